@@ -1,0 +1,41 @@
+# The two entry points of the README: `make run` and `make test`.
+SHELL := /bin/bash
+ROOT := $(CURDIR)
+JOBS := $(shell nproc)
+
+# One fixed cache outside the checkout; base_dir and no hash_dir let a fresh
+# clone in another folder hit the same entries.
+export CCACHE_DIR := $(HOME)/.cache/lantara-ccache
+export CCACHE_BASEDIR := $(ROOT)
+export CCACHE_NOHASHDIR := 1
+export CCACHE_MAXSIZE := 8G
+
+# On the project's machines every start goes through a loopback-only namespace.
+ISOLATED := $(wildcard $(ROOT)/../shared/tools/isolated-net)
+
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+
+.PHONY: deps build run test bench
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake --build $(RELEASE_DIR)
+
+run: build
+	$(ISOLATED) $(RELEASE_DIR)/LantaraPro
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
+		-DLANTARA_TESTS=ON -DLANTARA_SANITIZE=ON > /dev/null
+	cmake --build $(TEST_DIR)
+	cd $(TEST_DIR) && ctest -j$(JOBS) --output-on-failure
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_BENCH=ON > /dev/null
+	cmake --build $(BENCH_DIR)
+	for b in $(BENCH_DIR)/bench/bench_*; do $(ISOLATED) $$b || exit 1; done

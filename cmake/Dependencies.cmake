@@ -1,0 +1,44 @@
+# Every library the program uses comes from the system's packages
+# (scripts/install-deps). Imported targets keep their headers SYSTEM, so
+# warnings stay limited to project code.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(Boost 1.74 REQUIRED COMPONENTS regex date_time)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_NET REQUIRED IMPORTED_TARGET SDL2_net)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET kissfft-float)
+pkg_check_modules(PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+
+# PortMidi and the split OpenCV packages ship no pkg-config or CMake files.
+function(lantara_find_plain_library name header suffix)
+    find_path(${name}_INCLUDE ${header} PATH_SUFFIXES ${suffix} REQUIRED)
+    add_library(lantara::${name} INTERFACE IMPORTED GLOBAL)
+    target_include_directories(lantara::${name} SYSTEM INTERFACE ${${name}_INCLUDE})
+    # Debian keeps architecture-specific headers (OpenCV's cvconfig.h) apart.
+    set(arch_include /usr/include/${CMAKE_LIBRARY_ARCHITECTURE}/${suffix})
+    if(suffix AND EXISTS ${arch_include})
+        target_include_directories(lantara::${name} SYSTEM INTERFACE ${arch_include})
+    endif()
+    foreach(lib IN LISTS ARGN)
+        find_library(${name}_${lib}_LIBRARY ${lib} REQUIRED)
+        target_link_libraries(lantara::${name} INTERFACE ${${name}_${lib}_LIBRARY})
+    endforeach()
+endfunction()
+lantara_find_plain_library(portmidi portmidi.h "" portmidi porttime)
+lantara_find_plain_library(opencv opencv2/core.hpp opencv4 opencv_core opencv_imgproc opencv_videoio)
+
+# Only what the code calls is linked; a library joins here with its first caller.
+function(lantara_link_dependencies target)
+    target_link_libraries(${target} PUBLIC
+        Boost::regex
+        Threads::Threads)
+endfunction()
