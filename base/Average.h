@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+// Mean of a bounded window of recent samples. Once the window is full a new
+// sample displaces an extreme one, so single outliers move the mean only
+// partly.
+class CAverage {
+public:
+    explicit CAverage(unsigned window);
+
+    void Insert(float sample);
+    // Also kept as the last computed average.
+    float GetAverage();
+
+private:
+    std::vector<float> m_samples;
+    unsigned m_window;
+    bool m_inserted = false;
+    float m_average = 0.0f;
+};
