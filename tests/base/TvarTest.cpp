@@ -170,4 +170,182 @@ TEST_F(TvarGetFilenames, EmptyFolderAndFolderWithTrailingSeparator) {
     EXPECT_TRUE(fs::equivalent(list[0], m_root / "f.txt"));
 }
 
+struct CompoundCase {
+    const char* text;
+    const char* extracted; // ExtractStringFromCompound
+    const char* filtered;  // FilterLastCompoundFromString
+};
+
+class TvarCompound : public testing::TestWithParam<CompoundCase> {};
+
+TEST_P(TvarCompound, TakesQuotedValues) {
+    const CompoundCase& c = GetParam();
+    EXPECT_EQ(ExtractStringFromCompound(c.text), c.extracted);
+    std::string text = c.text;
+    FilterLastCompoundFromString(text);
+    EXPECT_EQ(text, c.filtered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TvarCompound,
+                         testing::Values(CompoundCase{"name \"Gobos\"", "Gobos", "Gobos"},
+                                         CompoundCase{"\"a\" \"b\" \"c\"", "a\" \"b\" \"c", "c"},
+                                         CompoundCase{"no quotes", "no quotes", ""}, CompoundCase{"", "", ""},
+                                         CompoundCase{"key \"open", "open", "key "}, CompoundCase{"\"", "", ""},
+                                         CompoundCase{"\"\"", "", ""}, CompoundCase{"x\"\"y", "", ""},
+                                         CompoundCase{"\"tail", "tail", ""}));
+
+TEST(TvarPaths, ExtractFileFromPath) {
+    const struct {
+        const char* path;
+        const char* with_extension;
+        const char* without_extension;
+    } cases[] = {
+        {"/home/user/show01.xml", "show01.xml", "show01"},
+        {"C:\\Shows\\show.bak.xml", "show.bak.xml", "show.bak"},
+        {"mixed\\dir/file.txt", "file.txt", "file"},
+        {"folder/", "", ""},
+        {"folder\\", "", ""},
+        {"dir.d/readme", "readme", "readme"},
+        {"plain", "plain", "plain"},
+        {"archive.tar.gz", "archive.tar.gz", "archive.tar"},
+        {"dir/.profile", ".profile", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtractFileFromPath(c.path, true), c.with_extension) << c.path;
+        EXPECT_EQ(ExtractFileFromPath(c.path, false), c.without_extension) << c.path;
+    }
+}
+
+TEST(TvarPaths, RemoveFileAndExtension) {
+    const struct {
+        const char* path;
+        const char* without_file;
+    } files[] = {{"C:\\Shows\\show.xml", "C:\\Shows"},
+                 {"a\\b\\", "a\\b"},
+                 {"/home/user/show.xml", "/home/user/show.xml"},
+                 {"\\", ""},
+                 {"", ""}};
+    for (const auto& c : files) {
+        std::string path = c.path;
+        RemoveFileFromPath(path);
+        EXPECT_EQ(path, c.without_file) << c.path;
+    }
+
+    const struct {
+        const char* text;
+        const char* stripped;
+    } extensions[] = {{"show.xml", "show"}, {"a.b.c", "a.b"},      {"plain", "plain"},
+                      {".xml", ""},         {"dir.d/file", "dir"}, {"", ""}};
+    for (const auto& c : extensions) {
+        EXPECT_EQ(RemoveExtension(c.text), c.stripped) << c.text;
+    }
+}
+
+TEST(TvarAlignedLines, PadsToColumn) {
+    std::vector<std::string> list = {"first"};
+    SaveBool(list, true, "abc", 1, 10);
+    SaveBool(list, false, "abc", 1, 10);
+    SaveUnsigned(list, 4294967295u, "Count", 0, 8);
+    SaveString(list, "Wash 1", "Label", 2, 4);
+    SaveFloat(list, 0.5f, "Level", -3, 0);
+    SaveFloat(list, -1.25f, "x", 0, -5);
+    SaveString(list, "", "", 0, 3);
+    EXPECT_EQ(list, (std::vector<std::string>{
+                        "first",
+                        "    abc   = ON",
+                        "    abc   = OFF",
+                        "Count   = 4294967295",
+                        // The line already passes the column: no blanks.
+                        "        Label= \"Wash 1\"",
+                        "Level= 0.500000",
+                        "x= -1.250000",
+                        "   = \"\"",
+                    }));
+}
+
+TEST(TvarAlignedLines, FloatExtremes) {
+    std::vector<std::string> list;
+    SaveFloat(list, 3.4028235e38f, "max", 0, 0);
+    SaveFloat(list, -3.4028235e38f, "min", 0, 0);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], "max= 340282346638528859811704183484516925440.000000");
+    EXPECT_EQ(list[1], "min= -340282346638528859811704183484516925440.000000");
+}
+
+class TvarSaveToFile : public TvarGetFilenames {
+protected:
+    std::string Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Only the expected names remain: no temporary file is left behind.
+    void ExpectOnly(const Names& names) {
+        std::vector<fs::path> list;
+        tvar::GetFilenames(m_root, "*", list, false);
+        EXPECT_EQ(NamesOf(list), names);
+    }
+};
+
+TEST_F(TvarSaveToFile, WritesLinesWithLineFeeds) {
+    const fs::path file = m_root / "log.txt";
+    SaveToFile(file, std::vector<std::string>{"[10:00:00] [Options] Loaded", "", "last"});
+    EXPECT_EQ(Read(file), "[10:00:00] [Options] Loaded\n\nlast\n");
+    SaveToFile((m_root / "queue.txt").string(), std::deque<std::string>{"a", "b"});
+    EXPECT_EQ(Read(m_root / "queue.txt"), "a\nb\n");
+    ExpectOnly({"log.txt", "queue.txt"});
+}
+
+TEST_F(TvarSaveToFile, ReplacesContentAndKeepsRights) {
+    const fs::path file = m_root / "log.txt";
+    std::ofstream(file) << "a much longer old content\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    SaveToFile(file, std::vector<std::string>{"new"});
+    EXPECT_EQ(Read(file), "new\n");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    SaveToFile(file, std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), 0u);
+    SaveToFile((m_root / "fresh.txt").string(), std::deque<std::string>{});
+    EXPECT_TRUE(fs::exists(m_root / "fresh.txt"));
+    EXPECT_EQ(fs::file_size(m_root / "fresh.txt"), 0u);
+    ExpectOnly({"fresh.txt", "log.txt"});
+}
+
+TEST_F(TvarSaveToFile, WritesThroughLinks) {
+    std::ofstream(m_root / "real.txt") << "old\n";
+    fs::create_symlink("real.txt", m_root / "link.txt");
+    SaveToFile(m_root / "link.txt", std::vector<std::string>{"via link"});
+    EXPECT_TRUE(fs::is_symlink(m_root / "link.txt"));
+    EXPECT_EQ(Read(m_root / "real.txt"), "via link\n");
+
+    // A dangling link creates the file it names.
+    fs::create_symlink(m_root / "later.txt", m_root / "dangling.txt");
+    SaveToFile(m_root / "dangling.txt", std::vector<std::string>{"made"});
+    EXPECT_TRUE(fs::is_symlink(m_root / "dangling.txt"));
+    EXPECT_EQ(Read(m_root / "later.txt"), "made\n");
+
+    // A link loop is left as it is.
+    fs::create_symlink("loop2", m_root / "loop1");
+    fs::create_symlink("loop1", m_root / "loop2");
+    SaveToFile(m_root / "loop1", std::vector<std::string>{"x"});
+    EXPECT_TRUE(fs::is_symlink(m_root / "loop1"));
+    EXPECT_TRUE(fs::is_symlink(m_root / "loop2"));
+}
+
+TEST_F(TvarSaveToFile, UnwritableTargetsLeaveNoTrace) {
+    fs::create_directory(m_root / "folder");
+    std::ofstream(m_root / "file") << "kept\n";
+    const fs::path targets[] = {m_root / "missing" / "log.txt", m_root / "file" / "log.txt", m_root / "folder",
+                                m_root / "folder" / "", fs::path()};
+    for (const fs::path& target : targets) {
+        SaveToFile(target, std::vector<std::string>{"x"});
+    }
+    EXPECT_TRUE(fs::is_directory(m_root / "folder"));
+    EXPECT_TRUE(fs::is_empty(m_root / "folder"));
+    EXPECT_EQ(Read(m_root / "file"), "kept\n");
+    ExpectOnly({"file", "folder"});
+}
+
 } // namespace
