@@ -1,6 +1,8 @@
 #include "base/sha1.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 static_assert(sizeof(unsigned) == 4, "SHA-1 works on 32-bit words");
 
@@ -40,16 +42,21 @@ void SHA1::Input(const unsigned char* data, unsigned length) {
         m_corrupted = true;
         return;
     }
-    for (unsigned i = 0; i < length; ++i) {
-        m_block[m_block_index++] = data[i];
-        m_length_low += 8;
-        if (m_length_low == 0) {
-            ++m_length_high;
-            if (m_length_high == 0) {
-                m_corrupted = true;
-                return;
-            }
-        }
+    const uint64_t bits = (static_cast<uint64_t>(m_length_high) << 32 | m_length_low);
+    const uint64_t added = static_cast<uint64_t>(length) * 8;
+    if (bits + added < bits) {
+        m_corrupted = true;
+        return;
+    }
+    m_length_low = static_cast<unsigned>(bits + added);
+    m_length_high = static_cast<unsigned>((bits + added) >> 32);
+    while (length > 0) {
+        const unsigned room = 64 - static_cast<unsigned>(m_block_index);
+        const unsigned n = length < room ? length : room;
+        std::memcpy(m_block + m_block_index, data, n);
+        m_block_index += static_cast<int>(n);
+        data += n;
+        length -= n;
         if (m_block_index == 64) {
             ProcessBlock();
         }
@@ -76,8 +83,12 @@ SHA1& SHA1::operator<<(const unsigned char* text) {
     if (text == nullptr) {
         return *this;
     }
-    while (*text != 0) {
-        Input(*text++);
+    const std::size_t length = std::strlen(reinterpret_cast<const char*>(text));
+    // Longer than an input call takes: feed it in pieces.
+    for (std::size_t at = 0; at < length;) {
+        const unsigned n = static_cast<unsigned>(std::min<std::size_t>(length - at, 0x40000000u));
+        Input(text + at, n);
+        at += n;
     }
     return *this;
 }
@@ -107,7 +118,6 @@ bool SHA1::Result(unsigned* words) {
 }
 
 void SHA1::ProcessBlock() {
-    static const unsigned k[4] = {0x5A827999u, 0x6ED9EBA1u, 0x8F1BBCDCu, 0xCA62C1D6u};
     unsigned w[80];
     for (int t = 0; t < 16; ++t) {
         w[t] = static_cast<unsigned>(m_block[t * 4]) << 24 | static_cast<unsigned>(m_block[t * 4 + 1]) << 16 |
@@ -117,21 +127,25 @@ void SHA1::ProcessBlock() {
         w[t] = RotateLeft(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
     }
     unsigned a = m_h[0], b = m_h[1], c = m_h[2], d = m_h[3], e = m_h[4];
-    for (int t = 0; t < 80; ++t) {
-        unsigned f;
-        if (t < 20) {
-            f = (b & c) | (~b & d);
-        } else if (t < 40 || t >= 60) {
-            f = b ^ c ^ d;
-        } else {
-            f = (b & c) | (b & d) | (c & d);
-        }
-        const unsigned temp = RotateLeft(a, 5) + f + e + w[t] + k[t / 20];
+    const auto round = [&](int t, unsigned f, unsigned k) {
+        const unsigned temp = RotateLeft(a, 5) + f + e + w[t] + k;
         e = d;
         d = c;
         c = RotateLeft(b, 30);
         b = a;
         a = temp;
+    };
+    for (int t = 0; t < 20; ++t) {
+        round(t, (b & c) | (~b & d), 0x5A827999u);
+    }
+    for (int t = 20; t < 40; ++t) {
+        round(t, b ^ c ^ d, 0x6ED9EBA1u);
+    }
+    for (int t = 40; t < 60; ++t) {
+        round(t, (b & c) | (b & d) | (c & d), 0x8F1BBCDCu);
+    }
+    for (int t = 60; t < 80; ++t) {
+        round(t, b ^ c ^ d, 0xCA62C1D6u);
     }
     m_h[0] += a;
     m_h[1] += b;
