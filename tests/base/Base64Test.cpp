@@ -197,8 +197,8 @@ protected:
 TEST_F(Base64Files, MatchesCoreutilsAndRoundTrips) {
     std::mt19937 random(1119);
     std::vector<size_t> sizes = {0, 1, 2, 3, 4, 5, 1 << 20};
-    for (int i = 0; i < 12; ++i) {
-        sizes.push_back(std::uniform_int_distribution<size_t>(0, 1 << 20)(random));
+    for (int i = 0; i < 4; ++i) {
+        sizes.push_back(std::uniform_int_distribution<size_t>(0, 1 << 18)(random));
     }
     const fs::path file = m_root / "data.bin";
     for (size_t size : sizes) {

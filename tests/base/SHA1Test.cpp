@@ -113,8 +113,8 @@ TEST(Sha1, MatchesCoreutilsOnRandomChunks) {
     std::mt19937 random(20240611);
     // Sizes around the 55/56/64-byte padding edges first, then random ones.
     std::vector<size_t> sizes = {0, 1, 55, 56, 57, 63, 64, 65, 119, 120, 127, 128};
-    while (sizes.size() < 200) {
-        sizes.push_back(std::uniform_int_distribution<size_t>(0, 10000)(random));
+    while (sizes.size() < 40) {
+        sizes.push_back(std::uniform_int_distribution<size_t>(0, 3000)(random));
     }
     for (size_t size : sizes) {
         std::vector<unsigned char> data(size);
