@@ -2,6 +2,25 @@
 
 #include <SDL_keycode.h>
 
+#include <cstddef>
+
+namespace {
+
+// Labels may hold UTF-8 from files: a whole multi-byte character goes, so
+// the text stays valid. Stray bytes go one at a time.
+void RemoveLastCharacter(std::string& text) {
+    const std::size_t last = text.size() - 1;
+    std::size_t start = last;
+    while (start > 0 && last - start < 3 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    const auto lead = static_cast<unsigned char>(text[start]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    text.erase(length == text.size() - start ? start : last);
+}
+
+} // namespace
+
 int ApplyKeyboardModifiers(int key) {
     return key;
 }
@@ -9,7 +28,7 @@ int ApplyKeyboardModifiers(int key) {
 void ApplyKeyToString(int key, std::string& text, bool& handled) {
     if (key == SDLK_BACKSPACE) {
         if (!text.empty()) {
-            text.pop_back();
+            RemoveLastCharacter(text);
         }
         handled = true;
         return;

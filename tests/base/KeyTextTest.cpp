@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDLK_KP_MULTIPLY, "", "*", true}, KeyCase{SDLK_KP_MINUS, "", "-", true},
                     KeyCase{SDLK_KP_PLUS, "", "+", true}, KeyCase{SDLK_KP_PERIOD, "1", "1.", true},
                     KeyCase{SDLK_BACKSPACE, "abc", "ab", true}, KeyCase{SDLK_BACKSPACE, "", "", true},
+                    // A multi-byte character goes whole; stray bytes one at a time.
+                    KeyCase{SDLK_BACKSPACE, "a\xc3\xa9", "a", true}, KeyCase{SDLK_BACKSPACE, "\xe2\x82\xac", "", true},
+                    KeyCase{SDLK_BACKSPACE, "a\x80\x80", "a\x80", true}, KeyCase{SDLK_BACKSPACE, "\xc3", "", true},
+                    KeyCase{SDLK_BACKSPACE, "\xc3\xa9\x80", "\xc3\xa9", true},
                     // Not handled: text and flag stay as they were.
                     KeyCase{'`', "a", "a", false}, KeyCase{SDLK_RETURN, "a", "a", false},
                     KeyCase{SDLK_TAB, "a", "a", false}, KeyCase{SDLK_DELETE, "a", "a", false},
