@@ -1,5 +1,7 @@
 #include "base/Attribute.h"
 
+#include "base/Tvar.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -153,29 +155,6 @@ constexpr CAlias c_fixture_class_aliases[] = {
     {"yokespot", fcYokeSpot},
 };
 
-// Equal when of the same length and equal after upper-casing ASCII letters;
-// other bytes (UTF-8 included) must match exactly.
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size(); ++i) {
-        if (b[i] == '\0') {
-            return false;
-        }
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') {
-            x = static_cast<char>(x - 'a' + 'A');
-        }
-        if (y >= 'a' && y <= 'z') {
-            y = static_cast<char>(y - 'a' + 'A');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return b[i] == '\0';
-}
-
 // Enumerations carry any int; negative values become huge and fail the test.
 bool InTable(int value, std::size_t count) {
     return static_cast<unsigned>(value) < count;
@@ -183,7 +162,7 @@ bool InTable(int value, std::size_t count) {
 
 template <std::size_t N> bool FindAlias(const CAlias (&aliases)[N], const std::string& text, int& value) {
     for (const CAlias& alias : aliases) {
-        if (EqualsIgnoringCase(text, alias.text)) {
+        if (tvar::EqualsIC(text, alias.text)) {
             value = alias.value;
             return true;
         }
@@ -232,7 +211,7 @@ TAttribute StringToAttribute(const std::string& text) {
         return static_cast<TAttribute>(alias);
     }
     for (int i = atPosition; i < atParked; ++i) {
-        if (EqualsIgnoringCase(text, c_attributes[i].name)) {
+        if (tvar::EqualsIC(text, c_attributes[i].name)) {
             return static_cast<TAttribute>(i);
         }
     }
@@ -245,7 +224,7 @@ std::string PartToString(TPart part) {
 
 TPart StringToPart(const std::string& text) {
     for (int i = ptPosition; i < ptParked; ++i) {
-        if (EqualsIgnoringCase(text, c_parts[i].name)) {
+        if (tvar::EqualsIC(text, c_parts[i].name)) {
             return static_cast<TPart>(i);
         }
     }
@@ -257,11 +236,11 @@ std::string FunctionToString(TAttribute attribute) {
 }
 
 TAttribute StringToFunction(const std::string& text) {
-    if (EqualsIgnoringCase(text, "Intensity")) {
+    if (tvar::EqualsIC(text, "Intensity")) {
         return atDimmer;
     }
     for (int i = atPosition; i < atParked; ++i) {
-        if (EqualsIgnoringCase(text, c_attributes[i].function)) {
+        if (tvar::EqualsIC(text, c_attributes[i].function)) {
             return static_cast<TAttribute>(i);
         }
     }
@@ -278,7 +257,7 @@ TFixtureClass StringToFixtureClass(const std::string& text) {
         return static_cast<TFixtureClass>(alias);
     }
     for (std::size_t i = 0; i < c_fixture_class_count; ++i) {
-        if (EqualsIgnoringCase(text, c_fixture_classes[i])) {
+        if (tvar::EqualsIC(text, c_fixture_classes[i])) {
             return static_cast<TFixtureClass>(i);
         }
     }
@@ -291,7 +270,7 @@ std::string MatrixMappingToString(TMatrixMapping mapping) {
 
 TMatrixMapping StringToMatrixMapping(const std::string& text) {
     for (int i = mmHlvt; i < mmUnknown; ++i) {
-        if (EqualsIgnoringCase(text, c_matrix_mappings[i])) {
+        if (tvar::EqualsIC(text, c_matrix_mappings[i])) {
             return static_cast<TMatrixMapping>(i);
         }
     }

@@ -1,5 +1,7 @@
 #include "base/LibrarySync.h"
 
+#include "base/Tvar.h"
+
 #include <cstddef>
 #include <iterator>
 
@@ -9,29 +11,6 @@ constexpr const char* c_catagories[] = {"Midimaps", "Languages", "Personalities"
 constexpr const char* c_actions[] = {"Nothing", "Add", "Remove", "Update"};
 static_assert(std::size(c_catagories) == scUnknown && std::size(c_actions) == saUnknown);
 
-// Equal when of the same length and equal after upper-casing ASCII letters;
-// other bytes (UTF-8 included) must match exactly.
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size(); ++i) {
-        if (b[i] == '\0') {
-            return false;
-        }
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') {
-            x = static_cast<char>(x - 'a' + 'A');
-        }
-        if (y >= 'a' && y <= 'z') {
-            y = static_cast<char>(y - 'a' + 'A');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return b[i] == '\0';
-}
-
 template <std::size_t N> std::string Name(const char* const (&names)[N], int value) {
     // Negative values become huge and fall out of range with the rest.
     return static_cast<unsigned>(value) < N ? names[value] : "Unknown";
@@ -39,7 +18,7 @@ template <std::size_t N> std::string Name(const char* const (&names)[N], int val
 
 template <std::size_t N> int Find(const char* const (&names)[N], const std::string& text) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (EqualsIgnoringCase(text, names[i])) {
+        if (tvar::EqualsIC(text, names[i])) {
             return static_cast<int>(i);
         }
     }

@@ -34,11 +34,11 @@ std::string ExtensionOf(const std::string& name) {
 
 namespace tvar {
 
-bool EqualsIC(const std::string& a, const std::string& b) {
+bool EqualsIC(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
-    for (std::string::size_type i = 0; i < a.size(); ++i) {
+    for (std::string_view::size_type i = 0; i < a.size(); ++i) {
         if (UpperAscii(a[i]) != UpperAscii(b[i])) {
             return false;
         }

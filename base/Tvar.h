@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tvar {
@@ -15,7 +16,7 @@ uint32_t GetFilenames(const std::filesystem::path& folder, const std::string& pa
                       std::vector<std::filesystem::path>& list, bool files_only);
 
 // Equal length and equal bytes after ASCII upper-casing.
-bool EqualsIC(const std::string& a, const std::string& b);
+bool EqualsIC(std::string_view a, std::string_view b);
 
 } // namespace tvar
 
