@@ -55,6 +55,7 @@ int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
     return era * 146097 + day_of_era - 719468;
 }
 
+// Local time of a file's last modification, in whole seconds (as for CTime).
 bool FileLocalTime(const std::filesystem::path& path, boost::posix_time::ptime& local) {
     try {
         std::error_code error;

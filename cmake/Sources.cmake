@@ -2,6 +2,7 @@
 # when its first source arrives.
 set(LANTARA_FOLDERS
     base
+    engine/input
 )
 
 # Sources are collected per folder at configure time; `make` reconfigures on

@@ -119,6 +119,32 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"99999999999999999999m1s", "07-07-07-77"}, TextCase{"1:99999999999999999999", "07-07-07-77"},
         TextCase{"2147483647", "596523-14-07-00"}));
 
+// Texts built from the characters the readers look for: whatever comes in,
+// the time keeps its milliseconds in range and its don't-cares at most 60.
+TEST(Time, ReadersSurviveArbitraryText) {
+    const std::string alphabet = "0123456789999-:.,/ XxhmsHM+";
+    std::mt19937 random(1115);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(random() % 24, ' ');
+        for (char& c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        CTime typed = Make(7, 7, 7, 770);
+        typed.StringToTime(text);
+        ASSERT_LE(typed.GetMinute(), 60u) << text;
+        ASSERT_LE(typed.GetSecond(), 60u) << text;
+        ASSERT_LT(typed.GetMiliseconds(), 1000u) << text;
+        CTime stored = Make(7, 7, 7, 770);
+        stored.Load(text);
+        ASSERT_LT(stored.GetMiliseconds(), 1000u) << text;
+        for (auto reader : {&CTime::ParseS, &CTime::ParseMS, &CTime::ParseM, &CTime::ParseH, &CTime::ParseHMS}) {
+            CTime unit = Make(7, 7, 7, 770);
+            (unit.*reader)(text);
+            ASSERT_LT(unit.GetMiliseconds(), 1000u) << text;
+        }
+    }
+}
+
 TEST(Time, StringToTimeKeepsTheSignOfPositiveText) {
     CTime t(-3.0);
     t.StringToTime("5");

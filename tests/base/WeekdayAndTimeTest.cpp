@@ -72,7 +72,9 @@ TEST(WeekdayAndTime, ParseTechnicalOfOddText) {
                  {"M", 0, "01-02-03-00"},
                  {"", 0, "01-02-03-00"},
                  {"xyz 99:99:99", 0, "100-40-39-00"},
-                 {"Su 99999999999999999999", 1, "01-02-03-00"}};
+                 {"Su 99999999999999999999", 1, "01-02-03-00"},
+                 {"-Mo +5", 0, "01-02-03-00"},
+                 {"Fr -5", 32, "-00-00-05-00"}};
     for (const auto& c : cases) {
         CWeekdayAndTime value = Make(0x7F, CTime(1, 2, 3));
         value.ParseTechnical(c.text);
