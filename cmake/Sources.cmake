@@ -3,6 +3,7 @@
 set(LANTARA_FOLDERS
     base
     app
+    engine/input
 )
 
 # Sources are collected per folder at configure time; `make` reconfigures on
