@@ -40,6 +40,8 @@ lantara_find_plain_library(opencv opencv2/core.hpp opencv4 opencv_core opencv_im
 function(lantara_link_dependencies target)
     target_link_libraries(${target} PUBLIC
         Boost::regex
+        Boost::date_time
+        PkgConfig::SDL2
         PkgConfig::TINYXML
         Threads::Threads)
 endfunction()

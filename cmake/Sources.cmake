@@ -2,6 +2,8 @@
 # when its first source arrives.
 set(LANTARA_FOLDERS
     base
+    app
+    engine/input
 )
 
 # Sources are collected per folder at configure time; `make` reconfigures on

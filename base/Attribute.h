@@ -1,0 +1,180 @@
+#pragma once
+
+#include <string>
+
+// Attributes by which fixtures, programmer, cue and palette values are keyed.
+// The numbers are stored in show files and are not grouped by part.
+enum TAttribute : int {
+    atPosition = 0,
+    atShape = 1,
+    atSpeed = 2,
+    atDimmer = 3,
+    atIntensityFx = 4,
+    atShutter = 5,
+    atIris = 6,
+    atIrisFx = 7,
+    atFocus = 8,
+    atZoom = 9,
+    atFrost = 10,
+    atStrobeLinear = 11,
+    atStrobePulse = 12,
+    atStrobeRandom = 13,
+    atColourRgb = 14,
+    atColourMixFx = 15,
+    atColourCmy = 16,
+    atColour1 = 17,
+    atColour2 = 18,
+    atColour3 = 19,
+    atColour1Scroll = 20,
+    atColour2Scroll = 21,
+    atColour3Scroll = 22,
+    atColour1Random = 23,
+    atColour2Random = 24,
+    atColour3Random = 25,
+    atCtc = 26,
+    atGobo1 = 27,
+    atGobo1Rotation = 28,
+    atGobo2 = 29,
+    atGobo2Rotation = 30,
+    atGobo3 = 31,
+    atGobo3Rotation = 32,
+    atGoboScroll = 33,
+    atGoboIndex = 34,
+    atGoboShake = 35,
+    atPrism = 36,
+    atPrismScroll = 37,
+    atPrismShake = 38,
+    atPrismRotation = 39,
+    atPrismIndex = 40,
+    atLampOn = 41,
+    atLampOff = 42,
+    atReset = 43,
+    atFog = 44,
+    atFan = 45,
+    atLad = 46,
+    atStandAlone = 47,
+    atDisplay = 48,
+    atBarrel = 49,
+    atMacro = 50,
+    atFrame = 51,
+    atCustom1 = 52,
+    atCustom2 = 53,
+    atCustom3 = 54,
+    atCustom4 = 55,
+    atCustom5 = 56,
+    atCustom6 = 57,
+    atCustom7 = 58,
+    atCustom8 = 59,
+    // Also the result of a failed name lookup.
+    atParked = 60,
+};
+
+// The groups of attributes.
+enum TPart : int {
+    ptPosition = 0,
+    ptDimmer = 1,
+    ptShutter = 2,
+    ptIris = 3,
+    ptFocus = 4,
+    ptZoom = 5,
+    ptFrost = 6,
+    ptColourMix = 7,
+    ptColourFix = 8,
+    ptCtc = 9,
+    ptGobo = 10,
+    ptPrism = 11,
+    ptLamp = 12,
+    ptReset = 13,
+    ptFog = 14,
+    ptFan = 15,
+    ptLad = 16,
+    ptStandAlone = 17,
+    ptDisplay = 18,
+    ptBarrel = 19,
+    ptMacro = 20,
+    ptFrame = 21,
+    ptCustom = 22,
+    ptParked = 23,
+};
+
+// Class of a personality model.
+enum TFixtureClass : int {
+    fcScanner = 0,
+    fcYokeSpot = 1,
+    fcColourChanger = 2,
+    fcStrobe = 3,
+    fcFog = 4,
+    fcDimmer = 5,
+    fcDimmerChannel = 6,
+    fcConventional = 7,
+    fcYokeWash = 8,
+    fcPanel = 9,
+    fcPixel = 10,
+    fcFan = 11,
+    fcBarrel = 12,
+    fcFlower = 13,
+    fcLed = 14,
+    fcSwitchpack = 15,
+    fcSwitchChannel = 16,
+    fcLaser = 17,
+    fcUnknown = 18,
+};
+
+// Order in which the cells of a multi-cell fixture are laid out on the matrix.
+enum TMatrixMapping : int {
+    mmHlvt = 0,
+    mmHrvt = 1,
+    mmVbhr = 2,
+    mmVbhl = 3,
+    mmVthl = 4,
+    mmCwtl = 5,
+    mmCctl = 6,
+    mmCwbr = 7,
+    mmCwbl = 8,
+    mmUnknown = 9,
+};
+
+// Names are file and display vocabulary. Values beyond a table give "" (or
+// "Unknown" where the table has it); lookups ignore ASCII case and give the
+// table's fallback (atParked, ptParked, fcUnknown, mmUnknown) when nothing
+// matches.
+std::string AttributeToString(TAttribute attribute);
+std::string AttributeToStringShort(TAttribute attribute);
+TAttribute StringToAttribute(const std::string& text);
+
+std::string PartToString(TPart part);
+TPart StringToPart(const std::string& text);
+
+// The name under which a personality wheel names its attribute; numbered
+// families share one name.
+std::string FunctionToString(TAttribute attribute);
+TAttribute StringToFunction(const std::string& text);
+
+std::string FixtureClassToString(TFixtureClass fixture_class);
+TFixtureClass StringToFixtureClass(const std::string& text);
+
+std::string MatrixMappingToString(TMatrixMapping mapping);
+TMatrixMapping StringToMatrixMapping(const std::string& text);
+
+// First attribute of a part.
+TAttribute PartToAttribute(TPart part);
+// ptPosition for a value beyond the table.
+TPart AttributeToPart(TAttribute attribute);
+// Also gives the position within a numbered family (0 for "Colour 1", 1 for
+// "Colour 2", ...); beyond the table index is 0 and part is left as it was.
+void AttributeToPart(TAttribute attribute, TPart& part, unsigned& index);
+
+// Renumbers an attribute of the second component of a combined personality,
+// whose first component has `count` wheels of that part.
+TAttribute CalcNewAttribute(TAttribute attribute, unsigned char count);
+
+bool IsScenery(TFixtureClass fixture_class);
+bool FixtureClassIsSelectable(TFixtureClass fixture_class);
+unsigned FixtureClassSelectableCount();
+
+// A 0..1 level as the two DMX bytes of a 16-bit channel. Values above 1 are
+// not limited: the bytes are the low 16 bits of the scaled value.
+void FloatTo16Bit(float value, unsigned char& msb, unsigned char& lsb);
+// One byte (coarse or fine) of the level |value|, mapped into min..max; a
+// range with max below min maps downward.
+unsigned char FloatToByte(float value, bool msb, unsigned char min, unsigned char max);

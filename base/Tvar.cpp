@@ -1,0 +1,250 @@
+#include "base/Tvar.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Text after the last dot; a name without a dot is its own extension, and a
+// leading dot (".xml") starts a name rather than an extension.
+std::string ExtensionOf(const std::string& name) {
+    const std::string::size_type dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        return name;
+    }
+    if (dot == 0) {
+        return std::string();
+    }
+    return name.substr(dot + 1);
+}
+
+} // namespace
+
+namespace tvar {
+
+bool EqualsIC(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::string_view::size_type i = 0; i < a.size(); ++i) {
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint32_t GetFilenames(const fs::path& folder, const std::string& pattern, std::vector<fs::path>& list,
+                      bool files_only) {
+    try {
+        std::error_code ec;
+        if (!fs::is_directory(fs::status(folder, ec))) {
+            return static_cast<uint32_t>(list.size());
+        }
+        const std::string wanted = ExtensionOf(pattern);
+        const bool any = wanted == "*";
+
+        fs::directory_iterator it(folder, ec);
+        // A listing that breaks off keeps what was found up to then.
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            try {
+                std::error_code entry_ec;
+                const fs::file_status status = it->status(entry_ec);
+                if (entry_ec) {
+                    continue;
+                }
+                const std::string name = it->path().filename().string();
+                if (fs::is_directory(status)) {
+                    if (!files_only && name != ".svn") {
+                        list.push_back(it->path());
+                    }
+                } else if (fs::is_regular_file(status)) {
+                    if (any || EqualsIC(ExtensionOf(name), wanted)) {
+                        list.push_back(it->path());
+                    }
+                }
+            } catch (...) {
+                // One entry that cannot be examined must not end the listing.
+            }
+        }
+    } catch (...) {
+    }
+    return static_cast<uint32_t>(list.size());
+}
+
+} // namespace tvar
+
+std::string ExtractStringFromCompound(const std::string& text) {
+    const std::string::size_type first = text.find('"');
+    if (first == std::string::npos) {
+        return text;
+    }
+    const std::string::size_type last = text.rfind('"');
+    if (last == first) {
+        return text.substr(first + 1);
+    }
+    return text.substr(first + 1, last - first - 1);
+}
+
+void FilterLastCompoundFromString(std::string& text) {
+    const std::string::size_type last = text.rfind('"');
+    if (last == std::string::npos) {
+        text.clear();
+        return;
+    }
+    const std::string::size_type before = last == 0 ? std::string::npos : text.rfind('"', last - 1);
+    if (before == std::string::npos) {
+        text.erase(last);
+        return;
+    }
+    text = text.substr(before + 1, last - before - 1);
+}
+
+std::string ExtractFileFromPath(const std::string& path, bool keep_extension) {
+    const std::string::size_type separator = path.find_last_of("/\\");
+    std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+    if (!keep_extension) {
+        const std::string::size_type dot = name.rfind('.');
+        if (dot != std::string::npos) {
+            name.erase(dot);
+        }
+    }
+    return name;
+}
+
+void RemoveFileFromPath(std::string& path) {
+    const std::string::size_type separator = path.rfind('\\');
+    if (separator != std::string::npos) {
+        path.erase(separator);
+    }
+}
+
+std::string RemoveExtension(const std::string& text) {
+    return text.substr(0, text.rfind('.'));
+}
+
+namespace {
+
+std::atomic<unsigned> i_temporary_counter{0};
+
+bool WriteAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, p, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        p += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes `lines` to `file` through a temporary file in the same folder and a
+// rename, so that a crash during the write leaves the old file, not a cut one.
+template <typename Lines> void WriteLines(const fs::path& file, const Lines& lines) {
+    try {
+        std::error_code ec;
+        fs::path target = file;
+        // Replacing a link would cut it; write to the file it leads to, as
+        // opening it for writing would. The bound stops link loops.
+        for (int depth = 0; depth < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++depth) {
+            const fs::path next = fs::read_symlink(target, ec);
+            if (ec) {
+                break;
+            }
+            target = next.is_absolute() ? next : target.parent_path() / next;
+        }
+        if (target.empty() || !target.has_filename() || fs::is_symlink(fs::symlink_status(target, ec))) {
+            return;
+        }
+
+        std::string content;
+        for (const std::string& line : lines) {
+            content += line;
+            content += '\n';
+        }
+
+        // A short name of our own, so that long file names still fit.
+        const fs::path temporary = target.parent_path() / (".save-" + std::to_string(::getpid()) + "-" +
+                                                           std::to_string(i_temporary_counter.fetch_add(1)) + ".tmp");
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            return;
+        }
+        // Keep the access rights of the file being replaced.
+        struct stat old_state {};
+        if (::stat(target.c_str(), &old_state) == 0 && S_ISREG(old_state.st_mode)) {
+            ::fchmod(fd, old_state.st_mode & 07777);
+        }
+        bool ok = WriteAll(fd, content);
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
+            ::unlink(temporary.c_str());
+        }
+    } catch (...) {
+    }
+}
+
+void AlignedLine(std::vector<std::string>& list, const std::string& name, int indent, int column,
+                 const std::string& value) {
+    std::string line;
+    for (int i = 0; i < indent; ++i) {
+        line += "    ";
+    }
+    line += name;
+    if (column > 0 && line.size() < static_cast<std::size_t>(column)) {
+        line.append(static_cast<std::size_t>(column) - line.size(), ' ');
+    }
+    line += "= ";
+    line += value;
+    list.push_back(std::move(line));
+}
+
+} // namespace
+
+void SaveToFile(const fs::path& file, const std::vector<std::string>& lines) {
+    WriteLines(file, lines);
+}
+
+void SaveToFile(const std::string& file, const std::deque<std::string>& lines) {
+    WriteLines(fs::path(file), lines);
+}
+
+void SaveUnsigned(std::vector<std::string>& list, uint32_t value, const std::string& name, int indent, int column) {
+    AlignedLine(list, name, indent, column, std::to_string(value));
+}
+
+void SaveBool(std::vector<std::string>& list, bool value, const std::string& name, int indent, int column) {
+    AlignedLine(list, name, indent, column, value ? "ON" : "OFF");
+}
+
+void SaveString(std::vector<std::string>& list, const std::string& value, const std::string& name, int indent,
+                int column) {
+    AlignedLine(list, name, indent, column, "\"" + value + "\"");
+}
+
+void SaveFloat(std::vector<std::string>& list, float value, const std::string& name, int indent, int column) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(value));
+    AlignedLine(list, name, indent, column, buffer);
+}
+
+void BringApplicationToFront() {}

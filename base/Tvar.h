@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tvar {
+
+// Appends the entries of `folder` whose extension matches the pattern's
+// extension (ignoring case; "*" for all files), plus its sub-folders when
+// `files_only` is false. Returns the list's size afterwards.
+uint32_t GetFilenames(const std::filesystem::path& folder, const std::string& pattern,
+                      std::vector<std::filesystem::path>& list, bool files_only);
+
+// Equal length and equal bytes after ASCII upper-casing.
+bool EqualsIC(std::string_view a, std::string_view b);
+
+} // namespace tvar
+
+// Text between the first and the last double quote.
+std::string ExtractStringFromCompound(const std::string& text);
+// Keeps only the text enclosed by the last two double quotes.
+void FilterLastCompoundFromString(std::string& text);
+
+// File name after the last "/" or backslash, optionally without its extension.
+std::string ExtractFileFromPath(const std::string& path, bool keep_extension);
+// Cuts the text at its last backslash.
+void RemoveFileFromPath(std::string& path);
+std::string RemoveExtension(const std::string& text);
+
+// Writes each text followed by a line feed; failures are silent.
+void SaveToFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+void SaveToFile(const std::string& file, const std::deque<std::string>& lines);
+
+// Append one "name = value" line, the "=" aligned at `column`.
+void SaveUnsigned(std::vector<std::string>& list, uint32_t value, const std::string& name, int indent, int column);
+void SaveBool(std::vector<std::string>& list, bool value, const std::string& name, int indent, int column);
+void SaveString(std::vector<std::string>& list, const std::string& value, const std::string& name, int indent,
+                int column);
+void SaveFloat(std::vector<std::string>& list, float value, const std::string& name, int indent, int column);
+
+// Nothing to do on this platform: the window manager decides.
+void BringApplicationToFront();

@@ -1,0 +1,176 @@
+#include "base/sha1.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+static_assert(sizeof(unsigned) == 4, "SHA-1 works on 32-bit words");
+
+namespace {
+
+inline unsigned RotateLeft(unsigned value, int bits) {
+    return (value << bits) | (value >> (32 - bits));
+}
+
+} // namespace
+
+SHA1::SHA1() {
+    Reset();
+}
+
+void SHA1::Reset() {
+    m_h[0] = 0x67452301u;
+    m_h[1] = 0xEFCDAB89u;
+    m_h[2] = 0x98BADCFEu;
+    m_h[3] = 0x10325476u;
+    m_h[4] = 0xC3D2E1F0u;
+    m_length_low = 0;
+    m_length_high = 0;
+    for (unsigned char& byte : m_block) {
+        byte = 0;
+    }
+    m_block_index = 0;
+    m_computed = false;
+    m_corrupted = false;
+}
+
+void SHA1::Input(const unsigned char* data, unsigned length) {
+    if (length == 0 || data == nullptr) {
+        return;
+    }
+    if (m_computed || m_corrupted) {
+        m_corrupted = true;
+        return;
+    }
+    const uint64_t bits = (static_cast<uint64_t>(m_length_high) << 32 | m_length_low);
+    const uint64_t added = static_cast<uint64_t>(length) * 8;
+    if (bits + added < bits) {
+        m_corrupted = true;
+        return;
+    }
+    m_length_low = static_cast<unsigned>(bits + added);
+    m_length_high = static_cast<unsigned>((bits + added) >> 32);
+    while (length > 0) {
+        const unsigned room = 64 - static_cast<unsigned>(m_block_index);
+        const unsigned n = length < room ? length : room;
+        std::memcpy(m_block + m_block_index, data, n);
+        m_block_index += static_cast<int>(n);
+        data += n;
+        length -= n;
+        if (m_block_index == 64) {
+            ProcessBlock();
+        }
+    }
+}
+
+void SHA1::Input(const char* data, unsigned length) {
+    Input(reinterpret_cast<const unsigned char*>(data), length);
+}
+
+void SHA1::Input(unsigned char byte) {
+    Input(&byte, 1);
+}
+
+void SHA1::Input(char byte) {
+    Input(reinterpret_cast<const unsigned char*>(&byte), 1);
+}
+
+SHA1& SHA1::operator<<(const char* text) {
+    return *this << reinterpret_cast<const unsigned char*>(text);
+}
+
+SHA1& SHA1::operator<<(const unsigned char* text) {
+    if (text == nullptr) {
+        return *this;
+    }
+    const std::size_t length = std::strlen(reinterpret_cast<const char*>(text));
+    // Longer than an input call takes: feed it in pieces.
+    for (std::size_t at = 0; at < length;) {
+        const unsigned n = static_cast<unsigned>(std::min<std::size_t>(length - at, 0x40000000u));
+        Input(text + at, n);
+        at += n;
+    }
+    return *this;
+}
+
+SHA1& SHA1::operator<<(char byte) {
+    Input(byte);
+    return *this;
+}
+
+SHA1& SHA1::operator<<(unsigned char byte) {
+    Input(byte);
+    return *this;
+}
+
+bool SHA1::Result(unsigned* words) {
+    if (m_corrupted || words == nullptr) {
+        return false;
+    }
+    if (!m_computed) {
+        PadMessage();
+        m_computed = true;
+    }
+    for (int i = 0; i < 5; ++i) {
+        words[i] = m_h[i];
+    }
+    return true;
+}
+
+void SHA1::ProcessBlock() {
+    unsigned w[80];
+    for (int t = 0; t < 16; ++t) {
+        w[t] = static_cast<unsigned>(m_block[t * 4]) << 24 | static_cast<unsigned>(m_block[t * 4 + 1]) << 16 |
+               static_cast<unsigned>(m_block[t * 4 + 2]) << 8 | static_cast<unsigned>(m_block[t * 4 + 3]);
+    }
+    for (int t = 16; t < 80; ++t) {
+        w[t] = RotateLeft(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
+    }
+    unsigned a = m_h[0], b = m_h[1], c = m_h[2], d = m_h[3], e = m_h[4];
+    const auto round = [&](int t, unsigned f, unsigned k) {
+        const unsigned temp = RotateLeft(a, 5) + f + e + w[t] + k;
+        e = d;
+        d = c;
+        c = RotateLeft(b, 30);
+        b = a;
+        a = temp;
+    };
+    for (int t = 0; t < 20; ++t) {
+        round(t, (b & c) | (~b & d), 0x5A827999u);
+    }
+    for (int t = 20; t < 40; ++t) {
+        round(t, b ^ c ^ d, 0x6ED9EBA1u);
+    }
+    for (int t = 40; t < 60; ++t) {
+        round(t, (b & c) | (b & d) | (c & d), 0x8F1BBCDCu);
+    }
+    for (int t = 60; t < 80; ++t) {
+        round(t, b ^ c ^ d, 0xCA62C1D6u);
+    }
+    m_h[0] += a;
+    m_h[1] += b;
+    m_h[2] += c;
+    m_h[3] += d;
+    m_h[4] += e;
+    m_block_index = 0;
+}
+
+void SHA1::PadMessage() {
+    // A 1 bit, zeros, then the 64-bit length: a second block when fewer than
+    // eight bytes are left for the length.
+    m_block[m_block_index++] = 0x80;
+    if (m_block_index > 56) {
+        while (m_block_index < 64) {
+            m_block[m_block_index++] = 0;
+        }
+        ProcessBlock();
+    }
+    while (m_block_index < 56) {
+        m_block[m_block_index++] = 0;
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_block[56 + i] = static_cast<unsigned char>(m_length_high >> (24 - 8 * i));
+        m_block[60 + i] = static_cast<unsigned char>(m_length_low >> (24 - 8 * i));
+    }
+    ProcessBlock();
+}

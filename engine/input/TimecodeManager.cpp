@@ -1,0 +1,33 @@
+#include "engine/input/TimecodeManager.h"
+
+TTimecodeSource CTimecodeManager::GetSource() const {
+    std::lock_guard<std::mutex> lock(m_feed_mutex);
+    return m_source;
+}
+
+void CTimecodeManager::SetSource(TTimecodeSource source) {
+    if (source > tsOsc) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_feed_mutex);
+    m_source = source;
+}
+
+void CTimecodeManager::Feed(TTimecodeSource source, const CTimecode& timecode) {
+    std::lock_guard<std::mutex> lock(m_feed_mutex);
+    if (source != m_source) {
+        return;
+    }
+    m_last_fed = timecode;
+    m_fed = true;
+}
+
+bool CTimecodeManager::TakeFed(CTimecode& timecode) {
+    std::lock_guard<std::mutex> lock(m_feed_mutex);
+    if (!m_fed) {
+        return false;
+    }
+    timecode = m_last_fed;
+    m_fed = false;
+    return true;
+}

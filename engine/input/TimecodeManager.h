@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/Timecode.h"
+
+#include <cstdint>
+#include <mutex>
+
+enum TTimecodeSource : uint32_t { tsInternal = 0, tsSmpte = 1, tsMtc = 2, tsOsc = 3, tsArtNet = 4 };
+
+// The engine's clock of show time. The inputs feed it timecodes from any
+// thread; it keeps the newest one of the selected source.
+class CTimecodeManager {
+public:
+    CTimecodeManager() = default;
+    CTimecodeManager(const CTimecodeManager&) = delete;
+    CTimecodeManager& operator=(const CTimecodeManager&) = delete;
+
+    TTimecodeSource GetSource() const;
+    // Sources above 3 cannot be selected.
+    void SetSource(TTimecodeSource source);
+
+    void Feed(TTimecodeSource source, const CTimecode& timecode);
+    // The newest fed timecode, when one came in since the last take.
+    bool TakeFed(CTimecode& timecode);
+
+private:
+    TTimecodeSource m_source = tsInternal;
+    CTimecode m_last_fed;
+    bool m_fed = false;
+    // Guards the fields above: timecode also arrives on network threads.
+    mutable std::mutex m_feed_mutex;
+};

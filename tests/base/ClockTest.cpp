@@ -1,0 +1,75 @@
+#include "base/Clock.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+CClock Reading(const CDate& date, THour h, TMinute m, TMinute s, unsigned short ms) {
+    CClock clock;
+    CTime time(static_cast<unsigned char>(h), static_cast<unsigned char>(m), static_cast<unsigned char>(s));
+    time.SetMiliseconds(ms);
+    clock.SetDate(date);
+    clock.SetTime(time);
+    return clock;
+}
+
+TEST(Clock, MillisecondsLapsed) {
+    const CDate day(2024, 5, 6);
+    EXPECT_EQ(Reading(day, 10, 0, 0, 25).GetMilisecondsLapsed(Reading(day, 10, 0, 0, 0)), 25u);
+    EXPECT_EQ(Reading(day, 10, 0, 1, 5).GetMilisecondsLapsed(Reading(day, 10, 0, 0, 980)), 25u);
+    EXPECT_EQ(Reading(CDate(2024, 5, 7), 0, 0, 0, 15).GetMilisecondsLapsed(Reading(day, 23, 59, 59, 990)), 25u);
+    EXPECT_EQ(
+        Reading(CDate(2025, 1, 1), 0, 0, 0, 15).GetMilisecondsLapsed(Reading(CDate(2024, 12, 31), 23, 59, 59, 990)),
+        25u);
+    EXPECT_EQ(Reading(day, 10, 0, 0, 0).GetMilisecondsLapsed(Reading(day, 10, 0, 0, 25)), 0u);
+    EXPECT_EQ(Reading(day, 0, 0, 0, 0).GetMilisecondsLapsed(Reading(CDate(2024, 5, 7), 0, 0, 0, 0)), 0u);
+    EXPECT_EQ(Reading(day, 10, 0, 0, 0).GetMilisecondsLapsed(Reading(day, 10, 0, 0, 0)), 0u);
+    // 49 days fit in 32 bits of milliseconds, 50 do not.
+    EXPECT_EQ(Reading(CDate(2024, 5, 6), 0, 0, 0, 0).GetMilisecondsLapsed(Reading(CDate(2024, 3, 18), 0, 0, 0, 0)),
+              49u * 86400000u);
+    EXPECT_EQ(Reading(CDate(2024, 3, 1), 0, 0, 0, 0).GetMilisecondsLapsed(Reading(CDate(2024, 1, 1), 0, 0, 0, 0)),
+              4294967295u);
+
+    CClock far;
+    CDate far_date;
+    far_date.Parse("99999999999999999999-1-1");
+    far.SetDate(far_date);
+    CClock near;
+    CDate near_date;
+    near_date.Parse("0-1-1");
+    near.SetDate(near_date);
+    EXPECT_EQ(far.GetMilisecondsLapsed(near), 4294967295u);
+    EXPECT_EQ(near.GetMilisecondsLapsed(far), 0u);
+}
+
+TEST(Clock, ReadsTheLocalWallClock) {
+    CClock clock;
+    EXPECT_EQ(clock.GetString(), "2007-01-01 00:00:00");
+
+    const struct {
+        const char* zone;
+        int64_t offset_seconds;
+    } zones[] = {{"UTC0", 0}, {"JST-9", 9 * 3600}, {"HST10", -10 * 3600}};
+    for (const auto& z : zones) {
+        CScopedTimeZone tz(z.zone);
+        const std::time_t before = std::time(nullptr);
+        clock.FetchLocalTime();
+        const std::time_t after = std::time(nullptr);
+        const int64_t local_seconds = (clock.GetDate().GetTotalMs() + clock.GetTime().GetTotalMs()) / 1000;
+        EXPECT_GE(local_seconds, before + z.offset_seconds) << z.zone;
+        EXPECT_LE(local_seconds, after + z.offset_seconds) << z.zone;
+        EXPECT_TRUE(clock.GetTime().GetPositive());
+        EXPECT_TRUE(clock.GetDate().GetValid());
+
+        CClock later;
+        later.FetchLocalTime();
+        EXPECT_LT(later.GetMilisecondsLapsed(clock), 60000u);
+        EXPECT_EQ(clock.GetMilisecondsLapsed(later), 0u);
+    }
+}
+
+} // namespace
