@@ -178,7 +178,7 @@ bool WriteAll(int fd, const std::string& data) {
 
 // Writes `lines` to `file` through a temporary file in the same folder and a
 // rename, so that a crash during the write leaves the old file, not a cut one.
-template <typename Lines> void WriteLines(const fs::path& file, const Lines& lines) {
+template <typename Lines> bool WriteLines(const fs::path& file, const Lines& lines) {
     try {
         std::error_code ec;
         fs::path target = file;
@@ -192,7 +192,7 @@ template <typename Lines> void WriteLines(const fs::path& file, const Lines& lin
             target = next.is_absolute() ? next : target.parent_path() / next;
         }
         if (target.empty() || !target.has_filename() || fs::is_symlink(fs::symlink_status(target, ec))) {
-            return;
+            return false;
         }
 
         std::string content;
@@ -206,7 +206,7 @@ template <typename Lines> void WriteLines(const fs::path& file, const Lines& lin
                                                            std::to_string(i_temporary_counter.fetch_add(1)) + ".tmp");
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
-            return;
+            return false;
         }
         // Keep the access rights of the file being replaced.
         struct stat old_state {};
@@ -218,8 +218,11 @@ template <typename Lines> void WriteLines(const fs::path& file, const Lines& lin
         ok = ::close(fd) == 0 && ok;
         if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
             ::unlink(temporary.c_str());
+            return false;
         }
+        return true;
     } catch (...) {
+        return false;
     }
 }
 
@@ -240,12 +243,12 @@ void AlignedLine(std::vector<std::string>& list, const std::string& name, int in
 
 } // namespace
 
-void SaveToFile(const fs::path& file, const std::vector<std::string>& lines) {
-    WriteLines(file, lines);
+bool SaveToFile(const fs::path& file, const std::vector<std::string>& lines) {
+    return WriteLines(file, lines);
 }
 
-void SaveToFile(const std::string& file, const std::deque<std::string>& lines) {
-    WriteLines(fs::path(file), lines);
+bool SaveToFile(const std::string& file, const std::deque<std::string>& lines) {
+    return WriteLines(fs::path(file), lines);
 }
 
 void SaveUnsigned(std::vector<std::string>& list, uint32_t value, const std::string& name, int indent, int column) {

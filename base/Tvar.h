@@ -36,9 +36,9 @@ std::string ExtractFileFromPath(const std::string& path, bool keep_extension);
 void RemoveFileFromPath(std::string& path);
 std::string RemoveExtension(const std::string& text);
 
-// Writes each text followed by a line feed; failures are silent.
-void SaveToFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
-void SaveToFile(const std::string& file, const std::deque<std::string>& lines);
+// Writes each text followed by a line feed; true when the file now holds them.
+bool SaveToFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+bool SaveToFile(const std::string& file, const std::deque<std::string>& lines);
 
 // Append one "name = value" line, the "=" aligned at `column`.
 void SaveUnsigned(std::vector<std::string>& list, uint32_t value, const std::string& name, int indent, int column);

@@ -42,6 +42,7 @@ function(lantara_link_dependencies target)
         Boost::regex
         Boost::date_time
         PkgConfig::SDL2
+        PkgConfig::SDL2_NET
         PkgConfig::TINYXML
         Threads::Threads)
 endfunction()

@@ -4,6 +4,8 @@ set(LANTARA_FOLDERS
     base
     app
     engine/input
+    gui/toolkit
+    shell
 )
 
 # Sources are collected per folder at configure time; `make` reconfigures on

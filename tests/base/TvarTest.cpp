@@ -289,9 +289,9 @@ protected:
 
 TEST_F(TvarSaveToFile, WritesLinesWithLineFeeds) {
     const fs::path file = m_root / "log.txt";
-    SaveToFile(file, std::vector<std::string>{"[10:00:00] [Options] Loaded", "", "last"});
+    EXPECT_TRUE(SaveToFile(file, std::vector<std::string>{"[10:00:00] [Options] Loaded", "", "last"}));
     EXPECT_EQ(Read(file), "[10:00:00] [Options] Loaded\n\nlast\n");
-    SaveToFile((m_root / "queue.txt").string(), std::deque<std::string>{"a", "b"});
+    EXPECT_TRUE(SaveToFile((m_root / "queue.txt").string(), std::deque<std::string>{"a", "b"}));
     EXPECT_EQ(Read(m_root / "queue.txt"), "a\nb\n");
     ExpectOnly({"log.txt", "queue.txt"});
 }
@@ -316,7 +316,7 @@ TEST_F(TvarSaveToFile, ReplacesContentAndKeepsRights) {
 TEST_F(TvarSaveToFile, WritesThroughLinks) {
     std::ofstream(m_root / "real.txt") << "old\n";
     fs::create_symlink("real.txt", m_root / "link.txt");
-    SaveToFile(m_root / "link.txt", std::vector<std::string>{"via link"});
+    EXPECT_TRUE(SaveToFile(m_root / "link.txt", std::vector<std::string>{"via link"}));
     EXPECT_TRUE(fs::is_symlink(m_root / "link.txt"));
     EXPECT_EQ(Read(m_root / "real.txt"), "via link\n");
 
@@ -329,7 +329,7 @@ TEST_F(TvarSaveToFile, WritesThroughLinks) {
     // A link loop is left as it is.
     fs::create_symlink("loop2", m_root / "loop1");
     fs::create_symlink("loop1", m_root / "loop2");
-    SaveToFile(m_root / "loop1", std::vector<std::string>{"x"});
+    EXPECT_FALSE(SaveToFile(m_root / "loop1", std::vector<std::string>{"x"}));
     EXPECT_TRUE(fs::is_symlink(m_root / "loop1"));
     EXPECT_TRUE(fs::is_symlink(m_root / "loop2"));
 }
@@ -340,7 +340,7 @@ TEST_F(TvarSaveToFile, UnwritableTargetsLeaveNoTrace) {
     const fs::path targets[] = {m_root / "missing" / "log.txt", m_root / "file" / "log.txt", m_root / "folder",
                                 m_root / "folder" / "", fs::path()};
     for (const fs::path& target : targets) {
-        SaveToFile(target, std::vector<std::string>{"x"});
+        EXPECT_FALSE(SaveToFile(target, std::vector<std::string>{"x"})) << target;
     }
     EXPECT_TRUE(fs::is_directory(m_root / "folder"));
     EXPECT_TRUE(fs::is_empty(m_root / "folder"));

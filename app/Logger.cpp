@@ -1,0 +1,202 @@
+#include "app/Logger.h"
+
+#include "app/App.h"
+#include "base/DateAndTime.h"
+#include "base/Tvar.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <system_error>
+#include <tuple>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const c_source = "Logger";
+const char* const c_date_without_clock = "20071227";
+
+std::string Upper(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+std::string LineOf(const CLogItem& item) {
+    return "[" + item.GetTime().GetLabel24(true, true, false) + "] [" + item.GetSource() + "] " + item.GetMessage();
+}
+
+std::tuple<TYear, TMonth, unsigned> Key(const CDate& date) {
+    return {date.GetYear(), date.GetMonth(), date.GetDay()};
+}
+
+} // namespace
+
+float CLogger::i_seconds_since_save = 0.0f;
+
+CLogger::CLogger(TLogLevel level) : m_level(level) {
+    try {
+        m_folder = CApp::GetPathApplicationData() / "Logs";
+        std::error_code ec;
+        if (!fs::is_directory(m_folder, ec)) {
+            fs::create_directory(m_folder, ec);
+            if (!fs::is_directory(m_folder, ec)) {
+                std::fputs("Could not create \"Logs\" directory\n", stdout);
+                std::fflush(stdout);
+            }
+        }
+    } catch (...) {
+    }
+    CleanUpOldFiles();
+    DetermineFilename();
+    Add(c_source, "Open", 1);
+}
+
+CLogger::~CLogger() {
+    Add(c_source, "Close", 1);
+    Save();
+}
+
+void CLogger::Add(const std::string& source, const std::string& message, TLogLevel level) {
+    if (level > m_level.load()) {
+        return;
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        CTime time;
+        CDateAndTime now;
+        if (CApp::ReadClock(now)) {
+            time = now.GetTime();
+        }
+        m_entries.emplace_back(time, source, message, level);
+        m_modified = true;
+        if (m_entries.size() > c_max_entries) {
+            RollOver();
+        }
+    } catch (...) {
+    }
+}
+
+void CLogger::RollOver() {
+    Save();
+    m_entries.clear();
+    Add(c_source, "Logging continued in new file", 1);
+    CleanUpOldFiles();
+    DetermineFilename();
+}
+
+void CLogger::Save() {
+    try {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::vector<std::string> lines;
+        lines.reserve(m_entries.size());
+        for (const CLogItem& item : m_entries) {
+            lines.push_back(LineOf(item));
+        }
+        // A failed write stays modified, so that the next tick tries again.
+        if (SaveToFile(m_folder / m_file_name, lines)) {
+            m_modified = false;
+        }
+    } catch (...) {
+    }
+}
+
+void CLogger::OnClock(float delta) {
+    if (i_seconds_since_save >= c_save_interval) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            if (m_modified) {
+                Save();
+            }
+        }
+        CleanUpOldFiles();
+        i_seconds_since_save = 0.0f;
+    } else if (std::isfinite(delta) && delta > 0.0f) {
+        i_seconds_since_save += delta;
+    }
+}
+
+void CLogger::CleanUpOldFiles() {
+    CDateAndTime now;
+    if (!CApp::ReadClock(now)) {
+        return;
+    }
+    try {
+        const CDate today = now.GetDate();
+        std::vector<fs::path> files;
+        tvar::GetFilenames(m_folder, "*.txt", files, true);
+        for (const fs::path& file : files) {
+            // A file whose date cannot be read is not judged by a made-up one.
+            std::error_code ec;
+            (void)fs::last_write_time(file, ec);
+            if (ec) {
+                continue;
+            }
+            const CDate written(file);
+            // Calendar days, so that month and year ends count right.
+            if (Key(written) > Key(today) || today.GetDayDifference(written) < c_max_age_days) {
+                continue;
+            }
+            fs::remove(file, ec);
+            if (ec) {
+                Add(c_source, "Failed to remove file: " + file.string(), 1);
+            }
+        }
+    } catch (...) {
+    }
+}
+
+void CLogger::DetermineFilename() {
+    try {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        CDateAndTime now;
+        const std::string date = CApp::ReadClock(now) ? now.GetDate().GetMsbNotation() : c_date_without_clock;
+        std::vector<fs::path> files;
+        tvar::GetFilenames(m_folder, "*.txt", files, true);
+        std::set<std::string> taken;
+        for (const fs::path& file : files) {
+            taken.insert(Upper(file.filename().string()));
+        }
+        // The smallest free run number, so a gap is filled.
+        for (int run = 1;; ++run) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s%03i.txt", date.c_str(), run);
+            if (taken.count(Upper(name)) == 0) {
+                m_file_name = name;
+                return;
+            }
+        }
+    } catch (...) {
+    }
+}
+
+void CLogger::Open() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    CleanUpOldFiles();
+    DetermineFilename();
+}
+
+void CLogger::Close() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Save();
+    m_entries.clear();
+}
+
+void CLogger::SetLevel(TLogLevel level) {
+    m_level.store(level);
+    Add(c_source, "Log level set to " + std::to_string(level), 1);
+}
+
+bool CLogger::GetModified() const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_modified;
+}
+
+std::string CLogger::GetFileName() const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_file_name;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/LogItem.h"
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The process-wide log. Entries from any thread are buffered; the buffer is
+// the whole content of the current file, which is rewritten hourly, when the
+// buffer overflows (a new file is then begun) and at destruction. Files live
+// in "Logs" of the application-data folder, named yyyymmdd plus a run number.
+class CLogger {
+public:
+    static constexpr std::size_t c_max_entries = 4096;
+    static constexpr unsigned c_max_age_days = 15;
+    static constexpr float c_save_interval = 3600.0f;
+
+    explicit CLogger(TLogLevel level);
+    ~CLogger();
+    CLogger(const CLogger&) = delete;
+    CLogger& operator=(const CLogger&) = delete;
+
+    void Add(const std::string& source, const std::string& message, TLogLevel level);
+    void Save();
+    // Called once per GUI frame with the nominal frame period.
+    void OnClock(float delta);
+    void CleanUpOldFiles();
+    void DetermineFilename();
+    // Begins a new file with the next free run number.
+    void Open();
+    // Saves and empties the buffer; call Open before logging again.
+    void Close();
+
+    void SetLevel(TLogLevel level);
+    TLogLevel GetLevel() const { return m_level.load(); }
+    bool GetModified() const;
+    std::string GetFileName() const;
+    const std::filesystem::path& GetFolder() const { return m_folder; }
+
+private:
+    void RollOver();
+
+    bool m_modified = false;
+    std::string m_file_name;
+    std::filesystem::path m_folder;
+    // Recursive: a rollover saves and records while Add holds it.
+    mutable std::recursive_mutex m_mutex;
+    std::vector<CLogItem> m_entries;
+    std::atomic<TLogLevel> m_level;
+
+    // Shared by the process; only the GUI thread's OnClock touches it.
+    static float i_seconds_since_save;
+};

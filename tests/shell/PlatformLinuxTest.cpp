@@ -1,0 +1,143 @@
+#include "shell/PlatformLinux.h"
+
+#include "shell/CommandRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Runs = std::vector<std::vector<std::string>>;
+
+// Records what would run and runs nothing.
+class CRecordingRunner : public CCommandRunner {
+public:
+    explicit CRecordingRunner(Runs& runs) : m_runs(runs) {}
+    bool Start(const std::vector<std::string>& argv) override {
+        m_runs.push_back(argv);
+        return true;
+    }
+
+private:
+    Runs& m_runs;
+};
+
+class PlatformLinux : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = std::string(std::getenv("HOME")) + "/user-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_home = pattern;
+        m_platform = std::make_unique<CPlatformLinux>("/opt/app/bin/LantaraPro", apLantaraPro, m_home.string());
+        m_platform->SetCommandRunner(std::make_unique<CRecordingRunner>(m_runs));
+    }
+    void TearDown() override { CApp::i_list_ip_address.clear(); }
+
+    fs::path m_home;
+    std::unique_ptr<CPlatformLinux> m_platform;
+    Runs m_runs;
+};
+
+TEST_F(PlatformLinux, WorksOutItsFolders) {
+    EXPECT_EQ(m_platform->GetOperatingSystem(), osLinux);
+    EXPECT_EQ(m_platform->GetPathApplicationData(), m_home / "Marrowfield" / "LantaraPro");
+    EXPECT_EQ(m_platform->GetPathCommonData(), m_home / "Marrowfield" / "Common");
+    EXPECT_EQ(m_platform->GetPathBinary(), fs::path("/opt/app/bin"));
+    EXPECT_EQ(m_platform->GetPathResourcesShared(), fs::path("/opt/app/bin"));
+    EXPECT_TRUE(fs::is_directory(m_home / "Marrowfield" / "Common"));
+
+    // Without an injected home it takes HOME, which is the test's own.
+    CPlatformLinux from_home("LantaraPro", apUnknown);
+    EXPECT_EQ(from_home.GetPathApplicationData(), fs::path(std::getenv("HOME")) / "Marrowfield" / "Unknown");
+    EXPECT_TRUE(from_home.GetPathBinary().empty());
+}
+
+TEST_F(PlatformLinux, HomeFallsBackToTheUserDatabase) {
+    const std::string saved = std::getenv("HOME");
+    EXPECT_EQ(CPlatformLinux::FindHomeFolder(), saved);
+
+    const passwd* entry = getpwuid(getuid());
+    const std::string database = entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+    setenv("HOME", "", 1);
+    EXPECT_EQ(CPlatformLinux::FindHomeFolder(), database);
+    unsetenv("HOME");
+    EXPECT_EQ(CPlatformLinux::FindHomeFolder(), database);
+    setenv("HOME", saved.c_str(), 1);
+}
+
+TEST_F(PlatformLinux, OpensAddressesAndFoldersAsOneArgument) {
+    for (const char* url : {"a b;c", "http://host/?q=\"$(rm -rf x)\"&`id`", "-x"}) {
+        m_platform->OpenUrl(url);
+    }
+    m_platform->OpenUrl("");
+    m_platform->OpenFolder("");
+    m_platform->OpenFolder("History");
+    m_platform->OpenFolderCommon("Backups");
+    m_platform->OpenFolderResources("my glyphs;x");
+    const std::string data = (m_home / "Marrowfield" / "LantaraPro").string();
+    const std::string common = (m_home / "Marrowfield" / "Common").string();
+    EXPECT_EQ(m_runs, (Runs{{"xdg-open", "a b;c"},
+                            {"xdg-open", "http://host/?q=\"$(rm -rf x)\"&`id`"},
+                            {"xdg-open", "-x"},
+                            {"xdg-open", data},
+                            {"xdg-open", data + "/History"},
+                            {"xdg-open", common + "/Backups"},
+                            {"xdg-open", "/opt/app/bin/my glyphs;x"}}));
+}
+
+TEST_F(PlatformLinux, RunsTheProgramAtThePathWithoutArguments) {
+    m_platform->RunInShell("/x/my prog;rm");
+    m_platform->RunInShell("");
+    EXPECT_EQ(m_runs, (Runs{{"/x/my prog;rm"}}));
+}
+
+TEST_F(PlatformLinux, SetsOnlyAPlainAddressOnTheFirstAddressesInterface) {
+    CApp::i_list_ip_address = {CIpAddress::c_local_host};
+    const std::string interface = CPlatformLinux::FindInterface(CIpAddress::c_local_host);
+    ASSERT_FALSE(interface.empty());
+    for (const char* refused :
+         {"1.2.3.4:5", "1.2.3.4;x", "256.1.1.1", "1.2.3", "1.2.3.4.5", "", " 10.0.0.9", "10.0.0.9 x", "a.b.c.d"}) {
+        m_platform->SetIpAddress(refused);
+    }
+    EXPECT_TRUE(m_runs.empty());
+
+    m_platform->SetIpAddress("10.0.0.9");
+    // Leading zeros must not reach the tool, which would read them as octal.
+    m_platform->SetIpAddress("010.000.000.011");
+    EXPECT_EQ(m_runs,
+              (Runs{{"sudo", "ifconfig", interface, "10.0.0.9"}, {"sudo", "ifconfig", interface, "10.0.0.11"}}));
+
+    // No interface carries the first address: nothing runs.
+    m_runs.clear();
+    CApp::i_list_ip_address.clear();
+    m_platform->SetIpAddress("10.0.0.9");
+    CApp::i_list_ip_address = {CIpAddress("203.0.113.77")};
+    m_platform->SetIpAddress("10.0.0.9");
+    EXPECT_TRUE(m_runs.empty());
+}
+
+TEST_F(PlatformLinux, HardwareAddressOfTheFirstAddressesInterface) {
+    EXPECT_TRUE(m_platform->GetMacAddress().empty());
+    CApp::i_list_ip_address = {CIpAddress("203.0.113.77")};
+    EXPECT_TRUE(m_platform->GetMacAddress().empty());
+    EXPECT_TRUE(CPlatformLinux::FindInterface(CIpAddress("203.0.113.77")).empty());
+
+    // Loopback reports a hardware address of six zero bytes.
+    CApp::i_list_ip_address = {CIpAddress::c_local_host};
+    EXPECT_EQ(m_platform->GetMacAddress(), std::vector<unsigned char>(6, 0));
+    EXPECT_EQ(m_platform->GetMacAddress().size(), 6u);
+}
+
+TEST_F(PlatformLinux, KeepsItsRunnerWhenGivenNone) {
+    m_platform->SetCommandRunner(nullptr);
+    m_platform->OpenUrl("x");
+    EXPECT_EQ(m_runs, (Runs{{"xdg-open", "x"}}));
+}
+
+} // namespace
