@@ -3,7 +3,13 @@
 set(LANTARA_FOLDERS
     base
     app
+    engine/programmer
+    engine/cue
+    engine/network
+    engine/action
     engine/input
+    device
+    gui/toolkit
 )
 
 # Sources are collected per folder at configure time; `make` reconfigures on
