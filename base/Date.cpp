@@ -1,5 +1,7 @@
 #include "base/Date.h"
 
+#include "base/Tvar.h"
+
 #include <boost/date_time/c_local_time_adjustor.hpp>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/conversion.hpp>
@@ -16,30 +18,6 @@
 #include <limits>
 
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Reads a number the way "%u" does (blanks, an optional "+", digits), but
-// saturates instead of overflowing and takes no "-".
-bool ReadUnsigned(const char* p, uint32_t& value) {
-    while (std::isspace(static_cast<unsigned char>(*p))) {
-        ++p;
-    }
-    if (*p == '+') {
-        ++p;
-    }
-    if (!IsDigit(*p)) {
-        return false;
-    }
-    uint64_t n = 0;
-    for (; IsDigit(*p); ++p) {
-        n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(*p - '0'), std::numeric_limits<uint32_t>::max());
-    }
-    value = static_cast<uint32_t>(n);
-    return true;
-}
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
@@ -276,9 +254,12 @@ void CDate::Load(const std::string& text) {
     const char* day_part = hyphen != nullptr ? hyphen + 1 : month_part;
 
     uint32_t n = 0;
-    m_year = ReadUnsigned(year_part, n) && n > 2005 ? static_cast<TYear>(std::min<uint32_t>(n, 2037)) : 2006;
-    m_month = ReadUnsigned(month_part, n) ? std::min<uint32_t>(n, 12) : 0;
-    m_day = ReadUnsigned(day_part, n) ? static_cast<unsigned char>(std::min<uint32_t>(n, 31)) : 0;
+    m_year = tvar::ReadUnsignedLimited(year_part, UINT32_MAX, n) && n > 2005
+                 ? static_cast<TYear>(std::min<uint32_t>(n, 2037))
+                 : 2006;
+    m_month = tvar::ReadUnsignedLimited(month_part, UINT32_MAX, n) ? std::min<uint32_t>(n, 12) : 0;
+    m_day =
+        tvar::ReadUnsignedLimited(day_part, UINT32_MAX, n) ? static_cast<unsigned char>(std::min<uint32_t>(n, 31)) : 0;
     m_day_of_week = c_day_of_week_unknown;
 }
 
@@ -291,14 +272,14 @@ void CDate::Parse(const char* text) {
     m_day = 0;
     m_day_of_week = c_day_of_week_unknown;
     uint32_t n = 0;
-    if (ReadUnsigned(text, n)) {
+    if (tvar::ReadUnsignedLimited(text, UINT32_MAX, n)) {
         m_year = static_cast<TYear>(std::min<uint32_t>(n, std::numeric_limits<TYear>::max()));
     }
     const char* month_part = FindFirstHyphen(text);
-    if (ReadUnsigned(month_part, n)) {
+    if (tvar::ReadUnsignedLimited(month_part, UINT32_MAX, n)) {
         m_month = n;
     }
-    if (ReadUnsigned(FindFirstHyphen(month_part), n) && n < 32) {
+    if (tvar::ReadUnsignedLimited(FindFirstHyphen(month_part), UINT32_MAX, n) && n < 32) {
         m_day = static_cast<unsigned char>(n);
     }
 }
@@ -311,7 +292,8 @@ std::string CDate::GetMsbNotation() const {
 
 void CDate::SetMsbNotation(const std::string& text) {
     const auto part = [&text](size_t position, size_t length, uint32_t& value) {
-        return position < text.size() && ReadUnsigned(text.substr(position, length).c_str(), value);
+        return position < text.size() &&
+               tvar::ReadUnsignedLimited(text.substr(position, length).c_str(), UINT32_MAX, value);
     };
     uint32_t n = 0;
     m_year = part(0, 4, n) ? static_cast<TYear>(n) : 2006;

@@ -1,8 +1,9 @@
 #include "base/DmxRange.h"
 
+#include "base/Tvar.h"
+
 #include <tinyxml.h>
 
-#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -112,18 +113,6 @@ const char* OldStyleName(TRangeType type) {
     }
 }
 
-// ASCII letters only, as everywhere else in the program's file vocabulary.
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size(); ++i) {
-        if (b[i] == '\0' ||
-            std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return b[i] == '\0';
-}
-
 unsigned char ClampByte(int value) {
     return static_cast<unsigned char>(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
@@ -177,27 +166,27 @@ std::string CDmxRange::TypeToStringOldStyle(TRangeType type) {
 }
 
 TRangeType CDmxRange::StringToType(const std::string& name) {
-    if (EqualsIgnoringCase(name, "Function Index")) {
+    if (tvar::EqualsIC(name, "Function Index")) {
         return rtFunctionManual;
     }
     for (const char* alias : {"Cold White", "Cold", "White", "White MSB"}) {
-        if (EqualsIgnoringCase(name, alias)) {
+        if (tvar::EqualsIC(name, alias)) {
             return rtColdWhite;
         }
     }
     for (const char* alias : {"Cold White LSB", "Cold LSB", "White LSB"}) {
-        if (EqualsIgnoringCase(name, alias)) {
+        if (tvar::EqualsIC(name, alias)) {
             return rtColdWhiteLsb;
         }
     }
     for (uint32_t t = 0; t < rtUnknown; ++t) {
-        if (EqualsIgnoringCase(name, c_names[t])) {
+        if (tvar::EqualsIC(name, c_names[t])) {
             return static_cast<TRangeType>(t);
         }
     }
     for (uint32_t t = 0; t < rtUnknown; ++t) {
         const char* old = OldStyleName(static_cast<TRangeType>(t));
-        if (old && EqualsIgnoringCase(name, old)) {
+        if (old && tvar::EqualsIC(name, old)) {
             return static_cast<TRangeType>(t);
         }
     }

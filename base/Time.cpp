@@ -1,5 +1,7 @@
 #include "base/Time.h"
 
+#include "base/Tvar.h"
+
 #include <boost/date_time/c_local_time_adjustor.hpp>
 #include <boost/date_time/posix_time/conversion.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -28,26 +30,6 @@ bool IsDigit(char c) {
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-// Reads a number the way "%u" does (blanks, an optional "+", digits), but
-// saturates instead of overflowing and takes no "-".
-bool ReadUnsigned(const char* p, uint32_t& value) {
-    while (IsSpace(*p)) {
-        ++p;
-    }
-    if (*p == '+') {
-        ++p;
-    }
-    if (!IsDigit(*p)) {
-        return false;
-    }
-    uint64_t n = 0;
-    for (; IsDigit(*p); ++p) {
-        n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(*p - '0'), std::numeric_limits<uint32_t>::max());
-    }
-    value = static_cast<uint32_t>(n);
-    return true;
 }
 
 // One "%d" of a scanned text: its value without sign, the sign, and where its
@@ -445,17 +427,17 @@ void CTime::Load(const std::string& text) {
         return;
     }
     m_positive = !negative;
-    if (!ReadUnsigned(body, m_hours)) {
+    if (!tvar::ReadUnsignedLimited(body, UINT32_MAX, m_hours)) {
         m_hours = 24;
     }
-    if (!ReadUnsigned(first + 1, m_minutes)) {
+    if (!tvar::ReadUnsignedLimited(first + 1, UINT32_MAX, m_minutes)) {
         m_minutes = 60;
     }
     const char* second = std::strpbrk(first + 1, "-:");
     if (second == nullptr) {
         return;
     }
-    if (!ReadUnsigned(second + 1, m_seconds)) {
+    if (!tvar::ReadUnsignedLimited(second + 1, UINT32_MAX, m_seconds)) {
         m_seconds = 60;
     }
     const char* third = std::strpbrk(second + 1, "-:.");
@@ -463,7 +445,7 @@ void CTime::Load(const std::string& text) {
         return;
     }
     uint32_t hundreds = 0;
-    ReadUnsigned(third + 1, hundreds);
+    tvar::ReadUnsignedLimited(third + 1, UINT32_MAX, hundreds);
     m_miliseconds = static_cast<unsigned short>(std::min<uint32_t>(hundreds, 99) * 10);
 }
 
@@ -474,7 +456,7 @@ void CTime::StringToTime(const std::string& text) {
             const std::string value = parts[index].str();
             uint32_t n = dont_care;
             if (!boost::regex_search(value, DontCarePiece())) {
-                ReadUnsigned(value.c_str(), n);
+                tvar::ReadUnsignedLimited(value.c_str(), UINT32_MAX, n);
             }
             return n;
         };

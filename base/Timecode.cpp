@@ -1,5 +1,7 @@
 #include "base/Timecode.h"
 
+#include "base/Tvar.h"
+
 #include <boost/regex.hpp>
 
 #include <algorithm>
@@ -9,25 +11,11 @@
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Reads a number the way "%u" does (blanks, an optional "+", digits), but
-// saturates at 255 instead of overflowing and takes no "-".
+// "%u" into a byte, stopping at 255 instead of wrapping.
 bool ReadByte(const char* p, unsigned char& value) {
-    while (std::isspace(static_cast<unsigned char>(*p))) {
-        ++p;
-    }
-    if (*p == '+') {
-        ++p;
-    }
-    if (!IsDigit(*p)) {
+    uint32_t n = 0;
+    if (!tvar::ReadUnsignedLimited(p, 255, n)) {
         return false;
-    }
-    unsigned n = 0;
-    for (; IsDigit(*p); ++p) {
-        n = std::min(n * 10 + static_cast<unsigned>(*p - '0'), 255u);
     }
     value = static_cast<unsigned char>(n);
     return true;

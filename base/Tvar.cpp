@@ -1,5 +1,6 @@
 #include "base/Tvar.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,25 @@ bool EqualsIC(std::string_view a, std::string_view b) {
             return false;
         }
     }
+    return true;
+}
+
+bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value) {
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
+        ++p;
+    }
+    if (*p == '+') {
+        ++p;
+    }
+    if (*p < '0' || *p > '9') {
+        return false;
+    }
+    uint64_t n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(*p - '0'), limit);
+    }
+    value = static_cast<uint32_t>(n);
     return true;
 }
 

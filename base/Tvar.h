@@ -18,6 +18,11 @@ uint32_t GetFilenames(const std::filesystem::path& folder, const std::string& pa
 // Equal length and equal bytes after ASCII upper-casing.
 bool EqualsIC(std::string_view a, std::string_view b);
 
+// Reads a number the way "%u" does (blanks, an optional "+", digits) but
+// stops at `limit` instead of wrapping and takes no "-". False when no digit
+// follows; `value` is then unchanged.
+bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value);
+
 } // namespace tvar
 
 // Text between the first and the last double quote.
