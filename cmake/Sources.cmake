@@ -3,7 +3,12 @@
 set(LANTARA_FOLDERS
     base
     app
+    engine/programmer
+    engine/cue
+    engine/network
+    engine/action
     engine/input
+    device
     gui/toolkit
     shell
 )
