@@ -8,6 +8,7 @@ set(LANTARA_FOLDERS
     engine/network
     engine/action
     engine/input
+    engine/core
     device
     gui/toolkit
     shell
