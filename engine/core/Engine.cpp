@@ -1,15 +1,10 @@
 #include "engine/core/Engine.h"
 
-#include <utility>
-
 CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {}
 
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
-    // Copied before the lock is taken, so that the other thread waits only
-    // for the move.
-    CCmdMacro copy(macro);
     std::lock_guard<std::mutex> lock(m_queue_lock);
-    queue.vectors[queue.fill_first ? 0 : 1].push_back(std::move(copy));
+    queue.vectors[queue.fill_first ? 0 : 1].push_back(macro);
 }
 
 void CEngine::Send(const CCmdMacro& macro) {
