@@ -1,6 +1,10 @@
 #include "app/Logger.h"
 
 #include "app/App.h"
+#include "app/Arg.h"
+#include "app/CmdItem.h"
+#include "app/Subject.h"
+#include "base/CmdVocabulary.h"
 #include "base/DateAndTime.h"
 #include "base/Tvar.h"
 
@@ -30,11 +34,48 @@ std::string LineOf(const CLogItem& item) {
     return "[" + item.GetTime().GetLabel24(true, true, false) + "] [" + item.GetSource() + "] " + item.GetMessage();
 }
 
+// The index path up to its first unused level, followed by a blank; nothing
+// when the item has no index.
+std::string IndexPart(const CCmdItem& item) {
+    const int indices[CCmdItem::c_index_levels] = {item.GetIndex(),
+                                                   item.GetIndexSub(),
+                                                   item.GetIndexSubSub(),
+                                                   item.GetIndexSubSubSub(),
+                                                   item.GetIndexSubSubSubSub(),
+                                                   item.GetIndexSubSubSubSubSub(),
+                                                   item.GetIndexSubSubSubSubSubSub()};
+    std::string text;
+    for (int index : indices) {
+        if (index == -1) {
+            break;
+        }
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(index);
+    }
+    if (!text.empty()) {
+        text += ' ';
+    }
+    return text;
+}
+
 std::tuple<TYear, TMonth, unsigned> Key(const CDate& date) {
     return {date.GetYear(), date.GetMonth(), date.GetDay()};
 }
 
 } // namespace
+
+std::string ArgumentToString(const CArg& value) {
+    if (value.GetType() == arUnknown) {
+        return std::string();
+    }
+    std::string text = value.SaveToString();
+    if (value.GetType() == arString) {
+        text = "\"" + text + "\"";
+    }
+    return "[" + CArg::TypeToString(value.GetType()) + ":" + text + "]";
+}
 
 float CLogger::i_seconds_since_save = 0.0f;
 
@@ -67,17 +108,59 @@ void CLogger::Add(const std::string& source, const std::string& message, TLogLev
     }
     try {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        CTime time;
-        CDateAndTime now;
-        if (CApp::ReadClock(now)) {
-            time = now.GetTime();
-        }
-        m_entries.emplace_back(time, source, message, level);
-        m_modified = true;
-        if (m_entries.size() > c_max_entries) {
-            RollOver();
-        }
+        Append(source, message, level);
     } catch (...) {
+    }
+}
+
+void CLogger::AddToEngine(const CCmdItem& item, TLogLevel level) {
+    if (level > m_level.load()) {
+        return;
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        const std::string recipient = CmdRecepientToString(item.GetRecepient());
+        Append("Prx" + recipient + "->" + recipient,
+               IndexPart(item) + CmdCommandToString(item.GetCommand()) + " " + ArgumentToString(item.GetArgument1()) +
+                   " " + ArgumentToString(item.GetArgument2()),
+               level);
+    } catch (...) {
+    }
+}
+
+void CLogger::AddToProxy(const CCmdItem& item, TLogLevel level) {
+    if (level > m_level.load()) {
+        return;
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        const std::string recipient = CmdRecepientToString(item.GetRecepient());
+        std::string message = IndexPart(item) + CmdCommandToString(item.GetCommand());
+        const CArg argument1 = item.GetArgument1();
+        const std::string text1 = item.GetCommand() == TCmdCommand::Notify ? NotifyToString(argument1.GetUnsigned())
+                                                                           : ArgumentToString(argument1);
+        if (!text1.empty()) {
+            message += " " + text1;
+        }
+        const std::string text2 = ArgumentToString(item.GetArgument2());
+        if (!text2.empty()) {
+            message += " " + text2;
+        }
+        Append(recipient + "->Prx" + recipient, message, level);
+    } catch (...) {
+    }
+}
+
+void CLogger::Append(const std::string& source, const std::string& message, TLogLevel level) {
+    CTime time;
+    CDateAndTime now;
+    if (CApp::ReadClock(now)) {
+        time = now.GetTime();
+    }
+    m_entries.emplace_back(time, source, message, level);
+    m_modified = true;
+    if (m_entries.size() > c_max_entries) {
+        RollOver();
     }
 }
 

@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+class CArg;
+class CCmdItem;
+
+// The command log's form of a typed value: "[type:text]" with the storage
+// text, in double quotes for a string; nothing for an Unknown value.
+std::string ArgumentToString(const CArg& value);
+
 // The process-wide log. Entries from any thread are buffered; the buffer is
 // the whole content of the current file, which is rewritten hourly, when the
 // buffer overflows (a new file is then begun) and at destruction. Files live
@@ -25,6 +32,10 @@ public:
     CLogger& operator=(const CLogger&) = delete;
 
     void Add(const std::string& source, const std::string& message, TLogLevel level);
+    // The command log, a tracing aid: one entry per command item on its way
+    // from the proxies to the engine, or from the engine to the proxies.
+    void AddToEngine(const CCmdItem& item, TLogLevel level);
+    void AddToProxy(const CCmdItem& item, TLogLevel level);
     void Save();
     // Called once per GUI frame with the nominal frame period.
     void OnClock(float delta);
@@ -42,6 +53,8 @@ public:
     const std::filesystem::path& GetFolder() const { return m_folder; }
 
 private:
+    // With the mutex held.
+    void Append(const std::string& source, const std::string& message, TLogLevel level);
     void RollOver();
 
     bool m_modified = false;

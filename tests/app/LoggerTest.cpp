@@ -1,5 +1,7 @@
 #include "app/Logger.h"
 
+#include "app/CmdItem.h"
+
 #include "AppTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +328,98 @@ TEST_F(Logger, EntriesFromManyThreadsAppearOnceEach) {
     for (const auto& [message, count] : seen) {
         ASSERT_EQ(count, 1) << message;
     }
+}
+
+CCmdItem Item(TCmdRecepient recipient, TCmdCommand command, std::vector<int> indices, const CArg& argument1 = CArg(),
+              const CArg& argument2 = CArg()) {
+    CCmdItem item(recipient, command);
+    for (unsigned level = 0; level < indices.size(); ++level) {
+        item.SetIndex(level, indices[level]);
+    }
+    item.SetArgument1(argument1);
+    item.SetArgument2(argument2);
+    return item;
+}
+
+TEST(CommandLog, ArgumentToStringGivesTypeAndStorageText) {
+    EXPECT_EQ(ArgumentToString(CArg()), "");
+    EXPECT_EQ(ArgumentToString(CArg("Front wash")), "[String:\"Front wash\"]");
+    EXPECT_EQ(ArgumentToString(CArg("")), "[String:\"\"]");
+    EXPECT_EQ(ArgumentToString(CArg(7u)), "[Unsigned:7]");
+    EXPECT_EQ(ArgumentToString(CArg(0.5f)), "[Float:0.5000]");
+    EXPECT_EQ(ArgumentToString(CArg(CIpAddress("10.0.0.9"))), "[IpAddress:10.0.0.9:0]");
+}
+
+struct SCommandLogCase {
+    CCmdItem item;
+    const char* to_engine;
+    const char* to_proxy;
+};
+
+TEST_F(Logger, TheCommandLogTracesItemsBothWays) {
+    const CArg code3(3u);
+    const std::vector<SCommandLogCase> cases = {
+        {Item(TCmdRecepient::CueList, TCmdCommand::SetLabel, {2}, CArg("Intro")),
+         "[PrxCueList->CueList] 2 SetLabel [String:\"Intro\"] ", "[CueList->PrxCueList] 2 SetLabel [String:\"Intro\"]"},
+        {Item(TCmdRecepient::Engine, TCmdCommand::GetCount, {}), "[PrxEngine->Engine] GetCount  ",
+         "[Engine->PrxEngine] GetCount"},
+        {Item(TCmdRecepient::CueList, TCmdCommand::Notify, {0, 3}, code3),
+         "[PrxCueList->CueList] 0,3 Notify [Unsigned:3] ", "[CueList->PrxCueList] 0,3 Notify NOTIFY_LIST"},
+        // The path stops at the first unused level; other negatives print.
+        {Item(TCmdRecepient::Cue, TCmdCommand::Remove, {5, -1, 7}), "[PrxCue->Cue] 5 Remove  ",
+         "[Cue->PrxCue] 5 Remove"},
+        {Item(TCmdRecepient::Cue, TCmdCommand::Remove, {-5, 2}), "[PrxCue->Cue] -5,2 Remove  ",
+         "[Cue->PrxCue] -5,2 Remove"},
+        {Item(TCmdRecepient::Cue, TCmdCommand::Remove, {1, 2, 3, 4, 5, 6, 7}), "[PrxCue->Cue] 1,2,3,4,5,6,7 Remove  ",
+         "[Cue->PrxCue] 1,2,3,4,5,6,7 Remove"},
+        {Item(TCmdRecepient::Cue, TCmdCommand::SetLabel, {}, CArg("")), "[PrxCue->Cue] SetLabel [String:\"\"] ",
+         "[Cue->PrxCue] SetLabel [String:\"\"]"},
+        // Only the second argument: the engine side keeps both blanks.
+        {Item(TCmdRecepient::Fixture, TCmdCommand::SetValue, {}, CArg(), CArg(7u)),
+         "[PrxFixture->Fixture] SetValue  [Unsigned:7]", "[Fixture->PrxFixture] SetValue [Unsigned:7]"},
+        // Codes without a name, and a notification with no code at all.
+        {Item(TCmdRecepient::Group, TCmdCommand::Notify, {1}, CArg(1101u), CArg("x")),
+         "[PrxGroup->Group] 1 Notify [Unsigned:1101] [String:\"x\"]", "[Group->PrxGroup] 1 Notify 1101 [String:\"x\"]"},
+        {Item(TCmdRecepient::Group, TCmdCommand::Notify, {}), "[PrxGroup->Group] Notify  ",
+         "[Group->PrxGroup] Notify NOTIFY_UNKNOWN"},
+        {CCmdItem(), "[PrxUnknown->Unknown] Unknown  ", "[Unknown->PrxUnknown] Unknown"},
+    };
+
+    CLogger logger(2);
+    for (const SCommandLogCase& c : cases) {
+        logger.AddToEngine(c.item, 1);
+        logger.AddToProxy(c.item, 2);
+    }
+    logger.Save();
+    const std::vector<std::string> lines = ReadLines(LogFolder() / logger.GetFileName());
+    ASSERT_EQ(lines.size(), 1 + 2 * cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(lines[1 + 2 * i], std::string("[09:41:07] ") + cases[i].to_engine) << i;
+        EXPECT_EQ(lines[2 + 2 * i], std::string("[09:41:07] ") + cases[i].to_proxy) << i;
+    }
+}
+
+TEST_F(Logger, TheCommandLogDropsItemsAboveItsLevelAndRollsOverLikeAdd) {
+    CLogger logger(2);
+    logger.Save();
+    const CCmdItem item = Item(TCmdRecepient::Cue, TCmdCommand::SetLabel, {1}, CArg("x"));
+    logger.AddToEngine(item, 3);
+    logger.AddToProxy(item, 3);
+    EXPECT_FALSE(logger.GetModified());
+
+    for (int entry = 2; entry <= 4095; ++entry) {
+        logger.Add("Test", "entry " + std::to_string(entry), 1);
+    }
+    logger.AddToEngine(item, 1);
+    EXPECT_EQ(logger.GetFileName(), "20240315001.txt");
+    logger.AddToProxy(item, 1);
+    const std::vector<std::string> first = ReadLines(LogFolder() / "20240315001.txt");
+    ASSERT_EQ(first.size(), 4097u);
+    EXPECT_EQ(first.back(), "[09:41:07] [Cue->PrxCue] 1 SetLabel [String:\"x\"]");
+    EXPECT_EQ(logger.GetFileName(), "20240315002.txt");
+    logger.Save();
+    EXPECT_EQ(ReadLines(LogFolder() / "20240315002.txt"),
+              std::vector<std::string>{"[09:41:07] [Logger] Logging continued in new file"});
 }
 
 } // namespace
