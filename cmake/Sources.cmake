@@ -3,12 +3,14 @@
 set(LANTARA_FOLDERS
     base
     app
+    engine/personality
     engine/programmer
     engine/cue
     engine/network
     engine/action
     engine/input
     device
+    proxy
     gui/toolkit
     shell
 )
