@@ -3,6 +3,7 @@
 set(LANTARA_FOLDERS
     base
     app
+    engine/personality
     engine/programmer
     engine/cue
     engine/network
@@ -10,6 +11,7 @@ set(LANTARA_FOLDERS
     engine/input
     engine/core
     device
+    proxy
     gui/toolkit
     shell
 )
