@@ -1,6 +1,6 @@
 #include "app/EnginePart.h"
 
-#include "base/sha1.h"
+#include "base/Hash.h"
 
 void CEnginePart::Send(const CCmdMacro& macro) {
     if (m_parent) {
@@ -73,10 +73,7 @@ void CEnginePart::UpdateProxy(int index, int indexSub, int indexSubSub, TCmdComm
 
 CDigest CEnginePart::CalculateDigest() const {
     // The digest of no input at all.
-    SHA1 hash;
-    unsigned words[5] = {0, 0, 0, 0, 0};
-    hash.Result(words);
-    return CDigest(words);
+    return CHash().Get();
 }
 
 CDigest CEnginePart::GetDigest() {

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "base/Hash.h"
+
 CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {}
 
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
@@ -22,5 +24,5 @@ void CEngine::NotifyUpwards(const CCmdItem& item) {
 }
 
 CDigest CEngine::CalculateDigest() const {
-    return CEnginePart::CalculateDigest();
+    return CHash().Get();
 }
