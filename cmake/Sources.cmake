@@ -3,7 +3,15 @@
 set(LANTARA_FOLDERS
     base
     app
+    engine/personality
+    engine/programmer
+    engine/cue
+    engine/network
+    engine/action
     engine/input
+    engine/core
+    device
+    proxy
     gui/toolkit
     shell
 )

@@ -1,0 +1,336 @@
+#pragma once
+
+#include "base/Colour16.h"
+#include "base/Colour8.h"
+#include "base/Connection.h"
+#include "base/Coordinate.h"
+#include "base/Date.h"
+#include "base/DateAndTime.h"
+#include "base/Digest.h"
+#include "base/DmxAddress.h"
+#include "base/DmxRange.h"
+#include "base/Frame.h"
+#include "base/IpAddress.h"
+#include "base/MacAddress.h"
+#include "base/MidiAddress.h"
+#include "base/MidiMessage.h"
+#include "base/Money.h"
+#include "base/Point.h"
+#include "base/Time.h"
+#include "base/Timecode.h"
+#include "base/Version.h"
+#include "base/WeekdayAndTime.h"
+#include "engine/cue/CueNumber.h"
+#include "engine/cue/CueTypes.h"
+#include "engine/network/UdpMessage.h"
+#include "engine/programmer/Fx.h"
+#include "gui/toolkit/OrvelImage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class CAction;
+class CActionlist;
+class CActionManager;
+class TiXmlElement;
+class TiXmlNode;
+
+// The type of a typed value. The names (CArg::TypeToString) are stored in
+// files and commands.
+enum TArgumentType : uint32_t {
+    arFloat = 0,
+    arUnsigned = 1,
+    arString = 2,
+    arColour = 3,
+    arPlayState = 4,
+    arBool = 5,
+    arCoordinate = 6,
+    arTime = 7,
+    arMidiAddress = 8,
+    arCommand = 9,
+    arCueCondition = 10,
+    arCueState = 11,
+    arPlaybackFunction = 12,
+    arShape = 13,
+    arFrame = 14,
+    arDate = 15,
+    arDateAndTime = 16,
+    arWeekdayAndTime = 17,
+    arTempoDivider = 18,
+    arAction = 19,
+    arActionlist = 20,
+    arIpAddress = 21,
+    arVersion = 22,
+    arDigest = 23,
+    arDmxAddress = 24,
+    arRange = 25,
+    arMacAddress = 26,
+    arPath = 27,
+    arMoney = 28,
+    arImage = 29,
+    arPercentage = 30,
+    arPoint = 31,
+    arCueNumber = 32,
+    arUdpMessage = 33,
+    arMidiMessage = 34,
+    arConnection = 35,
+    arTimecode = 36,
+    arUnknown = 37
+};
+
+// The one typed value of the system: a type tag and the members that hold a
+// value of that type. No operation checks the tag before reading a member; a
+// value read as a type other than the one it holds reads as that type's empty
+// value: its default, and colour slots of all zero (the unsigned number, the
+// enumerations and the flag share one number).
+class CArg {
+public:
+    CArg();
+    CArg(TArgumentType type);
+    CArg(float value);
+    CArg(double value);
+    CArg(unsigned int value);
+    CArg(bool value);
+    CArg(const std::string& text);
+    // A literal would otherwise become a Bool.
+    CArg(const char* text);
+    CArg(const std::filesystem::path& path);
+    CArg(const CColour16& colour);
+    CArg(const CColour8& colour);
+    CArg(const CCoordinate& coordinate);
+    CArg(const CTime& time);
+    CArg(const CMidiAddress& address);
+    CArg(const CFx& fx);
+    CArg(const CFrame& frame);
+    CArg(const CDate& date);
+    CArg(const CDateAndTime& moment);
+    CArg(const CWeekdayAndTime& moment);
+    CArg(const CIpAddress& address);
+    CArg(const CVersion& version);
+    CArg(const CDigest& digest);
+    CArg(const CDmxAddress& address);
+    CArg(const CDmxRange& range);
+    CArg(const CMacAddress& address);
+    CArg(const CMoney& money);
+    CArg(const COrvelImage& image);
+    CArg(const CPoint& point);
+    CArg(const CCueNumber& number);
+    CArg(const CUdpMessage& message);
+    CArg(const CMidiMessage& message);
+    CArg(const CConnection& connection);
+    CArg(const CTimecode& timecode);
+    CArg(TPlayState state);
+    CArg(TPlaybackCommand command);
+    CArg(TCueCondition condition);
+    CArg(TCueState state);
+    CArg(TTempoDivider divider);
+    // The action reference only: no actionlist, no text.
+    CArg(CAction* action);
+
+    // Copies the type and only the members that type uses; an assigned-to
+    // value keeps its other members unseen.
+    CArg(const CArg& other);
+    CArg& operator=(const CArg& other);
+    ~CArg() = default;
+
+    // Set the type and the value; every other member keeps what it held. A
+    // colour replaces the first slot only.
+    CArg& operator=(float value);
+    CArg& operator=(unsigned int value);
+    CArg& operator=(bool value);
+    CArg& operator=(const std::string& text);
+    CArg& operator=(const char* text);
+    CArg& operator=(const CColour16& colour);
+    CArg& operator=(const CColour8& colour);
+    CArg& operator=(const CCoordinate& coordinate);
+    CArg& operator=(const CPoint& point);
+    CArg& operator=(const CTime& time);
+    CArg& operator=(const CTimecode& timecode);
+    CArg& operator=(const CDateAndTime& moment);
+    CArg& operator=(const CIpAddress& address);
+    CArg& operator=(const CWeekdayAndTime& moment);
+    CArg& operator=(const CCueNumber& number);
+    CArg& operator=(const CDate& date);
+    CArg& operator=(const CFrame& frame);
+
+    // The type with the number, its range and the value emptied; the text,
+    // path and image stay.
+    void Clear(TArgumentType type);
+    // The tag alone; true when it changed.
+    bool SetType(TArgumentType type);
+    TArgumentType GetType() const { return m_type; }
+
+    const std::string& GetString() const { return m_text; }
+    void SetString(const std::string& text) { m_text = text; }
+    operator std::string() const { return m_text; }
+    const std::filesystem::path& GetPath() const { return m_path; }
+    operator std::filesystem::path() const { return m_path; }
+
+    float GetMin() const { return m_min; }
+    void SetMin(float min) { m_min = min; }
+    float GetMax() const { return m_max; }
+    void SetMax(float max) { m_max = max; }
+    float GetDefault() const { return m_default; }
+    void SetDefault(float value) { m_default = value; }
+
+    operator float() const { return m_number; }
+    operator double() const { return m_number; }
+    unsigned int GetUnsigned() const;
+    operator unsigned int() const { return GetUnsigned(); }
+    // The Bool flag, not a validity test.
+    operator bool() const;
+
+    CColour16 GetColour() const { return GetColour(0); }
+    // Slot 0 to 3; a larger index gives the default colour.
+    CColour16 GetColour(unsigned int index) const;
+    operator CColour16() const { return GetColour(0); }
+    unsigned int GetCountColour() const;
+    void AddColour(const CColour16& colour);
+
+    // For a Timecode the time it converts to.
+    CTime GetTime() const;
+    // For a Date and Time or a Weekday and Time its time.
+    operator CTime() const;
+    CTimecode GetTimecode() const;
+    operator CTimecode() const { return GetTimecode(); }
+    CDate GetDate() const;
+    operator CDate() const { return GetDate(); }
+    CFrame GetFrame() const;
+    operator CFrame() const { return GetFrame(); }
+    CIpAddress GetIp() const;
+    operator CIpAddress() const { return GetIp(); }
+    operator CDateAndTime() const;
+    operator CWeekdayAndTime() const;
+    operator CCoordinate() const;
+    operator CMoney() const;
+    // A deep copy.
+    operator COrvelImage() const { return m_image; }
+    operator CVersion() const;
+    operator CDigest() const;
+    operator CMacAddress() const;
+    operator CDmxRange() const;
+    operator CDmxAddress() const;
+    operator CMidiAddress() const;
+    operator CMidiMessage() const;
+    operator CPoint() const;
+    operator CCueNumber() const;
+    operator CConnection() const;
+    operator CUdpMessage() const;
+    operator CFx() const;
+    operator TCueCondition() const { return static_cast<TCueCondition>(GetUnsigned()); }
+    operator TTempoDivider() const { return static_cast<TTempoDivider>(GetUnsigned()); }
+    operator TCueState() const { return static_cast<TCueState>(GetUnsigned()); }
+    operator TPlayState() const { return static_cast<TPlayState>(GetUnsigned()); }
+    operator TPlaybackCommand() const { return static_cast<TPlaybackCommand>(GetUnsigned()); }
+
+    CAction* GetAction() const { return m_action; }
+    CActionlist* GetActionlist() const { return m_actionlist; }
+
+    bool operator==(const CArg& other) const;
+    bool operator!=(const CArg& other) const { return !(*this == other); }
+    // Each true only for a value of the operand's own type (Float, Unsigned,
+    // Bool, Colour by its first slot, Coordinate, String).
+    bool operator==(float value) const;
+    bool operator!=(float value) const { return !(*this == value); }
+    bool operator==(unsigned int value) const;
+    bool operator!=(unsigned int value) const { return !(*this == value); }
+    bool operator==(bool value) const;
+    bool operator!=(bool value) const { return !(*this == value); }
+    bool operator==(const CColour16& colour) const;
+    bool operator!=(const CColour16& colour) const { return !(*this == colour); }
+    bool operator==(const CCoordinate& coordinate) const;
+    bool operator!=(const CCoordinate& coordinate) const { return !(*this == coordinate); }
+    bool operator==(const std::string& text) const;
+    bool operator!=(const std::string& text) const { return !(*this == text); }
+    bool operator==(const char* text) const;
+    bool operator!=(const char* text) const { return !(*this == text); }
+
+    // Ordering within this value's type; a Time also takes a Timecode.
+    bool operator<(const CArg& other) const;
+    bool operator>=(const CArg& other) const { return !(*this < other); }
+    bool operator>(const CArg& other) const;
+    // The match test of triggers: don't-care parts and any-channel match.
+    bool CompareX(const CArg& other) const;
+
+    CArg& operator+=(const CArg& other);
+    CArg& operator-=(const CArg& other);
+    CArg& operator*=(float factor);
+    CArg& operator/=(float divisor);
+
+    // "" above 37.
+    static std::string TypeToString(TArgumentType type);
+    // Ignoring case; 37 when no name matches.
+    static TArgumentType StringToType(const std::string& name);
+
+    // What the GUI shows and digests are computed from.
+    std::string GetLabel() const;
+    // The form in commands, the command log and trigger values.
+    std::string SaveToString() const;
+    // Reads the value of the current type; a text its reader rejects leaves
+    // the value as it was.
+    void LoadFromString(const std::string& text);
+    // Appends an "argument" element as the last child of `parent`.
+    void Save(TiXmlElement* parent) const;
+    // Reads an "argument" element; an unknown type name skips it whole.
+    void Load(TiXmlNode* node);
+
+    // Before an actionlist or action is deleted: keep its label as the text.
+    void Dereference(const CActionlist* actionlist);
+    void Dereference(const CAction* action);
+    // After loading or adding actionlists: find the references by their labels.
+    void RefreshReferences(const CActionManager* manager);
+
+private:
+    // What the shared value storage holds; any other kind reads as empty.
+    enum TValueKind : uint8_t {
+        vkNone,
+        vkUnsigned,
+        vkColours,
+        vkCoordinate,
+        vkTime,
+        vkMidiAddress,
+        vkFx,
+        vkFrame,
+        vkDate,
+        vkDateAndTime,
+        vkWeekdayAndTime,
+        vkIpAddress,
+        vkVersion,
+        vkDigest,
+        vkDmxAddress,
+        vkRange,
+        vkMacAddress,
+        vkMoney,
+        vkPoint,
+        vkCueNumber,
+        vkUdpMessage,
+        vkMidiMessage,
+        vkConnection,
+        vkTimecode
+    };
+    static constexpr unsigned c_value_size = 64;
+
+    template <class T> T Read(TValueKind kind) const;
+    template <class T> void Store(TValueKind kind, const T& value);
+    void ClearValue();
+    void SetUnsigned(unsigned int value);
+    static TValueKind KindOf(TArgumentType type);
+    bool SameValue(TValueKind kind, const CArg& other) const;
+    bool ValueEquals(const CArg& other) const;
+    void CopyFrom(const CArg& other);
+
+    TArgumentType m_type = arUnknown;
+    float m_number = 0.0f;
+    float m_min = 0.0f;
+    float m_max = 1.0f;
+    float m_default = 0.5f;
+    std::string m_text;
+    std::filesystem::path m_path;
+    COrvelImage m_image;
+    CActionlist* m_actionlist = nullptr;
+    CAction* m_action = nullptr;
+    TValueKind m_kind = vkNone;
+    // Holds the object representation of m_kind's type, zero behind it.
+    alignas(8) unsigned char m_value[c_value_size] = {};
+};

@@ -1,0 +1,104 @@
+#include "gui/toolkit/OrvelImage.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A zeroed buffer of width times height pixels; null for an empty size or
+// when memory runs out.
+CColour8* AllocateZeroed(uint16_t width, uint16_t height) {
+    const size_t count = static_cast<size_t>(width) * height;
+    return count == 0 ? nullptr : static_cast<CColour8*>(std::calloc(count, sizeof(CColour8)));
+}
+
+// An image without pixels keeps its size only when that size is empty; when
+// memory runs out it becomes 0 by 0.
+bool Allocated(const CColour8* pixels, uint16_t width, uint16_t height) {
+    return pixels || width == 0 || height == 0;
+}
+
+} // namespace
+
+COrvelImage::COrvelImage(unsigned int width, unsigned int height, const CColour8& colour) {
+    const uint16_t w = Limit(width);
+    const uint16_t h = Limit(height);
+    m_pixels = AllocateZeroed(w, h);
+    if (!Allocated(m_pixels, w, h)) {
+        return;
+    }
+    m_width = w;
+    m_height = h;
+    if (m_pixels && colour.GetUnsigned() != 0) {
+        for (unsigned i = 0; i < GetSize(); ++i) {
+            m_pixels[i] = colour;
+        }
+    }
+}
+
+COrvelImage::COrvelImage(const COrvelImage& other) : CBaseImage() {
+    m_pixels = AllocateZeroed(other.m_width, other.m_height);
+    if (!Allocated(m_pixels, other.m_width, other.m_height)) {
+        return;
+    }
+    m_width = other.m_width;
+    m_height = other.m_height;
+    if (m_pixels && other.m_pixels) {
+        std::memcpy(static_cast<void*>(m_pixels), other.m_pixels, sizeof(CColour8) * GetSize());
+    }
+}
+
+COrvelImage& COrvelImage::operator=(const COrvelImage& other) {
+    if (this == &other) {
+        return *this;
+    }
+    Resize(other.m_width, other.m_height, true);
+    if (m_pixels && other.m_pixels && m_width == other.m_width && m_height == other.m_height) {
+        std::memcpy(static_cast<void*>(m_pixels), other.m_pixels, sizeof(CColour8) * GetSize());
+    }
+    return *this;
+}
+
+COrvelImage::~COrvelImage() {
+    std::free(m_pixels);
+    m_pixels = nullptr;
+}
+
+bool COrvelImage::operator==(const COrvelImage& other) const {
+    if (m_width != other.m_width || m_height != other.m_height) {
+        return false;
+    }
+    if (!m_pixels || !other.m_pixels) {
+        return !m_pixels && !other.m_pixels;
+    }
+    return std::memcmp(m_pixels, other.m_pixels, sizeof(CColour8) * GetSize()) == 0;
+}
+
+void COrvelImage::Resize(unsigned short width, unsigned short height, bool discard) {
+    const uint16_t w = Limit(width);
+    const uint16_t h = Limit(height);
+    if (w == m_width && h == m_height) {
+        return;
+    }
+    CColour8* pixels = AllocateZeroed(w, h);
+    const unsigned count = static_cast<unsigned>(w) * h;
+    if (!Allocated(pixels, w, h)) {
+        // Out of memory: an empty image rather than a size without pixels.
+        std::free(m_pixels);
+        m_pixels = nullptr;
+        m_width = 0;
+        m_height = 0;
+        return;
+    }
+    if (!discard && m_pixels && pixels) {
+        const unsigned kept = count < GetSize() ? count : GetSize();
+        std::memcpy(static_cast<void*>(pixels), m_pixels, sizeof(CColour8) * kept);
+        for (unsigned i = kept; i < count; ++i) {
+            pixels[i] = CColour8();
+        }
+    }
+    std::free(m_pixels);
+    m_pixels = pixels;
+    m_width = w;
+    m_height = h;
+}

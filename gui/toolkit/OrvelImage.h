@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/toolkit/BaseImage.h"
+
+// The image value of the program: an RGBA image that owns its pixels. Copies
+// are deep; each dimension is limited to c_image_max_size.
+class COrvelImage : public CBaseImage {
+public:
+    static constexpr int c_image_max_size = 5120;
+
+    COrvelImage() = default;
+    COrvelImage(unsigned int width, unsigned int height, const CColour8& colour);
+    COrvelImage(const COrvelImage& other);
+    COrvelImage& operator=(const COrvelImage& other);
+    ~COrvelImage() override;
+
+    bool operator==(const COrvelImage& other) const;
+    bool operator!=(const COrvelImage& other) const { return !(*this == other); }
+
+    // Width times height.
+    unsigned GetSize() const { return static_cast<unsigned>(m_width) * m_height; }
+
+    // A new size; without `discard` the first pixels are kept in buffer order
+    // and the rest become opaque black, with it all become transparent black.
+    virtual void Resize(unsigned short width, unsigned short height, bool discard);
+
+private:
+    static uint16_t Limit(unsigned int size) {
+        return static_cast<uint16_t>(size > c_image_max_size ? c_image_max_size : size);
+    }
+};

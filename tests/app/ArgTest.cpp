@@ -1,0 +1,1155 @@
+#include "app/Arg.h"
+
+#include "base/sha1.h"
+#include "engine/action/ActionManager.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <new>
+#include <vector>
+
+namespace {
+
+CColour16 Rgb(unsigned char r, unsigned char g, unsigned char b) {
+    return CColour16(r, g, b);
+}
+
+CColour16 Widened(unsigned char r, unsigned char g, unsigned char b, unsigned char cold = 0, unsigned char warm = 0,
+                  unsigned char amber = 0, unsigned char uv = 0) {
+    CColour16 colour(r, g, b);
+    colour.SetCold(cold);
+    colour.SetWarm(warm);
+    colour.SetAmber(amber);
+    colour.SetUv(uv);
+    return colour;
+}
+
+CTime Time(unsigned char h, unsigned char m, unsigned char s, unsigned hundreds = 0) {
+    CTime time(h, m, s);
+    time.SetHundreds(hundreds);
+    return time;
+}
+
+CMidiAddress Midi(TMidiMessageType type, int channel, unsigned char index) {
+    CMidiAddress address;
+    address.SetMessageType(type);
+    address.SetChannel(channel);
+    address.SetIndex(index);
+    return address;
+}
+
+CFx Fx(TShape shape, float speed, float size, float phase) {
+    CFx fx;
+    fx.SetShape(shape);
+    fx.SetSpeed(speed);
+    fx.SetSize(size);
+    fx.SetPhase(phase);
+    return fx;
+}
+
+CDmxAddress Dmx(uint8_t universe, uint16_t address) {
+    CDmxAddress dmx;
+    dmx.universe = universe;
+    dmx.address = address;
+    return dmx;
+}
+
+CMacAddress Mac() {
+    const unsigned char bytes[6] = {0, 17, 34, 51, 68, 85};
+    return CMacAddress(bytes);
+}
+
+CDigest DigestOf(const char* text) {
+    SHA1 sha;
+    sha.Input(text, static_cast<unsigned>(std::strlen(text)));
+    unsigned words[5];
+    sha.Result(words);
+    return CDigest(words);
+}
+
+CArg OfType(TArgumentType type, const CArg& value) {
+    CArg arg(value);
+    arg.SetType(type);
+    return arg;
+}
+
+CArg WithText(TArgumentType type, const std::string& text) {
+    CArg arg(type);
+    arg.SetString(text);
+    return arg;
+}
+
+// ---------------------------------------------------------------- types
+
+struct MadeBy {
+    TArgumentType type;
+    std::function<CArg()> make;
+};
+
+TEST(Arg, EveryConstructorSetsItsType) {
+    CWeekdayAndTime weekly;
+    weekly.SetDay(dwMonday);
+    const std::vector<MadeBy> cases = {
+        {arFloat, [] { return CArg(0.25f); }},
+        {arFloat, [] { return CArg(2.5); }},
+        {arUnsigned, [] { return CArg(7u); }},
+        {arString, [] { return CArg(std::string("text")); }},
+        {arString, [] { return CArg("literal"); }},
+        {arColour, [] { return CArg(Rgb(1, 2, 3)); }},
+        {arColour, [] { return CArg(CColour8(0xFF030201u)); }},
+        {arPlayState, [] { return CArg(psPaused); }},
+        {arBool, [] { return CArg(true); }},
+        {arCoordinate, [] { return CArg(CCoordinate(0.5f, 0.5f)); }},
+        {arTime, [] { return CArg(Time(1, 2, 3)); }},
+        {arMidiAddress, [] { return CArg(Midi(mtNoteOn, 1, 60)); }},
+        {arCommand, [] { return CArg(pcGo); }},
+        {arCueCondition, [] { return CArg(ccFollow); }},
+        {arCueState, [] { return CArg(csRunning); }},
+        {arPlaybackFunction, [] { return CArg(arPlaybackFunction); }},
+        {arShape, [] { return CArg(Fx(shCircle, 0.5f, 1.0f, 0.0f)); }},
+        {arFrame, [] { return CArg(CFrame()); }},
+        {arDate, [] { return CArg(CDate(2024, 2, 29)); }},
+        {arDateAndTime, [] { return CArg(CDateAndTime()); }},
+        {arWeekdayAndTime, [weekly] { return CArg(weekly); }},
+        {arTempoDivider, [] { return CArg(td1_2); }},
+        {arAction, [] { return CArg(static_cast<CAction*>(nullptr)); }},
+        {arActionlist, [] { return CArg(arActionlist); }},
+        {arIpAddress, [] { return CArg(CIpAddress("10.0.0.1:5")); }},
+        {arVersion, [] { return CArg(CVersion(1, 2, 3)); }},
+        {arDigest, [] { return CArg(DigestOf("abc")); }},
+        {arDmxAddress, [] { return CArg(Dmx(2, 100)); }},
+        {arRange, [] { return CArg(CDmxRange(rtLinear, 1, 0, 255)); }},
+        {arMacAddress, [] { return CArg(Mac()); }},
+        {arPath, [] { return CArg(std::filesystem::path("/tmp/x")); }},
+        {arMoney, [] { return CArg(CMoney(1.25)); }},
+        {arImage, [] { return CArg(COrvelImage(2, 2, CColour8())); }},
+        {arPercentage, [] { return CArg(arPercentage); }},
+        {arPoint, [] { return CArg(CPoint(3, 4)); }},
+        {arCueNumber, [] { return CArg(CCueNumber(12, 5)); }},
+        {arUdpMessage, [] { return CArg(CUdpMessage(Time(1, 0, 0), CIpAddress("1.2.3.4:5"), "hello")); }},
+        {arMidiMessage, [] { return CArg(CMidiMessage(Time(1, 0, 0))); }},
+        {arConnection, [] { return CArg(CConnection(CIpAddress("1.2.3.4"))); }},
+        {arTimecode, [] { return CArg(CTimecode(Time(0, 0, 1))); }},
+        {arUnknown, [] { return CArg(); }},
+    };
+    for (const MadeBy& c : cases) {
+        const CArg arg = c.make();
+        EXPECT_EQ(arg.GetType(), c.type) << CArg::TypeToString(c.type);
+        // The copy keeps the type and the value.
+        EXPECT_EQ(CArg(arg).GetType(), c.type);
+    }
+}
+
+TEST(Arg, TypeNames) {
+    for (uint32_t n = 0; n <= arUnknown; ++n) {
+        const auto type = static_cast<TArgumentType>(n);
+        const std::string name = CArg::TypeToString(type);
+        ASSERT_FALSE(name.empty()) << n;
+        EXPECT_EQ(CArg::StringToType(name), type) << name;
+    }
+    EXPECT_EQ(CArg::TypeToString(arWeekdayAndTime), "Weekday and Time");
+    EXPECT_EQ(CArg::TypeToString(arMidiAddress), "MIDI Address");
+    EXPECT_EQ(CArg::TypeToString(static_cast<TArgumentType>(38)), "");
+    EXPECT_EQ(CArg::StringToType("float"), arFloat);
+    EXPECT_EQ(CArg::StringToType("FLOAT"), arFloat);
+    EXPECT_EQ(CArg::StringToType("udp message"), arUdpMessage);
+    EXPECT_EQ(CArg::StringToType("Unknown"), arUnknown);
+    EXPECT_EQ(CArg::StringToType(""), arUnknown);
+    EXPECT_EQ(CArg::StringToType("Floats"), arUnknown);
+}
+
+TEST(Arg, EmptyState) {
+    for (const CArg& arg : {CArg(), CArg(arTime)}) {
+        EXPECT_EQ(float(arg), 0.0f);
+        EXPECT_EQ(arg.GetMin(), 0.0f);
+        EXPECT_EQ(arg.GetMax(), 1.0f);
+        EXPECT_EQ(arg.GetDefault(), 0.5f);
+        EXPECT_EQ(arg.GetUnsigned(), 0u);
+        EXPECT_FALSE(bool(arg));
+        EXPECT_EQ(arg.GetString(), "");
+        EXPECT_EQ(arg.GetAction(), nullptr);
+        EXPECT_EQ(arg.GetActionlist(), nullptr);
+        EXPECT_EQ(arg.GetCountColour(), 0u);
+    }
+    EXPECT_EQ(CArg().GetType(), arUnknown);
+    // The colour slots of an empty value are all-zero colours.
+    EXPECT_EQ(CArg(arColour).GetColour(2), CColour16(0, 0, 0, 0));
+    EXPECT_EQ(float(CArg(2.5)), 2.5f);
+}
+
+// ---------------------------------------------------------------- copying
+
+TEST(Arg, CopyingTakesOnlyTheMembersOfTheType) {
+    CArg source(0.75f);
+    source.SetString("hidden");
+    source.SetMin(-1.0f);
+
+    // A copy-constructed Float starts empty apart from what it copies.
+    const CArg copy(source);
+    EXPECT_EQ(copy.GetString(), "");
+    EXPECT_EQ(float(copy), 0.75f);
+    EXPECT_EQ(copy.GetMin(), -1.0f);
+
+    // An assigned-to value keeps its old text unseen until the type is String again.
+    CArg target("kept");
+    target = source;
+    EXPECT_EQ(target.GetType(), arFloat);
+    EXPECT_EQ(target.GetString(), "kept");
+    target.SetType(arString);
+    EXPECT_EQ(target, CArg("kept"));
+
+    // A String copies its text and nothing else.
+    CArg text("words");
+    CArg number(3.0f);
+    number = text;
+    EXPECT_EQ(number.GetString(), "words");
+    EXPECT_EQ(float(number), 3.0f);
+
+    // An Unsigned copies its number and its text.
+    CArg counted(5u);
+    counted.SetString("five");
+    EXPECT_EQ(CArg(counted).GetString(), "five");
+    EXPECT_EQ(CArg(counted).GetUnsigned(), 5u);
+
+    // A Path copies only the path.
+    CArg path(std::filesystem::path("/a/b"));
+    path.SetString("label");
+    EXPECT_EQ(CArg(path).GetPath(), "/a/b");
+    EXPECT_EQ(CArg(path).GetString(), "");
+
+    CArg self(CTime(1, 2, 3));
+    self = self;
+    EXPECT_EQ(self, CArg(CTime(1, 2, 3)));
+}
+
+TEST(Arg, ImageCopiesOwnTheirPixels) {
+    COrvelImage image(2, 2, CColour8(0u));
+    image.SetPixel(1, 1, CColour8(0xFF0000FFu));
+    CArg a(image);
+    CArg b(a);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(COrvelImage(a).GetData(), COrvelImage(b).GetData());
+
+    COrvelImage changed(image);
+    changed.SetPixel(0, 0, CColour8(0x01000000u));
+    b = CArg(changed);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(COrvelImage(a), image);
+
+    // Only an Image copies the image.
+    CArg other(1.0f);
+    other = a;
+    other.SetType(arFloat);
+    CArg plain(2.0f);
+    plain = other;
+    EXPECT_EQ(COrvelImage(plain).GetSize(), 0u);
+}
+
+TEST(Arg, TypedAssignmentsKeepTheOtherMembers) {
+    CArg arg("text");
+    arg.SetMin(-1.0f);
+    arg = 0.25f;
+    EXPECT_EQ(arg.GetType(), arFloat);
+    EXPECT_EQ(arg.GetMin(), -1.0f);
+    EXPECT_EQ(arg.GetString(), "text");
+    arg = 9u;
+    EXPECT_EQ(float(arg), 0.25f);
+    arg = std::string("other");
+    EXPECT_EQ(arg.GetUnsigned(), 9u);
+    EXPECT_EQ(arg, "other");
+    arg = true;
+    EXPECT_TRUE(arg == true);
+    arg = Time(1, 2, 3);
+    EXPECT_EQ(arg.GetType(), arTime);
+    EXPECT_EQ(CTime(arg), Time(1, 2, 3));
+    arg = CCueNumber(3, 4);
+    EXPECT_EQ(CCueNumber(arg), CCueNumber(3, 4));
+    arg = CPoint(-5, 6);
+    EXPECT_EQ(CPoint(arg), CPoint(-5, 6));
+}
+
+TEST(Arg, ClearAndSetType) {
+    CArg arg("words");
+    arg.SetMin(-1.0f);
+    arg.Clear(arString);
+    EXPECT_EQ(arg, CArg("words"));
+    EXPECT_EQ(arg.GetMin(), 0.0f);
+
+    CArg two(2u);
+    EXPECT_TRUE(two.SetType(arCueCondition));
+    EXPECT_FALSE(two.SetType(arCueCondition));
+    EXPECT_EQ(TCueCondition(two), ccWait);
+    EXPECT_EQ(TPlayState(two), psReleasing);
+    two.Clear(arUnsigned);
+    EXPECT_EQ(two.GetUnsigned(), 0u);
+
+    // The flag is the low byte of the shared number.
+    CArg flag(0x100u);
+    flag.SetType(arBool);
+    EXPECT_FALSE(bool(flag));
+    CArg lit(0x101u);
+    EXPECT_TRUE(bool(lit));
+    EXPECT_EQ(CArg(true).GetUnsigned(), 1u);
+}
+
+TEST(Arg, ReadingAnotherTypeGivesItsEmptyValue) {
+    const CArg colour(Rgb(9, 9, 9));
+    EXPECT_EQ(colour.GetUnsigned(), 0u);
+    const CTime time = colour;
+    EXPECT_EQ(time.GetHour(), 0u);
+    EXPECT_EQ(time.GetMiliseconds(), 0u);
+    EXPECT_EQ(CMidiAddress(colour).GetChannel(), 0);
+    // The address survives a change of the type tag.
+    CArg midi(Midi(mtControlChange, 3, 7));
+    midi.SetType(arUnknown);
+    EXPECT_EQ(CMidiAddress(midi), Midi(mtControlChange, 3, 7));
+}
+
+TEST(Arg, TimeConversions) {
+    CDateAndTime moment;
+    moment.SetDate(CDate(2020, 5, 6));
+    moment.SetTime(Time(7, 8, 9));
+    const CArg dated(moment);
+    EXPECT_EQ(CTime(dated), Time(7, 8, 9));
+    EXPECT_EQ(CDateAndTime(dated).GetDate(), CDate(2020, 5, 6));
+
+    CWeekdayAndTime weekly;
+    weekly.SetDay(dwFriday);
+    weekly.EnableDay(dwSunday, true);
+    weekly.SetTime(Time(10, 11, 12));
+    const CArg weekday(weekly);
+    EXPECT_EQ(CTime(weekday), Time(10, 11, 12));
+    EXPECT_EQ(CWeekdayAndTime(weekday).GetDayMask(), weekly.GetDayMask());
+
+    CTimecode timecode;
+    timecode.SetSecond(2);
+    timecode.SetFrame(15);
+    const CArg coded(timecode);
+    EXPECT_EQ(coded.GetTime(), CTime(timecode));
+    EXPECT_EQ(CTime(coded), CTime());
+}
+
+// ---------------------------------------------------------------- colours
+
+TEST(Arg, ColourLists) {
+    CArg arg;
+    for (unsigned i = 1; i <= 5; ++i) {
+        arg.AddColour(Rgb(static_cast<unsigned char>(i), 0, 0));
+    }
+    EXPECT_EQ(arg.GetType(), arColour);
+    EXPECT_EQ(arg.GetCountColour(), 4u);
+    EXPECT_EQ(arg.GetColour(3), Rgb(4, 0, 0));
+
+    CArg three;
+    three.AddColour(Rgb(1, 1, 1));
+    three.AddColour(Rgb(2, 2, 2));
+    three.AddColour(Rgb(3, 3, 3));
+    three = Rgb(9, 9, 9);
+    EXPECT_EQ(three.GetCountColour(), 3u);
+    EXPECT_EQ(three.GetColour(), Rgb(9, 9, 9));
+    EXPECT_EQ(three.GetColour(1), Rgb(2, 2, 2));
+
+    CArg none(1.0f);
+    none.AddColour(CColour16(0, 0, 0, 0));
+    EXPECT_EQ(none.GetType(), arColour);
+    EXPECT_EQ(none.GetCountColour(), 0u);
+
+    // Beyond slot 3: the default colour.
+    EXPECT_EQ(three.GetColour(4), CColour16());
+    EXPECT_EQ(three.GetColour(1000), CColour16());
+
+    // An 8-bit colour is widened into the first slot.
+    EXPECT_EQ(CArg(CColour8(0xFF332211u)).GetColour(), Rgb(0x11, 0x22, 0x33));
+    EXPECT_TRUE(CArg(Rgb(1, 2, 3)) == Rgb(1, 2, 3));
+}
+
+// ---------------------------------------------------------------- equality
+
+TEST(Arg, Equality) {
+    EXPECT_NE(CArg(2u), CArg(ccWait));
+    EXPECT_EQ(OfType(arCueCondition, CArg(2u)), CArg(ccWait));
+    EXPECT_NE(CArg(0.5f), OfType(arPercentage, CArg(0.5f)));
+    EXPECT_EQ(OfType(arPercentage, CArg(0.5f)), OfType(arPercentage, CArg(0.5f)));
+    EXPECT_NE(CArg(std::numeric_limits<float>::quiet_NaN()), CArg(std::numeric_limits<float>::quiet_NaN()));
+
+    // Minimum, maximum and default take no part.
+    CArg ranged(0.5f);
+    ranged.SetMin(-1.0f);
+    EXPECT_EQ(ranged, CArg(0.5f));
+
+    // Actions compare by their text, not their references.
+    CActionManager manager;
+    CActionlist* list = manager.Add();
+    CArg a(list->Add());
+    CArg b(list->Add());
+    a.SetString("Show - Go");
+    b.SetString("Show - Go");
+    EXPECT_EQ(a, b);
+    b.SetString("Show - Stop");
+    EXPECT_NE(a, b);
+    EXPECT_NE(WithText(arAction, "x"), WithText(arActionlist, "x"));
+
+    // Colours compare all four slots.
+    CArg two;
+    two.AddColour(Rgb(1, 1, 1));
+    two.AddColour(Rgb(2, 2, 2));
+    EXPECT_NE(two, CArg(Rgb(1, 1, 1)));
+
+    // Messages compare their time too.
+    CMidiMessage early(Time(1, 0, 0));
+    CMidiMessage late(Time(2, 0, 0));
+    EXPECT_NE(CArg(early), CArg(late));
+    EXPECT_EQ(CArg(early), CArg(CMidiMessage(Time(1, 0, 0))));
+
+    EXPECT_EQ(CArg(), CArg());
+    EXPECT_EQ(CArg(true), CArg(true));
+    EXPECT_NE(CArg(true), CArg(false));
+    EXPECT_EQ(CArg(std::filesystem::path("a/b")), CArg(std::filesystem::path("a/b")));
+    EXPECT_NE(CArg(CConnection(CIpAddress("1.2.3.4:1"))), CArg(CConnection(CIpAddress("1.2.3.4:2"))));
+
+    // The typed comparisons hold only for their own type.
+    EXPECT_TRUE(CArg(0.5f) == 0.5f);
+    EXPECT_FALSE(OfType(arPercentage, CArg(0.5f)) == 0.5f);
+    EXPECT_TRUE(CArg(3u) == 3u);
+    EXPECT_FALSE(CArg(ccWait) == 2u);
+    EXPECT_TRUE(CArg(false) == false);
+    EXPECT_FALSE(CArg(0u) == false);
+    EXPECT_TRUE(CArg(CCoordinate(0.5f, 0.5f)) == CCoordinate(0.5f, 0.5f));
+    EXPECT_TRUE(CArg("abc") == "abc");
+    EXPECT_FALSE(WithText(arAction, "abc") == std::string("abc"));
+    EXPECT_TRUE(CArg("abc") != "abd");
+}
+
+// Values whose records have padding or caches, built along different paths.
+template <class T> T* BuildInDirtyMemory(unsigned char* buffer) {
+    std::memset(buffer, 0xA5, sizeof(T));
+    return new (buffer) T();
+}
+
+TEST(Arg, EqualityIgnoresPaddingAndCaches) {
+    alignas(16) unsigned char buffer[64];
+
+    CTime* dirty_time = BuildInDirtyMemory<CTime>(buffer);
+    dirty_time->SetHour(1);
+    dirty_time->SetMinute(2);
+    dirty_time->SetSecond(3);
+    EXPECT_EQ(CArg(*dirty_time), CArg(CTime(1, 2, 3)));
+    CArg loaded(arTime);
+    loaded.LoadFromString("01:02:03");
+    EXPECT_EQ(CArg(*dirty_time), loaded);
+    dirty_time->~CTime();
+
+    CMidiAddress* dirty_midi = BuildInDirtyMemory<CMidiAddress>(buffer);
+    *dirty_midi = 0x903Cu;
+    EXPECT_EQ(CArg(*dirty_midi), CArg(Midi(mtNoteOn, 0, 60)));
+    dirty_midi->~CMidiAddress();
+
+    CDmxAddress* dirty_dmx = BuildInDirtyMemory<CDmxAddress>(buffer);
+    dirty_dmx->universe = 2;
+    dirty_dmx->address = 100;
+    CDmxAddress read;
+    read.Load("3:100");
+    EXPECT_EQ(CArg(*dirty_dmx), CArg(read));
+    EXPECT_EQ(CArg(*dirty_dmx), CArg(Dmx(2, 100)));
+
+    // A date whose weekday has been worked out equals one whose has not.
+    CDate worked(2024, 2, 29);
+    worked.GetDayOfWeek();
+    EXPECT_EQ(CArg(worked), CArg(CDate(2024, 2, 29)));
+}
+
+// ---------------------------------------------------------------- ordering and matching
+
+struct OrderCase {
+    const char* name;
+    CArg a;
+    CArg b;
+    bool less;
+    bool greater;
+};
+
+TEST(Arg, Ordering) {
+    CTimecode one_second;
+    one_second.SetSecond(1);
+    const std::vector<OrderCase> cases = {
+        {"float", CArg(0.25f), CArg(0.5f), true, false},
+        {"percentage", OfType(arPercentage, CArg(0.75f)), OfType(arPercentage, CArg(0.5f)), false, true},
+        {"unsigned", CArg(3u), CArg(4u), true, false},
+        {"tempo divider", CArg(td1_8), CArg(td1_1), false, true},
+        {"play state", CArg(psPlaying), CArg(psStopped), false, false},
+        {"prefix", CArg("ab"), CArg("abc"), true, false},
+        {"text", CArg("abd"), CArg("abc"), false, true},
+        {"high bytes", CArg("\xC3"), CArg("z"), false, true},
+        {"colour", CArg(Rgb(10, 10, 10)), CArg(Rgb(20, 20, 20)), true, false},
+        {"bool", CArg(false), CArg(true), true, false},
+        {"bool equal", CArg(true), CArg(true), false, false},
+        {"time", CArg(Time(1, 0, 0)), CArg(Time(0, 59, 59)), false, true},
+        {"time and timecode", CArg(Time(0, 0, 0, 50)), CArg(one_second), true, false},
+        {"midi channels", CArg(Midi(mtNoteOn, 1, 99)), CArg(Midi(mtNoteOff, 2, 0)), true, false},
+        {"midi same channel", CArg(Midi(mtNoteOn, 2, 1)), CArg(Midi(mtNoteOn, 2, 2)), false, false},
+        {"midi greater", CArg(Midi(mtNoteOn, 3, 1)), CArg(Midi(mtNoteOn, 2, 2)), false, false},
+        {"shape", CArg(Fx(shCircle, 0, 1, 0)), CArg(Fx(shPan, 0, 0, 0)), true, false},
+        {"date", CArg(CDate(2020, 1, 1)), CArg(CDate(2021, 1, 1)), true, false},
+        {"timecode", CArg(one_second), CArg(CTimecode()), false, true},
+        {"version", CArg(CVersion(2, 0, 0)), CArg(CVersion(1, 0, 0)), false, true},
+        {"version below", CArg(CVersion(1, 0, 0)), CArg(CVersion(2, 0, 0)), false, false},
+        {"action", WithText(arAction, "a"), WithText(arAction, "b"), false, true},
+        {"actionlist", WithText(arActionlist, "b"), WithText(arActionlist, "a"), false, true},
+        {"unknown", CArg(), CArg(5u), true, true},
+        {"coordinate", CArg(CCoordinate(0, 0)), CArg(CCoordinate(1, 1)), false, false},
+        {"ip", CArg(CIpAddress("1.1.1.1")), CArg(CIpAddress("2.2.2.2")), false, false},
+    };
+    for (const OrderCase& c : cases) {
+        EXPECT_EQ(c.a < c.b, c.less) << c.name;
+        EXPECT_EQ(c.a >= c.b, !c.less) << c.name;
+        EXPECT_EQ(c.a > c.b, c.greater) << c.name;
+    }
+}
+
+TEST(Arg, CompareX) {
+    const CArg any_channel(Midi(mtNoteOn, -1, 60));
+    EXPECT_TRUE(any_channel.CompareX(CArg(Midi(mtNoteOn, 9, 60))));
+    EXPECT_FALSE(any_channel.CompareX(CArg(Midi(mtNoteOn, 9, 61))));
+    EXPECT_FALSE(CArg(Midi(mtNoteOn, 3, 60)).CompareX(CArg(Midi(mtNoteOn, 4, 60))));
+    EXPECT_FALSE(any_channel.CompareX(CArg(60u)));
+
+    CArg every_hour(arDateAndTime);
+    every_hour.LoadFromString("XXXX-XX-XX XX:30:00");
+    CDateAndTime moment;
+    moment.SetDate(CDate(2021, 3, 4));
+    moment.SetTime(Time(17, 30, 0));
+    EXPECT_TRUE(every_hour.CompareX(CArg(moment)));
+    moment.SetTime(Time(17, 31, 0));
+    EXPECT_FALSE(every_hour.CompareX(CArg(moment)));
+
+    CWeekdayAndTime weekdays;
+    weekdays.EnableDay(dwMonday, true);
+    weekdays.EnableDay(dwTuesday, true);
+    weekdays.SetTime(Time(8, 0, 0));
+    CWeekdayAndTime tuesday;
+    tuesday.SetDay(dwTuesday);
+    tuesday.SetTime(Time(8, 0, 0));
+    EXPECT_TRUE(CArg(weekdays).CompareX(CArg(tuesday)));
+    tuesday.SetDay(dwWednesday);
+    EXPECT_FALSE(CArg(weekdays).CompareX(CArg(tuesday)));
+
+    EXPECT_TRUE(CArg(0.5f).CompareX(CArg(0.5f)));
+    EXPECT_FALSE(CArg(0.5f).CompareX(CArg(0.25f)));
+}
+
+// ---------------------------------------------------------------- arithmetic
+
+TEST(Arg, Arithmetic) {
+    CArg f(0.5f);
+    f *= 2.0f;
+    EXPECT_EQ(float(f), 1.0f);
+    f += CArg(0.25f);
+    f -= CArg(0.5f);
+    f /= 0.5f;
+    EXPECT_EQ(float(f), 1.5f);
+
+    CArg u(7u);
+    u *= 0.5f;
+    EXPECT_EQ(u.GetUnsigned(), 3u);
+    u = 7u;
+    u /= 2.0f;
+    EXPECT_EQ(u.GetUnsigned(), 3u);
+    u = 0u;
+    u -= CArg(1u);
+    EXPECT_EQ(u.GetUnsigned(), 4294967295u);
+    u += CArg(2u);
+    EXPECT_EQ(u.GetUnsigned(), 1u);
+    // Outside the unsigned range: limited, never undefined.
+    u = 5u;
+    u *= -1.0f;
+    EXPECT_EQ(u.GetUnsigned(), 0u);
+    u = 5u;
+    u /= 0.0f;
+    EXPECT_EQ(u.GetUnsigned(), 4294967295u);
+    u = 5u;
+    u *= std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(u.GetUnsigned(), 0u);
+
+    struct BoolCase {
+        bool divide;
+        float operand;
+        bool result;
+    };
+    for (const BoolCase& c : {BoolCase{false, 0.4f, false}, BoolCase{false, 0.5f, true}, BoolCase{true, 0.5f, true},
+                              BoolCase{true, 2.0f, false}}) {
+        CArg b(true);
+        if (c.divide) {
+            b /= c.operand;
+        } else {
+            b *= c.operand;
+        }
+        EXPECT_EQ(bool(b), c.result) << c.operand;
+    }
+    CArg off(false);
+    off *= 5.0f;
+    EXPECT_FALSE(bool(off));
+
+    CArg unknown;
+    unknown += CArg(0.25f);
+    EXPECT_EQ(unknown.GetType(), arUnknown);
+    EXPECT_EQ(float(unknown), 0.25f);
+    unknown -= CArg(0.25f);
+    EXPECT_EQ(float(unknown), 0.25f);
+
+    CArg time(Time(0, 0, 10));
+    CTimecode five;
+    five.SetSecond(5);
+    time += CArg(five);
+    EXPECT_EQ(CTime(time), Time(0, 0, 15));
+    time -= CArg(Time(0, 0, 1));
+    EXPECT_EQ(CTime(time), Time(0, 0, 14));
+    time *= 2.0f;
+    EXPECT_EQ(CTime(time), Time(0, 0, 14));
+
+    CArg shape(Fx(shCircle, 0.5f, 0.5f, 0.25f));
+    shape += CArg(Fx(shPan, -1.0f, 0.25f, 0.0f));
+    EXPECT_EQ(CFx(shape), Fx(shCircle, 0.5f, 0.75f, 0.25f));
+    shape *= 2.0f;
+    EXPECT_EQ(CFx(shape).GetSize(), 1.0f);
+
+    CArg coordinate(CCoordinate(0.25f, 0.5f));
+    coordinate += CArg(CCoordinate(0.25f, -1.0f));
+    EXPECT_EQ(CCoordinate(coordinate), CCoordinate(0.5f, -0.5f));
+    coordinate *= 0.5f;
+    EXPECT_EQ(CCoordinate(coordinate), CCoordinate(0.25f, -0.25f));
+
+    CArg colours;
+    colours.AddColour(Rgb(100, 100, 100));
+    colours.AddColour(Rgb(7, 7, 7));
+    colours += CArg(Rgb(10, 0, 0));
+    EXPECT_EQ(colours.GetColour(0).GetRed8(), 110);
+    EXPECT_EQ(colours.GetColour(1), Rgb(7, 7, 7));
+    colours *= 0.0f;
+    EXPECT_EQ(colours.GetColour(0).GetRed8(), 0);
+    EXPECT_EQ(colours.GetCountColour(), 2u);
+
+    CArg text("abc");
+    text += CArg("def");
+    text *= 2.0f;
+    EXPECT_EQ(text, CArg("abc"));
+}
+
+// ---------------------------------------------------------------- text forms
+
+struct LabelCase {
+    CArg arg;
+    const char* label;
+    const char* stored;
+};
+
+TEST(Arg, LabelsAndStorageTexts) {
+    CArg mid(arPlaybackFunction);
+    mid.LoadFromString("3");
+    const std::vector<LabelCase> cases = {
+        {CArg(0.5f), "50%", "0.5000"},
+        {CArg(0.125f), "12%", "0.1250"},
+        {CArg(0.575f), "58%", "0.5750"},
+        {CArg(-1.0f), "-100%", "-1.0000"},
+        {OfType(arPercentage, CArg(0.25f)), "25%", "0.2500"},
+        {CArg(42u), "42", "42"},
+        {CArg(psReleasing), "", "2"},
+        {CArg(pcFlash), "", ""},
+        {CArg(ccFollow), "1", "1"},
+        {mid, "3", "3"},
+        {CArg("a - b"), "a - b", "a - b"},
+        {WithText(arAction, "Show-1 - Go"), "Show-1 - Go", "Show-1 - Go"},
+        {CArg(Rgb(0x12, 0x34, 0x56)), "0x123456", "rgbcwau12345600000000"},
+        {CArg(true), "On", "On"},
+        {CArg(false), "Off", "Off"},
+        {CArg(CCoordinate(0.5f, -0.25f)), "50% : -25%", "0.5000 -0.2500"},
+        {CArg(Midi(mtNoteOn, 0, 60)), "Note On - Index 60", "Channel 0 - Message 9 - Index 60"},
+        {CArg(Fx(shSinus, 0.5f, 1.0f, 0.0f)), "8", "8|0.5|1|1|0"},
+        {CArg(CDate(2024, 2, 29)), "2024-02-29", "2024-02-29"},
+        {CArg(CIpAddress("192.168.1.10:7000")), "192.168.1.10:7000", "192.168.1.10:7000"},
+        {CArg(CVersion(1, 22, 333)), "1.22.333", "1.22.333"},
+        {CArg(Dmx(2, 100)), "3:100", "3:100"},
+        {CArg(CDmxRange(rtLinear)), "", ""},
+        {CArg(Mac()), "00:11:22:33:44:55", "00:11:22:33:44:55"},
+        {CArg(std::filesystem::path("/a b/c.xml")), "/a b/c.xml", "/a b/c.xml"},
+        {CArg(CMoney(2.5)), "", ""},
+        {CArg(COrvelImage(1, 1, CColour8())), "", ""},
+        {CArg(CPoint(1, 2)), "", ""},
+        {CArg(CCueNumber(12, 5)), "12.5", "12.5"},
+        {CArg(CUdpMessage()), "", ""},
+        {CArg(CMidiMessage()), "", ""},
+        {CArg(CConnection()), "", ""},
+        {CArg(), "-", "-"},
+        {CArg(static_cast<TArgumentType>(38)), "", ""},
+    };
+    for (const LabelCase& c : cases) {
+        EXPECT_EQ(c.arg.GetLabel(), c.label) << CArg::TypeToString(c.arg.GetType());
+        EXPECT_EQ(c.arg.SaveToString(), c.stored) << CArg::TypeToString(c.arg.GetType());
+    }
+    EXPECT_EQ(CArg(Time(0, 1, 30)).GetLabel(), Time(0, 1, 30).GetStringSmart());
+    EXPECT_EQ(CArg(Time(0, 1, 30)).SaveToString(), Time(0, 1, 30).GetString());
+    EXPECT_EQ(CArg(DigestOf("abc")).GetLabel(), DigestOf("abc").GetString());
+}
+
+TEST(Arg, StorageTextReadsBack) {
+    CArg colours;
+    colours.AddColour(Widened(255, 0, 128, 1, 2, 3, 4));
+    colours.AddColour(Widened(10, 20, 30));
+    colours.AddColour(Widened(0, 0, 0, 0, 0, 0, 255));
+    colours.AddColour(Widened(5, 6, 7, 8, 9, 10, 11));
+    CDateAndTime moment;
+    moment.SetDate(CDate(2023, 12, 31));
+    moment.SetTime(Time(23, 59, 58));
+    CWeekdayAndTime weekly;
+    weekly.EnableDay(dwMonday, true);
+    weekly.EnableDay(dwSaturday, true);
+    weekly.SetTime(Time(6, 30, 0));
+    CWeekdayAndTime everyday;
+    for (int d = dwSunday; d <= dwSaturday; ++d) {
+        everyday.EnableDay(static_cast<TDayOfWeek>(d), true);
+    }
+    everyday.SetTime(Time(0, 0, 1));
+    CFrame frame;
+    frame.Set0(0.125f);
+    frame.Set5(0.3f);
+    frame.SetRota(1.0f);
+    CTimecode timecode;
+    timecode.SetHour(1);
+    timecode.SetMinute(2);
+    timecode.SetSecond(3);
+    timecode.SetFrame(29);
+
+    const std::vector<CArg> values = {
+        CArg(0.5f),
+        CArg(-0.1234f),
+        CArg(1234.5678f),
+        OfType(arPercentage, CArg(0.0625f)),
+        CArg(0u),
+        CArg(4294967295u),
+        OfType(arCueCondition, CArg(2u)),
+        OfType(arCueState, CArg(3u)),
+        OfType(arPlaybackFunction, CArg(4u)),
+        CArg(td1_8),
+        CArg("text with  blanks"),
+        CArg(""),
+        WithText(arAction, "Show-1 - Go"),
+        WithText(arActionlist, "Show-1"),
+        CArg(Widened(1, 2, 3)),
+        colours,
+        CArg(true),
+        CArg(false),
+        CArg(CCoordinate(0.25f, -0.5f)),
+        CArg(CCoordinate(-1.0f, 1.0f)),
+        CArg(Time(12, 34, 56, 78)),
+        CArg(Time(0, 0, 0)),
+        CArg(Midi(mtNoteOn, 0, 60)),
+        CArg(Midi(mtControlChange, 15, 127)),
+        CArg(Midi(mtPitchWheel, -1, 3)),
+        CArg(Fx(shInverseRamp, -0.3f, 0.123456789f, 1.0f)),
+        CArg(frame),
+        CArg(CDate(2024, 2, 29)),
+        CArg(moment),
+        CArg(weekly),
+        CArg(everyday),
+        CArg(CIpAddress("192.168.1.10:7000")),
+        CArg(CVersion(4, 5, 6)),
+        CArg(DigestOf("abc")),
+        CArg(Dmx(0, 1)),
+        CArg(Dmx(2, 100)),
+        CArg(Mac()),
+        CArg(std::filesystem::path("/tmp/some dir/file.xml")),
+        CArg(CCueNumber(12, 5)),
+        CArg(CCueNumber(65535, 0)),
+        CArg(timecode),
+    };
+    for (const CArg& value : values) {
+        CArg fresh(value.GetType());
+        fresh.LoadFromString(value.SaveToString());
+        EXPECT_EQ(fresh, value) << CArg::TypeToString(value.GetType()) << " " << value.SaveToString();
+    }
+}
+
+TEST(Arg, TypesWithoutATextAreNeverRead) {
+    CArg fresh_state(arPlayState);
+    const CArg two(psReleasing);
+    fresh_state.LoadFromString(two.SaveToString());
+    EXPECT_EQ(fresh_state, CArg(arPlayState));
+    EXPECT_NE(fresh_state, two);
+
+    for (TArgumentType type : {arCommand, arRange, arMoney, arImage, arPoint, arUdpMessage, arMidiMessage, arConnection,
+                               arUnknown, static_cast<TArgumentType>(40)}) {
+        CArg arg(type);
+        arg.LoadFromString("1");
+        arg.LoadFromString("1.2.3.4");
+        EXPECT_EQ(arg, CArg(type)) << type;
+    }
+}
+
+TEST(Arg, PercentTexts) {
+    struct Case {
+        const char* text;
+        float value;
+    };
+    for (const Case& c : {Case{"0.5000", 0.5f}, Case{"50%", 0.5f}, Case{"12.5%", 0.125f}, Case{"0.25", 0.25f},
+                          Case{"-100%", -1.0f}, Case{"+1e-1", 0.1f}, Case{"50%abc", 0.5f}, Case{".5", 0.5f}}) {
+        CArg arg(arFloat);
+        arg.LoadFromString(c.text);
+        EXPECT_EQ(float(arg), c.value) << c.text;
+    }
+}
+
+// Malformed texts leave a value as its reader leaves it; CArg adds no check of its own.
+struct BadTextCase {
+    const char* name;
+    CArg start;
+    const char* text;
+    CArg expected;
+};
+
+TEST(Arg, MalformedStorageTexts) {
+    CDate date(2020, 1, 2);
+    CDate date_read = date;
+    date_read.Load("20x4-13-??");
+    CMidiAddress midi_read = Midi(mtNoteOn, 5, 5);
+    midi_read.Load("garbage");
+    CDigest digest_read = DigestOf("abc");
+    const std::string not_hex = "zz000000zz000000zz000000zz000000zz000000";
+    digest_read.Parse(not_hex);
+    CColour16 colour_read = Widened(1, 2, 3);
+    colour_read.Parse("rgbcwau");
+
+    const std::vector<BadTextCase> cases = {
+        {"float letters", CArg(0.75f), "abc", CArg(0.75f)},
+        {"float empty", CArg(0.75f), "", CArg(0.75f)},
+        {"float comma", CArg(0.75f), "0,5", CArg(0.75f)},
+        {"float blank", CArg(0.75f), " 0.5", CArg(0.75f)},
+        {"float nan", CArg(0.75f), "nan", CArg(0.75f)},
+        {"float hex", CArg(0.75f), "0x10", CArg(0.75f)},
+        {"float percent only", CArg(0.75f), "%", CArg(0.75f)},
+        {"float huge", CArg(0.75f), "1e50", CArg(0.75f)},
+        {"unsigned too big", CArg(9u), "4294967296", CArg(9u)},
+        {"unsigned trailing", CArg(9u), "1x", CArg(9u)},
+        {"unsigned sign only", CArg(9u), "-", CArg(9u)},
+        {"unsigned empty", CArg(9u), "", CArg(9u)},
+        {"unsigned negative", CArg(9u), "-1", CArg(4294967295u)},
+        {"unsigned plus", CArg(9u), "+7", CArg(7u)},
+        {"bool trailing blank", CArg(true), "on ", CArg(false)},
+        {"bool upper", CArg(false), "ON", CArg(true)},
+        {"bool true", CArg(true), "true", CArg(false)},
+        {"bool one", CArg(true), "1", CArg(false)},
+        {"colour", CArg(Widened(1, 2, 3)), "red", CArg(Widened(1, 2, 3))},
+        {"colour bare word", CArg(Widened(1, 2, 3)), "rgbcwau", CArg(colour_read)},
+        {"ip", CArg(CIpAddress("1.2.3.4:5")), "999.1.1.1", CArg(CIpAddress("1.2.3.4:5"))},
+        {"ip words", CArg(CIpAddress("1.2.3.4:5")), "localhost", CArg(CIpAddress("1.2.3.4:5"))},
+        {"mac short", CArg(Mac()), "00:11:22:33:44", CArg(Mac())},
+        {"mac dashes", CArg(Mac()), "00-11-22-33-44-55", CArg(Mac())},
+        {"mac long part", CArg(Mac()), "000:11:22:33:44:55", CArg(Mac())},
+        {"mac trailing", CArg(Mac()), "00:11:22:33:44:55:", CArg(Mac())},
+        {"digest short", CArg(DigestOf("abc")), "ABCDEF", CArg(DigestOf("abc"))},
+        {"digest not hex", CArg(DigestOf("abc")), not_hex.c_str(), CArg(digest_read)},
+        {"date", CArg(date), "20x4-13-??", CArg(date_read)},
+        {"midi", CArg(Midi(mtNoteOn, 5, 5)), "garbage", CArg(midi_read)},
+        {"coordinate half", CArg(CCoordinate(0.1f, 0.2f)), "0.5 x", CArg(CCoordinate(0.5f, 0.2f))},
+        {"coordinate none", CArg(CCoordinate(0.1f, 0.2f)), "x 0.5", CArg(CCoordinate(0.1f, 0.2f))},
+        {"coordinate limited", CArg(CCoordinate(0.1f, 0.2f)), "  7\t-2.5", CArg(CCoordinate(1.0f, -1.0f))},
+    };
+    for (const BadTextCase& c : cases) {
+        CArg arg(c.start);
+        arg.LoadFromString(c.text);
+        EXPECT_EQ(arg, c.expected) << c.name;
+    }
+}
+
+TEST(Arg, ColourTextsOfOneToFourColours) {
+    CArg start;
+    for (unsigned char i = 1; i <= 4; ++i) {
+        start.AddColour(Widened(i, i, i));
+    }
+    CArg two(start);
+    two.LoadFromString("rgbcwau0A0B0C00000000 rgbcwau01010100000000");
+    EXPECT_EQ(two.GetColour(0), Widened(10, 11, 12));
+    EXPECT_EQ(two.GetColour(1), Widened(1, 1, 1));
+    EXPECT_EQ(two.GetColour(2), Widened(3, 3, 3));
+
+    // All four slots are read; a fifth colour is ignored.
+    CArg five(start);
+    five.LoadFromString("rgbcwau09090900000000 rgbcwau08080800000000 rgbcwau07070700000000 "
+                        "rgbcwau06060600000000 rgbcwau05050500000000");
+    EXPECT_EQ(five.GetColour(3), Widened(6, 6, 6));
+    EXPECT_EQ(five.GetCountColour(), 4u);
+
+    // An empty piece leaves its slot.
+    CArg gap(start);
+    gap.LoadFromString("rgbcwau09090900000000  rgbcwau07070700000000");
+    EXPECT_EQ(gap.GetColour(1), Widened(2, 2, 2));
+    EXPECT_EQ(gap.GetColour(2), Widened(7, 7, 7));
+
+    EXPECT_EQ(start.SaveToString(), "rgbcwau01010100000000 rgbcwau02020200000000 rgbcwau03030300000000 "
+                                    "rgbcwau04040400000000");
+}
+
+// ---------------------------------------------------------------- XML
+
+std::string Print(const TiXmlNode& node) {
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    node.Accept(&printer);
+    return printer.CStr();
+}
+
+TEST(Arg, XmlElement) {
+    TiXmlElement parent("change");
+    parent.LinkEndChild(new TiXmlElement("first"));
+    CArg(0.5f).Save(&parent);
+    CArg(true).Save(&parent);
+    CArg(Dmx(0, 1)).Save(&parent);
+    CArg(psReleasing).Save(&parent);
+    CArg(pcGo).Save(&parent);
+    CArg().Save(&parent);
+    CArg(Fx(shCircle, 0.5f, 1.0f, 0.25f)).Save(&parent);
+    CArg(0.5f).Save(nullptr);
+    EXPECT_EQ(Print(parent), "<change><first />"
+                             "<argument type=\"Float\">0.5000</argument>"
+                             "<argument type=\"Bool\">On</argument>"
+                             "<argument type=\"DmxAddress\">1:1</argument>"
+                             "<argument type=\"Play State\">2</argument>"
+                             "<argument type=\"Command\"></argument>"
+                             "<argument type=\"Unknown\">-</argument>"
+                             "<argument type=\"Shape\"><algorithm>Circle</algorithm><speed>0.50</speed>"
+                             "<size>1.00</size><offset>0.25000</offset></argument>"
+                             "</change>");
+}
+
+TEST(Arg, XmlRoundTrip) {
+    CArg colours;
+    colours.AddColour(Widened(1, 2, 3, 4, 5, 6, 7));
+    colours.AddColour(Widened(255, 254, 253));
+    CWeekdayAndTime weekly;
+    weekly.SetDay(dwSunday);
+    weekly.SetTime(Time(1, 2, 3));
+    const std::vector<CArg> values = {
+        CArg(0.1234f),
+        OfType(arPercentage, CArg(0.5f)),
+        CArg(77u),
+        CArg(ccWait),
+        CArg("with <markup> & \"quotes\""),
+        WithText(arAction, "List - Action"),
+        colours,
+        CArg(true),
+        CArg(CCoordinate(-0.75f, 0.125f)),
+        CArg(Time(1, 2, 3, 4)),
+        CArg(Midi(mtControlChange, -1, 7)),
+        CArg(CDate(2030, 12, 31)),
+        CArg(weekly),
+        CArg(CIpAddress("10.1.2.3:6454")),
+        CArg(CVersion(1, 0, 9)),
+        CArg(DigestOf("xyz")),
+        CArg(Dmx(3, 512)),
+        CArg(Mac()),
+        CArg(std::filesystem::path("rel/path.txt")),
+        CArg(CCueNumber(1, 50)),
+        CArg(CTimecode(Time(0, 1, 2))),
+    };
+    for (const CArg& value : values) {
+        TiXmlElement parent("p");
+        value.Save(&parent);
+        TiXmlDocument document;
+        document.Parse(Print(parent).c_str());
+        ASSERT_FALSE(document.Error()) << document.ErrorDesc();
+        CArg fresh;
+        fresh.Load(document.RootElement()->FirstChildElement("argument"));
+        EXPECT_EQ(fresh, value) << Print(parent);
+    }
+
+    // Shape: the numbers at the precision of the child elements.
+    TiXmlElement parent("p");
+    CArg(Fx(shTilt, 0.123f, 0.456f, -0.123456f)).Save(&parent);
+    CArg shape;
+    shape.Load(parent.FirstChildElement());
+    EXPECT_EQ(CFx(shape), Fx(shTilt, 0.12f, 0.46f, -0.12346f));
+
+    // The types without a text give back their type only.
+    for (const CArg& value : {CArg(psPaused), CArg(pcStop), CArg(CDmxRange(rtPan, 2, 3, 4)), CArg(CMoney(3.0)),
+                              CArg(COrvelImage(1, 1, CColour8())), CArg(CPoint(1, 1)), CArg(CUdpMessage()),
+                              CArg(CConnection(CIpAddress("1.2.3.4")))}) {
+        TiXmlElement holder("p");
+        value.Save(&holder);
+        CArg fresh;
+        fresh.Load(holder.FirstChildElement());
+        EXPECT_EQ(fresh, CArg(value.GetType())) << Print(holder);
+    }
+}
+
+TEST(Arg, XmlBadElements) {
+    const CArg start(0.25f);
+    const struct {
+        const char* xml;
+        CArg expected;
+    } cases[] = {
+        {"<argument type=\"Unknown\">-</argument>", start},
+        {"<argument type=\"Nonsense\">5</argument>", start},
+        {"<argument>5</argument>", start},
+        {"<argument type=\"\">5</argument>", start},
+        {"<argument type=\"unsigned\"></argument>", OfType(arUnsigned, start)},
+        {"<argument type=\"Unsigned\"/>", OfType(arUnsigned, start)},
+        {"<argument type=\"Unsigned\">lots</argument>", OfType(arUnsigned, start)},
+        {"<argument type=\"Unsigned\">12</argument>", OfType(arUnsigned, CArg(12u))},
+        {"<argument type=\"Percentage\">50%</argument>", OfType(arPercentage, CArg(0.5f))},
+        {"<argument type=\"Shape\"/>", OfType(arShape, start)},
+        {"<argument type=\"Shape\">1|0.5|1|1|0</argument>", OfType(arShape, start)},
+        {"<other type=\"Float\">0.5</other>", CArg(0.5f)},
+    };
+    for (const auto& c : cases) {
+        TiXmlDocument document;
+        document.Parse(c.xml);
+        ASSERT_FALSE(document.Error()) << c.xml;
+        CArg arg(start);
+        arg.Load(document.RootElement());
+        EXPECT_EQ(arg, c.expected) << c.xml;
+        EXPECT_EQ(arg.GetType(), c.expected.GetType()) << c.xml;
+    }
+
+    CArg arg(start);
+    arg.Load(nullptr);
+    TiXmlText text("0.5");
+    arg.Load(&text);
+    TiXmlComment comment("type");
+    arg.Load(&comment);
+    EXPECT_EQ(arg, start);
+
+    // Megabytes of text.
+    const std::string big(4 * 1024 * 1024, '7');
+    TiXmlElement element("argument");
+    element.SetAttribute("type", "String");
+    element.LinkEndChild(new TiXmlText(big));
+    arg.Load(&element);
+    EXPECT_EQ(arg.GetString().size(), big.size());
+    element.SetAttribute("type", "Float");
+    arg.Load(&element);
+    EXPECT_EQ(arg.GetType(), arFloat);
+    EXPECT_EQ(float(arg), 0.25f);
+    element.SetAttribute("type", "Unsigned");
+    arg.Load(&element);
+    EXPECT_EQ(arg.GetUnsigned(), 0u);
+}
+
+// ---------------------------------------------------------------- action references
+
+struct ActionFixture : testing::Test {
+    void SetUp() override {
+        other = manager.Add();
+        other->SetLabel("Other");
+        other->Add()->SetLabel("Go");
+        show = manager.Add();
+        show->SetLabel("Show-1");
+        stop = show->Add();
+        stop->SetLabel("Stop");
+        go = show->Add();
+        go->SetLabel("Go");
+    }
+
+    CActionManager manager;
+    CActionlist* other = nullptr;
+    CActionlist* show = nullptr;
+    CAction* stop = nullptr;
+    CAction* go = nullptr;
+};
+
+TEST_F(ActionFixture, DereferenceKeepsTheLabels) {
+    CArg action(go);
+    EXPECT_EQ(action.GetType(), arAction);
+    EXPECT_EQ(action.GetAction(), go);
+    EXPECT_EQ(action.GetActionlist(), nullptr);
+    EXPECT_EQ(action.GetString(), "");
+
+    action.Dereference(stop);
+    EXPECT_EQ(action.GetAction(), go);
+    action.Dereference(static_cast<const CAction*>(nullptr));
+    EXPECT_EQ(action.GetAction(), go);
+    action.Dereference(go);
+    EXPECT_EQ(action.GetString(), "Show-1 - Go");
+    EXPECT_EQ(action.GetAction(), nullptr);
+    EXPECT_EQ(action.GetActionlist(), nullptr);
+
+    // Split at " - ", not at the minus inside the label; letter case does not matter.
+    action.SetString("SHOW-1 - go");
+    action.RefreshReferences(&manager);
+    EXPECT_EQ(action.GetActionlist(), show);
+    EXPECT_EQ(action.GetAction(), go);
+
+    CArg list(arActionlist);
+    list.SetString("show-1");
+    list.RefreshReferences(&manager);
+    EXPECT_EQ(list.GetActionlist(), show);
+    list.Dereference(other);
+    EXPECT_EQ(list.GetActionlist(), show);
+    list.Dereference(show);
+    EXPECT_EQ(list.GetActionlist(), nullptr);
+    EXPECT_EQ(list.GetString(), "Show-1");
+    list.RefreshReferences(nullptr);
+    EXPECT_EQ(list.GetActionlist(), nullptr);
+}
+
+TEST_F(ActionFixture, RefreshFindsLabelsOnlyOnceTheyExist) {
+    CArg list(arActionlist);
+    list.LoadFromString("Later");
+    list.RefreshReferences(&manager);
+    EXPECT_EQ(list.GetActionlist(), nullptr);
+    CArg action(arAction);
+    action.LoadFromString("Later - Cue");
+    action.RefreshReferences(&manager);
+    EXPECT_EQ(action.GetAction(), nullptr);
+
+    CActionlist* later = manager.Add();
+    later->SetLabel("later");
+    list.RefreshReferences(&manager);
+    EXPECT_EQ(list.GetActionlist(), later);
+    action.RefreshReferences(&manager);
+    EXPECT_EQ(action.GetActionlist(), later);
+    EXPECT_EQ(action.GetAction(), nullptr);
+    CAction* cue = later->Add();
+    cue->SetLabel("Cue");
+    action.RefreshReferences(&manager);
+    EXPECT_EQ(action.GetAction(), cue);
+
+    // Without " - " an Action text finds nothing; other types are left alone.
+    CArg bare(arAction);
+    bare.SetString("Show-1");
+    bare.RefreshReferences(&manager);
+    EXPECT_EQ(bare.GetActionlist(), nullptr);
+    CArg text("Show-1");
+    text.RefreshReferences(&manager);
+    EXPECT_EQ(text.GetActionlist(), nullptr);
+}
+
+TEST_F(ActionFixture, DeletingAnActionlistThenReloading) {
+    CArg action(go);
+    // The action system dereferences the actions of a list before the list.
+    for (unsigned i = 0; i < show->GetCount(); ++i) {
+        action.Dereference(show->GetItem(i));
+    }
+    action.Dereference(show);
+    EXPECT_EQ(action.GetString(), "Show-1 - Go");
+    EXPECT_EQ(action.GetAction(), nullptr);
+
+    TiXmlElement parent("task");
+    action.Save(&parent);
+    CActionManager reloaded;
+    CActionlist* list = reloaded.Add();
+    list->SetLabel("Show-1");
+    list->Add()->SetLabel("Stop");
+    CAction* again = list->Add();
+    again->SetLabel("Go");
+    CArg loaded;
+    loaded.Load(parent.FirstChildElement());
+    loaded.RefreshReferences(&reloaded);
+    EXPECT_EQ(loaded.GetType(), arAction);
+    EXPECT_EQ(loaded.GetAction(), again);
+    EXPECT_EQ(loaded.GetActionlist(), list);
+}
+
+} // namespace
