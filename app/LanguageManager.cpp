@@ -4,6 +4,8 @@
 #include "app/Language.h"
 #include "app/Platform.h"
 #include "base/Tvar.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
 
 #include <tinyxml.h>
 
@@ -210,6 +212,15 @@ void CLanguageManager::SetSelected(const std::string& label) {
         }
         Notify(NOTIFY_UNKNOWN);
     }
+    // The label as given, not the found language's own.
+    COptions* options = m_options.load();
+    if (options != nullptr && !CApp::IsMainThread()) {
+        options->SetLanguage(label);
+    }
+}
+
+void CLanguageManager::SetManagers(CEngine* engine) {
+    m_options = engine != nullptr ? engine->GetOptions() : nullptr;
 }
 
 std::string CLanguageManager::GetSelected() const {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+class CEngine;
 class CLanguage;
+class COptions;
 
 // The translations of the user interface: language files from the shipped
 // folder, copied into "Languages/Factory" of the common data folder, and the
@@ -36,7 +38,9 @@ public:
     // Logs the phrases some languages lack.
     void CrossCheck() const;
 
-    // Selects by label ignoring case; no match leaves nothing selected.
+    // Selects by label ignoring case; no match leaves nothing selected. Off
+    // the main thread a change also reaches the settings: the main thread's
+    // own choice goes to them as a command.
     virtual void SetSelected(const std::string& label);
     std::string GetSelected() const;
     bool IsSelected(const CLanguage* language) const;
@@ -50,6 +54,9 @@ public:
     // The selected language's translation, or the phrase; upper-cased when asked.
     std::string Translate(const std::string& phrase, bool upper) const;
 
+    // Takes the engine's settings, which the selection is written to.
+    virtual void SetManagers(CEngine* engine);
+
     static bool SortLT(const CLanguage* a, const CLanguage* b);
 
     const std::filesystem::path& GetShippedFolder() const { return m_path_shipped; }
@@ -59,6 +66,7 @@ private:
     CVersionFile m_version_file;
     std::vector<std::unique_ptr<CLanguage>> m_languages;
     std::atomic<const CLanguage*> m_selected{nullptr};
+    std::atomic<COptions*> m_options{nullptr};
     bool m_sandbox;
     // Keeps one change of the selection and its notification together.
     std::mutex m_select_mutex;

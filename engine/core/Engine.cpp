@@ -1,6 +1,12 @@
 #include "engine/core/Engine.h"
 
-CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {}
+#include "engine/core/Options.h"
+
+CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
+    m_options = std::make_unique<COptions>(this);
+}
+
+CEngine::~CEngine() = default;
 
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     std::lock_guard<std::mutex> lock(m_queue_lock);

@@ -3,12 +3,15 @@
 #include "AppTestSupport.h"
 #include "app/Language.h"
 #include "app/Observer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -46,6 +49,9 @@ protected:
         m_log = LogFolder() / CApp::i_logger->GetFileName();
     }
     void TearDown() override {
+        delete CApp::i_language_man;
+        CApp::i_language_man = nullptr;
+        CApp::i_main_thread = std::thread::id();
         CApp::i_version = CVersion();
         CAppEnvironment::TearDown();
     }
@@ -297,6 +303,49 @@ TEST_F(LanguageManager, TranslatesIntoTheSelectedLanguage) {
     EXPECT_EQ(manager.Translate("open", false), "open");
     manager.SetSelected("Vulcan");
     EXPECT_EQ(observer.codes, (std::vector<unsigned>{0, 0}));
+}
+
+TEST_F(LanguageManager, SelectionReachesTheSettingsOffTheMainThread) {
+    Write(Shipped() / "de.xml", c_german);
+    Write(Shipped() / "en.xml", c_english);
+    CApp::i_language_man = new CLanguageManager(false);
+    CLanguageManager& manager = *CApp::i_language_man;
+    CApp::i_main_thread = std::this_thread::get_id();
+    CRecordingObserver observer;
+    observer.AddSubject(&manager);
+
+    // The settings' reset selects English before the manager knows them.
+    CEngine engine;
+    COptions& options = *engine.GetOptions();
+    EXPECT_EQ(manager.GetSelected(), "English");
+    EXPECT_EQ(options.GetLanguage(), "English");
+    manager.SetManagers(&engine);
+
+    // On the main thread the choice only selects.
+    manager.SetSelected("deutsch");
+    EXPECT_EQ(manager.GetSelected(), "Deutsch");
+    EXPECT_EQ(options.GetLanguage(), "English");
+
+    // Elsewhere it is written through, with the label as given.
+    const auto elsewhere = [&manager](const std::string& label) {
+        std::thread([&] { manager.SetSelected(label); }).join();
+    };
+    elsewhere("ENGLISH");
+    EXPECT_EQ(manager.GetSelected(), "English");
+    EXPECT_EQ(options.GetLanguage(), "ENGLISH");
+    elsewhere("english");
+    EXPECT_EQ(options.GetLanguage(), "ENGLISH");
+    // An unmatched label clears the selection and still reaches the settings.
+    elsewhere("Klingon");
+    EXPECT_EQ(manager.GetSelected(), "");
+    EXPECT_EQ(options.GetLanguage(), "Klingon");
+    EXPECT_EQ(manager.Translate("Open", false), "Open");
+
+    // The settings select what they receive.
+    options.SetLanguage("Deutsch");
+    EXPECT_EQ(manager.GetSelected(), "Deutsch");
+    EXPECT_EQ(manager.Translate("open", false), "Öffnen");
+    EXPECT_EQ(observer.codes, (std::vector<unsigned>{0, 0, 0, 0, 0}));
 }
 
 } // namespace
