@@ -84,8 +84,8 @@ bool CLanguageManager::CopyLanguagesToUserDirectory() {
         return false;
     }
 
+    // Nothing shipped counts as a failed copy, to be tried again.
     if (!IsFolder(m_path_shipped)) {
-        CApp::Log(c_source, "No shipped languages in " + m_path_shipped.string(), 1);
         return false;
     }
     std::vector<fs::path> files;
@@ -206,7 +206,7 @@ void CLanguageManager::CrossCheck() const {
 void CLanguageManager::SetSelected(const std::string& label) {
     const CLanguage* found = GetItem(label);
     {
-        std::lock_guard<std::mutex> lock(m_select_mutex);
+        std::lock_guard<std::recursive_mutex> lock(m_select_mutex);
         if (m_selected.exchange(found) == found) {
             return;
         }

@@ -68,6 +68,7 @@ private:
     std::atomic<const CLanguage*> m_selected{nullptr};
     std::atomic<COptions*> m_options{nullptr};
     bool m_sandbox;
-    // Keeps one change of the selection and its notification together.
-    std::mutex m_select_mutex;
+    // Keeps one change of the selection and its notification together; an
+    // observer may select again.
+    std::recursive_mutex m_select_mutex;
 };

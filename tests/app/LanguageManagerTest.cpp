@@ -144,7 +144,6 @@ TEST_F(LanguageManager, IncompleteCopyIsTriedAgainAtTheNextStart) {
     EXPECT_TRUE(fs::exists(Languages() / "version.txt"));
     EXPECT_EQ(manager.GetCount(), 1u);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{
-                              "LanguageManager] No shipped languages in " + Shipped().string(),
                               "LanguageManager] Loading from \"" + CApp::GetPathCommonData().string() + "\"",
                               "LanguageManager] 0 langauges loaded",
                               "LanguageManager] Loading from \"" + CApp::GetPathCommonData().string() + "\"",
