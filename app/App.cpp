@@ -1,11 +1,14 @@
 #include "app/App.h"
 
+#include "app/LanguageManager.h"
 #include "app/Logger.h"
 #include "app/Platform.h"
+#include "app/UpdateCheck.h"
 #include "base/Clock.h"
 #include "base/Tvar.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
+#include "shell/PlatformLinux.h"
 
 #include <SDL.h>
 
@@ -73,6 +76,54 @@ std::unique_ptr<CLogger> CApp::i_logger;
 CLanguageManager* CApp::i_language_man = nullptr;
 CSkinManager CApp::i_skin_man;
 CGlyphManager CApp::i_glyph_man;
+std::thread::id CApp::i_main_thread;
+
+CApp::CApp(const CVersion& version, int argc, char** argv)
+    : CApp(version, argc, argv, [](const std::string& programPath, TApplication application) {
+          return std::make_unique<CPlatformLinux>(programPath, application);
+      }) {}
+
+CApp::CApp(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform) {
+    i_main_thread = std::this_thread::get_id();
+    const std::string programPath = argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "";
+    const std::string skin = ProgramName(programPath);
+    DetermineOperatingSystem();
+    i_version = version;
+    DetermineApplication(programPath);
+    std::vector<std::string> arguments;
+    for (int i = 1; argv != nullptr && i < argc; ++i) {
+        if (argv[i] != nullptr) {
+            arguments.emplace_back(argv[i]);
+        }
+    }
+    DetermineFlags(arguments);
+
+    auto clock = std::make_unique<CClock>();
+    clock->FetchLocalTime();
+    {
+        std::lock_guard<std::mutex> lock(i_clock_guard);
+        i_clock = std::move(clock);
+    }
+    if (makePlatform) {
+        i_platform = makePlatform(programPath, i_application);
+    }
+    i_logger = std::make_unique<CLogger>(2);
+    i_skin_man.Load();
+    i_skin_man.SetSkin(skin);
+    i_glyph_man.Load();
+}
+
+CApp::~CApp() {
+    i_platform.reset();
+    i_logger.reset();
+    {
+        std::lock_guard<std::mutex> lock(i_clock_guard);
+        i_clock.reset();
+    }
+    delete i_language_man;
+    i_language_man = nullptr;
+    i_main_thread = std::thread::id();
+}
 
 void CApp::PrintLogInfo() {
     Log("App", "Binary path: " + GetPathBinary().string(), 1);
@@ -177,8 +228,14 @@ void CApp::Log(const std::string& source, const std::string& message, TLogLevel 
 }
 
 std::string CApp::Translate(const std::string& phrase, bool flag) {
-    (void)flag;
-    return phrase;
+    return i_language_man != nullptr ? i_language_man->Translate(phrase, flag) : phrase;
+}
+
+void CApp::CheckForUpdate() {
+    CUpdateCheck check(ApplicationToString(i_application));
+    i_update_available = check.CheckForNewVersion(i_version) == 2;
+    i_update_version = check.GetVersion();
+    i_update_url = check.GetUrl();
 }
 
 void CApp::RefreshClock() {

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CClock;
@@ -104,11 +106,23 @@ public:
     static CLanguageManager* i_language_man;
     static CSkinManager i_skin_man;
     static CGlyphManager i_glyph_man;
+    // The thread that built the environment: the GUI thread.
+    static std::thread::id i_main_thread;
 
+    // Makes the platform layer for the program path and variant.
+    using TPlatformFactory =
+        std::function<std::unique_ptr<CPlatform>(const std::string& programPath, TApplication application)>;
+
+    // Builds nothing; the destructor still tears the environment down.
     CApp() = default;
+    // Builds the environment with the Linux platform layer.
+    CApp(const CVersion& version, int argc, char** argv);
+    // The same with a platform layer of the caller's making.
+    CApp(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform);
     CApp(const CApp&) = delete;
     CApp& operator=(const CApp&) = delete;
-    virtual ~CApp() = default;
+    // Deletes the platform layer, the logger, the clock and the language manager, in this order.
+    virtual ~CApp();
 
     // Logs the folders and the local addresses.
     virtual void PrintLogInfo();
@@ -129,6 +143,12 @@ public:
     static bool GetDebug() { return i_debug; }
     static bool IsSandbox() { return i_sandbox; }
     static bool GetRetina() { return i_retina; }
+    // False on every thread while no environment has been built.
+    static bool IsMainThread() { return std::this_thread::get_id() == i_main_thread; }
+
+    // Asks the update server whether a newer version exists; blocks for at most its time-outs.
+    static void CheckForUpdate();
+    static bool IsUpdateAvailable() { return i_update_available; }
 
     // Copies of the folders the platform layer worked out; empty without one.
     static std::filesystem::path GetPathBinary();

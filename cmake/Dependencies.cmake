@@ -44,5 +44,6 @@ function(lantara_link_dependencies target)
         PkgConfig::SDL2
         PkgConfig::SDL2_NET
         PkgConfig::TINYXML
+        PkgConfig::CURL
         Threads::Threads)
 endfunction()

@@ -1,8 +1,13 @@
 #include "engine/core/Engine.h"
 
 #include "base/Hash.h"
+#include "engine/core/Options.h"
 
-CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {}
+CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
+    m_options = std::make_unique<COptions>(this);
+}
+
+CEngine::~CEngine() = default;
 
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     std::lock_guard<std::mutex> lock(m_queue_lock);

@@ -2,8 +2,11 @@
 
 #include "app/EnginePart.h"
 
+#include <memory>
 #include <mutex>
 #include <vector>
+
+class COptions;
 
 // The root of the show engine: the end of every parent chain and the owner of
 // the two command queues between the GUI thread and the engine thread. Each
@@ -13,7 +16,7 @@
 class CEngine : public CEnginePart {
 public:
     CEngine();
-    ~CEngine() override = default;
+    ~CEngine() override;
     CEngine(const CEngine&) = delete;
     CEngine& operator=(const CEngine&) = delete;
 
@@ -30,6 +33,8 @@ public:
 
     // Queues a copy for the engine; any thread.
     void Receive(const CCmdMacro& macro);
+
+    COptions* GetOptions() const { return m_options.get(); }
 
     // One consumer each: hand every macro queued before the call to
     // `handle`, oldest first. Macros queued meanwhile wait for the next call.
@@ -63,4 +68,7 @@ private:
     std::mutex m_queue_lock;
     SQueue m_to_gui;
     SQueue m_to_engine;
+
+    // Made after the queues, which its reports reach.
+    std::unique_ptr<COptions> m_options;
 };

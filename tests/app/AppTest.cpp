@@ -241,6 +241,8 @@ TEST_F(AppEnvironment, PrintLogInfoWritesFoldersAndAddresses) {
         {{"10.0.0.1", "192.168.0.7"},
          {"[08:00:00] [App] 2 IP addresses found:", "[08:00:00] [App] - 10.0.0.1", "[08:00:00] [App] - 192.168.0.7"}},
     };
+    // One object for all cases: its destructor tears the environment down.
+    CApp app;
     for (const auto& c : cases) {
         CApp::i_list_ip_address.clear();
         for (const char* text : c.addresses) {
@@ -248,7 +250,6 @@ TEST_F(AppEnvironment, PrintLogInfoWritesFoldersAndAddresses) {
         }
         CApp::i_logger = std::make_unique<CLogger>(2);
         const fs::path file = LogFolder() / CApp::i_logger->GetFileName();
-        CApp app;
         app.PrintLogInfo();
         CApp::i_logger->Save();
         std::vector<std::string> expected = {"[08:00:00] [Logger] Open"};

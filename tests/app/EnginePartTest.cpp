@@ -37,6 +37,9 @@ std::vector<CCmdMacro> TakeToGui(CEngine& engine) {
 // The engine root with a manager, a child of it and a leaf below that.
 class EnginePartTree : public testing::Test {
 protected:
+    // The settings' reset reports its language while the root is made.
+    EnginePartTree() { TakeToGui(root); }
+
     void MakeAllFresh() {
         for (CCountingPart* part : {&manager, &child, &leaf}) {
             part->GetDigest();
@@ -150,6 +153,7 @@ TEST(EnginePart, WithoutAParentReportsOnlyMarkTheDigest) {
     part.SetEnginePartRecepient(TCmdRecepient::FixtureSub);
     EXPECT_EQ(part.GetRecipient(), TCmdRecepient::FixtureSub);
     CEngine root;
+    TakeToGui(root);
     part.SetEnginePartParent(&root);
     part.UpdateProxy(TCmdCommand::SetLabel, CArg("y"));
     const std::vector<CCmdMacro> macros = TakeToGui(root);
@@ -159,6 +163,7 @@ TEST(EnginePart, WithoutAParentReportsOnlyMarkTheDigest) {
 
 TEST(EnginePart, UpdateProxyFillsOnlyTheIndicesItIsGiven) {
     CEngine root;
+    TakeToGui(root);
     CCountingPart part(&root, TCmdRecepient::Group);
     const TCmdCommand cmd = TCmdCommand::SetValue;
     const CArg a(1u), b("b");

@@ -30,6 +30,11 @@ std::vector<unsigned> Numbers(const std::vector<CCmdMacro>& macros) {
     return numbers;
 }
 
+// The settings' reset reports its language while the engine is made.
+void DrainStartNotices(CEngine& engine) {
+    engine.DrainToGui([](const CCmdMacro&) {});
+}
+
 TEST(Engine, IsTheRootOfEveryChain) {
     CEngine engine;
     EXPECT_EQ(engine.GetRecipient(), TCmdRecepient::Engine);
@@ -45,6 +50,7 @@ TEST(Engine, IsTheRootOfEveryChain) {
 
 TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
     CEngine engine;
+    DrainStartNotices(engine);
     engine.Send(MacroOf(TCmdRecepient::Cue, 1));
     engine.Receive(MacroOf(TCmdRecepient::Cue, 10));
     engine.NotifyUpwards(MacroOf(TCmdRecepient::Cue, 2).GetItem(0));
@@ -63,6 +69,7 @@ TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
 
 TEST(Engine, MacrosQueuedWhileDrainingWaitForTheNextDrain) {
     CEngine engine;
+    DrainStartNotices(engine);
     engine.Send(MacroOf(TCmdRecepient::Cue, 1));
     engine.Send(MacroOf(TCmdRecepient::Cue, 2));
     std::vector<CCmdMacro> first;
@@ -114,6 +121,7 @@ void ExpectEveryNumberOnceInOrder(const std::vector<unsigned>& arrived) {
 
 TEST(Engine, ReportsCrossToTheGuiThreadOnceEachAndInOrder) {
     CEngine engine;
+    DrainStartNotices(engine);
     CPart manager(&engine, TCmdRecepient::CueManager);
     CPart cuelist(&manager, TCmdRecepient::CueList);
     CPart cue(&cuelist, TCmdRecepient::Cue);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/EnginePart.h"
+
+#include <string>
+
+class CEngine;
+
+// Notification codes of the settings.
+enum : unsigned {
+    NOTIFY_OPTIONS_LANGUAGE = 120,
+};
+
+// The application settings kept in "options.xml". For now the language and
+// whether anything changed since the last save.
+class COptions : public CEnginePart {
+public:
+    explicit COptions(CEngine* engine);
+    COptions(const COptions&) = delete;
+    COptions& operator=(const COptions&) = delete;
+
+    void Receive(const CCmdItem&) override {}
+
+    // The defaults; the language is "English".
+    void Reset();
+
+    // Stores a label that differs from the stored one (with case), selects
+    // it in the language manager and reports the change.
+    void SetLanguage(const std::string& label);
+    const std::string& GetLanguage() const { return m_language; }
+
+    bool GetModified() const { return m_modified; }
+
+    // A change notice with the settings' recipient and the code.
+    void Notify(unsigned code);
+
+private:
+    std::string m_language;
+    bool m_modified = false;
+};

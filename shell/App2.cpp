@@ -1,0 +1,44 @@
+#include "shell/App2.h"
+
+#include "app/LanguageManager.h"
+#include "engine/core/Engine.h"
+
+#include <SDL.h>
+#include <SDL_net.h>
+
+CApp2::CApp2(const CVersion& version, int argc, char** argv) : CApp(version, argc, argv) {
+    Init();
+}
+
+CApp2::CApp2(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform)
+    : CApp(version, argc, argv, makePlatform) {
+    Init();
+}
+
+CApp2::~CApp2() {
+    m_engine.reset();
+    if (m_sdl_net) {
+        SDLNet_Quit();
+    }
+    if (m_sdl) {
+        SDL_Quit();
+    }
+}
+
+void CApp2::Init() {
+    m_sdl = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!m_sdl) {
+        Log("App", std::string("SDL could not start: ") + SDL_GetError(), 0);
+    }
+    m_sdl_net = SDLNet_Init() == 0;
+    if (!m_sdl_net) {
+        Log("App", std::string("SDL_net could not start: ") + SDLNet_GetError(), 0);
+    }
+    UpdateIpAddress();
+    PrintLogInfo();
+    i_language_man = new CLanguageManager(IsSandbox());
+    m_engine = std::make_unique<CEngine>();
+    i_language_man->SetManagers(m_engine.get());
+    DetermineMonitorSize(i_monitor_width, i_monitor_height);
+    CheckForUpdate();
+}

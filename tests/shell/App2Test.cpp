@@ -1,0 +1,189 @@
+#include "shell/App2.h"
+
+#include "app/AppTestSupport.h"
+#include "app/LanguageManager.h"
+#include "app/Logger.h"
+#include "app/TestHttpServer.h"
+#include "app/UpdateCheck.h"
+#include "base/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+#include "gui/toolkit/SkinManager.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What each object found of the others when it was made or deleted.
+struct CTrace {
+    std::vector<std::string> steps;
+};
+
+CTrace* i_trace = nullptr;
+
+std::vector<std::string> ReadLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string State(const char* step) {
+    std::string state = step;
+    state += CApp::i_clock ? " clock" : "";
+    state += CApp::i_logger ? " logger" : "";
+    state += CApp::i_language_man != nullptr ? " languages" : "";
+    return state;
+}
+
+class CTracingPlatform : public CFakePlatform {
+public:
+    CTracingPlatform() { i_trace->steps.push_back(State("platform made:")); }
+    ~CTracingPlatform() override { i_trace->steps.push_back(State("platform deleted:")); }
+};
+
+// Starts and stops the shell in a home and working folder of the test's own.
+class App2 : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = std::string(std::getenv("HOME")) + "/app2-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_home = pattern;
+        // The program path has no folder, so the resources are found in the working folder.
+        m_previous_folder = fs::current_path();
+        fs::create_directories(m_home / "install" / "languages");
+        std::ofstream(m_home / "install" / "languages" / "en.xml")
+            << R"(<show><languages><l label="English"><p ref="Open">Open it</p></l>)"
+               R"(<l label="Deutsch"><p ref="Open">Öffnen</p></l></languages></show>)";
+        fs::current_path(m_home / "install");
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        i_trace = &m_trace;
+    }
+    void TearDown() override {
+        fs::current_path(m_previous_folder);
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv(CUpdateCheck::c_url_variable);
+        CApp::i_list_ip_address.clear();
+        CApp::i_update_available = false;
+        CApp::i_update_version = CVersion();
+        CApp::i_update_url.clear();
+        CApp::i_application = apUnknown;
+        CApp::i_version = CVersion();
+        i_trace = nullptr;
+    }
+
+    CApp::TPlatformFactory Platform() {
+        return [this](const std::string& programPath, TApplication application) {
+            auto platform = std::make_unique<CTracingPlatform>();
+            platform->DeterminePaths(m_home.string(), programPath, CApp::ApplicationToString(application));
+            platform->addresses = {CIpAddress("10.0.0.5")};
+            return platform;
+        };
+    }
+
+    fs::path m_home;
+    fs::path m_previous_folder;
+    CTrace m_trace;
+};
+
+TEST_F(App2, StartsAndShutsDownInOrder) {
+    CTestHttpServer server([this](CTestHttpServer&, int socket, const std::string&) {
+        // The check comes last: everything else exists by now.
+        m_trace.steps.push_back(State("update check:") + (CApp::GetLanguageManager() != nullptr
+                                                              ? " " + CApp::GetLanguageManager()->GetSelected()
+                                                              : std::string()));
+        CTestHttpServer::SendAll(socket, CTestHttpServer::Reply("LantaraPro|9|1|0|https://example.invalid/new|"));
+    });
+    setenv(CUpdateCheck::c_url_variable, server.GetUrl().c_str(), 1);
+
+    char program[] = "LantaraPro";
+    char flag[] = "--unknown";
+    char* argv[] = {program, flag, nullptr};
+    fs::path log;
+    {
+        CApp2 app(CVersion(1, 2, 3), 2, argv, Platform());
+        EXPECT_TRUE(CApp::IsMainThread());
+        EXPECT_EQ(CApp::i_application, apLantaraPro);
+        EXPECT_EQ(CApp::i_operating_system, osLinux);
+        EXPECT_EQ(CApp::GetVersion(), CVersion(1, 2, 3));
+        EXPECT_FALSE(CApp::i_force_software_renderer);
+        EXPECT_EQ(CApp::i_skin_man.GetSkin(), "LantaraPro");
+
+        for (const fs::path& folder : {m_home / "Marrowfield" / "LantaraPro" / "Logs",
+                                       m_home / "Marrowfield" / "Common" / "Languages" / "Factory",
+                                       m_home / "Marrowfield" / "Common" / "Languages" / "User"}) {
+            EXPECT_TRUE(fs::is_directory(folder)) << folder;
+        }
+        EXPECT_TRUE(fs::exists(m_home / "Marrowfield" / "Common" / "Languages" / "Factory" / "en.xml"));
+        EXPECT_EQ(CApp::GetIpAddressList(), std::vector<CIpAddress>{CIpAddress("10.0.0.5")});
+
+        // The settings' reset selected English while the engine was made.
+        EXPECT_EQ(CApp::GetLanguageManager()->GetSelected(), "English");
+        EXPECT_EQ(app.GetEngine()->GetOptions()->GetLanguage(), "English");
+        EXPECT_EQ(CApp::Translate("open", false), "Open it");
+
+        EXPECT_TRUE(CApp::IsUpdateAvailable());
+        EXPECT_EQ(CApp2::GetUpdateVersion(), CVersion(9, 1, 0));
+        EXPECT_EQ(CApp2::GetUpdateUrl(), "https://example.invalid/new");
+        log = CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName();
+    }
+    EXPECT_EQ(m_trace.steps,
+              (std::vector<std::string>{"platform made: clock", "update check: clock logger languages English",
+                                        "platform deleted: clock logger languages"}));
+
+    // Afterwards nothing is left to log to or translate with.
+    EXPECT_FALSE(CApp::i_platform);
+    EXPECT_FALSE(CApp::i_logger);
+    EXPECT_FALSE(CApp::i_clock);
+    EXPECT_EQ(CApp::GetLanguageManager(), nullptr);
+    EXPECT_FALSE(CApp::IsMainThread());
+    CApp::Log("App", "nowhere", 1);
+    EXPECT_EQ(CApp::Translate("open", false), "open");
+
+    const std::vector<std::string> lines = ReadLines(log);
+    std::vector<std::string> messages;
+    for (const std::string& line : lines) {
+        messages.push_back(line.substr(line.find("] [") + 2));
+    }
+    ASSERT_GE(messages.size(), 9u);
+    const std::string data = (m_home / "Marrowfield").string();
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 9),
+              (std::vector<std::string>{
+                  "[Logger] Open", "[App] Binary path: ", "[App] Application Data path: " + data + "/LantaraPro",
+                  "[App] Common Data path: " + data + "/Common", "[App] Resources Specific path: ",
+                  "[App] Resources Shared path: ", "[App] 1 IP address found:", "[App] - 10.0.0.5",
+                  "[LanguageManager] Loading from \"" + data + "/Common\""}));
+    EXPECT_EQ(messages.back(), "[Logger] Close");
+}
+
+TEST_F(App2, StartsWithoutAnUpdateServer) {
+    // Nothing listens on the port any more.
+    std::string address;
+    {
+        CTestHttpServer server([](CTestHttpServer&, int, const std::string&) {});
+        address = server.GetUrl();
+    }
+    setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
+    char program[] = "LantaraPro";
+    char flag[] = "--software_renderer";
+    char* argv[] = {program, flag, nullptr};
+    CApp2 app(CVersion(1, 2, 3), 2, argv, Platform());
+    EXPECT_TRUE(CApp::i_force_software_renderer);
+    EXPECT_FALSE(CApp::IsUpdateAvailable());
+    EXPECT_EQ(CApp2::GetUpdateVersion(), CVersion());
+    EXPECT_EQ(CApp2::GetUpdateUrl(), "");
+    CApp::i_force_software_renderer = false;
+}
+
+} // namespace
