@@ -9,6 +9,7 @@ set(LANTARA_FOLDERS
     engine/network
     engine/action
     engine/input
+    engine/core
     device
     proxy
     gui/toolkit

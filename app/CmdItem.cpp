@@ -1,0 +1,138 @@
+#include "app/CmdItem.h"
+
+#include "base/NumberText.h"
+
+#include <string_view>
+
+namespace {
+
+// An optional sign and decimal digits that fit a signed 32-bit number.
+bool ParseIndex(std::string_view text, int32_t& value) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) {
+        return false;
+    }
+    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    int64_t number = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        number = number * 10 + (text[i] - '0');
+        if (number > limit) {
+            return false;
+        }
+    }
+    value = static_cast<int32_t>(negative ? -number : number);
+    return true;
+}
+
+// Hands out the "|"-separated fields of a text one at a time. The last field
+// runs to the end of the text; a text ending in "|" has no field after it.
+class CFieldReader {
+public:
+    explicit CFieldReader(std::string_view text) : m_rest(text) {}
+
+    bool Next(std::string_view& field) {
+        if (m_done) {
+            return false;
+        }
+        const size_t bar = m_rest.find('|');
+        if (bar == std::string_view::npos) {
+            field = m_rest;
+            m_done = true;
+        } else {
+            field = m_rest.substr(0, bar);
+            m_rest.remove_prefix(bar + 1);
+            m_done = m_rest.empty();
+        }
+        return true;
+    }
+
+private:
+    std::string_view m_rest;
+    bool m_done = false;
+};
+
+} // namespace
+
+void CCmdItem::Initialise() {
+    for (int32_t& index : m_index) {
+        index = -1;
+    }
+}
+
+void CCmdItem::ClearArguments() {
+    m_argument1 = CArg();
+    m_argument2 = CArg();
+}
+
+std::string CCmdItem::Marshal() const {
+    std::string text;
+    text += std::to_string(static_cast<uint32_t>(m_recepient));
+    text += '|';
+    text += std::to_string(static_cast<uint32_t>(m_command) & 0xFFFFu);
+    text += '|';
+    for (int32_t index : m_index) {
+        text += std::to_string(index);
+        text += '|';
+    }
+    for (const CArg* argument : {&m_argument1, &m_argument2}) {
+        text += CArg::TypeToString(argument->GetType());
+        text += '|';
+        text += argument->SaveToString();
+        text += '|';
+    }
+    return text;
+}
+
+bool CCmdItem::Unmarshal(const std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    *this = CCmdItem();
+    CFieldReader reader(text);
+    std::string_view field;
+
+    uint32_t number = 0;
+    if (!reader.Next(field)) {
+        return true;
+    }
+    if (!numbertext::ParseUnsigned(field, number)) {
+        return false;
+    }
+    m_recepient = static_cast<TCmdRecepient>(number);
+    if (!reader.Next(field)) {
+        return true;
+    }
+    if (!numbertext::ParseUnsigned(field, number)) {
+        return false;
+    }
+    m_command = static_cast<TCmdCommand>(number);
+
+    for (int32_t& index : m_index) {
+        if (!reader.Next(field)) {
+            return true;
+        }
+        if (!ParseIndex(field, index)) {
+            return false;
+        }
+    }
+
+    for (CArg* argument : {&m_argument1, &m_argument2}) {
+        if (!reader.Next(field)) {
+            return true;
+        }
+        argument->SetType(CArg::StringToType(std::string(field)));
+        if (!reader.Next(field)) {
+            return true;
+        }
+        argument->LoadFromString(std::string(field));
+    }
+    return true;
+}

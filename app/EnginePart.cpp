@@ -1,0 +1,88 @@
+#include "app/EnginePart.h"
+
+#include "base/sha1.h"
+
+void CEnginePart::Send(const CCmdMacro& macro) {
+    if (m_parent) {
+        m_parent->Send(macro);
+    }
+}
+
+void CEnginePart::NotifyUpwards(const CCmdItem& item) {
+    InvalidateDigest();
+    if (m_parent) {
+        m_parent->NotifyUpwards(item);
+    }
+}
+
+void CEnginePart::InvalidateDigest() {
+    if (m_digest_stale) {
+        return;
+    }
+    m_digest_stale = true;
+    if (m_parent) {
+        m_parent->InvalidateDigest();
+    }
+}
+
+void CEnginePart::Report(CCmdItem& item, TCmdCommand command, const CArg& argument) {
+    item.SetRecepient(m_recipient);
+    item.SetCommand(command);
+    item.SetArgument1(argument);
+    NotifyUpwards(item);
+}
+
+void CEnginePart::UpdateProxy(TCmdCommand command, const CArg& argument) {
+    CCmdItem item;
+    Report(item, command, argument);
+}
+
+void CEnginePart::UpdateProxy(TCmdCommand command, const CArg& argument1, const CArg& argument2) {
+    CCmdItem item;
+    item.SetArgument2(argument2);
+    Report(item, command, argument1);
+}
+
+void CEnginePart::UpdateProxy(int index, TCmdCommand command, const CArg& argument) {
+    CCmdItem item;
+    item.SetIndex(index);
+    Report(item, command, argument);
+}
+
+void CEnginePart::UpdateProxy(int index, TCmdCommand command, const CArg& argument1, const CArg& argument2) {
+    CCmdItem item;
+    item.SetIndex(index);
+    item.SetArgument2(argument2);
+    Report(item, command, argument1);
+}
+
+void CEnginePart::UpdateProxy(int index, int indexSub, TCmdCommand command, const CArg& argument) {
+    CCmdItem item;
+    item.SetIndex(index);
+    item.SetIndexSub(indexSub);
+    Report(item, command, argument);
+}
+
+void CEnginePart::UpdateProxy(int index, int indexSub, int indexSubSub, TCmdCommand command, const CArg& argument) {
+    CCmdItem item;
+    item.SetIndex(index);
+    item.SetIndexSub(indexSub);
+    item.SetIndexSubSub(indexSubSub);
+    Report(item, command, argument);
+}
+
+CDigest CEnginePart::CalculateDigest() const {
+    // The digest of no input at all.
+    SHA1 hash;
+    unsigned words[5] = {0, 0, 0, 0, 0};
+    hash.Result(words);
+    return CDigest(words);
+}
+
+CDigest CEnginePart::GetDigest() {
+    if (m_digest_stale) {
+        m_digest = CalculateDigest();
+        m_digest_stale = false;
+    }
+    return m_digest;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/CmdMacro.h"
+#include "base/Digest.h"
+
+// Base of every engine-thread object that the GUI mirrors. Reports travel up
+// the parent chain to the engine root, which queues them for the GUI; every
+// part on the way marks its cached digest stale.
+class CEnginePart {
+public:
+    CEnginePart(CEnginePart* parent, TCmdRecepient recipient) : m_parent(parent), m_recipient(recipient) {}
+    virtual ~CEnginePart() = default;
+
+    // Routes an item addressed to this kind or to its children.
+    virtual void Receive(const CCmdItem& item) = 0;
+    // Passes the macro to the parent; nothing is marked stale.
+    virtual void Send(const CCmdMacro& macro);
+    // Marks this part stale, then passes the item on unchanged.
+    virtual void NotifyUpwards(const CCmdItem& item);
+    // Marks this part and its ancestors stale, stopping at the first that
+    // already is.
+    virtual void InvalidateDigest();
+
+    // A report addressed to this part's recipient kind, with the given index
+    // levels; unused levels stay -1. Parts addressed through their ancestors
+    // override the short forms to fill in their own path.
+    virtual void UpdateProxy(TCmdCommand command, const CArg& argument);
+    virtual void UpdateProxy(TCmdCommand command, const CArg& argument1, const CArg& argument2);
+    virtual void UpdateProxy(int index, TCmdCommand command, const CArg& argument);
+    virtual void UpdateProxy(int index, TCmdCommand command, const CArg& argument1, const CArg& argument2);
+    virtual void UpdateProxy(int index, int indexSub, TCmdCommand command, const CArg& argument);
+
+    // The digest of this part's state; the base has no state to hash.
+    virtual CDigest CalculateDigest() const;
+
+    void UpdateProxy(int index, int indexSub, int indexSubSub, TCmdCommand command, const CArg& argument);
+
+    // Computed only when stale.
+    CDigest GetDigest();
+
+    void SetEnginePartParent(CEnginePart* parent) { m_parent = parent; }
+    void SetEnginePartRecepient(TCmdRecepient recipient) { m_recipient = recipient; }
+    TCmdRecepient GetRecipient() const { return m_recipient; }
+
+private:
+    void Report(CCmdItem& item, TCmdCommand command, const CArg& argument);
+
+    CEnginePart* m_parent;
+    TCmdRecepient m_recipient;
+    bool m_digest_stale = true;
+    CDigest m_digest;
+};
