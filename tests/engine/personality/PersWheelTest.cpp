@@ -71,8 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WheelLayout,
     testing::Values(LayoutCase{"Empty", {}, {}, 0, {}},
                     LayoutCase{"OneGap", {R(rtLinear, 0, 10, 255), R(rtClosed, 0, 0, 4)}, {}, 1, {Idle(0, 5, 9)}},
-                    LayoutCase{
-                        "SkipsUnusedOffsets", {R(rtPan, 0, 0, 255), R(rtTilt, 2, 0, 100)}, {}, 3, {Idle(2, 101, 255)}},
+                    LayoutCase{"SkipsUnusedOffsets",
+                               {R(rtPan, 0, 0, 200), R(rtTilt, 2, 0, 100)},
+                               {},
+                               3,
+                               {Idle(0, 201, 255), Idle(2, 101, 255)}},
                     // A range running downwards cuts the same values.
                     LayoutCase{"Downwards", {R(rtRandom, 0, 200, 50)}, {}, 1, {Idle(0, 0, 49), Idle(0, 201, 255)}},
                     LayoutCase{"SlotRangesCount",
