@@ -247,10 +247,13 @@ enum class TCmdCommand : int32_t {
     ccGetValidSubnet = 89,
     ccAddSlot = 93,
     ccRemoveSlot = 94,
+    ccClearSlots = 95,  // no log name
+    ccClearRanges = 96, // no log name
     ccAddRange = 97,
     ccRemoveRange = 98,
     ccAddColour = 99,
     ccRemoveColour = 100,
+    ccSplitColour = 101, // no log name
     ccAutoCreateClass = 103,
     ccAutoCreateModel = 104,
     ccClearSubs = 105,
@@ -419,6 +422,8 @@ enum class TCmdCommand : int32_t {
     ccGetMatrixMapping = 381,
     ccGetMatrixWidth = 383,
     ccGetPersonality = 385,
+    ccSetOffsetAllSlots = 395,  // no log name
+    ccSetOffsetAllRanges = 396, // no log name
     ccGetIp = 399,
     ccSetIp = 400,
     ccGetSubnet = 401,

@@ -1,0 +1,569 @@
+#include "engine/personality/PersSlot.h"
+
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/Colour16.h"
+#include "base/Hash.h"
+#include "engine/personality/PersArgument.h"
+#include "engine/personality/PersRange.h"
+#include "engine/personality/PersSlotColour.h"
+#include "engine/personality/PersWheel.h"
+
+#include <algorithm>
+
+namespace {
+
+// The gobo libraries are not part of the engine yet: no gobo can exist, so no
+// tag resolves and a slot never holds one.
+std::string GoboTag(const CGobo* /*gobo*/) {
+    return std::string();
+}
+
+CGobo* FindGobo(CGoboManager* /*manager*/, const std::string& /*tag*/) {
+    return nullptr;
+}
+
+template <class T> int Position(const std::vector<T*>& list, const T* item) {
+    if (item == nullptr) {
+        return -1;
+    }
+    const auto it = std::find(list.begin(), list.end(), item);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+// Before the element at index; a negative index or one past the end appends.
+template <class T> void Insert(std::vector<T*>& list, T* item, int index) {
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) {
+        list.insert(list.begin() + index, item);
+    } else {
+        list.push_back(item);
+    }
+}
+
+} // namespace
+
+CPersSlot::CPersSlot(CPersWheel* wheel, CGoboManager* gobo_manager, CColourManager* colour_manager, TCmdRecepient kind,
+                     TPart part)
+    : CEnginePart(wheel, kind), m_colour_manager(colour_manager), m_gobo_manager(gobo_manager), m_part(part),
+      m_wheel(wheel) {}
+
+CPersSlot::~CPersSlot() {
+    DeleteColours();
+    DeleteRanges();
+}
+
+void CPersSlot::DeleteColours() {
+    while (!m_colours.empty()) {
+        delete m_colours.back();
+        m_colours.pop_back();
+    }
+}
+
+void CPersSlot::DeleteRanges() {
+    while (!m_ranges.empty()) {
+        delete m_ranges.back();
+        m_ranges.pop_back();
+    }
+}
+
+CPersSlot& CPersSlot::operator=(const CPersSlot& other) {
+    Copy(other);
+    return *this;
+}
+
+void CPersSlot::Copy(const CPersSlot& other) {
+    if (&other == this) {
+        return;
+    }
+    m_gobo_manager = other.m_gobo_manager;
+    m_gobo = other.m_gobo;
+    m_facet = other.m_facet;
+    m_rotating = other.m_rotating;
+    m_part = other.m_part;
+    m_colour_manager = other.m_colour_manager;
+    InvalidateDigest();
+    // Slots are copied into new, empty ones; anything held is replaced.
+    DeleteColours();
+    if (ClearRanges()) {
+        InvalidateCountChannel();
+    }
+    for (const CPersSlotColour* colour : other.m_colours) {
+        AddColour(colour->GetColour(), colour->GetLabel(), -1, true);
+    }
+    for (const CPersRange* range : other.m_ranges) {
+        AddRange(range->GetDmxRange(), -1, true);
+    }
+}
+
+// ---------------------------------------------------------------- ranges
+
+CPersRange* CPersSlot::GetItem(unsigned index) const {
+    return index < m_ranges.size() ? m_ranges[index] : nullptr;
+}
+
+CDmxRange CPersSlot::GetItemRange(unsigned index) const {
+    return index < m_ranges.size() ? m_ranges[index]->GetDmxRange() : CDmxRange();
+}
+
+int CPersSlot::IndexOf(const CPersRange* range) const {
+    return Position(m_ranges, range);
+}
+
+unsigned CPersSlot::GetCount(TRangeType type) const {
+    return static_cast<unsigned>(
+        std::count_if(m_ranges.begin(), m_ranges.end(), [type](const CPersRange* r) { return r->GetType() == type; }));
+}
+
+CDmxRange CPersSlot::GetItem(TRangeType type, unsigned n) const {
+    for (const CPersRange* range : m_ranges) {
+        if (range->GetType() == type && n-- == 0) {
+            return range->GetDmxRange();
+        }
+    }
+    return CDmxRange();
+}
+
+bool CPersSlot::IsOffsetUsed(unsigned offset) const {
+    return std::any_of(m_ranges.begin(), m_ranges.end(), [offset](const CPersRange* r) {
+        return r->GetType() != rtIdle && r->GetType() != rtReserved && r->GetOffset() == offset;
+    });
+}
+
+void CPersSlot::SetOffsetAllRanges(unsigned offset) {
+    for (CPersRange* range : m_ranges) {
+        range->SetOffset(offset, false);
+    }
+}
+
+CPersRange* CPersSlot::AddRange(const CDmxRange& range, int index, bool silent) {
+    CPersRange* added = new CPersRange(this, GetRecepientRange(), range);
+    Insert(m_ranges, added, index);
+    InvalidateCountChannel();
+    InvalidateDigest();
+    if (!silent) {
+        SetModified(true);
+        Notify(c_notify_ranges);
+    }
+    return added;
+}
+
+CPersRange* CPersSlot::AddRange(TRangeType type, int index, bool silent) {
+    return AddRange(CDmxRange(type, 0, 0, 255), index, silent);
+}
+
+void CPersSlot::AddRange(const std::vector<CDmxRange>& ranges, bool silent) {
+    for (const CDmxRange& range : ranges) {
+        AddRange(range, -1, true);
+    }
+    if (!silent) {
+        SetModified(true);
+        Notify(c_notify_ranges);
+    }
+}
+
+void CPersSlot::RemoveRange(const CPersRange* range, bool silent) {
+    const int index = IndexOf(range);
+    if (index < 0) {
+        return;
+    }
+    m_ranges.erase(m_ranges.begin() + index);
+    delete range;
+    InvalidateCountChannel();
+    InvalidateDigest();
+    if (!silent) {
+        Notify(c_notify_ranges);
+        SetModified(true);
+    }
+}
+
+bool CPersSlot::ClearRanges() {
+    if (m_ranges.empty()) {
+        return false;
+    }
+    DeleteRanges();
+    InvalidateDigest();
+    return true;
+}
+
+// ---------------------------------------------------------------- colours
+
+CPersSlotColour* CPersSlot::GetItemColour(unsigned index) const {
+    return index < m_colours.size() ? m_colours[index] : nullptr;
+}
+
+int CPersSlot::IndexOf(const CPersSlotColour* colour) const {
+    return Position(m_colours, colour);
+}
+
+CPersSlotColour* CPersSlot::AddColour(const CColour8& colour, const std::string& label, int index, bool silent) {
+    if (m_colours.size() >= c_max_colours) {
+        return nullptr;
+    }
+    CPersSlotColour* added = new CPersSlotColour(this, GetRecepientColour(), colour, label);
+    Insert(m_colours, added, index);
+    InvalidateDigest();
+    if (!silent) {
+        Notify(c_notify_colours);
+        SetModified(true);
+    }
+    return added;
+}
+
+void CPersSlot::RemoveColour(const CPersSlotColour* colour, bool silent) {
+    const int index = IndexOf(colour);
+    if (index < 0) {
+        return;
+    }
+    m_colours.erase(m_colours.begin() + index);
+    delete colour;
+    InvalidateDigest();
+    if (!silent) {
+        Notify(c_notify_colours);
+        SetModified(true);
+    }
+}
+
+void CPersSlot::SplitColour() {
+    DeleteColours();
+    InvalidateDigest();
+    const int index = GetIndex();
+    if (index >= 0) {
+        const unsigned count = m_wheel->GetCountSlot();
+        const unsigned position = static_cast<unsigned>(index);
+        const CPersSlot* previous = m_wheel->GetItemSlot(position == 0 ? count - 1 : position - 1);
+        const CPersSlot* next = m_wheel->GetItemSlot((position + 1) % count);
+        for (const CPersSlot* neighbour : {previous, next}) {
+            const CPersSlotColour* first = neighbour != nullptr ? neighbour->GetItemColour(0) : nullptr;
+            if (first != nullptr) {
+                // Copied first: the neighbour may be this slot.
+                const CColour8 colour = first->GetColour();
+                const std::string label = first->GetLabel();
+                AddColour(colour, label, -1, false);
+            }
+        }
+    }
+    Notify(c_notify_colours);
+}
+
+// ---------------------------------------------------------------- content
+
+void CPersSlot::SetGobo(CGobo* gobo, bool silent) {
+    if (gobo == m_gobo) {
+        return;
+    }
+    m_gobo = gobo;
+    InvalidateDigest();
+    if (!silent) {
+        SetModified(true);
+        Notify(c_notify_content);
+    }
+}
+
+void CPersSlot::SetFacet(unsigned facet, bool silent) {
+    if (facet == m_facet) {
+        return;
+    }
+    m_facet = facet;
+    InvalidateDigest();
+    if (!silent) {
+        SetModified(true);
+        Notify(c_notify_content);
+    }
+}
+
+CArg CPersSlot::GetArgument() const {
+    if (m_part == ptPrism) {
+        return CArg(m_facet);
+    }
+    CArg arg(arColour);
+    if (m_part == ptColourFix) {
+        for (const CPersSlotColour* colour : m_colours) {
+            arg.AddColour(CColour16(colour->GetColour()));
+        }
+    }
+    return arg;
+}
+
+void CPersSlot::SetArgument(const CArg& arg, bool silent) {
+    if (arg.GetType() == arUnsigned) {
+        SetFacet(arg.GetUnsigned(), true);
+    } else if (arg.GetType() == arColour && !m_colours.empty()) {
+        m_colours.front()->SetColour(arg.GetColour().ToColour8(), silent);
+        m_colours.front()->SetLabel(std::string(), silent);
+    }
+    if (!silent) {
+        SetModified(true);
+        Notify(c_notify_content);
+    }
+}
+
+// ---------------------------------------------------------------- channel count
+
+void CPersSlot::InvalidateCountChannel() {
+    m_count_stale = true;
+    // The wheel's offsets and idle ranges follow every range change, whether
+    // or not this count was ever computed.
+    if (m_wheel != nullptr) {
+        m_wheel->InvalidateCountChannel();
+    }
+}
+
+void CPersSlot::CalculateCountChannel() {
+    m_offsets.clear();
+    for (const CPersRange* range : m_ranges) {
+        m_offsets.insert(range->GetOffset());
+    }
+    const unsigned highest = m_offsets.empty() ? 0 : *m_offsets.rbegin();
+    m_count_stale = false;
+    if (highest != m_highest_offset) {
+        m_highest_offset = highest;
+        if (m_wheel != nullptr) {
+            m_wheel->InvalidateCountChannel();
+        }
+    }
+}
+
+unsigned CPersSlot::GetCountChannel() {
+    if (m_count_stale) {
+        CalculateCountChannel();
+    }
+    return m_ranges.empty() ? 1 : m_highest_offset + 1;
+}
+
+// ---------------------------------------------------------------- bookkeeping
+
+int CPersSlot::GetIndex() const {
+    return m_wheel != nullptr ? m_wheel->IndexOf(this) : -1;
+}
+
+unsigned CPersSlot::SetIndex(CCmdItem& item) const {
+    if (m_wheel == nullptr) {
+        return 0;
+    }
+    const unsigned level = m_wheel->SetIndex(item);
+    item.SetIndex(level, GetIndex());
+    return level + 1;
+}
+
+bool CPersSlot::GetModified() const {
+    return m_modified || std::any_of(m_colours.begin(), m_colours.end(), [](auto* c) { return c->GetModified(); }) ||
+           std::any_of(m_ranges.begin(), m_ranges.end(), [](auto* r) { return r->GetModified(); });
+}
+
+void CPersSlot::SetModified(bool modified) {
+    if (modified) {
+        if (!m_modified) {
+            m_modified = true;
+            if (m_wheel != nullptr) {
+                m_wheel->SetModified(true);
+            }
+        }
+        return;
+    }
+    m_modified = false;
+    for (CPersSlotColour* colour : m_colours) {
+        colour->SetModified(false);
+    }
+    for (CPersRange* range : m_ranges) {
+        range->SetModified(false);
+    }
+}
+
+void CPersSlot::Notify(unsigned code) {
+    if (m_wheel == nullptr) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    SetIndex(item);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+CDigest CPersSlot::CalculateDigest() const {
+    CHash hash;
+    hash.Input(m_facet);
+    hash.Input(static_cast<int>(m_part));
+    hash.Input(GoboTag(m_gobo));
+    for (CPersSlotColour* colour : m_colours) {
+        hash.Input(colour->GetDigest());
+    }
+    for (CPersRange* range : m_ranges) {
+        hash.Input(range->GetDigest());
+    }
+    return hash.Get();
+}
+
+bool CPersSlot::operator==(const CPersSlot& other) const {
+    return m_gobo == other.m_gobo && m_facet == other.m_facet && m_part == other.m_part &&
+           m_rotating == other.m_rotating;
+}
+
+TCmdRecepient CPersSlot::GetRecepientRange() const {
+    switch (GetRecipient()) {
+    case TCmdRecepient::PersModeSlot:
+        return TCmdRecepient::PersModeSlotRange;
+    case TCmdRecepient::PersModelSubSlot:
+        return TCmdRecepient::PersModelSubSlotRange;
+    case TCmdRecepient::PersModeSubSlot:
+        return TCmdRecepient::PersModeSubSlotRange;
+    default:
+        return TCmdRecepient::PersModelSlotRange;
+    }
+}
+
+TCmdRecepient CPersSlot::GetRecepientColour() const {
+    switch (GetRecipient()) {
+    case TCmdRecepient::PersModeSlot:
+        return TCmdRecepient::PersModeSlotColour;
+    case TCmdRecepient::PersModelSubSlot:
+        return TCmdRecepient::PersModelSubSlotColour;
+    case TCmdRecepient::PersModeSubSlot:
+        return TCmdRecepient::PersModeSubSlotColour;
+    default:
+        return TCmdRecepient::PersModelSlotColour;
+    }
+}
+
+unsigned CPersSlot::GetChildLevel() const {
+    switch (GetRecipient()) {
+    case TCmdRecepient::PersModeSlot:
+    case TCmdRecepient::PersModelSubSlot:
+        return 5;
+    case TCmdRecepient::PersModeSubSlot:
+        return 6;
+    default:
+        return 4;
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPersSlot::Receive(const CCmdItem& item) {
+    int position = -1;
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::PersModelSlot:
+    case TCmdRecepient::PersModeSlot:
+    case TCmdRecepient::PersModelSubSlot:
+    case TCmdRecepient::PersModeSubSlot:
+        Process(item);
+        return;
+    case TCmdRecepient::PersModelSlotRange:
+    case TCmdRecepient::PersModeSlotRange:
+    case TCmdRecepient::PersModelSubSlotRange:
+    case TCmdRecepient::PersModeSubSlotRange:
+        position = ReadIndex(item, GetChildLevel());
+        if (position >= 0 && static_cast<size_t>(position) < m_ranges.size()) {
+            m_ranges[static_cast<size_t>(position)]->Receive(item);
+        }
+        return;
+    case TCmdRecepient::PersModelSlotColour:
+    case TCmdRecepient::PersModeSlotColour:
+    case TCmdRecepient::PersModelSubSlotColour:
+    case TCmdRecepient::PersModeSubSlotColour:
+        position = ReadIndex(item, GetChildLevel());
+        if (position >= 0 && static_cast<size_t>(position) < m_colours.size()) {
+            m_colours[static_cast<size_t>(position)]->Receive(item);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void CPersSlot::Process(const CCmdItem& item) {
+    CCmdMacro replies;
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    const CArg arg1 = item.GetArgument1();
+    unsigned value = 0;
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        reply.SetArgument1(CArg(GetCountColour()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetPart:
+        reply.SetArgument1(CArg(static_cast<unsigned>(m_part)));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccClearRanges:
+        // The mirror follows a clear with the new ranges, but a clear alone
+        // must still leave the wheel's layout right and the edit saved.
+        if (ClearRanges()) {
+            InvalidateCountChannel();
+            SetModified(true);
+        }
+        Notify(c_notify_ranges);
+        break;
+    case TCmdCommand::ccAddRange: {
+        const int position = ReadIndex(item, GetChildLevel());
+        if (arg1.GetType() == arRange) {
+            const CDmxRange range = static_cast<CDmxRange>(arg1);
+            if (range.GetType() <= rtUnknown) {
+                AddRange(range, position, false);
+            }
+        } else if (ReadArgUnsigned(arg1, value) && value <= rtUnknown) {
+            AddRange(static_cast<TRangeType>(value), position, false);
+        }
+        break;
+    }
+    case TCmdCommand::ccRemoveRange:
+        if (ReadArgUnsigned(arg1, value)) {
+            RemoveRange(GetItem(value), false);
+        }
+        break;
+    case TCmdCommand::ccAddColour:
+        if (arg1.GetType() == arColour) {
+            std::string label;
+            ReadArgString(item.GetArgument2(), label);
+            AddColour(arg1.GetColour().ToColour8(), label, ReadIndex(item, GetChildLevel()), false);
+        }
+        break;
+    case TCmdCommand::ccRemoveColour:
+        if (ReadArgUnsigned(arg1, value)) {
+            RemoveColour(GetItemColour(value), false);
+        }
+        break;
+    case TCmdCommand::ccSplitColour:
+        SplitColour();
+        break;
+    case TCmdCommand::ccGetCountRange:
+        reply.SetArgument1(CArg(GetCountRange()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetGobo:
+        reply.SetArgument1(CArg(GoboTag(m_gobo)));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccSetGobo: {
+        std::string tag;
+        if (ReadArgString(arg1, tag)) {
+            SetGobo(FindGobo(m_gobo_manager, tag), false);
+        }
+        break;
+    }
+    case TCmdCommand::ccGetFacet:
+        if (!ReadArgUnsigned(arg1, value) || value != m_facet) {
+            reply.SetArgument1(CArg(m_facet));
+            replies.Add(reply);
+        }
+        break;
+    case TCmdCommand::ccSetFacet:
+        if (ReadArgUnsigned(arg1, value)) {
+            SetFacet(value, false);
+        }
+        break;
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetRotating:
+        reply.SetArgument1(CArg(m_rotating));
+        replies.Add(reply);
+        break;
+    default:
+        break;
+    }
+    if (replies.GetCount() > 0) {
+        Send(replies);
+    }
+}

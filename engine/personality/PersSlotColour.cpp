@@ -1,0 +1,109 @@
+#include "engine/personality/PersSlotColour.h"
+
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/Colour16.h"
+#include "base/Hash.h"
+#include "engine/personality/PersArgument.h"
+#include "engine/personality/PersSlot.h"
+
+CPersSlotColour::CPersSlotColour(CPersSlot* slot, TCmdRecepient kind) : CEnginePart(slot, kind), m_slot(slot) {}
+
+CPersSlotColour::CPersSlotColour(CPersSlot* slot, TCmdRecepient kind, const CColour8& colour, const std::string& label)
+    : CEnginePart(slot, kind), m_colour(colour), m_label(label), m_slot(slot) {}
+
+void CPersSlotColour::SetModified(bool modified) {
+    const bool rose = modified && !m_modified;
+    m_modified = modified;
+    if (rose && m_slot != nullptr) {
+        m_slot->SetModified(true);
+    }
+}
+
+int CPersSlotColour::GetIndex() const {
+    return m_slot != nullptr ? m_slot->IndexOf(this) : -1;
+}
+
+void CPersSlotColour::SetColour(const CColour8& colour, bool /*silent*/) {
+    if (colour == m_colour) {
+        return;
+    }
+    m_colour = colour;
+    InvalidateDigest();
+    SetModified(true);
+    Notify(c_notify_colour);
+}
+
+void CPersSlotColour::SetLabel(const std::string& label, bool /*silent*/) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    InvalidateDigest();
+    SetModified(true);
+    Notify(c_notify_label);
+}
+
+bool CPersSlotColour::operator==(const CPersSlotColour& other) const {
+    return m_colour == other.m_colour && m_label == other.m_label;
+}
+
+void CPersSlotColour::Notify(unsigned code) {
+    if (m_slot == nullptr || m_slot->GetWheel() == nullptr) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    const unsigned level = m_slot->SetIndex(item);
+    item.SetIndex(level, GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+CDigest CPersSlotColour::CalculateDigest() const {
+    CHash hash;
+    hash.Input(m_colour);
+    hash.Input(m_label);
+    return hash.Get();
+}
+
+void CPersSlotColour::Receive(const CCmdItem& item) {
+    CCmdMacro replies;
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(m_label));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::GetColour:
+        reply.SetArgument1(CArg(m_colour));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::GetValue:
+        reply.SetArgument1(CArg(m_colour));
+        reply.SetArgument2(CArg(m_label));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::Set: {
+        const CArg colour = item.GetArgument1();
+        if (colour.GetType() != arColour) {
+            break;
+        }
+        SetColour(colour.GetColour().ToColour8(), false);
+        std::string label;
+        if (ReadArgString(item.GetArgument2(), label)) {
+            SetLabel(label, false);
+        }
+        break;
+    }
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+        break;
+    default:
+        break;
+    }
+    if (replies.GetCount() > 0) {
+        Send(replies);
+    }
+}

@@ -1,0 +1,851 @@
+#include "engine/personality/PersWheel.h"
+
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/Hash.h"
+#include "engine/personality/PersArgument.h"
+#include "engine/personality/PersRange.h"
+#include "engine/personality/PersSlot.h"
+#include "engine/personality/PersSub.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int c_max_steps = 511;
+// Indices and steps arrive as floats; anything beyond this is no position.
+constexpr int c_max_argument = 1 << 24;
+
+// The gobo libraries are not part of the engine yet: no gobo is found, so new
+// gobo slots stay without one.
+CGobo* DefaultGobo(CGoboManager* /*manager*/) {
+    return nullptr;
+}
+
+CGobo* FindGobo(CGoboManager* /*manager*/, const std::string& /*tag*/) {
+    return nullptr;
+}
+
+template <class T> int Position(const std::vector<T*>& list, const T* item) {
+    if (item == nullptr) {
+        return -1;
+    }
+    const auto it = std::find(list.begin(), list.end(), item);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+// Types that continue the wheel's last channel when added from the editor.
+bool InheritsOffset(TRangeType type) {
+    switch (type) {
+    case rtOn:
+    case rtOff:
+    case rtReserved:
+    case rtClosed:
+    case rtRandom:
+    case rtLinear:
+    case rtPulse:
+    case rtIndexMsb:
+    case rtRotateCw:
+    case rtRotateCcw:
+    case rtScroll:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How an idle range i lies against a range r on the same channel.
+enum TRangeSituation { rsApart = 1, rsInside = 2, rsMinIn = 3, rsMaxIn = 4, rsCovered = 5, rsOtherChannel = 6 };
+
+TRangeSituation GetRangeSituation(const CDmxRange& i, const CDmxRange& r) {
+    if (r.GetOffset() != i.GetOffset()) {
+        return rsOtherChannel;
+    }
+    const bool min_in = r.InRange(i.GetMin());
+    const bool max_in = r.InRange(i.GetMax());
+    if (min_in && max_in) {
+        return rsCovered;
+    }
+    if (min_in) {
+        return rsMinIn;
+    }
+    if (max_in) {
+        return rsMaxIn;
+    }
+    if (i.GetMin() < r.GetSmallest() && i.GetMax() > r.GetBiggest()) {
+        return rsInside;
+    }
+    return rsApart;
+}
+
+// Cuts r out of the idle ranges, visiting them from the last to the first;
+// pieces split off during the pass are not visited.
+void CutRange(std::vector<CDmxRange>& idle, const CDmxRange& r) {
+    for (size_t k = idle.size(); k-- > 0;) {
+        CDmxRange& i = idle[k];
+        switch (GetRangeSituation(i, r)) {
+        case rsCovered: {
+            // Every equal entry goes; those behind k were visited already.
+            const CDmxRange gone = i;
+            const size_t below =
+                static_cast<size_t>(std::count(idle.begin(), idle.begin() + static_cast<std::ptrdiff_t>(k), gone));
+            idle.erase(std::remove(idle.begin(), idle.end(), gone), idle.end());
+            k -= below;
+            break;
+        }
+        case rsMinIn:
+            i.SetMin(r.GetBiggest() + 1);
+            break;
+        case rsMaxIn:
+            i.SetMax(r.GetSmallest() - 1);
+            break;
+        case rsInside: {
+            CDmxRange upper = i;
+            upper.SetMin(r.GetBiggest() + 1);
+            i.SetMax(r.GetSmallest() - 1);
+            idle.push_back(upper);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+CPersWheel::CPersWheel(CPersSub* owner, TPart part, TCmdRecepient kind, CColourManager* colour_manager,
+                       CGoboManager* gobo_manager)
+    : CEnginePart(owner, kind), CBasePersonalityWheel(part), m_gobo_manager(gobo_manager), m_owner(owner),
+      m_colour_manager(colour_manager) {}
+
+CPersWheel::~CPersWheel() {
+    DeleteSlots();
+    DeleteRanges();
+}
+
+void CPersWheel::DeleteSlots() {
+    while (!m_slots.empty()) {
+        delete m_slots.back();
+        m_slots.pop_back();
+    }
+}
+
+void CPersWheel::DeleteRanges() {
+    while (!m_ranges.empty()) {
+        delete m_ranges.back();
+        m_ranges.pop_back();
+    }
+}
+
+CPersWheel& CPersWheel::operator=(const CPersWheel& other) {
+    if (&other == this) {
+        return *this;
+    }
+    DeleteSlots();
+    for (const CPersSlot* source : other.m_slots) {
+        CPersSlot* slot = AddSlot(true, -1, false);
+        *slot = *source;
+    }
+    m_coop.clear();
+    m_part = other.m_part;
+    m_label = other.m_label;
+    m_time = other.m_time;
+    DeleteRanges();
+    MarkDerivedStale();
+    for (const CPersRange* range : other.m_ranges) {
+        AddRange(range->GetDmxRange(), true);
+    }
+    InvalidateDigest();
+    Notify(0);
+    return *this;
+}
+
+// ---------------------------------------------------------------- queries
+
+CPersRange* CPersWheel::GetItemRange(unsigned index) const {
+    return index < m_ranges.size() ? m_ranges[index] : nullptr;
+}
+
+CDmxRange CPersWheel::GetItemDmxRange(unsigned index) const {
+    return index < m_ranges.size() ? m_ranges[index]->GetDmxRange() : CDmxRange();
+}
+
+CDmxRange CPersWheel::GetItemDmxRange(TRangeType type, unsigned n) const {
+    if (type == rtIdle && n < GetCountIdle()) {
+        return m_idle[n];
+    }
+    for (const CPersRange* range : m_ranges) {
+        if (range->GetType() == type && n-- == 0) {
+            return range->GetDmxRange();
+        }
+    }
+    return CDmxRange();
+}
+
+int CPersWheel::IndexOf(const CPersRange* range) const {
+    return Position(m_ranges, range);
+}
+
+CPersSlot* CPersWheel::GetItemSlot(unsigned index) const {
+    return index < m_slots.size() ? m_slots[index] : nullptr;
+}
+
+int CPersWheel::IndexOf(const CPersSlot* slot) const {
+    return Position(m_slots, slot);
+}
+
+CPersSlot* CPersWheel::GetItemSlotArgument(const CArg& arg) const {
+    for (CPersSlot* slot : m_slots) {
+        if (slot->GetArgument() == arg) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+unsigned CPersWheel::GetCountSlotReported() const {
+    return m_part == ptMacro ? GetCountRange(rtOn) : GetCountSlot();
+}
+
+unsigned CPersWheel::GetCountRange(TRangeType type) const {
+    if (type == rtIdle) {
+        return GetCountIdle();
+    }
+    return static_cast<unsigned>(
+        std::count_if(m_ranges.begin(), m_ranges.end(), [type](const CPersRange* r) { return r->GetType() == type; }));
+}
+
+bool CPersWheel::GetSupportsShake() const {
+    const bool slots =
+        std::any_of(m_slots.begin(), m_slots.end(), [](const CPersSlot* s) { return s->GetCount(rtShake) != 0; });
+    return slots || GetCountRange(rtShake) != 0;
+}
+
+bool CPersWheel::GetSupportsRotation() const {
+    const bool slots = std::any_of(m_slots.begin(), m_slots.end(), [](const CPersSlot* s) {
+        return s->GetCount(rtRotateCw) != 0 || s->GetCount(rtRotateCcw) != 0;
+    });
+    return slots || GetCountRange(rtRotateCw) != 0 || GetCountRange(rtRotateCcw) != 0;
+}
+
+bool CPersWheel::GetModified() const {
+    return m_modified || std::any_of(m_slots.begin(), m_slots.end(), [](auto* s) { return s->GetModified(); }) ||
+           std::any_of(m_ranges.begin(), m_ranges.end(), [](auto* r) { return r->GetModified(); });
+}
+
+int CPersWheel::GetIndex() const {
+    return m_owner != nullptr ? m_owner->IndexOf(this) : -1;
+}
+
+// ---------------------------------------------------------------- derived data
+
+void CPersWheel::RebuildOffsets() const {
+    m_offsets.clear();
+    for (const CPersSlot* slot : m_slots) {
+        for (unsigned i = 0; i < slot->GetCountRange(); ++i) {
+            m_offsets.insert(slot->GetItem(i)->GetOffset());
+        }
+    }
+    for (const CPersRange* range : m_ranges) {
+        m_offsets.insert(range->GetOffset());
+    }
+    m_offsets_stale = false;
+}
+
+bool CPersWheel::IsOffsetUsed(unsigned offset) const {
+    if (m_offsets_stale) {
+        RebuildOffsets();
+    }
+    return m_offsets.count(offset) != 0;
+}
+
+bool CPersWheel::IsOffsetUsed(const std::set<unsigned>& offsets) const {
+    if (m_offsets_stale) {
+        RebuildOffsets();
+    }
+    return std::any_of(offsets.begin(), offsets.end(), [this](unsigned o) { return m_offsets.count(o) != 0; });
+}
+
+void CPersWheel::GetOffsets(std::set<unsigned>& offsets) const {
+    if (m_offsets_stale) {
+        RebuildOffsets();
+    }
+    offsets = m_offsets;
+}
+
+int CPersWheel::GetMaxOffsets() const {
+    if (m_offsets_stale) {
+        RebuildOffsets();
+    }
+    return m_offsets.empty() ? -1 : static_cast<int>(*m_offsets.rbegin());
+}
+
+void CPersWheel::CalculateCountChannel() {
+    const int highest = GetMaxOffsets();
+    m_count_stale = false;
+    if (highest != m_highest_offset) {
+        m_highest_offset = highest;
+        if (m_owner != nullptr) {
+            m_owner->InvalidateCountChannel();
+        }
+    }
+}
+
+unsigned CPersWheel::GetCountChannel() {
+    if (m_count_stale) {
+        CalculateCountChannel();
+    }
+    return static_cast<unsigned>(m_highest_offset + 1);
+}
+
+void CPersWheel::InvalidateCountChannel() {
+    m_offsets_stale = true;
+    m_idle_stale = true;
+    if (!m_count_stale) {
+        m_count_stale = true;
+        if (m_owner != nullptr) {
+            m_owner->InvalidateCountChannel();
+        }
+    }
+}
+
+void CPersWheel::MarkDerivedStale() {
+    InvalidateCountChannel();
+    InvalidateDigest();
+}
+
+void CPersWheel::CalculateIdleRanges() const {
+    m_idle_stale = false;
+    m_idle.clear();
+    if (m_offsets_stale) {
+        RebuildOffsets();
+    }
+    for (unsigned offset : m_offsets) {
+        m_idle.emplace_back(rtIdle, offset, 0, 255);
+    }
+    for (const CPersRange* range : m_ranges) {
+        CutRange(m_idle, range->GetDmxRange());
+    }
+    for (const CPersSlot* slot : m_slots) {
+        for (unsigned i = 0; i < slot->GetCountRange(); ++i) {
+            CutRange(m_idle, slot->GetItem(i)->GetDmxRange());
+        }
+    }
+}
+
+unsigned CPersWheel::GetCountIdle() const {
+    if (m_idle_stale) {
+        CalculateIdleRanges();
+    }
+    return static_cast<unsigned>(m_idle.size());
+}
+
+CDmxRange CPersWheel::GetItemIdle(unsigned index) const {
+    return index < GetCountIdle() ? m_idle[index] : CDmxRange();
+}
+
+void CPersWheel::ProcessRange(const CDmxRange& range) {
+    if (m_idle_stale) {
+        CalculateIdleRanges();
+    }
+    CutRange(m_idle, range);
+}
+
+void CPersWheel::AddCoop(CPersWheel* wheel) {
+    if (wheel == nullptr || wheel == this || std::find(m_coop.begin(), m_coop.end(), wheel) != m_coop.end()) {
+        return;
+    }
+    m_coop.push_back(wheel);
+}
+
+void CPersWheel::Finalize() {
+    if (m_idle_stale) {
+        CalculateIdleRanges();
+    }
+    for (CPersWheel* wheel : m_coop) {
+        for (const CPersRange* range : m_ranges) {
+            wheel->ProcessRange(range->GetDmxRange());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- editing
+
+unsigned CPersWheel::MaximumAllowed(TRangeType type) {
+    switch (type) {
+    case rtOn:
+    case rtOff:
+    case rtIdle:
+    case rtReserved:
+    case rtClosed:
+        return 256;
+    default:
+        // Also beyond the table: such a number names no type.
+        return type < rtUnknown ? 1 : 0;
+    }
+}
+
+CPersRange* CPersWheel::AddRange(const CDmxRange& range, bool quiet) {
+    CDmxRange copy = range;
+    if (m_part == ptShutter) {
+        if (copy.GetType() == rtControl) {
+            copy.SetType(rtLinear);
+        } else if (copy.GetType() == rtOn) {
+            copy.SetType(rtClosed);
+        }
+    } else if (m_part == ptMacro && copy.GetType() == rtOn && !m_ranges.empty()) {
+        copy.SetOffset(static_cast<int>(m_ranges.front()->GetOffset()));
+    }
+    // Judged by the type as asked for, before the shutter's renaming.
+    if (GetCountRange(range.GetType()) >= MaximumAllowed(range.GetType())) {
+        return nullptr;
+    }
+    if (InheritsOffset(copy.GetType()) && !m_ranges.empty() && !quiet) {
+        copy.SetOffset(static_cast<int>(m_ranges.back()->GetOffset()));
+    }
+    CPersRange* added = new CPersRange(this, GetRecepientRange(), copy);
+    m_ranges.push_back(added);
+    MarkDerivedStale();
+    if (!quiet) {
+        UpdateProxy(TCmdCommand::ccGetCountRange, CArg(GetCountRange()));
+        SetModified(true);
+    }
+    return added;
+}
+
+void CPersWheel::RemoveRange(const CPersRange* range, bool quiet) {
+    const int index = IndexOf(range);
+    if (index < 0) {
+        return;
+    }
+    m_ranges.erase(m_ranges.begin() + index);
+    delete range;
+    MarkDerivedStale();
+    if (!quiet) {
+        UpdateProxy(TCmdCommand::ccGetCountRange, CArg(GetCountRange()));
+        SetModified(true);
+    }
+}
+
+void CPersWheel::ClearRanges(bool quiet) {
+    if (m_ranges.empty()) {
+        return;
+    }
+    while (!m_ranges.empty()) {
+        RemoveRange(m_ranges.back(), true);
+    }
+    if (!quiet) {
+        SetModified(true);
+        UpdateProxy(TCmdCommand::ccGetCountRange, CArg(0u));
+    }
+}
+
+CPersSlot* CPersWheel::AddSlot(bool quiet, int position, bool with_range) {
+    CPersSlot* slot = new CPersSlot(this, m_gobo_manager, m_colour_manager, GetRecepientSlot(), m_part);
+    if (position >= 0 && static_cast<size_t>(position) < m_slots.size()) {
+        m_slots.insert(m_slots.begin() + position, slot);
+    } else {
+        m_slots.push_back(slot);
+    }
+    MarkDerivedStale();
+    if (!quiet) {
+        UpdateProxy(TCmdCommand::ccGetCountSlot, CArg(GetCountSlotReported()));
+        SetModified(true);
+    }
+    if (!with_range) {
+        return slot;
+    }
+    if (m_slots.size() == 1) {
+        slot->AddRange(rtOn, -1, false);
+    } else {
+        CDmxRange range = GetItemIdle(0);
+        range.SetType(rtOn);
+        const CPersRange* first = m_slots.front()->GetItem(0);
+        range.SetOffset(first != nullptr ? static_cast<int>(first->GetOffset()) : 0);
+        slot->AddRange(range, -1, false);
+        m_idle_stale = true;
+    }
+    if (m_part == ptGobo) {
+        if (m_slots.size() == 1) {
+            slot->SetGobo(DefaultGobo(m_gobo_manager), false);
+        } else {
+            char tag[16];
+            std::snprintf(tag, sizeof tag, "NO_%02u", static_cast<unsigned>(m_slots.size() - 1));
+            slot->SetGobo(FindGobo(m_gobo_manager, tag), false);
+        }
+    } else if (m_part == ptPrism && m_slots.size() >= 2) {
+        slot->SetFacet(static_cast<unsigned>(m_slots.size()) + 1, false);
+    }
+    return slot;
+}
+
+void CPersWheel::RemoveSlot(const CPersSlot* slot, bool quiet) {
+    const int index = IndexOf(slot);
+    if (index < 0) {
+        return;
+    }
+    m_slots.erase(m_slots.begin() + index);
+    delete slot;
+    MarkDerivedStale();
+    if (!quiet) {
+        UpdateProxy(TCmdCommand::ccGetCountSlot, CArg(GetCountSlotReported()));
+    }
+    SetModified(true);
+}
+
+void CPersWheel::ClearSlots(bool quiet) {
+    if (m_slots.empty()) {
+        return;
+    }
+    while (!m_slots.empty()) {
+        RemoveSlot(m_slots.back(), true);
+    }
+    if (!quiet) {
+        SetModified(true);
+        UpdateProxy(TCmdCommand::ccGetCountSlot, CArg(GetCountSlotReported()));
+    }
+}
+
+template <class T> bool CPersWheel::MoveItem(std::vector<T*>& list, const T* item, int steps) {
+    if (item == nullptr || steps == 0 || steps < -c_max_steps || steps > c_max_steps) {
+        return false;
+    }
+    int position = Position(list, item);
+    if (position < 0) {
+        return false;
+    }
+    bool moved = false;
+    const int last = static_cast<int>(list.size()) - 1;
+    for (int n = steps > 0 ? steps : -steps; n > 0; --n) {
+        const int target = steps > 0 ? position + 1 : position - 1;
+        if (target < 0 || target > last) {
+            break;
+        }
+        std::swap(list[static_cast<size_t>(position)], list[static_cast<size_t>(target)]);
+        position = target;
+        moved = true;
+    }
+    if (moved) {
+        InvalidateDigest();
+    }
+    return moved;
+}
+
+void CPersWheel::Move(const CPersRange* range, int steps) {
+    if (MoveItem(m_ranges, range, steps)) {
+        SetModified(true);
+        UpdateProxy(TCmdCommand::ccGetCountRange, CArg(GetCountRange()));
+    }
+}
+
+void CPersWheel::Move(const CPersSlot* slot, int steps) {
+    if (MoveItem(m_slots, slot, steps)) {
+        SetModified(true);
+        UpdateProxy(TCmdCommand::ccGetCountSlot, CArg(GetCountSlotReported()));
+    }
+}
+
+void CPersWheel::SetLabel(const std::string& label, bool quiet) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    InvalidateDigest();
+    if (!quiet) {
+        UpdateProxy(TCmdCommand::GetLabel, CArg(m_label));
+        SetModified(true);
+    }
+}
+
+void CPersWheel::SetTime(float seconds, bool quiet) {
+    if (seconds == m_time) {
+        return;
+    }
+    m_time = seconds;
+    InvalidateDigest();
+    if (!quiet) {
+        UpdateProxy(TCmdCommand::ccGetTime, CArg(m_time));
+        SetModified(true);
+    }
+}
+
+void CPersWheel::SetModified(bool modified) {
+    if (modified) {
+        if (!m_modified) {
+            m_modified = true;
+            if (m_owner != nullptr) {
+                m_owner->SetModified(true);
+            }
+        }
+        return;
+    }
+    m_modified = false;
+    for (CPersSlot* slot : m_slots) {
+        slot->SetModified(false);
+    }
+    for (CPersRange* range : m_ranges) {
+        range->SetModified(false);
+    }
+}
+
+// ---------------------------------------------------------------- engine and mirror
+
+TCmdRecepient CPersWheel::GetRecepientSlot() const {
+    switch (GetRecipient()) {
+    case TCmdRecepient::PersModeWheel:
+        return TCmdRecepient::PersModeSlot;
+    case TCmdRecepient::PersModelSubWheel:
+        return TCmdRecepient::PersModelSubSlot;
+    case TCmdRecepient::PersModeSubWheel:
+        return TCmdRecepient::PersModeSubSlot;
+    default:
+        return TCmdRecepient::PersModelSlot;
+    }
+}
+
+TCmdRecepient CPersWheel::GetRecepientRange() const {
+    switch (GetRecipient()) {
+    case TCmdRecepient::PersModeWheel:
+        return TCmdRecepient::PersModeRange;
+    case TCmdRecepient::PersModelSubWheel:
+        return TCmdRecepient::PersModelSubRange;
+    case TCmdRecepient::PersModeSubWheel:
+        return TCmdRecepient::PersModeSubRange;
+    default:
+        return TCmdRecepient::PersModelRange;
+    }
+}
+
+unsigned CPersWheel::GetSlotLevel() const {
+    switch (GetRecipient()) {
+    case TCmdRecepient::PersModeWheel:
+    case TCmdRecepient::PersModelSubWheel:
+        return 4;
+    case TCmdRecepient::PersModeSubWheel:
+        return 5;
+    default:
+        return 3;
+    }
+}
+
+unsigned CPersWheel::SetIndex(CCmdItem& item) const {
+    if (m_owner == nullptr) {
+        return 1;
+    }
+    const unsigned level = m_owner->SetIndex(item);
+    item.SetIndex(level, GetIndex());
+    return level + 1;
+}
+
+void CPersWheel::UpdateProxy(TCmdCommand command, const CArg& arg) {
+    CCmdItem item(GetRecipient(), command);
+    SetIndex(item);
+    item.SetArgument1(arg);
+    NotifyUpwards(item);
+}
+
+void CPersWheel::Notify(unsigned code) {
+    if (m_owner == nullptr) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    SetIndex(item);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+CDigest CPersWheel::CalculateDigest() const {
+    CHash hash;
+    hash.Input(static_cast<int>(m_part));
+    hash.Input(m_label);
+    hash.Input(m_time);
+    for (CPersSlot* slot : m_slots) {
+        hash.Input(slot->GetDigest());
+    }
+    for (CPersRange* range : m_ranges) {
+        hash.Input(range->GetDigest());
+    }
+    return hash.Get();
+}
+
+void CPersWheel::Receive(const CCmdItem& item) {
+    int position = -1;
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::PersModelWheel:
+    case TCmdRecepient::PersModeWheel:
+    case TCmdRecepient::PersModelSubWheel:
+    case TCmdRecepient::PersModeSubWheel:
+        Process(item);
+        return;
+    case TCmdRecepient::PersModelSlot:
+    case TCmdRecepient::PersModeSlot:
+    case TCmdRecepient::PersModelSubSlot:
+    case TCmdRecepient::PersModeSubSlot:
+    case TCmdRecepient::PersModelSlotRange:
+    case TCmdRecepient::PersModeSlotRange:
+    case TCmdRecepient::PersModelSubSlotRange:
+    case TCmdRecepient::PersModeSubSlotRange:
+    case TCmdRecepient::PersModelSlotColour:
+    case TCmdRecepient::PersModeSlotColour:
+    case TCmdRecepient::PersModelSubSlotColour:
+    case TCmdRecepient::PersModeSubSlotColour:
+        position = ReadIndex(item, GetSlotLevel());
+        if (position >= 0 && static_cast<size_t>(position) < m_slots.size()) {
+            m_slots[static_cast<size_t>(position)]->Receive(item);
+        }
+        return;
+    case TCmdRecepient::PersModelRange:
+        position = item.GetIndexSubSubSub();
+        break;
+    case TCmdRecepient::PersModeRange:
+    case TCmdRecepient::PersModelSubRange:
+        position = item.GetIndexSubSubSubSub();
+        break;
+    case TCmdRecepient::PersModeSubRange:
+        position = item.GetIndexSubSubSubSubSub();
+        break;
+    default:
+        return;
+    }
+    if (position >= 0 && static_cast<size_t>(position) < m_ranges.size()) {
+        m_ranges[static_cast<size_t>(position)]->Receive(item);
+    }
+}
+
+void CPersWheel::Process(const CCmdItem& item) {
+    CCmdMacro replies;
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    const CArg arg1 = item.GetArgument1();
+    const CArg arg2 = item.GetArgument2();
+    unsigned value = 0;
+    int steps = 0;
+    int index = 0;
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(m_label));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::SetLabel: {
+        std::string label;
+        if (ReadArgString(arg1, label)) {
+            SetLabel(label, false);
+        }
+        break;
+    }
+    case TCmdCommand::ccMoveRange:
+        if (ReadArgInteger(arg1, c_max_argument, steps) && ReadArgInteger(arg2, c_max_argument, index) && index >= 0) {
+            Move(GetItemRange(static_cast<unsigned>(index)), steps);
+        }
+        break;
+    case TCmdCommand::ccMoveSlot:
+        if (ReadArgInteger(arg1, c_max_argument, steps) && ReadArgInteger(arg2, c_max_argument, index) && index >= 0) {
+            Move(GetItemSlot(static_cast<unsigned>(index)), steps);
+        }
+        break;
+    case TCmdCommand::ccGetPart:
+        reply.SetArgument1(CArg(static_cast<unsigned>(m_part)));
+        reply.SetArgument2(CArg(GetCountSlotReported()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccAddSlot: {
+        switch (GetRecipient()) {
+        case TCmdRecepient::PersModelWheel:
+        case TCmdRecepient::PersModeWheel:
+        case TCmdRecepient::PersModelSubWheel:
+        case TCmdRecepient::PersModeSubWheel:
+            break;
+        default:
+            return;
+        }
+        const bool with_range = arg1.GetType() == arBool ? static_cast<bool>(arg1) : true;
+        CPersSlot* slot = AddSlot(false, ReadIndex(item, GetSlotLevel()), with_range);
+        CPersRange* range = slot->GetItem(0);
+        unsigned max = 0;
+        if (ReadArgUnsigned(arg1, value) && range != nullptr) {
+            range->SetMin(static_cast<unsigned char>(value & 0xFFu));
+            if (ReadArgUnsigned(arg2, max)) {
+                range->SetMax(static_cast<unsigned char>(max & 0xFFu));
+            }
+        }
+        break;
+    }
+    case TCmdCommand::ccRemoveSlot:
+        if (ReadArgUnsigned(arg1, value)) {
+            RemoveSlot(GetItemSlot(value), false);
+        }
+        break;
+    case TCmdCommand::ccClearSlots:
+        ClearSlots(false);
+        break;
+    case TCmdCommand::ccClearRanges:
+        ClearRanges(false);
+        break;
+    case TCmdCommand::ccAddRange:
+        if (arg1.GetType() == arRange) {
+            AddRange(static_cast<CDmxRange>(arg1), false);
+        } else if (ReadArgUnsigned(arg1, value)) {
+            // An unknown number is refused by AddRange.
+            CDmxRange range(value <= rtUnknown ? static_cast<TRangeType>(value) : rtUnknown);
+            range.SetOffset(GetMaxOffsets() + 1);
+            if (m_part == ptShutter && range.GetType() == rtLinear) {
+                range.SetMin(1);
+            }
+            AddRange(range, false);
+        }
+        break;
+    case TCmdCommand::ccRemoveRange:
+        if (ReadArgUnsigned(arg1, value)) {
+            RemoveRange(GetItemRange(value), false);
+        }
+        break;
+    case TCmdCommand::ccGetCountRange:
+        reply.SetArgument1(CArg(GetCountRange()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetCountSlot:
+        reply.SetArgument1(CArg(GetCountSlotReported()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetTime: {
+        float time = 0.0f;
+        if (!ReadArgFloat(arg1, time) || time != m_time) {
+            reply.SetArgument1(CArg(m_time));
+            replies.Add(reply);
+        }
+        break;
+    }
+    case TCmdCommand::ccSetTime: {
+        float time = 0.0f;
+        if (ReadArgFloat(arg1, time)) {
+            SetTime(time, false);
+        }
+        break;
+    }
+    case TCmdCommand::ccSetOffsetAllSlots:
+        if (ReadArgUnsigned(arg1, value)) {
+            for (CPersSlot* slot : m_slots) {
+                slot->SetOffsetAllRanges(value);
+            }
+        }
+        break;
+    case TCmdCommand::ccSetOffsetAllRanges:
+        if (ReadArgUnsigned(arg1, value)) {
+            for (CPersRange* range : m_ranges) {
+                range->SetOffset(value, false);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (replies.GetCount() > 0) {
+        Send(replies);
+    }
+}
