@@ -31,7 +31,13 @@ std::string Upper(std::string text) {
 }
 
 std::string LineOf(const CLogItem& item) {
-    return "[" + item.GetTime().GetLabel24(true, true, false) + "] [" + item.GetSource() + "] " + item.GetMessage();
+    // Appended piece by piece: the chained operator+ form trips a false
+    // -Wrestrict in GCC 12's optimised string code.
+    std::string line;
+    line.reserve(item.GetSource().size() + item.GetMessage().size() + 24);
+    line.append("[").append(item.GetTime().GetLabel24(true, true, false)).append("] [");
+    line.append(item.GetSource()).append("] ").append(item.GetMessage());
+    return line;
 }
 
 // The index path up to its first unused level, followed by a blank; nothing
@@ -70,11 +76,12 @@ std::string ArgumentToString(const CArg& value) {
     if (value.GetType() == arUnknown) {
         return std::string();
     }
-    std::string text = value.SaveToString();
-    if (value.GetType() == arString) {
-        text = "\"" + text + "\"";
-    }
-    return "[" + CArg::TypeToString(value.GetType()) + ":" + text + "]";
+    // Appended piece by piece, like LineOf, to keep GCC 12's -Wrestrict quiet.
+    const char* quote = value.GetType() == arString ? "\"" : "";
+    std::string line("[");
+    line.append(CArg::TypeToString(value.GetType())).append(":").append(quote);
+    line.append(value.SaveToString()).append(quote).append("]");
+    return line;
 }
 
 float CLogger::i_seconds_since_save = 0.0f;
