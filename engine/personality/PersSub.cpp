@@ -1,7 +1,9 @@
 #include "engine/personality/PersSub.h"
 
 #include "app/CmdItem.h"
+#include "app/CmdMacro.h"
 #include "base/Hash.h"
+#include "engine/personality/PersArgument.h"
 #include "engine/personality/PersWheel.h"
 
 #include <algorithm>
@@ -93,6 +95,7 @@ unsigned CPersSub::GetCountChannel() {
 }
 
 void CPersSub::InvalidateCountChannel() {
+    // The owning mode is told once it becomes part of the engine.
     m_count_channel_stale = true;
 }
 
@@ -164,11 +167,260 @@ void CPersSub::Receive(const CCmdItem& item) {
     case TCmdRecepient::PersModeSubSlotColour:
         position = item.GetIndexSubSubSubSub();
         break;
+    case TCmdRecepient::PersModelSub:
+    case TCmdRecepient::PersModeSub:
+        Process(item);
+        return;
     default:
-        // The sub-fixture's own commands come with the editing of wheels.
         return;
     }
     if (position >= 0 && static_cast<size_t>(position) < m_wheels.size()) {
         m_wheels[static_cast<size_t>(position)]->Receive(item);
     }
+}
+
+void CPersSub::Process(const CCmdItem& item) {
+    CCmdMacro replies;
+    CCmdItem reply = item;
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCountWheel:
+        reply.SetArgument1(CArg(GetCountWheel()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccAddWheel: {
+        unsigned part = 0;
+        int level = -1;
+        switch (GetRecipient()) {
+        case TCmdRecepient::PersModel:
+            level = 2;
+            break;
+        case TCmdRecepient::PersModelSub:
+            level = 3;
+            break;
+        case TCmdRecepient::PersModeSub:
+            level = 4;
+            break;
+        default:
+            break;
+        }
+        if (level >= 0 && ReadArgUnsigned(item.GetArgument1(), part) && part <= ptParked) {
+            AddWheel(static_cast<TPart>(part), ReadIndex(item, static_cast<unsigned>(level)), false);
+        }
+        break;
+    }
+    case TCmdCommand::ccRemoveWheel: {
+        unsigned index = 0;
+        if (ReadArgUnsigned(item.GetArgument1(), index)) {
+            if (CPersWheel* wheel = GetItemWheel(index)) {
+                RemoveWheel(wheel, false);
+            }
+        }
+        break;
+    }
+    case TCmdCommand::ccMoveWheel: {
+        // Steps beyond the allowed range are read as such and then refused.
+        int steps = 0;
+        int index = -1;
+        if (ReadArgInteger(item.GetArgument1(), 1 << 20, steps) &&
+            ReadArgInteger(item.GetArgument2(), 1 << 20, index) && index >= 0) {
+            if (CPersWheel* wheel = GetItemWheel(static_cast<unsigned>(index))) {
+                MoveWheel(wheel, steps);
+            }
+        }
+        break;
+    }
+    case TCmdCommand::ccGetInitialInfo:
+        if (!m_wheels.empty()) {
+            reply.SetCommand(TCmdCommand::GetCountWheel);
+            reply.SetArgument1(CArg(GetCountWheel()));
+            replies.Add(reply);
+        }
+        break;
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+        break;
+    default:
+        break;
+    }
+    if (replies.GetCount() != 0) {
+        Send(replies);
+    }
+}
+
+// ---------------------------------------------------------------- capabilities
+
+CPersWheel* CPersSub::GetItemWheelAttribute(TAttribute attribute) const {
+    TPart part = ptPosition;
+    unsigned index = 0;
+    AttributeToPart(attribute, part, index);
+    return GetItemWheelPart(part, static_cast<int>(index));
+}
+
+bool CPersSub::SupportsAttribute(TAttribute attribute) const {
+    const CPersWheel* wheel = GetItemWheelAttribute(attribute);
+    return wheel != nullptr && wheel->SupportsAttribute(attribute);
+}
+
+bool CPersSub::SupportsAttributeAndRange(TAttribute attribute, TRangeType type) const {
+    const CPersWheel* wheel = GetItemWheelAttribute(attribute);
+    return wheel != nullptr && wheel->GetCountRange(type) != 0;
+}
+
+unsigned CPersSub::GetPositionResolution() const {
+    const CPersWheel* wheel = GetItemWheelAttribute(atPosition);
+    if (wheel == nullptr) {
+        return 0;
+    }
+    return wheel->GetItemDmxRange(rtPanLsb, 0).GetValid() ? 2 : 1;
+}
+
+unsigned CPersSub::GetCountColours() const {
+    unsigned count = 0;
+    for (const CPersWheel* wheel : m_wheels) {
+        if (wheel->GetPart() == ptColourFix) {
+            count += wheel->GetCountSlot();
+        }
+    }
+    return count;
+}
+
+unsigned CPersSub::GetCountGobos() const {
+    unsigned count = 0;
+    for (const CPersWheel* wheel : m_wheels) {
+        if (wheel->GetPart() == ptGobo) {
+            count += wheel->GetCountSlot();
+        }
+    }
+    return count;
+}
+
+bool CPersSub::GetSupportsColourMix() const {
+    return GetItemWheelPart(ptColourMix, 0) != nullptr;
+}
+
+bool CPersSub::GetSupportsColourRgb() const {
+    const CPersWheel* wheel = GetItemWheelAttribute(atColourRgb);
+    return wheel != nullptr && (wheel->GetCountRange(rtRed) != 0 || wheel->GetCountRange(rtGreen) != 0 ||
+                                wheel->GetCountRange(rtBlue) != 0);
+}
+
+bool CPersSub::GetSupportsColourCmy() const {
+    const CPersWheel* wheel = GetItemWheelAttribute(atColourRgb);
+    return wheel != nullptr && wheel->GetCountRange(rtCyan) != 0;
+}
+
+// ---------------------------------------------------------------- editing
+
+bool CPersSub::AdmitsWheel(TPart part) const {
+    const unsigned count = GetCountWheel(part);
+    switch (part) {
+    case ptCustom:
+        return count < c_max_custom;
+    case ptParked:
+        return true;
+    case ptColourFix:
+    case ptGobo:
+        return count < 3;
+    default:
+        return count == 0;
+    }
+}
+
+CPersWheel* CPersSub::AddWheel(TPart part, int position, bool quiet) {
+    if (!AdmitsWheel(part)) {
+        return nullptr;
+    }
+    CPersWheel* wheel = new CPersWheel(this, part, GetRecepientWheel(), m_colour_manager, m_gobo_manager);
+    if (position >= 0 && static_cast<size_t>(position) < m_wheels.size()) {
+        m_wheels.insert(m_wheels.begin() + position, wheel);
+    } else {
+        m_wheels.push_back(wheel);
+    }
+    InvalidateCountChannel();
+    InvalidateDigest();
+    if (!quiet) {
+        SetModified(true);
+        UpdateProxy(TCmdCommand::GetCountWheel, CArg(GetCountWheel()));
+    }
+    return wheel;
+}
+
+void CPersSub::RemoveWheel(const CPersWheel* wheel, bool quiet) {
+    if (wheel == nullptr) {
+        return;
+    }
+    const auto it = std::find(m_wheels.begin(), m_wheels.end(), wheel);
+    if (it != m_wheels.end()) {
+        CPersWheel* removed = *it;
+        m_wheels.erase(it);
+        // Other wheels may still point at it as a co-operating wheel.
+        for (CPersWheel* other : m_wheels) {
+            other->RemoveCoop(removed);
+        }
+        delete removed;
+    }
+    InvalidateCountChannel();
+    InvalidateDigest();
+    if (!quiet) {
+        SetModified(true);
+        UpdateProxy(TCmdCommand::GetCountWheel, CArg(GetCountWheel()));
+    }
+}
+
+void CPersSub::MoveWheel(const CPersWheel* wheel, int steps) {
+    if (wheel == nullptr || steps == 0 || steps < -511 || steps > 511) {
+        return;
+    }
+    bool moved = false;
+    for (int step = 0; step < std::abs(steps); ++step) {
+        const int position = IndexOf(wheel);
+        if (position < 0) {
+            return;
+        }
+        const size_t at = static_cast<size_t>(position);
+        if (steps > 0 && at + 1 < m_wheels.size()) {
+            std::swap(m_wheels[at], m_wheels[at + 1]);
+            moved = true;
+        } else if (steps < 0 && at > 0) {
+            std::swap(m_wheels[at], m_wheels[at - 1]);
+            moved = true;
+        } else {
+            break;
+        }
+    }
+    if (moved) {
+        InvalidateDigest();
+        SetModified(true);
+        UpdateProxy(TCmdCommand::GetCountWheel, CArg(GetCountWheel()));
+    }
+}
+
+// ---------------------------------------------------------------- co-operating wheels
+
+void CPersSub::Finalize() {
+    const auto first = [this](TPart part) { return GetItemWheelPart(part, 0); };
+    const auto link = [&](CPersWheel* owner, std::initializer_list<TPart> parts) {
+        if (owner == nullptr) {
+            return;
+        }
+        for (TPart part : parts) {
+            owner->AddCoop(first(part));
+        }
+        owner->Finalize();
+    };
+    link(first(ptShutter), {ptLamp, ptReset, ptDimmer, ptStandAlone, ptDisplay, ptLad, ptMacro, ptFan});
+    for (int n = 0; n < 3; ++n) {
+        link(GetItemWheelPart(ptGobo, n),
+             {ptShutter, ptLamp, ptReset, ptDimmer, ptStandAlone, ptDisplay, ptLad, ptMacro});
+    }
+    link(first(ptPrism), {ptShutter, ptLamp, ptReset, ptDimmer, ptStandAlone, ptDisplay, ptLad, ptMacro});
+    link(first(ptDimmer), {ptShutter, ptLamp, ptReset, ptStandAlone, ptDisplay, ptLad, ptMacro, ptFan});
+    link(first(ptLamp), {ptDimmer, ptShutter, ptReset, ptStandAlone, ptDisplay, ptLad, ptMacro, ptFan});
+    link(first(ptReset), {ptDimmer, ptShutter, ptLamp, ptStandAlone, ptDisplay, ptLad, ptMacro, ptFog, ptFan});
+    link(first(ptStandAlone), {ptDimmer, ptShutter, ptLamp, ptReset, ptDisplay, ptLad, ptMacro, ptFan});
+    link(first(ptDisplay), {ptDimmer, ptShutter, ptLamp, ptReset, ptStandAlone, ptLad, ptMacro, ptFan});
+    link(first(ptLad), {ptDimmer, ptShutter, ptLamp, ptReset, ptStandAlone, ptDisplay, ptMacro, ptFan});
+    link(first(ptFog), {ptDimmer, ptShutter, ptLamp, ptReset, ptStandAlone, ptDisplay, ptLad, ptMacro, ptFan});
+    link(first(ptMacro), {ptDimmer, ptShutter, ptLamp, ptReset, ptStandAlone, ptDisplay, ptLad});
 }

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
+#include "base/DmxRange.h"
 
 #include <set>
 #include <vector>
@@ -59,6 +60,30 @@ public:
 
     // The largest channel count of the wheels.
     unsigned GetCountChannel();
+
+    // The wheel serving an attribute: the n-th wheel of its part.
+    CPersWheel* GetItemWheelAttribute(TAttribute attribute) const;
+    virtual bool SupportsAttribute(TAttribute attribute) const;
+    virtual bool SupportsAttributeAndRange(TAttribute attribute, TRangeType type) const;
+    // 0 without position, 1 for 8-bit and 2 for 16-bit pan and tilt.
+    unsigned GetPositionResolution() const;
+    unsigned GetCountColours() const;
+    unsigned GetCountGobos() const;
+    bool GetSupportsColourMix() const;
+    bool GetSupportsColourRgb() const;
+    bool GetSupportsColourCmy() const;
+
+    // A negative or too large position appends.
+    CPersWheel* AddWheel(TPart part, int position, bool quiet);
+    void RemoveWheel(const CPersWheel* wheel, bool quiet);
+    virtual void MoveWheel(const CPersWheel* wheel, int steps);
+    // Links the wheels that share channels; run once a file has been read.
+    void Finalize();
+
+protected:
+    virtual void Process(const CCmdItem& item);
+    // Whether one more wheel of that part keeps the list within its limits.
+    bool AdmitsWheel(TPart part) const;
 
 private:
     bool m_modified = false;

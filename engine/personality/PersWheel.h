@@ -104,6 +104,7 @@ public:
     // ranges out of their idle ranges.
     void AddCoop(CPersWheel* wheel);
     void ClearCoop() { m_coop.clear(); }
+    void RemoveCoop(const CPersWheel* wheel) { std::erase(m_coop, wheel); }
     unsigned GetCountCoop() const { return static_cast<unsigned>(m_coop.size()); }
     void Finalize();
 
