@@ -23,6 +23,32 @@ CPersSub::~CPersSub() {
     }
 }
 
+CPersSub& CPersSub::operator=(const CPersSub& other) {
+    if (this == &other) {
+        return *this;
+    }
+    m_count_channel = other.m_count_channel;
+    while (!m_wheels.empty()) {
+        delete m_wheels.back();
+        m_wheels.pop_back();
+    }
+    for (const CPersWheel* source : other.m_wheels) {
+        if (!AdmitsWheel(source->GetPart())) {
+            continue;
+        }
+        CPersWheel* wheel =
+            new CPersWheel(this, source->GetPart(), GetRecepientWheel(), m_colour_manager, m_gobo_manager);
+        m_wheels.push_back(wheel);
+        InvalidateCountChannel();
+        SetModified(true);
+        UpdateProxy(TCmdCommand::GetCountWheel, CArg(GetCountWheel()));
+        *wheel = *source;
+    }
+    InvalidateDigest();
+    Notify(0);
+    return *this;
+}
+
 unsigned CPersSub::GetCountWheel(TPart part) const {
     return static_cast<unsigned>(
         std::count_if(m_wheels.begin(), m_wheels.end(), [part](const CPersWheel* w) { return w->GetPart() == part; }));

@@ -26,7 +26,8 @@ public:
              CPersManufacturer* manufacturer, TCmdRecepient kind);
     ~CPersSub() override;
     CPersSub(const CPersSub&) = delete;
-    CPersSub& operator=(const CPersSub&) = delete;
+    // Copies the wheels the part limits admit; the copy counts as an edit.
+    CPersSub& operator=(const CPersSub& other);
 
     void Receive(const CCmdItem& item) override;
     using CEnginePart::UpdateProxy;

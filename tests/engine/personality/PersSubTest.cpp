@@ -404,4 +404,28 @@ TEST(PersSub, FinalizeCutsSharedChannelsOutOfIdleRanges) {
     sub.Finalize();
 }
 
+TEST(PersSub, CopyTakesTheAdmittedWheelsInOrder) {
+    CTestSub source(TCmdRecepient::PersModel, 2);
+    for (int i = 0; i < 4; ++i) {
+        CPersWheel* gobo = source.AcquireWheel(ptGobo);
+        gobo->SetLabel("Gobo " + std::to_string(i), true);
+    }
+    source.AcquireWheel(ptDimmer)->AddRange(CDmxRange(rtControl, 6, 0, 255), true);
+
+    CTestSub copy(TCmdRecepient::PersModeSub, 4);
+    copy.AddWheel(ptShutter, -1, true);
+    static_cast<CPersSub&>(copy) = source;
+    ASSERT_EQ(copy.GetCountWheel(), 4u);
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy.GetItemWheel(i)->GetLabel(), "Gobo " + std::to_string(i));
+        EXPECT_EQ(copy.GetItemWheel(i)->GetRecipient(), TCmdRecepient::PersModeSubWheel);
+    }
+    EXPECT_EQ(copy.GetItemWheel(3)->GetPart(), ptDimmer);
+    EXPECT_EQ(copy.GetItemWheel(3)->GetOwner(), &copy);
+    EXPECT_EQ(copy.GetCountChannel(), 7u);
+    EXPECT_EQ(CountUpdates(copy.recorder), (std::vector<unsigned>{1, 2, 3, 4}));
+    EXPECT_TRUE(copy.GetModified());
+    EXPECT_EQ(source.GetCountWheel(), 5u);
+}
+
 } // namespace
