@@ -1,6 +1,7 @@
 #include "engine/personality/PersSub.h"
 
 #include "PersTestSupport.h"
+#include "engine/personality/BasePersonalityMode.h"
 #include "engine/personality/PersArgument.h"
 
 #include <string>
@@ -426,6 +427,13 @@ TEST(PersSub, CopyTakesTheAdmittedWheelsInOrder) {
     EXPECT_EQ(CountUpdates(copy.recorder), (std::vector<unsigned>{1, 2, 3, 4}));
     EXPECT_TRUE(copy.GetModified());
     EXPECT_EQ(source.GetCountWheel(), 5u);
+}
+
+TEST(PersSub, ModeDataStartsUnnamedWithADerivedLayout) {
+    const CBasePersonalityMode mode;
+    EXPECT_EQ(mode.GetLabel(), "");
+    EXPECT_EQ(mode.GetMatrixMappingMethod(), mmUnknown);
+    EXPECT_EQ(mode.GetMatrixWidth(), 0u);
 }
 
 } // namespace
