@@ -377,15 +377,16 @@ void CPersSub::RemoveWheel(const CPersWheel* wheel, bool quiet) {
         return;
     }
     const auto it = std::find(m_wheels.begin(), m_wheels.end(), wheel);
-    if (it != m_wheels.end()) {
-        CPersWheel* removed = *it;
-        m_wheels.erase(it);
-        // Other wheels may still point at it as a co-operating wheel.
-        for (CPersWheel* other : m_wheels) {
-            other->RemoveCoop(removed);
-        }
-        delete removed;
+    if (it == m_wheels.end()) {
+        return;
     }
+    CPersWheel* removed = *it;
+    m_wheels.erase(it);
+    // Other wheels may still point at it as a co-operating wheel.
+    for (CPersWheel* other : m_wheels) {
+        other->RemoveCoop(removed);
+    }
+    delete removed;
     InvalidateCountChannel();
     InvalidateDigest();
     if (!quiet) {

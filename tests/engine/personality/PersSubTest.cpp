@@ -354,6 +354,11 @@ TEST(PersSub, RemovingAWheelRecountsTheChannels) {
     CPersWheel* wide = sub.AddWheel(ptGobo, -1, true);
     wide->AddRange(CDmxRange(rtControl, 4, 0, 255), true);
     EXPECT_EQ(sub.GetCountChannel(), 5u);
+    CTestSub other(TCmdRecepient::PersModel, 2);
+    sub.RemoveWheel(other.AddWheel(ptGobo, -1, true), false);
+    sub.RemoveWheel(nullptr, false);
+    EXPECT_TRUE(sub.recorder.items.empty());
+    EXPECT_FALSE(sub.GetModified());
     sub.RemoveWheel(wide, false);
     EXPECT_EQ(sub.GetCountChannel(), 3u);
     EXPECT_TRUE(sub.GetModified());
