@@ -1,0 +1,14 @@
+#include "engine/dashboard/DashboardPlaybackButtonGrid.h"
+#include "engine/core/Engine.h"
+
+CDashboardPlaybackButtonGrid::CDashboardPlaybackButtonGrid(CEngine* engine) : CEnginePart(engine, TCmdRecepient(127)) {}
+
+CDashboardPlaybackButtonGrid::~CDashboardPlaybackButtonGrid() = default;
+
+void CDashboardPlaybackButtonGrid::Receive(const CCmdItem& /*item*/) {}
+
+void CDashboardPlaybackButtonGrid::SetManagers() {}
+
+void CDashboardPlaybackButtonGrid::ClearManagers() {}
+
+void CDashboardPlaybackButtonGrid::OnClock(float /*delta*/) {}
