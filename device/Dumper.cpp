@@ -1,7 +1,7 @@
 #include "device/Dumper.h"
 #include "engine/core/Engine.h"
 
-CDumper::CDumper(CEngine* engine) : CEnginePart(engine, TCmdRecepient(161)) {}
+CDumper::CDumper(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Dumper) {}
 
 CDumper::~CDumper() = default;
 

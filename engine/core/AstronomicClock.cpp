@@ -1,7 +1,7 @@
 #include "engine/core/AstronomicClock.h"
 #include "engine/core/Engine.h"
 
-CAstronomicClock::CAstronomicClock(CEngine* engine) : CEnginePart(engine, TCmdRecepient(77)) {}
+CAstronomicClock::CAstronomicClock(CEngine* engine) : CEnginePart(engine, TCmdRecepient::AstronomicClock) {}
 
 CAstronomicClock::~CAstronomicClock() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/core/FileBrowser.h"
 #include "engine/core/Engine.h"
 
-CFileBrowser::CFileBrowser(CEngine* engine) : CEnginePart(engine, TCmdRecepient(5)) {}
+CFileBrowser::CFileBrowser(CEngine* engine) : CEnginePart(engine, TCmdRecepient::FileBrowser) {}
 
 CFileBrowser::~CFileBrowser() = default;
 

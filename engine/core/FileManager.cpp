@@ -3,7 +3,7 @@
 
 CFileManager::CFileManager(CEngine* engine, COptions* /*options*/, CFileBrowser* /*browser*/,
                            CProgrammer* /*programmer*/)
-    : CEnginePart(engine, TCmdRecepient(36)) {}
+    : CEnginePart(engine, TCmdRecepient::FileManager) {}
 
 CFileManager::~CFileManager() = default;
 

@@ -22,6 +22,10 @@ public:
     void Receive(const CCmdItem&) override {}
 
     // The defaults; the language is "English".
+    void SetManagers();
+    // Reads the settings file.
+    void Load();
+
     void Reset();
 
     // Stores a label that differs from the stored one (with case), selects

@@ -3,7 +3,7 @@
 
 CCueManager::CCueManager(CEngine* engine, CFixtureManager* /*fixtures*/, CGroupManager* /*groups*/,
                          CSelectionFixture* /*selection*/, COptions* /*options*/)
-    : CEnginePart(engine, TCmdRecepient(46)) {}
+    : CEnginePart(engine, TCmdRecepient::CueManager) {}
 
 CCueManager::~CCueManager() = default;
 

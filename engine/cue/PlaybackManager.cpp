@@ -1,7 +1,7 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/core/Engine.h"
 
-CPlaybackManager::CPlaybackManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(60)) {}
+CPlaybackManager::CPlaybackManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::PlaybackManager) {}
 
 CPlaybackManager::~CPlaybackManager() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/cue/SelectionCue.h"
 #include "engine/core/Engine.h"
 
-CSelectionCue::CSelectionCue(CEngine* engine) : CEnginePart(engine, TCmdRecepient(154)) {}
+CSelectionCue::CSelectionCue(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionCue) {}
 
 CSelectionCue::~CSelectionCue() = default;
 

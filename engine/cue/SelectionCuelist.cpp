@@ -1,7 +1,7 @@
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/core/Engine.h"
 
-CSelectionCuelist::CSelectionCuelist(CEngine* engine) : CEnginePart(engine, TCmdRecepient(153)) {}
+CSelectionCuelist::CSelectionCuelist(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionCuelist) {}
 
 CSelectionCuelist::~CSelectionCuelist() = default;
 

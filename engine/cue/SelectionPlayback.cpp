@@ -1,7 +1,7 @@
 #include "engine/cue/SelectionPlayback.h"
 #include "engine/core/Engine.h"
 
-CSelectionPlayback::CSelectionPlayback(CEngine* engine) : CEnginePart(engine, TCmdRecepient(149)) {}
+CSelectionPlayback::CSelectionPlayback(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionPlayback) {}
 
 CSelectionPlayback::~CSelectionPlayback() = default;
 

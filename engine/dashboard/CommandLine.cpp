@@ -1,7 +1,7 @@
 #include "engine/dashboard/CommandLine.h"
 #include "engine/core/Engine.h"
 
-CCommandLine::CCommandLine(CEngine* engine) : CEnginePart(engine, TCmdRecepient(38)) {}
+CCommandLine::CCommandLine(CEngine* engine) : CEnginePart(engine, TCmdRecepient::CommandLine) {}
 
 CCommandLine::~CCommandLine() = default;
 

@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 
 CDashboardBank::CDashboardBank(CEngine* engine, TPlaybackType type)
-    : CEnginePart(engine, type == ptFader ? TCmdRecepient(121) : TCmdRecepient(122)) {}
+    : CEnginePart(engine, type == ptFader ? TCmdRecepient::DashboardBankFader : TCmdRecepient::DashboardBankButton) {}
 
 CDashboardBank::~CDashboardBank() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardCommand.h"
 #include "engine/core/Engine.h"
 
-CDashboardCommand::CDashboardCommand(CEngine* engine) : CEnginePart(engine, TCmdRecepient(126)) {}
+CDashboardCommand::CDashboardCommand(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardCommand) {}
 
 CDashboardCommand::~CDashboardCommand() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/core/Engine.h"
 
-CDashboardDisplay::CDashboardDisplay(CEngine* engine) : CEnginePart(engine, TCmdRecepient(115)) {}
+CDashboardDisplay::CDashboardDisplay(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardDisplay) {}
 
 CDashboardDisplay::~CDashboardDisplay() = default;
 

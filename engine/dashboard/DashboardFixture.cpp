@@ -1,5 +1,5 @@
 #include "engine/dashboard/DashboardFixture.h"
 
-CDashboardFixture::CDashboardFixture(CEngine* engine) : CDashboardGrid(engine, TCmdRecepient(120)) {}
+CDashboardFixture::CDashboardFixture(CEngine* engine) : CDashboardGrid(engine, TCmdRecepient::DashboardFixture) {}
 
 CDashboardFixture::~CDashboardFixture() = default;

@@ -1,5 +1,5 @@
 #include "engine/dashboard/DashboardGroup.h"
 
-CDashboardGroup::CDashboardGroup(CEngine* engine) : CDashboardGrid(engine, TCmdRecepient(117)) {}
+CDashboardGroup::CDashboardGroup(CEngine* engine) : CDashboardGrid(engine, TCmdRecepient::DashboardGroup) {}
 
 CDashboardGroup::~CDashboardGroup() = default;

@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardMaster.h"
 #include "engine/core/Engine.h"
 
-CDashboardMaster::CDashboardMaster(CEngine* engine) : CEnginePart(engine, TCmdRecepient(116)) {}
+CDashboardMaster::CDashboardMaster(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardMaster) {}
 
 CDashboardMaster::~CDashboardMaster() = default;
 

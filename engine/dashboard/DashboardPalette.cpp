@@ -1,5 +1,5 @@
 #include "engine/dashboard/DashboardPalette.h"
 
-CDashboardPalette::CDashboardPalette(CEngine* engine) : CDashboardGrid(engine, TCmdRecepient(118)) {}
+CDashboardPalette::CDashboardPalette(CEngine* engine) : CDashboardGrid(engine, TCmdRecepient::DashboardPalette) {}
 
 CDashboardPalette::~CDashboardPalette() = default;

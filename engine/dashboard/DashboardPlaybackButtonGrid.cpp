@@ -1,7 +1,8 @@
 #include "engine/dashboard/DashboardPlaybackButtonGrid.h"
 #include "engine/core/Engine.h"
 
-CDashboardPlaybackButtonGrid::CDashboardPlaybackButtonGrid(CEngine* engine) : CEnginePart(engine, TCmdRecepient(127)) {}
+CDashboardPlaybackButtonGrid::CDashboardPlaybackButtonGrid(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::DashboardPlaybackButtonGrid) {}
 
 CDashboardPlaybackButtonGrid::~CDashboardPlaybackButtonGrid() = default;
 

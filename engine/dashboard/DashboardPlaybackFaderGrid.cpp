@@ -1,7 +1,8 @@
 #include "engine/dashboard/DashboardPlaybackFaderGrid.h"
 #include "engine/core/Engine.h"
 
-CDashboardPlaybackFaderGrid::CDashboardPlaybackFaderGrid(CEngine* engine) : CEnginePart(engine, TCmdRecepient(162)) {}
+CDashboardPlaybackFaderGrid::CDashboardPlaybackFaderGrid(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::DashboardPlaybackFaderGrid) {}
 
 CDashboardPlaybackFaderGrid::~CDashboardPlaybackFaderGrid() = default;
 

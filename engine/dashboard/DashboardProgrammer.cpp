@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/core/Engine.h"
 
-CDashboardProgrammer::CDashboardProgrammer(CEngine* engine) : CEnginePart(engine, TCmdRecepient(113)) {}
+CDashboardProgrammer::CDashboardProgrammer(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardProgrammer) {}
 
 CDashboardProgrammer::~CDashboardProgrammer() = default;
 

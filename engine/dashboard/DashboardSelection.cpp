@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardSelection.h"
 #include "engine/core/Engine.h"
 
-CDashboardSelection::CDashboardSelection(CEngine* engine) : CEnginePart(engine, TCmdRecepient(119)) {}
+CDashboardSelection::CDashboardSelection(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardSelection) {}
 
 CDashboardSelection::~CDashboardSelection() = default;
 

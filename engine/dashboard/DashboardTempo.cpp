@@ -1,7 +1,7 @@
 #include "engine/dashboard/DashboardTempo.h"
 #include "engine/core/Engine.h"
 
-CDashboardTempo::CDashboardTempo(CEngine* engine) : CEnginePart(engine, TCmdRecepient(125)) {}
+CDashboardTempo::CDashboardTempo(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardTempo) {}
 
 CDashboardTempo::~CDashboardTempo() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/input/AudioInManager.h"
 #include "engine/core/Engine.h"
 
-CAudioInManager::CAudioInManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(167)) {}
+CAudioInManager::CAudioInManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::AudioInManager) {}
 
 CAudioInManager::~CAudioInManager() = default;
 

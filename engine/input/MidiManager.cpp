@@ -1,7 +1,7 @@
 #include "engine/input/MidiManager.h"
 #include "engine/core/Engine.h"
 
-CMidiManager::CMidiManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(67)) {}
+CMidiManager::CMidiManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::MidiManager) {}
 
 CMidiManager::~CMidiManager() = default;
 

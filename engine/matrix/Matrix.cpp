@@ -1,7 +1,7 @@
 #include "engine/matrix/Matrix.h"
 #include "engine/core/Engine.h"
 
-CMatrix::CMatrix(CEngine* engine) : CEnginePart(engine, TCmdRecepient(134)) {}
+CMatrix::CMatrix(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Matrix) {}
 
 CMatrix::~CMatrix() = default;
 

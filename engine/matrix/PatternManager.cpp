@@ -1,7 +1,7 @@
 #include "engine/matrix/PatternManager.h"
 #include "engine/core/Engine.h"
 
-CPatternManager::CPatternManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(137)) {}
+CPatternManager::CPatternManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::PatternManager) {}
 
 CPatternManager::~CPatternManager() = default;
 

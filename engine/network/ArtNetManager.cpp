@@ -1,7 +1,7 @@
 #include "engine/network/ArtNetManager.h"
 #include "engine/core/Engine.h"
 
-CArtNetManager::CArtNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(163)) {}
+CArtNetManager::CArtNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::ArtNetManager) {}
 
 CArtNetManager::~CArtNetManager() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/network/CITPManager.h"
 #include "engine/core/Engine.h"
 
-CCITPManager::CCITPManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(166)) {}
+CCITPManager::CCITPManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::CITPManager) {}
 
 CCITPManager::~CCITPManager() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/network/KiNetManager.h"
 #include "engine/core/Engine.h"
 
-CKiNetManager::CKiNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(165)) {}
+CKiNetManager::CKiNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::KiNetManager) {}
 
 CKiNetManager::~CKiNetManager() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/network/OscManager.h"
 #include "engine/core/Engine.h"
 
-COscManager::COscManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(159)) {}
+COscManager::COscManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::OscManager) {}
 
 COscManager::~COscManager() = default;
 

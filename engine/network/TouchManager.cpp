@@ -1,7 +1,7 @@
 #include "engine/network/TouchManager.h"
 #include "engine/core/Engine.h"
 
-CTouchManager::CTouchManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(160)) {}
+CTouchManager::CTouchManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::TouchManager) {}
 
 CTouchManager::~CTouchManager() = default;
 

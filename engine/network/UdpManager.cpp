@@ -1,7 +1,7 @@
 #include "engine/network/UdpManager.h"
 #include "engine/core/Engine.h"
 
-CUdpManager::CUdpManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(158)) {}
+CUdpManager::CUdpManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::UdpManager) {}
 
 CUdpManager::~CUdpManager() = default;
 

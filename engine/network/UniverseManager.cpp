@@ -1,7 +1,7 @@
 #include "engine/network/UniverseManager.h"
 #include "engine/core/Engine.h"
 
-CUniverseManager::CUniverseManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(39)) {}
+CUniverseManager::CUniverseManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::UniverseManager) {}
 
 CUniverseManager::~CUniverseManager() = default;
 

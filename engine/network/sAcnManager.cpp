@@ -1,7 +1,7 @@
 #include "engine/network/sAcnManager.h"
 #include "engine/core/Engine.h"
 
-CsAcnManager::CsAcnManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(164)) {}
+CsAcnManager::CsAcnManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::sAcnManager) {}
 
 CsAcnManager::~CsAcnManager() = default;
 

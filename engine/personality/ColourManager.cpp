@@ -1,7 +1,7 @@
 #include "engine/personality/ColourManager.h"
 #include "engine/core/Engine.h"
 
-CColourManager::CColourManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(0)) {}
+CColourManager::CColourManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::ColourManager) {}
 
 CColourManager::~CColourManager() = default;
 

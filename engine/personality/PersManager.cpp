@@ -1,7 +1,7 @@
 #include "engine/personality/PersManager.h"
 #include "engine/core/Engine.h"
 
-CPersManager::CPersManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(3)) {}
+CPersManager::CPersManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::PersManager) {}
 
 CPersManager::~CPersManager() = default;
 

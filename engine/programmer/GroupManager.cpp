@@ -1,7 +1,8 @@
 #include "engine/programmer/GroupManager.h"
 #include "engine/core/Engine.h"
 
-CGroupManager::CGroupManager(CEngine* engine, CFixtureManager* /*fixtures*/) : CEnginePart(engine, TCmdRecepient(41)) {}
+CGroupManager::CGroupManager(CEngine* engine, CFixtureManager* /*fixtures*/)
+    : CEnginePart(engine, TCmdRecepient::GroupManager) {}
 
 CGroupManager::~CGroupManager() = default;
 

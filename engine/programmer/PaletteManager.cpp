@@ -1,7 +1,7 @@
 #include "engine/programmer/PaletteManager.h"
 #include "engine/core/Engine.h"
 
-CPaletteManager::CPaletteManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient(141)) {}
+CPaletteManager::CPaletteManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::PaletteManager) {}
 
 CPaletteManager::~CPaletteManager() = default;
 

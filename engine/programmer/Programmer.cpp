@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 
 CProgrammer::CProgrammer(CEngine* engine, CFixtureManager* /*fixtures*/, CSelectionFixture* /*selection*/)
-    : CEnginePart(engine, TCmdRecepient(57)) {}
+    : CEnginePart(engine, TCmdRecepient::Programmer) {}
 
 CProgrammer::~CProgrammer() = default;
 

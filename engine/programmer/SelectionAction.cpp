@@ -1,7 +1,7 @@
 #include "engine/programmer/SelectionAction.h"
 #include "engine/core/Engine.h"
 
-CSelectionAction::CSelectionAction(CEngine* engine) : CEnginePart(engine, TCmdRecepient(156)) {}
+CSelectionAction::CSelectionAction(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionAction) {}
 
 CSelectionAction::~CSelectionAction() = default;
 

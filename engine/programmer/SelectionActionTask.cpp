@@ -1,7 +1,7 @@
 #include "engine/programmer/SelectionActionTask.h"
 #include "engine/core/Engine.h"
 
-CSelectionActionTask::CSelectionActionTask(CEngine* engine) : CEnginePart(engine, TCmdRecepient(157)) {}
+CSelectionActionTask::CSelectionActionTask(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionActionTask) {}
 
 CSelectionActionTask::~CSelectionActionTask() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/programmer/SelectionActionlist.h"
 #include "engine/core/Engine.h"
 
-CSelectionActionlist::CSelectionActionlist(CEngine* engine) : CEnginePart(engine, TCmdRecepient(155)) {}
+CSelectionActionlist::CSelectionActionlist(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionActionlist) {}
 
 CSelectionActionlist::~CSelectionActionlist() = default;
 

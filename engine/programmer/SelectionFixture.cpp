@@ -1,7 +1,7 @@
 #include "engine/programmer/SelectionFixture.h"
 #include "engine/core/Engine.h"
 
-CSelectionFixture::CSelectionFixture(CEngine* engine) : CEnginePart(engine, TCmdRecepient(73)) {}
+CSelectionFixture::CSelectionFixture(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionFixture) {}
 
 CSelectionFixture::~CSelectionFixture() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/programmer/SelectionGroup.h"
 #include "engine/core/Engine.h"
 
-CSelectionGroup::CSelectionGroup(CEngine* engine) : CEnginePart(engine, TCmdRecepient(146)) {}
+CSelectionGroup::CSelectionGroup(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionGroup) {}
 
 CSelectionGroup::~CSelectionGroup() = default;
 

@@ -1,7 +1,7 @@
 #include "engine/programmer/SelectionLayer.h"
 #include "engine/core/Engine.h"
 
-CSelectionLayer::CSelectionLayer(CEngine* engine) : CEnginePart(engine, TCmdRecepient(150)) {}
+CSelectionLayer::CSelectionLayer(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionLayer) {}
 
 CSelectionLayer::~CSelectionLayer() = default;
 

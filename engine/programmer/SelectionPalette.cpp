@@ -1,7 +1,7 @@
 #include "engine/programmer/SelectionPalette.h"
 #include "engine/core/Engine.h"
 
-CSelectionPalette::CSelectionPalette(CEngine* engine) : CEnginePart(engine, TCmdRecepient(145)) {}
+CSelectionPalette::CSelectionPalette(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionPalette) {}
 
 CSelectionPalette::~CSelectionPalette() = default;
 
