@@ -301,6 +301,18 @@ CEngine::~CEngine() {
     Trace("delete AudioInManager");
 }
 
+void CEngine::SetUniversalGrid(TCmdRecepient grid) {
+    if (m_DashboardFixture != nullptr) {
+        m_DashboardFixture->SetUniversalSelection(grid == TCmdRecepient::DashboardFixture);
+    }
+    if (m_DashboardGroup != nullptr) {
+        m_DashboardGroup->SetUniversalSelection(grid == TCmdRecepient::DashboardGroup);
+    }
+    if (m_DashboardPalette != nullptr) {
+        m_DashboardPalette->SetUniversalSelection(grid == TCmdRecepient::DashboardPalette);
+    }
+}
+
 // The options are loaded first, so every later part sees the stored settings.
 void CEngine::SetAllManagers() {
     m_Options->SetManagers();

@@ -151,6 +151,15 @@ public:
     // There is no stack-list manager.
     void* GetStacklistManager() const { return nullptr; }
 
+    // The root GUI proxy, not owned.
+    void SetProxy(CProxy* proxy) { m_proxy = proxy; }
+    // Makes at most one grid dashboard universal: 120 fixtures, 117 groups,
+    // 118 palettes; any other value switches all three off.
+    void SetUniversalGrid(TCmdRecepient grid);
+    void Suspend() {}
+    void Continue() {}
+    bool GetSuperUser() const { return false; }
+
     // Wiring of the parts, before the engine thread runs and after it ended.
     void SetAllManagers();
     void ClearAllManagers();
@@ -196,6 +205,8 @@ private:
             i_trace(step);
         }
     }
+
+    CProxy* m_proxy = nullptr;
 
     // Set once by the GUI thread when the shutdown begins.
     std::atomic<bool> m_stop{false};

@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/SelectionPlayback.h"
+#include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardGroup.h"
+#include "engine/dashboard/DashboardPalette.h"
 #include "engine/programmer/SelectionLayer.h"
 
 #include <gtest/gtest.h>
@@ -405,6 +408,23 @@ TEST(EngineParts, CreatedWiredClearedAndDeletedInTheirOrders) {
     EXPECT_EQ(Slice(g_steps, at, c_deleted.size()), c_deleted);
     at += c_deleted.size();
     EXPECT_EQ(g_steps.size(), at);
+}
+
+TEST(EngineParts, UniversalGridIsAtMostOneGrid) {
+    struct SCase {
+        int grid;
+        bool fixture, group, palette;
+    };
+    const SCase cases[] = {
+        {120, true, false, false}, {117, false, true, false}, {118, false, false, true}, {72, false, false, false}};
+    CEngine engine;
+    for (const SCase& c : cases) {
+        engine.SetUniversalGrid(TCmdRecepient(c.grid));
+        EXPECT_EQ(engine.GetDashboardFixture()->GetUniversalSelection(), c.fixture) << c.grid;
+        EXPECT_EQ(engine.GetDashboardGroup()->GetUniversalSelection(), c.group) << c.grid;
+        EXPECT_EQ(engine.GetDashboardPalette()->GetUniversalSelection(), c.palette) << c.grid;
+    }
+    EXPECT_FALSE(engine.GetSuperUser());
 }
 
 } // namespace
