@@ -301,6 +301,14 @@ CEngine::~CEngine() {
     Trace("delete AudioInManager");
 }
 
+TScreenSize CEngine::GetScreenSize() const {
+    return m_Options != nullptr ? m_Options->GetScreenSize() : TScreenSize(8);
+}
+
+bool CEngine::GetEnableSounds() const {
+    return m_Options != nullptr ? m_Options->GetAudioOutEnabled() : true;
+}
+
 void CEngine::SetUniversalGrid(TCmdRecepient grid) {
     if (m_DashboardFixture != nullptr) {
         m_DashboardFixture->SetUniversalSelection(grid == TCmdRecepient::DashboardFixture);

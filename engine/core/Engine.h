@@ -49,6 +49,7 @@ class CPersManager;
 class CPlaybackManager;
 class CProgrammer;
 class CProxy;
+enum TScreenSize : int32_t;
 class CSelectionAction;
 class CSelectionActionTask;
 class CSelectionActionlist;
@@ -156,6 +157,10 @@ public:
     // Makes at most one grid dashboard universal: 120 fixtures, 117 groups,
     // 118 palettes; any other value switches all three off.
     void SetUniversalGrid(TCmdRecepient grid);
+    // 8 without options.
+    TScreenSize GetScreenSize() const;
+    // True without options.
+    bool GetEnableSounds() const;
     void Suspend() {}
     void Continue() {}
     bool GetSuperUser() const { return false; }

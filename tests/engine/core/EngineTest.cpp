@@ -425,6 +425,8 @@ TEST(EngineParts, UniversalGridIsAtMostOneGrid) {
         EXPECT_EQ(engine.GetDashboardPalette()->GetUniversalSelection(), c.palette) << c.grid;
     }
     EXPECT_FALSE(engine.GetSuperUser());
+    EXPECT_EQ(engine.GetScreenSize(), 8);
+    EXPECT_TRUE(engine.GetEnableSounds());
 }
 
 } // namespace
