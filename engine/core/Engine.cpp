@@ -59,6 +59,8 @@
 #include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
 
+#include <cstdio>
+
 void (*CEngine::i_trace)(const char* step) = nullptr;
 
 CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
@@ -180,9 +182,15 @@ CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
     Trace("create AudioInManager");
     m_stop = false;
     SetAllManagers();
+    m_macros = 0;
+    CApp::Log("EngineThread", "Open", 1);
 }
 
 CEngine::~CEngine() {
+    CApp::Log("EngineThread", "Close", 1);
+    char text[256];
+    std::snprintf(text, sizeof(text), "Engine received %u macros", static_cast<unsigned>(m_macros));
+    CApp::Log("EngineThread", text, 1);
     m_stop = true;
     ClearAllManagers();
     m_AstronomicClock.reset();

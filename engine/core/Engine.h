@@ -212,6 +212,8 @@ private:
     }
 
     CProxy* m_proxy = nullptr;
+    // GUI-to-engine macros handled so far.
+    uint32_t m_macros = 0;
 
     // Set once by the GUI thread when the shutdown begins.
     std::atomic<bool> m_stop{false};
