@@ -4,11 +4,14 @@ set(LANTARA_FOLDERS
     base
     app
     engine/personality
+    engine/fixture
     engine/programmer
     engine/cue
     engine/network
+    engine/matrix
     engine/action
     engine/input
+    engine/dashboard
     engine/core
     device
     proxy

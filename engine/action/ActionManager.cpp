@@ -1,6 +1,33 @@
 #include "engine/action/ActionManager.h"
+#include "engine/core/Engine.h"
 
 #include "base/Tvar.h"
+
+CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelectionFixture* /*selection*/,
+                               CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
+    : CEnginePart(engine, TCmdRecepient::ActionManager) {}
+
+void CActionManager::Receive(const CCmdItem& /*item*/) {}
+
+void CActionManager::SetManagers() {}
+
+void CActionManager::ClearManagers() {}
+
+void CActionManager::OnClock(float /*delta*/) {}
+
+void CActionManager::Load(TiXmlNode* /*section*/) {}
+
+void CActionManager::Save(TiXmlElement* /*section*/) {}
+
+void CActionManager::Clear() {
+    m_actionlists.clear();
+}
+
+bool CActionManager::GetModified() const {
+    return false;
+}
+
+void CActionManager::NotifyNewIdentifer(CCore* /*device*/) {}
 
 CActionlist* CActionManager::Add() {
     m_actionlists.push_back(std::make_unique<CActionlist>());

@@ -1,17 +1,41 @@
 #pragma once
 
+#include "app/EnginePart.h"
 #include "engine/action/Actionlist.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class CBeatSynthesiser;
+class CCore;
+class CEngine;
+class CGoboManager;
+class COptions;
+class CProgrammer;
+class CSelectionFixture;
+class TiXmlElement;
+class TiXmlNode;
+
 // The actionlists of the show; owns them.
-class CActionManager {
+class CActionManager : public CEnginePart {
 public:
-    CActionManager() = default;
+    CActionManager(CEngine* engine, CGoboManager* gobos, CSelectionFixture* selection, CBeatSynthesiser* beat,
+                   COptions* options, CProgrammer* programmer);
     CActionManager(const CActionManager&) = delete;
     CActionManager& operator=(const CActionManager&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+    void SetManagers();
+    void ClearManagers();
+    void OnClock(float delta);
+
+    void Load(TiXmlNode* section);
+    void Save(TiXmlElement* section);
+    // Deletes every actionlist.
+    void Clear();
+    bool GetModified() const;
+    void NotifyNewIdentifer(CCore* device);
 
     // Appends a new, empty actionlist with an empty label.
     CActionlist* Add();

@@ -2,11 +2,69 @@
 
 #include "app/EnginePart.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+class CActionManager;
+class CArtNetManager;
+class CAstronomicClock;
+class CAudioInManager;
+class CBackupManager;
+class CBeatSynthesiser;
+class CCITPManager;
+class CColourManager;
+class CCommandLine;
+class CCoreManager;
+class CCueManager;
+class CDashboardBank;
+class CDashboardCommand;
+class CDashboardDisplay;
+class CDashboardFixture;
+class CDashboardGroup;
+class CDashboardMaster;
+class CDashboardPalette;
+class CDashboardPlaybackButtonGrid;
+class CDashboardPlaybackFaderGrid;
+class CDashboardProgrammer;
+class CDashboardSelection;
+class CDashboardTempo;
+class CDumper;
+class CFileBrowser;
+class CFileManager;
+class CFirmwareManager;
+class CFixtureManager;
+class CGoboManager;
+class CGroupManager;
+class CKiNetManager;
+class CMatrix;
+class CMidiManager;
 class COptions;
+class COscManager;
+class COscRemote;
+class CPaletteManager;
+class CPatternManager;
+class CPersManager;
+class CPlaybackManager;
+class CProgrammer;
+class CProxy;
+enum TScreenSize : int32_t;
+class CSelectionAction;
+class CSelectionActionTask;
+class CSelectionActionlist;
+class CSelectionCue;
+class CSelectionCuelist;
+class CSelectionFixture;
+class CSelectionGroup;
+class CSelectionLayer;
+class CSelectionPalette;
+class CSelectionPlayback;
+class CTimecodeManager;
+class CTouchManager;
+class CUdpManager;
+class CUniverseManager;
+class CsAcnManager;
 
 // The root of the show engine: the end of every parent chain and the owner of
 // the two command queues between the GUI thread and the engine thread. Each
@@ -34,7 +92,85 @@ public:
     // Queues a copy for the engine; any thread.
     void Receive(const CCmdMacro& macro);
 
-    COptions* GetOptions() const { return m_options.get(); }
+    CDashboardMaster* GetDashboardMaster() const { return m_stop ? nullptr : m_DashboardMaster.get(); }
+    CDashboardTempo* GetDashboardTempo() const { return m_stop ? nullptr : m_DashboardTempo.get(); }
+    CDashboardSelection* GetDashboardSelection() const { return m_stop ? nullptr : m_DashboardSelection.get(); }
+    CDashboardFixture* GetDashboardFixture() const { return m_stop ? nullptr : m_DashboardFixture.get(); }
+    CDashboardGroup* GetDashboardGroup() const { return m_stop ? nullptr : m_DashboardGroup.get(); }
+    CDashboardPalette* GetDashboardPalette() const { return m_stop ? nullptr : m_DashboardPalette.get(); }
+    CDashboardProgrammer* GetDashboardProgrammer() const { return m_stop ? nullptr : m_DashboardProgrammer.get(); }
+    CDashboardDisplay* GetDashboardDisplay() const { return m_stop ? nullptr : m_DashboardDisplay.get(); }
+    CDashboardBank* GetDashboardBankFader() const { return m_stop ? nullptr : m_DashboardBankFader.get(); }
+    CDashboardBank* GetDashboardBankButton() const { return m_stop ? nullptr : m_DashboardBankButton.get(); }
+    CDashboardCommand* GetDashboardCommand() const { return m_stop ? nullptr : m_DashboardCommand.get(); }
+    CDashboardPlaybackButtonGrid* GetDashboardPlaybackButtonGrid() const {
+        return m_stop ? nullptr : m_DashboardPlaybackButtonGrid.get();
+    }
+    CDashboardPlaybackFaderGrid* GetDashboardPlaybackFaderGrid() const {
+        return m_stop ? nullptr : m_DashboardPlaybackFaderGrid.get();
+    }
+    CColourManager* GetColourManager() const { return m_stop ? nullptr : m_ColourManager.get(); }
+    CGoboManager* GetGoboManager() const { return m_stop ? nullptr : m_GoboManager.get(); }
+    CPersManager* GetPersonalityManager() const { return m_stop ? nullptr : m_PersManager.get(); }
+    CCoreManager* GetCoreManager() const { return m_stop ? nullptr : m_CoreManager.get(); }
+    CUniverseManager* GetUniverseManager() const { return m_stop ? nullptr : m_UniverseManager.get(); }
+    CFixtureManager* GetFixtureManager() const { return m_stop ? nullptr : m_FixtureManager.get(); }
+    CGroupManager* GetGroupManager() const { return m_stop ? nullptr : m_GroupManager.get(); }
+    CSelectionFixture* GetSelectionFixture() const { return m_stop ? nullptr : m_SelectionFixture.get(); }
+    CSelectionGroup* GetSelectionGroup() const { return m_stop ? nullptr : m_SelectionGroup.get(); }
+    CSelectionPalette* GetSelectionPalette() const { return m_stop ? nullptr : m_SelectionPalette.get(); }
+    CSelectionCuelist* GetSelectionCuelist() const { return m_stop ? nullptr : m_SelectionCuelist.get(); }
+    CSelectionCue* GetSelectionCue() const { return m_stop ? nullptr : m_SelectionCue.get(); }
+    CSelectionActionlist* GetSelectionActionlist() const { return m_stop ? nullptr : m_SelectionActionlist.get(); }
+    CSelectionAction* GetSelectionAction() const { return m_stop ? nullptr : m_SelectionAction.get(); }
+    CSelectionActionTask* GetSelectionActionTask() const { return m_stop ? nullptr : m_SelectionActionTask.get(); }
+    CProgrammer* GetProgrammer() const { return m_stop ? nullptr : m_Programmer.get(); }
+    CCueManager* GetCueManager() const { return m_stop ? nullptr : m_CueManager.get(); }
+    CPlaybackManager* GetPlaybackManager() const { return m_stop ? nullptr : m_PlaybackManager.get(); }
+    CBeatSynthesiser* GetBeatSynthesiser() const { return m_stop ? nullptr : m_BeatSynthesiser.get(); }
+    CMatrix* GetMatrix() const { return m_stop ? nullptr : m_Matrix.get(); }
+    CMidiManager* GetMidiManager() const { return m_stop ? nullptr : m_MidiManager.get(); }
+    CActionManager* GetActionManager() const { return m_stop ? nullptr : m_ActionManager.get(); }
+    CPatternManager* GetPatternManager() const { return m_stop ? nullptr : m_PatternManager.get(); }
+    CPaletteManager* GetPaletteManager() const { return m_stop ? nullptr : m_PaletteManager.get(); }
+    CTimecodeManager* GetTimecodeManager() const { return m_stop ? nullptr : m_TimecodeManager.get(); }
+    CArtNetManager* GetArtNetManager() const { return m_stop ? nullptr : m_ArtNetManager.get(); }
+    CsAcnManager* GetsAcnManager() const { return m_stop ? nullptr : m_sAcnManager.get(); }
+    CCITPManager* GetCITPManager() const { return m_stop ? nullptr : m_CITPManager.get(); }
+    CKiNetManager* GetKiNetManager() const { return m_stop ? nullptr : m_KiNetManager.get(); }
+    CUdpManager* GetUdpManager() const { return m_stop ? nullptr : m_UdpManager.get(); }
+    COscManager* GetOscManager() const { return m_stop ? nullptr : m_OscManager.get(); }
+    CTouchManager* GetTouchManager() const { return m_stop ? nullptr : m_TouchManager.get(); }
+    CCommandLine* GetCommandLine() const { return m_stop ? nullptr : m_CommandLine.get(); }
+    COscRemote* GetOscRemote() const { return m_stop ? nullptr : m_OscRemote.get(); }
+    CDumper* GetDumper() const { return m_stop ? nullptr : m_Dumper.get(); }
+    CAudioInManager* GetAudioInManager() const { return m_stop ? nullptr : m_AudioInManager.get(); }
+    // These three answer during shutdown too.
+    COptions* GetOptions() const { return m_Options.get(); }
+    CSelectionPlayback* GetSelectionPlayback() const { return m_SelectionPlayback.get(); }
+    CSelectionLayer* GetSelectionLayer() const { return m_SelectionLayer.get(); }
+    // There is no stack-list manager.
+    void* GetStacklistManager() const { return nullptr; }
+
+    // The root GUI proxy, not owned.
+    void SetProxy(CProxy* proxy) { m_proxy = proxy; }
+    // Makes at most one grid dashboard universal: 120 fixtures, 117 groups,
+    // 118 palettes; any other value switches all three off.
+    void SetUniversalGrid(TCmdRecepient grid);
+    // 8 without options.
+    TScreenSize GetScreenSize() const;
+    // True without options.
+    bool GetEnableSounds() const;
+    void Suspend() {}
+    void Continue() {}
+    bool GetSuperUser() const { return false; }
+
+    // Wiring of the parts, before the engine thread runs and after it ended.
+    void SetAllManagers();
+    void ClearAllManagers();
+
+    // Set by tests only: told every create, wire, clear and delete step.
+    static void (*i_trace)(const char* step);
 
     // One consumer each: hand every macro queued before the call to
     // `handle`, oldest first. Macros queued meanwhile wait for the next call.
@@ -69,6 +205,75 @@ private:
     SQueue m_to_gui;
     SQueue m_to_engine;
 
-    // Made after the queues, which its reports reach.
-    std::unique_ptr<COptions> m_options;
+    void Trace(const char* step) const {
+        if (i_trace != nullptr) {
+            i_trace(step);
+        }
+    }
+
+    CProxy* m_proxy = nullptr;
+    // GUI-to-engine macros handled so far.
+    uint32_t m_macros = 0;
+
+    // Set once by the GUI thread when the shutdown begins.
+    std::atomic<bool> m_stop{false};
+
+    // Made after the queues, which their reports reach.
+    std::unique_ptr<CDashboardMaster> m_DashboardMaster;
+    std::unique_ptr<CDashboardTempo> m_DashboardTempo;
+    std::unique_ptr<CDashboardSelection> m_DashboardSelection;
+    std::unique_ptr<CDashboardFixture> m_DashboardFixture;
+    std::unique_ptr<CDashboardGroup> m_DashboardGroup;
+    std::unique_ptr<CDashboardPalette> m_DashboardPalette;
+    std::unique_ptr<CDashboardProgrammer> m_DashboardProgrammer;
+    std::unique_ptr<CDashboardDisplay> m_DashboardDisplay;
+    std::unique_ptr<CDashboardBank> m_DashboardBankFader;
+    std::unique_ptr<CDashboardBank> m_DashboardBankButton;
+    std::unique_ptr<CDashboardCommand> m_DashboardCommand;
+    std::unique_ptr<CDashboardPlaybackButtonGrid> m_DashboardPlaybackButtonGrid;
+    std::unique_ptr<CDashboardPlaybackFaderGrid> m_DashboardPlaybackFaderGrid;
+    std::unique_ptr<CColourManager> m_ColourManager;
+    std::unique_ptr<CGoboManager> m_GoboManager;
+    std::unique_ptr<CPersManager> m_PersManager;
+    std::unique_ptr<CCoreManager> m_CoreManager;
+    std::unique_ptr<CFirmwareManager> m_FirmwareManager;
+    std::unique_ptr<CBackupManager> m_BackupManager;
+    std::unique_ptr<CUniverseManager> m_UniverseManager;
+    std::unique_ptr<COptions> m_Options;
+    std::unique_ptr<CFixtureManager> m_FixtureManager;
+    std::unique_ptr<CGroupManager> m_GroupManager;
+    std::unique_ptr<CSelectionFixture> m_SelectionFixture;
+    std::unique_ptr<CSelectionGroup> m_SelectionGroup;
+    std::unique_ptr<CSelectionPalette> m_SelectionPalette;
+    std::unique_ptr<CSelectionPlayback> m_SelectionPlayback;
+    std::unique_ptr<CSelectionCuelist> m_SelectionCuelist;
+    std::unique_ptr<CSelectionCue> m_SelectionCue;
+    std::unique_ptr<CSelectionActionlist> m_SelectionActionlist;
+    std::unique_ptr<CSelectionAction> m_SelectionAction;
+    std::unique_ptr<CSelectionActionTask> m_SelectionActionTask;
+    std::unique_ptr<CSelectionLayer> m_SelectionLayer;
+    std::unique_ptr<CProgrammer> m_Programmer;
+    std::unique_ptr<CCueManager> m_CueManager;
+    std::unique_ptr<CPlaybackManager> m_PlaybackManager;
+    std::unique_ptr<CFileBrowser> m_FileBrowser;
+    std::unique_ptr<CFileManager> m_FileManager;
+    std::unique_ptr<CBeatSynthesiser> m_BeatSynthesiser;
+    std::unique_ptr<CMatrix> m_Matrix;
+    std::unique_ptr<CMidiManager> m_MidiManager;
+    std::unique_ptr<CActionManager> m_ActionManager;
+    std::unique_ptr<CPatternManager> m_PatternManager;
+    std::unique_ptr<CPaletteManager> m_PaletteManager;
+    std::unique_ptr<CTimecodeManager> m_TimecodeManager;
+    std::unique_ptr<CArtNetManager> m_ArtNetManager;
+    std::unique_ptr<CsAcnManager> m_sAcnManager;
+    std::unique_ptr<CCITPManager> m_CITPManager;
+    std::unique_ptr<CKiNetManager> m_KiNetManager;
+    std::unique_ptr<CUdpManager> m_UdpManager;
+    std::unique_ptr<COscManager> m_OscManager;
+    std::unique_ptr<CTouchManager> m_TouchManager;
+    std::unique_ptr<CAstronomicClock> m_AstronomicClock;
+    std::unique_ptr<CCommandLine> m_CommandLine;
+    std::unique_ptr<COscRemote> m_OscRemote;
+    std::unique_ptr<CDumper> m_Dumper;
+    std::unique_ptr<CAudioInManager> m_AudioInManager;
 };

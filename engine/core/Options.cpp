@@ -9,6 +9,10 @@ COptions::COptions(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Options
     Reset();
 }
 
+void COptions::SetManagers() {}
+
+void COptions::Load() {}
+
 void COptions::Reset() {
     SetLanguage("English");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/App.h"
 #include "app/EnginePart.h"
 
 #include <string>
@@ -22,6 +23,10 @@ public:
     void Receive(const CCmdItem&) override {}
 
     // The defaults; the language is "English".
+    void SetManagers();
+    // Reads the settings file.
+    void Load();
+
     void Reset();
 
     // Stores a label that differs from the stored one (with case), selects
@@ -31,10 +36,16 @@ public:
 
     bool GetModified() const { return m_modified; }
 
+    TScreenSize GetScreenSize() const { return m_screen_size; }
+    // The user-interface sounds switch.
+    bool GetAudioOutEnabled() const { return m_audio_out_enabled; }
+
     // A change notice with the settings' recipient and the code.
     void Notify(unsigned code);
 
 private:
     std::string m_language;
     bool m_modified = false;
+    TScreenSize m_screen_size = TScreenSize(8);
+    bool m_audio_out_enabled = true;
 };

@@ -1,4 +1,19 @@
 #include "engine/input/TimecodeManager.h"
+#include "engine/core/Engine.h"
+
+CTimecodeManager::CTimecodeManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::TimecodeManager) {}
+
+void CTimecodeManager::Receive(const CCmdItem& /*item*/) {}
+
+void CTimecodeManager::SetManagers() {}
+
+void CTimecodeManager::ClearManagers() {}
+
+void CTimecodeManager::OnClock(float /*delta*/) {}
+
+void CTimecodeManager::Feed(const CCore* /*device*/, TTimecodeSource source, const CTimecode& timecode) {
+    Feed(source, timecode);
+}
 
 TTimecodeSource CTimecodeManager::GetSource() const {
     std::lock_guard<std::mutex> lock(m_feed_mutex);

@@ -1,25 +1,36 @@
 #pragma once
 
+#include "app/EnginePart.h"
 #include "base/Timecode.h"
 
 #include <cstdint>
 #include <mutex>
 
+class CCore;
+class CEngine;
+
 enum TTimecodeSource : uint32_t { tsInternal = 0, tsSmpte = 1, tsMtc = 2, tsOsc = 3, tsArtNet = 4 };
 
 // The engine's clock of show time. The inputs feed it timecodes from any
 // thread; it keeps the newest one of the selected source.
-class CTimecodeManager {
+class CTimecodeManager : public CEnginePart {
 public:
-    CTimecodeManager() = default;
+    explicit CTimecodeManager(CEngine* engine);
     CTimecodeManager(const CTimecodeManager&) = delete;
     CTimecodeManager& operator=(const CTimecodeManager&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+    void SetManagers();
+    void ClearManagers();
+    void OnClock(float delta);
 
     TTimecodeSource GetSource() const;
     // Sources above 3 cannot be selected.
     void SetSource(TTimecodeSource source);
 
     void Feed(TTimecodeSource source, const CTimecode& timecode);
+    // A timecode received by a network device.
+    void Feed(const CCore* device, TTimecodeSource source, const CTimecode& timecode);
     // The newest fed timecode, when one came in since the last take.
     bool TakeFed(CTimecode& timecode);
 

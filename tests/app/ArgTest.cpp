@@ -383,7 +383,7 @@ TEST(Arg, Equality) {
     EXPECT_EQ(ranged, CArg(0.5f));
 
     // Actions compare by their text, not their references.
-    CActionManager manager;
+    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     CActionlist* list = manager.Add();
     CArg a(list->Add());
     CArg b(list->Add());
@@ -1052,7 +1052,7 @@ struct ActionFixture : testing::Test {
         go->SetLabel("Go");
     }
 
-    CActionManager manager;
+    CActionManager manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     CActionlist* other = nullptr;
     CActionlist* show = nullptr;
     CAction* stop = nullptr;
@@ -1138,7 +1138,7 @@ TEST_F(ActionFixture, DeletingAnActionlistThenReloading) {
 
     TiXmlElement parent("task");
     action.Save(&parent);
-    CActionManager reloaded;
+    CActionManager reloaded(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     CActionlist* list = reloaded.Add();
     list->SetLabel("Show-1");
     list->Add()->SetLabel("Stop");

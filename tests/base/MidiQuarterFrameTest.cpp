@@ -32,7 +32,7 @@ CTimecode Expected(unsigned char h, unsigned char m, unsigned char s, unsigned c
 }
 
 TEST(MidiQuarterFrame, ReportsAssembledPositionsAsMtc) {
-    CTimecodeManager manager;
+    CTimecodeManager manager(nullptr);
     manager.SetSource(tsMtc);
     CMidiQuarterFrame assembler(&manager);
 
@@ -63,7 +63,7 @@ TEST(MidiQuarterFrame, ReportsAssembledPositionsAsMtc) {
 }
 
 TEST(MidiQuarterFrame, ManagerKeepsNothingFromAnotherSource) {
-    CTimecodeManager manager;
+    CTimecodeManager manager(nullptr);
     CMidiQuarterFrame assembler(&manager);
     for (TTimecodeSource source : {tsInternal, tsSmpte, tsOsc}) {
         manager.SetSource(source);
@@ -76,7 +76,7 @@ TEST(MidiQuarterFrame, ManagerKeepsNothingFromAnotherSource) {
 }
 
 TEST(MidiQuarterFrame, FramesBeyondTheRangeAreDropped) {
-    CTimecodeManager manager;
+    CTimecodeManager manager(nullptr);
     manager.SetSource(tsMtc);
     CMidiQuarterFrame assembler(&manager);
     for (unsigned char byte : Sequence(1, 2, 3, 4, 3)) {

@@ -15,7 +15,7 @@ CTimecode At(unsigned char second, unsigned char frame) {
 }
 
 TEST(TimecodeManager, SelectsSourcesUpToThree) {
-    CTimecodeManager manager;
+    CTimecodeManager manager(nullptr);
     EXPECT_EQ(manager.GetSource(), tsInternal);
     manager.SetSource(tsOsc);
     EXPECT_EQ(manager.GetSource(), tsOsc);
@@ -26,7 +26,7 @@ TEST(TimecodeManager, SelectsSourcesUpToThree) {
 }
 
 TEST(TimecodeManager, KeepsTheNewestTimecodeOfTheSelectedSource) {
-    CTimecodeManager manager;
+    CTimecodeManager manager(nullptr);
     manager.SetSource(tsSmpte);
     CTimecode taken;
     EXPECT_FALSE(manager.TakeFed(taken));
@@ -46,7 +46,7 @@ TEST(TimecodeManager, KeepsTheNewestTimecodeOfTheSelectedSource) {
 }
 
 TEST(TimecodeManager, FeedsFromSeveralThreads) {
-    CTimecodeManager manager;
+    CTimecodeManager manager(nullptr);
     manager.SetSource(tsOsc);
     std::vector<std::thread> feeders;
     for (unsigned char t = 0; t < 4; ++t) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/EnginePart.h"
+
+class CEngine;
+
+// Records a playback into a device track.
+class CDumper : public CEnginePart {
+public:
+    explicit CDumper(CEngine* engine);
+    ~CDumper() override;
+    CDumper(const CDumper&) = delete;
+    CDumper& operator=(const CDumper&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+    void SetManagers(CEngine* engine);
+    void ClearManagers();
+    void OnClock();
+    bool GetActive() const;
+    float GetSampleRate() const;
+};

@@ -1,0 +1,11 @@
+#include "engine/core/BeatSynthesiser.h"
+
+CBeatSynthesiser::CBeatSynthesiser(CEngine* engine) : m_engine(engine) {}
+
+CBeatSynthesiser::~CBeatSynthesiser() = default;
+
+void CBeatSynthesiser::SetManagers() {}
+
+void CBeatSynthesiser::ClearManagers() {}
+
+void CBeatSynthesiser::OnClock(float /*delta*/) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+class CEngine;
+
+// The tempo of the show.
+class CBeatSynthesiser {
+public:
+    explicit CBeatSynthesiser(CEngine* engine);
+    ~CBeatSynthesiser();
+    CBeatSynthesiser(const CBeatSynthesiser&) = delete;
+    CBeatSynthesiser& operator=(const CBeatSynthesiser&) = delete;
+
+    void SetManagers();
+    void ClearManagers();
+    void OnClock(float delta);
+
+private:
+    CEngine* m_engine;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/EnginePart.h"
+
+class CEngine;
+class CCore;
+
+// The MIDI device slots.
+class CMidiManager : public CEnginePart {
+public:
+    explicit CMidiManager(CEngine* engine);
+    ~CMidiManager() override;
+    CMidiManager(const CMidiManager&) = delete;
+    CMidiManager& operator=(const CMidiManager&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+    void SetManagers();
+    void ClearManagers();
+    void OnClock(float delta);
+    void RefreshCores();
+    void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
+};

@@ -1,0 +1,11 @@
+#include "engine/input/OscRemote.h"
+
+COscRemote::COscRemote(CEngine* engine) : m_engine(engine) {}
+
+COscRemote::~COscRemote() = default;
+
+void COscRemote::SetManagers() {}
+
+void COscRemote::ClearManagers() {}
+
+void COscRemote::OnClock(float /*delta*/) {}
