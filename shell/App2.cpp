@@ -2,9 +2,13 @@
 
 #include "app/LanguageManager.h"
 #include "engine/core/Engine.h"
+#include "gui/toolkit/AudioOutManager.h"
 
 #include <SDL.h>
 #include <SDL_net.h>
+
+CAudioOutManager* CApp2::i_audio_man = nullptr;
+std::atomic<bool> CApp2::i_restart_screen_resolution{false};
 
 CApp2::CApp2(const CVersion& version, int argc, char** argv) : CApp(version, argc, argv) {
     Init();
@@ -17,6 +21,9 @@ CApp2::CApp2(const CVersion& version, int argc, char** argv, const TPlatformFact
 
 CApp2::~CApp2() {
     m_engine.reset();
+    // After the engine, whose thread may still switch the sounds until it ends.
+    delete i_audio_man;
+    i_audio_man = nullptr;
     if (m_sdl_net) {
         SDLNet_Quit();
     }
@@ -37,6 +44,7 @@ void CApp2::Init() {
     UpdateIpAddress();
     PrintLogInfo();
     i_language_man = new CLanguageManager(IsSandbox());
+    i_audio_man = new CAudioOutManager(true);
     m_engine = std::make_unique<CEngine>();
     i_language_man->SetManagers(m_engine.get());
     DetermineMonitorSize(i_monitor_width, i_monitor_height);

@@ -2,9 +2,11 @@
 
 #include "app/App.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
+class CAudioOutManager;
 class CEngine;
 
 // The application shell: builds the environment, then the language manager
@@ -21,6 +23,15 @@ public:
     static std::string GetUpdateUrl() { return i_update_url; }
 
     CEngine* GetEngine() const { return m_engine.get(); }
+
+    // The user-interface sound player, owned; null while there is none.
+    static CAudioOutManager* i_audio_man;
+    static CAudioOutManager* GetAudioOutManager() { return i_audio_man; }
+
+    // Set from the engine thread; the frame loop rebuilds the window when it
+    // finds it set.
+    static std::atomic<bool> i_restart_screen_resolution;
+    static void RestartScreenResolution() { i_restart_screen_resolution = true; }
 
 private:
     void Init();

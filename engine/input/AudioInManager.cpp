@@ -1,7 +1,9 @@
 #include "engine/input/AudioInManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Options.h"
 
-CAudioInManager::CAudioInManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::AudioInManager) {}
+CAudioInManager::CAudioInManager(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::AudioInManager), m_engine(engine) {}
 
 CAudioInManager::~CAudioInManager() = default;
 
@@ -11,14 +13,24 @@ void CAudioInManager::SetManagers() {}
 
 void CAudioInManager::OnClock(float /*delta*/) {}
 
-void CAudioInManager::SetDevice(int /*device*/) {}
-
-void CAudioInManager::SetEnabled(bool /*enabled*/) {}
-
-int CAudioInManager::GetDevice() const {
-    return -1;
+void CAudioInManager::SetDevice(int device) {
+    if (device == m_device) {
+        return;
+    }
+    m_device = device;
+    MarkSettingsModified();
 }
 
-bool CAudioInManager::GetEnabled() const {
-    return false;
+void CAudioInManager::SetEnabled(bool enabled) {
+    if (enabled == m_enabled) {
+        return;
+    }
+    m_enabled = enabled;
+    MarkSettingsModified();
+}
+
+void CAudioInManager::MarkSettingsModified() {
+    if (COptions* options = m_engine != nullptr ? m_engine->GetOptions() : nullptr) {
+        options->SetModified(true);
+    }
 }

@@ -15,8 +15,17 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void OnClock(float delta);
+    // Both mark the settings modified when the value changes.
     void SetDevice(int device);
     void SetEnabled(bool enabled);
-    int GetDevice() const;
-    bool GetEnabled() const;
+    // -1 while no device is chosen.
+    int GetDevice() const { return m_device; }
+    bool GetEnabled() const { return m_enabled; }
+
+private:
+    void MarkSettingsModified();
+
+    CEngine* m_engine;
+    int m_device = -1;
+    bool m_enabled = false;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// One MIDI slot: the names of its input and output ports and of its MIDI map.
+class CBaseMidiDevice {
+public:
+    virtual void SetInput(const std::string& name) { m_input = name; }
+    virtual void SetOutput(const std::string& name) { m_output = name; }
+    virtual void SetMap(const std::string& name) { m_map = name; }
+
+    std::string GetInput() const { return m_input; }
+    std::string GetOutput() const { return m_output; }
+    std::string GetMap() const { return m_map; }
+
+    bool operator==(const CBaseMidiDevice& other) const {
+        return m_input == other.m_input && m_output == other.m_output && m_map == other.m_map;
+    }
+    bool operator!=(const CBaseMidiDevice& other) const { return !(*this == other); }
+
+private:
+    std::string m_input;
+    std::string m_output;
+    std::string m_map;
+};
