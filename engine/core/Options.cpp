@@ -19,7 +19,6 @@
 
 #include <tinyxml.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -199,13 +198,12 @@ const char* OnOff(bool on) {
     return on ? "on" : "off";
 }
 
-// A decimal number at the start of the text, as the C readers take it
-// (leading blanks and a sign); false when no digit comes first. Values
-// beyond 64 bits saturate.
+// A number at the start of the text, as the C readers take it (leading
+// blanks and a sign; base 0 also reads "0x" and octal); false when no digit
+// comes first. Values beyond 64 bits saturate.
 bool ReadInteger(const std::string& text, int base, long long& value) {
     const char* begin = text.c_str();
     char* end = nullptr;
-    errno = 0;
     const long long read = std::strtoll(begin, &end, base);
     if (end == begin) {
         return false;
