@@ -115,8 +115,9 @@ void CPersMode::AddSubs(unsigned count, int position, unsigned limit) {
                position, false);
     }
     if (added < wanted) {
+        const char* owner = GetRecipient() == TCmdRecepient::PersModel ? "Model \"" : "Mode \"";
         CApp::Log("Personality",
-                  "Mode \"" + m_label + "\": " + std::to_string(wanted - added) + " sub-fixtures refused, at most " +
+                  owner + m_label + "\": " + std::to_string(wanted - added) + " sub-fixtures refused, at most " +
                       std::to_string(limit) + " allowed",
                   1);
     }
