@@ -2,7 +2,10 @@
 
 #include "app/EnginePart.h"
 
+#include <vector>
+
 class CEngine;
+class CPersManufacturer;
 
 // The personality library of the engine.
 class CPersManager : public CEnginePart {
@@ -16,4 +19,11 @@ public:
     void SetManagers();
     void ClearManagers();
     void Load();
+
+    unsigned GetCount() const { return static_cast<unsigned>(m_manufacturers.size()); }
+    CPersManufacturer* GetItem(unsigned index) const;
+    int IndexOf(const CPersManufacturer* manufacturer) const;
+
+private:
+    std::vector<CPersManufacturer*> m_manufacturers;
 };

@@ -4,16 +4,14 @@
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersMode.h"
 #include "engine/personality/PersWheel.h"
 
 #include <algorithm>
 
-// A sub-fixture's owning mode is also its parent engine part. No mode class
-// is part of the engine yet, so a sub-fixture stands alone: it writes no path
-// of owners and its parent is set by whoever holds it.
 CPersSub::CPersSub(CPersMode* mode, CColourManager* colour_manager, CGoboManager* gobo_manager,
                    CPersManufacturer* manufacturer, TCmdRecepient kind)
-    : CEnginePart(nullptr, kind), m_colour_manager(colour_manager), m_gobo_manager(gobo_manager),
+    : CEnginePart(mode, kind), m_colour_manager(colour_manager), m_gobo_manager(gobo_manager),
       m_manufacturer(manufacturer), m_mode(mode) {}
 
 CPersSub::~CPersSub() {
@@ -78,6 +76,14 @@ int CPersSub::IndexOf(const CPersWheel* wheel) const {
     return it == m_wheels.end() ? -1 : static_cast<int>(it - m_wheels.begin());
 }
 
+int CPersSub::GetIndex() const {
+    return m_mode != nullptr ? m_mode->IndexOf(this) : -1;
+}
+
+const CPersSub* CPersSub::GetModelHandle() const {
+    return m_mode != nullptr ? m_mode->GetModelHandle() : this;
+}
+
 TCmdRecepient CPersSub::GetRecepientWheel() const {
     switch (GetRecipient()) {
     case TCmdRecepient::PersMode:
@@ -121,17 +127,40 @@ unsigned CPersSub::GetCountChannel() {
 }
 
 void CPersSub::InvalidateCountChannel() {
-    // The owning mode is told once it becomes part of the engine.
-    m_count_channel_stale = true;
+    if (MarkCountChannelStale() && m_mode != nullptr) {
+        m_mode->InvalidateCountChannel();
+    }
 }
 
 void CPersSub::CalculateCountChannel() {
+    if (StoreCountChannel(CountChannelWheels()) && m_mode != nullptr) {
+        m_mode->InvalidateCountChannel();
+    }
+}
+
+bool CPersSub::MarkCountChannelStale() {
+    if (m_count_channel_stale) {
+        return false;
+    }
+    m_count_channel_stale = true;
+    return true;
+}
+
+unsigned CPersSub::CountChannelWheels() {
     m_count_channel_stale = false;
     m_channel_counts.clear();
     for (CPersWheel* wheel : m_wheels) {
         m_channel_counts.insert(wheel->GetCountChannel());
     }
-    m_count_channel = m_channel_counts.empty() ? 0 : *m_channel_counts.rbegin();
+    return m_channel_counts.empty() ? 0 : *m_channel_counts.rbegin();
+}
+
+bool CPersSub::StoreCountChannel(unsigned count) {
+    if (count == m_count_channel) {
+        return false;
+    }
+    m_count_channel = count;
+    return true;
 }
 
 // ---------------------------------------------------------------- modified state
@@ -142,7 +171,12 @@ bool CPersSub::GetModified() const {
 
 void CPersSub::SetModified(bool modified) {
     if (modified) {
-        m_modified = true;
+        if (!m_modified) {
+            m_modified = true;
+            if (m_mode != nullptr) {
+                m_mode->SetModified(true);
+            }
+        }
         return;
     }
     m_modified = false;
@@ -153,8 +187,13 @@ void CPersSub::SetModified(bool modified) {
 
 // ---------------------------------------------------------------- engine and mirror
 
-unsigned CPersSub::SetIndex(CCmdItem& /*item*/) const {
-    return 1;
+unsigned CPersSub::SetIndex(CCmdItem& item) const {
+    if (m_mode == nullptr) {
+        return 1;
+    }
+    const unsigned level = m_mode->SetIndex(item);
+    item.SetIndex(level, GetIndex());
+    return level + 1;
 }
 
 void CPersSub::UpdateProxy(TCmdCommand command, const CArg& arg) {
@@ -164,8 +203,14 @@ void CPersSub::UpdateProxy(TCmdCommand command, const CArg& arg) {
     NotifyUpwards(item);
 }
 
-void CPersSub::Notify(unsigned /*code*/) {
-    // Only a sub-fixture of a mode reports, and there is none yet.
+void CPersSub::Notify(unsigned code) {
+    if (m_mode == nullptr) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    SetIndex(item);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
 }
 
 CDigest CPersSub::CalculateDigest() const {

@@ -39,6 +39,8 @@ public:
     virtual unsigned SetIndex(CCmdItem& item) const;
     virtual void InvalidateCountChannel();
     virtual void Notify(unsigned code);
+    // The model this belongs to; a sub-fixture without a mode is its own.
+    virtual const CPersSub* GetModelHandle() const;
     virtual void CalculateCountChannel();
 
     CPersMode* GetMode() const { return m_mode; }
@@ -52,6 +54,8 @@ public:
     // The n-th wheel of that part in list order.
     CPersWheel* GetItemWheelPart(TPart part, int n) const;
     int IndexOf(const CPersWheel* wheel) const;
+    // Position in the owning mode, -1 without one.
+    int GetIndex() const;
     // The kind this sub-fixture gives its wheels.
     TCmdRecepient GetRecepientWheel() const;
 
@@ -85,6 +89,15 @@ protected:
     virtual void Process(const CCmdItem& item);
     // Whether one more wheel of that part keeps the list within its limits.
     bool AdmitsWheel(TPart part) const;
+
+    // For modes and models, which count their sub-fixtures too.
+    bool GetModifiedOwn() const { return m_modified; }
+    // False when the count already was stale.
+    bool MarkCountChannelStale();
+    // Clears the stale mark and gives the largest channel count of the wheels.
+    unsigned CountChannelWheels();
+    // True when the count changed.
+    bool StoreCountChannel(unsigned count);
 
 private:
     bool m_modified = false;

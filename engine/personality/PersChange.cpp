@@ -1,0 +1,177 @@
+#include "engine/personality/PersChange.h"
+
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/Hash.h"
+#include "engine/personality/PersModel.h"
+
+#include <boost/date_time/gregorian/gregorian.hpp>
+
+namespace {
+
+// Commands without a name of their own.
+constexpr TCmdCommand c_set_notes = static_cast<TCmdCommand>(164);
+constexpr TCmdCommand c_set_date = static_cast<TCmdCommand>(199);
+
+} // namespace
+
+CPersChange::CPersChange(CPersModel* model) : CEnginePart(model, TCmdRecepient::PersChange), m_model(model) {}
+
+CPersChange::CPersChange(CPersModel* model, const std::string& user, const std::string& notes,
+                         const boost::gregorian::date& date, const CTime& time)
+    : CEnginePart(model, TCmdRecepient::PersChange), m_user(user), m_notes(notes), m_date(date), m_time(time),
+      m_model(model) {}
+
+int CPersChange::GetIndex() const {
+    return m_model != nullptr ? m_model->IndexOf(this) : -1;
+}
+
+bool CPersChange::operator==(const CPersChange& other) const {
+    return m_user == other.m_user && m_notes == other.m_notes;
+}
+
+void CPersChange::SetUserName(const std::string& user, bool /*silent*/) {
+    if (user == m_user) {
+        return;
+    }
+    m_user = user;
+    InvalidateDigest();
+    Notify(28);
+}
+
+void CPersChange::SetNotes(const std::string& notes, bool /*silent*/) {
+    if (notes == m_notes) {
+        return;
+    }
+    m_notes = notes;
+    InvalidateDigest();
+    Notify(2);
+}
+
+void CPersChange::SetDate(const CDate& date, bool silent) {
+    if (date == m_date) {
+        return;
+    }
+    m_date = date;
+    InvalidateDigest();
+    if (!silent) {
+        SetModified(true);
+        Notify(105);
+    }
+}
+
+void CPersChange::SetTime(const CTime& time, bool silent) {
+    if (time == m_time) {
+        return;
+    }
+    m_time = time;
+    InvalidateDigest();
+    if (!silent) {
+        SetModified(true);
+        Notify(14);
+    }
+}
+
+void CPersChange::SetModified(bool modified) {
+    if (modified == m_modified) {
+        return;
+    }
+    m_modified = modified;
+    if (modified && m_model != nullptr) {
+        m_model->SetModified(true);
+    }
+}
+
+void CPersChange::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::PersChange, TCmdCommand::Notify);
+    if (m_model != nullptr) {
+        const unsigned level = m_model->SetIndex(item);
+        item.SetIndex(level, GetIndex());
+    }
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CPersChange::SendDigest() {
+    CCmdItem item(TCmdRecepient::PersChange, TCmdCommand::ccDigest);
+    if (m_model != nullptr) {
+        const unsigned level = m_model->SetIndex(item);
+        item.SetIndex(level, GetIndex());
+    }
+    item.SetArgument1(CArg(GetDigest()));
+    CCmdMacro macro;
+    macro.Add(item);
+    Send(macro);
+}
+
+CDigest CPersChange::CalculateDigest() const {
+    CHash hash;
+    hash.Input(m_user);
+    hash.Input(m_notes);
+    hash.Input(m_date);
+    hash.Input(m_time);
+    return hash.Get();
+}
+
+void CPersChange::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() != TCmdRecepient::PersChange) {
+        return;
+    }
+    const CArg arg1 = item.GetArgument1();
+    CCmdItem reply = item;
+    CCmdMacro replies;
+    if (item.GetCommand() == c_set_notes) {
+        if (arg1.GetType() == arString) {
+            SetNotes(arg1.GetString(), false);
+        }
+        return;
+    }
+    if (item.GetCommand() == c_set_date) {
+        if (arg1.GetType() == arDate) {
+            SetDate(arg1.GetDate(), false);
+        }
+        return;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::SetUser:
+        if (arg1.GetType() == arString) {
+            SetUserName(arg1.GetString(), false);
+        }
+        break;
+    case TCmdCommand::GetUser:
+        reply.SetArgument1(CArg(m_user));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetNotes:
+        reply.SetArgument1(CArg(m_notes));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetDate:
+        reply.SetArgument1(CArg(m_date));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccGetTime:
+        reply.SetArgument1(CArg(m_time));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::ccSetTime:
+        if (arg1.GetType() == arTime) {
+            SetTime(arg1.GetTime(), false);
+        }
+        break;
+    case TCmdCommand::ccGetDateTime:
+        reply.SetArgument1(CArg(m_date));
+        reply.SetArgument2(CArg(m_time));
+        replies.Add(reply);
+        break;
+    default:
+        break;
+    }
+    if (replies.GetCount() != 0) {
+        Send(replies);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/EnginePart.h"
+#include "base/Date.h"
+#include "base/Time.h"
+
+#include <string>
+
+class CPersModel;
+
+// One entry of a model's change log: who changed the model, when, and why.
+class CPersChange : public CEnginePart {
+public:
+    // Empty texts and the default date and time, for the file reader.
+    explicit CPersChange(CPersModel* model);
+    CPersChange(CPersModel* model, const std::string& user, const std::string& notes,
+                const boost::gregorian::date& date, const CTime& time);
+    CPersChange(const CPersChange&) = delete;
+    CPersChange& operator=(const CPersChange&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+    CDigest CalculateDigest() const override;
+
+    const std::string& GetUserName() const { return m_user; }
+    const std::string& GetNotes() const { return m_notes; }
+    const CDate& GetDate() const { return m_date; }
+    const CTime& GetTime() const { return m_time; }
+    bool GetModified() const { return m_modified; }
+    CPersModel* GetModel() const { return m_model; }
+    // Position in the model's log, -1 without a model.
+    int GetIndex() const;
+
+    // Entries with the same user and notes are equal whatever their dates.
+    bool operator==(const CPersChange& other) const;
+    bool operator!=(const CPersChange& other) const { return !(*this == other); }
+
+    // Announced, but no reason on their own to save the library.
+    void SetUserName(const std::string& user, bool silent);
+    void SetNotes(const std::string& notes, bool silent);
+    void SetDate(const CDate& date, bool silent);
+    void SetTime(const CTime& time, bool silent);
+    void SetModified(bool modified);
+
+    void Notify(unsigned code);
+    void SendDigest();
+
+private:
+    std::string m_user;
+    std::string m_notes;
+    CDate m_date;
+    CTime m_time;
+    CPersModel* m_model;
+    bool m_modified = false;
+};

@@ -1,0 +1,406 @@
+#include "engine/personality/PersMode.h"
+
+#include "app/App.h"
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/Hash.h"
+#include "engine/personality/PersArgument.h"
+#include "engine/personality/PersModel.h"
+#include "engine/personality/PersWheel.h"
+
+#include <algorithm>
+
+namespace {
+
+// Commands without a name of their own.
+constexpr TCmdCommand c_set_matrix_mapping = static_cast<TCmdCommand>(382);
+constexpr TCmdCommand c_set_matrix_width = static_cast<TCmdCommand>(384);
+
+// Steps and positions read from a command: the move itself refuses more than
+// 511 steps.
+constexpr int c_max_argument = 1 << 20;
+
+} // namespace
+
+CPersMode::CPersMode(CPersModel* model, CColourManager* colour_manager, CGoboManager* gobo_manager,
+                     CPersManufacturer* manufacturer, const std::string& label, TCmdRecepient kind)
+    : CPersSub(nullptr, colour_manager, gobo_manager, manufacturer, kind), m_model(model) {
+    m_label = label;
+    if (model != nullptr) {
+        SetEnginePartParent(model);
+    }
+}
+
+CPersMode::~CPersMode() {
+    DeleteSubs();
+}
+
+void CPersMode::DeleteSubs() {
+    while (!m_subs.empty()) {
+        delete m_subs.back();
+        m_subs.pop_back();
+    }
+}
+
+CPersMode& CPersMode::operator=(const CPersMode& other) {
+    if (this == &other) {
+        return *this;
+    }
+    m_matrix_mapping = other.m_matrix_mapping;
+    m_matrix_width = other.m_matrix_width;
+    DeleteSubs();
+    for (const CPersSub* source : other.m_subs) {
+        *AddSub(source->GetRecipient(), -1, true) = *source;
+    }
+    InvalidateCountChannel();
+    CPersSub::operator=(other);
+    return *this;
+}
+
+// ---------------------------------------------------------------- lists
+
+int CPersMode::GetIndex() const {
+    return m_model != nullptr ? m_model->IndexOf(this) : -1;
+}
+
+CPersSub* CPersMode::GetItemSub(unsigned index) const {
+    return index < m_subs.size() ? m_subs[index] : nullptr;
+}
+
+int CPersMode::IndexOf(const CPersSub* sub) const {
+    if (sub == nullptr) {
+        return -1;
+    }
+    const auto it = std::find(m_subs.begin(), m_subs.end(), sub);
+    return it == m_subs.end() ? -1 : static_cast<int>(it - m_subs.begin());
+}
+
+CPersSub* CPersMode::AddSub(TCmdRecepient kind, int position, bool silent) {
+    CPersSub* sub = new CPersSub(this, GetColourManager(), GetGoboManager(), GetManufacturer(), kind);
+    if (position >= 0 && static_cast<size_t>(position) < m_subs.size()) {
+        m_subs.insert(m_subs.begin() + position, sub);
+    } else {
+        m_subs.push_back(sub);
+    }
+    InvalidateCountChannel();
+    InvalidateDigest();
+    if (!silent) {
+        Notify(145);
+        SetModified(true);
+    }
+    return sub;
+}
+
+void CPersMode::RemoveSub(const CPersSub* sub, bool silent) {
+    const int position = IndexOf(sub);
+    if (position < 0) {
+        return;
+    }
+    delete m_subs[static_cast<size_t>(position)];
+    m_subs.erase(m_subs.begin() + position);
+    InvalidateCountChannel();
+    InvalidateDigest();
+    if (!silent) {
+        Notify(145);
+        SetModified(true);
+    }
+}
+
+void CPersMode::AddSubs(unsigned count, int position, unsigned limit) {
+    const unsigned wanted = std::max(count, 1u);
+    const unsigned room = m_subs.size() < limit ? limit - static_cast<unsigned>(m_subs.size()) : 0;
+    const unsigned added = std::min(wanted, room);
+    for (unsigned i = 0; i < added; ++i) {
+        AddSub(GetRecipient() == TCmdRecepient::PersModel ? TCmdRecepient::PersModelSub : TCmdRecepient::PersModeSub,
+               position, false);
+    }
+    if (added < wanted) {
+        const char* owner = GetRecipient() == TCmdRecepient::PersModel ? "Model \"" : "Mode \"";
+        CApp::Log("Personality",
+                  owner + m_label + "\": " + std::to_string(wanted - added) + " sub-fixtures refused, at most " +
+                      std::to_string(limit) + " allowed",
+                  1);
+    }
+}
+
+// ---------------------------------------------------------------- setters
+
+void CPersMode::SetLabel(const std::string& label, bool silent) {
+    if (label == m_label) {
+        return;
+    }
+    // The file keeps one mode per label, so a duplicate would be lost at the
+    // next load.
+    const std::string unique = m_model != nullptr ? m_model->MakeModeLabel(label, this) : label;
+    if (unique == m_label) {
+        return;
+    }
+    m_label = unique;
+    InvalidateDigest();
+    if (!silent) {
+        Notify(1100);
+        SetModified(true);
+    }
+}
+
+void CPersMode::SetMatrixMappingMethod(TMatrixMapping mapping, bool silent) {
+    if (mapping == m_matrix_mapping) {
+        return;
+    }
+    m_matrix_mapping = mapping;
+    InvalidateDigest();
+    if (!silent) {
+        Notify(181);
+        SetModified(true);
+    }
+}
+
+void CPersMode::SetMatrixWidth(unsigned width, bool silent) {
+    if (width == m_matrix_width || width > c_max_matrix_width) {
+        return;
+    }
+    m_matrix_width = width;
+    InvalidateDigest();
+    if (!silent) {
+        Notify(182);
+        SetModified(true);
+    }
+}
+
+// ---------------------------------------------------------------- state
+
+bool CPersMode::GetModified() const {
+    return CPersSub::GetModified() ||
+           std::any_of(m_subs.begin(), m_subs.end(), [](auto* s) { return s->GetModified(); });
+}
+
+void CPersMode::SetModified(bool modified) {
+    if (modified) {
+        const bool was = GetModifiedOwn();
+        CPersSub::SetModified(true);
+        if (!was && m_model != nullptr) {
+            m_model->SetModified(true);
+        }
+        return;
+    }
+    CPersSub::SetModified(false);
+    for (CPersSub* sub : m_subs) {
+        sub->SetModified(false);
+    }
+}
+
+void CPersMode::InvalidateCountChannel() {
+    if (MarkCountChannelStale() && m_model != nullptr) {
+        m_model->InvalidateCountChannel();
+    }
+}
+
+void CPersMode::CalculateCountChannel() {
+    unsigned count = CountChannelWheels();
+    for (CPersSub* sub : m_subs) {
+        count = std::max(count, sub->GetCountChannel());
+    }
+    if (StoreCountChannel(count) && m_model != nullptr) {
+        m_model->InvalidateCountChannel();
+    }
+}
+
+const CPersSub* CPersMode::GetModelHandle() const {
+    if (m_model != nullptr) {
+        return m_model;
+    }
+    return this;
+}
+
+// ---------------------------------------------------------------- engine and mirror
+
+unsigned CPersMode::SetIndex(CCmdItem& item) const {
+    if (m_model == nullptr) {
+        return 1;
+    }
+    m_model->SetIndex(item);
+    item.SetIndexSubSub(GetIndex());
+    return 3;
+}
+
+void CPersMode::Notify(unsigned code) {
+    if (m_model == nullptr) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    SetIndex(item);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+CDigest CPersMode::CalculateDigest() const {
+    CHash hash;
+    hash.Input(static_cast<int>(m_matrix_mapping));
+    hash.Input(static_cast<unsigned>(m_matrix_width));
+    hash.Input(m_label);
+    for (CPersSub* sub : m_subs) {
+        hash.Input(sub->GetDigest());
+    }
+    for (unsigned i = 0; i < GetCountWheel(); ++i) {
+        hash.Input(GetItemWheel(i)->GetDigest());
+    }
+    return hash.Get();
+}
+
+void CPersMode::Receive(const CCmdItem& item) {
+    const int position = item.GetIndexSubSubSub();
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::PersMode:
+        Process(item);
+        break;
+    case TCmdRecepient::PersModeWheel:
+    case TCmdRecepient::PersModeSlot:
+    case TCmdRecepient::PersModeRange:
+    case TCmdRecepient::PersModeSlotRange:
+    case TCmdRecepient::PersModeSlotColour:
+        if (position >= 0) {
+            if (CPersWheel* wheel = GetItemWheel(static_cast<unsigned>(position))) {
+                wheel->Receive(item);
+            }
+        }
+        break;
+    case TCmdRecepient::PersModeSub:
+    case TCmdRecepient::PersModeSubWheel:
+    case TCmdRecepient::PersModeSubSlot:
+    case TCmdRecepient::PersModeSubRange:
+    case TCmdRecepient::PersModeSubSlotRange:
+    case TCmdRecepient::PersModeSubSlotColour:
+        if (position >= 0) {
+            if (CPersSub* sub = GetItemSub(static_cast<unsigned>(position))) {
+                sub->Receive(item);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPersMode::ProcessShared(const CCmdItem& item, unsigned level, CCmdMacro& replies) {
+    const CArg arg1 = item.GetArgument1();
+    const CArg arg2 = item.GetArgument2();
+    CCmdItem reply = item;
+    unsigned number = 0;
+    if (item.GetCommand() == c_set_matrix_mapping) {
+        if (ReadArgUnsigned(arg1, number) && number <= mmUnknown) {
+            SetMatrixMappingMethod(static_cast<TMatrixMapping>(number), false);
+        }
+        return true;
+    }
+    if (item.GetCommand() == c_set_matrix_width) {
+        if (ReadArgUnsigned(arg1, number)) {
+            SetMatrixWidth(number, false);
+        }
+        return true;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCountWheel:
+        reply.SetArgument1(CArg(GetCountWheel()));
+        replies.Add(reply);
+        return true;
+    case TCmdCommand::GetCountSub:
+        reply.SetArgument1(CArg(GetCountSub()));
+        replies.Add(reply);
+        return true;
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(m_label));
+        replies.Add(reply);
+        return true;
+    case TCmdCommand::SetLabel: {
+        std::string label;
+        if (ReadArgString(arg1, label)) {
+            SetLabel(label, false);
+        }
+        return true;
+    }
+    case TCmdCommand::ccRemoveSub:
+        if (ReadArgUnsigned(arg1, number)) {
+            if (CPersSub* sub = GetItemSub(number)) {
+                RemoveSub(sub, false);
+            }
+        }
+        return true;
+    case TCmdCommand::ccAddWheel:
+        if (ReadArgUnsigned(arg1, number) && number <= ptParked) {
+            AddWheel(static_cast<TPart>(number), ReadIndex(item, level), false);
+        }
+        return true;
+    case TCmdCommand::ccRemoveWheel:
+        if (ReadArgUnsigned(arg1, number)) {
+            if (CPersWheel* wheel = GetItemWheel(number)) {
+                RemoveWheel(wheel, false);
+            }
+        }
+        return true;
+    case TCmdCommand::ccMoveWheel: {
+        int steps = 0;
+        int position = -1;
+        if (ReadArgInteger(arg1, c_max_argument, steps) && ReadArgInteger(arg2, c_max_argument, position) &&
+            position >= 0) {
+            if (CPersWheel* wheel = GetItemWheel(static_cast<unsigned>(position))) {
+                MoveWheel(wheel, steps);
+            }
+        }
+        return true;
+    }
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+        return true;
+    case TCmdCommand::ccGetMatrix:
+        reply.SetArgument1(CArg(static_cast<unsigned>(m_matrix_mapping)));
+        reply.SetArgument2(CArg(static_cast<unsigned>(m_matrix_width)));
+        replies.Add(reply);
+        return true;
+    case TCmdCommand::ccGetMatrixMapping:
+        reply.SetArgument1(CArg(static_cast<unsigned>(m_matrix_mapping)));
+        replies.Add(reply);
+        return true;
+    case TCmdCommand::ccGetMatrixWidth:
+        reply.SetArgument1(CArg(static_cast<unsigned>(m_matrix_width)));
+        replies.Add(reply);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CPersMode::Process(const CCmdItem& item) {
+    CCmdMacro replies;
+    if (!ProcessShared(item, 3, replies)) {
+        CCmdItem reply = item;
+        unsigned count = 0;
+        switch (item.GetCommand()) {
+        case TCmdCommand::AddSub:
+            if (ReadArgUnsigned(item.GetArgument1(), count)) {
+                AddSubs(count, item.GetIndexSubSubSub(), CBasePersonalityMode::c_max_subs);
+            }
+            break;
+        case TCmdCommand::ccGetInitialInfo:
+            reply.SetCommand(TCmdCommand::GetLabel);
+            reply.SetArgument1(CArg(m_label));
+            replies.Add(reply);
+            if (!m_subs.empty()) {
+                reply.SetCommand(TCmdCommand::GetCountSub);
+                reply.SetArgument1(CArg(GetCountSub()));
+                replies.Add(reply);
+            }
+            if (GetCountWheel() != 0) {
+                reply.SetCommand(TCmdCommand::GetCountWheel);
+                reply.SetArgument1(CArg(GetCountWheel()));
+                replies.Add(reply);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (replies.GetCount() != 0) {
+        Send(replies);
+    }
+}

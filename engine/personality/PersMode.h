@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/personality/BasePersonalityMode.h"
+#include "engine/personality/PersSub.h"
+
+#include <string>
+#include <vector>
+
+class CCmdMacro;
+class CPersModel;
+
+// One DMX mode of a model: the wheels of its main cell and its own extra
+// sub-fixtures, which a fixture patched in the mode has after the model's.
+class CPersMode : public CBasePersonalityMode, public CPersSub {
+public:
+    static constexpr unsigned c_max_matrix_width = 512;
+    static constexpr unsigned c_max_profile_length = 32;
+
+    CPersMode(CPersModel* model, CColourManager* colour_manager, CGoboManager* gobo_manager,
+              CPersManufacturer* manufacturer, const std::string& label, TCmdRecepient kind);
+    ~CPersMode() override;
+    CPersMode(const CPersMode&) = delete;
+    // Takes the matrix layout, the sub-fixtures and the wheels; the label stays.
+    CPersMode& operator=(const CPersMode& other);
+
+    void Receive(const CCmdItem& item) override;
+    CDigest CalculateDigest() const override;
+    bool GetModified() const override;
+    void SetModified(bool modified) override;
+    unsigned SetIndex(CCmdItem& item) const override;
+    void InvalidateCountChannel() override;
+    void Notify(unsigned code) override;
+    const CPersSub* GetModelHandle() const override;
+    void CalculateCountChannel() override;
+
+    CPersModel* GetModel() const { return m_model; }
+    // Position in the model, -1 without one.
+    int GetIndex() const;
+
+    unsigned GetCountSub() const { return static_cast<unsigned>(m_subs.size()); }
+    CPersSub* GetItemSub(unsigned index) const;
+    using CPersSub::IndexOf;
+    int IndexOf(const CPersSub* sub) const;
+
+    // A negative or too large position appends.
+    CPersSub* AddSub(TCmdRecepient kind, int position, bool silent);
+    void RemoveSub(const CPersSub* sub, bool silent);
+
+    // A mode of a model takes a label no other mode of it has, in any case.
+    void SetLabel(const std::string& label, bool silent);
+    void SetMatrixMappingMethod(TMatrixMapping mapping, bool silent);
+    // Widths above c_max_matrix_width are refused.
+    void SetMatrixWidth(unsigned width, bool silent);
+
+protected:
+    void Process(const CCmdItem& item) override;
+    // The commands models and modes share; `level` is the index level of a
+    // position in this object's lists. False for a command it does not know.
+    bool ProcessShared(const CCmdItem& item, unsigned level, CCmdMacro& replies);
+    // Adds `count` sub-fixtures (below 2: one) at `position`, at most up to
+    // `limit` of them.
+    void AddSubs(unsigned count, int position, unsigned limit);
+    void DeleteSubs();
+
+private:
+    std::vector<CPersSub*> m_subs;
+    CPersModel* m_model;
+};
