@@ -1,6 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+// Where an input event comes from; an actionlist listens to one source.
+enum TActionSource : uint32_t {
+    asScheduler = 4,
+    asSystem = 5,
+    asNone = 30,
+};
 
 // The data an actionlist shares with its GUI mirror.
 class CBaseActionlist {

@@ -37,3 +37,10 @@ void COptions::Notify(unsigned code) {
     item.SetArgument1(CArg(code));
     NotifyUpwards(item);
 }
+
+// needed by the engine thread
+std::filesystem::path COptions::GetLastSaved() const {
+    return CApp::GetPathApplicationData() / "show01.xml";
+}
+
+void COptions::SaveIfModified() {}

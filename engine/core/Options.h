@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/EnginePart.h"
 
+#include <filesystem>
 #include <string>
 
 class CEngine;
@@ -48,4 +49,16 @@ private:
     bool m_modified = false;
     TScreenSize m_screen_size = TScreenSize(8);
     bool m_audio_out_enabled = true;
+
+    // needed by the engine thread
+public:
+    bool GetAutoSave() const { return m_auto_save; }
+    void SetAutoSave(bool on) { m_auto_save = on; }
+    // The show file in use.
+    std::filesystem::path GetLastSaved() const;
+    // Writes the settings file when anything changed.
+    void SaveIfModified();
+
+private:
+    bool m_auto_save = true;
 };
