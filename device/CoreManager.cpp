@@ -9,3 +9,5 @@ void CCoreManager::SetManagers() {}
 void CCoreManager::ClearManagers() {}
 
 void CCoreManager::Receive(const CCmdItem& /*item*/) {}
+
+void CCoreManager::OnClock(float /*delta*/) {}

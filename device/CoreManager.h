@@ -14,6 +14,7 @@ public:
     void SetManagers();
     void ClearManagers();
     void Receive(const CCmdItem& item);
+    void OnClock(float delta);
 
 private:
     CEngine* m_engine;

@@ -12,11 +12,3 @@ void CDumper::SetManagers(CEngine* /*engine*/) {}
 void CDumper::ClearManagers() {}
 
 void CDumper::OnClock() {}
-
-bool CDumper::GetActive() const {
-    return false;
-}
-
-float CDumper::GetSampleRate() const {
-    return 0;
-}

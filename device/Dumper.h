@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "device/BaseDumper.h"
 
 class CEngine;
 
 // Records a playback into a device track.
-class CDumper : public CEnginePart {
+class CDumper : public CEnginePart, public CBaseDumper {
 public:
     explicit CDumper(CEngine* engine);
     ~CDumper() override;
@@ -16,6 +17,4 @@ public:
     void SetManagers(CEngine* engine);
     void ClearManagers();
     void OnClock();
-    bool GetActive() const;
-    float GetSampleRate() const;
 };

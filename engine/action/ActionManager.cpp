@@ -15,6 +15,9 @@ void CActionManager::ClearManagers() {}
 
 void CActionManager::OnClock(float /*delta*/) {}
 
+void CActionManager::OnEvent(TActionSource /*source*/, CActionTrigger& /*trigger*/, const CArg& /*value*/,
+                             unsigned /*depth*/) {}
+
 void CActionManager::Load(TiXmlNode* /*section*/) {}
 
 void CActionManager::Save(TiXmlElement* /*section*/) {}

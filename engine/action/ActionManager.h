@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CActionTrigger;
+class CArg;
 class CBeatSynthesiser;
 class CCore;
 class CEngine;
@@ -29,6 +31,8 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
+    // Offers one input event to the actionlists of that source.
+    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);
 
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);

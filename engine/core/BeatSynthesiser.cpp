@@ -9,3 +9,7 @@ void CBeatSynthesiser::SetManagers() {}
 void CBeatSynthesiser::ClearManagers() {}
 
 void CBeatSynthesiser::OnClock(float /*delta*/) {}
+
+bool CBeatSynthesiser::GetBreak() const {
+    return false;
+}

@@ -13,6 +13,8 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
+    // True while the tempo is halted.
+    bool GetBreak() const;
 
 private:
     CEngine* m_engine;

@@ -191,7 +191,7 @@ CEngine::~CEngine() {
     char text[256];
     std::snprintf(text, sizeof(text), "Engine received %u macros", static_cast<unsigned>(m_macros));
     CApp::Log("EngineThread", text, 1);
-    m_stop = true;
+    StopThread();
     ClearAllManagers();
     m_AstronomicClock.reset();
     Trace("delete AstronomicClock");

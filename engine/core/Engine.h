@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/DateAndTime.h"
 
 #include <atomic>
 #include <memory>
@@ -65,6 +66,12 @@ class CTouchManager;
 class CUdpManager;
 class CUniverseManager;
 class CsAcnManager;
+
+// Engine thread
+class CActionTrigger;
+class CSchedular;
+enum TActionSource : uint32_t;
+struct SDL_Thread;
 
 // The root of the show engine: the end of every parent chain and the owner of
 // the two command queues between the GUI thread and the engine thread. Each
@@ -177,6 +184,26 @@ public:
     template <class THandler> void DrainToEngine(THandler&& handle) { Drain(m_to_engine, handle); }
     template <class THandler> void DrainToGui(THandler&& handle) { Drain(m_to_gui, handle); }
 
+    // Engine thread
+    // Builds the engine as the default constructor does, then starts the
+    // engine thread, which owns every part until the destructor stops it.
+    CEngine(int argc, char** argv);
+    static int ThreadHandler(void* data);
+    // Start-up, the cycles until the stop flag is set, and the shutdown.
+    void Execute();
+    // The steps of Execute; public so that a test can run them one by one on
+    // an engine without a thread.
+    void StartUp();
+    void Cycle(CSchedular& schedular, float& save_timer);
+    void ShutDown();
+    // Sets the stop flag and waits for the engine thread, if there is one.
+    void StopThread();
+    void OnClock(float delta);
+    // Raises the date and weekday events once per half second of `delta`s.
+    void CreateClockActions(float delta);
+    // Hands on every macro that arrived from the GUI.
+    void GetCommands();
+
 private:
     struct SQueue {
         // The first vector is filled while true, the second while false.
@@ -276,4 +303,13 @@ private:
     std::unique_ptr<COscRemote> m_OscRemote;
     std::unique_ptr<CDumper> m_Dumper;
     std::unique_ptr<CAudioInManager> m_AudioInManager;
+
+    // Engine thread
+    void RaiseEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
+    void TraceClock(const char* part, float delta) const;
+    SDL_Thread* m_thread = nullptr;
+    // Seconds of cycles not yet turned into clock events.
+    float m_clock_actions = 0.0f;
+    // The instant the scheduler took at the start of the current cycle.
+    CDateAndTime m_cycle_instant;
 };

@@ -12,3 +12,9 @@ void CFileManager::Receive(const CCmdItem& /*item*/) {}
 void CFileManager::SetManagers() {}
 
 void CFileManager::ClearManagers() {}
+
+void CFileManager::Load(const std::filesystem::path& /*file*/, bool /*silent*/) {}
+
+void CFileManager::OnClock(float /*delta*/) {}
+
+void CFileManager::SaveIfModified() {}

@@ -2,6 +2,8 @@
 
 #include "app/EnginePart.h"
 
+#include <filesystem>
+
 class CEngine;
 class CFileBrowser;
 class COptions;
@@ -18,4 +20,10 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void ClearManagers();
+    // Starts loading a whole show; `silent` shows no progress.
+    void Load(const std::filesystem::path& file, bool silent);
+    // Reads the show in stages, one per cycle.
+    void OnClock(float delta);
+    // Saves when any part of the show changed.
+    void SaveIfModified();
 };

@@ -1,0 +1,352 @@
+#include "engine/core/Engine.h"
+
+#include "app/App.h"
+#include "app/LanguageManager.h"
+#include "app/Logger.h"
+#include "base/WeekdayAndTime.h"
+#include "device/CoreManager.h"
+#include "device/Dumper.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
+#include "engine/core/AstronomicClock.h"
+#include "engine/core/BeatSynthesiser.h"
+#include "engine/core/FileManager.h"
+#include "engine/core/Options.h"
+#include "engine/core/Schedular.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardBank.h"
+#include "engine/dashboard/DashboardDisplay.h"
+#include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardGroup.h"
+#include "engine/dashboard/DashboardPalette.h"
+#include "engine/dashboard/DashboardPlaybackButtonGrid.h"
+#include "engine/dashboard/DashboardPlaybackFaderGrid.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/dashboard/DashboardSelection.h"
+#include "engine/dashboard/DashboardTempo.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/GoboManager.h"
+#include "engine/input/AudioInManager.h"
+#include "engine/input/MidiManager.h"
+#include "engine/input/OscRemote.h"
+#include "engine/input/TimecodeManager.h"
+#include "engine/matrix/Matrix.h"
+#include "engine/network/ArtNetManager.h"
+#include "engine/network/OscManager.h"
+#include "engine/network/UdpManager.h"
+#include "engine/network/UniverseManager.h"
+#include "engine/network/sAcnManager.h"
+#include "engine/personality/ColourManager.h"
+#include "engine/personality/PersManager.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/Programmer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const char* const c_source = "EngineThread";
+// Seconds between two saves, and between two pairs of clock events.
+constexpr float c_save_interval = 10.0f;
+constexpr float c_clock_interval = 0.5f;
+
+} // namespace
+
+CEngine::CEngine(int /*argc*/, char** /*argv*/) : CEngine() {
+    m_thread = SDL_CreateThread(&CEngine::ThreadHandler, "EngineThread", this);
+    if (m_thread == nullptr) {
+        CApp::Log(c_source, std::string("ERROR SDL_CreateThread: ") + SDL_GetError(), 1);
+    }
+}
+
+int CEngine::ThreadHandler(void* data) {
+    if (data != nullptr) {
+        static_cast<CEngine*>(data)->Execute();
+    }
+    return 0;
+}
+
+void CEngine::StopThread() {
+    m_stop = true;
+    if (m_thread != nullptr) {
+        Trace("join EngineThread");
+        SDL_WaitThread(m_thread, nullptr);
+        m_thread = nullptr;
+    }
+}
+
+void CEngine::Execute() {
+    // Destroyed last: it logs the average rate once the shutdown is done.
+    CSchedular schedular(static_cast<float>(g_hertz_engine));
+    StartUp();
+    float save_timer = 0.0f;
+    while (!m_stop) {
+        Cycle(schedular, save_timer);
+    }
+    ShutDown();
+}
+
+// The parts are reached through their pointers, not the getters: a stop
+// requested during the loading leaves the getters answering null.
+void CEngine::StartUp() {
+    if (CLanguageManager* languages = CApp::GetLanguageManager(); languages != nullptr && m_Options != nullptr) {
+        Trace("select Language");
+        languages->SetSelected(m_Options->GetLanguage());
+    }
+    if (m_ColourManager != nullptr) {
+        Trace("load ColourManager");
+        m_ColourManager->Load();
+    }
+    if (m_GoboManager != nullptr) {
+        Trace("load GoboManager");
+        m_GoboManager->Load();
+    }
+    if (m_PersManager != nullptr) {
+        Trace("load PersManager");
+        m_PersManager->Load();
+    }
+    if (m_FileManager != nullptr && m_Options != nullptr) {
+        Trace("load FileManager");
+        // Silent; the show arrives in stages from the file manager's clock.
+        m_FileManager->Load(m_Options->GetLastSaved(), true);
+    }
+}
+
+void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
+    const float nominal = static_cast<float>(g_delta_time_engine);
+
+    schedular.Pre();
+    Trace("cycle Pre");
+    // The clock events carry this instant even when the GUI refreshes the
+    // process clock meanwhile.
+    m_cycle_instant = schedular.GetCycleStart();
+
+    Trace("cycle GetCommands");
+    GetCommands();
+
+    // While a playback is recorded into a device, each cycle advances the
+    // show by exactly one recorded frame.
+    float delta = nominal;
+    if (m_Dumper != nullptr && m_Dumper->GetActive() && m_Dumper->GetSampleRate() > 0) {
+        delta = static_cast<float>(1.0 / m_Dumper->GetSampleRate());
+    }
+
+    TraceClock("ClockActions", nominal);
+    CreateClockActions(nominal);
+    if (m_AstronomicClock != nullptr) {
+        TraceClock("AstronomicClock", nominal);
+        m_AstronomicClock->OnClock(nominal);
+    }
+    if (m_MidiManager != nullptr) {
+        TraceClock("MidiManager", nominal);
+        m_MidiManager->OnClock(nominal);
+    }
+    if (m_ActionManager != nullptr) {
+        TraceClock("ActionManager", nominal);
+        m_ActionManager->OnClock(nominal);
+    }
+    if (m_AudioInManager != nullptr) {
+        TraceClock("AudioInManager", delta);
+        m_AudioInManager->OnClock(delta);
+    }
+    if (m_BeatSynthesiser != nullptr) {
+        TraceClock("BeatSynthesiser", delta);
+        m_BeatSynthesiser->OnClock(delta);
+    }
+    if (m_OscRemote != nullptr) {
+        TraceClock("OscRemote", nominal);
+        m_OscRemote->OnClock(nominal);
+    }
+    if (m_CueManager != nullptr) {
+        Trace("clock CueManager");
+        m_CueManager->SetHasRunThisCycle(false);
+    }
+    if (m_PlaybackManager != nullptr && m_BeatSynthesiser != nullptr) {
+        TraceClock("PlaybackManager", delta);
+        m_PlaybackManager->OnClock(delta, m_BeatSynthesiser->GetBreak());
+    }
+    if (m_Dumper != nullptr) {
+        Trace("clock Dumper");
+        m_Dumper->OnClock();
+    }
+    if (m_GroupManager != nullptr) {
+        Trace("clock GroupManager");
+        m_GroupManager->OnClock();
+    }
+    if (m_Programmer != nullptr) {
+        TraceClock("Programmer", nominal);
+        m_Programmer->OnClock(nominal);
+    }
+    if (m_Matrix != nullptr) {
+        TraceClock("MatrixBegin", delta);
+        m_Matrix->OnClockBegin(delta);
+        TraceClock("Matrix", delta);
+        m_Matrix->OnClock(delta);
+    }
+    if (m_FixtureManager != nullptr) {
+        TraceClock("FixtureManager", delta);
+        m_FixtureManager->OnClock(delta);
+    }
+    if (m_TimecodeManager != nullptr) {
+        TraceClock("TimecodeManager", nominal);
+        m_TimecodeManager->OnClock(nominal);
+    }
+    if (m_OscManager != nullptr) {
+        TraceClock("OscManager", nominal);
+        m_OscManager->OnClock(nominal);
+    }
+    if (m_UdpManager != nullptr) {
+        TraceClock("UdpManager", nominal);
+        m_UdpManager->OnClock(nominal);
+    }
+    if (m_DashboardFixture != nullptr) {
+        TraceClock("DashboardFixture", nominal);
+        m_DashboardFixture->OnClock(nominal);
+    }
+    if (m_DashboardGroup != nullptr) {
+        TraceClock("DashboardGroup", nominal);
+        m_DashboardGroup->OnClock(nominal);
+    }
+    if (m_DashboardPalette != nullptr) {
+        TraceClock("DashboardPalette", nominal);
+        m_DashboardPalette->OnClock(nominal);
+    }
+    if (m_DashboardProgrammer != nullptr) {
+        TraceClock("DashboardProgrammer", nominal);
+        m_DashboardProgrammer->OnClock(nominal);
+    }
+    if (m_DashboardTempo != nullptr) {
+        TraceClock("DashboardTempo", nominal);
+        m_DashboardTempo->OnClock(nominal);
+    }
+    if (m_DashboardSelection != nullptr) {
+        TraceClock("DashboardSelection", nominal);
+        m_DashboardSelection->OnClock(nominal);
+    }
+    if (m_DashboardDisplay != nullptr) {
+        TraceClock("DashboardDisplay", nominal);
+        m_DashboardDisplay->OnClock(nominal);
+    }
+    if (m_DashboardBankFader != nullptr) {
+        TraceClock("DashboardBankFader", nominal);
+        m_DashboardBankFader->OnClock(nominal);
+    }
+    if (m_DashboardBankButton != nullptr) {
+        TraceClock("DashboardBankButton", nominal);
+        m_DashboardBankButton->OnClock(nominal);
+    }
+    if (m_DashboardPlaybackButtonGrid != nullptr) {
+        TraceClock("DashboardPlaybackButtonGrid", nominal);
+        m_DashboardPlaybackButtonGrid->OnClock(nominal);
+    }
+    if (m_DashboardPlaybackFaderGrid != nullptr) {
+        TraceClock("DashboardPlaybackFaderGrid", nominal);
+        m_DashboardPlaybackFaderGrid->OnClock(nominal);
+    }
+    if (m_UniverseManager != nullptr) {
+        TraceClock("UniverseManager", nominal);
+        m_UniverseManager->OnClock(nominal);
+    }
+    if (m_CoreManager != nullptr) {
+        TraceClock("CoreManager", nominal);
+        m_CoreManager->OnClock(nominal);
+    }
+    if (m_ArtNetManager != nullptr) {
+        TraceClock("ArtNetManager", nominal);
+        m_ArtNetManager->OnClock(nominal);
+    }
+    if (m_sAcnManager != nullptr) {
+        TraceClock("sAcnManager", nominal);
+        m_sAcnManager->OnClock(nominal);
+    }
+    if (m_FileManager != nullptr) {
+        TraceClock("FileManager", nominal);
+        m_FileManager->OnClock(nominal);
+    }
+
+    // 400 cycles of 0.025 do not rise above 10 in float: the save runs on the 401st.
+    save_timer = static_cast<float>(save_timer + g_delta_time_engine);
+    if (save_timer > c_save_interval) {
+        if (m_Options != nullptr && m_Options->GetAutoSave() && m_FileManager != nullptr) {
+            Trace("save FileManager");
+            m_FileManager->SaveIfModified();
+        }
+        if (m_Options != nullptr) {
+            Trace("save Options");
+            m_Options->SaveIfModified();
+        }
+        save_timer = 0.0f;
+    }
+
+    Trace("cycle Post");
+    schedular.Post();
+}
+
+// With the stop flag set the guarded getters answer null, also to what the
+// tasks of the shutdown event ask.
+void CEngine::ShutDown() {
+    CActionTrigger shutdown;
+    shutdown.SetType(attShutdown);
+    RaiseEvent(asSystem, shutdown, CArg(0.0f));
+    // Whatever the automatic saving says.
+    if (m_Options != nullptr) {
+        Trace("save Options");
+        m_Options->SaveIfModified();
+    }
+    if (m_FileManager != nullptr) {
+        Trace("save FileManager");
+        m_FileManager->SaveIfModified();
+    }
+    // While every part the fixtures are removed from still exists.
+    if (m_FixtureManager != nullptr) {
+        Trace("clear fixtures");
+        m_FixtureManager->Clear();
+    }
+}
+
+void CEngine::OnClock(float delta) {
+    CreateClockActions(delta);
+}
+
+// At most one pair per call: after a long delta the next calls catch up.
+void CEngine::CreateClockActions(float delta) {
+    m_clock_actions += delta;
+    if (!(m_clock_actions > c_clock_interval)) {
+        return;
+    }
+    const CWeekdayAndTime weekday(m_cycle_instant);
+    CActionTrigger trigger;
+    trigger = m_cycle_instant;
+    RaiseEvent(asScheduler, trigger, CArg(m_cycle_instant));
+    trigger = weekday;
+    RaiseEvent(asScheduler, trigger, CArg(weekday));
+    m_clock_actions -= c_clock_interval;
+}
+
+void CEngine::RaiseEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
+    if (i_trace != nullptr) {
+        const std::string step = "event " + std::to_string(source) + " " + std::to_string(trigger.GetType()) + " " +
+                                 std::to_string(trigger.GetFlank()) + " " + ArgumentToString(value);
+        Trace(step.c_str());
+    }
+    if (m_ActionManager != nullptr) {
+        m_ActionManager->OnEvent(source, trigger, value, 0);
+    }
+}
+
+void CEngine::TraceClock(const char* part, float delta) const {
+    if (i_trace != nullptr) {
+        char step[96];
+        std::snprintf(step, sizeof(step), "clock %s %g", part, static_cast<double>(delta));
+        Trace(step);
+    }
+}
+
+// Until the routing arrives every macro is only counted.
+void CEngine::GetCommands() {
+    DrainToEngine([this](const CCmdMacro&) { ++m_macros; });
+}

@@ -1,0 +1,346 @@
+#include "engine/core/Engine.h"
+
+#include "FakeTime.h"
+#include "app/AppTestSupport.h"
+#include "app/LanguageManager.h"
+#include "app/Logger.h"
+#include "base/WeekdayAndTime.h"
+#include "device/Dumper.h"
+#include "engine/core/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The engine's steps, from whichever thread reports them.
+std::mutex g_lock;
+std::vector<std::string> g_steps;
+// Called with each step as it is reported, on the reporting thread.
+void (*g_on_step)(const std::string& step) = nullptr;
+
+void Record(const char* step) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_steps.emplace_back(step);
+    if (g_on_step != nullptr) {
+        g_on_step(g_steps.back());
+    }
+}
+
+std::vector<std::string> Steps() {
+    std::lock_guard<std::mutex> lock(g_lock);
+    return g_steps;
+}
+
+size_t CountOf(const std::vector<std::string>& steps, const std::string& step) {
+    return static_cast<size_t>(std::count(steps.begin(), steps.end(), step));
+}
+
+std::string Clock(const char* part, float delta) {
+    char step[96];
+    std::snprintf(step, sizeof(step), "clock %s %g", part, static_cast<double>(delta));
+    return step;
+}
+
+std::string Event(unsigned source, unsigned type, const CArg& value) {
+    return "event " + std::to_string(source) + " " + std::to_string(type) + " 1 " + ArgumentToString(value);
+}
+
+const std::vector<std::string> c_start_up = {"load ColourManager", "load GoboManager", "load PersManager",
+                                             "load FileManager"};
+
+const std::vector<std::string> c_shut_down = {Event(5, 34, CArg(0.0f)), "save Options", "save FileManager",
+                                              "clear fixtures"};
+
+class EngineThread : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        g_steps.clear();
+        g_on_step = nullptr;
+        m_time = std::make_unique<CFakeTime>();
+    }
+
+    void TearDown() override {
+        CEngine::i_trace = nullptr;
+        g_on_step = nullptr;
+        CAppEnvironment::TearDown();
+    }
+
+    // Cycles of no work, each sleeping the rest of its period; the steps
+    // they reported, one list per cycle.
+    std::vector<std::vector<std::string>> Run(CEngine& engine, unsigned cycles) {
+        CSchedular schedular = m_time->Make();
+        float save_timer = 0.0f;
+        std::vector<std::vector<std::string>> reported;
+        CEngine::i_trace = &Record;
+        for (unsigned i = 0; i < cycles; ++i) {
+            g_steps.clear();
+            engine.Cycle(schedular, save_timer);
+            reported.push_back(g_steps);
+        }
+        CEngine::i_trace = nullptr;
+        return reported;
+    }
+
+    std::unique_ptr<CFakeTime> m_time;
+};
+
+// Remembers the label it was asked to select.
+class CRecordingLanguages : public CLanguageManager {
+public:
+    CRecordingLanguages() : CLanguageManager(true) {}
+    void SetSelected(const std::string& label) override { selected.push_back(label); }
+    std::vector<std::string> selected;
+};
+
+TEST_F(EngineThread, StartUpSelectsTheStoredLanguageThenLoadsLibrariesAndTheLastShow) {
+    CEngine engine;
+    engine.GetOptions()->SetLanguage("Deutsch");
+    CRecordingLanguages languages;
+    CApp::i_language_man = &languages;
+    CEngine::i_trace = &Record;
+    engine.StartUp();
+    CApp::i_language_man = nullptr;
+
+    std::vector<std::string> expected = {"select Language"};
+    expected.insert(expected.end(), c_start_up.begin(), c_start_up.end());
+    EXPECT_EQ(Steps(), expected);
+    EXPECT_EQ(languages.selected, (std::vector<std::string>{"Deutsch"}));
+}
+
+// Whether a step is clocked with the recording's frame length while the
+// dumper records; the others always get the nominal 0.025 s.
+struct SStep {
+    const char* part;
+    bool recorded;
+};
+
+const SStep c_clocked[] = {{"ClockActions", false},
+                           {"AstronomicClock", false},
+                           {"MidiManager", false},
+                           {"ActionManager", false},
+                           {"AudioInManager", true},
+                           {"BeatSynthesiser", true},
+                           {"OscRemote", false},
+                           {nullptr, false},
+                           {"PlaybackManager", true},
+                           {nullptr, false},
+                           {nullptr, false},
+                           {"Programmer", false},
+                           {"MatrixBegin", true},
+                           {"Matrix", true},
+                           {"FixtureManager", true},
+                           {"TimecodeManager", false},
+                           {"OscManager", false},
+                           {"UdpManager", false},
+                           {"DashboardFixture", false},
+                           {"DashboardGroup", false},
+                           {"DashboardPalette", false},
+                           {"DashboardProgrammer", false},
+                           {"DashboardTempo", false},
+                           {"DashboardSelection", false},
+                           {"DashboardDisplay", false},
+                           {"DashboardBankFader", false},
+                           {"DashboardBankButton", false},
+                           {"DashboardPlaybackButtonGrid", false},
+                           {"DashboardPlaybackFaderGrid", false},
+                           {"UniverseManager", false},
+                           {"CoreManager", false},
+                           {"ArtNetManager", false},
+                           {"sAcnManager", false},
+                           {"FileManager", false}};
+
+// The steps without a delta, in the gaps of the table above.
+const char* const c_unclocked[] = {"clock CueManager", "clock Dumper", "clock GroupManager"};
+
+std::vector<std::string> CycleSteps(float recorded) {
+    std::vector<std::string> steps = {"cycle Pre", "cycle GetCommands"};
+    size_t gap = 0;
+    for (const SStep& step : c_clocked) {
+        steps.push_back(step.part == nullptr ? c_unclocked[gap++]
+                                             : Clock(step.part, step.recorded ? recorded : 0.025f));
+    }
+    steps.push_back("cycle Post");
+    return steps;
+}
+
+TEST_F(EngineThread, ACycleClocksThePartsInOrder) {
+    CEngine engine;
+    EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(0.025f));
+}
+
+TEST_F(EngineThread, WhileTheDumperRecordsTheShowAdvancesOneFramePerCycle) {
+    CEngine engine;
+    engine.GetDumper()->SetRecordingIndex(0);
+    engine.GetDumper()->SetSampleRate(30);
+    EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(1.0f / 30));
+    // A rate of 0 is no frame length: the nominal one stays.
+    engine.GetDumper()->SetSampleRate(0);
+    EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(0.025f));
+}
+
+// The cycles (counted from 1) that reported the step.
+std::vector<unsigned> CyclesWith(const std::vector<std::vector<std::string>>& cycles, const std::string& step) {
+    std::vector<unsigned> found;
+    for (unsigned i = 0; i < cycles.size(); ++i) {
+        if (CountOf(cycles[i], step) > 0) {
+            found.push_back(i + 1);
+        }
+    }
+    return found;
+}
+
+TEST_F(EngineThread, SavesOnEvery401stCycleAndTheShowOnlyWithAutomaticSaving) {
+    for (bool automatic : {true, false}) {
+        CEngine engine;
+        engine.GetOptions()->SetAutoSave(automatic);
+        const auto cycles = Run(engine, 802);
+        EXPECT_EQ(CyclesWith(cycles, "save Options"), (std::vector<unsigned>{401, 802})) << automatic;
+        const std::vector<unsigned> show_saves = automatic ? std::vector<unsigned>{401, 802} : std::vector<unsigned>{};
+        EXPECT_EQ(CyclesWith(cycles, "save FileManager"), show_saves) << automatic;
+        // The show first, then the settings, before the cycle's sleep.
+        std::vector<std::string> expected_tail = {"save Options", "cycle Post"};
+        if (automatic) {
+            expected_tail.insert(expected_tail.begin(), "save FileManager");
+        }
+        const std::vector<std::string>& last = cycles.back();
+        ASSERT_GE(last.size(), expected_tail.size());
+        EXPECT_EQ(std::vector<std::string>(last.end() - static_cast<long>(expected_tail.size()), last.end()),
+                  expected_tail)
+            << automatic;
+    }
+}
+
+// The GUI's frame pacer refreshes the shared process clock at any moment;
+// here an hour on, right after the engine took its cycle's instant.
+CFakeTime* g_time = nullptr;
+std::vector<CDateAndTime> g_instants;
+
+void GuiRefreshesTheClock(const std::string& step) {
+    if (step == "cycle Pre") {
+        CDateAndTime instant;
+        ASSERT_TRUE(CApp::ReadClock(instant));
+        g_instants.push_back(instant);
+    } else if (step == "cycle GetCommands") {
+        CApp::i_clock->SetTime(CFakeTime::TimeOf(g_time->Now() + 3600000));
+    }
+}
+
+TEST_F(EngineThread, ClockEventsEveryTwentiethCycleCarryTheInstantOfThatCycle) {
+    CEngine engine;
+    g_time = m_time.get();
+    g_instants.clear();
+    g_on_step = &GuiRefreshesTheClock;
+    const auto cycles = Run(engine, 40);
+    g_on_step = nullptr;
+    ASSERT_EQ(g_instants.size(), 40u);
+
+    for (unsigned i = 0; i < cycles.size(); ++i) {
+        std::vector<std::string> events;
+        std::copy_if(cycles[i].begin(), cycles[i].end(), std::back_inserter(events),
+                     [](const std::string& step) { return step.rfind("event ", 0) == 0; });
+        if (i == 19 || i == 39) {
+            const CDateAndTime& instant = g_instants[i];
+            EXPECT_EQ(events, (std::vector<std::string>{Event(4, 3, CArg(instant)),
+                                                        Event(4, 2, CArg(CWeekdayAndTime(instant)))}))
+                << i;
+        } else {
+            EXPECT_TRUE(events.empty()) << i;
+        }
+    }
+}
+
+TEST_F(EngineThread, ALongDeltaRaisesOnePairPerCall) {
+    CEngine engine;
+    CEngine::i_trace = &Record;
+    std::vector<size_t> pairs;
+    const auto pairs_so_far = [] { return Steps().size() / 2; };
+    for (float delta : {1.2f, 0.0f, 0.0f}) {
+        engine.CreateClockActions(delta);
+        pairs.push_back(pairs_so_far());
+    }
+    // What the first call left over counts on.
+    engine.OnClock(0.31f);
+    pairs.push_back(pairs_so_far());
+    EXPECT_EQ(pairs, (std::vector<size_t>{1, 2, 2, 3}));
+}
+
+TEST_F(EngineThread, StoppedBeforeTheFirstCycleItStillLoadsRaisesSavesAndClears) {
+    CEngine engine;
+    engine.StopThread();
+    CEngine::i_trace = &Record;
+    engine.Execute();
+    CEngine::i_trace = nullptr;
+    std::vector<std::string> expected = c_start_up;
+    expected.insert(expected.end(), c_shut_down.begin(), c_shut_down.end());
+    EXPECT_EQ(Steps(), expected);
+}
+
+// A real engine thread paced by the real clock, fed from a second thread.
+TEST_F(EngineThread, RunsOnItsOwnThreadAndStopsWithinOneCycle) {
+    CApp::i_clock = std::make_unique<CClock>();
+    CApp::RefreshClock();
+    CApp::i_logger = std::make_unique<CLogger>(2);
+    constexpr unsigned c_macros = 80;
+    CEngine::i_trace = &Record;
+    auto engine = std::make_unique<CEngine>(0, nullptr);
+
+    std::thread gui([&engine] {
+        for (unsigned n = 0; n < c_macros; ++n) {
+            CCmdItem item(TCmdRecepient::Cue, TCmdCommand::Notify);
+            item.SetArgument1(CArg(n));
+            CCmdMacro macro;
+            macro.Add(item);
+            engine->Receive(macro);
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    });
+    gui.join();
+    // Two more cycles take whatever is still queued.
+    const size_t cycles = CountOf(Steps(), "cycle Pre");
+    for (int wait = 0; wait < 2000 && CountOf(Steps(), "cycle Pre") < cycles + 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    engine.reset();
+    CEngine::i_trace = nullptr;
+
+    const std::vector<std::string> steps = Steps();
+    // The thread starts once the parts are wired.
+    const auto start = std::find(steps.begin(), steps.end(), "wire AudioInManager") + 1;
+    ASSERT_GE(steps.end() - start, static_cast<long>(c_start_up.size()));
+    EXPECT_EQ(std::vector<std::string>(start, start + c_start_up.size()), c_start_up);
+    EXPECT_EQ(*(start + c_start_up.size()), "cycle Pre");
+    EXPECT_GE(CountOf(steps, "cycle Pre"), cycles + 2);
+    EXPECT_EQ(CountOf(steps, "cycle Pre"), CountOf(steps, "cycle Post"));
+
+    // At most the cycle under way when the flag was set, then the shutdown,
+    // then the unwiring.
+    const auto join = std::find(steps.begin(), steps.end(), "join EngineThread");
+    ASSERT_NE(join, steps.end());
+    const auto shutdown = std::find(join, steps.end(), c_shut_down.front());
+    ASSERT_NE(shutdown, steps.end());
+    EXPECT_LE(std::count(join, shutdown, std::string("cycle Pre")), 1);
+    ASSERT_GE(steps.end() - shutdown, static_cast<long>(c_shut_down.size()) + 1);
+    EXPECT_EQ(std::vector<std::string>(shutdown, shutdown + c_shut_down.size()), c_shut_down);
+    EXPECT_EQ(*(shutdown + c_shut_down.size()), "clear Matrix");
+
+    CApp::i_logger->Save();
+    const std::vector<std::string> lines = ReadLines(LogFolder() / CApp::i_logger->GetFileName());
+    const auto logged = [&lines](const std::string& tail) {
+        return std::any_of(lines.begin(), lines.end(), [&tail](const std::string& line) {
+            return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+        });
+    };
+    EXPECT_TRUE(logged("[EngineThread] Engine received 80 macros"));
+    EXPECT_TRUE(logged("[Schedular] Schedular set to 40 Hz"));
+}
+
+} // namespace
