@@ -337,8 +337,7 @@ unsigned CColourManager::GetCountColours() const {
     return count;
 }
 
-CColourItem* CColourManager::GetItemColour(const std::string& label) const {
-    CReadLock lock(this);
+CColourItem* CColourManager::FindColour(const std::string& label) const {
     for (const CColourLibrary* library : m_libraries) {
         for (unsigned i = 0; i < library->GetCount(); ++i) {
             CColourItem* colour = library->GetItem(i);
@@ -348,6 +347,11 @@ CColourItem* CColourManager::GetItemColour(const std::string& label) const {
         }
     }
     return nullptr;
+}
+
+CColourItem* CColourManager::GetItemColour(const std::string& label) const {
+    CReadLock lock(this);
+    return FindColour(label);
 }
 
 CColourItem* CColourManager::GetItemColour(const CColour8& value) const {
@@ -366,7 +370,7 @@ CColourItem* CColourManager::GetItemColour(const CColour8& value) const {
 CColour8 CColourManager::StringToColour(const std::string& text) const {
     {
         CReadLock lock(this);
-        if (const CColourItem* named = GetItemColour(text)) {
+        if (const CColourItem* named = FindColour(text)) {
             return named->GetColour();
         }
     }

@@ -98,8 +98,9 @@ public:
     };
 
 private:
-    // Without the lock.
+    // Without the lock: a shared hold must not be taken twice by one thread.
     CColourLibrary* FindLibrary(const std::string& label) const;
+    CColourItem* FindColour(const std::string& label) const;
     void Process(const CCmdItem& item);
     void DeleteLibraries();
 
