@@ -1,7 +1,16 @@
 #include "engine/personality/PersSlot.h"
 
 #include "PersTestSupport.h"
+#include "TestSupport.h"
+#include "app/AppTestSupport.h"
 #include "base/Colour16.h"
+#include "engine/fixture/Gobo.h"
+#include "engine/fixture/GoboManager.h"
+#include "engine/personality/ColourItem.h"
+#include "engine/personality/ColourManager.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -282,6 +291,95 @@ TEST_F(SlotFixture, CopyTakesContentColoursAndRanges) {
     EXPECT_TRUE(copy.GetModified());
     copy.SetRotating(true);
     EXPECT_FALSE(copy == *source);
+}
+
+} // namespace
+
+namespace {
+
+// Slots with the real colour and gobo libraries, below a resources folder of the test's own.
+class SlotLibraries : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        m_platform->DeterminePaths(m_home.string(), (m_home / "bin" / "LantaraPro").string(), "LantaraPro");
+        // Newer than no copy at all, so the shipped colour files are copied.
+        CApp::i_version = CVersion(1, 2, 3);
+    }
+    void TearDown() override {
+        CApp::i_version = CVersion();
+        CAppEnvironment::TearDown();
+    }
+    void Write(const std::filesystem::path& relative, const std::string& content) const {
+        const std::filesystem::path file = m_home / "bin" / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+    }
+    void UseShippedResources() const {
+        m_platform->DeterminePaths(m_home.string(), TestDataPath("../../resources/LantaraPro"), "LantaraPro");
+    }
+
+    CTestSub m_sub{TCmdRecepient::PersModel, 2};
+};
+
+TEST_F(SlotLibraries, NewGoboSlotsTakeTheDefaultThenTheNumberedGobo) {
+    Write("glyphs/gobo/Standard/library.txt", "\"STD_\"\n\"standard\"\n");
+    Write("glyphs/gobo/Standard/OPEN.bmp", "");
+    Write("glyphs/gobo/Numbered/library.txt", "\"NO_\"\n\"numbered\"\n");
+    Write("glyphs/gobo/Numbered/01.gif", "");
+    CGoboManager gobos(nullptr);
+    gobos.Load();
+    CPersWheel wheel(&m_sub, ptGobo, TCmdRecepient::PersModelWheel, nullptr, &gobos);
+
+    CPersSlot* first = wheel.AddSlot(false, -1, true);
+    CPersSlot* second = wheel.AddSlot(false, -1, true);
+    CPersSlot* third = wheel.AddSlot(false, -1, true);
+    ASSERT_NE(gobos.GetItemDefault(), nullptr);
+    EXPECT_EQ(first->GetGobo(), gobos.GetItemDefault());
+    ASSERT_NE(gobos.GetItemGobo("NO_01"), nullptr);
+    EXPECT_EQ(second->GetGobo(), gobos.GetItemGobo("NO_01"));
+    EXPECT_EQ(third->GetGobo(), nullptr);
+
+    // Commands resolve tags through the libraries; an unknown tag clears the link.
+    m_sub.recorder.Clear();
+    auto item = [&](TCmdCommand command, const CArg& arg = CArg()) {
+        return MakeItem(TCmdRecepient::PersModelSlot, command, 2, {-1, wheel.IndexOf(third)}, arg);
+    };
+    third->Receive(item(TCmdCommand::ccSetGobo, CArg("std_open")));
+    EXPECT_EQ(third->GetGobo(), gobos.GetGoboOpen());
+    third->Receive(item(TCmdCommand::ccGetGobo));
+    ASSERT_EQ(m_sub.recorder.macros.size(), 1u);
+    EXPECT_EQ(m_sub.recorder.macros[0].GetItem(0).GetArgument1(), CArg("STD_OPEN"));
+    third->Receive(item(TCmdCommand::ccSetGobo, CArg("NO_99")));
+    EXPECT_EQ(third->GetGobo(), nullptr);
+    EXPECT_EQ(m_sub.recorder.Codes(), (std::vector<unsigned>{56, 56}));
+}
+
+TEST_F(SlotLibraries, TheShippedLibrariesGiveOpenAndNoNumberedGobo) {
+    UseShippedResources();
+    CGoboManager gobos(nullptr);
+    gobos.Load();
+    CPersWheel wheel(&m_sub, ptGobo, TCmdRecepient::PersModelWheel, nullptr, &gobos);
+    CPersSlot* first = wheel.AddSlot(false, -1, true);
+    CPersSlot* second = wheel.AddSlot(false, -1, true);
+    ASSERT_NE(first->GetGobo(), nullptr);
+    EXPECT_EQ(first->GetGobo(), gobos.GetGoboOpen());
+    EXPECT_EQ(second->GetGobo(), nullptr);
+}
+
+TEST_F(SlotLibraries, SlotColourTextsResolveThroughTheColourLibraries) {
+    UseShippedResources();
+    CColourManager colours(nullptr);
+    colours.Load();
+    CPersWheel wheel(&m_sub, ptColourFix, TCmdRecepient::PersModelWheel, &colours, nullptr);
+    CPersSlot* slot = wheel.AddSlot(true, -1, false);
+    for (const char* text : {"Orange", "#102030", "no such colour"}) {
+        slot->AddColour(slot->GetColourManager()->StringToColour(text), text, -1, true);
+    }
+    EXPECT_EQ(Labels(slot), (std::vector<std::string>{"Orange", "#102030", "no such colour"}));
+    EXPECT_EQ(slot->GetItemColour(0)->GetColour(), colours.GetItemColour("orange")->GetColour());
+    EXPECT_EQ(slot->GetItemColour(1)->GetColour(), Rgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(slot->GetItemColour(2)->GetColour(), CColour8(0, 0, 0, 255));
 }
 
 } // namespace
