@@ -13,6 +13,12 @@ namespace {
 constexpr unsigned c_items_per_cycle = 10000;
 constexpr int c_depth = 6;
 
+// The engine root without its thread: the benchmark drives both sides.
+class CBenchEngine : public CEngine {
+public:
+    CBenchEngine() = default;
+};
+
 class CPart : public CEnginePart {
 public:
     using CEnginePart::CEnginePart;
@@ -70,7 +76,7 @@ private:
 };
 
 void BM_SendToGuiAndDrainOnAnotherThread(benchmark::State& state) {
-    CEngine engine;
+    CBenchEngine engine;
     CGuiThread gui(engine);
     for (auto _ : state) {
         for (unsigned n = 0; n < c_items_per_cycle; ++n) {
@@ -90,7 +96,7 @@ void BM_SendToGuiAndDrainOnAnotherThread(benchmark::State& state) {
 BENCHMARK(BM_SendToGuiAndDrainOnAnotherThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NotifyUpwardsFromDepth6AndDrainOnAnotherThread(benchmark::State& state) {
-    CEngine engine;
+    CBenchEngine engine;
     std::vector<std::unique_ptr<CPart>> chain;
     CEnginePart* parent = &engine;
     for (int level = 0; level < c_depth; ++level) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/App.h"
+#include "device/CoreTypes.h"
 
 #include <memory>
 #include <string>
 
+class CAudioOutManager;
 class CEngine;
 
 // The application shell: builds the environment, then the language manager
@@ -20,10 +22,18 @@ public:
     static CVersion GetUpdateVersion() { return i_update_version; }
     static std::string GetUpdateUrl() { return i_update_url; }
 
-    CEngine* GetEngine() const { return m_engine.get(); }
+    // The one engine root; null before it exists and after it is deleted.
+    static CEngine* i_engine;
+    static CEngine* GetEngine() { return i_engine; }
+    // Asks the main loop to quit; any thread.
+    static void ExitApplication();
+    // The player of the interface sounds; null while there is none.
+    static CAudioOutManager* GetAudioOutManager() { return nullptr; }
+    // The brand family of the running application variant.
+    static TOem GetOemApplication();
 
 private:
-    void Init();
+    void Init(int argc, char** argv);
 
     std::unique_ptr<CEngine> m_engine;
     bool m_sdl = false;

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/TestEngine.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/SelectionPlayback.h"
 #include "engine/dashboard/DashboardFixture.h"
@@ -43,7 +43,7 @@ void DrainStartNotices(CEngine& engine) {
 }
 
 TEST(Engine, IsTheRootOfEveryChain) {
-    CEngine engine;
+    CTestEngine engine;
     EXPECT_EQ(engine.GetRecipient(), TCmdRecepient::Engine);
     engine.GetDigest();
     // Neither a report nor an item for the engine changes its digest.
@@ -56,7 +56,7 @@ TEST(Engine, IsTheRootOfEveryChain) {
 }
 
 TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
-    CEngine engine;
+    CTestEngine engine;
     DrainStartNotices(engine);
     engine.Send(MacroOf(TCmdRecepient::Cue, 1));
     engine.Receive(MacroOf(TCmdRecepient::Cue, 10));
@@ -75,7 +75,7 @@ TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
 }
 
 TEST(Engine, MacrosQueuedWhileDrainingWaitForTheNextDrain) {
-    CEngine engine;
+    CTestEngine engine;
     DrainStartNotices(engine);
     engine.Send(MacroOf(TCmdRecepient::Cue, 1));
     engine.Send(MacroOf(TCmdRecepient::Cue, 2));
@@ -127,7 +127,7 @@ void ExpectEveryNumberOnceInOrder(const std::vector<unsigned>& arrived) {
 }
 
 TEST(Engine, ReportsCrossToTheGuiThreadOnceEachAndInOrder) {
-    CEngine engine;
+    CTestEngine engine;
     DrainStartNotices(engine);
     CPart manager(&engine, TCmdRecepient::CueManager);
     CPart cuelist(&manager, TCmdRecepient::CueList);
@@ -138,7 +138,7 @@ TEST(Engine, ReportsCrossToTheGuiThreadOnceEachAndInOrder) {
 }
 
 TEST(Engine, CommandsCrossToTheEngineThreadOnceEachAndInOrder) {
-    CEngine engine;
+    CTestEngine engine;
     const auto arrived = RunAcrossThreads([&](unsigned n) { engine.Receive(MacroOf(TCmdRecepient::Cue, n)); },
                                           [&](const auto& take) { engine.DrainToEngine(take); });
     ExpectEveryNumberOnceInOrder(arrived);
@@ -388,7 +388,7 @@ TEST(EngineParts, CreatedWiredClearedAndDeletedInTheirOrders) {
     g_checked_shutdown = false;
     CEngine::i_trace = &Record;
     {
-        CEngine engine;
+        CTestEngine engine;
         EXPECT_EQ(g_steps.size(), c_created.size() + c_wired.size());
         EXPECT_NE(engine.GetCueManager(), nullptr);
         EXPECT_NE(engine.GetAudioInManager(), nullptr);
@@ -417,7 +417,7 @@ TEST(EngineParts, UniversalGridIsAtMostOneGrid) {
     };
     const SCase cases[] = {
         {120, true, false, false}, {117, false, true, false}, {118, false, false, true}, {72, false, false, false}};
-    CEngine engine;
+    CTestEngine engine;
     for (const SCase& c : cases) {
         engine.SetUniversalGrid(TCmdRecepient(c.grid));
         EXPECT_EQ(engine.GetDashboardFixture()->GetUniversalSelection(), c.fixture) << c.grid;

@@ -1,7 +1,7 @@
 #include "engine/core/Options.h"
 
 #include "app/App.h"
-#include "engine/core/Engine.h"
+#include "engine/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ using Notice = std::pair<TCmdRecepient, unsigned>;
 
 TEST(Options, ResetChoosesEnglish) {
     ASSERT_EQ(CApp::GetLanguageManager(), nullptr);
-    CEngine engine;
+    CTestEngine engine;
     COptions* options = engine.GetOptions();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->GetRecipient(), TCmdRecepient::Options);
@@ -38,7 +38,7 @@ TEST(Options, ResetChoosesEnglish) {
 }
 
 TEST(Options, OnlyADifferentLabelIsStored) {
-    CEngine engine;
+    CTestEngine engine;
     COptions* options = engine.GetOptions();
     Notices(engine);
 
