@@ -21,6 +21,12 @@ public:
     CCmdItem GetItem(unsigned index) const { return index < GetCount() ? m_items[index] : CCmdItem(); }
     bool GetUndoable() const { return !m_undo_items.empty(); }
 
+    // Empties both lists; their storage stays for the next use.
+    void Reset() {
+        m_items.Reset();
+        m_undo_items.clear();
+    }
+
     // The undo items become the items and the other way round; undo and redo
     // rest on it. Neither list is reversed.
     void Swap() { m_items.Swap(m_undo_items); }
@@ -37,6 +43,10 @@ private:
             } else {
                 m_more.push_back(item);
             }
+        }
+        void Reset() {
+            m_first.reset();
+            m_more.clear();
         }
         unsigned GetCount() const { return m_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }

@@ -9,17 +9,19 @@
 
 CAudioOutManager* CApp2::i_audio_man = nullptr;
 std::atomic<bool> CApp2::i_restart_screen_resolution{false};
+CEngine* CApp2::i_engine = nullptr;
 
 CApp2::CApp2(const CVersion& version, int argc, char** argv) : CApp(version, argc, argv) {
-    Init();
+    Init(argc, argv);
 }
 
 CApp2::CApp2(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform)
     : CApp(version, argc, argv, makePlatform) {
-    Init();
+    Init(argc, argv);
 }
 
 CApp2::~CApp2() {
+    i_engine = nullptr;
     m_engine.reset();
     // After the engine, whose thread may still switch the sounds until it ends.
     delete i_audio_man;
@@ -32,7 +34,7 @@ CApp2::~CApp2() {
     }
 }
 
-void CApp2::Init() {
+void CApp2::Init(int argc, char** argv) {
     m_sdl = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!m_sdl) {
         Log("App", std::string("SDL could not start: ") + SDL_GetError(), 0);
@@ -45,8 +47,28 @@ void CApp2::Init() {
     PrintLogInfo();
     i_language_man = new CLanguageManager(IsSandbox());
     i_audio_man = new CAudioOutManager(true);
-    m_engine = std::make_unique<CEngine>();
+    m_engine = std::make_unique<CEngine>(argc, argv);
+    i_engine = m_engine.get();
     i_language_man->SetManagers(m_engine.get());
     DetermineMonitorSize(i_monitor_width, i_monitor_height);
     CheckForUpdate();
+}
+
+void CApp2::ExitApplication() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+TOem CApp2::GetOemApplication() {
+    switch (i_application) {
+    case apDuriraroz:
+    case apKManager:
+    case apVevevazuvUva:
+        return omOem;
+    case apNManager:
+        return omNorvane;
+    default:
+        return omMaker;
+    }
 }

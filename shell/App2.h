@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "device/CoreTypes.h"
 
 #include <atomic>
 #include <memory>
@@ -22,7 +23,13 @@ public:
     static CVersion GetUpdateVersion() { return i_update_version; }
     static std::string GetUpdateUrl() { return i_update_url; }
 
-    CEngine* GetEngine() const { return m_engine.get(); }
+    // The one engine root; null before it exists and after it is deleted.
+    static CEngine* i_engine;
+    static CEngine* GetEngine() { return i_engine; }
+    // Asks the main loop to quit; any thread.
+    static void ExitApplication();
+    // The brand family of the running application variant.
+    static TOem GetOemApplication();
 
     // The user-interface sound player, owned; null while there is none.
     static CAudioOutManager* i_audio_man;
@@ -34,7 +41,7 @@ public:
     static void RestartScreenResolution() { i_restart_screen_resolution = true; }
 
 private:
-    void Init();
+    void Init(int argc, char** argv);
 
     std::unique_ptr<CEngine> m_engine;
     bool m_sdl = false;

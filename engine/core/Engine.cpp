@@ -13,6 +13,7 @@
 #include "engine/core/FileManager.h"
 #include "engine/core/Options.h"
 #include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/cue/SelectionCue.h"
 #include "engine/cue/SelectionCuelist.h"
@@ -30,6 +31,7 @@
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/dashboard/DashboardSelection.h"
 #include "engine/dashboard/DashboardTempo.h"
+#include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/GoboManager.h"
 #include "engine/input/AudioInManager.h"
@@ -37,6 +39,7 @@
 #include "engine/input/OscRemote.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/matrix/Matrix.h"
+#include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/PatternManager.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/CITPManager.h"
@@ -48,7 +51,9 @@
 #include "engine/network/sAcnManager.h"
 #include "engine/personality/ColourManager.h"
 #include "engine/personality/PersManager.h"
+#include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
+#include "engine/programmer/GroupMember.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/SelectionAction.h"
@@ -58,7 +63,12 @@
 #include "engine/programmer/SelectionGroup.h"
 #include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
+#include "proxy/Proxy.h"
+#include "shell/App2.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 
 void (*CEngine::i_trace)(const char* step) = nullptr;
@@ -185,6 +195,7 @@ CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
     m_macros = 0;
     CApp::Log("EngineThread", "Open", 1);
 }
+
 
 CEngine::~CEngine() {
     CApp::Log("EngineThread", "Close", 1);
@@ -525,7 +536,14 @@ void CEngine::ClearAllManagers() {
 
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     std::lock_guard<std::mutex> lock(m_queue_lock);
-    queue.vectors[queue.fill_first ? 0 : 1].push_back(macro);
+    const size_t filled = queue.fill_first ? 0 : 1;
+    std::vector<CCmdMacro>& slots = queue.vectors[filled];
+    if (queue.used[filled] < slots.size()) {
+        slots[queue.used[filled]] = macro;
+    } else {
+        slots.push_back(macro);
+    }
+    ++queue.used[filled];
 }
 
 void CEngine::Send(const CCmdMacro& macro) {
@@ -536,10 +554,570 @@ void CEngine::Receive(const CCmdMacro& macro) {
     Append(m_to_engine, macro);
 }
 
+void CEngine::GetCommands() {
+    DrainToEngine([this](CCmdMacro& macro) {
+        m_macros.fetch_add(1, std::memory_order_relaxed);
+        HandleCommand(macro);
+    });
+}
+
+void CEngine::OnClockUi(float /*delta*/) {
+    // Without a proxy the traffic is dropped rather than kept forever.
+    DrainToGui([this](const CCmdMacro& macro) {
+        if (m_proxy != nullptr) {
+            m_proxy->SendToProxy(macro);
+        }
+    });
+}
+
+void CEngine::HandleCommand(CCmdMacro& macro) {
+    // The count is read again before every item.
+    for (unsigned i = 0; i < macro.GetCount(); ++i) {
+        Route(macro.GetItem(i));
+    }
+}
+
+namespace {
+
+template <class TPart> void Deliver(TPart* part, const char* step, const CCmdItem& item) {
+    if (part == nullptr) {
+        return;
+    }
+    if (CEngine::i_trace != nullptr) {
+        CEngine::i_trace(step);
+    }
+    part->Receive(item);
+}
+
+} // namespace
+
+void CEngine::Route(const CCmdItem& item) {
+    const int kind = static_cast<int>(item.GetRecepient());
+    if ((kind >= 6 && kind <= 18) || (kind >= 22 && kind <= 33)) {
+        Deliver(m_PersManager.get(), "route PersManager", item);
+        return;
+    }
+    if (kind >= 46 && kind <= 56) {
+        Deliver(m_CueManager.get(), "route CueManager", item);
+        return;
+    }
+    switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+        Deliver(m_ColourManager.get(), "route ColourManager", item);
+        break;
+    case 3:
+    case 4:
+        Deliver(m_PersManager.get(), "route PersManager", item);
+        break;
+    case 5:
+    case 37:
+        Deliver(m_FileBrowser.get(), "route FileBrowser", item);
+        break;
+    case 19:
+    case 20:
+    case 21:
+        Deliver(m_FixtureManager.get(), "route FixtureManager", item);
+        break;
+    case 36:
+        Deliver(m_FileManager.get(), "route FileManager", item);
+        break;
+    case 38:
+        Deliver(m_CommandLine.get(), "route CommandLine", item);
+        break;
+    case 39:
+    case 40:
+        Deliver(m_UniverseManager.get(), "route UniverseManager", item);
+        break;
+    case 41:
+    case 42:
+    case 43:
+        Deliver(m_GroupManager.get(), "route GroupManager", item);
+        break;
+    case 147:
+    case 148:
+        Deliver(m_CueManager.get(), "route CueManager", item);
+        break;
+    case 57:
+    case 58:
+    case 59:
+        Deliver(m_Programmer.get(), "route Programmer", item);
+        break;
+    case 60:
+    case 61:
+    case 62:
+    case 64:
+    case 65:
+    case 66:
+        Deliver(m_PlaybackManager.get(), "route PlaybackManager", item);
+        break;
+    case 63:
+        Deliver(m_Options.get(), "route Options", item);
+        break;
+    case 67:
+    case 68:
+    case 69:
+    case 70:
+    case 71:
+        Deliver(m_MidiManager.get(), "route MidiManager", item);
+        break;
+    case 72:
+        Trace("route Engine");
+        Process(item);
+        break;
+    case 73:
+    case 74:
+        Deliver(m_SelectionFixture.get(), "route SelectionFixture", item);
+        break;
+    case 77:
+        Deliver(m_AstronomicClock.get(), "route AstronomicClock", item);
+        break;
+    case 93:
+    case 94:
+        Deliver(m_CoreManager.get(), "route CoreManager", item);
+        break;
+    case 95:
+    case 96:
+        Deliver(m_FirmwareManager.get(), "route FirmwareManager", item);
+        break;
+    case 111:
+    case 112:
+        Deliver(m_BackupManager.get(), "route BackupManager", item);
+        break;
+    case 113:
+    case 114:
+        Deliver(m_DashboardProgrammer.get(), "route DashboardProgrammer", item);
+        break;
+    case 115:
+        Deliver(m_DashboardDisplay.get(), "route DashboardDisplay", item);
+        break;
+    case 116:
+        Deliver(m_DashboardMaster.get(), "route DashboardMaster", item);
+        break;
+    case 117:
+        Deliver(m_DashboardGroup.get(), "route DashboardGroup", item);
+        break;
+    case 118:
+        Deliver(m_DashboardPalette.get(), "route DashboardPalette", item);
+        break;
+    case 119:
+        Deliver(m_DashboardSelection.get(), "route DashboardSelection", item);
+        break;
+    case 120:
+        Deliver(m_DashboardFixture.get(), "route DashboardFixture", item);
+        break;
+    case 121:
+    case 123:
+        Deliver(m_DashboardBankFader.get(), "route DashboardBankFader", item);
+        break;
+    case 122:
+    case 124:
+        Deliver(m_DashboardBankButton.get(), "route DashboardBankButton", item);
+        break;
+    case 125:
+        Deliver(m_DashboardTempo.get(), "route DashboardTempo", item);
+        break;
+    case 126:
+        Deliver(m_DashboardCommand.get(), "route DashboardCommand", item);
+        break;
+    case 127:
+        Deliver(m_DashboardPlaybackButtonGrid.get(), "route DashboardPlaybackButtonGrid", item);
+        break;
+    case 128:
+    case 129:
+    case 130:
+    case 131:
+        Deliver(m_ActionManager.get(), "route ActionManager", item);
+        break;
+    case 134:
+    case 135:
+    case 136:
+        Deliver(m_Matrix.get(), "route Matrix", item);
+        break;
+    case 137:
+    case 138:
+    case 139:
+    case 140:
+        Deliver(m_PatternManager.get(), "route PatternManager", item);
+        break;
+    case 141:
+    case 142:
+    case 143:
+    case 144:
+        Deliver(m_PaletteManager.get(), "route PaletteManager", item);
+        break;
+    case 145:
+        Deliver(m_SelectionPalette.get(), "route SelectionPalette", item);
+        break;
+    case 146:
+        Deliver(m_SelectionGroup.get(), "route SelectionGroup", item);
+        break;
+    case 149:
+        Deliver(m_SelectionPlayback.get(), "route SelectionPlayback", item);
+        break;
+    case 150:
+        Deliver(m_SelectionLayer.get(), "route SelectionLayer", item);
+        break;
+    case 151:
+        Deliver(m_TimecodeManager.get(), "route TimecodeManager", item);
+        break;
+    case 153:
+        Deliver(m_SelectionCuelist.get(), "route SelectionCuelist", item);
+        break;
+    case 154:
+        Deliver(m_SelectionCue.get(), "route SelectionCue", item);
+        break;
+    case 155:
+        Deliver(m_SelectionActionlist.get(), "route SelectionActionlist", item);
+        break;
+    case 156:
+        Deliver(m_SelectionAction.get(), "route SelectionAction", item);
+        break;
+    case 157:
+        Deliver(m_SelectionActionTask.get(), "route SelectionActionTask", item);
+        break;
+    case 158:
+        Deliver(m_UdpManager.get(), "route UdpManager", item);
+        break;
+    case 159:
+        Deliver(m_OscManager.get(), "route OscManager", item);
+        break;
+    case 161:
+        Deliver(m_Dumper.get(), "route Dumper", item);
+        break;
+    case 162:
+        Deliver(m_DashboardPlaybackFaderGrid.get(), "route DashboardPlaybackFaderGrid", item);
+        break;
+    case 163:
+        Deliver(m_ArtNetManager.get(), "route ArtNetManager", item);
+        break;
+    case 164:
+        Deliver(m_sAcnManager.get(), "route sAcnManager", item);
+        break;
+    case 165:
+        Deliver(m_KiNetManager.get(), "route KiNetManager", item);
+        break;
+    case 166:
+        Deliver(m_CITPManager.get(), "route CITPManager", item);
+        break;
+    case 167:
+        Deliver(m_AudioInManager.get(), "route AudioInManager", item);
+        break;
+    default:
+        // The boot manager, the touch panels, kinds of other programs and
+        // unknown kinds: nobody here takes them.
+        break;
+    }
+}
+
+void CEngine::Process(const CCmdItem& item) {
+    if (item.GetCommand() != TCmdCommand::Call || m_CueManager == nullptr || m_Programmer == nullptr) {
+        return;
+    }
+    if (item.GetIndex() < 0 || item.GetIndexSub() < 0) {
+        return;
+    }
+    const CCuelist* cuelist = m_CueManager->GetItem(static_cast<unsigned>(item.GetIndex()));
+    if (cuelist == nullptr) {
+        return;
+    }
+    const CCue* cue = cuelist->GetItemCue(static_cast<unsigned>(item.GetIndexSub()));
+    if (cue == nullptr) {
+        return;
+    }
+    Trace("load Programmer");
+    m_Programmer->Load(cue);
+}
+
 void CEngine::NotifyUpwards(const CCmdItem& item) {
+    // One scratch macro per sending thread: nothing is allocated per report,
+    // and a reaction that reports in turn reuses it once this one is queued.
+    static thread_local CCmdMacro t_scratch;
+    t_scratch.Reset();
+    t_scratch.Add(item);
+    // The report reaches the GUI before anything its reactions send.
+    Send(t_scratch);
+    if (item.GetCommand() == TCmdCommand::Notify) {
+        React(item, item.GetArgument1().GetUnsigned());
+    } else if (item.GetRecepient() == TCmdRecepient::FixtureManager && item.GetCommand() == TCmdCommand::GetCount) {
+        // The patch reports a changed list as its new count.
+        OnNotifyFixtureManager(3);
+    }
+}
+
+void CEngine::React(const CCmdItem& item, unsigned code) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::FixtureManager:
+        OnNotifyFixtureManager(code);
+        break;
+    case TCmdRecepient::Fixture:
+    case TCmdRecepient::FixtureSub: {
+        if ((code != 6 && code != 96) || m_FixtureManager == nullptr || item.GetIndex() < 0) {
+            break;
+        }
+        const CFixture* fixture = m_FixtureManager->GetItem(static_cast<unsigned>(item.GetIndex()));
+        if (fixture == nullptr) {
+            break;
+        }
+        const CFixtureSub* sub = fixture;
+        if (item.GetRecepient() == TCmdRecepient::FixtureSub) {
+            sub = item.GetIndexSub() < 0 ? nullptr : fixture->GetItem(static_cast<unsigned>(item.GetIndexSub()));
+        }
+        if (sub != nullptr) {
+            OnNotifyFixtureSub(sub, code);
+        }
+        break;
+    }
+    case TCmdRecepient::GroupManager:
+        OnNotifyGroupManager(code);
+        break;
+    case TCmdRecepient::Group: {
+        if ((code != 0 && code != 3 && code != 1100 && code != 38 && code != 900) || m_GroupManager == nullptr ||
+            item.GetIndex() < 0) {
+            break;
+        }
+        const CGroup* group = m_GroupManager->GetItem(static_cast<unsigned>(item.GetIndex()));
+        if (group != nullptr) {
+            OnNotifyGroup(group, code);
+        }
+        break;
+    }
+    case TCmdRecepient::CueManager:
+        OnNotifyCueListManager(code);
+        break;
+    case TCmdRecepient::CueList:
+    case TCmdRecepient::CueListGlobal: {
+        if (code == 6 || code == 11 || code == 29 || code == 109 || code == 116 || code == 196 ||
+            m_CueManager == nullptr || item.GetIndex() < 0) {
+            break;
+        }
+        const unsigned index = static_cast<unsigned>(item.GetIndex());
+        CCuelist* cuelist = item.GetRecepient() == TCmdRecepient::CueList ? m_CueManager->GetItem(index)
+                                                                          : m_CueManager->GetItemGlobal(index);
+        if (cuelist != nullptr) {
+            OnNotifyCueList(cuelist, code);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CEngine::OnNotifyFixtureManager(unsigned code) {
+    if (code == 3) {
+        // Every reference to a sub-fixture is resolved again.
+        if (m_GroupManager != nullptr) {
+            Trace("refresh GroupManager");
+            m_GroupManager->Refresh(nullptr);
+        }
+        if (m_CueManager != nullptr) {
+            Trace("refresh CueManager");
+            m_CueManager->Refresh(nullptr);
+        }
+        if (m_PaletteManager != nullptr) {
+            Trace("refresh PaletteManager");
+            m_PaletteManager->Refresh(nullptr);
+        }
+    } else if (code == 117 && m_SelectionFixture != nullptr) {
+        Trace("clear SelectionFixture");
+        m_SelectionFixture->Clear();
+    }
+}
+
+void CEngine::OnNotifyFixtureSub(const CFixtureSub* sub, unsigned code) {
+    if (code == 6) {
+        RemoveFromSystemSub(sub);
+    } else if (code == 96) {
+        if (m_GroupManager != nullptr) {
+            Trace("refresh GroupManager");
+            m_GroupManager->Refresh(sub);
+        }
+        if (m_CueManager != nullptr) {
+            Trace("refresh CueManager");
+            m_CueManager->Refresh(sub);
+        }
+        if (m_SelectionFixture != nullptr) {
+            Trace("refresh SelectionFixture");
+            m_SelectionFixture->Refresh(sub);
+        }
+    }
+}
+
+void CEngine::OnNotifyGroupManager(unsigned code) {
+    if (code == 3 && m_CueManager != nullptr) {
+        Trace("rebuild CueManager");
+        m_CueManager->RebuildGlobals();
+    }
+}
+
+void CEngine::OnNotifyGroup(const CGroup* group, unsigned code) {
+    if (group == nullptr) {
+        return;
+    }
+    if (code == 0 || code == 3 || code == 1100) {
+        if (m_CueManager != nullptr) {
+            Trace("rebuild CueManager");
+            m_CueManager->RebuildGlobals();
+        }
+    } else if (code == 38) {
+        if (m_SelectionFixture != nullptr) {
+            Trace("update SelectionFixture");
+            m_SelectionFixture->UpdateGroups();
+        }
+    } else if (code == 900) {
+        for (unsigned i = 0; i < group->GetCount(); ++i) {
+            const CGroupMember* member = group->GetItem(i);
+            CFixtureSub* sub = member != nullptr ? member->GetFixtureSub() : nullptr;
+            if (sub != nullptr) {
+                Trace("refresh FixtureSub");
+                sub->Refresh(atDimmer);
+            }
+        }
+    }
+}
+
+void CEngine::OnNotifyCueListManager(unsigned code) {
+    if (code != 4 && code != 6 && code != 117 && m_PlaybackManager != nullptr) {
+        Trace("refresh PlaybackManager");
+        m_PlaybackManager->Refresh();
+    }
+}
+
+void CEngine::OnNotifyCueList(CCuelist* cuelist, unsigned code) {
+    if (cuelist == nullptr || m_PlaybackManager == nullptr) {
+        return;
+    }
+    if (code == 6 || code == 11 || code == 29 || code == 109 || code == 116 || code == 196) {
+        return;
+    }
+    Trace("change PlaybackManager");
+    m_PlaybackManager->OnChange(cuelist);
+    Trace("notify PlaybackManager");
+    m_PlaybackManager->DoNotify(cuelist, code);
+}
+
+void CEngine::RemoveFromSystem(const CFixture* fixture) {
+    if (fixture == nullptr) {
+        return;
+    }
+    RemoveFromSystemSub(fixture);
+    for (unsigned i = 0; i < fixture->GetCount(); ++i) {
+        RemoveFromSystemSub(fixture->GetItem(i));
+    }
+}
+
+void CEngine::RemoveFromSystemSub(const CFixtureSub* sub) {
+    if (sub == nullptr) {
+        return;
+    }
+    if (m_Programmer != nullptr) {
+        Trace("release Programmer");
+        m_Programmer->Release(sub);
+    }
+    if (m_GroupManager != nullptr) {
+        Trace("release GroupManager");
+        m_GroupManager->Release(sub);
+    }
+    if (m_CueManager != nullptr) {
+        Trace("release CueManager");
+        m_CueManager->Release(sub);
+    }
+    if (m_SelectionFixture != nullptr) {
+        Trace("remove SelectionFixture");
+        m_SelectionFixture->Remove(sub);
+    }
+    if (m_Matrix != nullptr) {
+        Trace("release Matrix");
+        m_Matrix->ReleaseFixture(sub);
+    }
+    if (m_PaletteManager != nullptr) {
+        Trace("release PaletteManager");
+        m_PaletteManager->ReleaseFixture(sub);
+    }
+}
+
+void CEngine::RemoveFromSystem(const CCue* cue) {
+    if (cue != nullptr && m_SelectionCue != nullptr) {
+        Trace("remove SelectionCue");
+        m_SelectionCue->Remove(cue);
+    }
+}
+
+namespace {
+
+// Takes the first entry equal to the object out of a selection's list and
+// tells the selection's proxy the new count.
+template <class TSelection, class TObject>
+void RemoveFirstFromSelection(TSelection* selection, std::vector<TObject*>& list, const TObject* object) {
+    const auto found = std::find(list.begin(), list.end(), object);
+    if (found == list.end()) {
+        return;
+    }
+    list.erase(found);
+    selection->UpdateProxy(TCmdCommand::GetCount, CArg(static_cast<unsigned>(list.size())));
+}
+
+} // namespace
+
+void CEngine::RemoveFromSystem(const CCuelist* cuelist) {
+    if (cuelist == nullptr) {
+        return;
+    }
+    if (m_PlaybackManager != nullptr) {
+        Trace("remove PlaybackManager");
+        m_PlaybackManager->Remove(cuelist);
+    }
+    if (m_SelectionCuelist != nullptr) {
+        Trace("remove SelectionCuelist");
+        RemoveFirstFromSelection(m_SelectionCuelist.get(), m_SelectionCuelist->GetCuelists(), cuelist);
+    }
+}
+
+void CEngine::RemoveFromSystem(const CMatrixLayer* layer) {
+    if (layer != nullptr && m_SelectionLayer != nullptr) {
+        Trace("remove SelectionLayer");
+        RemoveFirstFromSelection(m_SelectionLayer.get(), m_SelectionLayer->GetLayers(), layer);
+    }
+}
+
+void CEngine::SendToGui(TCmdCommand command) {
+    CCmdMacro macro;
+    macro.Add(CCmdItem(TCmdRecepient::Engine, command));
+    Send(macro);
+}
+
+void CEngine::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::Engine, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
     CCmdMacro macro;
     macro.Add(item);
     Send(macro);
+}
+
+void CEngine::Clear() {
+    SendToGui(TCmdCommand::Clear);
+}
+
+void CEngine::BeepSuccess() {
+    SendToGui(TCmdCommand::ccBeepSuccess);
+}
+
+void CEngine::BeepFailure() {
+    SendToGui(TCmdCommand::ccBeepFailure);
+}
+
+void CEngine::BeepPositive() {
+    SendToGui(TCmdCommand::ccBeepPositive);
+}
+
+void CEngine::BeepNegative() {
+    SendToGui(TCmdCommand::ccBeepNegative);
+}
+
+void CEngine::ExitApplication() {
+    CApp2::ExitApplication();
 }
 
 CDigest CEngine::CalculateDigest() const {

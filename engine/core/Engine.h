@@ -16,6 +16,8 @@ class CBackupManager;
 class CBeatSynthesiser;
 class CCITPManager;
 class CColourManager;
+class CCue;
+class CCuelist;
 class CCommandLine;
 class CCoreManager;
 class CCueManager;
@@ -35,11 +37,15 @@ class CDumper;
 class CFileBrowser;
 class CFileManager;
 class CFirmwareManager;
+class CFixture;
 class CFixtureManager;
+class CFixtureSub;
 class CGoboManager;
+class CGroup;
 class CGroupManager;
 class CKiNetManager;
 class CMatrix;
+class CMatrixLayer;
 class CMidiManager;
 class COptions;
 class COscManager;
@@ -66,12 +72,12 @@ class CTouchManager;
 class CUdpManager;
 class CUniverseManager;
 class CsAcnManager;
+struct SDL_Thread;
 
 // Engine thread
 class CActionTrigger;
 class CSchedular;
 enum TActionSource : uint32_t;
-struct SDL_Thread;
 
 // The root of the show engine: the end of every parent chain and the owner of
 // the two command queues between the GUI thread and the engine thread. Each
@@ -80,7 +86,11 @@ struct SDL_Thread;
 // other vector without it.
 class CEngine : public CEnginePart {
 public:
-    CEngine();
+    // The command line is handed on by the shell and not used. Starts the
+    // engine thread last.
+    CEngine(int argc, char** argv);
+    // Stops the engine thread before the parts go; macros still queued are
+    // dropped unhandled.
     ~CEngine() override;
     CEngine(const CEngine&) = delete;
     CEngine& operator=(const CEngine&) = delete;
@@ -89,7 +99,8 @@ public:
     void Receive(const CCmdItem&) override {}
     // Queues a copy for the GUI; any thread.
     void Send(const CCmdMacro& macro) override;
-    // Queues the item for the GUI as a macro of its own. Nothing is marked.
+    // Queues the item for the GUI, then lets the other managers react to a
+    // change notification. Nothing is marked.
     void NotifyUpwards(const CCmdItem& item) override;
     // The marking of stale digests ends below the root.
     void InvalidateDigest() override {}
@@ -98,6 +109,39 @@ public:
 
     // Queues a copy for the engine; any thread.
     void Receive(const CCmdMacro& macro);
+    // Engine thread, first thing of a cycle: routes every macro queued since
+    // the last call.
+    void GetCommands();
+    // Routes each item by its recipient kind to the part that owns the kind.
+    void HandleCommand(CCmdMacro& macro);
+    // The root's own commands (recipient 72).
+    void Process(const CCmdItem& item);
+    // GUI thread, once per frame: hands every queued macro to the root proxy.
+    void OnClockUi(float delta);
+
+    // One item for the GUI each, addressed to the root.
+    void Notify(unsigned code);
+    void Clear();
+    void BeepSuccess();
+    void BeepFailure();
+    void BeepPositive();
+    void BeepNegative();
+
+    // Called while an object is deleted: every other part lets it go. Parts
+    // already deleted are skipped.
+    void RemoveFromSystem(const CFixture* fixture);
+    void RemoveFromSystemSub(const CFixtureSub* sub);
+    void RemoveFromSystem(const CCue* cue);
+    void RemoveFromSystem(const CCuelist* cuelist);
+    void RemoveFromSystem(const CMatrixLayer* layer);
+
+    // Asks the shell to quit.
+    void ExitApplication();
+
+    // The engine thread's entry and body: start-up, the cycles until the
+    // stop flag is set, and the shutdown.
+    static int ThreadHandler(void* data);
+    void Execute();
 
     CDashboardMaster* GetDashboardMaster() const { return m_stop ? nullptr : m_DashboardMaster.get(); }
     CDashboardTempo* GetDashboardTempo() const { return m_stop ? nullptr : m_DashboardTempo.get(); }
@@ -185,12 +229,6 @@ public:
     template <class THandler> void DrainToGui(THandler&& handle) { Drain(m_to_gui, handle); }
 
     // Engine thread
-    // Builds the engine as the default constructor does, then starts the
-    // engine thread, which owns every part until the destructor stops it.
-    CEngine(int argc, char** argv);
-    static int ThreadHandler(void* data);
-    // Start-up, the cycles until the stop flag is set, and the shutdown.
-    void Execute();
     // The steps of Execute; public so that a test can run them one by one on
     // an engine without a thread.
     void StartUp();
@@ -201,31 +239,53 @@ public:
     void OnClock(float delta);
     // Raises the date and weekday events once per half second of `delta`s.
     void CreateClockActions(float delta);
-    // Hands on every macro that arrived from the GUI.
-    void GetCommands();
+protected:
+    // Everything but the engine thread: a test drains the queues by hand.
+    CEngine();
+
+    // The reactions to change notifications, each given the object that the
+    // notification's indices name.
+    void OnNotifyFixtureManager(unsigned code);
+    void OnNotifyFixtureSub(const CFixtureSub* sub, unsigned code);
+    void OnNotifyGroupManager(unsigned code);
+    void OnNotifyGroup(const CGroup* group, unsigned code);
+    void OnNotifyCueListManager(unsigned code);
+    void OnNotifyCueList(CCuelist* cuelist, unsigned code);
 
 private:
+    // Macros are kept by value as reusable slots: a drained slot is reset,
+    // not destroyed, and the next append assigns into it, so a steady flow
+    // of plain items allocates nothing.
     struct SQueue {
         // The first vector is filled while true, the second while false.
         bool fill_first = false;
         std::vector<CCmdMacro> vectors[2];
+        // Slots in use at the front of each vector.
+        size_t used[2] = {0, 0};
     };
 
     void Append(SQueue& queue, const CCmdMacro& macro);
 
     template <class THandler> void Drain(SQueue& queue, THandler& handle) {
-        std::vector<CCmdMacro>* filled;
+        size_t filled;
         {
             std::lock_guard<std::mutex> lock(m_queue_lock);
-            filled = &queue.vectors[queue.fill_first ? 0 : 1];
+            filled = queue.fill_first ? 0 : 1;
             queue.fill_first = !queue.fill_first;
         }
-        for (size_t i = 0; i < filled->size(); ++i) {
-            handle((*filled)[i]);
+        // The producer fills the other vector now; only this consumer touches
+        // this one until the next flip.
+        std::vector<CCmdMacro>& slots = queue.vectors[filled];
+        for (size_t i = 0; i < queue.used[filled]; ++i) {
+            handle(slots[i]);
+            slots[i].Reset();
         }
-        // The capacity stays for the next round.
-        filled->clear();
+        queue.used[filled] = 0;
     }
+
+    void Route(const CCmdItem& item);
+    void React(const CCmdItem& item, unsigned code);
+    void SendToGui(TCmdCommand command);
 
     // Guards both queues' selectors and the vectors being filled.
     std::mutex m_queue_lock;
@@ -239,8 +299,10 @@ private:
     }
 
     CProxy* m_proxy = nullptr;
-    // GUI-to-engine macros handled so far.
-    uint32_t m_macros = 0;
+    SDL_Thread* m_thread = nullptr;
+    // GUI-to-engine macros handled so far; logged by the GUI thread while the
+    // engine thread may still count.
+    std::atomic<uint32_t> m_macros{0};
 
     // Set once by the GUI thread when the shutdown begins.
     std::atomic<bool> m_stop{false};
@@ -307,7 +369,6 @@ private:
     // Engine thread
     void RaiseEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
     void TraceClock(const char* part, float delta) const;
-    SDL_Thread* m_thread = nullptr;
     // Seconds of cycles not yet turned into clock events.
     float m_clock_actions = 0.0f;
     // The instant the scheduler took at the start of the current cycle.

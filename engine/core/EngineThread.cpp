@@ -346,7 +346,3 @@ void CEngine::TraceClock(const char* part, float delta) const {
     }
 }
 
-// Until the routing arrives every macro is only counted.
-void CEngine::GetCommands() {
-    DrainToEngine([this](const CCmdMacro&) { ++m_macros; });
-}

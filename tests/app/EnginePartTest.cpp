@@ -1,6 +1,6 @@
 #include "app/EnginePart.h"
 #include "app/Subject.h"
-#include "engine/core/Engine.h"
+#include "engine/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ protected:
         }
     }
 
-    CEngine root;
+    CTestEngine root;
     CCountingPart manager{&root, TCmdRecepient::CueManager};
     CCountingPart child{&manager, TCmdRecepient::CueList};
     CCountingPart leaf{&child, TCmdRecepient::Cue};
@@ -136,7 +136,7 @@ TEST(EnginePart, TheBaseDigestIsTheEmptyMessageAndASubjectsIsZero) {
     EXPECT_EQ(part.GetDigest().GetString(), c_empty_message_sha1);
     CSubject subject;
     EXPECT_EQ(subject.GetDigest(), CDigest());
-    CEngine root;
+    CTestEngine root;
     EXPECT_EQ(root.GetDigest().GetString(), c_empty_message_sha1);
 }
 
@@ -152,7 +152,7 @@ TEST(EnginePart, WithoutAParentReportsOnlyMarkTheDigest) {
 
     part.SetEnginePartRecepient(TCmdRecepient::FixtureSub);
     EXPECT_EQ(part.GetRecipient(), TCmdRecepient::FixtureSub);
-    CEngine root;
+    CTestEngine root;
     TakeToGui(root);
     part.SetEnginePartParent(&root);
     part.UpdateProxy(TCmdCommand::SetLabel, CArg("y"));
@@ -162,7 +162,7 @@ TEST(EnginePart, WithoutAParentReportsOnlyMarkTheDigest) {
 }
 
 TEST(EnginePart, UpdateProxyFillsOnlyTheIndicesItIsGiven) {
-    CEngine root;
+    CTestEngine root;
     TakeToGui(root);
     CCountingPart part(&root, TCmdRecepient::Group);
     const TCmdCommand cmd = TCmdCommand::SetValue;

@@ -3,7 +3,7 @@
 #include "AppTestSupport.h"
 #include "app/Language.h"
 #include "app/Observer.h"
-#include "engine/core/Engine.h"
+#include "engine/TestEngine.h"
 #include "engine/core/Options.h"
 
 #include <gtest/gtest.h>
@@ -314,7 +314,7 @@ TEST_F(LanguageManager, SelectionReachesTheSettingsOffTheMainThread) {
     observer.AddSubject(&manager);
 
     // The settings' reset selects English before the manager knows them.
-    CEngine engine;
+    CTestEngine engine;
     COptions& options = *engine.GetOptions();
     EXPECT_EQ(manager.GetSelected(), "English");
     EXPECT_EQ(options.GetLanguage(), "English");

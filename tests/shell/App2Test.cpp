@@ -10,6 +10,7 @@
 #include "engine/core/Options.h"
 #include "gui/toolkit/SkinManager.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -131,6 +132,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
         // The settings' reset selected English while the engine was made.
         EXPECT_EQ(CApp::GetLanguageManager()->GetSelected(), "English");
         EXPECT_EQ(app.GetEngine()->GetOptions()->GetLanguage(), "English");
+        EXPECT_EQ(CApp2::i_engine, app.GetEngine());
         EXPECT_EQ(CApp::Translate("open", false), "Open it");
 
         EXPECT_TRUE(CApp::IsUpdateAvailable());
@@ -142,6 +144,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
               (std::vector<std::string>{"platform made: clock", "update check: clock logger languages English",
                                         "platform deleted: clock logger languages"}));
 
+    EXPECT_EQ(CApp2::GetEngine(), nullptr);
     // Afterwards nothing is left to log to or translate with.
     EXPECT_FALSE(CApp::i_platform);
     EXPECT_FALSE(CApp::i_logger);
@@ -184,6 +187,33 @@ TEST_F(App2, StartsWithoutAnUpdateServer) {
     EXPECT_EQ(CApp2::GetUpdateVersion(), CVersion());
     EXPECT_EQ(CApp2::GetUpdateUrl(), "");
     CApp::i_force_software_renderer = false;
+}
+
+TEST(App2Services, ExitApplicationPostsAQuitEvent) {
+    // Without SDL's events it is a no-op.
+    CApp2::ExitApplication();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    CApp2::ExitApplication();
+    SDL_Event event;
+    ASSERT_EQ(SDL_PollEvent(&event), 1);
+    EXPECT_EQ(event.type, static_cast<Uint32>(SDL_QUIT));
+    EXPECT_EQ(SDL_PollEvent(&event), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(App2Services, TheOemFamilyFollowsTheVariant) {
+    const TApplication previous = CApp::i_application;
+    for (int variant = 0; variant <= 19; ++variant) {
+        CApp::i_application = TApplication(variant);
+        const TOem expected = variant == 1 || variant == 8 || variant == 13 ? omOem
+                              : variant == 9                                ? omNorvane
+                                                                            : omMaker;
+        EXPECT_EQ(CApp2::GetOemApplication(), expected) << variant;
+    }
+    CApp::i_application = previous;
+    EXPECT_EQ(CApp2::GetAudioOutManager(), nullptr);
+    EXPECT_EQ(CApp2::GetEngine(), nullptr);
 }
 
 } // namespace

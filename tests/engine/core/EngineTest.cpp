@@ -1,14 +1,22 @@
-#include "engine/core/Engine.h"
+#include "engine/TestEngine.h"
+#include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/SelectionCuelist.h"
 #include "engine/cue/SelectionPlayback.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardGroup.h"
 #include "engine/dashboard/DashboardPalette.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/matrix/MatrixLayer.h"
+#include "engine/programmer/Group.h"
 #include "engine/programmer/SelectionLayer.h"
+#include "proxy/Proxy.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,7 +51,7 @@ void DrainStartNotices(CEngine& engine) {
 }
 
 TEST(Engine, IsTheRootOfEveryChain) {
-    CEngine engine;
+    CTestEngine engine;
     EXPECT_EQ(engine.GetRecipient(), TCmdRecepient::Engine);
     engine.GetDigest();
     // Neither a report nor an item for the engine changes its digest.
@@ -56,7 +64,7 @@ TEST(Engine, IsTheRootOfEveryChain) {
 }
 
 TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
-    CEngine engine;
+    CTestEngine engine;
     DrainStartNotices(engine);
     engine.Send(MacroOf(TCmdRecepient::Cue, 1));
     engine.Receive(MacroOf(TCmdRecepient::Cue, 10));
@@ -75,7 +83,7 @@ TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
 }
 
 TEST(Engine, MacrosQueuedWhileDrainingWaitForTheNextDrain) {
-    CEngine engine;
+    CTestEngine engine;
     DrainStartNotices(engine);
     engine.Send(MacroOf(TCmdRecepient::Cue, 1));
     engine.Send(MacroOf(TCmdRecepient::Cue, 2));
@@ -127,7 +135,7 @@ void ExpectEveryNumberOnceInOrder(const std::vector<unsigned>& arrived) {
 }
 
 TEST(Engine, ReportsCrossToTheGuiThreadOnceEachAndInOrder) {
-    CEngine engine;
+    CTestEngine engine;
     DrainStartNotices(engine);
     CPart manager(&engine, TCmdRecepient::CueManager);
     CPart cuelist(&manager, TCmdRecepient::CueList);
@@ -138,7 +146,7 @@ TEST(Engine, ReportsCrossToTheGuiThreadOnceEachAndInOrder) {
 }
 
 TEST(Engine, CommandsCrossToTheEngineThreadOnceEachAndInOrder) {
-    CEngine engine;
+    CTestEngine engine;
     const auto arrived = RunAcrossThreads([&](unsigned n) { engine.Receive(MacroOf(TCmdRecepient::Cue, n)); },
                                           [&](const auto& take) { engine.DrainToEngine(take); });
     ExpectEveryNumberOnceInOrder(arrived);
@@ -388,7 +396,7 @@ TEST(EngineParts, CreatedWiredClearedAndDeletedInTheirOrders) {
     g_checked_shutdown = false;
     CEngine::i_trace = &Record;
     {
-        CEngine engine;
+        CTestEngine engine;
         EXPECT_EQ(g_steps.size(), c_created.size() + c_wired.size());
         EXPECT_NE(engine.GetCueManager(), nullptr);
         EXPECT_NE(engine.GetAudioInManager(), nullptr);
@@ -417,7 +425,7 @@ TEST(EngineParts, UniversalGridIsAtMostOneGrid) {
     };
     const SCase cases[] = {
         {120, true, false, false}, {117, false, true, false}, {118, false, false, true}, {72, false, false, false}};
-    CEngine engine;
+    CTestEngine engine;
     for (const SCase& c : cases) {
         engine.SetUniversalGrid(TCmdRecepient(c.grid));
         EXPECT_EQ(engine.GetDashboardFixture()->GetUniversalSelection(), c.fixture) << c.grid;
@@ -427,6 +435,502 @@ TEST(EngineParts, UniversalGridIsAtMostOneGrid) {
     EXPECT_FALSE(engine.GetSuperUser());
     EXPECT_EQ(engine.GetScreenSize(), 8);
     EXPECT_TRUE(engine.GetEnableSounds());
+}
+
+} // namespace
+
+namespace {
+
+// What the engine root did, as its trace steps, while a test listens.
+std::vector<std::string> g_bus_steps;
+std::function<void(const std::string&)> g_on_step;
+
+void RecordBusStep(const char* step) {
+    g_bus_steps.emplace_back(step);
+    if (g_on_step) {
+        g_on_step(step);
+    }
+}
+
+CCmdItem ItemOf(int recipient, TCmdCommand command = TCmdCommand::Notify, unsigned argument = 0, int index = -1,
+                int indexSub = -1) {
+    CCmdItem item(TCmdRecepient(recipient), command);
+    item.SetArgument1(CArg(argument));
+    item.SetIndex(index);
+    item.SetIndexSub(indexSub);
+    return item;
+}
+
+CCmdMacro MacroOfKinds(const std::vector<int>& kinds) {
+    CCmdMacro macro;
+    for (int kind : kinds) {
+        macro.Add(ItemOf(kind));
+    }
+    return macro;
+}
+
+// Every item the GUI side was given, in order.
+class CRecordingProxy : public CProxy {
+public:
+    void SendToProxy(const CCmdMacro& macro) override {
+        for (unsigned i = 0; i < macro.GetCount(); ++i) {
+            items.push_back(macro.GetItem(i));
+        }
+    }
+    std::vector<CCmdItem> items;
+};
+
+class EngineBus : public testing::Test {
+protected:
+    void SetUp() override {
+        m_engine.SetProxy(&m_proxy);
+        // What the engine's making queued for the GUI is not looked at.
+        m_engine.OnClockUi(0.0f);
+        m_proxy.items.clear();
+        g_bus_steps.clear();
+        CEngine::i_trace = &RecordBusStep;
+    }
+    void TearDown() override {
+        CEngine::i_trace = nullptr;
+        g_on_step = nullptr;
+    }
+
+    // The steps of one action, the trace emptied first.
+    template <class TAction> std::vector<std::string> StepsOf(TAction action) {
+        g_bus_steps.clear();
+        action();
+        return g_bus_steps;
+    }
+
+    // Recipient, command and first argument of every item the GUI got.
+    std::vector<std::vector<unsigned>> ToGui() {
+        m_proxy.items.clear();
+        m_engine.OnClockUi(0.0f);
+        std::vector<std::vector<unsigned>> items;
+        for (const CCmdItem& item : m_proxy.items) {
+            items.push_back({static_cast<unsigned>(item.GetRecepient()), static_cast<unsigned>(item.GetCommand()),
+                             item.GetArgument1().GetUnsigned()});
+        }
+        return items;
+    }
+
+    CTestEngine m_engine;
+    CRecordingProxy m_proxy;
+};
+
+// The receiver of each recipient kind, as ranges of kinds.
+struct SRoute {
+    int first, last;
+    const char* receiver; // null: nobody takes the kind
+};
+
+const SRoute c_routes[] = {
+    {0, 2, "ColourManager"},
+    {3, 4, "PersManager"},
+    {5, 5, "FileBrowser"},
+    {6, 18, "PersManager"},
+    {19, 21, "FixtureManager"},
+    {22, 33, "PersManager"},
+    {34, 35, nullptr},
+    {36, 36, "FileManager"},
+    {37, 37, "FileBrowser"},
+    {38, 38, "CommandLine"},
+    {39, 40, "UniverseManager"},
+    {41, 43, "GroupManager"},
+    {44, 45, nullptr},
+    {46, 56, "CueManager"},
+    {57, 59, "Programmer"},
+    {60, 62, "PlaybackManager"},
+    {63, 63, "Options"},
+    {64, 66, "PlaybackManager"},
+    {67, 71, "MidiManager"},
+    {72, 72, "Engine"},
+    {73, 74, "SelectionFixture"},
+    {75, 76, nullptr},
+    {77, 77, "AstronomicClock"},
+    {78, 92, nullptr},
+    {93, 94, "CoreManager"},
+    {95, 96, "FirmwareManager"},
+    {97, 110, nullptr},
+    {111, 112, "BackupManager"},
+    {113, 114, "DashboardProgrammer"},
+    {115, 115, "DashboardDisplay"},
+    {116, 116, "DashboardMaster"},
+    {117, 117, "DashboardGroup"},
+    {118, 118, "DashboardPalette"},
+    {119, 119, "DashboardSelection"},
+    {120, 120, "DashboardFixture"},
+    {121, 121, "DashboardBankFader"},
+    {122, 122, "DashboardBankButton"},
+    {123, 123, "DashboardBankFader"},
+    {124, 124, "DashboardBankButton"},
+    {125, 125, "DashboardTempo"},
+    {126, 126, "DashboardCommand"},
+    {127, 127, "DashboardPlaybackButtonGrid"},
+    {128, 131, "ActionManager"},
+    {132, 133, nullptr},
+    {134, 136, "Matrix"},
+    {137, 140, "PatternManager"},
+    {141, 144, "PaletteManager"},
+    {145, 145, "SelectionPalette"},
+    {146, 146, "SelectionGroup"},
+    {147, 148, "CueManager"},
+    {149, 149, "SelectionPlayback"},
+    {150, 150, "SelectionLayer"},
+    {151, 151, "TimecodeManager"},
+    {152, 152, nullptr},
+    {153, 153, "SelectionCuelist"},
+    {154, 154, "SelectionCue"},
+    {155, 155, "SelectionActionlist"},
+    {156, 156, "SelectionAction"},
+    {157, 157, "SelectionActionTask"},
+    {158, 158, "UdpManager"},
+    {159, 159, "OscManager"},
+    {160, 160, nullptr},
+    {161, 161, "Dumper"},
+    {162, 162, "DashboardPlaybackFaderGrid"},
+    {163, 163, "ArtNetManager"},
+    {164, 164, "sAcnManager"},
+    {165, 165, "KiNetManager"},
+    {166, 166, "CITPManager"},
+    {167, 167, "AudioInManager"},
+    {168, 168, nullptr},
+};
+
+TEST_F(EngineBus, EveryKindReachesItsReceiver) {
+    int next = 0;
+    for (const SRoute& route : c_routes) {
+        ASSERT_EQ(route.first, next) << "the table leaves a gap";
+        next = route.last + 1;
+        for (int kind = route.first; kind <= route.last; ++kind) {
+            CCmdMacro macro = MacroOfKinds({kind});
+            const auto steps = StepsOf([&] { m_engine.HandleCommand(macro); });
+            const std::vector<std::string> expected =
+                route.receiver != nullptr ? std::vector<std::string>{std::string("route ") + route.receiver}
+                                          : std::vector<std::string>{};
+            EXPECT_EQ(steps, expected) << "kind " << kind;
+        }
+    }
+    EXPECT_EQ(next, 169);
+    // Kinds nobody knows, and an item whose kind was never set.
+    for (int kind : {-1, 188, 200, 100000}) {
+        CCmdMacro macro = MacroOfKinds({kind});
+        EXPECT_TRUE(StepsOf([&] { m_engine.HandleCommand(macro); }).empty()) << kind;
+    }
+    CCmdMacro empty;
+    empty.Add(CCmdItem());
+    EXPECT_TRUE(StepsOf([&] { m_engine.HandleCommand(empty); }).empty());
+}
+
+TEST_F(EngineBus, AMacroIsSplitInItemOrderWithinOneDrain) {
+    struct SCase {
+        std::vector<int> kinds;
+        std::vector<std::string> steps;
+    };
+    const SCase cases[] = {
+        {{3, 19, 63}, {"route PersManager", "route FixtureManager", "route Options"}},
+        {{63, 19, 3}, {"route Options", "route FixtureManager", "route PersManager"}},
+        // Ignored kinds leave the other items of the macro alone.
+        {{34, 19, 160, 63, 168}, {"route FixtureManager", "route Options"}},
+        {{34, 160, 168}, {}},
+    };
+    for (const SCase& c : cases) {
+        m_engine.Receive(MacroOfKinds(c.kinds));
+        EXPECT_EQ(StepsOf([&] { m_engine.GetCommands(); }), c.steps);
+        EXPECT_TRUE(StepsOf([&] { m_engine.GetCommands(); }).empty());
+    }
+}
+
+TEST_F(EngineBus, AMacroReceivedWhileRoutingWaitsForTheNextDrain) {
+    m_engine.Receive(MacroOfKinds({19, 3}));
+    m_engine.Receive(MacroOfKinds({41}));
+    g_on_step = [this](const std::string& step) {
+        if (step == "route FixtureManager") {
+            m_engine.Receive(MacroOfKinds({63}));
+        }
+    };
+    EXPECT_EQ(StepsOf([&] { m_engine.GetCommands(); }),
+              (std::vector<std::string>{"route FixtureManager", "route PersManager", "route GroupManager"}));
+    g_on_step = nullptr;
+    EXPECT_EQ(StepsOf([&] { m_engine.GetCommands(); }), (std::vector<std::string>{"route Options"}));
+}
+
+TEST_F(EngineBus, CallWithoutSuchACuelistOrCueLeavesTheProgrammerAlone) {
+    const std::pair<int, int> indices[] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 0}, {7, 3}, {100000, 0}, {0, 100000}};
+    for (const auto& [cuelist, cue] : indices) {
+        CCmdMacro macro;
+        macro.Add(ItemOf(72, TCmdCommand::Call, 0, cuelist, cue));
+        m_engine.Receive(macro);
+        EXPECT_EQ(StepsOf([&] { m_engine.GetCommands(); }), (std::vector<std::string>{"route Engine"}))
+            << cuelist << "/" << cue;
+    }
+    // The root's other commands are not its to handle either, and it answers none.
+    for (TCmdCommand command : {TCmdCommand::Notify, TCmdCommand::Clear, TCmdCommand::ccBeepSuccess}) {
+        m_engine.Process(ItemOf(72, command, 0, 0, 0));
+    }
+    EXPECT_TRUE(ToGui().empty());
+}
+
+TEST_F(EngineBus, EngineTrafficReachesTheProxyInOrder) {
+    CPart fixtures(&m_engine, TCmdRecepient::FixtureManager);
+    CCmdMacro two;
+    two.Add(ItemOf(48, TCmdCommand::GetLabel, 1));
+    two.Add(ItemOf(48, TCmdCommand::GetLabel, 2));
+    m_engine.Send(two);
+    fixtures.UpdateProxy(TCmdCommand::GetCount, CArg(4u));
+    m_engine.Notify(5);
+    m_engine.Clear();
+    m_engine.BeepSuccess();
+    m_engine.BeepFailure();
+    m_engine.BeepPositive();
+    m_engine.BeepNegative();
+    EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{48, 15, 1},
+                                                           {48, 15, 2},
+                                                           {19, 1, 4},
+                                                           {72, 0, 5},
+                                                           {72, 12, 0},
+                                                           {72, 259, 0},
+                                                           {72, 260, 0},
+                                                           {72, 261, 0},
+                                                           {72, 262, 0}}));
+    // An empty queue delivers nothing.
+    EXPECT_TRUE(ToGui().empty());
+
+    // Without a proxy the traffic is dropped, not kept for later.
+    m_engine.SetProxy(nullptr);
+    m_engine.Notify(1);
+    m_engine.OnClockUi(0.0f);
+    m_engine.SetProxy(&m_proxy);
+    EXPECT_TRUE(ToGui().empty());
+}
+
+TEST_F(EngineBus, ReusedSlotsCarryOnlyTheirNewMacro) {
+    CCmdMacro big;
+    big.Add(ItemOf(48, TCmdCommand::GetLabel, 1));
+    CCmdItem text(TCmdRecepient::Cue, TCmdCommand::SetLabel);
+    text.SetArgument1(CArg(std::string(200, 'x')));
+    big.Add(text);
+    big.AddUndo(ItemOf(48, TCmdCommand::SetLabel, 3));
+    m_engine.Send(big);
+    m_engine.Send(big);
+    ToGui();
+
+    m_engine.Notify(7);
+    m_proxy.items.clear();
+    m_engine.OnClockUi(0.0f);
+    ASSERT_EQ(m_proxy.items.size(), 1u);
+    EXPECT_EQ(m_proxy.items[0].GetRecepient(), TCmdRecepient::Engine);
+    EXPECT_EQ(m_proxy.items[0].GetArgument1().GetUnsigned(), 7u);
+    EXPECT_EQ(m_proxy.items[0].GetArgument1().GetString(), "");
+
+    // The same in the other direction, where the routed items show.
+    m_engine.Receive(MacroOfKinds({19, 63, 3}));
+    m_engine.GetCommands();
+    m_engine.Receive(MacroOfKinds({41}));
+    EXPECT_EQ(StepsOf([&] { m_engine.GetCommands(); }), (std::vector<std::string>{"route GroupManager"}));
+}
+
+// Reports reach the GUI first; then the other managers react by the kind,
+// the command and the code.
+TEST_F(EngineBus, NotificationsReachTheGuiAndThenTheReactions) {
+    const std::vector<std::string> list_changed = {"refresh GroupManager", "refresh CueManager",
+                                                   "refresh PaletteManager"};
+    struct SCase {
+        CCmdItem item;
+        std::vector<std::string> steps;
+    };
+    const SCase cases[] = {
+        {ItemOf(19, TCmdCommand::Notify, 3), list_changed},
+        {ItemOf(19, TCmdCommand::Notify, 117), {"clear SelectionFixture"}},
+        {ItemOf(19, TCmdCommand::Notify, 6), {}},
+        // The patch reports a changed list as its count, whatever the count.
+        {ItemOf(19, TCmdCommand::GetCount, 3), list_changed},
+        {ItemOf(19, TCmdCommand::GetCount, 117), list_changed},
+        {ItemOf(19, TCmdCommand::GetCount, 0), list_changed},
+        // Value updates carry values, not codes.
+        {ItemOf(19, TCmdCommand::GetLabel, 117), {}},
+        {ItemOf(20, TCmdCommand::GetLabel, 6, 0), {}},
+        {ItemOf(46, TCmdCommand::GetCount, 3), {}},
+        // Objects the indices do not name: nothing.
+        {ItemOf(20, TCmdCommand::Notify, 6, 0), {}},
+        {ItemOf(21, TCmdCommand::Notify, 6, 0, 1), {}},
+        {ItemOf(21, TCmdCommand::Notify, 96, -1, -1), {}},
+        {ItemOf(42, TCmdCommand::Notify, 3, 0), {}},
+        {ItemOf(47, TCmdCommand::Notify, 3, 0), {}},
+        {ItemOf(52, TCmdCommand::Notify, 3, 100000), {}},
+        {ItemOf(41, TCmdCommand::Notify, 3), {"rebuild CueManager"}},
+        {ItemOf(41, TCmdCommand::Notify, 4), {}},
+        {ItemOf(46, TCmdCommand::Notify, 0), {"refresh PlaybackManager"}},
+        {ItemOf(46, TCmdCommand::Notify, 3), {"refresh PlaybackManager"}},
+        {ItemOf(46, TCmdCommand::Notify, 113), {"refresh PlaybackManager"}},
+        {ItemOf(46, TCmdCommand::Notify, 4), {}},
+        {ItemOf(46, TCmdCommand::Notify, 6), {}},
+        {ItemOf(46, TCmdCommand::Notify, 117), {}},
+        {ItemOf(57, TCmdCommand::Notify, 3), {}},
+        {ItemOf(72, TCmdCommand::Notify, 3), {}},
+        {ItemOf(188, TCmdCommand::Notify, 3), {}},
+    };
+    for (const SCase& c : cases) {
+        const auto steps = StepsOf([&] { m_engine.NotifyUpwards(c.item); });
+        EXPECT_EQ(steps, c.steps) << static_cast<int>(c.item.GetRecepient()) << " "
+                                  << static_cast<int>(c.item.GetCommand()) << " "
+                                  << c.item.GetArgument1().GetUnsigned();
+        EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{static_cast<unsigned>(c.item.GetRecepient()),
+                                                                static_cast<unsigned>(c.item.GetCommand()),
+                                                                c.item.GetArgument1().GetUnsigned()}}));
+    }
+}
+
+TEST_F(EngineBus, WhatAReactionSendsFollowsTheNotification) {
+    g_on_step = [this](const std::string& step) {
+        if (step == "refresh CueManager") {
+            m_engine.Notify(99);
+        }
+    };
+    m_engine.NotifyUpwards(ItemOf(19, TCmdCommand::GetCount, 12));
+    EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{19, 1, 12}, {72, 0, 99}}));
+}
+
+TEST_F(EngineBus, ReactionsToTheObjectsANotificationNames) {
+    CFixture fixture(nullptr);
+    CCuelist cuelist(nullptr);
+    CGroup group(nullptr);
+    const std::vector<std::string> released = {"release Programmer", "release GroupManager", "remove SelectionFixture",
+                                               "release Matrix", "release PaletteManager"};
+    std::vector<std::string> six = released;
+    six.insert(six.begin() + 2, "release CueManager");
+    struct SCase {
+        std::function<void()> action;
+        std::vector<std::string> steps;
+    };
+    const SCase cases[] = {
+        {[&] { m_engine.OnNotifyFixtureSub(&fixture, 6); }, six},
+        {[&] { m_engine.OnNotifyFixtureSub(&fixture, 96); },
+         {"refresh GroupManager", "refresh CueManager", "refresh SelectionFixture"}},
+        {[&] { m_engine.OnNotifyFixtureSub(&fixture, 4); }, {}},
+        {[&] { m_engine.OnNotifyFixtureSub(nullptr, 6); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 3); }, {"change PlaybackManager", "notify PlaybackManager"}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 4); }, {"change PlaybackManager", "notify PlaybackManager"}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 109); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 116); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 196); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 6); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 11); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, 29); }, {}},
+        {[&] { m_engine.OnNotifyCueList(nullptr, 3); }, {}},
+        {[&] { m_engine.OnNotifyGroup(&group, 0); }, {"rebuild CueManager"}},
+        {[&] { m_engine.OnNotifyGroup(&group, 3); }, {"rebuild CueManager"}},
+        {[&] { m_engine.OnNotifyGroup(&group, 1100); }, {"rebuild CueManager"}},
+        {[&] { m_engine.OnNotifyGroup(&group, 38); }, {"update SelectionFixture"}},
+        // A group without patched members refreshes nobody's dimmer.
+        {[&] { m_engine.OnNotifyGroup(&group, 900); }, {}},
+        {[&] { m_engine.OnNotifyGroup(&group, 6); }, {}},
+        {[&] { m_engine.OnNotifyGroup(nullptr, 3); }, {}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(StepsOf(cases[i].action), cases[i].steps) << "case " << i;
+    }
+    // Reactions send nothing of their own to the GUI here.
+    EXPECT_TRUE(ToGui().empty());
+}
+
+TEST_F(EngineBus, DeletedObjectsLeaveEveryOtherPart) {
+    CFixture fixture(nullptr);
+    CCue cue(nullptr);
+    EXPECT_EQ(StepsOf([&] { m_engine.RemoveFromSystem(&fixture); }),
+              (std::vector<std::string>{"release Programmer", "release GroupManager", "release CueManager",
+                                        "remove SelectionFixture", "release Matrix", "release PaletteManager"}));
+    EXPECT_EQ(StepsOf([&] { m_engine.RemoveFromSystem(&cue); }), (std::vector<std::string>{"remove SelectionCue"}));
+    EXPECT_TRUE(StepsOf([&] {
+                    m_engine.RemoveFromSystem(static_cast<const CFixture*>(nullptr));
+                    m_engine.RemoveFromSystemSub(nullptr);
+                    m_engine.RemoveFromSystem(static_cast<const CCue*>(nullptr));
+                    m_engine.RemoveFromSystem(static_cast<const CCuelist*>(nullptr));
+                    m_engine.RemoveFromSystem(static_cast<const CMatrixLayer*>(nullptr));
+                }).empty());
+    EXPECT_TRUE(ToGui().empty());
+}
+
+TEST_F(EngineBus, ADeletedCuelistOrLayerLeavesTheSelectionOnce) {
+    CCuelist a(nullptr), b(nullptr);
+    std::vector<CCuelist*>& cuelists = m_engine.GetSelectionCuelist()->GetCuelists();
+    cuelists = {&a, &b, &a};
+    EXPECT_EQ(StepsOf([&] { m_engine.RemoveFromSystem(&a); }),
+              (std::vector<std::string>{"remove PlaybackManager", "remove SelectionCuelist"}));
+    EXPECT_EQ(cuelists, (std::vector<CCuelist*>{&b, &a}));
+    EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{153, 1, 2}}));
+    // One not selected changes nothing and reports nothing.
+    CCuelist c(nullptr);
+    m_engine.RemoveFromSystem(&c);
+    EXPECT_EQ(cuelists, (std::vector<CCuelist*>{&b, &a}));
+    EXPECT_TRUE(ToGui().empty());
+
+    CMatrixLayer first(nullptr), second(nullptr);
+    std::vector<CMatrixLayer*>& layers = m_engine.GetSelectionLayer()->GetLayers();
+    layers = {&second, &first, &second};
+    m_engine.RemoveFromSystem(&second);
+    EXPECT_EQ(layers, (std::vector<CMatrixLayer*>{&first, &second}));
+    m_engine.RemoveFromSystem(&second);
+    m_engine.RemoveFromSystem(&second);
+    EXPECT_EQ(layers, (std::vector<CMatrixLayer*>{&first}));
+    EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{150, 1, 2}, {150, 1, 1}}));
+    cuelists.clear();
+    layers.clear();
+}
+
+TEST(EngineBusLifetime, MacrosLeftAtDestructionAreDroppedUnhandled) {
+    {
+        CTestEngine engine;
+        CRecordingProxy proxy;
+        engine.SetProxy(&proxy);
+        engine.Receive(MacroOfKinds({19, 63}));
+        engine.Notify(3);
+        g_bus_steps.clear();
+        CEngine::i_trace = &RecordBusStep;
+    }
+    CEngine::i_trace = nullptr;
+    for (const std::string& step : g_bus_steps) {
+        EXPECT_NE(step.rfind("route ", 0), 0u) << step;
+    }
+}
+
+// Commands sent by another thread while the engine side routes them: each is
+// routed once and in the order sent (the kinds repeat 3, 19, 63).
+TEST(EngineBusLifetime, CommandsFromAnotherThreadAreRoutedOnceEachInOrder) {
+    CTestEngine engine;
+    std::vector<std::string> routed;
+    routed.reserve(c_items);
+    static std::vector<std::string>* i_routed = nullptr;
+    i_routed = &routed;
+    CEngine::i_trace = [](const char* step) { i_routed->emplace_back(step); };
+    const int kinds[] = {3, 19, 63};
+    std::atomic<bool> done{false};
+    std::thread gui([&] {
+        for (unsigned n = 0; n < c_items; ++n) {
+            engine.Receive(MacroOfKinds({kinds[n % 3]}));
+        }
+        done = true;
+    });
+    while (!done) {
+        engine.GetCommands();
+    }
+    gui.join();
+    engine.GetCommands();
+    CEngine::i_trace = nullptr;
+    i_routed = nullptr;
+    const char* names[] = {"route PersManager", "route FixtureManager", "route Options"};
+    ASSERT_EQ(routed.size(), c_items);
+    for (unsigned n = 0; n < c_items; ++n) {
+        ASSERT_EQ(routed[n], names[n % 3]) << n;
+    }
+}
+
+TEST(EngineBusLifetime, ThePublicEngineRunsItsThreadUntilDeleted) {
+    char program[] = "LantaraPro";
+    char* argv[] = {program, nullptr};
+    CEngine engine(1, argv);
+    engine.Receive(MacroOfKinds({19}));
+    EXPECT_NE(engine.GetOptions(), nullptr);
 }
 
 } // namespace

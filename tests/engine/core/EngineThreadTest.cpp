@@ -7,6 +7,7 @@
 #include "base/WeekdayAndTime.h"
 #include "device/Dumper.h"
 #include "engine/core/Options.h"
+#include "engine/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ public:
 };
 
 TEST_F(EngineThread, StartUpSelectsTheStoredLanguageThenLoadsLibrariesAndTheLastShow) {
-    CEngine engine;
+    CTestEngine engine;
     engine.GetOptions()->SetLanguage("Deutsch");
     CRecordingLanguages languages;
     CApp::i_language_man = &languages;
@@ -173,12 +174,12 @@ std::vector<std::string> CycleSteps(float recorded) {
 }
 
 TEST_F(EngineThread, ACycleClocksThePartsInOrder) {
-    CEngine engine;
+    CTestEngine engine;
     EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(0.025f));
 }
 
 TEST_F(EngineThread, WhileTheDumperRecordsTheShowAdvancesOneFramePerCycle) {
-    CEngine engine;
+    CTestEngine engine;
     engine.GetDumper()->SetRecordingIndex(0);
     engine.GetDumper()->SetSampleRate(30);
     EXPECT_EQ(Run(engine, 1).at(0), CycleSteps(1.0f / 30));
@@ -200,7 +201,7 @@ std::vector<unsigned> CyclesWith(const std::vector<std::vector<std::string>>& cy
 
 TEST_F(EngineThread, SavesOnEvery401stCycleAndTheShowOnlyWithAutomaticSaving) {
     for (bool automatic : {true, false}) {
-        CEngine engine;
+        CTestEngine engine;
         engine.GetOptions()->SetAutoSave(automatic);
         const auto cycles = Run(engine, 802);
         EXPECT_EQ(CyclesWith(cycles, "save Options"), (std::vector<unsigned>{401, 802})) << automatic;
@@ -235,7 +236,7 @@ void GuiRefreshesTheClock(const std::string& step) {
 }
 
 TEST_F(EngineThread, ClockEventsEveryTwentiethCycleCarryTheInstantOfThatCycle) {
-    CEngine engine;
+    CTestEngine engine;
     g_time = m_time.get();
     g_instants.clear();
     g_on_step = &GuiRefreshesTheClock;
@@ -259,7 +260,7 @@ TEST_F(EngineThread, ClockEventsEveryTwentiethCycleCarryTheInstantOfThatCycle) {
 }
 
 TEST_F(EngineThread, ALongDeltaRaisesOnePairPerCall) {
-    CEngine engine;
+    CTestEngine engine;
     CEngine::i_trace = &Record;
     std::vector<size_t> pairs;
     const auto pairs_so_far = [] { return Steps().size() / 2; };
@@ -274,7 +275,7 @@ TEST_F(EngineThread, ALongDeltaRaisesOnePairPerCall) {
 }
 
 TEST_F(EngineThread, StoppedBeforeTheFirstCycleItStillLoadsRaisesSavesAndClears) {
-    CEngine engine;
+    CTestEngine engine;
     engine.StopThread();
     CEngine::i_trace = &Record;
     engine.Execute();

@@ -3,6 +3,7 @@
 #include "app/AppTestSupport.h"
 #include "app/LanguageManager.h"
 #include "engine/core/Engine.h"
+#include "engine/TestEngine.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/input/AudioInManager.h"
@@ -115,7 +116,7 @@ protected:
     // A new engine, which loads the settings file, with its start-up reports
     // taken away.
     COptions& Start() {
-        m_engine = std::make_unique<CEngine>();
+        m_engine = std::make_unique<CTestEngine>();
         Items(*m_engine);
         return *m_engine->GetOptions();
     }
@@ -153,7 +154,7 @@ protected:
 };
 
 TEST_F(Options, ANewObjectHasTheDefaults) {
-    m_engine = std::make_unique<CEngine>();
+    m_engine = std::make_unique<CTestEngine>();
     // The reset at construction, then the loading finds no file.
     EXPECT_EQ(Reports(*m_engine), Codes({136, 4, 120, 0}));
     const COptions& options = *m_engine->GetOptions();

@@ -1,0 +1,3 @@
+#include "proxy/Proxy.h"
+
+void CProxy::SendToProxy(const CCmdMacro& /*macro*/) {}
