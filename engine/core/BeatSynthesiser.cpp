@@ -11,5 +11,9 @@ void CBeatSynthesiser::ClearManagers() {}
 void CBeatSynthesiser::OnClock(float /*delta*/) {}
 
 bool CBeatSynthesiser::GetBreak() const {
-    return false;
+    return m_break;
+}
+
+void CBeatSynthesiser::SetBreak(bool on) {
+    m_break = on;
 }

@@ -15,7 +15,9 @@ public:
     void OnClock(float delta);
     // True while the tempo is halted.
     bool GetBreak() const;
+    void SetBreak(bool on);
 
 private:
     CEngine* m_engine;
+    bool m_break = false;
 };

@@ -1,6 +1,6 @@
 #include "engine/cue/BaseCuelistManager.h"
 
-#include "base/Tvar.h"
+#include "engine/cue/CueNames.h"
 
 namespace {
 
@@ -9,14 +9,9 @@ const char* const c_strings_generator_order[] = {"Forward", "Reversed", "Zigzag"
 } // namespace
 
 std::string CBaseCuelistManager::CueGeneratorOrderToString(TCueGeneratorOrder order) {
-    return order <= cgoUnknown ? c_strings_generator_order[order] : "Unknown";
+    return cuenames::ToString(c_strings_generator_order, order);
 }
 
 TCueGeneratorOrder CBaseCuelistManager::StringToCueGeneratorOrder(const std::string& text) {
-    for (uint32_t i = 0; i < cgoUnknown; ++i) {
-        if (tvar::EqualsIC(text, c_strings_generator_order[i])) {
-            return static_cast<TCueGeneratorOrder>(i);
-        }
-    }
-    return cgoUnknown;
+    return cuenames::StringTo(c_strings_generator_order, text, cgoUnknown);
 }

@@ -5,3 +5,7 @@ CCue::CCue(CEnginePart* parent) : CEnginePart(parent, TCmdRecepient::Cue) {}
 CCue::~CCue() = default;
 
 void CCue::Receive(const CCmdItem& /*item*/) {}
+
+bool SortOnCueNumber(const CCue* a, const CCue* b) {
+    return b->GetNumber() > a->GetNumber();
+}

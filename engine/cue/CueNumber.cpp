@@ -32,3 +32,9 @@ CCueNumber::CCueNumber(const std::string& text) {
             ReadPart(text.substr(point + 1, second == std::string::npos ? std::string::npos : second - point - 1));
     }
 }
+
+void CCueNumber::ParseOneBased(const std::string& text) {
+    *this = CCueNumber(text);
+    m_major = static_cast<uint16_t>(m_major - 1u);
+    m_minor = static_cast<uint16_t>(m_minor - 1u);
+}

@@ -26,6 +26,13 @@ enum TTempoDivider : uint32_t {
     tdUnknown = 7
 };
 
+// How a cuelist's values compete in the fixture pipes.
+enum TPrecedence : uint32_t { prHtp = 0, prLtp = 1, prNone = 2 };
+
+// What follows the last cue of a cuelist; 4 is what an unknown name reads as
+// and behaves as Off.
+enum TClRepeat : uint32_t { rpLoop = 0, rpBounce = 1, rpRandom = 2, rpOff = 3, rpUnknown = 4 };
+
 // Commands a playback can be given.
 enum TPlaybackCommand : uint32_t {
     pcStart = 0,

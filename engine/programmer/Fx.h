@@ -1,8 +1,13 @@
 #pragma once
 
+#include "base/Attribute.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class CColour8;
+class CFxAdmin;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -28,6 +33,10 @@ enum TShape : uint32_t {
 // sign is the direction), with what size (0..1) and phase (-1..1 cycles).
 class CFx {
 public:
+    static constexpr double c_half_pi = 1.5707963267948966;
+    static constexpr double c_one_and_half_pi = 4.71238898038469;
+    static constexpr double c_double_pi = 6.283185307179586;
+
     CFx() = default;
 
     TShape GetShape() const { return m_shape; }
@@ -55,6 +64,9 @@ public:
 
     static std::string ShapeToString(TShape shape);
     static TShape StringToShape(const std::string& name);
+    // The shapes the attribute offers, in dialog order; None alone for an
+    // attribute that carries no FX.
+    static void GetAllowedShapes(TAttribute attribute, std::vector<TShape>& shapes);
 
     // "shape|speed|size|size|phase"; the reader keeps what it read before the
     // first field that is not a number.
@@ -64,6 +76,17 @@ public:
     // Child elements "algorithm", "speed", "size" and "offset".
     void Save(TiXmlElement* element) const;
     void Load(TiXmlNode* node);
+
+    // The angle step in radians for dt seconds: the speed works on an
+    // exponential curve, negative runs backwards.
+    double GetTimeDelta(double dt) const;
+    // Seconds of one cycle at the engine rate; infinite at speed 0.
+    double GetDuration() const;
+
+    // The output for the runtime's current position, into the runtime.
+    void Calculate(CFxAdmin& admin) const;
+    // The Random shape's point and colour; draws a new move when one is due.
+    void CalculateRandom(CFxAdmin& admin, double& x, double& y, CColour8& colour) const;
 
 private:
     // Not a number counts as 0.

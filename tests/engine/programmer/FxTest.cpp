@@ -1,10 +1,14 @@
 #include "engine/programmer/Fx.h"
+#include "engine/EngineTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,7 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"1|2|3|0.5|9", 1, 2.0f, 0.5f, 9.0f},
                     LoadCase{"+3|-0.5|1e-1|0.2|0.25|7|x", 3, -0.5f, 0.2f, 0.25f},
                     LoadCase{"x|0.5|1|1|0", 0, 0.0f, 0.0f, 0.0f}, LoadCase{"5||1|1|0", 5, 0.0f, 0.0f, 0.0f},
-                    LoadCase{"5|0.5 |1|1|0", 5, 0.0f, 0.0f, 0.0f}, LoadCase{"-1|1", 4294967295u, 1.0f, 0.0f, 0.0f}));
+                    LoadCase{"5|0.5 |1|1|0", 5, 0.0f, 0.0f, 0.0f}, LoadCase{"-1|1", 4294967295u, 1.0f, 0.0f, 0.0f},
+                    // A whole text that is no shape number: reset, nothing read.
+                    LoadCase{"nan", 0, 0.0f, 0.0f, 0.0f}, LoadCase{"-inf", 0, 0.0f, 0.0f, 0.0f},
+                    LoadCase{"+2|+0.5", 2, 0.5f, 0.0f, 0.0f}, LoadCase{"3|1e999|1|1|0", 3, 0.0f, 0.0f, 0.0f},
+                    LoadCase{"6|0.5|1|1|0.25junk", 6, 0.5f, 1.0f, 0.0f},
+                    // Fields past the fifth are ignored, however many.
+                    LoadCase{"7|0.1|0.2|0.3|0.4|x|y|z|1|2|3|4|5|6", 7, 0.1f, 0.3f, 0.4f},
+                    LoadCase{"|1|1|1|1", 0, 0.0f, 0.0f, 0.0f}));
+
+TEST(Fx, TextFormIgnoresTheProcessLocale) {
+    // A locale with a decimal comma, where one is installed.
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
+        GTEST_SKIP() << "no locale with a decimal comma";
+    }
+    CFx fx;
+    fx.SetSpeed(0.3f);
+    const std::string text = fx.SaveToString();
+    CFx back;
+    back.LoadFromString("0|0.3|0.5|0.5|0");
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(text, "0|0.300000012|0|0|0");
+    EXPECT_EQ(back.GetSpeed(), 0.3f);
+    EXPECT_EQ(back.GetSize(), 0.5f);
+}
 
 TEST(Fx, TextRoundTripKeepsSpecialNumbers) {
     CFx fx;
@@ -140,6 +168,72 @@ TEST(Fx, XmlLoadTakesOtherNamesAndSkipsBadChildren) {
     fx.Load(nullptr);
     fx.Save(nullptr);
     EXPECT_EQ(fx.GetShape(), shPan);
+}
+
+TEST(Fx, XmlRoundTripThroughAFile) {
+    const std::string path = (CEngineTestEnvironment::GetHome() / "fx.xml").string();
+    {
+        TiXmlDocument document;
+        TiXmlElement* root = new TiXmlElement("argument");
+        document.LinkEndChild(root);
+        MakeFx(shRandom, -0.25f, 0.75f, 0.5f).Save(root);
+        ASSERT_TRUE(document.SaveFile(path.c_str()));
+    }
+    TiXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(path.c_str()));
+    CFx back;
+    back.Load(document.RootElement());
+    EXPECT_EQ(back, MakeFx(shRandom, -0.25f, 0.75f, 0.5f));
+}
+
+TEST(Fx, XmlLoadKeepsWhatItCannotRead) {
+    // A shape number above the table from the text form is stored as read;
+    // its name is empty and an XML reader keeps the shape it has.
+    CFx fx;
+    fx.LoadFromString("20|0.5|1|1|0");
+    EXPECT_EQ(static_cast<uint32_t>(fx.GetShape()), 20u);
+    EXPECT_EQ(CFx::ShapeToString(fx.GetShape()), "");
+
+    TiXmlDocument document;
+    document.Parse("<a><algorithm></algorithm><speed>1e999</speed><size>nan</size><phase>-inf</phase>"
+                   "<offset>0.5x</offset><size_x>  </size_x><speed>0.25</speed></a>");
+    fx.Load(document.RootElement());
+    EXPECT_EQ(static_cast<uint32_t>(fx.GetShape()), 20u);
+    EXPECT_EQ(fx.GetSpeed(), 0.25f);
+    EXPECT_TRUE(std::isnan(fx.GetSize()));
+    EXPECT_EQ(fx.GetPhase(), -std::numeric_limits<float>::infinity());
+}
+
+TEST(Fx, AllowedShapes) {
+    struct Case {
+        TAttribute attribute;
+        std::vector<TShape> shapes;
+    };
+    const Case cases[] = {
+        {atShape, {shNone, shCircle, shEight, shInfinity, shSquare, shPan, shTilt, shRandom}},
+        {atIntensityFx, {shNone, shSinus, shStep, shRamp, shInverseRamp}},
+        {atIrisFx, {shNone, shSinus, shStep, shRamp, shInverseRamp}},
+        {atColourMixFx, {shNone, shRainbow, shRandom}},
+        {atDimmer, {shNone}},
+        {static_cast<TAttribute>(60), {shNone}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TShape> shapes = {shRainbow, shRainbow};
+        CFx::GetAllowedShapes(c.attribute, shapes);
+        EXPECT_EQ(shapes, c.shapes) << c.attribute;
+    }
+}
+
+TEST(Fx, SpeedCurve) {
+    EXPECT_NEAR(MakeFx(shCircle, 1.0f, 1.0f, 0.0f).GetTimeDelta(0.025), 0.1887, 1e-4);
+    EXPECT_NEAR(MakeFx(shCircle, -1.0f, 1.0f, 0.0f).GetTimeDelta(0.025), -0.1887, 1e-4);
+    EXPECT_EQ(MakeFx(shCircle, 0.0f, 1.0f, 0.0f).GetTimeDelta(0.025), 0.0);
+    // (1.025^3.5 - 1) per cycle at speed 0.5.
+    EXPECT_NEAR(MakeFx(shCircle, 0.5f, 1.0f, 0.0f).GetTimeDelta(0.025), std::pow(1.025, 3.5) - 1.0, 1e-12);
+
+    EXPECT_NEAR(MakeFx(shCircle, 1.0f, 1.0f, 0.0f).GetDuration(), 0.8325, 1e-3);
+    EXPECT_NEAR(MakeFx(shCircle, -1.0f, 1.0f, 0.0f).GetDuration(), 0.8325, 1e-3);
+    EXPECT_TRUE(std::isinf(CFx().GetDuration()));
 }
 
 } // namespace

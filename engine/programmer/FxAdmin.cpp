@@ -1,0 +1,80 @@
+#include "engine/programmer/FxAdmin.h"
+
+#include "engine/core/BeatSynthesiser.h"
+#include "engine/core/Engine.h"
+#include "engine/programmer/Fx.h"
+#include "shell/App2.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+// x brought into [0, period). Remainders keep a huge step from looping and an
+// infinite one from reaching the output; what is not finite counts as 0.
+double Wrap(double x, double period) {
+    if (!std::isfinite(x)) {
+        return 0.0;
+    }
+    double r = std::fmod(x, period);
+    if (r < 0.0) {
+        r += period;
+    }
+    // A tiny negative remainder rounds up to the period itself.
+    return r < period ? r : 0.0;
+}
+
+double Finite(double x) {
+    return std::isfinite(x) ? x : 0.0;
+}
+
+} // namespace
+
+CFxAdmin::CFxAdmin(TArgumentType type) : m_value(type) {}
+
+void CFxAdmin::Reset(bool random) {
+    m_angle = 0.0;
+    m_phase = random ? static_cast<double>(std::rand()) * CFx::c_double_pi / 2147483647.0 : 0.0;
+}
+
+void CFxAdmin::AddTimeDelta(double delta) {
+    if (GetBreak()) {
+        return;
+    }
+    delta = Finite(delta);
+    m_angle = Wrap(m_angle + delta, CFx::c_double_pi);
+    const double flip = m_flip_time + delta;
+    if (flip >= std::numbers::pi || flip < 0.0) {
+        m_flip_time = Wrap(flip, std::numbers::pi);
+        m_flip_pending = true;
+    } else {
+        m_flip_time = flip;
+    }
+}
+
+void CFxAdmin::SubtractTime(double delta) {
+    if (GetBreak()) {
+        return;
+    }
+    delta = Finite(delta);
+    m_angle = Finite(m_angle - delta);
+    m_flip_time = Finite(m_flip_time - delta);
+}
+
+void CFxAdmin::SetPhase(double phase) {
+    m_phase = Finite(phase);
+}
+
+double CFxAdmin::GetPosition() const {
+    return Wrap(Finite(m_phase * CFx::c_double_pi) + m_angle, CFx::c_double_pi);
+}
+
+bool CFxAdmin::GetBreak() const {
+    const CEngine* engine = CApp2::GetEngine();
+    if (!engine) {
+        return false;
+    }
+    const CBeatSynthesiser* beat = engine->GetBeatSynthesiser();
+    return beat && beat->GetBreak();
+}
