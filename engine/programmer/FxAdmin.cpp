@@ -14,6 +14,10 @@ namespace {
 // x brought into [0, period). Remainders keep a huge step from looping and an
 // infinite one from reaching the output; what is not finite counts as 0.
 double Wrap(double x, double period) {
+    // Each cycle moves by less than a turn: most calls end here.
+    if (x >= 0.0 && x < period) {
+        return x;
+    }
     if (!std::isfinite(x)) {
         return 0.0;
     }
