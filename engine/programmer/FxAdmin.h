@@ -47,9 +47,9 @@ private:
     CColour8 m_target_colour;
     bool m_flip_pending = true;
     CArg m_value;
-    // Radians, in [0, 2*pi).
+    // Radians, in [0, 2*pi) once advanced; going back leaves it unwrapped.
     double m_angle = 0.0;
-    // Radians since the last random move, in [0, pi).
+    // Radians since the last random move, in [0, pi) once advanced.
     double m_flip_time = 0.0;
     // Cycles.
     double m_phase = 0.0;
