@@ -43,6 +43,7 @@ function(lantara_link_dependencies target)
         Boost::date_time
         PkgConfig::SDL2
         PkgConfig::SDL2_NET
+        PkgConfig::SDL2_IMAGE
         PkgConfig::TINYXML
         PkgConfig::CURL
         Threads::Threads)

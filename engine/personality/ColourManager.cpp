@@ -1,10 +1,452 @@
 #include "engine/personality/ColourManager.h"
+
+#include "app/App.h"
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
+#include "engine/personality/ColourItem.h"
+#include "engine/personality/ColourLibrary.h"
 
-CColourManager::CColourManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::ColourManager) {}
+#include <tinyxml.h>
 
-CColourManager::~CColourManager() = default;
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+#include <utility>
 
-void CColourManager::Receive(const CCmdItem& /*item*/) {}
+namespace fs = std::filesystem;
 
-void CColourManager::Load() {}
+namespace {
+
+const char* const c_source = "ColourManager";
+
+void Log(const std::string& message) {
+    CApp::Log(c_source, message, 1);
+}
+
+fs::path ColoursFolder() {
+    const fs::path common = CApp::GetPathCommonData();
+    return common.empty() ? fs::path() : common / "Colours";
+}
+
+fs::path ChooseSource() {
+    const fs::path shared = CApp::GetPathResourcesShared();
+    if (shared.empty()) {
+        return fs::path();
+    }
+    std::error_code ec;
+    return fs::is_directory(shared / "colours", ec) ? shared / "colours" : shared / "Colours";
+}
+
+// The "*.xml" files of a folder in file-name order; the listing itself comes unsorted.
+std::vector<fs::path> SortedXmlFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!folder.empty()) {
+        tvar::GetFilenames(folder, "*.xml", files, true);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// True when a folder is there afterwards.
+bool EnsureFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        return true;
+    }
+    fs::create_directory(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        Log("Failed to create directory: " + folder.string());
+        return false;
+    }
+    return true;
+}
+
+template <class T> int Position(const std::vector<T*>& list, const T* item) {
+    const auto it = std::find(list.begin(), list.end(), item);
+    return item == nullptr || it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- lock
+
+CColourManager::CWriteLock::CWriteLock(const CColourManager* manager) : m_manager(manager) {
+    if (m_manager == nullptr) {
+        return;
+    }
+    if (m_manager->m_writer.load() != std::this_thread::get_id()) {
+        m_manager->m_mutex.lock();
+        m_manager->m_writer.store(std::this_thread::get_id());
+    }
+    ++m_manager->m_write_depth;
+}
+
+CColourManager::CWriteLock::~CWriteLock() {
+    if (m_manager == nullptr) {
+        return;
+    }
+    if (--m_manager->m_write_depth == 0) {
+        m_manager->m_writer.store(std::thread::id());
+        m_manager->m_mutex.unlock();
+    }
+}
+
+CColourManager::CReadLock::CReadLock(const CColourManager* manager) {
+    if (manager != nullptr && manager->m_writer.load() != std::this_thread::get_id()) {
+        manager->m_mutex.lock_shared();
+        m_manager = manager;
+    }
+}
+
+CColourManager::CReadLock::~CReadLock() {
+    if (m_manager != nullptr) {
+        m_manager->m_mutex.unlock_shared();
+    }
+}
+
+// ---------------------------------------------------------------- life
+
+CColourManager::CColourManager(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::ColourManager), m_engine(engine), m_folder(ColoursFolder()),
+      m_version_file(m_folder), m_source(ChooseSource()) {
+    CopyToUserDir();
+}
+
+CColourManager::~CColourManager() {
+    DeleteLibraries();
+    Notify(c_notify_list);
+    while (!m_palettes.empty()) {
+        delete m_palettes.back();
+        m_palettes.pop_back();
+    }
+    Notify(c_notify_destroyed);
+}
+
+void CColourManager::DeleteLibraries() {
+    while (!m_libraries.empty()) {
+        delete m_libraries.back();
+        m_libraries.pop_back();
+    }
+}
+
+// ---------------------------------------------------------------- files
+
+void CColourManager::CopyToUserDir() {
+    // Without a data folder there is nowhere to copy to.
+    if (!m_folder.empty() && m_version_file.OutOfDate()) {
+        CopyFilesToUserDirectory();
+    }
+}
+
+void CColourManager::CopyFilesToUserDirectory() {
+    Log("Copying files from " + m_source.string());
+    if (m_folder.empty()) {
+        return;
+    }
+    const fs::path factory = m_folder / "Factory";
+    EnsureFolder(m_folder);
+    std::error_code ec;
+    fs::remove_all(factory, ec);
+    if (ec) {
+        Log("Failed to delete directory: " + factory.string());
+    }
+    bool complete = EnsureFolder(factory);
+    EnsureFolder(m_folder / "User");
+
+    std::error_code source_ec;
+    if (m_source.empty() || !fs::is_directory(m_source, source_ec)) {
+        // Nothing shipped counts as a failed copy, tried again at the next start.
+        complete = false;
+    }
+    for (const fs::path& file : SortedXmlFiles(m_source)) {
+        std::error_code copy_ec;
+        fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_ec);
+        if (copy_ec) {
+            Log("Failed to copy file: " + file.string());
+            complete = false;
+        }
+    }
+    // Recorded only for a complete copy, so that a failed one is tried again.
+    if (complete && !m_version_file.Save()) {
+        Log("Failed to write " + m_version_file.GetPath().string());
+    }
+}
+
+void CColourManager::Load() {
+    CWriteLock lock(this);
+    Log("Loading from \"" + m_folder.string() + "\"");
+    if (!m_folder.empty()) {
+        for (const char* sub : {"Factory", "User"}) {
+            for (const fs::path& file : SortedXmlFiles(m_folder / sub)) {
+                LoadFile(file);
+            }
+        }
+    }
+    std::stable_sort(m_palettes.begin(), m_palettes.end(), CColourLibrary::SortLT);
+    char text[96];
+    std::snprintf(text, sizeof text, "%u families loaded (%u colours)", GetCount(), GetCountColours());
+    Log(text);
+    Notify(c_notify_list);
+    SetModified(false);
+}
+
+void CColourManager::LoadFile(const fs::path& file) {
+    CWriteLock lock(this);
+    TiXmlDocument document(file.string().c_str());
+    if (!document.LoadFile(TIXML_ENCODING_UNKNOWN)) {
+        Log("Error loading file \"" + file.string() + "\", error = \"" + document.ErrorDesc() + "\"");
+        return;
+    }
+    const TiXmlElement* show = document.FirstChildElement("show");
+    if (show == nullptr) {
+        return;
+    }
+    // One value for the whole file: a colour text that does not parse repeats the one before it.
+    CColour8 value(0, 0, 0, 255);
+    for (const TiXmlElement* libraries = show->FirstChildElement("libraries"); libraries != nullptr;
+         libraries = libraries->NextSiblingElement("libraries")) {
+        for (const TiXmlElement* element = libraries->FirstChildElement(); element != nullptr;
+             element = element->NextSiblingElement()) {
+            const char* label_text = element->Attribute("label");
+            const std::string label = label_text != nullptr ? label_text : "";
+            const char* palette_text = element->Attribute("palette");
+            const bool palette = palette_text != nullptr && std::string(palette_text) == "true";
+
+            CColourLibrary* library = FindLibrary(label);
+            if (library == nullptr) {
+                library = new CColourLibrary(this, label);
+                if (palette) {
+                    m_palettes.push_back(library);
+                    library->SetPalette(true);
+                } else {
+                    m_libraries.push_back(library);
+                }
+            }
+            for (const TiXmlElement* colour = element->FirstChildElement(); colour != nullptr;
+                 colour = colour->NextSiblingElement()) {
+                const char* colour_label = colour->Attribute("label");
+                const char* text = colour->GetText();
+                value.Parse(text != nullptr ? text : "");
+                library->Add(colour_label != nullptr ? colour_label : "", value, true);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- list
+
+CColourLibrary* CColourManager::Add() {
+    CWriteLock lock(this);
+    char text[32];
+    std::string label;
+    // One more number than there are libraries is always free.
+    for (unsigned number = 1;; ++number) {
+        std::snprintf(text, sizeof text, "%s%02u", "Library", number);
+        if (FindLibrary(text) == nullptr) {
+            label = text;
+            break;
+        }
+    }
+    CColourLibrary* library = new CColourLibrary(this, label);
+    m_libraries.push_back(library);
+    Notify(c_notify_list);
+    m_modified = true;
+    return library;
+}
+
+void CColourManager::Clear() {
+    CWriteLock lock(this);
+    if (m_libraries.empty()) {
+        return;
+    }
+    DeleteLibraries();
+    Notify(c_notify_list);
+}
+
+void CColourManager::Move(const CColourLibrary* library, int steps) {
+    CWriteLock lock(this);
+    int index = IndexOf(library);
+    if (index < 0 || steps == 0) {
+        return;
+    }
+    bool moved = false;
+    for (; steps > 0 && static_cast<size_t>(index) + 1 < m_libraries.size(); --steps, ++index) {
+        std::swap(m_libraries[static_cast<size_t>(index)], m_libraries[static_cast<size_t>(index) + 1]);
+        moved = true;
+    }
+    for (; steps < 0 && index > 0; ++steps, --index) {
+        std::swap(m_libraries[static_cast<size_t>(index)], m_libraries[static_cast<size_t>(index) - 1]);
+        moved = true;
+    }
+    if (moved) {
+        m_modified = true;
+        Notify(c_notify_list);
+    }
+}
+
+CColourLibrary* CColourManager::GetItem(unsigned index) const {
+    return index < m_libraries.size() ? m_libraries[index] : nullptr;
+}
+
+CColourLibrary* CColourManager::FindLibrary(const std::string& label) const {
+    for (CColourLibrary* library : m_libraries) {
+        if (tvar::EqualsIC(library->GetLabel(), label)) {
+            return library;
+        }
+    }
+    return nullptr;
+}
+
+CColourLibrary* CColourManager::GetItem(const std::string& label) const {
+    CReadLock lock(this);
+    return FindLibrary(label);
+}
+
+int CColourManager::IndexOf(const CColourLibrary* library) const {
+    return Position(m_libraries, library);
+}
+
+CColourLibrary* CColourManager::GetItemPalette(unsigned index) const {
+    return index < m_palettes.size() ? m_palettes[index] : nullptr;
+}
+
+int CColourManager::IndexOfPalette(const CColourLibrary* library) const {
+    return Position(m_palettes, library);
+}
+
+CColourLibrary* CColourManager::GetPalette(unsigned count) const {
+    CReadLock lock(this);
+    for (CColourLibrary* palette : m_palettes) {
+        if (palette->GetCount() == count) {
+            return palette;
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- colours
+
+unsigned CColourManager::GetCountColours() const {
+    CReadLock lock(this);
+    unsigned count = 0;
+    for (const CColourLibrary* library : m_libraries) {
+        count += library->GetCount();
+    }
+    return count;
+}
+
+CColourItem* CColourManager::GetItemColour(const std::string& label) const {
+    CReadLock lock(this);
+    for (const CColourLibrary* library : m_libraries) {
+        for (unsigned i = 0; i < library->GetCount(); ++i) {
+            CColourItem* colour = library->GetItem(i);
+            if (tvar::EqualsIC(colour->GetLabel(), label)) {
+                return colour;
+            }
+        }
+    }
+    return nullptr;
+}
+
+CColourItem* CColourManager::GetItemColour(const CColour8& value) const {
+    CReadLock lock(this);
+    for (const CColourLibrary* library : m_libraries) {
+        for (unsigned i = 0; i < library->GetCount(); ++i) {
+            CColourItem* colour = library->GetItem(i);
+            if (colour->GetColour() == value) {
+                return colour;
+            }
+        }
+    }
+    return nullptr;
+}
+
+CColour8 CColourManager::StringToColour(const std::string& text) const {
+    {
+        CReadLock lock(this);
+        if (const CColourItem* named = GetItemColour(text)) {
+            return named->GetColour();
+        }
+    }
+    CColour8 colour(0, 0, 0, 255);
+    colour.Parse(text);
+    return colour;
+}
+
+std::string CColourManager::ColourToString(const CColour8& colour) const {
+    CReadLock lock(this);
+    for (const CColourLibrary* library : m_libraries) {
+        std::string name = library->ColourToString(colour);
+        if (!name.empty()) {
+            return name;
+        }
+    }
+    return colour.GetString();
+}
+
+// ---------------------------------------------------------------- state
+
+bool CColourManager::GetModified() const {
+    CReadLock lock(this);
+    return m_modified || std::any_of(m_libraries.begin(), m_libraries.end(),
+                                     [](const CColourLibrary* library) { return library->GetModified(); });
+}
+
+void CColourManager::SetModified(bool modified) {
+    CWriteLock lock(this);
+    m_modified = modified;
+    if (!modified) {
+        for (CColourLibrary* library : m_libraries) {
+            library->SetModified(false);
+        }
+    }
+}
+
+void CColourManager::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::ColourManager, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CColourManager::Receive(const CCmdItem& item) {
+    CWriteLock lock(this);
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::ColourManager:
+        Process(item);
+        break;
+    case TCmdRecepient::ColourLibrary:
+    case TCmdRecepient::Colour:
+        if (item.GetIndex() >= 0) {
+            if (CColourLibrary* library = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+                library->Receive(item);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CColourManager::Process(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount: {
+        CCmdItem reply(item);
+        reply.ClearArguments();
+        reply.SetArgument1(CArg(GetCount()));
+        CCmdMacro replies;
+        replies.Add(reply);
+        Send(replies);
+        break;
+    }
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add();
+        break;
+    default:
+        break;
+    }
+}

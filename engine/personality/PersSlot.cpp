@@ -4,6 +4,8 @@
 #include "app/CmdMacro.h"
 #include "base/Colour16.h"
 #include "base/Hash.h"
+#include "engine/fixture/Gobo.h"
+#include "engine/fixture/GoboManager.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlotColour.h"
@@ -13,14 +15,12 @@
 
 namespace {
 
-// The gobo libraries are not part of the engine yet: no gobo can exist, so no
-// tag resolves and a slot never holds one.
-std::string GoboTag(const CGobo* /*gobo*/) {
-    return std::string();
+std::string GoboTag(const CGobo* gobo) {
+    return gobo != nullptr ? gobo->GetTag() : std::string();
 }
 
-CGobo* FindGobo(CGoboManager* /*manager*/, const std::string& /*tag*/) {
-    return nullptr;
+CGobo* FindGobo(const CGoboManager* manager, const std::string& tag) {
+    return manager != nullptr ? manager->GetItemGobo(tag) : nullptr;
 }
 
 template <class T> int Position(const std::vector<T*>& list, const T* item) {

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
+#include "engine/fixture/GoboManager.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlot.h"
@@ -17,14 +18,12 @@ constexpr int c_max_steps = 511;
 // Indices and steps arrive as floats; anything beyond this is no position.
 constexpr int c_max_argument = 1 << 24;
 
-// The gobo libraries are not part of the engine yet: no gobo is found, so new
-// gobo slots stay without one.
-CGobo* DefaultGobo(CGoboManager* /*manager*/) {
-    return nullptr;
+CGobo* DefaultGobo(const CGoboManager* manager) {
+    return manager != nullptr ? manager->GetItemDefault() : nullptr;
 }
 
-CGobo* FindGobo(CGoboManager* /*manager*/, const std::string& /*tag*/) {
-    return nullptr;
+CGobo* FindGobo(const CGoboManager* manager, const std::string& tag) {
+    return manager != nullptr ? manager->GetItemGobo(tag) : nullptr;
 }
 
 template <class T> int Position(const std::vector<T*>& list, const T* item) {

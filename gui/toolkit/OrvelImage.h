@@ -2,6 +2,8 @@
 
 #include "gui/toolkit/BaseImage.h"
 
+#include <filesystem>
+
 // The image value of the program: an RGBA image that owns its pixels. Copies
 // are deep; each dimension is limited to c_image_max_size.
 class COrvelImage : public CBaseImage {
@@ -23,6 +25,11 @@ public:
     // A new size; without `discard` the first pixels are kept in buffer order
     // and the rest become opaque black, with it all become transparent black.
     virtual void Resize(unsigned short width, unsigned short height, bool discard);
+
+    // Reads an image file (a GIF gives its first frame). A file that is
+    // missing, unreadable or larger than the size limit leaves the image as
+    // it was; false then.
+    bool Load(const std::filesystem::path& file);
 
 private:
     static uint16_t Limit(unsigned int size) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/EnginePart.h"
+#include "base/Colour8.h"
+
+#include <string>
+
+class CCmdItem;
+class CColourLibrary;
+
+// One named colour of a colour library. Labels may repeat within a library.
+class CColourItem : public CEnginePart {
+public:
+    explicit CColourItem(CColourLibrary* library);
+    ~CColourItem() override = default;
+    CColourItem(const CColourItem&) = delete;
+    CColourItem& operator=(const CColourItem&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+
+    const CColour8& GetColour() const { return m_colour; }
+    const std::string& GetLabel() const { return m_label; }
+    CColourLibrary* GetLibrary() const { return m_library; }
+    // Position in the library; -1 when it holds no such colour.
+    int GetIndex() const;
+    bool GetModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+
+    // A change marks the colour modified, also when silent; unless silent the
+    // new value goes to the mirror.
+    void SetColour(const CColour8& colour, bool silent);
+    void SetLabel(const std::string& label, bool silent);
+
+    void Notify(unsigned code);
+
+private:
+    CColourLibrary* m_library;
+    std::string m_label;
+    CColour8 m_colour{255, 255, 255, 255};
+    bool m_modified = false;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/EnginePart.h"
+#include "base/Colour8.h"
+
+#include <string>
+#include <vector>
+
+class CCmdItem;
+class CColourItem;
+class CColourManager;
+
+// One family of named colours, or a palette when flagged so. Labels are
+// compared without regard to letter case.
+class CColourLibrary : public CEnginePart {
+public:
+    // Change codes.
+    static constexpr unsigned c_notify_list = 3;
+    static constexpr unsigned c_notify_destroyed = 6;
+
+    CColourLibrary(CColourManager* manager, const std::string& label);
+    ~CColourLibrary() override;
+    CColourLibrary(const CColourLibrary&) = delete;
+    CColourLibrary& operator=(const CColourLibrary&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+
+    const std::string& GetLabel() const { return m_label; }
+    CColourManager* GetManager() const { return m_manager; }
+    unsigned GetCount() const { return static_cast<unsigned>(m_colours.size()); }
+    CColourItem* GetItem(unsigned index) const;
+    // The first colour with that label, or with those four bytes.
+    CColourItem* GetItem(const std::string& label) const;
+    CColourItem* GetItem(const CColour8& colour) const;
+    int IndexOf(const CColourItem* colour) const;
+    // Position among the manager's ordinary libraries; -1 for a palette.
+    int GetIndex() const;
+
+    // An empty label becomes the next free "Colour NN".
+    CColourItem* Add(const std::string& label, const CColour8& colour, bool silent);
+    // A colour of another library, or none, changes nothing.
+    void Remove(CColourItem* colour);
+    // One place at a time, stopping at either end.
+    void Move(const CColourItem* colour, int steps);
+    std::string CreateUniqueLabel() const;
+
+    bool GetPalette() const { return m_palette; }
+    void SetPalette(bool palette);
+
+    bool GetModified() const;
+    void SetModified(bool modified);
+
+    // Libraries name no colours of their own: always empty.
+    std::string ColourToString(const CColour8& colour) const;
+
+    // Fewer colours sorts first.
+    bool operator<(const CColourLibrary& other) const { return GetCount() < other.GetCount(); }
+    static bool SortLT(const CColourLibrary* a, const CColourLibrary* b) { return *a < *b; }
+
+    void Notify(unsigned code);
+
+private:
+    // Without the manager's lock.
+    CColourItem* FindLabel(const std::string& label) const;
+    void Process(const CCmdItem& item);
+
+    CColourManager* m_manager;
+    std::vector<CColourItem*> m_colours;
+    bool m_modified = true;
+    std::string m_label;
+    bool m_palette = false;
+};
