@@ -37,9 +37,13 @@ void CPersManager::Receive(const CCmdItem& /*item*/) {}
 
 void CPersManager::SetManagers() {
     if (m_engine != nullptr) {
-        m_colour_manager = m_engine->GetColourManager();
-        m_gobo_manager = m_engine->GetGoboManager();
+        SetManagers(m_engine->GetColourManager(), m_engine->GetGoboManager());
     }
+}
+
+void CPersManager::SetManagers(CColourManager* colour_manager, CGoboManager* gobo_manager) {
+    m_colour_manager = colour_manager;
+    m_gobo_manager = gobo_manager;
 }
 
 void CPersManager::ClearManagers() {

@@ -22,6 +22,8 @@ public:
 
     void Receive(const CCmdItem& item) override;
     void SetManagers();
+    // The libraries that new manufacturers hand to their models.
+    void SetManagers(CColourManager* colour_manager, CGoboManager* gobo_manager);
     void ClearManagers();
     void Load();
     // Hands finished background loads to their manufacturers.
