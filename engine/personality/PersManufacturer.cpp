@@ -108,8 +108,10 @@ void CPersManufacturer::SetLabel(const std::string& label, bool silent) {
         const fs::path to = from.empty() ? fs::path() : from.parent_path() / (SafeFileName(unique) + "." + m_extension);
         std::error_code error;
         if (!from.empty() && from != to && fs::exists(from, error)) {
-            if (!CheckFile(from, "rename") || SafeFileName(unique).empty()) {
-                // The refusal is logged; the label changes all the same.
+            if (!CheckFile(from, "rename")) {
+                // Logged; the label changes all the same.
+            } else if (!OwnsFile()) {
+                Log("Refused to rename \"" + from.string() + "\": the file belongs to another manufacturer");
             } else if (fs::exists(to, error)) {
                 Log("Refused to rename \"" + from.string() + "\": \"" + to.string() + "\" exists");
             } else {
