@@ -8,6 +8,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersModel.h"
+#include "engine/personality/PersXml.h"
 #include "engine/personality/ThreadManufacturer.h"
 
 #include <SDL.h>
@@ -436,7 +437,7 @@ bool CPersManufacturer::SaveToCustomPath(const fs::path& path, const CPersModel*
     fs::path temporary = path;
     temporary += ".tmp";
     std::error_code error;
-    bool saved = document.SaveFile(temporary.string().c_str());
+    bool saved = WriteXmlFile(document, temporary);
     if (saved) {
         fs::rename(temporary, path, error);
         saved = !error;

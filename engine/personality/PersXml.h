@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 class CDmxRange;
+class TiXmlDocument;
 class TiXmlElement;
 
 // Number readers of the personality files. Each leaves the value alone and
@@ -17,3 +19,7 @@ bool ReadXmlFloat(const char* text, float& value);
 void ReadXmlRange(TiXmlElement* element, CDmxRange& range);
 // The file a node was read from, for messages.
 std::string XmlFileName(const TiXmlElement* element);
+// Writes the document in TinyXML's own layout (four-space indents, text
+// children on their element's line) in one piece; false when the file could
+// not be written whole.
+bool WriteXmlFile(const TiXmlDocument& document, const std::filesystem::path& path);

@@ -254,6 +254,18 @@ TEST_F(ReadFixture, WritingRules) {
     EXPECT_EQ(FirstModel(*second)->Attribute("angle_pan"), nullptr);
 }
 
+TEST_F(ReadFixture, TextsSurviveTheWriter) {
+    CPersManufacturer* m = LoadModels(R"(<model label="q"/>)");
+    const std::string alias = "say \"hi\" & <go> 'now' \x01 &#x41;";
+    m->GetItem(0u)->SetAlias(alias, true);
+    m->GetItem(0u)->SetLabel("it's \"q\"", true);
+    SaveAndRead(m);
+    CPersManufacturer* again = LoadFactory("Test", ReadFile(m_home / "saved.xml"));
+    ASSERT_EQ(again->GetCount(), 1u);
+    EXPECT_EQ(again->GetItem(0u)->GetAlias(), alias);
+    EXPECT_EQ(again->GetItem(0u)->GetLabel(), "it's \"q\"");
+}
+
 TEST_F(ReadFixture, AManufacturerWithoutModelsAndADefaultModel) {
     CPersManufacturer* empty = LoadModels("");
     auto document = SaveAndRead(empty);
