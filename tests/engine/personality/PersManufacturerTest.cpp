@@ -235,6 +235,20 @@ TEST_F(Commands, RenamingAManufacturerMovesItsFileWithoutOverwriting) {
     EXPECT_FALSE(fs::exists(User() / "Fresher.xml"));
 }
 
+TEST_F(Commands, TypeAheadSearch) {
+    CPersManufacturer* m = LoadModels(R"(<model label="Beam"/><model label="Spot"/><model label="Wash"/>)");
+    const struct {
+        const char* text;
+        const char* found;
+    } cases[] = {{"", "Beam"}, {"b", "Beam"}, {"BEAMS", "Spot"}, {"s", "Spot"}, {"t", "Wash"}, {"zz", "Wash"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(m->GetItemFirst(c.text), nullptr);
+        EXPECT_EQ(m->GetItemFirst(c.text)->GetLabel(), c.found) << c.text;
+    }
+    m->Clear();
+    EXPECT_EQ(m->GetItemFirst("a"), nullptr);
+}
+
 TEST_F(Commands, ARenamedModelKeepsItsLabelUnique) {
     CPersManufacturer* m = LoadModels(R"(<model label="a"/><model label="b"/>)");
     CPersModel* b = m->GetItem(1u);
