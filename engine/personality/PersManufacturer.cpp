@@ -78,6 +78,14 @@ CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) 
     if (this == &other) {
         return *this;
     }
+    // The copy's models replace whatever a loader would still hand over.
+    if (m_loader != nullptr) {
+        if (m_manager != nullptr) {
+            m_manager->ForgetLoader(this);
+        }
+        delete m_loader;
+        m_loader = nullptr;
+    }
     SetUser(other.m_user, false);
     SetState(other.m_state);
     DeleteModels();
@@ -105,6 +113,9 @@ void CPersManufacturer::SetLabel(const std::string& label, bool silent) {
         return;
     }
     if (m_user) {
+        // The file is found by its label afterwards, so its models must be
+        // in memory to be written under the new one.
+        LoadBlocking();
         const fs::path from = GetPath(m_extension);
         const fs::path to = from.empty() ? fs::path() : from.parent_path() / (SafeFileName(unique) + "." + m_extension);
         std::error_code error;
@@ -276,6 +287,8 @@ void CPersManufacturer::Remove(const CPersModel* model) {
 }
 
 void CPersManufacturer::Clear() {
+    // Models still to come from the file would return after the clearing.
+    LoadBlocking();
     DeleteModels();
     InvalidateDigest();
     Notify(3);
@@ -411,6 +424,8 @@ bool CPersManufacturer::SaveToDefaultPath() {
         Log("Refused to save \"" + path.string() + "\": the file belongs to another manufacturer");
         return false;
     }
+    // The whole file is rewritten: models not read yet would be lost.
+    LoadBlocking();
     return SaveToCustomPath(path, nullptr);
 }
 

@@ -208,6 +208,8 @@ TEST_F(Commands, SaveAndLoadByCommand) {
 TEST_F(Commands, RenamingAManufacturerMovesItsFileWithoutOverwriting) {
     AddUser("Acme", Wrap("Acme", R"(<model label="a"/>)"));
     CPersManufacturer* beta = AddUser("Beta", Wrap("Beta", R"(<model label="b"/>)"));
+    beta->LoadBlocking();
+    m_top.Clear();
     beta->Receive(Command(beta, TCmdCommand::SetLabel, CArg(std::string("Acme"))));
     EXPECT_EQ(beta->GetLabel(), "Acme - Copy");
     EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{1100, 4}));
@@ -247,6 +249,26 @@ TEST_F(Commands, TypeAheadSearch) {
     }
     m->Clear();
     EXPECT_EQ(m->GetItemFirst("a"), nullptr);
+}
+
+TEST_F(Commands, ManufacturersNotYetLoadedKeepTheirModels) {
+    CPersManufacturer* renamed = AddUser("Acme", Wrap("Acme", Models(2)));
+    renamed->SetLabel("Beta", false);
+    EXPECT_EQ(renamed->GetCount(), 2u);
+    EXPECT_TRUE(renamed->SaveToDefaultPath());
+    CPersManufacturer* again = LoadFactory("Beta", ReadFile(User() / "Beta.xml"));
+    EXPECT_EQ(again->GetCount(), 2u);
+
+    CPersManufacturer* saved = AddUser("Gamma", Wrap("Gamma", Models(3)));
+    saved->Receive(Command(saved, c_save));
+    EXPECT_EQ(saved->GetCount(), 3u);
+    EXPECT_NE(ReadFile(User() / "Gamma.xml").find("Model 2"), std::string::npos);
+
+    CPersManufacturer* loading = AddUser("Delta", Wrap("Delta", Models(3)));
+    loading->LoadNonBlocking();
+    loading->Clear();
+    m_manager->OnClock();
+    EXPECT_EQ(loading->GetCount(), 0u);
 }
 
 TEST_F(Commands, ARenamedModelKeepsItsLabelUnique) {
