@@ -1,0 +1,186 @@
+#include "engine/personality/PersXml.h"
+
+#include "base/DmxRange.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+bool ReadXmlInteger(const char* text, long long& value) {
+    if (text == nullptr) {
+        return false;
+    }
+    char* end = nullptr;
+    const long long read = std::strtoll(text, &end, 10);
+    if (end == text) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool ReadXmlFloat(const char* text, float& value) {
+    if (text == nullptr) {
+        return false;
+    }
+    char* end = nullptr;
+    const double read = std::strtod(text, &end);
+    if (end == text || !std::isfinite(read) || std::fabs(read) > 3.0e38) {
+        return false;
+    }
+    value = static_cast<float>(read);
+    return true;
+}
+
+void ReadXmlRange(TiXmlElement* element, CDmxRange& range) {
+    if (element == nullptr) {
+        return;
+    }
+    const unsigned offset = range.GetOffset();
+    range.Load(element);
+    long long ignored = 0;
+    const char* text = element->Attribute("offset");
+    if (text != nullptr && !ReadXmlInteger(text, ignored)) {
+        CDmxRange restored(range.GetType(), offset, range.GetMin(), range.GetMax());
+        range = restored;
+    }
+}
+
+std::string XmlFileName(const TiXmlElement* element) {
+    const TiXmlDocument* document = element != nullptr ? element->GetDocument() : nullptr;
+    return document != nullptr && document->Value() != nullptr ? document->Value() : std::string();
+}
+
+namespace {
+
+void Encode(const std::string& text, std::string& out) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 32) {
+                char entity[8];
+                std::snprintf(entity, sizeof entity, "&#x%02X;", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                out += entity;
+            } else {
+                out += c;
+            }
+            break;
+        }
+    }
+}
+
+void Indent(int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 4, ' ');
+}
+
+// Output gathered in a buffer of bounded size, so that a large document
+// costs no large allocation.
+struct SOutput {
+    FILE* file;
+    std::string text;
+    bool failed = false;
+
+    void Flush() {
+        if (!failed && !text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+            failed = true;
+        }
+        text.clear();
+    }
+};
+
+constexpr size_t c_flush_size = 1 << 16;
+
+void PrintNode(const TiXmlNode* node, int depth, SOutput& output) {
+    std::string& out = output.text;
+    if (out.size() >= c_flush_size) {
+        output.Flush();
+    }
+    if (const TiXmlText* text = node->ToText()) {
+        Encode(text->ValueStr(), out);
+        return;
+    }
+    if (const TiXmlDeclaration* declaration = node->ToDeclaration()) {
+        out += "<?xml ";
+        if (*declaration->Version() != 0) {
+            out += "version=\"" + std::string(declaration->Version()) + "\" ";
+        }
+        if (*declaration->Encoding() != 0) {
+            out += "encoding=\"" + std::string(declaration->Encoding()) + "\" ";
+        }
+        if (*declaration->Standalone() != 0) {
+            out += "standalone=\"" + std::string(declaration->Standalone()) + "\" ";
+        }
+        out += "?>";
+        return;
+    }
+    const TiXmlElement* element = node->ToElement();
+    if (element == nullptr) {
+        return;
+    }
+    Indent(depth, out);
+    out += '<';
+    out += element->ValueStr();
+    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
+        const std::string& value = attribute->ValueStr();
+        const char quote = value.find('"') == std::string::npos ? '"' : '\'';
+        out += ' ';
+        Encode(attribute->NameTStr(), out);
+        out += '=';
+        out += quote;
+        Encode(value, out);
+        out += quote;
+    }
+    const TiXmlNode* first = element->FirstChild();
+    if (first == nullptr) {
+        out += " />";
+    } else if (first == element->LastChild() && first->ToText() != nullptr) {
+        out += '>';
+        PrintNode(first, depth + 1, output);
+        out += "</" + element->ValueStr() + '>';
+    } else {
+        out += '>';
+        for (const TiXmlNode* child = first; child != nullptr; child = child->NextSibling()) {
+            if (child->ToText() == nullptr) {
+                out += '\n';
+            }
+            PrintNode(child, depth + 1, output);
+        }
+        out += '\n';
+        Indent(depth, out);
+        out += "</" + element->ValueStr() + '>';
+    }
+}
+
+} // namespace
+
+bool WriteXmlFile(const TiXmlDocument& document, const std::filesystem::path& path) {
+    SOutput output{std::fopen(path.c_str(), "wb"), std::string()};
+    if (output.file == nullptr) {
+        return false;
+    }
+    output.text.reserve(c_flush_size * 2);
+    for (const TiXmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
+        PrintNode(node, 0, output);
+        output.text += '\n';
+    }
+    output.Flush();
+    return std::fclose(output.file) == 0 && !output.failed;
+}
