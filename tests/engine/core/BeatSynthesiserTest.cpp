@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
