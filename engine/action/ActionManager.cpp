@@ -1,4 +1,5 @@
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
 
 #include "base/Tvar.h"
@@ -15,8 +16,12 @@ void CActionManager::ClearManagers() {}
 
 void CActionManager::OnClock(float /*delta*/) {}
 
-void CActionManager::OnEvent(TActionSource /*source*/, CActionTrigger& /*trigger*/, const CArg& /*value*/,
-                             unsigned /*depth*/) {}
+void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
+    if (m_events.size() >= c_events_kept) {
+        m_events.erase(m_events.begin());
+    }
+    m_events.push_back({source, trigger.GetType(), value, depth});
+}
 
 void CActionManager::Load(TiXmlNode* /*section*/) {}
 

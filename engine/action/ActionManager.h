@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "engine/action/Actionlist.h"
+#include "engine/action/BaseActionTrigger.h"
 
 #include <memory>
 #include <string>
@@ -34,6 +35,18 @@ public:
     // Offers one input event to the actionlists of that source.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);
 
+    // One event as it was offered.
+    struct SEvent {
+        TActionSource source;
+        TActionTriggerType type;
+        CArg value;
+        unsigned depth;
+    };
+    // The latest events offered, oldest first; older ones are let go, so a
+    // long run keeps no growing record.
+    static constexpr size_t c_events_kept = 64;
+    const std::vector<SEvent>& GetEvents() const { return m_events; }
+
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
     // Deletes every actionlist.
@@ -51,4 +64,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
+    std::vector<SEvent> m_events;
 };

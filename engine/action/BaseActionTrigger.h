@@ -9,6 +9,8 @@ enum TActionTriggerType : uint32_t {
     attUnsigned = 0,
     attWeekdayAndTime = 2,
     attDateAndTime = 3,
+    attSunrise = 4,
+    attSunset = 5,
     attShutdown = 34,
 };
 

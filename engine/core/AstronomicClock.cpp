@@ -1,14 +1,204 @@
 #include "engine/core/AstronomicClock.h"
-#include "engine/core/Engine.h"
 
-CAstronomicClock::CAstronomicClock(CEngine* engine) : CEnginePart(engine, TCmdRecepient::AstronomicClock) {}
+#include "app/App.h"
+#include "base/Clock.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
+#include "engine/core/Astronomic.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Seconds between two event checks: at least one falls into every second.
+constexpr float c_check_interval = 0.5f;
+
+// Cut towards zero; beyond the range of an int the nearest end. Not a
+// number: false.
+bool CutToInt(float value, int& result) {
+    if (std::isnan(value)) {
+        return false;
+    }
+    const double whole = std::trunc(static_cast<double>(value));
+    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) {
+        result = std::numeric_limits<int>::max();
+    } else if (whole <= static_cast<double>(std::numeric_limits<int>::min())) {
+        result = std::numeric_limits<int>::min();
+    } else {
+        result = static_cast<int>(whole);
+    }
+    return true;
+}
+
+} // namespace
+
+bool CAstronomicClock::i_ignore_sunrise = false;
+bool CAstronomicClock::i_ignore_sunset = false;
+
+CAstronomicClock::CAstronomicClock(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::AstronomicClock), m_engine(engine) {}
 
 CAstronomicClock::~CAstronomicClock() = default;
 
-void CAstronomicClock::Receive(const CCmdItem& /*item*/) {}
+void CAstronomicClock::SetManagers() {
+    m_options = m_engine->GetOptions();
+    if (m_options != nullptr) {
+        m_latitude = m_options->GetLatitude();
+        m_longitude = m_options->GetLongitude();
+        m_utc = m_options->GetUtc();
+    }
+    m_action_manager = m_engine->GetActionManager();
+    if (CApp::i_clock != nullptr && CApp::i_clock->GetDate() != m_date) {
+        m_date = CApp::i_clock->GetDate();
+    }
+    // Also on the same date: the place just taken may differ from the one
+    // the stored times were made for.
+    CalculateSunriseAndSunSet();
+    Notify(0);
+}
 
-void CAstronomicClock::SetManagers() {}
+void CAstronomicClock::ClearManagers() {
+    m_options = nullptr;
+    m_action_manager = nullptr;
+}
 
-void CAstronomicClock::ClearManagers() {}
+void CAstronomicClock::SetDate(const CDate& date) {
+    if (date == m_date) {
+        return;
+    }
+    m_date = date;
+    CalculateSunriseAndSunSet();
+}
 
-void CAstronomicClock::OnClock(float /*delta*/) {}
+void CAstronomicClock::SetLatitude(float latitude) {
+    // A NaN never equals, so it counts as a change each time.
+    if (latitude == m_latitude) {
+        return;
+    }
+    m_latitude = latitude;
+    Notify(NOTIFY_ASTRONOMIC_LATITUDE);
+    if (m_options != nullptr) {
+        m_options->SetLatitude(latitude);
+    }
+    CalculateSunriseAndSunSet();
+}
+
+void CAstronomicClock::SetLongitude(float longitude) {
+    if (longitude == m_longitude) {
+        return;
+    }
+    m_longitude = longitude;
+    Notify(NOTIFY_ASTRONOMIC_LONGITUDE);
+    if (m_options != nullptr) {
+        m_options->SetLongitude(longitude);
+    }
+    CalculateSunriseAndSunSet();
+}
+
+void CAstronomicClock::SetUtc(int utc) {
+    if (utc == m_utc) {
+        return;
+    }
+    m_utc = utc;
+    Notify(NOTIFY_ASTRONOMIC_UTC);
+    if (m_options != nullptr) {
+        m_options->SetUtc(utc);
+    }
+    CalculateSunriseAndSunSet();
+}
+
+void CAstronomicClock::CalculateSunriseAndSunSet() {
+    CTime sunrise;
+    CTime sunset;
+    // An offset beyond 16 bits wraps, as the settings file has always had it.
+    CAstronomic::Calculate(static_cast<double>(m_latitude), static_cast<double>(m_longitude), m_date,
+                           static_cast<short>(m_utc), sunrise, sunset);
+    if (sunrise != m_sunrise) {
+        m_sunrise = sunrise;
+        Notify(NOTIFY_ASTRONOMIC_SUNRISE);
+    }
+    if (sunset != m_sunset) {
+        m_sunset = sunset;
+        Notify(NOTIFY_ASTRONOMIC_SUNSET);
+    }
+}
+
+void CAstronomicClock::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::AstronomicClock, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CAstronomicClock::Receive(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    CArg value;
+    switch (static_cast<int32_t>(item.GetCommand())) {
+    case cmdAstronomicGetLatitude:
+        value = CArg(m_latitude);
+        break;
+    case cmdAstronomicGetLongitude:
+        value = CArg(m_longitude);
+        break;
+    case cmdAstronomicGetUtc:
+        value = CArg(static_cast<float>(m_utc));
+        break;
+    case cmdAstronomicGetSunrise:
+        value = CArg(m_sunrise);
+        break;
+    case cmdAstronomicGetSunset:
+        value = CArg(m_sunset);
+        break;
+    case cmdAstronomicSetLatitude:
+        SetLatitude(static_cast<float>(item.GetArgument1()));
+        return;
+    case cmdAstronomicSetLongitude:
+        SetLongitude(static_cast<float>(item.GetArgument1()));
+        return;
+    case cmdAstronomicSetUtc: {
+        int utc = 0;
+        if (CutToInt(static_cast<float>(item.GetArgument1()), utc)) {
+            SetUtc(utc);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+    reply.SetArgument1(value);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+void CAstronomicClock::OnClock(float delta) {
+    if (CApp::i_clock == nullptr) {
+        return;
+    }
+    // At midnight the new day's times are ready before this cycle's check.
+    SetDate(CApp::i_clock->GetDate());
+    m_check_timer += delta;
+    if (!(m_check_timer > c_check_interval) || m_action_manager == nullptr) {
+        return;
+    }
+    Check(m_sunrise, i_ignore_sunrise, attSunrise);
+    Check(m_sunset, i_ignore_sunset, attSunset);
+    m_check_timer -= c_check_interval;
+}
+
+void CAstronomicClock::Check(const CTime& event, bool& ignore, TActionTriggerType type) {
+    if (!CApp::i_clock->GetTime().InSameSecond(event)) {
+        ignore = false;
+        return;
+    }
+    if (ignore) {
+        return;
+    }
+    ignore = true;
+    CActionTrigger trigger;
+    trigger.SetType(type);
+    m_action_manager->OnEvent(asScheduler, trigger, CArg(0.0f), 0);
+}

@@ -33,8 +33,17 @@ bool CPlaybackManager::GetModified() const {
 
 void CPlaybackManager::StartBackgrounds() {}
 
-void CPlaybackManager::SetBeatDuration(float /*duration*/) {}
+void CPlaybackManager::SetBeatDuration(float duration) {
+    m_beat_duration = duration;
+    ++m_beat_durations;
+}
 
-void CPlaybackManager::SnapToStep(float /*duration*/, unsigned int /*step*/) {}
+void CPlaybackManager::SnapToStep(float duration, unsigned int step) {
+    m_snap_duration = duration;
+    m_snap_step = step;
+    ++m_snaps;
+}
 
-void CPlaybackManager::TempoRestart() {}
+void CPlaybackManager::TempoRestart() {
+    ++m_restarts;
+}

@@ -13,4 +13,6 @@ void CDashboardTempo::ClearManagers() {}
 
 void CDashboardTempo::OnClock(float /*delta*/) {}
 
-void CDashboardTempo::Update() {}
+void CDashboardTempo::Update() {
+    ++m_updates;
+}

@@ -16,5 +16,11 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
+    // Takes the tempo's values over from the beat synthesiser.
     void Update();
+    // How often the tempo asked for an update.
+    unsigned GetUpdateCount() const { return m_updates; }
+
+private:
+    unsigned m_updates = 0;
 };

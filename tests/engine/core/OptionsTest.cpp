@@ -53,7 +53,10 @@ std::vector<CCmdItem> Items(CEngine& engine) {
 std::vector<SReport> Reports(CEngine& engine) {
     std::vector<SReport> reports;
     for (const CCmdItem& item : Items(engine)) {
-        EXPECT_EQ(item.GetRecepient(), TCmdRecepient::Options);
+        // Other parts report too while the engine wires them.
+        if (item.GetRecepient() != TCmdRecepient::Options) {
+            continue;
+        }
         reports.push_back({static_cast<int>(item.GetCommand()), item.GetArgument1().GetUnsigned(), item.GetIndex()});
     }
     return reports;
