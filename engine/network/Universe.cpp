@@ -93,7 +93,6 @@ CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCore
         m_label = m_manager->GetDefaultLabel();
     }
     m_level_item.SetArgument1(CArg(c_notify_level));
-    m_level_item.SetArgument2(CArg(0u));
     Notify(c_notify_created);
 }
 
@@ -103,7 +102,15 @@ CUniverse::~CUniverse() {
 }
 
 int CUniverse::GetIndex() const {
-    return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
+    if (m_manager == nullptr) {
+        return -1;
+    }
+    // Every changed level reports its number: the last one found is checked
+    // first, and the list searched only when the universe has moved.
+    if (m_index < 0 || m_manager->GetItem(static_cast<unsigned>(m_index)) != this) {
+        m_index = m_manager->IndexOf(this);
+    }
+    return m_index;
 }
 
 void CUniverse::Notify(unsigned code) {
@@ -126,7 +133,8 @@ void CUniverse::SetChannel(unsigned i, unsigned char value) {
     m_refresh = true;
     m_level_item.SetIndex(GetIndex());
     m_level_item.SetIndexSub(static_cast<int>(i));
-    m_level_item.SetArgument2(CArg(static_cast<unsigned>(value)));
+    m_level = static_cast<unsigned>(value);
+    m_level_item.SetArgument2(m_level);
     NotifyUpwards(m_level_item);
 }
 

@@ -98,4 +98,6 @@ private:
     bool m_refresh = true;
     // Reused for every level report.
     CCmdItem m_level_item;
+    CArg m_level{0u};
+    mutable int m_index = -1;
 };

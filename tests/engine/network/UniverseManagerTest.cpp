@@ -135,16 +135,20 @@ TEST_F(UniverseManagerTest, ClockAndDeviceReferences) {
 // The engine thread writes generation after generation of levels, each
 // channel in order, while a sender thread fetches. A copy taken at one moment
 // is always some channels of the current generation followed by the rest of
-// the previous one.
+// the previous one; and once the writer stops, the next fetch holds every
+// last write.
 TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
     CUniverse* universe = Universes().Add(false);
     Reports();
-    std::atomic<bool> done{false};
+    std::atomic<bool> writing{true};
     std::atomic<unsigned> torn{0};
     std::atomic<unsigned> fetches{0};
+    unsigned char last[512] = {};
     std::thread sender([&] {
         unsigned char copy[512];
-        while (!done.load()) {
+        for (;;) {
+            // Read before fetching: a fetch after the writer stopped is final.
+            const bool final_fetch = !writing.load();
             universe->DmxFetch(copy);
             const unsigned char head = copy[0];
             unsigned k = 0;
@@ -158,6 +162,10 @@ TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
                 }
             }
             fetches.fetch_add(1);
+            if (final_fetch) {
+                std::copy(copy, copy + 512, last);
+                return;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
@@ -169,16 +177,10 @@ TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
         // The GUI's share of the work, so that the queue stays small.
         Reports();
     }
-    // Let the sender see the last generation before it stops.
-    while (universe->GetDirty()) {
-        std::this_thread::yield();
-    }
-    done = true;
+    writing = false;
     sender.join();
     EXPECT_EQ(torn.load(), 0u);
-    EXPECT_GT(fetches.load(), 0u);
-    unsigned char last[512];
-    universe->GetDmxValues(last);
+    EXPECT_GT(fetches.load(), 1u);
     for (unsigned char level : last) {
         ASSERT_EQ(level, static_cast<unsigned char>(c_generations));
     }
