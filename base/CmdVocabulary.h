@@ -429,6 +429,7 @@ enum class TCmdCommand : int32_t {
     ccGetSubnet = 401,
     ccSetSubnet = 402,
     ccGetEnabled = 502,
+    ccSetEnabled = 503, // no log name
     ccGetSource = 505,
     ccGetImage = 533,
     GetInput = 534,
@@ -443,6 +444,8 @@ enum class TCmdCommand : int32_t {
     ccSetAudioInEnabled = 608,
     ccGetAudioInDevice = 609,
     ccSetAudioInDevice = 610,
+    ccGetsAcnUniverse = 653, // no log name
+    ccSetsAcnUniverse = 654, // no log name
     // The command of an item whose command was never set.
     Unset = 397,
 };

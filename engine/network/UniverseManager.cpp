@@ -1,21 +1,54 @@
 #include "engine/network/UniverseManager.h"
+
+#include "base/Connection.h"
+#include "base/DmxAddress.h"
 #include "engine/core/Engine.h"
+#include "engine/network/Universe.h"
 
-CUniverseManager::CUniverseManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::UniverseManager) {}
+#include <algorithm>
+#include <cstdio>
+#include <strings.h>
 
-CUniverseManager::~CUniverseManager() = default;
+CUniverseManager::CUniverseManager(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::UniverseManager), m_engine(engine) {}
 
-void CUniverseManager::Receive(const CCmdItem& /*item*/) {}
+CUniverseManager::~CUniverseManager() {
+    Clear();
+}
 
-void CUniverseManager::SetManagers() {}
+void CUniverseManager::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::Universe && item.GetIndex() >= 0) {
+        if (CUniverse* universe = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+            universe->Receive(item);
+        }
+    }
+}
 
-void CUniverseManager::OnClock(float /*delta*/) {}
+void CUniverseManager::SetManagers() {
+    m_fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr;
+    m_devices = m_engine != nullptr ? m_engine->GetCoreManager() : nullptr;
+}
+
+void CUniverseManager::OnClock(float delta) {
+    for (CUniverse* universe : m_universes) {
+        universe->OnClock(delta);
+    }
+}
 
 void CUniverseManager::Load(TiXmlNode* /*section*/) {}
 
 void CUniverseManager::Save(TiXmlElement* /*section*/) {}
 
-void CUniverseManager::Clear() {}
+void CUniverseManager::Clear() {
+    // Each universe is deleted while still in the list, so that its release
+    // carries its number.
+    // The Art-Net, sACN and CITP senders copy levels on their own threads;
+    // before they run, deleting a universe must wait until no sender holds it.
+    while (!m_universes.empty()) {
+        delete m_universes.back();
+        m_universes.pop_back();
+    }
+}
 
 bool CUniverseManager::GetModified() const {
     return false;
@@ -23,10 +56,78 @@ bool CUniverseManager::GetModified() const {
 
 void CUniverseManager::AddDefaults() {}
 
+int CUniverseManager::IndexOf(const CUniverse* universe) const {
+    const auto found = std::find(m_universes.begin(), m_universes.end(), universe);
+    return found == m_universes.end() ? -1 : static_cast<int>(found - m_universes.begin());
+}
+
 int CUniverseManager::IndexOf(const CConnection& /*connection*/) const {
     return -1;
 }
 
-void CUniverseManager::RefreshReferences() {}
+CUniverse* CUniverseManager::Add(bool /*loading*/) {
+    if (m_universes.size() >= static_cast<size_t>(c_max_universes)) {
+        return nullptr;
+    }
+    CUniverse* universe = new CUniverse(this, m_fixtures, m_devices);
+    m_universes.push_back(universe);
+    UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
+    UpdateValidSubnet();
+    return universe;
+}
 
-void CUniverseManager::ReleaseReference(const CCore* /*device*/) {}
+std::string CUniverseManager::GetDefaultLabel() const {
+    char label[24];
+    for (int n = 1; n <= c_max_universes; ++n) {
+        std::snprintf(label, sizeof label, "universe%02i", n);
+        const bool taken = std::any_of(m_universes.begin(), m_universes.end(), [&label](const CUniverse* universe) {
+            return strcasecmp(universe->GetLabel().c_str(), label) == 0;
+        });
+        if (!taken) {
+            return label;
+        }
+    }
+    return label;
+}
+
+void CUniverseManager::UpdateValidSubnet() {
+    for (CUniverse* universe : m_universes) {
+        const bool shared = std::any_of(m_universes.begin(), m_universes.end(), [universe](const CUniverse* other) {
+            return other != universe && other->GetArtNetSubUni() == universe->GetArtNetSubUni();
+        });
+        universe->SetValidSubnet(!shared);
+    }
+}
+
+void CUniverseManager::SetChannel(const CDmxAddress& address, unsigned short offset, unsigned char value) {
+    if (CUniverse* universe = GetItem(address.universe)) {
+        // Channel 0 and offsets past the end land outside 0..511 and are dropped.
+        universe->SetChannel(static_cast<unsigned>(address.address) + offset - 1u, value);
+    }
+}
+
+void CUniverseManager::RefreshOccupied(int u) {
+    if (u == -1) {
+        for (CUniverse* universe : m_universes) {
+            universe->RefreshOccupied();
+        }
+    } else if (u >= 0) {
+        if (CUniverse* universe = GetItem(static_cast<unsigned>(u))) {
+            universe->RefreshOccupied();
+        }
+    }
+}
+
+void CUniverseManager::RefreshReferences() {
+    for (CUniverse* universe : m_universes) {
+        universe->RefreshReference();
+    }
+}
+
+void CUniverseManager::ReleaseReference(const CCore* device) {
+    for (CUniverse* universe : m_universes) {
+        if (universe->GetCore() == device) {
+            universe->ReleaseReference();
+        }
+    }
+}

@@ -1,0 +1,491 @@
+#include "engine/network/Universe.h"
+
+#include "device/Core.h"
+#include "device/CoreManager.h"
+#include "engine/fixture/BaseFixtureManager.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/network/UniverseManager.h"
+#include "gui/toolkit/OrvelImage.h"
+
+#include <tinyxml.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr unsigned c_notify_created = 0;
+constexpr unsigned c_notify_release = 6;
+constexpr unsigned c_notify_occupied = 72;
+constexpr unsigned c_notify_artnet_ip = 207;
+constexpr unsigned c_notify_level = 1200;
+
+const char* BoolText(bool value) {
+    return value ? "true" : "false";
+}
+
+// Leading white space and a sign, then at least one digit; text after the
+// digits is ignored. False when there is no digit or the value leaves the
+// signed 32-bit range.
+bool ReadSigned(const char* text, int32_t& value) {
+    while (std::isspace(static_cast<unsigned char>(*text))) {
+        ++text;
+    }
+    bool negative = false;
+    if (*text == '+' || *text == '-') {
+        negative = *text == '-';
+        ++text;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(*text))) {
+        return false;
+    }
+    int64_t number = 0;
+    while (std::isdigit(static_cast<unsigned char>(*text))) {
+        number = number * 10 + (*text - '0');
+        if (number > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) {
+            return false;
+        }
+        ++text;
+    }
+    if (negative) {
+        number = -number;
+    }
+    if (number > std::numeric_limits<int32_t>::max()) {
+        return false;
+    }
+    value = static_cast<int32_t>(number);
+    return true;
+}
+
+// Leading white space and an optional plus, then at least one digit; text
+// after the digits is ignored. Values beyond 32 bits read as the largest.
+bool ReadUnsigned(const char* text, uint32_t& value) {
+    while (std::isspace(static_cast<unsigned char>(*text))) {
+        ++text;
+    }
+    if (*text == '+') {
+        ++text;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(*text))) {
+        return false;
+    }
+    uint64_t number = 0;
+    while (std::isdigit(static_cast<unsigned char>(*text))) {
+        number = number * 10 + static_cast<uint64_t>(*text - '0');
+        if (number > std::numeric_limits<uint32_t>::max()) {
+            number = std::numeric_limits<uint32_t>::max();
+        }
+        ++text;
+    }
+    value = static_cast<uint32_t>(number);
+    return true;
+}
+
+} // namespace
+
+CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices)
+    : CEnginePart(manager, TCmdRecepient::Universe), m_manager(manager), m_fixtures(fixtures), m_devices(devices),
+      m_level_item(TCmdRecepient::Universe, TCmdCommand::Notify) {
+    if (m_manager != nullptr) {
+        m_label = m_manager->GetDefaultLabel();
+    }
+    m_level_item.SetArgument1(CArg(c_notify_level));
+    Notify(c_notify_created);
+}
+
+CUniverse::~CUniverse() {
+    SetMaster(false);
+    Notify(c_notify_release);
+}
+
+int CUniverse::GetIndex() const {
+    if (m_manager == nullptr) {
+        return -1;
+    }
+    // Every changed level reports its number: the last one found is checked
+    // first, and the list searched only when the universe has moved.
+    if (m_index < 0 || m_manager->GetItem(static_cast<unsigned>(m_index)) != this) {
+        m_index = m_manager->IndexOf(this);
+    }
+    return m_index;
+}
+
+void CUniverse::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::Universe, TCmdCommand::Notify);
+    item.SetIndex(GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CUniverse::SetChannel(unsigned i, unsigned char value) {
+    // Only this thread writes the levels: the comparison needs no lock.
+    if (i >= c_channels || m_levels[i] == value) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_levels[i] = value;
+        m_dirty = true;
+    }
+    m_refresh = true;
+    m_level_item.SetIndex(GetIndex());
+    m_level_item.SetIndexSub(static_cast<int>(i));
+    m_level = static_cast<unsigned>(value);
+    m_level_item.SetArgument2(m_level);
+    NotifyUpwards(m_level_item);
+}
+
+uint16_t CUniverse::DmxFetch(unsigned char* out) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::memcpy(out, m_levels, c_channels);
+    m_dirty = false;
+    return c_channels;
+}
+
+uint16_t CUniverse::GetDmxValues(unsigned char* out) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::memcpy(out, m_levels, c_channels);
+    return c_channels;
+}
+
+bool CUniverse::GetDirty() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_dirty;
+}
+
+void CUniverse::OnClock(float /*delta*/) {
+    // Without a device the flag stays, so the buffer goes out as soon as one
+    // is linked.
+    if (!m_refresh || m_core == nullptr) {
+        return;
+    }
+    m_core->SetUniverseOut(m_connection.GetUniverse(), m_levels);
+    m_refresh = false;
+}
+
+CCore* CUniverse::FindCore() const {
+    return m_devices != nullptr ? m_devices->GetItem(m_connection.GetIp()) : nullptr;
+}
+
+void CUniverse::RefreshReference() {
+    m_core = FindCore();
+    if (m_core != nullptr) {
+        m_core->SetEnableMaster(m_connection.GetUniverse(), m_master);
+    }
+}
+
+void CUniverse::SetConnection(const CConnection& connection, bool silent) {
+    // The old output is released even when nothing changes, then taken again.
+    m_core = FindCore();
+    if (m_core != nullptr) {
+        m_core->SetEnableMaster(m_connection.GetUniverse(), false);
+    }
+    if (connection != m_connection) {
+        m_connection = connection;
+        if (!silent) {
+            UpdateProxy(GetIndex(), TCmdCommand::ccGetConnection, CArg(m_connection));
+            m_modified = true;
+        }
+    }
+    RefreshReference();
+}
+
+void CUniverse::SetMaster(bool master) {
+    if (master != m_master) {
+        m_master = master;
+        UpdateProxy(GetIndex(), TCmdCommand::ccGetMaster, CArg(m_master));
+        m_modified = true;
+    }
+    RefreshReference();
+}
+
+void CUniverse::SetLabel(const std::string& label) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    UpdateProxy(GetIndex(), TCmdCommand::GetLabel, CArg(m_label));
+    m_modified = true;
+}
+
+void CUniverse::SetArtNetEnabled(bool enabled) {
+    if (enabled == m_artnet_enabled) {
+        return;
+    }
+    m_artnet_enabled = enabled;
+    UpdateProxy(GetIndex(), TCmdCommand::ccGetEnableArtNet, CArg(m_artnet_enabled));
+    m_modified = true;
+}
+
+void CUniverse::SetArtNetSubUni(unsigned char sub) {
+    if (sub == m_artnet_sub_uni) {
+        return;
+    }
+    m_artnet_sub_uni = sub;
+    UpdateProxy(GetIndex(), TCmdCommand::ccGetSubnet, CArg(static_cast<unsigned>(m_artnet_sub_uni)));
+    m_modified = true;
+    if (m_manager != nullptr) {
+        m_manager->UpdateValidSubnet();
+    }
+}
+
+void CUniverse::SetsAcnEnabled(bool enabled) {
+    if (enabled == m_sacn_enabled) {
+        return;
+    }
+    m_sacn_enabled = enabled;
+    UpdateProxy(GetIndex(), TCmdCommand::ccGetEnabled, CArg(m_sacn_enabled));
+    m_modified = true;
+}
+
+void CUniverse::SetsAcnUniverse(unsigned universe) {
+    if (universe == m_sacn_universe) {
+        return;
+    }
+    m_sacn_universe = universe;
+    UpdateProxy(GetIndex(), TCmdCommand::ccGetsAcnUniverse, CArg(m_sacn_universe));
+    m_modified = true;
+}
+
+void CUniverse::SetValidSubnet(bool valid) {
+    if (valid == m_valid_subnet) {
+        return;
+    }
+    m_valid_subnet = valid;
+    UpdateProxy(GetIndex(), TCmdCommand::ccGetValidSubnet, CArg(m_valid_subnet));
+}
+
+void CUniverse::SetArtNetIP(const CIpAddress& address) {
+    if (address == m_artnet_ip) {
+        return;
+    }
+    m_artnet_ip = address;
+    Notify(c_notify_artnet_ip);
+    m_modified = true;
+}
+
+void CUniverse::RefreshOccupied() {
+    if (m_fixtures == nullptr) {
+        return;
+    }
+    unsigned char counts[c_channels] = {};
+    const int index = GetIndex();
+    if (index >= 0) {
+        const unsigned universe = static_cast<unsigned>(index);
+        const unsigned n = m_fixtures->CountInUniverse(universe);
+        for (unsigned f = 0; f < n; ++f) {
+            const CFixture* fixture = m_fixtures->GetFixturesInUniverse(universe, f);
+            if (fixture == nullptr) {
+                continue;
+            }
+            // Channel 0 wraps far above the last position and counts nothing.
+            const unsigned first = static_cast<unsigned>(fixture->GetAddress().address) - 1u;
+            const unsigned width = fixture->GetCountChannel();
+            for (unsigned j = first; j < c_channels && j - first < width; ++j) {
+                if (counts[j] < 255) {
+                    ++counts[j];
+                }
+            }
+        }
+    }
+    if (std::memcmp(counts, m_occupied, c_channels) != 0) {
+        std::memcpy(m_occupied, counts, c_channels);
+        Notify(c_notify_occupied);
+    }
+}
+
+unsigned CUniverse::GetCountFixtures() const {
+    const int index = GetIndex();
+    if (m_fixtures == nullptr || index < 0) {
+        return 0;
+    }
+    return m_fixtures->CountInUniverse(static_cast<unsigned>(index));
+}
+
+unsigned CUniverse::GetFixtureSpace() const {
+    const unsigned count = GetCountFixtures();
+    return count < CBaseFixtureManager::c_max_fixtures ? CBaseFixtureManager::c_max_fixtures - count : 0;
+}
+
+void CUniverse::Clear() {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::memset(m_levels, 0, c_channels);
+        // The zeros must reach the senders and the device like any change.
+        m_dirty = true;
+    }
+    m_refresh = true;
+    std::memset(m_occupied, 0, c_channels);
+    Notify(c_notify_created);
+}
+
+void CUniverse::Receive(const CCmdItem& item) {
+    CCmdMacro answers;
+    auto answer = [&](const CArg& value) {
+        CCmdItem reply = item;
+        reply.SetArgument1(value);
+        answers.Add(reply);
+    };
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        answer(CArg(m_label));
+        break;
+    case TCmdCommand::SetLabel:
+        SetLabel(item.GetArgument1().GetString());
+        break;
+    case TCmdCommand::Increment: {
+        const float step = item.GetArgument1();
+        if (!std::isfinite(step)) {
+            break;
+        }
+        // A negative sub-index becomes a position far above the last one.
+        const unsigned i = static_cast<unsigned>(item.GetIndexSub());
+        // fmod is exact, so any size of step wraps like the integer sum.
+        const int whole = static_cast<int>(std::fmod(std::trunc(static_cast<double>(step)), 256.0));
+        const int level = (static_cast<int>(GetChannel(i)) + whole + 256) % 256;
+        SetChannel(i, static_cast<unsigned char>(level));
+        break;
+    }
+    case TCmdCommand::ccGetValidSubnet:
+        answer(CArg(m_valid_subnet));
+        break;
+    case TCmdCommand::GetValue:
+        for (unsigned i = 0; i < c_channels; ++i) {
+            CCmdItem reply = item;
+            reply.SetCommand(TCmdCommand::GetChannelOut);
+            reply.SetIndexSub(static_cast<int>(i));
+            reply.SetArgument1(CArg(static_cast<unsigned>(m_levels[i])));
+            answers.Add(reply);
+        }
+        break;
+    case TCmdCommand::ccGetConnection:
+        answer(CArg(m_connection));
+        break;
+    case TCmdCommand::ccSetConnection:
+        SetConnection(static_cast<CConnection>(item.GetArgument1()), false);
+        break;
+    case TCmdCommand::ccGetEnableArtNet:
+        answer(CArg(m_artnet_enabled));
+        break;
+    case TCmdCommand::ccSetEnableArtNet:
+        SetArtNetEnabled(static_cast<bool>(item.GetArgument1()));
+        break;
+    case TCmdCommand::ccGetMaster:
+        answer(CArg(m_master));
+        break;
+    case TCmdCommand::ccSetMaster:
+        SetMaster(static_cast<bool>(item.GetArgument1()));
+        break;
+    case TCmdCommand::ccGetIp:
+        answer(CArg(m_artnet_ip));
+        break;
+    case TCmdCommand::ccSetIp:
+        SetArtNetIP(item.GetArgument1().GetIp());
+        break;
+    case TCmdCommand::ccGetSubnet:
+        answer(CArg(static_cast<unsigned>(m_artnet_sub_uni)));
+        break;
+    case TCmdCommand::ccSetSubnet:
+        SetArtNetSubUni(static_cast<unsigned char>(item.GetArgument1().GetUnsigned() & 0xFFu));
+        break;
+    case TCmdCommand::ccGetEnabled:
+        answer(CArg(m_sacn_enabled));
+        break;
+    case TCmdCommand::ccSetEnabled:
+        SetsAcnEnabled(static_cast<bool>(item.GetArgument1()));
+        break;
+    case TCmdCommand::ccGetImage: {
+        COrvelImage image(c_channels / 4, 1, CColour8(0u));
+        for (unsigned x = 0; x < c_channels / 4; ++x) {
+            image.SetPixel(
+                x, 0, CColour8(m_occupied[4 * x], m_occupied[4 * x + 1], m_occupied[4 * x + 2], m_occupied[4 * x + 3]));
+        }
+        answer(CArg(image));
+        break;
+    }
+    case TCmdCommand::ccGetsAcnUniverse:
+        answer(CArg(m_sacn_universe));
+        break;
+    case TCmdCommand::ccSetsAcnUniverse:
+        SetsAcnUniverse(item.GetArgument1().GetUnsigned());
+        break;
+    default:
+        break;
+    }
+    if (answers.GetCount() > 0) {
+        Send(answers);
+    }
+}
+
+void CUniverse::Save(TiXmlElement* element) const {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("label", m_label.c_str());
+    if (!m_master) {
+        element->SetAttribute("master", "false");
+    }
+    element->SetAttribute("core", m_connection.GetString().c_str());
+    element->SetAttribute("artnet", BoolText(m_artnet_enabled));
+    element->SetAttribute("sacn", BoolText(m_sacn_enabled));
+    element->SetAttribute("sacn_universe", std::to_string(m_sacn_universe).c_str());
+    element->SetAttribute("ip", m_artnet_ip.GetV4().c_str());
+    element->SetAttribute("sub", std::to_string(static_cast<unsigned>(m_artnet_sub_uni)).c_str());
+}
+
+void CUniverse::Load(TiXmlNode* node) {
+    const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* text = element->Attribute("label")) {
+        m_label = text;
+    }
+    if (const char* text = element->Attribute("master")) {
+        m_master = std::strcmp(text, "true") == 0;
+    }
+    const char* core = element->Attribute("core");
+    if (core == nullptr) {
+        core = element->Attribute("connection");
+    }
+    if (core != nullptr) {
+        // A text that does not parse leaves no address: no device.
+        CConnection connection;
+        connection.Parse(core);
+        SetConnection(connection, true);
+    }
+    if (const char* text = element->Attribute("artnet")) {
+        // Older files kept the destination here.
+        CIpAddress destination;
+        if (destination.Parse(text)) {
+            m_artnet_enabled = true;
+            m_artnet_ip = destination;
+        } else {
+            m_artnet_enabled = std::strcmp(text, "true") == 0;
+        }
+    }
+    if (const char* text = element->Attribute("sacn")) {
+        m_sacn_enabled = std::strcmp(text, "true") == 0;
+    }
+    if (const char* text = element->Attribute("sacn_universe")) {
+        int32_t universe = 0;
+        if (ReadSigned(text, universe)) {
+            m_sacn_universe = static_cast<uint32_t>(universe);
+        }
+    }
+    if (const char* text = element->Attribute("ip")) {
+        CIpAddress destination = m_artnet_ip;
+        if (destination.SetV4(text)) {
+            m_artnet_ip = destination;
+        }
+    }
+    if (const char* text = element->Attribute("sub")) {
+        uint32_t sub = 0;
+        if (ReadUnsigned(text, sub)) {
+            m_artnet_sub_uni = sub < 256 ? static_cast<uint8_t>(sub) : 0;
+        }
+    }
+}

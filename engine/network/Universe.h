@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/EnginePart.h"
+#include "engine/network/BaseUniverse.h"
+
+#include <cstdint>
+#include <mutex>
+
+class CCore;
+class CCoreManager;
+class CFixtureManager;
+class CUniverseManager;
+class TiXmlElement;
+class TiXmlNode;
+
+// One DMX universe of the show: 512 levels that the patched fixtures write,
+// handed each cycle to the linked device output and copied by the Art-Net
+// and sACN senders on their own threads; and, for the patch, how many
+// fixtures occupy each channel.
+class CUniverse : public CEnginePart, public CBaseUniverse {
+public:
+    static constexpr unsigned c_channels = 512;
+
+    // Labelled with the manager's next default label; announces itself (0).
+    CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices);
+    // Gives up the device output, then announces its release (6).
+    ~CUniverse() override;
+    CUniverse(const CUniverse&) = delete;
+    CUniverse& operator=(const CUniverse&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+
+    // The position in the manager's list; -1 outside it.
+    int GetIndex() const;
+    void Notify(unsigned code);
+
+    // Engine thread. Position 0..511; anything else is ignored.
+    void SetChannel(unsigned i, unsigned char value);
+    unsigned char GetChannel(unsigned i) const { return i < c_channels ? m_levels[i] : 0; }
+    // Sender threads: one consistent copy of all 512 levels. DmxFetch also
+    // marks them fetched; a change made meanwhile is either in the copy or
+    // keeps the dirty flag set.
+    uint16_t DmxFetch(unsigned char* out);
+    uint16_t GetDmxValues(unsigned char* out);
+    bool GetDirty() const;
+    bool GetRefresh() const { return m_refresh; }
+    // The whole buffer goes to the linked device on the next clock.
+    void Refresh() { m_refresh = true; }
+    void OnClock(float delta);
+
+    // Device link.
+    void SetConnection(const CConnection& connection, bool silent);
+    void SetMaster(bool master);
+    void RefreshReference();
+    void ReleaseReference() { m_core = nullptr; }
+    CCore* GetCore() const { return m_core; }
+
+    void SetLabel(const std::string& label);
+    void SetArtNetEnabled(bool enabled);
+    void SetArtNetSubUni(unsigned char sub);
+    void SetsAcnEnabled(bool enabled);
+    void SetsAcnUniverse(unsigned universe);
+    void SetValidSubnet(bool valid);
+    void SetArtNetIP(const CIpAddress& address);
+
+    bool GetModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+
+    // Patch occupancy: per channel the number of patched fixtures on it.
+    void RefreshOccupied();
+    const unsigned char* GetOccupied() const { return m_occupied; }
+    unsigned GetCountFixtures() const;
+    unsigned GetFixtureSpace() const;
+    // Levels and occupancy back to 0.
+    void Clear();
+
+    void Save(TiXmlElement* element) const;
+    // Settings only: nothing is reported and the modified flag stays.
+    void Load(TiXmlNode* node);
+
+private:
+    // The device at the connection's address, or null.
+    CCore* FindCore() const;
+
+    CUniverseManager* m_manager;
+    CFixtureManager* m_fixtures;
+    CCoreManager* m_devices;
+
+    // Written by the engine thread only, so it reads them without the lock;
+    // each write, and every read of another thread, holds it.
+    unsigned char m_levels[c_channels] = {};
+    unsigned char m_occupied[c_channels] = {};
+    CCore* m_core = nullptr;
+    bool m_modified = false;
+    // Guards the levels' writes and copies and the dirty flag together.
+    mutable std::mutex m_lock;
+    bool m_dirty = false;
+    bool m_refresh = true;
+    // Reused for every level report.
+    CCmdItem m_level_item;
+    CArg m_level{0u};
+    mutable int m_index = -1;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "device/Core.h"
+#include "device/CoreManager.h"
+#include "engine/TestEngine.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/network/Universe.h"
+#include "engine/network/UniverseManager.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+// A device that keeps every master flag and every buffer it is handed.
+class CRecordingCore : public CCore {
+public:
+    using CCore::CCore;
+
+    void SetUniverseOut(unsigned output, unsigned char* levels) override {
+        std::array<unsigned char, 512> copy;
+        std::copy(levels, levels + 512, copy.begin());
+        outs.emplace_back(output, copy);
+    }
+    void SetEnableMaster(unsigned output, bool master) override {
+        masters.emplace_back(output, master);
+        CCore::SetEnableMaster(output, master);
+    }
+
+    std::vector<std::pair<unsigned, std::array<unsigned char, 512>>> outs;
+    std::vector<std::pair<unsigned, bool>> masters;
+};
+
+// An engine without its thread and with its universes at hand; every report
+// for the GUI can be taken as a flat list of items.
+class UniverseTestBase {
+protected:
+    UniverseTestBase() { Reports(); }
+
+    CUniverseManager& Universes() { return *m_engine.GetUniverseManager(); }
+    CFixtureManager& Fixtures() { return *m_engine.GetFixtureManager(); }
+    CCoreManager& Devices() { return *m_engine.GetCoreManager(); }
+
+    CRecordingCore* AddDevice(const char* address) {
+        auto* device = new CRecordingCore(&Devices(), CIpAddress(address));
+        Devices().Add(device);
+        return device;
+    }
+
+    CFixture* Patch(unsigned universe, unsigned channel, unsigned width) {
+        auto* fixture = new CFixture(&Fixtures());
+        CDmxAddress address;
+        address.universe = static_cast<uint8_t>(universe);
+        address.address = static_cast<uint16_t>(channel);
+        fixture->SetAddress(address);
+        fixture->SetCountChannel(width);
+        if (!Fixtures().Append(fixture)) {
+            delete fixture;
+            return nullptr;
+        }
+        return fixture;
+    }
+
+    std::vector<CCmdItem> Reports() {
+        std::vector<CCmdItem> items;
+        m_engine.DrainToGui([&](const CCmdMacro& macro) {
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                items.push_back(macro.GetItem(i));
+            }
+        });
+        return items;
+    }
+
+    CTestEngine m_engine;
+};
