@@ -6,6 +6,7 @@
 #include "engine/personality/PersModel.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
+#include <tinyxml.h>
 
 namespace {
 
@@ -174,4 +175,38 @@ void CPersChange::Receive(const CCmdItem& item) {
     if (replies.GetCount() != 0) {
         Send(replies);
     }
+}
+
+// ---------------------------------------------------------------- file
+
+void CPersChange::Load(TiXmlNode* node) {
+    const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* user = element->Attribute("username")) {
+        m_user = user;
+    }
+    if (const char* notes = element->Attribute("notes")) {
+        m_notes = notes;
+    }
+    if (const char* date = element->Attribute("date")) {
+        m_date.Load(date);
+    }
+    if (const char* time = element->Attribute("time")) {
+        m_time.Load(time);
+    }
+    InvalidateDigest();
+}
+
+void CPersChange::Save(TiXmlElement* parent) const {
+    if (parent == nullptr) {
+        return;
+    }
+    auto* element = new TiXmlElement("change");
+    element->SetAttribute("username", m_user);
+    element->SetAttribute("notes", m_notes);
+    element->SetAttribute("date", m_date.Save());
+    element->SetAttribute("time", m_time.GetString());
+    parent->LinkEndChild(element);
 }

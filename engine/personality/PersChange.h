@@ -7,6 +7,8 @@
 #include <string>
 
 class CPersModel;
+class TiXmlElement;
+class TiXmlNode;
 
 // One entry of a model's change log: who changed the model, when, and why.
 class CPersChange : public CEnginePart {
@@ -40,6 +42,11 @@ public:
     void SetDate(const CDate& date, bool silent);
     void SetTime(const CTime& time, bool silent);
     void SetModified(bool modified);
+
+    // The "change" element of a personality file; reading announces nothing
+    // and marks nothing modified.
+    void Load(TiXmlNode* node);
+    void Save(TiXmlElement* parent) const;
 
     void Notify(unsigned code);
     void SendDigest();

@@ -5,10 +5,15 @@
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersWheel.h"
+#include "engine/personality/PersXml.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -130,8 +135,16 @@ void CPersMode::SetLabel(const std::string& label, bool silent) {
         return;
     }
     // The file keeps one mode per label, so a duplicate would be lost at the
-    // next load.
-    const std::string unique = m_model != nullptr ? m_model->MakeModeLabel(label, this) : label;
+    // next load; fixtures find models by label, so a renamed model's label
+    // stays unique in its manufacturer.
+    std::string unique = label;
+    if (m_model != nullptr) {
+        unique = m_model->MakeModeLabel(label, this);
+    } else if (!silent && GetManufacturer() != nullptr) {
+        if (const auto* model = dynamic_cast<const CPersModel*>(this)) {
+            unique = GetManufacturer()->MakeModelLabel(label, model);
+        }
+    }
     if (unique == m_label) {
         return;
     }
@@ -402,5 +415,67 @@ void CPersMode::Process(const CCmdItem& item) {
     }
     if (replies.GetCount() != 0) {
         Send(replies);
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+void CPersMode::LoadMatrix(TiXmlElement* element) {
+    long long width = 0;
+    if (ReadXmlInteger(element->Attribute("matrix_width"), width)) {
+        SetMatrixWidth(width < 0 || width > c_max_matrix_width ? 1u : static_cast<unsigned>(width), true);
+    }
+    if (const char* name = element->Attribute("matrix_mapping")) {
+        const TMatrixMapping mapping = StringToMatrixMapping(name);
+        if (mapping == mmUnknown) {
+            CApp::Log("Model", std::string("ERROR: Invalide matrix mapping \"") + name + "\".", 1);
+        } else {
+            SetMatrixMappingMethod(mapping, true);
+        }
+    }
+}
+
+void CPersMode::SaveMatrix(TiXmlElement* element) const {
+    if (m_matrix_width != 0) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(m_matrix_width));
+        element->SetAttribute("matrix_width", text);
+    }
+    if (m_matrix_mapping != mmUnknown) {
+        element->SetAttribute("matrix_mapping", MatrixMappingToString(m_matrix_mapping));
+    }
+}
+
+void CPersMode::LoadXml(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* label = element->Attribute("label")) {
+        SetLabel(label, true);
+    }
+    LoadMatrix(element);
+    for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const std::string name = child->Value();
+        if (name == "sub") {
+            AddSub(TCmdRecepient::PersModeSub, -1, true)->LoadXml(child);
+        } else if (name == "part") {
+            LoadPart(child);
+        }
+    }
+    Finalize();
+}
+
+void CPersMode::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("label", m_label);
+    SaveMatrix(element);
+    SaveUnits(element);
+    for (CPersSub* sub : m_subs) {
+        auto* child = new TiXmlElement("sub");
+        element->LinkEndChild(child);
+        sub->Save(child);
     }
 }

@@ -32,6 +32,8 @@ public:
     void Notify(unsigned code) override;
     const CPersSub* GetModelHandle() const override;
     void CalculateCountChannel() override;
+    void Save(TiXmlElement* element) override;
+    void LoadXml(TiXmlNode* node) override;
 
     CPersModel* GetModel() const { return m_model; }
     // Position in the model, -1 without one.
@@ -61,6 +63,9 @@ protected:
     // `limit` of them.
     void AddSubs(unsigned count, int position, unsigned limit);
     void DeleteSubs();
+    // "matrix_width" and "matrix_mapping" of a model or mode element.
+    void LoadMatrix(TiXmlElement* element);
+    void SaveMatrix(TiXmlElement* element) const;
 
 private:
     std::vector<CPersSub*> m_subs;

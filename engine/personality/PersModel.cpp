@@ -11,8 +11,10 @@
 #include "engine/personality/PersChange.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersWheel.h"
+#include "engine/personality/PersXml.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -750,5 +752,130 @@ void CPersModel::Process(const CCmdItem& item) {
     }
     if (replies.GetCount() != 0) {
         Send(replies);
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+void CPersModel::LoadXml(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* label = element->Attribute("label")) {
+        SetLabel(label, true);
+    }
+    if (const char* alias = element->Attribute("alias")) {
+        SetAlias(alias, true);
+    }
+    ReadXmlFloat(element->Attribute("angle_pan"), m_angle_pan);
+    ReadXmlFloat(element->Attribute("angle_tilt"), m_angle_tilt);
+    if (const char* name = element->Attribute("class")) {
+        const TFixtureClass fixture_class = StringToFixtureClass(name);
+        if (fixture_class == fcUnknown) {
+            CApp::Log("Model", std::string("ERROR: Invalide class \"") + name + "\".", 1);
+        } else {
+            m_forced_class = fixture_class;
+        }
+    }
+    LoadMatrix(element);
+
+    // A mode without a label gets the first number no mode of the element
+    // uses, so that a later labelled mode is not taken for a duplicate.
+    const auto label_unused = [this, element](const std::string& candidate) {
+        if (GetItem(candidate) != nullptr) {
+            return false;
+        }
+        for (const TiXmlElement* mode = element->FirstChildElement("mode"); mode != nullptr;
+             mode = mode->NextSiblingElement("mode")) {
+            const char* label = mode->Attribute("label");
+            if (label != nullptr && tvar::EqualsIC(label, candidate)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const std::string name = child->Value();
+        if (name == "changelogs") {
+            for (TiXmlElement* entry = child->FirstChildElement(); entry != nullptr;
+                 entry = entry->NextSiblingElement()) {
+                auto* change = new CPersChange(this);
+                m_changes.push_back(change);
+                change->Load(entry);
+            }
+        } else if (name == "mode") {
+            std::string label;
+            if (const char* text = child->Attribute("label")) {
+                label = text;
+                if (GetItem(label) != nullptr) {
+                    CApp::Log("Model", "ERROR: Mode \"" + label + "\" already exists.", 1);
+                    continue;
+                }
+            } else {
+                for (unsigned n = 1; label.empty() || !label_unused(label); ++n) {
+                    char text[16];
+                    std::snprintf(text, sizeof text, "%02u", n);
+                    label = text;
+                }
+                CApp::Log("Model",
+                          "Mode of \"" + GetLabel() + "\" without a label in \"" + XmlFileName(child) +
+                              "\" read as \"" + label + "\".",
+                          1);
+            }
+            AddMode(label, -1, true)->LoadXml(child);
+        } else if (name == "sub") {
+            AddSub(TCmdRecepient::PersModelSub, -1, true)->LoadXml(child);
+        } else if (name == "part") {
+            LoadPart(child);
+        }
+    }
+    Finalize();
+    InvalidateDigest();
+}
+
+void CPersModel::SaveChangeLog(TiXmlElement* element) const {
+    if (element == nullptr) {
+        return;
+    }
+    auto* log = new TiXmlElement("changelogs");
+    element->LinkEndChild(log);
+    for (const CPersChange* change : m_changes) {
+        change->Save(log);
+    }
+}
+
+void CPersModel::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("label", GetLabel());
+    if (m_forced_class != fcUnknown) {
+        element->SetAttribute("class", FixtureClassToString(m_forced_class));
+    }
+    if (!m_alias.empty()) {
+        element->SetAttribute("alias", m_alias);
+    }
+    char text[64];
+    if (m_angle_pan != 180.0f) {
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(m_angle_pan));
+        element->SetAttribute("angle_pan", text);
+    }
+    if (m_angle_tilt != 90.0f) {
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(m_angle_tilt));
+        element->SetAttribute("angle_tilt", text);
+    }
+    SaveMatrix(element);
+    SaveChangeLog(element);
+    SaveUnits(element);
+    for (unsigned i = 0; i < GetCountSub(); ++i) {
+        auto* child = new TiXmlElement("sub");
+        element->LinkEndChild(child);
+        GetItemSub(i)->Save(child);
+    }
+    for (CPersMode* mode : m_modes) {
+        auto* child = new TiXmlElement("mode");
+        element->LinkEndChild(child);
+        mode->Save(child);
     }
 }

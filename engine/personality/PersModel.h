@@ -7,6 +7,8 @@
 #include <vector>
 
 class CPersChange;
+class TiXmlElement;
+class TiXmlNode;
 
 // One fixture type of a manufacturer. Its own wheels and sub-fixtures are
 // common to all its modes; without modes it is used by itself.
@@ -25,6 +27,10 @@ public:
     unsigned SetIndex(CCmdItem& item) const override;
     void InvalidateCountChannel() override;
     void Notify(unsigned code) override;
+    void Save(TiXmlElement* element) override;
+    void LoadXml(TiXmlNode* node) override;
+    // Appends a "changelogs" element with every entry.
+    void SaveChangeLog(TiXmlElement* element) const;
 
     // Position in the manufacturer, -1 without one.
     int GetIndex() const;

@@ -243,3 +243,8 @@ void CPersRange::Receive(const CCmdItem& item) {
         Send(replies);
     }
 }
+
+void CPersRange::Save(TiXmlElement* parent) {
+    GetDmxRange().Save(parent);
+    m_modified = false;
+}

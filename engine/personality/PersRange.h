@@ -4,6 +4,7 @@
 #include "base/DmxRange.h"
 
 class CCmdItem;
+class TiXmlElement;
 class CPersSlot;
 class CPersWheel;
 
@@ -48,6 +49,8 @@ public:
     // Swaps min and max so the range runs the other way.
     void Flip();
     void SetModified(bool modified);
+    // Appends a "range" element and clears the modified flag.
+    void Save(TiXmlElement* parent);
 
     // Writes the owner's path and the own position; returns the next level.
     unsigned SetIndex(CCmdItem& item) const;

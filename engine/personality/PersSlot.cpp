@@ -4,14 +4,23 @@
 #include "app/CmdMacro.h"
 #include "base/Colour16.h"
 #include "base/Hash.h"
+#include "base/Tvar.h"
 #include "engine/fixture/Gobo.h"
 #include "engine/fixture/GoboManager.h"
+#include "engine/personality/ColourManager.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlotColour.h"
 #include "engine/personality/PersWheel.h"
+#include "engine/personality/PersXml.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -565,5 +574,74 @@ void CPersSlot::Process(const CCmdItem& item) {
     }
     if (replies.GetCount() > 0) {
         Send(replies);
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+void CPersSlot::Load(TiXmlNode* node) {
+    if (node == nullptr || node->ToElement() == nullptr) {
+        return;
+    }
+    CDmxRange range;
+    for (TiXmlElement* child = node->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const char* name = child->Value();
+        const char* content = child->GetText();
+        const std::string text = content != nullptr ? content : "";
+        if (tvar::EqualsIC(name, "colour")) {
+            m_part = ptColourFix;
+            const CColour8 colour = m_colour_manager != nullptr ? m_colour_manager->StringToColour(text) : [&text] {
+                CColour8 parsed;
+                parsed.Parse(text);
+                return parsed;
+            }();
+            AddColour(colour, text, -1, true);
+        } else if (tvar::EqualsIC(name, "gobo")) {
+            m_part = ptGobo;
+            SetGobo(m_gobo_manager != nullptr ? m_gobo_manager->GetItemGobo(text) : nullptr, true);
+        } else if (tvar::EqualsIC(name, "prism")) {
+            m_part = ptPrism;
+            if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) {
+                const unsigned long long facet = std::strtoull(text.c_str(), nullptr, 10);
+                SetFacet(facet > UINT_MAX ? UINT_MAX : static_cast<unsigned>(facet), true);
+            }
+        } else if (tvar::EqualsIC(name, "range")) {
+            ReadXmlRange(child, range);
+            AddRange(range, -1, true);
+        }
+    }
+}
+
+void CPersSlot::Save(TiXmlElement* parent) const {
+    if (parent == nullptr) {
+        return;
+    }
+    auto* element = new TiXmlElement("slot");
+    parent->LinkEndChild(element);
+    const auto add_text = [element](const char* name, const std::string& text) {
+        auto* child = new TiXmlElement(name);
+        child->LinkEndChild(new TiXmlText(text));
+        element->LinkEndChild(child);
+    };
+    switch (m_part) {
+    case ptColourFix:
+        for (const CPersSlotColour* colour : m_colours) {
+            add_text("colour", colour->GetLabel().empty() ? colour->GetColour().GetString() : colour->GetLabel());
+        }
+        break;
+    case ptGobo:
+        add_text("gobo", m_gobo != nullptr ? m_gobo->GetTag() : std::string("UNKNOWN_GOBO"));
+        break;
+    case ptPrism: {
+        char text[16];
+        std::snprintf(text, sizeof text, "%u", m_facet);
+        add_text("prism", text);
+        break;
+    }
+    default:
+        return;
+    }
+    for (const CPersRange* range : m_ranges) {
+        range->GetDmxRange().Save(element);
     }
 }

@@ -17,6 +17,8 @@ class CGoboManager;
 class CPersRange;
 class CPersSlotColour;
 class CPersWheel;
+class TiXmlElement;
+class TiXmlNode;
 
 // One position of a personality wheel: a colour (or split colour), a gobo or
 // a prism facet count, with the DMX ranges that select it.
@@ -101,6 +103,10 @@ public:
     bool GetModified() const;
     void SetModified(bool modified);
     void Notify(unsigned code);
+
+    // The "slot" element of a personality file; reading announces nothing.
+    void Load(TiXmlNode* node);
+    void Save(TiXmlElement* parent) const;
 
     // Content only: gobo, facet count, part and rotation.
     bool operator==(const CPersSlot& other) const;

@@ -3,9 +3,12 @@
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
+#include "base/Tvar.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersMode.h"
 #include "engine/personality/PersWheel.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
 
@@ -495,4 +498,54 @@ void CPersSub::Finalize() {
     link(first(ptLad), {ptDimmer, ptShutter, ptLamp, ptReset, ptStandAlone, ptDisplay, ptMacro, ptFan});
     link(first(ptFog), {ptDimmer, ptShutter, ptLamp, ptReset, ptStandAlone, ptDisplay, ptLad, ptMacro, ptFan});
     link(first(ptMacro), {ptDimmer, ptShutter, ptLamp, ptReset, ptStandAlone, ptDisplay, ptLad});
+}
+
+// ---------------------------------------------------------------- file
+
+void CPersSub::Save(TiXmlElement* element) {
+    SaveUnits(element);
+}
+
+void CPersSub::SaveUnits(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    for (CPersWheel* wheel : m_wheels) {
+        wheel->Save(element);
+    }
+}
+
+void CPersSub::LoadXml(TiXmlNode* node) {
+    if (node == nullptr || node->ToElement() == nullptr) {
+        return;
+    }
+    for (TiXmlElement* child = node->FirstChildElement("part"); child != nullptr;
+         child = child->NextSiblingElement("part")) {
+        LoadPart(child);
+    }
+    Finalize();
+}
+
+void CPersSub::LoadPart(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    TPart part = ptParked;
+    if (const char* type = element->Attribute("type")) {
+        const std::string text = std::string(type) == "Strobe" ? "Shutter" : type;
+        part = StringToPart(text);
+        if (part == ptParked && !tvar::EqualsIC(text, "parked")) {
+            return;
+        }
+    } else if (const char* name = element->Attribute("attribute")) {
+        const TAttribute attribute = StringToFunction(name);
+        if (attribute == atParked && !tvar::EqualsIC(name, "parked")) {
+            return;
+        }
+        part = AttributeToPart(attribute);
+    } else {
+        return;
+    }
+    AcquireWheel(part)->Load(element);
 }

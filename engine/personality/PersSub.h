@@ -14,6 +14,8 @@ class CGoboManager;
 class CPersManufacturer;
 class CPersMode;
 class CPersWheel;
+class TiXmlElement;
+class TiXmlNode;
 
 // One independently addressed cell of a fixture type: an ordered list of
 // wheels, each serving one attribute group. Models and modes are sub-fixtures
@@ -33,8 +35,12 @@ public:
     using CEnginePart::UpdateProxy;
     void UpdateProxy(TCmdCommand command, const CArg& arg) override;
     CDigest CalculateDigest() const override;
+    // A personality file's element: the "sub" element here, "mode" and
+    // "model" for the derived classes. Reading announces nothing.
+    virtual void Save(TiXmlElement* element);
     virtual bool GetModified() const;
     virtual void SetModified(bool modified);
+    virtual void LoadXml(TiXmlNode* node);
     // Writes the path of the owners and the own index; returns the next level.
     virtual unsigned SetIndex(CCmdItem& item) const;
     virtual void InvalidateCountChannel();
@@ -82,6 +88,12 @@ public:
     CPersWheel* AddWheel(TPart part, int position, bool quiet);
     void RemoveWheel(const CPersWheel* wheel, bool quiet);
     virtual void MoveWheel(const CPersWheel* wheel, int steps);
+    // One "part" element per wheel, in wheel order.
+    void SaveUnits(TiXmlElement* element);
+    // A "part" element into the wheel of its part; one whose part is not
+    // known is skipped.
+    void LoadPart(TiXmlNode* node);
+
     // Links the wheels that share channels; run once a file has been read.
     void Finalize();
 

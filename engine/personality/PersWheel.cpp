@@ -8,6 +8,9 @@
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/personality/PersSub.h"
+#include "engine/personality/PersXml.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -846,5 +849,63 @@ void CPersWheel::Process(const CCmdItem& item) {
     }
     if (replies.GetCount() > 0) {
         Send(replies);
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+void CPersWheel::Load(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* label = element->Attribute("label"); label != nullptr && m_part == ptCustom) {
+        SetLabel(label, true);
+    }
+    switch (m_part) {
+    case ptLamp:
+    case ptReset:
+    case ptLad:
+    case ptStandAlone:
+    case ptDisplay:
+        if (float time = m_time; ReadXmlFloat(element->Attribute("time"), time)) {
+            SetTime(time, true);
+        }
+        break;
+    default:
+        break;
+    }
+    CDmxRange range;
+    for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const std::string name = child->Value();
+        if (name == "range") {
+            ReadXmlRange(child, range);
+            AddRange(range, true);
+        } else if (name == "slot") {
+            AddSlot(true, -1, false)->Load(child);
+        }
+    }
+}
+
+void CPersWheel::Save(TiXmlElement* parent) {
+    if (parent == nullptr) {
+        return;
+    }
+    auto* element = new TiXmlElement("part");
+    parent->LinkEndChild(element);
+    element->SetAttribute("attribute", FunctionToString(PartToAttribute(m_part)));
+    if (!m_label.empty()) {
+        element->SetAttribute("label", m_label);
+    }
+    if (m_time != c_default_time) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(m_time));
+        element->SetAttribute("time", text);
+    }
+    for (CPersRange* range : m_ranges) {
+        range->Save(element);
+    }
+    for (const CPersSlot* slot : m_slots) {
+        slot->Save(element);
     }
 }

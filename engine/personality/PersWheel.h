@@ -16,6 +16,8 @@ class CGoboManager;
 class CPersRange;
 class CPersSlot;
 class CPersSub;
+class TiXmlElement;
+class TiXmlNode;
 
 // How one attribute group of a personality sub-fixture is driven: its own DMX
 // ranges and its slots, from which it derives the channel offsets it uses and
@@ -107,6 +109,10 @@ public:
     void RemoveCoop(const CPersWheel* wheel) { std::erase(m_coop, wheel); }
     unsigned GetCountCoop() const { return static_cast<unsigned>(m_coop.size()); }
     void Finalize();
+
+    // The "part" element of a personality file; reading announces nothing.
+    void Load(TiXmlNode* node);
+    void Save(TiXmlElement* parent);
 
     // How many ranges of a type one wheel may hold; 0 refuses the type.
     static unsigned MaximumAllowed(TRangeType type);
