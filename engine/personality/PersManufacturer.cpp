@@ -79,6 +79,9 @@ CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) 
     }
     SetUser(other.m_user, false);
     SetState(other.m_state);
+    for (const CPersModel* model : m_models) {
+        WillDelete(model);
+    }
     DeleteModels();
     for (const CPersModel* source : other.m_models) {
         *Add(source->GetLabel(), -1, true) = *source;
@@ -267,6 +270,7 @@ void CPersManufacturer::Remove(const CPersModel* model) {
     if (position < 0) {
         return;
     }
+    WillDelete(model);
     delete m_models[static_cast<size_t>(position)];
     m_models.erase(m_models.begin() + position);
     InvalidateDigest();
@@ -275,6 +279,9 @@ void CPersManufacturer::Remove(const CPersModel* model) {
 }
 
 void CPersManufacturer::Clear() {
+    for (const CPersModel* model : m_models) {
+        WillDelete(model);
+    }
     DeleteModels();
     InvalidateDigest();
     Notify(3);
@@ -450,6 +457,18 @@ bool CPersManufacturer::SaveToCustomPath(const fs::path& path, const CPersModel*
     return true;
 }
 
+void CPersManufacturer::Export(TiXmlElement* element) {
+    LoadBlocking();
+    element->SetAttribute("label", m_label);
+    for (CPersModel* model : m_models) {
+        if (!model->HasSubs()) {
+            auto* child = new TiXmlElement("model");
+            element->LinkEndChild(child);
+            model->Export(child);
+        }
+    }
+}
+
 bool CPersManufacturer::DeleteFile() {
     const fs::path path = GetPath(m_extension);
     if (!CheckFile(path, "delete")) {
@@ -483,6 +502,12 @@ void CPersManufacturer::SetModified(bool modified) {
         for (CPersModel* model : m_models) {
             model->SetModified(false);
         }
+    }
+}
+
+void CPersManufacturer::WillDelete(const CEnginePart* object) const {
+    if (m_manager != nullptr) {
+        m_manager->WillDelete(object);
     }
 }
 
