@@ -258,14 +258,16 @@ void CPersManager::LoadFile(const fs::path& path, bool user) {
 // ---------------------------------------------------------------- clock
 
 void CPersManager::OnClock() {
-    if (m_loading.empty()) {
-        return;
-    }
-    // A hand-over may notify; the list is walked on a copy.
-    const std::vector<CPersManufacturer*> loading = m_loading;
-    for (CPersManufacturer* manufacturer : loading) {
+    // A hand-over notifies, and whatever reacts may change the list: the walk
+    // only moves on past an entry that is still in its place.
+    size_t i = 0;
+    while (i < m_loading.size()) {
+        CPersManufacturer* manufacturer = m_loading[i];
         if (!manufacturer->CheckLoader()) {
             ForgetLoader(manufacturer);
+        }
+        if (i < m_loading.size() && m_loading[i] == manufacturer) {
+            ++i;
         }
     }
 }
@@ -461,6 +463,9 @@ void CPersManager::Copy(unsigned index) {
     CPersManufacturer* copy = Add(source->GetLabel(), false, true);
     *copy = *source;
     copy->SetUser(true, false);
+    // Its models arrive silently; marked, the copy is written by the next
+    // save of modified manufacturers instead of being lost at exit.
+    copy->SetModified(true);
 }
 
 void CPersManager::SetLoaded(CPersManufacturer* /*manufacturer*/) {
@@ -473,11 +478,17 @@ void CPersManager::WillDelete(const CEnginePart* /*object*/) {
 
 // ---------------------------------------------------------------- saving
 
+bool CPersManager::SaveLoaded(CPersManufacturer* manufacturer) {
+    // The file is written whole: models not read yet would be lost.
+    manufacturer->LoadBlocking();
+    return manufacturer->SaveToDefaultPath();
+}
+
 bool CPersManager::Save() {
     Log("Saving user personalities...");
     bool saved = true;
     for (CPersManufacturer* manufacturer : m_manufacturers) {
-        if (manufacturer->GetUser() && !manufacturer->SaveToDefaultPath()) {
+        if (manufacturer->GetUser() && !SaveLoaded(manufacturer)) {
             saved = false;
         }
     }
@@ -488,7 +499,7 @@ bool CPersManager::SaveIfModified() {
     Log("Saving user personalities... (if modfied)");
     bool saved = true;
     for (CPersManufacturer* manufacturer : m_manufacturers) {
-        if (manufacturer->GetUser() && manufacturer->GetModified() && !manufacturer->SaveToDefaultPath()) {
+        if (manufacturer->GetUser() && manufacturer->GetModified() && !SaveLoaded(manufacturer)) {
             saved = false;
         }
     }

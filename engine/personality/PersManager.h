@@ -103,6 +103,8 @@ private:
     bool LoadXml();
     void LoadFile(const std::filesystem::path& path, bool user);
     bool Export(bool user, const std::filesystem::path& path);
+    // Loads the models first.
+    bool SaveLoaded(CPersManufacturer* manufacturer);
     void Copy(unsigned index);
     // Sets the flag; a change to modified is announced.
     void MarkModified();

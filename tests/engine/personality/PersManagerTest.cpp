@@ -346,6 +346,9 @@ TEST_F(Library, CopyTakesWhatTheSourceHoldsIntoTheUserLibrary) {
     ASSERT_EQ(warm->GetCount(), 1u);
     EXPECT_EQ(warm->GetItem(0u)->GetLabel(), "Read");
     EXPECT_EQ(warm->GetState(), pmsLoaded);
+    // Written by the next save of what changed.
+    Command(c_save_if_modified);
+    EXPECT_TRUE(fs::exists(User() / "Warm.xml"));
 
     // A user manufacturer's copy gets a label of its own.
     Command(TCmdCommand::Copy, CArg(static_cast<unsigned>(m_manager->IndexOf(warm))));
@@ -380,8 +383,12 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     Command(c_save_if_modified);
     EXPECT_EQ(LogLines("PersonalityManager"), (std::vector<std::string>{"Saving user personalities... (if modfied)",
                                                                         "Saving user personalities... (if modfied)"}));
+    // A manufacturer whose models were never read keeps them.
+    CPersManufacturer* unread = AddUser("Unread", File(Entry("Unread", "<model label=\"Kept\"/>")));
     EXPECT_TRUE(m_manager->Save());
     EXPECT_TRUE(fs::exists(User() / "Untouched.xml"));
+    EXPECT_EQ(unread->GetState(), pmsLoaded);
+    EXPECT_NE(ReadFile(User() / "Unread.xml").find("<model label=\"Kept\""), std::string::npos);
     EXPECT_FALSE(fs::exists(Factory() / "Factory.xml"));
 
     Command(c_export_user);
@@ -390,7 +397,7 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     // Ignored.
     m_top.Clear();
     Command(TCmdCommand::Reload);
-    EXPECT_EQ(m_manager->GetCount(), 3u);
+    EXPECT_EQ(m_manager->GetCount(), 4u);
     EXPECT_TRUE(m_top.items.empty());
 
     Command(TCmdCommand::Clear);
