@@ -510,3 +510,20 @@ TEST_F(Export, AnUnwritableExportIsLoggedAndLeavesNoTemporaryFile) {
 }
 
 } // namespace
+
+namespace {
+
+using ShippedLibrary = PersLibrary;
+
+// The files the program ships read without a complaint.
+TEST_F(ShippedLibrary, ReadsWithoutAComplaint) {
+    fs::remove_all(m_manager->GetPath());
+    m_manager->Load();
+    ASSERT_EQ(m_manager->GetCountFactory(), 2u);
+    EXPECT_EQ(m_manager->GetCountModes(), 4u);
+    EXPECT_EQ(m_manager->GetCountPersonalities(), 3u);
+    EXPECT_TRUE(LogLines("Model").empty());
+    EXPECT_TRUE(LogLines("PersonalityManufacturer").empty());
+}
+
+} // namespace
