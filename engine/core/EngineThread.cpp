@@ -128,6 +128,13 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
     Trace("cycle GetCommands");
     GetCommands();
 
+    // Personality files read in the background are taken over here, on the
+    // engine thread, soon after their loader finished.
+    if (m_PersManager != nullptr) {
+        Trace("clock PersManager");
+        m_PersManager->OnClock();
+    }
+
     // While a playback is recorded into a device, each cycle advances the
     // show by exactly one recorded frame.
     float delta = nominal;
@@ -345,4 +352,3 @@ void CEngine::TraceClock(const char* part, float delta) const {
         Trace(step);
     }
 }
-

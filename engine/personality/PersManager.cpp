@@ -2,38 +2,115 @@
 
 #include "app/App.h"
 #include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/Hash.h"
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
+#include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
 
+namespace fs = std::filesystem;
+
+bool g_flag_count = false;
+
 namespace {
+
+const char* const c_source = "PersonalityManager";
+
+// Commands without a name of their own.
+constexpr TCmdCommand c_save_if_modified = static_cast<TCmdCommand>(347);
+constexpr TCmdCommand c_export_user = static_cast<TCmdCommand>(576);
+
+void Log(const std::string& message) {
+    CApp::Log(c_source, message, 1);
+}
 
 bool SortLT(const CPersManufacturer* a, const CPersManufacturer* b) {
     return *a < *b;
 }
 
+// Upper-cased, bytes taken as signed: the order of labels.
+int SortKey(char c) {
+    const signed char b = static_cast<signed char>(c);
+    return (b >= 'a' && b <= 'z') ? b - ('a' - 'A') : b;
+}
+
+// Whether `label` is not below `text`; a label beginning with the text counts
+// as not below.
+bool NotBelow(const std::string& label, const std::string& text) {
+    const size_t common = std::min(label.size(), text.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int a = SortKey(label[i]);
+        const int b = SortKey(text[i]);
+        if (a != b) {
+            return a > b;
+        }
+    }
+    return label.size() >= text.size();
+}
+
+// The "*.xml" files directly in a folder, in file-name order so that which
+// duplicate entry wins does not depend on the file system.
+std::vector<fs::path> SortedXmlFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!folder.empty()) {
+        tvar::GetFilenames(folder, "*.xml", files, true);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// True when a folder is there afterwards.
+bool EnsureFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return true;
+    }
+    fs::create_directory(folder, error);
+    if (!fs::is_directory(folder, error)) {
+        Log("Failed to create directory: " + folder.string());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-CPersManager::CPersManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::PersManager), m_engine(engine) {
+CPersManager::CPersManager(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::PersManager), m_engine(engine), m_version_file(fs::path()) {
     // Without a data folder nothing may be written relative to wherever the
     // program was started.
-    const std::filesystem::path common = CApp::GetPathCommonData();
+    const fs::path common = CApp::GetPathCommonData();
     if (!common.empty()) {
-        m_path = common / "Personalities";
+        SetPath(common / "Personalities");
+    }
+    const fs::path shared = CApp::GetPathResourcesShared();
+    if (!shared.empty()) {
+        m_path_shipped = shared / "personalities";
     }
 }
 
 CPersManager::~CPersManager() {
+    Notify(6, -1);
     while (!m_manufacturers.empty()) {
         delete m_manufacturers.back();
         m_manufacturers.pop_back();
     }
 }
 
-void CPersManager::Receive(const CCmdItem& /*item*/) {}
+void CPersManager::SetPath(const fs::path& path) {
+    m_path = path;
+    m_version_file = CVersionFile(path);
+}
+
+// ---------------------------------------------------------------- wiring
 
 void CPersManager::SetManagers() {
     if (m_engine != nullptr) {
@@ -55,14 +132,142 @@ void CPersManager::ClearManagers() {
     m_gobo_manager = nullptr;
 }
 
-void CPersManager::Load() {}
+// ---------------------------------------------------------------- start-up
+
+void CPersManager::Load() {
+    const fs::path application = CApp::GetPathApplicationData();
+    if (!application.empty()) {
+        // Earlier versions kept the factory copy here.
+        const fs::path old = application / "Personalities" / "Factory";
+        std::error_code error;
+        fs::remove_all(old, error);
+        if (error) {
+            Log("Failed to remove directory: " + old.string());
+        }
+    }
+    if (!m_path.empty() && m_version_file.OutOfDate()) {
+        CopyPersonalitiesToUserDirectory();
+    }
+    if (LoadXml()) {
+        Notify(3, -1);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%u Manufacturer(s) found", GetCount());
+    Log(text);
+    if (g_flag_count) {
+        std::snprintf(text, sizeof text, "%u Personalities loaded", GetCountPersonalities());
+        Log(text);
+        std::snprintf(text, sizeof text, "%u Modes loaded", GetCountModes());
+        Log(text);
+    }
+}
+
+void CPersManager::CopyPersonalitiesToUserDirectory() {
+    const fs::path factory = m_path / "Factory";
+    EnsureFolder(m_path);
+    bool complete = true;
+    std::error_code error;
+    if (fs::is_directory(factory, error)) {
+        // Only the copies go; whatever else lies there stays.
+        for (const fs::path& file : SortedXmlFiles(factory)) {
+            std::error_code remove_error;
+            fs::remove(file, remove_error);
+            if (remove_error) {
+                Log("Failed to delete file: " + file.string());
+            }
+        }
+    } else if (!EnsureFolder(factory)) {
+        complete = false;
+    }
+    EnsureFolder(m_path / "User");
+
+    std::error_code source_error;
+    if (m_path_shipped.empty() || !fs::is_directory(m_path_shipped, source_error)) {
+        // Nothing shipped counts as a failed copy, tried again at the next start.
+        complete = false;
+    }
+    for (const fs::path& file : SortedXmlFiles(m_path_shipped)) {
+        std::error_code copy_error;
+        fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_error);
+        if (copy_error) {
+            Log("Failed to copy file: " + file.string());
+            complete = false;
+        }
+    }
+    // Recorded only for a complete copy, so that a failed one is tried again.
+    if (complete && !m_version_file.Save()) {
+        Log("Failed to write " + m_version_file.GetPath().string());
+    }
+}
+
+bool CPersManager::LoadXml() {
+    Log("Loading XML from \"" + m_path.string() + "\"");
+    bool found = false;
+    if (!m_path.empty()) {
+        for (const bool user : {false, true}) {
+            for (const fs::path& file : SortedXmlFiles(m_path / (user ? "User" : "Factory"))) {
+                found = true;
+                LoadFile(file, user);
+            }
+        }
+    }
+    Sort();
+    m_modified = false;
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        manufacturer->SetModified(false);
+    }
+    Notify(4, -1);
+    return found;
+}
+
+void CPersManager::LoadFile(const fs::path& path, bool user) {
+    TiXmlDocument document(path.string().c_str());
+    if (!document.LoadFile()) {
+        Log("Error loading file \"" + path.string() + "\", error = \"" + document.ErrorDesc() + "\"");
+        return;
+    }
+    TiXmlElement* root = document.FirstChildElement("personalities");
+    if (root == nullptr) {
+        return;
+    }
+    unsigned revision = 1;
+    for (TiXmlElement* element = root->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        const char* label = element->Attribute("label");
+        if (label == nullptr || *label == '\0') {
+            Log("Skipped a manufacturer without a label in \"" + path.string() + "\"");
+            continue;
+        }
+        int value = 0;
+        if (element->QueryIntAttribute("revision", &value) == TIXML_SUCCESS && value >= 0) {
+            revision = static_cast<unsigned>(value);
+        }
+        CPersManufacturer* manufacturer = GetItem(label, user);
+        if (manufacturer == nullptr) {
+            // The label the file gives, even when another manufacturer's file
+            // name looks the same: the manufacturer refuses to write then.
+            manufacturer = Insert(label, user);
+        }
+        manufacturer->SetRevision(revision);
+        if (g_flag_count) {
+            manufacturer->LoadBlocking();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- clock
 
 void CPersManager::OnClock() {
-    // A hand-over may notify; the list is walked on a copy.
-    const std::vector<CPersManufacturer*> loading = m_loading;
-    for (CPersManufacturer* manufacturer : loading) {
+    // A hand-over notifies, and whatever reacts may change the list: the walk
+    // only moves on past an entry that is still in its place.
+    size_t i = 0;
+    while (i < m_loading.size()) {
+        CPersManufacturer* manufacturer = m_loading[i];
         if (!manufacturer->CheckLoader()) {
             ForgetLoader(manufacturer);
+        }
+        if (i < m_loading.size() && m_loading[i] == manufacturer) {
+            ++i;
         }
     }
 }
@@ -77,6 +282,8 @@ void CPersManager::ForgetLoader(const CPersManufacturer* manufacturer) {
     std::erase(m_loading, manufacturer);
 }
 
+// ---------------------------------------------------------------- look-ups
+
 CPersManufacturer* CPersManager::GetItem(unsigned index) const {
     return index < m_manufacturers.size() ? m_manufacturers[index] : nullptr;
 }
@@ -85,6 +292,67 @@ int CPersManager::IndexOf(const CPersManufacturer* manufacturer) const {
     const auto it = std::find(m_manufacturers.begin(), m_manufacturers.end(), manufacturer);
     return it == m_manufacturers.end() ? -1 : static_cast<int>(it - m_manufacturers.begin());
 }
+
+unsigned CPersManager::GetCountUser() const {
+    return static_cast<unsigned>(std::count_if(m_manufacturers.begin(), m_manufacturers.end(),
+                                               [](const CPersManufacturer* m) { return m->GetUser(); }));
+}
+
+unsigned CPersManager::GetCountFactory() const {
+    return GetCount() - GetCountUser();
+}
+
+CPersManufacturer* CPersManager::GetItemUser(unsigned index) const {
+    return index < GetCountUser() ? m_manufacturers[index] : nullptr;
+}
+
+CPersManufacturer* CPersManager::GetItemFactory(unsigned index) const {
+    return index < GetCountFactory() ? m_manufacturers[GetCountUser() + index] : nullptr;
+}
+
+CPersManufacturer* CPersManager::GetItem(const std::string& label, bool user) const {
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        if (manufacturer->GetUser() == user && tvar::EqualsIC(manufacturer->GetLabel(), label)) {
+            return manufacturer;
+        }
+    }
+    return nullptr;
+}
+
+CPersManufacturer* CPersManager::GetItemUser(const std::string& label) const {
+    return GetItem(label, true);
+}
+
+CPersManufacturer* CPersManager::GetItemFactory(const std::string& label) const {
+    return GetItem(label, false);
+}
+
+CPersManufacturer* CPersManager::GetItemFirst(const std::string& text) const {
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        if (NotBelow(manufacturer->GetLabel(), text)) {
+            return manufacturer;
+        }
+    }
+    return m_manufacturers.empty() ? nullptr : m_manufacturers.back();
+}
+
+unsigned CPersManager::GetCountPersonalities() const {
+    unsigned count = 0;
+    for (const CPersManufacturer* manufacturer : m_manufacturers) {
+        count += manufacturer->GetCount();
+    }
+    return count;
+}
+
+unsigned CPersManager::GetCountModes() {
+    unsigned count = 0;
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        count += manufacturer->GetCountModes();
+    }
+    return count;
+}
+
+// ---------------------------------------------------------------- editing
 
 std::string CPersManager::MakeLabel(const std::string& label, bool user, const CPersManufacturer* except,
                                     bool files) const {
@@ -102,7 +370,7 @@ std::string CPersManager::MakeLabel(const std::string& label, bool user, const C
         }
         if (files && !m_path.empty() && name != own) {
             std::error_code error;
-            if (std::filesystem::exists(m_path / (user ? "User" : "Factory") / (name + ".xml"), error)) {
+            if (fs::exists(m_path / (user ? "User" : "Factory") / (name + ".xml"), error)) {
                 return false;
             }
         }
@@ -132,27 +400,178 @@ std::string CPersManager::MakeLabel(const std::string& label, bool user, const C
     }
 }
 
-CPersManufacturer* CPersManager::Add(const std::string& label, bool silent, bool user) {
+void CPersManager::Sort() {
+    std::stable_sort(m_manufacturers.begin(), m_manufacturers.end(), SortLT);
+}
+
+CPersManufacturer* CPersManager::Insert(const std::string& label, bool user) {
     auto* manufacturer = new CPersManufacturer(this, m_colour_manager, m_gobo_manager, "xml");
-    const std::string unique = MakeLabel(label, user, nullptr, false);
-    manufacturer->SetLabel(unique, true);
+    manufacturer->SetLabel(label, true);
     manufacturer->SetUser(user, true);
     m_manufacturers.push_back(manufacturer);
-    std::stable_sort(m_manufacturers.begin(), m_manufacturers.end(), SortLT);
-    if (!silent) {
-        Notify(3, -1);
-        if (!m_modified) {
-            m_modified = true;
-            Notify(4, -1);
-        }
-    }
+    Sort();
     InvalidateDigest();
     return manufacturer;
 }
 
+CPersManufacturer* CPersManager::Add(const std::string& label, bool silent, bool user) {
+    CPersManufacturer* manufacturer = Insert(MakeLabel(label, user, nullptr, false), user);
+    if (!silent) {
+        Notify(3, -1);
+        MarkModified();
+    }
+    return manufacturer;
+}
+
+void CPersManager::Remove(const CPersManufacturer* manufacturer) {
+    const int position = IndexOf(manufacturer);
+    if (position < 0) {
+        return;
+    }
+    CPersManufacturer* removed = m_manufacturers[static_cast<size_t>(position)];
+    // While it is still in the list, which tells whether the file is its own.
+    const fs::path file = removed->GetPath("xml");
+    std::error_code error;
+    if (!file.empty() && fs::exists(file, error)) {
+        removed->DeleteFile();
+    }
+    WillDelete(removed);
+    m_manufacturers.erase(m_manufacturers.begin() + position);
+    delete removed;
+    InvalidateDigest();
+    Notify(3, -1);
+    MarkModified();
+}
+
+void CPersManager::Clear() {
+    for (const CPersManufacturer* manufacturer : m_manufacturers) {
+        WillDelete(manufacturer);
+    }
+    while (!m_manufacturers.empty()) {
+        delete m_manufacturers.back();
+        m_manufacturers.pop_back();
+    }
+    InvalidateDigest();
+    Notify(3, -1);
+}
+
+void CPersManager::Copy(unsigned index) {
+    const CPersManufacturer* source = GetItem(index);
+    if (source == nullptr) {
+        return;
+    }
+    CPersManufacturer* copy = Add(source->GetLabel(), false, true);
+    *copy = *source;
+    copy->SetUser(true, false);
+    // Its models arrive silently; marked, the copy is written by the next
+    // save of modified manufacturers instead of being lost at exit.
+    copy->SetModified(true);
+}
+
+void CPersManager::SetLoaded(CPersManufacturer* /*manufacturer*/) {
+    // Fixtures refresh their references here once the patch resolves them.
+}
+
+void CPersManager::WillDelete(const CEnginePart* /*object*/) {
+    // Nothing holds pointers into the library yet.
+}
+
+// ---------------------------------------------------------------- saving
+
+bool CPersManager::SaveLoaded(CPersManufacturer* manufacturer) {
+    // The file is written whole: models not read yet would be lost.
+    manufacturer->LoadBlocking();
+    return manufacturer->SaveToDefaultPath();
+}
+
+bool CPersManager::Save() {
+    Log("Saving user personalities...");
+    bool saved = true;
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        if (manufacturer->GetUser() && !SaveLoaded(manufacturer)) {
+            saved = false;
+        }
+    }
+    return saved;
+}
+
+bool CPersManager::SaveIfModified() {
+    Log("Saving user personalities... (if modfied)");
+    bool saved = true;
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        if (manufacturer->GetUser() && manufacturer->GetModified() && !SaveLoaded(manufacturer)) {
+            saved = false;
+        }
+    }
+    return saved;
+}
+
+bool CPersManager::ExportPossetUser() {
+    return Export(true, "user.personality");
+}
+
+bool CPersManager::ExportPossetFactory() {
+    return Export(false, "personalities.xml");
+}
+
+bool CPersManager::Export(bool user, const fs::path& name) {
+    const fs::path folder = CApp::GetPathApplicationData();
+    const fs::path path = folder.empty() ? fs::path() : folder / name;
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "no"));
+    auto* root = new TiXmlElement("personalities");
+    document.LinkEndChild(root);
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        if (manufacturer->GetUser() == user) {
+            auto* element = new TiXmlElement("manufacturer");
+            root->LinkEndChild(element);
+            manufacturer->Export(element);
+        }
+    }
+    // Written beside the file and renamed over it: a failed export leaves
+    // the previous file whole.
+    bool saved = !path.empty();
+    if (saved) {
+        fs::path temporary = path;
+        temporary += ".tmp";
+        std::error_code error;
+        saved = document.SaveFile(temporary.string().c_str());
+        if (saved) {
+            fs::rename(temporary, path, error);
+            saved = !error;
+        }
+        if (!saved) {
+            fs::remove(temporary, error);
+        }
+    }
+    if (!saved) {
+        CApp::Log("PersonalityManufacturer", "Failed to export " + (path.empty() ? name : path).string(), 1);
+    }
+    return saved;
+}
+
+// ---------------------------------------------------------------- state
+
 bool CPersManager::GetModified() const {
     return m_modified || std::any_of(m_manufacturers.begin(), m_manufacturers.end(),
                                      [](const CPersManufacturer* m) { return m->GetModified(); });
+}
+
+void CPersManager::SetModified(bool modified) {
+    const bool was = GetModified();
+    m_modified = modified;
+    if (!modified) {
+        for (CPersManufacturer* manufacturer : m_manufacturers) {
+            manufacturer->SetModified(false);
+        }
+    }
+    if (!(modified && was)) {
+        Notify(4, -1);
+    }
+}
+
+void CPersManager::MarkModified() {
+    SetModified(true);
 }
 
 void CPersManager::Notify(unsigned code, int value) {
@@ -162,4 +581,78 @@ void CPersManager::Notify(unsigned code, int value) {
         item.SetArgument2(CArg(static_cast<unsigned>(value)));
     }
     NotifyUpwards(item);
+}
+
+CDigest CPersManager::CalculateDigest() const {
+    CHash hash;
+    for (CPersManufacturer* manufacturer : m_manufacturers) {
+        hash.Input(manufacturer->GetDigest());
+    }
+    return hash.Get();
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPersManager::Receive(const CCmdItem& item) {
+    const int kind = static_cast<int>(item.GetRecepient());
+    if (item.GetRecepient() == TCmdRecepient::PersManager) {
+        Process(item);
+        return;
+    }
+    const bool below = kind == static_cast<int>(TCmdRecepient::PersManufacturer) || (kind >= 6 && kind <= 18) ||
+                       (kind >= 22 && kind <= 33);
+    if (below && item.GetIndex() >= 0) {
+        if (CPersManufacturer* manufacturer = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+            manufacturer->Receive(item);
+        }
+    }
+}
+
+void CPersManager::Process(const CCmdItem& item) {
+    const CArg arg1 = item.GetArgument1();
+    unsigned number = 0;
+    std::string text;
+    if (item.GetCommand() == c_save_if_modified) {
+        SaveIfModified();
+        return;
+    }
+    if (item.GetCommand() == c_export_user) {
+        ExportPossetUser();
+        return;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount: {
+        CCmdItem reply = item;
+        reply.SetArgument1(CArg(GetCount()));
+        CCmdMacro replies;
+        replies.Add(reply);
+        Send(replies);
+        break;
+    }
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        if (ReadArgString(arg1, text)) {
+            CPersManufacturer* manufacturer = Add(text, true, true);
+            // Nothing to read: a new manufacturer has no file yet.
+            manufacturer->SetState(pmsLoaded);
+            Notify(163, IndexOf(manufacturer));
+        }
+        break;
+    case TCmdCommand::Remove:
+        if (ReadArgUnsigned(arg1, number)) {
+            Remove(GetItemUser(number));
+        } else if (ReadArgString(arg1, text)) {
+            Remove(GetItemUser(text));
+        }
+        break;
+    case TCmdCommand::Copy:
+        if (ReadArgUnsigned(arg1, number)) {
+            Copy(number);
+        }
+        break;
+    default:
+        break;
+    }
 }

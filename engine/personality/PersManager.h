@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "app/VersionFile.h"
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,9 @@ class CColourManager;
 class CEngine;
 class CGoboManager;
 class CPersManufacturer;
+
+// Diagnostic switch: the library index also loads and counts every model.
+extern bool g_flag_count;
 
 // The personality library of the engine: the manufacturers of the factory
 // and the user library, user ones first, each sorted by label.
@@ -21,10 +25,13 @@ public:
     CPersManager& operator=(const CPersManager&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    CDigest CalculateDigest() const override;
     void SetManagers();
     // The libraries that new manufacturers hand to their models.
     void SetManagers(CColourManager* colour_manager, CGoboManager* gobo_manager);
     void ClearManagers();
+    // Prepares the folders, refreshes the factory files when the program is
+    // newer and reads the manufacturer entries of every library file.
     void Load();
     // Hands finished background loads to their manufacturers.
     void OnClock();
@@ -32,10 +39,23 @@ public:
     unsigned GetCount() const { return static_cast<unsigned>(m_manufacturers.size()); }
     CPersManufacturer* GetItem(unsigned index) const;
     int IndexOf(const CPersManufacturer* manufacturer) const;
+    unsigned GetCountUser() const;
+    unsigned GetCountFactory() const;
+    CPersManufacturer* GetItemUser(unsigned index) const;
+    CPersManufacturer* GetItemFactory(unsigned index) const;
+    // The first manufacturer of that library with the label in any letter case.
+    CPersManufacturer* GetItemUser(const std::string& label) const;
+    CPersManufacturer* GetItemFactory(const std::string& label) const;
+    CPersManufacturer* GetItem(const std::string& label, bool user) const;
+    // Type-ahead over both libraries: the first label not below the text,
+    // else the last manufacturer.
+    CPersManufacturer* GetItemFirst(const std::string& text) const;
 
-    // The library folder, holding "Factory" and "User".
+    // The library folder, holding "Factory", "User" and "version.txt".
     const std::filesystem::path& GetPath() const { return m_path; }
-    void SetPath(const std::filesystem::path& path) { m_path = path; }
+    void SetPath(const std::filesystem::path& path);
+    // Where the shipped factory files come from.
+    const std::filesystem::path& GetPathShipped() const { return m_path_shipped; }
 
     // A new manufacturer of one library with a label, and a file name, no
     // other manufacturer of that library has.
@@ -45,15 +65,49 @@ public:
     // when no manufacturer but `except` has it or its file name, and, with
     // `files`, no file but except's own is in the way.
     std::string MakeLabel(const std::string& label, bool user, const CPersManufacturer* except, bool files) const;
+    // Deletes the manufacturer and its file.
+    void Remove(const CPersManufacturer* manufacturer);
+    // Deletes every manufacturer; files stay.
+    void Clear();
+    bool Save();
+    bool SaveIfModified();
+    // The controller's files in the application-data folder.
+    bool ExportPossetUser();
+    bool ExportPossetFactory();
 
     bool GetModified() const;
+    void SetModified(bool modified);
+    // Only loaded models count.
+    unsigned GetCountPersonalities() const;
+    // Loads every manufacturer; a model without modes counts as one.
+    unsigned GetCountModes();
+
+    // The GUI mirror of the manufacturer is in step with its models.
+    void SetLoaded(CPersManufacturer* manufacturer);
+    // Passed before a manufacturer, model, mode, personality sub-fixture or
+    // wheel is deleted, while it is still whole, so that holders of pointers
+    // into the library can let go of it.
+    void WillDelete(const CEnginePart* object);
 
     // Manufacturers whose loader runs in the background.
     void WatchLoader(CPersManufacturer* manufacturer);
     void ForgetLoader(const CPersManufacturer* manufacturer);
 
 private:
+    void Process(const CCmdItem& item);
     void Notify(unsigned code, int value);
+    // A manufacturer of exactly that label, added to the list.
+    CPersManufacturer* Insert(const std::string& label, bool user);
+    void Sort();
+    void CopyPersonalitiesToUserDirectory();
+    bool LoadXml();
+    void LoadFile(const std::filesystem::path& path, bool user);
+    bool Export(bool user, const std::filesystem::path& path);
+    // Loads the models first.
+    bool SaveLoaded(CPersManufacturer* manufacturer);
+    void Copy(unsigned index);
+    // Sets the flag; a change to modified is announced.
+    void MarkModified();
 
     CEngine* m_engine;
     CColourManager* m_colour_manager = nullptr;
@@ -61,5 +115,7 @@ private:
     std::vector<CPersManufacturer*> m_manufacturers;
     std::vector<CPersManufacturer*> m_loading;
     std::filesystem::path m_path;
+    std::filesystem::path m_path_shipped;
     bool m_modified = false;
+    CVersionFile m_version_file;
 };

@@ -88,6 +88,9 @@ CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) 
     }
     SetUser(other.m_user, false);
     SetState(other.m_state);
+    for (const CPersModel* model : m_models) {
+        WillDelete(model);
+    }
     DeleteModels();
     for (const CPersModel* source : other.m_models) {
         *Add(source->GetLabel(), -1, true) = *source;
@@ -279,6 +282,7 @@ void CPersManufacturer::Remove(const CPersModel* model) {
     if (position < 0) {
         return;
     }
+    WillDelete(model);
     delete m_models[static_cast<size_t>(position)];
     m_models.erase(m_models.begin() + position);
     InvalidateDigest();
@@ -289,6 +293,9 @@ void CPersManufacturer::Remove(const CPersModel* model) {
 void CPersManufacturer::Clear() {
     // Models still to come from the file would return after the clearing.
     LoadBlocking();
+    for (const CPersModel* model : m_models) {
+        WillDelete(model);
+    }
     DeleteModels();
     InvalidateDigest();
     Notify(3);
@@ -466,6 +473,18 @@ bool CPersManufacturer::SaveToCustomPath(const fs::path& path, const CPersModel*
     return true;
 }
 
+void CPersManufacturer::Export(TiXmlElement* element) {
+    LoadBlocking();
+    element->SetAttribute("label", m_label);
+    for (CPersModel* model : m_models) {
+        if (!model->HasSubs()) {
+            auto* child = new TiXmlElement("model");
+            element->LinkEndChild(child);
+            model->Export(child);
+        }
+    }
+}
+
 bool CPersManufacturer::DeleteFile() {
     const fs::path path = GetPath(m_extension);
     if (!CheckFile(path, "delete")) {
@@ -499,6 +518,12 @@ void CPersManufacturer::SetModified(bool modified) {
         for (CPersModel* model : m_models) {
             model->SetModified(false);
         }
+    }
+}
+
+void CPersManufacturer::WillDelete(const CEnginePart* object) const {
+    if (m_manager != nullptr) {
+        m_manager->WillDelete(object);
     }
 }
 

@@ -95,6 +95,9 @@ public:
     // False when an earlier manufacturer of the library has the same file.
     bool OwnsFile() const;
     bool SaveToDefaultPath();
+    // The controller's form of the models into a "manufacturer" element;
+    // loads the models first.
+    void Export(TiXmlElement* element);
     // Writes every model, or only `model`, through a temporary file; the
     // modified flags are cleared only when the file was written.
     bool SaveToCustomPath(const std::filesystem::path& path, const CPersModel* model);
@@ -104,6 +107,10 @@ public:
     bool GetModified() const;
     void SetModified(bool modified);
     void Notify(unsigned code);
+
+    CPersManager* GetManager() const { return m_manager; }
+    // Tells the library that an object of this manufacturer's tree goes.
+    void WillDelete(const CEnginePart* object) const;
 
     // User manufacturers first; then labels compared upper-cased, bytes as
     // signed characters, a prefix first.

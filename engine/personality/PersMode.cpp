@@ -7,6 +7,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
+#include "engine/personality/PersSlot.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/PersXml.h"
 
@@ -53,6 +54,9 @@ CPersMode& CPersMode::operator=(const CPersMode& other) {
     }
     m_matrix_mapping = other.m_matrix_mapping;
     m_matrix_width = other.m_matrix_width;
+    for (const CPersSub* sub : m_subs) {
+        WillDelete(sub);
+    }
     DeleteSubs();
     for (const CPersSub* source : other.m_subs) {
         *AddSub(source->GetRecipient(), -1, true) = *source;
@@ -101,6 +105,7 @@ void CPersMode::RemoveSub(const CPersSub* sub, bool silent) {
     if (position < 0) {
         return;
     }
+    WillDelete(sub);
     delete m_subs[static_cast<size_t>(position)];
     m_subs.erase(m_subs.begin() + position);
     InvalidateCountChannel();
@@ -478,4 +483,193 @@ void CPersMode::Save(TiXmlElement* element) {
         element->LinkEndChild(child);
         sub->Save(child);
     }
+}
+
+// ---------------------------------------------------------------- channel profile
+
+namespace {
+
+constexpr unsigned char c_no_code = 128;
+
+// A coarse code and its fine code, 32 above it.
+bool Pair(TRangeType type, TRangeType coarse, unsigned char code, unsigned char& result) {
+    if (type == coarse) {
+        result = code;
+        return true;
+    }
+    if (type == static_cast<TRangeType>(coarse + 1)) {
+        result = static_cast<unsigned char>(code + 32);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CPersMode::FetchProfile(TPart part, const CDmxRange& range, unsigned char& code, bool custom) const {
+    const TRangeType type = range.GetType();
+    switch (part) {
+    case ptPosition:
+        switch (type) {
+        case rtPan:
+            code = 2;
+            return true;
+        case rtPanLsb:
+            code = 34;
+            return true;
+        case rtTilt:
+            code = 3;
+            return true;
+        case rtTiltLsb:
+            code = 35;
+            return true;
+        case rtSpeed:
+            code = 20;
+            return true;
+        default:
+            return false;
+        }
+    case ptDimmer:
+    case ptFog:
+        return Pair(type, rtControl, 1, code);
+    case ptShutter:
+        code = 12;
+        return true;
+    case ptIris:
+        return Pair(type, rtControl, 13, code);
+    case ptFocus:
+        return Pair(type, rtControl, 15, code);
+    case ptZoom:
+        return Pair(type, rtControl, 17, code);
+    case ptFrost:
+        return Pair(type, rtControl, 14, code);
+    case ptColourMix:
+        return Pair(type, rtRed, 4, code) || Pair(type, rtGreen, 5, code) || Pair(type, rtBlue, 6, code) ||
+               Pair(type, rtAmber, 7, code) || Pair(type, rtColdWhite, 8, code) || Pair(type, rtWarmWhite, 18, code) ||
+               Pair(type, rtUv, 19, code) || Pair(type, rtCyan, 68, code) || Pair(type, rtMagenta, 69, code) ||
+               Pair(type, rtYellow, 70, code);
+    case ptColourFix:
+        code = 9;
+        return true;
+    case ptGobo:
+        switch (type) {
+        case rtIndexMsb:
+        case rtRotateCw:
+        case rtRotateCcw:
+        case rtRotation:
+            code = 11;
+            break;
+        case rtIndexLsb:
+            code = 43;
+            break;
+        default:
+            code = 10;
+            break;
+        }
+        return true;
+    case ptPrism:
+        code = 16;
+        return true;
+    case ptFan:
+        return Pair(type, rtControl, 18, code);
+    case ptBarrel:
+        code = 19;
+        return true;
+    case ptCustom:
+        return Pair(type, rtControl, custom ? 19 : 18, code);
+    case ptParked:
+        code = range.GetMin() < 64 ? 20 : (range.GetMin() <= 180 ? 21 : 22);
+        return true;
+    default:
+        // Counted, but the controller has no code for them.
+        return true;
+    }
+}
+
+void CPersMode::AddToProfile(unsigned char* profile, unsigned char code, const CDmxRange& range, unsigned limit) {
+    const unsigned offset = range.GetOffset();
+    if (offset >= limit || offset >= c_max_profile_length || profile[offset] != c_no_code) {
+        return;
+    }
+    const TRangeType type = range.GetType();
+    const bool downwards = range.GetMin() > range.GetMax() && type != rtOn && type != rtOff && type != rtRotateCw &&
+                           type != rtRotateCcw && type != rtScroll;
+    profile[offset] = static_cast<unsigned char>(downwards ? code + 64 : code);
+}
+
+void CPersMode::SetSpecial(const CDmxRange& range, unsigned wheel, unsigned position) {
+    if (range.GetType() == rtWarmWhite || range.GetType() == rtUv) {
+        m_specials.emplace_back(wheel, position);
+        m_specials_pending = true;
+    }
+}
+
+void CPersMode::FinalizeSpecials(unsigned char* profile) {
+    if (m_specials_pending) {
+        for (const auto& [wheel_position, range_position] : m_specials) {
+            const CPersWheel* wheel = GetItemWheel(wheel_position);
+            if (wheel == nullptr || range_position >= wheel->GetCountRange()) {
+                continue;
+            }
+            const CDmxRange range = wheel->GetItemDmxRange(range_position);
+            unsigned char code = 0;
+            if (range.GetType() == rtWarmWhite) {
+                code = 18;
+            } else if (range.GetType() == rtUv) {
+                code = 19;
+            } else {
+                continue;
+            }
+            for (unsigned i = 0; i < c_max_profile_length && profile[i] != 0; ++i) {
+                if (profile[i] == code) {
+                    profile[i] = c_no_code;
+                }
+            }
+            if (range.GetOffset() < c_max_profile_length) {
+                profile[range.GetOffset()] = code;
+            }
+        }
+    }
+    m_specials.clear();
+    m_specials_pending = false;
+}
+
+void CPersMode::AddProfile(unsigned char* profile) {
+    const unsigned limit = GetCountChannel();
+    bool custom = false;
+    unsigned char last = c_no_code;
+    for (unsigned w = 0; w < GetCountWheel(); ++w) {
+        const CPersWheel* wheel = GetItemWheel(w);
+        const TPart part = wheel->GetPart();
+        for (unsigned r = 0; r < wheel->GetCountRange(); ++r) {
+            const CDmxRange range = wheel->GetItemDmxRange(r);
+            if (last == 18) {
+                custom = range.GetType() != rtControlLsb;
+            }
+            SetSpecial(range, w, r);
+            unsigned char code = c_no_code;
+            if (FetchProfile(part, range, code, custom)) {
+                if (code == 18 || code == 50) {
+                    custom = true;
+                }
+                AddToProfile(profile, code, range, limit);
+            }
+            last = code;
+        }
+        for (unsigned s = 0; s < wheel->GetCountSlot(); ++s) {
+            const CPersSlot* slot = wheel->GetItemSlot(s);
+            for (unsigned r = 0; r < slot->GetCountRange(); ++r) {
+                const CDmxRange range = slot->GetItemRange(r);
+                unsigned char code = c_no_code;
+                if (FetchProfile(part, range, code, custom)) {
+                    if (code == 18) {
+                        custom = true;
+                    }
+                    AddToProfile(profile, code, range, limit);
+                }
+                last = code;
+            }
+        }
+    }
+    FinalizeSpecials(profile);
 }

@@ -4,6 +4,7 @@
 #include "engine/personality/PersSub.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCmdMacro;
@@ -54,6 +55,19 @@ public:
     // Widths above c_max_matrix_width are refused.
     void SetMatrixWidth(unsigned width, bool silent);
 
+    // Channel profile for the controller export: adds the codes of the own
+    // wheels to a profile of c_max_profile_length entries prepared by the model.
+    void AddProfile(unsigned char* profile);
+    // The code of one range of a wheel of that part; false when the range
+    // does not count.
+    bool FetchProfile(TPart part, const CDmxRange& range, unsigned char& code, bool custom) const;
+    // The first range to claim a channel within `limit` keeps it.
+    void AddToProfile(unsigned char* profile, unsigned char code, const CDmxRange& range, unsigned limit);
+    // Records a Warm White or UV range by its wheel and range positions.
+    void SetSpecial(const CDmxRange& range, unsigned wheel, unsigned position);
+    // Warm white and UV channels take their codes from whatever drew them.
+    void FinalizeSpecials(unsigned char* profile);
+
 protected:
     void Process(const CCmdItem& item) override;
     // The commands models and modes share; `level` is the index level of a
@@ -70,4 +84,6 @@ protected:
 private:
     std::vector<CPersSub*> m_subs;
     CPersModel* m_model;
+    std::vector<std::pair<unsigned, unsigned>> m_specials;
+    bool m_specials_pending = false;
 };

@@ -112,6 +112,9 @@ CPersModel& CPersModel::operator=(const CPersModel& other) {
     m_lenses = other.m_lenses;
     m_angle_pan = other.m_angle_pan;
     m_angle_tilt = other.m_angle_tilt;
+    for (const CPersMode* mode : m_modes) {
+        WillDelete(mode);
+    }
     DeleteModes();
     for (const CPersMode* source : other.m_modes) {
         *AddMode(source->GetLabel(), -1, true) = *source;
@@ -249,6 +252,7 @@ void CPersModel::RemoveMode(const CPersMode* mode, bool silent) {
     if (position < 0) {
         return;
     }
+    WillDelete(mode);
     delete m_modes[static_cast<size_t>(position)];
     m_modes.erase(m_modes.begin() + position);
     InvalidateCountChannel();
@@ -877,5 +881,49 @@ void CPersModel::Save(TiXmlElement* element) {
         auto* child = new TiXmlElement("mode");
         element->LinkEndChild(child);
         mode->Save(child);
+    }
+}
+
+// ---------------------------------------------------------------- controller export
+
+void CPersModel::PrepareProfile(unsigned char* profile, CPersMode* mode) {
+    std::fill(profile, profile + c_max_profile_length, static_cast<unsigned char>(128));
+    const unsigned count = GetCountChannel(mode);
+    if (count < c_max_profile_length) {
+        profile[count] = 0;
+    }
+}
+
+std::string CPersModel::ConvertProfile(const unsigned char* profile) {
+    std::string text;
+    for (unsigned i = 0; i < c_max_profile_length && profile[i] != 0; ++i) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned>(profile[i]));
+        text += digits;
+    }
+    return text;
+}
+
+void CPersModel::Export(TiXmlElement* element) {
+    element->SetAttribute("label", GetLabel());
+    element->SetAttribute("class", FixtureClassToString(GetClass()));
+    unsigned char profile[c_max_profile_length];
+    if (m_modes.empty()) {
+        PrepareProfile(profile, nullptr);
+        AddProfile(profile);
+        element->LinkEndChild(new TiXmlText(ConvertProfile(profile)));
+        return;
+    }
+    for (CPersMode* mode : m_modes) {
+        if (mode->GetCountSub() != 0) {
+            continue;
+        }
+        auto* child = new TiXmlElement("mode");
+        element->LinkEndChild(child);
+        child->SetAttribute("label", mode->GetLabel());
+        PrepareProfile(profile, mode);
+        AddProfile(profile);
+        mode->AddProfile(profile);
+        child->LinkEndChild(new TiXmlText(ConvertProfile(profile)));
     }
 }

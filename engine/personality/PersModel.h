@@ -95,6 +95,15 @@ public:
     // Whether every fixture of the model has extra sub-fixtures.
     bool HasSubs() const;
 
+    // The controller's form of the model: label, class and a channel profile
+    // for the model or for each mode without sub-fixtures.
+    void Export(TiXmlElement* element);
+    // Every entry without a code, and the end mark after the last channel
+    // of the model in `mode` when there are fewer than c_max_profile_length.
+    void PrepareProfile(unsigned char* profile, CPersMode* mode);
+    // Two upper-case hex digits per entry up to the end mark.
+    static std::string ConvertProfile(const unsigned char* profile);
+
     // Labels compared upper-cased, bytes as signed characters; a prefix first.
     bool operator<(const CPersModel& other) const;
 

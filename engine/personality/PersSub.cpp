@@ -5,6 +5,7 @@
 #include "base/Hash.h"
 #include "base/Tvar.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersMode.h"
 #include "engine/personality/PersWheel.h"
 
@@ -29,6 +30,9 @@ CPersSub& CPersSub::operator=(const CPersSub& other) {
         return *this;
     }
     m_count_channel = other.m_count_channel;
+    for (const CPersWheel* wheel : m_wheels) {
+        WillDelete(wheel);
+    }
     while (!m_wheels.empty()) {
         delete m_wheels.back();
         m_wheels.pop_back();
@@ -77,6 +81,12 @@ int CPersSub::IndexOf(const CPersWheel* wheel) const {
     }
     const auto it = std::find(m_wheels.begin(), m_wheels.end(), wheel);
     return it == m_wheels.end() ? -1 : static_cast<int>(it - m_wheels.begin());
+}
+
+void CPersSub::WillDelete(const CEnginePart* object) const {
+    if (m_manufacturer != nullptr) {
+        m_manufacturer->WillDelete(object);
+    }
 }
 
 int CPersSub::GetIndex() const {
@@ -429,6 +439,7 @@ void CPersSub::RemoveWheel(const CPersWheel* wheel, bool quiet) {
         return;
     }
     CPersWheel* removed = *it;
+    WillDelete(removed);
     m_wheels.erase(it);
     // Other wheels may still point at it as a co-operating wheel.
     for (CPersWheel* other : m_wheels) {

@@ -102,6 +102,9 @@ protected:
     // Whether one more wheel of that part keeps the list within its limits.
     bool AdmitsWheel(TPart part) const;
 
+    // Tells the library that an object of this tree goes, before it does.
+    void WillDelete(const CEnginePart* object) const;
+
     // For modes and models, which count their sub-fixtures too.
     bool GetModifiedOwn() const { return m_modified; }
     // False when the count already was stale.

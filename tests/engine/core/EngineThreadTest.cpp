@@ -6,8 +6,8 @@
 #include "app/Logger.h"
 #include "base/WeekdayAndTime.h"
 #include "device/Dumper.h"
-#include "engine/core/Options.h"
 #include "engine/TestEngine.h"
+#include "engine/core/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ const SStep c_clocked[] = {{"ClockActions", false},
 const char* const c_unclocked[] = {"clock CueManager", "clock Dumper", "clock GroupManager"};
 
 std::vector<std::string> CycleSteps(float recorded) {
-    std::vector<std::string> steps = {"cycle Pre", "cycle GetCommands"};
+    std::vector<std::string> steps = {"cycle Pre", "cycle GetCommands", "clock PersManager"};
     size_t gap = 0;
     for (const SStep& step : c_clocked) {
         steps.push_back(step.part == nullptr ? c_unclocked[gap++]
