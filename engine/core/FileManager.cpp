@@ -164,6 +164,7 @@ void CFileManager::Import(const std::filesystem::path& file, bool silent) {
     m_take_path = false;
     StartLoading(file, silent);
     if (m_fixtures != nullptr) {
+        Trace("file modify FixtureManager");
         m_fixtures->SetModified(true);
     }
 }
@@ -303,7 +304,8 @@ void CFileManager::EndLoad() {
         const CArg value(1.0f);
         if (CEngine::i_trace != nullptr) {
             const std::string step = "file event " + std::to_string(asSystem) + " " +
-                                     std::to_string(startup.GetType()) + " " + ArgumentToString(value);
+                                     std::to_string(startup.GetType()) + " " + std::to_string(startup.GetFlank()) +
+                                     " " + ArgumentToString(value);
             Trace(step.c_str());
         }
         if (m_actions != nullptr) {
@@ -362,6 +364,7 @@ bool CFileManager::Save() {
     if (!saved && m_fixtures != nullptr) {
         // The sections cleared their flags while writing: set one again so
         // that the next automatic save tries once more.
+        Trace("file modify FixtureManager");
         m_fixtures->SetModified(true);
     }
     m_history_armed = true;
