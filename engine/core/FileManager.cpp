@@ -340,12 +340,8 @@ std::filesystem::path CFileManager::GetFilename() const {
 
 bool CFileManager::Save() {
     const std::filesystem::path target = GetFilename();
-    {
-        CFile entry(nullptr);
-        entry.SetPath(target, true);
-        if (entry.GetReadOnly()) {
-            return false;
-        }
+    if (IsReadOnly(target)) {
+        return false;
     }
     bool saved = false;
     if (!target.has_filename()) {
@@ -356,6 +352,16 @@ bool CFileManager::Save() {
             Log("Could not save showfile. " + m_write_error, 2);
         } else {
             saved = CopyTemporaryToOrignal(temporary, target);
+        }
+        m_saved_path.clear();
+        if (saved) {
+            std::error_code sized;
+            std::error_code dated;
+            m_saved_size = std::filesystem::file_size(target, sized);
+            m_saved_written = std::filesystem::last_write_time(target, dated);
+            if (!sized && !dated) {
+                m_saved_path = target;
+            }
         }
         if (!saved) {
             DeleteTemporary(temporary);
@@ -369,6 +375,21 @@ bool CFileManager::Save() {
     }
     m_history_armed = true;
     return saved;
+}
+
+bool CFileManager::IsReadOnly(const std::filesystem::path& file) const {
+    if (!m_saved_path.empty() && file == m_saved_path) {
+        std::error_code sized;
+        std::error_code dated;
+        const uintmax_t size = std::filesystem::file_size(file, sized);
+        const auto written = std::filesystem::last_write_time(file, dated);
+        if (!sized && !dated && size == m_saved_size && written == m_saved_written) {
+            return false;
+        }
+    }
+    CFile entry(nullptr);
+    entry.SetPath(file, true);
+    return entry.GetReadOnly();
 }
 
 std::filesystem::path CFileManager::GetTemporaryPath(const std::filesystem::path& target) const {
@@ -457,11 +478,15 @@ bool CFileManager::WriteTemporaryXML(const std::filesystem::path& file) {
     show->LinkEndChild(patterns.release());
     show->LinkEndChild(groups.release());
 
-    // Every step is checked, so that a full disk never passes for a save.
-    m_write_error.clear();
+    return WriteDocument(document, file, m_write_error);
+}
+
+// Every step is checked, so that a full disk never passes for a save.
+bool CFileManager::WriteDocument(const TiXmlDocument& document, const std::filesystem::path& file, std::string& error) {
+    error.clear();
     FILE* out = std::fopen(file.c_str(), "w");
     if (out == nullptr) {
-        m_write_error = std::strerror(errno);
+        error = std::strerror(errno);
         return false;
     }
     bool written = document.SaveFile(out);
@@ -469,11 +494,11 @@ bool CFileManager::WriteTemporaryXML(const std::filesystem::path& file) {
     written = std::fflush(out) == 0 && written;
     written = fsync(fileno(out)) == 0 && written;
     if (!written) {
-        m_write_error = std::strerror(errno);
+        error = std::strerror(errno);
     }
     if (std::fclose(out) != 0 && written) {
         written = false;
-        m_write_error = std::strerror(errno);
+        error = std::strerror(errno);
     }
     return written;
 }

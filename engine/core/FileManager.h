@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "engine/core/BaseFileManager.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ public:
     void SaveAs(const std::filesystem::path& file);
     // Writes the whole show document; false when the file could not be written.
     bool WriteTemporaryXML(const std::filesystem::path& file);
+    // Prints the document to the file and flushes it to the disk; false and
+    // the reason when any step failed.
+    static bool WriteDocument(const TiXmlDocument& document, const std::filesystem::path& file, std::string& error);
     std::filesystem::path GetTemporaryPath(const std::filesystem::path& target) const;
     // Puts the written temporary file in the target's place.
     bool CopyTemporaryToOrignal(const std::filesystem::path& temporary, const std::filesystem::path& target);
@@ -87,6 +91,9 @@ public:
     void Notify(unsigned code);
 
 private:
+    // Whether the show element of the file is marked read-only; a file just
+    // written by this manager and unchanged since is known not to be.
+    bool IsReadOnly(const std::filesystem::path& file) const;
     void EndLoad();
     void ReadSection(TiXmlNode* node);
     bool InFilter(char letter) const;
@@ -126,4 +133,8 @@ private:
     bool m_quiet_failure = false;
     // Why the last document could not be written.
     std::string m_write_error;
+    // The file of the last save as it was left, while it stays so.
+    std::filesystem::path m_saved_path;
+    uintmax_t m_saved_size = 0;
+    std::filesystem::file_time_type m_saved_written{};
 };

@@ -383,8 +383,8 @@ TEST_F(FileManager, ATemporaryNameInUseIsPassedOverAndStays) {
 TEST_F(FileManager, AReadOnlyTargetIsNeverWritten) {
     const fs::path target = m_data / "locked.xml";
     const std::string content = Show("<fixtures/>", "application=\"LantaraPro\" readonly=\"TRUE\"");
-    WriteFile(target, content);
     m_engine->GetOptions()->SetLastSaved(target);
+    WriteFile(target, content);
     Drain();
     EXPECT_FALSE(m_manager->Save());
     EXPECT_FALSE(m_manager->GetHistoryTimerArmed());
@@ -392,6 +392,13 @@ TEST_F(FileManager, AReadOnlyTargetIsNeverWritten) {
     EXPECT_EQ(ReadFile(target), content);
     EXPECT_TRUE(Drain().empty());
     EXPECT_TRUE(Steps().empty());
+
+    // Marked by someone else after this manager wrote it.
+    fs::remove(target);
+    ASSERT_TRUE(m_manager->Save());
+    WriteFile(target, content);
+    EXPECT_FALSE(m_manager->Save());
+    EXPECT_EQ(ReadFile(target), content);
 }
 
 TEST_F(FileManager, AFailedWriteKeepsTheOldFileAndMarksTheShowModified) {
