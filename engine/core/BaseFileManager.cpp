@@ -1,0 +1,3 @@
+#include "engine/core/BaseFileManager.h"
+
+const char* const CBaseFileManager::c_all_filter = "ufcamplbg";

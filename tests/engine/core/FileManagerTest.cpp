@@ -1,0 +1,588 @@
+#include "engine/core/FileManager.h"
+
+#include "app/AppTestSupport.h"
+#include "engine/TestEngine.h"
+#include "engine/core/File.h"
+#include "engine/core/FileBrowser.h"
+#include "engine/core/Options.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> g_steps;
+
+void Record(const char* step) {
+    const std::string text(step);
+    if (text.rfind("file ", 0) == 0) {
+        g_steps.push_back(text.substr(5));
+    }
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Show(const std::string& inside, const std::string& attributes = "application=\"LantaraPro\"") {
+    return "<?xml version=\"1.0\" ?>\n<show " + attributes + ">" + inside + "</show>\n";
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> c_save_steps = {"save UniverseManager", "save FixtureManager",  "save GroupManager",
+                                               "save CueManager",      "save PaletteManager",  "save PatternManager",
+                                               "save Matrix",          "save PlaybackManager", "save ActionManager"};
+
+const std::vector<std::string> c_clear_all = {"clear FixtureManager", "clear GroupManager", "clear CueManager",
+                                              "clear PlaybackManager", "clear ActionManager"};
+
+const std::vector<std::string> c_first_end = {"refresh PlaybackManager", "start PlaybackManager",
+                                              "event 5 33 1 " + ArgumentToString(CArg(1.0f))};
+
+class FileManager : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        CApp::i_logger = std::make_unique<CLogger>(2);
+        m_engine = std::make_unique<CTestEngine>();
+        m_data = CApp::GetPathApplicationData();
+        m_browser = std::make_unique<CFileBrowser>(m_engine.get());
+        m_manager = std::make_unique<CFileManager>(m_engine.get(), m_engine->GetOptions(), m_browser.get(),
+                                                   m_engine->GetProgrammer());
+        m_manager->SetManagers();
+        Drain();
+        g_steps.clear();
+        CEngine::i_trace = &Record;
+    }
+
+    void TearDown() override {
+        CEngine::i_trace = nullptr;
+        m_manager.reset();
+        m_browser.reset();
+        m_engine.reset();
+        CAppEnvironment::TearDown();
+    }
+
+    std::vector<CCmdItem> Drain() {
+        std::vector<CCmdItem> items;
+        m_engine->DrainToGui([&items](const CCmdMacro& macro) {
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                items.push_back(macro.GetItem(i));
+            }
+        });
+        return items;
+    }
+
+    // Steps recorded since the last call.
+    std::vector<std::string> Steps() {
+        std::vector<std::string> steps;
+        steps.swap(g_steps);
+        return steps;
+    }
+
+    // Cycles until the load is over; how many it took.
+    unsigned RunLoad() {
+        unsigned cycles = 0;
+        while (m_manager->IsLoading() && cycles < 100) {
+            m_manager->OnClock(0.025f);
+            ++cycles;
+        }
+        return cycles;
+    }
+
+    // Cycle numbers (from 1) at which each step was reported.
+    std::vector<std::pair<unsigned, std::string>> RunLoadCycles() {
+        std::vector<std::pair<unsigned, std::string>> timed;
+        for (unsigned cycle = 1; m_manager->IsLoading() && cycle < 100; ++cycle) {
+            m_manager->OnClock(0.025f);
+            for (const std::string& step : Steps()) {
+                timed.emplace_back(cycle, step);
+            }
+        }
+        return timed;
+    }
+
+    void Command(TCmdCommand command, const CArg& argument = CArg()) {
+        CCmdItem item(TCmdRecepient::FileManager, command);
+        item.SetArgument1(argument);
+        m_manager->Receive(item);
+    }
+
+    // Engine-level sounds and clears sent to the GUI.
+    static std::vector<TCmdCommand> EngineCommands(const std::vector<CCmdItem>& items) {
+        std::vector<TCmdCommand> commands;
+        for (const CCmdItem& item : items) {
+            if (item.GetRecepient() == TCmdRecepient::Engine) {
+                commands.push_back(item.GetCommand());
+            }
+        }
+        return commands;
+    }
+
+    static std::vector<float> Progress(const std::vector<CCmdItem>& items) {
+        std::vector<float> values;
+        for (const CCmdItem& item : items) {
+            if (item.GetRecepient() == TCmdRecepient::FileManager && static_cast<int>(item.GetCommand()) == 391) {
+                values.push_back(item.GetArgument1());
+            }
+        }
+        return values;
+    }
+
+    // The data folder's names that begin with "show".
+    std::vector<std::string> ShowFiles() const {
+        std::vector<std::string> names = NamesIn(m_data);
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const std::string& name) { return name.rfind("show", 0) != 0; }),
+                    names.end());
+        return names;
+    }
+
+    bool Logged(const std::string& tail) {
+        CApp::i_logger->Save();
+        const auto lines = ReadLines(LogFolder() / CApp::i_logger->GetFileName());
+        return std::any_of(lines.begin(), lines.end(),
+                           [&tail](const std::string& line) { return line.find(tail) != std::string::npos; });
+    }
+
+    std::unique_ptr<CTestEngine> m_engine;
+    std::unique_ptr<CFileBrowser> m_browser;
+    std::unique_ptr<CFileManager> m_manager;
+    fs::path m_data;
+};
+
+TEST_F(FileManager, TheEngineKeepsWhiteSpaceOfEveryText) {
+    TiXmlBase::SetCondenseWhiteSpace(true);
+    CTestEngine engine;
+    EXPECT_FALSE(TiXmlBase::IsWhiteSpaceCondensed());
+}
+
+TEST_F(FileManager, ReadsTheChildrenInDocumentOrderOnePerThreeCycles) {
+    const fs::path file = m_data / "order.xml";
+    WriteFile(file, Show("<actions/><universes/><stacklists/><fixtures/>"));
+    m_manager->Load(file, true);
+    const auto timed = RunLoadCycles();
+    std::vector<std::pair<unsigned, std::string>> expected;
+    for (const std::string& step : c_clear_all) {
+        expected.emplace_back(1, step);
+    }
+    expected.emplace_back(3, "load ActionManager");
+    expected.emplace_back(6, "load UniverseManager");
+    expected.emplace_back(12, "load FixtureManager");
+    // No fifth child at cycle 15: the load ends in the next one.
+    for (const std::string& step : c_first_end) {
+        expected.emplace_back(16, step);
+    }
+    EXPECT_EQ(timed, expected);
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), file);
+    EXPECT_EQ(EngineCommands(Drain()), (std::vector<TCmdCommand>{TCmdCommand::ccBeepSuccess}));
+}
+
+TEST_F(FileManager, VisitsAtMostTwelveChildrenAndACommentUsesAPlace) {
+    for (bool comment : {false, true}) {
+        std::string inside = comment ? "<!--universes-->" : "";
+        for (int i = 0; i < 13; ++i) {
+            inside += "<universes/>";
+        }
+        const fs::path file = m_data / "many.xml";
+        WriteFile(file, Show(inside));
+        m_manager->Load(file, true);
+        RunLoad();
+        const auto steps = Steps();
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "load UniverseManager"), comment ? 11 : 12) << comment;
+    }
+}
+
+TEST_F(FileManager, AVisibleLoadShowsItsProgressAndASilentOneNever) {
+    const fs::path file = m_data / "two.xml";
+    WriteFile(file, Show("<universes/><fixtures/>"));
+    Command(TCmdCommand::Load, CArg(file.string()));
+    EXPECT_EQ(Progress(Drain()), (std::vector<float>{0.0f}));
+    RunLoad();
+    EXPECT_EQ(Progress(Drain()),
+              (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 4.0f, -1.0f, -0.1f}));
+    EXPECT_FLOAT_EQ(m_manager->GetProgress(), -0.1f);
+
+    m_manager->Load(file, true);
+    RunLoad();
+    EXPECT_EQ(Progress(Drain()), (std::vector<float>{-1.0f}));
+}
+
+TEST_F(FileManager, OnlyTheFirstFinishedLoadStartsTheShow) {
+    const fs::path file = m_data / "a.xml";
+    WriteFile(file, Show(""));
+    m_manager->Load(file, true);
+    // Asked again meanwhile: ignored.
+    m_manager->Load(m_data / "other.xml", false);
+    m_manager->Import(m_data / "other.xml", false);
+    RunLoad();
+    EXPECT_EQ(Steps().back(), c_first_end.back());
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), file);
+    m_manager->Load(file, true);
+    RunLoad();
+    const auto steps = Steps();
+    EXPECT_EQ(std::vector<std::string>(steps.end() - 1, steps.end()),
+              (std::vector<std::string>{"refresh PlaybackManager"}));
+}
+
+TEST_F(FileManager, AnImportReadsOnlyTheFilterSectionsIntoTheCurrentShow) {
+    const fs::path current = m_engine->GetOptions()->GetLastSaved();
+    const fs::path file = m_data / "import.xml";
+    WriteFile(file, Show("<universes/><fixtures/><palettes/><cuelists/><playbacks/><actions/><groups/>"));
+    struct {
+        const char* filter;
+        std::vector<std::string> steps;
+    } cases[] = {{"fc",
+                  {"modify FixtureManager", "clear FixtureManager", "clear CueManager", "load FixtureManager",
+                   "load CueManager"}},
+                 {"ul", {"modify FixtureManager", "load UniverseManager", "load PaletteManager"}}};
+    for (const auto& c : cases) {
+        Command(static_cast<TCmdCommand>(573), CArg(c.filter));
+        Command(static_cast<TCmdCommand>(575), CArg(file.string()));
+        RunLoad();
+        auto steps = Steps();
+        steps.erase(std::remove(steps.begin(), steps.end(), "refresh PlaybackManager"), steps.end());
+        steps.erase(
+            std::remove_if(steps.begin(), steps.end(),
+                           [](const std::string& s) { return s.rfind("start", 0) == 0 || s.rfind("event", 0) == 0; }),
+            steps.end());
+        EXPECT_EQ(steps, c.steps) << c.filter;
+        EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), current) << c.filter;
+    }
+}
+
+struct SBadLoad {
+    const char* name;
+    bool silent;
+    // What the path holds: 0 nothing, 1 text, 2 a folder, 3 a dangling link, 4 XML without show.
+    int kind;
+    bool beeps;
+    const char* logged;
+};
+
+class FileManagerBadLoad : public FileManager, public testing::WithParamInterface<SBadLoad> {};
+
+TEST_P(FileManagerBadLoad, EndsIdleKeepsTheCurrentFileAndStillStartsTheShow) {
+    const SBadLoad& c = GetParam();
+    const fs::path path = m_data / c.name;
+    switch (c.kind) {
+    case 1:
+        WriteFile(path, "<show application=\"LantaraPro\"");
+        break;
+    case 2:
+        fs::create_directory(path);
+        break;
+    case 3:
+        fs::create_symlink(m_data / "nowhere.xml", path);
+        break;
+    case 4:
+        WriteFile(path, "<?xml version=\"1.0\" ?>\n<orvel/>\n");
+        break;
+    default:
+        break;
+    }
+    const fs::path current = m_engine->GetOptions()->GetLastSaved();
+    m_manager->Load(path, c.silent);
+    EXPECT_EQ(RunLoad(), 2u);
+    EXPECT_FALSE(m_manager->IsLoading());
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), current);
+    EXPECT_EQ(Steps(), c_first_end);
+    const auto beeps = EngineCommands(Drain());
+    EXPECT_EQ(beeps, c.beeps ? std::vector<TCmdCommand>{TCmdCommand::ccBeepFailure} : std::vector<TCmdCommand>{});
+    EXPECT_TRUE(Logged(std::string("[FileManager] ") + c.logged + path.string()));
+    // A later load is taken.
+    WriteFile(m_data / "good.xml", Show(""));
+    m_manager->Load(m_data / "good.xml", true);
+    RunLoad();
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), m_data / "good.xml");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileManagerBadLoad,
+                         testing::Values(SBadLoad{"missing.xml", true, 0, false, "Showfile not found: "},
+                                         SBadLoad{"missing.xml", false, 0, true, "Could not read showfile: "},
+                                         SBadLoad{"broken.xml", true, 1, true, "Could not read showfile: "},
+                                         SBadLoad{"folder.xml", false, 2, true, "Could not read showfile: "},
+                                         SBadLoad{"link.xml", false, 3, true, "Could not read showfile: "},
+                                         SBadLoad{"other.xml", false, 4, true, "No show in file: "}));
+
+TEST_F(FileManager, SavesTheDocumentInItsFixedForm) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    Drain();
+    EXPECT_TRUE(m_manager->Save());
+    EXPECT_EQ(Steps(), c_save_steps);
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_TRUE(m_manager->GetHistoryTimerArmed());
+
+    TiXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(target.c_str()));
+    const TiXmlElement* show = document.RootElement();
+    ASSERT_NE(show, nullptr);
+    EXPECT_STREQ(show->Value(), "show");
+    std::vector<std::string> attributes;
+    for (const TiXmlAttribute* a = show->FirstAttribute(); a != nullptr; a = a->Next()) {
+        attributes.push_back(a->Name());
+    }
+    EXPECT_EQ(attributes, (std::vector<std::string>{"application", "version"}));
+    EXPECT_STREQ(show->Attribute("application"), CApp::ApplicationToString().c_str());
+    std::vector<std::string> sections;
+    for (const TiXmlNode* child = show->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        sections.push_back(child->Value());
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{"universes", "fixtures", "matrix", "palettes", "cuelists",
+                                                  "stacklists", "playbacks", "actions", "patterns", "groups"}));
+    EXPECT_EQ(ShowFiles(), (std::vector<std::string>{"show01.xml"}));
+
+    // Read back and written again: the same document.
+    const std::string first = ReadFile(target);
+    m_manager->Load(target, true);
+    RunLoad();
+    ASSERT_TRUE(m_manager->Save());
+    EXPECT_EQ(ReadFile(target), first);
+}
+
+TEST_F(FileManager, ATemporaryNameInUseIsPassedOverAndStays) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    WriteFile(m_data / "show01_temp000.xml", "older");
+    EXPECT_EQ(m_manager->GetTemporaryPath(target), m_data / "show01_temp001.xml");
+    EXPECT_TRUE(m_manager->Save());
+    EXPECT_EQ(ShowFiles(), (std::vector<std::string>{"show01.xml", "show01_temp000.xml"}));
+    EXPECT_EQ(ReadFile(m_data / "show01_temp000.xml"), "older");
+    // Built from the file name: the dot of the folder is no extension.
+    EXPECT_EQ(m_manager->GetTemporaryPath(m_data / "my.shows" / "show"), m_data / "my.shows" / "show_temp000.xml");
+}
+
+TEST_F(FileManager, AReadOnlyTargetIsNeverWritten) {
+    const fs::path target = m_data / "locked.xml";
+    const std::string content = Show("<fixtures/>", "application=\"LantaraPro\" readonly=\"TRUE\"");
+    m_engine->GetOptions()->SetLastSaved(target);
+    WriteFile(target, content);
+    Drain();
+    EXPECT_FALSE(m_manager->Save());
+    EXPECT_FALSE(m_manager->GetHistoryTimerArmed());
+    m_manager->SaveAs(target);
+    EXPECT_EQ(ReadFile(target), content);
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_TRUE(Steps().empty());
+
+    // Marked by someone else after this manager wrote it.
+    fs::remove(target);
+    ASSERT_TRUE(m_manager->Save());
+    WriteFile(target, content);
+    EXPECT_FALSE(m_manager->Save());
+    EXPECT_EQ(ReadFile(target), content);
+}
+
+TEST_F(FileManager, AFailedWriteKeepsTheOldFileAndMarksTheShowModified) {
+    WriteFile(m_data / "plain", "x");
+    fs::create_directory(m_data / "folder.xml");
+    const std::string long_name = std::string(250, 'n') + ".xml";
+    WriteFile(m_data / long_name, "kept");
+    // The folder is a file; the target is a folder; the temporary name is too long.
+    for (const fs::path& target : {m_data / "plain" / "show.xml", m_data / "folder.xml", m_data / long_name}) {
+        m_engine->GetOptions()->SetLastSaved(target);
+        Steps();
+        EXPECT_FALSE(m_manager->Save()) << target;
+        const auto steps = Steps();
+        EXPECT_EQ(steps.back(), "modify FixtureManager") << target;
+        EXPECT_TRUE(Logged("[FileManager] Could not save showfile. ")) << target;
+    }
+    EXPECT_EQ(ReadFile(m_data / long_name), "kept");
+    EXPECT_TRUE(fs::is_directory(m_data / "folder.xml"));
+    EXPECT_EQ(NamesIn(m_data / "folder.xml"), std::vector<std::string>{});
+    for (const std::string& name : NamesIn(m_data)) {
+        EXPECT_EQ(name.find("_temp"), std::string::npos) << name;
+    }
+}
+
+TEST_F(FileManager, ANewShowTakesTheNextFreeNameAndIsWrittenAtOnce) {
+    WriteFile(m_data / "show01.xml", Show(""));
+    WriteFile(m_data / "show02.xml", Show(""));
+    Command(TCmdCommand::New);
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), m_data / "show03.xml");
+    std::vector<std::string> expected = {"reset Programmer",      "clear UniverseManager", "defaults UniverseManager",
+                                         "clear Matrix",          "clear FixtureManager",  "clear GroupManager",
+                                         "new PaletteManager",    "new PatternManager",    "clear CueManager",
+                                         "clear PlaybackManager", "clear ActionManager"};
+    expected.insert(expected.end(), c_save_steps.begin(), c_save_steps.end());
+    EXPECT_EQ(Steps(), expected);
+    EXPECT_TRUE(fs::is_regular_file(m_data / "show03.xml"));
+    EXPECT_NE(m_browser->GetItem("show03.xml"), nullptr);
+    const auto items = Drain();
+    EXPECT_EQ(EngineCommands(items), (std::vector<TCmdCommand>{TCmdCommand::Clear}));
+    EXPECT_FALSE(fs::exists(m_data / "History"));
+}
+
+TEST_F(FileManager, SaveAsWritesTheNewFileAndMakesItCurrent) {
+    m_browser->SetPath(m_data);
+    const fs::path file = m_data / "copy.xml";
+    Command(TCmdCommand::SaveAs, CArg(file.string()));
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), file);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_NE(m_browser->GetItem("copy.xml"), nullptr);
+    const auto items = Drain();
+    EXPECT_EQ(EngineCommands(items), (std::vector<TCmdCommand>{TCmdCommand::ccBeepSuccess}));
+    const bool notified = std::any_of(items.begin(), items.end(), [](const CCmdItem& item) {
+        return item.GetRecepient() == TCmdRecepient::FileManager && item.GetCommand() == TCmdCommand::Notify &&
+               item.GetArgument1().GetUnsigned() == 0;
+    });
+    EXPECT_TRUE(notified);
+    EXPECT_FALSE(fs::exists(m_data / "History"));
+
+    // Nowhere to write: the current file stays and the failure is heard.
+    Command(TCmdCommand::SaveAs, CArg(""));
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), file);
+    EXPECT_EQ(EngineCommands(Drain()), (std::vector<TCmdCommand>{TCmdCommand::ccBeepFailure}));
+}
+
+TEST_F(FileManager, AnswersItsGetRequests) {
+    m_engine->GetOptions()->SetLastSaved(m_data / "x.xml");
+    Drain();
+    Command(TCmdCommand::ccGetPath);
+    Command(static_cast<TCmdCommand>(391));
+    Command(static_cast<TCmdCommand>(572));
+    Command(static_cast<TCmdCommand>(573), CArg("ufcamplbg"));
+    Command(static_cast<TCmdCommand>(573), CArg("fc"));
+    Command(static_cast<TCmdCommand>(572));
+    const auto items = Drain();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].GetArgument1().GetString(), (m_data / "x.xml").string());
+    EXPECT_EQ(static_cast<float>(items[1].GetArgument1()), -1.0f);
+    EXPECT_EQ(items[2].GetArgument1().GetString(), "ufcamplbg");
+    EXPECT_EQ(items[3].GetCommand(), TCmdCommand::Notify);
+    EXPECT_EQ(items[3].GetArgument1().GetUnsigned(), 264u);
+    EXPECT_EQ(items[4].GetArgument1().GetString(), "fc");
+}
+
+// ---------------------------------------------------------------- history
+
+TEST_F(FileManager, WithoutAShowFileThereIsNothingToCopy) {
+    m_engine->GetOptions()->SetLastSaved(m_data / "new.xml");
+    EXPECT_TRUE(m_manager->BackupPrevious());
+    EXPECT_FALSE(m_manager->BackupHistory());
+    EXPECT_FALSE(fs::exists(m_data / "History"));
+}
+
+TEST_F(FileManager, OnePreviousCopyPerShowHoldsTheFileBeforeTheLastSave) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    for (const char* content : {"first", "second"}) {
+        WriteFile(target, content);
+        EXPECT_TRUE(m_manager->BackupPrevious());
+    }
+    EXPECT_EQ(NamesIn(m_data / "History" / "show01"), (std::vector<std::string>{"show01.xml"}));
+    EXPECT_EQ(ReadFile(m_data / "History" / "show01" / "show01.xml"), "second");
+    // Nothing changed: no copy and no save.
+    fs::remove(target);
+    m_manager->SaveIfModified();
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(FileManager, TheTimedCopyIsDueNineHundredSecondsAfterTheFirstSave) {
+    const fs::path target = m_data / "Show.XML";
+    m_engine->GetOptions()->SetLastSaved(target);
+    ASSERT_TRUE(m_manager->Save());
+    m_manager->OnClock(600.0f);
+    ASSERT_TRUE(m_manager->Save());
+    m_manager->OnClock(299.0f);
+    EXPECT_FALSE(fs::exists(m_data / "History" / "Show"));
+    m_manager->OnClock(1.0f);
+    const auto names = NamesIn(m_data / "History" / "Show");
+    ASSERT_EQ(names.size(), 1u);
+    // "Show 2024-03-05 14-07-33-12.xml": digits where the pattern has 9.
+    const std::string pattern = "Show 9999-99-99 99-99-99-99.xml";
+    ASSERT_EQ(names[0].size(), pattern.size()) << names[0];
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        EXPECT_TRUE(pattern[i] == '9' ? std::isdigit(static_cast<unsigned char>(names[0][i])) != 0
+                                      : names[0][i] == pattern[i])
+            << names[0];
+    }
+    EXPECT_FALSE(m_manager->GetHistoryTimerArmed());
+    m_manager->OnClock(2000.0f);
+    EXPECT_EQ(NamesIn(m_data / "History" / "Show").size(), 1u);
+}
+
+TEST_F(FileManager, AFailedTimedCopyTriesAgainLater) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    ASSERT_TRUE(m_manager->Save());
+    // Where the history folder should be lies a file.
+    WriteFile(m_data / "History", "in the way");
+    m_manager->OnClock(900.0f);
+    EXPECT_TRUE(m_manager->GetHistoryTimerArmed());
+    EXPECT_EQ(m_manager->GetHistoryTimer(), 0.0f);
+    EXPECT_TRUE(Logged("[FileManager] Failed to create directory: " + (m_data / "History" / "show01").string()));
+    EXPECT_FALSE(m_manager->BackupPrevious());
+    fs::remove(m_data / "History");
+    m_manager->OnClock(900.0f);
+    EXPECT_FALSE(m_manager->GetHistoryTimerArmed());
+}
+
+TEST_F(FileManager, TheCleanUpKeepsRecentFilesAndTheNewestOfEachFolder) {
+    const fs::path history = m_data / "History";
+    const auto now = fs::file_time_type::clock::now();
+    const auto old = now - std::chrono::hours(24 * 8);
+    struct {
+        const char* folder;
+        std::vector<int> ages_in_days;
+        std::vector<std::string> kept;
+    } cases[] = {{"two", {8, 9}, {"f0", "f1"}},
+                 {"three", {8, 9, 10}, {"f0"}},
+                 {"fresh", {8, 9, 0}, {"f2"}},
+                 {"nested", {8, 9, -1}, {"f0", "f1", "f2"}}};
+    for (const auto& c : cases) {
+        fs::create_directories(history / c.folder);
+        for (size_t i = 0; i < c.ages_in_days.size(); ++i) {
+            const fs::path path = history / c.folder / ("f" + std::to_string(i));
+            if (c.ages_in_days[i] < 0) {
+                fs::create_directory(path);
+                fs::last_write_time(path, old);
+                continue;
+            }
+            WriteFile(path, "x");
+            fs::last_write_time(path, now - std::chrono::hours(24 * c.ages_in_days[i]));
+        }
+    }
+    WriteFile(history / "loose1", "x");
+    WriteFile(history / "loose2", "x");
+    WriteFile(history / "loose3", "x");
+    for (const char* loose : {"loose1", "loose2", "loose3"}) {
+        fs::last_write_time(history / loose, old);
+    }
+    m_manager->SetManagers();
+    for (const auto& c : cases) {
+        EXPECT_EQ(NamesIn(history / c.folder), c.kept) << c.folder;
+    }
+    EXPECT_EQ(NamesIn(history).size(), 7u);
+    EXPECT_TRUE(Logged("[FileManager] Deleted old history file: " + (history / "three" / "f1").string()));
+}
+
+} // namespace
