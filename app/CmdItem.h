@@ -48,11 +48,11 @@ public:
     int GetIndexSubSubSubSubSubSub() const { return m_index[6]; }
     void SetIndexSubSubSubSubSubSub(int value) { m_index[6] = value; }
 
-    CArg GetArgument1() const { return m_argument1; }
+    const CArg& GetArgument1() const { return m_argument1; }
     void SetArgument1(const CArg& argument) { m_argument1 = argument; }
-    CArg GetArgument() const { return m_argument1; }
+    const CArg& GetArgument() const { return m_argument1; }
     void SetArgument(const CArg& argument) { m_argument1 = argument; }
-    CArg GetArgument2() const { return m_argument2; }
+    const CArg& GetArgument2() const { return m_argument2; }
     void SetArgument2(const CArg& argument) { m_argument2 = argument; }
     // Both arguments back to default values; the address stays.
     void ClearArguments();

@@ -17,8 +17,9 @@ public:
 
     // Undo items are not counted.
     unsigned GetCount() const { return m_items.GetCount(); }
-    // A fresh item (recipient and command unset) beyond the end.
-    CCmdItem GetItem(unsigned index) const { return index < GetCount() ? m_items[index] : CCmdItem(); }
+    // A fresh item (recipient and command unset) beyond the end. The
+    // reference lasts until the macro changes.
+    const CCmdItem& GetItem(unsigned index) const { return index < GetCount() ? m_items[index] : EmptyItem(); }
     bool GetUndoable() const { return !m_undo_items.empty(); }
 
     // Empties both lists; their storage stays for the next use.
@@ -32,6 +33,11 @@ public:
     void Swap() { m_items.Swap(m_undo_items); }
 
 private:
+    static const CCmdItem& EmptyItem() {
+        static const CCmdItem empty;
+        return empty;
+    }
+
     // Nearly every macro the engine reports carries one item and no undo
     // items: keeping the first item in place spares such a macro an
     // allocation on the producing thread and a release on the consuming one.

@@ -23,6 +23,37 @@ bool EqualsIC(std::string_view a, std::string_view b);
 // follows; `value` is then unchanged.
 bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value);
 
+// `label` when it is free, else the first free of "<label> - Copy",
+// "<label> - Copy (2)", ...; an empty label takes the first free
+// "<prefix>01", "<prefix>02", .... `is_free(candidate)` decides.
+template <class TIsFree> std::string MakeFreeLabel(const std::string& label, const char* prefix, TIsFree&& is_free) {
+    if (label.empty()) {
+        for (unsigned n = 1;; ++n) {
+            std::string candidate = prefix;
+            if (n < 10) {
+                candidate += '0';
+            }
+            candidate += std::to_string(n);
+            if (is_free(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    if (is_free(label)) {
+        return label;
+    }
+    const std::string copy = label + " - Copy";
+    if (is_free(copy)) {
+        return copy;
+    }
+    for (unsigned n = 2;; ++n) {
+        std::string candidate = copy + " (" + std::to_string(n) + ")";
+        if (is_free(candidate)) {
+            return candidate;
+        }
+    }
+}
+
 } // namespace tvar
 
 // Text between the first and the last double quote.

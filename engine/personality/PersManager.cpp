@@ -376,28 +376,7 @@ std::string CPersManager::MakeLabel(const std::string& label, bool user, const C
         }
         return true;
     };
-    if (label.empty()) {
-        for (unsigned n = 1;; ++n) {
-            char text[32];
-            std::snprintf(text, sizeof text, "Manufacturer%02u", n);
-            if (free(text)) {
-                return text;
-            }
-        }
-    }
-    if (free(label)) {
-        return label;
-    }
-    const std::string copy = label + " - Copy";
-    if (free(copy)) {
-        return copy;
-    }
-    for (unsigned n = 2;; ++n) {
-        const std::string candidate = copy + " (" + std::to_string(n) + ")";
-        if (free(candidate)) {
-            return candidate;
-        }
-    }
+    return tvar::MakeFreeLabel(label, "Manufacturer", [&](const std::string& candidate) { return free(candidate); });
 }
 
 void CPersManager::Sort() {

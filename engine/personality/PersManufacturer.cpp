@@ -237,28 +237,7 @@ std::string CPersManufacturer::MakeModelLabel(const std::string& label, const CP
             return model != except && tvar::EqualsIC(model->GetLabel(), candidate);
         });
     };
-    if (label.empty()) {
-        for (unsigned n = 1;; ++n) {
-            char text[24];
-            std::snprintf(text, sizeof(text), "Model%02u", n);
-            if (!taken(text)) {
-                return text;
-            }
-        }
-    }
-    if (!taken(label)) {
-        return label;
-    }
-    const std::string copy = label + " - Copy";
-    if (!taken(copy)) {
-        return copy;
-    }
-    for (unsigned n = 2;; ++n) {
-        const std::string candidate = copy + " (" + std::to_string(n) + ")";
-        if (!taken(candidate)) {
-            return candidate;
-        }
-    }
+    return tvar::MakeFreeLabel(label, "Model", [&](const std::string& candidate) { return !taken(candidate); });
 }
 
 CPersModel* CPersManufacturer::Add(const std::string& label, int position, bool silent) {

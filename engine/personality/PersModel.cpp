@@ -210,28 +210,7 @@ std::string CPersModel::MakeModeLabel(const std::string& label, const CPersMode*
             return mode != except && tvar::EqualsIC(mode->GetLabel(), candidate);
         });
     };
-    if (label.empty()) {
-        for (unsigned n = 1;; ++n) {
-            char text[16];
-            std::snprintf(text, sizeof(text), "%02u", n);
-            if (!taken(text)) {
-                return text;
-            }
-        }
-    }
-    if (!taken(label)) {
-        return label;
-    }
-    const std::string copy = label + " - Copy";
-    if (!taken(copy)) {
-        return copy;
-    }
-    for (unsigned n = 2;; ++n) {
-        const std::string candidate = copy + " (" + std::to_string(n) + ")";
-        if (!taken(candidate)) {
-            return candidate;
-        }
-    }
+    return tvar::MakeFreeLabel(label, "", [&](const std::string& candidate) { return !taken(candidate); });
 }
 
 CPersMode* CPersModel::AddMode(const std::string& label, int position, bool silent) {
