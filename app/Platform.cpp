@@ -1,5 +1,7 @@
 #include "app/Platform.h"
 
+#include "base/Tvar.h"
+
 #include <SDL_net.h>
 
 #include <cstdio>
@@ -10,16 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int c_max_local_addresses = 16;
-
-// Creates one level when nothing but a folder will do; false when no folder is there afterwards.
-bool EnsureFolder(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) {
-        return true;
-    }
-    fs::create_directory(folder, ec);
-    return fs::is_directory(folder, ec);
-}
 
 void Print(const std::string& text) {
     std::fputs(text.c_str(), stdout);
@@ -52,13 +44,13 @@ void CPlatform::DeterminePaths(const std::string& home, const std::string& progr
             const fs::path data = fs::path(home) / CApp::GetMyDocumentsSubFolder();
             m_path_common_data = data / "Common";
             m_path_application_data = data / applicationName;
-            if (!EnsureFolder(data)) {
+            if (!tvar::EnsureFolder(data)) {
                 Print("Could not create Data directory\n");
             }
-            if (!EnsureFolder(m_path_application_data)) {
+            if (!tvar::EnsureFolder(m_path_application_data)) {
                 Print("Could not create Application Data directory\n");
             }
-            if (!EnsureFolder(m_path_common_data)) {
+            if (!tvar::EnsureFolder(m_path_common_data)) {
                 Print("Could not create Common directory\n");
             }
         }
@@ -75,7 +67,7 @@ bool CPlatform::NewIpRange(const std::vector<CIpAddress>&, const CIpAddress&) co
 
 void CPlatform::CreateDirectoryIfItDoesNotAlreadyExist(const fs::path& folder) {
     try {
-        if (!EnsureFolder(folder)) {
+        if (!tvar::EnsureFolder(folder)) {
             Print("Could not create directory: " + folder.string() + "\n");
         }
     } catch (...) {

@@ -66,6 +66,24 @@ bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value) {
     return true;
 }
 
+std::vector<fs::path> GetSortedFilenames(const fs::path& folder, const std::string& pattern) {
+    std::vector<fs::path> files;
+    if (!folder.empty()) {
+        GetFilenames(folder, pattern, files, true);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool EnsureFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        return true;
+    }
+    fs::create_directory(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
 uint32_t GetFilenames(const fs::path& folder, const std::string& pattern, std::vector<fs::path>& list,
                       bool files_only) {
     try {

@@ -15,6 +15,13 @@ namespace tvar {
 uint32_t GetFilenames(const std::filesystem::path& folder, const std::string& pattern,
                       std::vector<std::filesystem::path>& list, bool files_only);
 
+// The matching files directly in `folder` in file-name order (the listing
+// itself comes unsorted); none for an empty path.
+std::vector<std::filesystem::path> GetSortedFilenames(const std::filesystem::path& folder, const std::string& pattern);
+
+// Creates one level when missing; true when a folder is there afterwards.
+bool EnsureFolder(const std::filesystem::path& folder);
+
 // Equal length and equal bytes after ASCII upper-casing.
 bool EqualsIC(std::string_view a, std::string_view b);
 

@@ -39,28 +39,13 @@ fs::path ChooseSource() {
     return fs::is_directory(shared / "colours", ec) ? shared / "colours" : shared / "Colours";
 }
 
-// The "*.xml" files of a folder in file-name order; the listing itself comes unsorted.
-std::vector<fs::path> SortedXmlFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    if (!folder.empty()) {
-        tvar::GetFilenames(folder, "*.xml", files, true);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // True when a folder is there afterwards.
 bool EnsureFolder(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) {
+    if (tvar::EnsureFolder(folder)) {
         return true;
     }
-    fs::create_directory(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
-        Log("Failed to create directory: " + folder.string());
-        return false;
-    }
-    return true;
+    Log("Failed to create directory: " + folder.string());
+    return false;
 }
 
 template <class T> int Position(const std::vector<T*>& list, const T* item) {
@@ -160,7 +145,7 @@ void CColourManager::CopyFilesToUserDirectory() {
         // Nothing shipped counts as a failed copy, tried again at the next start.
         complete = false;
     }
-    for (const fs::path& file : SortedXmlFiles(m_source)) {
+    for (const fs::path& file : tvar::GetSortedFilenames(m_source, "*.xml")) {
         std::error_code copy_ec;
         fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_ec);
         if (copy_ec) {
@@ -179,7 +164,7 @@ void CColourManager::Load() {
     Log("Loading from \"" + m_folder.string() + "\"");
     if (!m_folder.empty()) {
         for (const char* sub : {"Factory", "User"}) {
-            for (const fs::path& file : SortedXmlFiles(m_folder / sub)) {
+            for (const fs::path& file : tvar::GetSortedFilenames(m_folder / sub, "*.xml")) {
                 LoadFile(file);
             }
         }

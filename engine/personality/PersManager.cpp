@@ -56,29 +56,13 @@ bool NotBelow(const std::string& label, const std::string& text) {
     return label.size() >= text.size();
 }
 
-// The "*.xml" files directly in a folder, in file-name order so that which
-// duplicate entry wins does not depend on the file system.
-std::vector<fs::path> SortedXmlFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    if (!folder.empty()) {
-        tvar::GetFilenames(folder, "*.xml", files, true);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // True when a folder is there afterwards.
 bool EnsureFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) {
+    if (tvar::EnsureFolder(folder)) {
         return true;
     }
-    fs::create_directory(folder, error);
-    if (!fs::is_directory(folder, error)) {
-        Log("Failed to create directory: " + folder.string());
-        return false;
-    }
-    return true;
+    Log("Failed to create directory: " + folder.string());
+    return false;
 }
 
 } // namespace
@@ -169,7 +153,7 @@ void CPersManager::CopyPersonalitiesToUserDirectory() {
     std::error_code error;
     if (fs::is_directory(factory, error)) {
         // Only the copies go; whatever else lies there stays.
-        for (const fs::path& file : SortedXmlFiles(factory)) {
+        for (const fs::path& file : tvar::GetSortedFilenames(factory, "*.xml")) {
             std::error_code remove_error;
             fs::remove(file, remove_error);
             if (remove_error) {
@@ -186,7 +170,7 @@ void CPersManager::CopyPersonalitiesToUserDirectory() {
         // Nothing shipped counts as a failed copy, tried again at the next start.
         complete = false;
     }
-    for (const fs::path& file : SortedXmlFiles(m_path_shipped)) {
+    for (const fs::path& file : tvar::GetSortedFilenames(m_path_shipped, "*.xml")) {
         std::error_code copy_error;
         fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_error);
         if (copy_error) {
@@ -205,7 +189,7 @@ bool CPersManager::LoadXml() {
     bool found = false;
     if (!m_path.empty()) {
         for (const bool user : {false, true}) {
-            for (const fs::path& file : SortedXmlFiles(m_path / (user ? "User" : "Factory"))) {
+            for (const fs::path& file : tvar::GetSortedFilenames(m_path / (user ? "User" : "Factory"), "*.xml")) {
                 found = true;
                 LoadFile(file, user);
             }
