@@ -7,4 +7,6 @@ class CBaseUniverseManager {
 public:
     // The most universes a show has.
     static constexpr int32_t c_max_universes = 70;
+    // Universes of a new or empty show.
+    static constexpr int32_t c_default_universes = 2;
 };

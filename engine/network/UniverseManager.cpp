@@ -5,15 +5,18 @@
 #include "engine/core/Engine.h"
 #include "engine/network/Universe.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <strings.h>
 
 CUniverseManager::CUniverseManager(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::UniverseManager), m_engine(engine) {}
 
 CUniverseManager::~CUniverseManager() {
-    Clear();
+    DeleteAll();
 }
 
 void CUniverseManager::Receive(const CCmdItem& item) {
@@ -35,11 +38,52 @@ void CUniverseManager::OnClock(float delta) {
     }
 }
 
-void CUniverseManager::Load(TiXmlNode* /*section*/) {}
+void CUniverseManager::Load(TiXmlNode* section) {
+    if (section == nullptr) {
+        return;
+    }
+    Clear();
+    for (TiXmlNode* child = section->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        if (m_universes.size() >= static_cast<size_t>(c_max_universes)) {
+            break;
+        }
+        if (child->ToElement() == nullptr || std::strcmp(child->Value(), "universe") != 0) {
+            continue;
+        }
+        if (CUniverse* universe = Add(true)) {
+            universe->Load(child);
+        }
+    }
+    if (m_universes.empty()) {
+        for (int i = 0; i < c_default_universes; ++i) {
+            Add(true);
+        }
+    }
+    UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
+    SetModified(false);
+    // The labels and sub-universes read replace those the universes were
+    // created with.
+    UpdateValidSubnet();
+}
 
-void CUniverseManager::Save(TiXmlElement* /*section*/) {}
+void CUniverseManager::Save(TiXmlElement* section) {
+    if (section == nullptr) {
+        return;
+    }
+    for (const CUniverse* universe : m_universes) {
+        auto* element = new TiXmlElement("universe");
+        section->LinkEndChild(element);
+        universe->Save(element);
+    }
+    SetModified(false);
+}
 
 void CUniverseManager::Clear() {
+    DeleteAll();
+    UpdateProxy(TCmdCommand::GetCount, CArg(0u));
+}
+
+void CUniverseManager::DeleteAll() {
     // Each universe is deleted while still in the list, so that its release
     // carries its number.
     // The Art-Net, sACN and CITP senders copy levels on their own threads;
@@ -51,10 +95,26 @@ void CUniverseManager::Clear() {
 }
 
 bool CUniverseManager::GetModified() const {
-    return false;
+    return m_modified ||
+           std::any_of(m_universes.begin(), m_universes.end(), [](const CUniverse* u) { return u->GetModified(); });
 }
 
-void CUniverseManager::AddDefaults() {}
+void CUniverseManager::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        for (CUniverse* universe : m_universes) {
+            universe->SetModified(false);
+        }
+    }
+}
+
+void CUniverseManager::AddDefaults() {
+    while (m_universes.size() < static_cast<size_t>(c_default_universes)) {
+        if (Add(false) == nullptr) {
+            break;
+        }
+    }
+}
 
 int CUniverseManager::IndexOf(const CUniverse* universe) const {
     const auto found = std::find(m_universes.begin(), m_universes.end(), universe);
@@ -65,7 +125,7 @@ int CUniverseManager::IndexOf(const CConnection& /*connection*/) const {
     return -1;
 }
 
-CUniverse* CUniverseManager::Add(bool /*loading*/) {
+CUniverse* CUniverseManager::Add(bool loading) {
     if (m_universes.size() >= static_cast<size_t>(c_max_universes)) {
         return nullptr;
     }
@@ -73,6 +133,9 @@ CUniverse* CUniverseManager::Add(bool /*loading*/) {
     m_universes.push_back(universe);
     UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     UpdateValidSubnet();
+    if (!loading) {
+        m_modified = true;
+    }
     return universe;
 }
 

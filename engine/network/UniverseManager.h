@@ -29,11 +29,21 @@ public:
     void SetManagers();
     // Each universe hands its changed levels to its device.
     void OnClock(float delta);
+    // Replaces the list by the section's "universe" elements (at most 70);
+    // two default universes when it holds none. Afterwards nothing is
+    // modified.
     void Load(TiXmlNode* section);
+    // One "universe" element per universe, in list order; afterwards nothing
+    // is modified.
     void Save(TiXmlElement* section);
-    // Deletes every universe.
+    // Deletes every universe and reports the empty list; the modified flag
+    // stays.
     void Clear();
+    // The list or any universe changed since the last save or load.
     bool GetModified() const;
+    // A false flag clears every universe's flag too.
+    void SetModified(bool modified);
+    // Fills the list up to the default number of universes.
     void AddDefaults();
 
     unsigned GetCount() const { return static_cast<unsigned>(m_universes.size()); }
@@ -64,6 +74,10 @@ private:
     CEngine* m_engine;
     CFixtureManager* m_fixtures = nullptr;
     CCoreManager* m_devices = nullptr;
+    void DeleteAll();
+
     // Owned; the position is the universe's number.
     std::vector<CUniverse*> m_universes;
+    // The list itself changed; the universes keep their own flags.
+    bool m_modified = false;
 };

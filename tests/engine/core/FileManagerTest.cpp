@@ -5,6 +5,8 @@
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/Options.h"
+#include "engine/network/Universe.h"
+#include "engine/network/UniverseManager.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -335,6 +337,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileManagerBadLoad,
 TEST_F(FileManager, SavesTheDocumentInItsFixedForm) {
     const fs::path target = m_data / "show01.xml";
     m_engine->GetOptions()->SetLastSaved(target);
+    // A loaded show always has universes; an empty list would read back as two.
+    m_engine->GetUniverseManager()->AddDefaults();
     Drain();
     EXPECT_TRUE(m_manager->Save());
     EXPECT_EQ(Steps(), c_save_steps);
@@ -439,6 +443,66 @@ TEST_F(FileManager, ANewShowTakesTheNextFreeNameAndIsWrittenAtOnce) {
     const auto items = Drain();
     EXPECT_EQ(EngineCommands(items), (std::vector<TCmdCommand>{TCmdCommand::Clear}));
     EXPECT_FALSE(fs::exists(m_data / "History"));
+}
+
+// The "label" attributes of the file's universes.
+std::vector<std::string> UniverseLabels(const fs::path& file) {
+    std::vector<std::string> labels;
+    TiXmlDocument document;
+    if (!document.LoadFile(file.c_str()) || document.RootElement() == nullptr) {
+        return labels;
+    }
+    const TiXmlElement* section = document.RootElement()->FirstChildElement("universes");
+    for (const TiXmlElement* universe = section != nullptr ? section->FirstChildElement("universe") : nullptr;
+         universe != nullptr; universe = universe->NextSiblingElement("universe")) {
+        const char* label = universe->Attribute("label");
+        labels.push_back(label != nullptr ? label : "");
+    }
+    return labels;
+}
+
+TEST_F(FileManager, ANewShowHasTwoUniverses) {
+    CUniverseManager& universes = *m_engine->GetUniverseManager();
+    for (int i = 0; i < 5; ++i) {
+        universes.Add(false)->SetLabel("Old " + std::to_string(i));
+    }
+    Command(TCmdCommand::New);
+    const fs::path file = m_engine->GetOptions()->GetLastSaved();
+    EXPECT_EQ(UniverseLabels(file), (std::vector<std::string>{"universe01", "universe02"}));
+    EXPECT_EQ(universes.GetCount(), 2u);
+    EXPECT_FALSE(universes.GetModified());
+}
+
+TEST_F(FileManager, AShowWithUniversesReadsBackToTheSameDocument) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    CUniverseManager& universes = *m_engine->GetUniverseManager();
+    for (int i = 0; i < 3; ++i) {
+        universes.Add(false);
+    }
+    universes.GetItem(0)->SetLabel("Stage left");
+    universes.GetItem(0)->SetArtNetEnabled(true);
+    universes.GetItem(0)->SetArtNetIP(CIpAddress("10.0.0.20"));
+    universes.GetItem(1)->SetArtNetSubUni(0x12);
+    universes.GetItem(1)->SetMaster(false);
+    universes.GetItem(2)->SetConnection(CConnection(CIpAddress("192.168.0.7")), false);
+    universes.GetItem(2)->SetsAcnEnabled(true);
+    universes.GetItem(2)->SetsAcnUniverse(512);
+    ASSERT_TRUE(m_manager->Save());
+    EXPECT_FALSE(universes.GetModified());
+    const std::string first = ReadFile(target);
+    EXPECT_EQ(UniverseLabels(target), (std::vector<std::string>{"Stage left", "universe02", "universe03"}));
+
+    // Another show in between, so that nothing survives from before.
+    m_manager->New();
+    m_manager->Load(target, true);
+    RunLoad();
+    ASSERT_EQ(universes.GetCount(), 3u);
+    EXPECT_EQ(universes.GetItem(1)->GetArtNetSubUni(), 0x12);
+    EXPECT_EQ(universes.GetItem(2)->GetsAcnUniverse(), 512u);
+    EXPECT_FALSE(universes.GetModified());
+    ASSERT_TRUE(m_manager->Save());
+    EXPECT_EQ(ReadFile(target), first);
 }
 
 TEST_F(FileManager, SaveAsWritesTheNewFileAndMakesItCurrent) {

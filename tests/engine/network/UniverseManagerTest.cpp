@@ -1,6 +1,7 @@
 #include "engine/network/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <atomic>
 #include <cstring>
@@ -8,7 +9,148 @@
 
 namespace {
 
-class UniverseManagerTest : public UniverseTestBase, public testing::Test {};
+class UniverseManagerTest : public UniverseTestBase, public testing::Test {
+protected:
+    // The list sizes reported to the GUI since the last call.
+    std::vector<unsigned> Counts() {
+        std::vector<unsigned> counts;
+        for (const CCmdItem& item : Reports()) {
+            if (item.GetRecepient() == TCmdRecepient::UniverseManager && item.GetCommand() == TCmdCommand::GetCount) {
+                counts.push_back(item.GetArgument1().GetUnsigned());
+            }
+        }
+        return counts;
+    }
+
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        for (unsigned i = 0; i < m_engine.GetUniverseManager()->GetCount(); ++i) {
+            labels.push_back(m_engine.GetUniverseManager()->GetItem(i)->GetLabel());
+        }
+        return labels;
+    }
+
+    // Parses a "universes" section; the document stays alive with the fixture.
+    TiXmlElement* Section(const std::string& inside) {
+        m_document.Clear();
+        m_document.Parse(("<universes>" + inside + "</universes>").c_str());
+        return m_document.RootElement();
+    }
+
+    TiXmlDocument m_document;
+};
+
+TEST_F(UniverseManagerTest, LoadReplacesTheListByTheSectionsUniverses) {
+    Universes().Add(false);
+    Universes().Add(false);
+    Universes().Add(false);
+    Universes().GetItem(0)->SetLabel("Old");
+    Counts();
+    Universes().Load(Section("<universe label=\"Front\" sub=\"3\"/>"
+                             "<!--universe--><fixture label=\"No\"/>text"
+                             "<universe label=\"Back\" sub=\"3\"/>"
+                             "<universe label=\"Side\" sub=\"4\"/>"));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Front", "Back", "Side"}));
+    EXPECT_FALSE(Universes().GetModified());
+    EXPECT_FALSE(Universes().GetItem(0)->GetValidSubnet());
+    EXPECT_FALSE(Universes().GetItem(1)->GetValidSubnet());
+    EXPECT_TRUE(Universes().GetItem(2)->GetValidSubnet());
+    // Emptied, one report per universe, and the final size.
+    EXPECT_EQ(Counts(), (std::vector<unsigned>{0, 1, 2, 3, 3}));
+}
+
+TEST_F(UniverseManagerTest, ASectionWithoutUniversesGivesTheTwoDefaults) {
+    for (const char* inside : {"", "<universe_old/><!--x-->", "<Universe/>"}) {
+        Universes().Add(false)->SetLabel("Old");
+        Universes().Load(Section(inside));
+        EXPECT_EQ(Labels(), (std::vector<std::string>{"universe01", "universe02"})) << inside;
+        EXPECT_FALSE(Universes().GetModified()) << inside;
+        EXPECT_EQ(Counts().back(), 2u) << inside;
+    }
+    // No section at all: the list stays as it is.
+    Universes().Add(false);
+    Counts();
+    Universes().Load(nullptr);
+    EXPECT_EQ(Universes().GetCount(), 3u);
+    EXPECT_TRUE(Counts().empty());
+}
+
+TEST_F(UniverseManagerTest, LoadTakesTheFirstSeventyUniverses) {
+    std::string inside;
+    for (int i = 1; i <= 75; ++i) {
+        inside += "<universe label=\"u" + std::to_string(i) + "\"/>";
+    }
+    Universes().Load(Section(inside));
+    ASSERT_EQ(Universes().GetCount(), 70u);
+    EXPECT_EQ(Universes().GetItem(69)->GetLabel(), "u70");
+}
+
+TEST_F(UniverseManagerTest, SaveWritesOneElementPerUniverseAndClearsEveryFlag) {
+    Universes().Save(nullptr);
+    Universes().AddDefaults();
+    Universes().GetItem(1)->SetLabel("Truss");
+    Universes().GetItem(1)->SetsAcnEnabled(true);
+    EXPECT_TRUE(Universes().GetModified());
+
+    TiXmlElement section("universes");
+    Universes().Save(&section);
+    std::vector<std::string> labels;
+    for (const TiXmlNode* child = section.FirstChild(); child != nullptr; child = child->NextSibling()) {
+        ASSERT_NE(child->ToElement(), nullptr);
+        EXPECT_STREQ(child->Value(), "universe");
+        labels.push_back(child->ToElement()->Attribute("label"));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"universe01", "Truss"}));
+    EXPECT_FALSE(Universes().GetModified());
+    EXPECT_FALSE(Universes().GetItem(1)->GetModified());
+
+    // Read back into the emptied list: the same universes.
+    Universes().Clear();
+    Universes().Load(&section);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"universe01", "Truss"}));
+    EXPECT_TRUE(Universes().GetItem(1)->GetsAcnEnabled());
+}
+
+TEST_F(UniverseManagerTest, ModifiedByTheListOrAnyUniverse) {
+    CUniverse* loaded = Universes().Add(true);
+    EXPECT_FALSE(Universes().GetModified());
+    loaded->SetArtNetEnabled(true);
+    EXPECT_TRUE(Universes().GetModified());
+    Universes().SetModified(false);
+    EXPECT_FALSE(loaded->GetModified());
+    EXPECT_FALSE(Universes().GetModified());
+
+    Universes().Add(false);
+    EXPECT_TRUE(Universes().GetModified());
+    // Clearing leaves the flag as it was.
+    Universes().Clear();
+    EXPECT_TRUE(Universes().GetModified());
+    Universes().SetModified(false);
+    Universes().Clear();
+    EXPECT_FALSE(Universes().GetModified());
+}
+
+TEST_F(UniverseManagerTest, DefaultsFillTheListUpToTwo) {
+    Universes().AddDefaults();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"universe01", "universe02"}));
+    EXPECT_TRUE(Universes().GetModified());
+
+    Universes().Clear();
+    Universes().Add(false)->SetLabel("universe02");
+    Universes().AddDefaults();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"universe02", "universe01"}));
+    Universes().Add(false);
+    Universes().AddDefaults();
+    EXPECT_EQ(Universes().GetCount(), 3u);
+}
+
+TEST_F(UniverseManagerTest, ClearEmptiesTheListAndReportsIt) {
+    Universes().AddDefaults();
+    Counts();
+    Universes().Clear();
+    EXPECT_EQ(Universes().GetCount(), 0u);
+    EXPECT_EQ(Counts(), (std::vector<unsigned>{0}));
+}
 
 TEST_F(UniverseManagerTest, ListHoldsAtMostSeventyUniverses) {
     for (int i = 0; i < CBaseUniverseManager::c_max_universes; ++i) {
