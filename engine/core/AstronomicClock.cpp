@@ -39,7 +39,11 @@ bool CAstronomicClock::i_ignore_sunrise = false;
 bool CAstronomicClock::i_ignore_sunset = false;
 
 CAstronomicClock::CAstronomicClock(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::AstronomicClock), m_engine(engine) {}
+    : CEnginePart(engine, TCmdRecepient::AstronomicClock), m_engine(engine) {
+    // A new clock has raised nothing yet, whatever an earlier one left.
+    i_ignore_sunrise = false;
+    i_ignore_sunset = false;
+}
 
 CAstronomicClock::~CAstronomicClock() = default;
 
