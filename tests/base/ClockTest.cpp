@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <ctime>
 
 namespace {
@@ -56,9 +58,11 @@ TEST(Clock, ReadsTheLocalWallClock) {
     } zones[] = {{"UTC0", 0}, {"JST-9", 9 * 3600}, {"HST10", -10 * 3600}};
     for (const auto& z : zones) {
         CScopedTimeZone tz(z.zone);
-        const std::time_t before = std::time(nullptr);
+        // time() reads the coarse clock, which can lag the precise one by a
+        // tick; the bounds come from the precise clock, as the reading does.
+        const std::time_t before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         clock.FetchLocalTime();
-        const std::time_t after = std::time(nullptr);
+        const std::time_t after = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         const int64_t local_seconds = (clock.GetDate().GetTotalMs() + clock.GetTime().GetTotalMs()) / 1000;
         EXPECT_GE(local_seconds, before + z.offset_seconds) << z.zone;
         EXPECT_LE(local_seconds, after + z.offset_seconds) << z.zone;
