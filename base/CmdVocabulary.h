@@ -311,6 +311,7 @@ enum class TCmdCommand : int32_t {
     ccSetLoadAvailable = 170,
     GetDeleteAvailable = 171,
     GetOemCode = 172,
+    ccGetAttributes = 173, // no log name
     All = 174,
     AllFixtures = 175,
     AllSubs = 176,
@@ -387,6 +388,7 @@ enum class TCmdCommand : int32_t {
     ccGetInvertPan = 288,
     ccGetInvertTilt = 290,
     ccGetSwapPanTilt = 292,
+    ccGetVirtualDimmer = 293, // no log name
     ccGetAction = 339,
     ccGetStatus = 343,
     ccRemoveFixture = 346,

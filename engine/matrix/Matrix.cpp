@@ -26,3 +26,17 @@ void CMatrix::Clear() {}
 bool CMatrix::GetModified() const {
     return false;
 }
+
+CMatrixLayer* CMatrix::GetItemLayer(unsigned /*index*/) const {
+    return nullptr;
+}
+
+CMatrixLayer* CMatrix::GetItemLayer(const std::string& /*label*/) const {
+    return nullptr;
+}
+
+int CMatrix::IndexOf(const CMatrixLayer* /*layer*/) const {
+    return -1;
+}
+
+void CMatrix::Refresh(const CFixtureSub* /*sub*/) {}
