@@ -386,9 +386,13 @@ enum class TCmdCommand : int32_t {
     ccGetVersionPcb = 280,
     ccGetIndicate = 282,
     ccGetInvertPan = 288,
+    ccSetInvertPan = 289, // no log name
     ccGetInvertTilt = 290,
+    ccSetInvertTilt = 291, // no log name
     ccGetSwapPanTilt = 292,
     ccGetVirtualDimmer = 293, // no log name
+    ccSetVirtualDimmer = 294, // no log name
+    ccSetSwapPanTilt = 295,   // no log name
     ccGetAction = 339,
     ccGetStatus = 343,
     ccRemoveFixture = 346,
@@ -440,6 +444,10 @@ enum class TCmdCommand : int32_t {
     SetOutput = 537,
     GetMap = 538,
     SetMap = 539,
+    ccSetProperties = 546, // no log name
+    ccGetFilter = 572,     // no log name
+    ccSetFilter = 573,     // no log name
+    ccToggleFilter = 574,  // no log name
     ccGetAudioOutEnabled = 605,
     ccSetAudioOutEnabled = 606,
     ccGetAudioInEnabled = 607,

@@ -1,9 +1,20 @@
 #include "engine/matrix/Matrix.h"
 #include "engine/core/Engine.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/matrix/MatrixLayer.h"
 
-CMatrix::CMatrix(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Matrix) {}
+#include <algorithm>
+#include <strings.h>
 
-CMatrix::~CMatrix() = default;
+CMatrix::CMatrix(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Matrix), m_engine(engine) {}
+
+CMatrix::~CMatrix() {
+    while (!m_layers.empty()) {
+        CMatrixLayer* layer = m_layers.back();
+        m_layers.pop_back();
+        delete layer;
+    }
+}
 
 void CMatrix::Receive(const CCmdItem& /*item*/) {}
 
@@ -21,22 +32,47 @@ void CMatrix::Load(TiXmlNode* /*section*/) {}
 
 void CMatrix::Save(TiXmlElement* /*section*/) {}
 
-void CMatrix::Clear() {}
+void CMatrix::Clear() {
+    if (m_layers.empty()) {
+        return;
+    }
+    while (!m_layers.empty()) {
+        CMatrixLayer* layer = m_layers.back();
+        m_layers.pop_back();
+        delete layer;
+    }
+    if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
+        fixtures->RefreshMatrixLayer();
+    }
+}
 
 bool CMatrix::GetModified() const {
     return false;
 }
 
-CMatrixLayer* CMatrix::GetItemLayer(unsigned /*index*/) const {
-    return nullptr;
+CMatrixLayer* CMatrix::GetItemLayer(unsigned index) const {
+    return index < m_layers.size() ? m_layers[index] : nullptr;
 }
 
-CMatrixLayer* CMatrix::GetItemLayer(const std::string& /*label*/) const {
-    return nullptr;
+CMatrixLayer* CMatrix::GetItemLayer(const std::string& label) const {
+    const auto at = std::find_if(m_layers.begin(), m_layers.end(), [&label](const CMatrixLayer* layer) {
+        return strcasecmp(layer->GetLabel().c_str(), label.c_str()) == 0;
+    });
+    return at != m_layers.end() ? *at : nullptr;
 }
 
-int CMatrix::IndexOf(const CMatrixLayer* /*layer*/) const {
-    return -1;
+int CMatrix::IndexOf(const CMatrixLayer* layer) const {
+    const auto at = std::find(m_layers.begin(), m_layers.end(), layer);
+    return at == m_layers.end() ? -1 : static_cast<int>(at - m_layers.begin());
 }
 
 void CMatrix::Refresh(const CFixtureSub* /*sub*/) {}
+
+CMatrixLayer* CMatrix::AddLayer() {
+    auto* layer = new CMatrixLayer(this, m_engine);
+    m_layers.push_back(layer);
+    if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
+        fixtures->RefreshMatrixLayer();
+    }
+    return layer;
+}

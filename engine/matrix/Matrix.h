@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 
 #include <string>
+#include <vector>
 
 class CEngine;
 class CFixtureSub;
@@ -29,8 +30,8 @@ public:
     void Clear();
     bool GetModified() const;
 
-    // The layers, each a virtual fixture; the matrix holds none yet.
-    unsigned GetCountLayer() const { return 0; }
+    // The layers, each a virtual fixture.
+    unsigned GetCountLayer() const { return static_cast<unsigned>(m_layers.size()); }
     CMatrixLayer* GetItemLayer(unsigned index) const;
     // Without regard to letter case.
     CMatrixLayer* GetItemLayer(const std::string& label) const;
@@ -38,4 +39,11 @@ public:
     int IndexOf(const CMatrixLayer* layer) const;
     // Members bound elsewhere find their fixture again by label.
     void Refresh(const CFixtureSub* sub);
+    // A new last layer; the patch renumbers.
+    CMatrixLayer* AddLayer();
+
+private:
+    CEngine* m_engine;
+    // Owned, in layer order.
+    std::vector<CMatrixLayer*> m_layers;
 };

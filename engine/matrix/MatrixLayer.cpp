@@ -1,7 +1,28 @@
 #include "engine/matrix/MatrixLayer.h"
 
-CMatrixLayer::CMatrixLayer(CEnginePart* parent) : CEnginePart(parent, TCmdRecepient::MatrixLayer) {}
+#include "engine/core/Engine.h"
+#include "engine/matrix/Matrix.h"
+
+CMatrixLayer::CMatrixLayer(CMatrix* matrix, CEngine* engine)
+    : CFixture(engine, engine != nullptr ? engine->GetGoboManager() : nullptr, CDmxAddress(), CPersonality(),
+               engine != nullptr ? engine->GetFixtureManager() : nullptr, nullptr,
+               engine != nullptr ? engine->GetOptions() : nullptr,
+               engine != nullptr ? engine->GetGroupManager() : nullptr,
+               engine != nullptr ? engine->GetDashboardMaster() : nullptr,
+               engine != nullptr ? engine->GetCueManager() : nullptr, matrix) {
+    SetEnginePartParent(matrix);
+    SetEnginePartRecepient(TCmdRecepient::MatrixLayer);
+}
 
 CMatrixLayer::~CMatrixLayer() = default;
 
-void CMatrixLayer::Receive(const CCmdItem& /*item*/) {}
+void CMatrixLayer::SetLabel(const std::string& label, bool silent) {
+    if (label == GetLabel()) {
+        return;
+    }
+    CBaseFixture::SetLabel(label);
+    if (!silent) {
+        Notify(1100);
+        SetModified(true);
+    }
+}

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/fixture/Fixture.h"
 
-// One layer of the pixel matrix.
-class CMatrixLayer : public CEnginePart {
+class CEngine;
+class CMatrix;
+
+// One layer of the pixel matrix: a virtual fixture that the GUI numbers in
+// front of the patched fixtures. It is not patched: its label stays out of
+// the patch's label maps.
+class CMatrixLayer : public CFixture {
 public:
-    explicit CMatrixLayer(CEnginePart* parent);
+    explicit CMatrixLayer(CMatrix* matrix, CEngine* engine = nullptr);
     ~CMatrixLayer() override;
     CMatrixLayer(const CMatrixLayer&) = delete;
     CMatrixLayer& operator=(const CMatrixLayer&) = delete;
 
-    void Receive(const CCmdItem& item) override;
+    using CFixture::SetLabel;
+    void SetLabel(const std::string& label, bool silent) override;
 };

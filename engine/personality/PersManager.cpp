@@ -6,6 +6,7 @@
 #include "base/Hash.h"
 #include "base/Tvar.h"
 #include "engine/core/Engine.h"
+#include "engine/fixture/FixtureManager.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
@@ -447,12 +448,17 @@ void CPersManager::Copy(unsigned index) {
     copy->SetModified(true);
 }
 
-void CPersManager::SetLoaded(CPersManufacturer* /*manufacturer*/) {
-    // Fixtures refresh their references here once the patch resolves them.
+void CPersManager::SetLoaded(CPersManufacturer* manufacturer) {
+    if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
+        fixtures->RefreshPersManufacturer(manufacturer);
+    }
 }
 
-void CPersManager::WillDelete(const CEnginePart* /*object*/) {
-    // Nothing holds pointers into the library yet.
+void CPersManager::WillDelete(const CEnginePart* object) {
+    // Patched fixtures point into the library.
+    if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
+        fixtures->WillDeletePersonality(object);
+    }
 }
 
 // ---------------------------------------------------------------- saving

@@ -268,7 +268,12 @@ const std::vector<std::string> c_wired = {"wire Options",
                                           "wire Dumper",
                                           "wire AudioInManager"};
 
+// The emptied patch reports its count, and the engine refreshes the label
+// references.
 const std::vector<std::string> c_cleared = {"clear Matrix",
+                                            "refresh GroupManager",
+                                            "refresh CueManager",
+                                            "refresh PaletteManager",
                                             "clear FixtureManager",
                                             "clear GroupManager",
                                             "clear Programmer",
@@ -326,6 +331,7 @@ const std::vector<std::string> c_deleted = {"delete AstronomicClock",
                                             "delete PatternManager",
                                             "delete CueManager",
                                             "delete GroupManager",
+                                            "refresh PaletteManager",
                                             "delete FixtureManager",
                                             "delete UniverseManager",
                                             "delete CoreManager",

@@ -246,9 +246,9 @@ TEST_F(UniverseTest, OccupancyCountsPatchedChannels) {
 TEST_F(UniverseTest, OccupancyStopsAtTheEndAndSaturates) {
     CUniverse& universe = Make();
     Patch(1, 500, 20);
-    Patch(1, 0, 4);             // channel 0 occupies nothing
-    Patch(1, 600, 4);           // beyond the end
-    Patch(1, 300, 0xFFFFFFFFu); // a width that would overflow the sum
+    Patch(1, 0, 4);      // channel 0 occupies nothing
+    Patch(1, 600, 4);    // beyond the end
+    Patch(1, 300, 1000); // a width beyond the end
     for (int i = 0; i < 300; ++i) {
         Patch(1, 2, 1);
     }

@@ -5,6 +5,7 @@
 #include "engine/TestEngine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/WidthModels.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 
@@ -47,13 +48,13 @@ protected:
         return device;
     }
 
+    // A fixture of `width` channels put into the patch as it is.
     CFixture* Patch(unsigned universe, unsigned channel, unsigned width) {
-        auto* fixture = new CFixture(&Fixtures());
         CDmxAddress address;
         address.universe = static_cast<uint8_t>(universe);
         address.address = static_cast<uint16_t>(channel);
-        fixture->SetAddress(address);
-        fixture->SetCountChannel(width);
+        auto* fixture = new CFixture(nullptr, nullptr, address, m_models.Get(width), &Fixtures(), nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr);
         if (!Fixtures().Append(fixture)) {
             delete fixture;
             return nullptr;
@@ -71,5 +72,7 @@ protected:
         return items;
     }
 
+    // Outlives the fixtures that point into it.
+    CWidthModels m_models;
     CTestEngine m_engine;
 };
