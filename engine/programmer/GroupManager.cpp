@@ -66,6 +66,8 @@ void CGroupManager::SetManagers() {
 void CGroupManager::ClearManagers() {
     for (CGroup* group : m_groups) {
         group->New();
+        // The dashboards may go before the slots do.
+        group->m_dashboard = nullptr;
     }
     m_dashboard = nullptr;
 }

@@ -297,19 +297,31 @@ TEST_F(GroupCommandTest, ItemsOutOfRangeOrForTheManagerChangeNothing) {
     EXPECT_EQ(Labels(Slot(0)), Strings{"a"});
 }
 
-TEST_F(GroupTest, ASubsCode96RefreshesItsMembers) {
-    CGroup& group = Filled(0, {"Bar01 - [02]"});
-    CFixture* bar = Patch("Bar");
-    ASSERT_EQ(group.GetItem(0u)->GetFixtureSub(), bar->GetItem(1));
+TEST_F(GroupTest, PatchReportsReachTheMembers) {
+    // The patch's change report and its count report both resolve members
+    // that let go of their fixture.
+    CGroup& group = Filled(0, {"Dim01", "Dim02", "Bar01 - [02]"});
+    const TCmdCommand reports[] = {TCmdCommand::Notify, TCmdCommand::GetCount};
+    for (unsigned i = 0; i < 2; ++i) {
+        CFixture* dim = Add("Dim1");
+        Groups().Release(dim);
+        EXPECT_EQ(group.GetItem(i)->GetFixtureSub(), nullptr) << i;
+        CCmdItem item(TCmdRecepient::FixtureManager, reports[i]);
+        item.SetArgument1(CArg(3u));
+        m_engine->NotifyUpwards(item);
+        EXPECT_EQ(group.GetItem(i)->GetFixtureSub(), dim) << i;
+    }
 
     // A silent relabel leaves the cells to the sub's own report.
+    CFixture* bar = Patch("Bar");
+    ASSERT_EQ(group.GetItem(2u)->GetFixtureSub(), bar->GetItem(1));
     bar->SetLabel("Truss", true);
     CCmdItem item(TCmdRecepient::FixtureSub, TCmdCommand::Notify);
     item.SetIndex(Fixtures().IndexOf(bar));
     item.SetIndexSub(1);
     item.SetArgument1(CArg(96u));
     m_engine->NotifyUpwards(item);
-    EXPECT_EQ(group.GetItem(0u)->GetLabel(), "Truss - [02]");
+    EXPECT_EQ(group.GetItem(2u)->GetLabel(), "Truss - [02]");
 }
 
 TEST_F(GroupTest, AManagerReportsItsEndToTheDashboardUntilUnwired) {
