@@ -90,9 +90,9 @@ private:
     // Clear, then add by label; as Set, but unresolved members come along.
     void SetLabels(const std::vector<std::string>& labels);
 
-    // Steps 1 to 3 of adding one label; true when a member was created.
+    // Adds one label without the group's own report, modified flag or pipe
+    // marking; true when a member was created.
     bool AddMember(const std::string& label, int position);
-    void InvalidateMembers();
     // Destroys the member at the position; no report of the group.
     void DestroyAt(size_t position);
     void RemoveDuplicates();
@@ -100,8 +100,6 @@ private:
     // The member's label changed from `previous`.
     void Rekey(CGroupMember* member, const std::string& previous);
     void Unkey(CGroupMember* member);
-    // Labels differing only in case; appends never scan the members.
-    std::unordered_multimap<std::string, CGroupMember*> m_index;
 
     bool m_modified = true;
     CGroupManager* m_manager;
@@ -109,5 +107,9 @@ private:
     CDashboardGroup* m_dashboard;
     std::vector<CGroupMember*> m_members;
     bool m_selected = false;
+    // The members by their upper-cased labels, so that adding a list or
+    // loading a large group never scans the members per label.
+    std::unordered_multimap<std::string, CGroupMember*> m_index;
+    // Found once; slots never move.
     mutable int m_slot = -1;
 };
