@@ -15,18 +15,10 @@ public:
 
     // Redraws block n of the current page.
     void UpdateBlock(unsigned n);
-    // Redraws the block showing item i, when it is on the current page.
-    void UpdateBlockWithAbsoluteIndex(int i);
-    void UpdateBlocks();
 
-    // How often each redraw was asked for; the blocks themselves are drawn
-    // by the dashboard pages.
+    // How often a single block was asked for.
     unsigned GetCountUpdateBlock() const { return m_count_update_block; }
-    unsigned GetCountUpdateBlockWithAbsoluteIndex() const { return m_count_update_absolute; }
-    unsigned GetCountUpdateBlocks() const { return m_count_update_blocks; }
 
 private:
     unsigned m_count_update_block = 0;
-    unsigned m_count_update_absolute = 0;
-    unsigned m_count_update_blocks = 0;
 };

@@ -20,3 +20,11 @@ void CDashboardGrid::SetUniversalSelection(bool universal) {
 bool CDashboardGrid::GetUniversalSelection() const {
     return m_universal;
 }
+
+void CDashboardGrid::UpdateBlocks() {
+    ++m_count_update_blocks;
+}
+
+void CDashboardGrid::UpdateBlockWithAbsoluteIndex(int /*i*/) {
+    ++m_count_update_absolute;
+}

@@ -19,6 +19,18 @@ public:
     void SetUniversalSelection(bool universal);
     bool GetUniversalSelection() const;
 
+    // Redraws every block of the current page.
+    void UpdateBlocks();
+    // Redraws the block showing item i, when it is on the current page.
+    void UpdateBlockWithAbsoluteIndex(int i);
+
+    // How often each redraw was asked for; the blocks themselves are drawn
+    // by the dashboard pages.
+    unsigned GetCountUpdateBlocks() const { return m_count_update_blocks; }
+    unsigned GetCountUpdateBlockWithAbsoluteIndex() const { return m_count_update_absolute; }
+
 private:
     bool m_universal = false;
+    unsigned m_count_update_blocks = 0;
+    unsigned m_count_update_absolute = 0;
 };

@@ -12,3 +12,7 @@ void CDashboardProgrammer::SetManagers() {}
 void CDashboardProgrammer::ClearManagers() {}
 
 void CDashboardProgrammer::OnClock(float /*delta*/) {}
+
+void CDashboardProgrammer::InvalidateProgrammer() {
+    ++m_count_invalidate;
+}

@@ -16,4 +16,13 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
+
+    // The wheels are built again at the next clock tick.
+    void InvalidateProgrammer();
+    // How often the wheels were invalidated; the rebuild belongs to the
+    // dashboard pages.
+    unsigned GetCountInvalidateProgrammer() const { return m_count_invalidate; }
+
+private:
+    unsigned m_count_invalidate = 0;
 };

@@ -1,15 +1,506 @@
 #include "engine/programmer/Group.h"
 
-CGroup::CGroup(CEnginePart* parent) : CEnginePart(parent, TCmdRecepient::Group) {}
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardGroup.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/FixtureSub.h"
+#include "engine/personality/Personality.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/GroupMember.h"
 
-CGroup::~CGroup() = default;
+#include <tinyxml.h>
 
-void CGroup::Receive(const CCmdItem& /*item*/) {}
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <unordered_set>
 
-unsigned CGroup::GetCount() const {
-    return 0;
+namespace {
+
+constexpr TCmdCommand c_toggle_selected = static_cast<TCmdCommand>(349);
+constexpr TCmdCommand c_add_class = static_cast<TCmdCommand>(599);
+
+std::string Upper(const std::string& text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return upper;
 }
 
-CGroupMember* CGroup::GetItem(unsigned /*index*/) const {
-    return nullptr;
+} // namespace
+
+CGroup::CGroup(CEngine* engine, CGroupManager* manager, const std::string& label)
+    : CEnginePart(manager, TCmdRecepient::Group), CBaseGroup(label), m_manager(manager),
+      m_fixtures(engine != nullptr ? engine->GetFixtureManager() : nullptr),
+      m_dashboard(engine != nullptr ? engine->GetDashboardGroup() : nullptr) {}
+
+CGroup::~CGroup() {
+    Notify(6);
+    // Each member reports its own position while it goes.
+    for (size_t i = m_members.size(); i-- > 0;) {
+        delete m_members[i];
+    }
+}
+
+// ---------------------------------------------------------------- lookups
+
+CGroupMember* CGroup::GetItem(unsigned index) const {
+    return index < m_members.size() ? m_members[index] : nullptr;
+}
+
+CGroupMember* CGroup::GetItem(const std::string& label) const {
+    const auto range = m_index.equal_range(Upper(label));
+    CGroupMember* first = nullptr;
+    for (auto it = range.first; it != range.second; ++it) {
+        if (first == nullptr || it->second->m_position < first->m_position) {
+            first = it->second;
+        }
+    }
+    return first;
+}
+
+int CGroup::IndexOfMember(const CGroupMember* member) const {
+    const auto it = std::find(m_members.begin(), m_members.end(), member);
+    return it == m_members.end() ? -1 : static_cast<int>(it - m_members.begin());
+}
+
+int CGroup::IndexOfFixture(const CFixtureSub* sub) const {
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        if (m_members[i]->m_sub == sub) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int CGroup::GetIndex() const {
+    if (m_manager == nullptr) {
+        return -1;
+    }
+    // Slots never move once the manager has placed them.
+    if (m_slot < 0) {
+        m_slot = m_manager->IndexOf(this);
+    }
+    return m_slot;
+}
+
+std::vector<CFixtureSub*> CGroup::GetList() const {
+    std::vector<CFixtureSub*> list;
+    list.reserve(m_members.size());
+    for (const CGroupMember* member : m_members) {
+        list.push_back(member->m_sub);
+    }
+    return list;
+}
+
+std::vector<std::string> CGroup::GetLabels() const {
+    std::vector<std::string> labels;
+    labels.reserve(m_members.size());
+    for (const CGroupMember* member : m_members) {
+        labels.push_back(member->m_sub != nullptr ? member->m_sub->GetLabel() : member->m_label);
+    }
+    return labels;
+}
+
+// ---------------------------------------------------------------- state
+
+void CGroup::SetSelected(bool selected) {
+    if (selected == m_selected) {
+        return;
+    }
+    m_selected = selected;
+    Notify(38);
+}
+
+void CGroup::ToggleSelected() {
+    m_selected = !m_selected;
+    Notify(38);
+}
+
+void CGroup::SetLabel(const std::string& label) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    Notify(1100);
+    m_modified = true;
+}
+
+bool CGroup::HasContent() const {
+    return m_label != c_default_name || !m_members.empty();
+}
+
+void CGroup::Notify(unsigned code) {
+    const int slot = GetIndex();
+    CCmdItem item(TCmdRecepient::Group, TCmdCommand::Notify);
+    item.SetIndex(slot);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+    if (m_dashboard != nullptr) {
+        m_dashboard->UpdateBlockWithAbsoluteIndex(slot);
+    }
+}
+
+// ---------------------------------------------------------------- members
+
+bool CGroup::AddMember(const std::string& label, int position) {
+    if (CGroupMember* existing = GetItem(label)) {
+        existing->Refresh();
+        return false;
+    }
+    auto* member = new CGroupMember(this, m_fixtures);
+    member->SetLabel(label);
+    member->Refresh();
+    // Nothing goes in front of the first member.
+    const size_t count = m_members.size();
+    const size_t at = position >= 1 && static_cast<size_t>(position) < count ? static_cast<size_t>(position) : count;
+    m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(at), member);
+    m_index.emplace(Upper(member->m_label), member);
+    Renumber(at);
+    return true;
+}
+
+void CGroup::Add(const std::string& label, int position, bool quiet) {
+    if (!AddMember(label, position)) {
+        return;
+    }
+    Invalidate();
+    if (!quiet) {
+        Notify(3);
+        m_modified = true;
+    }
+}
+
+void CGroup::Add(const std::vector<CFixtureSub*>& subs) {
+    if (subs.empty()) {
+        return;
+    }
+    bool created = false;
+    for (const CFixtureSub* sub : subs) {
+        if (sub != nullptr) {
+            created = AddMember(sub->GetLabel(), -1) || created;
+        }
+    }
+    // Marking a pipe twice is marking it once: one pass serves the whole list.
+    if (created) {
+        Invalidate();
+    }
+    m_modified = true;
+    Notify(3);
+}
+
+void CGroup::Add(TFixtureClass fixture_class) {
+    if (m_fixtures == nullptr) {
+        return;
+    }
+    std::vector<CFixtureSub*> subs;
+    const unsigned count = m_fixtures->GetCountAll();
+    for (unsigned i = 0; i < count; ++i) {
+        CFixtureSub* sub = m_fixtures->GetItemAll(i);
+        if (sub != nullptr && sub->GetPersonality().GetClass() == fixture_class) {
+            subs.push_back(sub);
+        }
+    }
+    Add(subs);
+}
+
+void CGroup::Set(const std::vector<CFixtureSub*>& subs) {
+    Clear();
+    Add(subs);
+}
+
+void CGroup::SetLabels(const std::vector<std::string>& labels) {
+    Clear();
+    if (labels.empty()) {
+        return;
+    }
+    bool created = false;
+    for (const std::string& label : labels) {
+        created = AddMember(label, -1) || created;
+    }
+    if (created) {
+        Invalidate();
+    }
+    m_modified = true;
+    Notify(3);
+}
+
+void CGroup::Remove(const std::string& label) {
+    const auto range = m_index.equal_range(Upper(label));
+    std::vector<size_t> positions;
+    for (auto it = range.first; it != range.second; ++it) {
+        positions.push_back(static_cast<size_t>(it->second->m_position));
+    }
+    if (positions.empty()) {
+        return;
+    }
+    std::sort(positions.rbegin(), positions.rend());
+    for (size_t position : positions) {
+        DestroyAt(position);
+    }
+    Notify(3);
+    m_modified = true;
+}
+
+void CGroup::Remove(const std::vector<CFixtureSub*>& subs) {
+    for (const CFixtureSub* sub : subs) {
+        if (sub == nullptr) {
+            continue;
+        }
+        SetLabel(c_default_name);
+        Remove(sub->GetLabel());
+    }
+    m_modified = true;
+    Notify(3);
+}
+
+void CGroup::Remove(const CGroupMember* member) {
+    const int position = IndexOfMember(member);
+    if (member == nullptr || position < 0) {
+        return;
+    }
+    DestroyAt(static_cast<size_t>(position));
+    Notify(3);
+    m_modified = true;
+}
+
+void CGroup::Move(const CGroupMember* member, int steps) {
+    if (member == nullptr || steps == 0 || steps < -511 || steps > 511) {
+        return;
+    }
+    const int from = IndexOfMember(member);
+    if (from < 0) {
+        return;
+    }
+    const int to = std::clamp(from + steps, 0, static_cast<int>(m_members.size()) - 1);
+    if (to == from) {
+        return;
+    }
+    // Step-wise exchanges with the neighbours amount to one rotation.
+    const auto begin = m_members.begin();
+    if (to > from) {
+        std::rotate(begin + from, begin + from + 1, begin + to + 1);
+    } else {
+        std::rotate(begin + to, begin + from, begin + from + 1);
+    }
+    Renumber(static_cast<size_t>(std::min(from, to)));
+    m_modified = true;
+    Notify(3);
+}
+
+void CGroup::Clear() {
+    if (m_members.empty()) {
+        return;
+    }
+    while (!m_members.empty()) {
+        // Still in the list while it reports its going.
+        delete m_members.back();
+        m_members.pop_back();
+    }
+    m_index.clear();
+    Notify(3);
+    m_modified = true;
+}
+
+void CGroup::New() {
+    SetLabel(c_default_name);
+    Clear();
+}
+
+void CGroup::Release(const CFixtureSub* sub) {
+    if (sub == nullptr) {
+        return;
+    }
+    for (CGroupMember* member : m_members) {
+        if (member->m_sub == sub) {
+            member->Release();
+        }
+    }
+}
+
+void CGroup::Refresh(const CFixtureSub* sub) {
+    for (CGroupMember* member : m_members) {
+        if (sub == nullptr || member->m_sub == nullptr || member->m_sub == sub) {
+            member->Refresh();
+        }
+    }
+    RemoveDuplicates();
+}
+
+void CGroup::Invalidate() {
+    for (CGroupMember* member : m_members) {
+        if (member->m_sub != nullptr) {
+            member->m_sub->InvalidatePipe(atDimmer);
+        }
+    }
+}
+
+void CGroup::RemoveDuplicates() {
+    if (m_members.size() < 2) {
+        return;
+    }
+    std::unordered_set<std::string> seen;
+    for (size_t i = m_members.size(); i-- > 0;) {
+        if (!seen.insert(m_members[i]->m_label).second) {
+            DestroyAt(i);
+        }
+    }
+}
+
+void CGroup::DestroyAt(size_t position) {
+    CGroupMember* member = m_members[position];
+    Unkey(member);
+    delete member;
+    m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(position));
+    Renumber(position);
+}
+
+void CGroup::Renumber(size_t first) {
+    for (size_t i = first; i < m_members.size(); ++i) {
+        m_members[i]->m_position = static_cast<int>(i);
+    }
+}
+
+void CGroup::Rekey(CGroupMember* member, const std::string& previous) {
+    // A member joins the index when it joins the list.
+    if (member->m_position < 0) {
+        return;
+    }
+    const auto range = m_index.equal_range(Upper(previous));
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == member) {
+            m_index.erase(it);
+            break;
+        }
+    }
+    m_index.emplace(Upper(member->m_label), member);
+}
+
+void CGroup::Unkey(CGroupMember* member) {
+    const auto range = m_index.equal_range(Upper(member->m_label));
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == member) {
+            m_index.erase(it);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- show file
+
+void CGroup::Load(TiXmlNode* node) {
+    Clear();
+    if (node == nullptr) {
+        return;
+    }
+    const TiXmlElement* element = node->ToElement();
+    const char* label = element != nullptr ? element->Attribute("label") : nullptr;
+    if (label != nullptr && m_label != label) {
+        // The first text no slot carries yet, ignoring case; this slot's own
+        // label counts. At most one candidate per slot is taken, so the
+        // search ends within the slot count.
+        const std::string text(label);
+        std::string candidate = text.empty() ? "01" : text;
+        char buffer[32];
+        for (int n = 1; m_manager != nullptr && m_manager->GetItem(candidate) != nullptr; ++n) {
+            if (text.empty()) {
+                std::snprintf(buffer, sizeof buffer, "%02i", n + 1);
+                candidate = buffer;
+            } else if (n == 1) {
+                candidate = text + " - Copy";
+            } else {
+                std::snprintf(buffer, sizeof buffer, " - Copy (%i)", n);
+                candidate = text + buffer;
+            }
+        }
+        m_label = candidate;
+    }
+    bool created = false;
+    for (const TiXmlElement* child = node->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const char* text = child->Attribute("label");
+        if (text == nullptr) {
+            text = child->GetText();
+        }
+        if (text != nullptr) {
+            created = AddMember(text, -1) || created;
+        }
+    }
+    if (created) {
+        Invalidate();
+    }
+    RemoveDuplicates();
+    Notify(0);
+}
+
+void CGroup::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("label", m_label);
+    element->SetAttribute("index", GetIndex());
+    for (const CGroupMember* member : m_members) {
+        TiXmlElement child("member");
+        if (!member->m_label.empty()) {
+            child.InsertEndChild(TiXmlText(member->m_label));
+        }
+        element->InsertEndChild(child);
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void CGroup::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::Group) {
+        Process(item);
+    } else if (item.GetRecepient() == TCmdRecepient::GroupMember && item.GetIndexSub() >= 0) {
+        if (CGroupMember* member = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+            member->Receive(item);
+        }
+    }
+}
+
+void CGroup::Process(const CCmdItem& item) {
+    if (item.GetCommand() == c_toggle_selected) {
+        ToggleSelected();
+        return;
+    }
+    if (item.GetCommand() == c_add_class) {
+        Add(static_cast<TFixtureClass>(static_cast<int>(item.GetArgument1().GetUnsigned())));
+        return;
+    }
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        reply.SetArgument1(CArg(GetCount()));
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        return;
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(m_label));
+        break;
+    case TCmdCommand::SetLabel:
+        SetLabel(argument.GetString());
+        return;
+    case TCmdCommand::Add:
+        Add(argument.GetString(), item.GetIndexSub(), false);
+        return;
+    case TCmdCommand::Remove:
+        Remove(argument.GetString());
+        return;
+    case TCmdCommand::Set:
+        SetSelected(static_cast<bool>(argument));
+        return;
+    case TCmdCommand::ccGetSelection:
+        reply.SetArgument1(CArg(m_selected));
+        break;
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
 }

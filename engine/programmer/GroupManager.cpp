@@ -1,33 +1,208 @@
 #include "engine/programmer/GroupManager.h"
+
+#include "app/App.h"
 #include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardGroup.h"
+#include "engine/programmer/Group.h"
 
-CGroupManager::CGroupManager(CEngine* engine, CFixtureManager* /*fixtures*/)
-    : CEnginePart(engine, TCmdRecepient::GroupManager) {}
+#include <tinyxml.h>
 
-CGroupManager::~CGroupManager() = default;
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
 
-void CGroupManager::Receive(const CCmdItem& /*item*/) {}
+namespace {
 
-void CGroupManager::SetManagers() {}
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
 
-void CGroupManager::ClearManagers() {}
+// An optional sign followed by digits and nothing else, within the range of
+// an int.
+bool ParseIndex(const char* text, int& value) {
+    const char* begin = text;
+    const char* end = text + std::strlen(text);
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-') {
+            return false;
+        }
+    }
+    const auto [rest, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && rest == end;
+}
 
-void CGroupManager::OnClock() {}
+} // namespace
 
-CGroup* CGroupManager::GetItem(unsigned /*index*/) const {
+CGroupManager::CGroupManager(CEngine* engine, CFixtureManager* fixtures)
+    : CEnginePart(engine, TCmdRecepient::GroupManager), m_engine(engine), m_fixtures(fixtures) {}
+
+CGroupManager::~CGroupManager() {
+    if (m_dashboard != nullptr) {
+        Notify(6);
+    }
+    // Each group is still in its slot while it reports its going.
+    for (CGroup*& group : m_groups) {
+        delete group;
+        group = nullptr;
+    }
+}
+
+void CGroupManager::SetManagers() {
+    m_dashboard = m_engine != nullptr ? m_engine->GetDashboardGroup() : nullptr;
+    if (!m_groups.empty()) {
+        return;
+    }
+    while (m_groups.size() < static_cast<size_t>(c_max_groups)) {
+        m_groups.push_back(new CGroup(m_engine, this, CGroup::c_default_name));
+    }
+    // Empty slots are no change of the show.
+    SetModified(false);
+}
+
+void CGroupManager::ClearManagers() {
+    for (CGroup* group : m_groups) {
+        group->New();
+    }
+    m_dashboard = nullptr;
+}
+
+void CGroupManager::OnClock() {
+    for (CGroup* group : m_groups) {
+        group->OnClock();
+    }
+}
+
+void CGroupManager::Notify(unsigned code) {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    CCmdItem item(TCmdRecepient::GroupManager, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+    m_dashboard->UpdateBlocks();
+}
+
+CGroup* CGroupManager::GetItem(unsigned index) const {
+    return index < m_groups.size() ? m_groups[index] : nullptr;
+}
+
+CGroup* CGroupManager::GetItem(const std::string& label) const {
+    for (CGroup* group : m_groups) {
+        if (group != nullptr && EqualIgnoringCase(group->GetLabel(), label)) {
+            return group;
+        }
+    }
     return nullptr;
 }
 
-void CGroupManager::Refresh(const CFixtureSub* /*sub*/) {}
+int CGroupManager::IndexOf(const CGroup* group) const {
+    const auto it = std::find(m_groups.begin(), m_groups.end(), group);
+    return it == m_groups.end() ? -1 : static_cast<int>(it - m_groups.begin());
+}
 
-void CGroupManager::Release(const CFixtureSub* /*sub*/) {}
+void CGroupManager::Clear() {
+    for (CGroup* group : m_groups) {
+        group->New();
+    }
+}
 
-void CGroupManager::Load(TiXmlNode* /*section*/) {}
+void CGroupManager::ClearSelection() {
+    for (CGroup* group : m_groups) {
+        group->SetSelected(false);
+    }
+}
 
-void CGroupManager::Save(TiXmlElement* /*section*/) {}
+void CGroupManager::Release(const CFixtureSub* sub) {
+    for (CGroup* group : m_groups) {
+        group->Release(sub);
+    }
+}
 
-void CGroupManager::Clear() {}
+void CGroupManager::Refresh(const CFixtureSub* sub) {
+    for (CGroup* group : m_groups) {
+        group->Refresh(sub);
+    }
+}
+
+void CGroupManager::Swap(unsigned first, unsigned second) {
+    if (first < m_groups.size() && second < m_groups.size()) {
+        Swap(m_groups[first], m_groups[second]);
+    }
+}
+
+void CGroupManager::Swap(CGroup* first, CGroup* second) {
+    if (first == nullptr || second == nullptr || first == second) {
+        return;
+    }
+    // Members travel by label, so that unresolved ones come along as well.
+    const std::string label = first->GetLabel();
+    const std::vector<std::string> labels = first->GetLabels();
+    first->SetLabel(second->GetLabel());
+    first->SetLabels(second->GetLabels());
+    second->SetLabel(label);
+    second->SetLabels(labels);
+}
 
 bool CGroupManager::GetModified() const {
-    return false;
+    return m_modified ||
+           std::any_of(m_groups.begin(), m_groups.end(), [](const CGroup* group) { return group->GetModified(); });
+}
+
+void CGroupManager::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        for (CGroup* group : m_groups) {
+            group->SetModified(false);
+        }
+    }
+}
+
+void CGroupManager::Load(TiXmlNode* section) {
+    if (section == nullptr) {
+        return;
+    }
+    for (TiXmlNode* node = section->FirstChild(); node != nullptr; node = node->NextSibling()) {
+        TiXmlElement* element = node->ToElement();
+        const char* text = element != nullptr ? element->Attribute("index") : nullptr;
+        if (text == nullptr) {
+            continue;
+        }
+        int index = -1;
+        if (!ParseIndex(text, index)) {
+            CApp::Log("GroupManager", std::string("Skipped a group with the index \"") + text + "\"", 1);
+            continue;
+        }
+        if (index >= 0 && index < c_max_groups) {
+            m_groups[static_cast<size_t>(index)]->Load(element);
+        }
+    }
+    SetModified(false);
+}
+
+void CGroupManager::Save(TiXmlElement* section) {
+    if (section == nullptr) {
+        return;
+    }
+    for (CGroup* group : m_groups) {
+        if (group->HasContent()) {
+            TiXmlElement element("group");
+            group->Save(&element);
+            section->InsertEndChild(element);
+        }
+    }
+    SetModified(false);
+}
+
+void CGroupManager::Receive(const CCmdItem& item) {
+    const TCmdRecepient recipient = item.GetRecepient();
+    if ((recipient != TCmdRecepient::Group && recipient != TCmdRecepient::GroupMember) || item.GetIndex() < 0) {
+        return;
+    }
+    if (CGroup* group = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+        group->Receive(item);
+    }
 }

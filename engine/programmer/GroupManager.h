@@ -1,7 +1,12 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/fixture/BaseGroupManager.h"
 
+#include <string>
+#include <vector>
+
+class CDashboardGroup;
 class CEngine;
 class CFixtureManager;
 class CFixtureSub;
@@ -9,23 +14,46 @@ class CGroup;
 class TiXmlElement;
 class TiXmlNode;
 
-// The group slots.
-class CGroupManager : public CEnginePart {
+// The fixed bank of group slots; the slots live as long as the manager.
+class CGroupManager : public CEnginePart, public CBaseGroupManager {
 public:
     CGroupManager(CEngine* engine, CFixtureManager* fixtures);
     ~CGroupManager() override;
-    CGroupManager(const CGroupManager&) = delete;
-    CGroupManager& operator=(const CGroupManager&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    // Makes the slots, once.
     void SetManagers();
     void ClearManagers();
     void OnClock();
+    void Notify(unsigned code);
+
+    unsigned GetCount() const { return static_cast<unsigned>(m_groups.size()); }
     CGroup* GetItem(unsigned index) const;
-    void Refresh(const CFixtureSub* sub);
+    // The first slot whose label equals the text ignoring letter case.
+    CGroup* GetItem(const std::string& label) const;
+    int IndexOf(const CGroup* group) const;
+
+    // Empties every slot.
+    void Clear();
+    // Deselects every slot in order.
+    void ClearSelection();
     void Release(const CFixtureSub* sub);
+    void Refresh(const CFixtureSub* sub);
+    // Exchanges labels and members; the selected flags stay with the slots.
+    void Swap(unsigned first, unsigned second);
+    void Swap(CGroup* first, CGroup* second);
+
+    bool GetModified() const;
+    // False clears every slot's flag too.
+    void SetModified(bool modified);
+
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
-    void Clear();
-    bool GetModified() const;
+
+private:
+    std::vector<CGroup*> m_groups;
+    CEngine* m_engine;
+    CFixtureManager* m_fixtures;
+    CDashboardGroup* m_dashboard = nullptr;
+    bool m_modified = false;
 };

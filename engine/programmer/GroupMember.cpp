@@ -1,11 +1,66 @@
 #include "engine/programmer/GroupMember.h"
 
-CGroupMember::CGroupMember(CEnginePart* parent) : CEnginePart(parent, TCmdRecepient::GroupMember) {}
+#include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/FixtureSub.h"
+#include "engine/programmer/Group.h"
 
-CGroupMember::~CGroupMember() = default;
+CGroupMember::CGroupMember(CGroup* group, CFixtureManager* fixtures)
+    : CEnginePart(group, TCmdRecepient::GroupMember), m_group(group), m_fixtures(fixtures) {}
 
-void CGroupMember::Receive(const CCmdItem& /*item*/) {}
+CGroupMember::~CGroupMember() {
+    Notify(6);
+}
 
-CFixtureSub* CGroupMember::GetFixtureSub() const {
-    return nullptr;
+void CGroupMember::SetLabel(const std::string& label) {
+    if (label == m_label) {
+        return;
+    }
+    const std::string previous = m_label;
+    m_label = label;
+    if (m_group != nullptr) {
+        m_group->Rekey(this, previous);
+    }
+    Notify(1100);
+}
+
+void CGroupMember::Refresh() {
+    if (m_sub != nullptr) {
+        SetLabel(m_sub->GetLabel());
+    } else if (m_fixtures != nullptr) {
+        m_sub = m_fixtures->GetItemAll(m_label);
+    }
+    Notify(0);
+}
+
+void CGroupMember::Release() {
+    m_sub = nullptr;
+}
+
+void CGroupMember::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::GroupMember, TCmdCommand::Notify);
+    item.SetIndex(m_group != nullptr ? m_group->GetIndex() : -1);
+    item.SetIndexSub(m_position);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CGroupMember::Receive(const CCmdItem& item) {
+    // The second argument travels back as it came.
+    CCmdItem reply(item);
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(m_label));
+        break;
+    case TCmdCommand::SetLabel:
+        SetLabel(item.GetArgument1().GetString());
+        return;
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        break;
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
 }

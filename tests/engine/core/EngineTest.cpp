@@ -761,10 +761,12 @@ TEST_F(EngineBus, NotificationsReachTheGuiAndThenTheReactions) {
         {ItemOf(20, TCmdCommand::Notify, 6, 0), {}},
         {ItemOf(21, TCmdCommand::Notify, 6, 0, 1), {}},
         {ItemOf(21, TCmdCommand::Notify, 96, -1, -1), {}},
-        {ItemOf(42, TCmdCommand::Notify, 3, 0), {}},
+        {ItemOf(42, TCmdCommand::Notify, 3, 256), {}},
         {ItemOf(47, TCmdCommand::Notify, 3, 0), {}},
         {ItemOf(52, TCmdCommand::Notify, 3, 100000), {}},
         {ItemOf(41, TCmdCommand::Notify, 3), {"rebuild CueManager"}},
+        {ItemOf(42, TCmdCommand::Notify, 3, 0), {"rebuild CueManager"}},
+        {ItemOf(42, TCmdCommand::Notify, 38, 255), {"update SelectionFixture"}},
         {ItemOf(41, TCmdCommand::Notify, 4), {}},
         {ItemOf(46, TCmdCommand::Notify, 0), {"refresh PlaybackManager"}},
         {ItemOf(46, TCmdCommand::Notify, 3), {"refresh PlaybackManager"}},
@@ -800,7 +802,7 @@ TEST_F(EngineBus, WhatAReactionSendsFollowsTheNotification) {
 TEST_F(EngineBus, ReactionsToTheObjectsANotificationNames) {
     CFixture fixture(nullptr);
     CCuelist cuelist(nullptr);
-    CGroup group(nullptr);
+    CGroup group(nullptr, nullptr, CGroup::c_default_name);
     const std::vector<std::string> released = {"release Programmer", "release GroupManager", "remove SelectionFixture",
                                                "release Matrix", "release PaletteManager"};
     std::vector<std::string> six = released;
