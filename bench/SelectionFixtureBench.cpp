@@ -8,6 +8,8 @@
 #include "engine/personality/PersSub.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/Personality.h"
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
 #include "engine/programmer/SelectionFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -91,5 +93,33 @@ void BM_AddListAtTheLimit(benchmark::State& state) {
     state.counters["subs"] = static_cast<double>(show.Selection().GetCount());
 }
 BENCHMARK(BM_AddListAtTheLimit)->Unit(benchmark::kMicrosecond);
+
+// 32 selected groups of 512 members each, overlapping by half, gathered
+// again; 1500 subs outside the groups are selected directly, so the direct
+// items are searched as well.
+void BM_UpdateGroupsOf32Selected(benchmark::State& state) {
+    constexpr unsigned c_groups = 32;
+    constexpr unsigned c_members = 512;
+    SShow show;
+    show.Selection().SetHighlight(true);
+    CGroupManager* groups = show.engine.GetGroupManager();
+    for (unsigned g = 0; g < c_groups; ++g) {
+        const auto first = show.flat.begin() + g * c_members / 2;
+        groups->GetItem(g)->Set(std::vector<CFixtureSub*>(first, first + c_members));
+    }
+    show.Selection().Add(std::vector<CFixtureSub*>(show.flat.end() - 1500, show.flat.end()));
+    for (unsigned g = 0; g < c_groups; ++g) {
+        groups->GetItem(g)->SetSelected(true);
+    }
+    show.DrainGui();
+    for (auto _ : state) {
+        show.Selection().UpdateGroups();
+        state.PauseTiming();
+        show.DrainGui();
+        state.ResumeTiming();
+    }
+    state.counters["group items"] = static_cast<double>(show.Selection().GetCount());
+}
+BENCHMARK(BM_UpdateGroupsOf32Selected)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -190,7 +190,7 @@ void CSelectionFixture::EndGroupSelection() {
     // Each group that was selected reports code 38, and the engine root
     // empties the group items before the call returns.
     if (m_groups != nullptr) {
-        // Groups are consulted once the group manager offers its selection.
+        m_groups->ClearSelection();
     }
 }
 
@@ -238,9 +238,9 @@ void CSelectionFixture::UpdateGroups() {
     m_group.clear();
     m_group_subs.clear();
     if (m_groups != nullptr) {
-        for (unsigned g = 0; g < 0u; ++g) {
+        for (unsigned g = 0; g < m_groups->GetCount(); ++g) {
             const CGroup* group = m_groups->GetItem(g);
-            if (group != nullptr && false) {
+            if (group != nullptr && group->GetSelected()) {
                 AddMembersOfGroup(group);
             }
         }
@@ -359,9 +359,9 @@ void CSelectionFixture::Remove(const CFixtureSub* sub) {
         return;
     }
     if (m_groups != nullptr) {
-        for (unsigned g = 0; g < 0u; ++g) {
+        for (unsigned g = 0; g < m_groups->GetCount(); ++g) {
             CGroup* group = m_groups->GetItem(g);
-            if (group == nullptr || !false) {
+            if (group == nullptr || !group->GetSelected()) {
                 continue;
             }
             bool holds = false;
@@ -380,7 +380,7 @@ void CSelectionFixture::Remove(const CFixtureSub* sub) {
                     }
                 }
             }
-            (void)group;
+            group->SetSelected(false);
         }
     }
     UpdateGroups();
@@ -667,7 +667,7 @@ void CSelectionFixture::Notify(unsigned code) {
         m_dashboard_fixture->UpdateBlocks();
     }
     if (m_dashboard_programmer != nullptr) {
-        // Groups are consulted once the group manager offers its selection.
+        m_dashboard_programmer->InvalidateProgrammer();
     }
 }
 

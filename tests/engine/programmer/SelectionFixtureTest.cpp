@@ -2,13 +2,17 @@
 
 #include "base/Hash.h"
 #include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/PatchTestSupport.h"
 #include "engine/fixture/UnitIntensity.h"
 #include "engine/fixture/UnitPosition.h"
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
 #include "engine/programmer/SelectionFixtureItem.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -408,12 +412,14 @@ TEST_F(SelectionFixtureTest, HighlightFollowsEveryChangeAndWiggleOnlyItsFlag) {
     EXPECT_FALSE(wiggling(second));
 }
 
-TEST_F(SelectionFixtureTest, EveryReportRefreshesTheFixtureGrid) {
+TEST_F(SelectionFixtureTest, EveryReportRefreshesTheGridAndTheWheels) {
     SmallPatch();
-    const unsigned before = m_engine->GetDashboardFixture()->GetCountUpdateBlocks();
+    const unsigned blocks = m_engine->GetDashboardFixture()->GetCountUpdateBlocks();
+    const unsigned wheels = m_engine->GetDashboardProgrammer()->GetCountInvalidateProgrammer();
     Selection().Set(Subs({0}));
     Selection().Add(Subs({1})[0]);
-    EXPECT_EQ(m_engine->GetDashboardFixture()->GetCountUpdateBlocks(), before + 2);
+    EXPECT_EQ(m_engine->GetDashboardFixture()->GetCountUpdateBlocks(), blocks + 2);
+    EXPECT_EQ(m_engine->GetDashboardProgrammer()->GetCountInvalidateProgrammer(), wheels + 2);
 }
 
 TEST_F(SelectionFixtureTest, CommandsOfTheSelection) {
@@ -554,4 +560,137 @@ TEST_F(SelectionFixtureTest, PatchChangesReachTheSelection) {
     Selection().All();
     Fixtures().Clear();
     EXPECT_EQ(Selection().GetCount(), 0u);
+}
+
+// Groups feed the selection through the engine root's reaction to code 38.
+class SelectionFixtureGroupsTest : public SelectionFixtureTest {
+protected:
+    CGroupManager& Groups() { return *m_engine->GetGroupManager(); }
+    CGroup* Group(unsigned slot, const std::vector<int>& positions) {
+        CGroup* group = Groups().GetItem(slot);
+        group->Set(Subs(positions));
+        Reports();
+        return group;
+    }
+    std::vector<unsigned> SelectedGroups() {
+        std::vector<unsigned> slots;
+        for (unsigned i = 0; i < Groups().GetCount(); ++i) {
+            if (Groups().GetItem(i)->GetSelected()) {
+                slots.push_back(i);
+            }
+        }
+        return slots;
+    }
+};
+
+TEST_F(SelectionFixtureGroupsTest, SelectedGroupsFollowTheDirectItemsOnce) {
+    SmallPatch();
+    const std::vector<CFixtureSub*> flat = Flat();
+    CGroup* first = Group(2, {1, 2, 3});
+    CGroup* second = Group(7, {3, 4, 0});
+    second->Add("Nobody", 0, true);
+    Selection().Set(Subs({4, 6}));
+    Reports();
+
+    first->SetSelected(true);
+    EXPECT_EQ(Selected(), (std::vector<int>{4, 6, 1, 2, 3}));
+    EXPECT_EQ(SelectionCodes(), (std::vector<unsigned>{3}));
+    // A direct item that a group brings stops being direct; the unresolved
+    // member is left out.
+    second->SetSelected(true);
+    EXPECT_EQ(Selected(), (std::vector<int>{6, 1, 2, 3, 4, 0}));
+    EXPECT_TRUE(Selection().IsSelectedGroup(flat[4]));
+    EXPECT_FALSE(Selection().IsSelectedGroup(flat[6]));
+    EXPECT_TRUE(Selection().IsSelected(flat[0]));
+    EXPECT_EQ(Selection().IndexOfFixtureSub(flat[4]), 4);
+    first->SetSelected(false);
+    EXPECT_EQ(Selected(), (std::vector<int>{6, 3, 4, 0}));
+    EXPECT_FALSE(Selection().IsSelected(flat[1]));
+
+    // Group items enter neither the digest nor the custom labels, and
+    // ClearSubs leaves them and the group selection alone.
+    CHash direct;
+    direct.Input(Selection().GetItem(0)->GetDigest());
+    EXPECT_EQ(Selection().GetDigest(), direct.Get());
+    Selection().ClearSubs();
+    EXPECT_EQ(Selected(), (std::vector<int>{3, 4, 0}));
+    EXPECT_EQ(SelectedGroups(), (std::vector<unsigned>{7}));
+    EXPECT_EQ(Selection().GetCustomLabel(atCustom3), "CUS3");
+}
+
+TEST_F(SelectionFixtureGroupsTest, DirectChangesEndTheGroupSelectionFirst) {
+    SmallPatch();
+    const std::vector<CFixtureSub*> flat = Flat();
+    CGroup* group = Group(4, {5, 6});
+    struct SCase {
+        const char* name;
+        std::function<void()> change;
+        std::vector<int> after;
+    };
+    const SCase cases[] = {
+        {"add", [&] { Selection().Add(flat[0]); }, {0}},
+        {"refused add", [&] { Selection().Add(nullptr); }, {}},
+        {"unknown label", [&] { Command(TCmdCommand::Toggle, CArg("nobody")); }, {}},
+        {"next", [&] { Selection().Next(); }, {0}},
+        {"previous", [&] { Selection().Previous(); }, {8}},
+        {"next fixture", [&] { Selection().NextFixture(); }, {0}},
+        {"odd", [&] { Selection().Odd(); }, {}},
+        {"even", [&] { Selection().Even(); }, {}},
+        {"clear range", [&] { Selection().ClearRange(0); }, {}},
+        {"set", [&] { Selection().Set(flat[1]); }, {1}},
+        {"set list", [&] { Selection().Set(Subs({6})); }, {6}},
+    };
+    for (const SCase& c : cases) {
+        Selection().Clear();
+        group->SetSelected(true);
+        ASSERT_EQ(Selected(), (std::vector<int>{5, 6}));
+        c.change();
+        EXPECT_EQ(Selected(), c.after) << c.name;
+        EXPECT_TRUE(SelectedGroups().empty()) << c.name;
+    }
+    // Setting exactly the current list keeps the groups.
+    group->SetSelected(true);
+    Selection().Set(Subs({5, 6}));
+    EXPECT_EQ(SelectedGroups(), (std::vector<unsigned>{4}));
+}
+
+TEST_F(SelectionFixtureGroupsTest, RemovingASubSelectedThroughAGroup) {
+    SmallPatch();
+    const std::vector<CFixtureSub*> flat = Flat();
+    CGroup* lone = Group(1, {7});
+    CGroup* holder = Group(3, {1, 2, 3});
+    CGroup* other = Group(5, {6, 8});
+    Selection().Set(Subs({0}));
+    lone->SetSelected(true);
+    holder->SetSelected(true);
+    other->SetSelected(true);
+    ASSERT_EQ(Selected(), (std::vector<int>{0, 7, 1, 2, 3, 6, 8}));
+
+    // The first selected group holding it, with other members, turns them
+    // into direct items; every other group leaves.
+    Selection().Remove(flat[2]);
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 3}));
+    EXPECT_TRUE(SelectedGroups().empty());
+
+    // A group holding nothing else just ends.
+    Selection().Set(Subs({0}));
+    lone->SetSelected(true);
+    other->SetSelected(true);
+    Selection().Remove(flat[7]);
+    EXPECT_EQ(Selected(), (std::vector<int>{0}));
+    EXPECT_TRUE(SelectedGroups().empty());
+}
+
+TEST_F(SelectionFixtureGroupsTest, ADeletedFixtureLeavesTheGroupSelection) {
+    SmallPatch();
+    CGroup* group = Group(0, {5, 6, 0});
+    group->SetSelected(true);
+    ASSERT_EQ(Selection().GetCount(), 3u);
+    // The groups let go of it first, so no group holds it any more when the
+    // selection removes it: the group selection simply ends.
+    Fixtures().Remove(Fixtures().GetItem(3u));
+    EXPECT_EQ(Selection().GetCount(), 0u);
+    EXPECT_TRUE(SelectedGroups().empty());
+    // The group kept its members by label.
+    EXPECT_EQ(group->GetCount(), 3u);
 }
