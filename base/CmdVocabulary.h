@@ -317,8 +317,11 @@ enum class TCmdCommand : int32_t {
     AllSubs = 176,
     Previous = 177,
     Next = 178,
+    ccPreviousFixture = 179, // no log name
+    ccNextFixture = 180,     // no log name
     Set = 181,
     ccSetSubs = 182,
+    ccToggleSubs = 183, // no log name
     Toggle = 184,
     GetActive = 185,
     ccGetIndex = 186,
@@ -448,6 +451,7 @@ enum class TCmdCommand : int32_t {
     ccGetFilter = 572,     // no log name
     ccSetFilter = 573,     // no log name
     ccToggleFilter = 574,  // no log name
+    ccClearRange = 600,    // no log name
     ccGetAudioOutEnabled = 605,
     ccSetAudioOutEnabled = 606,
     ccGetAudioInEnabled = 607,

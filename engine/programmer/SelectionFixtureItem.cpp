@@ -1,0 +1,65 @@
+#include "engine/programmer/SelectionFixtureItem.h"
+
+#include "base/Hash.h"
+#include "engine/fixture/FixtureSub.h"
+#include "engine/programmer/SelectionFixture.h"
+
+CSelectionFixtureItem::CSelectionFixtureItem(CSelectionFixture* selection, CFixtureManager* fixtures)
+    : CEnginePart(selection, TCmdRecepient::SelectionFixtureItem), m_selection(selection), m_fixtures(fixtures) {}
+
+CSelectionFixtureItem::~CSelectionFixtureItem() = default;
+
+void CSelectionFixtureItem::SetFixtureSub(CFixtureSub* sub, bool quiet) {
+    if (sub == m_sub) {
+        return;
+    }
+    m_sub = sub;
+    if (!quiet) {
+        Notify(0);
+    }
+}
+
+std::string CSelectionFixtureItem::GetLabel() const {
+    return m_sub != nullptr ? m_sub->GetLabel() : std::string();
+}
+
+int CSelectionFixtureItem::GetIndex() const {
+    return m_selection != nullptr ? m_selection->IndexOf(this) : -1;
+}
+
+void CSelectionFixtureItem::Refresh() {
+    Notify(1100);
+}
+
+void CSelectionFixtureItem::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::SelectionFixtureItem, TCmdCommand::Notify);
+    item.SetIndex(GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+CDigest CSelectionFixtureItem::CalculateDigest() const {
+    CHash hash;
+    hash.Input(GetLabel());
+    return hash.Get();
+}
+
+void CSelectionFixtureItem::Receive(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(GetLabel()));
+        break;
+    case TCmdCommand::ccDigest:
+        reply.SetArgument1(CArg(GetDigest()));
+        break;
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    if (m_selection != nullptr) {
+        m_selection->Send(macro);
+    }
+}
