@@ -1,5 +1,6 @@
 #include "engine/cue/Cuelist.h"
 
+#include "app/App.h"
 #include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
@@ -256,6 +257,7 @@ void CCuelist::Jump(unsigned position, bool skipFade) {
     if (position >= m_cues.size()) {
         return;
     }
+    CApp::Log("Cuelist", "Cuelist \"" + GetLabel() + "\" jumps to cue " + std::to_string(position + 1), 3);
     SetCueIndex(static_cast<int>(position));
     m_active.clear();
     unsigned index = position;

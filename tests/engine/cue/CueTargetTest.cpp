@@ -1,5 +1,5 @@
+#include "engine/EngineTestEnvironment.h"
 #include "engine/cue/CueTestSupport.h"
-
 #include "engine/fixture/UnitIntensity.h"
 
 #include <tinyxml.h>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -221,13 +222,20 @@ TEST_F(CueTargetTest, StoppingClearsValuesAndPipeEntries) {
 
 TEST_F(CueTargetTest, ElementKeepsTheLabelAsText) {
     CCueTarget* target = m_list->AddTarget("Spot 3", true);
+    const std::filesystem::path path = CEngineTestEnvironment::GetHome() / "target.xml";
+    {
+        TiXmlDocument document;
+        auto* element = new TiXmlElement("target");
+        document.LinkEndChild(element);
+        target->Save(element);
+        EXPECT_EQ(element->FirstAttribute(), nullptr);
+        ASSERT_TRUE(document.SaveFile(path.string().c_str()));
+    }
     TiXmlDocument document;
-    auto* element = new TiXmlElement("target");
-    document.LinkEndChild(element);
-    target->Save(element);
+    ASSERT_TRUE(document.LoadFile(path.string().c_str()));
+    TiXmlElement* element = document.RootElement();
     ASSERT_NE(element->GetText(), nullptr);
     EXPECT_STREQ(element->GetText(), "Spot 3");
-    EXPECT_EQ(element->FirstAttribute(), nullptr);
 
     CCueTarget* read = m_list->AddTarget("", true);
     read->Load(element);
