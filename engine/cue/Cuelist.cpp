@@ -253,6 +253,14 @@ CCueTarget* CCuelist::AddTarget(const CFixtureSub* sub, bool quiet) {
     return sub == nullptr ? nullptr : AddTarget(sub->GetLabel(), quiet);
 }
 
+void CCuelist::Release(const CFixtureSub* sub) {
+    for (CCueTarget* target : m_targets) {
+        if (target->GetFixtureSub() == sub) {
+            target->Release();
+        }
+    }
+}
+
 void CCuelist::Jump(unsigned position, bool skipFade) {
     if (position >= m_cues.size()) {
         return;

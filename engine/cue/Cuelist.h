@@ -73,6 +73,8 @@ public:
     CCue* AddCue(unsigned position, bool merge, bool quiet);
     CCueTarget* AddTarget(const std::string& label, bool quiet);
     CCueTarget* AddTarget(const CFixtureSub* sub, bool quiet);
+    // The fixture sub leaves the system: its targets forget it.
+    void Release(const CFixtureSub* sub);
 
     // Makes the cue at the position current and starts it (and the cues
     // after it that wait for it), skipping their delays.

@@ -166,12 +166,18 @@ TEST_F(CueTargetTest, AnUnpatchedLabelWaitsForItsFixture) {
     EXPECT_EQ(static_cast<float>(start), 0.25f);
 
     CFixture* later = AddAt("Dim1", 1, 20);
+    target->Refresh(true);
+    ASSERT_EQ(target->GetFixtureSub(), nullptr);
     later->SetLabel("Later", true);
     target->Refresh(true);
     ASSERT_EQ(target->GetFixtureSub(), later);
     // Same level as before, but the new fixture must get every value.
     target->RefreshOutput(atParked, 1.0f, 0.0f);
     EXPECT_EQ(Channel(1, 20), 255u);
+    // A fixture that leaves is forgotten; the label stays for the next one.
+    m_list->Release(later);
+    EXPECT_EQ(target->GetFixtureSub(), nullptr);
+    EXPECT_EQ(target->GetLabel(), "Later");
 }
 
 TEST_F(CueTargetTest, CommandsMoveTheTargetAndReport) {

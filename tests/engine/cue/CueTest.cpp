@@ -292,7 +292,7 @@ TEST_F(CueRun, RemovingAnAttributeStopsTargetsNoOtherCueUses) {
     EXPECT_TRUE(m_cue->Contains(atFocus, 1));
 }
 
-TEST_F(CueRun, MergeAndKnockoutTakeThePipelineOfTheProgrammer) {
+TEST_F(CueRun, MergeAndKnockoutFollowTheProgrammer) {
     CProgrammer* programmer = m_engine->GetProgrammer();
     CFixture* dim = AddAt("Dim1", 1, 1);
     CPaletteChange* palette =
@@ -304,7 +304,11 @@ TEST_F(CueRun, MergeAndKnockoutTakeThePipelineOfTheProgrammer) {
     programmer->Add(dim)->Add(palette);
     programmer->Add(nullptr)->Add(atDimmer, CArg(1.0f));
 
+    // A paused list shows what was recorded at once.
+    m_list->SetCueIndex(0);
+    m_list->SetState(psPaused);
     m_cue->Merge();
+    EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atFocus)->value), 0.6f);
     ASSERT_EQ(m_list->GetCountTarget(), 2u);
     EXPECT_EQ(m_list->GetItemTarget(1u)->GetFixtureSub(), dim);
     EXPECT_FLOAT_EQ(static_cast<float>(m_cue->GetItem(0)->GetItemAttribute(atDimmer)->GetArgument()), 0.3f);
