@@ -1,10 +1,776 @@
 #include "engine/cue/Cue.h"
 
-CCue::CCue(CEnginePart* parent) : CEnginePart(parent, TCmdRecepient::Cue) {}
+#include "base/Hash.h"
+#include "engine/action/Action.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+#include "engine/cue/CueChange.h"
+#include "engine/cue/CueCommands.h"
+#include "engine/cue/CueStream.h"
+#include "engine/cue/CueTarget.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/fixture/FixtureSub.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerChange.h"
+#include "engine/programmer/ProgrammerStream.h"
 
-CCue::~CCue() = default;
+#include <tinyxml.h>
 
-void CCue::Receive(const CCmdItem& /*item*/) {}
+#include <algorithm>
+#include <cstdio>
+
+CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEngine* engine)
+    : CEnginePart(cuelist, recipient), m_engine(engine), m_cuelist(cuelist) {
+    if (m_engine != nullptr) {
+        m_options = m_engine->GetOptions();
+        m_programmer = m_engine->GetProgrammer();
+    }
+    if (m_options != nullptr) {
+        m_delay = m_options->GetDelay();
+        m_fade_in = m_options->GetFadeIn();
+        m_fade_out = m_options->GetFadeOut();
+    }
+    m_streams.reserve(streamCount);
+    for (unsigned i = 0; i < streamCount; ++i) {
+        m_streams.push_back(new CCueStream(this, m_engine, GetStreamRecipient()));
+        m_streams.back()->SetIndex(static_cast<int>(i));
+    }
+    m_action = new CAction(this, m_engine);
+    RecomputeRemaining();
+}
+
+CCue::~CCue() {
+    Notify(6);
+    m_running.clear();
+    for (auto it = m_streams.rbegin(); it != m_streams.rend(); ++it) {
+        delete *it;
+    }
+    m_streams.clear();
+    if (m_engine != nullptr) {
+        m_engine->RemoveFromSystem(this);
+    }
+    delete m_action;
+}
+
+TCmdRecepient CCue::GetStreamRecipient() const {
+    return GetRecipient() == TCmdRecepient::CueGlobal ? TCmdRecepient::CueStreamGlobal : TCmdRecepient::CueStream;
+}
+
+CTime CCue::GetDelay() const {
+    if (GetChase()) {
+        return CTime(static_cast<double>(GetChaseDuration()) * static_cast<double>(m_cuelist->GetAttack()));
+    }
+    return m_delay;
+}
+
+CTime CCue::GetFadeIn() const {
+    if (GetChase()) {
+        return CTime(static_cast<double>(GetChaseDuration()) * (1.0 - static_cast<double>(m_cuelist->GetAttack())));
+    }
+    return m_fade_in;
+}
+
+CTime CCue::GetFadeOut() const {
+    return GetChase() ? GetFadeIn() : m_fade_out;
+}
+
+CTime CCue::GetDuration() const {
+    return GetDelay() + std::max(GetFadeIn(), GetFadeOut());
+}
+
+int CCue::GetIndex() const {
+    return m_cuelist != nullptr ? m_cuelist->IndexOf(this) : -1;
+}
+
+int CCue::GetCuelistIndex() const {
+    return m_cuelist != nullptr ? m_cuelist->GetIndex() : -1;
+}
+
+bool CCue::GetChase() const {
+    return m_cuelist != nullptr && m_cuelist->GetChase();
+}
+
+float CCue::GetChaseDuration() const {
+    return m_cuelist != nullptr ? m_cuelist->GetChaseDuration() : 0.0f;
+}
+
+CCueTarget* CCue::GetTarget(int index) const {
+    return m_cuelist != nullptr && index >= 0 ? m_cuelist->GetItemTarget(static_cast<unsigned>(index)) : nullptr;
+}
+
+CCueStream* CCue::GetItem(unsigned index) const {
+    return index < m_streams.size() ? m_streams[index] : nullptr;
+}
+
+int CCue::IndexOf(const CCueStream* stream) const {
+    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
+    return found == m_streams.end() ? -1 : static_cast<int>(found - m_streams.begin());
+}
+
+TAttribute CCue::GetItemAttribute(unsigned index) const {
+    return index < m_attributes.size() ? m_attributes[index] : atParked;
+}
+
+CCueChange* CCue::GetFirst(TAttribute attribute) const {
+    for (const CCueStream* stream : m_streams) {
+        CCueChange* change = stream->GetItemAttribute(attribute);
+        if (change != nullptr) {
+            return change;
+        }
+    }
+    return nullptr;
+}
+
+bool CCue::Contains(TAttribute attribute, unsigned index) const {
+    return index < m_streams.size() && m_streams[index]->Contains(attribute);
+}
+
+CCueStream* CCue::Add(bool silent) {
+    CCueStream* stream = new CCueStream(this, m_engine, GetStreamRecipient());
+    stream->SetIndex(static_cast<int>(m_streams.size()));
+    m_streams.push_back(stream);
+    if (!silent) {
+        Notify(3);
+        MarkModified();
+    }
+    return stream;
+}
+
+void CCue::Remove(CCueStream* stream) {
+    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
+    if (stream == nullptr || found == m_streams.end()) {
+        return;
+    }
+    m_streams.erase(found);
+    m_running.erase(std::remove(m_running.begin(), m_running.end(), stream), m_running.end());
+    for (size_t i = 0; i < m_streams.size(); ++i) {
+        m_streams[i]->SetIndex(static_cast<int>(i));
+    }
+    delete stream;
+    Notify(3);
+    MarkModified();
+}
+
+void CCue::Remove(unsigned index) {
+    if (index < m_streams.size()) {
+        Remove(m_streams[index]);
+    }
+}
+
+void CCue::Clear(bool silent) {
+    if (m_streams.empty()) {
+        return;
+    }
+    for (CCueStream* stream : m_streams) {
+        stream->Clear();
+    }
+    RefreshAttributes();
+    if (!silent) {
+        Notify(3);
+        MarkModified();
+    }
+}
+
+void CCue::RefreshAttributes() {
+    m_attributes.clear();
+    for (const CCueStream* stream : m_streams) {
+        for (unsigned i = 0; i < stream->GetCountAttribute(); ++i) {
+            const TAttribute attribute = stream->GetItemAttribute(i);
+            if (std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
+                m_attributes.push_back(attribute);
+            }
+        }
+    }
+    if (m_cuelist != nullptr) {
+        m_cuelist->RefreshAttributes();
+    }
+}
+
+void CCue::MarkModified() {
+    if (!GetModified()) {
+        m_modified = true;
+        Notify(4);
+    }
+}
+
+void CCue::RecomputeRemaining() {
+    m_remaining = GetDuration().CastToDouble() - m_position.CastToDouble();
+}
+
+namespace {
+
+CTime NotNegative(const CTime& time) {
+    return time < CTime() ? CTime() : time;
+}
+
+} // namespace
+
+void CCue::SetLabel(const std::string& label) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    MarkModified();
+    UpdateProxy(GetCuelistIndex(), GetIndex(), TCmdCommand::GetLabel, CArg(m_label));
+}
+
+void CCue::SetNumber(const CCueNumber& number) {
+    if (number == m_number) {
+        return;
+    }
+    m_number = number;
+    MarkModified();
+    UpdateProxy(GetCuelistIndex(), GetIndex(), cuecmd::c_get_number, CArg(m_number));
+}
+
+void CCue::SetLink(const CCueNumber& link) {
+    if (link == m_link) {
+        return;
+    }
+    m_link = link;
+    MarkModified();
+    UpdateProxy(GetCuelistIndex(), GetIndex(), cuecmd::c_get_link, CArg(m_link));
+}
+
+void CCue::SetCondition(TCueCondition condition) {
+    if (condition == m_condition) {
+        return;
+    }
+    m_condition = condition;
+    MarkModified();
+    if (m_state != csRunning) {
+        Reset();
+    }
+    Notify(90);
+}
+
+void CCue::SetWait(const CTime& time) {
+    const CTime wait = NotNegative(time);
+    if (wait != m_wait) {
+        m_wait = wait;
+        if (m_state != csRunning) {
+            Reset();
+        }
+        MarkModified();
+        Notify(91);
+        RecomputeRemaining();
+    }
+    if (m_options != nullptr) {
+        m_options->SetWait(wait);
+    }
+}
+
+void CCue::SetDelay(const CTime& time, bool silent) {
+    const CTime delay = NotNegative(time);
+    if (delay != m_delay) {
+        m_delay = delay;
+        if (!silent) {
+            MarkModified();
+            Notify(54);
+            if (m_options != nullptr) {
+                m_options->SetDelay(delay);
+            }
+        }
+    }
+    RecomputeRemaining();
+}
+
+void CCue::SetFadeIn(const CTime& time, bool silent) {
+    const CTime fade = NotNegative(time);
+    if (fade != m_fade_in) {
+        m_fade_in = fade;
+        if (!silent) {
+            MarkModified();
+            Notify(26);
+            if (m_options != nullptr) {
+                m_options->SetFadeIn(fade);
+            }
+        }
+    }
+    RecomputeRemaining();
+}
+
+void CCue::SetFadeOut(const CTime& time, bool silent) {
+    const CTime fade = NotNegative(time);
+    if (fade != m_fade_out) {
+        m_fade_out = fade;
+        if (!silent) {
+            MarkModified();
+            Notify(27);
+            if (m_options != nullptr) {
+                m_options->SetFadeOut(fade);
+            }
+        }
+    }
+    RecomputeRemaining();
+}
+
+void CCue::SetPosition(const CTime& time) {
+    if (time == m_position) {
+        return;
+    }
+    m_position = time;
+    RecomputeRemaining();
+    Notify(500);
+}
+
+void CCue::SetState(TCueState state) {
+    if (state == m_state) {
+        return;
+    }
+    m_state = state;
+    UpdateProxy(GetCuelistIndex(), GetIndex(), TCmdCommand::GetState, CArg(m_state));
+}
+
+bool CCue::GetModified() const {
+    if (m_modified || (m_action != nullptr && m_action->GetModified())) {
+        return true;
+    }
+    return std::any_of(m_streams.begin(), m_streams.end(), [](const CCueStream* s) { return s->GetModified(); });
+}
+
+void CCue::SetModified(bool modified) {
+    if (modified == GetModified()) {
+        return;
+    }
+    m_modified = modified;
+    if (!modified) {
+        for (CCueStream* stream : m_streams) {
+            stream->SetModified(false);
+        }
+        if (m_action != nullptr) {
+            m_action->SetModified(false);
+        }
+    }
+    Notify(4);
+}
+
+void CCue::Reset() {
+    m_state = csIdle;
+    Notify(7);
+    m_position = m_condition != ccHalt ? CTime() - m_wait : CTime();
+    Notify(500);
+    for (CCueStream* stream : m_streams) {
+        stream->Reset();
+    }
+    RecomputeRemaining();
+}
+
+void CCue::Run(double delta, float level) {
+    m_remaining -= delta;
+    if (delta > 0.0) {
+        m_position += CTime(delta);
+        Notify(500);
+    }
+    if (m_position < GetDelay()) {
+        return;
+    }
+    // A cue whose streams finished before its time ran out must not start
+    // them again: only a cue that enters its run loads them.
+    const bool entering = m_state == csIdle || m_state == csFinished;
+    if (entering) {
+        m_action_done = false;
+    }
+    SetState(csRunning);
+    if (m_running.empty() && entering) {
+        m_running = m_streams;
+        m_state = csStarted;
+    }
+    const double position = m_position.CastToDouble();
+    for (size_t i = m_running.size(); i-- > 0;) {
+        CCueStream* stream = m_running[i];
+        if (stream->Run(position, GetTarget(stream->GetIndex()), level) == 3) {
+            m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (m_remaining <= 0.0) {
+        SetState(csFinished);
+    }
+    if (!m_action_done) {
+        if (m_action != nullptr) {
+            m_action->Execute(CArg(true), 0);
+        }
+        m_action_done = true;
+    }
+}
+
+void CCue::RefreshTimings() {
+    const double duration = GetDuration().CastToDouble();
+    if (duration < m_remaining) {
+        m_remaining = duration;
+    }
+}
+
+void CCue::PrepareTimeRemaining() {
+    RecomputeRemaining();
+}
+
+void CCue::AcquireStartValue() {
+    for (CCueStream* stream : m_streams) {
+        CCueTarget* target = GetTarget(stream->GetIndex());
+        if (target != nullptr) {
+            stream->AcquireStartValue(target);
+        }
+    }
+}
+
+void CCue::KillChange(const CCueTarget* target, TAttribute attribute) {
+    for (CCueStream* stream : m_streams) {
+        if (target != nullptr && GetTarget(stream->GetIndex()) == target) {
+            stream->KillChange(attribute);
+        }
+    }
+}
+
+void CCue::RefreshOutput() {
+    for (CCueStream* stream : m_streams) {
+        CCueTarget* target = GetTarget(stream->GetIndex());
+        if (target != nullptr) {
+            stream->RefreshOutput(target);
+        }
+    }
+}
+
+void CCue::Release(const CPaletteChange* change) {
+    if (change == nullptr) {
+        return;
+    }
+    for (CCueStream* stream : m_streams) {
+        stream->Release(change);
+    }
+}
+
+void CCue::RefreshActionReferences() {
+    if (m_action != nullptr) {
+        m_action->RefreshReferences();
+    }
+}
+
+CCueTarget* CCue::FindOrAddTarget(CFixtureSub* sub) {
+    CCueTarget* target = m_cuelist->GetItemTarget(sub);
+    return target != nullptr ? target : m_cuelist->AddTarget(sub->GetLabel(), false);
+}
+
+void CCue::Merge() {
+    if (m_programmer == nullptr || m_cuelist == nullptr) {
+        return;
+    }
+    for (unsigned s = 0; s < m_programmer->GetCount(); ++s) {
+        const CProgrammerStream* source = m_programmer->GetItem(s);
+        CFixtureSub* sub = source != nullptr ? source->GetFixtureSub() : nullptr;
+        if (sub == nullptr) {
+            continue;
+        }
+        const CCueTarget* target = FindOrAddTarget(sub);
+        const int index = m_cuelist->IndexOf(target);
+        CCueStream* stream = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr;
+        if (stream == nullptr) {
+            stream = Add(false);
+        }
+        for (unsigned c = 0; c < source->GetCount(); ++c) {
+            const CProgrammerChange* from = source->GetItem(c);
+            CCueChange* change = stream->Add(from->GetAttribute(), false);
+            if (from->GetPalette() != nullptr) {
+                change->SetPaletteIndex(from->GetPaletteIndex());
+            } else {
+                change->SetArgument(from->GetArgument());
+            }
+        }
+    }
+    if (m_cuelist->GetState() == psPaused) {
+        m_cuelist->RefreshOutput();
+    }
+}
+
+void CCue::Knockout() {
+    if (m_programmer == nullptr || m_cuelist == nullptr) {
+        return;
+    }
+    for (unsigned s = 0; s < m_programmer->GetCount(); ++s) {
+        const CProgrammerStream* source = m_programmer->GetItem(s);
+        CFixtureSub* sub = source != nullptr ? source->GetFixtureSub() : nullptr;
+        if (sub == nullptr) {
+            continue;
+        }
+        const CCueTarget* target = FindOrAddTarget(sub);
+        const int index = m_cuelist->IndexOf(target);
+        CCueStream* stream = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr;
+        if (stream == nullptr) {
+            continue;
+        }
+        for (unsigned c = 0; c < source->GetCount(); ++c) {
+            stream->Remove(source->GetItem(c)->GetAttribute());
+        }
+    }
+    if (m_cuelist->GetState() == psPaused) {
+        m_cuelist->RefreshOutput();
+    }
+}
+
+namespace {
+
+std::string NumberText(const CCueNumber& number) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%u.%u", static_cast<unsigned>(number.GetMajor()),
+                  static_cast<unsigned>(number.GetMinor()));
+    return text;
+}
+
+} // namespace
+
+void CCue::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("number", NumberText(m_number));
+    if (!m_label.empty()) {
+        element->SetAttribute("label", m_label);
+    }
+    element->SetAttribute("condition", ConditionToString(m_condition));
+    element->SetAttribute("wait", m_wait.GetString());
+    element->SetAttribute("delay", m_delay.GetString());
+    element->SetAttribute("fade_in", m_fade_in.GetString());
+    element->SetAttribute("fade_out", m_fade_out.GetString());
+    if (m_link.GetMajor() != 0) {
+        element->SetAttribute("link", NumberText(m_link));
+    }
+    for (CCueStream* stream : m_streams) {
+        auto* child = new TiXmlElement("stream");
+        element->LinkEndChild(child);
+        stream->Save(child);
+    }
+    if (m_action != nullptr && m_action->GetCount() > 0) {
+        auto* child = new TiXmlElement("action");
+        element->LinkEndChild(child);
+        m_action->Save(child);
+    }
+}
+
+void CCue::Load(TiXmlNode* node) {
+    if (!m_streams.empty()) {
+        for (CCueStream* stream : m_streams) {
+            stream->Clear();
+        }
+        RefreshAttributes();
+    }
+    const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* text = element->Attribute("condition")) {
+        m_condition = StringToCondition(text);
+    }
+    if (const char* text = element->Attribute("wait")) {
+        m_wait.Load(text);
+    }
+    if (const char* text = element->Attribute("delay")) {
+        m_delay.Load(text);
+    }
+    if (const char* text = element->Attribute("fade_in")) {
+        m_fade_in.Load(text);
+    }
+    if (const char* text = element->Attribute("fade_out")) {
+        m_fade_out.Load(text);
+    }
+    if (const char* text = element->Attribute("label")) {
+        m_label = text;
+    }
+    if (const char* text = element->Attribute("number")) {
+        m_number = CCueNumber(std::string(text));
+    }
+    if (const char* text = element->Attribute("link")) {
+        m_link = CCueNumber(std::string(text));
+    }
+    unsigned stream_index = 0;
+    for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        if (child->ToElement() == nullptr) {
+            continue;
+        }
+        const std::string name = child->Value();
+        if (name == "stream") {
+            CCueStream* stream = GetItem(stream_index++);
+            if (stream != nullptr) {
+                stream->Load(child);
+            }
+        } else if (name == "action" && m_action != nullptr) {
+            m_action->Load(child, 0);
+        }
+    }
+    RecomputeRemaining();
+}
+
+void CCue::Notify(unsigned code) {
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetIndex(GetCuelistIndex());
+    item.SetIndexSub(GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CCue::SendReply(const CCmdItem& item, const CArg& answer) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    reply.SetArgument1(answer);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+void CCue::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::Cue:
+    case TCmdRecepient::CueGlobal:
+        Process(item);
+        break;
+    case TCmdRecepient::CueStream:
+    case TCmdRecepient::CueChange:
+    case TCmdRecepient::CueStreamGlobal:
+    case TCmdRecepient::CueChangeGlobal: {
+        const int index = item.GetIndexSubSub();
+        CCueStream* stream = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr;
+        if (stream != nullptr) {
+            stream->Receive(item);
+        }
+        break;
+    }
+    case TCmdRecepient::CueAction:
+    case TCmdRecepient::CueActionTask:
+        if (m_action != nullptr) {
+            m_action->Receive(item);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CCue::Process(const CCmdItem& item) {
+    const CArg& argument = item.GetArgument1();
+    const TCmdCommand command = item.GetCommand();
+    switch (command) {
+    case TCmdCommand::GetCount:
+        SendReply(item, CArg(GetCount()));
+        return;
+    case TCmdCommand::GetLabel:
+        SendReply(item, CArg(m_label));
+        return;
+    case TCmdCommand::SetLabel:
+        SetLabel(argument.GetString());
+        return;
+    case TCmdCommand::GetState:
+        SendReply(item, CArg(m_state));
+        return;
+    case TCmdCommand::GetCondition:
+        SendReply(item, CArg(m_condition));
+        return;
+    case TCmdCommand::SetCondition:
+        SetCondition(static_cast<TCueCondition>(argument));
+        return;
+    case TCmdCommand::GetPosition:
+        SendReply(item, CArg(m_position));
+        return;
+    case TCmdCommand::ccSetPosition:
+        SetPosition(argument.GetTime());
+        return;
+    case TCmdCommand::GetWait:
+        SendReply(item, CArg(m_wait));
+        return;
+    case TCmdCommand::SetWait:
+        SetWait(argument.GetTime());
+        return;
+    case TCmdCommand::GetDelay:
+        SendReply(item, CArg(m_delay));
+        return;
+    case TCmdCommand::SetDelay:
+        SetDelay(argument.GetTime(), false);
+        return;
+    case TCmdCommand::GetFadeIn:
+        SendReply(item, CArg(m_fade_in));
+        return;
+    case TCmdCommand::SetFadeIn:
+        SetFadeIn(argument.GetTime(), false);
+        return;
+    case TCmdCommand::GetFadeOut:
+        SendReply(item, CArg(m_fade_out));
+        return;
+    case TCmdCommand::SetFadeOut:
+        SetFadeOut(argument.GetTime(), false);
+        return;
+    case TCmdCommand::AddAttribute: {
+        const unsigned attribute = argument.GetUnsigned();
+        if (attribute < static_cast<unsigned>(atParked)) {
+            for (CCueStream* stream : m_streams) {
+                stream->Add(static_cast<TAttribute>(attribute), false);
+            }
+        }
+        return;
+    }
+    case TCmdCommand::RemoveAttribute: {
+        const unsigned value = argument.GetUnsigned();
+        // 60 would stop every attribute of the targets.
+        if (value >= static_cast<unsigned>(atParked)) {
+            return;
+        }
+        const TAttribute attribute = static_cast<TAttribute>(value);
+        for (unsigned i = 0; i < m_streams.size(); ++i) {
+            m_streams[i]->Remove(attribute);
+            if (m_cuelist != nullptr && !m_cuelist->Contains(attribute, i)) {
+                CCueTarget* target = m_cuelist->GetItemTarget(i);
+                if (target != nullptr) {
+                    target->Stop(attribute);
+                }
+            }
+        }
+        return;
+    }
+    case TCmdCommand::ccAddChange: {
+        const int attribute = item.GetIndexSubSub();
+        if (m_cuelist == nullptr || attribute < 0 || attribute >= static_cast<int>(atParked)) {
+            return;
+        }
+        const std::string label = argument.GetString();
+        CCueTarget* target = m_cuelist->GetItemTarget(label);
+        if (target == nullptr) {
+            target = m_cuelist->AddTarget(label, false);
+        }
+        const int index = m_cuelist->IndexOf(target);
+        CCueStream* stream = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr;
+        if (stream != nullptr) {
+            stream->Add(static_cast<TAttribute>(attribute), false)->SetArgument(item.GetArgument2());
+        }
+        return;
+    }
+    case TCmdCommand::ccDigest:
+        SendReply(item, CArg(GetDigest()));
+        return;
+    default:
+        break;
+    }
+    if (command == cuecmd::c_get_link) {
+        SendReply(item, CArg(m_link));
+    } else if (command == cuecmd::c_set_link) {
+        SetLink(static_cast<CCueNumber>(argument));
+    } else if (command == cuecmd::c_get_number) {
+        SendReply(item, CArg(m_number));
+    } else if (command == cuecmd::c_set_number) {
+        SetNumber(static_cast<CCueNumber>(argument));
+    }
+}
+
+CDigest CCue::CalculateDigest() const {
+    CHash hash;
+    hash.Input(m_position);
+    hash.Input(m_wait);
+    hash.Input(m_delay);
+    hash.Input(m_fade_in);
+    hash.Input(m_fade_out);
+    hash.Input(static_cast<unsigned>(m_condition));
+    hash.Input(m_label);
+    for (CCueStream* stream : m_streams) {
+        hash.Input(stream->GetDigest());
+    }
+    return hash.Get();
+}
 
 bool SortOnCueNumber(const CCue* a, const CCue* b) {
     return b->GetNumber() > a->GetNumber();

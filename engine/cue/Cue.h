@@ -3,15 +3,120 @@
 #include "app/EnginePart.h"
 #include "engine/cue/BaseCue.h"
 
-// One cue of a cuelist.
+#include <vector>
+
+class CAction;
+class CCueChange;
+class CCueStream;
+class CCueTarget;
+class CCuelist;
+class CEngine;
+class CFixtureSub;
+class COptions;
+class CPaletteChange;
+class CProgrammer;
+class TiXmlElement;
+class TiXmlNode;
+
+// One cue of a cuelist: one stream of changes per target of the list, its
+// timing and an action it executes when it runs. The cuelist runs it once a
+// cycle while it is active.
 class CCue : public CEnginePart, public CBaseCue {
 public:
-    explicit CCue(CEnginePart* parent);
+    // Two hours; nothing here applies it.
+    static constexpr float c_max_duration = 7200.0f;
+
+    CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEngine* engine);
     ~CCue() override;
     CCue(const CCue&) = delete;
     CCue& operator=(const CCue&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    CDigest CalculateDigest() const override;
+    void Process(const CCmdItem& item);
+
+    // In a chase the step of the cuelist gives the times.
+    CTime GetDelay() const override;
+    CTime GetFadeIn() const override;
+    CTime GetFadeOut() const override;
+    CTime GetDuration() const;
+
+    CCuelist* GetCuelist() const { return m_cuelist; }
+    CAction* GetAction() const { return m_action; }
+    int GetIndex() const;
+    const CTime& GetPosition() const { return m_position; }
+    double GetRemaining() const { return m_remaining; }
+    bool GetChase() const;
+    float GetChaseDuration() const;
+    CCueTarget* GetTarget(int index) const;
+
+    unsigned GetCount() const { return static_cast<unsigned>(m_streams.size()); }
+    CCueStream* GetItem(unsigned index) const;
+    int IndexOf(const CCueStream* stream) const;
+    unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
+    TAttribute GetItemAttribute(unsigned index) const;
+    CCueChange* GetFirst(TAttribute attribute) const;
+    bool Contains(TAttribute attribute, unsigned index) const;
+
+    CCueStream* Add(bool silent);
+    void Remove(CCueStream* stream);
+    void Remove(unsigned index);
+    void Clear(bool silent);
+    void RefreshAttributes();
+
+    void SetLabel(const std::string& label);
+    void SetNumber(const CCueNumber& number);
+    void SetLink(const CCueNumber& link);
+    void SetCondition(TCueCondition condition);
+    void SetWait(const CTime& time);
+    void SetDelay(const CTime& time, bool silent);
+    void SetFadeIn(const CTime& time, bool silent);
+    void SetFadeOut(const CTime& time, bool silent);
+    void SetPosition(const CTime& time);
+    void SetState(TCueState state);
+    bool GetModified() const;
+    void SetModified(bool modified);
+
+    void Reset();
+    void Run(double delta, float level);
+    // Only shortens the remaining time.
+    void RefreshTimings();
+    void PrepareTimeRemaining();
+    void AcquireStartValue();
+    void KillChange(const CCueTarget* target, TAttribute attribute);
+    void RefreshOutput();
+    void Release(const CPaletteChange* change);
+    void RefreshActionReferences();
+
+    // Records the programmer into the cue, or takes its attributes out.
+    void Merge();
+    void Knockout();
+
+    void Load(TiXmlNode* node);
+    void Save(TiXmlElement* element);
+    void Notify(unsigned code);
+
+private:
+    void MarkModified();
+    void RecomputeRemaining();
+    void SendReply(const CCmdItem& item, const CArg& answer);
+    int GetCuelistIndex() const;
+    TCmdRecepient GetStreamRecipient() const;
+    // The cuelist's target of the fixture sub, made when missing.
+    CCueTarget* FindOrAddTarget(CFixtureSub* sub);
+
+    CEngine* m_engine;
+    CCuelist* m_cuelist;
+    COptions* m_options = nullptr;
+    CProgrammer* m_programmer = nullptr;
+    CAction* m_action = nullptr;
+    CTime m_position;
+    std::vector<CCueStream*> m_streams;
+    std::vector<CCueStream*> m_running;
+    std::vector<TAttribute> m_attributes;
+    bool m_modified = true;
+    bool m_action_done = false;
+    double m_remaining = 0.0;
 };
 
 // The strict order of a cuelist's cues: lower number first.

@@ -38,3 +38,11 @@ void CCueManager::Clear() {}
 bool CCueManager::GetModified() const {
     return false;
 }
+
+int CCueManager::IndexOf(const CCuelist* /*cuelist*/) const {
+    return -1;
+}
+
+int CCueManager::IndexOfGlobal(const CCuelist* /*cuelist*/) const {
+    return -1;
+}

@@ -26,6 +26,9 @@ public:
     void ClearManagers();
     CCuelist* GetItem(unsigned index) const;
     CCuelist* GetItemGlobal(unsigned index) const;
+    // -1 when absent.
+    int IndexOf(const CCuelist* cuelist) const;
+    int IndexOfGlobal(const CCuelist* cuelist) const;
     void RebuildGlobals();
     void Refresh(const CFixtureSub* sub);
     void Release(const CFixtureSub* sub);

@@ -801,7 +801,7 @@ TEST_F(EngineBus, WhatAReactionSendsFollowsTheNotification) {
 
 TEST_F(EngineBus, ReactionsToTheObjectsANotificationNames) {
     CFixture fixture(nullptr);
-    CCuelist cuelist(nullptr);
+    CCuelist cuelist(nullptr, nullptr, nullptr, nullptr, "", TCmdRecepient::CueList);
     CGroup group(nullptr, nullptr, CGroup::c_default_name);
     const std::vector<std::string> released = {"release Programmer", "release GroupManager", "remove SelectionFixture",
                                                "release Matrix", "release PaletteManager"};
@@ -844,7 +844,7 @@ TEST_F(EngineBus, ReactionsToTheObjectsANotificationNames) {
 
 TEST_F(EngineBus, DeletedObjectsLeaveEveryOtherPart) {
     CFixture fixture(nullptr);
-    CCue cue(nullptr);
+    CCue cue(nullptr, 0, TCmdRecepient::Cue, nullptr);
     EXPECT_EQ(StepsOf([&] { m_engine.RemoveFromSystem(&fixture); }),
               (std::vector<std::string>{"release Programmer", "release GroupManager", "release CueManager",
                                         "remove SelectionFixture", "release Matrix", "release PaletteManager"}));
@@ -860,7 +860,8 @@ TEST_F(EngineBus, DeletedObjectsLeaveEveryOtherPart) {
 }
 
 TEST_F(EngineBus, ADeletedCuelistOrLayerLeavesTheSelectionOnce) {
-    CCuelist a(nullptr), b(nullptr);
+    CCuelist a(nullptr, nullptr, nullptr, nullptr, "a", TCmdRecepient::CueList);
+    CCuelist b(nullptr, nullptr, nullptr, nullptr, "b", TCmdRecepient::CueList);
     std::vector<CCuelist*>& cuelists = m_engine.GetSelectionCuelist()->GetCuelists();
     cuelists = {&a, &b, &a};
     EXPECT_EQ(StepsOf([&] { m_engine.RemoveFromSystem(&a); }),
@@ -868,7 +869,7 @@ TEST_F(EngineBus, ADeletedCuelistOrLayerLeavesTheSelectionOnce) {
     EXPECT_EQ(cuelists, (std::vector<CCuelist*>{&b, &a}));
     EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{153, 1, 2}}));
     // One not selected changes nothing and reports nothing.
-    CCuelist c(nullptr);
+    CCuelist c(nullptr, nullptr, nullptr, nullptr, "c", TCmdRecepient::CueList);
     m_engine.RemoveFromSystem(&c);
     EXPECT_EQ(cuelists, (std::vector<CCuelist*>{&b, &a}));
     EXPECT_TRUE(ToGui().empty());

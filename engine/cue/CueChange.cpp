@@ -1,0 +1,384 @@
+#include "engine/cue/CueChange.h"
+
+#include "base/Hash.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueCommands.h"
+#include "engine/cue/CueStream.h"
+#include "engine/cue/CueTarget.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/programmer/Palette.h"
+#include "engine/programmer/PaletteChange.h"
+#include "engine/programmer/PaletteManager.h"
+#include "engine/programmer/PaletteStream.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+CCueChange::CCueChange(CCueStream* stream, CPaletteManager* palettes, TAttribute attribute, TCmdRecepient recipient)
+    : CEnginePart(stream, recipient), CBaseChange(atParked), m_stream(stream), m_palettes(palettes) {
+    // The base was built for no attribute, so the signed range is not applied.
+    m_attribute = attribute;
+}
+
+CCueChange::~CCueChange() {
+    Notify(6);
+}
+
+int CCueChange::GetIndex() const {
+    return m_stream != nullptr ? m_stream->IndexOf(this) : -1;
+}
+
+void CCueChange::SetModified(bool modified) {
+    if (modified == m_modified) {
+        return;
+    }
+    m_modified = modified;
+    if (modified && m_stream != nullptr) {
+        m_stream->SetModified(true);
+    }
+}
+
+void CCueChange::MarkModified() {
+    if (!m_modified) {
+        SetModified(true);
+    }
+}
+
+CTime CCueChange::GetDelay() const {
+    return m_delay_follows && m_stream != nullptr ? m_stream->GetDelay() : m_delay;
+}
+
+CTime CCueChange::GetFadeIn() const {
+    return m_fade_in_follows && m_stream != nullptr ? m_stream->GetFadeIn() : m_fade_in;
+}
+
+CTime CCueChange::GetFadeOut() const {
+    return m_fade_out_follows && m_stream != nullptr ? m_stream->GetFadeOut() : m_fade_out;
+}
+
+void CCueChange::SetDelay(const CTime& time) {
+    if (time != m_delay) {
+        m_delay = time;
+        Notify(54);
+    }
+}
+
+void CCueChange::SetFadeIn(const CTime& time) {
+    if (time != m_fade_in) {
+        m_fade_in = time;
+        Notify(26);
+    }
+}
+
+void CCueChange::SetFadeOut(const CTime& time) {
+    if (time != m_fade_out) {
+        m_fade_out = time;
+        Notify(27);
+    }
+}
+
+void CCueChange::SetArgument(const CArg& value) {
+    if (value != m_argument) {
+        m_argument = value;
+        Notify(56);
+        MarkModified();
+    }
+    if (m_palette_index != -1) {
+        m_palette_index = -1;
+        Notify(78);
+        MarkModified();
+    }
+}
+
+void CCueChange::SetPaletteIndex(int index) {
+    if (index != m_palette_index) {
+        m_palette_index = index;
+        Notify(78);
+        MarkModified();
+    }
+}
+
+const CPaletteChange* CCueChange::ResolvePalette(int index, bool fallBack) const {
+    if (index < 0 || m_palettes == nullptr) {
+        return nullptr;
+    }
+    const CPalette* palette = m_palettes->GetItem(static_cast<unsigned>(index));
+    if (palette == nullptr) {
+        return nullptr;
+    }
+    const CFixtureSub* sub = m_stream != nullptr ? m_stream->GetFixtureSub() : nullptr;
+    const CPaletteStream* stream = fallBack ? palette->GetBestItem(sub) : palette->GetItem(sub);
+    return stream != nullptr ? stream->GetItemByAttribute(m_attribute) : nullptr;
+}
+
+void CCueChange::ConvertPaletteToReal() {
+    const CPaletteChange* change = ResolvePalette(m_palette_index, false);
+    if (change != nullptr) {
+        SetArgument(change->GetArgument());
+    }
+}
+
+const CPaletteChange* CCueChange::PaletteIndexToPaletteChange(int index) const {
+    return ResolvePalette(index, true);
+}
+
+CArg CCueChange::GetTargetValue() const {
+    if (m_palette_index != -1) {
+        const CPaletteChange* change = ResolvePalette(m_palette_index, true);
+        if (change != nullptr) {
+            return change->GetArgument();
+        }
+    }
+    return m_argument;
+}
+
+void CCueChange::Reset() {
+    m_first_run = true;
+    m_killed = false;
+}
+
+void CCueChange::Kill() {
+    m_killed = true;
+}
+
+bool CCueChange::DoFade() const {
+    switch (m_attribute) {
+    case atShutter:
+    case atColour1:
+    case atColour2:
+    case atColour3:
+    case atGobo1:
+    case atGobo2:
+    case atGobo3:
+    case atPrism:
+    case atLampOn:
+    case atLampOff:
+    case atReset:
+    case atLad:
+    case atStandAlone:
+    case atDisplay:
+    case atMacro:
+    case atParked:
+        return false;
+    default:
+        return m_attribute >= atPosition && m_attribute < atParked;
+    }
+}
+
+void CCueChange::AcquireStartValue(const CCueTarget* target) {
+    if (target != nullptr) {
+        target->AcquireStartValue(m_attribute, m_start_value);
+    }
+}
+
+void CCueChange::RefreshOutput(CCueTarget* target) {
+    if (target == nullptr || m_stream == nullptr || m_stream->GetCue() == nullptr ||
+        m_stream->GetCue()->GetCuelist() == nullptr) {
+        return;
+    }
+    target->SetValue(m_attribute, GetTargetValue());
+}
+
+int CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
+    if (m_killed) {
+        return 3;
+    }
+    CTime t(time);
+    const CTime delay = GetDelay();
+    if (t < delay || m_stream == nullptr || target == nullptr) {
+        return 2;
+    }
+    const CArg target_value = GetTargetValue();
+    const CCue* cue = m_stream->GetCue();
+    CCuelist* cuelist = cue != nullptr ? cue->GetCuelist() : nullptr;
+    if (m_first_run) {
+        if (cuelist != nullptr) {
+            cuelist->KillActiveChange(target, m_attribute, cue);
+        }
+        m_first_run = false;
+    }
+    t -= delay;
+    const CTime fade_in = GetFadeIn();
+    int result = 2;
+    CArg value;
+    bool faded = false;
+    if (DoFade()) {
+        const bool rising = m_start_value < m_argument || m_attribute == atPosition || m_attribute == atColourRgb ||
+                            m_attribute == atColourCmy;
+        const CTime fade = rising ? fade_in : GetFadeOut();
+        if (t < fade && fade > CTime()) {
+            const float r = static_cast<float>(t.CastToDouble() / fade.CastToDouble());
+            if (m_attribute == atColourRgb || m_attribute == atColourCmy) {
+                value = CArg(m_start_value.GetColour(0).Interpolate(target_value.GetColour(0), r));
+            } else {
+                value = m_start_value;
+                value.SetType(target_value.GetType());
+                if (target_value.GetType() == arShape) {
+                    // Shape, speed and phase jump; the rest of the FX fades.
+                    CFx fx = value;
+                    const CFx goal = target_value;
+                    fx.SetShape(goal.GetShape());
+                    fx.SetSpeed(goal.GetSpeed());
+                    fx.SetPhase(goal.GetPhase());
+                    value = CArg(fx);
+                }
+                CArg step(target_value);
+                step -= value;
+                step *= r;
+                value += step;
+            }
+            faded = true;
+        }
+    }
+    if (!faded) {
+        value = target_value;
+        result = t >= fade_in ? 3 : 2;
+    }
+    if (cuelist != nullptr) {
+        target->SetValue(m_attribute, value);
+    }
+    return result;
+}
+
+void CCueChange::Load(TiXmlNode* node) {
+    const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* name = element->Attribute("attribute")) {
+        m_attribute = StringToAttribute(name);
+    }
+    if (const char* palette = element->Attribute("palette")) {
+        int index = -1;
+        if (std::sscanf(palette, "%i", &index) == 1) {
+            m_palette_index = index;
+        }
+    }
+    if (const char* text = element->Attribute("delay")) {
+        m_delay.Load(text);
+    }
+    if (const char* text = element->Attribute("fade_in")) {
+        m_fade_in.Load(text);
+    }
+    if (const char* text = element->Attribute("fade_out")) {
+        m_fade_out.Load(text);
+    }
+    for (TiXmlNode* child = node->FirstChild("argument"); child != nullptr; child = child->NextSibling("argument")) {
+        if (child->ToElement() != nullptr) {
+            m_argument.Load(child);
+        }
+    }
+}
+
+void CCueChange::Save(TiXmlElement* element) {
+    if (element != nullptr) {
+        element->SetAttribute("attribute", AttributeToString(m_attribute));
+        if (m_palette_index != -1) {
+            element->SetAttribute("palette", m_palette_index);
+        } else {
+            m_argument.Save(element);
+        }
+    }
+    m_modified = false;
+}
+
+void CCueChange::Notify(unsigned code) {
+    if (m_stream == nullptr) {
+        return;
+    }
+    const CCue* cue = m_stream->GetCue();
+    const CCuelist* cuelist = cue != nullptr ? cue->GetCuelist() : nullptr;
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetIndex(cuelist != nullptr ? cuelist->GetIndex() : -1);
+    item.SetIndexSub(cue != nullptr ? cue->GetIndex() : -1);
+    item.SetIndexSubSub(m_stream->GetIndex());
+    item.SetIndexSubSubSub(GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CCueChange::SendReply(const CCmdItem& item, const CArg& answer) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    reply.SetArgument1(answer);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+namespace {
+
+// A palette index carried as a float: truncated; false for a value that
+// names no index at all.
+bool FloatToIndex(float value, int& index) {
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    if (value <= -1.0f) {
+        index = -1;
+    } else if (value >= static_cast<float>(std::numeric_limits<int>::max())) {
+        index = std::numeric_limits<int>::max();
+    } else {
+        index = static_cast<int>(value);
+    }
+    return true;
+}
+
+} // namespace
+
+void CCueChange::Receive(const CCmdItem& item) {
+    const CArg& argument = item.GetArgument1();
+    const TCmdCommand command = item.GetCommand();
+    switch (command) {
+    case TCmdCommand::GetAttribute:
+        SendReply(item, CArg(static_cast<unsigned>(m_attribute)));
+        return;
+    case TCmdCommand::GetDelay:
+        SendReply(item, CArg(m_delay));
+        return;
+    case TCmdCommand::SetDelay:
+        SetDelay(argument.GetTime());
+        return;
+    case TCmdCommand::GetFadeIn:
+        SendReply(item, CArg(m_fade_in));
+        return;
+    case TCmdCommand::SetFadeIn:
+        SetFadeIn(argument.GetTime());
+        return;
+    case TCmdCommand::GetFadeOut:
+        SendReply(item, CArg(m_fade_out));
+        return;
+    case TCmdCommand::SetFadeOut:
+        SetFadeOut(argument.GetTime());
+        return;
+    case TCmdCommand::GetArgument:
+        SendReply(item, m_argument);
+        return;
+    case TCmdCommand::ccSetArgument:
+        SetArgument(argument);
+        return;
+    case TCmdCommand::ccDigest:
+        SendReply(item, CArg(GetDigest()));
+        return;
+    default:
+        break;
+    }
+    if (command == cuecmd::c_get_palette_index) {
+        SendReply(item, CArg(static_cast<float>(m_palette_index)));
+    } else if (command == cuecmd::c_set_palette_index) {
+        int index = -1;
+        if (FloatToIndex(static_cast<float>(argument), index)) {
+            SetPaletteIndex(index);
+        }
+    }
+}
+
+CDigest CCueChange::CalculateDigest() const {
+    CHash hash;
+    hash.Input(static_cast<int>(m_attribute));
+    hash.Input(m_argument);
+    return hash.Get();
+}

@@ -1,0 +1,378 @@
+#include "engine/cue/CueStream.h"
+
+#include "base/AttributeDefault.h"
+#include "base/Hash.h"
+#include "engine/core/Engine.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
+#include "engine/cue/CueCommands.h"
+#include "engine/cue/CueTarget.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/fixture/FixtureSub.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+CCueStream::CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient)
+    : CEnginePart(cue, recipient), m_cue(cue), m_engine(engine) {}
+
+CCueStream::CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient, CFixtureSub* sub)
+    : CEnginePart(cue, recipient), m_cue(cue), m_engine(engine), m_fixture_sub(sub) {}
+
+CCueStream::~CCueStream() {
+    Notify(6);
+    m_running.clear();
+    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) {
+        delete *it;
+    }
+    m_changes.clear();
+    for (CCueChange* change : m_tracked) {
+        delete change;
+    }
+    m_tracked.clear();
+}
+
+CCuelist* CCueStream::GetCueList() const {
+    return m_cue != nullptr ? m_cue->GetCuelist() : nullptr;
+}
+
+bool CCueStream::GetChase() const {
+    return m_cue != nullptr && m_cue->GetChase();
+}
+
+float CCueStream::GetChaseDuration() const {
+    return m_cue != nullptr ? m_cue->GetChaseDuration() : 0.0f;
+}
+
+CTime CCueStream::GetDelay() const {
+    return m_cue != nullptr ? m_cue->GetDelay() : CTime();
+}
+
+CTime CCueStream::GetFadeIn() const {
+    return m_cue != nullptr ? m_cue->GetFadeIn() : CTime();
+}
+
+CTime CCueStream::GetFadeOut() const {
+    return m_cue != nullptr ? m_cue->GetFadeOut() : CTime();
+}
+
+CFixtureSub* CCueStream::GetFixtureSub() const {
+    if (m_fixture_sub != nullptr) {
+        return m_fixture_sub;
+    }
+    const CCuelist* cuelist = GetCueList();
+    const CCueTarget* target =
+        cuelist != nullptr && m_index >= 0 ? cuelist->GetItemTarget(static_cast<unsigned>(m_index)) : nullptr;
+    return target != nullptr ? target->GetFixtureSub() : nullptr;
+}
+
+CCueChange* CCueStream::GetItem(unsigned index) const {
+    return index < m_changes.size() ? m_changes[index] : nullptr;
+}
+
+int CCueStream::IndexOf(const CCueChange* change) const {
+    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
+    return found == m_changes.end() ? -1 : static_cast<int>(found - m_changes.begin());
+}
+
+CCueChange* CCueStream::GetItemAttribute(TAttribute attribute) const {
+    for (CCueChange* change : m_changes) {
+        if (change->GetAttribute() == attribute) {
+            return change;
+        }
+    }
+    return nullptr;
+}
+
+TAttribute CCueStream::GetItemAttribute(unsigned index) const {
+    return index < m_attributes.size() ? m_attributes[index] : atParked;
+}
+
+CCueChange* CCueStream::GetItemTracked(unsigned index) const {
+    return index < m_tracked.size() ? m_tracked[index] : nullptr;
+}
+
+TCmdRecepient CCueStream::GetChangeRecipient() const {
+    return GetRecipient() == TCmdRecepient::CueStreamGlobal ? TCmdRecepient::CueChangeGlobal : TCmdRecepient::CueChange;
+}
+
+CCueChange* CCueStream::MakeChange(TAttribute attribute) {
+    CPaletteManager* palettes = m_engine != nullptr ? m_engine->GetPaletteManager() : nullptr;
+    return new CCueChange(this, palettes, attribute, GetChangeRecipient());
+}
+
+void CCueStream::EditDone() {
+    RefreshAttributes();
+    Notify(3);
+    SetModified(true);
+}
+
+CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
+    CCueChange* change = GetItemAttribute(attribute);
+    if (change != nullptr) {
+        return change;
+    }
+    change = MakeChange(attribute);
+    m_changes.push_back(change);
+    RefreshAttributes();
+    if (!silent) {
+        Notify(3);
+        SetModified(true);
+    }
+    return change;
+}
+
+void CCueStream::Remove(CCueChange* change) {
+    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
+    if (change == nullptr || found == m_changes.end()) {
+        return;
+    }
+    m_changes.erase(found);
+    m_running.erase(std::remove(m_running.begin(), m_running.end(), change), m_running.end());
+    delete change;
+    EditDone();
+}
+
+void CCueStream::Remove(TAttribute attribute) {
+    Remove(GetItemAttribute(attribute));
+}
+
+void CCueStream::Clear() {
+    if (m_changes.empty()) {
+        return;
+    }
+    m_running.clear();
+    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) {
+        delete *it;
+    }
+    m_changes.clear();
+    EditDone();
+}
+
+bool CCueStream::GetModified() const {
+    if (m_modified) {
+        return true;
+    }
+    return std::any_of(m_changes.begin(), m_changes.end(), [](const CCueChange* c) { return c->GetModified(); });
+}
+
+void CCueStream::SetModified(bool modified) {
+    m_modified = modified;
+    if (modified) {
+        if (m_cue != nullptr) {
+            m_cue->SetModified(true);
+        }
+    } else {
+        for (CCueChange* change : m_changes) {
+            change->SetModified(false);
+        }
+    }
+}
+
+void CCueStream::Reset() {
+    for (CCueChange* change : m_changes) {
+        change->Reset();
+    }
+}
+
+void CCueStream::KillChange(TAttribute attribute) {
+    for (CCueChange* change : m_changes) {
+        if (change->GetAttribute() == attribute) {
+            change->Kill();
+        }
+    }
+}
+
+void CCueStream::AcquireStartValue(const CCueTarget* target) {
+    for (CCueChange* change : m_changes) {
+        change->AcquireStartValue(target);
+    }
+}
+
+void CCueStream::RefreshOutput(CCueTarget* target) {
+    if (target == nullptr) {
+        return;
+    }
+    for (CCueChange* change : m_changes) {
+        change->RefreshOutput(target);
+    }
+}
+
+void CCueStream::Release(const CPaletteChange* /*change*/) {}
+
+void CCueStream::RefreshAttributes() {
+    m_attributes.clear();
+    for (const CCueChange* change : m_changes) {
+        const TAttribute attribute = change->GetAttribute();
+        if (attribute != atParked &&
+            std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
+            m_attributes.push_back(attribute);
+        }
+    }
+    if (m_cue != nullptr) {
+        m_cue->RefreshAttributes();
+    }
+}
+
+void CCueStream::ResetTrackedChanges() {
+    const CCuelist* cuelist = GetCueList();
+    if (cuelist == nullptr || m_index < 0) {
+        return;
+    }
+    const CFixtureSub* sub = GetFixtureSub();
+    const TFixtureClass fixture_class =
+        sub != nullptr ? sub->GetPersonality().GetClass() : static_cast<TFixtureClass>(18);
+    for (int a = atPosition; a < atParked; ++a) {
+        const TAttribute attribute = static_cast<TAttribute>(a);
+        if (!cuelist->Contains(attribute, static_cast<unsigned>(m_index)) || Contains(attribute)) {
+            continue;
+        }
+        CCueChange* change = MakeChange(attribute);
+        CArg value;
+        GetDefault(fixture_class, attribute, value);
+        // The proxies do not mirror tracked changes.
+        change->StoreArgument(value);
+        m_tracked.push_back(change);
+    }
+}
+
+int CCueStream::Run(double time, CCueTarget* target, float level) {
+    int result = 2;
+    if (target != nullptr && m_running.empty()) {
+        m_running = m_changes;
+        if (m_cue != nullptr && m_cue->GetIndex() == 0) {
+            ResetTrackedChanges();
+        }
+        result = 1;
+    }
+    for (size_t i = m_running.size(); i-- > 0;) {
+        if (m_running[i]->Run(time, target, level) == 3) {
+            m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (size_t i = m_tracked.size(); i-- > 0;) {
+        if (m_tracked[i]->Run(time, target, level) == 3) {
+            delete m_tracked[i];
+            m_tracked.erase(m_tracked.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return m_running.empty() && m_tracked.empty() ? 3 : result;
+}
+
+void CCueStream::Load(TiXmlNode* node) {
+    if (node == nullptr) {
+        return;
+    }
+    for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        CCueChange* change = Add(atParked, true);
+        change->Load(child);
+    }
+    RefreshAttributes();
+}
+
+bool SortLT(const CCueChange* a, const CCueChange* b) {
+    return *a < *b;
+}
+
+void CCueStream::Save(TiXmlElement* element) {
+    std::sort(m_changes.begin(), m_changes.end(), SortLT);
+    if (element == nullptr) {
+        return;
+    }
+    for (CCueChange* change : m_changes) {
+        auto* child = new TiXmlElement("change");
+        element->LinkEndChild(child);
+        change->Save(child);
+    }
+}
+
+void CCueStream::Notify(unsigned code) {
+    const CCuelist* cuelist = GetCueList();
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetIndex(cuelist != nullptr ? cuelist->GetIndex() : -1);
+    item.SetIndexSub(m_cue != nullptr ? m_cue->GetIndex() : -1);
+    item.SetIndexSubSub(m_index);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CCueStream::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::CueStream:
+    case TCmdRecepient::CueStreamGlobal:
+        Process(item);
+        break;
+    case TCmdRecepient::CueChange:
+    case TCmdRecepient::CueChangeGlobal: {
+        const int index = item.GetIndexSubSubSub();
+        CCueChange* change = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr;
+        if (change != nullptr) {
+            change->Receive(item);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// An attribute number from a command; false beyond the real attributes.
+bool ToAttribute(const CArg& argument, TAttribute& attribute) {
+    const unsigned value = argument.GetUnsigned();
+    if (value >= static_cast<unsigned>(atParked)) {
+        return false;
+    }
+    attribute = static_cast<TAttribute>(value);
+    return true;
+}
+
+} // namespace
+
+void CCueStream::Process(const CCmdItem& item) {
+    const TCmdCommand command = item.GetCommand();
+    TAttribute attribute = atParked;
+    if (command == TCmdCommand::GetCount) {
+        CCmdItem reply(item);
+        reply.ClearArguments();
+        reply.SetArgument1(CArg(GetCount()));
+        CCmdMacro macro;
+        macro.Add(reply);
+        Send(macro);
+    } else if (command == TCmdCommand::ccDigest) {
+        CCmdItem reply(item);
+        reply.ClearArguments();
+        reply.SetArgument1(CArg(GetDigest()));
+        CCmdMacro macro;
+        macro.Add(reply);
+        Send(macro);
+    } else if (command == TCmdCommand::Add) {
+        if (ToAttribute(item.GetArgument1(), attribute)) {
+            Add(attribute, false)->SetArgument(item.GetArgument2());
+        }
+    } else if (command == cuecmd::c_add_palette) {
+        const float value = item.GetArgument2();
+        if (!ToAttribute(item.GetArgument1(), attribute) || !std::isfinite(value)) {
+            return;
+        }
+        int index = -1;
+        if (value >= static_cast<float>(std::numeric_limits<int>::max())) {
+            index = std::numeric_limits<int>::max();
+        } else if (value > -1.0f) {
+            index = static_cast<int>(value);
+        }
+        Add(attribute, false)->SetPaletteIndex(index);
+    }
+}
+
+CDigest CCueStream::CalculateDigest() const {
+    CHash hash;
+    for (CCueChange* change : m_changes) {
+        hash.Input(change->GetDigest());
+    }
+    return hash.Get();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/EnginePart.h"
+#include "base/Attribute.h"
+#include "base/Time.h"
+
+#include <vector>
+
+class CCue;
+class CCueChange;
+class CCueTarget;
+class CCuelist;
+class CEngine;
+class CFixtureSub;
+class CPaletteChange;
+class TiXmlElement;
+class TiXmlNode;
+
+// The changes of one cue for one target of its cuelist: stream i of every
+// cue belongs to target i. At most one change per attribute.
+class CCueStream : public CEnginePart {
+public:
+    CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient);
+    // A stream with a fixture sub of its own instead of its target's.
+    CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient, CFixtureSub* sub);
+    ~CCueStream() override;
+    CCueStream(const CCueStream&) = delete;
+    CCueStream& operator=(const CCueStream&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+    CDigest CalculateDigest() const override;
+    void Process(const CCmdItem& item);
+
+    // -1 without a cue; the index of the stream's target as well.
+    int GetIndex() const { return m_index; }
+    // Kept by the cue whenever its stream list changes.
+    void SetIndex(int index) { m_index = index; }
+    CCue* GetCue() const { return m_cue; }
+    CCuelist* GetCueList() const;
+    bool GetChase() const;
+    float GetChaseDuration() const;
+    CTime GetDelay() const;
+    CTime GetFadeIn() const;
+    CTime GetFadeOut() const;
+    CFixtureSub* GetFixtureSub() const;
+
+    unsigned GetCount() const { return static_cast<unsigned>(m_changes.size()); }
+    CCueChange* GetItem(unsigned index) const;
+    int IndexOf(const CCueChange* change) const;
+    CCueChange* GetItemAttribute(TAttribute attribute) const;
+    bool Contains(TAttribute attribute) const { return GetItemAttribute(attribute) != nullptr; }
+    unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
+    // 60 out of range.
+    TAttribute GetItemAttribute(unsigned index) const;
+    std::vector<TAttribute> GetAttributes() const { return m_attributes; }
+    unsigned GetCountTracked() const { return static_cast<unsigned>(m_tracked.size()); }
+    CCueChange* GetItemTracked(unsigned index) const;
+
+    // The existing change of the attribute, or a new one.
+    CCueChange* Add(TAttribute attribute, bool silent);
+    void Remove(CCueChange* change);
+    void Remove(TAttribute attribute);
+    void Clear();
+
+    bool GetModified() const;
+    void SetModified(bool modified);
+
+    void Reset();
+    void KillChange(TAttribute attribute);
+    void AcquireStartValue(const CCueTarget* target);
+    void RefreshOutput(CCueTarget* target);
+    void Release(const CPaletteChange* change);
+    void RefreshAttributes();
+    void ResetTrackedChanges();
+    // 1 started, 2 running, 3 finished.
+    int Run(double time, CCueTarget* target, float level);
+
+    void Load(TiXmlNode* node);
+    // Sorts the changes by attribute first.
+    void Save(TiXmlElement* element);
+    void Notify(unsigned code);
+
+private:
+    CCueChange* MakeChange(TAttribute attribute);
+    void EditDone();
+    TCmdRecepient GetChangeRecipient() const;
+
+    bool m_modified = true;
+    CCue* m_cue;
+    CEngine* m_engine;
+    std::vector<CCueChange*> m_changes;
+    std::vector<CCueChange*> m_running;
+    std::vector<CCueChange*> m_tracked;
+    std::vector<TAttribute> m_attributes;
+    CFixtureSub* m_fixture_sub = nullptr;
+    int m_index = -1;
+};
+
+bool SortLT(const CCueChange* a, const CCueChange* b);

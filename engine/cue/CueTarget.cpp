@@ -1,0 +1,340 @@
+#include "engine/cue/CueTarget.h"
+
+#include "base/Hash.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/FixtureSub.h"
+
+#include <tinyxml.h>
+
+CCueTarget::CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepient recipient,
+                       const CFixtureManager* fixtures)
+    : CEnginePart(cuelist, TCmdRecepient::CueTarget), m_cuelist(cuelist), m_label(label), m_report_recipient(recipient),
+      m_fixtures(fixtures) {}
+
+CCueTarget::~CCueTarget() {
+    m_values.clear();
+    if (m_fixture_sub != nullptr) {
+        m_fixture_sub->ClearPipe(this, atParked);
+    }
+    Notify(6);
+}
+
+int CCueTarget::GetIndex() const {
+    return m_cuelist != nullptr ? m_cuelist->IndexOf(this) : -1;
+}
+
+void CCueTarget::SetModified(bool modified) {
+    if (m_modified != modified) {
+        m_modified = modified;
+        Notify(4);
+    }
+}
+
+void CCueTarget::MarkModified() {
+    if (!m_modified) {
+        SetModified(true);
+    }
+}
+
+void CCueTarget::SetLabel(const std::string& label, bool silent) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    if (!silent) {
+        Notify(1100);
+        MarkModified();
+    }
+}
+
+void CCueTarget::Refresh(bool silent) {
+    if (m_fixture_sub == nullptr) {
+        if (m_fixtures != nullptr) {
+            m_fixture_sub = m_fixtures->GetItemAll(m_label);
+        }
+        if (m_fixture_sub != nullptr) {
+            // The stored values reach the new fixture at the next output.
+            m_dirty = true;
+        }
+        return;
+    }
+    const std::string current = m_fixture_sub->GetLabel();
+    if (current != m_label) {
+        m_label = current;
+        if (!silent) {
+            Notify(1100);
+            MarkModified();
+        }
+    }
+}
+
+void CCueTarget::Release() {
+    m_fixture_sub = nullptr;
+}
+
+std::vector<CCueValue>::iterator CCueTarget::FindValue(TAttribute attribute) {
+    for (auto it = m_values.begin(); it != m_values.end(); ++it) {
+        if (it->attribute == attribute) {
+            return it;
+        }
+    }
+    return m_values.end();
+}
+
+void CCueTarget::SetValue(TAttribute attribute, const CArg& value) {
+    const auto found = FindValue(attribute);
+    if (found != m_values.end()) {
+        found->value = value;
+    } else {
+        m_values.push_back(CCueValue{attribute, value});
+    }
+    m_dirty = true;
+}
+
+void CCueTarget::AcquireStartValue(TAttribute attribute, CArg& value) const {
+    if (m_fixture_sub == nullptr) {
+        return;
+    }
+    const TPrecedence precedence = m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp;
+    if (precedence == prHtp) {
+        m_fixture_sub->GetOwnHtpValue(this, attribute, value);
+    } else {
+        m_fixture_sub->GetLeadingLtpValue(attribute, value);
+    }
+}
+
+void CCueTarget::RefreshOutput(TAttribute attribute, float level, float fxRate) {
+    if (!m_dirty && level == m_last_level && fxRate == m_last_fx_rate) {
+        return;
+    }
+    static const std::string c_source = "cue-target";
+    for (const CCueValue& entry : m_values) {
+        if (attribute == atParked || entry.attribute == attribute) {
+            DoOutput(entry.attribute, entry.value, level, fxRate, c_source);
+        }
+    }
+    m_dirty = false;
+    m_last_level = level;
+    m_last_fx_rate = fxRate;
+}
+
+namespace {
+
+bool IsSwitchedWheel(TAttribute attribute) {
+    switch (attribute) {
+    case atColour1:
+    case atColour2:
+    case atColour3:
+    case atGobo1:
+    case atGobo2:
+    case atGobo3:
+    case atPrism:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The attribute whose level scales an effect attribute, or 60.
+TAttribute EffectBase(TAttribute attribute) {
+    switch (attribute) {
+    case atIntensityFx:
+        return atDimmer;
+    case atIrisFx:
+        return atIris;
+    case atColourMixFx:
+        return atColourRgb;
+    default:
+        return atParked;
+    }
+}
+
+} // namespace
+
+void CCueTarget::DoOutput(TAttribute attribute, const CArg& value, float level, float fxRate,
+                          const std::string& /*source*/) {
+    if (m_fixture_sub == nullptr) {
+        return;
+    }
+    CArg v(value);
+    if (v.GetType() == arShape) {
+        CFx fx = v;
+        fx.SetSpeed(fx.GetSpeed() + fxRate);
+        v = CArg(fx);
+    }
+    const TPrecedence precedence = m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp;
+    const TAttribute level_attribute = m_cuelist != nullptr ? m_cuelist->GetLevelAttribute() : atParked;
+    if (IsSwitchedWheel(attribute)) {
+        // A wheel cannot dim: the level switches it unless the list dims
+        // through the dimmer.
+        if ((m_cuelist != nullptr && m_cuelist->Contains(atDimmer)) || level >= 0.5f) {
+            m_fixture_sub->SendPipe(this, attribute, v, v, precedence);
+        } else {
+            m_fixture_sub->ClearPipe(this, attribute);
+        }
+        return;
+    }
+    if (attribute == level_attribute) {
+        if (!(level > 0.0f)) {
+            m_fixture_sub->ClearPipe(this, attribute);
+            return;
+        }
+        if (attribute == atColourCmy) {
+            const CColour16 white(CColour8(255, 255, 255, 255));
+            v = CArg(v.GetColour(0).Interpolate(white, 1.0f - level));
+        } else {
+            v *= level;
+        }
+        m_fixture_sub->SendPipe(this, attribute, v, value, precedence);
+        return;
+    }
+    const TAttribute base = EffectBase(attribute);
+    if (base != atParked && base == level_attribute) {
+        if (!(level > 0.0f)) {
+            m_fixture_sub->ClearPipe(this, attribute);
+            return;
+        }
+        v *= level;
+    }
+    m_fixture_sub->SendPipe(this, attribute, v, value, precedence);
+}
+
+void CCueTarget::PrioritizePipe() {
+    if (m_fixture_sub != nullptr) {
+        m_fixture_sub->PrioritizePipe(this, atParked);
+    }
+}
+
+void CCueTarget::Stop() {
+    m_values.clear();
+    if (m_fixture_sub != nullptr) {
+        m_fixture_sub->ClearPipe(this, atParked);
+    }
+}
+
+void CCueTarget::Stop(TAttribute attribute) {
+    const auto found = FindValue(attribute);
+    if (found != m_values.end()) {
+        m_values.erase(found);
+    }
+    if (m_fixture_sub != nullptr) {
+        m_fixture_sub->ClearPipe(this, attribute);
+    }
+}
+
+void CCueTarget::Load(TiXmlNode* node) {
+    const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    std::string label;
+    if (const char* attribute = element->Attribute("label")) {
+        label = attribute;
+    } else if (const char* text = element->GetText()) {
+        label = text;
+    }
+    if (label != m_label) {
+        m_label = label;
+    }
+}
+
+void CCueTarget::Save(TiXmlElement* element) const {
+    if (element != nullptr) {
+        element->LinkEndChild(new TiXmlText(m_label));
+    }
+}
+
+void CCueTarget::Notify(unsigned code) {
+    if (m_cuelist == nullptr) {
+        return;
+    }
+    CCmdItem item(m_report_recipient, TCmdCommand::Notify);
+    item.SetIndex(m_cuelist->GetIndex());
+    item.SetIndexSub(GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CCueTarget::SendReply(const CCmdItem& item, const CArg& answer) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    reply.SetArgument1(answer);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+void CCueTarget::Receive(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        SendReply(item, CArg(m_label));
+        break;
+    case TCmdCommand::SetLabel: {
+        if (m_fixture_sub != nullptr) {
+            m_fixture_sub->ClearPipe(this, atParked);
+        }
+        m_fixture_sub = nullptr;
+        const std::string label = item.GetArgument1().GetString();
+        if (label != m_label) {
+            m_label = label;
+            Notify(1100);
+            MarkModified();
+        }
+        Refresh(false);
+        m_dirty = true;
+        break;
+    }
+    case TCmdCommand::ccDigest:
+        SendReply(item, CArg(GetDigest()));
+        break;
+    default:
+        break;
+    }
+}
+
+void CCueTarget::ReceiveAsSlave(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify: {
+        const unsigned code = item.GetArgument1().GetUnsigned();
+        if (code != 4 && code != 6) {
+            CCmdItem request(item);
+            request.SetCommand(TCmdCommand::GetLabel);
+            request.ClearArguments();
+            CCmdMacro macro;
+            macro.Add(request);
+            Send(macro);
+        }
+        break;
+    }
+    case TCmdCommand::GetLabel: {
+        const std::string label = item.GetArgument1().GetString();
+        if (label != m_label) {
+            m_label = label;
+            Notify(1100);
+        }
+        break;
+    }
+    case TCmdCommand::ccDigest:
+        if (static_cast<CDigest>(item.GetArgument1()) != GetDigest()) {
+            CCmdItem changed(item);
+            changed.SetCommand(TCmdCommand::Notify);
+            changed.SetArgument1(CArg(0u));
+            ReceiveAsSlave(changed);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+CDigest CCueTarget::CalculateDigest() const {
+    CHash hash;
+    hash.Input(m_label);
+    return hash.Get();
+}
+
+std::string CCueTarget::CreateDebugString(const std::string& text) const {
+    const std::string cuelist = m_cuelist != nullptr ? m_cuelist->GetLabel() : std::string();
+    return "cuelist:" + cuelist + " target:" + std::to_string(GetIndex()) + " cue:" + text;
+}

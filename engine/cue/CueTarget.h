@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/Arg.h"
+#include "app/EnginePart.h"
+#include "base/Attribute.h"
+
+#include <string>
+#include <vector>
+
+class CCuelist;
+class CFixtureManager;
+class CFixtureSub;
+class TiXmlElement;
+class TiXmlNode;
+
+// The current value of one attribute that a cue stored in a target.
+struct CCueValue {
+    TAttribute attribute;
+    CArg value;
+};
+
+// The fixture sub that a cuelist drives, found by its label. Running changes
+// store their values here; the output sends them, scaled by the playback
+// level where that applies, into the fixture sub's pipe lists with this
+// target as the source.
+class CCueTarget : public CEnginePart {
+public:
+    CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepient recipient, const CFixtureManager* fixtures);
+    ~CCueTarget() override;
+    CCueTarget(const CCueTarget&) = delete;
+    CCueTarget& operator=(const CCueTarget&) = delete;
+
+    void Receive(const CCmdItem& item) override;
+    CDigest CalculateDigest() const override;
+    // The receive path of a mirror of a target held elsewhere.
+    void ReceiveAsSlave(const CCmdItem& item);
+
+    // -1 without a cuelist.
+    int GetIndex() const;
+    const std::string& GetLabel() const { return m_label; }
+    CFixtureSub* GetFixtureSub() const { return m_fixture_sub; }
+    CCuelist* GetCuelist() const { return m_cuelist; }
+    bool GetModified() const { return m_modified; }
+    void SetModified(bool modified);
+    void SetLabel(const std::string& label, bool silent);
+
+    // Resolves the fixture sub by label, or takes over the resolved one's
+    // current label.
+    void Refresh(bool silent);
+    // The fixture sub is going; the label stays for a later Refresh.
+    void Release();
+
+    const std::vector<CCueValue>& GetValues() const { return m_values; }
+    std::vector<CCueValue>::iterator FindValue(TAttribute attribute);
+    // Stored only; the next output sends it.
+    void SetValue(TAttribute attribute, const CArg& value);
+    // The fixture's current value in the sense of the cuelist's precedence;
+    // unchanged without a fixture sub.
+    void AcquireStartValue(TAttribute attribute, CArg& value) const;
+
+    // 60: every stored value. Skipped when nothing was stored and level and
+    // FX rate are unchanged since the last output.
+    void RefreshOutput(TAttribute attribute, float level, float fxRate);
+    void DoOutput(TAttribute attribute, const CArg& value, float level, float fxRate, const std::string& source);
+    void PrioritizePipe();
+    // Drops every value and this target's pipe entries.
+    void Stop();
+    void Stop(TAttribute attribute);
+
+    void Load(TiXmlNode* node);
+    void Save(TiXmlElement* element) const;
+    void Notify(unsigned code);
+    std::string CreateDebugString(const std::string& text) const;
+
+private:
+    void SendReply(const CCmdItem& item, const CArg& answer);
+    void MarkModified();
+
+    bool m_modified = true;
+    CCuelist* m_cuelist;
+    std::string m_label;
+    CFixtureSub* m_fixture_sub = nullptr;
+    std::vector<CCueValue> m_values;
+    TCmdRecepient m_report_recipient;
+    bool m_dirty = true;
+    const CFixtureManager* m_fixtures;
+    float m_last_level = 0.0f;
+    float m_last_fx_rate = 0.0f;
+};
