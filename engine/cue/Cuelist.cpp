@@ -630,19 +630,7 @@ std::string CCuelist::FreeLabel(const std::string& label) const {
     if (m_manager == nullptr) {
         return std::string();
     }
-    const auto taken = [this](const std::string& text) {
-        for (unsigned i = 0; const CCuelist* other = m_manager->GetItem(i); ++i) {
-            if (tvar::EqualsIC(other->GetLabel(), text)) {
-                return true;
-            }
-        }
-        for (unsigned i = 0; const CCuelist* other = m_manager->GetItemGlobal(i); ++i) {
-            if (tvar::EqualsIC(other->GetLabel(), text)) {
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto taken = [this](const std::string& text) { return m_manager->GetItem(text) != nullptr; };
     char buffer[512];
     if (label.empty()) {
         for (int i = 1;; ++i) {

@@ -955,3 +955,36 @@ TEST_F(Cuelists, TheLastPlaybackToLetGoStopsTheList) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cuelists, LoadedLabelsTakeTheCopyForms) {
+    CCueManager* manager = m_engine->GetCueManager();
+    manager->Add("Show", -1, true);
+    manager->Add("01", -1, true);
+    struct SCase {
+        const char* current;
+        const char* loaded;
+        const char* label;
+    };
+    const SCase cases[] = {
+        {"A", "SHOW", "SHOW - Copy"},
+        {"B", "show", "show - Copy (2)"},
+        {"C", "Show", "Show - Copy (3)"},
+        // Its own label in other letter case counts as taken too.
+        {"Loader", "LOADER", "LOADER - Copy"},
+        {"Same", "Same", "Same"},
+        {"D", "", "02"},
+        {"E", "Free", "Free"},
+    };
+    for (const SCase& c : cases) {
+        CCuelist* list = manager->Add(c.current, -1, true);
+        ASSERT_EQ(list->GetLabel(), c.current);
+        TiXmlElement element("cuelist");
+        element.SetAttribute("label", c.loaded);
+        list->Load(&element);
+        EXPECT_EQ(list->GetLabel(), c.label) << c.loaded;
+    }
+}
+
+} // namespace
