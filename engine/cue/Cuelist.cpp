@@ -121,11 +121,13 @@ int CCuelist::IndexOf(const CCueTarget* target) const {
 }
 
 TAttribute CCuelist::GetItemAttribute(unsigned index) const {
-    return index < m_attributes.size() ? m_attributes[index] : atParked;
+    const std::vector<TAttribute>& attributes = GetAttributes();
+    return index < attributes.size() ? attributes[index] : atParked;
 }
 
 bool CCuelist::Contains(TAttribute attribute) const {
-    return std::find(m_attributes.begin(), m_attributes.end(), attribute) != m_attributes.end();
+    const std::vector<TAttribute>& attributes = GetAttributes();
+    return std::find(attributes.begin(), attributes.end(), attribute) != attributes.end();
 }
 
 bool CCuelist::Contains(TAttribute attribute, unsigned target) const {
@@ -158,17 +160,35 @@ void CCuelist::RebuildTargetAttributes() const {
 }
 
 void CCuelist::RefreshAttributes() {
+    // Every edit of a stream lands here; the list is rebuilt once, when next
+    // asked for.
+    m_attributes_known = false;
+    m_level_attribute_known = false;
+    m_target_attributes_known = false;
+}
+
+void CCuelist::RebuildAttributes() const {
     m_attributes.clear();
     for (const CCue* cue : m_cues) {
         for (unsigned i = 0; i < cue->GetCountAttribute(); ++i) {
             const TAttribute attribute = cue->GetItemAttribute(i);
-            if (!Contains(attribute)) {
+            if (std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
                 m_attributes.push_back(attribute);
             }
         }
     }
-    m_level_attribute_known = false;
-    m_target_attributes_known = false;
+    m_attributes_known = true;
+}
+
+const std::vector<TAttribute>& CCuelist::GetAttributes() const {
+    if (!m_attributes_known) {
+        RebuildAttributes();
+    }
+    return m_attributes;
+}
+
+unsigned CCuelist::GetCountAttribute() const {
+    return static_cast<unsigned>(GetAttributes().size());
 }
 
 TAttribute CCuelist::GetLevelAttribute() {
@@ -182,7 +202,7 @@ TAttribute CCuelist::GetLevelAttribute() {
             return m_level_attribute;
         }
     }
-    m_level_attribute = m_attributes.empty() ? atParked : m_attributes.front();
+    m_level_attribute = GetAttributes().empty() ? atParked : GetAttributes().front();
     return m_level_attribute;
 }
 
@@ -1096,11 +1116,13 @@ CCue* CCuelist::CreateReleaseCue() {
     cue->SetDelay(CTime(), true);
     cue->SetFadeIn(m_release_time, true);
     cue->SetFadeOut(m_release_time, true);
+    // Filling the cue reports back to this list; work from a copy.
+    const std::vector<TAttribute> attributes = GetAttributes();
     for (unsigned t = 0; t < m_targets.size(); ++t) {
         const CFixtureSub* sub = m_targets[t]->GetFixtureSub();
         const TFixtureClass fixture_class = sub != nullptr ? sub->GetPersonality().GetClass() : c_unknown_class;
         CCueStream* stream = cue->GetItem(t);
-        for (const TAttribute attribute : m_attributes) {
+        for (const TAttribute attribute : attributes) {
             CArg value;
             GetDefault(fixture_class, attribute, value);
             stream->Add(attribute, true)->StoreArgument(value);

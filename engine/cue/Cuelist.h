@@ -50,7 +50,9 @@ public:
     CCueTarget* GetItemTarget(const CFixtureSub* sub) const;
     int IndexOf(const CCueTarget* target) const;
 
-    unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
+    // Every attribute that any cue sets, each once, in order of appearance.
+    const std::vector<TAttribute>& GetAttributes() const;
+    unsigned GetCountAttribute() const;
     TAttribute GetItemAttribute(unsigned index) const;
     bool Contains(TAttribute attribute) const;
     // Whether any cue sets the attribute for the target at that index.
@@ -171,6 +173,7 @@ private:
     void Renumber(const CCueNumber& first);
     std::string FreeLabel(const std::string& label) const;
     void SendReply(const CCmdItem& item, const CArg& answer);
+    void RebuildAttributes() const;
     void RebuildTargetAttributes() const;
     TCmdRecepient GetCueRecipient() const;
 
@@ -183,7 +186,8 @@ private:
     std::vector<CCue*> m_cues;
     std::vector<CCue*> m_active;
     std::vector<CCueTarget*> m_targets;
-    std::vector<TAttribute> m_attributes;
+    mutable std::vector<TAttribute> m_attributes;
+    mutable bool m_attributes_known = true;
     std::vector<TPlaybackType> m_playback_types;
     float m_attack = 0.0f;
     float m_chase_duration = 1.0f;
