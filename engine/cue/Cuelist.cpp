@@ -549,12 +549,12 @@ void CCuelist::ClearTargets() {
             cue->Remove(cue->GetCount() - 1);
         }
     }
-    // The release cue holds a stream per target too; it has none to run now.
-    delete m_release_cue;
-    m_release_cue = nullptr;
-    m_active.erase(
-        std::remove_if(m_active.begin(), m_active.end(), [this](const CCue* cue) { return IndexOf(cue) < 0; }),
-        m_active.end());
+    // A running release keeps its time and then stops the list.
+    if (m_release_cue != nullptr) {
+        while (m_release_cue->GetCount() > 0) {
+            m_release_cue->Remove(m_release_cue->GetCount() - 1);
+        }
+    }
     RefreshAttributes();
     Notify(29);
 }

@@ -7,6 +7,9 @@
 #include "engine/cue/CueTestSupport.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/cue/SelectionCue.h"
+#include "engine/cue/SelectionCuelist.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerStream.h"
 
 #include <tinyxml.h>
 
@@ -634,6 +637,17 @@ TEST_F(Cuelists, ReleaseFadesToTheDefaultsAndStops) {
     EXPECT_EQ(m_list->GetCueIndex(), 0);
     EXPECT_EQ(m_list->GetReleaseCue(), nullptr);
     EXPECT_EQ(Entry(target, atDimmer), -1.0f);
+
+    // Targets cleared during a release: it runs out its time and stops.
+    m_list->GoForward();
+    m_list->ReleasePre();
+    Cycle();
+    m_list->ClearTargets();
+    EXPECT_EQ(m_list->GetReleaseCue()->GetCount(), 0u);
+    for (int i = 0; i < 30; ++i) {
+        Cycle();
+    }
+    EXPECT_EQ(m_list->GetState(), psStopped);
 }
 
 TEST_F(Cuelists, SpeedScalesTheCycleOfAListThatDoesNotChase) {
@@ -985,6 +999,57 @@ TEST_F(Cuelists, LoadedLabelsTakeTheCopyForms) {
         list->Load(&element);
         EXPECT_EQ(list->GetLabel(), c.label) << c.loaded;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Cuelists, RecordingPicksTheCueAndReplaceDropsUnusedTargets) {
+    CProgrammer* programmer = m_engine->GetProgrammer();
+    CProgrammerStream* wash = programmer->Add(m_wash);
+    wash->Add(atFocus, CArg(0.6f));
+    AddCues("HH");
+    CCue* first = m_list->GetItemCue(0);
+    m_list->AddTarget("Ghost", true);
+    first->GetItem(1)->Add(atZoom, true)->SetArgument(CArg(0.2f));
+
+    // Before the first Go the current cue is the first.
+    m_list->Merge(-1);
+    EXPECT_TRUE(first->Contains(atFocus, 0));
+    m_list->Merge(9);
+    m_list->Knockout();
+    EXPECT_TRUE(first->Contains(atFocus, 0));
+
+    const CCue* appended = m_list->Append();
+    EXPECT_EQ(m_list->IndexOf(appended), 2);
+    EXPECT_TRUE(appended->Contains(atFocus, 0));
+    EXPECT_FALSE(appended->Contains(atDimmer, 0));
+
+    // The first cue alone used the ghost target.
+    m_list->Replace(0);
+    EXPECT_TRUE(first->Contains(atFocus, 0));
+    EXPECT_FALSE(first->Contains(atDimmer, 0));
+    EXPECT_EQ(m_list->GetCountTarget(), 1u);
+    EXPECT_EQ(first->GetCount(), 1u);
+
+    m_list->SetCueIndex(1);
+    wash->Add(atFocus, CArg(0.1f));
+    m_list->Knockout();
+    EXPECT_FALSE(m_list->GetItemCue(1)->Contains(atFocus, 0));
+    EXPECT_TRUE(m_list->GetItemCue(1)->Contains(atDimmer, 0));
+}
+
+TEST_F(Cuelists, ADestroyedCuelistReportsAndLeavesTheSelection) {
+    std::vector<CCuelist*>& selected = m_engine->GetSelectionCuelist()->GetCuelists();
+    selected = {m_list};
+    AddCues("H");
+    m_list->GoForward();
+    m_list->ReleasePre();
+    Reports();
+    m_lists.clear();
+    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(Codes(Reports(), TCmdRecepient::CueList), std::vector<unsigned>{6});
 }
 
 } // namespace
