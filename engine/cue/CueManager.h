@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/cue/BaseCuelistManager.h"
+
+#include <string>
+#include <vector>
 
 class CEngine;
 class CCuelist;
@@ -8,12 +12,14 @@ class CFixtureManager;
 class CFixtureSub;
 class CGroupManager;
 class COptions;
+class CSelectionCuelist;
 class CSelectionFixture;
 class TiXmlElement;
 class TiXmlNode;
 
-// The cuelists.
-class CCueManager : public CEnginePart {
+// Owns every cuelist of the show: the regular ones in an ordered list whose
+// positions address them, and beside it the fog, strobe and blinder globals.
+class CCueManager : public CEnginePart, public CBaseCuelistManager {
 public:
     CCueManager(CEngine* engine, CFixtureManager* fixtures, CGroupManager* groups, CSelectionFixture* selection,
                 COptions* options);
@@ -24,11 +30,25 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void ClearManagers();
+
+    unsigned GetCount() const { return static_cast<unsigned>(m_cuelists.size()); }
     CCuelist* GetItem(unsigned index) const;
-    CCuelist* GetItemGlobal(unsigned index) const;
+    // Ignoring case; the regular cuelists in order, then the globals.
+    CCuelist* GetItem(const std::string& label) const;
+    // 0 fog, 1 strobe, 2 blinder.
+    CCuelist* GetItemGlobal(unsigned type) const;
     // -1 when absent.
     int IndexOf(const CCuelist* cuelist) const;
     int IndexOfGlobal(const CCuelist* cuelist) const;
+    std::string CreateUniqueLabel() const;
+    bool GetModified() const;
+
+    // An empty label gets a numbered one, a taken label a copy label. The
+    // cuelist goes to a position between 1 and the count, else to the end.
+    CCuelist* Add(const std::string& label, int position, bool quiet);
+    void SetModified(bool modified);
+    void Notify(unsigned code, int index = -1);
+
     void RebuildGlobals();
     void Refresh(const CFixtureSub* sub);
     void Release(const CFixtureSub* sub);
@@ -36,5 +56,22 @@ public:
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
     void Clear();
-    bool GetModified() const;
+
+private:
+    // base followed by 01, 02, ...: the first that no cuelist carries.
+    std::string CreateUniqueLabel(const std::string& base) const;
+    void MarkModified();
+    // From the last to the first, each out of the list before it goes.
+    void DeleteAll();
+    CEngine* m_engine;
+    std::vector<CCuelist*> m_cuelists;
+    CCuelist* m_global_fog = nullptr;
+    CCuelist* m_global_strobe = nullptr;
+    CCuelist* m_global_blinder = nullptr;
+    CFixtureManager* m_fixtures = nullptr;
+    CGroupManager* m_groups = nullptr;
+    CSelectionFixture* m_selection_fixture = nullptr;
+    CSelectionCuelist* m_selection_cuelist = nullptr;
+    COptions* m_options;
+    bool m_modified = false;
 };
