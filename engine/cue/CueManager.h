@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/Attribute.h"
 #include "engine/cue/BaseCuelistManager.h"
+#include "engine/cue/OrvelContainer.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ class CCuelist;
 class CFixtureManager;
 class CFixtureSub;
 class CGroupManager;
+class CPersWheel;
 class COptions;
 class CSelectionCuelist;
 class CSelectionFixture;
@@ -46,8 +49,26 @@ public:
     // An empty label gets a numbered one, a taken label a copy label. The
     // cuelist goes to a position between 1 and the count, else to the end.
     CCuelist* Add(const std::string& label, int position, bool quiet);
+    // Appended, with a first cue that takes the programmer's content.
+    CCuelist* AddAndStore(const std::string& label);
+    void Remove(const CCuelist* cuelist);
+    void Remove(const std::string& label);
+    // A long move stops at the end of the list; steps beyond 511 either way
+    // do nothing.
+    void Move(const CCuelist* cuelist, int steps);
     void SetModified(bool modified);
     void Notify(unsigned code, int index = -1);
+
+    // Appends a cuelist that steps through the capabilities of the first
+    // selected main fixture's personality on every selected main fixture.
+    void GenerateTest();
+    // Appends a chase over the selected fixture subs, as the settings say.
+    void GenerateChase();
+    void GenerateTestLevel(CCuelist* cuelist, TAttribute attribute);
+    void GenerateTestColourCmy(CCuelist* cuelist);
+    void GenerateTestColourRgb(CCuelist* cuelist);
+    void GenerateTestColourFixed(CCuelist* cuelist, CPersWheel* wheel);
+    static void DetermineOrder(TCueGeneratorOrder order, unsigned n, std::vector<COrvelContainer>& steps);
 
     void RebuildGlobals();
     void Refresh(const CFixtureSub* sub);
@@ -58,6 +79,9 @@ public:
     void Clear();
 
 private:
+    void Process(const CCmdItem& item);
+    // Always at the end.
+    CCuelist* Append(const std::string& label, bool quiet);
     // base followed by 01, 02, ...: the first that no cuelist carries.
     std::string CreateUniqueLabel(const std::string& base) const;
     void MarkModified();
