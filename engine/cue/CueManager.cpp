@@ -5,18 +5,26 @@
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueStream.h"
+#include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/Personality.h"
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/GroupMember.h"
 #include "engine/programmer/SelectionFixture.h"
 
 #include "engine/cue/SelectionCuelist.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 
 CCueManager::CCueManager(CEngine* engine, CFixtureManager* /*fixtures*/, CGroupManager* /*groups*/,
                          CSelectionFixture* /*selection*/, COptions* options)
@@ -102,6 +110,9 @@ void CCueManager::Process(const CCmdItem& item) {
         }
         break;
     }
+    case TCmdCommand::ReleaseAll:
+        ReleaseAll();
+        break;
     case TCmdCommand::ccGenerate:
         if (argument.GetUnsigned() == 0) {
             GenerateChase();
@@ -183,16 +194,66 @@ std::string CCueManager::CreateUniqueLabel() const {
     return CreateUniqueLabel("CueList");
 }
 
-// Built without a fixed buffer: a long base cut short would never become
-// free and the search would not end.
-std::string CCueManager::CreateUniqueLabel(const std::string& base) const {
-    for (unsigned n = 1;; ++n) {
-        std::string number = std::to_string(n);
-        std::string label = base + (n < 10 ? "0" : "") + number;
-        if (GetItem(label) == nullptr) {
-            return label;
+namespace {
+
+std::string Folded(const std::string& label) {
+    std::string folded = label;
+    for (char& c : folded) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
         }
     }
+    return folded;
+}
+
+} // namespace
+
+// Folded once, so that a long search over many cuelists stays cheap.
+std::unordered_set<std::string> CCueManager::TakenLabels() const {
+    std::unordered_set<std::string> taken;
+    for (const CCuelist* cuelist : m_cuelists) {
+        taken.insert(Folded(cuelist->GetLabel()));
+    }
+    for (const CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+        if (global != nullptr) {
+            taken.insert(Folded(global->GetLabel()));
+        }
+    }
+    return taken;
+}
+
+// Built without a fixed buffer: a long base cut short would never become
+// free and the search would not end. With k labels in use one of the numbers
+// 1 to k + 1 is free, so only those are marked.
+std::string CCueManager::CreateUniqueLabel(const std::string& base) const {
+    const auto number = [&base](unsigned n) { return base + (n < 10 ? "0" : "") + std::to_string(n); };
+    std::vector<const CCuelist*> all(m_cuelists.begin(), m_cuelists.end());
+    for (const CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+        if (global != nullptr) {
+            all.push_back(global);
+        }
+    }
+    std::vector<bool> used(all.size() + 2, false);
+    for (const CCuelist* cuelist : all) {
+        const std::string& label = cuelist->GetLabel();
+        if (label.size() <= base.size() || label.size() > base.size() + 10 ||
+            !tvar::EqualsIC(std::string_view(label).substr(0, base.size()), base)) {
+            continue;
+        }
+        const std::string digits = label.substr(base.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        const unsigned long n = std::stoul(digits);
+        if (n > 0 && n < used.size() && tvar::EqualsIC(label, number(static_cast<unsigned>(n)))) {
+            used[n] = true;
+        }
+    }
+    unsigned n = 1;
+    while (used[n]) {
+        ++n;
+    }
+    return number(n);
 }
 
 bool CCueManager::GetModified() const {
@@ -288,8 +349,9 @@ CCuelist* CCueManager::Add(const std::string& label, int position, bool quiet) {
     if (chosen.empty()) {
         chosen = CreateUniqueLabel();
     } else if (GetItem(chosen) != nullptr) {
+        const std::unordered_set<std::string> taken = TakenLabels();
         chosen = label + " - Copy";
-        for (unsigned n = 2; GetItem(chosen) != nullptr; ++n) {
+        for (unsigned n = 2; taken.count(Folded(chosen)) != 0; ++n) {
             chosen = label + " - Copy (" + std::to_string(n) + ")";
         }
     }
@@ -506,7 +568,126 @@ void CCueManager::DetermineOrder(TCueGeneratorOrder order, unsigned n, std::vect
 
 void CCueManager::RebuildGlobals() {}
 
-void CCueManager::Refresh(const CFixtureSub* /*sub*/) {}
+bool CCueManager::RebuildGlobalFog() {
+    return RebuildGlobal(glFog);
+}
+
+bool CCueManager::RebuildGlobalStrobe() {
+    return RebuildGlobal(glStrobe);
+}
+
+bool CCueManager::RebuildGlobalBlinder() {
+    return RebuildGlobal(glBlinder);
+}
+
+bool CCueManager::RebuildGlobal(TGlobal type) {
+    static const char* const c_labels[] = {"__global_fog__", "__global_strobe__", "__global_blinder__"};
+    static const char* const c_groups[] = {"fog", "strobe", "blinder"};
+    CCuelist*& global = type == glFog ? m_global_fog : type == glStrobe ? m_global_strobe : m_global_blinder;
+
+    std::vector<const CFixtureSub*> subs;
+    const CGroup* group = m_groups != nullptr ? m_groups->GetItem(c_groups[type]) : nullptr;
+    if (group != nullptr) {
+        for (unsigned i = 0; i < group->GetCount(); ++i) {
+            if (const CFixtureSub* sub = group->GetItem(i)->GetFixtureSub()) {
+                subs.push_back(sub);
+            }
+        }
+    } else if (type != glBlinder && m_fixtures != nullptr) {
+        for (unsigned i = 0; i < m_fixtures->GetCount(); ++i) {
+            const CFixture* fixture = m_fixtures->GetItem(i);
+            if (fixture == nullptr) {
+                continue;
+            }
+            const bool qualifies =
+                type == glFog ? fixture->SupportsAttribute(atFog) : fixture->GetPersonality().GetClass() == fcStrobe;
+            if (qualifies) {
+                subs.push_back(fixture);
+            }
+        }
+    }
+    if (subs.empty()) {
+        delete global;
+        global = nullptr;
+        return false;
+    }
+    bool created = false;
+    if (global == nullptr) {
+        global = new CCuelist(m_engine, this, m_fixtures, m_options, c_labels[type], TCmdRecepient::CueListGlobal);
+        created = true;
+    }
+    global->ClearTargets();
+    global->SetReleaseTime(CTime(type == glBlinder ? 0.1 : 0.0), true);
+    for (const CFixtureSub* sub : subs) {
+        global->AddTarget(sub, false);
+    }
+    global->ClearCues();
+    CCue* cue = global->AddCue(global->GetCountCue(), false, false);
+    cue->SetDelay(CTime(), true);
+    cue->SetFadeIn(CTime(), true);
+    cue->SetFadeOut(CTime(), true);
+
+    const CColour8 white(255, 255, 255, 255);
+    for (unsigned i = 0; i < cue->GetCount(); ++i) {
+        CCueStream* stream = cue->GetItem(i);
+        auto set = [stream](TAttribute attribute, const CArg& value) {
+            stream->Add(attribute, false)->SetArgument(value);
+        };
+        if (type == glFog) {
+            set(atFog, CArg(1.0f));
+            set(atDimmer, CArg(1.0f));
+            continue;
+        }
+        set(atDimmer, CArg(1.0f));
+        if (type == glStrobe) {
+            set(atStrobeLinear, CArg(1.0f));
+        } else {
+            const CCueTarget* target = global->GetItemTarget(i);
+            const CFixtureSub* sub = target != nullptr ? target->GetFixtureSub() : nullptr;
+            if (sub != nullptr && sub->SupportsAttribute(atColourRgb)) {
+                set(atColourRgb, CArg(white));
+            } else {
+                set(atColour1, CArg(white));
+                set(atColour2, CArg(white));
+                set(atColour3, CArg(white));
+            }
+        }
+        set(atShutter, CArg(false));
+        set(atGobo1, CArg(0u));
+        set(atGobo2, CArg(0u));
+        set(atGobo3, CArg(0u));
+        set(atIris, CArg(0.0f));
+    }
+    Notify(9);
+    return created;
+}
+
+void CCueManager::Refresh(const CFixtureSub* sub) {
+    for (CCuelist* cuelist : m_cuelists) {
+        cuelist->Refresh(sub, false);
+    }
+}
+
+void CCueManager::Release(const CPaletteChange* change) {
+    if (change == nullptr) {
+        return;
+    }
+    for (CCuelist* cuelist : m_cuelists) {
+        cuelist->Release(change);
+    }
+}
+
+void CCueManager::RefreshActionReferences() {
+    for (CCuelist* cuelist : m_cuelists) {
+        cuelist->RefreshActionReferences();
+    }
+}
+
+void CCueManager::ReleaseAll() {
+    for (CCuelist* cuelist : m_cuelists) {
+        cuelist->ReleasePre();
+    }
+}
 
 void CCueManager::Release(const CFixtureSub* sub) {
     for (CCuelist* cuelist : m_cuelists) {
@@ -519,11 +700,47 @@ void CCueManager::Release(const CFixtureSub* sub) {
     }
 }
 
-void CCueManager::SetHasRunThisCycle(bool /*has_run*/) {}
+void CCueManager::SetHasRunThisCycle(bool has_run) {
+    for (CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+        if (global != nullptr) {
+            global->SetHasRunThisCycle(has_run);
+        }
+    }
+    for (CCuelist* cuelist : m_cuelists) {
+        cuelist->SetHasRunThisCycle(has_run);
+    }
+}
 
-void CCueManager::Load(TiXmlNode* /*section*/) {}
+void CCueManager::Load(TiXmlNode* section) {
+    if (section == nullptr) {
+        return;
+    }
+    bool any = false;
+    for (TiXmlNode* child = section->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        Append(std::string(), true)->Load(child);
+        any = true;
+    }
+    if (any) {
+        Notify(3);
+    }
+    if (GetModified()) {
+        SetModified(false);
+    }
+}
 
-void CCueManager::Save(TiXmlElement* /*section*/) {}
+void CCueManager::Save(TiXmlElement* section) {
+    if (section == nullptr) {
+        return;
+    }
+    for (CCuelist* cuelist : m_cuelists) {
+        auto* element = new TiXmlElement("cuelist");
+        section->LinkEndChild(element);
+        cuelist->Save(element);
+    }
+    if (GetModified()) {
+        SetModified(false);
+    }
+}
 
 void CCueManager::Clear() {
     Notify(117);

@@ -6,6 +6,7 @@
 #include "engine/cue/OrvelContainer.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CEngine;
@@ -13,6 +14,7 @@ class CCuelist;
 class CFixtureManager;
 class CFixtureSub;
 class CGroupManager;
+class CPaletteChange;
 class CPersWheel;
 class COptions;
 class CSelectionCuelist;
@@ -70,9 +72,20 @@ public:
     void GenerateTestColourFixed(CCuelist* cuelist, CPersWheel* wheel);
     static void DetermineOrder(TCueGeneratorOrder order, unsigned n, std::vector<COrvelContainer>& steps);
 
+    // Each builds, rebuilds or deletes its global; true only when this call
+    // created it.
+    bool RebuildGlobalFog();
+    bool RebuildGlobalStrobe();
+    bool RebuildGlobalBlinder();
+    // Left without work: nothing rebuilds the globals on group changes.
     void RebuildGlobals();
     void Refresh(const CFixtureSub* sub);
+    // The globals after the regular cuelists.
     void Release(const CFixtureSub* sub);
+    void Release(const CPaletteChange* change);
+    void RefreshActionReferences();
+    void ReleaseAll();
+    // The globals first.
     void SetHasRunThisCycle(bool has_run);
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
@@ -80,10 +93,14 @@ public:
 
 private:
     void Process(const CCmdItem& item);
+    enum TGlobal { glFog, glStrobe, glBlinder };
+    bool RebuildGlobal(TGlobal type);
     // Always at the end.
     CCuelist* Append(const std::string& label, bool quiet);
     // base followed by 01, 02, ...: the first that no cuelist carries.
     std::string CreateUniqueLabel(const std::string& base) const;
+    // Every label in use, upper-cased.
+    std::unordered_set<std::string> TakenLabels() const;
     void MarkModified();
     // From the last to the first, each out of the list before it goes.
     void DeleteAll();

@@ -4,7 +4,13 @@
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/programmer/SelectionFixture.h"
 
+#include "base/Tvar.h"
+#include "engine/EngineTestEnvironment.h"
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
+
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -503,6 +509,317 @@ TEST_F(CueGenerator, ChaseTakesItsSettings) {
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->GetCountTarget(), n);
     EXPECT_EQ(none->GetCountCue(), 0u);
+}
+
+TEST_F(CueManagerTest, SavedCuelistsLoadBackInOrderUnmodified) {
+    CFixture* wash = AddWash(0, 1);
+    AddLabels({"Intro", "Verse", "Chorus"});
+    CCuelist* verse = Manager().GetItem(1u);
+    verse->AddTarget(wash, true);
+    verse->AddCue(0, false, true);
+    verse->AddCue(1, false, true);
+    const std::filesystem::path path = CEngineTestEnvironment::GetHome() / "cuelists.xml";
+    {
+        TiXmlDocument document;
+        auto* section = new TiXmlElement("cuelists");
+        document.LinkEndChild(section);
+        Manager().Save(section);
+        EXPECT_EQ(section->FirstAttribute(), nullptr);
+        EXPECT_FALSE(Manager().GetModified());
+        EXPECT_EQ(ManagerCodes(), (std::vector<unsigned>{4}));
+        ASSERT_TRUE(document.SaveFile(path.string().c_str()));
+    }
+    Manager().Clear();
+    Reports();
+    TiXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(path.string().c_str()));
+    Manager().Load(document.RootElement());
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Intro", "Verse", "Chorus"}));
+    EXPECT_EQ(Manager().GetItem(1u)->GetCountCue(), 2u);
+    EXPECT_EQ(Manager().GetItem(1u)->GetCountTarget(), 1u);
+    EXPECT_FALSE(Manager().GetModified());
+    EXPECT_EQ(ManagerCodes(), (std::vector<unsigned>{3, 4}));
+    // Saving again reports nothing: there is nothing to clear.
+    TiXmlElement again("cuelists");
+    Manager().Save(&again);
+    EXPECT_TRUE(ManagerCodes().empty());
+}
+
+TEST_F(CueManagerTest, EveryChildNodeYieldsACuelist) {
+    TiXmlDocument document;
+    document.Parse("<cuelists><!-- note --><cuelist label=\"A\"/><other label=\"B\"/>text</cuelists>");
+    ASSERT_FALSE(document.Error());
+    Manager().Load(document.RootElement());
+    EXPECT_EQ(Manager().GetCount(), 4u);
+    EXPECT_EQ(Manager().GetItem(1u)->GetLabel(), "A");
+    EXPECT_EQ(Manager().GetItem(2u)->GetLabel(), "B");
+
+    Manager().Clear();
+    Reports();
+    Manager().Load(nullptr);
+    EXPECT_TRUE(ManagerCodes().empty());
+    // Nothing read, but the cleared manager counts as saved now.
+    TiXmlElement empty("cuelists");
+    Manager().Load(&empty);
+    EXPECT_EQ(Manager().GetCount(), 0u);
+    EXPECT_EQ(ManagerCodes(), (std::vector<unsigned>{4}));
+    Manager().Save(nullptr);
+}
+
+TEST_F(CueManagerTest, LoadKeepsLabelsUniqueAndCopesWithBulk) {
+    std::string xml = "<cuelists>";
+    const std::string huge(10000, 'L');
+    xml += "<cuelist label=\"" + huge + "\"/><cuelist label=\"" + huge + "\"/>";
+    xml += "<cuelist label=\"Same\"/><cuelist label=\"SAME\"/>";
+    for (unsigned i = 0; i < 3000; ++i) {
+        xml += "<cuelist/>";
+    }
+    xml += "</cuelists>";
+    TiXmlDocument document;
+    document.Parse(xml.c_str());
+    ASSERT_FALSE(document.Error());
+    Manager().Load(document.RootElement());
+    ASSERT_EQ(Manager().GetCount(), 3004u);
+    std::vector<std::string> labels = Labels();
+    std::sort(labels.begin(), labels.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return std::toupper(x) < std::toupper(y); });
+    });
+    for (size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_FALSE(tvar::EqualsIC(labels[i - 1], labels[i])) << labels[i];
+    }
+    EXPECT_EQ(Manager().GetItem(0u)->GetLabel(), huge);
+    EXPECT_FALSE(Manager().GetModified());
+}
+
+TEST_F(CueManagerTest, RelaysReachTheirCuelists) {
+    CFixture* wash = AddWash(0, 1);
+    AddLabels({"A", "B"});
+    for (unsigned i = 0; i < 2; ++i) {
+        CCuelist* list = Manager().GetItem(i);
+        list->AddTarget(wash, true);
+        list->AddCue(0, false, true);
+        list->GoForward();
+        EXPECT_EQ(list->GetState(), psPlaying);
+    }
+    Manager().SetHasRunThisCycle(true);
+    EXPECT_TRUE(Manager().GetItem(0u)->GetHasRunThisCycle());
+    EXPECT_TRUE(Manager().GetItem(1u)->GetHasRunThisCycle());
+    Manager().SetHasRunThisCycle(false);
+    EXPECT_FALSE(Manager().GetItem(1u)->GetHasRunThisCycle());
+
+    CCmdItem release(TCmdRecepient::CueManager, TCmdCommand::ReleaseAll);
+    Manager().Receive(release);
+    for (unsigned i = 0; i < 2; ++i) {
+        EXPECT_NE(Manager().GetItem(i)->GetState(), psPlaying) << i;
+    }
+
+    Manager().Release(static_cast<const CFixtureSub*>(wash));
+    EXPECT_EQ(Manager().GetItem(0u)->GetItemTarget(0u)->GetFixtureSub(), nullptr);
+    EXPECT_EQ(Manager().GetItem(1u)->GetItemTarget(0u)->GetFixtureSub(), nullptr);
+    Manager().Refresh(nullptr);
+    EXPECT_EQ(Manager().GetItem(0u)->GetItemTarget(0u)->GetFixtureSub(), wash);
+    EXPECT_EQ(Manager().GetItem(1u)->GetItemTarget(0u)->GetFixtureSub(), wash);
+    Manager().Release(static_cast<const CPaletteChange*>(nullptr));
+    Manager().RefreshActionReferences();
+}
+
+TEST_F(CueManagerTest, ItemsForCuelistsGoByIndexAndOthersAreDropped) {
+    AddLabels({"A", "B"});
+    Manager().GetItem(1u)->AddCue(0, false, true);
+    struct Case {
+        TCmdRecepient recipient;
+        int index;
+        int answer;
+    } const cases[] = {
+        {TCmdRecepient::CueList, 0, 0},   {TCmdRecepient::CueList, 1, 1},        {TCmdRecepient::CueList, 2, -1},
+        {TCmdRecepient::CueList, -1, -1}, {TCmdRecepient::CueListGlobal, 0, -1}, {TCmdRecepient::CueListGlobal, 3, -1},
+        {TCmdRecepient::Fixture, 1, -1},
+    };
+    for (const Case& c : cases) {
+        CCmdItem item(c.recipient, TCmdCommand::GetCount);
+        item.SetIndex(c.index);
+        Manager().Receive(item);
+        const std::vector<CCmdItem> replies = Reports(c.recipient, TCmdCommand::GetCount);
+        if (c.answer < 0) {
+            EXPECT_TRUE(replies.empty()) << c.index;
+        } else {
+            ASSERT_EQ(replies.size(), 1u) << c.index;
+            EXPECT_EQ(replies[0].GetArgument1(), CArg(static_cast<unsigned>(c.answer)));
+        }
+    }
+}
+
+// Fog machines, strobes and lights with and without colour mixing.
+const char* const c_global_models = R"(
+    <model label="Fogger" class="Fog"><part attribute="Fog"><range function="Control" offset="0">0,255</range></part></model>
+    <model label="Flash" class="Strobe">
+        <part attribute="Dimmer"><range function="Control" offset="0">0,255</range></part>
+    </model>
+    <model label="Par" class="Led">
+        <part attribute="Dimmer"><range function="Control" offset="0">0,255</range></part>
+        <part attribute="Colour RGB">
+            <range function="Red" offset="1">0,255</range>
+            <range function="Green" offset="2">0,255</range>
+            <range function="Blue" offset="3">0,255</range>
+        </part>
+    </model>)";
+
+class GlobalCuelists : public CueManagerTest {
+protected:
+    void SetUp() override {
+        CueManagerTest::SetUp();
+        WriteFile(User() / "Globals.xml", Wrap("Globals", c_global_models));
+        m_globals = Library().Add("Globals", true, true);
+        m_globals->LoadBlocking();
+        Reports();
+    }
+    CFixture* Patch(const std::string& label) {
+        CPersModel* model = m_globals->GetItem(label);
+        EXPECT_NE(model, nullptr) << label;
+        return Fixtures().Add(CPersonality(m_globals, model, model->GetItem(0u)), std::string(), -1, true);
+    }
+    CGroup& Group(unsigned index, const std::string& label, const std::vector<const CFixture*>& members) {
+        CGroup& group = *m_engine->GetGroupManager()->GetItem(index);
+        group.SetLabel(label);
+        for (const CFixture* fixture : members) {
+            group.Add(fixture->GetLabel(), -1, true);
+        }
+        Reports();
+        return group;
+    }
+    static std::vector<std::pair<TAttribute, CArg>> Changes(const CCuelist* list, unsigned target) {
+        std::vector<std::pair<TAttribute, CArg>> changes;
+        const CCueStream* stream = list->GetItemCue(0)->GetItem(target);
+        for (unsigned i = 0; i < stream->GetCount(); ++i) {
+            changes.emplace_back(stream->GetItem(i)->GetAttribute(), stream->GetItem(i)->GetArgument());
+        }
+        return changes;
+    }
+
+    CPersManufacturer* m_globals = nullptr;
+};
+
+TEST_F(GlobalCuelists, FogFromAGroupIgnoringCaseElseFromThePatch) {
+    CFixture* a = Patch("Fogger");
+    Patch("Par");
+    CFixture* b = Patch("Fogger");
+    EXPECT_TRUE(Manager().RebuildGlobalFog());
+    EXPECT_EQ(ManagerCodes(), (std::vector<unsigned>{9}));
+    CCuelist* fog = Manager().GetItemGlobal(0);
+    ASSERT_NE(fog, nullptr);
+    EXPECT_EQ(fog->GetLabel(), "__global_fog__");
+    EXPECT_EQ(fog->GetRecipient(), TCmdRecepient::CueListGlobal);
+    ASSERT_EQ(fog->GetCountTarget(), 2u);
+    EXPECT_EQ(fog->GetItemTarget(1u)->GetFixtureSub(), b);
+    ASSERT_EQ(fog->GetCountCue(), 1u);
+    EXPECT_EQ(Changes(fog, 0), (std::vector<std::pair<TAttribute, CArg>>{{atFog, CArg(1.0f)}, {atDimmer, CArg(1.0f)}}));
+    EXPECT_EQ(fog->GetReleaseTime().CastToDouble(), 0.0);
+    EXPECT_EQ(Manager().IndexOfGlobal(fog), 0);
+    EXPECT_EQ(fog->GetIndex(), 0);
+    EXPECT_EQ(Manager().GetItem("__GLOBAL_FOG__"), fog);
+    EXPECT_EQ(Manager().GetCount(), 0u);
+    // A regular cuelist cannot take the label while the global exists.
+    EXPECT_EQ(Manager().Add("__global_fog__", -1, true)->GetLabel(), "__global_fog__ - Copy");
+
+    // Rebuilding keeps the object; the group named in capitals wins.
+    Group(0, "FOG", {b});
+    EXPECT_FALSE(Manager().RebuildGlobalFog());
+    EXPECT_EQ(Manager().GetItemGlobal(0), fog);
+    ASSERT_EQ(fog->GetCountTarget(), 1u);
+    EXPECT_EQ(fog->GetItemTarget(0u)->GetFixtureSub(), b);
+    EXPECT_EQ(fog->GetCountCue(), 1u);
+
+    // An empty group deletes the global, whatever is patched, and says nothing.
+    m_engine->GetGroupManager()->GetItem(0u)->Clear();
+    Reports();
+    EXPECT_FALSE(Manager().RebuildGlobalFog());
+    EXPECT_EQ(Manager().GetItemGlobal(0), nullptr);
+    EXPECT_TRUE(ManagerCodes().empty());
+    EXPECT_EQ(Manager().GetItem("__global_fog__"), nullptr);
+    EXPECT_EQ(Manager().Add("__global_fog__", -1, true)->GetLabel(), "__global_fog__");
+    (void)a;
+}
+
+TEST_F(GlobalCuelists, StrobesFallBackToTheirClass) {
+    Patch("Par");
+    CFixture* s1 = Patch("Flash");
+    Patch("Flash");
+    Patch("Flash");
+    EXPECT_TRUE(Manager().RebuildGlobalStrobe());
+    CCuelist* strobe = Manager().GetItemGlobal(1);
+    ASSERT_NE(strobe, nullptr);
+    EXPECT_EQ(strobe->GetLabel(), "__global_strobe__");
+    ASSERT_EQ(strobe->GetCountTarget(), 3u);
+    EXPECT_EQ(strobe->GetItemTarget(0u)->GetFixtureSub(), s1);
+    ASSERT_EQ(strobe->GetCountCue(), 1u);
+    const std::vector<std::pair<TAttribute, CArg>> expected{
+        {atDimmer, CArg(1.0f)}, {atStrobeLinear, CArg(1.0f)}, {atShutter, CArg(false)}, {atGobo1, CArg(0u)},
+        {atGobo2, CArg(0u)},    {atGobo3, CArg(0u)},          {atIris, CArg(0.0f)}};
+    for (unsigned t = 0; t < 3; ++t) {
+        EXPECT_EQ(Changes(strobe, t), expected) << t;
+    }
+    EXPECT_EQ(Manager().IndexOfGlobal(strobe), 1);
+    // Nothing qualifies any more: the global goes.
+    Fixtures().Clear();
+    Reports();
+    EXPECT_FALSE(Manager().RebuildGlobalStrobe());
+    EXPECT_EQ(Manager().GetItemGlobal(1), nullptr);
+}
+
+TEST_F(GlobalCuelists, BlinderNeedsItsGroupAndChoosesColoursPerTarget) {
+    CFixture* par = Patch("Par");
+    CFixture* flash = Patch("Flash");
+    EXPECT_FALSE(Manager().RebuildGlobalBlinder());
+    EXPECT_EQ(Manager().GetItemGlobal(2), nullptr);
+    EXPECT_TRUE(ManagerCodes().empty());
+
+    Group(3, "Blinder", {par, flash});
+    EXPECT_TRUE(Manager().RebuildGlobalBlinder());
+    CCuelist* blinder = Manager().GetItemGlobal(2);
+    ASSERT_NE(blinder, nullptr);
+    EXPECT_NEAR(blinder->GetReleaseTime().CastToDouble(), 0.1, 1e-9);
+    const CArg white(CColour8(255, 255, 255, 255));
+    const std::vector<std::pair<TAttribute, CArg>> tail{
+        {atShutter, CArg(false)}, {atGobo1, CArg(0u)}, {atGobo2, CArg(0u)}, {atGobo3, CArg(0u)}, {atIris, CArg(0.0f)}};
+    std::vector<std::pair<TAttribute, CArg>> rgb{{atDimmer, CArg(1.0f)}, {atColourRgb, white}};
+    rgb.insert(rgb.end(), tail.begin(), tail.end());
+    std::vector<std::pair<TAttribute, CArg>> fixed{
+        {atDimmer, CArg(1.0f)}, {atColour1, white}, {atColour2, white}, {atColour3, white}};
+    fixed.insert(fixed.end(), tail.begin(), tail.end());
+    EXPECT_EQ(Changes(blinder, 0), rgb);
+    EXPECT_EQ(Changes(blinder, 1), fixed);
+    EXPECT_EQ(Manager().IndexOfGlobal(blinder), 2);
+    EXPECT_FALSE(Manager().RebuildGlobalBlinder());
+    EXPECT_EQ(ManagerCodes(), (std::vector<unsigned>{9, 9}));
+}
+
+TEST_F(GlobalCuelists, GlobalsTakeTheirItemsAndTheRunFlagFirst) {
+    Patch("Fogger");
+    ASSERT_TRUE(Manager().RebuildGlobalFog());
+    AddLabels({"A"});
+    CCmdItem item(TCmdRecepient::CueListGlobal, TCmdCommand::GetCount);
+    item.SetIndex(0);
+    Manager().Receive(item);
+    const std::vector<CCmdItem> replies = Reports(TCmdRecepient::CueListGlobal, TCmdCommand::GetCount);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].GetArgument1(), CArg(1u));
+
+    Manager().SetHasRunThisCycle(true);
+    EXPECT_TRUE(Manager().GetItemGlobal(0)->GetHasRunThisCycle());
+    // Globals are neither counted, saved nor asked for the modified flag.
+    Manager().SetModified(false);
+    EXPECT_FALSE(Manager().GetModified());
+    TiXmlElement section("cuelists");
+    Manager().Save(&section);
+    unsigned children = 0;
+    for (const TiXmlNode* child = section.FirstChild(); child != nullptr; child = child->NextSibling()) {
+        ++children;
+    }
+    EXPECT_EQ(children, 1u);
+    // The engine's hook leaves the globals as they are.
+    Manager().RebuildGlobals();
+    EXPECT_NE(Manager().GetItemGlobal(0), nullptr);
 }
 
 } // namespace
