@@ -258,6 +258,11 @@ TEST_F(CueManagerCommands, AddClearAndRemove) {
         Command(TCmdCommand::Remove, -1, c.argument);
         EXPECT_EQ(Labels(), c.expected) << c.argument.GetType();
     }
+    // Stored at the end whatever the index says, with its first cue.
+    Command(TCmdCommand::AddAndStore, 0, CArg("two"));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Two", "two - Copy"}));
+    EXPECT_EQ(Manager().GetItem(1u)->GetCountCue(), 1u);
+    EXPECT_EQ(Selection().GetItem(0), Manager().GetItem(1u));
     const std::vector<unsigned> codes = Codes(Command(TCmdCommand::Clear, -1, CArg()), TCmdRecepient::CueManager);
     EXPECT_EQ(codes.front(), 117u);
     EXPECT_EQ(Manager().GetCount(), 0u);
@@ -626,19 +631,31 @@ TEST_F(CueManagerTest, RelaysReachTheirCuelists) {
 
 TEST_F(CueManagerTest, ItemsForCuelistsGoByIndexAndOthersAreDropped) {
     AddLabels({"A", "B"});
-    Manager().GetItem(1u)->AddCue(0, false, true);
+    CCuelist* b = Manager().GetItem(1u);
+    b->AddTarget("Spot 1", true);
+    b->AddTarget("Spot 2", true);
+    b->AddCue(0, false, true);
+    // A cuelist answers its count of cues, a cue its count of streams.
     struct Case {
         TCmdRecepient recipient;
         int index;
+        int indexSub;
         int answer;
     } const cases[] = {
-        {TCmdRecepient::CueList, 0, 0},   {TCmdRecepient::CueList, 1, 1},        {TCmdRecepient::CueList, 2, -1},
-        {TCmdRecepient::CueList, -1, -1}, {TCmdRecepient::CueListGlobal, 0, -1}, {TCmdRecepient::CueListGlobal, 3, -1},
-        {TCmdRecepient::Fixture, 1, -1},
+        {TCmdRecepient::CueList, 0, -1, 0},
+        {TCmdRecepient::CueList, 1, -1, 1},
+        {TCmdRecepient::Cue, 1, 0, 2},
+        {TCmdRecepient::CueList, 2, -1, -1},
+        {TCmdRecepient::CueList, -1, -1, -1},
+        {TCmdRecepient::Cue, -5, 0, -1},
+        {TCmdRecepient::CueListGlobal, 0, -1, -1},
+        {TCmdRecepient::CueGlobal, 3, 0, -1},
+        {TCmdRecepient::Fixture, 1, -1, -1},
     };
     for (const Case& c : cases) {
         CCmdItem item(c.recipient, TCmdCommand::GetCount);
         item.SetIndex(c.index);
+        item.SetIndexSub(c.indexSub);
         Manager().Receive(item);
         const std::vector<CCmdItem> replies = Reports(c.recipient, TCmdCommand::GetCount);
         if (c.answer < 0) {
@@ -648,6 +665,10 @@ TEST_F(CueManagerTest, ItemsForCuelistsGoByIndexAndOthersAreDropped) {
             EXPECT_EQ(replies[0].GetArgument1(), CArg(static_cast<unsigned>(c.answer)));
         }
     }
+    // The count of globals is not answered.
+    CCmdItem globals(TCmdRecepient::CueManager, TCmdCommand::GetCountGlobal);
+    Manager().Receive(globals);
+    EXPECT_TRUE(Reports().empty());
 }
 
 // Fog machines, strobes and lights with and without colour mixing.
@@ -711,6 +732,7 @@ TEST_F(GlobalCuelists, FogFromAGroupIgnoringCaseElseFromThePatch) {
     EXPECT_EQ(fog->GetLabel(), "__global_fog__");
     EXPECT_EQ(fog->GetRecipient(), TCmdRecepient::CueListGlobal);
     ASSERT_EQ(fog->GetCountTarget(), 2u);
+    EXPECT_EQ(fog->GetItemTarget(0u)->GetFixtureSub(), a);
     EXPECT_EQ(fog->GetItemTarget(1u)->GetFixtureSub(), b);
     ASSERT_EQ(fog->GetCountCue(), 1u);
     EXPECT_EQ(Changes(fog, 0), (std::vector<std::pair<TAttribute, CArg>>{{atFog, CArg(1.0f)}, {atDimmer, CArg(1.0f)}}));
@@ -738,7 +760,6 @@ TEST_F(GlobalCuelists, FogFromAGroupIgnoringCaseElseFromThePatch) {
     EXPECT_TRUE(ManagerCodes().empty());
     EXPECT_EQ(Manager().GetItem("__global_fog__"), nullptr);
     EXPECT_EQ(Manager().Add("__global_fog__", -1, true)->GetLabel(), "__global_fog__");
-    (void)a;
 }
 
 TEST_F(GlobalCuelists, StrobesFallBackToTheirClass) {
@@ -801,9 +822,20 @@ TEST_F(GlobalCuelists, GlobalsTakeTheirItemsAndTheRunFlagFirst) {
     CCmdItem item(TCmdRecepient::CueListGlobal, TCmdCommand::GetCount);
     item.SetIndex(0);
     Manager().Receive(item);
-    const std::vector<CCmdItem> replies = Reports(TCmdRecepient::CueListGlobal, TCmdCommand::GetCount);
+    std::vector<CCmdItem> replies = Reports(TCmdRecepient::CueListGlobal, TCmdCommand::GetCount);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].GetArgument1(), CArg(1u));
+    CCmdItem cue(TCmdRecepient::CueGlobal, TCmdCommand::GetCount);
+    cue.SetIndex(0);
+    cue.SetIndexSub(0);
+    Manager().Receive(cue);
+    replies = Reports(TCmdRecepient::CueGlobal, TCmdCommand::GetCount);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].GetArgument1(), CArg(1u));
+    // Another slot is empty.
+    item.SetIndex(1);
+    Manager().Receive(item);
+    EXPECT_TRUE(Reports(TCmdRecepient::CueListGlobal, TCmdCommand::GetCount).empty());
 
     Manager().SetHasRunThisCycle(true);
     EXPECT_TRUE(Manager().GetItemGlobal(0)->GetHasRunThisCycle());
