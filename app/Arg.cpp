@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -334,27 +335,47 @@ CArg& CArg::operator=(const CArg& other) {
     return *this;
 }
 
-// Images can be megabytes: only the members the type uses are copied.
+CArg::CArg(CArg&& other) noexcept {
+    MoveFrom(other);
+}
+
+CArg& CArg::operator=(CArg&& other) noexcept {
+    if (this != &other) {
+        MoveFrom(other);
+    }
+    return *this;
+}
+
+void CArg::MoveFrom(CArg& other) noexcept {
+    AssignFrom(std::move(other));
+}
+
 void CArg::CopyFrom(const CArg& other) {
+    AssignFrom(other);
+}
+
+// Images can be megabytes: only the members the type uses are taken over;
+// from an rvalue the texts are moved.
+template <class A> void CArg::AssignFrom(A&& other) {
     m_type = other.m_type;
     switch (m_type) {
     case arString:
-        m_text = other.m_text;
+        m_text = std::forward<A>(other).m_text;
         return;
     case arAction:
     case arActionlist:
         m_action = other.m_action;
         m_actionlist = other.m_actionlist;
-        m_text = other.m_text;
+        m_text = std::forward<A>(other).m_text;
         return;
     case arPath:
-        m_path = other.m_path;
+        m_path = std::forward<A>(other).m_path;
         return;
     case arImage:
         m_image = other.m_image;
         return;
     case arUnsigned:
-        m_text = other.m_text;
+        m_text = std::forward<A>(other).m_text;
         break;
     default:
         break;

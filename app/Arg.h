@@ -132,6 +132,9 @@ public:
     // value keeps its other members unseen.
     CArg(const CArg& other);
     CArg& operator=(const CArg& other);
+    // Command items travel through queues by value: moving spares the text.
+    CArg(CArg&& other) noexcept;
+    CArg& operator=(CArg&& other) noexcept;
     ~CArg() = default;
 
     // Set the type and the value; every other member keeps what it held. A
@@ -319,6 +322,8 @@ private:
     bool SameValue(TValueKind kind, const CArg& other) const;
     bool ValueEquals(const CArg& other) const;
     void CopyFrom(const CArg& other);
+    void MoveFrom(CArg& other) noexcept;
+    template <class A> void AssignFrom(A&& other);
 
     TArgumentType m_type = arUnknown;
     float m_number = 0.0f;
