@@ -23,6 +23,7 @@
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -430,9 +431,25 @@ CProgrammerStream* CProgrammer::GetItem(const CFixtureSub* sub) const {
 }
 
 int CProgrammer::IndexOf(const CProgrammerStream* stream) const {
-    // New streams are asked for most: they are at the end.
-    for (size_t i = m_streams.size(); i-- > 0;) {
+    if (stream == nullptr || m_streams.empty()) {
+        return -1;
+    }
+    // Every report of a stream asks for its position: the hint makes that
+    // constant while the list does not change, and removals only move
+    // streams towards the front.
+    size_t i = std::min(stream->m_index_hint, m_streams.size() - 1);
+    for (;; --i) {
         if (m_streams[i] == stream) {
+            stream->m_index_hint = i;
+            return static_cast<int>(i);
+        }
+        if (i == 0) {
+            break;
+        }
+    }
+    for (i = std::min(stream->m_index_hint, m_streams.size() - 1) + 1; i < m_streams.size(); ++i) {
+        if (m_streams[i] == stream) {
+            stream->m_index_hint = i;
             return static_cast<int>(i);
         }
     }
@@ -446,6 +463,7 @@ int CProgrammer::IndexOf(const CFixtureSub* sub) const {
 
 CProgrammerStream* CProgrammer::Add(CFixtureSub* sub) {
     auto* stream = new CProgrammerStream(this, m_fixtures, sub, m_blind);
+    stream->m_index_hint = m_streams.size();
     m_streams.push_back(stream);
     m_by_sub.emplace(sub, stream);
     UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));

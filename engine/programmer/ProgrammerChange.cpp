@@ -1,6 +1,7 @@
 #include "engine/programmer/ProgrammerChange.h"
 
 #include "engine/fixture/FixtureSub.h"
+#include "engine/fixture/PipeList.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/ProgrammerStream.h"
 
@@ -18,12 +19,24 @@ CProgrammerChange::~CProgrammerChange() {
 }
 
 void CProgrammerChange::SendPipe() {
-    if (m_blind || m_stream == nullptr) {
+    CFixtureSub* sub = m_stream != nullptr && !m_blind ? m_stream->GetFixtureSub() : nullptr;
+    CPipeList* pipe = sub != nullptr ? sub->GetPipe(m_attribute) : nullptr;
+    if (pipe == nullptr) {
         return;
     }
-    if (CFixtureSub* sub = m_stream->GetFixtureSub()) {
-        sub->SendPipeProgrammer(this, m_attribute, GetArgument());
+    // The engine cycle walks every change: an own value that the list still
+    // holds costs no copy and leaves the list clean. A palette value may
+    // have changed without a word and is always sent.
+    if (m_palette != nullptr) {
+        pipe->AddProgrammer(this, m_palette->GetArgument());
+        m_sent = nullptr;
+        return;
     }
+    if (pipe == m_sent && pipe->GetHasProgrammer()) {
+        return;
+    }
+    pipe->AddProgrammer(this, m_argument);
+    m_sent = pipe;
 }
 
 void CProgrammerChange::OnClock() {
@@ -35,6 +48,7 @@ void CProgrammerChange::SetBlind(bool blind) {
         return;
     }
     m_blind = blind;
+    m_sent = nullptr;
     if (blind && m_stream != nullptr) {
         if (CFixtureSub* sub = m_stream->GetFixtureSub()) {
             sub->ClearPipe(this, atParked);
@@ -85,6 +99,7 @@ void CProgrammerChange::SetArgument(const CArg& value) {
     ReleasePalette();
     if (value != m_argument) {
         m_argument = value;
+        m_sent = nullptr;
         ReportValue();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/cue/BaseChange.h"
 
 class CPaletteChange;
+class CPipeList;
 class CProgrammerStream;
 
 // One attribute the operator set by hand: a value of its own or a live link
@@ -46,4 +47,8 @@ private:
     CProgrammerStream* m_stream;
     const CPaletteChange* m_palette = nullptr;
     bool m_blind;
+    // The list that holds the own value as sent; a value that has not
+    // changed since is not sent again while the list still has it. Only
+    // compared, never dereferenced.
+    const CPipeList* m_sent = nullptr;
 };

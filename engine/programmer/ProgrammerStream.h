@@ -61,6 +61,8 @@ public:
     void Notify(unsigned code);
 
 private:
+    friend class CProgrammer;
+
     void Reply(const CCmdItem& item, const CArg& answer);
     void ReportCount();
 
@@ -70,4 +72,7 @@ private:
     CFixtureSub* m_fixture_sub;
     bool m_delete_me = false;
     bool m_blind;
+    // Where the programmer last found the stream; removals before it only
+    // move it towards the front.
+    mutable size_t m_index_hint = 0;
 };

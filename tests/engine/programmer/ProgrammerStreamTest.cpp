@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,6 +95,22 @@ TEST_F(ProgrammerStreamTest, DestroyedChangesLeaveThePipesAndReport) {
         }
     }
     EXPECT_EQ(order, (std::vector<TCmdRecepient>{TCmdRecepient::ProgrammerStream, TCmdRecepient::ProgrammerChange}));
+}
+
+TEST_F(ProgrammerStreamTest, ALostEntryReturnsWithTheNextClock) {
+    CProgrammerChange* change = Programmer().GetOrAdd(m_wash)->Add(atDimmer, CArg(0.6f));
+    Programmer().OnClock(0.025f);
+    EXPECT_NEAR(Channel(0, 1), 153u, 1);
+    // Taken out behind the programmer's back, and the lists built anew.
+    m_wash->ClearPipe(change, atDimmer);
+    Programmer().OnClock(0.025f);
+    EXPECT_TRUE(HasProgrammer(atDimmer));
+    m_wash->Unload();
+    m_wash->Load();
+    ASSERT_FALSE(HasProgrammer(atDimmer));
+    Programmer().OnClock(0.025f);
+    EXPECT_TRUE(HasProgrammer(atDimmer));
+    EXPECT_NEAR(Channel(0, 1), 153u, 1);
 }
 
 TEST_F(ProgrammerStreamTest, ValuesReportOnlyWhenTheyChange) {
@@ -242,6 +259,38 @@ TEST_F(ProgrammerStreamTest, AStreamWithoutASubHoldsValuesOnly) {
     EXPECT_EQ(Channel(0, 1), 255u);
     stream->SetFixtureSub(nullptr);
     EXPECT_FALSE(HasProgrammer(atDimmer));
+}
+
+TEST_F(ProgrammerStreamTest, PalettesAreFilledInPlace) {
+    CPalette* palette = Palettes().GetItem(6);
+    palette->Add("A", -1, true);
+    palette->Add("B", 0, true);
+    palette->Add("C", 99, true);
+    palette->Add("D", 1, true);
+    std::vector<std::string> labels;
+    for (unsigned i = 0; i < palette->GetCount(); ++i) {
+        labels.push_back(palette->GetItem(i)->GetLabel());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"A", "D", "B", "C"}));
+    EXPECT_TRUE(palette->GetModified());
+    EXPECT_TRUE(Codes(Reports(), TCmdRecepient::Palette).empty()) << "quiet";
+    palette->Add("E", 2, false);
+    EXPECT_EQ(Codes(Reports(), TCmdRecepient::Palette), std::vector<unsigned>{3});
+
+    CPaletteStream* stream = palette->GetItem(0u);
+    CPaletteChange* gobo = stream->Add(atGobo2, false);
+    EXPECT_EQ(stream->Add(atGobo2, false), gobo);
+    EXPECT_EQ(stream->GetCount(), 1u);
+    EXPECT_EQ(Codes(Reports(), TCmdRecepient::PaletteStream), std::vector<unsigned>{3});
+    gobo->SetArgument(CArg(2u));
+    EXPECT_EQ(gobo->GetArgument().GetType(), arString) << "a gobo value is its name";
+    gobo->SetArgument(gobo->GetArgument());
+    const std::vector<CCmdItem> items = Reports(TCmdRecepient::PaletteChange, TCmdCommand::Notify);
+    ASSERT_EQ(items.size(), 1u) << "the same value again reports nothing";
+    EXPECT_EQ(items[0].GetArgument1(), CArg(56u));
+    EXPECT_EQ(items[0].GetIndex(), 6);
+    EXPECT_EQ(items[0].GetIndexSub(), 0);
+    EXPECT_EQ(items[0].GetIndexSubSub(), 0);
 }
 
 } // namespace
