@@ -82,6 +82,8 @@ CProgrammerChange* CProgrammerStream::Add(TAttribute attribute, const CArg& valu
     if (change == nullptr) {
         change = new CProgrammerChange(this, attribute, m_blind);
         m_changes.push_back(change);
+        // A value set after the last one went keeps the stream alive.
+        m_delete_me = false;
         ReportCount();
     }
     change->SetArgument(value);
@@ -96,6 +98,8 @@ CProgrammerChange* CProgrammerStream::Add(const CPaletteChange* palette) {
     if (change == nullptr) {
         change = new CProgrammerChange(this, palette->GetAttribute(), m_blind);
         m_changes.push_back(change);
+        // A value set after the last one went keeps the stream alive.
+        m_delete_me = false;
         ReportCount();
     }
     change->SetPalette(palette);

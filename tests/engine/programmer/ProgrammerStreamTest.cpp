@@ -243,6 +243,15 @@ TEST_F(ProgrammerStreamTest, StreamAndChangeCommands) {
     EXPECT_EQ(Programmer().GetCount(), 1u) << "the stream waits for the next clock";
     Programmer().OnClock(0.025f);
     EXPECT_EQ(Programmer().GetCount(), 0u);
+
+    // A value set before that clock keeps the stream.
+    stream = Programmer().GetOrAdd(m_wash);
+    stream->Add(atZoom, CArg(0.3f));
+    stream->Remove(atZoom);
+    Programmer().SetAttribute(m_wash, atDimmer, CArg(0.5f));
+    EXPECT_FALSE(stream->GetDeleteMe());
+    Programmer().OnClock(0.025f);
+    EXPECT_EQ(Programmer().GetItem(m_wash), stream);
 }
 
 TEST_F(ProgrammerStreamTest, AStreamWithoutASubHoldsValuesOnly) {
