@@ -465,7 +465,7 @@ CProgrammerStream* CProgrammer::Add(CFixtureSub* sub) {
     auto* stream = new CProgrammerStream(this, m_fixtures, sub, m_blind);
     stream->m_index_hint = m_streams.size();
     m_streams.push_back(stream);
-    m_by_sub.emplace(sub, stream);
+    Map(stream);
     UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     return stream;
 }
@@ -478,31 +478,50 @@ CProgrammerStream* CProgrammer::GetOrAdd(CFixtureSub* sub) {
 void CProgrammer::DestroyAt(size_t index) {
     CProgrammerStream* stream = m_streams[index];
     m_streams.erase(m_streams.begin() + static_cast<std::ptrdiff_t>(index));
-    OnStreamMoved(stream, stream->GetFixtureSub());
+    Unmap(stream, stream->GetFixtureSub());
     delete stream;
 }
 
-void CProgrammer::OnStreamMoved(CProgrammerStream* stream, const CFixtureSub* old) {
-    // The map keeps the first stream of each sub in list order; the stream
-    // may be out of the list already.
-    const auto found = m_by_sub.find(old);
-    if (found != m_by_sub.end() && found->second == stream) {
-        m_by_sub.erase(found);
-        for (CProgrammerStream* other : m_streams) {
-            if (other != stream && other->GetFixtureSub() == old) {
-                m_by_sub.emplace(old, other);
-                break;
-            }
-        }
-    }
-    const int index = IndexOf(stream);
-    if (index < 0) {
+// The map keeps the first stream of each sub in list order; further streams
+// of a sub, which only a direct Add makes, are counted as shadowed.
+void CProgrammer::Map(CProgrammerStream* stream) {
+    const auto [at, added] = m_by_sub.emplace(stream->GetFixtureSub(), stream);
+    if (added) {
         return;
     }
-    const auto [at, added] = m_by_sub.emplace(stream->GetFixtureSub(), stream);
-    if (!added && IndexOf(at->second) > index) {
+    ++m_shadowed;
+    if (IndexOf(at->second) > IndexOf(stream)) {
         at->second = stream;
     }
+}
+
+void CProgrammer::Unmap(const CProgrammerStream* stream, const CFixtureSub* sub) {
+    const auto found = m_by_sub.find(sub);
+    if (found == m_by_sub.end() || found->second != stream) {
+        if (m_shadowed > 0) {
+            --m_shadowed;
+        }
+        return;
+    }
+    m_by_sub.erase(found);
+    if (m_shadowed == 0) {
+        return;
+    }
+    for (CProgrammerStream* other : m_streams) {
+        if (other != stream && other->GetFixtureSub() == sub) {
+            m_by_sub.emplace(sub, other);
+            --m_shadowed;
+            return;
+        }
+    }
+}
+
+void CProgrammer::OnStreamMoved(CProgrammerStream* stream, const CFixtureSub* old) {
+    if (IndexOf(stream) < 0) {
+        return;
+    }
+    Unmap(stream, old);
+    Map(stream);
 }
 
 void CProgrammer::Remove(CProgrammerStream* stream) {

@@ -125,6 +125,8 @@ private:
     // the cell does not exist and `fall_back` is set; null otherwise.
     CFixtureSub* FindSub(int fixture, int cell, bool fall_back) const;
     void AddValue(CFixtureSub* sub, TAttribute attribute, const CArg& value);
+    void Map(CProgrammerStream* stream);
+    void Unmap(const CProgrammerStream* stream, const CFixtureSub* sub);
 
     CEngine* m_engine;
     CFixtureManager* m_fixtures;
@@ -136,6 +138,7 @@ private:
     // The first stream of each sub, kept in step with the list so that
     // setting values on a large selection does not search it per sub.
     std::unordered_map<const CFixtureSub*, CProgrammerStream*> m_by_sub;
+    unsigned m_shadowed = 0;
     bool m_blind = false;
     std::set<TAttribute> m_pages[ppNone + 1];
     CDashboardProgrammer* m_dashboard = nullptr;

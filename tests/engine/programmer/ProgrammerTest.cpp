@@ -302,4 +302,25 @@ TEST_F(ProgrammerCore, ReleasingAndReportsToTheDashboard) {
     EXPECT_TRUE(Programmer().Empty());
 }
 
+TEST_F(ProgrammerCore, LookupsFindTheFirstStreamOfASub) {
+    // Only a direct Add makes a second stream of one sub.
+    CProgrammerStream* first = Programmer().Add(m_wash);
+    CProgrammerStream* other = Programmer().Add(m_dim);
+    CProgrammerStream* second = Programmer().Add(m_wash);
+    EXPECT_EQ(Programmer().GetItem(m_wash), first);
+    EXPECT_EQ(Programmer().IndexOf(m_wash), 0);
+    Programmer().Remove(first);
+    EXPECT_EQ(Programmer().GetItem(m_wash), second);
+    EXPECT_EQ(Programmer().IndexOf(second), 1);
+    // Moving the dimmer's stream onto the wash puts it first for the wash.
+    other->SetFixtureSub(m_wash);
+    EXPECT_EQ(Programmer().GetItem(m_wash), other);
+    EXPECT_EQ(Programmer().GetItem(m_dim), nullptr);
+    Programmer().Remove(other);
+    EXPECT_EQ(Programmer().GetItem(m_wash), second);
+    Programmer().Release(m_wash);
+    EXPECT_EQ(Programmer().GetItem(m_wash), nullptr);
+    EXPECT_TRUE(Programmer().Empty());
+}
+
 } // namespace
