@@ -431,7 +431,7 @@ CProgrammerStream* CProgrammer::GetItem(const CFixtureSub* sub) const {
 }
 
 int CProgrammer::IndexOf(const CProgrammerStream* stream) const {
-    if (stream == nullptr || m_streams.empty()) {
+    if (stream == nullptr || !stream->m_held || m_streams.empty()) {
         return -1;
     }
     // Every report of a stream asks for its position: the hint makes that
@@ -478,6 +478,7 @@ CProgrammerStream* CProgrammer::GetOrAdd(CFixtureSub* sub) {
 void CProgrammer::DestroyAt(size_t index) {
     CProgrammerStream* stream = m_streams[index];
     m_streams.erase(m_streams.begin() + static_cast<std::ptrdiff_t>(index));
+    stream->m_held = false;
     Unmap(stream, stream->GetFixtureSub());
     delete stream;
 }
@@ -790,13 +791,15 @@ void CProgrammer::Reset() {
     Clear();
 }
 
+// Both walk the list from the end, so that removals leave the positions of
+// the streams still to visit as they are.
 void CProgrammer::ClearSelection() {
     if (m_selection == nullptr) {
         return;
     }
-    for (const CFixtureSub* sub : m_selection->GetList()) {
-        if (CProgrammerStream* stream = GetItem(sub)) {
-            Remove(stream);
+    for (size_t i = m_streams.size(); i-- > 0;) {
+        if (i < m_streams.size() && m_selection->IsSelected(m_streams[i]->GetFixtureSub())) {
+            Remove(m_streams[i]);
         }
     }
 }
@@ -805,9 +808,12 @@ void CProgrammer::Clear(TAttribute attribute) {
     if (m_selection == nullptr) {
         return;
     }
-    for (const CFixtureSub* sub : m_selection->GetList()) {
-        CProgrammerStream* stream = GetItem(sub);
-        if (stream == nullptr) {
+    for (size_t i = m_streams.size(); i-- > 0;) {
+        if (i >= m_streams.size()) {
+            continue;
+        }
+        CProgrammerStream* stream = m_streams[i];
+        if (!m_selection->IsSelected(stream->GetFixtureSub())) {
             continue;
         }
         stream->Remove(attribute);

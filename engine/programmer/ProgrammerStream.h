@@ -75,4 +75,6 @@ private:
     // Where the programmer last found the stream; removals before it only
     // move it towards the front.
     mutable size_t m_index_hint = 0;
+    // Cleared once the programmer took the stream out of its list.
+    bool m_held = true;
 };
