@@ -1,19 +1,30 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/Attribute.h"
+#include "engine/cue/BaseCuelistManager.h"
+#include "engine/cue/OrvelContainer.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 class CEngine;
 class CCuelist;
 class CFixtureManager;
 class CFixtureSub;
 class CGroupManager;
+class CPaletteChange;
+class CPersWheel;
 class COptions;
+class CSelectionCuelist;
 class CSelectionFixture;
 class TiXmlElement;
 class TiXmlNode;
 
-// The cuelists.
-class CCueManager : public CEnginePart {
+// Owns every cuelist of the show: the regular ones in an ordered list whose
+// positions address them, and beside it the fog, strobe and blinder globals.
+class CCueManager : public CEnginePart, public CBaseCuelistManager {
 public:
     CCueManager(CEngine* engine, CFixtureManager* fixtures, CGroupManager* groups, CSelectionFixture* selection,
                 COptions* options);
@@ -24,17 +35,84 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void ClearManagers();
+
+    unsigned GetCount() const { return static_cast<unsigned>(m_cuelists.size()); }
     CCuelist* GetItem(unsigned index) const;
-    CCuelist* GetItemGlobal(unsigned index) const;
+    // Ignoring case; the regular cuelists in order, then the globals.
+    CCuelist* GetItem(const std::string& label) const;
+    // 0 fog, 1 strobe, 2 blinder.
+    CCuelist* GetItemGlobal(unsigned type) const;
     // -1 when absent.
     int IndexOf(const CCuelist* cuelist) const;
     int IndexOfGlobal(const CCuelist* cuelist) const;
+    std::string CreateUniqueLabel() const;
+    bool GetModified() const;
+
+    // An empty label gets a numbered one, a taken label a copy label. The
+    // cuelist goes to a position between 1 and the count, else to the end.
+    CCuelist* Add(const std::string& label, int position, bool quiet);
+    // Appended, with a first cue that takes the programmer's content.
+    CCuelist* AddAndStore(const std::string& label);
+    void Remove(const CCuelist* cuelist);
+    void Remove(const std::string& label);
+    // A long move stops at the end of the list; steps beyond 511 either way
+    // do nothing.
+    void Move(const CCuelist* cuelist, int steps);
+    void SetModified(bool modified);
+    void Notify(unsigned code, int index = -1);
+
+    // Appends a cuelist that steps through the capabilities of the first
+    // selected main fixture's personality on every selected main fixture.
+    void GenerateTest();
+    // Appends a chase over the selected fixture subs, as the settings say.
+    void GenerateChase();
+    void GenerateTestLevel(CCuelist* cuelist, TAttribute attribute);
+    void GenerateTestColourCmy(CCuelist* cuelist);
+    void GenerateTestColourRgb(CCuelist* cuelist);
+    void GenerateTestColourFixed(CCuelist* cuelist, CPersWheel* wheel);
+    static void DetermineOrder(TCueGeneratorOrder order, unsigned n, std::vector<COrvelContainer>& steps);
+
+    // Each builds, rebuilds or deletes its global; true only when this call
+    // created it.
+    bool RebuildGlobalFog();
+    bool RebuildGlobalStrobe();
+    bool RebuildGlobalBlinder();
+    // Left without work: nothing rebuilds the globals on group changes.
     void RebuildGlobals();
     void Refresh(const CFixtureSub* sub);
+    // The globals after the regular cuelists.
     void Release(const CFixtureSub* sub);
+    void Release(const CPaletteChange* change);
+    void RefreshActionReferences();
+    void ReleaseAll();
+    // The globals first.
     void SetHasRunThisCycle(bool has_run);
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
     void Clear();
-    bool GetModified() const;
+
+private:
+    void Process(const CCmdItem& item);
+    enum TGlobal { glFog, glStrobe, glBlinder };
+    bool RebuildGlobal(TGlobal type);
+    // Always at the end.
+    CCuelist* Append(const std::string& label, bool quiet);
+    // base followed by 01, 02, ...: the first that no cuelist carries.
+    std::string CreateUniqueLabel(const std::string& base) const;
+    // Every label in use, upper-cased.
+    std::unordered_set<std::string> TakenLabels() const;
+    void MarkModified();
+    // From the last to the first, each out of the list before it goes.
+    void DeleteAll();
+    CEngine* m_engine;
+    std::vector<CCuelist*> m_cuelists;
+    CCuelist* m_global_fog = nullptr;
+    CCuelist* m_global_strobe = nullptr;
+    CCuelist* m_global_blinder = nullptr;
+    CFixtureManager* m_fixtures = nullptr;
+    CGroupManager* m_groups = nullptr;
+    CSelectionFixture* m_selection_fixture = nullptr;
+    CSelectionCuelist* m_selection_cuelist = nullptr;
+    COptions* m_options;
+    bool m_modified = false;
 };

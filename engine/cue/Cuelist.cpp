@@ -1,28 +1,63 @@
 #include "engine/cue/Cuelist.h"
 
 #include "app/App.h"
+#include "base/AttributeDefault.h"
 #include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
+#include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
+#include "engine/cue/SelectionCue.h"
 #include "engine/fixture/FixtureSub.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+
+namespace {
+
+// Commands of the cuelist that have no name in the command table.
+constexpr TCmdCommand c_renumber = static_cast<TCmdCommand>(231);
+constexpr TCmdCommand c_get_repeat = static_cast<TCmdCommand>(594);
+constexpr TCmdCommand c_set_repeat = static_cast<TCmdCommand>(595);
+constexpr TCmdCommand c_get_precedence = static_cast<TCmdCommand>(596);
+constexpr TCmdCommand c_set_precedence = static_cast<TCmdCommand>(597);
+
+// The defaults of a target without a fixture sub.
+constexpr TFixtureClass c_unknown_class = static_cast<TFixtureClass>(18);
+
+bool IsTrue(const char* text) {
+    return text != nullptr && std::string(text) == "true";
+}
+
+const char* BoolText(bool value) {
+    return value ? "true" : "false";
+}
+
+} // namespace
 
 CCuelist::CCuelist(CEngine* engine, CCueManager* manager, CFixtureManager* fixtures, COptions* options,
                    const std::string& label, TCmdRecepient recipient)
     : CEnginePart(manager, recipient), CBaseCuelist(label), m_engine(engine), m_manager(manager), m_fixtures(fixtures),
       m_options(options) {
+    if (m_engine != nullptr) {
+        m_selection = m_engine->GetSelectionCue();
+    }
     if (m_options != nullptr) {
         m_release_time = m_options->GetRelease();
     }
 }
 
 CCuelist::~CCuelist() {
+    Notify(6);
     m_active.clear();
+    m_pending_start = nullptr;
     for (auto it = m_cues.rbegin(); it != m_cues.rend(); ++it) {
         delete *it;
     }
@@ -31,9 +66,16 @@ CCuelist::~CCuelist() {
         delete *it;
     }
     m_targets.clear();
+    delete m_release_cue;
+    m_release_cue = nullptr;
+    if (m_engine != nullptr) {
+        m_engine->RemoveFromSystem(this);
+    }
 }
 
-void CCuelist::Receive(const CCmdItem& /*item*/) {}
+TCmdRecepient CCuelist::GetCueRecipient() const {
+    return GetRecipient() == TCmdRecepient::CueList ? TCmdRecepient::Cue : TCmdRecepient::CueGlobal;
+}
 
 int CCuelist::GetIndex() const {
     if (m_manager == nullptr) {
@@ -78,17 +120,41 @@ int CCuelist::IndexOf(const CCueTarget* target) const {
     return found == m_targets.end() ? -1 : static_cast<int>(found - m_targets.begin());
 }
 
+TAttribute CCuelist::GetItemAttribute(unsigned index) const {
+    return index < m_attributes.size() ? m_attributes[index] : atParked;
+}
+
 bool CCuelist::Contains(TAttribute attribute) const {
     return std::find(m_attributes.begin(), m_attributes.end(), attribute) != m_attributes.end();
 }
 
 bool CCuelist::Contains(TAttribute attribute, unsigned target) const {
+    const auto bit = static_cast<unsigned>(attribute);
+    if (bit >= 64) {
+        return std::any_of(m_cues.begin(), m_cues.end(),
+                           [&](const CCue* cue) { return cue->Contains(attribute, target); });
+    }
+    if (!m_target_attributes_known) {
+        RebuildTargetAttributes();
+    }
+    return target < m_target_attributes.size() && ((m_target_attributes[target] >> bit) & 1u) != 0;
+}
+
+void CCuelist::RebuildTargetAttributes() const {
+    m_target_attributes.assign(m_targets.size(), 0);
     for (const CCue* cue : m_cues) {
-        if (cue->Contains(attribute, target)) {
-            return true;
+        const unsigned count = std::min<unsigned>(cue->GetCount(), GetCountTarget());
+        for (unsigned i = 0; i < count; ++i) {
+            const CCueStream* stream = cue->GetItem(i);
+            for (unsigned c = 0; c < stream->GetCount(); ++c) {
+                const auto bit = static_cast<unsigned>(stream->GetItem(c)->GetAttribute());
+                if (bit < 64) {
+                    m_target_attributes[i] |= uint64_t{1} << bit;
+                }
+            }
         }
     }
-    return false;
+    m_target_attributes_known = true;
 }
 
 void CCuelist::RefreshAttributes() {
@@ -102,6 +168,7 @@ void CCuelist::RefreshAttributes() {
         }
     }
     m_level_attribute_known = false;
+    m_target_attributes_known = false;
 }
 
 TAttribute CCuelist::GetLevelAttribute() {
@@ -119,9 +186,27 @@ TAttribute CCuelist::GetLevelAttribute() {
     return m_level_attribute;
 }
 
+CTime CCuelist::GetDuration() const {
+    CTime total;
+    for (const CCue* cue : m_cues) {
+        total += cue->GetDuration();
+    }
+    return total;
+}
+
 CCue* CCuelist::GetItemActive(unsigned index) const {
     return index < m_active.size() ? m_active[index] : nullptr;
 }
+
+CCue* CCuelist::GetCurrentCue() const {
+    return m_cue_index >= 0 ? GetItemCue(static_cast<unsigned>(m_cue_index)) : nullptr;
+}
+
+bool CCuelist::IsActive(const CCue* cue) const {
+    return std::find(m_active.begin(), m_active.end(), cue) != m_active.end();
+}
+
+// Settings
 
 void CCuelist::MarkModified() {
     if (!GetModified()) {
@@ -130,10 +215,34 @@ void CCuelist::MarkModified() {
     }
 }
 
+void CCuelist::SetLabel(const std::string& label) {
+    if (label != m_label) {
+        m_label = label;
+        MarkModified();
+        Notify(1100);
+    }
+}
+
 void CCuelist::SetChase(bool chase) {
     if (chase != m_chase) {
         m_chase = chase;
         Notify(109);
+        MarkModified();
+    }
+}
+
+void CCuelist::SetRepeat(TClRepeat repeat) {
+    if (repeat != m_repeat) {
+        m_repeat = repeat;
+        Notify(291);
+        MarkModified();
+    }
+}
+
+void CCuelist::SetPrecedence(TPrecedence precedence) {
+    if (precedence != m_precedence) {
+        m_precedence = precedence;
+        Notify(83);
         MarkModified();
     }
 }
@@ -146,12 +255,31 @@ void CCuelist::SetAttack(float attack) {
     }
 }
 
-void CCuelist::SetPrecedence(TPrecedence precedence) {
-    if (precedence != m_precedence) {
-        m_precedence = precedence;
-        Notify(83);
-        MarkModified();
+void CCuelist::SetReleaseTime(const CTime& time, bool quiet) {
+    const CTime release = time < CTime() ? CTime() : time;
+    if (release == m_release_time) {
+        return;
     }
+    m_release_time = release;
+    if (quiet) {
+        return;
+    }
+    MarkModified();
+    Notify(196);
+    if (m_options != nullptr) {
+        m_options->SetRelease(release);
+    }
+}
+
+void CCuelist::SetTempoDivider(TTempoDivider divider) {
+    if (divider == m_tempo_divider) {
+        return;
+    }
+    m_chase_duration = m_chase_duration / static_cast<float>(GetTempoDividerValue(m_tempo_divider)) *
+                       static_cast<float>(GetTempoDividerValue(divider));
+    m_tempo_divider = divider;
+    RefreshCueTimings();
+    Notify(116);
 }
 
 void CCuelist::SetBeatDuration(float step) {
@@ -177,12 +305,7 @@ bool CCuelist::GetModified() const {
     if (m_modified) {
         return true;
     }
-    for (const CCue* cue : m_cues) {
-        if (cue->GetModified()) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(m_cues.begin(), m_cues.end(), [](const CCue* cue) { return cue->GetModified(); });
 }
 
 void CCuelist::SetModified(bool modified) {
@@ -198,10 +321,10 @@ void CCuelist::SetModified(bool modified) {
     Notify(4);
 }
 
+// Cues
+
 CCue* CCuelist::AddCue(unsigned position, bool merge, bool quiet) {
-    const TCmdRecepient recipient =
-        GetRecipient() == TCmdRecepient::CueList ? TCmdRecepient::Cue : TCmdRecepient::CueGlobal;
-    CCue* cue = new CCue(this, GetCountTarget(), recipient, m_engine);
+    CCue* cue = new CCue(this, GetCountTarget(), GetCueRecipient(), m_engine);
     if (position < m_cues.size()) {
         m_cues.insert(m_cues.begin() + position, cue);
         if (position > 0) {
@@ -223,6 +346,7 @@ CCue* CCuelist::AddCue(unsigned position, bool merge, bool quiet) {
         m_cues.push_back(cue);
         cue->SetNumber(number);
     }
+    m_target_attributes_known = false;
     if (!quiet) {
         Notify(3);
         MarkModified();
@@ -233,11 +357,124 @@ CCue* CCuelist::AddCue(unsigned position, bool merge, bool quiet) {
     return cue;
 }
 
+CCue* CCuelist::Append() {
+    return AddCue(std::numeric_limits<unsigned>::max(), true, false);
+}
+
+CCue* CCuelist::Insert() {
+    // -1 reads as past the end: the new cue is appended.
+    return AddCue(static_cast<unsigned>(m_cue_index), true, false);
+}
+
+void CCuelist::Merge(int position) {
+    const int chosen = position >= 0 ? position : std::max(m_cue_index, 0);
+    CCue* cue = GetItemCue(static_cast<unsigned>(chosen));
+    if (cue != nullptr) {
+        cue->Merge();
+    }
+}
+
+void CCuelist::Replace(int position) {
+    const int chosen = position >= 0 ? position : std::max(m_cue_index, 0);
+    CCue* cue = GetItemCue(static_cast<unsigned>(chosen));
+    if (cue == nullptr) {
+        return;
+    }
+    cue->Clear(false);
+    cue->Merge();
+    CleanUpTargets();
+}
+
+void CCuelist::Knockout() {
+    CCue* cue = GetCurrentCue();
+    if (cue != nullptr) {
+        cue->Knockout();
+    }
+}
+
+void CCuelist::Remove(CCue* cue) {
+    const auto found = std::find(m_cues.begin(), m_cues.end(), cue);
+    if (cue == nullptr || found == m_cues.end()) {
+        return;
+    }
+    ReleasePost();
+    // Run may have been asked to remove it from inside a cue's action.
+    m_active.erase(std::remove(m_active.begin(), m_active.end(), cue), m_active.end());
+    if (m_pending_start == cue) {
+        m_pending_start = nullptr;
+    }
+    m_cues.erase(found);
+    delete cue;
+    RefreshAttributes();
+    Notify(3);
+    MarkModified();
+}
+
+void CCuelist::ClearCues() {
+    if (m_cues.empty()) {
+        return;
+    }
+    if (m_state != psStopped) {
+        ReleasePost();
+    }
+    m_active.clear();
+    m_pending_start = nullptr;
+    for (auto it = m_cues.rbegin(); it != m_cues.rend(); ++it) {
+        delete *it;
+    }
+    m_cues.clear();
+    RefreshAttributes();
+    Notify(3);
+    // A cleared list must be saved as such, or it comes back after a restart.
+    MarkModified();
+}
+
+void CCuelist::SortCues() {
+    std::sort(m_cues.begin(), m_cues.end(), SortOnCueNumber);
+    m_target_attributes_known = false;
+    Notify(3);
+}
+
+void CCuelist::RefreshActionReferences() {
+    for (CCue* cue : m_cues) {
+        cue->RefreshActionReferences();
+    }
+}
+
+void CCuelist::Release(const CPaletteChange* change) {
+    if (change == nullptr) {
+        return;
+    }
+    for (CCue* cue : m_cues) {
+        cue->Release(change);
+    }
+}
+
+void CCuelist::Renumber(const CCueNumber& first) {
+    if (m_selection == nullptr) {
+        return;
+    }
+    CCueNumber number = first;
+    for (CCue* cue : m_selection->GetCues()) {
+        // Numbers given to another list's cues would leave that list unsorted.
+        if (cue == nullptr || cue->GetCuelist() != this) {
+            continue;
+        }
+        cue->SetNumber(number);
+        number = number.GetMinor() != 0 ? CCueNumber(number.GetMajor(), static_cast<uint16_t>(number.GetMinor() + 1))
+                                        : CCueNumber(static_cast<uint16_t>(number.GetMajor() + 1), 0);
+    }
+    SortCues();
+}
+
+// Targets
+
 CCueTarget* CCuelist::AddTarget(const std::string& label, bool quiet) {
     const TCmdRecepient recipient =
         GetRecipient() == TCmdRecepient::CueList ? TCmdRecepient::CueTarget : TCmdRecepient::CueTargetGlobal;
     CCueTarget* target = new CCueTarget(this, label, recipient, m_fixtures);
     m_targets.push_back(target);
+    m_target_attributes_known = false;
     target->Refresh(false);
     if (!quiet) {
         Notify(29);
@@ -253,12 +490,572 @@ CCueTarget* CCuelist::AddTarget(const CFixtureSub* sub, bool quiet) {
     return sub == nullptr ? nullptr : AddTarget(sub->GetLabel(), quiet);
 }
 
+void CCuelist::RemoveTargetAt(size_t position) {
+    CCueTarget* target = m_targets[position];
+    m_targets.erase(m_targets.begin() + static_cast<std::ptrdiff_t>(position));
+    delete target;
+    for (CCue* cue : m_cues) {
+        cue->Remove(static_cast<unsigned>(position));
+    }
+    if (m_release_cue != nullptr) {
+        m_release_cue->Remove(static_cast<unsigned>(position));
+    }
+    RefreshAttributes();
+}
+
+void CCuelist::Remove(CCueTarget* target) {
+    const int position = IndexOf(target);
+    if (target == nullptr || position < 0) {
+        return;
+    }
+    RemoveTargetAt(static_cast<size_t>(position));
+    Notify(29);
+    MarkModified();
+}
+
+void CCuelist::ClearTargets() {
+    if (m_targets.empty()) {
+        return;
+    }
+    for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
+        delete *it;
+    }
+    m_targets.clear();
+    for (CCue* cue : m_cues) {
+        cue->Clear(false);
+        // Clearing empties the streams but keeps them; a target added later
+        // would find another target's stream at its index.
+        while (cue->GetCount() > 0) {
+            cue->Remove(cue->GetCount() - 1);
+        }
+    }
+    // The release cue holds a stream per target too; it has none to run now.
+    delete m_release_cue;
+    m_release_cue = nullptr;
+    m_active.erase(
+        std::remove_if(m_active.begin(), m_active.end(), [this](const CCue* cue) { return IndexOf(cue) < 0; }),
+        m_active.end());
+    RefreshAttributes();
+    Notify(29);
+}
+
+void CCuelist::CleanUpTargets() {
+    for (size_t p = m_targets.size(); p-- > 0;) {
+        const bool used = std::any_of(m_cues.begin(), m_cues.end(), [p](const CCue* cue) {
+            const CCueStream* stream = cue->GetItem(static_cast<unsigned>(p));
+            return stream != nullptr && stream->GetCount() > 0;
+        });
+        if (!used) {
+            Remove(m_targets[p]);
+        }
+    }
+}
+
+void CCuelist::RemoveDuplicateTargets() {
+    std::vector<std::string> labels;
+    for (size_t p = m_targets.size(); p-- > 0;) {
+        const std::string& label = m_targets[p]->GetLabel();
+        if (std::find(labels.begin(), labels.end(), label) != labels.end()) {
+            RemoveTargetAt(p);
+        } else {
+            labels.push_back(label);
+        }
+    }
+}
+
+void CCuelist::Refresh(const CFixtureSub* sub, bool quiet) {
+    for (CCueTarget* target : m_targets) {
+        if (sub == nullptr || target->GetFixtureSub() == nullptr || target->GetFixtureSub() == sub) {
+            target->Refresh(quiet);
+        }
+    }
+    RemoveDuplicateTargets();
+}
+
 void CCuelist::Release(const CFixtureSub* sub) {
     for (CCueTarget* target : m_targets) {
         if (target->GetFixtureSub() == sub) {
             target->Release();
         }
     }
+}
+
+// Playbacks
+
+void CCuelist::Add(TPlaybackType type) {
+    m_playback_types.push_back(type);
+}
+
+void CCuelist::Remove(TPlaybackType type) {
+    const auto found = std::find(m_playback_types.begin(), m_playback_types.end(), type);
+    if (found != m_playback_types.end()) {
+        m_playback_types.erase(found);
+    }
+    if (m_playback_types.empty()) {
+        ReleasePost();
+    }
+}
+
+// Show file
+
+void CCuelist::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("label", m_label);
+    element->SetAttribute("loop", BoolText(m_repeat == rpLoop));
+    element->SetAttribute("bounce", BoolText(m_repeat == rpBounce));
+    element->SetAttribute("random", BoolText(m_repeat == rpRandom));
+    element->SetAttribute("repeat", RepeatToString(m_repeat));
+    element->SetAttribute("precedence", PrecedenceToString(m_precedence));
+    element->SetAttribute("chase", BoolText(m_chase));
+    element->SetAttribute("release_time", m_release_time.GetString());
+    auto* targets = new TiXmlElement("targets");
+    element->LinkEndChild(targets);
+    for (const CCueTarget* target : m_targets) {
+        auto* child = new TiXmlElement("target");
+        targets->LinkEndChild(child);
+        target->Save(child);
+    }
+    auto* cues = new TiXmlElement("cues");
+    element->LinkEndChild(cues);
+    for (CCue* cue : m_cues) {
+        auto* child = new TiXmlElement("cue");
+        cues->LinkEndChild(child);
+        cue->Save(child);
+    }
+}
+
+std::string CCuelist::FreeLabel(const std::string& label) const {
+    if (m_manager == nullptr) {
+        return std::string();
+    }
+    const auto taken = [this](const std::string& text) {
+        for (unsigned i = 0; const CCuelist* other = m_manager->GetItem(i); ++i) {
+            if (tvar::EqualsIC(other->GetLabel(), text)) {
+                return true;
+            }
+        }
+        for (unsigned i = 0; const CCuelist* other = m_manager->GetItemGlobal(i); ++i) {
+            if (tvar::EqualsIC(other->GetLabel(), text)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    char buffer[512];
+    if (label.empty()) {
+        for (int i = 1;; ++i) {
+            std::snprintf(buffer, sizeof buffer, "%s%02i", label.c_str(), i);
+            if (!taken(buffer)) {
+                return buffer;
+            }
+        }
+    }
+    if (!taken(label)) {
+        return label;
+    }
+    std::string candidate = label + " - Copy";
+    for (int i = 2; taken(candidate); ++i) {
+        candidate = label + " - Copy (" + std::to_string(i) + ")";
+    }
+    return candidate;
+}
+
+void CCuelist::Load(TiXmlNode* node) {
+    if (node == nullptr) {
+        return;
+    }
+    if (const TiXmlElement* element = node->ToElement()) {
+        const char* label = element->Attribute("label");
+        if (label != nullptr && m_label != label) {
+            m_label = FreeLabel(label);
+        }
+        const char* loop_text = element->Attribute("loop");
+        const bool loop = loop_text == nullptr || IsTrue(loop_text);
+        const bool bounce = IsTrue(element->Attribute("bounce"));
+        const bool random = IsTrue(element->Attribute("random"));
+        if (const char* chase = element->Attribute("chase")) {
+            m_chase = IsTrue(chase);
+        }
+        if (const char* release = element->Attribute("release_time")) {
+            m_release_time.Load(release);
+        }
+        const char* repeat = element->Attribute("repeat");
+        if (repeat != nullptr) {
+            m_repeat = StringToRepeat(repeat);
+        }
+        if (const char* precedence = element->Attribute("precedence")) {
+            m_precedence = StringToPrecedence(precedence);
+        }
+        if (repeat == nullptr) {
+            m_repeat = loop ? rpLoop : bounce ? rpBounce : random ? rpRandom : rpOff;
+        }
+    } else {
+        m_repeat = rpLoop;
+    }
+    for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        if (child->ToElement() == nullptr) {
+            continue;
+        }
+        const std::string name = child->Value();
+        if (name == "targets") {
+            LoadTargets(child);
+        } else if (name == "cues") {
+            LoadCues(child);
+        }
+    }
+    Notify(0);
+}
+
+void CCuelist::LoadTargets(TiXmlNode* node) {
+    if (node == nullptr) {
+        return;
+    }
+    for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        // A comment or text would become a target without a label and shift
+        // the streams of every cue off their targets.
+        if (child->ToElement() == nullptr) {
+            continue;
+        }
+        AddTarget(std::string(), true)->Load(child);
+    }
+    RemoveDuplicateTargets();
+    for (CCueTarget* target : m_targets) {
+        target->Refresh(true);
+    }
+    RemoveDuplicateTargets();
+}
+
+void CCuelist::LoadCues(TiXmlNode* node) {
+    if (node == nullptr) {
+        return;
+    }
+    CCueNumber next(1, 0);
+    for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        if (child->ToElement() == nullptr) {
+            continue;
+        }
+        CCue* cue = AddCue(GetCountCue(), false, true);
+        cue->Load(child);
+        if (cue->GetNumber().GetMajor() == 0) {
+            cue->SetNumber(next);
+        }
+        next = CCueNumber(static_cast<uint16_t>(cue->GetNumber().GetMajor() + 1), 0);
+    }
+    SortCues();
+}
+
+// Commands
+
+void CCuelist::SendReply(const CCmdItem& item, const CArg& answer) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    reply.SetArgument1(answer);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+void CCuelist::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::CueList:
+    case TCmdRecepient::CueListGlobal:
+        Process(item);
+        return;
+    case TCmdRecepient::Cue:
+    case TCmdRecepient::CueStream:
+    case TCmdRecepient::CueChange:
+    case TCmdRecepient::CueGlobal:
+    case TCmdRecepient::CueStreamGlobal:
+    case TCmdRecepient::CueChangeGlobal:
+    case TCmdRecepient::CueAction:
+    case TCmdRecepient::CueActionTask: {
+        const int index = item.GetIndexSub();
+        CCue* cue = index >= 0 ? GetItemCue(static_cast<unsigned>(index)) : nullptr;
+        if (cue != nullptr) {
+            cue->Receive(item);
+        }
+        return;
+    }
+    case TCmdRecepient::CueTarget:
+    case TCmdRecepient::CueTargetGlobal: {
+        const int index = item.GetIndexSub();
+        CCueTarget* target = index >= 0 ? GetItemTarget(static_cast<unsigned>(index)) : nullptr;
+        if (target != nullptr) {
+            target->Receive(item);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CCuelist::Process(const CCmdItem& item) {
+    const CArg& argument = item.GetArgument1();
+    const TCmdCommand command = item.GetCommand();
+    switch (command) {
+    case TCmdCommand::GetCount:
+        SendReply(item, CArg(GetCountCue()));
+        return;
+    case TCmdCommand::Clear:
+        ClearCues();
+        return;
+    case TCmdCommand::GetLabel:
+        SendReply(item, CArg(m_label));
+        return;
+    case TCmdCommand::SetLabel:
+        SetLabel(argument.GetString());
+        return;
+    case TCmdCommand::Add:
+        AddCue(static_cast<unsigned>(item.GetIndexSub()), static_cast<bool>(argument), false);
+        return;
+    case TCmdCommand::Remove:
+        Remove(GetItemCue(argument.GetUnsigned()));
+        return;
+    case TCmdCommand::ccGetReleaseTime:
+        SendReply(item, CArg(m_release_time));
+        return;
+    case TCmdCommand::ccSetReleaseTime:
+        SetReleaseTime(argument.GetTime(), false);
+        return;
+    case TCmdCommand::GetState:
+        SendReply(item, CArg(m_state));
+        return;
+    case TCmdCommand::GetCountTarget:
+        SendReply(item, CArg(GetCountTarget()));
+        return;
+    case TCmdCommand::ClearTarget:
+        ClearTargets();
+        return;
+    case TCmdCommand::AddTarget:
+        if (GetItemTarget(argument.GetString()) == nullptr) {
+            AddTarget(argument.GetString(), false);
+        }
+        return;
+    case TCmdCommand::RemoveTarget:
+        Remove(argument.GetType() == arString ? GetItemTarget(argument.GetString())
+                                              : GetItemTarget(argument.GetUnsigned()));
+        return;
+    case TCmdCommand::ccJump:
+        if (argument.GetType() == arString) {
+            Jump(CCueNumber(argument.GetString()), false);
+        } else {
+            Jump(argument.GetUnsigned(), false);
+        }
+        return;
+    case TCmdCommand::ccGetIndex:
+        SendReply(item, CArg(static_cast<unsigned>(m_cue_index)));
+        return;
+    case TCmdCommand::ccGetChase:
+        SendReply(item, CArg(m_chase));
+        return;
+    case TCmdCommand::ccSetChase:
+        SetChase(static_cast<bool>(argument));
+        return;
+    case TCmdCommand::ccGetTempoDivider:
+        SendReply(item, CArg(m_tempo_divider));
+        return;
+    default:
+        break;
+    }
+    if (command == c_renumber) {
+        Renumber(static_cast<CCueNumber>(argument));
+    } else if (command == c_get_repeat) {
+        SendReply(item, CArg(static_cast<unsigned>(m_repeat)));
+    } else if (command == c_set_repeat) {
+        SetRepeat(static_cast<TClRepeat>(argument.GetUnsigned()));
+    } else if (command == c_get_precedence) {
+        SendReply(item, CArg(static_cast<unsigned>(m_precedence)));
+    } else if (command == c_set_precedence) {
+        SetPrecedence(static_cast<TPrecedence>(argument.GetUnsigned()));
+    }
+}
+
+void CCuelist::Notify(unsigned code) {
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetIndex(GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+// Run
+
+TTempoDivider FloatToDivider(float speed) {
+    const double wide = speed;
+    if (speed > 0.5f) {
+        if (wide > 0.9) {
+            return td8_1;
+        }
+        if (speed > 0.75f) {
+            return td4_1;
+        }
+        return wide > 0.6 ? td2_1 : td1_1;
+    }
+    if (wide < 0.1) {
+        return td1_8;
+    }
+    if (speed < 0.25f) {
+        return td1_4;
+    }
+    return wide < 0.4 ? td1_2 : td1_1;
+}
+
+double CCuelist::ApplySpeed(double time, double speed) {
+    const auto narrow = static_cast<float>(speed);
+    double result = time;
+    if (narrow > 0.5f) {
+        result = time * ((speed - 0.5) * 2.0 * 9.0 + 1.0);
+    } else if (narrow < 0.5f) {
+        result = time * 2.0 * speed;
+    }
+    return std::max(result, 0.001);
+}
+
+void CCuelist::Run(double delta, float speed, bool tempoBreak, float level, float fxRate) {
+    if (m_has_run) {
+        return;
+    }
+    m_has_run = true;
+    SetTempoDivider(FloatToDivider(speed));
+    switch (m_state) {
+    case psPlaying:
+        // A chase holds its step while the tempo breaks.
+        if (!(tempoBreak && m_chase)) {
+            RunActiveCues(m_chase ? delta : ApplySpeed(delta, speed), level);
+        }
+        break;
+    case psReleasing:
+        RunActiveCues(m_chase ? delta : ApplySpeed(delta, speed), level);
+        break;
+    default:
+        break;
+    }
+    DoOutputTargets(level, fxRate);
+    if (m_pending_start != nullptr) {
+        m_pending_start->AcquireStartValue();
+        m_pending_start = nullptr;
+    }
+}
+
+void CCuelist::RunActiveCues(double delta, float level) {
+    // Newest first; cues that start meanwhile wait for the next cycle, and a
+    // stop or release that empties the list ends the step.
+    for (size_t i = m_active.size(); i-- > 0;) {
+        if (i >= m_active.size()) {
+            break;
+        }
+        CCue* cue = m_active[i];
+        cue->Run(delta, level);
+        const TCueState state = cue->GetState();
+        if (state == csStarted) {
+            if (m_state == psReleasing) {
+                continue;
+            }
+            CCue* next = DetermineNextCue(cue);
+            if (next != nullptr && !IsActive(next) && next->GetCondition() == ccWait && !m_chase) {
+                m_active.push_back(next);
+            }
+        } else if (state == csFinished) {
+            m_active.erase(m_active.begin() + static_cast<std::ptrdiff_t>(i));
+            cue->Reset();
+            CCue* next = DetermineNextCue(cue);
+            if (next == nullptr) {
+                if (m_release_cue != nullptr) {
+                    ReleasePost();
+                } else {
+                    ReleasePre();
+                }
+            } else if (IsActive(next)) {
+                // Started with it by the Wait condition.
+            } else if ((next->GetCondition() == ccWait || next->GetCondition() == ccFollow || m_chase) &&
+                       !m_went_back) {
+                m_active.push_back(next);
+                m_pending_start = next;
+                SetCueIndex(IndexOf(next));
+            } else if (m_active.empty()) {
+                SetState(psPaused);
+                m_went_back = false;
+            }
+        }
+    }
+}
+
+CCue* CCuelist::DetermineNextCue(const CCue* cue) {
+    if (m_state == psReleasing || cue == nullptr) {
+        return nullptr;
+    }
+    const auto count = static_cast<unsigned>(m_cues.size());
+    const unsigned link = cue->GetLink().GetMajor();
+    if (link >= 1 && link <= count) {
+        return m_cues[link - 1];
+    }
+    const int found = IndexOf(cue);
+    if (found < 0) {
+        return nullptr;
+    }
+    const auto position = static_cast<unsigned>(found);
+    switch (m_repeat) {
+    case rpLoop:
+        return position + 1 < count ? m_cues[position + 1] : m_cues.front();
+    case rpOff:
+    case rpUnknown:
+        return position + 1 < count ? m_cues[position + 1] : nullptr;
+    case rpRandom: {
+        // A single cue has no other position to draw.
+        if (count == 1) {
+            return m_cues.front();
+        }
+        unsigned drawn = position;
+        while (drawn == position) {
+            drawn = static_cast<unsigned>(std::rand()) % count;
+        }
+        return m_cues[drawn];
+    }
+    case rpBounce:
+        if (count == 1) {
+            return m_cues.front();
+        }
+        if (m_bounce_direction == 0) {
+            if (position + 1 < count) {
+                return m_cues[position + 1];
+            }
+            m_bounce_direction = 1;
+            return m_cues[count - 2];
+        }
+        if (position > 0) {
+            return m_cues[position - 1];
+        }
+        m_bounce_direction = 0;
+        return m_cues[1];
+    default:
+        return nullptr;
+    }
+}
+
+void CCuelist::GoForward() {
+    if (m_state == psStopped) {
+        Jump(0u, false);
+    } else if (m_state != psReleasing) {
+        const CCue* current = GetCurrentCue();
+        if (current == nullptr) {
+            // Its cues were deleted or replaced meanwhile.
+            Jump(0u, false);
+        } else if (const CCue* next = DetermineNextCue(current)) {
+            Jump(static_cast<unsigned>(IndexOf(next)), false);
+        }
+    }
+    m_went_back = false;
+}
+
+void CCuelist::GoBack() {
+    if (m_cue_index > 0) {
+        Jump(static_cast<unsigned>(m_cue_index - 1), false);
+    } else if (m_repeat == rpLoop && !m_cues.empty()) {
+        Jump(GetCountCue() - 1, false);
+    }
+    m_went_back = true;
 }
 
 void CCuelist::Jump(unsigned position, bool skipFade) {
@@ -289,6 +1086,108 @@ void CCuelist::Jump(unsigned position, bool skipFade) {
     }
 }
 
+void CCuelist::Jump(const CCueNumber& number, bool skipFade) {
+    Jump(CueNumberToIndex(number), skipFade);
+}
+
+unsigned CCuelist::CueNumberToIndex(const CCueNumber& number) const {
+    for (unsigned i = 0; i < m_cues.size(); ++i) {
+        if (m_cues[i]->GetNumber() >= number) {
+            return i;
+        }
+    }
+    return GetCountCue();
+}
+
+void CCuelist::Pause() {
+    SetState(psPaused);
+}
+
+CCue* CCuelist::CreateReleaseCue() {
+    CCue* cue = new CCue(this, GetCountTarget(), GetCueRecipient(), m_engine);
+    cue->SetDelay(CTime(), true);
+    cue->SetFadeIn(m_release_time, true);
+    cue->SetFadeOut(m_release_time, true);
+    for (unsigned t = 0; t < m_targets.size(); ++t) {
+        const CFixtureSub* sub = m_targets[t]->GetFixtureSub();
+        const TFixtureClass fixture_class = sub != nullptr ? sub->GetPersonality().GetClass() : c_unknown_class;
+        CCueStream* stream = cue->GetItem(t);
+        for (const TAttribute attribute : m_attributes) {
+            CArg value;
+            GetDefault(fixture_class, attribute, value);
+            stream->Add(attribute, true)->StoreArgument(value);
+        }
+    }
+    return cue;
+}
+
+void CCuelist::ReleasePre() {
+    if (m_state == psStopped) {
+        return;
+    }
+    m_active.clear();
+    delete m_release_cue;
+    m_release_cue = CreateReleaseCue();
+    m_release_cue->AcquireStartValue();
+    m_active.push_back(m_release_cue);
+    SetState(psReleasing);
+}
+
+void CCuelist::ReleasePost() {
+    if (m_release_cue != nullptr) {
+        m_active.erase(std::remove(m_active.begin(), m_active.end(), m_release_cue), m_active.end());
+        delete m_release_cue;
+        m_release_cue = nullptr;
+    }
+    if (m_state == psStopped) {
+        return;
+    }
+    SetState(psStopped);
+    m_cue_index = 0;
+    m_active.clear();
+    for (CCueTarget* target : m_targets) {
+        target->Stop();
+    }
+    for (CCue* cue : m_cues) {
+        cue->Reset();
+    }
+}
+
+void CCuelist::SnapToStep(float step, unsigned stepNumber) {
+    if (m_state != psPlaying) {
+        return;
+    }
+    const uint32_t factor = GetTempoDividerValue(m_tempo_divider);
+    m_chase_duration = static_cast<float>(factor) * step;
+    CCue* cue = GetCurrentCue();
+    if (!m_chase || stepNumber % factor != 0 || cue == nullptr) {
+        return;
+    }
+    float position = static_cast<float>(cue->GetPosition().CastToDouble());
+    if (position > m_chase_duration * 0.5f) {
+        if (position >= m_chase_duration) {
+            return;
+        }
+        position += (m_chase_duration - position) * 0.5f;
+    } else {
+        position *= 0.5f;
+    }
+    cue->SetPosition(CTime(static_cast<double>(position)));
+}
+
+void CCuelist::TempoRestart() {
+    if (m_state != psPlaying || !m_chase) {
+        return;
+    }
+    SetState(psStopped);
+    m_cue_index = 0;
+    m_active.clear();
+    for (CCue* cue : m_cues) {
+        cue->Reset();
+    }
+    GoForward();
+}
+
 void CCuelist::KillActiveChange(const CCueTarget* target, TAttribute attribute, const CCue* cue) {
     if (m_active.size() < 2 || m_active.back() != cue) {
         return;
@@ -299,7 +1198,7 @@ void CCuelist::KillActiveChange(const CCueTarget* target, TAttribute attribute, 
 }
 
 void CCuelist::RefreshOutput() {
-    CCue* cue = m_cue_index >= 0 ? GetItemCue(static_cast<unsigned>(m_cue_index)) : nullptr;
+    CCue* cue = GetCurrentCue();
     if (cue != nullptr) {
         cue->RefreshOutput();
     }
@@ -312,7 +1211,7 @@ void CCuelist::DoOutputTargets(float level, float fxRate) {
 }
 
 void CCuelist::RefreshCueTimings() {
-    const CCue* current = m_cue_index >= 0 ? GetItemCue(static_cast<unsigned>(m_cue_index)) : nullptr;
+    const CCue* current = GetCurrentCue();
     for (CCue* cue : m_cues) {
         if (cue == current) {
             cue->RefreshTimings();
@@ -320,11 +1219,4 @@ void CCuelist::RefreshCueTimings() {
             cue->Reset();
         }
     }
-}
-
-void CCuelist::Notify(unsigned code) {
-    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    item.SetIndex(GetIndex());
-    item.SetArgument1(CArg(code));
-    NotifyUpwards(item);
 }

@@ -4,16 +4,23 @@
 #include "base/Attribute.h"
 #include "engine/cue/BaseCuelist.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class CCue;
 class CCueManager;
+class CCueNumber;
 class CCueTarget;
 class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 class COptions;
+class CPaletteChange;
+class CSelectionCue;
+class TiXmlElement;
+class TiXmlNode;
+enum TPlaybackType : int;
 
 // An ordered list of cues played one after another on the fixture subs that
 // its targets stand for. Every cue holds one stream per target: stream i
@@ -27,6 +34,7 @@ public:
     CCuelist& operator=(const CCuelist&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    void Process(const CCmdItem& item);
 
     // -1 without a cue manager.
     int GetIndex() const;
@@ -43,6 +51,7 @@ public:
     int IndexOf(const CCueTarget* target) const;
 
     unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
+    TAttribute GetItemAttribute(unsigned index) const;
     bool Contains(TAttribute attribute) const;
     // Whether any cue sets the attribute for the target at that index.
     bool Contains(TAttribute attribute, unsigned target) const;
@@ -56,11 +65,23 @@ public:
     float GetChaseDuration() const { return m_chase_duration; }
     TPlayState GetState() const { return m_state; }
     int GetCueIndex() const { return m_cue_index; }
+    CTime GetDuration() const;
     unsigned GetCountActive() const { return static_cast<unsigned>(m_active.size()); }
     CCue* GetItemActive(unsigned index) const;
+    CCue* GetReleaseCue() const { return m_release_cue; }
+    bool GetHasRunThisCycle() const { return m_has_run; }
+    void SetHasRunThisCycle(bool hasRun) { m_has_run = hasRun; }
+    unsigned GetCountPlayback() const { return static_cast<unsigned>(m_playback_types.size()); }
+
+    void SetLabel(const std::string& label);
     void SetChase(bool chase);
-    void SetAttack(float attack);
+    void SetRepeat(TClRepeat repeat);
     void SetPrecedence(TPrecedence precedence);
+    void SetAttack(float attack);
+    // A negative time is stored as zero; unless quiet it becomes the default
+    // release time of new cuelists as well.
+    void SetReleaseTime(const CTime& time, bool quiet);
+    void SetTempoDivider(TTempoDivider divider);
     // The length of an eighth of a beat; the chase step follows it.
     void SetBeatDuration(float step);
     void SetState(TPlayState state);
@@ -71,14 +92,64 @@ public:
     // A new cue at the position, numbered to keep the list sorted; appended
     // when the position is not below the count.
     CCue* AddCue(unsigned position, bool merge, bool quiet);
+    // The recording operations: a new last cue, a new cue at the current
+    // one's place, or the programmer into, over or out of a cue.
+    CCue* Append();
+    CCue* Insert();
+    // A negative position means the current cue.
+    void Merge(int position);
+    void Replace(int position);
+    void Knockout();
+    void Remove(CCue* cue);
+    void ClearCues();
+    void SortCues();
+    void RefreshActionReferences();
+    void Release(const CPaletteChange* change);
+
     CCueTarget* AddTarget(const std::string& label, bool quiet);
     CCueTarget* AddTarget(const CFixtureSub* sub, bool quiet);
+    void Remove(CCueTarget* target);
+    void ClearTargets();
+    // Deletes the targets that no cue uses.
+    void CleanUpTargets();
+    // Re-resolves the targets after a patch change; null means all of them.
+    void Refresh(const CFixtureSub* sub, bool quiet);
     // The fixture sub leaves the system: its targets forget it.
     void Release(const CFixtureSub* sub);
 
+    // A playback takes or lets go of the cuelist; the last one to let go
+    // stops it.
+    void Add(TPlaybackType type);
+    void Remove(TPlaybackType type);
+
+    void Save(TiXmlElement* element);
+    void Load(TiXmlNode* node);
+    void LoadTargets(TiXmlNode* node);
+    void LoadCues(TiXmlNode* node);
+
+    // Once per engine cycle; a cuelist shared by playbacks runs only for the
+    // first of them.
+    void Run(double delta, float speed, bool tempoBreak, float level, float fxRate);
+    void GoForward();
+    void GoBack();
     // Makes the cue at the position current and starts it (and the cues
     // after it that wait for it), skipping their delays.
     void Jump(unsigned position, bool skipFade);
+    void Jump(const CCueNumber& number, bool skipFade);
+    void Pause();
+    // Fades everything the list sets to its defaults over the release time.
+    void ReleasePre();
+    // Stops at once.
+    void ReleasePost();
+    CCue* DetermineNextCue(const CCue* cue);
+    // Pulls a running chase step towards the beat.
+    void SnapToStep(float step, unsigned stepNumber);
+    void TempoRestart();
+    // The first cue numbered at least the number; the count when none.
+    unsigned CueNumberToIndex(const CCueNumber& number) const;
+    // A cycle's time at a speed fader position; 0.5 is normal speed.
+    static double ApplySpeed(double time, double speed);
+
     // When the cue is the newest of two or more active cues, the others stop
     // their changes of the attribute for the target.
     void KillActiveChange(const CCueTarget* target, TAttribute attribute, const CCue* cue);
@@ -91,20 +162,46 @@ public:
 
 private:
     void MarkModified();
+    CCue* CreateReleaseCue();
+    CCue* GetCurrentCue() const;
+    bool IsActive(const CCue* cue) const;
+    void RunActiveCues(double delta, float level);
+    void RemoveTargetAt(size_t position);
+    void RemoveDuplicateTargets();
+    void Renumber(const CCueNumber& first);
+    std::string FreeLabel(const std::string& label) const;
+    void SendReply(const CCmdItem& item, const CArg& answer);
+    void RebuildTargetAttributes() const;
+    TCmdRecepient GetCueRecipient() const;
 
     CEngine* m_engine;
     bool m_modified = true;
     CCueManager* m_manager;
     CFixtureManager* m_fixtures;
     COptions* m_options;
+    CSelectionCue* m_selection = nullptr;
     std::vector<CCue*> m_cues;
     std::vector<CCue*> m_active;
     std::vector<CCueTarget*> m_targets;
     std::vector<TAttribute> m_attributes;
+    std::vector<TPlaybackType> m_playback_types;
     float m_attack = 0.0f;
     float m_chase_duration = 1.0f;
     TPlayState m_state = psStopped;
     int m_cue_index = -1;
+    // 0 forward, 1 backward.
+    unsigned m_bounce_direction = 0;
+    bool m_went_back = false;
     bool m_level_attribute_known = false;
+    bool m_has_run = false;
     TAttribute m_level_attribute = atParked;
+    CCue* m_release_cue = nullptr;
+    CCue* m_pending_start = nullptr;
+    // Per target, a bit per attribute that any cue sets in its stream: a
+    // starting first cue asks for every attribute of every target.
+    mutable std::vector<uint64_t> m_target_attributes;
+    mutable bool m_target_attributes_known = false;
 };
+
+// The tempo divider that a speed fader position picks for a chase.
+TTempoDivider FloatToDivider(float speed);

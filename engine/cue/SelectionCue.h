@@ -2,6 +2,8 @@
 
 #include "app/EnginePart.h"
 
+#include <vector>
+
 class CEngine;
 class CCue;
 
@@ -16,5 +18,11 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void ClearManagers();
+    // Every entry of the cue leaves the list.
     void Remove(const CCue* cue);
+    // In the order they were selected.
+    std::vector<CCue*>& GetCues() { return m_cues; }
+
+private:
+    std::vector<CCue*> m_cues;
 };

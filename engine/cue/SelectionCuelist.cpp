@@ -1,7 +1,9 @@
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/core/Engine.h"
+#include "engine/cue/BaseCuelistManager.h"
 
-CSelectionCuelist::CSelectionCuelist(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionCuelist) {}
+CSelectionCuelist::CSelectionCuelist(CEngine* engine)
+    : CBaseSelection<CCuelist>(engine, TCmdRecepient::SelectionCuelist, CBaseCuelistManager::c_max_cuelist) {}
 
 CSelectionCuelist::~CSelectionCuelist() = default;
 
@@ -10,7 +12,3 @@ void CSelectionCuelist::Receive(const CCmdItem& /*item*/) {}
 void CSelectionCuelist::SetManagers(CEngine* /*engine*/) {}
 
 void CSelectionCuelist::ClearManagers() {}
-
-std::vector<CCuelist*>& CSelectionCuelist::GetCuelists() {
-    return m_cuelists;
-}

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/programmer/BaseSelection.h"
+
 #include <vector>
 
 class CEngine;
 class CCuelist;
 
-// The selected cuelists (at most 256).
-class CSelectionCuelist : public CEnginePart {
+// The selected cuelists.
+class CSelectionCuelist : public CBaseSelection<CCuelist> {
 public:
     explicit CSelectionCuelist(CEngine* engine);
     ~CSelectionCuelist() override;
@@ -17,8 +18,5 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers(CEngine* engine);
     void ClearManagers();
-    std::vector<CCuelist*>& GetCuelists();
-
-private:
-    std::vector<CCuelist*> m_cuelists;
+    std::vector<CCuelist*>& GetCuelists() { return m_items; }
 };
