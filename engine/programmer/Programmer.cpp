@@ -8,6 +8,7 @@
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/Fixture.h"
@@ -768,6 +769,73 @@ void CProgrammer::Load(const CCuelist* cuelist, unsigned index) {
     if (cuelist != nullptr) {
         Load(cuelist->GetItemCue(index));
     }
+}
+
+bool CProgrammer::Load(CPlayback* playback) {
+    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbLoad)) {
+        return false;
+    }
+    const CCuelist* cuelist = playback->GetCuelist();
+    if (cuelist == nullptr) {
+        return false;
+    }
+    const int current = cuelist->GetCueIndex();
+    if (current >= 0 && static_cast<unsigned>(current) < cuelist->GetCountCue()) {
+        Load(cuelist, static_cast<unsigned>(current));
+    } else if (cuelist->GetCountCue() > 0) {
+        Load(cuelist, cuelist->GetCountCue() - 1);
+    }
+    m_dashboard->Clear(dpbLoad);
+    m_dashboard->Clear(dpbRecord);
+    return true;
+}
+
+// ---------------------------------------------------------------- recording
+
+bool CProgrammer::Record(CPlayback* playback) {
+    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbRecord)) {
+        return false;
+    }
+    if (Empty()) {
+        playback->Refresh(false);
+        playback->Update(false);
+        return false;
+    }
+    if (m_cues != nullptr && m_cues->GetItem(playback->GetLabel()) == nullptr) {
+        const std::string label = m_cues->CreateUniqueLabel();
+        m_cues->AddAndStore(label);
+        playback->SetLabel(label, false);
+        m_dashboard->Clear(dpbRecord);
+        if (m_engine != nullptr) {
+            m_engine->BeepSuccess();
+        }
+    }
+    playback->Refresh(false);
+    playback->Update(false);
+    return true;
+}
+
+bool CProgrammer::Delete(CPlayback* playback) {
+    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbDelete)) {
+        return false;
+    }
+    CCuelist* cuelist = m_cues != nullptr ? m_cues->GetItem(playback->GetLabel()) : nullptr;
+    if (cuelist != nullptr) {
+        if (cuelist->GetCountCue() > 0) {
+            cuelist->Remove(cuelist->GetItemCue(cuelist->GetCountCue() - 1));
+        }
+        if (cuelist->GetCountCue() == 0) {
+            m_cues->Remove(cuelist);
+            playback->Clear();
+        }
+    } else {
+        playback->SetLabel(std::string(), false);
+    }
+    m_dashboard->Clear(dpbDelete);
+    if (m_engine != nullptr) {
+        m_engine->BeepNegative();
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- clearing

@@ -93,6 +93,18 @@ public:
     // attribute; references that no longer resolve are skipped.
     void Load(const CCue* cue);
     void Load(const CCuelist* cuelist, unsigned index);
+    // Only while the dashboard's Load button is on: the cuelist's current
+    // cue, else its last; then Load and Record go off.
+    bool Load(CPlayback* playback);
+
+    // Only while the dashboard's Record button is on: a non-empty programmer
+    // becomes the first cue of a new cuelist that the playback takes, unless
+    // the playback's label already names one. The playback is refreshed
+    // either way.
+    bool Record(CPlayback* playback);
+    // Only while the dashboard's Delete button is on: one cue from the end
+    // of the playback's cuelist, and with the last cue the cuelist itself.
+    bool Delete(CPlayback* playback);
 
     // The selected subs' streams when there are any, else every stream.
     void Clear();
