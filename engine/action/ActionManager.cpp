@@ -20,7 +20,8 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     if (m_events.size() >= c_events_kept) {
         m_events.erase(m_events.begin());
     }
-    m_events.push_back({source, trigger.GetType(), value, depth});
+    m_events.push_back({source, trigger.GetType(), value, depth, trigger.GetValue()});
+    ++m_event_total;
 }
 
 void CActionManager::Load(TiXmlNode* /*section*/) {}

@@ -41,11 +41,21 @@ public:
         TActionTriggerType type;
         CArg value;
         unsigned depth;
+        // The value the trigger carries: which instance of the source.
+        CArg trigger_value;
     };
     // The latest events offered, oldest first; older ones are let go, so a
     // long run keeps no growing record.
     static constexpr size_t c_events_kept = 64;
     const std::vector<SEvent>& GetEvents() const { return m_events; }
+    // Events offered since the start, the ones let go included.
+    size_t GetEventTotal() const { return m_event_total; }
+
+    // The nesting depth of the action task running now (its action's depth
+    // + 1), 0 outside tasks. Events a task causes are raised at this depth,
+    // so that actions that trigger each other end at the depth limit.
+    unsigned GetDepth() const { return m_depth; }
+    void SetDepth(unsigned depth) { m_depth = depth; }
 
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
@@ -65,4 +75,6 @@ public:
 private:
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
     std::vector<SEvent> m_events;
+    size_t m_event_total = 0;
+    unsigned m_depth = 0;
 };

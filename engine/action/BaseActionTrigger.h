@@ -7,11 +7,19 @@
 // The kind of event a trigger stands for.
 enum TActionTriggerType : uint32_t {
     attUnsigned = 0,
+    attState = 1,
     attWeekdayAndTime = 2,
     attDateAndTime = 3,
     attSunrise = 4,
     attSunset = 5,
     attShutdown = 34,
+    attRelease = 37,
+    attIntensity = 103,
+    attSpeed = 104,
+    attAttack = 105,
+    attFlash = 106,
+    attGoPlus = 107,
+    attGoMinus = 108,
 };
 
 // The edge of an event.

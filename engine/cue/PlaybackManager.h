@@ -1,17 +1,22 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/cue/BasePlayback.h"
+#include "engine/cue/BasePlaybackManager.h"
 
-class CEngine;
+#include <vector>
+
 class CCuelist;
+class CDashboardBank;
+class CEngine;
+class CPlayback;
+class CPlaybackBank;
 class TiXmlElement;
 class TiXmlNode;
 
-// 0 the fader playbacks, 1 the button playbacks.
-enum TPlaybackType : int { ptFader = 0, ptButton = 1 };
-
-// The fader and button banks.
-class CPlaybackManager : public CEnginePart {
+// All playbacks of the show, in an ordered list of fader banks and one of
+// button banks. Runs them every cycle, button banks first.
+class CPlaybackManager : public CEnginePart, public CBasePlaybackManager {
 public:
     explicit CPlaybackManager(CEngine* engine);
     ~CPlaybackManager() override;
@@ -19,25 +24,52 @@ public:
     CPlaybackManager& operator=(const CPlaybackManager&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    void Process(const CCmdItem& item);
     void SetManagers();
     void ClearManagers();
-    void OnClock(double delta, bool tempo_break);
+
+    // Fader banks for 0, button banks for 1, 0 for any other type.
+    unsigned GetCount(TPlaybackType type) const;
+    // Type 0 the fader banks, any other the button banks; null out of range.
+    CPlaybackBank* GetItem(TPlaybackType type, unsigned index) const;
+    // Slot n mod 8 of bank n div 8; null when the bank does not exist.
+    CPlayback* GetItemPlayback(TPlaybackType type, unsigned number) const;
+    // The first playback bound to the cuelist, fader banks first.
+    CPlayback* GetItem(const CCuelist* cuelist) const;
+    int IndexOf(TPlaybackType type, const CPlaybackBank* bank) const;
+
+    // Null when the list is full. A position from 1 to size - 1 inserts
+    // there; any other appends.
+    CPlaybackBank* Add(TPlaybackType type, int position, bool quiet);
+    void Remove(const CPlaybackBank* bank);
+    // One bank of each type remains.
+    void Clear();
+    // Two playbacks by running number exchange cuelists and bundles.
+    void Swap(unsigned first, TPlaybackType firstType, unsigned second, TPlaybackType secondType);
+    void Swap(CPlayback* first, CPlayback* second);
+
+    void OnClock(double delta, bool tempoBreak);
+    void Run(double delta, bool tempoBreak) { OnClock(delta, tempoBreak); }
+    // All but the background playbacks.
+    void StopAll();
+    void StartBackgrounds();
+    void ReleasePage(TPlaybackType type, unsigned index);
+    // Bundle 0 releases nothing; background playbacks are not spared.
+    void ReleaseBundle(unsigned bundle, const CPlayback* spare);
+    bool MutedByOtherSolo(unsigned bundle) const;
+    void OnSoloChanged(bool on);
+
+    void Remove(const CCuelist* cuelist);
     void Refresh();
     void OnChange(CCuelist* cuelist);
     void DoNotify(CCuelist* cuelist, unsigned code);
-    void Remove(const CCuelist* cuelist);
-    void Load(TiXmlNode* section);
-    void Save(TiXmlElement* section);
-    void Clear();
-    bool GetModified() const;
-    void StartBackgrounds();
+
     // The tempo step duration (seconds, an eighth of a beat) and the tempo
     // step number (0 to 63) for the tempo-driven chases of the banks.
+    float GetBeatDuration() const { return m_beat_duration; }
     void SetBeatDuration(float duration);
     void SnapToStep(float duration, unsigned int step);
     void TempoRestart();
-
-    float GetBeatDuration() const { return m_beat_duration; }
     // What the tempo passed on so far: calls of each kind and the last step.
     unsigned GetBeatDurationCount() const { return m_beat_durations; }
     unsigned GetSnapCount() const { return m_snaps; }
@@ -45,8 +77,38 @@ public:
     unsigned GetSnapStep() const { return m_snap_step; }
     unsigned GetTempoRestartCount() const { return m_restarts; }
 
+    bool GetModified() const;
+    void SetModified(bool modified);
+
+    void Save(TiXmlElement* section);
+    void Load(TiXmlNode* section);
+    void LoadBank(TiXmlNode* node, TPlaybackType type, std::vector<CPlaybackBank*>& banks);
+    void Notify(unsigned code);
+    void CreateHandleDumpForDebug() {}
+
 private:
-    float m_beat_duration = 0.0625f;
+    std::vector<CPlaybackBank*>& List(TPlaybackType type) { return type == ptFader ? m_faders : m_buttons; }
+    const std::vector<CPlaybackBank*>& List(TPlaybackType type) const { return type == ptFader ? m_faders : m_buttons; }
+    CDashboardBank* Dashboard(TPlaybackType type) const {
+        return type == ptFader ? m_dashboard_fader : m_dashboard_button;
+    }
+    void MarkModified();
+    void ReportCount(TPlaybackType type);
+    void DeleteBank(CPlaybackBank* bank);
+    void DeleteAll();
+    void Move(TPlaybackType type, int index, float steps);
+
+    std::vector<CPlaybackBank*> m_faders;
+    std::vector<CPlaybackBank*> m_buttons;
+    CEngine* m_engine;
+    CDashboardBank* m_dashboard_fader = nullptr;
+    CDashboardBank* m_dashboard_button = nullptr;
+    bool m_modified = false;
+    float m_beat_duration = 0.5f;
+    // Soloed playbacks of every bank: with none, nothing is muted and no bank
+    // needs a look.
+    unsigned m_solos = 0;
+
     unsigned m_beat_durations = 0;
     unsigned m_snaps = 0;
     float m_snap_duration = 0.0f;

@@ -29,16 +29,22 @@ public:
     CPaletteStream* GetItem(unsigned index) const;
     // The stream bound to the fixture sub, or null.
     CPaletteStream* GetItem(const CFixtureSub* sub) const;
+    int IndexOf(const CPaletteStream* stream) const;
     // The fixture sub's stream, else the first stream.
     CPaletteStream* GetBestItem(const CFixtureSub* sub) const;
-    // Appended when the position is outside the list; null at the limit.
+    // Positions 1 to count - 1 insert there, any other appends; null at the
+    // limit.
     CPaletteStream* Add(const std::string& label, int position, bool quiet);
     void ReleaseFixture(const CFixtureSub* sub);
     void Refresh(const CFixtureSub* sub);
+    // Its own flag, else the first modified stream's.
+    bool GetModified() const;
+    void Notify(unsigned code);
 
 private:
     CPaletteManager* m_manager;
     CEngine* m_engine;
     std::string m_label;
     std::vector<CPaletteStream*> m_streams;
+    bool m_modified = false;
 };

@@ -19,9 +19,14 @@ public:
     CPaletteStream* GetStream() const { return m_stream; }
     // The index of the palette that owns the change.
     int GetPaletteIndex() const;
+    // -1 without a stream or once taken out of it.
+    int GetIndex() const;
     // A gobo value is the gobo's name.
     void SetArgument(const CArg& value);
+    bool GetModified() const { return m_modified; }
+    void Notify(unsigned code);
 
 private:
     CPaletteStream* m_stream;
+    bool m_modified = false;
 };

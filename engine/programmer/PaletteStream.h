@@ -24,14 +24,20 @@ public:
 
     CPalette* GetPalette() const { return m_palette; }
     int GetPaletteIndex() const;
+    // -1 without a palette or once taken out of it.
+    int GetIndex() const;
     unsigned GetCount() const { return static_cast<unsigned>(m_changes.size()); }
     CPaletteChange* GetItem(unsigned index) const;
     CPaletteChange* GetItemByAttribute(TAttribute attribute) const;
+    int IndexOf(const CPaletteChange* change) const;
     CFixtureSub* GetFixtureSub() const { return m_fixture_sub; }
     // The fixture sub's label when bound, else the stored one.
     std::string GetLabel() const;
-    // The attribute's change, or a new one.
+    // The attribute's first change, or a new one.
     CPaletteChange* Add(TAttribute attribute, bool quiet);
+    // Its own flag, else the first modified change's.
+    bool GetModified() const;
+    void Notify(unsigned code);
     // Binds to the fixture sub of the stored label again.
     void RefreshFixture();
     void ReleaseFixture() { m_fixture_sub = nullptr; }
@@ -43,4 +49,5 @@ private:
     CFixtureSub* m_fixture_sub = nullptr;
     std::vector<CPaletteChange*> m_changes;
     std::string m_label;
+    bool m_modified = false;
 };

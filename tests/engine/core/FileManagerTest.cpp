@@ -5,6 +5,7 @@
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/Options.h"
+#include "engine/cue/PlaybackManager.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 
@@ -339,6 +340,9 @@ TEST_F(FileManager, SavesTheDocumentInItsFixedForm) {
     m_engine->GetOptions()->SetLastSaved(target);
     // A loaded show always has universes; an empty list would read back as two.
     m_engine->GetUniverseManager()->AddDefaults();
+    // Likewise a bank of each type, here as loaded.
+    m_engine->GetPlaybackManager()->Clear();
+    m_engine->GetPlaybackManager()->SetModified(false);
     Drain();
     EXPECT_TRUE(m_manager->Save());
     EXPECT_EQ(Steps(), c_save_steps);
@@ -477,6 +481,8 @@ TEST_F(FileManager, AShowWithUniversesReadsBackToTheSameDocument) {
     const fs::path target = m_data / "show01.xml";
     m_engine->GetOptions()->SetLastSaved(target);
     CUniverseManager& universes = *m_engine->GetUniverseManager();
+    // A loaded show always has a bank of each type.
+    m_engine->GetPlaybackManager()->Clear();
     for (int i = 0; i < 3; ++i) {
         universes.Add(false);
     }

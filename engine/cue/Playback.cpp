@@ -1,0 +1,1037 @@
+#include "engine/cue/Playback.h"
+
+#include "base/NumberText.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
+#include "engine/action/BaseActionlist.h"
+#include "engine/core/Engine.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/PlaybackBank.h"
+
+#include <tinyxml.h>
+
+#include <charconv>
+#include <concepts>
+#include <cstring>
+
+namespace {
+
+constexpr TCmdCommand c_get_fx_rate = static_cast<TCmdCommand>(102);
+constexpr TCmdCommand c_get_assigned = static_cast<TCmdCommand>(264);
+constexpr TCmdCommand c_get_bundle = static_cast<TCmdCommand>(266);
+constexpr TCmdCommand c_set_bundle = static_cast<TCmdCommand>(267);
+constexpr TCmdCommand c_get_background = static_cast<TCmdCommand>(268);
+constexpr TCmdCommand c_set_background = static_cast<TCmdCommand>(269);
+constexpr TCmdCommand c_get_fader_start = static_cast<TCmdCommand>(278);
+constexpr TCmdCommand c_set_fader_start = static_cast<TCmdCommand>(279);
+constexpr TCmdCommand c_assign = static_cast<TCmdCommand>(311);
+constexpr TCmdCommand c_get_function_primair = static_cast<TCmdCommand>(584);
+constexpr TCmdCommand c_set_function_primair = static_cast<TCmdCommand>(585);
+constexpr TCmdCommand c_get_function_secundair = static_cast<TCmdCommand>(586);
+constexpr TCmdCommand c_set_function_secundair = static_cast<TCmdCommand>(587);
+
+// The notification codes that double as action events, and the events that
+// have no notification of their own.
+constexpr unsigned c_code_release = 6;
+constexpr unsigned c_code_go_plus = 285;
+constexpr unsigned c_code_go_minus = 286;
+
+// NaN goes to the lower bound, so no setter ever stores it.
+float Clamp(float value, float low, float high) {
+    if (!(value >= low)) {
+        return low;
+    }
+    return value > high ? high : value;
+}
+
+std::string FormatFloat(float value) {
+    return numbertext::FormatFixed(value, 6);
+}
+
+// An optional sign and digits, nothing else, within an int.
+bool ParseInt(const char* text, int& value) {
+    const char* begin = text;
+    const char* end = text + std::strlen(text);
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-') {
+            return false;
+        }
+    }
+    const auto [rest, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && rest == end;
+}
+
+bool ReadFloat(const TiXmlElement* element, const char* name, float& value) {
+    const char* text = element->Attribute(name);
+    return text != nullptr && numbertext::ParseFloat(text, value);
+}
+
+// Until the cuelist run lands these calls are skipped where the cuelist does
+// not offer them yet.
+template <class T> void ClAdd(T* c, TPlaybackType t) {
+    if constexpr (requires { c->Add(t); })
+        c->Add(t);
+}
+template <class T> void ClRemove(T* c, TPlaybackType t) {
+    if constexpr (requires { c->Remove(t); })
+        c->Remove(t);
+}
+template <class T> void ClGoForward(T* c) {
+    if constexpr (requires { c->GoForward(); })
+        c->GoForward();
+}
+template <class T> void ClGoBack(T* c) {
+    if constexpr (requires { c->GoBack(); })
+        c->GoBack();
+}
+template <class T> void ClReleasePre(T* c) {
+    if constexpr (requires { c->ReleasePre(); })
+        c->ReleasePre();
+}
+template <class T> void ClReleasePost(T* c) {
+    if constexpr (requires { c->ReleasePost(); })
+        c->ReleasePost();
+}
+template <class T> void ClPause(T* c) {
+    if constexpr (requires { c->Pause(); })
+        c->Pause();
+}
+template <class T> void ClJump(T* c, const CCueNumber& n, bool f) {
+    if constexpr (requires { c->Jump(n, f); })
+        c->Jump(n, f);
+}
+template <class T> void ClTempoRestart(T* c) {
+    if constexpr (requires { c->TempoRestart(); })
+        c->TempoRestart();
+}
+template <class T> void ClSnapToStep(T* c, float s, unsigned n) {
+    if constexpr (requires { c->SnapToStep(s, n); })
+        c->SnapToStep(s, n);
+}
+template <class T> void ClRun(T* c, double d, float sp, bool b, float l, float fx) {
+    if constexpr (requires { c->Run(d, sp, b, l, fx); })
+        c->Run(d, sp, b, l, fx);
+}
+template <class T> CCuelist* CmGet(T* m, const std::string& l) {
+    if constexpr (requires {
+                      { m->GetItem(l) } -> std::convertible_to<CCuelist*>;
+                  })
+        return m->GetItem(l);
+    else
+        return nullptr;
+}
+
+} // namespace
+
+CPlayback::CPlayback(CPlaybackBank* bank, CEngine* engine, TPlaybackType type, TCmdRecepient recipient)
+    : CEnginePart(bank, recipient), CBasePlayback(type), m_bank(bank),
+      m_cue_manager(engine != nullptr ? engine->GetCueManager() : nullptr),
+      m_action_manager(engine != nullptr ? engine->GetActionManager() : nullptr) {}
+
+CPlayback::~CPlayback() {
+    if (m_cuelist != nullptr) {
+        ClRemove(m_cuelist, m_type);
+        m_cuelist = nullptr;
+    }
+    if (m_solo && m_bank != nullptr) {
+        m_bank->OnSoloChanged(false);
+    }
+}
+
+// ---------------------------------------------------------------- identity
+
+int CPlayback::GetIndex() const {
+    return m_bank != nullptr ? m_bank->IndexOf(this) : -1;
+}
+
+bool CPlayback::HasContent() const {
+    return !m_label.empty() || m_bundle != c_default_bundle || m_speed != c_default_speed ||
+           m_attack != c_default_attack || m_fader_start || m_background;
+}
+
+float CPlayback::DetermineIntensity() const {
+    if (m_solo) {
+        return 1.0f;
+    }
+    if (m_bank != nullptr && m_bank->MutedByOtherSolo(m_bundle)) {
+        return 0.0f;
+    }
+    return m_flash ? 1.0f : m_intensity;
+}
+
+unsigned CPlayback::PlayStateConvert(TPlayState state) {
+    switch (state) {
+    case psPlaying:
+        return 1;
+    case psPaused:
+        return 3;
+    case psReleasing:
+        return 8;
+    case psStopped:
+        return 4;
+    default:
+        return 8;
+    }
+}
+
+// ---------------------------------------------------------------- binding
+
+void CPlayback::Assign(const CCuelist* cuelist) {
+    const std::string label = cuelist != nullptr ? cuelist->GetLabel() : std::string();
+    if (label == m_label) {
+        Refresh(false);
+        return;
+    }
+    DetachCuelist();
+    m_label = label;
+    Notify(1100);
+    MarkModified();
+    Refresh(false);
+}
+
+void CPlayback::Refresh(bool quiet) {
+    if (m_cuelist == nullptr && m_cue_manager != nullptr && !m_label.empty()) {
+        if (CCuelist* cuelist = CmGet(m_cue_manager, m_label)) {
+            m_cuelist = cuelist;
+            ClAdd(m_cuelist, m_type);
+        }
+    }
+    if (m_cuelist != nullptr) {
+        TakeOverLabel(quiet);
+        DoNotify(m_cuelist, 0);
+        if (m_cuelist != nullptr && m_bank != nullptr) {
+            m_cuelist->SetBeatDuration(m_bank->GetBeatDuration());
+        }
+    }
+    Update(false);
+}
+
+void CPlayback::Remove(const CCuelist* cuelist) {
+    if (cuelist == nullptr || cuelist != m_cuelist) {
+        return;
+    }
+    if (m_type != ptGlobal) {
+        Assign(nullptr);
+        return;
+    }
+    // A global cuelist comes back under the same label when it is rebuilt.
+    DetachCuelist();
+    if (m_state != psUnknown) {
+        m_state = psUnknown;
+        Update(false);
+        Notify(7);
+    }
+}
+
+void CPlayback::Update(bool /*full*/) {
+    if (m_cuelist != nullptr) {
+        // Before the first go a cuelist has no current cue: show the first.
+        const int index = m_cuelist->GetCueIndex();
+        const unsigned step = index > 0 ? static_cast<unsigned>(index) : 0u;
+        if (step != m_step_index) {
+            m_step_index = step;
+            Notify(92);
+        }
+        const CCue* cue = index >= 0 ? m_cuelist->GetItemCue(static_cast<unsigned>(index)) : nullptr;
+        const CCueNumber number = cue != nullptr ? cue->GetNumber() : CCueNumber();
+        if (number != m_cue_number) {
+            m_cue_number = number;
+            Notify(266);
+        }
+    }
+    if (m_bank != nullptr) {
+        m_bank->Update(this);
+    }
+}
+
+void CPlayback::DoNotify(CCuelist* cuelist, unsigned code) {
+    if (cuelist == nullptr || cuelist != m_cuelist) {
+        return;
+    }
+    switch (code) {
+    case 0:
+        TakeOverLabel(false);
+        MirrorState();
+        MirrorCount();
+        MirrorAttack();
+        break;
+    case 3:
+        MirrorCount();
+        break;
+    case 7:
+        MirrorState();
+        break;
+    case 66:
+        MirrorAttack();
+        break;
+    case 1100:
+        TakeOverLabel(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlayback::Clear() {
+    SetLabel(std::string(), false);
+    SetFaderStart(false);
+    SetBackground(false);
+    SetBundle(c_default_bundle);
+}
+
+void CPlayback::DetachCuelist() {
+    if (m_cuelist != nullptr) {
+        CCuelist* cuelist = m_cuelist;
+        m_cuelist = nullptr;
+        ClRemove(cuelist, m_type);
+    }
+}
+
+void CPlayback::TakeOverLabel(bool quiet) {
+    if (m_cuelist == nullptr || m_cuelist->GetLabel() == m_label) {
+        return;
+    }
+    m_label = m_cuelist->GetLabel();
+    if (!quiet) {
+        Notify(1100);
+    }
+    MarkModified();
+}
+
+void CPlayback::MirrorState() {
+    if (m_cuelist == nullptr) {
+        return;
+    }
+    const TPlayState state = m_cuelist->GetState();
+    if (state != m_state) {
+        m_state = state;
+        Update(false);
+        Notify(7);
+    }
+}
+
+void CPlayback::MirrorCount() {
+    if (m_cuelist != nullptr && m_cuelist->GetCountCue() != m_step_count) {
+        m_step_count = m_cuelist->GetCountCue();
+        Notify(3);
+    }
+}
+
+void CPlayback::MirrorAttack() {
+    if (m_cuelist == nullptr) {
+        return;
+    }
+    const float attack = Clamp(m_cuelist->GetAttack(), 0.0f, 1.0f);
+    if (attack != m_attack) {
+        m_attack = attack;
+        Notify(66);
+        MarkModified();
+        if (m_cuelist != nullptr) {
+            m_cuelist->SetAttack(attack);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- settings
+
+void CPlayback::SetIntensity(float intensity) {
+    intensity = Clamp(intensity, 0.0f, 1.0f);
+    if (intensity == m_intensity) {
+        return;
+    }
+    const bool rising = m_intensity == 0.0f && intensity > 0.0f;
+    const bool falling = m_intensity > 0.0f && intensity == 0.0f && !m_flash;
+    m_intensity = intensity;
+    MarkModified();
+    Notify(503);
+    if (m_type != ptFader || !m_fader_start) {
+        return;
+    }
+    if (falling && m_cuelist != nullptr) {
+        ReleaseCuelist();
+    }
+    if (rising && m_state == psStopped) {
+        ReleaseBundle();
+        GoForwardCuelist();
+    }
+}
+
+void CPlayback::SetIntensityContinuous(TContinuousMode mode, float rate) {
+    if (mode > cmBounce) {
+        return;
+    }
+    if (!(rate == rate) || rate > 1e30f || rate < -1e30f) {
+        rate = 0.0f;
+    }
+    if (mode == m_continuous_mode && rate == m_continuous_rate) {
+        return;
+    }
+    m_continuous_mode = mode;
+    m_continuous_rate = rate;
+    if (mode == cmBounce) {
+        m_bounce_rising = !m_bounce_rising;
+    }
+}
+
+void CPlayback::SetSpeed(float speed) {
+    speed = Clamp(speed, -1.0f, 1.0f);
+    if (speed == m_speed) {
+        return;
+    }
+    m_speed = speed;
+    MarkModified();
+    Notify(13);
+}
+
+void CPlayback::SetAttack(float attack) {
+    attack = Clamp(attack, 0.0f, 1.0f);
+    if (attack == m_attack) {
+        return;
+    }
+    m_attack = attack;
+    Notify(66);
+    MarkModified();
+    if (m_cuelist != nullptr) {
+        m_cuelist->SetAttack(attack);
+    }
+}
+
+void CPlayback::SetFxRate(float rate) {
+    rate = Clamp(rate, -1.0f, 1.0f);
+    if (rate == m_fx_rate) {
+        return;
+    }
+    m_fx_rate = rate;
+    MarkModified();
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_fx_rate, CArg(rate));
+    if (m_bank != nullptr) {
+        m_bank->Update(this);
+    }
+}
+
+void CPlayback::SetBundle(unsigned bundle) {
+    if (bundle == m_bundle) {
+        return;
+    }
+    m_bundle = bundle;
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_bundle, CArg(bundle));
+    MarkModified();
+}
+
+void CPlayback::SetFaderStart(bool on) {
+    if (on == m_fader_start) {
+        return;
+    }
+    m_fader_start = on;
+    Notify(160);
+    MarkModified();
+}
+
+void CPlayback::SetBackground(bool on) {
+    if (on == m_background) {
+        return;
+    }
+    m_background = on;
+    Notify(197);
+    MarkModified();
+}
+
+void CPlayback::SetFunctionButtonPrimair(TPlaybackFunction function) {
+    if (function == m_function_primair) {
+        return;
+    }
+    m_function_primair = function;
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_function_primair,
+                CArg(static_cast<unsigned>(function)));
+    MarkModified();
+}
+
+void CPlayback::SetFunctionButtonSecundair(TPlaybackFunction function) {
+    if (function == m_function_secundair) {
+        return;
+    }
+    m_function_secundair = function;
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_function_secundair,
+                CArg(static_cast<unsigned>(function)));
+    MarkModified();
+}
+
+void CPlayback::SetLabel(const std::string& label, bool quiet) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    if (!quiet) {
+        Notify(1100);
+    }
+    MarkModified();
+}
+
+void CPlayback::SetFlash(bool on) {
+    if (on == m_flash) {
+        return;
+    }
+    m_flash = on;
+    Notify(151);
+    if (on) {
+        if (m_fader_start && m_state == psStopped) {
+            ReleaseBundle();
+            GoForwardCuelist();
+        }
+    } else if ((m_intensity == 0.0f || m_type != ptFader) && m_fader_start && m_cuelist != nullptr) {
+        ReleaseCuelist();
+    }
+}
+
+void CPlayback::SetSolo(bool on) {
+    if (on == m_solo) {
+        return;
+    }
+    m_solo = on;
+    if (m_bank != nullptr) {
+        m_bank->OnSoloChanged(on);
+    }
+    Notify(151);
+    if (on) {
+        if (m_fader_start && m_state == psStopped) {
+            ReleaseBundle();
+            GoForwardCuelist();
+        }
+    } else if (!m_flash && (m_intensity == 0.0f || m_type != ptFader) && m_fader_start && m_cuelist != nullptr) {
+        ReleaseCuelist();
+    }
+}
+
+void CPlayback::SetState(TPlayState state) {
+    if (state == m_state) {
+        return;
+    }
+    m_state = state;
+    Update(false);
+    Notify(7);
+}
+
+void CPlayback::SetStepIndex(unsigned index) {
+    if (index != m_step_index) {
+        m_step_index = index;
+        Notify(92);
+    }
+}
+
+void CPlayback::SetStepCount(unsigned count) {
+    if (count != m_step_count) {
+        m_step_count = count;
+        Notify(3);
+    }
+}
+
+void CPlayback::SetCueNumber(const CCueNumber& number) {
+    if (number != m_cue_number) {
+        m_cue_number = number;
+        Notify(266);
+    }
+}
+
+void CPlayback::SetModified(bool modified) {
+    if (modified != m_modified) {
+        m_modified = modified;
+        Notify(4);
+    }
+}
+
+void CPlayback::MarkModified() {
+    if (!m_modified) {
+        m_modified = true;
+        Notify(4);
+    }
+}
+
+// ---------------------------------------------------------------- transport
+
+void CPlayback::ReleaseBundle() {
+    if (m_bank != nullptr) {
+        m_bank->ReleaseBundleSystemWide(m_bundle, this);
+    }
+}
+
+void CPlayback::GoForwardCuelist() {
+    if (m_cuelist != nullptr) {
+        TriggerActions(c_code_go_plus);
+        if (m_cuelist != nullptr) {
+            ClGoForward(m_cuelist);
+        }
+    }
+}
+
+void CPlayback::GoBackCuelist() {
+    if (m_cuelist != nullptr) {
+        TriggerActions(c_code_go_minus);
+        if (m_cuelist != nullptr) {
+            ClGoBack(m_cuelist);
+        }
+    }
+}
+
+void CPlayback::ReleaseCuelist() {
+    if (m_cuelist != nullptr) {
+        TriggerActions(c_code_release);
+        if (m_cuelist != nullptr) {
+            ClReleasePre(m_cuelist);
+        }
+    }
+}
+
+void CPlayback::GoForward() {
+    ReleaseBundle();
+    GoForwardCuelist();
+}
+
+void CPlayback::GoBack() {
+    ReleaseBundle();
+    GoBackCuelist();
+}
+
+void CPlayback::Start() {
+    if (m_state == psStopped) {
+        GoForward();
+    }
+}
+
+void CPlayback::Release() {
+    ReleaseCuelist();
+}
+
+void CPlayback::StopInstantly() {
+    if (m_cuelist != nullptr) {
+        ClReleasePost(m_cuelist);
+    }
+}
+
+void CPlayback::Pause() {
+    if (m_cuelist != nullptr) {
+        ClPause(m_cuelist);
+    }
+}
+
+void CPlayback::Jump(unsigned index, bool skipFade) {
+    ReleaseBundle();
+    if (m_cuelist != nullptr) {
+        m_cuelist->Jump(index, skipFade);
+    }
+}
+
+void CPlayback::Jump(const CCueNumber& number, bool skipFade) {
+    ReleaseBundle();
+    if (m_cuelist != nullptr) {
+        ClJump(m_cuelist, number, skipFade);
+    }
+}
+
+void CPlayback::Jump(float fraction, bool skipFade) {
+    if (m_cuelist == nullptr) {
+        return;
+    }
+    const unsigned count = m_cuelist->GetCountCue();
+    ReleaseBundle();
+    // Out of 0..1 (or NaN) it stays within what an unsigned index can hold;
+    // the cuelist ignores a position past its cues.
+    const double position = static_cast<double>(fraction) * count;
+    unsigned index = 0;
+    if (position >= static_cast<double>(count)) {
+        index = count;
+    } else if (position > 0.0) {
+        index = static_cast<unsigned>(position);
+    }
+    if (m_cuelist != nullptr) {
+        m_cuelist->Jump(index, skipFade);
+    }
+}
+
+void CPlayback::TempoRestart() {
+    if (m_cuelist != nullptr) {
+        ClTempoRestart(m_cuelist);
+    }
+}
+
+void CPlayback::SnapToStep(float step, unsigned stepNumber) {
+    if (m_cuelist != nullptr) {
+        ClSnapToStep(m_cuelist, step, stepNumber);
+    }
+}
+
+void CPlayback::SetBeatDuration(float step) {
+    if (m_cuelist != nullptr) {
+        m_cuelist->SetBeatDuration(step);
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void CPlayback::SetButtonPrimair(bool pressed, bool modifier) {
+    PerformFunction(m_function_primair, pressed, modifier);
+}
+
+void CPlayback::SetButtonSecundair(bool pressed, bool modifier) {
+    PerformFunction(m_function_secundair, pressed, modifier);
+}
+
+void CPlayback::SetButtonTertiair(bool pressed, bool modifier) {
+    PerformFunction(m_function_tertiair, pressed, modifier);
+}
+
+void CPlayback::SetButtonQuadruple(bool pressed, bool modifier) {
+    PerformFunction(m_function_quadruple, pressed, modifier);
+}
+
+void CPlayback::PerformFunction(TPlaybackFunction function, bool pressed, bool modifier) {
+    switch (function) {
+    case pfFlash:
+        if (modifier) {
+            SetSolo(pressed);
+        } else {
+            SetFlash(pressed);
+        }
+        break;
+    case pfSolo:
+        SetSolo(pressed);
+        break;
+    case pfGoPlus:
+        if (!pressed) {
+            ReleaseBundle();
+            if (modifier) {
+                GoBackCuelist();
+            } else {
+                GoForwardCuelist();
+            }
+        }
+        break;
+    case pfGoMinus:
+        ReleaseBundle();
+        GoBackCuelist();
+        break;
+    case pfRelease:
+        ReleaseCuelist();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- cycle
+
+void CPlayback::Run(double delta, bool tempoBreak) {
+    const double step = static_cast<double>(m_continuous_rate) * delta;
+    switch (m_continuous_mode) {
+    case cmIncrement: {
+        const double level = m_intensity + step;
+        SetIntensity(static_cast<float>(level));
+        if (level >= 1.0) {
+            m_continuous_mode = cmOff;
+            m_continuous_rate = 0.0f;
+        }
+        break;
+    }
+    case cmDecrement: {
+        const double level = m_intensity - step;
+        SetIntensity(static_cast<float>(level));
+        if (level <= 0.0) {
+            m_continuous_mode = cmOff;
+            m_continuous_rate = 0.0f;
+        }
+        break;
+    }
+    case cmBounce:
+        if (m_bounce_rising) {
+            const double level = m_intensity + step;
+            SetIntensity(static_cast<float>(level));
+            if (level >= 1.0) {
+                m_bounce_rising = false;
+            }
+        } else {
+            const double level = m_intensity - step;
+            SetIntensity(static_cast<float>(level));
+            if (level <= 0.0) {
+                m_bounce_rising = true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_cuelist != nullptr) {
+        ClRun(m_cuelist, delta, m_speed, tempoBreak, DetermineIntensity(), m_fx_rate);
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+void CPlayback::Notify(unsigned code) {
+    TriggerActions(code);
+    const int index = GetIndex();
+    if (index < 0) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetIndex(m_bank->GetIndex());
+    item.SetIndexSub(index);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+    m_bank->Update(this);
+}
+
+void CPlayback::TriggerActions(unsigned code) {
+    if (m_action_manager == nullptr) {
+        return;
+    }
+    TActionTriggerType type;
+    CArg value;
+    bool fader_only = false;
+    switch (code) {
+    case c_code_release:
+        type = attRelease;
+        value = CArg(true);
+        break;
+    case 7:
+        type = attState;
+        value = CArg(m_state);
+        break;
+    case 13:
+        type = attSpeed;
+        value = CArg(m_speed);
+        fader_only = true;
+        break;
+    case 66:
+        type = attAttack;
+        value = CArg(m_attack);
+        fader_only = true;
+        break;
+    case 151:
+        type = attFlash;
+        value = CArg(m_flash);
+        break;
+    case c_code_go_plus:
+        type = attGoPlus;
+        value = CArg(true);
+        break;
+    case c_code_go_minus:
+        type = attGoMinus;
+        value = CArg(true);
+        break;
+    case 503:
+        type = attIntensity;
+        value = CArg(m_intensity);
+        fader_only = true;
+        break;
+    default:
+        return;
+    }
+    if (fader_only && m_type != ptFader) {
+        return;
+    }
+    // Bank and slot; a part that is not known is 65535, as a number typed
+    // without it reads.
+    const int bank = m_bank != nullptr ? m_bank->GetIndex() : -1;
+    const int slot = GetIndex();
+    const CCueNumber place(bank >= 0 && bank < 65535 ? static_cast<uint16_t>(bank) : uint16_t(65535),
+                           slot >= 0 ? static_cast<uint16_t>(slot) : uint16_t(65535));
+    CActionTrigger trigger;
+    trigger.SetType(type);
+    trigger.SetValue(CArg(place));
+    trigger.SetFlank(afChange);
+    // Raised at the depth of the action task that caused it, so a loop of
+    // actions moving playbacks ends at the actions' depth limit.
+    m_action_manager->OnEvent(m_type == ptFader ? asPlaybackFader : asPlaybackButton, trigger, value,
+                              m_action_manager->GetDepth());
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPlayback::Receive(const CCmdItem& received) {
+    CCmdItem item(received);
+    const CArg argument = received.GetArgument1();
+    item.ClearArguments();
+    CCmdMacro macro;
+    auto reply = [&](const CArg& value) {
+        item.SetArgument1(value);
+        macro.Add(item);
+    };
+    switch (static_cast<int>(received.GetCommand())) {
+    case 1:
+        reply(CArg(m_step_count));
+        break;
+    case 12:
+        Assign(nullptr);
+        SetBundle(0);
+        SetFaderStart(false);
+        SetBackground(false);
+        break;
+    case 15:
+        reply(CArg(m_label));
+        break;
+    case 62:
+        reply(CArg(m_state));
+        break;
+    case 67:
+        reply(CArg(m_speed));
+        break;
+    case 68:
+        SetSpeed(argument);
+        break;
+    case 71:
+        reply(CArg(m_attack));
+        break;
+    case 72:
+        SetAttack(argument);
+        break;
+    case 102:
+        reply(CArg(m_fx_rate));
+        break;
+    case 147:
+        reply(CArg(m_intensity));
+        break;
+    case 186:
+        reply(CArg(m_step_index));
+        break;
+    case 264:
+        reply(CArg(m_cuelist != nullptr));
+        break;
+    case 266:
+        reply(CArg(m_bundle));
+        break;
+    case 267:
+        SetBundle(static_cast<unsigned>(argument));
+        break;
+    case 268:
+        reply(CArg(m_background));
+        break;
+    case 269:
+        SetBackground(static_cast<bool>(argument));
+        break;
+    case 278:
+        reply(CArg(m_fader_start));
+        break;
+    case 279:
+        SetFaderStart(static_cast<bool>(argument));
+        break;
+    case 311:
+        Assign(m_cue_manager != nullptr ? CmGet(m_cue_manager, argument.GetString()) : nullptr);
+        break;
+    case 584:
+        reply(CArg(static_cast<unsigned>(m_function_primair)));
+        break;
+    case 585:
+        SetFunctionButtonPrimair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
+        break;
+    case 586:
+        reply(CArg(static_cast<unsigned>(m_function_secundair)));
+        break;
+    case 587:
+        SetFunctionButtonSecundair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
+        break;
+    default:
+        break;
+    }
+    if (macro.GetCount() > 0) {
+        Send(macro);
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+void CPlayback::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("index", GetIndex());
+    if (m_type == ptFader && m_intensity != 0.0f) {
+        element->SetAttribute("level", FormatFloat(m_intensity));
+    }
+    if (m_speed != c_default_speed) {
+        element->SetAttribute("speed", FormatFloat(m_speed));
+    }
+    if (m_attack != c_default_attack) {
+        element->SetAttribute("attack", FormatFloat(m_attack));
+    }
+    if (m_fx_rate != 0.0f) {
+        element->SetAttribute("fx_rate", FormatFloat(m_fx_rate));
+    }
+    if (m_fader_start) {
+        element->SetAttribute("fader_start", "true");
+    }
+    if (m_background) {
+        element->SetAttribute("background", "true");
+    }
+    if (m_bundle != 0) {
+        element->SetAttribute("bundle", std::to_string(m_bundle));
+    }
+    if (m_function_primair != pfFlash) {
+        element->SetAttribute("function_button_primair", FunctionToString(m_function_primair));
+    }
+    if (m_function_secundair != pfGoPlus) {
+        element->SetAttribute("function_button_secundair", FunctionToString(m_function_secundair));
+    }
+    if (m_function_tertiair != i_default_button_tertiair) {
+        element->SetAttribute("function_button_tertiair", FunctionToString(m_function_tertiair));
+    }
+    if (m_function_quadruple != i_default_button_quadruple) {
+        element->SetAttribute("function_button_quadruple", FunctionToString(m_function_quadruple));
+    }
+    if (!m_label.empty()) {
+        element->InsertEndChild(TiXmlText(m_label));
+    }
+}
+
+void CPlayback::Load(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* text = element->Attribute("function_button_primair")) {
+        SetFunctionButtonPrimair(StringToFunction(text));
+    }
+    if (const char* text = element->Attribute("function_button_secundair")) {
+        SetFunctionButtonSecundair(StringToFunction(text));
+    }
+    // No setter changes these two; a file that holds them gets them back.
+    if (const char* text = element->Attribute("function_button_tertiair")) {
+        m_function_tertiair = StringToFunction(text);
+    }
+    if (const char* text = element->Attribute("function_button_quadruple")) {
+        m_function_quadruple = StringToFunction(text);
+    }
+    if (const char* label = element->Attribute("label")) {
+        SetLabel(label, false);
+    } else if (const char* text = element->GetText()) {
+        SetLabel(text, false);
+    }
+    Refresh(true);
+    float value = 0.0f;
+    if (ReadFloat(element, "level", value)) {
+        SetIntensity(value);
+    }
+    if (ReadFloat(element, "intensity", value)) {
+        SetIntensity(value);
+    }
+    if (ReadFloat(element, "speed", value)) {
+        SetSpeed(value);
+    }
+    if (ReadFloat(element, "attack", value)) {
+        SetAttack(value);
+    }
+    if (ReadFloat(element, "fx_rate", value)) {
+        SetFxRate(value);
+    }
+    if (const char* text = element->Attribute("fader_start")) {
+        SetFaderStart(std::strcmp(text, "true") == 0);
+    }
+    if (const char* text = element->Attribute("background")) {
+        SetBackground(std::strcmp(text, "true") == 0);
+    }
+    int bundle = 0;
+    if (const char* text = element->Attribute("bundle"); text != nullptr && ParseInt(text, bundle) && bundle >= 0) {
+        SetBundle(static_cast<unsigned>(bundle));
+    }
+}

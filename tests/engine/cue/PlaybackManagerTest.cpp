@@ -1,0 +1,341 @@
+#include "engine/cue/PlaybackManager.h"
+
+#include "engine/EngineTestEnvironment.h"
+#include "engine/cue/PlaybackTestSupport.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using PlaybackManager = PlaybackTest;
+
+// A "playbacks" section with the given numbers of fader and button banks.
+std::string Section(unsigned faders, unsigned buttons) {
+    std::string text = "<playbacks><faders>";
+    for (unsigned i = 0; i < faders; ++i) {
+        text += "<bank label=\"F" + std::to_string(i) + "\"/>";
+    }
+    text += "</faders><buttons>";
+    for (unsigned i = 0; i < buttons; ++i) {
+        text += "<bank label=\"B" + std::to_string(i) + "\"/>";
+    }
+    return text + "</buttons></playbacks>";
+}
+
+void LoadText(CPlaybackManager& manager, const std::string& text) {
+    TiXmlDocument document;
+    document.Parse(text.c_str());
+    manager.Load(document.RootElement());
+}
+
+std::vector<std::string> Labels(const CPlaybackManager& manager, TPlaybackType type) {
+    std::vector<std::string> labels;
+    for (unsigned i = 0; i < manager.GetCount(type); ++i) {
+        labels.push_back(manager.GetItem(type, i)->GetLabel());
+    }
+    return labels;
+}
+
+TEST_F(PlaybackManager, ANewShowHasOneBankOfEachTypeWithEightPlaybacks) {
+    CPlaybackManager& manager = Manager();
+    manager.Clear();
+    EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{0, 1}, {1, 1}}));
+    ASSERT_EQ(manager.GetCount(ptFader), 1u);
+    ASSERT_EQ(manager.GetCount(ptButton), 1u);
+    for (TPlaybackType type : {ptFader, ptButton}) {
+        const CPlaybackBank* bank = manager.GetItem(type, 0);
+        EXPECT_EQ(bank->GetCount(), 8u);
+        EXPECT_EQ(bank->GetType(), type);
+        EXPECT_EQ(bank->GetItem(7)->GetType(), type);
+        EXPECT_EQ(bank->GetItem(8), nullptr);
+    }
+    EXPECT_FLOAT_EQ(Fader(0).GetIntensity(), 0.0f);
+    EXPECT_FLOAT_EQ(Button(0).GetIntensity(), 1.0f);
+    EXPECT_TRUE(manager.GetModified());
+}
+
+TEST_F(PlaybackManager, LooksUpBanksAndPlaybacksByTypeAndRunningNumber) {
+    CPlaybackManager& manager = Manager();
+    manager.Add(ptFader, -1, true);
+    EXPECT_EQ(manager.GetItemPlayback(ptFader, 13), manager.GetItem(ptFader, 1)->GetItem(5));
+    EXPECT_EQ(manager.GetItemPlayback(ptFader, 16), nullptr);
+    EXPECT_EQ(manager.GetItemPlayback(ptButton, 8), nullptr);
+    // Type 2 counts nothing but reaches the button banks.
+    EXPECT_EQ(manager.GetCount(ptGlobal), 0u);
+    EXPECT_EQ(manager.GetItem(ptGlobal, 0), manager.GetItem(ptButton, 0));
+    EXPECT_EQ(manager.GetItem(ptFader, 2), nullptr);
+    EXPECT_EQ(manager.IndexOf(ptFader, manager.GetItem(ptFader, 1)), 1);
+    EXPECT_EQ(manager.IndexOf(ptButton, manager.GetItem(ptFader, 1)), -1);
+    EXPECT_EQ(manager.GetItem(ptFader, 1)->GetIndex(), 1);
+    EXPECT_EQ(Fader(13).GetIndex(), 5);
+}
+
+TEST_F(PlaybackManager, AddPlacesTheBankByPositionUpToThirtyTwo) {
+    struct Case {
+        int position;
+        std::vector<std::string> order;
+    };
+    for (const Case& c : {Case{0, {"a", "b", "c", ""}}, Case{-1, {"a", "b", "c", ""}}, Case{1, {"a", "", "b", "c"}},
+                          Case{2, {"a", "b", "", "c"}}, Case{3, {"a", "b", "c", ""}}, Case{99, {"a", "b", "c", ""}}}) {
+        LoadText(Manager(), "<playbacks><faders><bank label=\"a\"/><bank label=\"b\"/><bank label=\"c\"/></faders>"
+                            "</playbacks>");
+        Reports();
+        Manager().Add(ptFader, c.position, false);
+        EXPECT_EQ(Labels(Manager(), ptFader), c.order) << c.position;
+        EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{0, 4}})) << c.position;
+        EXPECT_TRUE(Manager().GetModified());
+    }
+    const unsigned updates = FaderDashboard().GetUpdateCount();
+    while (Manager().GetCount(ptFader) < 32) {
+        ASSERT_NE(Manager().Add(ptFader, -1, false), nullptr);
+    }
+    Reports();
+    EXPECT_EQ(Manager().Add(ptFader, -1, false), nullptr);
+    EXPECT_EQ(Manager().GetCount(ptFader), 32u);
+    EXPECT_TRUE(CountReports().empty());
+    EXPECT_EQ(FaderDashboard().GetUpdateCount(), updates + 28);
+    // Quiet adds tell nobody.
+    Manager().Add(ptButton, -1, true);
+    EXPECT_TRUE(CountReports().empty());
+}
+
+TEST_F(PlaybackManager, ManagerCommandsAddRemoveCountAndClear) {
+    CPlaybackManager& manager = Manager();
+    const auto send = [&](int command, unsigned type, int index, const CArg& steps = CArg()) {
+        manager.Receive(Item(TCmdRecepient::PlaybackManager, command, index, -1, CArg(type), steps));
+    };
+    send(20, 0, 0);
+    send(20, 1, 0);
+    send(20, 1, 0);
+    EXPECT_EQ(manager.GetCount(ptFader), 2u);
+    EXPECT_EQ(manager.GetCount(ptButton), 3u);
+    Reports();
+    // Type 7 asks for the button banks and is answered as type 7.
+    for (const auto& [type, count] : {std::pair{0u, 2u}, std::pair{1u, 3u}, std::pair{7u, 3u}}) {
+        send(1, type, -1);
+        const std::vector<std::vector<CCmdItem>> macros = Macros();
+        ASSERT_EQ(macros.size(), 1u);
+        ASSERT_EQ(macros[0].size(), 1u);
+        EXPECT_EQ(static_cast<unsigned>(macros[0][0].GetArgument1()), type);
+        EXPECT_EQ(static_cast<unsigned>(macros[0][0].GetArgument2()), count);
+    }
+    CPlaybackBank* second = manager.GetItem(ptButton, 1);
+    send(28, 1, 0);
+    EXPECT_EQ(manager.GetItem(ptButton, 0), second);
+    EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{1, 2}}));
+    // Missing banks: nothing at all.
+    send(28, 1, 5);
+    send(28, 1, -1);
+    EXPECT_TRUE(Reports().empty());
+    // The last fader bank can go; only a clear or load brings one back.
+    send(28, 0, 0);
+    send(28, 0, 0);
+    EXPECT_EQ(manager.GetCount(ptFader), 0u);
+    EXPECT_EQ(manager.GetItemPlayback(ptFader, 0), nullptr);
+    send(12, 0, -1);
+    EXPECT_EQ(manager.GetCount(ptFader), 1u);
+    EXPECT_EQ(manager.GetCount(ptButton), 1u);
+}
+
+TEST_F(PlaybackManager, MoveStepsTowardsAnEndAndMarksTheNewOrder) {
+    struct Case {
+        float steps;
+        std::vector<std::string> order;
+        bool modified;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : {Case{5.0f, {"a", "b", "d", "c"}, true}, Case{1.9f, {"a", "b", "d", "c"}, true},
+                          Case{-1.0f, {"a", "c", "b", "d"}, true}, Case{-511.0f, {"c", "a", "b", "d"}, true},
+                          Case{-0.7f, {"a", "b", "c", "d"}, false}, Case{600.0f, {"a", "b", "c", "d"}, false},
+                          Case{-512.0f, {"a", "b", "c", "d"}, false}, Case{nan, {"a", "b", "c", "d"}, false},
+                          Case{1e30f, {"a", "b", "c", "d"}, false}}) {
+        LoadText(Manager(), "<playbacks><buttons><bank label=\"a\"/><bank label=\"b\"/><bank label=\"c\"/>"
+                            "<bank label=\"d\"/></buttons></playbacks>");
+        Reports();
+        Manager().Receive(Item(TCmdRecepient::PlaybackManager, 55, 2, -1, CArg(1u), CArg(c.steps)));
+        EXPECT_EQ(Labels(Manager(), ptButton), c.order) << c.steps;
+        EXPECT_EQ(Manager().GetModified(), c.modified) << c.steps;
+        EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{1, 4}})) << c.steps;
+    }
+    // A missing bank still reports the count.
+    Manager().Receive(Item(TCmdRecepient::PlaybackManager, 55, 9, -1, CArg(0u), CArg(1.0f)));
+    EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{0, 1}}));
+}
+
+TEST_F(PlaybackManager, ItemsForMissingBanksOrSlotsAreDropped) {
+    for (const CCmdItem& item :
+         {Item(TCmdRecepient::PlaybackFader, 147, 1, 0), Item(TCmdRecepient::PlaybackFader, 147, -1, 0),
+          Item(TCmdRecepient::PlaybackFader, 147, 0, 8), Item(TCmdRecepient::PlaybackButton, 147, 0, -1),
+          Item(TCmdRecepient::PlaybackBankButton, 15, 3), Item(TCmdRecepient::PlaybackGlobal, 147, 0, 0),
+          Item(TCmdRecepient::PlaybackFader, 9999, 0, 0), Item(TCmdRecepient::Group, 147, 0, 0)}) {
+        Manager().Receive(item);
+        EXPECT_TRUE(Reports().empty()) << static_cast<int>(item.GetRecepient()) << " " << item.GetIndex();
+    }
+    // The same request to an existing slot is answered.
+    Manager().Receive(Item(TCmdRecepient::PlaybackButton, 147, 0, 7));
+    const std::vector<CCmdItem> reply = Reports();
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<float>(reply[0].GetArgument1()), 1.0f);
+    EXPECT_EQ(reply[0].GetIndexSub(), 7);
+}
+
+TEST_F(PlaybackManager, BankLabelCommandsReachTheProxyAndTheDashboardShowingIt) {
+    Manager().Add(ptFader, -1, true);
+    Manager().SetModified(false);
+    Reports();
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 16, 1, -1, CArg(std::string("Reds"))));
+    EXPECT_EQ(Manager().GetItem(ptFader, 1)->GetLabel(), "Reds");
+    EXPECT_TRUE(Manager().GetModified());
+    std::vector<CCmdItem> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].GetCommand(), TCmdCommand::GetLabel);
+    EXPECT_EQ(reports[0].GetIndex(), 1);
+    EXPECT_EQ(reports[0].GetArgument1().GetString(), "Reds");
+    // The dashboard shows bank 0: it is not told.
+    EXPECT_EQ(FaderDashboard().GetLabelCount(), 0u);
+    FaderDashboard().SetPage(1);
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 16, 1, -1, CArg(std::string("Blues"))));
+    EXPECT_EQ(FaderDashboard().GetLabel(), "Blues");
+    Reports();
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 15, 1));
+    reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].GetArgument1().GetString(), "Blues");
+    // The unchanged label and the empty bank swap commands do nothing.
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 16, 1, -1, CArg(std::string("Blues"))));
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 344, 1, 2));
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(PlaybackManager, TheDashboardHearsOfPlaybacksOfItsPageOnly) {
+    Manager().Add(ptButton, -1, true);
+    const unsigned before = ButtonDashboard().GetUpdatePlaybackCount();
+    Button(10).SetSpeed(0.9f);
+    EXPECT_EQ(ButtonDashboard().GetUpdatePlaybackCount(), before);
+    Button(3).SetSpeed(0.9f);
+    EXPECT_GT(ButtonDashboard().GetUpdatePlaybackCount(), before);
+    EXPECT_EQ(ButtonDashboard().GetLastSlot(), 3);
+    // Removing the bank shown moves the page into the list.
+    ButtonDashboard().SetPage(1);
+    Manager().Remove(Manager().GetItem(ptButton, 1));
+    EXPECT_EQ(ButtonDashboard().GetPage(), 0u);
+    EXPECT_EQ(ButtonDashboard().GetRemoveCount(), 1u);
+}
+
+TEST_F(PlaybackManager, LoadKeepsEveryBankOfTheFileAndFillsUpMissingLists) {
+    struct Case {
+        std::string text;
+        unsigned faders;
+        unsigned buttons;
+    };
+    std::string many = "<playbacks><buttons>";
+    for (unsigned i = 0; i < 1000; ++i) {
+        many += "<bank/>";
+    }
+    many += "</buttons></playbacks>";
+    for (const Case& c : {Case{Section(40, 2), 40, 2}, Case{"<playbacks/>", 1, 1},
+                          Case{"<playbacks><buttons><bank/><bank/></buttons></playbacks>", 1, 2},
+                          Case{"<playbacks><faders><bank/><!-- x --><page/>text<bank/></faders><other><bank/></other>"
+                               "</playbacks>",
+                               2, 1},
+                          Case{many, 1, 1000}}) {
+        LoadText(Manager(), c.text);
+        EXPECT_EQ(Manager().GetCount(ptFader), c.faders) << c.text.substr(0, 80);
+        EXPECT_EQ(Manager().GetCount(ptButton), c.buttons) << c.text.substr(0, 80);
+        EXPECT_FALSE(Manager().GetModified());
+        // The counts come last, faders first.
+        const std::vector<std::pair<unsigned, unsigned>> counts = CountReports();
+        EXPECT_EQ(counts, (std::vector<std::pair<unsigned, unsigned>>{{0, c.faders}, {1, c.buttons}}));
+    }
+    Manager().Load(nullptr);
+    EXPECT_EQ(Manager().GetCount(ptFader), 1u);
+    EXPECT_EQ(Manager().GetCount(ptButton), 1u);
+    EXPECT_EQ(Manager().GetItem(ptButton, 0)->GetLabel(), "");
+    // A file's banks beyond the limit are kept, but no more are added.
+    LoadText(Manager(), Section(40, 0));
+    EXPECT_EQ(Manager().GetItem(ptFader, 39)->GetLabel(), "F39");
+    EXPECT_EQ(Manager().Add(ptFader, -1, false), nullptr);
+}
+
+TEST_F(PlaybackManager, SavingAndLoadingThroughAFileRoundTrips) {
+    CPlaybackManager& manager = Manager();
+    manager.Add(ptFader, -1, false);
+    manager.GetItem(ptFader, 1)->SetLabel("Second");
+    Fader(9).SetSpeed(0.25f);
+    Fader(9).SetBundle(4);
+    Fader(9).SetIntensity(0.75f);
+    Fader(9).SetFaderStart(true);
+    Button(2).SetBackground(true);
+    Button(2).SetFunctionButtonPrimair(pfSolo);
+    Button(2).SetFunctionButtonSecundair(pfNone);
+    Button(2).SetAttack(0.125f);
+    Button(2).SetFxRate(-0.5f);
+    // Only its level: not written.
+    Fader(3).SetIntensity(0.5f);
+
+    const std::filesystem::path file = CEngineTestEnvironment::GetHome() / "playbacks.xml";
+    {
+        TiXmlDocument document;
+        TiXmlElement root("show");
+        TiXmlElement section("playbacks");
+        manager.Save(&section);
+        root.InsertEndChild(section);
+        document.InsertEndChild(root);
+        ASSERT_TRUE(document.SaveFile(file.string()));
+    }
+    EXPECT_FALSE(manager.GetModified());
+    manager.Clear();
+    TiXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(file.string()));
+    manager.Load(document.RootElement()->FirstChildElement("playbacks"));
+    EXPECT_FALSE(manager.GetModified());
+
+    ASSERT_EQ(manager.GetCount(ptFader), 2u);
+    EXPECT_EQ(manager.GetItem(ptFader, 1)->GetLabel(), "Second");
+    EXPECT_FLOAT_EQ(Fader(9).GetSpeed(), 0.25f);
+    EXPECT_EQ(Fader(9).GetBundle(), 4u);
+    EXPECT_FLOAT_EQ(Fader(9).GetIntensity(), 0.75f);
+    EXPECT_TRUE(Fader(9).GetFaderStart());
+    EXPECT_TRUE(Button(2).GetBackground());
+    EXPECT_EQ(Button(2).GetFunctionButtonPrimair(), pfSolo);
+    EXPECT_EQ(Button(2).GetFunctionButtonSecundair(), pfNone);
+    EXPECT_FLOAT_EQ(Button(2).GetAttack(), 0.125f);
+    EXPECT_FLOAT_EQ(Button(2).GetFxRate(), -0.5f);
+    EXPECT_FLOAT_EQ(Fader(3).GetIntensity(), 0.0f);
+    EXPECT_EQ(Fader(3).GetIndex(), 3);
+}
+
+TEST_F(PlaybackManager, ASoloLeavesWithItsBank) {
+    Manager().Add(ptButton, -1, true);
+    Fader(0).SetSolo(true);
+    Button(8).SetSolo(true);
+    EXPECT_FLOAT_EQ(Button(1).DetermineIntensity(), 0.0f);
+    // Bundle 0 across both lists: the fader solo mutes the button bank too.
+    Button(8).SetSolo(false);
+    EXPECT_FLOAT_EQ(Button(1).DetermineIntensity(), 0.0f);
+    Fader(0).SetSolo(false);
+    EXPECT_FLOAT_EQ(Button(1).DetermineIntensity(), 1.0f);
+    Button(9).SetSolo(true);
+    Manager().Remove(Manager().GetItem(ptButton, 1));
+    EXPECT_FLOAT_EQ(Button(1).DetermineIntensity(), 1.0f);
+    EXPECT_FALSE(Manager().MutedByOtherSolo(0));
+    Button(2).SetSolo(true);
+    EXPECT_TRUE(Manager().MutedByOtherSolo(0));
+    Manager().Clear();
+    EXPECT_FALSE(Manager().MutedByOtherSolo(0));
+}
+
+TEST_F(PlaybackManager, ClearingManagersReportsNoBanks) {
+    Manager().ClearManagers();
+    EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(Manager().GetCount(ptFader), 0u);
+    EXPECT_EQ(Manager().GetCount(ptButton), 0u);
+    // Without dashboards it still works.
+    Manager().Clear();
+    EXPECT_EQ(Manager().GetCount(ptFader), 1u);
+    Manager().SetManagers();
+}
+
+} // namespace

@@ -1,0 +1,478 @@
+#include "engine/cue/Playback.h"
+
+#include "engine/cue/PlaybackTestSupport.h"
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using Playback = PlaybackTest;
+
+constexpr double c_cycle = 0.025;
+
+TEST(PlaybackNames, FunctionsAndCommandsConvertBothWays) {
+    EXPECT_EQ(CBasePlayback::FunctionToString(pfGoPlus), "Go+");
+    EXPECT_EQ(CBasePlayback::FunctionToString(pfNone), "-");
+    EXPECT_EQ(CBasePlayback::FunctionToString(static_cast<TPlaybackFunction>(6)), "");
+    EXPECT_EQ(CBasePlayback::StringToFunction("solo"), pfSolo);
+    EXPECT_EQ(CBasePlayback::StringToFunction("GO-"), pfGoMinus);
+    for (const char* text : {"-", "", "Go", "Release ", "Flashes"}) {
+        EXPECT_EQ(CBasePlayback::StringToFunction(text), pfNone) << text;
+    }
+    EXPECT_EQ(CBasePlayback::CommandToString(pcGoRelease), "Go-Release");
+    EXPECT_EQ(CBasePlayback::CommandToString(pcUnknown), "Unknown");
+    EXPECT_EQ(CBasePlayback::CommandToString(static_cast<TPlaybackCommand>(9)), "");
+    EXPECT_EQ(CBasePlayback::StringToCommand("go back"), pcGoBack);
+    EXPECT_EQ(CBasePlayback::StringToCommand("Unknown"), pcUnknown);
+    EXPECT_EQ(CPlayback::PlayStateConvert(psPaused), 3u);
+    EXPECT_EQ(CPlayback::PlayStateConvert(psUnknown), 8u);
+}
+
+TEST_F(Playback, TheEffectiveLevelGoesSoloMuteFlashFader) {
+    struct Case {
+        bool solo;
+        bool flash;
+        unsigned bundle;
+        int other_solo; // bundle of another soloed playback, -1 for none
+        float expected;
+    };
+    for (const Case& c : {Case{false, false, 0, -1, 0.4f}, Case{false, true, 0, -1, 1.0f},
+                          Case{true, false, 0, 0, 1.0f}, Case{false, true, 0, 0, 0.0f}, Case{false, false, 3, 0, 0.4f},
+                          Case{false, true, 3, 3, 0.0f}, Case{true, false, 3, 3, 1.0f}}) {
+        Manager().Clear();
+        CPlayback& fader = Fader(1);
+        fader.SetIntensity(0.4f);
+        fader.SetBundle(c.bundle);
+        fader.SetFlash(c.flash);
+        fader.SetSolo(c.solo);
+        if (c.other_solo >= 0) {
+            // In the other list: muting looks across both.
+            Button(6).SetBundle(static_cast<unsigned>(c.other_solo));
+            Button(6).SetSolo(true);
+        }
+        EXPECT_FLOAT_EQ(fader.DetermineIntensity(), c.expected)
+            << c.solo << c.flash << " bundle " << c.bundle << " other " << c.other_solo;
+    }
+}
+
+TEST_F(Playback, FlashAndSoloButtonsFollowTheModifier) {
+    struct Case {
+        TPlaybackFunction function;
+        bool modifier;
+        bool flash;
+        bool solo;
+    };
+    for (const Case& c :
+         {Case{pfFlash, false, true, false}, Case{pfFlash, true, false, true}, Case{pfSolo, false, false, true},
+          Case{pfSolo, true, false, true}, Case{pfNone, false, false, false},
+          Case{static_cast<TPlaybackFunction>(77), true, false, false}}) {
+        Manager().Clear();
+        CPlayback& button = Button(0);
+        button.SetFunctionButtonPrimair(c.function);
+        button.SetButtonPrimair(true, c.modifier);
+        EXPECT_EQ(button.GetFlash(), c.flash) << c.function << c.modifier;
+        EXPECT_EQ(button.GetSolo(), c.solo) << c.function << c.modifier;
+        button.SetButtonPrimair(false, c.modifier);
+        EXPECT_FALSE(button.GetFlash());
+        EXPECT_FALSE(button.GetSolo());
+    }
+}
+
+TEST_F(Playback, SettersClampStoreNotifyAndMarkModified) {
+    struct Case {
+        const char* name;
+        std::function<void(CPlayback&)> set;
+        std::function<float(const CPlayback&)> get;
+        float expected;
+        std::vector<unsigned> codes;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Case> cases = {
+        {"level high",
+         [](CPlayback& p) { p.SetIntensity(3.0f); },
+         [](const CPlayback& p) { return p.GetIntensity(); },
+         1.0f,
+         {4, 503}},
+        {"level NaN",
+         [&](CPlayback& p) { p.SetIntensity(nan); },
+         [](const CPlayback& p) { return p.GetIntensity(); },
+         0.0f,
+         {}},
+        {"speed low",
+         [](CPlayback& p) { p.SetSpeed(-5.0f); },
+         [](const CPlayback& p) { return p.GetSpeed(); },
+         -1.0f,
+         {4, 13}},
+        {"attack",
+         [](CPlayback& p) { p.SetAttack(1.5f); },
+         [](const CPlayback& p) { return p.GetAttack(); },
+         1.0f,
+         {66, 4}},
+        {"attack NaN",
+         [&](CPlayback& p) { p.SetAttack(nan); },
+         [](const CPlayback& p) { return p.GetAttack(); },
+         0.0f,
+         {66, 4}},
+        {"fx rate",
+         [](CPlayback& p) { p.SetFxRate(-2.0f); },
+         [](const CPlayback& p) { return p.GetFxRate(); },
+         -1.0f,
+         {4}},
+        {"fader start",
+         [](CPlayback& p) { p.SetFaderStart(true); },
+         [](const CPlayback& p) { return p.GetFaderStart() ? 1.0f : 0.0f; },
+         1.0f,
+         {160, 4}},
+        {"background",
+         [](CPlayback& p) { p.SetBackground(true); },
+         [](const CPlayback& p) { return p.GetBackground() ? 1.0f : 0.0f; },
+         1.0f,
+         {197, 4}},
+        {"bundle",
+         [](CPlayback& p) { p.SetBundle(9); },
+         [](const CPlayback& p) { return float(p.GetBundle()); },
+         9.0f,
+         {4}},
+        {"flash",
+         [](CPlayback& p) { p.SetFlash(true); },
+         [](const CPlayback& p) { return p.GetFlash() ? 1.0f : 0.0f; },
+         1.0f,
+         {151}},
+    };
+    for (const Case& c : cases) {
+        Manager().Clear();
+        CPlayback& fader = Fader(2);
+        fader.SetModified(false);
+        Reports();
+        c.set(fader);
+        EXPECT_FLOAT_EQ(c.get(fader), c.expected) << c.name;
+        EXPECT_EQ(Codes(TCmdRecepient::PlaybackFader), c.codes) << c.name;
+        // The same value again changes nothing.
+        c.set(fader);
+        EXPECT_TRUE(Codes(TCmdRecepient::PlaybackFader).empty()) << c.name;
+    }
+}
+
+TEST_F(Playback, ValuesWithoutACodeGoToTheProxyByCommand) {
+    struct Case {
+        std::function<void(CPlayback&)> set;
+        int command;
+        CArg value;
+    };
+    for (const Case& c : {Case{[](CPlayback& p) { p.SetFxRate(0.25f); }, 102, CArg(0.25f)},
+                          Case{[](CPlayback& p) { p.SetBundle(3); }, 266, CArg(3u)},
+                          Case{[](CPlayback& p) { p.SetFunctionButtonPrimair(pfRelease); }, 584, CArg(4u)},
+                          Case{[](CPlayback& p) { p.SetFunctionButtonSecundair(pfSolo); }, 586, CArg(1u)}}) {
+        Manager().Add(ptButton, -1, true);
+        Reports();
+        c.set(Button(11));
+        bool found = false;
+        for (const CCmdItem& item : Reports()) {
+            if (static_cast<int>(item.GetCommand()) == c.command) {
+                found = true;
+                EXPECT_EQ(item.GetRecepient(), TCmdRecepient::PlaybackButton);
+                EXPECT_EQ(item.GetIndex(), 1);
+                EXPECT_EQ(item.GetIndexSub(), 3);
+                EXPECT_TRUE(item.GetArgument1() == c.value) << c.command;
+            }
+        }
+        EXPECT_TRUE(found) << c.command;
+        Manager().Clear();
+    }
+}
+
+TEST_F(Playback, ContinuousIncrementStopsAtFullAndBounceKeepsTurning) {
+    CPlayback& fader = Fader(0);
+    fader.SetIntensityContinuous(cmIncrement, 0.5f);
+    unsigned cycles = 0;
+    while (fader.GetIntensity() < 1.0f && cycles < 200) {
+        fader.Run(c_cycle, false);
+        ++cycles;
+    }
+    EXPECT_NEAR(cycles, 80, 1);
+    EXPECT_EQ(fader.GetContinuousMode(), cmOff);
+
+    fader.SetIntensityContinuous(cmDecrement, 2.0f);
+    for (unsigned i = 0; i < 25; ++i) {
+        fader.Run(c_cycle, false);
+    }
+    EXPECT_FLOAT_EQ(fader.GetIntensity(), 0.0f);
+    EXPECT_EQ(fader.GetContinuousMode(), cmOff);
+
+    // The first bounce of a fresh playback goes up; it turns at both ends.
+    fader.SetIntensityContinuous(cmBounce, 4.0f);
+    std::vector<float> turns;
+    float previous = fader.GetIntensity();
+    bool rising = true;
+    for (unsigned i = 0; i < 60; ++i) {
+        fader.Run(c_cycle, false);
+        const float level = fader.GetIntensity();
+        if ((level > previous) != rising) {
+            rising = !rising;
+            turns.push_back(previous);
+        }
+        previous = level;
+    }
+    EXPECT_EQ(fader.GetContinuousMode(), cmBounce);
+    ASSERT_GE(turns.size(), 4u);
+    EXPECT_FLOAT_EQ(turns[0], 1.0f);
+    EXPECT_FLOAT_EQ(turns[1], 0.0f);
+
+    // Mode 0 with rate 0 stops; an unknown mode is ignored.
+    fader.SetIntensityContinuous(cmOff, 0.0f);
+    fader.SetIntensityContinuous(static_cast<TContinuousMode>(4), 1.0f);
+    const float level = fader.GetIntensity();
+    fader.Run(c_cycle, false);
+    EXPECT_FLOAT_EQ(fader.GetIntensity(), level);
+    EXPECT_EQ(fader.GetContinuousMode(), cmOff);
+}
+
+TEST_F(Playback, EventsNameTheSourceTheTriggerAndThePlace) {
+    Manager().Add(ptFader, -1, true);
+    Events();
+    Fader(13).SetIntensity(0.5f);
+    Fader(13).SetSpeed(0.75f);
+    Fader(13).SetFlash(true);
+    std::vector<CActionManager::SEvent> events = Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].source, asPlaybackFader);
+    EXPECT_EQ(events[0].type, attIntensity);
+    EXPECT_FLOAT_EQ(static_cast<float>(events[0].value), 0.5f);
+    EXPECT_EQ(events[1].type, attSpeed);
+    EXPECT_EQ(events[2].type, attFlash);
+    EXPECT_TRUE(events[2].value == true);
+    EXPECT_EQ(events[0].depth, 0u);
+
+    // A button raises no level events, but flash and the others.
+    Button(5).SetIntensity(0.5f);
+    Button(5).SetSpeed(0.75f);
+    Button(5).SetAttack(0.25f);
+    EXPECT_TRUE(Events().empty());
+    Button(5).SetSolo(true);
+    events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].source, asPlaybackButton);
+    EXPECT_EQ(events[0].type, attFlash);
+    // Solo carries the flash flag.
+    EXPECT_TRUE(events[0].value == false);
+}
+
+TEST_F(Playback, TheTriggerValueIsBankAndSlot) {
+    for (int i = 0; i < 3; ++i) {
+        Manager().Add(ptButton, -1, true);
+    }
+    Events();
+    for (const auto& [number, major, minor] : {std::tuple{0u, 0, 0}, std::tuple{13u, 1, 5}, std::tuple{31u, 3, 7}}) {
+        Button(number).SetFlash(true);
+        const std::vector<CActionManager::SEvent> events = Events();
+        ASSERT_EQ(events.size(), 1u);
+        const CCueNumber place = events[0].trigger_value;
+        EXPECT_EQ(place.GetMajor(), major) << number;
+        EXPECT_EQ(place.GetMinor(), minor) << number;
+    }
+}
+
+TEST_F(Playback, EventsCarryTheDepthOfTheRunningTask) {
+    for (unsigned depth : {0u, 1u, 4u}) {
+        Actions().SetDepth(depth);
+        Fader(1).SetIntensity(Fader(1).GetIntensity() > 0.5f ? 0.25f : 0.75f);
+        const std::vector<CActionManager::SEvent> events = Events();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].depth, depth);
+    }
+    Actions().SetDepth(0);
+}
+
+TEST_F(Playback, CommandsSetStoreReportAndReplyInOneMacro) {
+    struct Set {
+        int command;
+        CArg argument;
+        int get;
+        CArg expected;
+    };
+    for (const Set& s :
+         {Set{68, CArg(0.8f), 67, CArg(0.8f)}, Set{72, CArg(0.3f), 71, CArg(0.3f)}, Set{267, CArg(12u), 266, CArg(12u)},
+          Set{269, CArg(true), 268, CArg(true)}, Set{279, CArg(true), 278, CArg(true)},
+          Set{585, CArg(3u), 584, CArg(3u)}, Set{587, CArg(9u), 586, CArg(9u)}}) {
+        Manager().Clear();
+        Manager().SetModified(false);
+        Reports();
+        Manager().Receive(Item(TCmdRecepient::PlaybackFader, s.command, 0, 4, s.argument));
+        EXPECT_TRUE(Manager().GetModified()) << s.command;
+        EXPECT_FALSE(Reports().empty()) << s.command;
+        Manager().Receive(Item(TCmdRecepient::PlaybackFader, s.get, 0, 4, CArg(std::string("ignored"))));
+        const std::vector<std::vector<CCmdItem>> macros = Macros();
+        ASSERT_EQ(macros.size(), 1u) << s.command;
+        ASSERT_EQ(macros[0].size(), 1u) << s.command;
+        EXPECT_EQ(static_cast<int>(macros[0][0].GetCommand()), s.get);
+        EXPECT_EQ(macros[0][0].GetIndexSub(), 4);
+        EXPECT_TRUE(macros[0][0].GetArgument1() == s.expected) << s.command;
+    }
+    // The plain requests of a fresh fader.
+    Manager().Clear();
+    Reports();
+    struct Get {
+        int command;
+        CArg expected;
+    };
+    for (const Get& g : {Get{1, CArg(0u)}, Get{15, CArg(std::string())}, Get{62, CArg(psUnknown)}, Get{102, CArg(0.0f)},
+                         Get{147, CArg(0.0f)}, Get{186, CArg(0u)}, Get{264, CArg(false)}}) {
+        Manager().Receive(Item(TCmdRecepient::PlaybackFader, g.command, 0, 0));
+        const std::vector<CCmdItem> reply = Reports();
+        ASSERT_EQ(reply.size(), 1u) << g.command;
+        EXPECT_TRUE(reply[0].GetArgument1() == g.expected) << g.command;
+    }
+}
+
+TEST_F(Playback, ClearCommandEmptiesTheSettingsTheOperatorMade) {
+    CPlayback& fader = Fader(6);
+    fader.SetBundle(5);
+    fader.SetFaderStart(true);
+    fader.SetBackground(true);
+    fader.SetSpeed(0.7f);
+    Reports();
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 12, 0, 6));
+    EXPECT_EQ(fader.GetBundle(), 0u);
+    EXPECT_FALSE(fader.GetFaderStart());
+    EXPECT_FALSE(fader.GetBackground());
+    EXPECT_FLOAT_EQ(fader.GetSpeed(), 0.7f);
+    const std::vector<unsigned> codes = Codes(TCmdRecepient::PlaybackFader);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 160u), codes.end());
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 197u), codes.end());
+}
+
+TEST_F(Playback, NotificationsOfAPlaybackOutsideABankStayLocal) {
+    CPlayback loose(Manager().GetItem(ptFader, 0), &m_engine, ptFader, TCmdRecepient::PlaybackFader);
+    loose.SetIntensity(0.5f);
+    EXPECT_TRUE(Reports().empty());
+    // The event is raised regardless, with an unknown slot.
+    const std::vector<CActionManager::SEvent> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, attIntensity);
+}
+
+// ---------------------------------------------------------------- element
+
+struct ElementCase {
+    const char* text;
+    std::function<void(const CPlayback&)> check;
+};
+
+class PlaybackElement : public PlaybackTest {
+protected:
+    // Loads the "bank" element into fader bank 0 and returns its playback 0.
+    CPlayback& LoadBank(const std::string& bank) {
+        TiXmlDocument document;
+        document.Parse(bank.c_str());
+        Manager().GetItem(ptFader, 0)->Load(document.RootElement());
+        return Fader(0);
+    }
+    std::string Saved(CPlayback& playback) {
+        TiXmlElement element("playback");
+        playback.Save(&element);
+        TiXmlPrinter printer;
+        printer.SetStreamPrinting();
+        element.Accept(&printer);
+        return printer.Str();
+    }
+};
+
+TEST_F(PlaybackElement, OnlyPlaybacksWithContentAreWrittenAndOnlyTheirChangedValues) {
+    CPlayback& fader = Fader(0);
+    fader.SetIntensity(0.5f);
+    fader.SetFxRate(0.25f);
+    fader.SetFunctionButtonPrimair(pfSolo);
+    EXPECT_FALSE(fader.HasContent());
+    for (const std::function<void(CPlayback&)>& make : std::vector<std::function<void(CPlayback&)>>{
+             [](CPlayback& p) { p.SetLabel("L", true); }, [](CPlayback& p) { p.SetBundle(1); },
+             [](CPlayback& p) { p.SetSpeed(0.4f); }, [](CPlayback& p) { p.SetAttack(0.4f); },
+             [](CPlayback& p) { p.SetFaderStart(true); }, [](CPlayback& p) { p.SetBackground(true); }}) {
+        Manager().Clear();
+        make(Fader(1));
+        EXPECT_TRUE(Fader(1).HasContent());
+    }
+    Manager().Clear();
+    EXPECT_EQ(Saved(Fader(2)), "<playback index=\"2\" />");
+    Fader(2).SetIntensity(0.5f);
+    Fader(2).SetSpeed(0.25f);
+    Fader(2).SetBundle(7);
+    Fader(2).SetFunctionButtonSecundair(pfRelease);
+    Fader(2).SetLabel("Front & <back>", true);
+    EXPECT_EQ(Saved(Fader(2)), "<playback index=\"2\" level=\"0.500000\" speed=\"0.250000\" bundle=\"7\" "
+                               "function_button_secundair=\"Release\">Front &amp; &lt;back&gt;</playback>");
+    // A button's level is never written.
+    Button(0).SetIntensity(0.5f);
+    EXPECT_EQ(Saved(Button(0)), "<playback index=\"0\" />");
+}
+
+TEST_F(PlaybackElement, LoadingReadsEachAttributeWithItsFallBack) {
+    const std::vector<ElementCase> cases = {
+        {R"(<bank><playback index="0" fader_start="TRUE" background="true"/></bank>)",
+         [](const CPlayback& p) {
+             EXPECT_FALSE(p.GetFaderStart());
+             EXPECT_TRUE(p.GetBackground());
+         }},
+        {R"(<bank><playback index="0" intensity="0.75" level="0.25"/></bank>)",
+         [](const CPlayback& p) { EXPECT_FLOAT_EQ(p.GetIntensity(), 0.75f); }},
+        {R"(<bank><playback index="0" level="abc" speed="2" attack="-1" fx_rate="0.5"/></bank>)",
+         [](const CPlayback& p) {
+             EXPECT_FLOAT_EQ(p.GetIntensity(), 0.0f);
+             EXPECT_FLOAT_EQ(p.GetSpeed(), 1.0f);
+             EXPECT_FLOAT_EQ(p.GetAttack(), 0.0f);
+             EXPECT_FLOAT_EQ(p.GetFxRate(), 0.5f);
+         }},
+        {R"(<bank><playback index="0" bundle="-3"/></bank>)", [](const CPlayback& p) { EXPECT_EQ(p.GetBundle(), 0u); }},
+        {R"(<bank><playback index="0" bundle="12"/></bank>)",
+         [](const CPlayback& p) { EXPECT_EQ(p.GetBundle(), 12u); }},
+        {R"(<bank><playback index="0" bundle="99999999999"/></bank>)",
+         [](const CPlayback& p) { EXPECT_EQ(p.GetBundle(), 0u); }},
+        {R"(<bank><playback index="0" function_button_primair="go-" function_button_secundair="Dance"
+            function_button_tertiair="Solo" function_button_quadruple="x"/></bank>)",
+         [](const CPlayback& p) {
+             EXPECT_EQ(p.GetFunctionButtonPrimair(), pfGoMinus);
+             EXPECT_EQ(p.GetFunctionButtonSecundair(), pfNone);
+             EXPECT_EQ(p.GetFunctionButtonTertiair(), pfSolo);
+             EXPECT_EQ(p.GetFunctionButtonQuadruple(), pfNone);
+         }},
+        {R"(<bank><playback index="0">Chase</playback></bank>)",
+         [](const CPlayback& p) { EXPECT_EQ(p.GetLabel(), "Chase"); }},
+        {R"(<bank><playback index="0" label="Attr">Text</playback></bank>)",
+         [](const CPlayback& p) { EXPECT_EQ(p.GetLabel(), "Attr"); }},
+        // A second element with the same index loads over the first.
+        {R"(<bank><playback index="0" speed="0.1"/><playback index="+0" attack="0.2"/></bank>)",
+         [](const CPlayback& p) {
+             EXPECT_FLOAT_EQ(p.GetSpeed(), 0.1f);
+             EXPECT_FLOAT_EQ(p.GetAttack(), 0.2f);
+         }},
+        // Elements without a slot 0 to 7, whatever their name, are skipped.
+        {R"(<bank><playback index="x" speed="0.1"/><playback index="-1" speed="0.1"/><playback index="8" speed="0.1"/>
+            <playback speed="0.1"/><playback index="0.0" speed="0.1"/><other index="0" speed="0.9"/></bank>)",
+         [](const CPlayback& p) { EXPECT_FLOAT_EQ(p.GetSpeed(), 0.9f); }},
+    };
+    for (const ElementCase& c : cases) {
+        Manager().Clear();
+        c.check(LoadBank(c.text));
+        EXPECT_FALSE(Manager().GetItem(ptFader, 0)->GetModified()) << c.text;
+    }
+}
+
+TEST_F(PlaybackElement, ALoadedLevelNeverStartsTheCuelist) {
+    // Fader start comes after the level in the reading: the level is set
+    // while fader start is still off, so no start, no bundle release.
+    Fader(5).SetBundle(2);
+    Fader(5).SetSpeed(0.2f);
+    Events();
+    CPlayback& loaded =
+        LoadBank(R"(<bank><playback index="0" level="1" fader_start="true" bundle="2">Missing</playback></bank>)");
+    EXPECT_TRUE(loaded.GetFaderStart());
+    EXPECT_EQ(loaded.GetLabel(), "Missing");
+    EXPECT_FALSE(loaded.GetValidLabel());
+    for (const CActionManager::SEvent& event : Events()) {
+        EXPECT_NE(event.type, attGoPlus);
+    }
+}
+
+} // namespace
