@@ -36,6 +36,7 @@ CPalette::~CPalette() {
     while (!m_streams.empty()) {
         delete m_streams.back();
         m_streams.pop_back();
+        m_subs.pop_back();
     }
 }
 
@@ -66,12 +67,15 @@ CPaletteStream* CPalette::GetItem(const std::string& label) const {
 }
 
 CPaletteStream* CPalette::GetItem(const CFixtureSub* sub) const {
-    for (CPaletteStream* stream : m_streams) {
-        if (stream->GetFixtureSub() == sub) {
-            return stream;
-        }
+    const auto found = std::find(m_subs.begin(), m_subs.end(), sub);
+    return found == m_subs.end() ? nullptr : m_streams[static_cast<size_t>(found - m_subs.begin())];
+}
+
+void CPalette::UpdateBinding(const CPaletteStream* stream) {
+    const int index = IndexOf(stream);
+    if (index >= 0) {
+        m_subs[static_cast<size_t>(index)] = stream->GetFixtureSub();
     }
-    return nullptr;
 }
 
 CPaletteStream* CPalette::GetBestItem(const CFixtureSub* sub) const {
@@ -125,6 +129,7 @@ void CPalette::Clear() {
     while (!m_streams.empty()) {
         delete m_streams.back();
         m_streams.pop_back();
+        m_subs.pop_back();
     }
     Notify(3);
     // Else a cleared palette would not be saved and come back after a restart.
@@ -139,8 +144,10 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
     // Position 0 appends too: a new stream never goes to the front.
     if (position >= 1 && static_cast<size_t>(position) < m_streams.size()) {
         m_streams.insert(m_streams.begin() + position, stream);
+        m_subs.insert(m_subs.begin() + position, stream->GetFixtureSub());
     } else {
         m_streams.push_back(stream);
+        m_subs.push_back(stream->GetFixtureSub());
     }
     m_modified = true;
     if (!quiet) {
@@ -156,6 +163,7 @@ void CPalette::Remove(const CPaletteStream* stream) {
     }
     // Deleted while still listed, so that it reports its own index.
     delete *found;
+    m_subs.erase(m_subs.begin() + (found - m_streams.begin()));
     m_streams.erase(found);
     Notify(3);
     m_modified = true;

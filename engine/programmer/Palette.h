@@ -39,6 +39,8 @@ public:
     CPaletteStream* GetItem(const std::string& label) const;
     // The stream bound to the fixture sub, or null.
     CPaletteStream* GetItem(const CFixtureSub* sub) const;
+    // Told by a stream whose fixture sub changed.
+    void UpdateBinding(const CPaletteStream* stream);
     // The fixture sub's stream, else the first stream.
     CPaletteStream* GetBestItem(const CFixtureSub* sub) const;
     // The stream at the index, else the first stream.
@@ -78,5 +80,8 @@ private:
     CEngine* m_engine;
     std::string m_label;
     std::vector<CPaletteStream*> m_streams;
+    // The bound fixture sub of each stream, side by side: changes look up
+    // their stream every cycle, and one flat list keeps that search in cache.
+    std::vector<const CFixtureSub*> m_subs;
     bool m_modified = false;
 };

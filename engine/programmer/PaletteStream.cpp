@@ -74,7 +74,7 @@ void CPaletteStream::SetLabel(const std::string& label, bool quiet) {
     ReleaseFixture();
     m_label = label;
     if (m_fixtures != nullptr && m_fixture_sub == nullptr) {
-        m_fixture_sub = m_fixtures->GetItemAll(m_label);
+        Bind(m_fixtures->GetItemAll(m_label));
     }
     if (!quiet) {
         Notify(1100);
@@ -89,21 +89,31 @@ void CPaletteStream::SetFixtureSub(CFixtureSub* sub) {
     if (m_fixture_sub != nullptr) {
         m_label = m_fixture_sub->GetLabel();
     }
-    m_fixture_sub = sub;
+    Bind(sub);
     Notify(1100);
     m_modified = true;
 }
 
 void CPaletteStream::RefreshFixture() {
     if (m_fixture_sub == nullptr && m_fixtures != nullptr) {
-        m_fixture_sub = m_fixtures->GetItemAll(m_label);
+        Bind(m_fixtures->GetItemAll(m_label));
     }
 }
 
 void CPaletteStream::ReleaseFixture() {
     if (m_fixture_sub != nullptr) {
         m_label = m_fixture_sub->GetLabel();
-        m_fixture_sub = nullptr;
+        Bind(nullptr);
+    }
+}
+
+void CPaletteStream::Bind(CFixtureSub* sub) {
+    if (sub == m_fixture_sub) {
+        return;
+    }
+    m_fixture_sub = sub;
+    if (m_palette != nullptr) {
+        m_palette->UpdateBinding(this);
     }
 }
 

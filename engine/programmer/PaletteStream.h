@@ -73,6 +73,8 @@ public:
     void Notify(unsigned code);
 
 private:
+    void Bind(CFixtureSub* sub);
+
     CEngine* m_engine;
     CPalette* m_palette;
     CFixtureManager* m_fixtures = nullptr;

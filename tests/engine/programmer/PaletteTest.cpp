@@ -195,6 +195,30 @@ TEST_F(PaletteTest, StreamsKeepTheLabelOfARemovedFixtureAndBindAgain) {
     EXPECT_EQ(Slot(0).GetListFixtures(), (std::vector<CFixtureSub*>{again}));
 }
 
+TEST_F(PaletteTest, LookupByFixtureFollowsInsertsRemovalsAndRelabelling) {
+    std::vector<CFixture*> fixtures;
+    for (const char* label : {"A", "B", "C"}) {
+        fixtures.push_back(Add("Dim1"));
+        fixtures.back()->SetLabel(label, true);
+    }
+    CPalette& palette = Slot(0);
+    CPaletteStream* a = palette.Add("A", -1, true);
+    CPaletteStream* c = palette.Add("C", -1, true);
+    CPaletteStream* b = palette.Add("B", 1, true);
+    EXPECT_EQ(palette.GetItem(fixtures[0]), a);
+    EXPECT_EQ(palette.GetItem(fixtures[1]), b);
+    EXPECT_EQ(palette.GetItem(fixtures[2]), c);
+    palette.Remove(b);
+    EXPECT_EQ(palette.GetItem(fixtures[1]), nullptr);
+    EXPECT_EQ(palette.GetItem(fixtures[2]), c);
+    c->SetLabel("B", false);
+    EXPECT_EQ(palette.GetItem(fixtures[2]), nullptr);
+    EXPECT_EQ(palette.GetItem(fixtures[1]), c);
+    c->SetFixtureSub(nullptr);
+    EXPECT_EQ(palette.GetItem(fixtures[1]), nullptr);
+    EXPECT_EQ(palette.GetItem(static_cast<const CFixtureSub*>(nullptr)), c);
+}
+
 // ---------------------------------------------------------------- recording
 
 class PaletteRecord : public PaletteTest {
