@@ -1,17 +1,41 @@
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/core/Engine.h"
+#include "engine/programmer/Programmer.h"
 
-CDashboardProgrammer::CDashboardProgrammer(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardProgrammer) {}
+CDashboardProgrammer::CDashboardProgrammer(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::DashboardProgrammer), m_engine(engine) {}
 
 CDashboardProgrammer::~CDashboardProgrammer() = default;
 
 void CDashboardProgrammer::Receive(const CCmdItem& /*item*/) {}
 
-void CDashboardProgrammer::SetManagers() {}
+void CDashboardProgrammer::SetManagers() {
+    m_programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr;
+}
 
-void CDashboardProgrammer::ClearManagers() {}
+void CDashboardProgrammer::ClearManagers() {
+    m_programmer = nullptr;
+}
 
 void CDashboardProgrammer::OnClock(float /*delta*/) {}
+
+bool CDashboardProgrammer::GetOn(TDashProgButton button) const {
+    return button >= 0 && button < c_max_buttons && m_on[button];
+}
+
+void CDashboardProgrammer::SetOn(TDashProgButton button, bool on) {
+    if (button < 0 || button >= c_max_buttons || m_on[button] == on) {
+        return;
+    }
+    m_on[button] = on;
+    if (button == dpbBlind && m_programmer != nullptr) {
+        m_programmer->SetBlind(on);
+    }
+}
+
+void CDashboardProgrammer::Clear(TDashProgButton button) {
+    SetOn(button, false);
+}
 
 void CDashboardProgrammer::InvalidateProgrammer() {
     ++m_count_invalidate;

@@ -229,6 +229,12 @@ void CPalette::Knockout() {
     }
 }
 
+void CPalette::Load() {
+    if (CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr) {
+        programmer->Load(this);
+    }
+}
+
 void CPalette::SetParameter(TAttribute attribute, const CArg& value) {
     for (CPaletteStream* stream : m_streams) {
         stream->SetParameter(attribute, value);

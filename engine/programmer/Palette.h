@@ -63,6 +63,8 @@ public:
     void Set();
     // Removes what the programmer holds.
     void Knockout();
+    // Links the selected fixture subs in the programmer to this palette.
+    void Load();
     void SetParameter(TAttribute attribute, const CArg& value);
     void ReleaseFixture(const CFixtureSub* sub);
     void Refresh(const CFixtureSub* sub);

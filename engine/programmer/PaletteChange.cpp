@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/programmer/PaletteStream.h"
+#include "engine/programmer/Programmer.h"
 
 #include <tinyxml.h>
 
@@ -10,6 +11,11 @@ CPaletteChange::CPaletteChange(CPaletteStream* stream, CEngine* engine, TAttribu
 
 CPaletteChange::~CPaletteChange() {
     Notify(6);
+    // Linked programmer values keep the last value as their own. Asked of the
+    // engine now: at shutdown the programmer may be gone already.
+    if (CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr) {
+        programmer->Release(this);
+    }
 }
 
 int CPaletteChange::GetIndex() const {

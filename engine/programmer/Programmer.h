@@ -1,45 +1,142 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/Attribute.h"
+#include "engine/programmer/ProgrammerPage.h"
 
+#include <set>
+#include <unordered_map>
 #include <vector>
 
-class CEngine;
+class CArg;
 class CCue;
+class CCuelist;
+class CCueManager;
+class CDashboardProgrammer;
+class CEngine;
 class CFixtureManager;
 class CFixtureSub;
+class CPalette;
+class CPaletteChange;
+class CPaletteManager;
 class CPlayback;
+class CPlaybackManager;
 class CProgrammerStream;
 class CSelectionFixture;
 
-// What the operator sets by hand: one stream per fixture sub touched.
+// What the operator sets by hand: one stream per fixture sub touched. Its
+// values win in the pipes over every playback, except in blind mode.
 class CProgrammer : public CEnginePart {
 public:
     CProgrammer(CEngine* engine, CFixtureManager* fixtures, CSelectionFixture* selection);
+    // Reports its removal, then destroys the streams from the last.
     ~CProgrammer() override;
     CProgrammer(const CProgrammer&) = delete;
     CProgrammer& operator=(const CProgrammer&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    // Also marks the programmer dashboard for rebuilding.
+    void UpdateProxy(TCmdCommand command, const CArg& argument) override;
+    using CEnginePart::UpdateProxy;
+    void Process(const CCmdItem& item);
+
     void SetManagers();
+    // Destroys every stream without reporting a count, then forgets the
+    // managers and the selection.
     void ClearManagers();
+    // Removes the streams whose last change went, then lets the others send
+    // their values into the pipes.
     void OnClock(float delta);
-    void Release(const CFixtureSub* sub);
-    void Load(const CCue* cue);
-    void Record(CPlayback* playback);
-    void Delete(CPlayback* playback);
-    void Reset();
 
     unsigned GetCount() const { return static_cast<unsigned>(m_streams.size()); }
     CProgrammerStream* GetItem(unsigned index) const;
     CProgrammerStream* GetItem(const CFixtureSub* sub) const;
+    int IndexOf(const CProgrammerStream* stream) const;
+    int IndexOf(const CFixtureSub* sub) const;
+    bool Empty() const { return m_streams.empty(); }
     // A new stream for the fixture sub, appended.
     CProgrammerStream* Add(CFixtureSub* sub);
     // The fixture sub's stream, or a new one.
     CProgrammerStream* GetOrAdd(CFixtureSub* sub);
+    // Nothing for a stream the programmer does not hold.
+    void Remove(CProgrammerStream* stream);
+    // A stream changed its fixture sub.
+    void OnStreamMoved(CProgrammerStream* stream, const CFixtureSub* old);
+
+    bool Contains(const CFixtureSub* sub, TAttribute attribute) const;
+    bool Contains(const std::vector<CFixtureSub*>& subs) const;
+    bool ContainsSelection() const;
+    bool ContainsSelection(TAttribute attribute) const;
+    bool ContainsSelection(TProgrammerPage page) const;
+    // The value of the first stream holding the attribute, selected or not;
+    // an empty value when none does.
+    CArg GetValue(TAttribute attribute) const;
+
+    // Nothing for a null sub or one that does not support the attribute.
+    void SetAttribute(const CFixtureSub* sub, TAttribute attribute, const CArg& value);
+    // The same value on every selected fixture sub.
+    void SetValue(TAttribute attribute, const CArg& value);
+    // Turns a dashboard wheel by signed encoder steps, each 1 % of the range
+    // (0.1 % when fine), on every selected fixture sub from its own value.
+    void IncrementWheel(unsigned wheel, TAttribute attribute, int steps, bool fine);
+    // Resets the wheel's value on every selected fixture sub.
+    void PushWheel(unsigned wheel, TAttribute attribute);
+    // Points the selected subs' programmer positions the same way from the
+    // other side of the pan travel.
+    void FlipPosition();
+    bool GetBlind() const { return m_blind; }
+    void SetBlind(bool blind);
+
+    // Links the selected subs to the palette's values.
+    void Load(const CPalette* palette);
+    // The cue's values and palette links overwrite those of the same sub and
+    // attribute; references that no longer resolve are skipped.
+    void Load(const CCue* cue);
+    void Load(const CCuelist* cuelist, unsigned index);
+
+    // The selected subs' streams when there are any, else every stream.
+    void Clear();
+    // Always ends empty.
+    void Reset();
+    // The attribute of the selected subs; streams left empty go at once.
+    void Clear(TAttribute attribute);
+    // Every attribute of the page; the six page-less attributes stay.
+    void Clear(TProgrammerPage page);
+    void ClearAttribute(const std::set<TAttribute>& attributes);
+    void ClearSelection();
+    // Every stream of the sub; with null every stream.
+    void Release(const CFixtureSub* sub);
+    void Release(const CPaletteChange* change);
+
+    // Marks the programmer dashboard for rebuilding.
+    void UpdateProgrammerInformation();
+    void Notify(unsigned code);
+    void StartNewSelection();
+
+    // The attributes of the page, in ascending order; empty for "None" and
+    // above.
+    const std::set<TAttribute>& GetPageAttributes(TProgrammerPage page) const;
 
 private:
+    void Reply(const CCmdItem& item, const CArg& answer);
+    // Destroys the stream at the position without reporting.
+    void DestroyAt(size_t index);
+    // The cell of the fixture at the patch position, the fixture itself when
+    // the cell does not exist and `fall_back` is set; null otherwise.
+    CFixtureSub* FindSub(int fixture, int cell, bool fall_back) const;
+    void AddValue(CFixtureSub* sub, TAttribute attribute, const CArg& value);
+
+    CEngine* m_engine;
     CFixtureManager* m_fixtures;
+    CPlaybackManager* m_playbacks = nullptr;
+    CCueManager* m_cues = nullptr;
+    CPaletteManager* m_palettes = nullptr;
+    CSelectionFixture* m_selection;
     std::vector<CProgrammerStream*> m_streams;
+    // The first stream of each sub, kept in step with the list so that
+    // setting values on a large selection does not search it per sub.
+    std::unordered_map<const CFixtureSub*, CProgrammerStream*> m_by_sub;
     bool m_blind = false;
+    std::set<TAttribute> m_pages[ppNone + 1];
+    CDashboardProgrammer* m_dashboard = nullptr;
 };

@@ -5,29 +5,87 @@
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerChange.h"
 
+#include <algorithm>
+
 CProgrammerStream::CProgrammerStream(CProgrammer* programmer, CFixtureManager* fixtures, CFixtureSub* sub, bool blind)
     : CEnginePart(programmer, TCmdRecepient::ProgrammerStream), m_programmer(programmer), m_fixtures(fixtures),
       m_fixture_sub(sub), m_blind(blind) {}
 
 CProgrammerStream::~CProgrammerStream() {
-    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) {
-        delete *it;
+    Notify(6);
+    while (!m_changes.empty()) {
+        CProgrammerChange* change = m_changes.back();
+        m_changes.pop_back();
+        delete change;
     }
 }
 
-void CProgrammerStream::Receive(const CCmdItem& /*item*/) {}
+void CProgrammerStream::Reply(const CCmdItem& item, const CArg& answer) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    reply.SetArgument1(answer);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
 
-CProgrammerChange* CProgrammerStream::GetOrMake(TAttribute attribute) {
+void CProgrammerStream::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::ProgrammerStream) {
+        Process(item);
+    } else if (item.GetRecepient() == TCmdRecepient::ProgrammerChange && item.GetIndexSub() >= 0) {
+        if (CProgrammerChange* change = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+            change->Receive(item);
+        }
+    }
+}
+
+void CProgrammerStream::Process(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        Reply(item, CArg(GetCount()));
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        if (item.GetIndexSub() >= 0 && item.GetIndexSub() <= atParked) {
+            Add(static_cast<TAttribute>(item.GetIndexSub()), item.GetArgument1());
+        }
+        break;
+    case TCmdCommand::Remove:
+        if (item.GetArgument1().GetType() == arUnsigned && item.GetArgument1().GetUnsigned() <= atParked) {
+            Remove(static_cast<TAttribute>(item.GetArgument1().GetUnsigned()));
+        }
+        break;
+    case TCmdCommand::GetFixture:
+        Reply(item, CArg(GetLabel()));
+        break;
+    case TCmdCommand::ccDigest:
+        Reply(item, CArg(GetDigest()));
+        break;
+    default:
+        break;
+    }
+}
+
+void CProgrammerStream::UpdateProxy(int index, TCmdCommand command, const CArg& argument) {
+    CEnginePart::UpdateProxy(index, command, argument);
+    UpdateProgrammerInformation();
+}
+
+void CProgrammerStream::ReportCount() {
+    UpdateProxy(GetIndex(), TCmdCommand::GetCount, CArg(GetCount()));
+}
+
+CProgrammerChange* CProgrammerStream::Add(TAttribute attribute, const CArg& value) {
     CProgrammerChange* change = GetItem(attribute);
     if (change == nullptr) {
         change = new CProgrammerChange(this, attribute, m_blind);
         m_changes.push_back(change);
+        // A value set after the last one went keeps the stream alive.
+        m_delete_me = false;
+        ReportCount();
     }
-    return change;
-}
-
-CProgrammerChange* CProgrammerStream::Add(TAttribute attribute, const CArg& value) {
-    CProgrammerChange* change = GetOrMake(attribute);
     change->SetArgument(value);
     return change;
 }
@@ -36,9 +94,60 @@ CProgrammerChange* CProgrammerStream::Add(const CPaletteChange* palette) {
     if (palette == nullptr) {
         return nullptr;
     }
-    CProgrammerChange* change = GetOrMake(palette->GetAttribute());
+    CProgrammerChange* change = GetItem(palette->GetAttribute());
+    if (change == nullptr) {
+        change = new CProgrammerChange(this, palette->GetAttribute(), m_blind);
+        m_changes.push_back(change);
+        // A value set after the last one went keeps the stream alive.
+        m_delete_me = false;
+        ReportCount();
+    }
     change->SetPalette(palette);
     return change;
+}
+
+void CProgrammerStream::Remove(TAttribute attribute) {
+    const int index = IndexOf(attribute);
+    if (index >= 0) {
+        CProgrammerChange* change = m_changes[static_cast<size_t>(index)];
+        m_changes.erase(m_changes.begin() + index);
+        delete change;
+        ReportCount();
+    }
+    m_delete_me = m_changes.empty();
+}
+
+void CProgrammerStream::Clear() {
+    if (m_changes.empty()) {
+        return;
+    }
+    while (!m_changes.empty()) {
+        CProgrammerChange* change = m_changes.back();
+        m_changes.pop_back();
+        delete change;
+    }
+    ReportCount();
+}
+
+void CProgrammerStream::Release(const CPaletteChange* palette) {
+    for (CProgrammerChange* change : m_changes) {
+        if (change->GetPalette() == palette) {
+            change->ReleasePalette();
+        }
+    }
+}
+
+void CProgrammerStream::SetBlind(bool blind) {
+    m_blind = blind;
+    for (CProgrammerChange* change : m_changes) {
+        change->SetBlind(blind);
+    }
+}
+
+void CProgrammerStream::OnClock(float /*delta*/) {
+    for (CProgrammerChange* change : m_changes) {
+        change->OnClock();
+    }
 }
 
 CProgrammerChange* CProgrammerStream::GetItem(unsigned index) const {
@@ -46,14 +155,60 @@ CProgrammerChange* CProgrammerStream::GetItem(unsigned index) const {
 }
 
 CProgrammerChange* CProgrammerStream::GetItem(TAttribute attribute) const {
-    for (CProgrammerChange* change : m_changes) {
-        if (change->GetAttribute() == attribute) {
-            return change;
+    const int index = IndexOf(attribute);
+    return index >= 0 ? m_changes[static_cast<size_t>(index)] : nullptr;
+}
+
+int CProgrammerStream::IndexOf(const CProgrammerChange* change) const {
+    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
+    return found == m_changes.end() ? -1 : static_cast<int>(found - m_changes.begin());
+}
+
+int CProgrammerStream::IndexOf(TAttribute attribute) const {
+    for (size_t i = 0; i < m_changes.size(); ++i) {
+        if (m_changes[i]->GetAttribute() == attribute) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
+}
+
+void CProgrammerStream::SetFixtureSub(CFixtureSub* sub) {
+    if (sub == m_fixture_sub) {
+        return;
+    }
+    CFixtureSub* old = m_fixture_sub;
+    if (old != nullptr) {
+        // The values belong to the new sub from the next clock on.
+        for (CProgrammerChange* change : m_changes) {
+            old->ClearPipe(change, atParked);
+        }
+    }
+    m_fixture_sub = sub;
+    if (m_programmer != nullptr) {
+        m_programmer->OnStreamMoved(this, old);
+    }
+    UpdateProxy(GetIndex(), TCmdCommand::GetFixture, CArg(GetLabel()));
+}
+
+int CProgrammerStream::GetIndex() const {
+    return m_programmer != nullptr ? m_programmer->IndexOf(this) : -1;
 }
 
 std::string CProgrammerStream::GetLabel() const {
     return m_fixture_sub != nullptr ? m_fixture_sub->GetLabel() : std::string();
+}
+
+void CProgrammerStream::UpdateProgrammerInformation() {
+    if (m_programmer != nullptr) {
+        m_programmer->UpdateProgrammerInformation();
+    }
+}
+
+void CProgrammerStream::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::ProgrammerStream, TCmdCommand::Notify);
+    item.SetIndex(GetIndex());
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+    UpdateProgrammerInformation();
 }

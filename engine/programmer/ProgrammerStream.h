@@ -17,30 +17,62 @@ class CProgrammerChange;
 class CProgrammerStream : public CEnginePart {
 public:
     CProgrammerStream(CProgrammer* programmer, CFixtureManager* fixtures, CFixtureSub* sub, bool blind);
+    // Reports its removal, then destroys its changes from the last.
     ~CProgrammerStream() override;
     CProgrammerStream(const CProgrammerStream&) = delete;
     CProgrammerStream& operator=(const CProgrammerStream&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    // Also marks the programmer dashboard for rebuilding.
+    void UpdateProxy(int index, TCmdCommand command, const CArg& argument) override;
+    using CEnginePart::UpdateProxy;
+    void Process(const CCmdItem& item);
 
     // Overwrites the attribute's change or makes one.
     CProgrammerChange* Add(TAttribute attribute, const CArg& value);
+    CProgrammerChange* AddOrOverwrite(TAttribute attribute, const CArg& value) { return Add(attribute, value); }
+    CProgrammerChange* SetAttribute(TAttribute attribute, const CArg& value) { return Add(attribute, value); }
     // Links the attribute's change to the palette change, or makes one.
     CProgrammerChange* Add(const CPaletteChange* change);
+    // The delete-me flag then tells whether the stream is empty.
+    void Remove(TAttribute attribute);
+    // Empties the stream; it stays in the programmer.
+    void Clear();
+    // Every change linked to the palette change keeps its value as its own.
+    void Release(const CPaletteChange* change);
+    void SetBlind(bool blind);
+    void OnClock(float delta);
 
     unsigned GetCount() const { return static_cast<unsigned>(m_changes.size()); }
     CProgrammerChange* GetItem(unsigned index) const;
     CProgrammerChange* GetItem(TAttribute attribute) const;
+    int IndexOf(const CProgrammerChange* change) const;
+    int IndexOf(TAttribute attribute) const;
+    bool Contains(TAttribute attribute) const { return IndexOf(attribute) >= 0; }
     CFixtureSub* GetFixtureSub() const { return m_fixture_sub; }
+    void SetFixtureSub(CFixtureSub* sub);
+    bool GetDeleteMe() const { return m_delete_me; }
+    // -1 without a programmer.
+    int GetIndex() const;
     // Empty without a fixture sub.
     std::string GetLabel() const;
 
+    void UpdateProgrammerInformation();
+    void Notify(unsigned code);
+
 private:
-    CProgrammerChange* GetOrMake(TAttribute attribute);
+    friend class CProgrammer;
+
+    void Reply(const CCmdItem& item, const CArg& answer);
+    void ReportCount();
 
     CProgrammer* m_programmer;
     CFixtureManager* m_fixtures;
     std::vector<CProgrammerChange*> m_changes;
     CFixtureSub* m_fixture_sub;
+    bool m_delete_me = false;
     bool m_blind;
+    // Where the programmer last found the stream; removals before it only
+    // move it towards the front.
+    mutable size_t m_index_hint = 0;
 };

@@ -1,7 +1,9 @@
 #include "engine/programmer/Palette.h"
 
 #include "engine/cue/CueTestSupport.h"
+#include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/programmer/PaletteTestSupport.h"
+#include "engine/programmer/SelectionFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +64,14 @@ TEST_F(PaletteLink, AnUntaggedGoboSlotSurvivesRecordingTheFileAndRecall) {
     CFixture* spot = Fixtures().Add(CPersonality(gobos, model, model->GetItem(0u)), std::string(), -1, true);
     spot->SetAddress(Address(0, 1), true);
 
-    // What a stepped gobo wheel holds: the slot index without a tag.
-    Programmer().GetOrAdd(spot)->Add(atGobo1, CArg(2u));
+    // Two steps of the gobo wheel: slot 2, an index without a tag.
+    m_engine->GetSelectionFixture()->Set(std::vector<CFixtureSub*>{spot});
+    m_engine->GetDashboardProgrammer()->SetPage(ppGobo);
+    Programmer().IncrementWheel(0, atGobo1, 1, false);
+    Programmer().IncrementWheel(0, atGobo1, 1, false);
+    ASSERT_EQ(Programmer().GetItem(spot)->GetItem(atGobo1)->GetArgument().GetUnsigned(), 2u);
     Palettes().GetItem(5)->Add();
+    Programmer().Reset();
     const CPaletteChange* recorded = Palettes().GetItem(5)->GetItem(spot)->GetItemByAttribute(atGobo1);
     ASSERT_NE(recorded, nullptr);
     EXPECT_EQ(recorded->GetArgument().GetType(), arUnsigned);
@@ -89,6 +96,29 @@ TEST_F(PaletteLink, AnUntaggedGoboSlotSurvivesRecordingTheFileAndRecall) {
     Set(cue, spot, atGobo1, CArg(0u))->SetPaletteIndex(5);
     list->Jump(0, false);
     EXPECT_EQ(Step(cue, 0.025, 1), 20u);
+}
+
+TEST_F(PaletteLink, ALoadedPaletteDrivesTheProgrammerUntilItsValueGoes) {
+    CFixture* wash = AddWash(0, 1);
+    CPaletteChange* zoom = Palettes().GetItem(4)->Add(wash->GetLabel(), -1, true)->Add(atZoom, true);
+    zoom->SetArgument(CArg(0.2f));
+    m_engine->GetSelectionFixture()->Set(std::vector<CFixtureSub*>{wash});
+    Palettes().GetItem(4)->Load();
+    const CProgrammerChange* linked = Programmer().GetItem(wash)->GetItem(atZoom);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->GetPalette(), zoom);
+    Programmer().OnClock(0.025f);
+    EXPECT_NEAR(Channel(0, 2), 51u, 1);
+    zoom->SetArgument(CArg(0.6f));
+    Programmer().OnClock(0.025f);
+    EXPECT_NEAR(Channel(0, 2), 153u, 1);
+
+    // Emptying the palette leaves the programmer its last value.
+    Palettes().GetItem(4)->Clear();
+    EXPECT_EQ(linked->GetPalette(), nullptr);
+    EXPECT_EQ(linked->GetPaletteIndex(), -1);
+    Programmer().OnClock(0.025f);
+    EXPECT_NEAR(Channel(0, 2), 153u, 1);
 }
 
 } // namespace
