@@ -1,41 +1,81 @@
 #include "engine/programmer/Palette.h"
 
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardPalette.h"
+#include "engine/fixture/FixtureSub.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/PaletteStream.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerStream.h"
+#include "engine/programmer/SelectionPalette.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
 
 CPalette::CPalette(CPaletteManager* manager, CEngine* engine, const std::string& label)
     : CEnginePart(manager, TCmdRecepient::Palette), m_manager(manager), m_engine(engine), m_label(label) {}
 
 CPalette::~CPalette() {
-    for (auto it = m_streams.rbegin(); it != m_streams.rend(); ++it) {
-        delete *it;
+    // Asked of the engine now: at shutdown the selection may be gone already.
+    if (CSelectionPalette* selection = m_engine != nullptr ? m_engine->GetSelectionPalette() : nullptr) {
+        selection->Remove(this);
+    }
+    Notify(6);
+    while (!m_streams.empty()) {
+        delete m_streams.back();
+        m_streams.pop_back();
+        m_subs.pop_back();
     }
 }
 
-void CPalette::Receive(const CCmdItem& /*item*/) {}
-
 int CPalette::GetIndex() const {
     return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
+}
+
+void CPalette::SetLabel(const std::string& label) {
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    m_modified = true;
+    Notify(1100);
 }
 
 CPaletteStream* CPalette::GetItem(unsigned index) const {
     return index < m_streams.size() ? m_streams[index] : nullptr;
 }
 
-CPaletteStream* CPalette::GetItem(const CFixtureSub* sub) const {
+CPaletteStream* CPalette::GetItem(const std::string& label) const {
     for (CPaletteStream* stream : m_streams) {
-        if (stream->GetFixtureSub() == sub) {
+        if (EqualIgnoringCase(stream->GetLabel(), label)) {
             return stream;
         }
     }
     return nullptr;
 }
 
-int CPalette::IndexOf(const CPaletteStream* stream) const {
-    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
-    return found == m_streams.end() ? -1 : static_cast<int>(found - m_streams.begin());
+CPaletteStream* CPalette::GetItem(const CFixtureSub* sub) const {
+    const auto found = std::find(m_subs.begin(), m_subs.end(), sub);
+    return found == m_subs.end() ? nullptr : m_streams[static_cast<size_t>(found - m_subs.begin())];
+}
+
+void CPalette::UpdateBinding(const CPaletteStream* stream) {
+    const int index = IndexOf(stream);
+    if (index >= 0) {
+        m_subs[static_cast<size_t>(index)] = stream->GetFixtureSub();
+    }
 }
 
 CPaletteStream* CPalette::GetBestItem(const CFixtureSub* sub) const {
@@ -46,16 +86,68 @@ CPaletteStream* CPalette::GetBestItem(const CFixtureSub* sub) const {
     return stream;
 }
 
+CPaletteStream* CPalette::GetBestItem(unsigned index) const {
+    if (CPaletteStream* stream = GetItem(index)) {
+        return stream;
+    }
+    return m_streams.empty() ? nullptr : m_streams.front();
+}
+
+int CPalette::IndexOf(const CPaletteStream* stream) const {
+    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
+    return found == m_streams.end() ? -1 : static_cast<int>(found - m_streams.begin());
+}
+
+std::vector<CFixtureSub*> CPalette::GetListFixtures() const {
+    std::vector<CFixtureSub*> subs;
+    subs.reserve(m_streams.size());
+    for (const CPaletteStream* stream : m_streams) {
+        subs.push_back(stream->GetFixtureSub());
+    }
+    return subs;
+}
+
+bool CPalette::Empty() const {
+    return m_streams.empty() && (m_label.empty() || m_label == c_default_label);
+}
+
+// ---------------------------------------------------------------- editing
+
+void CPalette::New() {
+    if (m_label != c_default_label) {
+        m_label = c_default_label;
+        m_modified = true;
+        Notify(1100);
+    }
+    Clear();
+}
+
+void CPalette::Clear() {
+    if (m_streams.empty()) {
+        return;
+    }
+    while (!m_streams.empty()) {
+        delete m_streams.back();
+        m_streams.pop_back();
+        m_subs.pop_back();
+    }
+    Notify(3);
+    // Else a cleared palette would not be saved and come back after a restart.
+    m_modified = true;
+}
+
 CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet) {
     if (m_streams.size() >= static_cast<size_t>(c_max_stream)) {
         return nullptr;
     }
-    auto* stream = new CPaletteStream(this, m_engine, label);
-    // Position 0 appends too: nothing is put in front of the first stream.
+    CPaletteStream* stream = new CPaletteStream(this, m_engine, label);
+    // Position 0 appends too: a new stream never goes to the front.
     if (position >= 1 && static_cast<size_t>(position) < m_streams.size()) {
         m_streams.insert(m_streams.begin() + position, stream);
+        m_subs.insert(m_subs.begin() + position, stream->GetFixtureSub());
     } else {
         m_streams.push_back(stream);
+        m_subs.push_back(stream->GetFixtureSub());
     }
     m_modified = true;
     if (!quiet) {
@@ -64,16 +156,89 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
     return stream;
 }
 
-bool CPalette::GetModified() const {
-    return m_modified || std::any_of(m_streams.begin(), m_streams.end(),
-                                     [](const CPaletteStream* stream) { return stream->GetModified(); });
+void CPalette::Remove(const CPaletteStream* stream) {
+    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
+    if (stream == nullptr || found == m_streams.end()) {
+        return;
+    }
+    // Deleted while still listed, so that it reports its own index.
+    delete *found;
+    m_subs.erase(m_subs.begin() + (found - m_streams.begin()));
+    m_streams.erase(found);
+    Notify(3);
+    m_modified = true;
 }
 
-void CPalette::Notify(unsigned code) {
-    CCmdItem item(TCmdRecepient::Palette, TCmdCommand::Notify);
-    item.SetIndex(GetIndex());
-    item.SetArgument1(CArg(code));
-    NotifyUpwards(item);
+// ---------------------------------------------------------------- recording
+
+void CPalette::Add() {
+    const CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr;
+    if (programmer == nullptr || programmer->GetCount() == 0) {
+        return;
+    }
+    bool changed = false;
+    for (unsigned i = 0; i < programmer->GetCount(); ++i) {
+        const CProgrammerStream* source = programmer->GetItem(i);
+        const CFixtureSub* sub = source != nullptr ? source->GetFixtureSub() : nullptr;
+        if (sub == nullptr) {
+            continue;
+        }
+        CPaletteStream* stream = GetItem(sub);
+        if (stream == nullptr) {
+            changed = true;
+            stream = Add(sub->GetLabel(), -1, true);
+            if (stream == nullptr) {
+                continue;
+            }
+            Notify(3);
+        }
+        stream->AddProgrammerStream(source);
+    }
+    if (changed) {
+        Notify(3);
+    }
+}
+
+void CPalette::Set() {
+    Clear();
+    Add();
+}
+
+void CPalette::Knockout() {
+    const CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr;
+    if (programmer == nullptr || programmer->GetCount() == 0) {
+        return;
+    }
+    bool removed = false;
+    for (unsigned i = 0; i < programmer->GetCount(); ++i) {
+        const CProgrammerStream* source = programmer->GetItem(i);
+        const CFixtureSub* sub = source != nullptr ? source->GetFixtureSub() : nullptr;
+        CPaletteStream* stream = sub != nullptr ? GetItem(sub) : nullptr;
+        if (stream == nullptr) {
+            continue;
+        }
+        stream->Knockout(source);
+        if (stream->GetCount() == 0) {
+            SetLabel(c_default_label);
+            Remove(stream);
+            removed = true;
+        }
+    }
+    if (removed) {
+        Notify(3);
+    }
+}
+
+void CPalette::Load() {
+    if (CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr) {
+        programmer->Load(this);
+    }
+}
+
+void CPalette::SetParameter(TAttribute attribute, const CArg& value) {
+    for (CPaletteStream* stream : m_streams) {
+        stream->SetParameter(attribute, value);
+    }
 }
 
 void CPalette::ReleaseFixture(const CFixtureSub* sub) {
@@ -88,4 +253,136 @@ void CPalette::Refresh(const CFixtureSub* /*sub*/) {
     for (CPaletteStream* stream : m_streams) {
         stream->RefreshFixture();
     }
+}
+
+// ---------------------------------------------------------------- flags
+
+bool CPalette::GetModified() const {
+    return m_modified || std::any_of(m_streams.begin(), m_streams.end(),
+                                     [](const CPaletteStream* stream) { return stream->GetModified(); });
+}
+
+void CPalette::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        for (CPaletteStream* stream : m_streams) {
+            stream->SetModified(false);
+        }
+    }
+}
+
+void CPalette::Notify(unsigned code) {
+    const int index = GetIndex();
+    CCmdItem item(TCmdRecepient::Palette, TCmdCommand::Notify);
+    item.SetIndex(index);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+    if (CDashboardPalette* grid = m_engine != nullptr ? m_engine->GetDashboardPalette() : nullptr) {
+        grid->UpdateBlockWithAbsoluteIndex(index);
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPalette::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::Palette:
+        Process(item);
+        break;
+    case TCmdRecepient::PaletteStream:
+    case TCmdRecepient::PaletteChange:
+        if (item.GetIndexSub() >= 0) {
+            if (CPaletteStream* stream = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+                stream->Receive(item);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CPalette::Process(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        reply.SetArgument1(CArg(GetCount()));
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        return;
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(m_label));
+        break;
+    case TCmdCommand::SetLabel:
+        SetLabel(argument.GetString());
+        return;
+    case TCmdCommand::Add:
+        Add(argument.GetString(), item.GetIndexSub(), false);
+        return;
+    case TCmdCommand::Remove:
+        if (argument.GetType() == arUnsigned) {
+            Remove(GetItem(argument.GetUnsigned()));
+        } else if (argument.GetType() == arString) {
+            Remove(GetItem(argument.GetString()));
+        }
+        return;
+    case TCmdCommand::AddAttribute:
+    case TCmdCommand::RemoveAttribute: {
+        if (argument.GetUnsigned() > static_cast<unsigned>(atParked)) {
+            return;
+        }
+        const TAttribute attribute = static_cast<TAttribute>(argument.GetUnsigned());
+        for (CPaletteStream* stream : m_streams) {
+            if (item.GetCommand() == TCmdCommand::AddAttribute) {
+                stream->Add(attribute, false);
+            } else {
+                stream->Remove(attribute);
+            }
+        }
+        return;
+    }
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+// ---------------------------------------------------------------- show file
+
+void CPalette::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("label", m_label);
+    element->SetAttribute("index", GetIndex());
+    for (CPaletteStream* stream : m_streams) {
+        TiXmlElement* child = new TiXmlElement("stream");
+        element->LinkEndChild(child);
+        stream->Save(child);
+    }
+}
+
+void CPalette::Load(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* label = element->Attribute("label")) {
+        if (m_label != label) {
+            m_label = m_manager != nullptr ? m_manager->MakeUniqueLabel(label) : std::string(label);
+        }
+    }
+    for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        CPaletteStream* stream = Add(std::string(), -1, true);
+        if (stream == nullptr) {
+            break;
+        }
+        stream->Load(child);
+    }
+    Notify(0);
 }

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/Attribute.h"
 
 #include <string>
 #include <vector>
 
+class CArg;
 class CEngine;
 class CFixtureSub;
 class CPaletteManager;
 class CPaletteStream;
+class TiXmlElement;
+class TiXmlNode;
 
 // A named set of attribute values, one stream per fixture sub.
 class CPalette : public CEnginePart {
 public:
     static constexpr int c_max_stream = 256;
+    // The label of an unused palette.
+    static constexpr const char* c_default_label = "Palette";
 
     CPalette(CPaletteManager* manager, CEngine* engine, const std::string& label);
     ~CPalette() override;
@@ -21,24 +27,54 @@ public:
     CPalette& operator=(const CPalette&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    void Process(const CCmdItem& item);
 
     // -1 without a manager.
     int GetIndex() const;
     const std::string& GetLabel() const { return m_label; }
+    void SetLabel(const std::string& label);
     unsigned GetCount() const { return static_cast<unsigned>(m_streams.size()); }
     CPaletteStream* GetItem(unsigned index) const;
+    // The first stream of that label, ignoring case.
+    CPaletteStream* GetItem(const std::string& label) const;
     // The stream bound to the fixture sub, or null.
     CPaletteStream* GetItem(const CFixtureSub* sub) const;
-    int IndexOf(const CPaletteStream* stream) const;
+    // Told by a stream whose fixture sub changed.
+    void UpdateBinding(const CPaletteStream* stream);
     // The fixture sub's stream, else the first stream.
     CPaletteStream* GetBestItem(const CFixtureSub* sub) const;
-    // Positions 1 to count - 1 insert there, any other appends; null at the
-    // limit.
+    // The stream at the index, else the first stream.
+    CPaletteStream* GetBestItem(unsigned index) const;
+    int IndexOf(const CPaletteStream* stream) const;
+    // The bound fixture sub of every stream, null for an unbound one.
+    std::vector<CFixtureSub*> GetListFixtures() const;
+    // An unused slot: no streams and the default or an empty label.
+    bool Empty() const;
+
+    // Back to an unused slot.
+    void New();
+    void Clear();
+    // Appended when the position is outside 1 to count - 1; null at the limit.
     CPaletteStream* Add(const std::string& label, int position, bool quiet);
+    void Remove(const CPaletteStream* stream);
+    // Merge-records the programmer.
+    void Add();
+    // Replace-records the programmer.
+    void Set();
+    // Removes what the programmer holds.
+    void Knockout();
+    // Links the selected fixture subs in the programmer to this palette.
+    void Load();
+    void SetParameter(TAttribute attribute, const CArg& value);
     void ReleaseFixture(const CFixtureSub* sub);
     void Refresh(const CFixtureSub* sub);
-    // Its own flag, else the first modified stream's.
+
     bool GetModified() const;
+    void SetModified(bool modified);
+
+    // Fills a "palette" element.
+    void Save(TiXmlElement* element);
+    void Load(TiXmlNode* node);
     void Notify(unsigned code);
 
 private:
@@ -46,5 +82,8 @@ private:
     CEngine* m_engine;
     std::string m_label;
     std::vector<CPaletteStream*> m_streams;
+    // The bound fixture sub of each stream, side by side: changes look up
+    // their stream every cycle, and one flat list keeps that search in cache.
+    std::vector<const CFixtureSub*> m_subs;
     bool m_modified = false;
 };

@@ -1,30 +1,51 @@
 #include "engine/programmer/PaletteChange.h"
 
+#include "engine/core/Engine.h"
 #include "engine/programmer/PaletteStream.h"
+#include "engine/programmer/Programmer.h"
 
-CPaletteChange::CPaletteChange(CPaletteStream* stream, CEngine* /*engine*/, TAttribute attribute)
-    : CEnginePart(stream, TCmdRecepient::PaletteChange), CBaseChange(attribute), m_stream(stream) {}
+#include <tinyxml.h>
 
-CPaletteChange::~CPaletteChange() = default;
+CPaletteChange::CPaletteChange(CPaletteStream* stream, CEngine* engine, TAttribute attribute)
+    : CEnginePart(stream, TCmdRecepient::PaletteChange), CBaseChange(attribute), m_stream(stream), m_engine(engine) {}
 
-void CPaletteChange::Receive(const CCmdItem& /*item*/) {}
-
-int CPaletteChange::GetPaletteIndex() const {
-    return m_stream != nullptr ? m_stream->GetPaletteIndex() : -1;
+CPaletteChange::~CPaletteChange() {
+    Notify(6);
+    // Linked programmer values keep the last value as their own. Asked of the
+    // engine now: at shutdown the programmer may be gone already.
+    if (CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr) {
+        programmer->Release(this);
+    }
 }
 
 int CPaletteChange::GetIndex() const {
     return m_stream != nullptr ? m_stream->IndexOf(this) : -1;
 }
 
-void CPaletteChange::SetArgument(const CArg& value) {
-    if (value == m_argument) {
+int CPaletteChange::GetPaletteIndex() const {
+    return m_stream != nullptr ? m_stream->GetPaletteIndex() : -1;
+}
+
+void CPaletteChange::SetAttribute(TAttribute attribute) {
+    if (attribute == m_attribute) {
         return;
     }
-    m_argument = value;
-    if (m_attribute == atGobo1 || m_attribute == atGobo2 || m_attribute == atGobo3) {
-        m_argument.SetType(arString);
+    m_attribute = attribute;
+    Notify(500);
+    m_modified = true;
+}
+
+void CPaletteChange::SetArgument(const CArg& value) {
+    CArg stored(value);
+    if ((m_attribute == atGobo1 || m_attribute == atGobo2 || m_attribute == atGobo3) && !stored.GetString().empty()) {
+        stored.SetType(arString);
     }
+    // Compared in the stored form, so that setting the same gobo again is no
+    // change.
+    if (stored == m_argument) {
+        return;
+    }
+    m_argument = stored;
     Notify(56);
     m_modified = true;
 }
@@ -36,4 +57,54 @@ void CPaletteChange::Notify(unsigned code) {
     item.SetIndexSubSub(GetIndex());
     item.SetArgument1(CArg(code));
     NotifyUpwards(item);
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPaletteChange::Receive(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetAttribute:
+        reply.SetArgument1(CArg(static_cast<unsigned>(m_attribute)));
+        break;
+    case TCmdCommand::GetArgument:
+        reply.SetArgument1(m_argument);
+        break;
+    case TCmdCommand::ccSetArgument:
+        SetArgument(item.GetArgument1());
+        return;
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+// ---------------------------------------------------------------- show file
+
+void CPaletteChange::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("attribute", AttributeToString(m_attribute));
+    m_argument.Save(element);
+    m_modified = false;
+}
+
+void CPaletteChange::Load(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* name = element->Attribute("attribute")) {
+        m_attribute = StringToAttribute(name);
+        ApplyArgumentMin();
+    }
+    for (TiXmlElement* child = element->FirstChildElement("argument"); child != nullptr;
+         child = child->NextSiblingElement("argument")) {
+        m_argument.Load(child);
+        ApplyArgumentMin();
+    }
 }

@@ -5,8 +5,11 @@
 
 class CEngine;
 class CPaletteStream;
+class TiXmlElement;
+class TiXmlNode;
 
-// One attribute value of a palette stream.
+// One attribute value of a palette stream. Programmer changes may link to it
+// and follow its value live.
 class CPaletteChange : public CEnginePart, public CBaseChange {
 public:
     CPaletteChange(CPaletteStream* stream, CEngine* engine, TAttribute attribute);
@@ -14,19 +17,29 @@ public:
     CPaletteChange(const CPaletteChange&) = delete;
     CPaletteChange& operator=(const CPaletteChange&) = delete;
 
+    // Handles its commands whatever the recipient kind.
     void Receive(const CCmdItem& item) override;
 
+    // Position in the stream, -1 when unknown.
+    int GetIndex() const;
     CPaletteStream* GetStream() const { return m_stream; }
     // The index of the palette that owns the change.
     int GetPaletteIndex() const;
-    // -1 without a stream or once taken out of it.
-    int GetIndex() const;
-    // A gobo value is the gobo's name.
+    void SetAttribute(TAttribute attribute);
+    // A gobo value that names its gobo by tag is stored as that name; an
+    // untagged slot index stays a number.
     void SetArgument(const CArg& value);
+
     bool GetModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+
+    // Fills a "change" element.
+    void Save(TiXmlElement* element);
+    void Load(TiXmlNode* node);
     void Notify(unsigned code);
 
 private:
     CPaletteStream* m_stream;
+    CEngine* m_engine;
     bool m_modified = false;
 };

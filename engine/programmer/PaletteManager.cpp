@@ -1,9 +1,41 @@
 #include "engine/programmer/PaletteManager.h"
 
+#include "app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/programmer/Palette.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// An optional sign followed by digits and nothing else, within the range of
+// an int.
+bool ParseIndex(const char* text, int& value) {
+    const char* begin = text;
+    const char* end = text + std::strlen(text);
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-') {
+            return false;
+        }
+    }
+    const auto [rest, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && rest == end;
+}
+
+} // namespace
 
 CPaletteManager::CPaletteManager(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::PaletteManager), m_engine(engine) {}
@@ -12,23 +44,23 @@ CPaletteManager::~CPaletteManager() {
     ClearManagers();
 }
 
-void CPaletteManager::Receive(const CCmdItem& /*item*/) {}
-
 void CPaletteManager::SetManagers() {
     if (!m_palettes.empty()) {
         return;
     }
     m_palettes.reserve(c_max_items);
     for (int i = 0; i < c_max_items; ++i) {
-        m_palettes.push_back(new CPalette(this, m_engine, "Palette"));
+        m_palettes.push_back(new CPalette(this, m_engine, CPalette::c_default_label));
     }
+    Notify(3);
 }
 
 void CPaletteManager::ClearManagers() {
-    for (auto it = m_palettes.rbegin(); it != m_palettes.rend(); ++it) {
-        delete *it;
+    // Each palette reports its own index while it goes.
+    while (!m_palettes.empty()) {
+        delete m_palettes.back();
+        m_palettes.pop_back();
     }
-    m_palettes.clear();
 }
 
 void CPaletteManager::Refresh(const CFixtureSub* sub) {
@@ -43,21 +75,156 @@ void CPaletteManager::ReleaseFixture(const CFixtureSub* sub) {
     }
 }
 
-void CPaletteManager::Load(TiXmlNode* /*section*/) {}
-
-void CPaletteManager::Save(TiXmlElement* /*section*/) {}
-
-void CPaletteManager::New() {}
+void CPaletteManager::New() {
+    for (CPalette* palette : m_palettes) {
+        palette->New();
+    }
+}
 
 bool CPaletteManager::GetModified() const {
-    return false;
+    return m_modified || std::any_of(m_palettes.begin(), m_palettes.end(),
+                                     [](const CPalette* palette) { return palette->GetModified(); });
+}
+
+void CPaletteManager::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        for (CPalette* palette : m_palettes) {
+            palette->SetModified(false);
+        }
+    }
 }
 
 CPalette* CPaletteManager::GetItem(unsigned index) const {
     return index < m_palettes.size() ? m_palettes[index] : nullptr;
 }
 
+CPalette* CPaletteManager::GetItem(const std::string& label) const {
+    for (CPalette* palette : m_palettes) {
+        if (EqualIgnoringCase(palette->GetLabel(), label)) {
+            return palette;
+        }
+    }
+    return nullptr;
+}
+
 int CPaletteManager::IndexOf(const CPalette* palette) const {
     const auto found = std::find(m_palettes.begin(), m_palettes.end(), palette);
     return found == m_palettes.end() ? -1 : static_cast<int>(found - m_palettes.begin());
+}
+
+void CPaletteManager::Swap(unsigned index1, unsigned index2) {
+    Swap(GetItem(index1), GetItem(index2));
+}
+
+void CPaletteManager::Swap(CPalette* palette1, CPalette* palette2) {
+    if (palette1 == nullptr || palette2 == nullptr || palette1 == palette2) {
+        return;
+    }
+    const std::string label1 = palette1->GetLabel();
+    palette1->SetLabel(palette2->GetLabel());
+    palette2->SetLabel(label1);
+}
+
+std::string CPaletteManager::MakeUniqueLabel(const std::string& text) const {
+    // Labels are never cut: a long one only grows by its suffix. One candidate
+    // per palette at most is taken, so the search ends within the bank.
+    char buffer[32];
+    std::string candidate = text.empty() ? "01" : text;
+    for (int n = 1; GetItem(candidate) != nullptr; ++n) {
+        if (text.empty()) {
+            std::snprintf(buffer, sizeof buffer, "%02i", n + 1);
+            candidate = buffer;
+        } else if (n == 1) {
+            candidate = text + " - Copy";
+        } else {
+            std::snprintf(buffer, sizeof buffer, " - Copy (%i)", n);
+            candidate = text + buffer;
+        }
+    }
+    return candidate;
+}
+
+void CPaletteManager::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::PaletteManager, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPaletteManager::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::PaletteManager:
+        Process(item);
+        break;
+    case TCmdRecepient::Palette:
+    case TCmdRecepient::PaletteStream:
+    case TCmdRecepient::PaletteChange:
+        if (item.GetIndex() >= 0) {
+            if (CPalette* palette = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+                palette->Receive(item);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CPaletteManager::Process(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        reply.SetArgument1(CArg(GetCount()));
+        break;
+    case TCmdCommand::New:
+        New();
+        return;
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+// ---------------------------------------------------------------- show file
+
+void CPaletteManager::Save(TiXmlElement* section) {
+    if (section == nullptr) {
+        return;
+    }
+    for (CPalette* palette : m_palettes) {
+        if (!palette->Empty()) {
+            TiXmlElement* element = new TiXmlElement("palette");
+            section->LinkEndChild(element);
+            palette->Save(element);
+        }
+    }
+    SetModified(false);
+}
+
+void CPaletteManager::Load(TiXmlNode* section) {
+    if (section == nullptr) {
+        return;
+    }
+    New();
+    for (TiXmlElement* element = section->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        const char* text = element->Attribute("index");
+        if (text == nullptr) {
+            continue;
+        }
+        int index = -1;
+        if (!ParseIndex(text, index)) {
+            CApp::Log("PaletteManager", std::string("Skipped a palette with the index \"") + text + "\"", 1);
+            continue;
+        }
+        if (CPalette* palette = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr) {
+            palette->Load(element);
+        }
+    }
+    SetModified(false);
 }

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 
+#include <string>
 #include <vector>
 
 class CEngine;
@@ -10,7 +11,7 @@ class CPalette;
 class TiXmlElement;
 class TiXmlNode;
 
-// The fixed bank of palettes.
+// The fixed bank of palettes: filled once, then only emptied and relabelled.
 class CPaletteManager : public CEnginePart {
 public:
     static constexpr int c_max_items = 256;
@@ -21,6 +22,7 @@ public:
     CPaletteManager& operator=(const CPaletteManager&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    void Process(const CCmdItem& item);
     // Fills the bank.
     void SetManagers();
     void ClearManagers();
@@ -30,12 +32,23 @@ public:
     void Save(TiXmlElement* section);
     void New();
     bool GetModified() const;
+    void SetModified(bool modified);
 
     unsigned GetCount() const { return static_cast<unsigned>(m_palettes.size()); }
     CPalette* GetItem(unsigned index) const;
+    // The first palette of that label, ignoring case.
+    CPalette* GetItem(const std::string& label) const;
     int IndexOf(const CPalette* palette) const;
+    // Exchanges the labels; the contents stay.
+    void Swap(unsigned index1, unsigned index2);
+    void Swap(CPalette* palette1, CPalette* palette2);
+    // The first of the text, "text - Copy", "text - Copy (2)", ... that no
+    // palette bears, ignoring case; for an empty text "01", "02", ...
+    std::string MakeUniqueLabel(const std::string& text) const;
+    void Notify(unsigned code);
 
 private:
     CEngine* m_engine;
     std::vector<CPalette*> m_palettes;
+    bool m_modified = false;
 };

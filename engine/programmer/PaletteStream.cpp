@@ -5,40 +5,51 @@
 #include "engine/fixture/FixtureSub.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
+#include "engine/programmer/ProgrammerChange.h"
+#include "engine/programmer/ProgrammerStream.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
 
 CPaletteStream::CPaletteStream(CPalette* palette, CEngine* engine, const std::string& label)
-    : CEnginePart(palette, TCmdRecepient::PaletteStream), m_engine(engine), m_palette(palette), m_label(label) {
+    : CEnginePart(palette, TCmdRecepient::PaletteStream), m_engine(engine), m_palette(palette) {
     if (m_engine != nullptr) {
         m_fixtures = m_engine->GetFixtureManager();
     }
-    RefreshFixture();
-}
-
-CPaletteStream::~CPaletteStream() {
-    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) {
-        delete *it;
+    if (!label.empty()) {
+        SetLabel(label, true);
     }
 }
 
-void CPaletteStream::Receive(const CCmdItem& /*item*/) {}
-
-int CPaletteStream::GetPaletteIndex() const {
-    return m_palette != nullptr ? m_palette->GetIndex() : -1;
+CPaletteStream::~CPaletteStream() {
+    Notify(6);
+    if (!m_changes.empty()) {
+        // Each change reports its own index while it goes.
+        while (!m_changes.empty()) {
+            delete m_changes.back();
+            m_changes.pop_back();
+        }
+        Notify(3);
+    }
+    ReleaseFixture();
 }
 
 int CPaletteStream::GetIndex() const {
     return m_palette != nullptr ? m_palette->IndexOf(this) : -1;
 }
 
-int CPaletteStream::IndexOf(const CPaletteChange* change) const {
-    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
-    return found == m_changes.end() ? -1 : static_cast<int>(found - m_changes.begin());
+int CPaletteStream::GetPaletteIndex() const {
+    return m_palette != nullptr ? m_palette->GetIndex() : -1;
 }
 
 CPaletteChange* CPaletteStream::GetItem(unsigned index) const {
     return index < m_changes.size() ? m_changes[index] : nullptr;
+}
+
+int CPaletteStream::IndexOf(const CPaletteChange* change) const {
+    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
+    return found == m_changes.end() ? -1 : static_cast<int>(found - m_changes.begin());
 }
 
 CPaletteChange* CPaletteStream::GetItemByAttribute(TAttribute attribute) const {
@@ -50,16 +61,82 @@ CPaletteChange* CPaletteStream::GetItemByAttribute(TAttribute attribute) const {
     return nullptr;
 }
 
+// ---------------------------------------------------------------- binding
+
 std::string CPaletteStream::GetLabel() const {
     return m_fixture_sub != nullptr ? m_fixture_sub->GetLabel() : m_label;
 }
 
+void CPaletteStream::SetLabel(const std::string& label, bool quiet) {
+    if (label == m_label) {
+        return;
+    }
+    ReleaseFixture();
+    m_label = label;
+    if (m_fixtures != nullptr && m_fixture_sub == nullptr) {
+        Bind(m_fixtures->GetItemAll(m_label));
+    }
+    if (!quiet) {
+        Notify(1100);
+        m_modified = true;
+    }
+}
+
+void CPaletteStream::SetFixtureSub(CFixtureSub* sub) {
+    if (sub == m_fixture_sub) {
+        return;
+    }
+    if (m_fixture_sub != nullptr) {
+        m_label = m_fixture_sub->GetLabel();
+    }
+    Bind(sub);
+    Notify(1100);
+    m_modified = true;
+}
+
+void CPaletteStream::RefreshFixture() {
+    if (m_fixture_sub == nullptr && m_fixtures != nullptr) {
+        Bind(m_fixtures->GetItemAll(m_label));
+    }
+}
+
+void CPaletteStream::ReleaseFixture() {
+    if (m_fixture_sub != nullptr) {
+        m_label = m_fixture_sub->GetLabel();
+        Bind(nullptr);
+    }
+}
+
+void CPaletteStream::Bind(CFixtureSub* sub) {
+    if (sub == m_fixture_sub) {
+        return;
+    }
+    m_fixture_sub = sub;
+    if (m_palette != nullptr) {
+        m_palette->UpdateBinding(this);
+    }
+}
+
+// ---------------------------------------------------------------- editing
+
+CPaletteChange* CPaletteStream::Add(bool quiet) {
+    if (m_changes.size() >= static_cast<size_t>(c_max_item)) {
+        return nullptr;
+    }
+    CPaletteChange* change = new CPaletteChange(this, m_engine, atParked);
+    m_changes.push_back(change);
+    m_modified = true;
+    if (!quiet) {
+        Notify(3);
+    }
+    return change;
+}
+
 CPaletteChange* CPaletteStream::Add(TAttribute attribute, bool quiet) {
-    CPaletteChange* change = GetItemByAttribute(attribute);
-    if (change != nullptr) {
+    if (CPaletteChange* change = GetItemByAttribute(attribute)) {
         return change;
     }
-    change = new CPaletteChange(this, m_engine, attribute);
+    CPaletteChange* change = new CPaletteChange(this, m_engine, attribute);
     m_changes.push_back(change);
     if (!quiet) {
         Notify(3);
@@ -68,9 +145,103 @@ CPaletteChange* CPaletteStream::Add(TAttribute attribute, bool quiet) {
     return change;
 }
 
+void CPaletteStream::Remove(const CPaletteChange* change) {
+    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
+    if (change == nullptr || found == m_changes.end()) {
+        return;
+    }
+    // Deleted while still listed, so that it reports its own index.
+    delete *found;
+    m_changes.erase(found);
+    Notify(3);
+    m_modified = true;
+}
+
+void CPaletteStream::Remove(TAttribute attribute) {
+    Remove(GetItemByAttribute(attribute));
+}
+
+void CPaletteStream::Clear() {
+    if (m_changes.empty()) {
+        return;
+    }
+    while (!m_changes.empty()) {
+        delete m_changes.back();
+        m_changes.pop_back();
+    }
+    Notify(3);
+    // Else a cleared stream would not be saved and come back after a restart.
+    m_modified = true;
+}
+
+void CPaletteStream::SetParameter(TAttribute attribute, const CArg& value) {
+    if (CPaletteChange* change = GetItemByAttribute(attribute)) {
+        change->SetArgument(value);
+    }
+}
+
+void CPaletteStream::AddProgrammerStream(const CProgrammerStream* stream) {
+    if (stream == nullptr) {
+        return;
+    }
+    SetLabel(stream->GetLabel(), false);
+    bool added = false;
+    for (unsigned i = 0; i < stream->GetCount(); ++i) {
+        const CProgrammerChange* source = stream->GetItem(i);
+        if (source == nullptr) {
+            continue;
+        }
+        const TAttribute attribute = source->GetAttribute();
+        CPaletteChange* change = GetItemByAttribute(attribute);
+        if (change == nullptr) {
+            change = Add(true);
+            if (change == nullptr) {
+                continue;
+            }
+            added = true;
+        }
+        change->SetAttribute(attribute);
+        change->SetArgument(source->GetArgument());
+    }
+    if (added) {
+        Notify(3);
+    }
+}
+
+void CPaletteStream::Knockout(const CProgrammerStream* stream) {
+    if (stream == nullptr) {
+        return;
+    }
+    bool removed = false;
+    for (unsigned i = 0; i < stream->GetCount(); ++i) {
+        const CProgrammerChange* source = stream->GetItem(i);
+        if (source == nullptr) {
+            continue;
+        }
+        if (CPaletteChange* change = GetItemByAttribute(source->GetAttribute())) {
+            Remove(change);
+            removed = true;
+        }
+    }
+    if (removed) {
+        Notify(3);
+    }
+}
+
+// ---------------------------------------------------------------- flags
+
 bool CPaletteStream::GetModified() const {
     return m_modified || std::any_of(m_changes.begin(), m_changes.end(),
                                      [](const CPaletteChange* change) { return change->GetModified(); });
+}
+
+void CPaletteStream::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        for (CPaletteChange* change : m_changes) {
+            change->SetModified(false);
+        }
+    }
 }
 
 void CPaletteStream::Notify(unsigned code) {
@@ -81,8 +252,84 @@ void CPaletteStream::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-void CPaletteStream::RefreshFixture() {
-    if (m_fixtures != nullptr && !m_label.empty()) {
-        m_fixture_sub = m_fixtures->GetItemAll(m_label);
+// ---------------------------------------------------------------- commands
+
+void CPaletteStream::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::PaletteStream) {
+        Process(item);
+    } else if (item.GetRecepient() == TCmdRecepient::PaletteChange && item.GetIndexSubSub() >= 0) {
+        if (CPaletteChange* change = GetItem(static_cast<unsigned>(item.GetIndexSubSub()))) {
+            change->Receive(item);
+        }
     }
+}
+
+void CPaletteStream::Process(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        reply.SetArgument1(CArg(GetCount()));
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        return;
+    case TCmdCommand::GetLabel:
+        // The stored label: what the stream was recorded or read with.
+        reply.SetArgument1(CArg(m_label));
+        break;
+    case TCmdCommand::SetLabel:
+        SetLabel(argument.GetString(), false);
+        return;
+    case TCmdCommand::Add: {
+        if (argument.GetUnsigned() > static_cast<unsigned>(atParked)) {
+            return;
+        }
+        Add(static_cast<TAttribute>(argument.GetUnsigned()), false)->SetArgument(item.GetArgument2());
+        return;
+    }
+    case TCmdCommand::Remove:
+        if (argument.GetType() == arUnsigned) {
+            Remove(GetItem(argument.GetUnsigned()));
+        }
+        return;
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+// ---------------------------------------------------------------- show file
+
+void CPaletteStream::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("fixture", GetLabel());
+    for (CPaletteChange* change : m_changes) {
+        TiXmlElement* child = new TiXmlElement("change");
+        element->LinkEndChild(child);
+        change->Save(child);
+    }
+}
+
+void CPaletteStream::Load(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    if (const char* label = element->Attribute("fixture")) {
+        SetLabel(label, true);
+    }
+    for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        CPaletteChange* change = Add(true);
+        if (change == nullptr) {
+            break;
+        }
+        change->Load(child);
+    }
+    Notify(0);
 }

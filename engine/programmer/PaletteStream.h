@@ -6,43 +6,75 @@
 #include <string>
 #include <vector>
 
+class CArg;
 class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 class CPalette;
 class CPaletteChange;
+class CProgrammerStream;
+class TiXmlElement;
+class TiXmlNode;
 
-// The values of a palette for one fixture sub, bound to it by label.
+// The values of a palette for one fixture sub, bound to it by label. The
+// stored label outlives the fixture, so the stream binds again once a fixture
+// sub of that label is patched.
 class CPaletteStream : public CEnginePart {
 public:
+    static constexpr int c_max_item = 256;
+
     CPaletteStream(CPalette* palette, CEngine* engine, const std::string& label);
     ~CPaletteStream() override;
     CPaletteStream(const CPaletteStream&) = delete;
     CPaletteStream& operator=(const CPaletteStream&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    void Process(const CCmdItem& item);
 
+    // Position in the palette, -1 when unknown.
+    int GetIndex() const;
     CPalette* GetPalette() const { return m_palette; }
     int GetPaletteIndex() const;
-    // -1 without a palette or once taken out of it.
-    int GetIndex() const;
     unsigned GetCount() const { return static_cast<unsigned>(m_changes.size()); }
     CPaletteChange* GetItem(unsigned index) const;
-    CPaletteChange* GetItemByAttribute(TAttribute attribute) const;
     int IndexOf(const CPaletteChange* change) const;
+    CPaletteChange* GetItemByAttribute(TAttribute attribute) const;
     CFixtureSub* GetFixtureSub() const { return m_fixture_sub; }
     // The fixture sub's label when bound, else the stored one.
     std::string GetLabel() const;
-    // The attribute's first change, or a new one.
-    CPaletteChange* Add(TAttribute attribute, bool quiet);
-    // Its own flag, else the first modified change's.
-    bool GetModified() const;
-    void Notify(unsigned code);
-    // Binds to the fixture sub of the stored label again.
+    const std::string& GetStoredLabel() const { return m_label; }
+    void SetLabel(const std::string& label, bool quiet);
+    void SetFixtureSub(CFixtureSub* sub);
+    // Binds to the fixture sub of the stored label when unbound.
     void RefreshFixture();
-    void ReleaseFixture() { m_fixture_sub = nullptr; }
+    // Keeps the fixture sub's last label and unbinds.
+    void ReleaseFixture();
+
+    // A change for every attribute, null at the limit.
+    CPaletteChange* Add(bool quiet);
+    // The attribute's change, or a new one.
+    CPaletteChange* Add(TAttribute attribute, bool quiet);
+    void Remove(const CPaletteChange* change);
+    void Remove(TAttribute attribute);
+    void Clear();
+    void SetParameter(TAttribute attribute, const CArg& value);
+    // Merges the programmer stream's values; other attributes are kept.
+    void AddProgrammerStream(const CProgrammerStream* stream);
+    // Removes the attributes the programmer stream holds, whatever their
+    // values.
+    void Knockout(const CProgrammerStream* stream);
+
+    bool GetModified() const;
+    void SetModified(bool modified);
+
+    // Fills a "stream" element.
+    void Save(TiXmlElement* element);
+    void Load(TiXmlNode* node);
+    void Notify(unsigned code);
 
 private:
+    void Bind(CFixtureSub* sub);
+
     CEngine* m_engine;
     CPalette* m_palette;
     CFixtureManager* m_fixtures = nullptr;

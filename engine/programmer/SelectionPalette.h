@@ -2,9 +2,12 @@
 
 #include "app/EnginePart.h"
 
-class CEngine;
+#include <vector>
 
-// A selection of the engine.
+class CEngine;
+class CPalette;
+
+// The palettes the operator works on.
 class CSelectionPalette : public CEnginePart {
 public:
     explicit CSelectionPalette(CEngine* engine);
@@ -15,4 +18,9 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void ClearManagers();
+    // Takes out the first occurrence; a palette not selected changes nothing.
+    void Remove(const CPalette* palette);
+
+private:
+    std::vector<CPalette*> m_items;
 };
