@@ -291,8 +291,10 @@ TEST_F(ProgrammerStreamTest, PalettesAreFilledInPlace) {
     EXPECT_EQ(stream->Add(atGobo2, false), gobo);
     EXPECT_EQ(stream->GetCount(), 1u);
     EXPECT_EQ(Codes(Reports(), TCmdRecepient::PaletteStream), std::vector<unsigned>{3});
-    gobo->SetArgument(CArg(2u));
-    EXPECT_EQ(gobo->GetArgument().GetType(), arString) << "a gobo value is its name";
+    CArg tagged(2u);
+    tagged.SetString("SHP_STAR");
+    gobo->SetArgument(tagged);
+    EXPECT_EQ(gobo->GetArgument().GetType(), arString) << "a tagged gobo value is its name";
     gobo->SetArgument(gobo->GetArgument());
     const std::vector<CCmdItem> items = Reports(TCmdRecepient::PaletteChange, TCmdCommand::Notify);
     ASSERT_EQ(items.size(), 1u) << "the same value again reports nothing";
