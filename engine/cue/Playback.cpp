@@ -803,76 +803,76 @@ void CPlayback::Receive(const CCmdItem& received) {
         macro.Add(item);
     };
     switch (static_cast<int>(received.GetCommand())) {
-    case 1:
+    case static_cast<int>(TCmdCommand::GetCount):
         reply(CArg(m_step_count));
         break;
-    case 12:
+    case static_cast<int>(TCmdCommand::Clear):
         Assign(nullptr);
         SetBundle(0);
         SetFaderStart(false);
         SetBackground(false);
         break;
-    case 15:
+    case static_cast<int>(TCmdCommand::GetLabel):
         reply(CArg(m_label));
         break;
-    case 62:
+    case static_cast<int>(TCmdCommand::GetState):
         reply(CArg(m_state));
         break;
-    case 67:
+    case static_cast<int>(TCmdCommand::GetSpeed):
         reply(CArg(m_speed));
         break;
-    case 68:
+    case static_cast<int>(TCmdCommand::SetSpeed):
         SetSpeed(argument);
         break;
-    case 71:
+    case static_cast<int>(TCmdCommand::GetAttack):
         reply(CArg(m_attack));
         break;
-    case 72:
+    case static_cast<int>(TCmdCommand::SetAttack):
         SetAttack(argument);
         break;
-    case 102:
+    case static_cast<int>(c_get_fx_rate):
         reply(CArg(m_fx_rate));
         break;
-    case 147:
+    case static_cast<int>(TCmdCommand::ccGetIntensity):
         reply(CArg(m_intensity));
         break;
-    case 186:
+    case static_cast<int>(TCmdCommand::ccGetIndex):
         reply(CArg(m_step_index));
         break;
-    case 264:
+    case static_cast<int>(c_get_assigned):
         reply(CArg(m_cuelist != nullptr));
         break;
-    case 266:
+    case static_cast<int>(c_get_bundle):
         reply(CArg(m_bundle));
         break;
-    case 267:
+    case static_cast<int>(c_set_bundle):
         SetBundle(static_cast<unsigned>(argument));
         break;
-    case 268:
+    case static_cast<int>(c_get_background):
         reply(CArg(m_background));
         break;
-    case 269:
+    case static_cast<int>(c_set_background):
         SetBackground(static_cast<bool>(argument));
         break;
-    case 278:
+    case static_cast<int>(c_get_fader_start):
         reply(CArg(m_fader_start));
         break;
-    case 279:
+    case static_cast<int>(c_set_fader_start):
         SetFaderStart(static_cast<bool>(argument));
         break;
-    case 311:
+    case static_cast<int>(c_assign):
         Assign(m_cue_manager != nullptr ? m_cue_manager->GetItem(argument.GetString()) : nullptr);
         break;
-    case 584:
+    case static_cast<int>(c_get_function_primair):
         reply(CArg(static_cast<unsigned>(m_function_primair)));
         break;
-    case 585:
+    case static_cast<int>(c_set_function_primair):
         SetFunctionButtonPrimair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
-    case 586:
+    case static_cast<int>(c_get_function_secundair):
         reply(CArg(static_cast<unsigned>(m_function_secundair)));
         break;
-    case 587:
+    case static_cast<int>(c_set_function_secundair):
         SetFunctionButtonSecundair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
     default:
