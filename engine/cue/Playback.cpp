@@ -13,7 +13,6 @@
 #include <tinyxml.h>
 
 #include <charconv>
-#include <concepts>
 #include <cstring>
 
 namespace {
@@ -69,61 +68,6 @@ bool ReadFloat(const TiXmlElement* element, const char* name, float& value) {
     return text != nullptr && numbertext::ParseFloat(text, value);
 }
 
-// Until the cuelist run lands these calls are skipped where the cuelist does
-// not offer them yet.
-template <class T> void ClAdd(T* c, TPlaybackType t) {
-    if constexpr (requires { c->Add(t); })
-        c->Add(t);
-}
-template <class T> void ClRemove(T* c, TPlaybackType t) {
-    if constexpr (requires { c->Remove(t); })
-        c->Remove(t);
-}
-template <class T> void ClGoForward(T* c) {
-    if constexpr (requires { c->GoForward(); })
-        c->GoForward();
-}
-template <class T> void ClGoBack(T* c) {
-    if constexpr (requires { c->GoBack(); })
-        c->GoBack();
-}
-template <class T> void ClReleasePre(T* c) {
-    if constexpr (requires { c->ReleasePre(); })
-        c->ReleasePre();
-}
-template <class T> void ClReleasePost(T* c) {
-    if constexpr (requires { c->ReleasePost(); })
-        c->ReleasePost();
-}
-template <class T> void ClPause(T* c) {
-    if constexpr (requires { c->Pause(); })
-        c->Pause();
-}
-template <class T> void ClJump(T* c, const CCueNumber& n, bool f) {
-    if constexpr (requires { c->Jump(n, f); })
-        c->Jump(n, f);
-}
-template <class T> void ClTempoRestart(T* c) {
-    if constexpr (requires { c->TempoRestart(); })
-        c->TempoRestart();
-}
-template <class T> void ClSnapToStep(T* c, float s, unsigned n) {
-    if constexpr (requires { c->SnapToStep(s, n); })
-        c->SnapToStep(s, n);
-}
-template <class T> void ClRun(T* c, double d, float sp, bool b, float l, float fx) {
-    if constexpr (requires { c->Run(d, sp, b, l, fx); })
-        c->Run(d, sp, b, l, fx);
-}
-template <class T> CCuelist* CmGet(T* m, const std::string& l) {
-    if constexpr (requires {
-                      { m->GetItem(l) } -> std::convertible_to<CCuelist*>;
-                  })
-        return m->GetItem(l);
-    else
-        return nullptr;
-}
-
 } // namespace
 
 CPlayback::CPlayback(CPlaybackBank* bank, CEngine* engine, TPlaybackType type, TCmdRecepient recipient)
@@ -133,7 +77,7 @@ CPlayback::CPlayback(CPlaybackBank* bank, CEngine* engine, TPlaybackType type, T
 
 CPlayback::~CPlayback() {
     if (m_cuelist != nullptr) {
-        ClRemove(m_cuelist, m_type);
+        m_cuelist->Remove(m_type);
         m_cuelist = nullptr;
     }
     if (m_solo && m_bank != nullptr) {
@@ -194,9 +138,9 @@ void CPlayback::Assign(const CCuelist* cuelist) {
 
 void CPlayback::Refresh(bool quiet) {
     if (m_cuelist == nullptr && m_cue_manager != nullptr && !m_label.empty()) {
-        if (CCuelist* cuelist = CmGet(m_cue_manager, m_label)) {
+        if (CCuelist* cuelist = m_cue_manager->GetItem(m_label)) {
             m_cuelist = cuelist;
-            ClAdd(m_cuelist, m_type);
+            m_cuelist->Add(m_type);
         }
     }
     if (m_cuelist != nullptr) {
@@ -286,7 +230,7 @@ void CPlayback::DetachCuelist() {
     if (m_cuelist != nullptr) {
         CCuelist* cuelist = m_cuelist;
         m_cuelist = nullptr;
-        ClRemove(cuelist, m_type);
+        cuelist->Remove(m_type);
     }
 }
 
@@ -561,7 +505,7 @@ void CPlayback::GoForwardCuelist() {
     if (m_cuelist != nullptr) {
         TriggerActions(c_code_go_plus);
         if (m_cuelist != nullptr) {
-            ClGoForward(m_cuelist);
+            m_cuelist->GoForward();
         }
     }
 }
@@ -570,7 +514,7 @@ void CPlayback::GoBackCuelist() {
     if (m_cuelist != nullptr) {
         TriggerActions(c_code_go_minus);
         if (m_cuelist != nullptr) {
-            ClGoBack(m_cuelist);
+            m_cuelist->GoBack();
         }
     }
 }
@@ -579,7 +523,7 @@ void CPlayback::ReleaseCuelist() {
     if (m_cuelist != nullptr) {
         TriggerActions(c_code_release);
         if (m_cuelist != nullptr) {
-            ClReleasePre(m_cuelist);
+            m_cuelist->ReleasePre();
         }
     }
 }
@@ -606,13 +550,13 @@ void CPlayback::Release() {
 
 void CPlayback::StopInstantly() {
     if (m_cuelist != nullptr) {
-        ClReleasePost(m_cuelist);
+        m_cuelist->ReleasePost();
     }
 }
 
 void CPlayback::Pause() {
     if (m_cuelist != nullptr) {
-        ClPause(m_cuelist);
+        m_cuelist->Pause();
     }
 }
 
@@ -626,7 +570,7 @@ void CPlayback::Jump(unsigned index, bool skipFade) {
 void CPlayback::Jump(const CCueNumber& number, bool skipFade) {
     ReleaseBundle();
     if (m_cuelist != nullptr) {
-        ClJump(m_cuelist, number, skipFade);
+        m_cuelist->Jump(number, skipFade);
     }
 }
 
@@ -652,13 +596,13 @@ void CPlayback::Jump(float fraction, bool skipFade) {
 
 void CPlayback::TempoRestart() {
     if (m_cuelist != nullptr) {
-        ClTempoRestart(m_cuelist);
+        m_cuelist->TempoRestart();
     }
 }
 
 void CPlayback::SnapToStep(float step, unsigned stepNumber) {
     if (m_cuelist != nullptr) {
-        ClSnapToStep(m_cuelist, step, stepNumber);
+        m_cuelist->SnapToStep(step, stepNumber);
     }
 }
 
@@ -762,7 +706,7 @@ void CPlayback::Run(double delta, bool tempoBreak) {
         break;
     }
     if (m_cuelist != nullptr) {
-        ClRun(m_cuelist, delta, m_speed, tempoBreak, DetermineIntensity(), m_fx_rate);
+        m_cuelist->Run(delta, m_speed, tempoBreak, DetermineIntensity(), m_fx_rate);
     }
 }
 
@@ -859,76 +803,76 @@ void CPlayback::Receive(const CCmdItem& received) {
         macro.Add(item);
     };
     switch (static_cast<int>(received.GetCommand())) {
-    case 1:
+    case static_cast<int>(TCmdCommand::GetCount):
         reply(CArg(m_step_count));
         break;
-    case 12:
+    case static_cast<int>(TCmdCommand::Clear):
         Assign(nullptr);
         SetBundle(0);
         SetFaderStart(false);
         SetBackground(false);
         break;
-    case 15:
+    case static_cast<int>(TCmdCommand::GetLabel):
         reply(CArg(m_label));
         break;
-    case 62:
+    case static_cast<int>(TCmdCommand::GetState):
         reply(CArg(m_state));
         break;
-    case 67:
+    case static_cast<int>(TCmdCommand::GetSpeed):
         reply(CArg(m_speed));
         break;
-    case 68:
+    case static_cast<int>(TCmdCommand::SetSpeed):
         SetSpeed(argument);
         break;
-    case 71:
+    case static_cast<int>(TCmdCommand::GetAttack):
         reply(CArg(m_attack));
         break;
-    case 72:
+    case static_cast<int>(TCmdCommand::SetAttack):
         SetAttack(argument);
         break;
-    case 102:
+    case static_cast<int>(c_get_fx_rate):
         reply(CArg(m_fx_rate));
         break;
-    case 147:
+    case static_cast<int>(TCmdCommand::ccGetIntensity):
         reply(CArg(m_intensity));
         break;
-    case 186:
+    case static_cast<int>(TCmdCommand::ccGetIndex):
         reply(CArg(m_step_index));
         break;
-    case 264:
+    case static_cast<int>(c_get_assigned):
         reply(CArg(m_cuelist != nullptr));
         break;
-    case 266:
+    case static_cast<int>(c_get_bundle):
         reply(CArg(m_bundle));
         break;
-    case 267:
+    case static_cast<int>(c_set_bundle):
         SetBundle(static_cast<unsigned>(argument));
         break;
-    case 268:
+    case static_cast<int>(c_get_background):
         reply(CArg(m_background));
         break;
-    case 269:
+    case static_cast<int>(c_set_background):
         SetBackground(static_cast<bool>(argument));
         break;
-    case 278:
+    case static_cast<int>(c_get_fader_start):
         reply(CArg(m_fader_start));
         break;
-    case 279:
+    case static_cast<int>(c_set_fader_start):
         SetFaderStart(static_cast<bool>(argument));
         break;
-    case 311:
-        Assign(m_cue_manager != nullptr ? CmGet(m_cue_manager, argument.GetString()) : nullptr);
+    case static_cast<int>(c_assign):
+        Assign(m_cue_manager != nullptr ? m_cue_manager->GetItem(argument.GetString()) : nullptr);
         break;
-    case 584:
+    case static_cast<int>(c_get_function_primair):
         reply(CArg(static_cast<unsigned>(m_function_primair)));
         break;
-    case 585:
+    case static_cast<int>(c_set_function_primair):
         SetFunctionButtonPrimair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
-    case 586:
+    case static_cast<int>(c_get_function_secundair):
         reply(CArg(static_cast<unsigned>(m_function_secundair)));
         break;
-    case 587:
+    case static_cast<int>(c_set_function_secundair):
         SetFunctionButtonSecundair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
     default:

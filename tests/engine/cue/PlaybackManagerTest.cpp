@@ -339,3 +339,137 @@ TEST_F(PlaybackManager, ClearingManagersReportsNoBanks) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- with cuelists
+
+namespace {
+
+using PlaybackManagerShow = PlaybackShow;
+
+TEST_F(PlaybackManagerShow, LevelsShowInTheUniverseAsTheEngineCycles) {
+    CCuelist* list = List("Front");
+    CPlayback& fader = Fader(3);
+    fader.Assign(list);
+    fader.SetFaderStart(true);
+    fader.SetIntensity(0.5f);
+    Cycle(3);
+    EXPECT_NEAR(Channel(0, 1), 128, 1);
+    fader.SetIntensity(1.0f);
+    Cycle(2);
+    EXPECT_EQ(Channel(0, 1), 255u);
+    // A solo elsewhere on bundle 0 mutes it, flash on it cannot win.
+    Button(6).SetSolo(true);
+    fader.SetFlash(true);
+    Cycle(2);
+    EXPECT_EQ(Channel(0, 1), 0u);
+    Button(6).SetSolo(false);
+    fader.SetFlash(false);
+    fader.SetIntensity(0.25f);
+    Cycle(2);
+    EXPECT_NEAR(Channel(0, 1), 64, 1);
+    // Down to zero: fader start releases it.
+    fader.SetIntensity(0.0f);
+    Cycle(3);
+    EXPECT_EQ(list->GetState(), psStopped);
+    EXPECT_EQ(Channel(0, 1), 0u);
+}
+
+TEST_F(PlaybackManagerShow, ButtonBanksRunBeforeFaderBanksWhateverTheFileOrder) {
+    // The file lists the faders last and the buttons first: no matter.
+    TiXmlDocument document;
+    document.Parse(R"(<playbacks><buttons><bank/><bank/></buttons><faders><bank/></faders></playbacks>)");
+    Manager().Load(document.RootElement());
+    CCuelist* shared = List("Shared");
+    Fader(0).Assign(shared);
+    Fader(0).SetIntensity(0.2f);
+    Button(9).Assign(shared);
+    Button(9).SetIntensity(1.0f);
+    shared->GoForward();
+    Cycle(2);
+    // A cuelist runs once a cycle, for the first playback: the button.
+    EXPECT_EQ(Channel(0, 1), 255u);
+    Button(9).SetIntensity(0.6f);
+    Cycle(2);
+    EXPECT_NEAR(Channel(0, 1), 153, 1);
+}
+
+TEST_F(PlaybackManagerShow, TheBeatReachesEveryBankAndCuelist) {
+    CCuelist* faded = List("Faded", 2);
+    CCuelist* pressed = List("Pressed", 2);
+    faded->SetChase(true);
+    pressed->SetChase(true);
+    Manager().Add(ptButton, -1, true);
+    Fader(0).Assign(faded);
+    Button(12).Assign(pressed);
+    Manager().SetBeatDuration(0.1f);
+    for (TPlaybackType type : {ptFader, ptButton}) {
+        for (unsigned i = 0; i < Manager().GetCount(type); ++i) {
+            EXPECT_FLOAT_EQ(Manager().GetItem(type, i)->GetBeatDuration(), 0.1f);
+        }
+    }
+    const float factor = static_cast<float>(CBaseCuelist::GetTempoDividerValue(faded->GetTempoDivider()));
+    EXPECT_FLOAT_EQ(faded->GetChaseDuration(), factor * 0.1f);
+    EXPECT_FLOAT_EQ(pressed->GetChaseDuration(), factor * 0.1f);
+    EXPECT_EQ(Manager().GetBeatDurationCount(), 1u);
+    // A bank made later keeps its own until the next beat; its playbacks
+    // give a bound cuelist the bank's.
+    CPlaybackBank* fresh = Manager().Add(ptFader, -1, true);
+    EXPECT_FLOAT_EQ(fresh->GetBeatDuration(), 0.0625f);
+    CCuelist* late = List("Late", 2);
+    late->SetChase(true);
+    Fader(8).Assign(late);
+    EXPECT_FLOAT_EQ(late->GetChaseDuration(), factor * 0.0625f);
+    // A restart plays a running chase from its first cue.
+    Button(12).GoForward();
+    Button(12).GoForward();
+    ASSERT_EQ(pressed->GetCueIndex(), 1);
+    Manager().TempoRestart();
+    EXPECT_EQ(Manager().GetTempoRestartCount(), 1u);
+    EXPECT_EQ(pressed->GetCueIndex(), 0);
+}
+
+TEST_F(PlaybackManagerShow, SwapExchangesCuelistsAndBundlesOnly) {
+    Manager().Add(ptFader, -1, true);
+    CCuelist* a = List("A");
+    CCuelist* b = List("B");
+    Fader(1).Assign(a);
+    Fader(1).SetBundle(5);
+    Fader(1).SetSpeed(0.9f);
+    Button(7).Assign(b);
+    Button(7).SetBundle(6);
+    Manager().Swap(1, ptFader, 7, ptButton);
+    EXPECT_EQ(Fader(1).GetCuelist(), b);
+    EXPECT_EQ(Fader(1).GetBundle(), 6u);
+    EXPECT_FLOAT_EQ(Fader(1).GetSpeed(), 0.9f);
+    EXPECT_EQ(Button(7).GetCuelist(), a);
+    EXPECT_EQ(Button(7).GetLabel(), "A");
+    EXPECT_EQ(Button(7).GetBundle(), 5u);
+    // Missing or identical playbacks: nothing.
+    Manager().Swap(1, ptFader, 99, ptButton);
+    Manager().Swap(1, ptFader, 1, ptFader);
+    EXPECT_EQ(Fader(1).GetCuelist(), b);
+    // With an empty one the cuelist moves over.
+    Manager().Swap(1, ptFader, 15, ptFader);
+    EXPECT_EQ(Fader(1).GetCuelist(), nullptr);
+    EXPECT_EQ(Fader(15).GetCuelist(), b);
+}
+
+TEST_F(PlaybackManagerShow, StopAllSparesBackgroundsWhichStartAfterLoading) {
+    CCuelist* ambient = List("Ambient");
+    CCuelist* hit = List("Hit");
+    Fader(0).Assign(ambient);
+    Fader(0).SetBackground(true);
+    Button(0).Assign(hit);
+    Manager().StartBackgrounds();
+    EXPECT_EQ(ambient->GetState(), psPlaying);
+    EXPECT_EQ(hit->GetState(), psStopped);
+    Button(0).GoForward();
+    Manager().StopAll();
+    EXPECT_EQ(ambient->GetState(), psPlaying);
+    EXPECT_NE(hit->GetState(), psPlaying);
+    Manager().ReleasePage(ptFader, 0);
+    Manager().ReleasePage(ptFader, 7);
+    EXPECT_EQ(ambient->GetState(), psPlaying);
+}
+
+} // namespace

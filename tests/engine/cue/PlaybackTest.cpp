@@ -476,3 +476,268 @@ TEST_F(PlaybackElement, ALoadedLevelNeverStartsTheCuelist) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- with cuelists
+
+namespace {
+
+using PlaybackCuelist = PlaybackShow;
+
+TEST_F(PlaybackCuelist, AssignBindsByLabelAndMirrorsTheCuelist) {
+    CCuelist* list = List("Chase", 3);
+    CPlayback& fader = Fader(2);
+    fader.SetModified(false);
+    Reports();
+    fader.Assign(list);
+    EXPECT_EQ(fader.GetCuelist(), list);
+    EXPECT_EQ(fader.GetLabel(), "Chase");
+    EXPECT_TRUE(fader.GetValidLabel());
+    EXPECT_EQ(fader.GetState(), psStopped);
+    EXPECT_EQ(fader.GetStepCount(), 3u);
+    EXPECT_TRUE(fader.GetModified());
+    const std::vector<CCmdItem> reports = Reports();
+    std::vector<unsigned> codes;
+    for (const CCmdItem& item : reports) {
+        if (item.GetRecepient() == TCmdRecepient::PlaybackFader && item.GetCommand() == TCmdCommand::Notify) {
+            codes.push_back(static_cast<unsigned>(item.GetArgument1()));
+            EXPECT_EQ(item.GetIndexSub(), 2);
+        }
+    }
+    EXPECT_EQ(codes.front(), 1100u);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 7u), codes.end());
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 3u), codes.end());
+
+    // The same label again changes nothing but the mirrors.
+    CCue* cue = list->AddCue(list->GetCountCue(), false, true);
+    Times(cue, 0.0, 0.0, 0.0);
+    EXPECT_EQ(fader.GetStepCount(), 3u);
+    fader.SetModified(false);
+    fader.Assign(list);
+    EXPECT_EQ(fader.GetStepCount(), 4u);
+    EXPECT_EQ(fader.GetCuelist(), list);
+    EXPECT_FALSE(fader.GetModified());
+
+    // Another cuelist: the first one is let go.
+    CCuelist* other = List("Other");
+    fader.Assign(other);
+    EXPECT_EQ(fader.GetLabel(), "Other");
+    EXPECT_EQ(Manager().GetItem(list), nullptr);
+    EXPECT_EQ(Manager().GetItem(other), &fader);
+    fader.Assign(nullptr);
+    EXPECT_EQ(fader.GetLabel(), "");
+    EXPECT_EQ(fader.GetCuelist(), nullptr);
+}
+
+TEST_F(PlaybackCuelist, ALabelStaysUnresolvedUntilRefreshFindsItsCuelist) {
+    CPlayback& button = Button(4);
+    button.SetLabel("later", false);
+    button.Refresh(false);
+    EXPECT_FALSE(button.GetValidLabel());
+    CCuelist* list = List("Later");
+    EXPECT_FALSE(button.GetValidLabel());
+    Manager().Refresh();
+    EXPECT_EQ(button.GetCuelist(), list);
+    // Found ignoring case, then named as the cuelist is.
+    EXPECT_EQ(button.GetLabel(), "Later");
+    // The cue manager's own reports reach the playbacks through the engine.
+    Button(5).SetLabel("Late", false);
+    CCuelist* late = Cuelists().Add("Late", -1, false);
+    EXPECT_EQ(Button(5).GetCuelist(), late);
+}
+
+TEST_F(PlaybackCuelist, CommandsAssignByLabelAndUnassignForAnUnknownOne) {
+    CCuelist* list = List("Wash");
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 311, 0, 1, CArg(std::string("WASH"))));
+    EXPECT_EQ(Fader(1).GetCuelist(), list);
+    Reports();
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 264, 0, 1));
+    std::vector<CCmdItem> reply = Reports();
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_TRUE(reply[0].GetArgument1() == true);
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 311, 0, 1, CArg(std::string("Nothing"))));
+    EXPECT_EQ(Fader(1).GetCuelist(), nullptr);
+    EXPECT_EQ(Fader(1).GetLabel(), "");
+    // Clear unassigns too.
+    Fader(1).Assign(list);
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 12, 0, 1));
+    EXPECT_EQ(Fader(1).GetCuelist(), nullptr);
+}
+
+TEST_F(PlaybackCuelist, ADeletedCuelistLeavesItsPlaybacksAGlobalOneKeepsTheLabel) {
+    CCuelist* list = List("Gone");
+    Fader(0).Assign(list);
+    Button(0).Assign(list);
+    CPlayback global(Manager().GetItem(ptButton, 0), m_engine.get(), ptGlobal, TCmdRecepient::PlaybackGlobal);
+    global.SetLabel("Gone", true);
+    global.Refresh(true);
+    ASSERT_EQ(global.GetCuelist(), list);
+    ASSERT_EQ(global.GetState(), psStopped);
+
+    global.Remove(list);
+    EXPECT_EQ(global.GetCuelist(), nullptr);
+    EXPECT_EQ(global.GetLabel(), "Gone");
+    EXPECT_EQ(global.GetState(), psUnknown);
+    global.Refresh(false);
+    EXPECT_EQ(global.GetCuelist(), list);
+
+    // Through the engine, as the cue manager deletes it.
+    global.Remove(list);
+    Cuelists().Remove(list);
+    EXPECT_EQ(Fader(0).GetCuelist(), nullptr);
+    EXPECT_EQ(Fader(0).GetLabel(), "");
+    EXPECT_EQ(Button(0).GetCuelist(), nullptr);
+}
+
+TEST_F(PlaybackCuelist, FaderStartGoesOnTheWayUpAndReleasesAtZero) {
+    CCuelist* list = List("Main");
+    CCuelist* rival = List("Rival");
+    CPlayback& fader = Fader(0);
+    fader.Assign(list);
+    fader.SetFaderStart(true);
+    fader.SetBundle(2);
+    CPlayback& button = Button(3);
+    button.Assign(rival);
+    button.SetBundle(2);
+    button.SetBackground(true);
+    button.GoForward();
+    ASSERT_EQ(rival->GetState(), psPlaying);
+    EventTypes();
+
+    fader.SetIntensity(0.01f);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    // The bundle goes, background or not.
+    EXPECT_NE(rival->GetState(), psPlaying);
+    std::vector<unsigned> events = EventTypes();
+    EXPECT_NE(std::find(events.begin(), events.end(), attGoPlus), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), attRelease), events.end());
+
+    // Further up: no second go.
+    fader.SetIntensity(0.5f);
+    events = EventTypes();
+    EXPECT_EQ(std::find(events.begin(), events.end(), attGoPlus), events.end());
+
+    // Down with flash held: kept.
+    fader.SetFlash(true);
+    fader.SetIntensity(0.0f);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    // Letting go of flash at zero releases.
+    fader.SetFlash(false);
+    EXPECT_NE(list->GetState(), psPlaying);
+
+    // Up and down again without flash.
+    Cycle();
+    ASSERT_EQ(fader.GetState(), psStopped);
+    fader.SetIntensity(0.3f);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    EventTypes();
+    fader.SetIntensity(0.0f);
+    EXPECT_NE(list->GetState(), psPlaying);
+    events = EventTypes();
+    EXPECT_NE(std::find(events.begin(), events.end(), attRelease), events.end());
+}
+
+TEST_F(PlaybackCuelist, AButtonWithFaderStartRunsWhileFlashIsHeld) {
+    CCuelist* list = List("Hit");
+    CPlayback& button = Button(1);
+    button.Assign(list);
+    button.SetFaderStart(true);
+    button.SetButtonPrimair(true, false);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    button.SetButtonPrimair(false, false);
+    EXPECT_NE(list->GetState(), psPlaying);
+
+    // Solo let go while flash is still held keeps it running; flash let go
+    // while solo is held releases it.
+    Cycle();
+    button.SetSolo(true);
+    button.SetFlash(true);
+    button.SetSolo(false);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    button.SetSolo(true);
+    button.SetFlash(false);
+    EXPECT_NE(list->GetState(), psPlaying);
+}
+
+TEST_F(PlaybackCuelist, ButtonFunctionsWithAndWithoutTheModifier) {
+    CCuelist* list = List("Steps", 4);
+    CPlayback& fader = Fader(0);
+    fader.Assign(list);
+    struct Step {
+        const char* name;
+        std::function<void()> press;
+        int index;
+        TPlayState state;
+        std::vector<unsigned> events;
+    };
+    const std::vector<Step> steps = {
+        {"Go+ pressed", [&] { fader.SetButtonSecundair(true, false); }, -1, psStopped, {}},
+        {"Go+ released", [&] { fader.SetButtonSecundair(false, false); }, 0, psPlaying, {attGoPlus}},
+        {"Go+ again", [&] { fader.SetButtonSecundair(false, false); }, 1, psPlaying, {attGoPlus}},
+        {"Go+ again", [&] { fader.SetButtonSecundair(false, false); }, 2, psPlaying, {attGoPlus}},
+        {"Go+ with modifier", [&] { fader.SetButtonSecundair(false, true); }, 1, psPlaying, {attGoMinus}},
+        {"Go- with modifier", [&] { fader.SetButtonTertiair(true, true); }, 0, psPlaying, {attGoMinus}},
+        {"Go+ as primary", [&] { fader.PerformFunction(pfGoPlus, false, false); }, 1, psPlaying, {attGoPlus}},
+        {"Release", [&] { fader.SetButtonQuadruple(true, false); }, 1, psReleasing, {attRelease}},
+    };
+    EventTypes();
+    for (const Step& step : steps) {
+        step.press();
+        EXPECT_EQ(list->GetCueIndex(), step.index) << step.name;
+        EXPECT_EQ(list->GetState(), step.state) << step.name;
+        EXPECT_EQ(fader.GetState(), step.state) << step.name;
+        std::vector<unsigned> events = EventTypes();
+        events.erase(std::remove(events.begin(), events.end(), attState), events.end());
+        EXPECT_EQ(events, step.events) << step.name;
+    }
+    // Without a cuelist: no events, no crash.
+    Fader(1).SetButtonSecundair(false, false);
+    Fader(1).SetButtonTertiair(true, true);
+    Fader(1).SetButtonQuadruple(true, false);
+    Fader(1).Jump(0.5f, false);
+    EXPECT_TRUE(EventTypes().empty());
+}
+
+TEST_F(PlaybackCuelist, BundlesReleaseTheOtherMembersExceptBundleZero) {
+    for (unsigned bundle : {3u, 0u}) {
+        Manager().Clear();
+        Manager().Add(ptFader, -1, true);
+        CPlayback& first = Fader(1);
+        CPlayback& second = Fader(12);
+        CPlayback& third = Button(0);
+        first.Assign(List("A" + std::to_string(bundle)));
+        second.Assign(List("B" + std::to_string(bundle)));
+        third.Assign(List("C" + std::to_string(bundle)));
+        first.SetBundle(bundle);
+        second.SetBundle(bundle);
+        third.SetBundle(bundle + 1);
+        second.GoForward();
+        third.GoForward();
+        first.GoForward();
+        EXPECT_EQ(first.GetCuelist()->GetState(), psPlaying) << bundle;
+        EXPECT_EQ(second.GetCuelist()->GetState() == psPlaying, bundle == 0) << bundle;
+        EXPECT_EQ(third.GetCuelist()->GetState(), psPlaying) << bundle;
+    }
+}
+
+TEST_F(PlaybackCuelist, JumpsGoToTheCueThePlaybackAsks) {
+    CCuelist* list = List("Five", 5);
+    CPlayback& button = Button(2);
+    button.Assign(list);
+    struct Case {
+        std::function<void()> jump;
+        int index;
+    };
+    for (const Case& c : {Case{[&] { button.Jump(0.5f, false); }, 2}, Case{[&] { button.Jump(0.0f, false); }, 0},
+                          Case{[&] { button.Jump(0.99f, false); }, 4}, Case{[&] { button.Jump(3u, false); }, 3},
+                          Case{[&] { button.Jump(CCueNumber(2, 0), false); }, 1},
+                          // Past the cues or NaN: the cuelist keeps its place or starts at the first.
+                          Case{[&] { button.Jump(1.0f, false); }, 1}, Case{[&] { button.Jump(1e30f, false); }, 1},
+                          Case{[&] { button.Jump(-3.0f, false); }, 0}}) {
+        c.jump();
+        EXPECT_EQ(list->GetCueIndex(), c.index);
+    }
+    button.StopInstantly();
+    EXPECT_EQ(list->GetState(), psStopped);
+}
+
+} // namespace

@@ -15,6 +15,17 @@
 #include <string>
 #include <vector>
 
+// An item for a playback by bank and slot, or for a bank when slot is -1.
+inline CCmdItem Item(TCmdRecepient recipient, int command, int bank, int slot = -1, const CArg& argument1 = CArg(),
+                     const CArg& argument2 = CArg()) {
+    CCmdItem item(recipient, static_cast<TCmdCommand>(command));
+    item.SetIndex(bank);
+    item.SetIndexSub(slot);
+    item.SetArgument1(argument1);
+    item.SetArgument2(argument2);
+    return item;
+}
+
 // An engine without its thread whose playback manager holds a new show: one
 // fader bank and one button bank.
 class PlaybackTest : public testing::Test {
@@ -89,17 +100,65 @@ protected:
         return types;
     }
 
-    // An item for a playback by bank and slot, or for a bank when slot is -1.
-    static CCmdItem Item(TCmdRecepient recipient, int command, int bank, int slot = -1, const CArg& argument1 = CArg(),
-                         const CArg& argument2 = CArg()) {
-        CCmdItem item(recipient, static_cast<TCmdCommand>(command));
-        item.SetIndex(bank);
-        item.SetIndexSub(slot);
-        item.SetArgument1(argument1);
-        item.SetArgument2(argument2);
-        return item;
+    CTestEngine m_engine;
+    size_t m_events_seen = 0;
+};
+
+#include "engine/core/Schedular.h"
+#include "engine/cue/CueTestSupport.h"
+
+// A wash light on channel 1 of universe 0, cuelists in the engine's cue
+// manager, and the playbacks of a new show.
+class PlaybackShow : public CueTest {
+protected:
+    void SetUp() override {
+        CueTest::SetUp();
+        m_wash = AddWash(0, 1);
+        Manager().Clear();
+        Reports();
     }
 
-    CTestEngine m_engine;
+    CPlaybackManager& Manager() { return *m_engine->GetPlaybackManager(); }
+    CCueManager& Cuelists() { return *m_engine->GetCueManager(); }
+    CActionManager& Actions() { return *m_engine->GetActionManager(); }
+    CPlayback& Fader(unsigned number) { return *Manager().GetItemPlayback(ptFader, number); }
+    CPlayback& Button(unsigned number) { return *Manager().GetItemPlayback(ptButton, number); }
+
+    // A cuelist of Halt cues without times, each taking the wash's dimmer to
+    // full; released at once.
+    CCuelist* List(const std::string& label, unsigned cues = 1) {
+        CCuelist* list = Cuelists().Add(label, -1, true);
+        for (unsigned i = 0; i < cues; ++i) {
+            CCue* cue = list->AddCue(list->GetCountCue(), false, true);
+            Times(cue, 0.0, 0.0, 0.0);
+            cue->Reset();
+            Set(cue, m_wash, atDimmer, CArg(1.0f));
+        }
+        list->SetReleaseTime(CTime(0.0), true);
+        return list;
+    }
+    // One engine cycle as the engine runs it, without waiting.
+    void Cycle(unsigned count = 1) {
+        for (unsigned i = 0; i < count; ++i) {
+            m_engine->Cycle(m_schedular, m_save_timer);
+        }
+    }
+    // The trigger types raised since the last call.
+    std::vector<unsigned> EventTypes() {
+        const std::vector<CActionManager::SEvent>& all = Actions().GetEvents();
+        const size_t count = std::min(Actions().GetEventTotal() - m_events_seen, all.size());
+        m_events_seen = Actions().GetEventTotal();
+        std::vector<unsigned> types;
+        for (auto it = all.end() - static_cast<long>(count); it != all.end(); ++it) {
+            if (it->source == asPlaybackFader || it->source == asPlaybackButton) {
+                types.push_back(it->type);
+            }
+        }
+        return types;
+    }
+
+    CFixture* m_wash = nullptr;
+    CSchedular m_schedular{40.0f, [] {}, [](uint32_t) {}};
+    float m_save_timer = 0.0f;
     size_t m_events_seen = 0;
 };
