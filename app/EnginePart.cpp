@@ -83,3 +83,12 @@ CDigest CEnginePart::GetDigest() {
     }
     return m_digest;
 }
+
+void CEnginePart::SendReply(const CCmdItem& item, const CArg& answer) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    reply.SetArgument1(answer);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}

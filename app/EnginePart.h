@@ -42,6 +42,10 @@ public:
     void SetEnginePartRecepient(TCmdRecepient recipient) { m_recipient = recipient; }
     TCmdRecepient GetRecipient() const { return m_recipient; }
 
+protected:
+    // Answers a get command: the item comes back with the answer alone.
+    void SendReply(const CCmdItem& item, const CArg& answer);
+
 private:
     void Report(CCmdItem& item, TCmdCommand command, const CArg& argument);
 

@@ -607,15 +607,6 @@ void CCue::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-void CCue::SendReply(const CCmdItem& item, const CArg& answer) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(answer);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
-}
-
 void CCue::Receive(const CCmdItem& item) {
     switch (item.GetRecepient()) {
     case TCmdRecepient::Cue:

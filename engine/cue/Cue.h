@@ -99,7 +99,6 @@ public:
 private:
     void MarkModified();
     void RecomputeRemaining();
-    void SendReply(const CCmdItem& item, const CArg& answer);
     int GetCuelistIndex() const;
     TCmdRecepient GetStreamRecipient() const;
     // The cuelist's target of the fixture sub, made when missing.

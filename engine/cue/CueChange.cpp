@@ -300,15 +300,6 @@ void CCueChange::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-void CCueChange::SendReply(const CCmdItem& item, const CArg& answer) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(answer);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
-}
-
 namespace {
 
 // A palette index carried as a float: truncated; false for a value that

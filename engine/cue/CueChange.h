@@ -71,7 +71,6 @@ public:
 
 private:
     void MarkModified();
-    void SendReply(const CCmdItem& item, const CArg& answer);
     // The palette stream's change for this change's fixture; the palette's
     // first stream serves when it has none for the fixture.
     const CPaletteChange* ResolvePalette(int index, bool fallBack) const;

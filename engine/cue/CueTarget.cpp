@@ -256,15 +256,6 @@ void CCueTarget::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-void CCueTarget::SendReply(const CCmdItem& item, const CArg& answer) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(answer);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
-}
-
 void CCueTarget::Receive(const CCmdItem& item) {
     switch (item.GetCommand()) {
     case TCmdCommand::GetLabel:

@@ -73,7 +73,6 @@ public:
     std::string CreateDebugString(const std::string& text) const;
 
 private:
-    void SendReply(const CCmdItem& item, const CArg& answer);
     void MarkModified();
 
     bool m_modified = true;

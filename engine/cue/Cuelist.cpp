@@ -756,15 +756,6 @@ void CCuelist::LoadCues(TiXmlNode* node) {
 
 // Commands
 
-void CCuelist::SendReply(const CCmdItem& item, const CArg& answer) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(answer);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
-}
-
 void CCuelist::Receive(const CCmdItem& item) {
     switch (item.GetRecepient()) {
     case TCmdRecepient::CueList:

@@ -172,7 +172,6 @@ private:
     void RemoveDuplicateTargets();
     void Renumber(const CCueNumber& first);
     std::string FreeLabel(const std::string& label) const;
-    void SendReply(const CCmdItem& item, const CArg& answer);
     void RebuildAttributes() const;
     void RebuildTargetAttributes() const;
     TCmdRecepient GetCueRecipient() const;

@@ -941,15 +941,6 @@ void CProgrammer::StartNewSelection() {
     }
 }
 
-void CProgrammer::Reply(const CCmdItem& item, const CArg& answer) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(answer);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
-}
-
 CFixtureSub* CProgrammer::FindSub(int fixture, int cell, bool fall_back) const {
     if (m_fixtures == nullptr || fixture < 0) {
         return nullptr;
@@ -993,7 +984,7 @@ void CProgrammer::Process(const CCmdItem& item) {
     unsigned number = 0;
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        Reply(item, CArg(GetCount()));
+        SendReply(item, CArg(GetCount()));
         break;
     case TCmdCommand::Clear:
         if (item.GetArgument1().GetType() == arUnknown) {

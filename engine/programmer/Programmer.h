@@ -130,7 +130,6 @@ public:
     const std::set<TAttribute>& GetPageAttributes(TProgrammerPage page) const;
 
 private:
-    void Reply(const CCmdItem& item, const CArg& answer);
     // Destroys the stream at the position without reporting.
     void DestroyAt(size_t index);
     // The cell of the fixture at the patch position, the fixture itself when

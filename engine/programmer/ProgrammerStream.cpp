@@ -20,15 +20,6 @@ CProgrammerStream::~CProgrammerStream() {
     }
 }
 
-void CProgrammerStream::Reply(const CCmdItem& item, const CArg& answer) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(answer);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
-}
-
 void CProgrammerStream::Receive(const CCmdItem& item) {
     if (item.GetRecepient() == TCmdRecepient::ProgrammerStream) {
         Process(item);
@@ -42,7 +33,7 @@ void CProgrammerStream::Receive(const CCmdItem& item) {
 void CProgrammerStream::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        Reply(item, CArg(GetCount()));
+        SendReply(item, CArg(GetCount()));
         break;
     case TCmdCommand::Clear:
         Clear();
@@ -58,10 +49,10 @@ void CProgrammerStream::Process(const CCmdItem& item) {
         }
         break;
     case TCmdCommand::GetFixture:
-        Reply(item, CArg(GetLabel()));
+        SendReply(item, CArg(GetLabel()));
         break;
     case TCmdCommand::ccDigest:
-        Reply(item, CArg(GetDigest()));
+        SendReply(item, CArg(GetDigest()));
         break;
     default:
         break;

@@ -63,7 +63,6 @@ public:
 private:
     friend class CProgrammer;
 
-    void Reply(const CCmdItem& item, const CArg& answer);
     void ReportCount();
 
     CProgrammer* m_programmer;
