@@ -190,4 +190,50 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
     EXPECT_EQ(ReadText(copy), first);
 }
 
+// Fixtures and cuelists from another show replace the current ones; the rest
+// of the show and its file stay, and the result counts as unsaved.
+TEST_F(ShowRoundTrip, AnImportOfFixturesAndCuelistsKeepsTheRestOfTheShow) {
+    BuildShow();
+    const fs::path other = CApp::GetPathApplicationData() / "other.xml";
+    m_engine->GetOptions()->SetLastSaved(other);
+    ASSERT_TRUE(m_files->Save());
+    m_engine->GetOptions()->SetLastSaved(m_target);
+
+    // The current show: one fixture of its own, its own cuelist, a group.
+    m_files->New();
+    AddAt("Dim1", 2, 100)->SetLabel("House");
+    Cues().Add("Own", -1, true);
+    Groups().GetItem(0u)->SetLabel("Kept");
+    Playbacks().GetItemPlayback(ptFader, 4)->SetBundle(2);
+    ASSERT_TRUE(m_files->Save());
+    ASSERT_FALSE(AnyModified());
+
+    m_files->SetImportFilter("fc");
+    m_files->Import(other, false);
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    Reports();
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), m_target);
+    ASSERT_EQ(Fixtures().GetCountPatched(), 2u);
+    EXPECT_EQ(Fixtures().GetItem("House"), nullptr);
+    EXPECT_NE(Fixtures().GetItem("Spot left"), nullptr);
+    EXPECT_EQ(Cues().GetItem("Own"), nullptr);
+    ASSERT_NE(Cues().GetItem("Intro"), nullptr);
+    EXPECT_EQ(Cues().GetItem("Intro")->GetCountCue(), 2u);
+    EXPECT_EQ(Groups().GetItem(0u)->GetLabel(), "Kept");
+    EXPECT_EQ(Groups().GetItem("All"), nullptr);
+    EXPECT_EQ(Playbacks().GetItemPlayback(ptFader, 4)->GetBundle(), 2u);
+    EXPECT_EQ(Slot(1).GetLabel(), "Palette");
+    // So the next automatic save writes the result.
+    EXPECT_TRUE(Fixtures().GetModified());
+
+    // Saved, the current file holds the imported patch and the kept group.
+    ASSERT_TRUE(m_files->Save());
+    const std::string saved = ReadText(m_target);
+    EXPECT_NE(saved.find("label=\"Spot left\""), std::string::npos);
+    EXPECT_NE(saved.find("label=\"Kept\""), std::string::npos);
+    EXPECT_EQ(saved.find("label=\"House\""), std::string::npos);
+}
+
 } // namespace
