@@ -1,3 +1,4 @@
+#include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/FileManager.h"
@@ -11,7 +12,6 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
-#include "engine/core/FakeTime.h"
 #include "engine/programmer/PaletteTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,8 @@ protected:
     CPlaybackManager& Playbacks() { return *m_engine->GetPlaybackManager(); }
 
     bool AnyModified() {
-        return Fixtures().GetModified() || Groups().GetModified() || Cues().GetModified() ||
-               Palettes().GetModified() || Playbacks().GetModified() || Universes().GetModified();
+        return Fixtures().GetModified() || Groups().GetModified() || Cues().GetModified() || Palettes().GetModified() ||
+               Playbacks().GetModified() || Universes().GetModified();
     }
 
     void RunLoad(const fs::path& file) {
@@ -74,6 +74,8 @@ protected:
         CFixture* spot = AddAt("Dim4", 0, 10);
         CFixture* bar = AddAt("Bar", 1, 1);
         spot->SetLabel("Spot left");
+        spot->SetInvertPan(true, true);
+        bar->SetVirtualDimmer(true, true);
 
         CGroup& group = *Groups().GetItem(3u);
         group.SetLabel("All");
@@ -84,6 +86,9 @@ protected:
         intro->AddTarget(spot, true);
         intro->AddTarget(bar, true);
         intro->AddTarget(bar->GetItem(1u), true);
+        intro->SetRepeat(rpBounce);
+        intro->SetPrecedence(prHtp);
+        intro->SetReleaseTime(CTime(0.5), true);
         CCue* first = intro->AddCue(0, false, true);
         first->SetLabel("Open");
         first->SetFadeIn(CTime(1.5), true);
@@ -91,8 +96,13 @@ protected:
         first->GetItem(1u)->Add(atDimmer, true)->SetArgument(CArg(0.25f));
         CCue* second = intro->AddCue(1, false, true);
         second->SetWait(CTime(2.0));
-        second->GetItem(0u)->Add(atDimmer, true)->SetArgument(CArg(0.0f));
+        second->SetCondition(ccFollow);
+        CCueChange* linked = second->GetItem(0u)->Add(atDimmer, true);
+        linked->SetArgument(CArg(0.0f));
+        // Takes the warm palette's value.
+        linked->SetPaletteIndex(1);
         CCuelist* chase = Cues().Add("Chase", -1, true);
+        chase->SetChase(true);
         chase->AddTarget(spot, true);
         chase->AddCue(0, false, true)->GetItem(0u)->Add(atDimmer, true)->SetArgument(CArg(1.0f));
 
@@ -234,6 +244,36 @@ TEST_F(ShowRoundTrip, AnImportOfFixturesAndCuelistsKeepsTheRestOfTheShow) {
     EXPECT_NE(saved.find("label=\"Spot left\""), std::string::npos);
     EXPECT_NE(saved.find("label=\"Kept\""), std::string::npos);
     EXPECT_EQ(saved.find("label=\"House\""), std::string::npos);
+}
+
+// A new show asked for while a load runs gets nothing of the file being read.
+TEST_F(ShowRoundTrip, ANewShowDuringALoadStopsTheLoad) {
+    BuildShow();
+    ASSERT_TRUE(m_files->Save());
+    m_files->Load(m_target, false);
+    // Universes, fixtures, matrix and palettes are read by now.
+    for (unsigned cycle = 0; cycle < 12; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    ASSERT_TRUE(m_files->IsLoading());
+    m_browser->SetPath(CApp::GetPathApplicationData());
+    m_files->New();
+    const fs::path fresh = m_engine->GetOptions()->GetLastSaved();
+    ASSERT_NE(fresh, m_target);
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    EXPECT_FALSE(m_files->IsLoading());
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), fresh);
+    EXPECT_EQ(Cues().GetCount(), 0u);
+    EXPECT_EQ(Groups().GetItem("All"), nullptr);
+    EXPECT_EQ(Playbacks().GetItemPlayback(ptFader, 2)->GetCuelist(), nullptr);
+    EXPECT_FALSE(AnyModified());
+    // Ended without a sound: nothing failed that the user asked for.
+    for (const CCmdItem& item : Reports()) {
+        EXPECT_NE(item.GetCommand(), TCmdCommand::ccBeepFailure);
+        EXPECT_NE(item.GetCommand(), TCmdCommand::ccBeepSuccess);
+    }
 }
 
 } // namespace
