@@ -200,9 +200,9 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
     EXPECT_EQ(ReadText(copy), first);
 }
 
-// Fixtures and cuelists from another show replace the current ones; the rest
-// of the show and its file stay, and the result counts as unsaved.
-TEST_F(ShowRoundTrip, AnImportOfFixturesAndCuelistsKeepsTheRestOfTheShow) {
+// The sections of the filter from another show replace the current ones; the
+// rest of the show and its file stay, and the result counts as unsaved.
+TEST_F(ShowRoundTrip, AnImportReplacesOnlyTheSectionsOfItsFilter) {
     BuildShow();
     const fs::path other = CApp::GetPathApplicationData() / "other.xml";
     m_engine->GetOptions()->SetLastSaved(other);
@@ -244,6 +244,25 @@ TEST_F(ShowRoundTrip, AnImportOfFixturesAndCuelistsKeepsTheRestOfTheShow) {
     EXPECT_NE(saved.find("label=\"Spot left\""), std::string::npos);
     EXPECT_NE(saved.find("label=\"Kept\""), std::string::npos);
     EXPECT_EQ(saved.find("label=\"House\""), std::string::npos);
+
+    // Universes and palettes: each manager replaces its own; nothing else goes.
+    Universes().GetItem(0u)->SetLabel("Renamed");
+    Slot(4).SetLabel("Own palette");
+    ASSERT_TRUE(m_files->Save());
+    m_files->SetImportFilter("ul");
+    m_files->Import(other, false);
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    Reports();
+    EXPECT_EQ(Universes().GetCount(), c_universes);
+    EXPECT_EQ(Universes().GetItem(0u)->GetLabel(), "universe01");
+    EXPECT_EQ(Slot(1).GetLabel(), "Warm");
+    EXPECT_EQ(Slot(4).GetLabel(), "Palette");
+    EXPECT_EQ(Fixtures().GetCountPatched(), 2u);
+    EXPECT_NE(Cues().GetItem("Intro"), nullptr);
+    EXPECT_EQ(Groups().GetItem(0u)->GetLabel(), "Kept");
+    EXPECT_TRUE(Fixtures().GetModified());
 }
 
 // A new show asked for while a load runs gets nothing of the file being read.
