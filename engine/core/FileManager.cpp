@@ -538,6 +538,14 @@ void CFileManager::New() {
     if (m_browser == nullptr || m_options == nullptr) {
         return;
     }
+    // A load still running would read its remaining sections into the new
+    // show and the next save would write that mix under the new name: it
+    // reads nothing more and ends quietly over the next cycle.
+    if (IsLoading()) {
+        m_failed = true;
+        m_quiet_failure = true;
+        m_stage = c_early_end_stage;
+    }
     if (m_programmer != nullptr) {
         Trace("file reset Programmer");
         m_programmer->Reset();

@@ -1,0 +1,298 @@
+#include "engine/core/FakeTime.h"
+#include "engine/core/File.h"
+#include "engine/core/FileBrowser.h"
+#include "engine/core/FileManager.h"
+#include "engine/core/Options.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/CueStream.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/PaletteTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A whole show built through the managers, written and read back through the
+// show-file manager over engine cycles.
+class ShowRoundTrip : public PaletteTest {
+protected:
+    void SetUp() override {
+        PaletteTest::SetUp();
+        m_browser = std::make_unique<CFileBrowser>(m_engine.get());
+        m_files = std::make_unique<CFileManager>(m_engine.get(), m_engine->GetOptions(), m_browser.get(),
+                                                 m_engine->GetProgrammer());
+        m_files->SetManagers();
+        m_target = CApp::GetPathApplicationData() / "show01.xml";
+        m_engine->GetOptions()->SetLastSaved(m_target);
+        Reports();
+    }
+    void TearDown() override {
+        m_files.reset();
+        m_browser.reset();
+        PaletteTest::TearDown();
+    }
+
+    CGroupManager& Groups() { return *m_engine->GetGroupManager(); }
+    CCueManager& Cues() { return *m_engine->GetCueManager(); }
+    CPlaybackManager& Playbacks() { return *m_engine->GetPlaybackManager(); }
+
+    bool AnyModified() {
+        return Fixtures().GetModified() || Groups().GetModified() || Cues().GetModified() || Palettes().GetModified() ||
+               Playbacks().GetModified() || Universes().GetModified();
+    }
+
+    void RunLoad(const fs::path& file) {
+        m_files->Load(file, false);
+        for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+            m_files->OnClock(0.025f);
+            Reports();
+        }
+        ASSERT_FALSE(m_files->IsLoading());
+    }
+
+    // Two fixtures, a group, a cuelist with values in two cues on a fader, a
+    // second one on a button, and a palette.
+    void BuildShow() {
+        // A fresh engine has no banks until a show is cleared or loaded.
+        Playbacks().Clear();
+        CFixture* spot = AddAt("Dim4", 0, 10);
+        CFixture* bar = AddAt("Bar", 1, 1);
+        spot->SetLabel("Spot left");
+        spot->SetInvertPan(true, true);
+        bar->SetVirtualDimmer(true, true);
+
+        CGroup& group = *Groups().GetItem(3u);
+        group.SetLabel("All");
+        group.Set({spot, bar, bar->GetItem(1u)});
+        group.Add("Missing", -1, true);
+
+        CCuelist* intro = Cues().Add("Intro", -1, true);
+        intro->AddTarget(spot, true);
+        intro->AddTarget(bar, true);
+        intro->AddTarget(bar->GetItem(1u), true);
+        intro->SetRepeat(rpBounce);
+        intro->SetPrecedence(prHtp);
+        intro->SetReleaseTime(CTime(0.5), true);
+        CCue* first = intro->AddCue(0, false, true);
+        first->SetLabel("Open");
+        first->SetFadeIn(CTime(1.5), true);
+        first->GetItem(0u)->Add(atDimmer, true)->SetArgument(CArg(0.75f));
+        first->GetItem(1u)->Add(atDimmer, true)->SetArgument(CArg(0.25f));
+        CCue* second = intro->AddCue(1, false, true);
+        second->SetWait(CTime(2.0));
+        second->SetCondition(ccFollow);
+        CCueChange* linked = second->GetItem(0u)->Add(atDimmer, true);
+        linked->SetArgument(CArg(0.0f));
+        // Takes the warm palette's value.
+        linked->SetPaletteIndex(1);
+        CCuelist* chase = Cues().Add("Chase", -1, true);
+        chase->SetChase(true);
+        chase->AddTarget(spot, true);
+        chase->AddCue(0, false, true)->GetItem(0u)->Add(atDimmer, true)->SetArgument(CArg(1.0f));
+
+        Playbacks().GetItemPlayback(ptFader, 2)->Assign(intro);
+        Playbacks().GetItemPlayback(ptFader, 2)->SetSpeed(0.25f);
+        Playbacks().GetItemPlayback(ptFader, 2)->SetIntensity(0.5f);
+        Playbacks().GetItemPlayback(ptFader, 7)->SetBundle(3);
+        Playbacks().GetItemPlayback(ptButton, 5)->Assign(chase);
+        Playbacks().GetItemPlayback(ptButton, 5)->SetBackground(true);
+
+        Slot(1).SetLabel("Warm");
+        Stream(1, "Spot left", {atDimmer, atZoom});
+        Reports();
+    }
+
+    std::unique_ptr<CFileBrowser> m_browser;
+    std::unique_ptr<CFileManager> m_files;
+    fs::path m_target;
+};
+
+TEST_F(ShowRoundTrip, AFullShowReadsBackToTheSameDocument) {
+    BuildShow();
+    ASSERT_TRUE(AnyModified());
+    ASSERT_TRUE(m_files->Save());
+    EXPECT_FALSE(AnyModified());
+    const std::string first = ReadText(m_target);
+
+    // Another show in between, so that nothing survives from before.
+    m_files->New();
+    ASSERT_EQ(Fixtures().GetCountPatched(), 0u);
+    RunLoad(m_target);
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), m_target);
+    EXPECT_FALSE(AnyModified());
+
+    // What the engine holds again, not only what it writes.
+    ASSERT_EQ(Fixtures().GetCountPatched(), 2u);
+    CGroup* group = Groups().GetItem("All");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetCount(), 4u);
+    ASSERT_NE(Cues().GetItem("Intro"), nullptr);
+    EXPECT_EQ(Cues().GetItem("Intro")->GetCountCue(), 2u);
+    EXPECT_EQ(Playbacks().GetItemPlayback(ptFader, 2)->GetCuelist(), Cues().GetItem("Intro"));
+    EXPECT_EQ(Playbacks().GetItemPlayback(ptButton, 5)->GetCuelist(), Cues().GetItem("Chase"));
+    EXPECT_EQ(Slot(1).GetLabel(), "Warm");
+
+    ASSERT_TRUE(m_files->Save());
+    const std::string second = ReadText(m_target);
+    EXPECT_EQ(second, first);
+}
+
+// The engine's own show-file manager, driven by commands and full engine
+// cycles: the loaded show runs (its background cuelist starts) and is still
+// unmodified, and saving it again gives the same document.
+TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
+    BuildShow();
+    const fs::path copy = CApp::GetPathApplicationData() / "copy.xml";
+    CFakeTime time;
+    CSchedular schedular = time.Make();
+    float save_timer = 0.0f;
+    auto command = [this](TCmdCommand number, const fs::path& path) {
+        CCmdItem item(TCmdRecepient::FileManager, number);
+        item.SetArgument1(CArg(path.string()));
+        CCmdMacro macro;
+        macro.Add(item);
+        m_engine->Receive(macro);
+    };
+    auto cycles = [&](unsigned n) {
+        for (unsigned i = 0; i < n; ++i) {
+            m_engine->Cycle(schedular, save_timer);
+            Reports();
+        }
+    };
+    command(TCmdCommand::SaveAs, m_target);
+    cycles(1);
+    EXPECT_FALSE(AnyModified());
+    const std::string first = ReadText(m_target);
+    ASSERT_NE(first.find("<cuelist label=\"Chase\""), std::string::npos);
+
+    command(TCmdCommand::New, fs::path());
+    command(TCmdCommand::Load, m_target);
+    // A load takes about forty cycles; the show then runs for a second.
+    cycles(80);
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), m_target);
+    ASSERT_EQ(Fixtures().GetCountPatched(), 2u);
+    EXPECT_NE(Cues().GetItem("Chase")->GetState(), psStopped);
+    EXPECT_FALSE(Fixtures().GetModified());
+    EXPECT_FALSE(Groups().GetModified());
+    EXPECT_FALSE(Cues().GetModified());
+    EXPECT_FALSE(Palettes().GetModified());
+    EXPECT_FALSE(Playbacks().GetModified());
+    EXPECT_FALSE(Universes().GetModified());
+
+    command(TCmdCommand::SaveAs, copy);
+    cycles(1);
+    EXPECT_EQ(ReadText(copy), first);
+}
+
+// The sections of the filter from another show replace the current ones; the
+// rest of the show and its file stay, and the result counts as unsaved.
+TEST_F(ShowRoundTrip, AnImportReplacesOnlyTheSectionsOfItsFilter) {
+    BuildShow();
+    const fs::path other = CApp::GetPathApplicationData() / "other.xml";
+    m_engine->GetOptions()->SetLastSaved(other);
+    ASSERT_TRUE(m_files->Save());
+    m_engine->GetOptions()->SetLastSaved(m_target);
+
+    // The current show: one fixture of its own, its own cuelist, a group.
+    m_files->New();
+    AddAt("Dim1", 2, 100)->SetLabel("House");
+    Cues().Add("Own", -1, true);
+    Groups().GetItem(0u)->SetLabel("Kept");
+    Playbacks().GetItemPlayback(ptFader, 4)->SetBundle(2);
+    ASSERT_TRUE(m_files->Save());
+    ASSERT_FALSE(AnyModified());
+
+    m_files->SetImportFilter("fc");
+    m_files->Import(other, false);
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    Reports();
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), m_target);
+    ASSERT_EQ(Fixtures().GetCountPatched(), 2u);
+    EXPECT_EQ(Fixtures().GetItem("House"), nullptr);
+    EXPECT_NE(Fixtures().GetItem("Spot left"), nullptr);
+    EXPECT_EQ(Cues().GetItem("Own"), nullptr);
+    ASSERT_NE(Cues().GetItem("Intro"), nullptr);
+    EXPECT_EQ(Cues().GetItem("Intro")->GetCountCue(), 2u);
+    EXPECT_EQ(Groups().GetItem(0u)->GetLabel(), "Kept");
+    EXPECT_EQ(Groups().GetItem("All"), nullptr);
+    EXPECT_EQ(Playbacks().GetItemPlayback(ptFader, 4)->GetBundle(), 2u);
+    EXPECT_EQ(Slot(1).GetLabel(), "Palette");
+    // So the next automatic save writes the result.
+    EXPECT_TRUE(Fixtures().GetModified());
+
+    // Saved, the current file holds the imported patch and the kept group.
+    ASSERT_TRUE(m_files->Save());
+    const std::string saved = ReadText(m_target);
+    EXPECT_NE(saved.find("label=\"Spot left\""), std::string::npos);
+    EXPECT_NE(saved.find("label=\"Kept\""), std::string::npos);
+    EXPECT_EQ(saved.find("label=\"House\""), std::string::npos);
+
+    // Universes and palettes: each manager replaces its own; nothing else goes.
+    Universes().GetItem(0u)->SetLabel("Renamed");
+    Slot(4).SetLabel("Own palette");
+    ASSERT_TRUE(m_files->Save());
+    m_files->SetImportFilter("ul");
+    m_files->Import(other, false);
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    Reports();
+    EXPECT_EQ(Universes().GetCount(), c_universes);
+    EXPECT_EQ(Universes().GetItem(0u)->GetLabel(), "universe01");
+    EXPECT_EQ(Slot(1).GetLabel(), "Warm");
+    EXPECT_EQ(Slot(4).GetLabel(), "Palette");
+    EXPECT_EQ(Fixtures().GetCountPatched(), 2u);
+    EXPECT_NE(Cues().GetItem("Intro"), nullptr);
+    EXPECT_EQ(Groups().GetItem(0u)->GetLabel(), "Kept");
+    EXPECT_TRUE(Fixtures().GetModified());
+}
+
+// A new show asked for while a load runs gets nothing of the file being read.
+TEST_F(ShowRoundTrip, ANewShowDuringALoadStopsTheLoad) {
+    BuildShow();
+    ASSERT_TRUE(m_files->Save());
+    m_files->Load(m_target, false);
+    // Universes, fixtures, matrix and palettes are read by now.
+    for (unsigned cycle = 0; cycle < 12; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    ASSERT_TRUE(m_files->IsLoading());
+    m_browser->SetPath(CApp::GetPathApplicationData());
+    m_files->New();
+    const fs::path fresh = m_engine->GetOptions()->GetLastSaved();
+    ASSERT_NE(fresh, m_target);
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->OnClock(0.025f);
+    }
+    EXPECT_FALSE(m_files->IsLoading());
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), fresh);
+    EXPECT_EQ(Cues().GetCount(), 0u);
+    EXPECT_EQ(Groups().GetItem("All"), nullptr);
+    EXPECT_EQ(Playbacks().GetItemPlayback(ptFader, 2)->GetCuelist(), nullptr);
+    EXPECT_FALSE(AnyModified());
+    // Ended without a sound: nothing failed that the user asked for.
+    for (const CCmdItem& item : Reports()) {
+        EXPECT_NE(item.GetCommand(), TCmdCommand::ccBeepFailure);
+        EXPECT_NE(item.GetCommand(), TCmdCommand::ccBeepSuccess);
+    }
+}
+
+} // namespace
