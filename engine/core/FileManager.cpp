@@ -654,15 +654,6 @@ void CFileManager::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-void CFileManager::Reply(const CCmdItem& item, const CArg& value) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(value);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
-}
-
 void CFileManager::Receive(const CCmdItem& item) {
     switch (static_cast<int>(item.GetCommand())) {
     case static_cast<int>(TCmdCommand::Load):
@@ -675,13 +666,13 @@ void CFileManager::Receive(const CCmdItem& item) {
         New();
         break;
     case static_cast<int>(TCmdCommand::ccGetPath):
-        Reply(item, CArg(GetFilename().string()));
+        SendReply(item, CArg(GetFilename().string()));
         break;
     case c_command_progress:
-        Reply(item, CArg(m_progress));
+        SendReply(item, CArg(m_progress));
         break;
     case c_command_get_import_filter:
-        Reply(item, CArg(m_import_filter));
+        SendReply(item, CArg(m_import_filter));
         break;
     case c_command_set_import_filter:
         SetImportFilter(item.GetArgument1().GetString());

@@ -98,7 +98,6 @@ private:
     void ReadSection(TiXmlNode* node);
     bool InFilter(char letter) const;
     bool AnyModified() const;
-    void Reply(const CCmdItem& item, const CArg& value);
 
     CEngine* m_engine;
     CUniverseManager* m_universes = nullptr;
