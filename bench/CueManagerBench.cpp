@@ -69,16 +69,25 @@ struct SShow {
         engine.GetCueManager()->Save(section);
         document.SaveFile(File().string().c_str());
     }
-    void DrainGui() {
-        engine.DrainToGui([](const CCmdMacro&) {});
+    // Answers how many reports were waiting for the GUI.
+    unsigned DrainGui() {
+        unsigned count = 0;
+        engine.DrainToGui([&count](const CCmdMacro&) { ++count; });
+        return count;
     }
 };
 
 void BM_CuelistSectionSave(benchmark::State& state) {
     SShow show;
+    unsigned reports = 0;
     for (auto _ : state) {
         show.Save();
+        state.PauseTiming();
+        reports += show.DrainGui();
+        state.ResumeTiming();
     }
+    // The first save clears the flags of a freshly built show and reports it.
+    state.counters["reports"] = static_cast<double>(reports);
     state.counters["changes"] = c_cuelists * c_cues * c_targets;
 }
 BENCHMARK(BM_CuelistSectionSave)->Unit(benchmark::kMillisecond);
