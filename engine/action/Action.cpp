@@ -1,12 +1,45 @@
 #include "engine/action/Action.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
+#include "engine/core/Engine.h"
+#include "engine/programmer/SelectionAction.h"
+
+#include <algorithm>
 
 #include <tinyxml.h>
 
-CAction::CAction(CActionlist* actionlist) : m_actionlist(actionlist) {}
+CAction::CAction(CActionlist* actionlist)
+    : m_actionlist(actionlist), m_engine(actionlist != nullptr ? actionlist->GetEngine() : nullptr) {}
 
 CAction::CAction(CCue* cue, CEngine* engine) : m_cue(cue), m_engine(engine) {}
 
-CAction::~CAction() = default;
+CAction::~CAction() {
+    if (CSelectionAction* selection = m_engine != nullptr ? m_engine->GetSelectionAction() : nullptr) {
+        selection->Remove(this);
+    }
+}
+
+int CAction::GetIndex() const {
+    if (m_actionlist != nullptr) {
+        return m_actionlist->IndexOf(this);
+    }
+    return m_cue != nullptr ? 0 : -1;
+}
+
+CActionTask* CAction::GetItem(unsigned index) const {
+    return index < m_tasks.size() ? m_tasks[index].get() : nullptr;
+}
+
+int CAction::IndexOf(const CActionTask* task) const {
+    const auto found = std::find_if(m_tasks.begin(), m_tasks.end(),
+                                    [task](const std::unique_ptr<CActionTask>& held) { return held.get() == task; });
+    return found == m_tasks.end() ? -1 : static_cast<int>(found - m_tasks.begin());
+}
+
+CActionTask* CAction::AddTask() {
+    m_tasks.push_back(std::make_unique<CActionTask>(this, m_engine));
+    return m_tasks.back().get();
+}
 
 void CAction::Execute(const CArg& /*value*/, unsigned depth) {
     // Actions that trigger each other stop at this depth.
@@ -14,21 +47,6 @@ void CAction::Execute(const CArg& /*value*/, unsigned depth) {
         return;
     }
     ++m_executed;
-}
-
-unsigned CAction::GetCount() const {
-    if (m_element == nullptr) {
-        return 0;
-    }
-    unsigned count = 0;
-    for (const TiXmlElement* tasks = m_element->FirstChildElement("tasks"); tasks != nullptr;
-         tasks = tasks->NextSiblingElement("tasks")) {
-        for (const TiXmlElement* task = tasks->FirstChildElement("task"); task != nullptr;
-             task = task->NextSiblingElement("task")) {
-            ++count;
-        }
-    }
-    return count;
 }
 
 void CAction::Receive(const CCmdItem& /*item*/) {}
@@ -52,4 +70,12 @@ void CAction::Load(TiXmlNode* node, unsigned /*version*/) {
         return;
     }
     m_element.reset(static_cast<TiXmlElement*>(element->Clone()));
+    m_tasks.clear();
+    for (const TiXmlElement* tasks = m_element->FirstChildElement("tasks"); tasks != nullptr;
+         tasks = tasks->NextSiblingElement("tasks")) {
+        for (const TiXmlElement* task = tasks->FirstChildElement("task"); task != nullptr;
+             task = task->NextSiblingElement("task")) {
+            AddTask();
+        }
+    }
 }

@@ -3,7 +3,9 @@
 #include "engine/action/BaseAction.h"
 
 #include <memory>
+#include <vector>
 
+class CActionTask;
 class CActionlist;
 class CArg;
 class CCmdItem;
@@ -19,18 +21,28 @@ class CAction : public CBaseAction {
 public:
     explicit CAction(CActionlist* actionlist);
     CAction(CCue* cue, CEngine* engine);
+    // Leaves the action selection; its tasks leave theirs.
     ~CAction();
     CAction(const CAction&) = delete;
     CAction& operator=(const CAction&) = delete;
 
     CActionlist* GetActionlist() const { return m_actionlist; }
     CCue* GetCue() const { return m_cue; }
+    // The position in its actionlist; 0 for the action of a cue, -1 for
+    // neither.
+    int GetIndex() const;
 
     // Nothing at depth 5 or more.
     void Execute(const CArg& value, unsigned depth);
     unsigned GetExecuteCount() const { return m_executed; }
-    // The tasks of the element kept.
-    unsigned GetCount() const;
+    // The tasks, one for each task of the element kept.
+    unsigned GetCount() const { return static_cast<unsigned>(m_tasks.size()); }
+    // Null beyond the count.
+    CActionTask* GetItem(unsigned index) const;
+    // -1 when the task is not one of this action.
+    int IndexOf(const CActionTask* task) const;
+    // Appends a new task.
+    CActionTask* AddTask();
     bool GetModified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
     void RefreshReferences() {}
@@ -44,6 +56,7 @@ private:
     CCue* m_cue = nullptr;
     CEngine* m_engine = nullptr;
     std::unique_ptr<TiXmlElement> m_element;
+    std::vector<std::unique_ptr<CActionTask>> m_tasks;
     unsigned m_executed = 0;
     bool m_modified = false;
 };

@@ -4,9 +4,11 @@
 
 #include "base/Tvar.h"
 
+#include <algorithm>
+
 CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelectionFixture* /*selection*/,
                                CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
-    : CEnginePart(engine, TCmdRecepient::ActionManager) {}
+    : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine) {}
 
 void CActionManager::Receive(const CCmdItem& /*item*/) {}
 
@@ -39,7 +41,7 @@ bool CActionManager::GetModified() const {
 void CActionManager::NotifyNewIdentifer(CCore* /*device*/) {}
 
 CActionlist* CActionManager::Add() {
-    m_actionlists.push_back(std::make_unique<CActionlist>());
+    m_actionlists.push_back(std::make_unique<CActionlist>(this, m_engine));
     return m_actionlists.back().get();
 }
 
@@ -54,4 +56,11 @@ CActionlist* CActionManager::GetItem(const std::string& label) const {
         }
     }
     return nullptr;
+}
+
+int CActionManager::IndexOf(const CActionlist* actionlist) const {
+    const auto found =
+        std::find_if(m_actionlists.begin(), m_actionlists.end(),
+                     [actionlist](const std::unique_ptr<CActionlist>& held) { return held.get() == actionlist; });
+    return found == m_actionlists.end() ? -1 : static_cast<int>(found - m_actionlists.begin());
 }

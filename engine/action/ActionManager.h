@@ -71,8 +71,11 @@ public:
     CActionlist* GetItem(unsigned index) const;
     // The first actionlist whose label equals `label`, ignoring case; null when none.
     CActionlist* GetItem(const std::string& label) const;
+    // -1 when absent.
+    int IndexOf(const CActionlist* actionlist) const;
 
 private:
+    CEngine* m_engine;
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
     std::vector<SEvent> m_events;
     size_t m_event_total = 0;

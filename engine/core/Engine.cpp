@@ -199,7 +199,6 @@ CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
     CApp::Log("EngineThread", "Open", 1);
 }
 
-
 CEngine::~CEngine() {
     CApp::Log("EngineThread", "Close", 1);
     char text[256];
@@ -1048,22 +1047,6 @@ void CEngine::RemoveFromSystem(const CCue* cue) {
     }
 }
 
-namespace {
-
-// Takes the first entry equal to the object out of a selection's list and
-// tells the selection's proxy the new count.
-template <class TSelection, class TObject>
-void RemoveFirstFromSelection(TSelection* selection, std::vector<TObject*>& list, const TObject* object) {
-    const auto found = std::find(list.begin(), list.end(), object);
-    if (found == list.end()) {
-        return;
-    }
-    list.erase(found);
-    selection->UpdateProxy(TCmdCommand::GetCount, CArg(static_cast<unsigned>(list.size())));
-}
-
-} // namespace
-
 void CEngine::RemoveFromSystem(const CCuelist* cuelist) {
     if (cuelist == nullptr) {
         return;
@@ -1074,14 +1057,21 @@ void CEngine::RemoveFromSystem(const CCuelist* cuelist) {
     }
     if (m_SelectionCuelist != nullptr) {
         Trace("remove SelectionCuelist");
-        RemoveFirstFromSelection(m_SelectionCuelist.get(), m_SelectionCuelist->GetCuelists(), cuelist);
+        m_SelectionCuelist->Remove(cuelist);
     }
 }
 
 void CEngine::RemoveFromSystem(const CMatrixLayer* layer) {
     if (layer != nullptr && m_SelectionLayer != nullptr) {
         Trace("remove SelectionLayer");
-        RemoveFirstFromSelection(m_SelectionLayer.get(), m_SelectionLayer->GetLayers(), layer);
+        m_SelectionLayer->Remove(layer);
+    }
+}
+
+void CEngine::RemoveFromSystem(const CPlaybackBank* bank) {
+    if (bank != nullptr && m_SelectionPlayback != nullptr) {
+        Trace("remove SelectionPlayback");
+        m_SelectionPlayback->Remove(bank);
     }
 }
 

@@ -57,6 +57,7 @@ class CPlaybackManager;
 class CProgrammer;
 class CProxy;
 enum TScreenSize : int32_t;
+class CPlaybackBank;
 class CSelectionAction;
 class CSelectionActionTask;
 class CSelectionActionlist;
@@ -134,6 +135,8 @@ public:
     void RemoveFromSystem(const CCue* cue);
     void RemoveFromSystem(const CCuelist* cuelist);
     void RemoveFromSystem(const CMatrixLayer* layer);
+    // The bank's playbacks leave the playback selection.
+    void RemoveFromSystem(const CPlaybackBank* bank);
 
     // Asks the shell to quit.
     void ExitApplication();
@@ -239,6 +242,7 @@ public:
     void OnClock(float delta);
     // Raises the date and weekday events once per half second of `delta`s.
     void CreateClockActions(float delta);
+
 protected:
     // Everything but the engine thread: a test drains the queues by hand.
     CEngine();

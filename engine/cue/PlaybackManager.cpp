@@ -129,6 +129,9 @@ void CPlaybackManager::DeleteBank(CPlaybackBank* bank) {
     // Its solos go with it; the bank cannot tell once its link is cleared.
     const unsigned solos = bank->GetCountSolo();
     m_solos = m_solos >= solos ? m_solos - solos : 0;
+    if (m_engine != nullptr) {
+        m_engine->RemoveFromSystem(bank);
+    }
     bank->ClearManager();
     delete bank;
 }

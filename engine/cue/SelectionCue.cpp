@@ -1,18 +1,190 @@
 #include "engine/cue/SelectionCue.h"
 #include "engine/core/Engine.h"
+#include "engine/cue/BaseCuelist.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/programmer/BaseSelection.h"
 
 #include <algorithm>
 
-CSelectionCue::CSelectionCue(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionCue) {}
+CSelectionCue::CSelectionCue(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::SelectionCue), m_engine(engine),
+      m_maximum(static_cast<uint32_t>(CBaseCuelist::c_max_cues)) {}
 
 CSelectionCue::~CSelectionCue() = default;
 
-void CSelectionCue::Receive(const CCmdItem& /*item*/) {}
+void CSelectionCue::SetManagers() {
+    m_manager = m_engine != nullptr ? m_engine->GetCueManager() : nullptr;
+}
 
-void CSelectionCue::SetManagers() {}
+void CSelectionCue::ClearManagers() {
+    m_manager = nullptr;
+}
 
-void CSelectionCue::ClearManagers() {}
+CCue* CSelectionCue::GetItem(unsigned index) const {
+    return index < m_cues.size() ? m_cues[index] : nullptr;
+}
+
+int CSelectionCue::IndexOf(const CCue* cue) const {
+    const auto found = std::find(m_cues.begin(), m_cues.end(), cue);
+    return found == m_cues.end() ? -1 : static_cast<int>(found - m_cues.begin());
+}
+
+void CSelectionCue::Add(CCue* cue, bool quiet) {
+    if (cue == nullptr || IsSelected(cue)) {
+        return;
+    }
+    m_cues.push_back(cue);
+    if (!quiet) {
+        SendCommandList();
+    }
+}
 
 void CSelectionCue::Remove(const CCue* cue) {
-    m_cues.erase(std::remove(m_cues.begin(), m_cues.end(), cue), m_cues.end());
+    const auto found = std::find(m_cues.begin(), m_cues.end(), cue);
+    if (found == m_cues.end()) {
+        return;
+    }
+    m_cues.erase(found);
+    SendCommandList();
+}
+
+void CSelectionCue::Clear() {
+    if (m_cues.empty()) {
+        return;
+    }
+    m_cues.clear();
+    SendCommandList();
+}
+
+void CSelectionCue::Set(CCue* cue) {
+    if (cue == nullptr) {
+        return;
+    }
+    Clear();
+    m_cues.push_back(cue);
+    SendCommandList();
+}
+
+void CSelectionCue::Toggle(CCue* cue) {
+    if (cue == nullptr) {
+        return;
+    }
+    const auto found = std::find(m_cues.begin(), m_cues.end(), cue);
+    if (found != m_cues.end()) {
+        m_cues.erase(found);
+    } else {
+        m_cues.push_back(cue);
+    }
+    SendCommandList();
+}
+
+void CSelectionCue::All(const CCuelist* cuelist) {
+    if (cuelist == nullptr) {
+        return;
+    }
+    m_cues.clear();
+    for (unsigned i = 0; i < cuelist->GetCountCue(); ++i) {
+        CCue* cue = cuelist->GetItemCue(i);
+        if (cue != nullptr && !IsSelected(cue)) {
+            m_cues.push_back(cue);
+        }
+    }
+    SendCommandList();
+}
+
+void CSelectionCue::Step(const CCuelist* cuelist, bool forward) {
+    if (cuelist == nullptr) {
+        return;
+    }
+    CCue* candidate = selection::StepCandidate(
+        m_cues, forward, cuelist->GetCountCue(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); },
+        [cuelist](const CCue* cue) { return cuelist->IndexOf(cue); });
+    if (candidate != nullptr) {
+        Set(candidate);
+    }
+}
+
+void CSelectionCue::Next(const CCuelist* cuelist) {
+    Step(cuelist, true);
+}
+
+void CSelectionCue::Previous(const CCuelist* cuelist) {
+    Step(cuelist, false);
+}
+
+void CSelectionCue::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::SelectionCue, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CSelectionCue::SendCommandList() {
+    CCmdItem item(TCmdRecepient::SelectionCue, TCmdCommand::GetCount);
+    item.SetArgument1(CArg(GetCount()));
+    CCmdMacro macro;
+    macro.Add(item);
+    Send(macro);
+}
+
+CCuelist* CSelectionCue::CuelistAt(int index) const {
+    return m_manager != nullptr ? selection::AtLevel(index, [this](unsigned i) { return m_manager->GetItem(i); })
+                                : nullptr;
+}
+
+void CSelectionCue::Receive(const CCmdItem& item) {
+    const auto named = [&]() -> CCue* {
+        const CCuelist* cuelist = CuelistAt(item.GetIndex());
+        return cuelist != nullptr
+                   ? selection::AtLevel(item.GetIndexSub(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); })
+                   : nullptr;
+    };
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        reply.SetArgument1(CArg(GetCount()));
+        break;
+    case TCmdCommand::ccGetIndex: {
+        const int position = item.GetIndex();
+        if (position < 0 || static_cast<unsigned>(position) >= GetCount()) {
+            return;
+        }
+        const CCue* cue = m_cues[static_cast<unsigned>(position)];
+        const CCuelist* cuelist = cue->GetCuelist();
+        reply.SetIndexSub(cuelist != nullptr ? cuelist->GetIndex() : -1);
+        reply.SetIndexSubSub(cue->GetIndex());
+        break;
+    }
+    case TCmdCommand::Clear:
+        Clear();
+        return;
+    case TCmdCommand::Add:
+        Add(named(), false);
+        return;
+    case TCmdCommand::Remove:
+        Remove(named());
+        return;
+    case TCmdCommand::All:
+        All(CuelistAt(item.GetIndex()));
+        return;
+    case TCmdCommand::Previous:
+        Previous(CuelistAt(item.GetIndex()));
+        return;
+    case TCmdCommand::Next:
+        Next(CuelistAt(item.GetIndex()));
+        return;
+    case TCmdCommand::Set:
+        Set(named());
+        return;
+    case TCmdCommand::Toggle:
+        Toggle(named());
+        return;
+    default:
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
 }

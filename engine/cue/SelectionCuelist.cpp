@@ -1,14 +1,94 @@
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/BaseCuelistManager.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
 
 CSelectionCuelist::CSelectionCuelist(CEngine* engine)
     : CBaseSelection<CCuelist>(engine, TCmdRecepient::SelectionCuelist, CBaseCuelistManager::c_max_cuelist) {}
 
 CSelectionCuelist::~CSelectionCuelist() = default;
 
-void CSelectionCuelist::Receive(const CCmdItem& /*item*/) {}
+void CSelectionCuelist::SetManagers(CEngine* engine) {
+    m_manager = engine != nullptr ? engine->GetCueManager() : nullptr;
+}
 
-void CSelectionCuelist::SetManagers(CEngine* /*engine*/) {}
+void CSelectionCuelist::ClearManagers() {
+    m_manager = nullptr;
+}
 
-void CSelectionCuelist::ClearManagers() {}
+void CSelectionCuelist::Clear() {
+    if (m_items.empty()) {
+        return;
+    }
+    m_items.clear();
+    Notify(3);
+}
+
+void CSelectionCuelist::All() {
+    if (m_manager != nullptr) {
+        AllOf(m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
+    }
+}
+
+void CSelectionCuelist::Next() {
+    if (m_manager != nullptr) {
+        Step(
+            true, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
+            [this](const CCuelist* cuelist) { return m_manager->IndexOf(cuelist); });
+    }
+}
+
+void CSelectionCuelist::Previous() {
+    if (m_manager != nullptr) {
+        Step(
+            false, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
+            [this](const CCuelist* cuelist) { return m_manager->IndexOf(cuelist); });
+    }
+}
+
+CCuelist* CSelectionCuelist::Named(const CCmdItem& item) const {
+    return m_manager != nullptr
+               ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
+               : nullptr;
+}
+
+void CSelectionCuelist::Receive(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        ReplyCount(item);
+        break;
+    case TCmdCommand::ccGetIndex:
+        ReplyIndex(item, [](CCmdItem& reply, const CCuelist* cuelist) {
+            reply.SetIndexSub(cuelist->GetIndex());
+            return true;
+        });
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(Named(item));
+        break;
+    case TCmdCommand::Remove:
+        Remove(Named(item));
+        break;
+    case TCmdCommand::All:
+        All();
+        break;
+    case TCmdCommand::Previous:
+        Previous();
+        break;
+    case TCmdCommand::Next:
+        Next();
+        break;
+    case TCmdCommand::Set:
+        Set(Named(item));
+        break;
+    case TCmdCommand::Toggle:
+        Toggle(Named(item));
+        break;
+    default:
+        break;
+    }
+}

@@ -6,8 +6,9 @@
 
 class CEngine;
 class CCuelist;
+class CCueManager;
 
-// The selected cuelists.
+// The selected cuelists; the cue manager's cuelists are its container.
 class CSelectionCuelist : public CBaseSelection<CCuelist> {
 public:
     explicit CSelectionCuelist(CEngine* engine);
@@ -19,4 +20,15 @@ public:
     void SetManagers(CEngine* engine);
     void ClearManagers();
     std::vector<CCuelist*>& GetCuelists() { return m_items; }
+
+    // Tells the mirror with code 3, not with the count.
+    void Clear();
+    void All();
+    void Next();
+    void Previous();
+
+private:
+    CCuelist* Named(const CCmdItem& item) const;
+
+    CCueManager* m_manager = nullptr;
 };

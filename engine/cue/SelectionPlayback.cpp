@@ -1,10 +1,96 @@
 #include "engine/cue/SelectionPlayback.h"
 #include "engine/core/Engine.h"
+#include "engine/cue/Playback.h"
+#include "engine/cue/PlaybackBank.h"
+#include "engine/cue/PlaybackManager.h"
 
-CSelectionPlayback::CSelectionPlayback(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionPlayback) {}
+#include <algorithm>
+
+namespace {
+
+// Only faders and buttons; the manager would take any other type for buttons.
+bool IsType(int type) {
+    return type == static_cast<int>(ptFader) || type == static_cast<int>(ptButton);
+}
+
+} // namespace
+
+CSelectionPlayback::CSelectionPlayback(CEngine* engine)
+    : CBaseSelection<CPlayback>(engine, TCmdRecepient::SelectionPlayback, c_max_items) {}
 
 CSelectionPlayback::~CSelectionPlayback() = default;
 
-void CSelectionPlayback::Receive(const CCmdItem& /*item*/) {}
+void CSelectionPlayback::SetManagers(CEngine* engine) {
+    m_manager = engine != nullptr ? engine->GetPlaybackManager() : nullptr;
+}
 
-void CSelectionPlayback::SetManagers(CEngine* /*engine*/) {}
+void CSelectionPlayback::ClearManagers() {
+    m_manager = nullptr;
+}
+
+void CSelectionPlayback::Remove(const CPlaybackBank* bank) {
+    if (bank == nullptr) {
+        return;
+    }
+    const auto gone = std::remove_if(m_items.begin(), m_items.end(),
+                                     [bank](const CPlayback* playback) { return playback->GetBank() == bank; });
+    if (gone == m_items.end()) {
+        return;
+    }
+    m_items.erase(gone, m_items.end());
+    AnnounceCount();
+}
+
+CPlayback* CSelectionPlayback::NamedFlat(const CCmdItem& item) const {
+    if (m_manager == nullptr || !IsType(item.GetIndex()) || item.GetIndexSub() < 0) {
+        return nullptr;
+    }
+    return m_manager->GetItemPlayback(static_cast<TPlaybackType>(item.GetIndex()),
+                                      static_cast<unsigned>(item.GetIndexSub()));
+}
+
+CPlayback* CSelectionPlayback::NamedInBank(const CCmdItem& item) const {
+    if (m_manager == nullptr || !IsType(item.GetIndex()) || item.GetIndexSub() < 0 || item.GetIndexSubSub() < 0) {
+        return nullptr;
+    }
+    const CPlaybackBank* bank =
+        m_manager->GetItem(static_cast<TPlaybackType>(item.GetIndex()), static_cast<unsigned>(item.GetIndexSub()));
+    return bank != nullptr ? bank->GetItem(static_cast<unsigned>(item.GetIndexSubSub())) : nullptr;
+}
+
+void CSelectionPlayback::Receive(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        ReplyCount(item);
+        break;
+    case TCmdCommand::ccGetIndex:
+        ReplyIndex(item, [](CCmdItem& reply, const CPlayback* playback) {
+            const CPlaybackBank* bank = playback->GetBank();
+            if (bank == nullptr) {
+                return false;
+            }
+            reply.SetIndexSub(static_cast<int>(playback->GetType()));
+            reply.SetIndexSubSub(bank->GetIndex());
+            reply.SetIndexSubSubSub(playback->GetIndex());
+            return true;
+        });
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(NamedFlat(item));
+        break;
+    case TCmdCommand::Remove:
+        Remove(NamedFlat(item));
+        break;
+    case TCmdCommand::Set:
+        Set(NamedInBank(item));
+        break;
+    case TCmdCommand::Toggle:
+        Toggle(NamedFlat(item));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/programmer/BaseSelection.h"
 
 class CEngine;
+class CPlayback;
+class CPlaybackBank;
+class CPlaybackManager;
 
-// The selected playbacks.
-class CSelectionPlayback : public CEnginePart {
+// The selected playbacks. It has no container to step through.
+class CSelectionPlayback : public CBaseSelection<CPlayback> {
 public:
+    static constexpr uint32_t c_max_items = 512;
+
     explicit CSelectionPlayback(CEngine* engine);
     ~CSelectionPlayback() override;
     CSelectionPlayback(const CSelectionPlayback&) = delete;
@@ -14,4 +19,18 @@ public:
 
     void Receive(const CCmdItem& item) override;
     void SetManagers(CEngine* engine);
+    void ClearManagers();
+
+    using CBaseSelection<CPlayback>::Remove;
+    // Every playback of a bank about to be destroyed leaves; the count is
+    // announced once when any did.
+    void Remove(const CPlaybackBank* bank);
+
+private:
+    // By type at level 0 and the number within the type at level 1.
+    CPlayback* NamedFlat(const CCmdItem& item) const;
+    // By type at level 0, bank at level 1 and position at level 2.
+    CPlayback* NamedInBank(const CCmdItem& item) const;
+
+    CPlaybackManager* m_manager = nullptr;
 };

@@ -9,12 +9,21 @@ CMatrixLayer::CMatrixLayer(CMatrix* matrix, CEngine* engine)
                engine != nullptr ? engine->GetOptions() : nullptr,
                engine != nullptr ? engine->GetGroupManager() : nullptr,
                engine != nullptr ? engine->GetDashboardMaster() : nullptr,
-               engine != nullptr ? engine->GetCueManager() : nullptr, matrix) {
+               engine != nullptr ? engine->GetCueManager() : nullptr, matrix),
+      m_matrix(matrix), m_engine(engine) {
     SetEnginePartParent(matrix);
     SetEnginePartRecepient(TCmdRecepient::MatrixLayer);
 }
 
-CMatrixLayer::~CMatrixLayer() = default;
+CMatrixLayer::~CMatrixLayer() {
+    if (m_engine != nullptr) {
+        m_engine->RemoveFromSystem(this);
+    }
+}
+
+int CMatrixLayer::GetIndex() const {
+    return m_matrix != nullptr ? m_matrix->IndexOf(this) : -1;
+}
 
 void CMatrixLayer::SetLabel(const std::string& label, bool silent) {
     if (label == GetLabel()) {

@@ -15,6 +15,14 @@ public:
     CMatrixLayer(const CMatrixLayer&) = delete;
     CMatrixLayer& operator=(const CMatrixLayer&) = delete;
 
+    // The position in the matrix, -1 without one.
+    int GetIndex() const override;
+    CMatrix* GetMatrix() const { return m_matrix; }
+
     using CFixture::SetLabel;
     void SetLabel(const std::string& label, bool silent) override;
+
+private:
+    CMatrix* m_matrix;
+    CEngine* m_engine;
 };

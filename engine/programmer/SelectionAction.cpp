@@ -1,10 +1,148 @@
 #include "engine/programmer/SelectionAction.h"
+#include "engine/action/ActionManager.h"
 #include "engine/core/Engine.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/programmer/SelectionActionlist.h"
 
-CSelectionAction::CSelectionAction(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionAction) {}
+CSelectionAction::CSelectionAction(CEngine* engine)
+    : CBaseSelection<CAction>(engine, TCmdRecepient::SelectionAction, c_max_items), m_engine(engine) {}
 
 CSelectionAction::~CSelectionAction() = default;
 
-void CSelectionAction::Receive(const CCmdItem& /*item*/) {}
+void CSelectionAction::SetManagers() {
+    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+    m_cues = m_engine != nullptr ? m_engine->GetCueManager() : nullptr;
+    m_actionlists = m_engine != nullptr ? m_engine->GetSelectionActionlist() : nullptr;
+}
 
-void CSelectionAction::SetManagers() {}
+void CSelectionAction::ClearManagers() {
+    m_manager = nullptr;
+    m_cues = nullptr;
+    m_actionlists = nullptr;
+}
+
+CActionlist* CSelectionAction::Container() const {
+    return m_actionlists != nullptr ? m_actionlists->GetItem(0) : nullptr;
+}
+
+void CSelectionAction::All(const CActionlist* actionlist) {
+    if (actionlist != nullptr) {
+        AllOf(actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); });
+    }
+}
+
+void CSelectionAction::Next(const CActionlist* actionlist) {
+    if (actionlist != nullptr) {
+        Step(
+            true, actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); },
+            [actionlist](const CAction* action) { return actionlist->IndexOf(action); });
+    }
+}
+
+void CSelectionAction::Previous(const CActionlist* actionlist) {
+    if (actionlist != nullptr) {
+        Step(
+            false, actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); },
+            [actionlist](const CAction* action) { return actionlist->IndexOf(action); });
+    }
+}
+
+bool CSelectionAction::Name(const CAction* action, int& kind, int& container, int& position) {
+    if (action == nullptr) {
+        return false;
+    }
+    if (const CCue* cue = action->GetCue()) {
+        const CCuelist* cuelist = cue->GetCuelist();
+        kind = 1;
+        container = cuelist != nullptr ? cuelist->GetIndex() : -1;
+        position = cue->GetIndex();
+        return true;
+    }
+    if (const CActionlist* actionlist = action->GetActionlist()) {
+        kind = 0;
+        container = actionlist->GetIndex();
+        position = action->GetIndex();
+        return true;
+    }
+    return false;
+}
+
+CAction* CSelectionAction::Addressed(const CCmdItem& item) const {
+    if (item.GetIndex() == 0) {
+        const CActionlist* actionlist =
+            m_manager != nullptr
+                ? selection::AtLevel(item.GetIndexSub(), [this](unsigned i) { return m_manager->GetItem(i); })
+                : nullptr;
+        return actionlist != nullptr ? selection::AtLevel(item.GetIndexSubSub(),
+                                                          [actionlist](unsigned i) { return actionlist->GetItem(i); })
+                                     : nullptr;
+    }
+    if (item.GetIndex() == 1) {
+        const CCuelist* cuelist =
+            m_cues != nullptr
+                ? selection::AtLevel(item.GetIndexSub(), [this](unsigned i) { return m_cues->GetItem(i); })
+                : nullptr;
+        const CCue* cue =
+            cuelist != nullptr
+                ? selection::AtLevel(item.GetIndexSubSub(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); })
+                : nullptr;
+        return cue != nullptr ? cue->GetAction() : nullptr;
+    }
+    return nullptr;
+}
+
+void CSelectionAction::Receive(const CCmdItem& item) {
+    const CActionlist* container = Container();
+    const auto at = [container](int index) -> CAction* {
+        return container != nullptr
+                   ? selection::AtLevel(index, [container](unsigned i) { return container->GetItem(i); })
+                   : nullptr;
+    };
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        ReplyCount(item);
+        break;
+    case TCmdCommand::ccGetIndex:
+        ReplyIndex(item, [](CCmdItem& reply, const CAction* action) {
+            int kind = 0;
+            int owner = -1;
+            int position = -1;
+            if (!Name(action, kind, owner, position)) {
+                return false;
+            }
+            reply.SetIndexSub(kind);
+            reply.SetIndexSubSub(owner);
+            reply.SetIndexSubSubSub(position);
+            return true;
+        });
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(at(item.GetIndexSubSub()));
+        break;
+    case TCmdCommand::Remove:
+        Remove(at(item.GetIndexSubSub()));
+        break;
+    case TCmdCommand::Toggle:
+        Toggle(at(item.GetIndex()));
+        break;
+    case TCmdCommand::Set:
+        Set(Addressed(item));
+        break;
+    case TCmdCommand::All:
+        All(container);
+        break;
+    case TCmdCommand::Previous:
+        Previous(container);
+        break;
+    case TCmdCommand::Next:
+        Next(container);
+        break;
+    default:
+        break;
+    }
+}

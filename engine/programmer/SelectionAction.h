@@ -1,12 +1,21 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/programmer/BaseSelection.h"
 
+class CAction;
+class CActionManager;
+class CActionlist;
+class CCmdItem;
+class CCueManager;
 class CEngine;
+class CSelectionActionlist;
 
-// A selection of the engine.
-class CSelectionAction : public CEnginePart {
+// The selected actions. Its container is the first selected actionlist,
+// looked up at each command.
+class CSelectionAction : public CBaseSelection<CAction> {
 public:
+    static constexpr uint32_t c_max_items = 512;
+
     explicit CSelectionAction(CEngine* engine);
     ~CSelectionAction() override;
     CSelectionAction(const CSelectionAction&) = delete;
@@ -14,4 +23,24 @@ public:
 
     void Receive(const CCmdItem& item) override;
     void SetManagers();
+    void ClearManagers();
+
+    void All(const CActionlist* actionlist);
+    void Next(const CActionlist* actionlist);
+    void Previous(const CActionlist* actionlist);
+
+    // How the mirror names an action: 0 and the actionlist's and action's
+    // positions, or 1 and the cuelist's and cue's positions. False for an
+    // action that belongs to neither.
+    static bool Name(const CAction* action, int& kind, int& container, int& position);
+
+private:
+    CActionlist* Container() const;
+    // Addressed in full: kind, then actionlist or cuelist, then action or cue.
+    CAction* Addressed(const CCmdItem& item) const;
+
+    CEngine* m_engine;
+    CActionManager* m_manager = nullptr;
+    CCueManager* m_cues = nullptr;
+    CSelectionActionlist* m_actionlists = nullptr;
 };

@@ -1,10 +1,99 @@
 #include "engine/programmer/SelectionActionTask.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionTask.h"
 #include "engine/core/Engine.h"
+#include "engine/programmer/SelectionAction.h"
 
-CSelectionActionTask::CSelectionActionTask(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionActionTask) {}
+CSelectionActionTask::CSelectionActionTask(CEngine* engine)
+    : CBaseSelection<CActionTask>(engine, TCmdRecepient::SelectionActionTask, c_max_items), m_engine(engine) {}
 
 CSelectionActionTask::~CSelectionActionTask() = default;
 
-void CSelectionActionTask::Receive(const CCmdItem& /*item*/) {}
+void CSelectionActionTask::SetManagers() {
+    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+    m_cues = m_engine != nullptr ? m_engine->GetCueManager() : nullptr;
+    m_actions = m_engine != nullptr ? m_engine->GetSelectionAction() : nullptr;
+}
 
-void CSelectionActionTask::SetManagers() {}
+void CSelectionActionTask::ClearManagers() {
+    m_manager = nullptr;
+    m_cues = nullptr;
+    m_actions = nullptr;
+}
+
+void CSelectionActionTask::All(const CAction* action) {
+    if (action != nullptr) {
+        AllOf(action->GetCount(), [action](unsigned i) { return action->GetItem(i); });
+    }
+}
+
+void CSelectionActionTask::Next(const CAction* action) {
+    if (action != nullptr) {
+        Step(
+            true, action->GetCount(), [action](unsigned i) { return action->GetItem(i); },
+            [action](const CActionTask* task) { return action->IndexOf(task); });
+    }
+}
+
+void CSelectionActionTask::Previous(const CAction* action) {
+    if (action != nullptr) {
+        Step(
+            false, action->GetCount(), [action](unsigned i) { return action->GetItem(i); },
+            [action](const CActionTask* task) { return action->IndexOf(task); });
+    }
+}
+
+void CSelectionActionTask::Receive(const CCmdItem& item) {
+    const CAction* container = m_actions != nullptr ? m_actions->GetItem(0) : nullptr;
+    const auto named = [&]() -> CActionTask* {
+        return container != nullptr ? selection::AtLevel(item.GetIndexSubSubSub(),
+                                                         [container](unsigned i) { return container->GetItem(i); })
+                                    : nullptr;
+    };
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        ReplyCount(item);
+        break;
+    case TCmdCommand::ccGetIndex:
+        ReplyIndex(item, [](CCmdItem& reply, const CActionTask* task) {
+            int kind = 0;
+            int owner = -1;
+            int position = -1;
+            if (task == nullptr || !CSelectionAction::Name(task->GetAction(), kind, owner, position)) {
+                return false;
+            }
+            reply.SetIndexSub(kind);
+            reply.SetIndexSubSub(owner);
+            reply.SetIndexSubSubSub(position);
+            reply.SetIndexSubSubSubSub(task->GetIndex());
+            return true;
+        });
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(named());
+        break;
+    case TCmdCommand::Remove:
+        Remove(named());
+        break;
+    case TCmdCommand::Set:
+        Set(named());
+        break;
+    case TCmdCommand::Toggle:
+        Toggle(named());
+        break;
+    case TCmdCommand::All:
+        All(container);
+        break;
+    case TCmdCommand::Previous:
+        Previous(container);
+        break;
+    case TCmdCommand::Next:
+        Next(container);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,12 +1,20 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/programmer/BaseSelection.h"
 
+class CAction;
+class CActionManager;
+class CActionTask;
+class CCueManager;
 class CEngine;
+class CSelectionAction;
 
-// A selection of the engine.
-class CSelectionActionTask : public CEnginePart {
+// The selected action tasks. Its container is the first selected action,
+// looked up at each command.
+class CSelectionActionTask : public CBaseSelection<CActionTask> {
 public:
+    static constexpr uint32_t c_max_items = 512;
+
     explicit CSelectionActionTask(CEngine* engine);
     ~CSelectionActionTask() override;
     CSelectionActionTask(const CSelectionActionTask&) = delete;
@@ -14,4 +22,15 @@ public:
 
     void Receive(const CCmdItem& item) override;
     void SetManagers();
+    void ClearManagers();
+
+    void All(const CAction* action);
+    void Next(const CAction* action);
+    void Previous(const CAction* action);
+
+private:
+    CEngine* m_engine;
+    CActionManager* m_manager = nullptr;
+    CCueManager* m_cues = nullptr;
+    CSelectionAction* m_actions = nullptr;
 };

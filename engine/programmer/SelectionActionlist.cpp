@@ -1,10 +1,83 @@
 #include "engine/programmer/SelectionActionlist.h"
+#include "engine/action/ActionManager.h"
 #include "engine/core/Engine.h"
 
-CSelectionActionlist::CSelectionActionlist(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionActionlist) {}
+CSelectionActionlist::CSelectionActionlist(CEngine* engine)
+    : CBaseSelection<CActionlist>(engine, TCmdRecepient::SelectionActionlist, c_max_items), m_engine(engine) {}
 
 CSelectionActionlist::~CSelectionActionlist() = default;
 
-void CSelectionActionlist::Receive(const CCmdItem& /*item*/) {}
+void CSelectionActionlist::SetManagers() {
+    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+}
 
-void CSelectionActionlist::SetManagers() {}
+void CSelectionActionlist::ClearManagers() {
+    m_manager = nullptr;
+}
+
+void CSelectionActionlist::All() {
+    if (m_manager != nullptr) {
+        AllOf(m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
+    }
+}
+
+void CSelectionActionlist::Next() {
+    if (m_manager != nullptr) {
+        Step(
+            true, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
+            [this](const CActionlist* actionlist) { return m_manager->IndexOf(actionlist); });
+    }
+}
+
+void CSelectionActionlist::Previous() {
+    if (m_manager != nullptr) {
+        Step(
+            false, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
+            [this](const CActionlist* actionlist) { return m_manager->IndexOf(actionlist); });
+    }
+}
+
+void CSelectionActionlist::Receive(const CCmdItem& item) {
+    const auto named = [&]() -> CActionlist* {
+        return m_manager != nullptr
+                   ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
+                   : nullptr;
+    };
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        ReplyCount(item);
+        break;
+    case TCmdCommand::ccGetIndex:
+        ReplyIndex(item, [](CCmdItem& reply, const CActionlist* actionlist) {
+            reply.SetIndexSub(actionlist->GetIndex());
+            return true;
+        });
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(named());
+        break;
+    case TCmdCommand::Remove:
+        Remove(named());
+        break;
+    case TCmdCommand::All:
+        All();
+        break;
+    case TCmdCommand::Previous:
+        Previous();
+        break;
+    case TCmdCommand::Next:
+        Next();
+        break;
+    case TCmdCommand::Set:
+        Set(named());
+        break;
+    case TCmdCommand::Toggle:
+        Toggle(named());
+        break;
+    default:
+        break;
+    }
+}

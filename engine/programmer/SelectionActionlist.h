@@ -1,12 +1,17 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/programmer/BaseSelection.h"
 
+class CActionManager;
+class CActionlist;
 class CEngine;
 
-// A selection of the engine.
-class CSelectionActionlist : public CEnginePart {
+// The selected actionlists; the first is the container of the action
+// selection.
+class CSelectionActionlist : public CBaseSelection<CActionlist> {
 public:
+    static constexpr uint32_t c_max_items = 512;
+
     explicit CSelectionActionlist(CEngine* engine);
     ~CSelectionActionlist() override;
     CSelectionActionlist(const CSelectionActionlist&) = delete;
@@ -14,4 +19,13 @@ public:
 
     void Receive(const CCmdItem& item) override;
     void SetManagers();
+    void ClearManagers();
+
+    void All();
+    void Next();
+    void Previous();
+
+private:
+    CEngine* m_engine;
+    CActionManager* m_manager = nullptr;
 };

@@ -1,16 +1,53 @@
 #include "engine/programmer/SelectionLayer.h"
 #include "engine/core/Engine.h"
+#include "engine/matrix/Matrix.h"
+#include "engine/matrix/MatrixLayer.h"
 
-CSelectionLayer::CSelectionLayer(CEngine* engine) : CEnginePart(engine, TCmdRecepient::SelectionLayer) {}
+CSelectionLayer::CSelectionLayer(CEngine* engine)
+    : CBaseSelection<CMatrixLayer>(engine, TCmdRecepient::SelectionLayer, c_max_items) {}
 
 CSelectionLayer::~CSelectionLayer() = default;
 
-void CSelectionLayer::Receive(const CCmdItem& /*item*/) {}
+void CSelectionLayer::SetManagers(CEngine* engine) {
+    m_matrix = engine != nullptr ? engine->GetMatrix() : nullptr;
+}
 
-void CSelectionLayer::SetManagers(CEngine* /*engine*/) {}
+void CSelectionLayer::ClearManagers() {
+    m_matrix = nullptr;
+}
 
-void CSelectionLayer::ClearManagers() {}
-
-std::vector<CMatrixLayer*>& CSelectionLayer::GetLayers() {
-    return m_layers;
+void CSelectionLayer::Receive(const CCmdItem& item) {
+    const auto named = [&]() -> CMatrixLayer* {
+        return m_matrix != nullptr
+                   ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_matrix->GetItemLayer(i); })
+                   : nullptr;
+    };
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        ReplyCount(item);
+        break;
+    case TCmdCommand::ccGetIndex:
+        ReplyIndex(item, [](CCmdItem& reply, const CMatrixLayer* layer) {
+            reply.SetIndexSub(layer->GetIndex());
+            return true;
+        });
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(named());
+        break;
+    case TCmdCommand::Remove:
+        Remove(named());
+        break;
+    case TCmdCommand::Set:
+        Set(named());
+        break;
+    case TCmdCommand::Toggle:
+        Toggle(named());
+        break;
+    default:
+        break;
+    }
 }

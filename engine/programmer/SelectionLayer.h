@@ -1,14 +1,16 @@
 #pragma once
 
-#include "app/EnginePart.h"
-#include <vector>
+#include "engine/programmer/BaseSelection.h"
 
 class CEngine;
+class CMatrix;
 class CMatrixLayer;
 
-// The selected matrix layers (at most 512).
-class CSelectionLayer : public CEnginePart {
+// The selected matrix layers. It has no container to step through.
+class CSelectionLayer : public CBaseSelection<CMatrixLayer> {
 public:
+    static constexpr uint32_t c_max_items = 512;
+
     explicit CSelectionLayer(CEngine* engine);
     ~CSelectionLayer() override;
     CSelectionLayer(const CSelectionLayer&) = delete;
@@ -17,8 +19,8 @@ public:
     void Receive(const CCmdItem& item) override;
     void SetManagers(CEngine* engine);
     void ClearManagers();
-    std::vector<CMatrixLayer*>& GetLayers();
+    std::vector<CMatrixLayer*>& GetLayers() { return m_items; }
 
 private:
-    std::vector<CMatrixLayer*> m_layers;
+    CMatrix* m_matrix = nullptr;
 };
