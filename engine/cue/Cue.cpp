@@ -260,49 +260,33 @@ void CCue::SetWait(const CTime& time) {
     }
 }
 
-void CCue::SetDelay(const CTime& time, bool silent) {
-    const CTime delay = NotNegative(time);
-    if (delay != m_delay) {
-        m_delay = delay;
+// A cue time set by the operator also becomes the default for new cues.
+void CCue::SetTime(CTime CCue::*field, unsigned code, void (COptions::*remember)(const CTime&), const CTime& time,
+                   bool silent) {
+    const CTime value = NotNegative(time);
+    if (value != this->*field) {
+        this->*field = value;
         if (!silent) {
             MarkModified();
-            Notify(54);
+            Notify(code);
             if (m_options != nullptr) {
-                m_options->SetDelay(delay);
+                (m_options->*remember)(value);
             }
         }
     }
     RecomputeRemaining();
+}
+
+void CCue::SetDelay(const CTime& time, bool silent) {
+    SetTime(&CCue::m_delay, 54, &COptions::SetDelay, time, silent);
 }
 
 void CCue::SetFadeIn(const CTime& time, bool silent) {
-    const CTime fade = NotNegative(time);
-    if (fade != m_fade_in) {
-        m_fade_in = fade;
-        if (!silent) {
-            MarkModified();
-            Notify(26);
-            if (m_options != nullptr) {
-                m_options->SetFadeIn(fade);
-            }
-        }
-    }
-    RecomputeRemaining();
+    SetTime(&CCue::m_fade_in, 26, &COptions::SetFadeIn, time, silent);
 }
 
 void CCue::SetFadeOut(const CTime& time, bool silent) {
-    const CTime fade = NotNegative(time);
-    if (fade != m_fade_out) {
-        m_fade_out = fade;
-        if (!silent) {
-            MarkModified();
-            Notify(27);
-            if (m_options != nullptr) {
-                m_options->SetFadeOut(fade);
-            }
-        }
-    }
-    RecomputeRemaining();
+    SetTime(&CCue::m_fade_out, 27, &COptions::SetFadeOut, time, silent);
 }
 
 void CCue::SetPosition(const CTime& time) {

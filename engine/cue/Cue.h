@@ -99,6 +99,8 @@ public:
 private:
     void MarkModified();
     void RecomputeRemaining();
+    void SetTime(CTime CCue::*field, unsigned code, void (COptions::*remember)(const CTime&), const CTime& time,
+                 bool silent);
     int GetCuelistIndex() const;
     TCmdRecepient GetStreamRecipient() const;
     // The cuelist's target of the fixture sub, made when missing.
