@@ -4,11 +4,14 @@
 
 #include "PersLibrarySupport.h"
 #include "base/Attribute.h"
+#include "base/Colour16.h"
+#include "base/Coordinate.h"
 #include "base/DmxRange.h"
 #include "engine/TestEngine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/Gobo.h"
+#include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 #include "engine/personality/ColourItem.h"
 #include "engine/personality/PersMode.h"
@@ -285,17 +288,55 @@ TEST_F(FactoryLibrary, EachManufacturerIsWrittenBackAsItsShippedFile) {
     EXPECT_EQ(LogLines("PersonalityManufacturer"), std::vector<std::string>());
 }
 
-// An engine started on a fresh data folder finds the factory library and
-// patches each type with its channel count.
-TEST_F(FactoryLibrary, TheFactoryTypesPatchIntoAStartedEngine) {
-    fs::remove_all(m_manager->GetPath());
-    m_manager.reset();
-    CTestEngine engine;
-    engine.StartUp();
-    CPersManager& library = *engine.GetPersonalityManager();
-    ASSERT_EQ(library.GetCountFactory(), 4u);
-    engine.GetUniverseManager()->Add(false);
+// An engine started on a fresh data folder, which finds the factory
+// library there, with one universe.
+class FactoryPatch : public FactoryLibrary {
+protected:
+    void SetUp() override {
+        FactoryLibrary::SetUp();
+        fs::remove_all(m_manager->GetPath());
+        m_manager.reset();
+        m_engine = std::make_unique<CTestEngine>();
+        m_engine->StartUp();
+        m_engine->GetUniverseManager()->Add(false);
+    }
+    void TearDown() override {
+        m_engine.reset();
+        FactoryLibrary::TearDown();
+    }
 
+    // A fixture of that type at the next free address, or null.
+    CFixture* Add(const std::string& manufacturer_label, const std::string& model_label,
+                  const std::string& mode_label = std::string()) {
+        CPersManufacturer* manufacturer = m_engine->GetPersonalityManager()->GetItemFactory(manufacturer_label);
+        if (manufacturer == nullptr) {
+            ADD_FAILURE() << manufacturer_label;
+            return nullptr;
+        }
+        manufacturer->LoadBlocking();
+        CPersModel* model = manufacturer->GetItem(model_label);
+        CPersMode* mode = model != nullptr && !mode_label.empty() ? model->GetItem(mode_label) : nullptr;
+        if (model == nullptr || (mode == nullptr && !mode_label.empty())) {
+            ADD_FAILURE() << model_label << " " << mode_label;
+            return nullptr;
+        }
+        return m_engine->GetFixtureManager()->Add(CPersonality(manufacturer, model, mode), std::string(), -1, true);
+    }
+    // The levels of the universe from that address (counted from 1) on.
+    std::vector<unsigned> Levels(const CFixture* fixture, unsigned count) const {
+        const CUniverse* universe = m_engine->GetUniverseManager()->GetItem(0);
+        std::vector<unsigned> levels;
+        for (unsigned i = 0; i < count; ++i) {
+            levels.push_back(universe->GetChannel(fixture->GetAddress().address - 1u + i));
+        }
+        return levels;
+    }
+
+    std::unique_ptr<CTestEngine> m_engine;
+};
+
+TEST_F(FactoryPatch, EveryTypePatchesWithItsChannelCount) {
+    ASSERT_EQ(m_engine->GetPersonalityManager()->GetCountFactory(), 4u);
     struct SPatch {
         const char* manufacturer;
         const char* model;
@@ -310,30 +351,58 @@ TEST_F(FactoryLibrary, TheFactoryTypesPatchIntoAStartedEngine) {
         {"Halvard Optics", "Cyc CMY", "", 4, 0},   {"Halvard Optics", "Spot 600", "", 14, 0},
         {"Halvard Optics", "Wash 400", "", 12, 0}, {"Lumirow", "Bar 8 RGB", "", 25, 8},
     };
-    unsigned next = 0;
-    bool first = true;
+    const CFixture* previous = nullptr;
     for (const SPatch& patch : patches) {
-        CPersManufacturer* manufacturer = library.GetItemFactory(patch.manufacturer);
-        ASSERT_NE(manufacturer, nullptr) << patch.manufacturer;
-        manufacturer->LoadBlocking();
-        CPersModel* model = manufacturer->GetItem(std::string(patch.model));
-        ASSERT_NE(model, nullptr) << patch.model;
-        CPersMode* mode = *patch.mode != 0 ? model->GetItem(std::string(patch.mode)) : nullptr;
-        ASSERT_EQ(mode != nullptr, *patch.mode != 0) << patch.mode;
-        CFixture* fixture =
-            engine.GetFixtureManager()->Add(CPersonality(manufacturer, model, mode), std::string(), -1, true);
-        ASSERT_NE(fixture, nullptr) << patch.model;
+        const CFixture* fixture = Add(patch.manufacturer, patch.model, patch.mode);
+        ASSERT_NE(fixture, nullptr);
         EXPECT_EQ(fixture->GetCountChannel(), patch.channels) << patch.model << " " << patch.mode;
         EXPECT_EQ(fixture->GetCount(), patch.cells) << patch.model;
         // Placed right after the one before: the patch knows its width.
         EXPECT_EQ(fixture->GetAddress().universe, 0u) << patch.model;
-        if (first) {
-            next = fixture->GetAddress().address;
-            first = false;
+        if (previous != nullptr) {
+            EXPECT_EQ(fixture->GetAddress().address, previous->GetAddress().address + previous->GetCountChannel())
+                << patch.model << " " << patch.mode;
         }
-        EXPECT_EQ(fixture->GetAddress().address, next) << patch.model << " " << patch.mode;
-        next += patch.channels;
+        previous = fixture;
     }
+}
+
+// The values reach the channels the layouts name: coarse and fine pan and
+// tilt, the fine dimmer, and each cell of the bar after the master dimmer.
+TEST_F(FactoryPatch, ValuesReachTheChannelsTheLayoutsName) {
+    CFixture* spot = Add("Halvard Optics", "Spot 600");
+    CFixture* wash = Add("Halvard Optics", "Wash 400");
+    CFixture* bar = Add("Lumirow", "Bar 8 RGB");
+    CFixture* par = Add("Corvane", "Par RGBAW+UV");
+    ASSERT_TRUE(spot != nullptr && wash != nullptr && bar != nullptr && par != nullptr);
+    ASSERT_EQ(bar->GetCount(), 8u);
+
+    for (CFixture* head : {spot, wash}) {
+        head->SendPipe(this, atPosition, CArg(CCoordinate(0.5f, 1.0f)), CArg(), prLtp);
+        head->SendPipe(this, atDimmer, CArg(1.0f), CArg(), prHtp);
+    }
+    bar->SendPipe(this, atDimmer, CArg(1.0f), CArg(), prHtp);
+    bar->GetItem(2)->SendPipe(this, atColourRgb, CArg(CColour16(255, 0, 0, 255)), CArg(), prLtp);
+    bar->GetItem(7)->SendPipe(this, atColourRgb, CArg(CColour16(0, 0, 255, 255)), CArg(), prLtp);
+    par->SendPipe(this, atDimmer, CArg(1.0f), CArg(), prHtp);
+    m_engine->GetFixtureManager()->OnClock(0.025);
+
+    const std::vector<unsigned> spot_levels = Levels(spot, 8);
+    EXPECT_EQ(std::vector<unsigned>(spot_levels.begin(), spot_levels.begin() + 4),
+              (std::vector<unsigned>{191, 255, 255, 255}));
+    EXPECT_EQ(spot_levels[6], 255u);
+    EXPECT_EQ(spot_levels[7], 255u);
+    const std::vector<unsigned> wash_levels = Levels(wash, 7);
+    EXPECT_EQ(std::vector<unsigned>(wash_levels.begin(), wash_levels.begin() + 4),
+              (std::vector<unsigned>{191, 255, 255, 255}));
+    EXPECT_EQ(wash_levels[6], 255u);
+
+    const std::vector<unsigned> bar_levels = Levels(bar, 25);
+    EXPECT_EQ(bar_levels[0], 255u);
+    EXPECT_EQ(std::vector<unsigned>(bar_levels.begin() + 7, bar_levels.begin() + 10),
+              (std::vector<unsigned>{255, 0, 0}));
+    EXPECT_EQ(std::vector<unsigned>(bar_levels.begin() + 22, bar_levels.end()), (std::vector<unsigned>{0, 0, 255}));
+    EXPECT_EQ(Levels(par, 1), std::vector<unsigned>{255});
 }
 
 } // namespace
