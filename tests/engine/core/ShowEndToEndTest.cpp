@@ -1,0 +1,430 @@
+#include "ShowEndToEndSupport.h"
+
+#include "FakeTime.h"
+#include "TestSupport.h"
+#include "app/AppTestSupport.h"
+#include "base/Attribute.h"
+#include "engine/TestEngine.h"
+#include "engine/core/Schedular.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One patched fixture of the show, where it goes and what the cues make it
+// do. Every fixture is in the show; only those with looks are recorded.
+struct SFixture {
+    const char* label;
+    const char* personality;
+    unsigned universe;
+    unsigned channel;
+    SLayout layout;
+    // At rest, then in cues 1 to 3; empty when no cue holds the fixture.
+    std::vector<SLook> looks;
+};
+
+SLook Look(float dimmer, CCoordinate position = CCoordinate(), unsigned slot = 0,
+           CColour16 colour = CColour16(CColour8(0u, 0u, 0u, 255u)), std::vector<CColour16> cells = {}) {
+    SLook look;
+    look.dimmer = dimmer;
+    look.position = position;
+    look.slot = slot;
+    look.colour = colour;
+    look.cells = std::move(cells);
+    return look;
+}
+
+CColour16 Rgb(unsigned char r, unsigned char g, unsigned char b) {
+    return CColour16(r, g, b);
+}
+
+std::vector<SFixture> Plan() {
+    SLayout dimmer;
+    dimmer.dimmer = 0;
+    SLayout par;
+    par.red = 0;
+    par.green = 1;
+    par.blue = 2;
+    SLayout spot;
+    spot.pan = 0;
+    spot.tilt = 1;
+    spot.dimmer = 2;
+    spot.wheel = 3;
+    spot.wheel_slots = {0, 16, 32};
+
+    const SLook rest = Look(0.0f);
+    return {
+        {"House", "\"Generic\" \"Dimmer\" \"-\" \"-1\"", 0, 1, dimmer, {rest, Look(1.0f), Look(0.4f), Look(0.0f)}},
+        {"Front",
+         "\"Generic\" \"RGB Par\" \"3 channel\" \"-1\"",
+         0,
+         10,
+         par,
+         {rest, Look(0.0f, {}, 0, Rgb(255, 128, 0)), Look(0.0f, {}, 0, Rgb(0, 64, 255)),
+          Look(0.0f, {}, 0, Rgb(0, 64, 255))}},
+        {"Spot",
+         "\"Sample\" \"Spot 8\" \"-\" \"-1\"",
+         1,
+         101,
+         spot,
+         {rest, Look(1.0f, CCoordinate(0.5f, -0.5f), 2), Look(1.0f, CCoordinate(-0.5f, 0.5f), 1),
+          Look(0.5f, CCoordinate(-0.5f, 0.5f), 1)}},
+    };
+}
+
+// The fixtures of the group that the moving heads form.
+bool InHeads(const SFixture& fixture) {
+    return fixture.layout.pan >= 0;
+}
+
+void Put(TBuffers& buffers, const SFixture& fixture, int offset, uint8_t value) {
+    if (offset >= 0) {
+        buffers[fixture.universe].at(fixture.channel - 1 + static_cast<unsigned>(offset)) = value;
+    }
+}
+
+// The bytes the look gives the fixture's channels; the others stay as they
+// were.
+void Apply(TBuffers& buffers, const SFixture& fixture, const SLook& look) {
+    const SLayout& layout = fixture.layout;
+    Put(buffers, fixture, layout.dimmer, Coarse(look.dimmer));
+    const float pan = (look.position.GetX() + 1.0f) * 0.5f;
+    const float tilt = (look.position.GetY() + 1.0f) * 0.5f;
+    Put(buffers, fixture, layout.pan, Coarse(pan));
+    Put(buffers, fixture, layout.pan_fine, Fine(pan));
+    Put(buffers, fixture, layout.tilt, Coarse(tilt));
+    Put(buffers, fixture, layout.tilt_fine, Fine(tilt));
+    if (layout.wheel >= 0) {
+        Put(buffers, fixture, layout.wheel, layout.wheel_slots.at(look.slot));
+    }
+    Put(buffers, fixture, layout.red, Coarse(look.colour.GetFloatRed()));
+    Put(buffers, fixture, layout.green, Coarse(look.colour.GetFloatGreen()));
+    Put(buffers, fixture, layout.blue, Coarse(look.colour.GetFloatBlue()));
+    for (int c = 0; c < layout.cells && static_cast<size_t>(c) < look.cells.size(); ++c) {
+        const int first = layout.cell_first + c * layout.cell_stride;
+        const CColour16& colour = look.cells[static_cast<size_t>(c)];
+        Put(buffers, fixture, first, Coarse(colour.GetFloatRed()));
+        Put(buffers, fixture, first + 1, Coarse(colour.GetFloatGreen()));
+        Put(buffers, fixture, first + 2, Coarse(colour.GetFloatBlue()));
+    }
+}
+
+// The buffers with every recorded fixture at the cue's look, or blended
+// from one cue's look towards another's.
+TBuffers Expected(const TBuffers& rest, unsigned cue, std::optional<unsigned> from = std::nullopt, float r = 1.0f) {
+    TBuffers buffers = rest;
+    for (const SFixture& fixture : Plan()) {
+        if (fixture.looks.empty()) {
+            continue;
+        }
+        const SLook& target = fixture.looks.at(cue);
+        Apply(buffers, fixture, from ? Blend(fixture.looks.at(*from), target, r) : target);
+    }
+    return buffers;
+}
+
+// Indices of the differing channels as "universe.channel: got / expected".
+std::string Differences(const TBuffers& got, const TBuffers& expected) {
+    std::string text;
+    for (unsigned u = 0; u < 2; ++u) {
+        for (unsigned c = 0; c < 512; ++c) {
+            if (got[u][c] != expected[u][c]) {
+                text += std::to_string(u) + "." + std::to_string(c + 1) + ": " + std::to_string(got[u][c]) + " / " +
+                        std::to_string(expected[u][c]) + "\n";
+            }
+        }
+    }
+    return text;
+}
+
+// The GUI's macros for the steps of a show, the same for a thread-less
+// engine and for the real one.
+class CShowScript {
+public:
+    explicit CShowScript(std::function<void(const CCmdMacro&)> send) : m_send(std::move(send)) {}
+
+    void Send(const std::vector<CCmdItem>& items) const { m_send(MacroOf(items)); }
+
+    void New() const { Send({Command(TCmdRecepient::FileManager, TCmdCommand::New)}); }
+
+    // One fixture after the other, each at the end of the patch, then named
+    // and moved to its address. `layers` counts the matrix layers in front.
+    void Patch(unsigned layers) const {
+        const std::vector<SFixture> plan = Plan();
+        for (unsigned i = 0; i < plan.size(); ++i) {
+            const int index = static_cast<int>(layers + i);
+            Send({With(Command(TCmdRecepient::FixtureManager, TCmdCommand::Add), CArg(plan[i].personality),
+                       CArg(std::string()))});
+            Send({With(Command(TCmdRecepient::Fixture, TCmdCommand::SetLabel, index), CArg(plan[i].label)),
+                  With(Command(TCmdRecepient::Fixture, TCmdCommand::SetAddress, index),
+                       CArg(Address(plan[i].universe, plan[i].channel)))});
+        }
+    }
+
+    // The programmer holds the cue's look of every recorded fixture: the heads
+    // through their group, the rest one by one.
+    void Program(unsigned cue) const {
+        const std::vector<SFixture> plan = Plan();
+        Send({Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear),
+              With(Command(TCmdRecepient::Group, TCmdCommand::Set, 0), CArg(true))});
+        for (const SFixture& fixture : plan) {
+            if (InHeads(fixture) && !fixture.looks.empty()) {
+                // All heads share these two values.
+                SetValue(atDimmer, CArg(fixture.looks.at(cue).dimmer));
+                SetValue(atPosition, CArg(fixture.looks.at(cue).position));
+                break;
+            }
+        }
+        Send({With(Command(TCmdRecepient::Group, TCmdCommand::Set, 0), CArg(false))});
+        for (const SFixture& fixture : plan) {
+            if (fixture.looks.empty()) {
+                continue;
+            }
+            const SLook& look = fixture.looks.at(cue);
+            if (fixture.layout.cells > 0) {
+                for (int c = 0; c < fixture.layout.cells; ++c) {
+                    char cell[16];
+                    std::snprintf(cell, sizeof cell, "%02d", c + 1);
+                    Select(std::string(fixture.label) + " - [" + cell + "]");
+                    SetValue(atColourRgb, CArg(look.cells.at(static_cast<size_t>(c))));
+                }
+                continue;
+            }
+            Select(fixture.label);
+            if (InHeads(fixture)) {
+                if (fixture.layout.wheel >= 0) {
+                    SetValue(atColour1, CArg(look.slot));
+                }
+            } else if (fixture.layout.dimmer >= 0) {
+                SetValue(atDimmer, CArg(look.dimmer));
+            }
+            if (fixture.layout.red >= 0) {
+                SetValue(atColourRgb, CArg(look.colour));
+            }
+        }
+        Send({Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
+    }
+
+    // The heads' group, in group slot 0.
+    void Group() const {
+        std::vector<CCmdItem> items = {With(Command(TCmdRecepient::Group, TCmdCommand::SetLabel, 0), CArg("Heads"))};
+        for (const SFixture& fixture : Plan()) {
+            if (InHeads(fixture)) {
+                items.push_back(With(Command(TCmdRecepient::Group, TCmdCommand::Add, 0, -1), CArg(fixture.label)));
+            }
+        }
+        Send(items);
+    }
+
+    void Select(const std::string& label) const {
+        Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Set), CArg(label))});
+    }
+    void SetValue(TAttribute attribute, const CArg& value) const {
+        Send({With(Command(TCmdRecepient::Programmer, TCmdCommand::SetValue), CArg(static_cast<unsigned>(attribute)),
+                   value)});
+    }
+
+    // The first cue makes the cuelist; the others are appended with merge.
+    void Record(unsigned cue, const std::string& cuelist = "Show") const {
+        if (cue == 1) {
+            Send({With(Command(TCmdRecepient::CueManager, TCmdCommand::AddAndStore), CArg(cuelist))});
+        } else {
+            Send({With(Command(TCmdRecepient::CueList, TCmdCommand::Add, 0, -1), CArg(true))});
+        }
+    }
+
+    void ClearProgrammer() const {
+        Send({Command(TCmdRecepient::Programmer, TCmdCommand::Clear),
+              Command(TCmdRecepient::Programmer, TCmdCommand::GetCount)});
+    }
+
+    // Button `button` of the first button bank runs the cuelist.
+    void Assign(const std::string& cuelist, int button = 0) const {
+        Send({With(Command(TCmdRecepient::PlaybackButton, 311, 0, button), CArg(cuelist))});
+    }
+
+    void Jump(unsigned position, int cuelist = 0) const {
+        Send({With(Command(TCmdRecepient::CueList, TCmdCommand::ccJump, cuelist), CArg(position))});
+    }
+
+    void AskBuffers() const {
+        Send({Command(TCmdRecepient::Universe, TCmdCommand::GetValue, 0),
+              Command(TCmdRecepient::Universe, TCmdCommand::GetValue, 1)});
+    }
+
+    void SaveAs(const fs::path& path) const {
+        Send({With(Command(TCmdRecepient::FileManager, TCmdCommand::SaveAs), CArg(path.string()))});
+    }
+
+private:
+    std::function<void(const CCmdMacro&)> m_send;
+};
+
+// The universe replies among the items; nullopt when a universe's are not
+// all there.
+std::optional<TBuffers> DecodeBuffers(const std::vector<CCmdItem>& items) {
+    TBuffers buffers{};
+    unsigned seen[2] = {0, 0};
+    for (const CCmdItem& item : items) {
+        if (item.GetRecepient() != TCmdRecepient::Universe || item.GetCommand() != TCmdCommand::GetChannelOut) {
+            continue;
+        }
+        const int universe = item.GetIndex();
+        const int channel = item.GetIndexSub();
+        if (universe < 0 || universe > 1 || channel < 0 || channel >= 512) {
+            continue;
+        }
+        buffers[static_cast<unsigned>(universe)][static_cast<unsigned>(channel)] =
+            static_cast<uint8_t>(item.GetArgument1().GetUnsigned());
+        ++seen[universe];
+    }
+    if (seen[0] < 512 || seen[1] < 512) {
+        return std::nullopt;
+    }
+    return buffers;
+}
+
+// ---------------------------------------------------------------- without thread
+
+// An engine without its thread over the shipped libraries, cycled by hand at
+// 0.025 s; everything the GUI would see is kept.
+class ShowEndToEnd : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
+        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
+        // The shipped library is copied only into an older data folder.
+        CApp::i_version = CVersion(1, 0, 0);
+        m_time = std::make_unique<CFakeTime>();
+        // Made in place: a scheduler is neither copied nor moved.
+        m_schedular.reset(new CSchedular(m_time->Make()));
+        Start();
+    }
+    void TearDown() override {
+        m_engine.reset();
+        m_schedular.reset();
+        CApp::i_version = CVersion();
+        CAppEnvironment::TearDown();
+    }
+
+    // A fresh engine on the data folder: start-up and its silent show load.
+    void Start() {
+        m_engine = std::make_unique<CTestEngine>();
+        m_engine->SetProxy(&m_gui);
+        m_engine->StartUp();
+        Cycles(60);
+    }
+    // The shutdown the engine thread would run, then no engine.
+    void Stop() {
+        m_engine->ShutDown();
+        m_engine.reset();
+    }
+
+    void Cycles(unsigned n) {
+        for (unsigned i = 0; i < n; ++i) {
+            m_engine->Cycle(*m_schedular, m_save_timer);
+            m_engine->OnClockUi(0.025f);
+        }
+    }
+    std::vector<CCmdItem> Take() {
+        std::vector<CCmdItem> items = std::move(m_gui.items);
+        m_gui.items.clear();
+        m_seen.insert(m_seen.end(), items.begin(), items.end());
+        return items;
+    }
+    // The buffers as they were after the last cycle; the reply costs a cycle.
+    TBuffers Buffers() {
+        Take();
+        m_script.AskBuffers();
+        Cycles(1);
+        const std::optional<TBuffers> buffers = DecodeBuffers(Take());
+        EXPECT_TRUE(buffers.has_value());
+        return buffers.value_or(TBuffers{});
+    }
+    // The matrix layers in front of the fixtures in the GUI numbering.
+    unsigned Layers() {
+        Take();
+        m_script.Send({Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount)});
+        Cycles(1);
+        for (const CCmdItem& item : Take()) {
+            if (item.GetRecepient() == TCmdRecepient::FixtureManager && item.GetCommand() == TCmdCommand::GetCount) {
+                return item.GetArgument2().GetUnsigned();
+            }
+        }
+        ADD_FAILURE() << "no count";
+        return 0;
+    }
+    // Clear until the programmer reports that it holds nothing.
+    void ClearProgrammer() {
+        for (unsigned attempt = 0; attempt < 4; ++attempt) {
+            Take();
+            m_script.ClearProgrammer();
+            Cycles(1);
+            for (const CCmdItem& item : Take()) {
+                if (item.GetRecepient() == TCmdRecepient::Programmer && item.GetCommand() == TCmdCommand::GetCount &&
+                    item.GetArgument1().GetUnsigned() == 0) {
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "the programmer never emptied";
+    }
+
+    // Steps 1 to 5: a new show, patched, grouped, three cues recorded and the
+    // programmer cleared. Returns the buffers of the patched show at rest.
+    TBuffers BuildShow() {
+        m_script.New();
+        Cycles(1);
+        m_script.Patch(Layers());
+        Cycles(1);
+        const TBuffers rest = Buffers();
+        m_script.Group();
+        for (unsigned cue = 1; cue <= 3; ++cue) {
+            m_script.Program(cue);
+            m_script.Record(cue);
+            Cycles(1);
+        }
+        ClearProgrammer();
+        return rest;
+    }
+
+    CGuiRecorder m_gui;
+    CShowScript m_script{[this](const CCmdMacro& macro) { m_engine->Receive(macro); }};
+    std::unique_ptr<CFakeTime> m_time;
+    std::unique_ptr<CSchedular> m_schedular;
+    float m_save_timer = 0.0f;
+    std::unique_ptr<CTestEngine> m_engine;
+    // Every item taken so far.
+    std::vector<CCmdItem> m_seen;
+};
+
+// A fade of one second is forty cycles; the buffers are read half way.
+constexpr unsigned c_half = 20;
+constexpr unsigned c_after = 60;
+
+TEST_F(ShowEndToEnd, CuesRunThroughTheButtonByteByByteDuringAndAfterTheirFades) {
+    const TBuffers rest = BuildShow();
+    // With the programmer empty and nothing playing the show is at rest.
+    EXPECT_EQ(Differences(Buffers(), rest), "");
+
+    m_script.Assign("Show");
+    Cycles(1);
+    for (unsigned cue = 1; cue <= 3; ++cue) {
+        m_script.Jump(cue - 1);
+        Cycles(c_half);
+        EXPECT_EQ(Differences(Buffers(), Expected(rest, cue, cue - 1, 0.5f)), "") << "half way into cue " << cue;
+        Cycles(c_after);
+        EXPECT_EQ(Differences(Buffers(), Expected(rest, cue)), "") << "after cue " << cue;
+    }
+}
+
+} // namespace
