@@ -407,6 +407,9 @@ protected:
     std::vector<CCmdItem> m_seen;
 };
 
+// The cuelist's precedence: 0 HTP, 1 LTP.
+constexpr int c_set_precedence = 597;
+
 // A fade of one second is forty cycles; the buffers are read half way.
 constexpr unsigned c_half = 20;
 constexpr unsigned c_after = 60;
@@ -425,6 +428,133 @@ TEST_F(ShowEndToEnd, CuesRunThroughTheButtonByteByByteDuringAndAfterTheirFades) 
         Cycles(c_after);
         EXPECT_EQ(Differences(Buffers(), Expected(rest, cue)), "") << "after cue " << cue;
     }
+}
+
+// Step 9: the show saved under a new name is the one the next start loads;
+// played the same way it gives the same bytes. Programmer content and run
+// states are not part of it, so it starts at rest.
+TEST_F(ShowEndToEnd, TheSavedShowLoadsAtTheNextStartAndPlaysTheSameBytes) {
+    const TBuffers rest = BuildShow();
+    const auto play = [this] {
+        std::vector<TBuffers> seen;
+        m_script.Assign("Show");
+        Cycles(1);
+        for (unsigned cue = 1; cue <= 3; ++cue) {
+            m_script.Jump(cue - 1);
+            Cycles(c_half);
+            seen.push_back(Buffers());
+            Cycles(c_after);
+            seen.push_back(Buffers());
+        }
+        return seen;
+    };
+    const std::vector<TBuffers> before = play();
+    const fs::path path = CApp::GetPathApplicationData() / "touring.xml";
+    m_script.SaveAs(path);
+    Cycles(1);
+    ASSERT_TRUE(fs::is_regular_file(path));
+    Stop();
+
+    Take();
+    Start();
+    // The load ended well (a success sound) and brought the patch back.
+    size_t successes = 0;
+    for (const CCmdItem& item : Take()) {
+        successes += item.GetCommand() == TCmdCommand::ccBeepSuccess ? 1 : 0;
+    }
+    EXPECT_EQ(successes, 1u);
+    EXPECT_EQ(Differences(Buffers(), rest), "");
+    const std::vector<TBuffers> after = play();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(Differences(after[i], before[i]), "") << "reading " << i;
+    }
+}
+
+// A jump during a fade starts the next cue from where the fade had got to.
+TEST_F(ShowEndToEnd, AJumpDuringAFadeFadesOnFromTheValuesReached) {
+    const TBuffers rest = BuildShow();
+    m_script.Assign("Show");
+    Cycles(1);
+    m_script.Jump(0);
+    Cycles(c_half);
+    m_script.Jump(1);
+    Cycles(c_half);
+    // Cue 2 starts from cue 1 half way; wheel slots have no fade to cut.
+    TBuffers expected = rest;
+    for (const SFixture& fixture : Plan()) {
+        if (!fixture.looks.empty()) {
+            const SLook reached = Blend(fixture.looks[0], fixture.looks[1], 0.5f);
+            Apply(expected, fixture, Blend(reached, fixture.looks[2], 0.5f));
+        }
+    }
+    EXPECT_EQ(Differences(Buffers(), expected), "");
+    Cycles(c_after);
+    EXPECT_EQ(Differences(Buffers(), Expected(rest, 2)), "");
+}
+
+// The programmer's value beats the playback's, even below it, until the
+// programmer is cleared; two cuelists on one dimmer give the higher level.
+TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDimmer) {
+    const TBuffers rest = BuildShow();
+    const std::vector<SFixture> plan = Plan();
+    const SFixture& house = plan.at(0);
+    ASSERT_EQ(std::string(house.label), "House");
+    const auto house_level = [&](const TBuffers& buffers) {
+        return buffers[house.universe][house.channel - 1 + static_cast<unsigned>(house.layout.dimmer)];
+    };
+    m_script.Assign("Show");
+    Cycles(1);
+    m_script.Jump(0);
+    Cycles(c_after);
+    ASSERT_EQ(house_level(Buffers()), Coarse(1.0f));
+
+    m_script.Select("House");
+    m_script.SetValue(atDimmer, CArg(0.2f));
+    Cycles(2);
+    EXPECT_EQ(house_level(Buffers()), Coarse(0.2f));
+    // Another cue does not take the fixture back either.
+    m_script.Jump(1);
+    Cycles(c_after);
+    EXPECT_EQ(house_level(Buffers()), Coarse(0.2f));
+    ClearProgrammer();
+    Cycles(1);
+    EXPECT_EQ(Differences(Buffers(), Expected(rest, 2)), "");
+
+    // A second cuelist on the second button: 0.6 on the house dimmer, which
+    // cue 2 holds at 0.4, and 0.3 on the heads, which it holds at 1.0.
+    m_script.Select("House");
+    m_script.SetValue(atDimmer, CArg(0.6f));
+    m_script.Send({Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear),
+                   With(Command(TCmdRecepient::Group, TCmdCommand::Set, 0), CArg(true))});
+    m_script.SetValue(atDimmer, CArg(0.3f));
+    m_script.Record(1, "Other");
+    Cycles(1);
+    ClearProgrammer();
+    m_script.Assign("Other", 1);
+    m_script.Jump(0, 1);
+    Cycles(c_after);
+    // Both lists are LTP, as new lists are: the newer one's dimmer wins,
+    // even below the older one's.
+    TBuffers expected = Expected(rest, 2);
+    Put(expected, house, house.layout.dimmer, Coarse(0.6f));
+    for (const SFixture& fixture : plan) {
+        if (InHeads(fixture)) {
+            Put(expected, fixture, fixture.layout.dimmer, Coarse(0.3f));
+        }
+    }
+    EXPECT_EQ(Differences(Buffers(), expected), "");
+
+    // Both HTP: the highest level of the two, fixture by fixture. The lists
+    // send with their new precedence once their cues run again.
+    m_script.Send({With(Command(TCmdRecepient::CueList, c_set_precedence, 0), CArg(0u)),
+                   With(Command(TCmdRecepient::CueList, c_set_precedence, 1), CArg(0u))});
+    m_script.Jump(1, 0);
+    m_script.Jump(0, 1);
+    Cycles(c_after);
+    expected = Expected(rest, 2);
+    Put(expected, house, house.layout.dimmer, Coarse(0.6f));
+    EXPECT_EQ(Differences(Buffers(), expected), "");
 }
 
 } // namespace
