@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -555,6 +558,133 @@ TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDim
     expected = Expected(rest, 2);
     Put(expected, house, house.layout.dimmer, Coarse(0.6f));
     EXPECT_EQ(Differences(Buffers(), expected), "");
+}
+
+// The "changed" codes reported for that recipient, index and sub-index
+// (-2 matches any index).
+std::vector<unsigned> Codes(const std::vector<CCmdItem>& items, TCmdRecepient recipient, int index = -2, int sub = -2) {
+    std::vector<unsigned> codes;
+    for (const CCmdItem& item : items) {
+        if (item.GetRecepient() == recipient && item.GetCommand() == TCmdCommand::Notify &&
+            (index == -2 || item.GetIndex() == index) && (sub == -2 || item.GetIndexSub() == sub)) {
+            codes.push_back(item.GetArgument1().GetUnsigned());
+        }
+    }
+    return codes;
+}
+
+size_t CountOf(const std::vector<unsigned>& codes, unsigned code) {
+    return static_cast<size_t>(std::count(codes.begin(), codes.end(), code));
+}
+
+// The count reports of that recipient: argument 1 and argument 2 each.
+std::vector<std::pair<unsigned, unsigned>> Counts(const std::vector<CCmdItem>& items, TCmdRecepient recipient) {
+    std::vector<std::pair<unsigned, unsigned>> counts;
+    for (const CCmdItem& item : items) {
+        if (item.GetRecepient() == recipient && item.GetCommand() == TCmdCommand::GetCount) {
+            counts.emplace_back(item.GetArgument1().GetUnsigned(), item.GetArgument2().GetUnsigned());
+        }
+    }
+    return counts;
+}
+
+// What a GUI needs to follow the show being built and played, step by step.
+TEST_F(ShowEndToEnd, TheGuiIsToldOfEveryChangeItMustFollow) {
+    const std::vector<SFixture> plan = Plan();
+    Take();
+    m_script.New();
+    Cycles(1);
+    std::vector<CCmdItem> items = Take();
+    // A new show: the file changed, two universes, one bank of each kind.
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::FileManager), 0), 1u);
+    ASSERT_FALSE(Counts(items, TCmdRecepient::UniverseManager).empty());
+    EXPECT_EQ(Counts(items, TCmdRecepient::UniverseManager).back().first, 2u);
+    const auto banks = Counts(items, TCmdRecepient::PlaybackManager);
+    EXPECT_NE(std::find(banks.begin(), banks.end(), std::make_pair(0u, 1u)), banks.end());
+    EXPECT_NE(std::find(banks.begin(), banks.end(), std::make_pair(1u, 1u)), banks.end());
+
+    const unsigned layers = Layers();
+    m_script.Patch(layers);
+    Cycles(1);
+    items = Take();
+    // One count report per fixture added, and each name reported.
+    std::vector<std::pair<unsigned, unsigned>> expected_counts;
+    for (unsigned i = 1; i <= plan.size(); ++i) {
+        expected_counts.emplace_back(layers + i, layers);
+    }
+    EXPECT_EQ(Counts(items, TCmdRecepient::FixtureManager), expected_counts);
+    for (unsigned i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::Fixture, static_cast<int>(layers + i)), 1100), 1u) << i;
+    }
+
+    const TBuffers rest = Buffers();
+    const size_t mark = m_seen.size();
+    m_script.Group();
+    for (unsigned cue = 1; cue <= 3; ++cue) {
+        m_script.Program(cue);
+        m_script.Record(cue);
+        Cycles(1);
+    }
+    ClearProgrammer();
+    Take();
+    items.assign(m_seen.begin() + static_cast<long>(mark), m_seen.end());
+    // One cuelist, three cues; the group renamed.
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::CueManager), 3), 1u);
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::CueList, 0), 3), 3u);
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::Group, 0), 1100), 1u);
+    m_script.Send({Command(TCmdRecepient::CueList, TCmdCommand::GetCount, 0)});
+    Cycles(1);
+    items = Take();
+    const auto cues = std::find_if(items.begin(), items.end(), [](const CCmdItem& item) {
+        return item.GetRecepient() == TCmdRecepient::CueList && item.GetCommand() == TCmdCommand::GetCount;
+    });
+    ASSERT_NE(cues, items.end());
+    EXPECT_EQ(cues->GetArgument1().GetUnsigned(), 3u);
+
+    m_script.Assign("Show");
+    Cycles(1);
+    items = Take();
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::PlaybackButton, 0, 0), 1100), 1u);
+
+    const auto state = [this] {
+        m_script.Send({Command(TCmdRecepient::PlaybackButton, TCmdCommand::GetState, 0, 0)});
+        Cycles(1);
+        for (const CCmdItem& item : Take()) {
+            if (item.GetRecepient() == TCmdRecepient::PlaybackButton && item.GetCommand() == TCmdCommand::GetState) {
+                return static_cast<TPlayState>(item.GetArgument1().GetUnsigned());
+            }
+        }
+        return psUnknown;
+    };
+    const size_t jumped = m_seen.size();
+    m_script.Jump(0);
+    Cycles(c_half);
+    // The button plays during the fade and waits for a Go after it.
+    EXPECT_EQ(state(), psPlaying);
+    Cycles(c_after);
+    EXPECT_EQ(state(), psPaused);
+    items.assign(m_seen.begin() + static_cast<long>(jumped), m_seen.end());
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::CueList, 0), 7), 2u);
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::CueList, 0), 92), 1u);
+    EXPECT_EQ(CountOf(Codes(items, TCmdRecepient::PlaybackButton, 0, 0), 7), 2u);
+    // Exactly the channels the cue moved are reported as changed levels.
+    const TBuffers lit = Expected(rest, 1);
+    std::set<std::pair<int, int>> moved, reported;
+    for (unsigned u = 0; u < 2; ++u) {
+        for (unsigned c = 0; c < 512; ++c) {
+            if (lit[u][c] != rest[u][c]) {
+                moved.emplace(u, c);
+            }
+        }
+    }
+    for (const CCmdItem& item : items) {
+        if (item.GetRecepient() == TCmdRecepient::Universe && item.GetCommand() == TCmdCommand::Notify &&
+            item.GetArgument1().GetUnsigned() == 1200) {
+            reported.emplace(item.GetIndex(), item.GetIndexSub());
+        }
+    }
+    EXPECT_FALSE(moved.empty());
+    EXPECT_EQ(reported, moved);
 }
 
 } // namespace
