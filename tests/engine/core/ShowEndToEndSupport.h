@@ -80,7 +80,7 @@ inline uint8_t Fine(float level) {
 // Where one patched fixture's channels lie, as offsets from its first
 // channel; -1 where the model has none.
 struct SLayout {
-    int dimmer = -1;
+    int dimmer = -1, dimmer_fine = -1;
     int pan = -1, pan_fine = -1, tilt = -1, tilt_fine = -1;
     // The first channel of each slot of the first colour wheel.
     int wheel = -1;

@@ -49,37 +49,97 @@ CColour16 Rgb(unsigned char r, unsigned char g, unsigned char b) {
     return CColour16(r, g, b);
 }
 
-std::vector<SFixture> Plan() {
-    SLayout dimmer;
-    dimmer.dimmer = 0;
-    SLayout par;
-    par.red = 0;
-    par.green = 1;
-    par.blue = 2;
-    SLayout spot;
-    spot.pan = 0;
-    spot.tilt = 1;
-    spot.dimmer = 2;
-    spot.wheel = 3;
-    spot.wheel_slots = {0, 16, 32};
+// Channel layouts of the shipped models, as offsets from the first channel.
+SLayout DimmerAt(int dimmer) {
+    SLayout layout;
+    layout.dimmer = dimmer;
+    return layout;
+}
+SLayout Additive(int dimmer, int red) {
+    SLayout layout = DimmerAt(dimmer);
+    layout.red = red;
+    layout.green = red + 1;
+    layout.blue = red + 2;
+    return layout;
+}
+SLayout Head(int dimmer) {
+    SLayout layout = DimmerAt(dimmer);
+    layout.pan = 0;
+    layout.pan_fine = 1;
+    layout.tilt = 2;
+    layout.tilt_fine = 3;
+    return layout;
+}
 
+std::vector<SFixture> Plan() {
+    SLayout spot = Head(6);
+    spot.dimmer_fine = 7;
+    spot.wheel = 8;
+    spot.wheel_slots = {0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80};
+    SLayout wash = Head(6);
+    wash.red = 7;
+    wash.green = 8;
+    wash.blue = 9;
+    SLayout bar = DimmerAt(0);
+    bar.cells = 8;
+    bar.cell_first = 1;
+
+    std::vector<CColour16> warm, cold;
+    for (unsigned char c = 0; c < 8; ++c) {
+        warm.push_back(Rgb(static_cast<unsigned char>(255 - 32 * c), static_cast<unsigned char>(32 * c), 0));
+        cold.push_back(Rgb(0, static_cast<unsigned char>(16 * c), 255));
+    }
     const SLook rest = Look(0.0f);
+    const CCoordinate left(0.5f, -0.5f), right(-0.5f, 0.5f);
     return {
-        {"House", "\"Generic\" \"Dimmer\" \"-\" \"-1\"", 0, 1, dimmer, {rest, Look(1.0f), Look(0.4f), Look(0.0f)}},
+        {"House", "\"Generic\" \"Dimmer\" \"-\" \"-1\"", 0, 1, DimmerAt(0), {rest, Look(1.0f), Look(0.4f), Look(0.0f)}},
         {"Front",
-         "\"Generic\" \"RGB Par\" \"3 channel\" \"-1\"",
+         "\"Corvane\" \"Par RGB\" \"-\" \"-1\"",
          0,
          10,
-         par,
+         Additive(-1, 0),
          {rest, Look(0.0f, {}, 0, Rgb(255, 128, 0)), Look(0.0f, {}, 0, Rgb(0, 64, 255)),
           Look(0.0f, {}, 0, Rgb(0, 64, 255))}},
+        {"Side",
+         "\"Corvane\" \"Par RGBW\" \"-\" \"-1\"",
+         0,
+         20,
+         Additive(0, 1),
+         {rest, Look(0.8f, {}, 0, Rgb(255, 0, 0)), Look(0.8f, {}, 0, Rgb(0, 255, 0)),
+          Look(0.2f, {}, 0, Rgb(0, 255, 0))}},
+        {"Floor",
+         "\"Corvane\" \"Par RGBAW+UV\" \"-\" \"-1\"",
+         0,
+         30,
+         Additive(0, 1),
+         {rest, Look(1.0f, {}, 0, Rgb(0, 0, 255)), Look(0.6f, {}, 0, Rgb(0, 0, 255)),
+          Look(0.6f, {}, 0, Rgb(255, 255, 255))}},
+        {"Cyc",
+         "\"Halvard Optics\" \"Cyc CMY\" \"-\" \"-1\"",
+         0,
+         40,
+         DimmerAt(0),
+         {rest, Look(0.5f), Look(0.5f), Look(1.0f)}},
+        {"Bar",
+         "\"Lumirow\" \"Bar 8 RGB\" \"-\" \"-1\"",
+         0,
+         50,
+         bar,
+         {Look(0.0f, {}, 0, {}, std::vector<CColour16>(8, Rgb(0, 0, 0))), Look(1.0f, {}, 0, {}, warm),
+          Look(1.0f, {}, 0, {}, cold), Look(0.5f, {}, 0, {}, cold)}},
         {"Spot",
-         "\"Sample\" \"Spot 8\" \"-\" \"-1\"",
+         "\"Halvard Optics\" \"Spot 600\" \"-\" \"-1\"",
          1,
          101,
          spot,
-         {rest, Look(1.0f, CCoordinate(0.5f, -0.5f), 2), Look(1.0f, CCoordinate(-0.5f, 0.5f), 1),
-          Look(0.5f, CCoordinate(-0.5f, 0.5f), 1)}},
+         {rest, Look(1.0f, left, 2), Look(1.0f, right, 6), Look(0.5f, right, 6)}},
+        {"Wash",
+         "\"Halvard Optics\" \"Wash 400\" \"-\" \"-1\"",
+         1,
+         121,
+         wash,
+         {rest, Look(1.0f, left, 0, Rgb(255, 0, 128)), Look(1.0f, right, 0, Rgb(0, 255, 255)),
+          Look(0.5f, right, 0, Rgb(0, 255, 255))}},
     };
 }
 
@@ -99,6 +159,7 @@ void Put(TBuffers& buffers, const SFixture& fixture, int offset, uint8_t value) 
 void Apply(TBuffers& buffers, const SFixture& fixture, const SLook& look) {
     const SLayout& layout = fixture.layout;
     Put(buffers, fixture, layout.dimmer, Coarse(look.dimmer));
+    Put(buffers, fixture, layout.dimmer_fine, Fine(look.dimmer));
     const float pan = (look.position.GetX() + 1.0f) * 0.5f;
     const float tilt = (look.position.GetY() + 1.0f) * 0.5f;
     Put(buffers, fixture, layout.pan, Coarse(pan));
@@ -199,6 +260,9 @@ public:
                     Select(std::string(fixture.label) + " - [" + cell + "]");
                     SetValue(atColourRgb, CArg(look.cells.at(static_cast<size_t>(c))));
                 }
+                // The bar's master dimmer is on the fixture itself.
+                Select(fixture.label);
+                SetValue(atDimmer, CArg(look.dimmer));
                 continue;
             }
             Select(fixture.label);
@@ -544,6 +608,7 @@ TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDim
     for (const SFixture& fixture : plan) {
         if (InHeads(fixture)) {
             Put(expected, fixture, fixture.layout.dimmer, Coarse(0.3f));
+            Put(expected, fixture, fixture.layout.dimmer_fine, Fine(0.3f));
         }
     }
     EXPECT_EQ(Differences(Buffers(), expected), "");
@@ -683,8 +748,25 @@ TEST_F(ShowEndToEnd, TheGuiIsToldOfEveryChangeItMustFollow) {
             reported.emplace(item.GetIndex(), item.GetIndexSub());
         }
     }
+    // Fine bytes move during a fade and may end where they began: every
+    // channel that moved is reported, and nothing outside the recorded ones.
+    std::set<std::pair<int, int>> recorded;
+    for (const SFixture& fixture : plan) {
+        const SLayout& l = fixture.layout;
+        std::vector<int> offsets = {l.dimmer,    l.dimmer_fine, l.pan, l.pan_fine, l.tilt,
+                                    l.tilt_fine, l.wheel,       l.red, l.green,    l.blue};
+        for (int c = 0; c < l.cells * l.cell_stride; ++c) {
+            offsets.push_back(l.cell_first + c);
+        }
+        for (int offset : offsets) {
+            if (offset >= 0) {
+                recorded.emplace(fixture.universe, fixture.channel - 1 + static_cast<unsigned>(offset));
+            }
+        }
+    }
     EXPECT_FALSE(moved.empty());
-    EXPECT_EQ(reported, moved);
+    EXPECT_TRUE(std::includes(reported.begin(), reported.end(), moved.begin(), moved.end()));
+    EXPECT_TRUE(std::includes(recorded.begin(), recorded.end(), reported.begin(), reported.end()));
 }
 
 } // namespace
