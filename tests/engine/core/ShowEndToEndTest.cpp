@@ -359,11 +359,9 @@ std::optional<TBuffers> DecodeBuffers(const std::vector<CCmdItem>& items) {
     return buffers;
 }
 
-// ---------------------------------------------------------------- without thread
-
-// An engine without its thread over the shipped libraries, cycled by hand at
-// 0.025 s; everything the GUI would see is kept.
-class ShowEndToEnd : public CAppEnvironment {
+// A data folder of the test's own, with the shipped libraries copied in at
+// the first start.
+class ShowFolder : public CAppEnvironment {
 protected:
     void SetUp() override {
         CAppEnvironment::SetUp();
@@ -371,6 +369,21 @@ protected:
         m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
         // The shipped library is copied only into an older data folder.
         CApp::i_version = CVersion(1, 0, 0);
+    }
+    void TearDown() override {
+        CApp::i_version = CVersion();
+        CAppEnvironment::TearDown();
+    }
+};
+
+// ---------------------------------------------------------------- without thread
+
+// An engine without its thread, cycled by hand at 0.025 s; everything the
+// GUI would see is kept.
+class ShowEndToEnd : public ShowFolder {
+protected:
+    void SetUp() override {
+        ShowFolder::SetUp();
         m_time = std::make_unique<CFakeTime>();
         // Made in place: a scheduler is neither copied nor moved.
         m_schedular.reset(new CSchedular(m_time->Make()));
@@ -379,8 +392,7 @@ protected:
     void TearDown() override {
         m_engine.reset();
         m_schedular.reset();
-        CApp::i_version = CVersion();
-        CAppEnvironment::TearDown();
+        ShowFolder::TearDown();
     }
 
     // A fresh engine on the data folder: start-up and its silent show load.
@@ -767,6 +779,158 @@ TEST_F(ShowEndToEnd, TheGuiIsToldOfEveryChangeItMustFollow) {
     EXPECT_FALSE(moved.empty());
     EXPECT_TRUE(std::includes(reported.begin(), reported.end(), moved.begin(), moved.end()));
     EXPECT_TRUE(std::includes(recorded.begin(), recorded.end(), reported.begin(), reported.end()));
+}
+
+// ---------------------------------------------------------------- with thread
+
+// The real engine thread, paced by the real clock. The test is the GUI: it
+// only sends macros and reads what OnClockUi hands over, waiting a bounded
+// time for the answers it needs.
+class ShowEndToEndThread : public ShowFolder {
+protected:
+    void SetUp() override {
+        ShowFolder::SetUp();
+        CApp::i_clock = std::make_unique<CClock>();
+        CApp::RefreshClock();
+    }
+    void TearDown() override {
+        m_engine.reset();
+        ShowFolder::TearDown();
+    }
+
+    void Start() {
+        m_engine = std::make_unique<CEngine>(0, nullptr);
+        m_engine->SetProxy(&m_gui);
+    }
+
+    // Hands the GUI queue over until `done` holds for the items since `mark`,
+    // for at most 20 s.
+    bool WaitFor(size_t mark, const std::function<bool(const std::vector<CCmdItem>&)>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            m_engine->OnClockUi(0.04f);
+            const std::vector<CCmdItem> since(m_gui.items.begin() + static_cast<long>(mark), m_gui.items.end());
+            if (done(since)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    // Waits until the engine has handled everything sent so far: the queue
+    // is worked in order, so the answer to a tagged request comes after.
+    std::vector<CCmdItem> Sync() {
+        const size_t mark = m_gui.items.size();
+        const int token = ++m_token;
+        CCmdItem request = Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount);
+        request.SetIndex(6, token);
+        m_script.Send({request});
+        std::vector<CCmdItem> answered;
+        const bool done = WaitFor(mark, [&](const std::vector<CCmdItem>& items) {
+            for (const CCmdItem& item : items) {
+                if (item.GetRecepient() == TCmdRecepient::FixtureManager &&
+                    item.GetCommand() == TCmdCommand::GetCount && item.GetIndexSubSubSubSubSubSub() == token) {
+                    answered = items;
+                    return true;
+                }
+            }
+            return false;
+        });
+        EXPECT_TRUE(done) << "no answer to request " << token;
+        return answered;
+    }
+    TBuffers Buffers() {
+        const size_t mark = m_gui.items.size();
+        m_script.AskBuffers();
+        std::optional<TBuffers> buffers;
+        EXPECT_TRUE(WaitFor(mark, [&](const std::vector<CCmdItem>& items) {
+            buffers = DecodeBuffers(items);
+            return buffers.has_value();
+        }));
+        return buffers.value_or(TBuffers{});
+    }
+    // The buffers once they equal `expected`, or the last ones read when they
+    // have not within the bounded wait.
+    TBuffers BuffersReaching(const TBuffers& expected) {
+        TBuffers buffers = Buffers();
+        for (int reads = 0; reads < 200 && buffers != expected; ++reads) {
+            buffers = Buffers();
+        }
+        return buffers;
+    }
+    void ClearProgrammer() {
+        for (unsigned attempt = 0; attempt < 4; ++attempt) {
+            const size_t mark = m_gui.items.size();
+            m_script.ClearProgrammer();
+            std::optional<unsigned> count;
+            EXPECT_TRUE(WaitFor(mark, [&](const std::vector<CCmdItem>& items) {
+                for (const CCmdItem& item : items) {
+                    if (item.GetRecepient() == TCmdRecepient::Programmer &&
+                        item.GetCommand() == TCmdCommand::GetCount && item.GetIndex() == -1 &&
+                        item.GetArgument2().GetType() == arUnknown) {
+                        count = item.GetArgument1().GetUnsigned();
+                    }
+                }
+                return count.has_value();
+            }));
+            if (count == 0u) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the programmer never emptied";
+    }
+
+    CGuiRecorder m_gui;
+    CShowScript m_script{[this](const CCmdMacro& macro) { m_engine->Receive(macro); }};
+    std::unique_ptr<CEngine> m_engine;
+    int m_token = 0;
+};
+
+TEST_F(ShowEndToEndThread, TheRunningEngineReachesEveryCueAndDoesSoAgainAfterARestart) {
+    Start();
+    m_script.New();
+    unsigned layers = 0;
+    for (const CCmdItem& item : Sync()) {
+        if (item.GetRecepient() == TCmdRecepient::FixtureManager && item.GetCommand() == TCmdCommand::GetCount) {
+            layers = item.GetArgument2().GetUnsigned();
+        }
+    }
+    m_script.Patch(layers);
+    Sync();
+    const TBuffers rest = Buffers();
+    m_script.Group();
+    for (unsigned cue = 1; cue <= 3; ++cue) {
+        m_script.Program(cue);
+        m_script.Record(cue);
+    }
+    Sync();
+    ClearProgrammer();
+    EXPECT_EQ(Differences(BuffersReaching(rest), rest), "");
+
+    const auto play = [this, &rest] {
+        m_script.Assign("Show");
+        for (unsigned cue = 1; cue <= 3; ++cue) {
+            m_script.Jump(cue - 1);
+            const TBuffers expected = Expected(rest, cue);
+            EXPECT_EQ(Differences(BuffersReaching(expected), expected), "") << "after cue " << cue;
+        }
+    };
+    play();
+    const fs::path path = CApp::GetPathApplicationData() / "touring.xml";
+    m_script.SaveAs(path);
+    Sync();
+    ASSERT_TRUE(fs::is_regular_file(path));
+    m_engine.reset();
+
+    // The next start loads the saved show: its end is a success sound.
+    const size_t mark = m_gui.items.size();
+    Start();
+    EXPECT_TRUE(WaitFor(mark, [](const std::vector<CCmdItem>& items) {
+        return std::any_of(items.begin(), items.end(),
+                           [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+    }));
+    EXPECT_EQ(Differences(BuffersReaching(rest), rest), "");
+    play();
 }
 
 } // namespace
