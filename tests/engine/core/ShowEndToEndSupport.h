@@ -87,6 +87,8 @@ struct SLayout {
     std::vector<uint8_t> wheel_slots;
     // Red, green and blue of the main cell, or of every pixel cell.
     int red = -1, green = -1, blue = -1;
+    // Cyan, magenta and yellow follow each other.
+    int cyan = -1;
     int cells = 0, cell_first = 0, cell_stride = 3;
 };
 

@@ -89,58 +89,43 @@ std::vector<SFixture> Plan() {
         warm.push_back(Rgb(static_cast<unsigned char>(255 - 32 * c), static_cast<unsigned char>(32 * c), 0));
         cold.push_back(Rgb(0, static_cast<unsigned char>(16 * c), 255));
     }
+    SLayout cyc = DimmerAt(0);
+    cyc.cyan = 1;
+
     const SLook rest = Look(0.0f);
     const CCoordinate left(0.5f, -0.5f), right(-0.5f, 0.5f);
-    return {
-        {"House", "\"Generic\" \"Dimmer\" \"-\" \"-1\"", 0, 1, DimmerAt(0), {rest, Look(1.0f), Look(0.4f), Look(0.0f)}},
-        {"Front",
-         "\"Corvane\" \"Par RGB\" \"-\" \"-1\"",
-         0,
-         10,
-         Additive(-1, 0),
-         {rest, Look(0.0f, {}, 0, Rgb(255, 128, 0)), Look(0.0f, {}, 0, Rgb(0, 64, 255)),
-          Look(0.0f, {}, 0, Rgb(0, 64, 255))}},
-        {"Side",
-         "\"Corvane\" \"Par RGBW\" \"-\" \"-1\"",
-         0,
-         20,
-         Additive(0, 1),
-         {rest, Look(0.8f, {}, 0, Rgb(255, 0, 0)), Look(0.8f, {}, 0, Rgb(0, 255, 0)),
-          Look(0.2f, {}, 0, Rgb(0, 255, 0))}},
-        {"Floor",
-         "\"Corvane\" \"Par RGBAW+UV\" \"-\" \"-1\"",
-         0,
-         30,
-         Additive(0, 1),
-         {rest, Look(1.0f, {}, 0, Rgb(0, 0, 255)), Look(0.6f, {}, 0, Rgb(0, 0, 255)),
-          Look(0.6f, {}, 0, Rgb(255, 255, 255))}},
-        {"Cyc",
-         "\"Halvard Optics\" \"Cyc CMY\" \"-\" \"-1\"",
-         0,
-         40,
-         DimmerAt(0),
-         {rest, Look(0.5f), Look(0.5f), Look(1.0f)}},
-        {"Bar",
-         "\"Lumirow\" \"Bar 8 RGB\" \"-\" \"-1\"",
-         0,
-         50,
-         bar,
-         {Look(0.0f, {}, 0, {}, std::vector<CColour16>(8, Rgb(0, 0, 0))), Look(1.0f, {}, 0, {}, warm),
-          Look(1.0f, {}, 0, {}, cold), Look(0.5f, {}, 0, {}, cold)}},
-        {"Spot",
-         "\"Halvard Optics\" \"Spot 600\" \"-\" \"-1\"",
-         1,
-         101,
-         spot,
-         {rest, Look(1.0f, left, 2), Look(1.0f, right, 6), Look(0.5f, right, 6)}},
-        {"Wash",
-         "\"Halvard Optics\" \"Wash 400\" \"-\" \"-1\"",
-         1,
-         121,
-         wash,
-         {rest, Look(1.0f, left, 0, Rgb(255, 0, 128)), Look(1.0f, right, 0, Rgb(0, 255, 255)),
-          Look(0.5f, right, 0, Rgb(0, 255, 255))}},
+    std::vector<SFixture> plan;
+    const auto patch = [&plan](const char* label, const char* personality, unsigned universe, unsigned channel,
+                               const SLayout& layout, std::vector<SLook> looks) {
+        plan.push_back({label, personality, universe, channel, layout, std::move(looks)});
     };
+    patch("House", "\"Generic\" \"Dimmer\" \"-\" \"-1\"", 0, 1, DimmerAt(0),
+          {rest, Look(1.0f), Look(0.4f), Look(0.0f)});
+    patch("Front", "\"Corvane\" \"Par RGB\" \"-\" \"-1\"", 0, 10, Additive(-1, 0),
+          {rest, Look(0.0f, {}, 0, Rgb(255, 128, 0)), Look(0.0f, {}, 0, Rgb(0, 64, 255)),
+           Look(0.0f, {}, 0, Rgb(0, 64, 255))});
+    patch("Side", "\"Corvane\" \"Par RGBW\" \"-\" \"-1\"", 0, 20, Additive(0, 1),
+          {rest, Look(0.8f, {}, 0, Rgb(255, 0, 0)), Look(0.8f, {}, 0, Rgb(0, 255, 0)),
+           Look(0.2f, {}, 0, Rgb(0, 255, 0))});
+    patch("Floor", "\"Corvane\" \"Par RGBAW+UV\" \"-\" \"-1\"", 0, 30, Additive(0, 1),
+          {rest, Look(1.0f, {}, 0, Rgb(0, 0, 255)), Look(0.6f, {}, 0, Rgb(0, 0, 255)),
+           Look(0.6f, {}, 0, Rgb(255, 255, 255))});
+    // Subtractive mixing starts from white.
+    patch("Cyc", "\"Halvard Optics\" \"Cyc CMY\" \"-\" \"-1\"", 0, 40, cyc,
+          {Look(0.0f, {}, 0, Rgb(255, 255, 255)), Look(0.5f, {}, 0, Rgb(255, 128, 0)),
+           Look(0.5f, {}, 0, Rgb(0, 0, 255)), Look(1.0f, {}, 0, Rgb(0, 0, 255))});
+    patch("Bar", "\"Lumirow\" \"Bar 8 RGB\" \"-\" \"-1\"", 0, 50, bar,
+          {Look(0.0f, {}, 0, {}, std::vector<CColour16>(8, Rgb(0, 0, 0))), Look(1.0f, {}, 0, {}, warm),
+           Look(1.0f, {}, 0, {}, cold), Look(0.5f, {}, 0, {}, cold)});
+    patch("Spot", "\"Halvard Optics\" \"Spot 600\" \"-\" \"-1\"", 1, 101, spot,
+          {rest, Look(1.0f, left, 2), Look(1.0f, right, 6), Look(0.5f, right, 6)});
+    patch("Wash", "\"Halvard Optics\" \"Wash 400\" \"-\" \"-1\"", 1, 121, wash,
+          {rest, Look(1.0f, left, 0, Rgb(255, 0, 128)), Look(1.0f, right, 0, Rgb(0, 255, 255)),
+           Look(0.5f, right, 0, Rgb(0, 255, 255))});
+    patch("Wall", "\"Generic\" \"LED RGB\" \"5 channel\" \"-1\"", 1, 140, Additive(0, 1),
+          {rest, Look(0.3f, {}, 0, Rgb(64, 0, 255)), Look(0.9f, {}, 0, Rgb(64, 0, 255)),
+           Look(0.0f, {}, 0, Rgb(255, 0, 0))});
+    return plan;
 }
 
 // The fixtures of the group that the moving heads form.
@@ -172,6 +157,11 @@ void Apply(TBuffers& buffers, const SFixture& fixture, const SLook& look) {
     Put(buffers, fixture, layout.red, Coarse(look.colour.GetFloatRed()));
     Put(buffers, fixture, layout.green, Coarse(look.colour.GetFloatGreen()));
     Put(buffers, fixture, layout.blue, Coarse(look.colour.GetFloatBlue()));
+    if (layout.cyan >= 0) {
+        Put(buffers, fixture, layout.cyan, Coarse(look.colour.GetFloatCyan()));
+        Put(buffers, fixture, layout.cyan + 1, Coarse(look.colour.GetFloatMagenta()));
+        Put(buffers, fixture, layout.cyan + 2, Coarse(look.colour.GetFloatYellow()));
+    }
     for (int c = 0; c < layout.cells && static_cast<size_t>(c) < look.cells.size(); ++c) {
         const int first = layout.cell_first + c * layout.cell_stride;
         const CColour16& colour = look.cells[static_cast<size_t>(c)];
@@ -275,6 +265,9 @@ public:
             }
             if (fixture.layout.red >= 0) {
                 SetValue(atColourRgb, CArg(look.colour));
+            }
+            if (fixture.layout.cyan >= 0) {
+                SetValue(atColourCmy, CArg(look.colour));
             }
         }
         Send({Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
@@ -579,23 +572,39 @@ TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDim
     const std::vector<SFixture> plan = Plan();
     const SFixture& house = plan.at(0);
     ASSERT_EQ(std::string(house.label), "House");
-    const auto house_level = [&](const TBuffers& buffers) {
-        return buffers[house.universe][house.channel - 1 + static_cast<unsigned>(house.layout.dimmer)];
+    const auto dimmer_of = [&plan](const TBuffers& buffers, const std::string& label) {
+        for (const SFixture& fixture : plan) {
+            if (label == fixture.label) {
+                return buffers[fixture.universe][fixture.channel - 1 + static_cast<unsigned>(fixture.layout.dimmer)];
+            }
+        }
+        return uint8_t{0};
     };
+    const auto house_level = [&](const TBuffers& buffers) { return dimmer_of(buffers, "House"); };
     m_script.Assign("Show");
     Cycles(1);
     m_script.Jump(0);
     Cycles(c_after);
     ASSERT_EQ(house_level(Buffers()), Coarse(1.0f));
 
+    // Two fixtures selected, one added to the other: both take the value.
     m_script.Select("House");
+    m_script.Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Add), CArg("Cyc"))});
     m_script.SetValue(atDimmer, CArg(0.2f));
     Cycles(2);
-    EXPECT_EQ(house_level(Buffers()), Coarse(0.2f));
-    // Another cue does not take the fixture back either.
+    TBuffers held = Expected(rest, 1);
+    for (const SFixture& fixture : plan) {
+        if (std::string(fixture.label) == "House" || std::string(fixture.label) == "Cyc") {
+            Put(held, fixture, fixture.layout.dimmer, Coarse(0.2f));
+        }
+    }
+    EXPECT_EQ(Differences(Buffers(), held), "");
+    // Another cue does not take the fixtures back either.
     m_script.Jump(1);
     Cycles(c_after);
-    EXPECT_EQ(house_level(Buffers()), Coarse(0.2f));
+    const TBuffers still = Buffers();
+    EXPECT_EQ(house_level(still), Coarse(0.2f));
+    EXPECT_EQ(dimmer_of(still, "Cyc"), Coarse(0.2f));
     ClearProgrammer();
     Cycles(1);
     EXPECT_EQ(Differences(Buffers(), Expected(rest, 2)), "");
@@ -765,8 +774,12 @@ TEST_F(ShowEndToEnd, TheGuiIsToldOfEveryChangeItMustFollow) {
     std::set<std::pair<int, int>> recorded;
     for (const SFixture& fixture : plan) {
         const SLayout& l = fixture.layout;
-        std::vector<int> offsets = {l.dimmer,    l.dimmer_fine, l.pan, l.pan_fine, l.tilt,
-                                    l.tilt_fine, l.wheel,       l.red, l.green,    l.blue};
+        std::vector<int> offsets = {l.dimmer, l.dimmer_fine, l.pan, l.pan_fine, l.tilt, l.tilt_fine, l.wheel};
+        for (int first : {l.red, l.cyan}) {
+            if (first >= 0) {
+                offsets.insert(offsets.end(), {first, first + 1, first + 2});
+            }
+        }
         for (int c = 0; c < l.cells * l.cell_stride; ++c) {
             offsets.push_back(l.cell_first + c);
         }
