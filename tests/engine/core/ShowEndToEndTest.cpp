@@ -352,6 +352,34 @@ std::optional<TBuffers> DecodeBuffers(const std::vector<CCmdItem>& items) {
     return buffers;
 }
 
+// The "changed" codes reported for that recipient, index and sub-index
+// (-2 matches any index).
+std::vector<unsigned> Codes(const std::vector<CCmdItem>& items, TCmdRecepient recipient, int index = -2, int sub = -2) {
+    std::vector<unsigned> codes;
+    for (const CCmdItem& item : items) {
+        if (item.GetRecepient() == recipient && item.GetCommand() == TCmdCommand::Notify &&
+            (index == -2 || item.GetIndex() == index) && (sub == -2 || item.GetIndexSub() == sub)) {
+            codes.push_back(item.GetArgument1().GetUnsigned());
+        }
+    }
+    return codes;
+}
+
+size_t CountOf(const std::vector<unsigned>& codes, unsigned code) {
+    return static_cast<size_t>(std::count(codes.begin(), codes.end(), code));
+}
+
+// The count reports of that recipient: argument 1 and argument 2 each.
+std::vector<std::pair<unsigned, unsigned>> Counts(const std::vector<CCmdItem>& items, TCmdRecepient recipient) {
+    std::vector<std::pair<unsigned, unsigned>> counts;
+    for (const CCmdItem& item : items) {
+        if (item.GetRecepient() == recipient && item.GetCommand() == TCmdCommand::GetCount) {
+            counts.emplace_back(item.GetArgument1().GetUnsigned(), item.GetArgument2().GetUnsigned());
+        }
+    }
+    return counts;
+}
+
 // A data folder of the test's own, with the shipped libraries copied in at
 // the first start.
 class ShowFolder : public CAppEnvironment {
@@ -529,12 +557,17 @@ TEST_F(ShowEndToEnd, TheSavedShowLoadsAtTheNextStartAndPlaysTheSameBytes) {
 
     Take();
     Start();
-    // The load ended well (a success sound) and brought the patch back.
-    size_t successes = 0;
-    for (const CCmdItem& item : Take()) {
-        successes += item.GetCommand() == TCmdCommand::ccBeepSuccess ? 1 : 0;
-    }
-    EXPECT_EQ(successes, 1u);
+    // The load ended well (a success sound) and told the GUI of the patch,
+    // the cuelist and the button's assignment.
+    const std::vector<CCmdItem> loaded = Take();
+    EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(),
+                            [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; }),
+              1);
+    const auto fixtures = Counts(loaded, TCmdRecepient::FixtureManager);
+    ASSERT_FALSE(fixtures.empty());
+    EXPECT_EQ(fixtures.back().first, fixtures.back().second + Plan().size());
+    EXPECT_EQ(CountOf(Codes(loaded, TCmdRecepient::CueManager), 3), 1u);
+    EXPECT_EQ(CountOf(Codes(loaded, TCmdRecepient::PlaybackButton, 0, 0), 1100), 1u);
     EXPECT_EQ(Differences(Buffers(), rest), "");
     const std::vector<TBuffers> after = play();
     ASSERT_EQ(after.size(), before.size());
@@ -644,34 +677,6 @@ TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDim
     expected = Expected(rest, 2);
     Put(expected, house, house.layout.dimmer, Coarse(0.6f));
     EXPECT_EQ(Differences(Buffers(), expected), "");
-}
-
-// The "changed" codes reported for that recipient, index and sub-index
-// (-2 matches any index).
-std::vector<unsigned> Codes(const std::vector<CCmdItem>& items, TCmdRecepient recipient, int index = -2, int sub = -2) {
-    std::vector<unsigned> codes;
-    for (const CCmdItem& item : items) {
-        if (item.GetRecepient() == recipient && item.GetCommand() == TCmdCommand::Notify &&
-            (index == -2 || item.GetIndex() == index) && (sub == -2 || item.GetIndexSub() == sub)) {
-            codes.push_back(item.GetArgument1().GetUnsigned());
-        }
-    }
-    return codes;
-}
-
-size_t CountOf(const std::vector<unsigned>& codes, unsigned code) {
-    return static_cast<size_t>(std::count(codes.begin(), codes.end(), code));
-}
-
-// The count reports of that recipient: argument 1 and argument 2 each.
-std::vector<std::pair<unsigned, unsigned>> Counts(const std::vector<CCmdItem>& items, TCmdRecepient recipient) {
-    std::vector<std::pair<unsigned, unsigned>> counts;
-    for (const CCmdItem& item : items) {
-        if (item.GetRecepient() == recipient && item.GetCommand() == TCmdCommand::GetCount) {
-            counts.emplace_back(item.GetArgument1().GetUnsigned(), item.GetArgument2().GetUnsigned());
-        }
-    }
-    return counts;
 }
 
 // What a GUI needs to follow the show being built and played, step by step.
