@@ -667,13 +667,11 @@ TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDim
     }
     EXPECT_EQ(Differences(Buffers(), expected), "");
 
-    // Both HTP: the highest level of the two, fixture by fixture. The lists
-    // send with their new precedence once their cues run again.
+    // Both made HTP while they hold their cues: the highest level of the
+    // two, fixture by fixture, from the next cycle on.
     m_script.Send({With(Command(TCmdRecepient::CueList, c_set_precedence, 0), CArg(0u)),
                    With(Command(TCmdRecepient::CueList, c_set_precedence, 1), CArg(0u))});
-    m_script.Jump(1, 0);
-    m_script.Jump(0, 1);
-    Cycles(c_after);
+    Cycles(1);
     expected = Expected(rest, 2);
     Put(expected, house, house.layout.dimmer, Coarse(0.6f));
     EXPECT_EQ(Differences(Buffers(), expected), "");
