@@ -863,6 +863,8 @@ protected:
             buffers = DecodeBuffers(items);
             return buffers.has_value();
         }));
+        // A thousand replies a read: not kept once decoded.
+        m_gui.items.resize(mark);
         return buffers.value_or(TBuffers{});
     }
     // The buffers once they equal `expected`, or the last ones read when they
