@@ -599,8 +599,9 @@ TEST_F(ShowEndToEnd, AJumpDuringAFadeFadesOnFromTheValuesReached) {
 }
 
 // The programmer's value beats the playback's, even below it, until the
-// programmer is cleared; two cuelists on one dimmer give the higher level.
-TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDimmer) {
+// programmer is cleared. Of two LTP cuelists the newer one wins; of two HTP
+// ones the higher dimmer level.
+TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixByTheirPrecedence) {
     const TBuffers rest = BuildShow();
     const std::vector<SFixture> plan = Plan();
     const SFixture& house = plan.at(0);
@@ -643,37 +644,49 @@ TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixTheirHighestDim
     EXPECT_EQ(Differences(Buffers(), Expected(rest, 2)), "");
 
     // A second cuelist on the second button: 0.6 on the house dimmer, which
-    // cue 2 holds at 0.4, and 0.3 on the heads, which it holds at 1.0.
+    // cue 2 holds at 0.4; 0.3 on the heads, which it holds at 1.0, and a
+    // position of its own for them.
+    const CCoordinate centre(0.25f, 0.25f);
     m_script.Select("House");
     m_script.SetValue(atDimmer, CArg(0.6f));
     m_script.Send({Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear),
                    With(Command(TCmdRecepient::Group, TCmdCommand::Set, 0), CArg(true))});
     m_script.SetValue(atDimmer, CArg(0.3f));
+    m_script.SetValue(atPosition, CArg(centre));
     m_script.Record(1, "Other");
     Cycles(1);
     ClearProgrammer();
     m_script.Assign("Other", 1);
     m_script.Jump(0, 1);
     Cycles(c_after);
-    // Both lists are LTP, as new lists are: the newer one's dimmer wins,
+    // The heads as cue 2 has them, with the second list's position and the
+    // dimmer level given.
+    const auto heads = [&](TBuffers& buffers, float dimmer) {
+        for (const SFixture& fixture : plan) {
+            if (InHeads(fixture)) {
+                SLook look = fixture.looks.at(2);
+                look.dimmer = dimmer;
+                look.position = centre;
+                Apply(buffers, fixture, look);
+            }
+        }
+    };
+    // Both lists are LTP, as new lists are: the newer one wins, its dimmer
     // even below the older one's.
     TBuffers expected = Expected(rest, 2);
     Put(expected, house, house.layout.dimmer, Coarse(0.6f));
-    for (const SFixture& fixture : plan) {
-        if (InHeads(fixture)) {
-            Put(expected, fixture, fixture.layout.dimmer, Coarse(0.3f));
-            Put(expected, fixture, fixture.layout.dimmer_fine, Fine(0.3f));
-        }
-    }
+    heads(expected, 0.3f);
     EXPECT_EQ(Differences(Buffers(), expected), "");
 
     // Both made HTP while they hold their cues: the highest level of the
-    // two, fixture by fixture, from the next cycle on.
+    // two, fixture by fixture, from the next cycle on; the position stays
+    // with the list in front.
     m_script.Send({With(Command(TCmdRecepient::CueList, c_set_precedence, 0), CArg(0u)),
                    With(Command(TCmdRecepient::CueList, c_set_precedence, 1), CArg(0u))});
     Cycles(1);
     expected = Expected(rest, 2);
     Put(expected, house, house.layout.dimmer, Coarse(0.6f));
+    heads(expected, 1.0f);
     EXPECT_EQ(Differences(Buffers(), expected), "");
 }
 
