@@ -199,6 +199,11 @@ std::string Differences(const TBuffers& got, const TBuffers& expected) {
     return text;
 }
 
+// Commands without a name of their own: a playback takes a cuelist by
+// label; a cuelist's precedence, 0 HTP or 1 LTP.
+constexpr int c_assign = 311;
+constexpr int c_set_precedence = 597;
+
 // The GUI's macros for the steps of a show, the same for a thread-less
 // engine and for the real one.
 class CShowScript {
@@ -308,7 +313,7 @@ public:
 
     // Button `button` of the first button bank runs the cuelist.
     void Assign(const std::string& cuelist, int button = 0) const {
-        Send({With(Command(TCmdRecepient::PlaybackButton, 311, 0, button), CArg(cuelist))});
+        Send({With(Command(TCmdRecepient::PlaybackButton, c_assign, 0, button), CArg(cuelist))});
     }
 
     void Jump(unsigned position, int cuelist = 0) const {
@@ -506,9 +511,6 @@ protected:
     // Every item taken so far.
     std::vector<CCmdItem> m_seen;
 };
-
-// The cuelist's precedence: 0 HTP, 1 LTP.
-constexpr int c_set_precedence = 597;
 
 // A fade of one second is forty cycles; the buffers are read half way.
 constexpr unsigned c_half = 20;
