@@ -484,7 +484,7 @@ protected:
         ADD_FAILURE() << "the programmer never emptied";
     }
 
-    // Steps 1 to 5: a new show, patched, grouped, three cues recorded and the
+    // A new show, patched, grouped, three cues recorded and the
     // programmer cleared. Returns the buffers of the patched show at rest.
     TBuffers BuildShow() {
         m_script.New();
@@ -532,7 +532,7 @@ TEST_F(ShowEndToEnd, CuesRunThroughTheButtonByteByByteDuringAndAfterTheirFades) 
     }
 }
 
-// Step 9: the show saved under a new name is the one the next start loads;
+// The show saved under a new name is the one the next start loads;
 // played the same way it gives the same bytes. Programmer content and run
 // states are not part of it, so it starts at rest.
 TEST_F(ShowEndToEnd, TheSavedShowLoadsAtTheNextStartAndPlaysTheSameBytes) {
