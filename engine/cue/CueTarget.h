@@ -62,6 +62,9 @@ public:
     // FX rate are unchanged since the last output.
     void RefreshOutput(TAttribute attribute, float level, float fxRate);
     void DoOutput(TAttribute attribute, const CArg& value, float level, float fxRate, const std::string& source);
+    // The stored values go out again at the next output, such as after the
+    // cuelist's precedence changed.
+    void Invalidate() { m_dirty = true; }
     void PrioritizePipe();
     // Drops every value and this target's pipe entries.
     void Stop();

@@ -262,6 +262,11 @@ void CCuelist::SetRepeat(TClRepeat repeat) {
 void CCuelist::SetPrecedence(TPrecedence precedence) {
     if (precedence != m_precedence) {
         m_precedence = precedence;
+        // A running list's entries in the pipes carry the old precedence
+        // until its targets send again.
+        for (CCueTarget* target : m_targets) {
+            target->Invalidate();
+        }
         Notify(83);
         MarkModified();
     }
