@@ -492,6 +492,12 @@ protected:
         m_script.Patch(Layers());
         Cycles(1);
         const TBuffers rest = Buffers();
+        RecordCues();
+        return rest;
+    }
+
+    // Group, program and record cues 1 to 3, then clear the programmer.
+    void RecordCues() {
         m_script.Group();
         for (unsigned cue = 1; cue <= 3; ++cue) {
             m_script.Program(cue);
@@ -499,7 +505,6 @@ protected:
             Cycles(1);
         }
         ClearProgrammer();
-        return rest;
     }
 
     CGuiRecorder m_gui;
@@ -723,13 +728,7 @@ TEST_F(ShowEndToEnd, TheGuiIsToldOfEveryChangeItMustFollow) {
 
     const TBuffers rest = Buffers();
     const size_t mark = m_seen.size();
-    m_script.Group();
-    for (unsigned cue = 1; cue <= 3; ++cue) {
-        m_script.Program(cue);
-        m_script.Record(cue);
-        Cycles(1);
-    }
-    ClearProgrammer();
+    RecordCues();
     Take();
     items.assign(m_seen.begin() + static_cast<long>(mark), m_seen.end());
     // One cuelist, three cues; the group renamed.
