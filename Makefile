@@ -16,8 +16,11 @@ ISOLATED := $(wildcard $(ROOT)/../shared/tools/isolated-net)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+# Seconds of one `make fuzz` run.
+FUZZ_TIME ?= 180
 
-.PHONY: deps build run test bench
+.PHONY: deps build run test bench fuzz
 
 deps:
 	scripts/install-deps
@@ -39,3 +42,13 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_BENCH=ON > /dev/null
 	cmake --build $(BENCH_DIR)
 	for b in $(BENCH_DIR)/bench/bench_*; do $(ISOLATED) $$b || exit 1; done
+
+# Not part of `make test` or CI: clang with libFuzzer, seeded with the shows
+# of tests/data/shows; what it finds lands in build/fuzz.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLANTARA_FUZZ=ON > /dev/null
+	cmake --build $(FUZZ_DIR) --target fuzz_show_loader
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	$(ISOLATED) $(FUZZ_DIR)/tests/fuzz/fuzz_show_loader -max_total_time=$(FUZZ_TIME) -timeout=10 \
+		-artifact_prefix=$(FUZZ_DIR)/findings/ $(FUZZ_DIR)/corpus tests/data/shows

@@ -2,12 +2,15 @@
 
 #include "app/App.h"
 #include "app/Subject.h"
+#include "base/XmlDepthScan.h"
 #include "engine/core/FileBrowser.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -111,7 +114,8 @@ void CFile::Validate(bool& valid, bool& readOnly) const {
         return;
     }
     TiXmlDocument document;
-    if (!document.LoadFile(m_path.c_str())) {
+    std::string reason;
+    if (!ReadDocument(m_path, document, reason)) {
         return;
     }
     const TiXmlElement* show = document.FirstChildElement("show");
@@ -124,6 +128,44 @@ void CFile::Validate(bool& valid, bool& readOnly) const {
     if (const char* application = show->Attribute("application"); application != nullptr) {
         valid = CApp::StringToApplication(application) != apUnknown;
     }
+}
+
+bool CFile::ReadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason) {
+    reason.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return false;
+    }
+    // As the reader takes a file: every CR LF and lone CR becomes LF.
+    std::string text;
+    text.reserve(raw.size() + CXmlDepthScan::c_padding);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\r') {
+            text += raw[i];
+        } else {
+            text += '\n';
+            if (i + 1 < raw.size() && raw[i + 1] == '\n') {
+                ++i;
+            }
+        }
+    }
+    CXmlDepthScan::Prepare(text);
+    // The reader recurses once per level: a hostile file could otherwise
+    // exhaust the stack.
+    if (!CXmlDepthScan::WithinDepth(text, c_max_nesting)) {
+        reason = "Elements nested too deeply";
+        return false;
+    }
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error()) {
+        reason = document.ErrorDesc();
+        return false;
+    }
+    return true;
 }
 
 bool CFile::SetLabel(const std::string& label) {

@@ -187,9 +187,10 @@ void CFileManager::LoadCycle() {
             m_failed = true;
             m_quiet_failure = m_silent && !Exists(m_loading_path);
             Log((m_quiet_failure ? "Showfile not found: " : "Could not read showfile: ") + path, 1);
-        } else if (!m_document->LoadFile(path.c_str(), TIXML_DEFAULT_ENCODING)) {
+        } else if (std::string reason; !CFile::ReadDocument(m_loading_path, *m_document, reason)) {
+            // Also a document nested too deeply for the reader.
             m_failed = true;
-            Log("Could not read showfile: " + path + " (" + m_document->ErrorDesc() + ")", 1);
+            Log("Could not read showfile: " + path + (reason.empty() ? "" : " (" + reason + ")"), 1);
         } else if ((m_show = m_document->FirstChildElement("show")) == nullptr) {
             m_failed = true;
             Log("No show in file: " + path, 1);

@@ -175,6 +175,18 @@ TEST_P(FileValidation, TellsShowsOfTheFamilyAndTheirReadOnlyMark) {
     EXPECT_EQ(file->GetReadOnly(), c.read_only);
 }
 
+// A show root over a hundred thousand nested elements: too deep to read.
+const std::string c_deep_show = "<show application=\"LantaraPro\">" + [] {
+    std::string levels;
+    for (int i = 0; i < 100000; ++i) {
+        levels += "<n>";
+    }
+    for (int i = 0; i < 100000; ++i) {
+        levels += "</n>";
+    }
+    return levels;
+}() + "</show>";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileValidation,
     testing::Values(SValidation{"x.XML", "<show application=\"LantaraPro\" readonly=\"TRUE\"/>", "xml", true, true},
@@ -184,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SValidation{"x.xml", "<show application=\"Nobody\"/>", "xml", false, false},
                     SValidation{"x.xml", "<orvel application=\"LantaraPro\"/>", "xml", false, false},
                     SValidation{"x.xml", "not xml at all <", "xml", false, false},
-                    SValidation{"x.xml", "", "xml", false, false}, SValidation{"a.gif", "GIF89a", "gif", true, false},
+                    SValidation{"x.xml", "", "xml", false, false},
+                    SValidation{"x.xml", c_deep_show.c_str(), "xml", false, false},
+                    SValidation{"a.gif", "GIF89a", "gif", true, false},
                     SValidation{"x.xml", "<show application=\"LantaraPro\"/>", "gif", false, false},
                     SValidation{"xml", "<show application=\"LantaraPro\"/>", "xml", false, false}));
 

@@ -1,0 +1,136 @@
+#include "base/XmlDepthScan.h"
+
+#include <tinyxml.h>
+
+#include <memory>
+
+namespace {
+
+// The reader's own character rules, reached through a derived class, so that
+// the scan classifies every byte exactly as the reader will.
+class CReaderRules : public TiXmlBase {
+public:
+    using TiXmlBase::IsAlpha;
+    using TiXmlBase::ReadName;
+    using TiXmlBase::SkipWhiteSpace;
+    using TiXmlBase::StringEqual;
+};
+
+// The encoding the reader takes on after its first top-level declaration.
+TiXmlEncoding EncodingOf(const TiXmlDeclaration& declaration) {
+    const char* name = declaration.Encoding();
+    if (*name == 0 || CReaderRules::StringEqual(name, "UTF-8", true, TIXML_ENCODING_UNKNOWN) ||
+        CReaderRules::StringEqual(name, "UTF8", true, TIXML_ENCODING_UNKNOWN)) {
+        return TIXML_ENCODING_UTF8;
+    }
+    return TIXML_ENCODING_LEGACY;
+}
+
+// Reads a start tag from its '<' up to its '>' or "/>"; `opened` tells
+// whether it opens an element (not self-closing). Null where the reader
+// gives up.
+const char* ReadStartTag(const char* p, TiXmlEncoding encoding, TiXmlAttribute& attribute, std::string& name,
+                         bool& opened) {
+    opened = false;
+    p = CReaderRules::ReadName(CReaderRules::SkipWhiteSpace(p + 1, encoding), &name, encoding);
+    while (p != nullptr && *p != 0) {
+        p = CReaderRules::SkipWhiteSpace(p, encoding);
+        if (p == nullptr || *p == 0) {
+            return nullptr;
+        }
+        if (*p == '/') {
+            return p[1] == '>' ? p + 2 : nullptr;
+        }
+        if (*p == '>') {
+            opened = true;
+            return p + 1;
+        }
+        p = attribute.Parse(p, nullptr, encoding);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CXmlDepthScan::Prepare(std::string& text) {
+    const size_t end = text.find('\0');
+    if (end != std::string::npos) {
+        text.resize(end);
+    }
+    text.append(c_padding, '\0');
+}
+
+bool CXmlDepthScan::WithinDepth(const std::string& text, unsigned limit) {
+    const char* p = text.c_str();
+    if (*p == 0) {
+        return true;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(p);
+    TiXmlEncoding encoding = TIXML_ENCODING_UNKNOWN;
+    if (bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
+        encoding = TIXML_ENCODING_UTF8;
+    }
+    const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
+    // Reused for every leaf: only where each one ends matters here.
+    TiXmlText text_node("");
+    TiXmlComment comment;
+    TiXmlUnknown unknown;
+    TiXmlAttribute attribute;
+    std::string name;
+    unsigned depth = 0;
+    const char* white = p;
+    p = CReaderRules::SkipWhiteSpace(p, encoding);
+    while (p != nullptr && *p != 0) {
+        if (*p != '<') {
+            // Outside every element the reader stops at text.
+            if (depth == 0) {
+                return true;
+            }
+            text_node.SetCDATA(false);
+            p = text_node.Parse(condensed ? p : white, nullptr, encoding);
+        } else if (depth > 0 && p[1] == '/') {
+            // An end tag: the name, white space and '>'. One that does not
+            // close the open element stops the reader, so any later closing
+            // counted here can only make the scan stricter.
+            p += 2;
+            while (*p != 0 && *p != '>') {
+                ++p;
+            }
+            if (*p == 0) {
+                return true;
+            }
+            ++p;
+            --depth;
+        } else if (CReaderRules::StringEqual(p, "<?xml", true, encoding)) {
+            auto declaration = std::make_unique<TiXmlDeclaration>();
+            p = declaration->Parse(p, nullptr, encoding);
+            if (depth == 0 && encoding == TIXML_ENCODING_UNKNOWN) {
+                encoding = EncodingOf(*declaration);
+            }
+        } else if (CReaderRules::StringEqual(p, "<!--", false, encoding)) {
+            p = comment.Parse(p, nullptr, encoding);
+        } else if (CReaderRules::StringEqual(p, "<![CDATA[", false, encoding)) {
+            text_node.SetCDATA(true);
+            p = text_node.Parse(p, nullptr, encoding);
+        } else if (CReaderRules::IsAlpha(static_cast<unsigned char>(p[1]), encoding) || p[1] == '_') {
+            // Even a self-closing element lies one level below its parent.
+            if (depth + 1 > limit) {
+                return false;
+            }
+            bool opened = false;
+            p = ReadStartTag(p, encoding, attribute, name, opened);
+            if (opened) {
+                ++depth;
+            }
+        } else {
+            // "<!" and anything else the reader does not know runs to '>'.
+            p = unknown.Parse(p, nullptr, encoding);
+        }
+        if (p == nullptr) {
+            return true;
+        }
+        white = p;
+        p = CReaderRules::SkipWhiteSpace(p, encoding);
+    }
+    return true;
+}

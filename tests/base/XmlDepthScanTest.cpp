@@ -1,0 +1,118 @@
+#include "base/XmlDepthScan.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string Prepared(std::string text) {
+    CXmlDepthScan::Prepare(text);
+    return text;
+}
+
+// Elements nested that many levels, with `inner` in the deepest one.
+std::string Nested(unsigned levels, const std::string& inner = std::string()) {
+    std::string text;
+    for (unsigned i = 0; i < levels; ++i) {
+        text += "<e>";
+    }
+    text += inner;
+    for (unsigned i = 0; i < levels; ++i) {
+        text += "</e>";
+    }
+    return text;
+}
+
+// How deep the reader itself nests what it kept of the text, walked without
+// recursion.
+unsigned ReaderDepth(const TiXmlDocument& document) {
+    unsigned deepest = 0;
+    std::vector<std::pair<const TiXmlNode*, unsigned>> open;
+    for (const TiXmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
+        open.emplace_back(node, 1);
+    }
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (node->ToElement() == nullptr) {
+            continue;
+        }
+        deepest = std::max(deepest, depth);
+        for (const TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+            open.emplace_back(child, depth + 1);
+        }
+    }
+    return deepest;
+}
+
+struct SDepthCase {
+    const char* what;
+    std::string text;
+    unsigned limit;
+    bool within;
+};
+
+class XmlDepthScan : public testing::TestWithParam<SDepthCase> {
+protected:
+    void SetUp() override {
+        m_condensed = TiXmlBase::IsWhiteSpaceCondensed();
+        TiXmlBase::SetCondenseWhiteSpace(false);
+    }
+    void TearDown() override { TiXmlBase::SetCondenseWhiteSpace(m_condensed); }
+
+    bool m_condensed = true;
+};
+
+TEST_P(XmlDepthScan, AgreesWithTheReader) {
+    const SDepthCase& c = GetParam();
+    const std::string text = Prepared(c.text);
+    EXPECT_EQ(CXmlDepthScan::WithinDepth(text, c.limit), c.within) << c.what;
+    // Wherever the reader gets through, its own nesting agrees.
+    TiXmlDocument document;
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (!document.Error()) {
+        EXPECT_EQ(ReaderDepth(document) <= c.limit, c.within) << c.what;
+    }
+}
+
+const std::string c_utf8 = "<?xml version=\"1.0\" ?>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, XmlDepthScan,
+    testing::Values(
+        SDepthCase{"exactly the limit", Nested(1000), 1000, true},
+        SDepthCase{"one level more", Nested(1001), 1000, false},
+        SDepthCase{"a self-closing element at the limit", Nested(999, "<e/>"), 1000, true},
+        SDepthCase{"a self-closing element one level more", Nested(1000, "<e />"), 1000, false},
+        SDepthCase{"empty", "", 1, true}, SDepthCase{"no XML at all", "just some words < > </", 1, true},
+        SDepthCase{"siblings do not add up", "<a><b/><b></b><b x='1' /></a>", 2, true},
+        SDepthCase{"several roots", "<a/><a><b/></a><a></a>", 2, true},
+        SDepthCase{"comment holding tags", "<a><!-- <b><c> </b --></a>", 1, true},
+        SDepthCase{"'>' inside attribute values", "<a x=\"></a>x\" y='>'><b><c/></b></a>", 2, false},
+        SDepthCase{"'/>' inside a value is no self-closing", "<a x=\"/>\"><b><c/></b></a>", 2, false},
+        SDepthCase{"'/' in an unquoted value ends the tag", "<a x=1/><b></b>", 1, true},
+        SDepthCase{"CDATA holding tags", "<a><![CDATA[<b><c>]]></a>", 1, true},
+        SDepthCase{"declaration with '>' in its value", "<?xml version=\">\" ?><a></a>", 1, true},
+        SDepthCase{"a processing instruction ends at its first '>'", "<a><?pi <b><c></c></a>", 2, true},
+        SDepthCase{"doctype ends at its first '>'", "<!DOCTYPE x [<!ELEMENT y>]><a/>", 1, true},
+        SDepthCase{"end tag with white space", "<a><b></b  ><b></b\n></a>", 2, true},
+        SDepthCase{"truncated after the last open", "<a><b><c>", 2, false},
+        SDepthCase{"truncated inside a tag", "<a><b><c x=\"", 3, true},
+        SDepthCase{"truncated inside a comment", "<a><!-- <b><c>", 1, true},
+        SDepthCase{"truncated after a cut multi-byte character", c_utf8 + "<a>\xc3", 1, true},
+        // The reader takes a lead byte and what follows as one character, so
+        // in UTF-8 the quote after it does not close the value: each "</a>"
+        // here is inside a value and the elements nest.
+        SDepthCase{"a lead byte hides a closing quote",
+                   c_utf8 + "<a x=\"\xc3\"></a>\" y=\"\"><a x=\"\xc3\"></a>\" y=\"\"><a></a></a></a>", 2, false},
+        SDepthCase{"the same bytes outside UTF-8", "<a x=\"\xc3\"></a>\" y=\"\"><a x=\"\xc3\"></a>\"></a>", 1, true},
+        // A character reference runs to the next ';' when the character
+        // before it ends the reference's prefix.
+        SDepthCase{"a reference swallows an end tag", "<a>&#x</a>x;<a>&#x</a>x;<a></a></a></a>", 2, false},
+        SDepthCase{"text after the root stops the reader", "<a/>text<a><b></b></a>", 1, true}));
+
+} // namespace
