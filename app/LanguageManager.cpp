@@ -4,6 +4,7 @@
 #include "app/Language.h"
 #include "app/Platform.h"
 #include "base/Tvar.h"
+#include "base/XmlDepthScan.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 
@@ -147,9 +148,8 @@ void CLanguageManager::LoadSandbox(const fs::path& resourcesShared) {
 void CLanguageManager::LoadFile(const fs::path& file) {
     TiXmlBase::SetCondenseWhiteSpace(true);
     TiXmlDocument document(file.string().c_str());
-    if (!document.LoadFile(TIXML_ENCODING_UNKNOWN)) {
-        CApp::Log(c_source, "Error loading file " + Quoted(file.string()) + ", error = " + Quoted(document.ErrorDesc()),
-                  1);
+    if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
+        CApp::Log(c_source, "Error loading file " + Quoted(file.string()) + ", error = " + Quoted(reason), 1);
         return;
     }
     const TiXmlElement* show = document.FirstChildElement("show");

@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -131,6 +133,46 @@ bool CXmlDepthScan::WithinDepth(const std::string& text, unsigned limit) {
         }
         white = p;
         p = CReaderRules::SkipWhiteSpace(p, encoding);
+    }
+    return true;
+}
+
+bool CXmlDepthScan::LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
+                                 unsigned limit) {
+    reason.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        reason = "Failed to open file";
+        return false;
+    }
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        reason = "Failed to read file";
+        return false;
+    }
+    std::string text;
+    text.reserve(raw.size() + c_padding);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\r') {
+            text += raw[i];
+        } else {
+            text += '\n';
+            if (i + 1 < raw.size() && raw[i + 1] == '\n') {
+                ++i;
+            }
+        }
+    }
+    Prepare(text);
+    // The reader recurses once per level: a hostile file could otherwise
+    // exhaust the stack.
+    if (!WithinDepth(text, limit)) {
+        reason = "Elements nested too deeply";
+        return false;
+    }
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error()) {
+        reason = document.ErrorDesc();
+        return false;
     }
     return true;
 }

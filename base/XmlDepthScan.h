@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
+
+class TiXmlDocument;
 
 // Tells whether an XML text nests its elements deeper than a limit before the
 // XML reader sees it: the reader recurses once per level, so a hostile file
@@ -23,4 +26,14 @@ public:
     // True when no element lies deeper than `limit` (the root is at depth 1).
     // `text` must be prepared.
     static bool WithinDepth(const std::string& text, unsigned limit);
+
+    // Deepest nesting any of our files is read with.
+    static constexpr unsigned c_max_nesting = 1000;
+
+    // Reads a file into `document` as the reader's own file loading would
+    // (CR LF and lone CR become LF), but turns away a text nested deeper than
+    // `limit`. On failure `reason` tells why, in the reader's words where it
+    // has them.
+    static bool LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
+                             unsigned limit = c_max_nesting);
 };

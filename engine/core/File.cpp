@@ -131,41 +131,7 @@ void CFile::Validate(bool& valid, bool& readOnly) const {
 }
 
 bool CFile::ReadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason) {
-    reason.clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return false;
-    }
-    // As the reader takes a file: every CR LF and lone CR becomes LF.
-    std::string text;
-    text.reserve(raw.size() + CXmlDepthScan::c_padding);
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\r') {
-            text += raw[i];
-        } else {
-            text += '\n';
-            if (i + 1 < raw.size() && raw[i + 1] == '\n') {
-                ++i;
-            }
-        }
-    }
-    CXmlDepthScan::Prepare(text);
-    // The reader recurses once per level: a hostile file could otherwise
-    // exhaust the stack.
-    if (!CXmlDepthScan::WithinDepth(text, c_max_nesting)) {
-        reason = "Elements nested too deeply";
-        return false;
-    }
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (document.Error()) {
-        reason = document.ErrorDesc();
-        return false;
-    }
-    return true;
+    return CXmlDepthScan::LoadDocument(file, document, reason, c_max_nesting);
 }
 
 bool CFile::SetLabel(const std::string& label) {

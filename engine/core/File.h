@@ -30,7 +30,7 @@ public:
     // Reads a show file into the document as the XML reader reads a file,
     // but turns a document nested deeper than c_max_nesting away before the
     // reader sees it. False with the reason (empty when the file could not
-    // be read at all).
+    // be read at all, in the reader's words otherwise).
     static bool ReadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason);
     // Renames the entry within its folder. Only a plain file name is taken,
     // and an existing file of that name is never replaced.

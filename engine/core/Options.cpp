@@ -4,6 +4,7 @@
 #include "app/LanguageManager.h"
 #include "app/Subject.h"
 #include "base/Tvar.h"
+#include "base/XmlDepthScan.h"
 #include "engine/action/BaseAction.h"
 #include "engine/action/BaseActionTask.h"
 #include "engine/action/BaseActionlist.h"
@@ -1048,7 +1049,7 @@ bool COptions::Load() {
         return false;
     }
     TiXmlDocument document(m_settings_file.c_str());
-    if (!document.LoadFile()) {
+    if (std::string reason; !CXmlDepthScan::LoadDocument(m_settings_file, document, reason)) {
         CApp::Log(c_log_source, "Failed to open file", 1);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "base/Tvar.h"
+#include "base/XmlDepthScan.h"
 #include "engine/core/Engine.h"
 #include "engine/personality/ColourItem.h"
 #include "engine/personality/ColourLibrary.h"
@@ -180,8 +181,8 @@ void CColourManager::Load() {
 void CColourManager::LoadFile(const fs::path& file) {
     CWriteLock lock(this);
     TiXmlDocument document(file.string().c_str());
-    if (!document.LoadFile(TIXML_ENCODING_UNKNOWN)) {
-        Log("Error loading file \"" + file.string() + "\", error = \"" + document.ErrorDesc() + "\"");
+    if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
+        Log("Error loading file \"" + file.string() + "\", error = \"" + reason + "\"");
         return;
     }
     const TiXmlElement* show = document.FirstChildElement("show");

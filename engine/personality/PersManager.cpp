@@ -5,6 +5,7 @@
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
 #include "base/Tvar.h"
+#include "base/XmlDepthScan.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/personality/PersArgument.h"
@@ -207,8 +208,8 @@ bool CPersManager::LoadXml() {
 
 void CPersManager::LoadFile(const fs::path& path, bool user) {
     TiXmlDocument document(path.string().c_str());
-    if (!document.LoadFile()) {
-        Log("Error loading file \"" + path.string() + "\", error = \"" + document.ErrorDesc() + "\"");
+    if (std::string reason; !CXmlDepthScan::LoadDocument(path, document, reason)) {
+        Log("Error loading file \"" + path.string() + "\", error = \"" + reason + "\"");
         return;
     }
     TiXmlElement* root = document.FirstChildElement("personalities");

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "base/Tvar.h"
+#include "base/XmlDepthScan.h"
 #include "engine/fixture/BaseFixture.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
@@ -67,7 +68,7 @@ void TThreadManufacturer::LoadXml() {
         return;
     }
     TiXmlDocument document(m_path.string().c_str());
-    if (!document.LoadFile()) {
+    if (std::string reason; !CXmlDepthScan::LoadDocument(m_path, document, reason)) {
         return;
     }
     TiXmlElement* root = document.FirstChildElement("personalities");

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +60,8 @@ struct SDepthCase {
     bool within;
 };
 
-class XmlDepthScan : public testing::TestWithParam<SDepthCase> {
+// The reader keeps white space as read during each case.
+template <class TCase> class KeptWhiteSpace : public testing::TestWithParam<TCase> {
 protected:
     void SetUp() override {
         m_condensed = TiXmlBase::IsWhiteSpaceCondensed();
@@ -66,6 +71,8 @@ protected:
 
     bool m_condensed = true;
 };
+
+class XmlDepthScan : public KeptWhiteSpace<SDepthCase> {};
 
 TEST_P(XmlDepthScan, AgreesWithTheReader) {
     const SDepthCase& c = GetParam();
@@ -114,5 +121,49 @@ INSTANTIATE_TEST_SUITE_P(
         // before it ends the reference's prefix.
         SDepthCase{"a reference swallows an end tag", "<a>&#x</a>x;<a>&#x</a>x;<a></a></a></a>", 2, false},
         SDepthCase{"text after the root stops the reader", "<a/>text<a><b></b></a>", 1, true}));
+
+struct SLoadCase {
+    const char* what;
+    std::string content;
+    bool loaded;
+    std::string reason; // empty: any reason of the reader's own
+};
+
+// White space kept as read, so that the line ends can be compared.
+class XmlLoadDocument : public KeptWhiteSpace<SLoadCase> {};
+
+TEST_P(XmlLoadDocument, ReadsWhatTheReaderReadsAndTurnsAwayDeepFiles) {
+    const SLoadCase& c = GetParam();
+    const std::filesystem::path file = std::filesystem::path(std::getenv("HOME")) / "load.xml";
+    std::ofstream(file, std::ios::binary) << c.content;
+    TiXmlDocument document;
+    std::string reason;
+    EXPECT_EQ(CXmlDepthScan::LoadDocument(file, document, reason), c.loaded) << c.what;
+    if (c.loaded) {
+        EXPECT_EQ(reason, "") << c.what;
+        ASSERT_NE(document.RootElement(), nullptr) << c.what;
+        const char* text = document.RootElement()->GetText();
+        EXPECT_EQ(std::string(text != nullptr ? text : ""), "one\ntwo\nthree") << c.what;
+    } else if (!c.reason.empty()) {
+        EXPECT_EQ(reason, c.reason) << c.what;
+    } else {
+        EXPECT_EQ(reason, document.ErrorDesc()) << c.what;
+        EXPECT_FALSE(reason.empty()) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, XmlLoadDocument,
+    testing::Values(SLoadCase{"line ends as the reader's file loading", "<a>one\r\ntwo\rthree</a>", true, ""},
+                    SLoadCase{"too deep", Nested(100000), false, "Elements nested too deeply"},
+                    SLoadCase{"not XML", "not xml at all", false, ""}, SLoadCase{"empty", "", false, ""}));
+
+TEST(XmlLoadDocumentFile, AMissingFileSaysSo) {
+    TiXmlDocument document;
+    std::string reason;
+    EXPECT_FALSE(
+        CXmlDepthScan::LoadDocument(std::filesystem::path(std::getenv("HOME")) / "missing.xml", document, reason));
+    EXPECT_EQ(reason, "Failed to open file");
+}
 
 } // namespace

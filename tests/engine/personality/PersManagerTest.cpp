@@ -239,6 +239,12 @@ TEST_F(Library, BadLibraryFilesContributeNothing) {
     WriteFile(Factory() / "broken.xml", "<personalities><manufacturer label=");
     WriteFile(Factory() / "empty.xml", "");
     WriteFile(Factory() / "root.xml", "<other><manufacturer label=\"Nope\"/></other>");
+    // Deep enough to exhaust the reader's stack were it parsed.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) {
+        deep += "<personalities>";
+    }
+    WriteFile(Factory() / "deep.xml", deep);
     WriteFile(Factory() / "mixed.xml", File("text<!-- note --><maker label=\"Good\" revision=\"3\"/>"
                                             "<manufacturer revision=\"4\"/><manufacturer label=\"\"/>"));
     const std::vector<std::string> lines = Start();
@@ -250,6 +256,9 @@ TEST_F(Library, BadLibraryFilesContributeNothing) {
     const std::string broken = "Error loading file \"" + (Factory() / "broken.xml").string() + "\", error = \"";
     EXPECT_TRUE(
         std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(broken, 0) == 0; }));
+    const std::string deep_line =
+        "Error loading file \"" + (Factory() / "deep.xml").string() + "\", error = \"Elements nested too deeply\"";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), deep_line), 1);
     EXPECT_EQ(lines.back(), "1 Manufacturer(s) found");
 }
 
