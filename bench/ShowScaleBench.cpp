@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +56,45 @@
 // Own flags, before Google Benchmark's: --full runs the memory check over
 // 100,000 cycles instead of the default; --memory-cycles=N over N;
 // --trace-slow=MS names the longest steps of each steady cycle over MS.
+// Every allocation of the program is counted, so that the engine cycle can
+// be checked for them.
+std::atomic<uint64_t> g_allocations{0};
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+// The replaced new takes its memory from malloc: free is the match, which
+// the compiler cannot tell where it inlines a delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+#pragma GCC diagnostic pop
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -360,15 +401,18 @@ public:
     // taking the reports, is not counted.
     double Cycle() {
         const double processor = ThreadSeconds();
+        const uint64_t allocations = g_allocations.load(std::memory_order_relaxed);
         const auto start = TClock::now();
         m_engine->Cycle(m_schedular, m_save_timer);
         const auto end = TClock::now();
+        m_allocations = g_allocations.load(std::memory_order_relaxed) - allocations;
         m_processor = ThreadSeconds() - processor;
         Drain();
         return std::chrono::duration<double>(end - start).count();
     }
-    // The processor time of the last cycle.
+    // The processor time and the allocations of the last cycle.
     double Processor() const { return m_processor; }
+    uint64_t Allocations() const { return m_allocations; }
 
     bool SaveAs() {
         CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::SaveAs);
@@ -391,9 +435,16 @@ public:
         m_load_ended = false;
         m_engine->Receive(macro);
         m_load_cycles.clear();
+        if (g_trace_slow > 0.0) {
+            CEngine::i_trace = &RecordStep;
+        }
         while (!m_load_ended && m_load_cycles.size() < limit) {
             m_load_cycles.push_back(Cycle());
+            if (g_trace_slow > 0.0) {
+                ReportSlowCycle(m_load_cycles.back());
+            }
         }
+        CEngine::i_trace = nullptr;
         return m_load_ended;
     }
 
@@ -472,6 +523,7 @@ private:
     CSchedular m_schedular{static_cast<float>(g_hertz_engine), &CApp::RefreshClock, [](uint32_t) {}};
     float m_save_timer = 0.0f;
     double m_processor = 0.0;
+    uint64_t m_allocations = 0;
     bool m_load_ended = false;
     std::vector<double> m_load_cycles;
     double m_save_time = 0.0;
@@ -552,6 +604,8 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     }
     std::vector<double> times;
     std::vector<double> processor;
+    uint64_t allocations = 0;
+    unsigned allocating = 0;
     times.reserve(c_steady);
     processor.reserve(c_steady);
     if (g_trace_slow > 0.0) {
@@ -564,6 +618,8 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
         }
         times.push_back(t);
         processor.push_back(show.Processor());
+        allocations += show.Allocations();
+        allocating += show.Allocations() > 0 ? 1 : 0;
         state.SetIterationTime(t);
     }
     CEngine::i_trace = nullptr;
@@ -574,11 +630,14 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     state.counters["max_ms"] = figures.max * 1e3;
     state.counters["cpu_median_ms"] = cpu.median * 1e3;
     state.counters["cpu_p99_ms"] = cpu.p99 * 1e3;
+    state.counters["allocs_per_cycle"] = static_cast<double>(allocations) / static_cast<double>(times.size());
     std::printf("ShowScale cycle %s: median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s, "
-                "max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; load average %s\n",
+                "max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; %llu allocations in %u "
+                "cycles; load average %s\n",
                 name, figures.median * 1e3, c_target_median * 1e3, figures.median <= c_target_median ? "met" : "MISSED",
                 figures.p99 * 1e3, c_target_p99 * 1e3, figures.p99 <= c_target_p99 ? "met" : "MISSED",
-                figures.max * 1e3, times.size(), cpu.median * 1e3, cpu.p99 * 1e3, LoadAverage().c_str());
+                figures.max * 1e3, times.size(), cpu.median * 1e3, cpu.p99 * 1e3,
+                static_cast<unsigned long long>(allocations), allocating, LoadAverage().c_str());
 }
 
 void BM_ShowCycleInMemory(benchmark::State& state) {
