@@ -276,6 +276,7 @@ public:
         CApp::i_platform = std::move(platform);
         CApp::i_clock = std::make_unique<CClock>();
         CApp::RefreshClock();
+        CApp::i_clock->SetTime(CTime());
 
         const fs::path user = CApp::GetPathCommonData() / "Personalities" / "User";
         fs::create_directories(user);
@@ -520,7 +521,16 @@ private:
     fs::path m_home;
     fs::path m_file;
     std::unique_ptr<CBenchEngine> m_engine;
-    CSchedular m_schedular{static_cast<float>(g_hertz_engine), &CApp::RefreshClock, [](uint32_t) {}};
+    // Simulated time: the process clock stands still while the engine works
+    // and moves on by what the scheduler sleeps, which takes no time.
+    double m_simulated = 0.0;
+    CSchedular m_schedular{static_cast<float>(g_hertz_engine),
+                           [this] {
+                               if (CApp::i_clock != nullptr) {
+                                   CApp::i_clock->SetTime(CTime(m_simulated));
+                               }
+                           },
+                           [this](uint32_t miliseconds) { m_simulated += miliseconds / 1000.0; }};
     float m_save_timer = 0.0f;
     double m_processor = 0.0;
     uint64_t m_allocations = 0;

@@ -117,6 +117,9 @@ CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
     }
     change = MakeChange(attribute);
     m_changes.push_back(change);
+    // The run copies the changes into this list: its room is made here, not
+    // in the engine cycle.
+    m_running.reserve(m_changes.capacity());
     RefreshAttributes();
     if (!silent) {
         Notify(3);
