@@ -548,6 +548,19 @@ void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     ++queue.used[filled];
 }
 
+void CEngine::Append(SQueue& queue, const CCmdItem& item) {
+    std::lock_guard<std::mutex> lock(m_queue_lock);
+    const size_t filled = queue.fill_first ? 0 : 1;
+    std::vector<CCmdMacro>& slots = queue.vectors[filled];
+    if (queue.used[filled] < slots.size()) {
+        // A drained slot is empty already.
+        slots[queue.used[filled]].Add(item);
+    } else {
+        slots.emplace_back().Add(item);
+    }
+    ++queue.used[filled];
+}
+
 void CEngine::Send(const CCmdMacro& macro) {
     Append(m_to_gui, macro);
 }
@@ -833,13 +846,9 @@ void CEngine::Process(const CCmdItem& item) {
 }
 
 void CEngine::NotifyUpwards(const CCmdItem& item) {
-    // One scratch macro per sending thread: nothing is allocated per report,
-    // and a reaction that reports in turn reuses it once this one is queued.
-    static thread_local CCmdMacro t_scratch;
-    t_scratch.Reset();
-    t_scratch.Add(item);
-    // The report reaches the GUI before anything its reactions send.
-    Send(t_scratch);
+    // The report reaches the GUI before anything its reactions send. It is
+    // copied once, straight into a reused slot of the queue.
+    Append(m_to_gui, item);
     if (item.GetCommand() == TCmdCommand::Notify) {
         React(item, item.GetArgument1().GetUnsigned());
     } else if (item.GetRecepient() == TCmdRecepient::FixtureManager && item.GetCommand() == TCmdCommand::GetCount) {

@@ -269,6 +269,8 @@ private:
     };
 
     void Append(SQueue& queue, const CCmdMacro& macro);
+    // A macro of that one item.
+    void Append(SQueue& queue, const CCmdItem& item);
 
     template <class THandler> void Drain(SQueue& queue, THandler& handle) {
         size_t filled;

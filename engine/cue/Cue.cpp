@@ -35,6 +35,9 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
         m_streams.push_back(new CCueStream(this, m_engine, GetStreamRecipient()));
         m_streams.back()->SetIndex(static_cast<int>(i));
     }
+    // The run copies the streams into this list: its room is made here, not
+    // in the engine cycle.
+    m_running.reserve(m_streams.capacity());
     m_action = new CAction(this, m_engine);
     RecomputeRemaining();
 }
@@ -129,6 +132,7 @@ CCueStream* CCue::Add(bool silent) {
     CCueStream* stream = new CCueStream(this, m_engine, GetStreamRecipient());
     stream->SetIndex(static_cast<int>(m_streams.size()));
     m_streams.push_back(stream);
+    m_running.reserve(m_streams.capacity());
     if (!silent) {
         Notify(3);
         MarkModified();

@@ -117,6 +117,9 @@ CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
     }
     change = MakeChange(attribute);
     m_changes.push_back(change);
+    // The run copies the changes into this list: its room is made here, not
+    // in the engine cycle.
+    m_running.reserve(m_changes.capacity());
     RefreshAttributes();
     if (!silent) {
         Notify(3);
@@ -173,6 +176,7 @@ void CCueStream::SetModified(bool modified) {
 }
 
 void CCueStream::Reset() {
+    m_entered = false;
     for (CCueChange* change : m_changes) {
         change->Reset();
     }
@@ -241,7 +245,11 @@ void CCueStream::ResetTrackedChanges() {
 
 int CCueStream::Run(double time, CCueTarget* target, float level) {
     int result = 2;
-    if (target != nullptr && m_running.empty()) {
+    // Entered once per run of the cue: a stream whose own changes are done,
+    // or that has none, would otherwise add its tracked changes again in
+    // every cycle of the first cue.
+    if (target != nullptr && m_running.empty() && !m_entered) {
+        m_entered = true;
         m_running = m_changes;
         if (m_cue != nullptr && m_cue->GetIndex() == 0) {
             ResetTrackedChanges();
@@ -259,7 +267,11 @@ int CCueStream::Run(double time, CCueTarget* target, float level) {
             m_tracked.erase(m_tracked.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    return m_running.empty() && m_tracked.empty() ? 3 : result;
+    if (m_running.empty() && m_tracked.empty()) {
+        m_entered = false;
+        return 3;
+    }
+    return result;
 }
 
 void CCueStream::Load(TiXmlNode* node) {

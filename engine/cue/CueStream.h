@@ -91,6 +91,9 @@ private:
     std::vector<CCueChange*> m_changes;
     std::vector<CCueChange*> m_running;
     std::vector<CCueChange*> m_tracked;
+    // Set by the run that loads the changes; cleared when the stream is done
+    // or reset.
+    bool m_entered = false;
     std::vector<TAttribute> m_attributes;
     CFixtureSub* m_fixture_sub = nullptr;
     int m_index = -1;

@@ -64,6 +64,27 @@ TEST_F(CueStreamTest, TheFirstCueReturnsTrackedAttributesToDefaults) {
     EXPECT_EQ(stream->GetCountTracked(), 0u);
 }
 
+// A stream of the first cue whose only values are tracked ones is entered
+// once per run of the cue, not in every cycle.
+TEST_F(CueStreamTest, TrackedChangesAreMadeOncePerRun) {
+    CCue* later = m_list->AddCue(1, false, true);
+    Set(later, m_wash, atZoom, CArg(1.0f));
+    Times(m_cue, 0.0, 1.0, 1.0);
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(m_stream->Run(0.0, Target(), 1.0f), 1);
+        for (const double time : {0.25, 0.5, 0.75}) {
+            EXPECT_EQ(m_stream->Run(time, Target(), 1.0f), 2) << time;
+            EXPECT_EQ(m_stream->GetCountTracked(), 1u) << time;
+        }
+        EXPECT_NEAR(static_cast<float>(Target()->FindValue(atZoom)->value), 0.5f * 0.75f, 1e-5);
+        EXPECT_EQ(m_stream->Run(1.0, Target(), 1.0f), 3);
+        EXPECT_EQ(m_stream->GetCountTracked(), 0u);
+        // The cue runs again after its reset.
+        m_stream->Reset();
+    }
+}
+
 TEST_F(CueStreamTest, SavingSortsTheChangesByAttribute) {
     for (TAttribute attribute : {atZoom, atDimmer, atPosition}) {
         m_stream->Add(attribute, true);

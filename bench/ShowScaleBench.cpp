@@ -1,0 +1,732 @@
+#include "app/App.h"
+#include "app/Arg.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "base/Clock.h"
+#include "base/Colour16.h"
+#include "base/Colour8.h"
+#include "base/Coordinate.h"
+#include "base/DmxAddress.h"
+#include "base/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Schedular.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/CueStream.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/network/UniverseManager.h"
+#include "engine/personality/PersManager.h"
+#include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
+#include "engine/programmer/Programmer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The engine at the size of a real show, within the patch limits: 64 pixel
+// bars of 170 red-green-blue cells, one per universe, and 100 moving heads in
+// three more universes; 1,000 cues in 50 looping cuelists that fade without
+// pause, all 50 on fader playbacks at full; the programmer holding values on
+// 200 subs. The engine cycle runs as the engine thread runs it, its sleep
+// left out and its time simulated. Reports the cycle's median and 99th
+// percentile built in memory and again after the show went through its file,
+// the staged load of that file, and the resident memory over a long run.
+//
+// Own flags, before Google Benchmark's: --full runs the memory check over
+// 100,000 cycles instead of the default; --memory-cycles=N over N;
+// --trace-slow=MS names the longest steps of each steady cycle over MS.
+// Every allocation of the program is counted, so that the engine cycle can
+// be checked for them.
+std::atomic<uint64_t> g_allocations{0};
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+// The replaced new takes its memory from malloc: free is the match, which
+// the compiler cannot tell where it inlines a delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+using TClock = std::chrono::steady_clock;
+
+constexpr unsigned c_bars = 64;
+constexpr unsigned c_cells = 170;
+constexpr unsigned c_spots = 100;
+constexpr unsigned c_spot_width = 11;
+constexpr unsigned c_spots_per_universe = 512 / c_spot_width;
+constexpr unsigned c_universes = c_bars + (c_spots + c_spots_per_universe - 1) / c_spots_per_universe;
+constexpr unsigned c_cuelists = 50;
+constexpr unsigned c_cues = 20;
+// The first lists hold two bars' cells each, the others ten heads each.
+constexpr unsigned c_bar_lists = c_bars / 2;
+constexpr unsigned c_spots_per_list = 10;
+constexpr unsigned c_programmer_subs = 200;
+constexpr double c_fade = 2.0;
+
+constexpr double c_period = g_delta_time_engine;
+constexpr unsigned c_warm_up = 200;
+constexpr unsigned c_steady = 2000;
+constexpr unsigned c_memory_default = 20000;
+constexpr unsigned c_memory_full = 100000;
+constexpr unsigned c_memory_warm_up = 2000;
+constexpr long c_memory_limit = 1L << 20;
+constexpr double c_target_median = 2.5e-3;
+constexpr double c_target_p99 = 5e-3;
+constexpr double c_target_load_overrun = 2 * c_period;
+
+unsigned g_memory_cycles = c_memory_default;
+bool g_memory_failed = false;
+
+// --trace-slow=MS: for every steady cycle longer than that, the steps of
+// the cycle that took longest.
+double g_trace_slow = 0.0;
+std::vector<std::pair<std::string, TClock::time_point>> g_steps;
+
+void RecordStep(const char* step) {
+    g_steps.emplace_back(step, TClock::now());
+}
+
+void ReportSlowCycle(double seconds) {
+    if (seconds * 1e3 < g_trace_slow || g_steps.size() < 2) {
+        g_steps.clear();
+        return;
+    }
+    std::vector<std::pair<double, std::string>> gaps;
+    for (size_t i = 1; i < g_steps.size(); ++i) {
+        gaps.emplace_back(std::chrono::duration<double>(g_steps[i].second - g_steps[i - 1].second).count(),
+                          g_steps[i - 1].first);
+    }
+    std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("slow cycle %.2f ms:", seconds * 1e3);
+    for (size_t i = 0; i < gaps.size() && i < 4; ++i) {
+        std::printf(" [%s] %.2f ms", gaps[i].second.c_str(), gaps[i].first * 1e3);
+    }
+    std::printf("\n");
+    g_steps.clear();
+}
+
+// The file-manager command that reports the load's progress, and the value
+// it reports on the cycle after the load ended.
+constexpr int c_command_progress = 391;
+constexpr float c_progress_end = -0.1f;
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// Seconds of processor time this thread used: other programs on the machine
+// lengthen the wall-clock figures, not these.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+long ResidentBytes() {
+    std::ifstream in("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    in >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+class CBenchPlatform : public CPlatform {
+public:
+    CBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const fs::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+class CBenchEngine : public CEngine {
+public:
+    CBenchEngine() = default;
+};
+
+std::string Range(const char* function, unsigned offset, const char* values = "0,255") {
+    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) + "\">" + values +
+           "</range>";
+}
+
+std::string BarModel() {
+    std::string xml = "<model label=\"Bar 170\" class=\"Led\">";
+    for (unsigned c = 0; c < c_cells; ++c) {
+        xml += "<sub><part attribute=\"Colour RGB\">" + Range("Red", c * 3) + Range("Green", c * 3 + 1) +
+               Range("Blue", c * 3 + 2) + "</part></sub>";
+    }
+    return xml + "</model>";
+}
+
+std::string Slot(const char* kind, const char* name, unsigned offset, unsigned slot) {
+    const std::string values = std::to_string(slot * 16) + "," + std::to_string(slot * 16 + 15);
+    return std::string("<slot><") + kind + ">" + name + "</" + kind + ">" + Range("On", offset, values.c_str()) +
+           "</slot>";
+}
+
+// A moving-head spot of eleven channels: 16-bit pan and tilt, dimmer,
+// shutter, colour wheel, gobo wheel with rotation, prism and focus.
+std::string SpotModel() {
+    return "<model label=\"Spot 11\" class=\"Yoke spot\" angle_pan=\"540\" angle_tilt=\"270\">"
+           "<part attribute=\"Position\">" +
+           Range("Pan", 0) + Range("Pan LSB", 1) + Range("Tilt", 2) + Range("Tilt LSB", 3) +
+           "</part><part attribute=\"Dimmer\">" + Range("Control", 4) + "</part><part attribute=\"Shutter\">" +
+           Range("Closed", 5, "0,7") + Range("Linear", 5, "16,131") + "</part><part attribute=\"Colour\">" +
+           Slot("colour", "White", 6, 0) + Slot("colour", "Red", 6, 1) + Slot("colour", "Green", 6, 2) +
+           Slot("colour", "Blue", 6, 3) + "</part><part attribute=\"Gobo\">" + Range("Rotate CW", 8, "128,191") +
+           Slot("gobo", "STD_OPEN", 7, 0) + "</part><part attribute=\"Prism\"><slot><prism>3</prism>" +
+           Range("On", 9, "10,255") + "</slot></part><part attribute=\"Focus\">" + Range("Control", 10) +
+           "</part></model>";
+}
+
+CDmxAddress Address(unsigned universe, unsigned channel) {
+    CDmxAddress address;
+    address.universe = static_cast<uint8_t>(universe);
+    address.address = static_cast<uint16_t>(channel);
+    return address;
+}
+
+struct SFigures {
+    double median = 0.0;
+    double p99 = 0.0;
+    double max = 0.0;
+};
+
+SFigures Summarise(std::vector<double> times) {
+    SFigures figures;
+    if (times.empty()) {
+        return figures;
+    }
+    std::sort(times.begin(), times.end());
+    figures.median = times[times.size() / 2];
+    figures.p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    figures.max = times.back();
+    return figures;
+}
+
+// The process environment of a first start on a fresh data folder, the
+// engine without its thread and the show; the benchmark is the engine
+// thread and the GUI thread in turn.
+class CScaleShow {
+public:
+    CScaleShow() {
+        std::string pattern = (fs::temp_directory_path() / "lantara-scale-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "FAILED: no temporary folder\n");
+            std::exit(1);
+        }
+        m_home = pattern;
+        // Nothing of the real home is read or written.
+        setenv("HOME", m_home.c_str(), 1);
+        auto platform = std::make_unique<CBenchPlatform>();
+        platform->DeterminePaths(m_home.string(), LANTARA_SOURCE_DIR "/resources/LantaraPro", "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CApp::i_clock = std::make_unique<CClock>();
+        CApp::RefreshClock();
+        CApp::i_clock->SetTime(CTime());
+
+        const fs::path user = CApp::GetPathCommonData() / "Personalities" / "User";
+        fs::create_directories(user);
+        std::ofstream(user / "Bench.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
+            << BarModel() << SpotModel() << "</manufacturer></personalities>\n";
+
+        m_engine = std::make_unique<CBenchEngine>();
+        m_engine->StartUp();
+        m_file = CApp::GetPathApplicationData() / "scale.xml";
+        // The start-up's load of the last show runs out first.
+        for (unsigned i = 0; i < 50; ++i) {
+            Cycle();
+        }
+    }
+    ~CScaleShow() {
+        m_engine->GetProgrammer()->Reset();
+        m_engine.reset();
+        CApp::i_clock.reset();
+        CApp::i_platform.reset();
+        std::error_code ignored;
+        fs::remove_all(m_home, ignored);
+    }
+    CScaleShow(const CScaleShow&) = delete;
+    CScaleShow& operator=(const CScaleShow&) = delete;
+
+    bool Build() {
+        CPersManufacturer* bench = m_engine->GetPersonalityManager()->GetItemUser("Bench");
+        if (bench == nullptr) {
+            return false;
+        }
+        bench->LoadBlocking();
+        CPersModel* bar_model = bench->GetItem("Bar 170");
+        CPersModel* spot_model = bench->GetItem("Spot 11");
+        if (bar_model == nullptr || spot_model == nullptr) {
+            return false;
+        }
+        const CPersonality bar(bench, bar_model, nullptr);
+        const CPersonality spot(bench, spot_model, nullptr);
+
+        CUniverseManager& universes = *m_engine->GetUniverseManager();
+        while (universes.GetCount() < c_universes) {
+            universes.Add(false);
+        }
+        CFixtureManager& fixtures = *m_engine->GetFixtureManager();
+        std::vector<CFixture*> bars;
+        std::vector<CFixture*> spots;
+        for (unsigned b = 0; b < c_bars; ++b) {
+            CFixture* fixture = fixtures.Add(bar, std::string(), -1, true);
+            if (fixture == nullptr || fixture->GetCount() != c_cells) {
+                return false;
+            }
+            fixture->SetAddress(Address(b, 1), true);
+            bars.push_back(fixture);
+        }
+        for (unsigned s = 0; s < c_spots; ++s) {
+            CFixture* fixture = fixtures.Add(spot, std::string(), -1, true);
+            if (fixture == nullptr) {
+                return false;
+            }
+            fixture->SetAddress(Address(c_bars + s / c_spots_per_universe, s % c_spots_per_universe * c_spot_width + 1),
+                                true);
+            spots.push_back(fixture);
+        }
+
+        CCueManager& cues = *m_engine->GetCueManager();
+        for (unsigned l = 0; l < c_cuelists; ++l) {
+            CCuelist* list = cues.Add("List " + std::to_string(l + 1), -1, true);
+            list->SetRepeat(rpLoop);
+            if (l < c_bar_lists) {
+                BuildBarList(*list, bars[2 * l], bars[2 * l + 1], l);
+            } else {
+                std::vector<CFixture*> heads;
+                for (unsigned k = 0; k < c_spots_per_list; ++k) {
+                    heads.push_back(spots[((l - c_bar_lists) * 6 + k) % c_spots]);
+                }
+                BuildSpotList(*list, heads, l);
+            }
+        }
+
+        CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
+        playbacks.Clear();
+        while (playbacks.GetCount(ptFader) * CBasePlaybackManager::c_bank_size < c_cuelists) {
+            playbacks.Add(ptFader, -1, true);
+        }
+        for (unsigned l = 0; l < c_cuelists; ++l) {
+            CPlayback* playback = playbacks.GetItemPlayback(ptFader, l);
+            if (playback == nullptr) {
+                return false;
+            }
+            playback->Assign(cues.GetItem(l));
+        }
+        Drain();
+        return fixtures.GetCountPatched() == c_bars + c_spots && cues.GetCount() == c_cuelists;
+    }
+
+    // What a running show has that its file does not: the playbacks going
+    // and the programmer's values.
+    void Run() {
+        CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
+        for (unsigned l = 0; l < c_cuelists; ++l) {
+            CPlayback* playback = playbacks.GetItemPlayback(ptFader, l);
+            playback->SetIntensity(1.0f);
+            playback->GoForward();
+        }
+        CFixtureManager& fixtures = *m_engine->GetFixtureManager();
+        CProgrammer& programmer = *m_engine->GetProgrammer();
+        unsigned held = 0;
+        for (unsigned s = 0; s < c_spots && held < c_programmer_subs; ++s, ++held) {
+            CFixture* head = fixtures.GetItem(c_bars + s);
+            programmer.SetAttribute(head, atDimmer, CArg(0.8f));
+            programmer.SetAttribute(head, atPosition, CArg(CCoordinate(0.5f, 0.25f)));
+        }
+        for (unsigned c = 0; held < c_programmer_subs; ++c, ++held) {
+            CFixture* bar = fixtures.GetItem(c % c_bars);
+            programmer.SetAttribute(bar->GetItem(c / c_bars), atColourRgb, CArg(CColour16(CColour8(255, 0, 128, 255))));
+        }
+        Drain();
+    }
+
+    // One engine cycle; answers the seconds of its work. The GUI's share,
+    // taking the reports, is not counted.
+    double Cycle() {
+        const double processor = ThreadSeconds();
+        const uint64_t allocations = g_allocations.load(std::memory_order_relaxed);
+        const auto start = TClock::now();
+        m_engine->Cycle(m_schedular, m_save_timer);
+        const auto end = TClock::now();
+        m_allocations = g_allocations.load(std::memory_order_relaxed) - allocations;
+        m_processor = ThreadSeconds() - processor;
+        Drain();
+        return std::chrono::duration<double>(end - start).count();
+    }
+    // The processor time and the allocations of the last cycle.
+    double Processor() const { return m_processor; }
+    uint64_t Allocations() const { return m_allocations; }
+
+    bool SaveAs() {
+        CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::SaveAs);
+        item.SetArgument1(CArg(m_file));
+        CCmdMacro macro;
+        macro.Add(item);
+        m_engine->Receive(macro);
+        m_save_time = Cycle();
+        std::error_code error;
+        m_file_size = fs::file_size(m_file, error);
+        return !error;
+    }
+
+    // From the load command until the cycle that reports the load's end.
+    bool Load(unsigned limit) {
+        CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::Load);
+        item.SetArgument1(CArg(m_file));
+        CCmdMacro macro;
+        macro.Add(item);
+        m_load_ended = false;
+        m_engine->Receive(macro);
+        m_load_cycles.clear();
+        if (g_trace_slow > 0.0) {
+            CEngine::i_trace = &RecordStep;
+        }
+        while (!m_load_ended && m_load_cycles.size() < limit) {
+            m_load_cycles.push_back(Cycle());
+            if (g_trace_slow > 0.0) {
+                ReportSlowCycle(m_load_cycles.back());
+            }
+        }
+        CEngine::i_trace = nullptr;
+        return m_load_ended;
+    }
+
+    CEngine& Engine() { return *m_engine; }
+    const std::vector<double>& LoadCycles() const { return m_load_cycles; }
+    double SaveTime() const { return m_save_time; }
+    uintmax_t FileSize() const { return m_file_size; }
+    unsigned Reports() const { return m_reports; }
+
+private:
+    // Each cue sets every cell of one of the two bars, in turn.
+    void BuildBarList(CCuelist& list, CFixture* first, CFixture* second, unsigned number) {
+        for (CFixture* bar : {first, second}) {
+            for (unsigned c = 0; c < c_cells; ++c) {
+                list.AddTarget(bar->GetItem(c), true);
+            }
+        }
+        for (unsigned q = 0; q < c_cues; ++q) {
+            CCue* cue = AddCue(list, q);
+            const unsigned offset = (q % 2) * c_cells;
+            for (unsigned c = 0; c < c_cells; ++c) {
+                const auto v = static_cast<unsigned char>((number * 37 + q * 53 + c * 3) % 256);
+                const CColour16 colour(
+                    CColour8(v, static_cast<unsigned char>(255 - v), static_cast<unsigned char>((v * 7) % 256), 255));
+                cue->GetItem(offset + c)->Add(atColourRgb, true)->SetArgument(CArg(colour));
+            }
+        }
+    }
+
+    void BuildSpotList(CCuelist& list, const std::vector<CFixture*>& heads, unsigned number) {
+        for (CFixture* head : heads) {
+            list.AddTarget(head, true);
+        }
+        for (unsigned q = 0; q < c_cues; ++q) {
+            CCue* cue = AddCue(list, q);
+            for (unsigned h = 0; h < heads.size(); ++h) {
+                CCueStream* stream = cue->GetItem(h);
+                const float step = static_cast<float>((number + q + h) % 10) / 10.0f;
+                stream->Add(atDimmer, true)->SetArgument(CArg(q % 4 == 3 ? 0.0f : 1.0f - step / 2.0f));
+                stream->Add(atPosition, true)->SetArgument(CArg(CCoordinate(step, 1.0f - step)));
+                stream->Add(atColour1, true)->SetArgument(CArg((q + h) % 4));
+                stream->Add(atGobo1Rotation, true)->SetArgument(CArg(step));
+            }
+        }
+    }
+
+    // Every cue follows the one before as soon as its fade is done.
+    static CCue* AddCue(CCuelist& list, unsigned position) {
+        CCue* cue = list.AddCue(position, false, true);
+        cue->SetCondition(ccFollow);
+        cue->SetDelay(CTime(), true);
+        cue->SetFadeIn(CTime(c_fade), true);
+        cue->SetFadeOut(CTime(c_fade), true);
+        return cue;
+    }
+
+    // The GUI's share of a frame: everything the engine reported.
+    void Drain() {
+        m_engine->DrainToGui([this](const CCmdMacro& macro) {
+            ++m_reports;
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                const CCmdItem& item = macro.GetItem(i);
+                if (item.GetRecepient() == TCmdRecepient::FileManager &&
+                    static_cast<int>(item.GetCommand()) == c_command_progress &&
+                    item.GetArgument1().GetType() == arFloat &&
+                    static_cast<float>(item.GetArgument1()) == c_progress_end) {
+                    m_load_ended = true;
+                }
+            }
+        });
+    }
+
+    fs::path m_home;
+    fs::path m_file;
+    std::unique_ptr<CBenchEngine> m_engine;
+    // Simulated time: the process clock stands still while the engine works
+    // and moves on by what the scheduler sleeps, which takes no time.
+    double m_simulated = 0.0;
+    CSchedular m_schedular{static_cast<float>(g_hertz_engine),
+                           [this] {
+                               if (CApp::i_clock != nullptr) {
+                                   CApp::i_clock->SetTime(CTime(m_simulated));
+                               }
+                           },
+                           [this](uint32_t miliseconds) { m_simulated += miliseconds / 1000.0; }};
+    float m_save_timer = 0.0f;
+    double m_processor = 0.0;
+    uint64_t m_allocations = 0;
+    bool m_load_ended = false;
+    std::vector<double> m_load_cycles;
+    double m_save_time = 0.0;
+    uintmax_t m_file_size = 0;
+    unsigned m_reports = 0;
+};
+
+std::unique_ptr<CScaleShow> g_show;
+bool g_loaded = false;
+
+// Built on first use and running; null when it could not be built.
+CScaleShow* Show() {
+    if (g_show == nullptr) {
+        g_show = std::make_unique<CScaleShow>();
+        if (!g_show->Build()) {
+            std::fprintf(stderr, "FAILED: the show could not be built\n");
+            std::exit(1);
+        }
+        g_show->Run();
+    }
+    return g_show.get();
+}
+
+// The show after it went through its file, running again.
+CScaleShow* LoadedShow(benchmark::State* state) {
+    CScaleShow* show = Show();
+    if (g_loaded) {
+        return show;
+    }
+    g_loaded = true;
+    if (!show->SaveAs()) {
+        std::fprintf(stderr, "FAILED: the show was not saved\n");
+        std::exit(1);
+    }
+    if (!show->Load(1000)) {
+        std::fprintf(stderr, "FAILED: the load did not end\n");
+        std::exit(1);
+    }
+    const std::vector<double>& cycles = show->LoadCycles();
+    double work = 0.0;
+    double paced = 0.0;
+    double longest = 0.0;
+    for (double t : cycles) {
+        work += t;
+        paced += std::max(t, c_period);
+        longest = std::max(longest, t);
+    }
+    const double overrun = paced - static_cast<double>(cycles.size()) * c_period;
+    std::string long_cycles;
+    for (size_t i = 0; i < cycles.size(); ++i) {
+        if (cycles[i] > c_period) {
+            char text[48];
+            std::snprintf(text, sizeof(text), " #%zu %.1f ms", i, cycles[i] * 1e3);
+            long_cycles += text;
+        }
+    }
+    std::printf(
+        "ShowScale load: file %.2f MB saved in %.1f ms; %zu cycles, %.3f s paced at 40 Hz (%.3f s of work), "
+        "overrun %.1f ms (target <= %.0f ms) %s, longest cycle %.1f ms, cycles over 25 ms:%s; load average %s\n",
+        static_cast<double>(show->FileSize()) / 1048576.0, show->SaveTime() * 1e3, cycles.size(), paced, work,
+        overrun * 1e3, c_target_load_overrun * 1e3, overrun <= c_target_load_overrun ? "met" : "MISSED", longest * 1e3,
+        long_cycles.empty() ? " none" : long_cycles.c_str(), LoadAverage().c_str());
+    if (state != nullptr) {
+        state->counters["load_s"] = paced;
+        state->counters["load_cycles"] = static_cast<double>(cycles.size());
+        state->counters["overrun_ms"] = overrun * 1e3;
+        state->counters["longest_ms"] = longest * 1e3;
+        state->counters["save_ms"] = show->SaveTime() * 1e3;
+        state->counters["file_MB"] = static_cast<double>(show->FileSize()) / 1048576.0;
+    }
+    show->Run();
+    return show;
+}
+
+void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
+    for (unsigned i = 0; i < c_warm_up; ++i) {
+        show.Cycle();
+    }
+    std::vector<double> times;
+    std::vector<double> processor;
+    uint64_t allocations = 0;
+    unsigned allocating = 0;
+    times.reserve(c_steady);
+    processor.reserve(c_steady);
+    if (g_trace_slow > 0.0) {
+        CEngine::i_trace = &RecordStep;
+    }
+    for (auto _ : state) {
+        const double t = show.Cycle();
+        if (g_trace_slow > 0.0) {
+            ReportSlowCycle(t);
+        }
+        times.push_back(t);
+        processor.push_back(show.Processor());
+        allocations += show.Allocations();
+        allocating += show.Allocations() > 0 ? 1 : 0;
+        state.SetIterationTime(t);
+    }
+    CEngine::i_trace = nullptr;
+    const SFigures figures = Summarise(times);
+    const SFigures cpu = Summarise(processor);
+    state.counters["median_ms"] = figures.median * 1e3;
+    state.counters["p99_ms"] = figures.p99 * 1e3;
+    state.counters["max_ms"] = figures.max * 1e3;
+    state.counters["cpu_median_ms"] = cpu.median * 1e3;
+    state.counters["cpu_p99_ms"] = cpu.p99 * 1e3;
+    state.counters["allocs_per_cycle"] = static_cast<double>(allocations) / static_cast<double>(times.size());
+    std::printf("ShowScale cycle %s: median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s, "
+                "max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; %llu allocations in %u "
+                "cycles; load average %s\n",
+                name, figures.median * 1e3, c_target_median * 1e3, figures.median <= c_target_median ? "met" : "MISSED",
+                figures.p99 * 1e3, c_target_p99 * 1e3, figures.p99 <= c_target_p99 ? "met" : "MISSED",
+                figures.max * 1e3, times.size(), cpu.median * 1e3, cpu.p99 * 1e3,
+                static_cast<unsigned long long>(allocations), allocating, LoadAverage().c_str());
+}
+
+void BM_ShowCycleInMemory(benchmark::State& state) {
+    SteadyCycles(state, *Show(), "in memory");
+}
+BENCHMARK(BM_ShowCycleInMemory)->Iterations(c_steady)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The save (command 45) and the staged load (command 13) of the show.
+void BM_ShowLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        LoadedShow(&state);
+        state.SetIterationTime(state.counters["load_s"]);
+    }
+}
+BENCHMARK(BM_ShowLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ShowCycleLoaded(benchmark::State& state) {
+    SteadyCycles(state, *LoadedShow(nullptr), "after load");
+}
+BENCHMARK(BM_ShowCycleLoaded)->Iterations(c_steady)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Resident memory may not grow after the warm-up by more than 1 MB.
+void BM_ShowMemory(benchmark::State& state) {
+    CScaleShow& show = *LoadedShow(nullptr);
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        for (unsigned i = 0; i < c_memory_warm_up; ++i) {
+            show.Cycle();
+        }
+        const long baseline = ResidentBytes();
+        long peak = baseline;
+        for (unsigned i = c_memory_warm_up; i < g_memory_cycles; ++i) {
+            show.Cycle();
+            if (i % 1000 == 0) {
+                peak = std::max(peak, ResidentBytes());
+            }
+        }
+        const long end = ResidentBytes();
+        peak = std::max(peak, end);
+        const long growth = peak - baseline;
+        g_memory_failed = growth > c_memory_limit;
+        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        state.counters["cycles"] = g_memory_cycles;
+        state.counters["baseline_MB"] = static_cast<double>(baseline) / 1048576.0;
+        state.counters["growth_kB"] = static_cast<double>(growth) / 1024.0;
+        std::printf("ShowScale memory: %u cycles (%u warm-up), resident %.1f MB after warm-up, %.1f MB at the end, "
+                    "growth %ld kB (limit %ld kB) %s; load average %s\n",
+                    g_memory_cycles, c_memory_warm_up, static_cast<double>(baseline) / 1048576.0,
+                    static_cast<double>(end) / 1048576.0, growth / 1024, c_memory_limit / 1024,
+                    g_memory_failed ? "FAILED" : "met", LoadAverage().c_str());
+    }
+}
+BENCHMARK(BM_ShowMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--full") == 0) {
+            g_memory_cycles = c_memory_full;
+        } else if (std::strncmp(argv[i], "--memory-cycles=", 16) == 0) {
+            g_memory_cycles =
+                std::max(static_cast<unsigned>(std::strtoul(argv[i] + 16, nullptr, 10)), c_memory_warm_up + 1000);
+        } else if (std::strncmp(argv[i], "--trace-slow=", 13) == 0) {
+            g_trace_slow = std::strtod(argv[i] + 13, nullptr);
+        } else {
+            arguments.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(arguments.size());
+    std::printf("ShowScale start: load average %s\n", LoadAverage().c_str());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_show.reset();
+    if (g_memory_failed) {
+        std::printf("ShowScale FAILED: resident memory grew beyond the limit\n");
+        return 1;
+    }
+    return 0;
+}
