@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -511,7 +512,13 @@ CColour16 CArg::GetColour(unsigned int index) const {
     if (index > 3) {
         return CColour16();
     }
-    return Read<SColours>(vkColours).slot[index];
+    if (m_kind != vkColours) {
+        return SColours().slot[index];
+    }
+    // Read on every colour refresh: only the slot asked for is copied.
+    std::array<unsigned char, sizeof(CColour16)> bytes;
+    std::memcpy(bytes.data(), m_value + offsetof(SColours, slot) + index * sizeof(CColour16), sizeof(CColour16));
+    return std::bit_cast<CColour16>(bytes);
 }
 
 unsigned int CArg::GetCountColour() const {

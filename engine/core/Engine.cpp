@@ -536,29 +536,22 @@ void CEngine::ClearAllManagers() {
     Trace("clear Dumper");
 }
 
+CCmdMacro& CEngine::SQueueSide::Next() {
+    if (used == blocks.size() * c_block_slots) {
+        blocks.push_back(std::make_unique<CCmdMacro[]>(c_block_slots));
+    }
+    return Slot(used++);
+}
+
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     std::lock_guard<std::mutex> lock(m_queue_lock);
-    const size_t filled = queue.fill_first ? 0 : 1;
-    std::vector<CCmdMacro>& slots = queue.vectors[filled];
-    if (queue.used[filled] < slots.size()) {
-        slots[queue.used[filled]] = macro;
-    } else {
-        slots.push_back(macro);
-    }
-    ++queue.used[filled];
+    queue.sides[queue.fill_first ? 0 : 1].Next() = macro;
 }
 
 void CEngine::Append(SQueue& queue, const CCmdItem& item) {
     std::lock_guard<std::mutex> lock(m_queue_lock);
-    const size_t filled = queue.fill_first ? 0 : 1;
-    std::vector<CCmdMacro>& slots = queue.vectors[filled];
-    if (queue.used[filled] < slots.size()) {
-        // A drained slot is empty already.
-        slots[queue.used[filled]].Add(item);
-    } else {
-        slots.emplace_back().Add(item);
-    }
-    ++queue.used[filled];
+    // A drained slot is empty already.
+    queue.sides[queue.fill_first ? 0 : 1].Next().Add(item);
 }
 
 void CEngine::Send(const CCmdMacro& macro) {

@@ -259,13 +259,24 @@ protected:
 private:
     // Macros are kept by value as reusable slots: a drained slot is reset,
     // not destroyed, and the next append assigns into it, so a steady flow
-    // of plain items allocates nothing.
+    // of plain items allocates nothing. Slots come in blocks, so that a burst
+    // (a show being cleared reports every object) never moves the slots
+    // already queued, and the blocks such a burst added go after the drain.
+    static constexpr size_t c_block_slots = 256;
+    static constexpr size_t c_kept_blocks = 128;
+    struct SQueueSide {
+        std::vector<std::unique_ptr<CCmdMacro[]>> blocks;
+        // Slots in use at the front.
+        size_t used = 0;
+
+        CCmdMacro& Slot(size_t i) { return blocks[i / c_block_slots][i % c_block_slots]; }
+        // The next free slot, adding a block when all are in use.
+        CCmdMacro& Next();
+    };
     struct SQueue {
-        // The first vector is filled while true, the second while false.
+        // The first side is filled while true, the second while false.
         bool fill_first = false;
-        std::vector<CCmdMacro> vectors[2];
-        // Slots in use at the front of each vector.
-        size_t used[2] = {0, 0};
+        SQueueSide sides[2];
     };
 
     void Append(SQueue& queue, const CCmdMacro& macro);
@@ -279,14 +290,18 @@ private:
             filled = queue.fill_first ? 0 : 1;
             queue.fill_first = !queue.fill_first;
         }
-        // The producer fills the other vector now; only this consumer touches
+        // The producer fills the other side now; only this consumer touches
         // this one until the next flip.
-        std::vector<CCmdMacro>& slots = queue.vectors[filled];
-        for (size_t i = 0; i < queue.used[filled]; ++i) {
-            handle(slots[i]);
-            slots[i].Reset();
+        SQueueSide& side = queue.sides[filled];
+        for (size_t i = 0; i < side.used; ++i) {
+            CCmdMacro& slot = side.Slot(i);
+            handle(slot);
+            slot.Reset();
         }
-        queue.used[filled] = 0;
+        side.used = 0;
+        if (side.blocks.size() > c_kept_blocks) {
+            side.blocks.resize(c_kept_blocks);
+        }
     }
 
     void Route(const CCmdItem& item);

@@ -82,6 +82,26 @@ TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
     EXPECT_TRUE(to_gui.empty());
 }
 
+// Far more than the slots kept between drains, so that the queue grows by
+// many blocks, drops them after the drain and grows again.
+TEST(Engine, ABurstKeepsItsOrderAcrossGrowingAndShrinking) {
+    CTestEngine engine;
+    DrainStartNotices(engine);
+    for (const unsigned count : {70000u, 5u, 70000u}) {
+        for (unsigned i = 0; i < count; ++i) {
+            engine.NotifyUpwards(MacroOf(TCmdRecepient::Cue, i).GetItem(0));
+        }
+        unsigned seen = 0;
+        bool ordered = true;
+        engine.DrainToGui([&](const CCmdMacro& macro) {
+            ordered = ordered && macro.GetCount() == 1 && macro.GetItem(0).GetArgument1().GetUnsigned() == seen;
+            ++seen;
+        });
+        EXPECT_EQ(seen, count);
+        EXPECT_TRUE(ordered) << count;
+    }
+}
+
 TEST(Engine, MacrosQueuedWhileDrainingWaitForTheNextDrain) {
     CTestEngine engine;
     DrainStartNotices(engine);
