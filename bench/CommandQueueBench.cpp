@@ -1,3 +1,4 @@
+#include "bench/AllocationCount.h"
 #include "engine/core/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -10,45 +11,10 @@
 #include <thread>
 #include <vector>
 
-// Every allocation of the program is counted, so that a benchmark can show
-// that its steady state allocates nothing.
-namespace {
-std::atomic<unsigned long> i_allocations{0};
-
-} // namespace
-
-// The replacements pair malloc with free themselves; the compiler cannot see
-// that through the operators.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    i_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
-
 namespace {
 
 unsigned long Allocations() {
-    return i_allocations.load(std::memory_order_relaxed);
+    return static_cast<unsigned long>(g_allocations.load(std::memory_order_relaxed));
 }
 
 // Reports the allocations of the timed loop; the goal is none.

@@ -1,4 +1,5 @@
 #include "base/XmlDepthScan.h"
+#include "tests/base/XmlReaderDepth.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -29,28 +30,6 @@ std::string Nested(unsigned levels, const std::string& inner = std::string()) {
         text += "</e>";
     }
     return text;
-}
-
-// How deep the reader itself nests what it kept of the text, walked without
-// recursion.
-unsigned ReaderDepth(const TiXmlDocument& document) {
-    unsigned deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, unsigned>> open;
-    for (const TiXmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
-        open.emplace_back(node, 1);
-    }
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        if (node->ToElement() == nullptr) {
-            continue;
-        }
-        deepest = std::max(deepest, depth);
-        for (const TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
-            open.emplace_back(child, depth + 1);
-        }
-    }
-    return deepest;
 }
 
 struct SDepthCase {

@@ -14,6 +14,7 @@
 #include "engine/core/Schedular.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
+#include "tests/base/XmlReaderDepth.h"
 
 #include <tinyxml.h>
 
@@ -69,26 +70,6 @@ struct SState {
 };
 
 SState* g_state = nullptr;
-
-unsigned ReaderDepth(const TiXmlDocument& document) {
-    unsigned deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, unsigned>> open;
-    for (const TiXmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
-        open.emplace_back(node, 1);
-    }
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        if (node->ToElement() == nullptr) {
-            continue;
-        }
-        deepest = depth > deepest ? depth : deepest;
-        for (const TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
-            open.emplace_back(child, depth + 1);
-        }
-    }
-    return deepest;
-}
 
 void CheckScan(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

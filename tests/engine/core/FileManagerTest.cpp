@@ -1,4 +1,5 @@
 #include "engine/core/FileManager.h"
+#include "TestSupport.h"
 
 #include "app/AppTestSupport.h"
 #include "engine/TestEngine.h"
@@ -36,13 +37,6 @@ void Record(const char* step) {
 void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string Show(const std::string& inside, const std::string& attributes = "application=\"LantaraPro\"") {
@@ -369,11 +363,11 @@ TEST_F(FileManager, SavesTheDocumentInItsFixedForm) {
     EXPECT_EQ(ShowFiles(), (std::vector<std::string>{"show01.xml"}));
 
     // Read back and written again: the same document.
-    const std::string first = ReadFile(target);
+    const std::string first = ReadTextFile(target);
     m_manager->Load(target, true);
     RunLoad();
     ASSERT_TRUE(m_manager->Save());
-    EXPECT_EQ(ReadFile(target), first);
+    EXPECT_EQ(ReadTextFile(target), first);
 }
 
 TEST_F(FileManager, ATemporaryNameInUseIsPassedOverAndStays) {
@@ -383,7 +377,7 @@ TEST_F(FileManager, ATemporaryNameInUseIsPassedOverAndStays) {
     EXPECT_EQ(m_manager->GetTemporaryPath(target), m_data / "show01_temp001.xml");
     EXPECT_TRUE(m_manager->Save());
     EXPECT_EQ(ShowFiles(), (std::vector<std::string>{"show01.xml", "show01_temp000.xml"}));
-    EXPECT_EQ(ReadFile(m_data / "show01_temp000.xml"), "older");
+    EXPECT_EQ(ReadTextFile(m_data / "show01_temp000.xml"), "older");
     // Built from the file name: the dot of the folder is no extension.
     EXPECT_EQ(m_manager->GetTemporaryPath(m_data / "my.shows" / "show"), m_data / "my.shows" / "show_temp000.xml");
 }
@@ -397,7 +391,7 @@ TEST_F(FileManager, AReadOnlyTargetIsNeverWritten) {
     EXPECT_FALSE(m_manager->Save());
     EXPECT_FALSE(m_manager->GetHistoryTimerArmed());
     m_manager->SaveAs(target);
-    EXPECT_EQ(ReadFile(target), content);
+    EXPECT_EQ(ReadTextFile(target), content);
     EXPECT_TRUE(Drain().empty());
     EXPECT_TRUE(Steps().empty());
 
@@ -406,7 +400,7 @@ TEST_F(FileManager, AReadOnlyTargetIsNeverWritten) {
     ASSERT_TRUE(m_manager->Save());
     WriteFile(target, content);
     EXPECT_FALSE(m_manager->Save());
-    EXPECT_EQ(ReadFile(target), content);
+    EXPECT_EQ(ReadTextFile(target), content);
 }
 
 TEST_F(FileManager, AFailedWriteKeepsTheOldFileAndMarksTheShowModified) {
@@ -423,7 +417,7 @@ TEST_F(FileManager, AFailedWriteKeepsTheOldFileAndMarksTheShowModified) {
         EXPECT_EQ(steps.back(), "modify FixtureManager") << target;
         EXPECT_TRUE(Logged("[FileManager] Could not save showfile. ")) << target;
     }
-    EXPECT_EQ(ReadFile(m_data / long_name), "kept");
+    EXPECT_EQ(ReadTextFile(m_data / long_name), "kept");
     EXPECT_TRUE(fs::is_directory(m_data / "folder.xml"));
     EXPECT_EQ(NamesIn(m_data / "folder.xml"), std::vector<std::string>{});
     for (const std::string& name : NamesIn(m_data)) {
@@ -496,7 +490,7 @@ TEST_F(FileManager, AShowWithUniversesReadsBackToTheSameDocument) {
     universes.GetItem(2)->SetsAcnUniverse(512);
     ASSERT_TRUE(m_manager->Save());
     EXPECT_FALSE(universes.GetModified());
-    const std::string first = ReadFile(target);
+    const std::string first = ReadTextFile(target);
     EXPECT_EQ(UniverseLabels(target), (std::vector<std::string>{"Stage left", "universe02", "universe03"}));
 
     // Another show in between, so that nothing survives from before.
@@ -508,7 +502,7 @@ TEST_F(FileManager, AShowWithUniversesReadsBackToTheSameDocument) {
     EXPECT_EQ(universes.GetItem(2)->GetsAcnUniverse(), 512u);
     EXPECT_FALSE(universes.GetModified());
     ASSERT_TRUE(m_manager->Save());
-    EXPECT_EQ(ReadFile(target), first);
+    EXPECT_EQ(ReadTextFile(target), first);
 }
 
 TEST_F(FileManager, SaveAsWritesTheNewFileAndMakesItCurrent) {
@@ -569,7 +563,7 @@ TEST_F(FileManager, OnePreviousCopyPerShowHoldsTheFileBeforeTheLastSave) {
         EXPECT_TRUE(m_manager->BackupPrevious());
     }
     EXPECT_EQ(NamesIn(m_data / "History" / "show01"), (std::vector<std::string>{"show01.xml"}));
-    EXPECT_EQ(ReadFile(m_data / "History" / "show01" / "show01.xml"), "second");
+    EXPECT_EQ(ReadTextFile(m_data / "History" / "show01" / "show01.xml"), "second");
     // Nothing changed: no copy and no save.
     fs::remove(target);
     m_manager->SaveIfModified();

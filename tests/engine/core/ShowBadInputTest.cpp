@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
 #include "engine/core/FileManager.h"
@@ -16,13 +17,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -63,7 +57,7 @@ protected:
         Command(TCmdCommand::SaveAs, m_current);
         Cycles(1);
         ASSERT_EQ(m_engine->GetOptions()->GetLastSaved(), m_current);
-        m_saved = ReadText(m_current);
+        m_saved = ReadTextFile(m_current);
         ASSERT_NE(m_saved.find("label=\"Intro\""), std::string::npos);
         m_log_seen = LogLines("FileManager").size();
         m_reports.clear();
@@ -180,7 +174,7 @@ TEST_P(ShowBadFile, FailsAudiblyAndKeepsTheShowAndItsFile) {
     // listing, which reads the bad file too.
     Command(TCmdCommand::SaveAs, m_current);
     Cycles(1);
-    EXPECT_EQ(ReadText(m_current), m_saved);
+    EXPECT_EQ(ReadTextFile(m_current), m_saved);
     m_reports.clear();
     LoadByCommand(m_current);
     EXPECT_EQ(Beeps(), std::vector<TCmdCommand>{TCmdCommand::ccBeepSuccess});
@@ -276,7 +270,7 @@ TEST_F(ShowBadInput, UnknownElementsAndIndicesOutOfRangeAreSkipped) {
     // Saved again, the file is the show without what was passed over.
     Command(TCmdCommand::SaveAs, odd);
     Cycles(1);
-    EXPECT_EQ(ReadText(odd), m_saved);
+    EXPECT_EQ(ReadTextFile(odd), m_saved);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "engine/core/FakeTime.h"
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
@@ -20,13 +21,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A whole show built through the managers, written and read back through the
 // show-file manager over engine cycles.
@@ -128,7 +122,7 @@ TEST_F(ShowRoundTrip, AFullShowReadsBackToTheSameDocument) {
     ASSERT_TRUE(AnyModified());
     ASSERT_TRUE(m_files->Save());
     EXPECT_FALSE(AnyModified());
-    const std::string first = ReadText(m_target);
+    const std::string first = ReadTextFile(m_target);
 
     // Another show in between, so that nothing survives from before.
     m_files->New();
@@ -149,7 +143,7 @@ TEST_F(ShowRoundTrip, AFullShowReadsBackToTheSameDocument) {
     EXPECT_EQ(Slot(1).GetLabel(), "Warm");
 
     ASSERT_TRUE(m_files->Save());
-    const std::string second = ReadText(m_target);
+    const std::string second = ReadTextFile(m_target);
     EXPECT_EQ(second, first);
 }
 
@@ -178,7 +172,7 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
     command(TCmdCommand::SaveAs, m_target);
     cycles(1);
     EXPECT_FALSE(AnyModified());
-    const std::string first = ReadText(m_target);
+    const std::string first = ReadTextFile(m_target);
     ASSERT_NE(first.find("<cuelist label=\"Chase\""), std::string::npos);
 
     command(TCmdCommand::New, fs::path());
@@ -197,7 +191,7 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
 
     command(TCmdCommand::SaveAs, copy);
     cycles(1);
-    EXPECT_EQ(ReadText(copy), first);
+    EXPECT_EQ(ReadTextFile(copy), first);
 }
 
 // The sections of the filter from another show replace the current ones; the
@@ -240,7 +234,7 @@ TEST_F(ShowRoundTrip, AnImportReplacesOnlyTheSectionsOfItsFilter) {
 
     // Saved, the current file holds the imported patch and the kept group.
     ASSERT_TRUE(m_files->Save());
-    const std::string saved = ReadText(m_target);
+    const std::string saved = ReadTextFile(m_target);
     EXPECT_NE(saved.find("label=\"Spot left\""), std::string::npos);
     EXPECT_NE(saved.find("label=\"Kept\""), std::string::npos);
     EXPECT_EQ(saved.find("label=\"House\""), std::string::npos);

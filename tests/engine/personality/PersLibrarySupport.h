@@ -66,12 +66,7 @@ protected:
     static void WriteFile(const fs::path& path, const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
     }
-    static std::string ReadFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadFile(const fs::path& path) { return ReadTextFile(path); }
     // A user manufacturer whose file holds `content`.
     CPersManufacturer* AddUser(const std::string& label, const std::string& content) {
         WriteFile(User() / (label + ".xml"), content);
