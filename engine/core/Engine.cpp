@@ -543,6 +543,18 @@ CCmdMacro& CEngine::SQueueSide::Next() {
     return Slot(used++);
 }
 
+void CEngine::SQueueSide::Trim(size_t drained) {
+    // A steady flow keeps what it needs from drain to drain; a burst's
+    // blocks go as soon as a drain needs fewer, so that the memory serves
+    // what follows (a show's sections being read after its clearing).
+    const size_t needed = (drained + c_block_slots - 1) / c_block_slots;
+    const size_t keep = std::max({needed, last_blocks, c_kept_blocks});
+    last_blocks = needed;
+    if (blocks.size() > keep) {
+        blocks.resize(keep);
+    }
+}
+
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     std::lock_guard<std::mutex> lock(m_queue_lock);
     queue.sides[queue.fill_first ? 0 : 1].Next() = macro;

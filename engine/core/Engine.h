@@ -261,17 +261,23 @@ private:
     // not destroyed, and the next append assigns into it, so a steady flow
     // of plain items allocates nothing. Slots come in blocks, so that a burst
     // (a show being cleared reports every object) never moves the slots
-    // already queued, and the blocks such a burst added go after the drain.
+    // already queued, and the blocks a burst added go once two drains in a
+    // row needed fewer.
     static constexpr size_t c_block_slots = 256;
     static constexpr size_t c_kept_blocks = 128;
     struct SQueueSide {
         std::vector<std::unique_ptr<CCmdMacro[]>> blocks;
         // Slots in use at the front.
         size_t used = 0;
+        // The blocks the last drain needed.
+        size_t last_blocks = 0;
 
         CCmdMacro& Slot(size_t i) { return blocks[i / c_block_slots][i % c_block_slots]; }
         // The next free slot, adding a block when all are in use.
         CCmdMacro& Next();
+        // After a drain of that many slots: frees the blocks that neither
+        // this nor the previous drain nor the kept minimum need.
+        void Trim(size_t drained);
     };
     struct SQueue {
         // The first side is filled while true, the second while false.
@@ -293,15 +299,14 @@ private:
         // The producer fills the other side now; only this consumer touches
         // this one until the next flip.
         SQueueSide& side = queue.sides[filled];
-        for (size_t i = 0; i < side.used; ++i) {
+        const size_t drained = side.used;
+        for (size_t i = 0; i < drained; ++i) {
             CCmdMacro& slot = side.Slot(i);
             handle(slot);
             slot.Reset();
         }
         side.used = 0;
-        if (side.blocks.size() > c_kept_blocks) {
-            side.blocks.resize(c_kept_blocks);
-        }
+        side.Trim(drained);
     }
 
     void Route(const CCmdItem& item);

@@ -83,11 +83,15 @@ TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
 }
 
 // Far more than the slots kept between drains, so that the queue grows by
-// many blocks, drops them after the drain and grows again.
+// many blocks, keeps them through small drains, drops them once small drains
+// went on long enough and grows again.
 TEST(Engine, ABurstKeepsItsOrderAcrossGrowingAndShrinking) {
     CTestEngine engine;
     DrainStartNotices(engine);
-    for (const unsigned count : {70000u, 5u, 70000u}) {
+    std::vector<unsigned> counts{70000u, 5u, 70000u};
+    counts.insert(counts.end(), 250, 5u);
+    counts.push_back(70000u);
+    for (const unsigned count : counts) {
         for (unsigned i = 0; i < count; ++i) {
             engine.NotifyUpwards(MacroOf(TCmdRecepient::Cue, i).GetItem(0));
         }
