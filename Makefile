@@ -1,4 +1,5 @@
-# The two entry points of the README: `make run` and `make test`.
+# What scripts/run and scripts/test (the README's two commands) call once
+# make itself is installed.
 SHELL := /bin/bash
 ROOT := $(CURDIR)
 JOBS := $(shell nproc)
@@ -14,13 +15,13 @@ export CCACHE_MAXSIZE := 8G
 ISOLATED := $(wildcard $(ROOT)/../shared/tools/isolated-net)
 
 RELEASE_DIR := build/release
-TEST_DIR := build/test
+TEST_DIR ?= build/test
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 # Seconds of one `make fuzz` run.
 FUZZ_TIME ?= 180
 
-.PHONY: deps build run test bench fuzz
+.PHONY: deps build run configure-test test bench fuzz
 
 deps:
 	scripts/install-deps
@@ -32,11 +33,13 @@ build: deps
 run: build
 	$(ISOLATED) $(RELEASE_DIR)/LantaraPro
 
-test: deps
+configure-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
 		-DLANTARA_TESTS=ON -DLANTARA_SANITIZE=ON > /dev/null
+
+test: configure-test
 	cmake --build $(TEST_DIR)
-	cd $(TEST_DIR) && ctest -j$(JOBS) --output-on-failure
+	cd $(TEST_DIR) && $(ISOLATED) ctest -j$(JOBS) --output-on-failure
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLANTARA_BENCH=ON > /dev/null
@@ -46,6 +49,8 @@ bench: deps
 # Not part of `make test` or CI: clang with libFuzzer, seeded with the shows
 # of tests/data/shows; what it finds lands in build/fuzz.
 fuzz: deps
+	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \
+		|| { echo "make fuzz needs clang and libclang-rt-14-dev: run scripts/install-deps --fuzz"; exit 1; }
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLANTARA_FUZZ=ON > /dev/null
 	cmake --build $(FUZZ_DIR) --target fuzz_show_loader
