@@ -19,19 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const c_source = "LanguageManager";
+const char* const c_language_source = "LanguageManager";
 
-std::string Quoted(const std::string& text) {
+std::string InQuotes(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
 }
 
 bool IsFolder(const fs::path& folder) {
@@ -45,7 +36,7 @@ bool EnsureFolder(const fs::path& folder) {
     if (IsFolder(folder)) {
         return true;
     }
-    CApp::Log(c_source, "Failed to create folder: " + folder.string(), 1);
+    CApp::Log(c_language_source, "Failed to create folder: " + folder.string(), 1);
     return false;
 }
 
@@ -94,20 +85,20 @@ bool CLanguageManager::CopyLanguagesToUserDirectory() {
     for (const fs::path& file : files) {
         fs::copy_file(file, factory / file.filename(), fs::copy_options::overwrite_existing, ec);
         if (ec) {
-            CApp::Log(c_source, "Failed to copy file: " + file.string(), 1);
+            CApp::Log(c_language_source, "Failed to copy file: " + file.string(), 1);
             complete = false;
         }
     }
     // Recorded only for a complete copy, so that a failed one is tried again at the next start.
     if (complete && !m_version_file.Save()) {
-        CApp::Log(c_source, "Failed to write " + m_version_file.GetPath().string(), 1);
+        CApp::Log(c_language_source, "Failed to write " + m_version_file.GetPath().string(), 1);
     }
     return complete;
 }
 
 void CLanguageManager::Load() {
     const fs::path commonData = CApp::GetPathCommonData();
-    CApp::Log(c_source, "Loading from " + Quoted(commonData.string()), 1);
+    CApp::Log(c_language_source, "Loading from " + InQuotes(commonData.string()), 1);
     m_selected = nullptr;
     m_languages.clear();
     if (m_sandbox) {
@@ -121,7 +112,7 @@ void CLanguageManager::Load() {
               });
     char text[64];
     std::snprintf(text, sizeof text, "%u langauges loaded", GetCount());
-    CApp::Log(c_source, text, 1);
+    CApp::Log(c_language_source, text, 1);
     Notify(NOTIFY_LIST);
     if (CApp::GetDebug()) {
         CrossCheck();
@@ -149,7 +140,7 @@ void CLanguageManager::LoadFile(const fs::path& file) {
     TiXmlBase::SetCondenseWhiteSpace(true);
     TiXmlDocument document(file.string().c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
-        CApp::Log(c_source, "Error loading file " + Quoted(file.string()) + ", error = " + Quoted(reason), 1);
+        CApp::Log(c_language_source, "Error loading file " + InQuotes(file.string()) + ", error = " + InQuotes(reason), 1);
         return;
     }
     const TiXmlElement* show = document.FirstChildElement("show");
@@ -197,7 +188,7 @@ void CLanguageManager::CrossCheck() const {
         }
         for (const auto& language : m_languages) {
             if (!language->Exists(phrase, false)) {
-                CApp::Log(c_source, Quoted(language->GetLabel()) + " does not contain phrase " + Quoted(phrase), 1);
+                CApp::Log(c_language_source, InQuotes(language->GetLabel()) + " does not contain phrase " + InQuotes(phrase), 1);
             }
         }
     }
@@ -270,9 +261,9 @@ std::string CLanguageManager::Translate(const std::string& phrase, bool upper) c
     std::string result = phrase;
     const CLanguage* selected = m_selected.load();
     if (selected != nullptr && !selected->Translate(phrase, result) && CApp::GetDebug()) {
-        CApp::Log("Language", "[" + selected->GetLabel() + "] not found : " + Quoted(phrase), 3);
+        CApp::Log("Language", "[" + selected->GetLabel() + "] not found : " + InQuotes(phrase), 3);
     }
-    return upper ? Upper(result) : result;
+    return upper ? tvar::ToUpperAscii(result) : result;
 }
 
 bool CLanguageManager::SortLT(const CLanguage* a, const CLanguage* b) {

@@ -18,17 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const c_source = "Logger";
+const char* const c_logger_source = "Logger";
 const char* const c_date_without_clock = "20071227";
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
 
 std::string LineOf(const CLogItem& item) {
     // Appended piece by piece: the chained operator+ form trips a false
@@ -101,11 +92,11 @@ CLogger::CLogger(TLogLevel level) : m_level(level) {
     }
     CleanUpOldFiles();
     DetermineFilename();
-    Add(c_source, "Open", 1);
+    Add(c_logger_source, "Open", 1);
 }
 
 CLogger::~CLogger() {
-    Add(c_source, "Close", 1);
+    Add(c_logger_source, "Close", 1);
     Save();
 }
 
@@ -174,7 +165,7 @@ void CLogger::Append(const std::string& source, const std::string& message, TLog
 void CLogger::RollOver() {
     Save();
     m_entries.clear();
-    Add(c_source, "Logging continued in new file", 1);
+    Add(c_logger_source, "Logging continued in new file", 1);
     CleanUpOldFiles();
     DetermineFilename();
 }
@@ -233,7 +224,7 @@ void CLogger::CleanUpOldFiles() {
             }
             fs::remove(file, ec);
             if (ec) {
-                Add(c_source, "Failed to remove file: " + file.string(), 1);
+                Add(c_logger_source, "Failed to remove file: " + file.string(), 1);
             }
         }
     } catch (...) {
@@ -249,13 +240,13 @@ void CLogger::DetermineFilename() {
         tvar::GetFilenames(m_folder, "*.txt", files, true);
         std::set<std::string> taken;
         for (const fs::path& file : files) {
-            taken.insert(Upper(file.filename().string()));
+            taken.insert(tvar::ToUpperAscii(file.filename().string()));
         }
         // The smallest free run number, so a gap is filled.
         for (int run = 1;; ++run) {
             char name[64];
             std::snprintf(name, sizeof name, "%s%03i.txt", date.c_str(), run);
-            if (taken.count(Upper(name)) == 0) {
+            if (taken.count(tvar::ToUpperAscii(name)) == 0) {
                 m_file_name = name;
                 return;
             }
@@ -278,7 +269,7 @@ void CLogger::Close() {
 
 void CLogger::SetLevel(TLogLevel level) {
     m_level.store(level);
-    Add(c_source, "Log level set to " + std::to_string(level), 1);
+    Add(c_logger_source, "Log level set to " + std::to_string(level), 1);
 }
 
 bool CLogger::GetModified() const {

@@ -30,7 +30,7 @@ size_t WriteMemoryCallback(char* data, size_t size, size_t count, void* buffer) 
 }
 
 // The number at the start of a field, as "%u" reads it; 0 without one.
-unsigned ReadField(const std::string& text, std::size_t position) {
+unsigned ReadVersionField(const std::string& text, std::size_t position) {
     uint32_t value = 0;
     tvar::ReadUnsignedLimited(text.c_str() + position, UINT32_MAX, value);
     return value;
@@ -107,7 +107,7 @@ int CUpdateCheck::Parse(const std::string& text, const CVersion& running) {
     const std::size_t end = text.find('|', field[4]);
     const std::string url = text.substr(field[4], end == std::string::npos ? std::string::npos : end - field[4]);
 
-    m_version = CVersion(ReadField(text, field[1]), ReadField(text, field[2]), ReadField(text, field[3]));
+    m_version = CVersion(ReadVersionField(text, field[1]), ReadVersionField(text, field[2]), ReadVersionField(text, field[3]));
     // The address is opened as a browser link, so only a plain web address is kept.
     m_url = IsAcceptableUrl(url) ? url : std::string();
     return m_version > running ? 2 : 1;

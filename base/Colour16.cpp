@@ -1,5 +1,7 @@
 #include "base/Colour16.h"
 
+#include "base/Tvar.h"
+
 #include <SDL_pixels.h>
 #include <boost/regex.hpp>
 
@@ -11,11 +13,6 @@
 static_assert(std::is_trivially_copyable_v<CColour16>);
 
 namespace {
-
-const boost::regex& HexPattern() {
-    static const boost::regex pattern("0x[0-9a-fA-F]{6}", boost::regex::perl);
-    return pattern;
-}
 
 const boost::regex& RgbawPattern() {
     static const boost::regex pattern("(rgbaw|RGBAW)[0-9a-fA-F]{10}", boost::regex::perl);
@@ -32,7 +29,7 @@ unsigned HexDigit(char c) {
 }
 
 // A pair of hexadecimal digits the patterns have already checked.
-unsigned char ReadByte(const char* p) {
+unsigned char ReadHexByte(const char* p) {
     return static_cast<unsigned char>(HexDigit(p[0]) << 4 | HexDigit(p[1]));
 }
 
@@ -232,18 +229,18 @@ std::string CColour16::GetStringRgbcwau() const {
 
 void CColour16::Parse(const std::string& text) {
     const char* p = text.c_str();
-    if (boost::regex_match(text, HexPattern())) {
-        *this = CColour16(ReadByte(p + 2), ReadByte(p + 4), ReadByte(p + 6));
+    if (tvar::IsHexColourText(text)) {
+        *this = CColour16(ReadHexByte(p + 2), ReadHexByte(p + 4), ReadHexByte(p + 6));
     } else if (boost::regex_match(text, RgbawPattern())) {
-        *this = CColour16(ReadByte(p + 5), ReadByte(p + 7), ReadByte(p + 9));
-        m_channels[c_amber] = Widen(ReadByte(p + 11));
-        m_channels[c_cold] = Widen(ReadByte(p + 13));
+        *this = CColour16(ReadHexByte(p + 5), ReadHexByte(p + 7), ReadHexByte(p + 9));
+        m_channels[c_amber] = Widen(ReadHexByte(p + 11));
+        m_channels[c_cold] = Widen(ReadHexByte(p + 13));
     } else if (boost::regex_match(text, RgbcwauPattern())) {
-        *this = CColour16(ReadByte(p + 7), ReadByte(p + 9), ReadByte(p + 11));
-        m_channels[c_cold] = Widen(ReadByte(p + 13));
-        m_channels[c_warm] = Widen(ReadByte(p + 15));
-        m_channels[c_amber] = Widen(ReadByte(p + 17));
-        m_channels[c_uv] = Widen(ReadByte(p + 19));
+        *this = CColour16(ReadHexByte(p + 7), ReadHexByte(p + 9), ReadHexByte(p + 11));
+        m_channels[c_cold] = Widen(ReadHexByte(p + 13));
+        m_channels[c_warm] = Widen(ReadHexByte(p + 15));
+        m_channels[c_amber] = Widen(ReadHexByte(p + 17));
+        m_channels[c_uv] = Widen(ReadHexByte(p + 19));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "base/Colour8.h"
 
 #include "base/Colour16.h"
+#include "base/Tvar.h"
 
 #include <SDL_pixels.h>
 #include <boost/regex.hpp>
@@ -14,11 +15,6 @@
 static_assert(std::is_trivially_copyable_v<CColour8>);
 
 namespace {
-
-const boost::regex& HexPattern() {
-    static const boost::regex pattern("0x[0-9a-fA-F]{6}", boost::regex::perl);
-    return pattern;
-}
 
 const boost::regex& HashPattern() {
     static const boost::regex pattern("#[0-9a-fA-F]{6}", boost::regex::perl);
@@ -258,7 +254,7 @@ std::string CColour8::GetStringWithAlpha() const {
 }
 
 void CColour8::Parse(const std::string& text) {
-    if (boost::regex_match(text, HexPattern())) {
+    if (tvar::IsHexColourText(text)) {
         m_word = c_image_mask_alpha | RgbWord(ReadHex(text.c_str() + 2, 6));
     } else if (boost::regex_match(text, HashPattern())) {
         m_word = c_image_mask_alpha | RgbWord(ReadHex(text.c_str() + 1, 6));

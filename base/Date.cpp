@@ -33,24 +33,6 @@ int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
     return era * 146097 + day_of_era - 719468;
 }
 
-// Local time of a file's last modification, in whole seconds (as for CTime).
-bool FileLocalTime(const std::filesystem::path& path, boost::posix_time::ptime& local) {
-    try {
-        std::error_code error;
-        const auto written = std::filesystem::last_write_time(path, error);
-        if (error) {
-            return false;
-        }
-        const auto system = std::chrono::file_clock::to_sys(written);
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
-        const auto utc = boost::posix_time::from_time_t(static_cast<std::time_t>(seconds));
-        local = boost::date_time::c_local_adjustor<boost::posix_time::ptime>::utc_to_local(utc);
-        return !local.is_special();
-    } catch (...) {
-        return false;
-    }
-}
-
 const boost::regex& YearMonthDayPattern() {
     static const boost::regex pattern("^([0-9]{4}|XXXX)-([0-9]{2}|XX)-([0-9]{2}|XX)$", boost::regex::icase);
     return pattern;

@@ -5,7 +5,7 @@
 
 namespace {
 
-int HexDigit(char c) {
+int HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -49,8 +49,8 @@ bool CMacAddress::Parse(const std::string& text) {
         }
         int value = 0;
         int digits = 0;
-        while (p < text.size() && digits < 2 && HexDigit(text[p]) >= 0) {
-            value = value * 16 + HexDigit(text[p]);
+        while (p < text.size() && digits < 2 && HexValue(text[p]) >= 0) {
+            value = value * 16 + HexValue(text[p]);
             ++p;
             ++digits;
         }

@@ -127,24 +127,6 @@ const boost::regex& UnitPattern(int form) {
     return patterns[form];
 }
 
-// Local time of a file's last modification, in whole seconds.
-bool FileLocalTime(const std::filesystem::path& path, boost::posix_time::ptime& local) {
-    try {
-        std::error_code error;
-        const auto written = std::filesystem::last_write_time(path, error);
-        if (error) {
-            return false;
-        }
-        const auto system = std::chrono::file_clock::to_sys(written);
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
-        const auto utc = boost::posix_time::from_time_t(static_cast<std::time_t>(seconds));
-        local = boost::date_time::c_local_adjustor<boost::posix_time::ptime>::utc_to_local(utc);
-        return !local.is_special();
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
 
 const char* const CTime::c_delimiters = "\\s\\.\\-\\/:";
@@ -700,4 +682,21 @@ unsigned short CTime::DecrementHundreds() {
     }
     m_miliseconds = m_miliseconds > 10 ? static_cast<unsigned short>(m_miliseconds - 10) : 0;
     return m_miliseconds;
+}
+
+bool FileLocalTime(const std::filesystem::path& path, boost::posix_time::ptime& local) {
+    try {
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(path, error);
+        if (error) {
+            return false;
+        }
+        const auto system = std::chrono::file_clock::to_sys(written);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
+        const auto utc = boost::posix_time::from_time_t(static_cast<std::time_t>(seconds));
+        local = boost::date_time::c_local_adjustor<boost::posix_time::ptime>::utc_to_local(utc);
+        return !local.is_special();
+    } catch (...) {
+        return false;
+    }
 }

@@ -117,3 +117,7 @@ private:
     unsigned short m_miliseconds = 0;
     bool m_positive = true;
 };
+
+// Local time of a file's last modification, in whole seconds; false when the
+// file or its time cannot be read.
+bool FileLocalTime(const std::filesystem::path& path, boost::posix_time::ptime& local);

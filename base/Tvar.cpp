@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -120,6 +123,92 @@ uint32_t GetFilenames(const fs::path& folder, const std::string& pattern, std::v
     } catch (...) {
     }
     return static_cast<uint32_t>(list.size());
+}
+
+bool ParseIndex(const char* text, int& value) {
+    const char* begin = text;
+    const char* end = text + std::strlen(text);
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-') {
+            return false;
+        }
+    }
+    const auto [rest, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && rest == end;
+}
+
+const char* BoolText(bool value) {
+    return value ? "true" : "false";
+}
+
+bool IsTrue(const char* text) {
+    return text != nullptr && std::strcmp(text, "true") == 0;
+}
+
+std::string Numbered(const std::string& base, int n) {
+    std::string digits = std::to_string(n);
+    if (digits.size() < 2) {
+        digits.insert(0, 1, '0');
+    }
+    return base + digits;
+}
+
+void AppendQuoted(std::string& text, const std::string& item) {
+    text += '"';
+    text += item;
+    text += '"';
+}
+
+std::string ToUpperAscii(std::string text) {
+    for (char& c : text) {
+        c = UpperAscii(c);
+    }
+    return text;
+}
+
+float ClampLevel(float level) {
+    // Written so that NaN falls to 0.
+    if (!(level > 0.0f)) {
+        return 0.0f;
+    }
+    return level > 1.0f ? 1.0f : level;
+}
+
+float ClampSigned(float value) {
+    if (value != value) {
+        return 0.0f;
+    }
+    return value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+}
+
+bool IsHexColourText(const std::string& text) {
+    if (text.size() != 8 || text[0] != '0' || text[1] != 'x') {
+        return false;
+    }
+    for (size_t i = 2; i < text.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int LabelSortKey(char c) {
+    const signed char b = static_cast<signed char>(c);
+    return (b >= 'a' && b <= 'z') ? b - ('a' - 'A') : b;
+}
+
+bool LabelNotBelow(const std::string& label, const std::string& text) {
+    const size_t common = std::min(label.size(), text.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int a = LabelSortKey(label[i]);
+        const int b = LabelSortKey(text[i]);
+        if (a != b) {
+            return a > b;
+        }
+    }
+    return label.size() >= text.size();
 }
 
 } // namespace tvar

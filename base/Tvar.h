@@ -30,6 +30,51 @@ bool EqualsIC(std::string_view a, std::string_view b);
 // follows; `value` is then unchanged.
 bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value);
 
+// An optional sign followed by digits and nothing else, within the range of
+// an int.
+bool ParseIndex(const char* text, int& value);
+
+// "true" or "false", the way the files write a flag; IsTrue reads it back
+// (anything but "true", a missing text included, is false).
+const char* BoolText(bool value);
+bool IsTrue(const char* text);
+
+// `base` followed by `n` with at least two digits: "Group01".
+std::string Numbered(const std::string& base, int n);
+
+// Appends `item` between double quotes.
+void AppendQuoted(std::string& text, const std::string& item);
+
+// ASCII letters upper-cased, every other byte kept, whatever the locale.
+std::string ToUpperAscii(std::string text);
+
+// A level within 0..1 and a signed value within -1..1; NaN falls to 0.
+float ClampLevel(float level);
+float ClampSigned(float value);
+
+// "0x" and six hex digits, nothing else.
+bool IsHexColourText(const std::string& text);
+
+// Library labels sort by their bytes with ASCII letters upper-cased and
+// bytes above 127 below every ASCII one.
+int LabelSortKey(char c);
+// True when `label` sorts at or after `text` in that order; a label that
+// begins with the text counts as not below it.
+bool LabelNotBelow(const std::string& label, const std::string& text);
+
+// Index of `item` in `list`; -1 for none or a missing item.
+template <class T> int PositionOf(const std::vector<T*>& list, const T* item) {
+    if (item == nullptr) {
+        return -1;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == item) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 // `label` when it is free, else the first free of "<label> - Copy",
 // "<label> - Copy (2)", ...; an empty label takes the first free
 // "<prefix>01", "<prefix>02", .... `is_free(candidate)` decides.

@@ -49,7 +49,7 @@
 
 namespace {
 
-const char* const c_source = "EngineThread";
+const char* const c_thread_source = "EngineThread";
 // Seconds between two saves, and between two pairs of clock events.
 constexpr float c_save_interval = 10.0f;
 constexpr float c_clock_interval = 0.5f;
@@ -59,7 +59,7 @@ constexpr float c_clock_interval = 0.5f;
 CEngine::CEngine(int /*argc*/, char** /*argv*/) : CEngine() {
     m_thread = SDL_CreateThread(&CEngine::ThreadHandler, "EngineThread", this);
     if (m_thread == nullptr) {
-        CApp::Log(c_source, std::string("ERROR SDL_CreateThread: ") + SDL_GetError(), 1);
+        CApp::Log(c_thread_source, std::string("ERROR SDL_CreateThread: ") + SDL_GetError(), 1);
     }
 }
 

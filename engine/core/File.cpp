@@ -24,7 +24,7 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 // The text after the last dot of the file name; a name without a dot gives
 // the whole path, which matches no extension.
-std::string ExtensionOf(const std::filesystem::path& path) {
+std::string ExtensionOfPath(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     const size_t dot = name.find_last_of('.');
     return dot == std::string::npos ? path.string() : name.substr(dot + 1);
@@ -100,7 +100,7 @@ void CFile::Read() {
 void CFile::Validate(bool& valid, bool& readOnly) const {
     valid = false;
     readOnly = false;
-    const std::string extension = ExtensionOf(m_path);
+    const std::string extension = ExtensionOfPath(m_path);
     if (m_browser != nullptr && !EqualNoCase(extension, m_browser->GetFilterExtension())) {
         return;
     }

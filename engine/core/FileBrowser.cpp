@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Subject.h"
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/File.h"
 
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr unsigned c_notify_selection = 38;
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 } // namespace
 
@@ -65,7 +59,7 @@ void CFileBrowser::Refresh() {
         std::vector<std::pair<std::string, CFile*>> keyed;
         keyed.reserve(m_entries.size());
         for (CFile* entry : m_entries) {
-            keyed.emplace_back(Upper(entry->GetLabel()), entry);
+            keyed.emplace_back(tvar::ToUpperAscii(entry->GetLabel()), entry);
         }
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
             if (a.second->GetDirectory() != b.second->GetDirectory()) {
@@ -126,9 +120,9 @@ CFile* CFileBrowser::GetItem(unsigned index) const {
 }
 
 CFile* CFileBrowser::GetItem(const std::string& label) const {
-    const std::string wanted = Upper(label);
+    const std::string wanted = tvar::ToUpperAscii(label);
     for (CFile* entry : m_entries) {
-        if (Upper(entry->GetLabel()) == wanted) {
+        if (tvar::ToUpperAscii(entry->GetLabel()) == wanted) {
             return entry;
         }
     }
@@ -214,7 +208,7 @@ int IndexArgument(const CArg& argument) {
 }
 
 // The path a command names, sent as text or as a path.
-std::filesystem::path PathOf(const CArg& argument) {
+std::filesystem::path ArgumentPath(const CArg& argument) {
     return argument.GetType() == arPath ? argument.GetPath() : std::filesystem::path(argument.GetString());
 }
 
@@ -226,7 +220,7 @@ void CFileBrowser::Process(const CCmdItem& item) {
         Reply(item, CArg(GetCount()));
         break;
     case static_cast<int>(TCmdCommand::SetFilename): {
-        const std::filesystem::path file = PathOf(item.GetArgument1());
+        const std::filesystem::path file = ArgumentPath(item.GetArgument1());
         SetPath(file.parent_path());
         SetSelection(file.filename().string());
         break;

@@ -34,7 +34,7 @@
 
 namespace {
 
-const char* const c_log_source = "FileManager";
+const char* const c_file_manager_source = "FileManager";
 constexpr unsigned c_notify_import_filter = 264;
 constexpr int c_command_progress = 391;
 constexpr int c_command_get_import_filter = 572;
@@ -55,7 +55,7 @@ void Trace(const char* step) {
 }
 
 void Log(const std::string& text, TLogLevel level) {
-    CApp::Log(c_log_source, text, level);
+    CApp::Log(c_file_manager_source, text, level);
 }
 
 // The path a command names, sent as text or as a path.

@@ -28,7 +28,7 @@
 
 namespace {
 
-const char* const c_log_source = "Options";
+const char* const c_options_source = "Options";
 const char* const c_settings_file = "options.xml";
 const char* const c_default_show = "show01.xml";
 // Nothing uses the address; it is only kept in the file. The reserved top
@@ -124,7 +124,7 @@ enum : int {
     cmdSetAudioOutEnabled = 606,
 };
 
-CTime NotNegative(const CTime& time) {
+CTime PositiveOrZero(const CTime& time) {
     return time.GetPositive() ? time : CTime();
 }
 
@@ -389,7 +389,7 @@ std::filesystem::path COptions::GetPathFirmwares() {
 // ---------------------------------------------------------------- setters
 
 void COptions::SetTime(CTime& stored, const CTime& time, unsigned code) {
-    const CTime value = NotNegative(time);
+    const CTime value = PositiveOrZero(time);
     if (value == stored) {
         return;
     }
@@ -1045,12 +1045,12 @@ bool COptions::Load() {
     std::error_code error;
     // A path that cannot be examined counts as missing.
     if (m_settings_file.empty() || !std::filesystem::exists(m_settings_file, error) || error) {
-        CApp::Log(c_log_source, "No options file found", 1);
+        CApp::Log(c_options_source, "No options file found", 1);
         return false;
     }
     TiXmlDocument document(m_settings_file.c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(m_settings_file, document, reason)) {
-        CApp::Log(c_log_source, "Failed to open file", 1);
+        CApp::Log(c_options_source, "Failed to open file", 1);
         return false;
     }
     TiXmlNode* root = document.FirstChild("orvel");
@@ -1104,7 +1104,7 @@ void COptions::LoadMenu(TiXmlElement* element) {
             log += shown ? "1" : "0";
         }
     }
-    CApp::Log(c_log_source, log, 1);
+    CApp::Log(c_options_source, log, 1);
 }
 
 void COptions::LoadElement(const std::string& name, const std::string& text) {
@@ -1388,7 +1388,7 @@ bool COptions::Save() {
             std::filesystem::remove(temporary, error);
         }
     }
-    CApp::Log(c_log_source, (saved ? "Saved (" : "Failed to save (") + m_settings_file.string() + ")", 1);
+    CApp::Log(c_options_source, (saved ? "Saved (" : "Failed to save (") + m_settings_file.string() + ")", 1);
     SetModified(false);
     return saved;
 }

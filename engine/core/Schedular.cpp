@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const c_source = "Schedular";
+const char* const c_schedular_source = "Schedular";
 
 // Cut toward zero like a float-to-integer conversion, but bounded, so that no
 // reading of the clock can make the conversion overflow.
@@ -48,12 +48,12 @@ CSchedular::CSchedular(float hz, TRefresh refresh, TSleep sleep)
         m_cycle_end.SetDate(now.GetDate());
         m_cycle_end.SetTime(now.GetTime());
     }
-    CApp::Log(c_source, HertzText("Schedular set to ", hz), 1);
+    CApp::Log(c_schedular_source, HertzText("Schedular set to ", hz), 1);
 }
 
 CSchedular::~CSchedular() {
     const float average = m_rate.GetAverage();
-    CApp::Log(c_source, HertzText("Schedular average was ", average > 0.0f ? 1.0f / average : 0.0f), 1);
+    CApp::Log(c_schedular_source, HertzText("Schedular average was ", average > 0.0f ? 1.0f / average : 0.0f), 1);
 }
 
 bool CSchedular::ReadClock(CClock& reading) const {
@@ -80,7 +80,7 @@ void CSchedular::KeepSurplus(int64_t surplus, bool check_upper) {
     // it would only stretch the sleeps long after the load has gone.
     if (surplus < -c_max_surplus || (check_upper && surplus > c_max_surplus)) {
         m_surplus = 0;
-        CApp::Log(c_source, "Surplus reset to 0 miliseconds", 1);
+        CApp::Log(c_schedular_source, "Surplus reset to 0 miliseconds", 1);
         return;
     }
     m_surplus = ToInt32(surplus);
@@ -129,7 +129,7 @@ void CSchedular::Post() {
         if (sleep > c_max_sleep) {
             // The last sleep keeps the larger value: the next Pre() finds the
             // part not slept and later sleeps grow by it.
-            CApp::Log(c_source, "EMERGENCY, delay = " + std::to_string(sleep) + " Ms", 1);
+            CApp::Log(c_schedular_source, "EMERGENCY, delay = " + std::to_string(sleep) + " Ms", 1);
             Sleep(c_max_sleep);
         } else {
             Sleep(static_cast<uint32_t>(sleep));

@@ -4,7 +4,7 @@ namespace {
 
 // As "%u" scans: blanks, an optional sign, then digits up to the first other
 // character; the value modulo 65536. A part without digits is 0.
-uint16_t ReadPart(const std::string& text) {
+uint16_t ReadNumberPart(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
         ++i;
@@ -25,11 +25,11 @@ uint16_t ReadPart(const std::string& text) {
 
 CCueNumber::CCueNumber(const std::string& text) {
     const size_t point = text.find('.');
-    m_major = ReadPart(text.substr(0, point));
+    m_major = ReadNumberPart(text.substr(0, point));
     if (point != std::string::npos) {
         const size_t second = text.find('.', point + 1);
         m_minor =
-            ReadPart(text.substr(point + 1, second == std::string::npos ? std::string::npos : second - point - 1));
+            ReadNumberPart(text.substr(point + 1, second == std::string::npos ? std::string::npos : second - point - 1));
     }
 }
 

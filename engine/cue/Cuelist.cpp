@@ -32,14 +32,6 @@ constexpr TCmdCommand c_set_precedence = static_cast<TCmdCommand>(597);
 // The defaults of a target without a fixture sub.
 constexpr TFixtureClass c_unknown_class = static_cast<TFixtureClass>(18);
 
-bool IsTrue(const char* text) {
-    return text != nullptr && std::string(text) == "true";
-}
-
-const char* BoolText(bool value) {
-    return value ? "true" : "false";
-}
-
 } // namespace
 
 CCuelist::CCuelist(CEngine* engine, CCueManager* manager, CFixtureManager* fixtures, COptions* options,
@@ -628,12 +620,12 @@ void CCuelist::Save(TiXmlElement* element) {
         return;
     }
     element->SetAttribute("label", m_label);
-    element->SetAttribute("loop", BoolText(m_repeat == rpLoop));
-    element->SetAttribute("bounce", BoolText(m_repeat == rpBounce));
-    element->SetAttribute("random", BoolText(m_repeat == rpRandom));
+    element->SetAttribute("loop", tvar::BoolText(m_repeat == rpLoop));
+    element->SetAttribute("bounce", tvar::BoolText(m_repeat == rpBounce));
+    element->SetAttribute("random", tvar::BoolText(m_repeat == rpRandom));
     element->SetAttribute("repeat", RepeatToString(m_repeat));
     element->SetAttribute("precedence", PrecedenceToString(m_precedence));
-    element->SetAttribute("chase", BoolText(m_chase));
+    element->SetAttribute("chase", tvar::BoolText(m_chase));
     element->SetAttribute("release_time", m_release_time.GetString());
     auto* targets = new TiXmlElement("targets");
     element->LinkEndChild(targets);
@@ -685,11 +677,11 @@ void CCuelist::Load(TiXmlNode* node) {
             m_label = FreeLabel(label);
         }
         const char* loop_text = element->Attribute("loop");
-        const bool loop = loop_text == nullptr || IsTrue(loop_text);
-        const bool bounce = IsTrue(element->Attribute("bounce"));
-        const bool random = IsTrue(element->Attribute("random"));
+        const bool loop = loop_text == nullptr || tvar::IsTrue(loop_text);
+        const bool bounce = tvar::IsTrue(element->Attribute("bounce"));
+        const bool random = tvar::IsTrue(element->Attribute("random"));
         if (const char* chase = element->Attribute("chase")) {
-            m_chase = IsTrue(chase);
+            m_chase = tvar::IsTrue(chase);
         }
         if (const char* release = element->Attribute("release_time")) {
             m_release_time.Load(release);

@@ -63,7 +63,7 @@ bool ParseInt(const char* text, int& value) {
     return error == std::errc() && rest == end;
 }
 
-bool ReadFloat(const TiXmlElement* element, const char* name, float& value) {
+bool ReadFloatAttribute(const TiXmlElement* element, const char* name, float& value) {
     const char* text = element->Attribute(name);
     return text != nullptr && numbertext::ParseFloat(text, value);
 }
@@ -953,19 +953,19 @@ void CPlayback::Load(TiXmlNode* node) {
     }
     Refresh(true);
     float value = 0.0f;
-    if (ReadFloat(element, "level", value)) {
+    if (ReadFloatAttribute(element, "level", value)) {
         SetIntensity(value);
     }
-    if (ReadFloat(element, "intensity", value)) {
+    if (ReadFloatAttribute(element, "intensity", value)) {
         SetIntensity(value);
     }
-    if (ReadFloat(element, "speed", value)) {
+    if (ReadFloatAttribute(element, "speed", value)) {
         SetSpeed(value);
     }
-    if (ReadFloat(element, "attack", value)) {
+    if (ReadFloatAttribute(element, "attack", value)) {
         SetAttack(value);
     }
-    if (ReadFloat(element, "fx_rate", value)) {
+    if (ReadFloatAttribute(element, "fx_rate", value)) {
         SetFxRate(value);
     }
     if (const char* text = element->Attribute("fader_start")) {

@@ -15,7 +15,7 @@
 namespace {
 
 // Moves of more steps than this are refused.
-constexpr float c_max_move = 511.0f;
+constexpr float c_max_move_steps = 511.0f;
 
 } // namespace
 
@@ -157,7 +157,7 @@ void CPlaybackManager::Clear() {
 void CPlaybackManager::Move(TPlaybackType type, int index, float steps) {
     std::vector<CPlaybackBank*>& list = List(type);
     // NaN and anything beyond the limit stay put; the rest truncates.
-    if (index >= 0 && static_cast<size_t>(index) < list.size() && std::fabs(steps) <= c_max_move) {
+    if (index >= 0 && static_cast<size_t>(index) < list.size() && std::fabs(steps) <= c_max_move_steps) {
         const int n = static_cast<int>(steps);
         size_t position = static_cast<size_t>(index);
         bool swapped = false;

@@ -1,5 +1,6 @@
 #include "engine/network/Universe.h"
 
+#include "base/Tvar.h"
 #include "device/Core.h"
 #include "device/CoreManager.h"
 #include "engine/fixture/BaseFixtureManager.h"
@@ -22,10 +23,6 @@ constexpr unsigned c_notify_release = 6;
 constexpr unsigned c_notify_occupied = 72;
 constexpr unsigned c_notify_artnet_ip = 207;
 constexpr unsigned c_notify_level = 1200;
-
-const char* BoolText(bool value) {
-    return value ? "true" : "false";
-}
 
 // Leading white space and a sign, then at least one digit; text after the
 // digits is ignored. False when there is no digit or the value leaves the
@@ -429,8 +426,8 @@ void CUniverse::Save(TiXmlElement* element) const {
         element->SetAttribute("master", "false");
     }
     element->SetAttribute("core", m_connection.GetString().c_str());
-    element->SetAttribute("artnet", BoolText(m_artnet_enabled));
-    element->SetAttribute("sacn", BoolText(m_sacn_enabled));
+    element->SetAttribute("artnet", tvar::BoolText(m_artnet_enabled));
+    element->SetAttribute("sacn", tvar::BoolText(m_sacn_enabled));
     element->SetAttribute("sacn_universe", std::to_string(m_sacn_universe).c_str());
     element->SetAttribute("ip", m_artnet_ip.GetV4().c_str());
     element->SetAttribute("sub", std::to_string(static_cast<unsigned>(m_artnet_sub_uni)).c_str());

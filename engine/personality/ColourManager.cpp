@@ -20,10 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const c_source = "ColourManager";
+const char* const c_colour_source = "ColourManager";
 
-void Log(const std::string& message) {
-    CApp::Log(c_source, message, 1);
+void LogColour(const std::string& message) {
+    CApp::Log(c_colour_source, message, 1);
 }
 
 fs::path ColoursFolder() {
@@ -41,17 +41,12 @@ fs::path ChooseSource() {
 }
 
 // True when a folder is there afterwards.
-bool EnsureFolder(const fs::path& folder) {
+bool EnsureColourFolder(const fs::path& folder) {
     if (tvar::EnsureFolder(folder)) {
         return true;
     }
-    Log("Failed to create directory: " + folder.string());
+    LogColour("Failed to create directory: " + folder.string());
     return false;
-}
-
-template <class T> int Position(const std::vector<T*>& list, const T* item) {
-    const auto it = std::find(list.begin(), list.end(), item);
-    return item == nullptr || it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 } // namespace
@@ -127,19 +122,19 @@ void CColourManager::CopyToUserDir() {
 }
 
 void CColourManager::CopyFilesToUserDirectory() {
-    Log("Copying files from " + m_source.string());
+    LogColour("Copying files from " + m_source.string());
     if (m_folder.empty()) {
         return;
     }
     const fs::path factory = m_folder / "Factory";
-    EnsureFolder(m_folder);
+    EnsureColourFolder(m_folder);
     std::error_code ec;
     fs::remove_all(factory, ec);
     if (ec) {
-        Log("Failed to delete directory: " + factory.string());
+        LogColour("Failed to delete directory: " + factory.string());
     }
-    bool complete = EnsureFolder(factory);
-    EnsureFolder(m_folder / "User");
+    bool complete = EnsureColourFolder(factory);
+    EnsureColourFolder(m_folder / "User");
 
     std::error_code source_ec;
     if (m_source.empty() || !fs::is_directory(m_source, source_ec)) {
@@ -150,19 +145,19 @@ void CColourManager::CopyFilesToUserDirectory() {
         std::error_code copy_ec;
         fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_ec);
         if (copy_ec) {
-            Log("Failed to copy file: " + file.string());
+            LogColour("Failed to copy file: " + file.string());
             complete = false;
         }
     }
     // Recorded only for a complete copy, so that a failed one is tried again.
     if (complete && !m_version_file.Save()) {
-        Log("Failed to write " + m_version_file.GetPath().string());
+        LogColour("Failed to write " + m_version_file.GetPath().string());
     }
 }
 
 void CColourManager::Load() {
     CWriteLock lock(this);
-    Log("Loading from \"" + m_folder.string() + "\"");
+    LogColour("Loading from \"" + m_folder.string() + "\"");
     if (!m_folder.empty()) {
         for (const char* sub : {"Factory", "User"}) {
             for (const fs::path& file : tvar::GetSortedFilenames(m_folder / sub, "*.xml")) {
@@ -173,7 +168,7 @@ void CColourManager::Load() {
     std::stable_sort(m_palettes.begin(), m_palettes.end(), CColourLibrary::SortLT);
     char text[96];
     std::snprintf(text, sizeof text, "%u families loaded (%u colours)", GetCount(), GetCountColours());
-    Log(text);
+    LogColour(text);
     Notify(c_notify_list);
     SetModified(false);
 }
@@ -182,7 +177,7 @@ void CColourManager::LoadFile(const fs::path& file) {
     CWriteLock lock(this);
     TiXmlDocument document(file.string().c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
-        Log("Error loading file \"" + file.string() + "\", error = \"" + reason + "\"");
+        LogColour("Error loading file \"" + file.string() + "\", error = \"" + reason + "\"");
         return;
     }
     const TiXmlElement* show = document.FirstChildElement("show");
@@ -291,7 +286,7 @@ CColourLibrary* CColourManager::GetItem(const std::string& label) const {
 }
 
 int CColourManager::IndexOf(const CColourLibrary* library) const {
-    return Position(m_libraries, library);
+    return tvar::PositionOf(m_libraries, library);
 }
 
 CColourLibrary* CColourManager::GetItemPalette(unsigned index) const {
@@ -299,7 +294,7 @@ CColourLibrary* CColourManager::GetItemPalette(unsigned index) const {
 }
 
 int CColourManager::IndexOfPalette(const CColourLibrary* library) const {
-    return Position(m_palettes, library);
+    return tvar::PositionOf(m_palettes, library);
 }
 
 CColourLibrary* CColourManager::GetPalette(unsigned count) const {

@@ -24,46 +24,26 @@ bool g_flag_count = false;
 
 namespace {
 
-const char* const c_source = "PersonalityManager";
+const char* const c_personality_source = "PersonalityManager";
 
 // Commands without a name of their own.
 constexpr TCmdCommand c_save_if_modified = static_cast<TCmdCommand>(347);
 constexpr TCmdCommand c_export_user = static_cast<TCmdCommand>(576);
 
-void Log(const std::string& message) {
-    CApp::Log(c_source, message, 1);
+void LogPersonality(const std::string& message) {
+    CApp::Log(c_personality_source, message, 1);
 }
 
-bool SortLT(const CPersManufacturer* a, const CPersManufacturer* b) {
+bool ManufacturerLess(const CPersManufacturer* a, const CPersManufacturer* b) {
     return *a < *b;
 }
 
-// Upper-cased, bytes taken as signed: the order of labels.
-int SortKey(char c) {
-    const signed char b = static_cast<signed char>(c);
-    return (b >= 'a' && b <= 'z') ? b - ('a' - 'A') : b;
-}
-
-// Whether `label` is not below `text`; a label beginning with the text counts
-// as not below.
-bool NotBelow(const std::string& label, const std::string& text) {
-    const size_t common = std::min(label.size(), text.size());
-    for (size_t i = 0; i < common; ++i) {
-        const int a = SortKey(label[i]);
-        const int b = SortKey(text[i]);
-        if (a != b) {
-            return a > b;
-        }
-    }
-    return label.size() >= text.size();
-}
-
 // True when a folder is there afterwards.
-bool EnsureFolder(const fs::path& folder) {
+bool EnsurePersonalityFolder(const fs::path& folder) {
     if (tvar::EnsureFolder(folder)) {
         return true;
     }
-    Log("Failed to create directory: " + folder.string());
+    LogPersonality("Failed to create directory: " + folder.string());
     return false;
 }
 
@@ -128,7 +108,7 @@ void CPersManager::Load() {
         std::error_code error;
         fs::remove_all(old, error);
         if (error) {
-            Log("Failed to remove directory: " + old.string());
+            LogPersonality("Failed to remove directory: " + old.string());
         }
     }
     if (!m_path.empty() && m_version_file.OutOfDate()) {
@@ -139,18 +119,18 @@ void CPersManager::Load() {
     }
     char text[64];
     std::snprintf(text, sizeof text, "%u Manufacturer(s) found", GetCount());
-    Log(text);
+    LogPersonality(text);
     if (g_flag_count) {
         std::snprintf(text, sizeof text, "%u Personalities loaded", GetCountPersonalities());
-        Log(text);
+        LogPersonality(text);
         std::snprintf(text, sizeof text, "%u Modes loaded", GetCountModes());
-        Log(text);
+        LogPersonality(text);
     }
 }
 
 void CPersManager::CopyPersonalitiesToUserDirectory() {
     const fs::path factory = m_path / "Factory";
-    EnsureFolder(m_path);
+    EnsurePersonalityFolder(m_path);
     bool complete = true;
     std::error_code error;
     if (fs::is_directory(factory, error)) {
@@ -159,13 +139,13 @@ void CPersManager::CopyPersonalitiesToUserDirectory() {
             std::error_code remove_error;
             fs::remove(file, remove_error);
             if (remove_error) {
-                Log("Failed to delete file: " + file.string());
+                LogPersonality("Failed to delete file: " + file.string());
             }
         }
-    } else if (!EnsureFolder(factory)) {
+    } else if (!EnsurePersonalityFolder(factory)) {
         complete = false;
     }
-    EnsureFolder(m_path / "User");
+    EnsurePersonalityFolder(m_path / "User");
 
     std::error_code source_error;
     if (m_path_shipped.empty() || !fs::is_directory(m_path_shipped, source_error)) {
@@ -176,18 +156,18 @@ void CPersManager::CopyPersonalitiesToUserDirectory() {
         std::error_code copy_error;
         fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_error);
         if (copy_error) {
-            Log("Failed to copy file: " + file.string());
+            LogPersonality("Failed to copy file: " + file.string());
             complete = false;
         }
     }
     // Recorded only for a complete copy, so that a failed one is tried again.
     if (complete && !m_version_file.Save()) {
-        Log("Failed to write " + m_version_file.GetPath().string());
+        LogPersonality("Failed to write " + m_version_file.GetPath().string());
     }
 }
 
 bool CPersManager::LoadXml() {
-    Log("Loading XML from \"" + m_path.string() + "\"");
+    LogPersonality("Loading XML from \"" + m_path.string() + "\"");
     bool found = false;
     if (!m_path.empty()) {
         for (const bool user : {false, true}) {
@@ -209,7 +189,7 @@ bool CPersManager::LoadXml() {
 void CPersManager::LoadFile(const fs::path& path, bool user) {
     TiXmlDocument document(path.string().c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(path, document, reason)) {
-        Log("Error loading file \"" + path.string() + "\", error = \"" + reason + "\"");
+        LogPersonality("Error loading file \"" + path.string() + "\", error = \"" + reason + "\"");
         return;
     }
     TiXmlElement* root = document.FirstChildElement("personalities");
@@ -221,7 +201,7 @@ void CPersManager::LoadFile(const fs::path& path, bool user) {
          element = element->NextSiblingElement()) {
         const char* label = element->Attribute("label");
         if (label == nullptr || *label == '\0') {
-            Log("Skipped a manufacturer without a label in \"" + path.string() + "\"");
+            LogPersonality("Skipped a manufacturer without a label in \"" + path.string() + "\"");
             continue;
         }
         int value = 0;
@@ -315,7 +295,7 @@ CPersManufacturer* CPersManager::GetItemFactory(const std::string& label) const 
 
 CPersManufacturer* CPersManager::GetItemFirst(const std::string& text) const {
     for (CPersManufacturer* manufacturer : m_manufacturers) {
-        if (NotBelow(manufacturer->GetLabel(), text)) {
+        if (tvar::LabelNotBelow(manufacturer->GetLabel(), text)) {
             return manufacturer;
         }
     }
@@ -366,7 +346,7 @@ std::string CPersManager::MakeLabel(const std::string& label, bool user, const C
 }
 
 void CPersManager::Sort() {
-    std::stable_sort(m_manufacturers.begin(), m_manufacturers.end(), SortLT);
+    std::stable_sort(m_manufacturers.begin(), m_manufacturers.end(), ManufacturerLess);
 }
 
 CPersManufacturer* CPersManager::Insert(const std::string& label, bool user) {
@@ -455,7 +435,7 @@ bool CPersManager::SaveLoaded(CPersManufacturer* manufacturer) {
 }
 
 bool CPersManager::Save() {
-    Log("Saving user personalities...");
+    LogPersonality("Saving user personalities...");
     bool saved = true;
     for (CPersManufacturer* manufacturer : m_manufacturers) {
         if (manufacturer->GetUser() && !SaveLoaded(manufacturer)) {
@@ -466,7 +446,7 @@ bool CPersManager::Save() {
 }
 
 bool CPersManager::SaveIfModified() {
-    Log("Saving user personalities... (if modfied)");
+    LogPersonality("Saving user personalities... (if modfied)");
     bool saved = true;
     for (CPersManufacturer* manufacturer : m_manufacturers) {
         if (manufacturer->GetUser() && manufacturer->GetModified() && !SaveLoaded(manufacturer)) {

@@ -22,33 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const c_source = "PersonalityManufacturer";
+const char* const c_manufacturer_source = "PersonalityManufacturer";
 
 // Commands without a name of their own.
 constexpr TCmdCommand c_save = static_cast<TCmdCommand>(347);
 
-void Log(const std::string& message) {
-    CApp::Log(c_source, message, 1);
-}
-
-// Upper-cased, bytes taken as signed: the order of labels.
-int SortKey(char c) {
-    const signed char b = static_cast<signed char>(c);
-    return (b >= 'a' && b <= 'z') ? b - ('a' - 'A') : b;
-}
-
-// Whether `label` is not below `text`; a label beginning with the text counts
-// as not below.
-bool NotBelow(const std::string& label, const std::string& text) {
-    const size_t common = std::min(label.size(), text.size());
-    for (size_t i = 0; i < common; ++i) {
-        const int a = SortKey(label[i]);
-        const int b = SortKey(text[i]);
-        if (a != b) {
-            return a > b;
-        }
-    }
-    return label.size() >= text.size();
+void LogManufacturer(const std::string& message) {
+    CApp::Log(c_manufacturer_source, message, 1);
 }
 
 } // namespace
@@ -126,13 +106,13 @@ void CPersManufacturer::SetLabel(const std::string& label, bool silent) {
             if (!CheckFile(from, "rename")) {
                 // Logged; the label changes all the same.
             } else if (!OwnsFile()) {
-                Log("Refused to rename \"" + from.string() + "\": the file belongs to another manufacturer");
+                LogManufacturer("Refused to rename \"" + from.string() + "\": the file belongs to another manufacturer");
             } else if (fs::exists(to, error)) {
-                Log("Refused to rename \"" + from.string() + "\": \"" + to.string() + "\" exists");
+                LogManufacturer("Refused to rename \"" + from.string() + "\": \"" + to.string() + "\" exists");
             } else {
                 fs::rename(from, to, error);
                 if (error) {
-                    Log("Failed to rename \"" + from.string() + "\" to \"" + to.string() + "\": " + error.message());
+                    LogManufacturer("Failed to rename \"" + from.string() + "\" to \"" + to.string() + "\": " + error.message());
                 }
             }
         }
@@ -188,7 +168,7 @@ CPersModel* CPersManufacturer::GetItem(const std::string& label) const {
 
 CPersModel* CPersManufacturer::GetItemFirst(const std::string& text) const {
     for (CPersModel* model : m_models) {
-        if (NotBelow(model->GetLabel(), text)) {
+        if (tvar::LabelNotBelow(model->GetLabel(), text)) {
             return model;
         }
     }
@@ -387,7 +367,7 @@ bool CPersManufacturer::OwnsFile() const {
 
 bool CPersManufacturer::CheckFile(const fs::path& path, const char* action) const {
     if (path.empty()) {
-        Log(std::string("Refused to ") + action + " the file of \"" + m_label + "\": no usable file name");
+        LogManufacturer(std::string("Refused to ") + action + " the file of \"" + m_label + "\": no usable file name");
         return false;
     }
     // The path is built from a name without separators, "." or "..", so it
@@ -395,7 +375,7 @@ bool CPersManufacturer::CheckFile(const fs::path& path, const char* action) cons
     const fs::path folder = m_manager->GetPath() / (m_user ? "User" : "Factory");
     const std::string name = path.filename().string();
     if (path.parent_path() != folder || name.empty() || name == "." || name == "..") {
-        Log(std::string("Refused to ") + action + " \"" + path.string() + "\": outside \"" + folder.string() + "\"");
+        LogManufacturer(std::string("Refused to ") + action + " \"" + path.string() + "\": outside \"" + folder.string() + "\"");
         return false;
     }
     return true;
@@ -407,7 +387,7 @@ bool CPersManufacturer::SaveToDefaultPath() {
         return false;
     }
     if (!OwnsFile()) {
-        Log("Refused to save \"" + path.string() + "\": the file belongs to another manufacturer");
+        LogManufacturer("Refused to save \"" + path.string() + "\": the file belongs to another manufacturer");
         return false;
     }
     // The whole file is rewritten: models not read yet would be lost.
@@ -445,7 +425,7 @@ bool CPersManufacturer::SaveToCustomPath(const fs::path& path, const CPersModel*
     }
     if (!saved) {
         fs::remove(temporary, error);
-        Log("Failed to save " + path.string());
+        LogManufacturer("Failed to save " + path.string());
         return false;
     }
     SetModified(false);
@@ -470,13 +450,13 @@ bool CPersManufacturer::DeleteFile() {
         return false;
     }
     if (!OwnsFile()) {
-        Log("Refused to delete \"" + path.string() + "\": the file belongs to another manufacturer");
+        LogManufacturer("Refused to delete \"" + path.string() + "\": the file belongs to another manufacturer");
         return false;
     }
     std::error_code error;
     fs::remove(path, error);
     if (error) {
-        Log("Failed to delete " + path.string() + ": " + error.message());
+        LogManufacturer("Failed to delete " + path.string() + ": " + error.message());
         return false;
     }
     return true;
@@ -529,8 +509,8 @@ bool CPersManufacturer::operator<(const CPersManufacturer& other) const {
     }
     const size_t common = std::min(m_label.size(), other.m_label.size());
     for (size_t i = 0; i < common; ++i) {
-        const int a = SortKey(m_label[i]);
-        const int b = SortKey(other.m_label[i]);
+        const int a = tvar::LabelSortKey(m_label[i]);
+        const int b = tvar::LabelSortKey(other.m_label[i]);
         if (a != b) {
             return a < b;
         }

@@ -24,7 +24,7 @@ constexpr TCmdCommand c_set_matrix_width = static_cast<TCmdCommand>(384);
 
 // Steps and positions read from a command: the move itself refuses more than
 // 511 steps.
-constexpr int c_max_argument = 1 << 20;
+constexpr int c_max_mode_argument = 1 << 20;
 
 } // namespace
 
@@ -358,7 +358,7 @@ bool CPersMode::ProcessShared(const CCmdItem& item, unsigned level, CCmdMacro& r
     case TCmdCommand::ccMoveWheel: {
         int steps = 0;
         int position = -1;
-        if (ReadArgInteger(arg1, c_max_argument, steps) && ReadArgInteger(arg2, c_max_argument, position) &&
+        if (ReadArgInteger(arg1, c_max_mode_argument, steps) && ReadArgInteger(arg2, c_max_mode_argument, position) &&
             position >= 0) {
             if (CPersWheel* wheel = GetItemWheel(static_cast<unsigned>(position))) {
                 MoveWheel(wheel, steps);

@@ -69,12 +69,6 @@ template <class T> void InsertAt(std::vector<T*>& list, T* item, int position) {
     }
 }
 
-// The upper-cased byte, taken as signed so that bytes above 127 sort first.
-int SortKey(char c) {
-    const signed char b = static_cast<signed char>(c);
-    return (b >= 'a' && b <= 'z') ? b - ('a' - 'A') : b;
-}
-
 } // namespace
 
 CPersModel::CPersModel(CColourManager* colour_manager, CGoboManager* gobo_manager, CPersManufacturer* manufacturer)
@@ -475,8 +469,8 @@ bool CPersModel::operator<(const CPersModel& other) const {
     const std::string& b = other.GetLabel();
     const size_t common = std::min(a.size(), b.size());
     for (size_t i = 0; i < common; ++i) {
-        const int x = SortKey(a[i]);
-        const int y = SortKey(b[i]);
+        const int x = tvar::LabelSortKey(a[i]);
+        const int y = tvar::LabelSortKey(b[i]);
         if (x != y) {
             return x < y;
         }

@@ -28,16 +28,8 @@ std::string GoboTag(const CGobo* gobo) {
     return gobo != nullptr ? gobo->GetTag() : std::string();
 }
 
-CGobo* FindGobo(const CGoboManager* manager, const std::string& tag) {
+CGobo* GoboByTag(const CGoboManager* manager, const std::string& tag) {
     return manager != nullptr ? manager->GetItemGobo(tag) : nullptr;
-}
-
-template <class T> int Position(const std::vector<T*>& list, const T* item) {
-    if (item == nullptr) {
-        return -1;
-    }
-    const auto it = std::find(list.begin(), list.end(), item);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 // Before the element at index; a negative index or one past the end appends.
@@ -115,7 +107,7 @@ CDmxRange CPersSlot::GetItemRange(unsigned index) const {
 }
 
 int CPersSlot::IndexOf(const CPersRange* range) const {
-    return Position(m_ranges, range);
+    return tvar::PositionOf(m_ranges, range);
 }
 
 unsigned CPersSlot::GetCount(TRangeType type) const {
@@ -201,7 +193,7 @@ CPersSlotColour* CPersSlot::GetItemColour(unsigned index) const {
 }
 
 int CPersSlot::IndexOf(const CPersSlotColour* colour) const {
-    return Position(m_colours, colour);
+    return tvar::PositionOf(m_colours, colour);
 }
 
 CPersSlotColour* CPersSlot::AddColour(const CColour8& colour, const std::string& label, int index, bool silent) {
@@ -546,7 +538,7 @@ void CPersSlot::Process(const CCmdItem& item) {
     case TCmdCommand::ccSetGobo: {
         std::string tag;
         if (ReadArgString(arg1, tag)) {
-            SetGobo(FindGobo(m_gobo_manager, tag), false);
+            SetGobo(GoboByTag(m_gobo_manager, tag), false);
         }
         break;
     }

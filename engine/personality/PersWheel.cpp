@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
+#include "base/Tvar.h"
 #include "engine/fixture/GoboManager.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersRange.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int c_max_steps = 511;
 // Indices and steps arrive as floats; anything beyond this is no position.
-constexpr int c_max_argument = 1 << 24;
+constexpr int c_max_wheel_argument = 1 << 24;
 
 CGobo* DefaultGobo(const CGoboManager* manager) {
     return manager != nullptr ? manager->GetItemDefault() : nullptr;
@@ -27,14 +28,6 @@ CGobo* DefaultGobo(const CGoboManager* manager) {
 
 CGobo* FindGobo(const CGoboManager* manager, const std::string& tag) {
     return manager != nullptr ? manager->GetItemGobo(tag) : nullptr;
-}
-
-template <class T> int Position(const std::vector<T*>& list, const T* item) {
-    if (item == nullptr) {
-        return -1;
-    }
-    const auto it = std::find(list.begin(), list.end(), item);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 // Types that continue the wheel's last channel when added from the editor.
@@ -187,7 +180,7 @@ CDmxRange CPersWheel::GetItemDmxRange(TRangeType type, unsigned n) const {
 }
 
 int CPersWheel::IndexOf(const CPersRange* range) const {
-    return Position(m_ranges, range);
+    return tvar::PositionOf(m_ranges, range);
 }
 
 CPersSlot* CPersWheel::GetItemSlot(unsigned index) const {
@@ -195,7 +188,7 @@ CPersSlot* CPersWheel::GetItemSlot(unsigned index) const {
 }
 
 int CPersWheel::IndexOf(const CPersSlot* slot) const {
-    return Position(m_slots, slot);
+    return tvar::PositionOf(m_slots, slot);
 }
 
 CPersSlot* CPersWheel::GetItemSlotArgument(const CArg& arg) const {
@@ -514,7 +507,7 @@ template <class T> bool CPersWheel::MoveItem(std::vector<T*>& list, const T* ite
     if (item == nullptr || steps == 0 || steps < -c_max_steps || steps > c_max_steps) {
         return false;
     }
-    int position = Position(list, item);
+    int position = tvar::PositionOf(list, item);
     if (position < 0) {
         return false;
     }
@@ -738,12 +731,12 @@ void CPersWheel::Process(const CCmdItem& item) {
         break;
     }
     case TCmdCommand::ccMoveRange:
-        if (ReadArgInteger(arg1, c_max_argument, steps) && ReadArgInteger(arg2, c_max_argument, index) && index >= 0) {
+        if (ReadArgInteger(arg1, c_max_wheel_argument, steps) && ReadArgInteger(arg2, c_max_wheel_argument, index) && index >= 0) {
             Move(GetItemRange(static_cast<unsigned>(index)), steps);
         }
         break;
     case TCmdCommand::ccMoveSlot:
-        if (ReadArgInteger(arg1, c_max_argument, steps) && ReadArgInteger(arg2, c_max_argument, index) && index >= 0) {
+        if (ReadArgInteger(arg1, c_max_wheel_argument, steps) && ReadArgInteger(arg2, c_max_wheel_argument, index) && index >= 0) {
             Move(GetItemSlot(static_cast<unsigned>(index)), steps);
         }
         break;

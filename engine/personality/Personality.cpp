@@ -3,6 +3,7 @@
 #include "app/Arg.h"
 #include "base/AttributeDefault.h"
 #include "base/Colour16.h"
+#include "base/Tvar.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
@@ -25,12 +26,6 @@ std::string Item(const std::string& text) {
     return text.substr(0, text.find('"'));
 }
 
-void Quoted(std::string& text, const std::string& item) {
-    text += '"';
-    text += item;
-    text += '"';
-}
-
 } // namespace
 
 bool CPersonality::IsValid() const {
@@ -40,16 +35,16 @@ bool CPersonality::IsValid() const {
 std::string CPersonality::ToString() const {
     std::string text;
     if (m_manufacturer != nullptr) {
-        Quoted(text, m_manufacturer->GetLabel());
+        tvar::AppendQuoted(text, m_manufacturer->GetLabel());
     }
     if (m_model != nullptr) {
         text += ' ';
-        Quoted(text, m_model->GetLabel());
+        tvar::AppendQuoted(text, m_model->GetLabel());
     }
     text += ' ';
-    Quoted(text, m_mode != nullptr ? m_mode->GetLabel() : std::string("-"));
+    tvar::AppendQuoted(text, m_mode != nullptr ? m_mode->GetLabel() : std::string("-"));
     text += ' ';
-    Quoted(text, m_sub != nullptr ? std::to_string(m_sub->GetIndex()) : std::string("-1"));
+    tvar::AppendQuoted(text, m_sub != nullptr ? std::to_string(m_sub->GetIndex()) : std::string("-1"));
     return text;
 }
 

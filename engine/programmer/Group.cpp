@@ -1,5 +1,6 @@
 #include "engine/programmer/Group.h"
 
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardGroup.h"
 #include "engine/fixture/FixtureManager.h"
@@ -19,14 +20,6 @@ namespace {
 
 constexpr TCmdCommand c_toggle_selected = static_cast<TCmdCommand>(349);
 constexpr TCmdCommand c_add_class = static_cast<TCmdCommand>(599);
-
-std::string Upper(const std::string& text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return upper;
-}
 
 } // namespace
 
@@ -50,7 +43,7 @@ CGroupMember* CGroup::GetItem(unsigned index) const {
 }
 
 CGroupMember* CGroup::GetItem(const std::string& label) const {
-    const auto range = m_index.equal_range(Upper(label));
+    const auto range = m_index.equal_range(tvar::ToUpperAscii(label));
     CGroupMember* first = nullptr;
     for (auto it = range.first; it != range.second; ++it) {
         if (first == nullptr || it->second->m_position < first->m_position) {
@@ -156,7 +149,7 @@ bool CGroup::AddMember(const std::string& label, int position) {
     const size_t count = m_members.size();
     const size_t at = position >= 1 && static_cast<size_t>(position) < count ? static_cast<size_t>(position) : count;
     m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(at), member);
-    m_index.emplace(Upper(member->m_label), member);
+    m_index.emplace(tvar::ToUpperAscii(member->m_label), member);
     Renumber(at);
     return true;
 }
@@ -227,7 +220,7 @@ void CGroup::SetLabels(const std::vector<std::string>& labels) {
 }
 
 void CGroup::Remove(const std::string& label) {
-    const auto range = m_index.equal_range(Upper(label));
+    const auto range = m_index.equal_range(tvar::ToUpperAscii(label));
     std::vector<size_t> positions;
     for (auto it = range.first; it != range.second; ++it) {
         positions.push_back(static_cast<size_t>(it->second->m_position));
@@ -367,18 +360,18 @@ void CGroup::Rekey(CGroupMember* member, const std::string& previous) {
     if (member->m_position < 0) {
         return;
     }
-    const auto range = m_index.equal_range(Upper(previous));
+    const auto range = m_index.equal_range(tvar::ToUpperAscii(previous));
     for (auto it = range.first; it != range.second; ++it) {
         if (it->second == member) {
             m_index.erase(it);
             break;
         }
     }
-    m_index.emplace(Upper(member->m_label), member);
+    m_index.emplace(tvar::ToUpperAscii(member->m_label), member);
 }
 
 void CGroup::Unkey(CGroupMember* member) {
-    const auto range = m_index.equal_range(Upper(member->m_label));
+    const auto range = m_index.equal_range(tvar::ToUpperAscii(member->m_label));
     for (auto it = range.first; it != range.second; ++it) {
         if (it->second == member) {
             m_index.erase(it);

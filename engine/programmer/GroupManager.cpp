@@ -1,6 +1,7 @@
 #include "engine/programmer/GroupManager.h"
 
 #include "app/App.h"
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardGroup.h"
 #include "engine/programmer/Group.h"
@@ -11,31 +12,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
-
-namespace {
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
-// An optional sign followed by digits and nothing else, within the range of
-// an int.
-bool ParseIndex(const char* text, int& value) {
-    const char* begin = text;
-    const char* end = text + std::strlen(text);
-    if (begin != end && *begin == '+') {
-        ++begin;
-        if (begin != end && *begin == '-') {
-            return false;
-        }
-    }
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && rest == end;
-}
-
-} // namespace
 
 CGroupManager::CGroupManager(CEngine* engine, CFixtureManager* fixtures)
     : CEnginePart(engine, TCmdRecepient::GroupManager), m_engine(engine), m_fixtures(fixtures) {}
@@ -94,7 +70,7 @@ CGroup* CGroupManager::GetItem(unsigned index) const {
 
 CGroup* CGroupManager::GetItem(const std::string& label) const {
     for (CGroup* group : m_groups) {
-        if (group != nullptr && EqualIgnoringCase(group->GetLabel(), label)) {
+        if (group != nullptr && tvar::EqualsIC(group->GetLabel(), label)) {
             return group;
         }
     }
@@ -174,7 +150,7 @@ void CGroupManager::Load(TiXmlNode* section) {
             continue;
         }
         int index = -1;
-        if (!ParseIndex(text, index)) {
+        if (!tvar::ParseIndex(text, index)) {
             CApp::Log("GroupManager", std::string("Skipped a group with the index \"") + text + "\"", 1);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/programmer/Palette.h"
 
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardPalette.h"
 #include "engine/fixture/FixtureSub.h"
@@ -13,16 +14,6 @@
 
 #include <algorithm>
 #include <cctype>
-
-namespace {
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 CPalette::CPalette(CPaletteManager* manager, CEngine* engine, const std::string& label)
     : CEnginePart(manager, TCmdRecepient::Palette), m_manager(manager), m_engine(engine), m_label(label) {}
@@ -59,7 +50,7 @@ CPaletteStream* CPalette::GetItem(unsigned index) const {
 
 CPaletteStream* CPalette::GetItem(const std::string& label) const {
     for (CPaletteStream* stream : m_streams) {
-        if (EqualIgnoringCase(stream->GetLabel(), label)) {
+        if (tvar::EqualsIC(stream->GetLabel(), label)) {
             return stream;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/programmer/PaletteManager.h"
 
 #include "app/App.h"
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/programmer/Palette.h"
 
@@ -11,31 +12,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
-// An optional sign followed by digits and nothing else, within the range of
-// an int.
-bool ParseIndex(const char* text, int& value) {
-    const char* begin = text;
-    const char* end = text + std::strlen(text);
-    if (begin != end && *begin == '+') {
-        ++begin;
-        if (begin != end && *begin == '-') {
-            return false;
-        }
-    }
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && rest == end;
-}
-
-} // namespace
 
 CPaletteManager::CPaletteManager(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::PaletteManager), m_engine(engine) {}
@@ -101,7 +77,7 @@ CPalette* CPaletteManager::GetItem(unsigned index) const {
 
 CPalette* CPaletteManager::GetItem(const std::string& label) const {
     for (CPalette* palette : m_palettes) {
-        if (EqualIgnoringCase(palette->GetLabel(), label)) {
+        if (tvar::EqualsIC(palette->GetLabel(), label)) {
             return palette;
         }
     }
@@ -218,7 +194,7 @@ void CPaletteManager::Load(TiXmlNode* section) {
             continue;
         }
         int index = -1;
-        if (!ParseIndex(text, index)) {
+        if (!tvar::ParseIndex(text, index)) {
             CApp::Log("PaletteManager", std::string("Skipped a palette with the index \"") + text + "\"", 1);
             continue;
         }

@@ -34,7 +34,7 @@ bool IsAttribute(int number) {
 }
 
 // Unsigned arguments only: a value of another type is no number here.
-bool ReadUnsigned(const CArg& argument, unsigned& out) {
+bool ReadUnsignedArg(const CArg& argument, unsigned& out) {
     if (argument.GetType() != arUnsigned) {
         return false;
     }
@@ -989,7 +989,7 @@ void CProgrammer::Process(const CCmdItem& item) {
     case TCmdCommand::Clear:
         if (item.GetArgument1().GetType() == arUnknown) {
             Clear();
-        } else if (ReadUnsigned(item.GetArgument1(), number) && number <= atParked) {
+        } else if (ReadUnsignedArg(item.GetArgument1(), number) && number <= atParked) {
             Clear(static_cast<TAttribute>(number));
         }
         break;
@@ -1006,7 +1006,7 @@ void CProgrammer::Process(const CCmdItem& item) {
         }
         break;
     case TCmdCommand::Remove:
-        if (ReadUnsigned(item.GetArgument1(), number)) {
+        if (ReadUnsignedArg(item.GetArgument1(), number)) {
             Remove(GetItem(number));
         }
         break;
@@ -1026,7 +1026,7 @@ void CProgrammer::Process(const CCmdItem& item) {
         }
         break;
     case TCmdCommand::SetValue:
-        if (!ReadUnsigned(item.GetArgument1(), number) || number > atParked) {
+        if (!ReadUnsignedArg(item.GetArgument1(), number) || number > atParked) {
             break;
         }
         if (item.GetIndex() == -1) {
