@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cmd_macro_test {
 
 CCmdItem Item(TCmdCommand command, int index) {
     CCmdItem item(TCmdRecepient::Cue, command);
@@ -61,4 +61,4 @@ TEST(CmdMacro, SwapExchangesTheListsInTheirOwnOrder) {
     EXPECT_TRUE(plain.GetUndoable());
 }
 
-} // namespace
+} // namespace cmd_macro_test

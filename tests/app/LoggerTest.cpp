@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace logger_test {
 
 class Logger : public CAppEnvironment {
 protected:
@@ -422,4 +422,4 @@ TEST_F(Logger, TheCommandLogDropsItemsAboveItsLevelAndRollsOverLikeAdd) {
               std::vector<std::string>{"[09:41:07] [Logger] Logging continued in new file"});
 }
 
-} // namespace
+} // namespace logger_test

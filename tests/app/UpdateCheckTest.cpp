@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-using namespace std::string_literals;
+// Kept inside this file's namespace so that it does not reach the next file
+// of a unity batch.
+namespace update_check_test {
 
-namespace {
+using namespace std::string_literals;
 
 const char* const c_record = "Lantara|1|0|0|https://example.invalid/l|\n"
                              "LantaraPro|2|0|0|https://example.invalid/pro.deb|\n";
@@ -198,4 +200,4 @@ TEST_F(UpdateCheckServer, SilentServerGivesNothingOnceTheTimeOutsExpire) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
-} // namespace
+} // namespace update_check_test

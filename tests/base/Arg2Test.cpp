@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace arg2_test {
 
 CColour16 Rgb(unsigned char r, unsigned char g, unsigned char b) {
     return CColour16(r, g, b);
@@ -154,4 +154,4 @@ TEST(Arg2, Digest) {
     EXPECT_EQ(CDigest(CArg2(3u)), CDigest());
 }
 
-} // namespace
+} // namespace arg2_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace attribute_default_test {
 
 CColour16 Rgb(unsigned char r, unsigned char g, unsigned char b) {
     return CColour16(r, g, b);
@@ -83,4 +83,4 @@ TEST(AttributeDefault, OpaqueColours) {
     EXPECT_EQ(float(zoom), 0.5f);
 }
 
-} // namespace
+} // namespace attribute_default_test

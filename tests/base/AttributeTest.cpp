@@ -7,7 +7,7 @@
 #include <limits>
 #include <set>
 
-namespace {
+namespace attribute_test {
 
 std::string Upper(std::string text) {
     for (char& c : text) {
@@ -328,4 +328,4 @@ TEST(FloatToByte, EveryByteMapsOntoTheFullRange) {
     }
 }
 
-} // namespace
+} // namespace attribute_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cmd_vocabulary_test {
 
 struct TableTotals {
     int count = 0;
@@ -86,4 +86,4 @@ TEST(CmdVocabulary, EnumeratorsCarryTheirNumbers) {
     EXPECT_EQ(CmdCommandToString(TCmdCommand::SetMap), "SetMap");
 }
 
-} // namespace
+} // namespace cmd_vocabulary_test

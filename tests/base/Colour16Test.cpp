@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace colour16_test {
 
 constexpr float c_nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float c_inf = std::numeric_limits<float>::infinity();
@@ -328,4 +328,4 @@ TEST(Colour16, InterpolateMixAndCompare) {
     EXPECT_NE(other_alpha, CColour16());
 }
 
-} // namespace
+} // namespace colour16_test

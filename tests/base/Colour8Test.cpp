@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace colour8_test {
 
 constexpr float c_nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float c_inf = std::numeric_limits<float>::infinity();
@@ -400,4 +400,4 @@ TEST(Colour8, HslAgreesWithReferenceTable) {
     EXPECT_GT(rgb_lines, 100);
 }
 
-} // namespace
+} // namespace colour8_test

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace connection_test {
 
 CConnection Make(const char* ip, uint16_t port, uint16_t output) {
     CIpAddress address(ip);
@@ -72,4 +72,4 @@ TEST(Connection, SortsByAddressNumberThenPortThenOutput) {
                                               "10.0.0.10:0 10.0.0.10:A"}));
 }
 
-} // namespace
+} // namespace connection_test

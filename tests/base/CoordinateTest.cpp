@@ -5,7 +5,7 @@
 #include <limits>
 #include <sstream>
 
-namespace {
+namespace coordinate_test {
 
 constexpr float c_nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float c_inf = std::numeric_limits<float>::infinity();
@@ -81,4 +81,4 @@ TEST(Coordinate, TextForm) {
     EXPECT_EQ(s.size(), 2 * 44 + 1);
 }
 
-} // namespace
+} // namespace coordinate_test

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace date_and_time_test {
 
 CDateAndTime Make(const CDate& date, const CTime& time) {
     CDateAndTime moment;
@@ -84,4 +84,4 @@ TEST(DateAndTime, DateAndTimeOfAFile) {
     EXPECT_EQ(CTime(missing), CTime());
 }
 
-} // namespace
+} // namespace date_and_time_test

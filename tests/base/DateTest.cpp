@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <fstream>
 
-namespace {
+namespace date_test {
 
 struct LoadCase {
     const char* text;
@@ -266,4 +266,4 @@ TEST(Date, MillisecondsAndDayDifferences) {
     EXPECT_LE(near.GetDayDifference(CDate()), 4294967295u);
 }
 
-} // namespace
+} // namespace date_test

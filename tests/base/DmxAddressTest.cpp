@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmx_address_test {
 
 struct LoadCase {
     const char* text;
@@ -53,4 +53,4 @@ TEST(DmxAddress, DefaultAndEquality) {
     EXPECT_NE(a, b);
 }
 
-} // namespace
+} // namespace dmx_address_test

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace dmx_range_test {
 
 TEST(DmxRange, ConstructionAndSetters) {
     const CDmxRange empty;
@@ -282,4 +282,4 @@ TEST(DmxRange, LoadNullNodeChangesNothing) {
     EXPECT_EQ(range, expected);
 }
 
-} // namespace
+} // namespace dmx_range_test

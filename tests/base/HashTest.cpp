@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace hash_test {
 
 std::string DigestOf(const std::string& text) {
     CHash hash;
@@ -156,4 +156,4 @@ TEST(Hash, LargeImageAcrossStagingBlocks) {
     EXPECT_EQ(hash.Get().GetString(), DigestOf(bytes));
 }
 
-} // namespace
+} // namespace hash_test

@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace {
+namespace ip_address_test {
 
 struct ParseCase {
     const char* text;
@@ -127,4 +127,4 @@ TEST(IpAddress, EqualityAndOrderingIgnoreOrUsePort) {
     EXPECT_EQ(unique.size(), 2u);
 }
 
-} // namespace
+} // namespace ip_address_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace midi_address_test {
 
 CMidiAddress Make(TMidiMessageType type, int channel, unsigned char index) {
     CMidiAddress a;
@@ -140,4 +140,4 @@ TEST(MidiAddress, CompareXAndOrder) {
     EXPECT_TRUE(three > any);
 }
 
-} // namespace
+} // namespace midi_address_test

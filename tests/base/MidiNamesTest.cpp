@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace midi_names_test {
 
 struct NameCase {
     int number;
@@ -52,4 +52,4 @@ TEST(MidiNames, OnlyTheOctaveFromMiddleCIsNamed) {
     }
 }
 
-} // namespace
+} // namespace midi_names_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sha1_test {
 
 std::string DigestOf(SHA1& sha) {
     unsigned words[5];
@@ -162,4 +162,4 @@ TEST(Sha1, ResultLocksUntilReset) {
     EXPECT_EQ(DigestOf(sha), "A9993E364706816ABA3E25717850C26C9CD0D89D");
 }
 
-} // namespace
+} // namespace sha1_test

@@ -9,7 +9,7 @@
 #include <limits>
 #include <random>
 
-namespace {
+namespace time_test {
 
 CTime Make(THour h, TMinute m, TMinute s, unsigned short ms, bool positive = true) {
     CTime t;
@@ -382,4 +382,4 @@ TEST(Time, SmartLabelsReadBackToTheShownValue) {
     }
 }
 
-} // namespace
+} // namespace time_test

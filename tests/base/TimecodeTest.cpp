@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace timecode_test {
 
 CTimecode Make(unsigned char h, unsigned char m, unsigned char s, unsigned char f, TTimecodeFps fps = tf30) {
     CTimecode tc;
@@ -199,4 +199,4 @@ TEST(Timecode, IncrementAndDecrementNeverCarry) {
     EXPECT_EQ(tc.GetFrame(), 0);
 }
 
-} // namespace
+} // namespace timecode_test

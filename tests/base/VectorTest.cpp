@@ -7,7 +7,7 @@
 #include <limits>
 #include <numbers>
 
-namespace {
+namespace vector_test {
 
 constexpr float c_nan = std::numeric_limits<float>::quiet_NaN();
 
@@ -114,4 +114,4 @@ TEST(Vector, Rotations) {
     EXPECT_EQ(nan.Length(), 0.0f);
 }
 
-} // namespace
+} // namespace vector_test

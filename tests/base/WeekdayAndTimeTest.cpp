@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace weekday_and_time_test {
 
 CWeekdayAndTime Make(uint8_t mask, const CTime& time) {
     CWeekdayAndTime value;
@@ -125,4 +125,4 @@ TEST(WeekdayAndTime, MatchesTheClock) {
     EXPECT_FALSE(trigger.CompareX(CWeekdayAndTime(tuesday)));
 }
 
-} // namespace
+} // namespace weekday_and_time_test

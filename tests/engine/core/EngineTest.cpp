@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace engine_test {
 
 class CPart : public CEnginePart {
 public:
@@ -176,9 +176,9 @@ TEST(Engine, CommandsCrossToTheEngineThreadOnceEachAndInOrder) {
     ExpectEveryNumberOnceInOrder(arrived);
 }
 
-} // namespace
+} // namespace engine_test
 
-namespace {
+namespace engine_test {
 
 const std::vector<std::string> c_created = {"create DashboardMaster",
                                             "create DashboardTempo",
@@ -467,9 +467,9 @@ TEST(EngineParts, UniversalGridIsAtMostOneGrid) {
     EXPECT_TRUE(engine.GetEnableSounds());
 }
 
-} // namespace
+} // namespace engine_test
 
-namespace {
+namespace engine_test {
 
 // What the engine root did, as its trace steps, while a test listens.
 std::vector<std::string> g_bus_steps;
@@ -966,4 +966,4 @@ TEST(EngineBusLifetime, ThePublicEngineRunsItsThreadUntilDeleted) {
     EXPECT_NE(engine.GetOptions(), nullptr);
 }
 
-} // namespace
+} // namespace engine_test

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace engine_thread_test {
 
 // The engine's steps, from whichever thread reports them.
 std::mutex g_lock;
@@ -345,4 +345,4 @@ TEST_F(EngineThread, RunsOnItsOwnThreadAndStopsWithinOneCycle) {
     EXPECT_TRUE(logged("[Schedular] Schedular set to 40 Hz"));
 }
 
-} // namespace
+} // namespace engine_thread_test

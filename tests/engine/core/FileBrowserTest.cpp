@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace file_browser_test {
 
 void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
@@ -371,4 +371,4 @@ TEST_F(FileBrowser, ARenameTakesOnePlainFreeName) {
     EXPECT_EQ(reports[0].GetArgument1().GetUnsigned(), 1100u);
 }
 
-} // namespace
+} // namespace file_browser_test

@@ -23,7 +23,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace file_manager_test {
 
 std::vector<std::string> g_steps;
 
@@ -649,4 +649,4 @@ TEST_F(FileManager, TheCleanUpKeepsRecentFilesAndTheNewestOfEachFolder) {
     EXPECT_TRUE(Logged("[FileManager] Deleted old history file: " + (history / "three" / "f1").string()));
 }
 
-} // namespace
+} // namespace file_manager_test

@@ -23,7 +23,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace options_test {
 
 // One report for the GUI: its command and first argument as unsigned (the
 // change code for a notice), with its index.
@@ -748,4 +748,4 @@ TEST_F(Options, WithoutADataFolderNothingIsWritten) {
     EXPECT_FALSE(fs::exists(before / "options.xml"));
 }
 
-} // namespace
+} // namespace options_test

@@ -18,7 +18,7 @@
 #include <thread>
 #include <utility>
 
-namespace {
+namespace show_end_to_end_test {
 
 namespace fs = std::filesystem;
 
@@ -965,4 +965,4 @@ TEST_F(ShowEndToEndThread, TheRunningEngineReachesEveryCueAndDoesSoAgainAfterARe
     play();
 }
 
-} // namespace
+} // namespace show_end_to_end_test

@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace colour_manager_test {
 
 CColour8 Rgb(unsigned char r, unsigned char g, unsigned char b, unsigned char a = 255) {
     return CColour8(r, g, b, a);
@@ -481,4 +481,4 @@ TEST_F(ColourManager, TheShippedFilesLoad) {
     EXPECT_EQ(Read(Colours() / "version.txt"), "1.2.3");
 }
 
-} // namespace
+} // namespace colour_manager_test

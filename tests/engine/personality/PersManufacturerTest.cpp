@@ -3,7 +3,7 @@
 #include "PersLibrarySupport.h"
 #include "engine/personality/PersChange.h"
 
-namespace {
+namespace pers_manufacturer_test {
 
 constexpr TCmdCommand c_save = static_cast<TCmdCommand>(347);
 
@@ -371,4 +371,4 @@ TEST_F(Files, AFailedSaveKeepsTheEditsMarked) {
     EXPECT_FALSE(m->GetModified());
 }
 
-} // namespace
+} // namespace pers_manufacturer_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace pers_mode_test {
 
 // A wheel of a part with its own ranges and, when given, one slot of ranges.
 struct SWheel {
@@ -161,4 +161,4 @@ TEST_F(ChannelProfile, SpecialsAreSettledOncePerObject) {
     }
 }
 
-} // namespace
+} // namespace pers_mode_test

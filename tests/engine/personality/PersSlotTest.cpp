@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace pers_slot_test {
 
 CColour8 Rgb(unsigned char r, unsigned char g, unsigned char b) {
     return CColour8(r, g, b);
@@ -293,9 +293,9 @@ TEST_F(SlotFixture, CopyTakesContentColoursAndRanges) {
     EXPECT_FALSE(copy == *source);
 }
 
-} // namespace
+} // namespace pers_slot_test
 
-namespace {
+namespace pers_slot_test {
 
 // Slots with the real colour and gobo libraries, below a resources folder of the test's own.
 class SlotLibraries : public CAppEnvironment {
@@ -382,4 +382,4 @@ TEST_F(SlotLibraries, SlotColourTextsResolveThroughTheColourLibraries) {
     EXPECT_EQ(slot->GetItemColour(2)->GetColour(), CColour8(0, 0, 0, 255));
 }
 
-} // namespace
+} // namespace pers_slot_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace pers_wheel_test {
 
 using Ranges = std::vector<CDmxRange>;
 
@@ -719,4 +719,4 @@ TEST_F(WheelFixture, AssignmentCopiesContentAndKeepsTheKind) {
     EXPECT_EQ(other.recorder.Codes().back(), 0u);
 }
 
-} // namespace
+} // namespace pers_wheel_test

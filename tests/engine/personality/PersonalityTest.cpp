@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace personality_test {
 
 CArg White() {
     return CArg(CColour16(255, 255, 255, 255));
@@ -296,4 +296,4 @@ TEST_F(ParsedReferences, AManufacturerNotLoadedYetIsLoadedFirst) {
     EXPECT_EQ(reference.ToString(), "\"Acme\" \"Beam\" \"Extended\" \"-1\"");
 }
 
-} // namespace
+} // namespace personality_test

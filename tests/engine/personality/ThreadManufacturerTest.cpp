@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace {
+namespace thread_manufacturer_test {
 
 using ReadFixture = PersLibrary;
 
@@ -313,4 +313,4 @@ const SBadFile c_bad_files[] = {
 INSTANTIATE_TEST_SUITE_P(Personalities, BadFiles, testing::ValuesIn(c_bad_files),
                          [](const testing::TestParamInfo<SBadFile>& info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace thread_manufacturer_test

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace base_selection_test {
 
 using TOut = std::vector<std::string>;
 
@@ -494,4 +494,4 @@ TEST_F(MemberSelectionTest, LookupsOfTheActionFamily) {
     EXPECT_EQ(CAction(static_cast<CActionlist*>(nullptr)).GetIndex(), -1);
 }
 
-} // namespace
+} // namespace base_selection_test
