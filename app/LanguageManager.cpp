@@ -140,7 +140,8 @@ void CLanguageManager::LoadFile(const fs::path& file) {
     TiXmlBase::SetCondenseWhiteSpace(true);
     TiXmlDocument document(file.string().c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
-        CApp::Log(c_language_source, "Error loading file " + InQuotes(file.string()) + ", error = " + InQuotes(reason), 1);
+        CApp::Log(c_language_source, "Error loading file " + InQuotes(file.string()) + ", error = " + InQuotes(reason),
+                  1);
         return;
     }
     const TiXmlElement* show = document.FirstChildElement("show");
@@ -188,7 +189,8 @@ void CLanguageManager::CrossCheck() const {
         }
         for (const auto& language : m_languages) {
             if (!language->Exists(phrase, false)) {
-                CApp::Log(c_language_source, InQuotes(language->GetLabel()) + " does not contain phrase " + InQuotes(phrase), 1);
+                CApp::Log(c_language_source,
+                          InQuotes(language->GetLabel()) + " does not contain phrase " + InQuotes(phrase), 1);
             }
         }
     }

@@ -107,7 +107,8 @@ int CUpdateCheck::Parse(const std::string& text, const CVersion& running) {
     const std::size_t end = text.find('|', field[4]);
     const std::string url = text.substr(field[4], end == std::string::npos ? std::string::npos : end - field[4]);
 
-    m_version = CVersion(ReadVersionField(text, field[1]), ReadVersionField(text, field[2]), ReadVersionField(text, field[3]));
+    m_version =
+        CVersion(ReadVersionField(text, field[1]), ReadVersionField(text, field[2]), ReadVersionField(text, field[3]));
     // The address is opened as a browser link, so only a plain web address is kept.
     m_url = IsAcceptableUrl(url) ? url : std::string();
     return m_version > running ? 2 : 1;

@@ -62,7 +62,7 @@ int LabelSortKey(char c);
 // begins with the text counts as not below it.
 bool LabelNotBelow(const std::string& label, const std::string& text);
 
-// Index of `item` in `list`; -1 for none or a missing item.
+// Index of `item` in `list`; -1 for a null item or one not in the list.
 template <class T> int PositionOf(const std::vector<T*>& list, const T* item) {
     if (item == nullptr) {
         return -1;

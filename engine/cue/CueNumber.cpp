@@ -28,8 +28,8 @@ CCueNumber::CCueNumber(const std::string& text) {
     m_major = ReadNumberPart(text.substr(0, point));
     if (point != std::string::npos) {
         const size_t second = text.find('.', point + 1);
-        m_minor =
-            ReadNumberPart(text.substr(point + 1, second == std::string::npos ? std::string::npos : second - point - 1));
+        m_minor = ReadNumberPart(
+            text.substr(point + 1, second == std::string::npos ? std::string::npos : second - point - 1));
     }
 }
 

@@ -290,7 +290,10 @@ bool SortLT(const CCueChange* a, const CCueChange* b) {
 }
 
 void CCueStream::Save(TiXmlElement* element) {
-    std::sort(m_changes.begin(), m_changes.end(), SortLT);
+    // Called through a lambda: SortLT has overloads for other types in other
+    // headers, which a batch of sources may see together.
+    std::sort(m_changes.begin(), m_changes.end(),
+              [](const CCueChange* a, const CCueChange* b) { return SortLT(a, b); });
     if (element == nullptr) {
         return;
     }

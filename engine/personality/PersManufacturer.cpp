@@ -106,13 +106,15 @@ void CPersManufacturer::SetLabel(const std::string& label, bool silent) {
             if (!CheckFile(from, "rename")) {
                 // Logged; the label changes all the same.
             } else if (!OwnsFile()) {
-                LogManufacturer("Refused to rename \"" + from.string() + "\": the file belongs to another manufacturer");
+                LogManufacturer("Refused to rename \"" + from.string() +
+                                "\": the file belongs to another manufacturer");
             } else if (fs::exists(to, error)) {
                 LogManufacturer("Refused to rename \"" + from.string() + "\": \"" + to.string() + "\" exists");
             } else {
                 fs::rename(from, to, error);
                 if (error) {
-                    LogManufacturer("Failed to rename \"" + from.string() + "\" to \"" + to.string() + "\": " + error.message());
+                    LogManufacturer("Failed to rename \"" + from.string() + "\" to \"" + to.string() +
+                                    "\": " + error.message());
                 }
             }
         }
@@ -320,7 +322,9 @@ void CPersManufacturer::CopyList(std::vector<CPersModel*>& list) {
         m_models.push_back(model);
     }
     list.clear();
-    std::sort(m_models.begin(), m_models.end(), SortLT);
+    // Called through a lambda: SortLT has overloads for other types in other
+    // headers, which a batch of sources may see together.
+    std::sort(m_models.begin(), m_models.end(), [](CPersModel* a, CPersModel* b) { return SortLT(a, b); });
     InvalidateDigest();
     Notify(3);
     m_state = pmsLoaded;
@@ -375,7 +379,8 @@ bool CPersManufacturer::CheckFile(const fs::path& path, const char* action) cons
     const fs::path folder = m_manager->GetPath() / (m_user ? "User" : "Factory");
     const std::string name = path.filename().string();
     if (path.parent_path() != folder || name.empty() || name == "." || name == "..") {
-        LogManufacturer(std::string("Refused to ") + action + " \"" + path.string() + "\": outside \"" + folder.string() + "\"");
+        LogManufacturer(std::string("Refused to ") + action + " \"" + path.string() + "\": outside \"" +
+                        folder.string() + "\"");
         return false;
     }
     return true;

@@ -731,12 +731,14 @@ void CPersWheel::Process(const CCmdItem& item) {
         break;
     }
     case TCmdCommand::ccMoveRange:
-        if (ReadArgInteger(arg1, c_max_wheel_argument, steps) && ReadArgInteger(arg2, c_max_wheel_argument, index) && index >= 0) {
+        if (ReadArgInteger(arg1, c_max_wheel_argument, steps) && ReadArgInteger(arg2, c_max_wheel_argument, index) &&
+            index >= 0) {
             Move(GetItemRange(static_cast<unsigned>(index)), steps);
         }
         break;
     case TCmdCommand::ccMoveSlot:
-        if (ReadArgInteger(arg1, c_max_wheel_argument, steps) && ReadArgInteger(arg2, c_max_wheel_argument, index) && index >= 0) {
+        if (ReadArgInteger(arg1, c_max_wheel_argument, steps) && ReadArgInteger(arg2, c_max_wheel_argument, index) &&
+            index >= 0) {
             Move(GetItemSlot(static_cast<unsigned>(index)), steps);
         }
         break;
