@@ -603,10 +603,12 @@ void CSelectionFixture::Even() {
 }
 
 void CSelectionFixture::Refresh(const CFixtureSub* sub) const {
-    if (sub == nullptr || m_direct_subs.count(sub) == 0) {
+    const bool direct = m_direct_subs.count(sub) != 0;
+    // A sub selected through a group shows its label in the GUI as well.
+    if (sub == nullptr || (!direct && m_group_subs.count(sub) == 0)) {
         return;
     }
-    for (const auto& item : m_direct) {
+    for (const auto& item : direct ? m_direct : m_group) {
         if (item->GetFixtureSub() == sub) {
             item->Refresh();
             return;
