@@ -391,14 +391,14 @@ unsigned CPersWheel::MaximumAllowed(TRangeType type) {
 
 CPersRange* CPersWheel::AddRange(const CDmxRange& range, bool quiet) {
     CDmxRange copy = range;
+    // Quiet adds (loads and copies) keep the channel a range comes with, a
+    // Macro wheel's On ranges too; only edits follow the last range below.
     if (m_part == ptShutter) {
         if (copy.GetType() == rtControl) {
             copy.SetType(rtLinear);
         } else if (copy.GetType() == rtOn) {
             copy.SetType(rtClosed);
         }
-    } else if (m_part == ptMacro && copy.GetType() == rtOn && !m_ranges.empty()) {
-        copy.SetOffset(static_cast<int>(m_ranges.front()->GetOffset()));
     }
     // Judged by the type as asked for, before the shutter's renaming.
     if (GetCountRange(range.GetType()) >= MaximumAllowed(range.GetType())) {

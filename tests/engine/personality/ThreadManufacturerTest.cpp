@@ -225,6 +225,46 @@ TEST_F(ReadFixture, MessagesOfTheReader) {
     EXPECT_NE(loader[0].find("Model02"), std::string::npos) << loader[0];
 }
 
+// Ranges keep their channels through a save and a load, and through a copy,
+// wherever their wheel is and whatever channel their wheel's first range has.
+TEST_F(ReadFixture, EveryRangeKeepsItsChannelThroughSaveLoadAndCopy) {
+    CPersManufacturer* m = LoadModels(
+        R"(<model label="Multi"><part attribute="Macro"><range function="On" offset="1">0,9</range>)"
+        R"(<range function="On" offset="0">10,19</range><range function="Off" offset="2">20,29</range>)"
+        R"(<range function="On" offset="3">30,39</range></part>)"
+        R"(<part attribute="Gobo"><range function="Index MSB" offset="7">0,255</range>)"
+        R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="4">0,9</range>)"
+        R"(<range function="Rotate CW" offset="5">0,127</range></slot>)"
+        R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="6">10,19</range></slot></part>)"
+        R"(<sub><part attribute="Macro"><range function="On" offset="2">0,9</range>)"
+        R"(<range function="On" offset="0">10,19</range></part></sub>)"
+        R"(<mode label="Ext"><part attribute="Macro"><range function="On" offset="9">0,9</range>)"
+        R"(<range function="On" offset="8">10,19</range></part>)"
+        R"(<sub><part attribute="Lamp"><range function="On" offset="1">0,9</range>)"
+        R"(<range function="Off" offset="0">10,19</range></part></sub></mode></model>)");
+    ASSERT_EQ(m->GetCount(), 1u);
+    CPersModel* model = m->GetItem(0u);
+    const std::vector<std::string> layout{
+        "Macro On@1:0-9 On@0:10-19 Off@2:20-29 On@3:30-39",
+        "Gobo Index MSB@7:0-255 [ On@4:0-9 Rotate CW@5:0-127 ] [ On@6:10-19 ]",
+        "Macro On@2:0-9 On@0:10-19",
+        "Macro On@9:0-9 On@8:10-19",
+        "Lamp On@1:0-9 Off@0:10-19",
+    };
+    EXPECT_EQ(RangeLayout(*model), layout);
+
+    SaveAndRead(m);
+    CPersManufacturer* again = LoadFactory("Test", ReadFile(m_home / "saved.xml"));
+    ASSERT_EQ(again->GetCount(), 1u);
+    EXPECT_EQ(RangeLayout(*again->GetItem(0u)), layout);
+    EXPECT_EQ(again->GetItem(0u)->GetDigest(), model->GetDigest());
+
+    CPersModel* copy = m->Add("Copy", -1, true);
+    *copy = *model;
+    EXPECT_EQ(RangeLayout(*copy), layout);
+    EXPECT_EQ(LogLines("Model"), std::vector<std::string>());
+}
+
 TEST_F(ReadFixture, WritingRules) {
     CPersManufacturer* m = LoadModels(
         R"(<model label="m" angle_pan="179.6" angle_tilt="90.2" class="Scanner"><part attribute="Lamp" time="2.25"/>)"
