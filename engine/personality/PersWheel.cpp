@@ -879,8 +879,11 @@ void CPersWheel::Load(TiXmlNode* node) {
     for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
         const std::string name = child->Value();
         if (name == "range") {
-            ReadXmlRange(child, range);
-            AddRange(range, true);
+            if (ReadXmlRange(child, range)) {
+                AddRange(range, true);
+            } else {
+                LogXmlRangeSkipped(child, m_owner);
+            }
         } else if (name == "slot") {
             AddSlot(true, -1, false)->Load(child);
         }
