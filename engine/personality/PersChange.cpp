@@ -31,22 +31,30 @@ bool CPersChange::operator==(const CPersChange& other) const {
     return m_user == other.m_user && m_notes == other.m_notes;
 }
 
-void CPersChange::SetUserName(const std::string& user, bool /*silent*/) {
+// The texts are saved like the date and time: an edit of them alone must
+// make the model modified, or it is never written.
+void CPersChange::SetUserName(const std::string& user, bool silent) {
     if (user == m_user) {
         return;
     }
     m_user = user;
     InvalidateDigest();
-    Notify(28);
+    if (!silent) {
+        SetModified(true);
+        Notify(28);
+    }
 }
 
-void CPersChange::SetNotes(const std::string& notes, bool /*silent*/) {
+void CPersChange::SetNotes(const std::string& notes, bool silent) {
     if (notes == m_notes) {
         return;
     }
     m_notes = notes;
     InvalidateDigest();
-    Notify(2);
+    if (!silent) {
+        SetModified(true);
+        Notify(2);
+    }
 }
 
 void CPersChange::SetDate(const CDate& date, bool silent) {

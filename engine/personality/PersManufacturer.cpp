@@ -51,6 +51,20 @@ bool NotBelow(const std::string& label, const std::string& text) {
     return label.size() >= text.size();
 }
 
+bool EnsureFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return true;
+    }
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder, error)) {
+        Log("Failed to create directory: " + folder.string());
+        return false;
+    }
+    Log("Created directory: " + folder.string());
+    return true;
+}
+
 } // namespace
 
 CPersManufacturer::CPersManufacturer(CPersManager* manager, CColourManager* colour_manager, CGoboManager* gobo_manager,
@@ -412,6 +426,11 @@ bool CPersManufacturer::SaveToDefaultPath() {
     }
     // The whole file is rewritten: models not read yet would be lost.
     LoadBlocking();
+    // Start-up makes the folder only when it refreshes the factory files, so
+    // one deleted since is made again here rather than failing every save.
+    if (!EnsureFolder(path.parent_path())) {
+        return false;
+    }
     return SaveToCustomPath(path, nullptr);
 }
 

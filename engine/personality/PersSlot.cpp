@@ -606,8 +606,11 @@ void CPersSlot::Load(TiXmlNode* node) {
                 SetFacet(facet > UINT_MAX ? UINT_MAX : static_cast<unsigned>(facet), true);
             }
         } else if (tvar::EqualsIC(name, "range")) {
-            ReadXmlRange(child, range);
-            AddRange(range, -1, true);
+            if (ReadXmlRange(child, range)) {
+                AddRange(range, -1, true);
+            } else {
+                LogXmlRangeSkipped(child, m_wheel != nullptr ? m_wheel->GetOwner() : nullptr);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/personality/PersChange.h"
 
+#include "PersLibrarySupport.h"
 #include "PersTestSupport.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
@@ -39,23 +40,36 @@ protected:
     CPersChange* m_change = nullptr;
 };
 
-TEST_F(ChangeLog, TextsNotifyButMarkNothing) {
+TEST_F(ChangeLog, TextsNotifyEachTimeAndMarkOnce) {
     m_maker.Receive(Item(164, CArg("second")));
     m_maker.Receive(Item(49, CArg("bob")));
+    m_maker.Receive(Item(49, CArg(7u)));
     EXPECT_TRUE(m_top.items.empty());
+    EXPECT_FALSE(ModelModified());
 
     m_maker.Receive(Item(164, CArg("other")));
+    EXPECT_TRUE(m_change->GetModified());
+    EXPECT_TRUE(m_model->GetModified());
+    EXPECT_TRUE(m_maker.GetModified());
     m_maker.Receive(Item(49, CArg("carl")));
-    m_maker.Receive(Item(49, CArg(7u)));
-    EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{2, 28}));
-    ASSERT_EQ(m_top.items.size(), 2u);
-    EXPECT_EQ(m_top.items[0].GetRecepient(), TCmdRecepient::PersChange);
-    EXPECT_EQ(m_top.items[0].GetIndexSub(), 0);
-    EXPECT_EQ(m_top.items[0].GetIndexSubSub(), 1);
+    // Entry codes; the manufacturer's 4 comes once, at the first change.
+    EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{4, 2, 28}));
+    ASSERT_EQ(m_top.items.size(), 3u);
+    EXPECT_EQ(m_top.items[1].GetRecepient(), TCmdRecepient::PersChange);
+    EXPECT_EQ(m_top.items[1].GetIndexSub(), 0);
+    EXPECT_EQ(m_top.items[1].GetIndexSubSub(), 1);
     EXPECT_EQ(m_change->GetNotes(), "other");
     EXPECT_EQ(m_change->GetUserName(), "carl");
+
+    // Silent: stored, but neither marked nor announced.
+    m_model->SetModified(false);
+    m_top.Clear();
+    m_change->SetNotes("quiet", true);
+    m_change->SetUserName("dora", true);
+    EXPECT_EQ(m_change->GetNotes(), "quiet");
+    EXPECT_EQ(m_change->GetUserName(), "dora");
     EXPECT_FALSE(m_change->GetModified());
-    EXPECT_FALSE(ModelModified());
+    EXPECT_TRUE(m_top.items.empty());
 }
 
 TEST_F(ChangeLog, DatesAndTimesNotifyEachTimeAndMarkOnce) {
@@ -145,6 +159,36 @@ TEST_F(ChangeLog, RemovalAndForeignEntries) {
     EXPECT_EQ(m_change->GetIndex(), 1);
     EXPECT_TRUE(m_model->GetModified());
     EXPECT_EQ(m_model->GetItemChange(2), nullptr);
+}
+
+// An edit of a user name or of notes alone reaches the file with the next
+// save of the modified user manufacturers.
+using ChangeLogFile = PersLibrary;
+
+TEST_F(ChangeLogFile, AnEditedUserNameOrNoteAloneIsSaved) {
+    CPersManufacturer* maker = LoadModels(
+        R"(<model label="m"><changelogs><change username="ann" notes="first" date="2024-03-05"/></changelogs></model>)");
+    const struct {
+        int command;
+        const char* text;
+        const char* written;
+    } edits[] = {
+        {49, "carl", R"(username="carl")"},
+        {164, "second thoughts", R"(notes="second thoughts")"},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.text);
+        CCmdItem item(TCmdRecepient::PersChange, static_cast<TCmdCommand>(edit.command));
+        item.SetIndex(maker->GetIndex());
+        item.SetIndexSub(0);
+        item.SetIndexSubSub(0);
+        item.SetArgument1(CArg(edit.text));
+        m_manager->Receive(item);
+        EXPECT_TRUE(m_manager->GetModified());
+        EXPECT_TRUE(m_manager->SaveIfModified());
+        EXPECT_FALSE(maker->GetModified());
+        EXPECT_NE(ReadFile(User() / "Test.xml").find(edit.written), std::string::npos);
+    }
 }
 
 } // namespace

@@ -416,6 +416,41 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     EXPECT_TRUE(fs::exists(User() / "Untouched.xml"));
 }
 
+// Start-up makes the "User" folder only when it refreshes the factory files;
+// one deleted while "version.txt" is current is made again by the next save.
+TEST_F(Library, ADeletedUserFolderIsMadeAgainByTheNextSave) {
+    WriteFile(Shipped() / "a.xml", File(Entry("Alpha")));
+    Start();
+    fs::remove_all(User());
+    Start();
+    ASSERT_FALSE(fs::exists(User()));
+
+    Command(TCmdCommand::Add, CArg("Mine"));
+    CPersManufacturer* mine = m_manager->GetItemUser("Mine");
+    ASSERT_NE(mine, nullptr);
+    mine->Add("Model", -1, false);
+    Command(c_save_if_modified);
+    EXPECT_TRUE(fs::exists(User() / "Mine.xml"));
+    EXPECT_FALSE(mine->GetModified());
+    const std::string created = "Created directory: " + User().string();
+    EXPECT_EQ(LogLines("PersonalityManufacturer"), std::vector<std::string>{created});
+
+    // The whole library folder deleted while the program runs.
+    fs::remove_all(LibraryFolder());
+    mine->GetItem(0u)->SetAlias("Kept", false);
+    Command(c_save_if_modified);
+    EXPECT_FALSE(mine->GetModified());
+    EXPECT_EQ(LogLines("PersonalityManufacturer"), (std::vector<std::string>{created, created}));
+
+    // Nothing edited is lost: the next start reads it back.
+    Start();
+    CPersManufacturer* found = m_manager->GetItemUser("Mine");
+    ASSERT_NE(found, nullptr);
+    found->LoadBlocking();
+    ASSERT_EQ(found->GetCount(), 1u);
+    EXPECT_EQ(found->GetItem(0u)->GetAlias(), "Kept");
+}
+
 TEST_F(Library, ItemsBelowTheManagerGoToTheManufacturerAtTheFirstIndex) {
     CPersManufacturer* acme = m_manager->Add("Acme", true, true);
     acme->SetState(pmsLoaded);
