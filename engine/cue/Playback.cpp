@@ -435,6 +435,9 @@ void CPlayback::SetSolo(bool on) {
         return;
     }
     m_solo = on;
+    if (!on) {
+        m_solo_by_flash = false;
+    }
     if (m_bank != nullptr) {
         m_bank->OnSoloChanged(on);
     }
@@ -633,10 +636,21 @@ void CPlayback::SetButtonQuadruple(bool pressed, bool modifier) {
 void CPlayback::PerformFunction(TPlaybackFunction function, bool pressed, bool modifier) {
     switch (function) {
     case pfFlash:
-        if (modifier) {
-            SetSolo(pressed);
+        if (!pressed) {
+            // A momentary button: whatever the modifier does meanwhile, letting
+            // go ends what the press started.
+            const bool solo = m_solo_by_flash;
+            m_solo_by_flash = false;
+            SetFlash(false);
+            if (solo) {
+                SetSolo(false);
+            }
+        } else if (modifier) {
+            const bool was = m_solo;
+            SetSolo(true);
+            m_solo_by_flash = !was && m_solo;
         } else {
-            SetFlash(pressed);
+            SetFlash(true);
         }
         break;
     case pfSolo:
