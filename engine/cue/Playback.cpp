@@ -137,16 +137,22 @@ void CPlayback::Assign(const CCuelist* cuelist) {
 }
 
 void CPlayback::Refresh(bool quiet) {
+    bool bound = false;
     if (m_cuelist == nullptr && m_cue_manager != nullptr && !m_label.empty()) {
         if (CCuelist* cuelist = m_cue_manager->GetItem(m_label)) {
             m_cuelist = cuelist;
             m_cuelist->Add(m_type);
+            bound = true;
         }
     }
     if (m_cuelist != nullptr) {
         TakeOverLabel(quiet);
         DoNotify(m_cuelist, 0);
-        if (m_cuelist != nullptr && m_bank != nullptr) {
+        // Passing the beat resets every cue but the current one, so a list
+        // already bound gets it again only when its tempo is another: an
+        // unrelated edit must not upset a running list.
+        if (m_cuelist != nullptr && m_bank != nullptr &&
+            (bound || m_cuelist->GetBeatDuration() != m_bank->GetBeatDuration())) {
             m_cuelist->SetBeatDuration(m_bank->GetBeatDuration());
         }
     }

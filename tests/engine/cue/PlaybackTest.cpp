@@ -765,6 +765,63 @@ TEST_F(PlaybackCuelist, BundlesReleaseTheOtherMembersExceptBundleZero) {
     }
 }
 
+// Every refresh of the playbacks passed the beat to their cuelists again,
+// which resets every cue but the current one: a Wait cue running beside it
+// started over whenever anything in the show changed.
+TEST_F(PlaybackCuelist, OnlyTheBeatItselfResetsTheCuesOfARunningList) {
+    CCuelist* list = List("Running", 3);
+    for (unsigned i = 0; i < 3; ++i) {
+        Times(list->GetItemCue(i), 0.0, 4.0, 4.0);
+    }
+    list->GetItemCue(1)->SetCondition(ccWait);
+    CCuelist* other = List("Other");
+    CPlayback& fader = Fader(0);
+    fader.Assign(list);
+    fader.SetIntensity(1.0f);
+    const CCue* wait = list->GetItemCue(1);
+    const float beat = Manager().GetItem(ptFader, 0)->GetBeatDuration();
+
+    struct Case {
+        const char* edit;
+        std::function<void()> make;
+        bool resets;
+    };
+    const std::vector<Case> cases = {
+        {"a cue renamed", [&] { list->GetItemCue(2)->SetLabel("Renamed"); }, false},
+        {"a cuelist added", [&] { Cuelists().Add("Added", -1, false); }, false},
+        {"a cuelist removed", [&] { Cuelists().Remove(Cuelists().GetItem("Added")); }, false},
+        {"another cuelist relabelled", [&] { other->SetLabel("Elsewhere"); }, false},
+        {"the playbacks refreshed", [&] { Manager().Refresh(); }, false},
+        {"the same list assigned again", [&] { fader.Assign(list); }, false},
+        // The cases that do reset.
+        {"bound by another playback", [&] { Button(5).Assign(list); }, true},
+        {"a tempo change", [&] { Manager().SetBeatDuration(beat * 2.0f); }, true},
+        {"a tempo-divider change", [&] { list->SetTempoDivider(td2_1); }, true},
+    };
+    for (const Case& c : cases) {
+        fader.StopInstantly();
+        fader.GoForward();
+        Cycle(4);
+        ASSERT_EQ(list->GetCountActive(), 2u) << c.edit;
+        ASSERT_EQ(list->GetItemActive(1), wait) << c.edit;
+        const CTime position = wait->GetPosition();
+        ASSERT_GT(position, CTime()) << c.edit;
+        c.make();
+        EXPECT_EQ(wait->GetPosition() == CTime(), c.resets) << c.edit;
+        EXPECT_EQ(wait->GetState() == csIdle, c.resets) << c.edit;
+        if (!c.resets) {
+            Cycle();
+            EXPECT_EQ(list->GetCountActive(), 2u) << c.edit;
+            EXPECT_GT(wait->GetPosition(), position) << c.edit;
+        }
+    }
+
+    // A list whose beat came from elsewhere is given the bank's again.
+    list->SetBeatDuration(0.2f);
+    Manager().Refresh();
+    EXPECT_FLOAT_EQ(list->GetBeatDuration(), Manager().GetItem(ptFader, 0)->GetBeatDuration());
+}
+
 TEST_F(PlaybackCuelist, JumpsGoToTheCueThePlaybackAsks) {
     CCuelist* list = List("Five", 5);
     CPlayback& button = Button(2);
