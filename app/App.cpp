@@ -11,6 +11,7 @@
 #include "shell/PlatformLinux.h"
 
 #include <SDL.h>
+#include <tinyxml.h>
 
 #include <cstdio>
 #include <mutex>
@@ -77,6 +78,11 @@ CLanguageManager* CApp::i_language_man = nullptr;
 CSkinManager CApp::i_skin_man;
 CGlyphManager CApp::i_glyph_man;
 std::thread::id CApp::i_main_thread;
+
+void CApp::PrepareProcess() {
+    static std::once_flag prepared;
+    std::call_once(prepared, [] { TiXmlBase::SetCondenseWhiteSpace(false); });
+}
 
 CApp::CApp(const CVersion& version, int argc, char** argv)
     : CApp(version, argc, argv, [](const std::string& programPath, TApplication application) {

@@ -113,6 +113,12 @@ public:
     using TPlatformFactory =
         std::function<std::unique_ptr<CPlatform>(const std::string& programPath, TApplication application)>;
 
+    // The process-wide settings of the libraries, made once by every start
+    // (program, tests, benchmarks, fuzzing) before any other thread runs:
+    // XML text keeps its white space, as show paths need. Nothing changes
+    // them afterwards, so readers on any thread agree.
+    static void PrepareProcess();
+
     // Builds nothing; the destructor still tears the environment down.
     CApp() = default;
     // Builds the environment with the Linux platform layer.

@@ -34,6 +34,26 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// The XML reader keeps white space for the whole program; a translation is
+// written across lines and indented, so runs of white space become one blank
+// and the ends are dropped, as the reader's own condensing would.
+std::string Condensed(const char* text) {
+    std::string result;
+    bool blank = false;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == ' ' || (*c >= '\t' && *c <= '\r')) {
+            blank = !result.empty();
+            continue;
+        }
+        if (blank) {
+            result += ' ';
+            blank = false;
+        }
+        result += *c;
+    }
+    return result;
+}
+
 bool IsFolder(const fs::path& folder) {
     std::error_code ec;
     return fs::is_directory(folder, ec);
@@ -146,7 +166,6 @@ void CLanguageManager::LoadSandbox(const fs::path& resourcesShared) {
 }
 
 void CLanguageManager::LoadFile(const fs::path& file) {
-    TiXmlBase::SetCondenseWhiteSpace(true);
     TiXmlDocument document(file.string().c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
         CApp::Log(c_source, "Error loading file " + Quoted(file.string()) + ", error = " + Quoted(reason), 1);
@@ -178,7 +197,7 @@ void CLanguageManager::LoadFile(const fs::path& file) {
                 if (ref == nullptr || *ref == '\0' || text == nullptr) {
                     continue;
                 }
-                language->Add(ref, text);
+                language->Add(ref, Condensed(text));
             }
         }
     }

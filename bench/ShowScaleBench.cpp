@@ -670,6 +670,7 @@ BENCHMARK(BM_ShowMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecon
 } // namespace
 
 int main(int argc, char** argv) {
+    CApp::PrepareProcess();
     std::vector<char*> arguments;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--full") == 0) {

@@ -67,7 +67,6 @@
 #include "shell/App2.h"
 
 #include <SDL.h>
-#include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,8 +74,6 @@
 void (*CEngine::i_trace)(const char* step) = nullptr;
 
 CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
-    // Texts read anywhere keep their white space; before any part parses XML.
-    TiXmlBase::SetCondenseWhiteSpace(false);
     m_DashboardMaster = std::make_unique<CDashboardMaster>(this);
     Trace("create DashboardMaster");
     m_DashboardTempo = std::make_unique<CDashboardTempo>(this);

@@ -87,11 +87,7 @@ std::chrono::sys_seconds WrittenAt(const std::filesystem::path& path) {
 
 CFileManager::CFileManager(CEngine* engine, COptions* options, CFileBrowser* browser, CProgrammer* programmer)
     : CEnginePart(engine, TCmdRecepient::FileManager), m_engine(engine), m_options(options), m_browser(browser),
-      m_programmer(programmer), m_history_folder(CApp::GetPathApplicationData() / "History") {
-    // Also done first thing by the engine root; kept here for a manager made
-    // on its own.
-    TiXmlBase::SetCondenseWhiteSpace(false);
-}
+      m_programmer(programmer), m_history_folder(CApp::GetPathApplicationData() / "History") {}
 
 CFileManager::~CFileManager() {
     Notify(NOTIFY_RELEASE);

@@ -308,6 +308,7 @@ void CCuelist::SetTempoDivider(TTempoDivider divider) {
 }
 
 void CCuelist::SetBeatDuration(float step) {
+    m_beat_duration = step;
     m_chase_duration = static_cast<float>(GetTempoDividerValue(m_tempo_divider)) * step;
     RefreshCueTimings();
 }
@@ -1164,6 +1165,7 @@ void CCuelist::SnapToStep(float step, unsigned stepNumber) {
         return;
     }
     const uint32_t factor = GetTempoDividerValue(m_tempo_divider);
+    m_beat_duration = step;
     m_chase_duration = static_cast<float>(factor) * step;
     CCue* cue = GetCurrentCue();
     if (!m_chase || stepNumber % factor != 0 || cue == nullptr) {

@@ -137,16 +137,22 @@ void CPlayback::Assign(const CCuelist* cuelist) {
 }
 
 void CPlayback::Refresh(bool quiet) {
+    bool bound = false;
     if (m_cuelist == nullptr && m_cue_manager != nullptr && !m_label.empty()) {
         if (CCuelist* cuelist = m_cue_manager->GetItem(m_label)) {
             m_cuelist = cuelist;
             m_cuelist->Add(m_type);
+            bound = true;
         }
     }
     if (m_cuelist != nullptr) {
         TakeOverLabel(quiet);
         DoNotify(m_cuelist, 0);
-        if (m_cuelist != nullptr && m_bank != nullptr) {
+        // Passing the beat resets every cue but the current one, so a list
+        // already bound gets it again only when its tempo is another: an
+        // unrelated edit must not upset a running list.
+        if (m_cuelist != nullptr && m_bank != nullptr &&
+            (bound || m_cuelist->GetBeatDuration() != m_bank->GetBeatDuration())) {
             m_cuelist->SetBeatDuration(m_bank->GetBeatDuration());
         }
     }
@@ -435,6 +441,9 @@ void CPlayback::SetSolo(bool on) {
         return;
     }
     m_solo = on;
+    if (!on) {
+        m_solo_by_flash = false;
+    }
     if (m_bank != nullptr) {
         m_bank->OnSoloChanged(on);
     }
@@ -633,10 +642,21 @@ void CPlayback::SetButtonQuadruple(bool pressed, bool modifier) {
 void CPlayback::PerformFunction(TPlaybackFunction function, bool pressed, bool modifier) {
     switch (function) {
     case pfFlash:
-        if (modifier) {
-            SetSolo(pressed);
+        if (!pressed) {
+            // A momentary button: whatever the modifier does meanwhile, letting
+            // go ends what the press started.
+            const bool solo = m_solo_by_flash;
+            m_solo_by_flash = false;
+            SetFlash(false);
+            if (solo) {
+                SetSolo(false);
+            }
+        } else if (modifier) {
+            const bool was = m_solo;
+            SetSolo(true);
+            m_solo_by_flash = !was && m_solo;
         } else {
-            SetFlash(pressed);
+            SetFlash(true);
         }
         break;
     case pfSolo:

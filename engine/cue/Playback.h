@@ -132,4 +132,7 @@ private:
     TContinuousMode m_continuous_mode = cmOff;
     float m_continuous_rate = 0.0f;
     bool m_bounce_rising = false;
+    // Solo was switched on by a Flash press with the modifier, so letting go
+    // of that button ends it; a solo that goes off any other way clears it.
+    bool m_solo_by_flash = false;
 };

@@ -119,6 +119,7 @@ bool RunLoad() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CApp::PrepareProcess();
     const char* home = std::getenv("HOME");
     std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {

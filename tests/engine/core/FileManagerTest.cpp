@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include "app/AppTestSupport.h"
+#include "app/Language.h"
+#include "app/LanguageManager.h"
 #include "engine/TestEngine.h"
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
@@ -175,9 +177,29 @@ protected:
     fs::path m_data;
 };
 
-TEST_F(FileManager, TheEngineKeepsWhiteSpaceOfEveryText) {
-    TiXmlBase::SetCondenseWhiteSpace(true);
-    CTestEngine engine;
+// Reading translations once switched the reader's white-space handling for
+// the whole program, so a show path with two blanks came back with one.
+TEST_F(FileManager, AShowPathKeepsItsBlanksAfterALanguageFileIsRead) {
+    const fs::path language = m_data / "de.xml";
+    WriteFile(language, "<show><languages><l label=\"Deutsch\">\n"
+                        "  <p ref=\"Save As\">\n      Speichern\t unter  </p></l></languages></show>");
+    CLanguageManager languages(true);
+    languages.LoadFile(language);
+    std::string translation;
+    ASSERT_NE(languages.GetItem("Deutsch"), nullptr);
+    EXPECT_TRUE(languages.GetItem("Deutsch")->Translate("Save As", translation));
+    EXPECT_EQ(translation, "Speichern unter");
+
+    const fs::path show = m_data / "two  blanks.xml";
+    WriteFile(show, Show("<universes/>"));
+    m_manager->Load(show, true);
+    RunLoad();
+    COptions* options = m_engine->GetOptions();
+    ASSERT_EQ(options->GetLastSaved(), show);
+    ASSERT_TRUE(options->Save());
+    options->SetLastSaved(m_data / "other.xml");
+    ASSERT_TRUE(options->Load());
+    EXPECT_EQ(options->GetLastSaved(), show);
     EXPECT_FALSE(TiXmlBase::IsWhiteSpaceCondensed());
 }
 

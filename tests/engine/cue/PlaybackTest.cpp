@@ -61,24 +61,56 @@ TEST_F(Playback, TheEffectiveLevelGoesSoloMuteFlashFader) {
 TEST_F(Playback, FlashAndSoloButtonsFollowTheModifier) {
     struct Case {
         TPlaybackFunction function;
-        bool modifier;
+        bool modifier;         // held on press
+        bool modifier_release; // held on release
         bool flash;
         bool solo;
     };
-    for (const Case& c :
-         {Case{pfFlash, false, true, false}, Case{pfFlash, true, false, true}, Case{pfSolo, false, false, true},
-          Case{pfSolo, true, false, true}, Case{pfNone, false, false, false},
-          Case{static_cast<TPlaybackFunction>(77), true, false, false}}) {
+    // Letting go ends what the press started, whether the modifier was let
+    // go first or pressed meanwhile.
+    for (const Case& c : {Case{pfFlash, false, false, true, false}, Case{pfFlash, true, true, false, true},
+                          Case{pfFlash, true, false, false, true}, Case{pfFlash, false, true, true, false},
+                          Case{pfSolo, false, false, false, true}, Case{pfSolo, true, false, false, true},
+                          Case{pfNone, false, false, false, false},
+                          Case{static_cast<TPlaybackFunction>(77), true, true, false, false}}) {
         Manager().Clear();
         CPlayback& button = Button(0);
+        CPlayback& other = Fader(3);
+        other.SetIntensity(0.4f);
         button.SetFunctionButtonPrimair(c.function);
         button.SetButtonPrimair(true, c.modifier);
-        EXPECT_EQ(button.GetFlash(), c.flash) << c.function << c.modifier;
-        EXPECT_EQ(button.GetSolo(), c.solo) << c.function << c.modifier;
-        button.SetButtonPrimair(false, c.modifier);
-        EXPECT_FALSE(button.GetFlash());
-        EXPECT_FALSE(button.GetSolo());
+        EXPECT_EQ(button.GetFlash(), c.flash) << c.function << c.modifier << c.modifier_release;
+        EXPECT_EQ(button.GetSolo(), c.solo) << c.function << c.modifier << c.modifier_release;
+        EXPECT_FLOAT_EQ(other.DetermineIntensity(), c.solo ? 0.0f : 0.4f);
+        button.SetButtonPrimair(false, c.modifier_release);
+        EXPECT_FALSE(button.GetFlash()) << c.function << c.modifier << c.modifier_release;
+        EXPECT_FALSE(button.GetSolo()) << c.function << c.modifier << c.modifier_release;
+        EXPECT_FLOAT_EQ(other.DetermineIntensity(), 0.4f);
     }
+}
+
+TEST_F(Playback, AFlashPressEndsOnlyTheSoloItStarted) {
+    CPlayback& button = Button(2);
+    button.SetFunctionButtonSecundair(pfSolo);
+    // Held by the Solo button: a Flash press with the modifier neither starts
+    // it nor ends it.
+    button.SetButtonSecundair(true, false);
+    button.SetButtonPrimair(true, true);
+    button.SetButtonPrimair(false, false);
+    EXPECT_TRUE(button.GetSolo());
+    button.SetButtonSecundair(false, false);
+    EXPECT_FALSE(button.GetSolo());
+
+    // Started by Flash, ended by the Solo button meanwhile, then held by the
+    // Solo button again: letting go of Flash leaves that solo alone.
+    button.SetButtonPrimair(true, true);
+    ASSERT_TRUE(button.GetSolo());
+    button.SetButtonSecundair(false, false);
+    button.SetButtonSecundair(true, false);
+    button.SetButtonPrimair(false, false);
+    EXPECT_TRUE(button.GetSolo());
+    button.SetButtonSecundair(false, false);
+    EXPECT_FALSE(button.GetSolo());
 }
 
 TEST_F(Playback, SettersClampStoreNotifyAndMarkModified) {
@@ -656,6 +688,20 @@ TEST_F(PlaybackCuelist, AButtonWithFaderStartRunsWhileFlashIsHeld) {
     button.SetSolo(true);
     button.SetFlash(false);
     EXPECT_NE(list->GetState(), psPlaying);
+
+    // Flash with the modifier solos and starts it; letting go after the
+    // modifier releases it and unmutes the others.
+    button.SetSolo(false);
+    Cycle(2);
+    ASSERT_EQ(button.GetState(), psStopped);
+    Fader(0).SetIntensity(0.5f);
+    button.SetButtonPrimair(true, true);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    EXPECT_FLOAT_EQ(Fader(0).DetermineIntensity(), 0.0f);
+    button.SetButtonPrimair(false, false);
+    EXPECT_NE(list->GetState(), psPlaying);
+    EXPECT_FALSE(button.GetSolo());
+    EXPECT_FLOAT_EQ(Fader(0).DetermineIntensity(), 0.5f);
 }
 
 TEST_F(PlaybackCuelist, ButtonFunctionsWithAndWithoutTheModifier) {
@@ -717,6 +763,63 @@ TEST_F(PlaybackCuelist, BundlesReleaseTheOtherMembersExceptBundleZero) {
         EXPECT_EQ(second.GetCuelist()->GetState() == psPlaying, bundle == 0) << bundle;
         EXPECT_EQ(third.GetCuelist()->GetState(), psPlaying) << bundle;
     }
+}
+
+// Every refresh of the playbacks passed the beat to their cuelists again,
+// which resets every cue but the current one: a Wait cue running beside it
+// started over whenever anything in the show changed.
+TEST_F(PlaybackCuelist, OnlyTheBeatItselfResetsTheCuesOfARunningList) {
+    CCuelist* list = List("Running", 3);
+    for (unsigned i = 0; i < 3; ++i) {
+        Times(list->GetItemCue(i), 0.0, 4.0, 4.0);
+    }
+    list->GetItemCue(1)->SetCondition(ccWait);
+    CCuelist* other = List("Other");
+    CPlayback& fader = Fader(0);
+    fader.Assign(list);
+    fader.SetIntensity(1.0f);
+    const CCue* wait = list->GetItemCue(1);
+    const float beat = Manager().GetItem(ptFader, 0)->GetBeatDuration();
+
+    struct Case {
+        const char* edit;
+        std::function<void()> make;
+        bool resets;
+    };
+    const std::vector<Case> cases = {
+        {"a cue renamed", [&] { list->GetItemCue(2)->SetLabel("Renamed"); }, false},
+        {"a cuelist added", [&] { Cuelists().Add("Added", -1, false); }, false},
+        {"a cuelist removed", [&] { Cuelists().Remove(Cuelists().GetItem("Added")); }, false},
+        {"another cuelist relabelled", [&] { other->SetLabel("Elsewhere"); }, false},
+        {"the playbacks refreshed", [&] { Manager().Refresh(); }, false},
+        {"the same list assigned again", [&] { fader.Assign(list); }, false},
+        // The cases that do reset.
+        {"bound by another playback", [&] { Button(5).Assign(list); }, true},
+        {"a tempo change", [&] { Manager().SetBeatDuration(beat * 2.0f); }, true},
+        {"a tempo-divider change", [&] { list->SetTempoDivider(td2_1); }, true},
+    };
+    for (const Case& c : cases) {
+        fader.StopInstantly();
+        fader.GoForward();
+        Cycle(4);
+        ASSERT_EQ(list->GetCountActive(), 2u) << c.edit;
+        ASSERT_EQ(list->GetItemActive(1), wait) << c.edit;
+        const CTime position = wait->GetPosition();
+        ASSERT_GT(position, CTime()) << c.edit;
+        c.make();
+        EXPECT_EQ(wait->GetPosition() == CTime(), c.resets) << c.edit;
+        EXPECT_EQ(wait->GetState() == csIdle, c.resets) << c.edit;
+        if (!c.resets) {
+            Cycle();
+            EXPECT_EQ(list->GetCountActive(), 2u) << c.edit;
+            EXPECT_GT(wait->GetPosition(), position) << c.edit;
+        }
+    }
+
+    // A list whose beat came from elsewhere is given the bank's again.
+    list->SetBeatDuration(0.2f);
+    Manager().Refresh();
+    EXPECT_FLOAT_EQ(list->GetBeatDuration(), Manager().GetItem(ptFader, 0)->GetBeatDuration());
 }
 
 TEST_F(PlaybackCuelist, JumpsGoToTheCueThePlaybackAsks) {
