@@ -432,6 +432,7 @@ enum class TCmdCommand : int32_t {
     ccGetActionTouchScreenType = 302, // no log name
     ccSetActionTouchScreenType = 303, // no log name
     ccGetColourMixHtp = 306,          // no log name
+    ccSetColourMixHtp = 307,          // no log name
     ccGet24HoursClock = 308,          // no log name
     ccSet24HoursClock = 309,          // no log name
     ccAssign = 311,                   // no log name
@@ -455,6 +456,7 @@ enum class TCmdCommand : int32_t {
     ccSetLastCheckUpdate = 337,       // no log name
     ccGetAction = 339,
     ccGetStatus = 343,
+    ccSwap = 344, // no log name
     ccRemoveFixture = 346,
     ccSave = 347, // no log name
     ccGetModified = 348,

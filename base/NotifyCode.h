@@ -11,7 +11,7 @@ enum TNotifyCode : unsigned {
     ncNotes = 2,                // the notes text
     ncList = 3,                 // the list of children
     ncModified = 4,             // the modified flag
-    ncRelease = 6,              // the object is being deleted: let go of it
+    ncRelease = 6,              // being deleted: let go of it; of the settings: the release time
     ncState = 7,                // the run, play or load state
     ncGlobal = 9,               // the global cuelists were built anew
     ncFilename = 10,            // the show file name
