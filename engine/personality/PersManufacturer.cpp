@@ -24,9 +24,6 @@ namespace {
 
 const char* const c_source = "PersonalityManufacturer";
 
-// Commands without a name of their own.
-constexpr TCmdCommand c_save = static_cast<TCmdCommand>(347);
-
 void Log(const std::string& message) {
     CApp::Log(c_source, message, 1);
 }
@@ -96,7 +93,7 @@ CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) 
         *Add(source->GetLabel(), -1, true) = *source;
     }
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     return *this;
 }
 
@@ -139,7 +136,7 @@ void CPersManufacturer::SetLabel(const std::string& label, bool silent) {
     }
     m_label = unique;
     InvalidateDigest();
-    Notify(1100);
+    Notify(ncLabel);
     SetModified(true);
 }
 
@@ -150,7 +147,7 @@ void CPersManufacturer::SetUser(bool user, bool silent) {
     m_user = user;
     InvalidateDigest();
     if (!silent) {
-        Notify(28);
+        Notify(ncUser);
     }
 }
 
@@ -159,7 +156,7 @@ void CPersManufacturer::SetState(TPersManufacturerState state) {
         return;
     }
     m_state = state;
-    Notify(7);
+    Notify(ncState);
 }
 
 void CPersManufacturer::SetLoadingProgress(float progress) {
@@ -170,7 +167,7 @@ void CPersManufacturer::SetLoadingProgress(float progress) {
         return;
     }
     m_loading_progress = progress;
-    Notify(71);
+    Notify(ncProgress);
 }
 
 // ---------------------------------------------------------------- models
@@ -251,7 +248,7 @@ CPersModel* CPersManufacturer::Add(const std::string& label, int position, bool 
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(3);
+        Notify(ncList);
     }
     return model;
 }
@@ -265,7 +262,7 @@ void CPersManufacturer::Remove(const CPersModel* model) {
     delete m_models[static_cast<size_t>(position)];
     m_models.erase(m_models.begin() + position);
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     SetModified(true);
 }
 
@@ -277,7 +274,7 @@ void CPersManufacturer::Clear() {
     }
     DeleteModels();
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     SetModified(true);
 }
 
@@ -316,7 +313,7 @@ void CPersManufacturer::LoadBlocking() {
     delete m_loader;
     m_loader = nullptr;
     m_state = pmsLoaded;
-    Notify(7);
+    Notify(ncState);
 }
 
 bool CPersManufacturer::CheckLoader() {
@@ -342,9 +339,9 @@ void CPersManufacturer::CopyList(std::vector<CPersModel*>& list) {
     list.clear();
     std::sort(m_models.begin(), m_models.end(), SortLT);
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     m_state = pmsLoaded;
-    Notify(7);
+    Notify(ncState);
 }
 
 // ---------------------------------------------------------------- file
@@ -491,7 +488,7 @@ bool CPersManufacturer::GetModified() const {
 void CPersManufacturer::SetModified(bool modified) {
     if (modified != m_modified) {
         m_modified = modified;
-        Notify(4);
+        Notify(ncModified);
     }
     if (!modified) {
         for (CPersModel* model : m_models) {
@@ -570,7 +567,7 @@ void CPersManufacturer::Process(const CCmdItem& item) {
     const CArg arg2 = item.GetArgument2();
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == c_save) {
+    if (item.GetCommand() == TCmdCommand::ccSave) {
         SaveToDefaultPath();
         return;
     }
