@@ -142,7 +142,7 @@ void CLanguageManager::Load() {
     char text[64];
     std::snprintf(text, sizeof text, "%u langauges loaded", GetCount());
     CApp::Log(c_source, text, 1);
-    Notify(NOTIFY_LIST);
+    Notify(ncList);
     if (CApp::GetDebug()) {
         CrossCheck();
     }
@@ -229,7 +229,7 @@ void CLanguageManager::SetSelected(const std::string& label) {
         if (m_selected.exchange(found) == found) {
             return;
         }
-        Notify(NOTIFY_UNKNOWN);
+        Notify(ncAll);
     }
     // The label as given, not the found language's own.
     COptions* options = m_options.load();

@@ -76,7 +76,7 @@ void CCoreManager::Clear() {
             delete device;
         }
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 void CCoreManager::Notify(unsigned code) {

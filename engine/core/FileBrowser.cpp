@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr unsigned c_notify_selection = 38;
-
 std::string Upper(std::string text) {
     for (char& c : text) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -30,7 +28,7 @@ CFileBrowser::CFileBrowser(CEngine* engine)
 }
 
 CFileBrowser::~CFileBrowser() {
-    Notify(NOTIFY_RELEASE);
+    Notify(ncRelease);
     DeleteEntries();
 }
 
@@ -79,7 +77,7 @@ void CFileBrowser::Refresh() {
     }
     m_validations.swap(m_validations_next);
     m_validations_next.clear();
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CFileBrowser::SetPath(const std::filesystem::path& path) {
@@ -96,7 +94,7 @@ void CFileBrowser::SetPath(const std::filesystem::path& path) {
     m_folder = folder;
     m_selection = -1;
     Refresh();
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CFileBrowser::SetFilterExtension(const std::string& extension) {
@@ -117,7 +115,7 @@ void CFileBrowser::SetSelection(const std::string& label) {
     const int index = IndexOf(found);
     if (index != m_selection) {
         m_selection = index;
-        Notify(c_notify_selection);
+        Notify(ncSelection);
     }
 }
 
@@ -190,7 +188,7 @@ void CFileBrowser::Select(int index) {
     }
     if (index != m_selection) {
         m_selection = index;
-        Notify(c_notify_selection);
+        Notify(ncSelection);
     }
 }
 
@@ -256,7 +254,7 @@ void CFileBrowser::Process(const CCmdItem& item) {
     case static_cast<int>(TCmdCommand::ccGetSelection):
         Reply(item, CArg(static_cast<float>(m_selection)));
         break;
-    case 573: // set filter extension
+    case static_cast<int>(TCmdCommand::ccSetFilter):
         SetFilterExtension(item.GetArgument1().GetString());
         break;
     default:

@@ -101,7 +101,7 @@ public:
 
     void Notify(unsigned code);
     void TriggerActions(unsigned code);
-    void Invalidate() { Notify(0); }
+    void Invalidate() { Notify(ncAll); }
 
     void Save(TiXmlElement* element);
     void Load(TiXmlNode* node);

@@ -17,12 +17,6 @@
 
 namespace {
 
-constexpr unsigned c_notify_created = 0;
-constexpr unsigned c_notify_release = 6;
-constexpr unsigned c_notify_occupied = 72;
-constexpr unsigned c_notify_artnet_ip = 207;
-constexpr unsigned c_notify_level = 1200;
-
 const char* BoolText(bool value) {
     return value ? "true" : "false";
 }
@@ -92,13 +86,13 @@ CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCore
     if (m_manager != nullptr) {
         m_label = m_manager->GetDefaultLabel();
     }
-    m_level_item.SetArgument1(CArg(c_notify_level));
-    Notify(c_notify_created);
+    m_level_item.SetArgument1(CArg(ncLevel));
+    Notify(ncAll);
 }
 
 CUniverse::~CUniverse() {
     SetMaster(false);
-    Notify(c_notify_release);
+    Notify(ncRelease);
 }
 
 int CUniverse::GetIndex() const {
@@ -263,7 +257,7 @@ void CUniverse::SetArtNetIP(const CIpAddress& address) {
         return;
     }
     m_artnet_ip = address;
-    Notify(c_notify_artnet_ip);
+    Notify(ncArtNetIp);
     m_modified = true;
 }
 
@@ -293,7 +287,7 @@ void CUniverse::RefreshOccupied() {
     }
     if (std::memcmp(counts, m_occupied, c_channels) != 0) {
         std::memcpy(m_occupied, counts, c_channels);
-        Notify(c_notify_occupied);
+        Notify(ncOccupied);
     }
 }
 
@@ -319,7 +313,7 @@ void CUniverse::Clear() {
     }
     m_refresh = true;
     std::memset(m_occupied, 0, c_channels);
-    Notify(c_notify_created);
+    Notify(ncAll);
 }
 
 void CUniverse::Receive(const CCmdItem& item) {

@@ -102,12 +102,12 @@ CColourManager::CColourManager(CEngine* engine)
 
 CColourManager::~CColourManager() {
     DeleteLibraries();
-    Notify(c_notify_list);
+    Notify(ncList);
     while (!m_palettes.empty()) {
         delete m_palettes.back();
         m_palettes.pop_back();
     }
-    Notify(c_notify_destroyed);
+    Notify(ncRelease);
 }
 
 void CColourManager::DeleteLibraries() {
@@ -174,7 +174,7 @@ void CColourManager::Load() {
     char text[96];
     std::snprintf(text, sizeof text, "%u families loaded (%u colours)", GetCount(), GetCountColours());
     Log(text);
-    Notify(c_notify_list);
+    Notify(ncList);
     SetModified(false);
 }
 
@@ -237,7 +237,7 @@ CColourLibrary* CColourManager::Add() {
     }
     CColourLibrary* library = new CColourLibrary(this, label);
     m_libraries.push_back(library);
-    Notify(c_notify_list);
+    Notify(ncList);
     m_modified = true;
     return library;
 }
@@ -248,7 +248,7 @@ void CColourManager::Clear() {
         return;
     }
     DeleteLibraries();
-    Notify(c_notify_list);
+    Notify(ncList);
 }
 
 void CColourManager::Move(const CColourLibrary* library, int steps) {
@@ -268,7 +268,7 @@ void CColourManager::Move(const CColourLibrary* library, int steps) {
     }
     if (moved) {
         m_modified = true;
-        Notify(c_notify_list);
+        Notify(ncList);
     }
 }
 

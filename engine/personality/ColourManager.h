@@ -23,10 +23,6 @@ class CEngine;
 class CColourManager : public CEnginePart {
 public:
     static constexpr unsigned c_max_libraries = 16;
-    // Change codes.
-    static constexpr unsigned c_notify_list = 3;
-    static constexpr unsigned c_notify_destroyed = 6;
-
     explicit CColourManager(CEngine* engine);
     ~CColourManager() override;
     CColourManager(const CColourManager&) = delete;

@@ -8,14 +8,6 @@
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <tinyxml.h>
 
-namespace {
-
-// Commands without a name of their own.
-constexpr TCmdCommand c_set_notes = static_cast<TCmdCommand>(164);
-constexpr TCmdCommand c_set_date = static_cast<TCmdCommand>(199);
-
-} // namespace
-
 CPersChange::CPersChange(CPersModel* model) : CEnginePart(model, TCmdRecepient::PersChange), m_model(model) {}
 
 CPersChange::CPersChange(CPersModel* model, const std::string& user, const std::string& notes,
@@ -41,7 +33,7 @@ void CPersChange::SetUserName(const std::string& user, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(28);
+        Notify(ncUser);
     }
 }
 
@@ -53,7 +45,7 @@ void CPersChange::SetNotes(const std::string& notes, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(2);
+        Notify(ncNotes);
     }
 }
 
@@ -65,7 +57,7 @@ void CPersChange::SetDate(const CDate& date, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(105);
+        Notify(ncDate);
     }
 }
 
@@ -77,7 +69,7 @@ void CPersChange::SetTime(const CTime& time, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(14);
+        Notify(ncTime);
     }
 }
 
@@ -129,13 +121,13 @@ void CPersChange::Receive(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     CCmdItem reply = item;
     CCmdMacro replies;
-    if (item.GetCommand() == c_set_notes) {
+    if (item.GetCommand() == TCmdCommand::ccSetNotes) {
         if (arg1.GetType() == arString) {
             SetNotes(arg1.GetString(), false);
         }
         return;
     }
-    if (item.GetCommand() == c_set_date) {
+    if (item.GetCommand() == TCmdCommand::ccSetDate) {
         if (arg1.GetType() == arDate) {
             SetDate(arg1.GetDate(), false);
         }

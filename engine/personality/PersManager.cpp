@@ -26,10 +26,6 @@ namespace {
 
 const char* const c_source = "PersonalityManager";
 
-// Commands without a name of their own.
-constexpr TCmdCommand c_save_if_modified = static_cast<TCmdCommand>(347);
-constexpr TCmdCommand c_export_user = static_cast<TCmdCommand>(576);
-
 void Log(const std::string& message) {
     CApp::Log(c_source, message, 1);
 }
@@ -84,7 +80,7 @@ CPersManager::CPersManager(CEngine* engine)
 }
 
 CPersManager::~CPersManager() {
-    Notify(6, -1);
+    Notify(ncRelease, -1);
     while (!m_manufacturers.empty()) {
         delete m_manufacturers.back();
         m_manufacturers.pop_back();
@@ -135,7 +131,7 @@ void CPersManager::Load() {
         CopyPersonalitiesToUserDirectory();
     }
     if (LoadXml()) {
-        Notify(3, -1);
+        Notify(ncList, -1);
     }
     char text[64];
     std::snprintf(text, sizeof text, "%u Manufacturer(s) found", GetCount());
@@ -202,7 +198,7 @@ bool CPersManager::LoadXml() {
     for (CPersManufacturer* manufacturer : m_manufacturers) {
         manufacturer->SetModified(false);
     }
-    Notify(4, -1);
+    Notify(ncModified, -1);
     return found;
 }
 
@@ -382,7 +378,7 @@ CPersManufacturer* CPersManager::Insert(const std::string& label, bool user) {
 CPersManufacturer* CPersManager::Add(const std::string& label, bool silent, bool user) {
     CPersManufacturer* manufacturer = Insert(MakeLabel(label, user, nullptr, false), user);
     if (!silent) {
-        Notify(3, -1);
+        Notify(ncList, -1);
         MarkModified();
     }
     return manufacturer;
@@ -404,7 +400,7 @@ void CPersManager::Remove(const CPersManufacturer* manufacturer) {
     m_manufacturers.erase(m_manufacturers.begin() + position);
     delete removed;
     InvalidateDigest();
-    Notify(3, -1);
+    Notify(ncList, -1);
     MarkModified();
 }
 
@@ -417,7 +413,7 @@ void CPersManager::Clear() {
         m_manufacturers.pop_back();
     }
     InvalidateDigest();
-    Notify(3, -1);
+    Notify(ncList, -1);
 }
 
 void CPersManager::Copy(unsigned index) {
@@ -536,7 +532,7 @@ void CPersManager::SetModified(bool modified) {
         }
     }
     if (!(modified && was)) {
-        Notify(4, -1);
+        Notify(ncModified, -1);
     }
 }
 
@@ -569,8 +565,11 @@ void CPersManager::Receive(const CCmdItem& item) {
         Process(item);
         return;
     }
-    const bool below = kind == static_cast<int>(TCmdRecepient::PersManufacturer) || (kind >= 6 && kind <= 18) ||
-                       (kind >= 22 && kind <= 33);
+    const bool below = kind == static_cast<int>(TCmdRecepient::PersManufacturer) ||
+                       (kind >= static_cast<int>(TCmdRecepient::PersModel) &&
+                        kind <= static_cast<int>(TCmdRecepient::PersModeSubSlot)) ||
+                       (kind >= static_cast<int>(TCmdRecepient::PersModelRange) &&
+                        kind <= static_cast<int>(TCmdRecepient::PersModeSubSlotColour));
     if (below && item.GetIndex() >= 0) {
         if (CPersManufacturer* manufacturer = GetItem(static_cast<unsigned>(item.GetIndex()))) {
             manufacturer->Receive(item);
@@ -582,11 +581,11 @@ void CPersManager::Process(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == c_save_if_modified) {
+    if (item.GetCommand() == TCmdCommand::ccSave) {
         SaveIfModified();
         return;
     }
-    if (item.GetCommand() == c_export_user) {
+    if (item.GetCommand() == TCmdCommand::ccExportUser) {
         ExportPossetUser();
         return;
     }
@@ -607,7 +606,7 @@ void CPersManager::Process(const CCmdItem& item) {
             CPersManufacturer* manufacturer = Add(text, true, true);
             // Nothing to read: a new manufacturer has no file yet.
             manufacturer->SetState(pmsLoaded);
-            Notify(163, IndexOf(manufacturer));
+            Notify(ncInsert, IndexOf(manufacturer));
         }
         break;
     case TCmdCommand::Remove:

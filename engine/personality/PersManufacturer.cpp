@@ -24,9 +24,6 @@ namespace {
 
 const char* const c_source = "PersonalityManufacturer";
 
-// Commands without a name of their own.
-constexpr TCmdCommand c_save = static_cast<TCmdCommand>(347);
-
 void Log(const std::string& message) {
     CApp::Log(c_source, message, 1);
 }
@@ -110,7 +107,7 @@ CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) 
         *Add(source->GetLabel(), -1, true) = *source;
     }
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     return *this;
 }
 
@@ -153,7 +150,7 @@ void CPersManufacturer::SetLabel(const std::string& label, bool silent) {
     }
     m_label = unique;
     InvalidateDigest();
-    Notify(1100);
+    Notify(ncLabel);
     SetModified(true);
 }
 
@@ -164,7 +161,7 @@ void CPersManufacturer::SetUser(bool user, bool silent) {
     m_user = user;
     InvalidateDigest();
     if (!silent) {
-        Notify(28);
+        Notify(ncUser);
     }
 }
 
@@ -173,7 +170,7 @@ void CPersManufacturer::SetState(TPersManufacturerState state) {
         return;
     }
     m_state = state;
-    Notify(7);
+    Notify(ncState);
 }
 
 void CPersManufacturer::SetLoadingProgress(float progress) {
@@ -184,7 +181,7 @@ void CPersManufacturer::SetLoadingProgress(float progress) {
         return;
     }
     m_loading_progress = progress;
-    Notify(71);
+    Notify(ncProgress);
 }
 
 // ---------------------------------------------------------------- models
@@ -265,7 +262,7 @@ CPersModel* CPersManufacturer::Add(const std::string& label, int position, bool 
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(3);
+        Notify(ncList);
     }
     return model;
 }
@@ -279,7 +276,7 @@ void CPersManufacturer::Remove(const CPersModel* model) {
     delete m_models[static_cast<size_t>(position)];
     m_models.erase(m_models.begin() + position);
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     SetModified(true);
 }
 
@@ -291,7 +288,7 @@ void CPersManufacturer::Clear() {
     }
     DeleteModels();
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     SetModified(true);
 }
 
@@ -330,7 +327,7 @@ void CPersManufacturer::LoadBlocking() {
     delete m_loader;
     m_loader = nullptr;
     m_state = pmsLoaded;
-    Notify(7);
+    Notify(ncState);
 }
 
 bool CPersManufacturer::CheckLoader() {
@@ -356,9 +353,9 @@ void CPersManufacturer::CopyList(std::vector<CPersModel*>& list) {
     list.clear();
     std::sort(m_models.begin(), m_models.end(), SortLT);
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     m_state = pmsLoaded;
-    Notify(7);
+    Notify(ncState);
 }
 
 // ---------------------------------------------------------------- file
@@ -510,7 +507,7 @@ bool CPersManufacturer::GetModified() const {
 void CPersManufacturer::SetModified(bool modified) {
     if (modified != m_modified) {
         m_modified = modified;
-        Notify(4);
+        Notify(ncModified);
     }
     if (!modified) {
         for (CPersModel* model : m_models) {
@@ -589,7 +586,7 @@ void CPersManufacturer::Process(const CCmdItem& item) {
     const CArg arg2 = item.GetArgument2();
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == c_save) {
+    if (item.GetCommand() == TCmdCommand::ccSave) {
         SaveToDefaultPath();
         return;
     }

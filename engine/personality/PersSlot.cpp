@@ -151,7 +151,7 @@ CPersRange* CPersSlot::AddRange(const CDmxRange& range, int index, bool silent) 
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
     }
     return added;
 }
@@ -166,7 +166,7 @@ void CPersSlot::AddRange(const std::vector<CDmxRange>& ranges, bool silent) {
     }
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
     }
 }
 
@@ -180,7 +180,7 @@ void CPersSlot::RemoveRange(const CPersRange* range, bool silent) {
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
         SetModified(true);
     }
 }
@@ -212,7 +212,7 @@ CPersSlotColour* CPersSlot::AddColour(const CColour8& colour, const std::string&
     Insert(m_colours, added, index);
     InvalidateDigest();
     if (!silent) {
-        Notify(c_notify_colours);
+        Notify(ncList);
         SetModified(true);
     }
     return added;
@@ -227,7 +227,7 @@ void CPersSlot::RemoveColour(const CPersSlotColour* colour, bool silent) {
     delete colour;
     InvalidateDigest();
     if (!silent) {
-        Notify(c_notify_colours);
+        Notify(ncList);
         SetModified(true);
     }
 }
@@ -251,7 +251,7 @@ void CPersSlot::SplitColour() {
             }
         }
     }
-    Notify(c_notify_colours);
+    Notify(ncList);
 }
 
 // ---------------------------------------------------------------- content
@@ -264,7 +264,7 @@ void CPersSlot::SetGobo(CGobo* gobo, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_content);
+        Notify(ncArgument);
     }
 }
 
@@ -276,7 +276,7 @@ void CPersSlot::SetFacet(unsigned facet, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_content);
+        Notify(ncArgument);
     }
 }
 
@@ -302,7 +302,7 @@ void CPersSlot::SetArgument(const CArg& arg, bool silent) {
     }
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_content);
+        Notify(ncArgument);
     }
 }
 
@@ -501,7 +501,7 @@ void CPersSlot::Process(const CCmdItem& item) {
             InvalidateCountChannel();
             SetModified(true);
         }
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
         break;
     case TCmdCommand::ccAddRange: {
         const int position = ReadIndex(item, GetChildLevel());

@@ -160,7 +160,7 @@ CPersWheel& CPersWheel::operator=(const CPersWheel& other) {
         AddRange(range->GetDmxRange(), true);
     }
     InvalidateDigest();
-    Notify(0);
+    Notify(ncAll);
     return *this;
 }
 

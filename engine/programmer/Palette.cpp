@@ -32,7 +32,7 @@ CPalette::~CPalette() {
     if (CSelectionPalette* selection = m_engine != nullptr ? m_engine->GetSelectionPalette() : nullptr) {
         selection->Remove(this);
     }
-    Notify(6);
+    Notify(ncRelease);
     while (!m_streams.empty()) {
         delete m_streams.back();
         m_streams.pop_back();
@@ -50,7 +50,7 @@ void CPalette::SetLabel(const std::string& label) {
     }
     m_label = label;
     m_modified = true;
-    Notify(1100);
+    Notify(ncLabel);
 }
 
 CPaletteStream* CPalette::GetItem(unsigned index) const {
@@ -117,7 +117,7 @@ void CPalette::New() {
     if (m_label != c_default_label) {
         m_label = c_default_label;
         m_modified = true;
-        Notify(1100);
+        Notify(ncLabel);
     }
     Clear();
 }
@@ -131,7 +131,7 @@ void CPalette::Clear() {
         m_streams.pop_back();
         m_subs.pop_back();
     }
-    Notify(3);
+    Notify(ncList);
     // Else a cleared palette would not be saved and come back after a restart.
     m_modified = true;
 }
@@ -151,7 +151,7 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
     }
     m_modified = true;
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
     }
     return stream;
 }
@@ -165,7 +165,7 @@ void CPalette::Remove(const CPaletteStream* stream) {
     delete *found;
     m_subs.erase(m_subs.begin() + (found - m_streams.begin()));
     m_streams.erase(found);
-    Notify(3);
+    Notify(ncList);
     m_modified = true;
 }
 
@@ -190,12 +190,12 @@ void CPalette::Add() {
             if (stream == nullptr) {
                 continue;
             }
-            Notify(3);
+            Notify(ncList);
         }
         stream->AddProgrammerStream(source);
     }
     if (changed) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -225,7 +225,7 @@ void CPalette::Knockout() {
         }
     }
     if (removed) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -384,5 +384,5 @@ void CPalette::Load(TiXmlNode* node) {
         }
         stream->Load(child);
     }
-    Notify(0);
+    Notify(ncAll);
 }

@@ -148,7 +148,7 @@ protected:
     static std::vector<float> Progress(const std::vector<CCmdItem>& items) {
         std::vector<float> values;
         for (const CCmdItem& item : items) {
-            if (item.GetRecepient() == TCmdRecepient::FileManager && static_cast<int>(item.GetCommand()) == 391) {
+            if (item.GetRecepient() == TCmdRecepient::FileManager && item.GetCommand() == TCmdCommand::ccGetProgress) {
                 values.push_back(item.GetArgument1());
             }
         }
@@ -283,8 +283,8 @@ TEST_F(FileManager, AnImportReadsOnlyTheFilterSectionsIntoTheCurrentShow) {
                    "load CueManager"}},
                  {"ul", {"modify FixtureManager", "load UniverseManager", "load PaletteManager"}}};
     for (const auto& c : cases) {
-        Command(static_cast<TCmdCommand>(573), CArg(c.filter));
-        Command(static_cast<TCmdCommand>(575), CArg(file.string()));
+        Command(TCmdCommand::ccSetFilter, CArg(c.filter));
+        Command(TCmdCommand::ccImport, CArg(file.string()));
         RunLoad();
         auto steps = Steps();
         steps.erase(std::remove(steps.begin(), steps.end(), "refresh PlaybackManager"), steps.end());
@@ -553,11 +553,11 @@ TEST_F(FileManager, AnswersItsGetRequests) {
     m_engine->GetOptions()->SetLastSaved(m_data / "x.xml");
     Drain();
     Command(TCmdCommand::ccGetPath);
-    Command(static_cast<TCmdCommand>(391));
-    Command(static_cast<TCmdCommand>(572));
-    Command(static_cast<TCmdCommand>(573), CArg("ufcamplbg"));
-    Command(static_cast<TCmdCommand>(573), CArg("fc"));
-    Command(static_cast<TCmdCommand>(572));
+    Command(TCmdCommand::ccGetProgress);
+    Command(TCmdCommand::ccGetFilter);
+    Command(TCmdCommand::ccSetFilter, CArg("ufcamplbg"));
+    Command(TCmdCommand::ccSetFilter, CArg("fc"));
+    Command(TCmdCommand::ccGetFilter);
     const auto items = Drain();
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].GetArgument1().GetString(), (m_data / "x.xml").string());

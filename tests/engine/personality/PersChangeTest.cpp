@@ -24,8 +24,8 @@ protected:
         m_top.Clear();
     }
 
-    CCmdItem Item(int command, const CArg& arg1 = CArg()) const {
-        CCmdItem item(TCmdRecepient::PersChange, static_cast<TCmdCommand>(command));
+    CCmdItem Item(TCmdCommand command, const CArg& arg1 = CArg()) const {
+        CCmdItem item(TCmdRecepient::PersChange, command);
         item.SetIndexSub(0);
         item.SetIndexSubSub(1);
         item.SetArgument1(arg1);
@@ -41,17 +41,17 @@ protected:
 };
 
 TEST_F(ChangeLog, TextsNotifyEachTimeAndMarkOnce) {
-    m_maker.Receive(Item(164, CArg("second")));
-    m_maker.Receive(Item(49, CArg("bob")));
-    m_maker.Receive(Item(49, CArg(7u)));
+    m_maker.Receive(Item(TCmdCommand::ccSetNotes, CArg("second")));
+    m_maker.Receive(Item(TCmdCommand::SetUser, CArg("bob")));
+    m_maker.Receive(Item(TCmdCommand::SetUser, CArg(7u)));
     EXPECT_TRUE(m_top.items.empty());
     EXPECT_FALSE(ModelModified());
 
-    m_maker.Receive(Item(164, CArg("other")));
+    m_maker.Receive(Item(TCmdCommand::ccSetNotes, CArg("other")));
     EXPECT_TRUE(m_change->GetModified());
     EXPECT_TRUE(m_model->GetModified());
     EXPECT_TRUE(m_maker.GetModified());
-    m_maker.Receive(Item(49, CArg("carl")));
+    m_maker.Receive(Item(TCmdCommand::SetUser, CArg("carl")));
     // Entry codes; the manufacturer's 4 comes once, at the first change.
     EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{4, 2, 28}));
     ASSERT_EQ(m_top.items.size(), 3u);
@@ -73,18 +73,18 @@ TEST_F(ChangeLog, TextsNotifyEachTimeAndMarkOnce) {
 }
 
 TEST_F(ChangeLog, DatesAndTimesNotifyEachTimeAndMarkOnce) {
-    m_maker.Receive(Item(199, CArg(CDate(2020, 1, 2))));
-    m_maker.Receive(Item(377, CArg(CTime(3, 4, 5))));
-    m_maker.Receive(Item(199, CArg("2021-01-01")));
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg(CDate(2020, 1, 2))));
+    m_maker.Receive(Item(TCmdCommand::ccSetTime, CArg(CTime(3, 4, 5))));
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg("2021-01-01")));
     EXPECT_TRUE(m_top.items.empty());
     EXPECT_FALSE(ModelModified());
 
-    m_maker.Receive(Item(199, CArg(CDate(2021, 6, 7))));
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg(CDate(2021, 6, 7))));
     EXPECT_TRUE(m_change->GetModified());
     EXPECT_TRUE(m_model->GetModified());
     EXPECT_TRUE(m_maker.GetModified());
-    m_maker.Receive(Item(199, CArg(CDate(2022, 6, 7))));
-    m_maker.Receive(Item(377, CArg(CTime(9, 9, 9))));
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg(CDate(2022, 6, 7))));
+    m_maker.Receive(Item(TCmdCommand::ccSetTime, CArg(CTime(9, 9, 9))));
     // Entry codes; the manufacturer's 4 comes once, at the first change.
     EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{4, 105, 105, 14}));
     EXPECT_EQ(m_change->GetDate(), CDate(2022, 6, 7));
@@ -98,17 +98,17 @@ TEST_F(ChangeLog, DatesAndTimesNotifyEachTimeAndMarkOnce) {
 
 TEST_F(ChangeLog, AnswersAndEquality) {
     const struct {
-        int command;
+        TCmdCommand command;
         CArg answer;
     } answers[] = {
-        {162, CArg("bob")},
-        {163, CArg("second")},
-        {198, CArg(CDate(2020, 1, 2))},
-        {376, CArg(CTime(3, 4, 5))},
-        {352, CArg(m_change->GetDigest())},
+        {TCmdCommand::GetUser, CArg("bob")},
+        {TCmdCommand::ccGetNotes, CArg("second")},
+        {TCmdCommand::ccGetDate, CArg(CDate(2020, 1, 2))},
+        {TCmdCommand::ccGetTime, CArg(CTime(3, 4, 5))},
+        {TCmdCommand::ccDigest, CArg(m_change->GetDigest())},
     };
     for (const auto& a : answers) {
-        SCOPED_TRACE(a.command);
+        SCOPED_TRACE(static_cast<int>(a.command));
         m_top.Clear();
         m_maker.Receive(Item(a.command));
         const std::vector<CCmdItem> replies = m_top.Replies();
@@ -117,7 +117,7 @@ TEST_F(ChangeLog, AnswersAndEquality) {
         EXPECT_EQ(replies[0].GetIndexSubSub(), 1);
     }
     m_top.Clear();
-    m_maker.Receive(Item(378));
+    m_maker.Receive(Item(TCmdCommand::ccGetDateTime));
     std::vector<CCmdItem> replies = m_top.Replies();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].GetArgument1(), CArg(CDate(2020, 1, 2)));

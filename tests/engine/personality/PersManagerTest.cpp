@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr TCmdCommand c_save_if_modified = static_cast<TCmdCommand>(347);
-constexpr TCmdCommand c_export_user = static_cast<TCmdCommand>(576);
-
 // A library file of manufacturer elements.
 std::string File(const std::string& elements) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<personalities>" + elements +
@@ -356,7 +353,7 @@ TEST_F(Library, CopyTakesWhatTheSourceHoldsIntoTheUserLibrary) {
     EXPECT_EQ(warm->GetItem(0u)->GetLabel(), "Read");
     EXPECT_EQ(warm->GetState(), pmsLoaded);
     // Written by the next save of what changed.
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_TRUE(fs::exists(User() / "Warm.xml"));
 
     // A user manufacturer's copy gets a label of its own.
@@ -384,12 +381,12 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     ASSERT_EQ(m_top.macros.size(), 1u);
     EXPECT_EQ(m_top.macros[0].GetItem(0).GetArgument1().GetUnsigned(), 3u);
 
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_TRUE(fs::exists(User() / "Edited.xml"));
     EXPECT_FALSE(fs::exists(User() / "Untouched.xml"));
     EXPECT_FALSE(fs::exists(Factory() / "Factory.xml"));
     EXPECT_FALSE(edited->GetModified());
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_EQ(LogLines("PersonalityManager"), (std::vector<std::string>{"Saving user personalities... (if modfied)",
                                                                         "Saving user personalities... (if modfied)"}));
     // A manufacturer whose models were never read keeps them.
@@ -400,7 +397,7 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     EXPECT_NE(ReadFile(User() / "Unread.xml").find("<model label=\"Kept\""), std::string::npos);
     EXPECT_FALSE(fs::exists(Factory() / "Factory.xml"));
 
-    Command(c_export_user);
+    Command(TCmdCommand::ccExportUser);
     EXPECT_TRUE(fs::exists(CApp::GetPathApplicationData() / "user.personality"));
 
     // Ignored.
