@@ -1,4 +1,4 @@
-#include "engine/programmer/Fx.h"
+#include "base/Fx.h"
 
 #include "app/App.h"
 #include "base/Colour8.h"
