@@ -278,6 +278,8 @@ public:
     // Reads an "argument" element; an unknown type name skips it whole.
     void Load(TiXmlNode* node);
 
+    // These three are defined beside the action classes, in
+    // engine/action/ArgReferences.cpp.
     // Before an actionlist or action is deleted: keep its label as the text.
     void Dereference(const CActionlist* actionlist);
     void Dereference(const CAction* action);
