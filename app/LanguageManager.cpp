@@ -5,8 +5,6 @@
 #include "app/Platform.h"
 #include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <tinyxml.h>
 
@@ -220,26 +218,6 @@ void CLanguageManager::CrossCheck() const {
             }
         }
     }
-}
-
-void CLanguageManager::SetSelected(const std::string& label) {
-    const CLanguage* found = GetItem(label);
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_select_mutex);
-        if (m_selected.exchange(found) == found) {
-            return;
-        }
-        Notify(ncAll);
-    }
-    // The label as given, not the found language's own.
-    COptions* options = m_options.load();
-    if (options != nullptr && !CApp::IsMainThread()) {
-        options->SetLanguage(label);
-    }
-}
-
-void CLanguageManager::SetManagers(CEngine* engine) {
-    m_options = engine != nullptr ? engine->GetOptions() : nullptr;
 }
 
 std::string CLanguageManager::GetSelected() const {

@@ -63,8 +63,6 @@
 #include "engine/programmer/SelectionGroup.h"
 #include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
-#include "proxy/Proxy.h"
-#include "shell/App2.h"
 
 #include <SDL.h>
 
@@ -575,15 +573,6 @@ void CEngine::GetCommands() {
     DrainToEngine([this](CCmdMacro& macro) {
         m_macros.fetch_add(1, std::memory_order_relaxed);
         HandleCommand(macro);
-    });
-}
-
-void CEngine::OnClockUi(float /*delta*/) {
-    // Without a proxy the traffic is dropped rather than kept forever.
-    DrainToGui([this](const CCmdMacro& macro) {
-        if (m_proxy != nullptr) {
-            m_proxy->SendToProxy(macro);
-        }
     });
 }
 
@@ -1123,10 +1112,6 @@ void CEngine::BeepPositive() {
 
 void CEngine::BeepNegative() {
     SendToGui(TCmdCommand::ccBeepNegative);
-}
-
-void CEngine::ExitApplication() {
-    CApp2::ExitApplication();
 }
 
 CDigest CEngine::CalculateDigest() const {

@@ -15,8 +15,6 @@
 #include "engine/input/BaseTimecodeManager.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/matrix/BasePattern.h"
-#include "gui/toolkit/AudioOutManager.h"
-#include "shell/App2.h"
 
 #include <tinyxml.h>
 
@@ -268,9 +266,7 @@ void COptions::Reset() {
     m_action_task_type = TActionTaskType(0);
     m_action_touch_screen_type = TActionTouchScreenType(0);
     m_pattern_type = TPatternType(0);
-    if (CAudioOutManager* sounds = CApp2::GetAudioOutManager()) {
-        sounds->SetEnabled(m_audio_out_enabled);
-    }
+    ApplyAudioOutEnabled();
     m_menus.assign(3, true);
     SetLanguage("English");
     Notify(ncAll);
@@ -406,16 +402,6 @@ void COptions::SetUtc(int utc) {
     MarkModified();
 }
 
-void COptions::SetScreenSize(TScreenSize size) {
-    if (size == m_screen_size) {
-        return;
-    }
-    m_screen_size = size;
-    Notify(ncScreenSize);
-    MarkModified();
-    CApp2::RestartScreenResolution();
-}
-
 void COptions::SetUdpPort(unsigned short port) {
     SetPort(m_udp_port, port, ncUdpPort);
 }
@@ -502,9 +488,7 @@ void COptions::SetAudioOutEnabled(bool on) {
         return;
     }
     m_audio_out_enabled = on;
-    if (CAudioOutManager* sounds = CApp2::GetAudioOutManager()) {
-        sounds->SetEnabled(on);
-    }
+    ApplyAudioOutEnabled();
     Notify(ncSounds);
     MarkModified();
 }
@@ -1026,9 +1010,7 @@ void COptions::LoadElement(const std::string& name, const std::string& text) {
         m_last_saved = text;
     } else if (name == "enable_sounds") {
         m_audio_out_enabled = Flag(text);
-        if (CAudioOutManager* sounds = CApp2::GetAudioOutManager()) {
-            sounds->SetEnabled(m_audio_out_enabled);
-        }
+        ApplyAudioOutEnabled();
     } else if (name == "enable_keyboard") {
         m_keyboard = Flag(text);
     } else if (name == "udp_port" || name == "osc_port") {

@@ -101,6 +101,7 @@ public:
     void SetLatitude(float latitude);
     void SetLongitude(float longitude);
     void SetUtc(int utc);
+    // Restarts the screen resolution; defined in shell/OptionsShell.cpp.
     void SetScreenSize(TScreenSize size);
     void SetUdpPort(unsigned short port);
     void SetOscPort(unsigned short port);
@@ -161,6 +162,9 @@ public:
 
 private:
     void MarkModified();
+    // Hands the sounds setting to the GUI's sound player, when there is one;
+    // defined in shell/OptionsShell.cpp.
+    void ApplyAudioOutEnabled() const;
     void SetTime(CTime& stored, const CTime& time, unsigned code);
     void SetPort(unsigned short& stored, unsigned short port, unsigned code);
     void SetFlag(bool& stored, bool on, unsigned code);

@@ -3,7 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/Time.h"
-#include "engine/cue/CueTypes.h"
+#include "base/CueTypes.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/CueNumber.h"
 #include "engine/cue/BasePlayback.h"
-#include "engine/cue/CueNumber.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "engine/network/Universe.h"
 
+#include "base/OrvelImage.h"
 #include "device/Core.h"
 #include "device/CoreManager.h"
 #include "engine/fixture/BaseFixtureManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/UniverseManager.h"
-#include "gui/toolkit/OrvelImage.h"
 
 #include <tinyxml.h>
 

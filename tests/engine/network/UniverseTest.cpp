@@ -1,7 +1,7 @@
 #include "engine/network/UniverseTestSupport.h"
 
+#include "base/OrvelImage.h"
 #include "engine/network/BaseArtNetManager.h"
-#include "gui/toolkit/OrvelImage.h"
 
 #include <gtest/gtest.h>
 
