@@ -426,7 +426,7 @@ TEST_F(Library, ADeletedUserFolderIsMadeAgainByTheNextSave) {
     CPersManufacturer* mine = m_manager->GetItemUser("Mine");
     ASSERT_NE(mine, nullptr);
     mine->Add("Model", -1, false);
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_TRUE(fs::exists(User() / "Mine.xml"));
     EXPECT_FALSE(mine->GetModified());
     const std::string created = "Created directory: " + User().string();
@@ -435,7 +435,7 @@ TEST_F(Library, ADeletedUserFolderIsMadeAgainByTheNextSave) {
     // The whole library folder deleted while the program runs.
     fs::remove_all(LibraryFolder());
     mine->GetItem(0u)->SetAlias("Kept", false);
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_FALSE(mine->GetModified());
     EXPECT_EQ(LogLines("PersonalityManufacturer"), (std::vector<std::string>{created, created}));
 
