@@ -95,7 +95,7 @@ CColourManager::CReadLock::~CReadLock() {
 // ---------------------------------------------------------------- life
 
 CColourManager::CColourManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::ColourManager), m_engine(engine), m_folder(ColoursFolder()),
+    : CEnginePart(engine, TCmdRecepient::ColourManager), m_folder(ColoursFolder()),
       m_version_file(m_folder), m_source(ChooseSource()) {
     CopyToUserDir();
 }

@@ -102,7 +102,6 @@ private:
 
     std::vector<CColourLibrary*> m_libraries;
     std::vector<CColourLibrary*> m_palettes;
-    CEngine* m_engine;
     std::filesystem::path m_folder;
     CVersionFile m_version_file;
     std::filesystem::path m_source;
