@@ -6,11 +6,9 @@
 #include "app/UpdateCheck.h"
 #include "base/Clock.h"
 #include "base/Tvar.h"
-#include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/SkinManager.h"
-#include "shell/PlatformLinux.h"
 
 #include <SDL.h>
+#include <tinyxml.h>
 
 #include <cstdio>
 #include <mutex>
@@ -74,14 +72,12 @@ std::unique_ptr<CClock> CApp::i_clock;
 std::unique_ptr<CPlatform> CApp::i_platform;
 std::unique_ptr<CLogger> CApp::i_logger;
 CLanguageManager* CApp::i_language_man = nullptr;
-CSkinManager CApp::i_skin_man;
-CGlyphManager CApp::i_glyph_man;
 std::thread::id CApp::i_main_thread;
 
-CApp::CApp(const CVersion& version, int argc, char** argv)
-    : CApp(version, argc, argv, [](const std::string& programPath, TApplication application) {
-          return std::make_unique<CPlatformLinux>(programPath, application);
-      }) {}
+void CApp::PrepareProcess() {
+    static std::once_flag prepared;
+    std::call_once(prepared, [] { TiXmlBase::SetCondenseWhiteSpace(false); });
+}
 
 CApp::CApp(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform) {
     i_main_thread = std::this_thread::get_id();
@@ -108,9 +104,7 @@ CApp::CApp(const CVersion& version, int argc, char** argv, const TPlatformFactor
         i_platform = makePlatform(programPath, i_application);
     }
     i_logger = std::make_unique<CLogger>(2);
-    i_skin_man.Load();
-    i_skin_man.SetSkin(skin);
-    i_glyph_man.Load();
+    LoadPages(skin);
 }
 
 CApp::~CApp() {

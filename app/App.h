@@ -113,9 +113,16 @@ public:
     using TPlatformFactory =
         std::function<std::unique_ptr<CPlatform>(const std::string& programPath, TApplication application)>;
 
+    // The process-wide settings of the libraries, made once by every start
+    // (program, tests, benchmarks, fuzzing) before any other thread runs:
+    // XML text keeps its white space, as show paths need. Nothing changes
+    // them afterwards, so readers on any thread agree.
+    static void PrepareProcess();
+
     // Builds nothing; the destructor still tears the environment down.
     CApp() = default;
-    // Builds the environment with the Linux platform layer.
+    // Builds the environment with the Linux platform layer; defined in
+    // shell/AppPlatform.cpp.
     CApp(const CVersion& version, int argc, char** argv);
     // The same with a platform layer of the caller's making.
     CApp(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform);
@@ -194,4 +201,9 @@ public:
     // Queues an SDL user event with this code for the GUI's main loop.
     static void PostUserEvent(int code);
     static std::string GetWebsite();
+
+private:
+    // Loads the skin pages, selects `skin` and loads the icon pages. Defined
+    // with the two page objects in gui/toolkit/AppPages.cpp.
+    static void LoadPages(const std::string& skin);
 };

@@ -2,9 +2,6 @@
 
 #include "base/NumberText.h"
 #include "base/Tvar.h"
-#include "engine/action/Action.h"
-#include "engine/action/ActionManager.h"
-#include "engine/action/Actionlist.h"
 
 #include <tinyxml.h>
 
@@ -57,8 +54,6 @@ const char* const c_type_names[] = {"Float",
                                     "Timecode",
                                     "Unknown"};
 static_assert(sizeof c_type_names / sizeof c_type_names[0] == arUnknown + 1);
-
-const char* const c_action_separator = " - ";
 
 // The parts of the value classes whose objects carry a table of virtual
 // functions, kept as plain records.
@@ -1451,44 +1446,5 @@ void CArg::Load(TiXmlNode* node) {
     }
     if (const char* text = element->GetText()) {
         LoadFromString(text);
-    }
-}
-
-// ---------------------------------------------------------------- action references
-
-void CArg::Dereference(const CActionlist* actionlist) {
-    if (actionlist && m_actionlist == actionlist) {
-        m_text = actionlist->GetLabel();
-        m_actionlist = nullptr;
-    }
-}
-
-void CArg::Dereference(const CAction* action) {
-    if (action && m_action == action) {
-        const CActionlist* owner = action->GetActionlist();
-        m_text = (owner ? owner->GetLabel() : std::string()) + c_action_separator + action->GetLabel();
-        m_action = nullptr;
-        m_actionlist = nullptr;
-    }
-}
-
-void CArg::RefreshReferences(const CActionManager* manager) {
-    if (!manager) {
-        return;
-    }
-    if (m_type == arActionlist) {
-        m_actionlist = manager->GetItem(m_text);
-        return;
-    }
-    if (m_type != arAction) {
-        return;
-    }
-    const size_t separator = m_text.find(c_action_separator);
-    if (separator == std::string::npos) {
-        return;
-    }
-    m_actionlist = manager->GetItem(m_text.substr(0, separator));
-    if (m_actionlist) {
-        m_action = m_actionlist->GetItem(m_text.substr(separator + std::strlen(c_action_separator)));
     }
 }

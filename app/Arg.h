@@ -4,27 +4,27 @@
 #include "base/Colour8.h"
 #include "base/Connection.h"
 #include "base/Coordinate.h"
+#include "base/CueNumber.h"
+#include "base/CueTypes.h"
 #include "base/Date.h"
 #include "base/DateAndTime.h"
 #include "base/Digest.h"
 #include "base/DmxAddress.h"
 #include "base/DmxRange.h"
 #include "base/Frame.h"
+#include "base/Fx.h"
 #include "base/IpAddress.h"
 #include "base/MacAddress.h"
 #include "base/MidiAddress.h"
 #include "base/MidiMessage.h"
 #include "base/Money.h"
+#include "base/OrvelImage.h"
 #include "base/Point.h"
 #include "base/Time.h"
 #include "base/Timecode.h"
+#include "base/UdpMessage.h"
 #include "base/Version.h"
 #include "base/WeekdayAndTime.h"
-#include "engine/cue/CueNumber.h"
-#include "engine/cue/CueTypes.h"
-#include "engine/network/UdpMessage.h"
-#include "engine/programmer/Fx.h"
-#include "gui/toolkit/OrvelImage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -278,6 +278,8 @@ public:
     // Reads an "argument" element; an unknown type name skips it whole.
     void Load(TiXmlNode* node);
 
+    // These three are defined beside the action classes, in
+    // engine/action/ArgReferences.cpp.
     // Before an actionlist or action is deleted: keep its label as the text.
     void Dereference(const CActionlist* actionlist);
     void Dereference(const CAction* action);

@@ -2,6 +2,7 @@
 
 #include "app/CmdMacro.h"
 #include "base/Digest.h"
+#include "base/NotifyCode.h"
 
 // Base of every engine-thread object that the GUI mirrors. Reports travel up
 // the parent chain to the engine root, which queues them for the GUI; every

@@ -5,8 +5,6 @@
 #include "app/Platform.h"
 #include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <tinyxml.h>
 
@@ -23,6 +21,26 @@ const char* const c_language_source = "LanguageManager";
 
 std::string InQuotes(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// The XML reader keeps white space for the whole program; a translation is
+// written across lines and indented, so runs of white space become one blank
+// and the ends are dropped, as the reader's own condensing would.
+std::string Condensed(const char* text) {
+    std::string result;
+    bool blank = false;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == ' ' || (*c >= '\t' && *c <= '\r')) {
+            blank = !result.empty();
+            continue;
+        }
+        if (blank) {
+            result += ' ';
+            blank = false;
+        }
+        result += *c;
+    }
+    return result;
 }
 
 bool IsFolder(const fs::path& folder) {
@@ -113,7 +131,7 @@ void CLanguageManager::Load() {
     char text[64];
     std::snprintf(text, sizeof text, "%u langauges loaded", GetCount());
     CApp::Log(c_language_source, text, 1);
-    Notify(NOTIFY_LIST);
+    Notify(ncList);
     if (CApp::GetDebug()) {
         CrossCheck();
     }
@@ -137,7 +155,6 @@ void CLanguageManager::LoadSandbox(const fs::path& resourcesShared) {
 }
 
 void CLanguageManager::LoadFile(const fs::path& file) {
-    TiXmlBase::SetCondenseWhiteSpace(true);
     TiXmlDocument document(file.string().c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
         CApp::Log(c_language_source, "Error loading file " + InQuotes(file.string()) + ", error = " + InQuotes(reason),
@@ -170,7 +187,7 @@ void CLanguageManager::LoadFile(const fs::path& file) {
                 if (ref == nullptr || *ref == '\0' || text == nullptr) {
                     continue;
                 }
-                language->Add(ref, text);
+                language->Add(ref, Condensed(text));
             }
         }
     }
@@ -194,26 +211,6 @@ void CLanguageManager::CrossCheck() const {
             }
         }
     }
-}
-
-void CLanguageManager::SetSelected(const std::string& label) {
-    const CLanguage* found = GetItem(label);
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_select_mutex);
-        if (m_selected.exchange(found) == found) {
-            return;
-        }
-        Notify(NOTIFY_UNKNOWN);
-    }
-    // The label as given, not the found language's own.
-    COptions* options = m_options.load();
-    if (options != nullptr && !CApp::IsMainThread()) {
-        options->SetLanguage(label);
-    }
-}
-
-void CLanguageManager::SetManagers(CEngine* engine) {
-    m_options = engine != nullptr ? engine->GetOptions() : nullptr;
 }
 
 std::string CLanguageManager::GetSelected() const {

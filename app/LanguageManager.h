@@ -55,6 +55,8 @@ public:
     std::string Translate(const std::string& phrase, bool upper) const;
 
     // Takes the engine's settings, which the selection is written to.
+    // This and SetSelected reach the settings and are defined beside them,
+    // in engine/core/LanguageManagerOptions.cpp.
     virtual void SetManagers(CEngine* engine);
 
     static bool SortLT(const CLanguage* a, const CLanguage* b);

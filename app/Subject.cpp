@@ -123,7 +123,7 @@ std::string NotifyToString(unsigned code) {
 
 CSubject::~CSubject() {
     if (!m_observers.empty()) {
-        NotifyObservers(NOTIFY_RELEASE);
+        NotifyObservers(ncRelease);
     }
     m_digest_stale = true;
     // Observers that stayed attached must not keep a pointer to this subject.

@@ -1,27 +1,12 @@
 #pragma once
 
 #include "base/Digest.h"
+#include "base/NotifyCode.h"
 
 #include <string>
 #include <vector>
 
 class CObserver;
-
-// Notification codes with a name of their own; the attribute, button and
-// display families add their number to a base.
-enum : unsigned {
-    NOTIFY_UNKNOWN = 0,
-    NOTIFY_LIST = 3,
-    NOTIFY_MODIFIED = 4,
-    NOTIFY_RELEASE = 6,
-    NOTIFY_ATTRIBUTE_BASE = 500,
-    NOTIFY_BUTTON_ON_BASE = 600,
-    NOTIFY_BUTTON_PRESSED_BASE = 700,
-    NOTIFY_DISPLAY_BASE = 800,
-    NOTIFY_MASTER_BASE = 900,
-    NOTIFY_GRID_ACTIVE_BASE = 1000,
-    NOTIFY_LABEL = 1100,
-};
 
 // Name of a notification code for the command log; unnamed codes give their digits.
 std::string NotifyToString(unsigned code);

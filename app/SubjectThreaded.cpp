@@ -3,7 +3,7 @@
 #include <algorithm>
 
 CSubjectThreaded::~CSubjectThreaded() {
-    NotifyImmediately(NOTIFY_RELEASE);
+    NotifyImmediately(ncRelease);
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_pending.clear();
 }

@@ -3,8 +3,8 @@
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/Digest.h"
+#include "base/PossetFx.h"
 #include "base/Time.h"
-#include "device/PossetFx.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,15 +1,12 @@
 #include "base/Hash.h"
 
-#include "app/Arg.h"
 #include "base/Attribute.h"
 #include "base/Colour16.h"
 #include "base/Colour8.h"
 #include "base/Date.h"
 #include "base/IpAddress.h"
+#include "base/OrvelImage.h"
 #include "base/Time.h"
-#include "engine/personality/Personality.h"
-#include "gui/toolkit/OrvelImage.h"
-#include "proxy/PrxPersonality.h"
 
 #include <cstdio>
 #include <cstring>
@@ -87,18 +84,6 @@ void CHash::Input(const CTime& time) {
 
 void CHash::Input(const CDate& date) {
     Input(date.Save());
-}
-
-void CHash::Input(const CArg& arg) {
-    Input(arg.GetLabel());
-}
-
-void CHash::Input(const CPersonality& personality) {
-    Input(personality.ToString());
-}
-
-void CHash::Input(const CPrxPersonality& personality) {
-    Input(personality.ToString());
 }
 
 void CHash::Input(const COrvelImage& image) {

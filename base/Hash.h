@@ -38,6 +38,8 @@ public:
     void Input(const CColour16& colour);
     void Input(const CTime& time);
     void Input(const CDate& date);
+    // These three live beside their classes, in higher folders: app/HashArg.cpp,
+    // engine/personality/HashPersonality.cpp, proxy/HashPrxPersonality.cpp.
     void Input(const CArg& arg);
     void Input(const CPersonality& personality);
     void Input(const CPrxPersonality& personality);

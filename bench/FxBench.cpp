@@ -1,4 +1,4 @@
-#include "engine/programmer/Fx.h"
+#include "base/Fx.h"
 #include "engine/programmer/FxAdmin.h"
 
 #include <benchmark/benchmark.h>

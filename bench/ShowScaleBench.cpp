@@ -121,9 +121,7 @@ void ReportSlowCycle(double seconds) {
     g_steps.clear();
 }
 
-// The file-manager command that reports the load's progress, and the value
-// it reports on the cycle after the load ended.
-constexpr int c_command_progress = 391;
+// The value the load's progress reports on the cycle after the load ended.
 constexpr float c_progress_end = -0.1f;
 
 std::string LoadAverage() {
@@ -474,8 +472,7 @@ private:
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const CCmdItem& item = macro.GetItem(i);
                 if (item.GetRecepient() == TCmdRecepient::FileManager &&
-                    static_cast<int>(item.GetCommand()) == c_command_progress &&
-                    item.GetArgument1().GetType() == arFloat &&
+                    item.GetCommand() == TCmdCommand::ccGetProgress && item.GetArgument1().GetType() == arFloat &&
                     static_cast<float>(item.GetArgument1()) == c_progress_end) {
                     m_load_ended = true;
                 }
@@ -670,6 +667,7 @@ BENCHMARK(BM_ShowMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecon
 } // namespace
 
 int main(int argc, char** argv) {
+    CApp::PrepareProcess();
     std::vector<char*> arguments;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--full") == 0) {

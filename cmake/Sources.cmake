@@ -3,6 +3,7 @@
 set(LANTARA_FOLDERS
     base
     app
+    device
     engine/personality
     engine/fixture
     engine/programmer
@@ -13,7 +14,6 @@ set(LANTARA_FOLDERS
     engine/input
     engine/dashboard
     engine/core
-    device
     proxy
     gui/toolkit
     shell

@@ -1,6 +1,6 @@
 #include "device/BackupManager.h"
 
-CBackupManager::CBackupManager(CEngine* engine, bool /*sandbox*/) : m_engine(engine) {}
+CBackupManager::CBackupManager(CEngine* /*engine*/, bool /*sandbox*/) {}
 
 CBackupManager::~CBackupManager() = default;
 

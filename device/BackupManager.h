@@ -12,7 +12,4 @@ public:
     CBackupManager& operator=(const CBackupManager&) = delete;
 
     void Receive(const CCmdItem& item);
-
-private:
-    CEngine* m_engine;
 };

@@ -1,8 +1,6 @@
 #include "device/CoreManager.h"
 
 #include "device/Core.h"
-#include "engine/core/Engine.h"
-#include "engine/network/UniverseManager.h"
 
 #include <algorithm>
 
@@ -60,30 +58,4 @@ void CCoreManager::Add(CCore* device) {
     const auto place = std::upper_bound(m_devices.begin(), m_devices.end(), device,
                                         [](const CCore* a, const CCore* b) { return a->GetIp() < b->GetIp(); });
     m_devices.insert(place, device);
-}
-
-void CCoreManager::Clear() {
-    CUniverseManager* universes = m_engine != nullptr ? m_engine->GetUniverseManager() : nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        while (!m_devices.empty()) {
-            CCore* device = m_devices.back();
-            m_devices.pop_back();
-            // A universe must never keep a deleted device.
-            if (universes != nullptr) {
-                universes->ReleaseReference(device);
-            }
-            delete device;
-        }
-    }
-    Notify(3);
-}
-
-void CCoreManager::Notify(unsigned code) {
-    if (m_engine == nullptr) {
-        return;
-    }
-    CCmdItem item(TCmdRecepient::CoreManager, TCmdCommand::Notify);
-    item.SetArgument1(CArg(code));
-    m_engine->NotifyUpwards(item);
 }

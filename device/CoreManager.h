@@ -35,6 +35,8 @@ public:
     // Takes over a found device and keeps the list sorted by address, devices
     // of equal address in the order they came. Discovery feeds this.
     void Add(CCore* device);
+    // Clear and Notify reach the engine and are defined beside it, in
+    // engine/core/CoreManagerEngine.cpp.
     // Universes let go of every device, then the devices are deleted, the
     // last one first; reports the changed list (code 3).
     void Clear();

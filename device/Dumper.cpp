@@ -1,7 +1,4 @@
 #include "device/Dumper.h"
-#include "engine/core/Engine.h"
-
-CDumper::CDumper(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Dumper) {}
 
 CDumper::~CDumper() = default;
 

@@ -1,6 +1,6 @@
 #include "device/FirmwareManager.h"
 
-CFirmwareManager::CFirmwareManager(CEngine* engine, bool /*sandbox*/) : m_engine(engine) {}
+CFirmwareManager::CFirmwareManager(CEngine* /*engine*/, bool /*sandbox*/) {}
 
 CFirmwareManager::~CFirmwareManager() = default;
 

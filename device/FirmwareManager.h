@@ -12,7 +12,4 @@ public:
     CFirmwareManager& operator=(const CFirmwareManager&) = delete;
 
     void Receive(const CCmdItem& item);
-
-private:
-    CEngine* m_engine;
 };

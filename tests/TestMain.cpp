@@ -1,3 +1,5 @@
+#include "app/App.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     setenv("HOME", pattern.c_str(), 1);
+    CApp::PrepareProcess();
 
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -61,7 +61,7 @@ void CAstronomicClock::SetManagers() {
     // Also on the same date: the place just taken may differ from the one
     // the stored times were made for.
     CalculateSunriseAndSunSet();
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CAstronomicClock::ClearManagers() {
@@ -83,7 +83,7 @@ void CAstronomicClock::SetLatitude(float latitude) {
         return;
     }
     m_latitude = latitude;
-    Notify(NOTIFY_ASTRONOMIC_LATITUDE);
+    Notify(ncLatitude);
     if (m_options != nullptr) {
         m_options->SetLatitude(latitude);
     }
@@ -95,7 +95,7 @@ void CAstronomicClock::SetLongitude(float longitude) {
         return;
     }
     m_longitude = longitude;
-    Notify(NOTIFY_ASTRONOMIC_LONGITUDE);
+    Notify(ncLongitude);
     if (m_options != nullptr) {
         m_options->SetLongitude(longitude);
     }
@@ -107,7 +107,7 @@ void CAstronomicClock::SetUtc(int utc) {
         return;
     }
     m_utc = utc;
-    Notify(NOTIFY_ASTRONOMIC_UTC);
+    Notify(ncUtc);
     if (m_options != nullptr) {
         m_options->SetUtc(utc);
     }
@@ -122,11 +122,11 @@ void CAstronomicClock::CalculateSunriseAndSunSet() {
                            static_cast<short>(m_utc), sunrise, sunset);
     if (sunrise != m_sunrise) {
         m_sunrise = sunrise;
-        Notify(NOTIFY_ASTRONOMIC_SUNRISE);
+        Notify(ncSunrise);
     }
     if (sunset != m_sunset) {
         m_sunset = sunset;
-        Notify(NOTIFY_ASTRONOMIC_SUNSET);
+        Notify(ncSunset);
     }
 }
 
@@ -140,29 +140,29 @@ void CAstronomicClock::Receive(const CCmdItem& item) {
     CCmdItem reply(item);
     reply.ClearArguments();
     CArg value;
-    switch (static_cast<int32_t>(item.GetCommand())) {
-    case cmdAstronomicGetLatitude:
+    switch (item.GetCommand()) {
+    case TCmdCommand::ccGetLatitude:
         value = CArg(m_latitude);
         break;
-    case cmdAstronomicGetLongitude:
+    case TCmdCommand::ccGetLongitude:
         value = CArg(m_longitude);
         break;
-    case cmdAstronomicGetUtc:
+    case TCmdCommand::ccGetUtc:
         value = CArg(static_cast<float>(m_utc));
         break;
-    case cmdAstronomicGetSunrise:
+    case TCmdCommand::ccGetSunrise:
         value = CArg(m_sunrise);
         break;
-    case cmdAstronomicGetSunset:
+    case TCmdCommand::ccGetSunset:
         value = CArg(m_sunset);
         break;
-    case cmdAstronomicSetLatitude:
+    case TCmdCommand::ccSetLatitude:
         SetLatitude(static_cast<float>(item.GetArgument1()));
         return;
-    case cmdAstronomicSetLongitude:
+    case TCmdCommand::ccSetLongitude:
         SetLongitude(static_cast<float>(item.GetArgument1()));
         return;
-    case cmdAstronomicSetUtc: {
+    case TCmdCommand::ccSetUtc: {
         int utc = 0;
         if (CutToInt(static_cast<float>(item.GetArgument1()), utc)) {
             SetUtc(utc);

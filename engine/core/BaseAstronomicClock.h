@@ -4,29 +4,6 @@
 
 #include <cstdint>
 
-// The commands of recipient kind 77; each carries its value in the first
-// argument.
-enum : int32_t {
-    cmdAstronomicGetLatitude = 547,
-    cmdAstronomicSetLatitude = 548,
-    cmdAstronomicGetLongitude = 549,
-    cmdAstronomicSetLongitude = 550,
-    // The offset travels as a float holding whole hours.
-    cmdAstronomicGetUtc = 551,
-    cmdAstronomicSetUtc = 552,
-    cmdAstronomicGetSunrise = 553,
-    cmdAstronomicGetSunset = 554,
-};
-
-// Change codes of the astronomic clock.
-enum : unsigned {
-    NOTIFY_ASTRONOMIC_UTC = 198,
-    NOTIFY_ASTRONOMIC_LATITUDE = 200,
-    NOTIFY_ASTRONOMIC_LONGITUDE = 201,
-    NOTIFY_ASTRONOMIC_SUNRISE = 259,
-    NOTIFY_ASTRONOMIC_SUNSET = 260,
-};
-
 // What the astronomic clock shares with its GUI mirror: the place, the
 // offset of local time from UTC and today's sunrise and sunset. No value has
 // a range limit.

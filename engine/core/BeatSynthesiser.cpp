@@ -21,10 +21,6 @@ constexpr unsigned c_first_tap_beat = 15;
 // Seconds of pulse that count as none.
 constexpr float c_pulse_rest = 1e-6f;
 
-constexpr unsigned c_notify_beat_duration = 128;
-constexpr unsigned c_notify_restart = 183;
-constexpr unsigned c_notify_snap = 205;
-
 // 60 / duration in single precision, to the nearest whole BPM, halves up.
 unsigned RoundBpm(float duration) {
     const double bpm = static_cast<double>(60.0f / duration) + 0.5;
@@ -210,13 +206,13 @@ void CBeatSynthesiser::Notify(unsigned code) {
         return;
     }
     switch (code) {
-    case c_notify_beat_duration:
+    case ncBeatDuration:
         m_playbacks->SetBeatDuration(GetStepDuration());
         break;
-    case c_notify_restart:
+    case ncRestart:
         m_playbacks->TempoRestart();
         break;
-    case c_notify_snap:
+    case ncSnap:
         m_playbacks->SnapToStep(GetStepDuration(), m_beat_number);
         break;
     default:

@@ -63,11 +63,8 @@
 #include "engine/programmer/SelectionGroup.h"
 #include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
-#include "proxy/Proxy.h"
-#include "shell/App2.h"
 
 #include <SDL.h>
-#include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,8 +72,6 @@
 void (*CEngine::i_trace)(const char* step) = nullptr;
 
 CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
-    // Texts read anywhere keep their white space; before any part parses XML.
-    TiXmlBase::SetCondenseWhiteSpace(false);
     m_DashboardMaster = std::make_unique<CDashboardMaster>(this);
     Trace("create DashboardMaster");
     m_DashboardTempo = std::make_unique<CDashboardTempo>(this);
@@ -581,15 +576,6 @@ void CEngine::GetCommands() {
     });
 }
 
-void CEngine::OnClockUi(float /*delta*/) {
-    // Without a proxy the traffic is dropped rather than kept forever.
-    DrainToGui([this](const CCmdMacro& macro) {
-        if (m_proxy != nullptr) {
-            m_proxy->SendToProxy(macro);
-        }
-    });
-}
-
 void CEngine::HandleCommand(CCmdMacro& macro) {
     // The count is read again before every item.
     for (unsigned i = 0; i < macro.GetCount(); ++i) {
@@ -613,215 +599,219 @@ template <class TPart> void Deliver(TPart* part, const char* step, const CCmdIte
 
 void CEngine::Route(const CCmdItem& item) {
     const int kind = static_cast<int>(item.GetRecepient());
-    if ((kind >= 6 && kind <= 18) || (kind >= 22 && kind <= 33)) {
+    if ((kind >= static_cast<int>(TCmdRecepient::PersModel) &&
+         kind <= static_cast<int>(TCmdRecepient::PersModeSubSlot)) ||
+        (kind >= static_cast<int>(TCmdRecepient::PersModelRange) &&
+         kind <= static_cast<int>(TCmdRecepient::PersModeSubSlotColour))) {
         Deliver(m_PersManager.get(), "route PersManager", item);
         return;
     }
-    if (kind >= 46 && kind <= 56) {
+    if (kind >= static_cast<int>(TCmdRecepient::CueManager) &&
+        kind <= static_cast<int>(TCmdRecepient::CueChangeGlobal)) {
         Deliver(m_CueManager.get(), "route CueManager", item);
         return;
     }
-    switch (kind) {
-    case 0:
-    case 1:
-    case 2:
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::ColourManager:
+    case TCmdRecepient::ColourLibrary:
+    case TCmdRecepient::Colour:
         Deliver(m_ColourManager.get(), "route ColourManager", item);
         break;
-    case 3:
-    case 4:
+    case TCmdRecepient::PersManager:
+    case TCmdRecepient::PersManufacturer:
         Deliver(m_PersManager.get(), "route PersManager", item);
         break;
-    case 5:
-    case 37:
+    case TCmdRecepient::FileBrowser:
+    case TCmdRecepient::File:
         Deliver(m_FileBrowser.get(), "route FileBrowser", item);
         break;
-    case 19:
-    case 20:
-    case 21:
+    case TCmdRecepient::FixtureManager:
+    case TCmdRecepient::Fixture:
+    case TCmdRecepient::FixtureSub:
         Deliver(m_FixtureManager.get(), "route FixtureManager", item);
         break;
-    case 36:
+    case TCmdRecepient::FileManager:
         Deliver(m_FileManager.get(), "route FileManager", item);
         break;
-    case 38:
+    case TCmdRecepient::CommandLine:
         Deliver(m_CommandLine.get(), "route CommandLine", item);
         break;
-    case 39:
-    case 40:
+    case TCmdRecepient::UniverseManager:
+    case TCmdRecepient::Universe:
         Deliver(m_UniverseManager.get(), "route UniverseManager", item);
         break;
-    case 41:
-    case 42:
-    case 43:
+    case TCmdRecepient::GroupManager:
+    case TCmdRecepient::Group:
+    case TCmdRecepient::GroupMember:
         Deliver(m_GroupManager.get(), "route GroupManager", item);
         break;
-    case 147:
-    case 148:
+    case TCmdRecepient::CueAction:
+    case TCmdRecepient::CueActionTask:
         Deliver(m_CueManager.get(), "route CueManager", item);
         break;
-    case 57:
-    case 58:
-    case 59:
+    case TCmdRecepient::Programmer:
+    case TCmdRecepient::ProgrammerStream:
+    case TCmdRecepient::ProgrammerChange:
         Deliver(m_Programmer.get(), "route Programmer", item);
         break;
-    case 60:
-    case 61:
-    case 62:
-    case 64:
-    case 65:
-    case 66:
+    case TCmdRecepient::PlaybackManager:
+    case TCmdRecepient::PlaybackBankFader:
+    case TCmdRecepient::PlaybackBankButton:
+    case TCmdRecepient::PlaybackFader:
+    case TCmdRecepient::PlaybackButton:
+    case TCmdRecepient::PlaybackGlobal:
         Deliver(m_PlaybackManager.get(), "route PlaybackManager", item);
         break;
-    case 63:
+    case TCmdRecepient::Options:
         Deliver(m_Options.get(), "route Options", item);
         break;
-    case 67:
-    case 68:
-    case 69:
-    case 70:
-    case 71:
+    case TCmdRecepient::MidiManager:
+    case TCmdRecepient::MidiDevice:
+    case TCmdRecepient::MidiInput:
+    case TCmdRecepient::MidiOutput:
+    case TCmdRecepient::MidiMap:
         Deliver(m_MidiManager.get(), "route MidiManager", item);
         break;
-    case 72:
+    case TCmdRecepient::Engine:
         Trace("route Engine");
         Process(item);
         break;
-    case 73:
-    case 74:
+    case TCmdRecepient::SelectionFixture:
+    case TCmdRecepient::SelectionFixtureItem:
         Deliver(m_SelectionFixture.get(), "route SelectionFixture", item);
         break;
-    case 77:
+    case TCmdRecepient::AstronomicClock:
         Deliver(m_AstronomicClock.get(), "route AstronomicClock", item);
         break;
-    case 93:
-    case 94:
+    case TCmdRecepient::CoreManager:
+    case TCmdRecepient::Core:
         Deliver(m_CoreManager.get(), "route CoreManager", item);
         break;
-    case 95:
-    case 96:
+    case TCmdRecepient::FirmwareManager:
+    case TCmdRecepient::Firmware:
         Deliver(m_FirmwareManager.get(), "route FirmwareManager", item);
         break;
-    case 111:
-    case 112:
+    case TCmdRecepient::BackupManager:
+    case TCmdRecepient::Backup:
         Deliver(m_BackupManager.get(), "route BackupManager", item);
         break;
-    case 113:
-    case 114:
+    case TCmdRecepient::DashboardProgrammer:
+    case TCmdRecepient::DashboardProgWheel:
         Deliver(m_DashboardProgrammer.get(), "route DashboardProgrammer", item);
         break;
-    case 115:
+    case TCmdRecepient::DashboardDisplay:
         Deliver(m_DashboardDisplay.get(), "route DashboardDisplay", item);
         break;
-    case 116:
+    case TCmdRecepient::DashboardMaster:
         Deliver(m_DashboardMaster.get(), "route DashboardMaster", item);
         break;
-    case 117:
+    case TCmdRecepient::DashboardGroup:
         Deliver(m_DashboardGroup.get(), "route DashboardGroup", item);
         break;
-    case 118:
+    case TCmdRecepient::DashboardPalette:
         Deliver(m_DashboardPalette.get(), "route DashboardPalette", item);
         break;
-    case 119:
+    case TCmdRecepient::DashboardSelection:
         Deliver(m_DashboardSelection.get(), "route DashboardSelection", item);
         break;
-    case 120:
+    case TCmdRecepient::DashboardFixture:
         Deliver(m_DashboardFixture.get(), "route DashboardFixture", item);
         break;
-    case 121:
-    case 123:
+    case TCmdRecepient::DashboardBankFader:
+    case TCmdRecepient::DashboardPlaybackFader:
         Deliver(m_DashboardBankFader.get(), "route DashboardBankFader", item);
         break;
-    case 122:
-    case 124:
+    case TCmdRecepient::DashboardBankButton:
+    case TCmdRecepient::DashboardPlaybackButton:
         Deliver(m_DashboardBankButton.get(), "route DashboardBankButton", item);
         break;
-    case 125:
+    case TCmdRecepient::DashboardTempo:
         Deliver(m_DashboardTempo.get(), "route DashboardTempo", item);
         break;
-    case 126:
+    case TCmdRecepient::DashboardCommand:
         Deliver(m_DashboardCommand.get(), "route DashboardCommand", item);
         break;
-    case 127:
+    case TCmdRecepient::DashboardPlaybackButtonGrid:
         Deliver(m_DashboardPlaybackButtonGrid.get(), "route DashboardPlaybackButtonGrid", item);
         break;
-    case 128:
-    case 129:
-    case 130:
-    case 131:
+    case TCmdRecepient::ActionManager:
+    case TCmdRecepient::Actionlist:
+    case TCmdRecepient::Action:
+    case TCmdRecepient::ActionTask:
         Deliver(m_ActionManager.get(), "route ActionManager", item);
         break;
-    case 134:
-    case 135:
-    case 136:
+    case TCmdRecepient::Matrix:
+    case TCmdRecepient::MatrixMember:
+    case TCmdRecepient::MatrixLayer:
         Deliver(m_Matrix.get(), "route Matrix", item);
         break;
-    case 137:
-    case 138:
-    case 139:
-    case 140:
+    case TCmdRecepient::PatternManager:
+    case TCmdRecepient::PatternPage:
+    case TCmdRecepient::Pattern:
+    case TCmdRecepient::PatternParameter:
         Deliver(m_PatternManager.get(), "route PatternManager", item);
         break;
-    case 141:
-    case 142:
-    case 143:
-    case 144:
+    case TCmdRecepient::PaletteManager:
+    case TCmdRecepient::Palette:
+    case TCmdRecepient::PaletteStream:
+    case TCmdRecepient::PaletteChange:
         Deliver(m_PaletteManager.get(), "route PaletteManager", item);
         break;
-    case 145:
+    case TCmdRecepient::SelectionPalette:
         Deliver(m_SelectionPalette.get(), "route SelectionPalette", item);
         break;
-    case 146:
+    case TCmdRecepient::SelectionGroup:
         Deliver(m_SelectionGroup.get(), "route SelectionGroup", item);
         break;
-    case 149:
+    case TCmdRecepient::SelectionPlayback:
         Deliver(m_SelectionPlayback.get(), "route SelectionPlayback", item);
         break;
-    case 150:
+    case TCmdRecepient::SelectionLayer:
         Deliver(m_SelectionLayer.get(), "route SelectionLayer", item);
         break;
-    case 151:
+    case TCmdRecepient::TimecodeManager:
         Deliver(m_TimecodeManager.get(), "route TimecodeManager", item);
         break;
-    case 153:
+    case TCmdRecepient::SelectionCuelist:
         Deliver(m_SelectionCuelist.get(), "route SelectionCuelist", item);
         break;
-    case 154:
+    case TCmdRecepient::SelectionCue:
         Deliver(m_SelectionCue.get(), "route SelectionCue", item);
         break;
-    case 155:
+    case TCmdRecepient::SelectionActionlist:
         Deliver(m_SelectionActionlist.get(), "route SelectionActionlist", item);
         break;
-    case 156:
+    case TCmdRecepient::SelectionAction:
         Deliver(m_SelectionAction.get(), "route SelectionAction", item);
         break;
-    case 157:
+    case TCmdRecepient::SelectionActionTask:
         Deliver(m_SelectionActionTask.get(), "route SelectionActionTask", item);
         break;
-    case 158:
+    case TCmdRecepient::UdpManager:
         Deliver(m_UdpManager.get(), "route UdpManager", item);
         break;
-    case 159:
+    case TCmdRecepient::OscManager:
         Deliver(m_OscManager.get(), "route OscManager", item);
         break;
-    case 161:
+    case TCmdRecepient::Dumper:
         Deliver(m_Dumper.get(), "route Dumper", item);
         break;
-    case 162:
+    case TCmdRecepient::DashboardPlaybackFaderGrid:
         Deliver(m_DashboardPlaybackFaderGrid.get(), "route DashboardPlaybackFaderGrid", item);
         break;
-    case 163:
+    case TCmdRecepient::ArtNetManager:
         Deliver(m_ArtNetManager.get(), "route ArtNetManager", item);
         break;
-    case 164:
+    case TCmdRecepient::sAcnManager:
         Deliver(m_sAcnManager.get(), "route sAcnManager", item);
         break;
-    case 165:
+    case TCmdRecepient::KiNetManager:
         Deliver(m_KiNetManager.get(), "route KiNetManager", item);
         break;
-    case 166:
+    case TCmdRecepient::CITPManager:
         Deliver(m_CITPManager.get(), "route CITPManager", item);
         break;
-    case 167:
+    case TCmdRecepient::AudioInManager:
         Deliver(m_AudioInManager.get(), "route AudioInManager", item);
         break;
     default:
@@ -858,7 +848,7 @@ void CEngine::NotifyUpwards(const CCmdItem& item) {
         React(item, item.GetArgument1().GetUnsigned());
     } else if (item.GetRecepient() == TCmdRecepient::FixtureManager && item.GetCommand() == TCmdCommand::GetCount) {
         // The patch reports a changed list as its new count.
-        OnNotifyFixtureManager(3);
+        OnNotifyFixtureManager(ncList);
     }
 }
 
@@ -869,7 +859,7 @@ void CEngine::React(const CCmdItem& item, unsigned code) {
         break;
     case TCmdRecepient::Fixture:
     case TCmdRecepient::FixtureSub: {
-        if ((code != 6 && code != 96) || m_FixtureManager == nullptr || item.GetIndex() < 0) {
+        if ((code != ncRelease && code != ncClass) || m_FixtureManager == nullptr || item.GetIndex() < 0) {
             break;
         }
         const CFixture* fixture = m_FixtureManager->GetItem(static_cast<unsigned>(item.GetIndex()));
@@ -889,8 +879,8 @@ void CEngine::React(const CCmdItem& item, unsigned code) {
         OnNotifyGroupManager(code);
         break;
     case TCmdRecepient::Group: {
-        if ((code != 0 && code != 3 && code != 1100 && code != 38 && code != 900) || m_GroupManager == nullptr ||
-            item.GetIndex() < 0) {
+        if ((code != ncAll && code != ncList && code != ncLabel && code != ncSelection && code != ncMasterBase) ||
+            m_GroupManager == nullptr || item.GetIndex() < 0) {
             break;
         }
         const CGroup* group = m_GroupManager->GetItem(static_cast<unsigned>(item.GetIndex()));
@@ -904,8 +894,8 @@ void CEngine::React(const CCmdItem& item, unsigned code) {
         break;
     case TCmdRecepient::CueList:
     case TCmdRecepient::CueListGlobal: {
-        if (code == 6 || code == 11 || code == 29 || code == 109 || code == 116 || code == 196 ||
-            m_CueManager == nullptr || item.GetIndex() < 0) {
+        if (code == ncRelease || code == ncLoop || code == ncTarget || code == ncChase || code == ncTempoDivider ||
+            code == ncReleaseTime || m_CueManager == nullptr || item.GetIndex() < 0) {
             break;
         }
         const unsigned index = static_cast<unsigned>(item.GetIndex());
@@ -922,7 +912,7 @@ void CEngine::React(const CCmdItem& item, unsigned code) {
 }
 
 void CEngine::OnNotifyFixtureManager(unsigned code) {
-    if (code == 3) {
+    if (code == ncList) {
         // Every reference to a sub-fixture is resolved again.
         if (m_GroupManager != nullptr) {
             Trace("refresh GroupManager");
@@ -936,16 +926,16 @@ void CEngine::OnNotifyFixtureManager(unsigned code) {
             Trace("refresh PaletteManager");
             m_PaletteManager->Refresh(nullptr);
         }
-    } else if (code == 117 && m_SelectionFixture != nullptr) {
+    } else if (code == ncClear && m_SelectionFixture != nullptr) {
         Trace("clear SelectionFixture");
         m_SelectionFixture->Clear();
     }
 }
 
 void CEngine::OnNotifyFixtureSub(const CFixtureSub* sub, unsigned code) {
-    if (code == 6) {
+    if (code == ncRelease) {
         RemoveFromSystemSub(sub);
-    } else if (code == 96) {
+    } else if (code == ncClass) {
         if (m_GroupManager != nullptr) {
             Trace("refresh GroupManager");
             m_GroupManager->Refresh(sub);
@@ -962,7 +952,7 @@ void CEngine::OnNotifyFixtureSub(const CFixtureSub* sub, unsigned code) {
 }
 
 void CEngine::OnNotifyGroupManager(unsigned code) {
-    if (code == 3 && m_CueManager != nullptr) {
+    if (code == ncList && m_CueManager != nullptr) {
         Trace("rebuild CueManager");
         m_CueManager->RebuildGlobals();
     }
@@ -972,17 +962,17 @@ void CEngine::OnNotifyGroup(const CGroup* group, unsigned code) {
     if (group == nullptr) {
         return;
     }
-    if (code == 0 || code == 3 || code == 1100) {
+    if (code == ncAll || code == ncList || code == ncLabel) {
         if (m_CueManager != nullptr) {
             Trace("rebuild CueManager");
             m_CueManager->RebuildGlobals();
         }
-    } else if (code == 38) {
+    } else if (code == ncSelection) {
         if (m_SelectionFixture != nullptr) {
             Trace("update SelectionFixture");
             m_SelectionFixture->UpdateGroups();
         }
-    } else if (code == 900) {
+    } else if (code == ncMasterBase) {
         for (unsigned i = 0; i < group->GetCount(); ++i) {
             const CGroupMember* member = group->GetItem(i);
             CFixtureSub* sub = member != nullptr ? member->GetFixtureSub() : nullptr;
@@ -995,7 +985,7 @@ void CEngine::OnNotifyGroup(const CGroup* group, unsigned code) {
 }
 
 void CEngine::OnNotifyCueListManager(unsigned code) {
-    if (code != 4 && code != 6 && code != 117 && m_PlaybackManager != nullptr) {
+    if (code != ncModified && code != ncRelease && code != ncClear && m_PlaybackManager != nullptr) {
         Trace("refresh PlaybackManager");
         m_PlaybackManager->Refresh();
     }
@@ -1005,7 +995,8 @@ void CEngine::OnNotifyCueList(CCuelist* cuelist, unsigned code) {
     if (cuelist == nullptr || m_PlaybackManager == nullptr) {
         return;
     }
-    if (code == 6 || code == 11 || code == 29 || code == 109 || code == 116 || code == 196) {
+    if (code == ncRelease || code == ncLoop || code == ncTarget || code == ncChase || code == ncTempoDivider ||
+        code == ncReleaseTime) {
         return;
     }
     Trace("change PlaybackManager");
@@ -1121,10 +1112,6 @@ void CEngine::BeepPositive() {
 
 void CEngine::BeepNegative() {
     SendToGui(TCmdCommand::ccBeepNegative);
-}
-
-void CEngine::ExitApplication() {
-    CApp2::ExitApplication();
 }
 
 CDigest CEngine::CalculateDigest() const {

@@ -117,7 +117,8 @@ public:
     void HandleCommand(CCmdMacro& macro);
     // The root's own commands (recipient 72).
     void Process(const CCmdItem& item);
-    // GUI thread, once per frame: hands every queued macro to the root proxy.
+    // GUI thread, once per frame: hands every queued macro to the root proxy. Defined
+    // beside the proxies, in proxy/EngineClockUi.cpp.
     void OnClockUi(float delta);
 
     // One item for the GUI each, addressed to the root.
@@ -138,7 +139,7 @@ public:
     // The bank's playbacks leave the playback selection.
     void RemoveFromSystem(const CPlaybackBank* bank);
 
-    // Asks the shell to quit.
+    // Asks the shell to quit; defined in shell/EngineExit.cpp.
     void ExitApplication();
 
     // The engine thread's entry and body: start-up, the cycles until the

@@ -35,7 +35,7 @@ std::string ExtensionOfPath(const std::filesystem::path& path) {
 CFile::CFile(CFileBrowser* browser) : CEnginePart(browser, TCmdRecepient::File), m_browser(browser) {}
 
 CFile::~CFile() {
-    Notify(NOTIFY_RELEASE);
+    Notify(ncRelease);
 }
 
 void CFile::SetPath(const std::filesystem::path& path, bool silent) {
@@ -45,7 +45,7 @@ void CFile::SetPath(const std::filesystem::path& path, bool silent) {
     m_path = path;
     Read();
     if (!silent) {
-        Notify(0);
+        Notify(ncAll);
     }
 }
 
@@ -153,7 +153,7 @@ bool CFile::SetLabel(const std::string& label) {
         return false;
     }
     m_path = target;
-    Notify(NOTIFY_LABEL);
+    Notify(ncLabel);
     return true;
 }
 
@@ -162,7 +162,7 @@ void CFile::SetDate(const CDate& date) {
         return;
     }
     m_date = date;
-    Notify(0);
+    Notify(ncAll);
 }
 
 int CFile::GetIndex() const {
@@ -203,13 +203,13 @@ void CFile::Receive(const CCmdItem& item) {
     case static_cast<int>(TCmdCommand::ccGetDirectory):
         value = CArg(m_directory);
         break;
-    case 265: // valid
+    case static_cast<int>(TCmdCommand::ccGetValid):
         value = CArg(m_valid);
         break;
     case static_cast<int>(TCmdCommand::ccGetTime):
         value = CArg(m_time);
         break;
-    case 625: // read-only
+    case static_cast<int>(TCmdCommand::ccGetReadOnly):
         value = CArg(m_read_only);
         break;
     default:

@@ -11,12 +11,6 @@
 #include <cstdio>
 #include <system_error>
 
-namespace {
-
-constexpr unsigned c_notify_selection = 38;
-
-} // namespace
-
 CFileBrowser::CFileBrowser(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::FileBrowser), m_engine(engine), m_folder(CApp::GetPathApplicationData()),
       m_filename(m_folder / "show.xml") {
@@ -24,7 +18,7 @@ CFileBrowser::CFileBrowser(CEngine* engine)
 }
 
 CFileBrowser::~CFileBrowser() {
-    Notify(NOTIFY_RELEASE);
+    Notify(ncRelease);
     DeleteEntries();
 }
 
@@ -73,7 +67,7 @@ void CFileBrowser::Refresh() {
     }
     m_validations.swap(m_validations_next);
     m_validations_next.clear();
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CFileBrowser::SetPath(const std::filesystem::path& path) {
@@ -90,7 +84,7 @@ void CFileBrowser::SetPath(const std::filesystem::path& path) {
     m_folder = folder;
     m_selection = -1;
     Refresh();
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CFileBrowser::SetFilterExtension(const std::string& extension) {
@@ -111,7 +105,7 @@ void CFileBrowser::SetSelection(const std::string& label) {
     const int index = IndexOf(found);
     if (index != m_selection) {
         m_selection = index;
-        Notify(c_notify_selection);
+        Notify(ncSelection);
     }
 }
 
@@ -184,7 +178,7 @@ void CFileBrowser::Select(int index) {
     }
     if (index != m_selection) {
         m_selection = index;
-        Notify(c_notify_selection);
+        Notify(ncSelection);
     }
 }
 
@@ -250,7 +244,7 @@ void CFileBrowser::Process(const CCmdItem& item) {
     case static_cast<int>(TCmdCommand::ccGetSelection):
         Reply(item, CArg(static_cast<float>(m_selection)));
         break;
-    case 573: // set filter extension
+    case static_cast<int>(TCmdCommand::ccSetFilter):
         SetFilterExtension(item.GetArgument1().GetString());
         break;
     default:

@@ -35,11 +35,6 @@
 namespace {
 
 const char* const c_file_manager_source = "FileManager";
-constexpr unsigned c_notify_import_filter = 264;
-constexpr int c_command_progress = 391;
-constexpr int c_command_get_import_filter = 572;
-constexpr int c_command_set_import_filter = 573;
-constexpr int c_command_import = 575;
 constexpr auto c_trigger_startup = static_cast<TActionTriggerType>(33);
 // Children of "show" a load visits, and the stages that read them.
 constexpr int c_first_read_stage = 2;
@@ -87,14 +82,10 @@ std::chrono::sys_seconds WrittenAt(const std::filesystem::path& path) {
 
 CFileManager::CFileManager(CEngine* engine, COptions* options, CFileBrowser* browser, CProgrammer* programmer)
     : CEnginePart(engine, TCmdRecepient::FileManager), m_engine(engine), m_options(options), m_browser(browser),
-      m_programmer(programmer), m_history_folder(CApp::GetPathApplicationData() / "History") {
-    // Also done first thing by the engine root; kept here for a manager made
-    // on its own.
-    TiXmlBase::SetCondenseWhiteSpace(false);
-}
+      m_programmer(programmer), m_history_folder(CApp::GetPathApplicationData() / "History") {}
 
 CFileManager::~CFileManager() {
-    Notify(NOTIFY_RELEASE);
+    Notify(ncRelease);
 }
 
 void CFileManager::SetManagers() {
@@ -554,7 +545,7 @@ void CFileManager::New() {
     // The name must be free on disk, not only in a listing that may be old.
     m_browser->Refresh();
     m_options->SetLastSaved(m_browser->GetUniqueFilename());
-    Notify(0);
+    Notify(ncAll);
     if (m_universes != nullptr) {
         Trace("file clear UniverseManager");
         m_universes->Clear();
@@ -621,7 +612,7 @@ void CFileManager::SaveAs(const std::filesystem::path& file) {
     m_options->SetLastSaved(file);
     const bool saved = Save();
     m_browser->Refresh();
-    Notify(0);
+    Notify(ncAll);
     if (m_engine != nullptr) {
         if (saved) {
             m_engine->BeepSuccess();
@@ -638,7 +629,7 @@ void CFileManager::SetProgress(float progress) {
         return;
     }
     m_progress = progress;
-    UpdateProxy(static_cast<TCmdCommand>(c_command_progress), CArg(progress));
+    UpdateProxy(TCmdCommand::ccGetProgress, CArg(progress));
 }
 
 void CFileManager::SetImportFilter(const std::string& filter) {
@@ -646,7 +637,7 @@ void CFileManager::SetImportFilter(const std::string& filter) {
         return;
     }
     m_import_filter = filter;
-    Notify(c_notify_import_filter);
+    Notify(ncImportFilter);
 }
 
 void CFileManager::Notify(unsigned code) {
@@ -669,16 +660,16 @@ void CFileManager::Receive(const CCmdItem& item) {
     case static_cast<int>(TCmdCommand::ccGetPath):
         SendReply(item, CArg(GetFilename().string()));
         break;
-    case c_command_progress:
+    case static_cast<int>(TCmdCommand::ccGetProgress):
         SendReply(item, CArg(m_progress));
         break;
-    case c_command_get_import_filter:
+    case static_cast<int>(TCmdCommand::ccGetFilter):
         SendReply(item, CArg(m_import_filter));
         break;
-    case c_command_set_import_filter:
+    case static_cast<int>(TCmdCommand::ccSetFilter):
         SetImportFilter(item.GetArgument1().GetString());
         break;
-    case c_command_import:
+    case static_cast<int>(TCmdCommand::ccImport):
         Import(PathOf(item.GetArgument1()), false);
         break;
     default:

@@ -15,8 +15,6 @@
 #include "engine/input/BaseTimecodeManager.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/matrix/BasePattern.h"
-#include "gui/toolkit/AudioOutManager.h"
-#include "shell/App2.h"
 
 #include <tinyxml.h>
 
@@ -34,95 +32,6 @@ const char* const c_default_show = "show01.xml";
 // Nothing uses the address; it is only kept in the file. The reserved top
 // level keeps it from ever naming a real host.
 const char* const c_default_url_sync_server = "http://sync.marrowfield.invalid:80/";
-
-TCmdCommand Command(int number) {
-    return static_cast<TCmdCommand>(number);
-}
-
-// The command numbers of recipient kind 63.
-enum : int {
-    cmdGetRelease = 36,
-    cmdSetRelease = 37,
-    cmdGetWait = 78,
-    cmdSetWait = 79,
-    cmdGetDelay = 80,
-    cmdSetDelay = 81,
-    cmdGetFadeIn = 82,
-    cmdSetFadeIn = 83,
-    cmdGetFadeOut = 84,
-    cmdSetFadeOut = 85,
-    cmdGetEnableKeyboard = 212,
-    cmdGetCheckUpdates = 213,
-    cmdGetLanguage = 214,
-    cmdGetAutoSave = 215,
-    cmdSetAutoSave = 216,
-    cmdSetEnableKeyboard = 217,
-    cmdSetCheckUpdates = 218,
-    cmdSetLanguage = 219,
-    cmdGetUdpPort = 220,
-    cmdSetUdpPort = 221,
-    cmdGetOscPort = 224,
-    cmdSetOscPort = 225,
-    cmdGetCheckData = 232,
-    cmdSetCheckData = 233,
-    cmdGetLastCheckData = 234,
-    cmdSetLastCheckData = 235,
-    cmdGetTabPlay = 238,
-    cmdSetTabPlay = 239,
-    cmdGetTabColour = 247,
-    cmdSetTabColour = 248,
-    cmdGetTabOptions = 249,
-    cmdSetTabOptions = 250,
-    cmdGetScrollMonitor = 284,
-    cmdSetScrollMonitor = 285,
-    cmdGetActionTaskType = 296,
-    cmdSetActionTaskType = 297,
-    cmdGetPatternType = 298,
-    cmdSetPatternType = 299,
-    cmdGetActionSource = 300,
-    cmdSetActionSource = 301,
-    cmdGetActionTouchScreenType = 302,
-    cmdSetActionTouchScreenType = 303,
-    cmdGetColourMixHtp = 306,
-    cmdGet24HoursClock = 308,
-    cmdSet24HoursClock = 309,
-    cmdGetScreenSize = 313,
-    cmdSetScreenSize = 314,
-    cmdGetGeneratorAttribute = 318,
-    cmdSetGeneratorAttribute = 319,
-    cmdGetGeneratorArgument1 = 320,
-    cmdSetGeneratorArgument1 = 321,
-    cmdGetGeneratorArgument2 = 322,
-    cmdSetGeneratorArgument2 = 323,
-    cmdGetGeneratorOrder = 324,
-    cmdSetGeneratorOrder = 325,
-    cmdGetLastSaved = 330,
-    cmdGetFanningScalePan = 331,
-    cmdGetFanningScaleTilt = 332,
-    cmdGetLastCheckUpdate = 333,
-    cmdSetLastSaved = 334,
-    cmdSetFanningScalePan = 335,
-    cmdSetFanningScaleTilt = 336,
-    cmdSetLastCheckUpdate = 337,
-    cmdGetCountForwardOsc = 555,
-    cmdGetForwardOsc = 556,
-    cmdSetForwardOsc = 557,
-    cmdAddForwardOsc = 558,
-    cmdRemoveForwardOsc = 559,
-    cmdGetOutputIpOsc = 560,
-    cmdSetOutputIpOsc = 561,
-    cmdGetCountForwardUdp = 562,
-    cmdGetForwardUdp = 563,
-    cmdSetForwardUdp = 564,
-    cmdAddForwardUdp = 565,
-    cmdRemoveForwardUdp = 566,
-    cmdGetOutputIpUdp = 567,
-    cmdSetOutputIpUdp = 568,
-    cmdGetTrackCursor = 570,
-    cmdSetTrackCursor = 571,
-    cmdGetAudioOutEnabled = 605,
-    cmdSetAudioOutEnabled = 606,
-};
 
 CTime PositiveOrZero(const CTime& time) {
     return time.GetPositive() ? time : CTime();
@@ -303,7 +212,7 @@ void COptions::SetModified(bool modified) {
         return;
     }
     m_modified = modified;
-    Notify(NOTIFY_MODIFIED);
+    Notify(ncModified);
 }
 
 void COptions::MarkModified() {
@@ -357,12 +266,10 @@ void COptions::Reset() {
     m_action_task_type = TActionTaskType(0);
     m_action_touch_screen_type = TActionTouchScreenType(0);
     m_pattern_type = TPatternType(0);
-    if (CAudioOutManager* sounds = CApp2::GetAudioOutManager()) {
-        sounds->SetEnabled(m_audio_out_enabled);
-    }
+    ApplyAudioOutEnabled();
     m_menus.assign(3, true);
     SetLanguage("English");
-    Notify(NOTIFY_UNKNOWN);
+    Notify(ncAll);
     MarkModified();
 }
 
@@ -449,41 +356,41 @@ void COptions::SetGeneratorArgument(CArg& stored, const CArg& argument) {
         return;
     }
     stored = argument;
-    Notify(NOTIFY_OPTIONS_GENERATOR_ARGUMENT);
+    Notify(ncGeneratorArgument);
     MarkModified();
 }
 
-void COptions::ReportChoice(int command, uint32_t value) {
-    UpdateProxy(Command(command), CArg(static_cast<unsigned>(value)));
+void COptions::ReportChoice(TCmdCommand command, uint32_t value) {
+    UpdateProxy(command, CArg(static_cast<unsigned>(value)));
     MarkModified();
 }
 
 void COptions::SetRelease(const CTime& time) {
-    SetTime(m_release, time, NOTIFY_RELEASE);
+    SetTime(m_release, time, ncRelease);
 }
 
 void COptions::SetWait(const CTime& time) {
-    SetTime(m_wait, time, NOTIFY_OPTIONS_WAIT);
+    SetTime(m_wait, time, ncWait);
 }
 
 void COptions::SetDelay(const CTime& time) {
-    SetTime(m_delay, time, NOTIFY_OPTIONS_DELAY);
+    SetTime(m_delay, time, ncDelay);
 }
 
 void COptions::SetFadeIn(const CTime& time) {
-    SetTime(m_fade_in, time, NOTIFY_OPTIONS_FADE_IN);
+    SetTime(m_fade_in, time, ncFadeIn);
 }
 
 void COptions::SetFadeOut(const CTime& time) {
-    SetTime(m_fade_out, time, NOTIFY_OPTIONS_FADE_OUT);
+    SetTime(m_fade_out, time, ncFadeOut);
 }
 
 void COptions::SetLatitude(float latitude) {
-    SetFloat(m_latitude, latitude, NOTIFY_OPTIONS_LATITUDE);
+    SetFloat(m_latitude, latitude, ncLatitude);
 }
 
 void COptions::SetLongitude(float longitude) {
-    SetFloat(m_longitude, longitude, NOTIFY_OPTIONS_LONGITUDE);
+    SetFloat(m_longitude, longitude, ncLongitude);
 }
 
 void COptions::SetUtc(int utc) {
@@ -491,26 +398,16 @@ void COptions::SetUtc(int utc) {
         return;
     }
     m_utc = utc;
-    Notify(NOTIFY_OPTIONS_UTC);
+    Notify(ncUtc);
     MarkModified();
-}
-
-void COptions::SetScreenSize(TScreenSize size) {
-    if (size == m_screen_size) {
-        return;
-    }
-    m_screen_size = size;
-    Notify(NOTIFY_OPTIONS_SCREEN_SIZE);
-    MarkModified();
-    CApp2::RestartScreenResolution();
 }
 
 void COptions::SetUdpPort(unsigned short port) {
-    SetPort(m_udp_port, port, NOTIFY_OPTIONS_UDP_PORT);
+    SetPort(m_udp_port, port, ncUdpPort);
 }
 
 void COptions::SetOscPort(unsigned short port) {
-    SetPort(m_osc_port, port, NOTIFY_OPTIONS_OSC_PORT);
+    SetPort(m_osc_port, port, ncOscPort);
 }
 
 void COptions::SetTimecodeSource(TTimecodeSource source) {
@@ -522,27 +419,27 @@ void COptions::SetTimecodeSource(TTimecodeSource source) {
 }
 
 void COptions::SetTabColour(unsigned tab) {
-    SetUnsigned(m_tab_colour, tab, NOTIFY_OPTIONS_TAB_COLOUR);
+    SetUnsigned(m_tab_colour, tab, ncTabColour);
 }
 
 void COptions::SetTabOptions(unsigned tab) {
-    SetUnsigned(m_tab_options, tab, NOTIFY_OPTIONS_TAB_OPTIONS);
+    SetUnsigned(m_tab_options, tab, ncTabOptions);
 }
 
 void COptions::SetTabPlay(unsigned tab) {
-    SetUnsigned(m_tab_play, tab, NOTIFY_OPTIONS_TAB_PLAY);
+    SetUnsigned(m_tab_play, tab, ncTabPlay);
 }
 
 void COptions::SetScrollMonitor(unsigned scroll) {
-    SetUnsigned(m_scroll_monitor, scroll, NOTIFY_UNKNOWN);
+    SetUnsigned(m_scroll_monitor, scroll, ncAll);
 }
 
 void COptions::Set24HoursClock(bool on) {
-    SetFlag(m_24hours_clock, on, NOTIFY_OPTIONS_24HOURS_CLOCK);
+    SetFlag(m_24hours_clock, on, nc24HoursClock);
 }
 
 void COptions::SetTrackCursor(bool on) {
-    SetFlag(m_track_cursor, on, NOTIFY_OPTIONS_TRACK_CURSOR);
+    SetFlag(m_track_cursor, on, ncTrackCursor);
 }
 
 void COptions::SetGeneratorOrder(TCueGeneratorOrder order) {
@@ -550,40 +447,40 @@ void COptions::SetGeneratorOrder(TCueGeneratorOrder order) {
         return;
     }
     m_generator_order = order;
-    Notify(NOTIFY_OPTIONS_GENERATOR_ORDER);
+    Notify(ncGeneratorOrder);
     MarkModified();
 }
 
 void COptions::SetEnableKeyboard(bool on) {
-    SetFlag(m_keyboard, on, NOTIFY_UNKNOWN);
+    SetFlag(m_keyboard, on, ncAll);
 }
 
 void COptions::SetCheckUpdates(bool on) {
-    SetFlag(m_check_updates, on, NOTIFY_OPTIONS_CHECK_UPDATES);
+    SetFlag(m_check_updates, on, ncCheckUpdates);
 }
 
 void COptions::SetAutoSave(bool on) {
-    SetFlag(m_auto_save, on, NOTIFY_OPTIONS_AUTO_SAVE);
+    SetFlag(m_auto_save, on, ncAutoSave);
 }
 
 void COptions::SetCheckData(bool on) {
-    SetFlag(m_check_data, on, NOTIFY_OPTIONS_CHECK_DATA);
+    SetFlag(m_check_data, on, ncCheckData);
 }
 
 void COptions::SetForwardOsc(bool on) {
-    SetFlag(m_forward_osc, on, NOTIFY_OPTIONS_FORWARD_OSC);
+    SetFlag(m_forward_osc, on, ncForwardOsc);
 }
 
 void COptions::SetForwardUdp(bool on) {
-    SetFlag(m_forward_udp, on, NOTIFY_OPTIONS_FORWARD_UDP);
+    SetFlag(m_forward_udp, on, ncForwardUdp);
 }
 
 void COptions::SetFanningScalePan(float scale) {
-    SetFloat(m_fanning_scale_pan, scale, NOTIFY_OPTIONS_FANNING_PAN);
+    SetFloat(m_fanning_scale_pan, scale, ncFanningPan);
 }
 
 void COptions::SetFanningScaleTilt(float scale) {
-    SetFloat(m_fanning_scale_tilt, scale, NOTIFY_OPTIONS_FANNING_TILT);
+    SetFloat(m_fanning_scale_tilt, scale, ncFanningTilt);
 }
 
 void COptions::SetAudioOutEnabled(bool on) {
@@ -591,19 +488,17 @@ void COptions::SetAudioOutEnabled(bool on) {
         return;
     }
     m_audio_out_enabled = on;
-    if (CAudioOutManager* sounds = CApp2::GetAudioOutManager()) {
-        sounds->SetEnabled(on);
-    }
-    Notify(NOTIFY_OPTIONS_SOUNDS);
+    ApplyAudioOutEnabled();
+    Notify(ncSounds);
     MarkModified();
 }
 
 void COptions::SetLastCheckUpdate(const CDate& date) {
-    SetDate(m_last_check_update, date, NOTIFY_OPTIONS_LAST_CHECK_UPDATE);
+    SetDate(m_last_check_update, date, ncLastCheckUpdate);
 }
 
 void COptions::SetLastCheckData(const CDate& date) {
-    SetDate(m_last_check_data, date, NOTIFY_OPTIONS_LAST_CHECK_DATA);
+    SetDate(m_last_check_data, date, ncLastCheckData);
 }
 
 void COptions::SetGeneratorArgument1(const CArg& argument) {
@@ -619,7 +514,7 @@ void COptions::SetLastSaved(const std::filesystem::path& path) {
         return;
     }
     m_last_saved = path;
-    Notify(NOTIFY_OPTIONS_FILENAME);
+    Notify(ncFilename);
     MarkModified();
 }
 
@@ -628,7 +523,7 @@ void COptions::SetGeneratorAttribute(TAttribute attribute) {
         return;
     }
     m_generator_attribute = attribute;
-    Notify(NOTIFY_OPTIONS_GENERATOR_ATTRIBUTE);
+    Notify(ncGeneratorAttribute);
     MarkModified();
     CArg argument1;
     CArg argument2;
@@ -647,7 +542,7 @@ void COptions::SetLanguage(const std::string& label) {
     if (CLanguageManager* languages = CApp::GetLanguageManager()) {
         languages->SetSelected(m_language);
     }
-    Notify(NOTIFY_OPTIONS_LANGUAGE);
+    Notify(ncLanguage);
     MarkModified();
 }
 
@@ -684,7 +579,7 @@ void COptions::SetActionTaskType(TActionTaskType type) {
         return;
     }
     m_action_task_type = type;
-    ReportChoice(cmdGetActionTaskType, type);
+    ReportChoice(TCmdCommand::ccGetActionTaskType, type);
 }
 
 void COptions::SetActionSource(TActionSource source) {
@@ -692,7 +587,7 @@ void COptions::SetActionSource(TActionSource source) {
         return;
     }
     m_action_source = source;
-    ReportChoice(cmdGetActionSource, source);
+    ReportChoice(TCmdCommand::ccGetActionSource, source);
 }
 
 void COptions::SetActionTouchScreenType(TActionTouchScreenType type) {
@@ -700,7 +595,7 @@ void COptions::SetActionTouchScreenType(TActionTouchScreenType type) {
         return;
     }
     m_action_touch_screen_type = type;
-    ReportChoice(cmdGetActionTouchScreenType, type);
+    ReportChoice(TCmdCommand::ccGetActionTouchScreenType, type);
 }
 
 void COptions::SetPatternType(TPatternType type) {
@@ -708,57 +603,58 @@ void COptions::SetPatternType(TPatternType type) {
         return;
     }
     m_pattern_type = type;
-    ReportChoice(cmdGetPatternType, type);
+    ReportChoice(TCmdCommand::ccGetPatternType, type);
 }
 
 // ---------------------------------------------------------------- forward lists
 
-void COptions::AddForward(std::vector<CIpAddress>& list, int command) {
+void COptions::AddForward(std::vector<CIpAddress>& list, TCmdCommand command) {
     list.emplace_back();
-    UpdateProxy(Command(command), CArg(static_cast<unsigned>(list.size())));
+    UpdateProxy(command, CArg(static_cast<unsigned>(list.size())));
     MarkModified();
 }
 
-void COptions::RemoveForward(std::vector<CIpAddress>& list, unsigned index, int command) {
+void COptions::RemoveForward(std::vector<CIpAddress>& list, unsigned index, TCmdCommand command) {
     if (index >= list.size()) {
         return;
     }
     list.erase(list.begin() + index);
-    UpdateProxy(Command(command), CArg(static_cast<unsigned>(list.size())));
+    UpdateProxy(command, CArg(static_cast<unsigned>(list.size())));
     MarkModified();
 }
 
-void COptions::SetForward(std::vector<CIpAddress>& list, unsigned index, const CIpAddress& destination, int command) {
+void COptions::SetForward(std::vector<CIpAddress>& list, unsigned index, const CIpAddress& destination,
+                          TCmdCommand command) {
     if (index >= list.size()) {
         return;
     }
     list[index] = destination;
-    UpdateProxy(static_cast<int>(index), Command(command), CArg(destination));
+    UpdateProxy(static_cast<int>(index), command, CArg(destination));
     MarkModified();
 }
 
 void COptions::AddForwardOsc() {
-    AddForward(m_forwards_osc, cmdGetCountForwardOsc);
+    AddForward(m_forwards_osc, TCmdCommand::ccGetCountForwardOsc);
 }
 
 void COptions::AddForwardUdp() {
-    AddForward(m_forwards_udp, cmdGetCountForwardUdp);
+    AddForward(m_forwards_udp, TCmdCommand::ccGetCountForwardUdp);
 }
 
 void COptions::RemoveForwardOsc(unsigned index) {
-    RemoveForward(m_forwards_osc, index, cmdGetCountForwardOsc);
+    RemoveForward(m_forwards_osc, index, TCmdCommand::ccGetCountForwardOsc);
 }
 
 void COptions::RemoveForwardUdp(unsigned index) {
-    RemoveForward(m_forwards_udp, index, cmdGetCountForwardUdp);
+    RemoveForward(m_forwards_udp, index, TCmdCommand::ccGetCountForwardUdp);
 }
 
 void COptions::SetOutputIpOsc(unsigned index, const CIpAddress& destination) {
-    SetForward(m_forwards_osc, index, destination, cmdGetOutputIpOsc);
+    SetForward(m_forwards_osc, index, destination, TCmdCommand::ccGetOutputIpOsc);
 }
 
 void COptions::SetOutputIpUdp(unsigned index, const CIpAddress& destination) {
-    SetForward(m_forwards_udp, index, destination, cmdGetOutputIpUdp);
+    SetForward(m_forwards_udp, index, destination, TCmdCommand::ccGetOutputIpUdp);
 }
 
 // ---------------------------------------------------------------- commands
@@ -781,125 +677,125 @@ void COptions::Receive(const CCmdItem& item) {
 bool COptions::Get(const CCmdItem& item, CArg& value) const {
     // An item without an index carries -1, which lies beyond every list.
     const auto index = static_cast<unsigned>(item.GetIndex());
-    switch (static_cast<int>(item.GetCommand())) {
-    case cmdGetRelease:
+    switch (item.GetCommand()) {
+    case TCmdCommand::ccGetReleaseTime:
         value = CArg(m_release);
         return true;
-    case cmdGetWait:
+    case TCmdCommand::GetWait:
         value = CArg(m_wait);
         return true;
-    case cmdGetDelay:
+    case TCmdCommand::GetDelay:
         value = CArg(m_delay);
         return true;
-    case cmdGetFadeIn:
+    case TCmdCommand::GetFadeIn:
         value = CArg(m_fade_in);
         return true;
-    case cmdGetFadeOut:
+    case TCmdCommand::GetFadeOut:
         value = CArg(m_fade_out);
         return true;
-    case cmdGetEnableKeyboard:
+    case TCmdCommand::ccGetEnableKeyboard:
         value = CArg(m_keyboard);
         return true;
-    case cmdGetCheckUpdates:
+    case TCmdCommand::ccGetCheckUpdates:
         value = CArg(m_check_updates);
         return true;
-    case cmdGetLanguage:
+    case TCmdCommand::ccGetLanguage:
         value = CArg(m_language);
         return true;
-    case cmdGetAutoSave:
+    case TCmdCommand::ccGetAutoSave:
         value = CArg(m_auto_save);
         return true;
-    case cmdGetUdpPort:
+    case TCmdCommand::ccGetUdpPort:
         value = CArg(static_cast<unsigned>(m_udp_port));
         return true;
-    case cmdGetOscPort:
+    case TCmdCommand::ccGetOscPort:
         value = CArg(static_cast<unsigned>(m_osc_port));
         return true;
-    case cmdGetCheckData:
+    case TCmdCommand::ccGetCheckData:
         value = CArg(m_check_data);
         return true;
-    case cmdGetLastCheckData:
+    case TCmdCommand::ccGetLastCheckData:
         value = CArg(m_last_check_data);
         return true;
-    case cmdGetTabPlay:
+    case TCmdCommand::ccGetTabPlay:
         value = CArg(m_tab_play);
         return true;
-    case cmdGetTabColour:
+    case TCmdCommand::ccGetTabColour:
         value = CArg(m_tab_colour);
         return true;
-    case cmdGetTabOptions:
+    case TCmdCommand::ccGetTabOptions:
         value = CArg(m_tab_options);
         return true;
-    case cmdGetScrollMonitor:
+    case TCmdCommand::ccGetScrollMonitor:
         value = CArg(m_scroll_monitor);
         return true;
-    case cmdGetActionTaskType:
+    case TCmdCommand::ccGetActionTaskType:
         value = CArg(static_cast<unsigned>(m_action_task_type));
         return true;
-    case cmdGetPatternType:
+    case TCmdCommand::ccGetPatternType:
         value = CArg(static_cast<unsigned>(m_pattern_type));
         return true;
-    case cmdGetActionSource:
+    case TCmdCommand::ccGetActionSource:
         value = CArg(static_cast<unsigned>(m_action_source));
         return true;
-    case cmdGetActionTouchScreenType:
+    case TCmdCommand::ccGetActionTouchScreenType:
         value = CArg(static_cast<unsigned>(m_action_touch_screen_type));
         return true;
-    case cmdGetColourMixHtp:
+    case TCmdCommand::ccGetColourMixHtp:
         value = CArg(m_colour_mix_htp);
         return true;
-    case cmdGet24HoursClock:
+    case TCmdCommand::ccGet24HoursClock:
         value = CArg(m_24hours_clock);
         return true;
-    case cmdGetScreenSize:
+    case TCmdCommand::ccGetScreenSize:
         value = CArg(static_cast<unsigned>(m_screen_size.load()));
         return true;
-    case cmdGetGeneratorAttribute:
+    case TCmdCommand::ccGetGeneratorAttribute:
         value = CArg(static_cast<unsigned>(m_generator_attribute));
         return true;
-    case cmdGetGeneratorArgument1:
+    case TCmdCommand::ccGetGeneratorArgument1:
         value = m_generator_argument1;
         return true;
-    case cmdGetGeneratorArgument2:
+    case TCmdCommand::ccGetGeneratorArgument2:
         value = m_generator_argument2;
         return true;
-    case cmdGetGeneratorOrder:
+    case TCmdCommand::ccGetGeneratorOrder:
         value = CArg(static_cast<unsigned>(m_generator_order));
         return true;
-    case cmdGetLastSaved:
+    case TCmdCommand::ccGetLastSaved:
         value = CArg(m_last_saved.string());
         return true;
-    case cmdGetFanningScalePan:
+    case TCmdCommand::ccGetFanningScalePan:
         value = CArg(m_fanning_scale_pan);
         return true;
-    case cmdGetFanningScaleTilt:
+    case TCmdCommand::ccGetFanningScaleTilt:
         value = CArg(m_fanning_scale_tilt);
         return true;
-    case cmdGetLastCheckUpdate:
+    case TCmdCommand::ccGetLastCheckUpdate:
         value = CArg(m_last_check_update);
         return true;
-    case cmdGetCountForwardOsc:
+    case TCmdCommand::ccGetCountForwardOsc:
         value = CArg(GetCountForwardOsc());
         return true;
-    case cmdGetForwardOsc:
+    case TCmdCommand::ccGetForwardOsc:
         value = CArg(m_forward_osc);
         return true;
-    case cmdGetOutputIpOsc:
+    case TCmdCommand::ccGetOutputIpOsc:
         value = CArg(GetForwardOsc(index));
         return true;
-    case cmdGetCountForwardUdp:
+    case TCmdCommand::ccGetCountForwardUdp:
         value = CArg(GetCountForwardUdp());
         return true;
-    case cmdGetForwardUdp:
+    case TCmdCommand::ccGetForwardUdp:
         value = CArg(m_forward_udp);
         return true;
-    case cmdGetOutputIpUdp:
+    case TCmdCommand::ccGetOutputIpUdp:
         value = CArg(GetForwardUdp(index));
         return true;
-    case cmdGetTrackCursor:
+    case TCmdCommand::ccGetTrackCursor:
         value = CArg(m_track_cursor);
         return true;
-    case cmdGetAudioOutEnabled:
+    case TCmdCommand::ccGetAudioOutEnabled:
         value = CArg(static_cast<bool>(m_audio_out_enabled));
         return true;
     default:
@@ -910,128 +806,128 @@ bool COptions::Get(const CCmdItem& item, CArg& value) const {
 void COptions::Set(const CCmdItem& item) {
     const CArg value = item.GetArgument1();
     const auto index = static_cast<unsigned>(item.GetIndex());
-    switch (static_cast<int>(item.GetCommand())) {
-    case cmdSetRelease:
+    switch (item.GetCommand()) {
+    case TCmdCommand::ccSetReleaseTime:
         SetRelease(value.GetTime());
         break;
-    case cmdSetWait:
+    case TCmdCommand::SetWait:
         SetWait(value.GetTime());
         break;
-    case cmdSetDelay:
+    case TCmdCommand::SetDelay:
         SetDelay(value.GetTime());
         break;
-    case cmdSetFadeIn:
+    case TCmdCommand::SetFadeIn:
         SetFadeIn(value.GetTime());
         break;
-    case cmdSetFadeOut:
+    case TCmdCommand::SetFadeOut:
         SetFadeOut(value.GetTime());
         break;
-    case cmdSetAutoSave:
+    case TCmdCommand::ccSetAutoSave:
         SetAutoSave(static_cast<bool>(value));
         break;
-    case cmdSetEnableKeyboard:
+    case TCmdCommand::ccSetEnableKeyboard:
         SetEnableKeyboard(static_cast<bool>(value));
         break;
-    case cmdSetCheckUpdates:
+    case TCmdCommand::ccSetCheckUpdates:
         SetCheckUpdates(static_cast<bool>(value));
         break;
-    case cmdSetLanguage:
+    case TCmdCommand::ccSetLanguage:
         SetLanguage(value.GetString());
         break;
-    case cmdSetUdpPort:
+    case TCmdCommand::ccSetUdpPort:
         SetUdpPort(static_cast<unsigned short>(value.GetUnsigned() & 0xFFFFu));
         break;
-    case cmdSetOscPort:
+    case TCmdCommand::ccSetOscPort:
         SetOscPort(static_cast<unsigned short>(value.GetUnsigned() & 0xFFFFu));
         break;
-    case cmdSetCheckData:
+    case TCmdCommand::ccSetCheckData:
         SetCheckData(static_cast<bool>(value));
         break;
-    case cmdSetLastCheckData:
+    case TCmdCommand::ccSetLastCheckData:
         SetLastCheckData(value.GetDate());
         break;
-    case cmdSetTabPlay:
+    case TCmdCommand::ccSetTabPlay:
         SetTabPlay(value.GetUnsigned());
         break;
-    case cmdSetTabColour:
+    case TCmdCommand::ccSetTabColour:
         SetTabColour(value.GetUnsigned());
         break;
-    case cmdSetTabOptions:
+    case TCmdCommand::ccSetTabOptions:
         SetTabOptions(value.GetUnsigned());
         break;
-    case cmdSetScrollMonitor:
+    case TCmdCommand::ccSetScrollMonitor:
         SetScrollMonitor(value.GetUnsigned());
         break;
-    case cmdSetActionTaskType:
+    case TCmdCommand::ccSetActionTaskType:
         SetActionTaskType(TActionTaskType(value.GetUnsigned()));
         break;
-    case cmdSetPatternType:
+    case TCmdCommand::ccSetPatternType:
         SetPatternType(TPatternType(value.GetUnsigned()));
         break;
-    case cmdSetActionSource:
+    case TCmdCommand::ccSetActionSource:
         SetActionSource(TActionSource(value.GetUnsigned()));
         break;
-    case cmdSetActionTouchScreenType:
+    case TCmdCommand::ccSetActionTouchScreenType:
         SetActionTouchScreenType(TActionTouchScreenType(value.GetUnsigned()));
         break;
-    case cmdSet24HoursClock:
+    case TCmdCommand::ccSet24HoursClock:
         Set24HoursClock(static_cast<bool>(value));
         break;
-    case cmdSetScreenSize:
+    case TCmdCommand::ccSetScreenSize:
         SetScreenSize(static_cast<TScreenSize>(value.GetUnsigned()));
         break;
-    case cmdSetGeneratorAttribute:
+    case TCmdCommand::ccSetGeneratorAttribute:
         SetGeneratorAttribute(static_cast<TAttribute>(value.GetUnsigned()));
         break;
-    case cmdSetGeneratorArgument1:
+    case TCmdCommand::ccSetGeneratorArgument1:
         SetGeneratorArgument1(value);
         break;
-    case cmdSetGeneratorArgument2:
+    case TCmdCommand::ccSetGeneratorArgument2:
         SetGeneratorArgument2(value);
         break;
-    case cmdSetGeneratorOrder:
+    case TCmdCommand::ccSetGeneratorOrder:
         SetGeneratorOrder(TCueGeneratorOrder(value.GetUnsigned()));
         break;
-    case cmdSetLastSaved:
+    case TCmdCommand::ccSetLastSaved:
         SetLastSaved(std::filesystem::path(value.GetString()));
         break;
-    case cmdSetFanningScalePan:
+    case TCmdCommand::ccSetFanningScalePan:
         SetFanningScalePan(static_cast<float>(value));
         break;
-    case cmdSetFanningScaleTilt:
+    case TCmdCommand::ccSetFanningScaleTilt:
         SetFanningScaleTilt(static_cast<float>(value));
         break;
-    case cmdSetLastCheckUpdate:
+    case TCmdCommand::ccSetLastCheckUpdate:
         SetLastCheckUpdate(value.GetDate());
         break;
-    case cmdSetForwardOsc:
+    case TCmdCommand::ccSetForwardOsc:
         SetForwardOsc(static_cast<bool>(value));
         break;
-    case cmdAddForwardOsc:
+    case TCmdCommand::ccAddForwardOsc:
         AddForwardOsc();
         break;
-    case cmdRemoveForwardOsc:
+    case TCmdCommand::ccRemoveForwardOsc:
         RemoveForwardOsc(index);
         break;
-    case cmdSetOutputIpOsc:
+    case TCmdCommand::ccSetOutputIpOsc:
         SetOutputIpOsc(index, value.GetIp());
         break;
-    case cmdSetForwardUdp:
+    case TCmdCommand::ccSetForwardUdp:
         SetForwardUdp(static_cast<bool>(value));
         break;
-    case cmdAddForwardUdp:
+    case TCmdCommand::ccAddForwardUdp:
         AddForwardUdp();
         break;
-    case cmdRemoveForwardUdp:
+    case TCmdCommand::ccRemoveForwardUdp:
         RemoveForwardUdp(index);
         break;
-    case cmdSetOutputIpUdp:
+    case TCmdCommand::ccSetOutputIpUdp:
         SetOutputIpUdp(index, value.GetIp());
         break;
-    case cmdSetTrackCursor:
+    case TCmdCommand::ccSetTrackCursor:
         SetTrackCursor(static_cast<bool>(value));
         break;
-    case cmdSetAudioOutEnabled:
+    case TCmdCommand::ccSetAudioOutEnabled:
         SetAudioOutEnabled(static_cast<bool>(value));
         break;
     default:
@@ -1089,7 +985,7 @@ void COptions::LoadOptions(TiXmlNode* node) {
             }
         }
     }
-    Notify(NOTIFY_UNKNOWN);
+    Notify(ncAll);
     SetModified(false);
 }
 
@@ -1114,16 +1010,14 @@ void COptions::LoadElement(const std::string& name, const std::string& text) {
         m_last_saved = text;
     } else if (name == "enable_sounds") {
         m_audio_out_enabled = Flag(text);
-        if (CAudioOutManager* sounds = CApp2::GetAudioOutManager()) {
-            sounds->SetEnabled(m_audio_out_enabled);
-        }
+        ApplyAudioOutEnabled();
     } else if (name == "enable_keyboard") {
         m_keyboard = Flag(text);
     } else if (name == "udp_port" || name == "osc_port") {
         if (ReadSigned32(text, signed_number)) {
             const bool udp = name == "udp_port";
             SetPort(udp ? m_udp_port : m_osc_port, static_cast<unsigned short>(signed_number & 0xFFFF),
-                    udp ? NOTIFY_OPTIONS_UDP_PORT : NOTIFY_OPTIONS_OSC_PORT);
+                    udp ? ncUdpPort : ncOscPort);
         }
     } else if (name == "check_updates") {
         m_check_updates = Flag(text);

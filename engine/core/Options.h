@@ -19,40 +19,6 @@ class TiXmlNode;
 enum TCueGeneratorOrder : uint32_t;
 enum TPlaybackType : int;
 
-// Notification codes of the settings that have no shared name.
-enum : unsigned {
-    NOTIFY_OPTIONS_FILENAME = 10,
-    NOTIFY_OPTIONS_FADE_IN = 26,
-    NOTIFY_OPTIONS_FADE_OUT = 27,
-    NOTIFY_OPTIONS_DELAY = 54,
-    NOTIFY_OPTIONS_SCREEN_SIZE = 73,
-    NOTIFY_OPTIONS_CHECK_UPDATES = 81,
-    NOTIFY_OPTIONS_WAIT = 91,
-    NOTIFY_OPTIONS_LANGUAGE = 120,
-    NOTIFY_OPTIONS_TAB_COLOUR = 123,
-    NOTIFY_OPTIONS_TAB_OPTIONS = 124,
-    NOTIFY_OPTIONS_TAB_PLAY = 125,
-    NOTIFY_OPTIONS_FANNING_PAN = 126,
-    NOTIFY_OPTIONS_FANNING_TILT = 127,
-    NOTIFY_OPTIONS_GENERATOR_ARGUMENT = 135,
-    NOTIFY_OPTIONS_GENERATOR_ATTRIBUTE = 136,
-    NOTIFY_OPTIONS_GENERATOR_ORDER = 137,
-    NOTIFY_OPTIONS_CHECK_DATA = 138,
-    NOTIFY_OPTIONS_LAST_CHECK_UPDATE = 139,
-    NOTIFY_OPTIONS_LAST_CHECK_DATA = 140,
-    NOTIFY_OPTIONS_24HOURS_CLOCK = 159,
-    NOTIFY_OPTIONS_UTC = 198,
-    NOTIFY_OPTIONS_LATITUDE = 200,
-    NOTIFY_OPTIONS_LONGITUDE = 201,
-    NOTIFY_OPTIONS_OSC_PORT = 216,
-    NOTIFY_OPTIONS_UDP_PORT = 217,
-    NOTIFY_OPTIONS_FORWARD_OSC = 267,
-    NOTIFY_OPTIONS_FORWARD_UDP = 268,
-    NOTIFY_OPTIONS_TRACK_CURSOR = 281,
-    NOTIFY_OPTIONS_AUTO_SAVE = 287,
-    NOTIFY_OPTIONS_SOUNDS = 296,
-};
-
 // The application settings, kept in "options.xml" in the application-data
 // folder. Changed only on the engine thread; the GUI reads the screen size
 // and the sounds switch through the engine root as atomic values.
@@ -135,6 +101,7 @@ public:
     void SetLatitude(float latitude);
     void SetLongitude(float longitude);
     void SetUtc(int utc);
+    // Restarts the screen resolution; defined in shell/OptionsShell.cpp.
     void SetScreenSize(TScreenSize size);
     void SetUdpPort(unsigned short port);
     void SetOscPort(unsigned short port);
@@ -195,6 +162,9 @@ public:
 
 private:
     void MarkModified();
+    // Hands the sounds setting to the GUI's sound player, when there is one;
+    // defined in shell/OptionsShell.cpp.
+    void ApplyAudioOutEnabled() const;
     void SetTime(CTime& stored, const CTime& time, unsigned code);
     void SetPort(unsigned short& stored, unsigned short port, unsigned code);
     void SetFlag(bool& stored, bool on, unsigned code);
@@ -202,10 +172,10 @@ private:
     void SetFloat(float& stored, float value, unsigned code);
     void SetDate(CDate& stored, const CDate& date, unsigned code);
     void SetGeneratorArgument(CArg& stored, const CArg& argument);
-    void ReportChoice(int command, uint32_t value);
-    void AddForward(std::vector<CIpAddress>& list, int command);
-    void RemoveForward(std::vector<CIpAddress>& list, unsigned index, int command);
-    void SetForward(std::vector<CIpAddress>& list, unsigned index, const CIpAddress& destination, int command);
+    void ReportChoice(TCmdCommand command, uint32_t value);
+    void AddForward(std::vector<CIpAddress>& list, TCmdCommand command);
+    void RemoveForward(std::vector<CIpAddress>& list, unsigned index, TCmdCommand command);
+    void SetForward(std::vector<CIpAddress>& list, unsigned index, const CIpAddress& destination, TCmdCommand command);
     bool Get(const CCmdItem& item, CArg& value) const;
     void Set(const CCmdItem& item);
     void LoadMenu(TiXmlElement* element);

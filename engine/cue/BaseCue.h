@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/CueNumber.h"
+#include "base/CueTypes.h"
 #include "base/Time.h"
-#include "engine/cue/CueNumber.h"
-#include "engine/cue/CueTypes.h"
 
 #include <string>
 

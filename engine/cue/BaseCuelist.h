@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/CueTypes.h"
 #include "base/Time.h"
-#include "engine/cue/CueTypes.h"
 
 #include <cstdint>
 #include <string>

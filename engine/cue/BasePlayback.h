@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cue/CueTypes.h"
+#include "base/CueTypes.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "engine/cue/CueChange.h"
-#include "engine/cue/CueCommands.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
@@ -43,7 +42,7 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
 }
 
 CCue::~CCue() {
-    Notify(6);
+    Notify(ncRelease);
     m_running.clear();
     for (auto it = m_streams.rbegin(); it != m_streams.rend(); ++it) {
         delete *it;
@@ -134,7 +133,7 @@ CCueStream* CCue::Add(bool silent) {
     m_streams.push_back(stream);
     m_running.reserve(m_streams.capacity());
     if (!silent) {
-        Notify(3);
+        Notify(ncList);
         MarkModified();
     }
     return stream;
@@ -151,7 +150,7 @@ void CCue::Remove(CCueStream* stream) {
         m_streams[i]->SetIndex(static_cast<int>(i));
     }
     delete stream;
-    Notify(3);
+    Notify(ncList);
     MarkModified();
 }
 
@@ -170,7 +169,7 @@ void CCue::Clear(bool silent) {
     }
     RefreshAttributes();
     if (!silent) {
-        Notify(3);
+        Notify(ncList);
         MarkModified();
     }
 }
@@ -193,7 +192,7 @@ void CCue::RefreshAttributes() {
 void CCue::MarkModified() {
     if (!GetModified()) {
         m_modified = true;
-        Notify(4);
+        Notify(ncModified);
     }
 }
 
@@ -224,7 +223,7 @@ void CCue::SetNumber(const CCueNumber& number) {
     }
     m_number = number;
     MarkModified();
-    UpdateProxy(GetCuelistIndex(), GetIndex(), cuecmd::c_get_number, CArg(m_number));
+    UpdateProxy(GetCuelistIndex(), GetIndex(), TCmdCommand::ccGetNumber, CArg(m_number));
 }
 
 void CCue::SetLink(const CCueNumber& link) {
@@ -233,7 +232,7 @@ void CCue::SetLink(const CCueNumber& link) {
     }
     m_link = link;
     MarkModified();
-    UpdateProxy(GetCuelistIndex(), GetIndex(), cuecmd::c_get_link, CArg(m_link));
+    UpdateProxy(GetCuelistIndex(), GetIndex(), TCmdCommand::ccGetLink, CArg(m_link));
 }
 
 void CCue::SetCondition(TCueCondition condition) {
@@ -245,7 +244,7 @@ void CCue::SetCondition(TCueCondition condition) {
     if (m_state != csRunning) {
         Reset();
     }
-    Notify(90);
+    Notify(ncCondition);
 }
 
 void CCue::SetWait(const CTime& time) {
@@ -256,7 +255,7 @@ void CCue::SetWait(const CTime& time) {
             Reset();
         }
         MarkModified();
-        Notify(91);
+        Notify(ncWait);
         RecomputeRemaining();
     }
     if (m_options != nullptr) {
@@ -282,15 +281,15 @@ void CCue::SetTime(CTime CCue::*field, unsigned code, void (COptions::*remember)
 }
 
 void CCue::SetDelay(const CTime& time, bool silent) {
-    SetTime(&CCue::m_delay, 54, &COptions::SetDelay, time, silent);
+    SetTime(&CCue::m_delay, ncDelay, &COptions::SetDelay, time, silent);
 }
 
 void CCue::SetFadeIn(const CTime& time, bool silent) {
-    SetTime(&CCue::m_fade_in, 26, &COptions::SetFadeIn, time, silent);
+    SetTime(&CCue::m_fade_in, ncFadeIn, &COptions::SetFadeIn, time, silent);
 }
 
 void CCue::SetFadeOut(const CTime& time, bool silent) {
-    SetTime(&CCue::m_fade_out, 27, &COptions::SetFadeOut, time, silent);
+    SetTime(&CCue::m_fade_out, ncFadeOut, &COptions::SetFadeOut, time, silent);
 }
 
 void CCue::SetPosition(const CTime& time) {
@@ -299,7 +298,7 @@ void CCue::SetPosition(const CTime& time) {
     }
     m_position = time;
     RecomputeRemaining();
-    Notify(500);
+    Notify(NotifyAttribute(atPosition));
 }
 
 void CCue::SetState(TCueState state) {
@@ -330,14 +329,14 @@ void CCue::SetModified(bool modified) {
             m_action->SetModified(false);
         }
     }
-    Notify(4);
+    Notify(ncModified);
 }
 
 void CCue::Reset() {
     m_state = csIdle;
-    Notify(7);
+    Notify(ncState);
     m_position = m_condition != ccHalt ? CTime() - m_wait : CTime();
-    Notify(500);
+    Notify(NotifyAttribute(atPosition));
     for (CCueStream* stream : m_streams) {
         stream->Reset();
     }
@@ -348,7 +347,7 @@ void CCue::Run(double delta, float level) {
     m_remaining -= delta;
     if (delta > 0.0) {
         m_position += CTime(delta);
-        Notify(500);
+        Notify(NotifyAttribute(atPosition));
     }
     if (m_position < GetDelay()) {
         return;
@@ -367,7 +366,7 @@ void CCue::Run(double delta, float level) {
     const double position = m_position.CastToDouble();
     for (size_t i = m_running.size(); i-- > 0;) {
         CCueStream* stream = m_running[i];
-        if (stream->Run(position, GetTarget(stream->GetIndex()), level) == 3) {
+        if (stream->Run(position, GetTarget(stream->GetIndex()), level) == csFinished) {
             m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -725,13 +724,13 @@ void CCue::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (command == cuecmd::c_get_link) {
+    if (command == TCmdCommand::ccGetLink) {
         SendReply(item, CArg(m_link));
-    } else if (command == cuecmd::c_set_link) {
+    } else if (command == TCmdCommand::ccSetLink) {
         SetLink(static_cast<CCueNumber>(argument));
-    } else if (command == cuecmd::c_get_number) {
+    } else if (command == TCmdCommand::ccGetNumber) {
         SendReply(item, CArg(m_number));
-    } else if (command == cuecmd::c_set_number) {
+    } else if (command == TCmdCommand::ccSetNumber) {
         SetNumber(static_cast<CCueNumber>(argument));
     }
 }

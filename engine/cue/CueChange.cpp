@@ -2,7 +2,6 @@
 
 #include "base/Hash.h"
 #include "engine/cue/Cue.h"
-#include "engine/cue/CueCommands.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
@@ -24,7 +23,7 @@ CCueChange::CCueChange(CCueStream* stream, CPaletteManager* palettes, TAttribute
 }
 
 CCueChange::~CCueChange() {
-    Notify(6);
+    Notify(ncRelease);
 }
 
 int CCueChange::GetIndex() const {
@@ -62,33 +61,33 @@ CTime CCueChange::GetFadeOut() const {
 void CCueChange::SetDelay(const CTime& time) {
     if (time != m_delay) {
         m_delay = time;
-        Notify(54);
+        Notify(ncDelay);
     }
 }
 
 void CCueChange::SetFadeIn(const CTime& time) {
     if (time != m_fade_in) {
         m_fade_in = time;
-        Notify(26);
+        Notify(ncFadeIn);
     }
 }
 
 void CCueChange::SetFadeOut(const CTime& time) {
     if (time != m_fade_out) {
         m_fade_out = time;
-        Notify(27);
+        Notify(ncFadeOut);
     }
 }
 
 void CCueChange::SetArgument(const CArg& value) {
     if (value != m_argument) {
         m_argument = value;
-        Notify(56);
+        Notify(ncArgument);
         MarkModified();
     }
     if (m_palette_index != -1) {
         m_palette_index = -1;
-        Notify(78);
+        Notify(ncPaletteIndex);
         MarkModified();
     }
 }
@@ -96,7 +95,7 @@ void CCueChange::SetArgument(const CArg& value) {
 void CCueChange::SetPaletteIndex(int index) {
     if (index != m_palette_index) {
         m_palette_index = index;
-        Notify(78);
+        Notify(ncPaletteIndex);
         MarkModified();
     }
 }
@@ -182,14 +181,14 @@ void CCueChange::RefreshOutput(CCueTarget* target) {
     target->SetValue(m_attribute, GetTargetValue());
 }
 
-int CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
+TCueState CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
     if (m_killed) {
-        return 3;
+        return csFinished;
     }
     CTime t(time);
     const CTime delay = GetDelay();
     if (t < delay || m_stream == nullptr || target == nullptr) {
-        return 2;
+        return csRunning;
     }
     const CArg target_value = GetTargetValue();
     const CCue* cue = m_stream->GetCue();
@@ -202,7 +201,7 @@ int CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
     }
     t -= delay;
     const CTime fade_in = GetFadeIn();
-    int result = 2;
+    TCueState result = csRunning;
     CArg value;
     bool faded = false;
     if (DoFade()) {
@@ -235,7 +234,7 @@ int CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
     }
     if (!faded) {
         value = target_value;
-        result = t >= fade_in ? 3 : 2;
+        result = t >= fade_in ? csFinished : csRunning;
     }
     if (cuelist != nullptr) {
         target->SetValue(m_attribute, value);
@@ -357,9 +356,9 @@ void CCueChange::Receive(const CCmdItem& item) {
     default:
         break;
     }
-    if (command == cuecmd::c_get_palette_index) {
+    if (command == TCmdCommand::ccGetPaletteIndex) {
         SendReply(item, CArg(static_cast<float>(m_palette_index)));
-    } else if (command == cuecmd::c_set_palette_index) {
+    } else if (command == TCmdCommand::ccSetPaletteIndex) {
         int index = -1;
         if (FloatToIndex(static_cast<float>(argument), index)) {
             SetPaletteIndex(index);

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Time.h"
 #include "engine/cue/BaseChange.h"
+#include "base/CueTypes.h"
 
 class CCueStream;
 class CCueTarget;
@@ -60,8 +61,8 @@ public:
     const CArg& GetStartValue() const { return m_start_value; }
     void AcquireStartValue(const CCueTarget* target);
     void RefreshOutput(CCueTarget* target);
-    // Returns 2 (running or waiting) or 3 (finished).
-    int Run(double time, CCueTarget* target, float level);
+    // Running (also while waiting) or finished.
+    TCueState Run(double time, CCueTarget* target, float level);
 
     bool operator<(const CCueChange& other) const { return m_attribute < other.m_attribute; }
 

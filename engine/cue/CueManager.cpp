@@ -31,8 +31,8 @@ CCueManager::CCueManager(CEngine* engine, CFixtureManager* /*fixtures*/, CGroupM
     : CEnginePart(engine, TCmdRecepient::CueManager), m_engine(engine), m_options(options) {}
 
 CCueManager::~CCueManager() {
-    Notify(6);
-    Notify(117);
+    Notify(ncRelease);
+    Notify(ncClear);
     if (!m_cuelists.empty()) {
         DeleteAll();
     }
@@ -273,13 +273,13 @@ void CCueManager::SetModified(bool modified) {
             cuelist->SetModified(false);
         }
     }
-    Notify(4);
+    Notify(ncModified);
 }
 
 void CCueManager::MarkModified() {
     if (!GetModified()) {
         m_modified = true;
-        Notify(4);
+        Notify(ncModified);
     }
 }
 
@@ -308,7 +308,7 @@ void CCueManager::Remove(const CCuelist* cuelist) {
     CCuelist* owned = m_cuelists[static_cast<size_t>(position)];
     m_cuelists.erase(m_cuelists.begin() + position);
     delete owned;
-    Notify(113, position);
+    Notify(ncRemoved, position);
     MarkModified();
 }
 
@@ -338,7 +338,7 @@ void CCueManager::Move(const CCuelist* cuelist, int steps) {
         return;
     }
     MarkModified();
-    Notify(3);
+    Notify(ncList);
     if (m_selection_cuelist != nullptr) {
         m_selection_cuelist->UpdateProxy(TCmdCommand::GetCount, CArg(m_selection_cuelist->GetCount()));
     }
@@ -362,7 +362,7 @@ CCuelist* CCueManager::Add(const std::string& label, int position, bool quiet) {
         m_cuelists.push_back(cuelist);
     }
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
         MarkModified();
     }
     if (m_selection_cuelist != nullptr) {
@@ -658,7 +658,7 @@ bool CCueManager::RebuildGlobal(TGlobal type) {
         set(atGobo3, CArg(0u));
         set(atIris, CArg(0.0f));
     }
-    Notify(9);
+    Notify(ncGlobal);
     return created;
 }
 
@@ -721,7 +721,7 @@ void CCueManager::Load(TiXmlNode* section) {
         any = true;
     }
     if (any) {
-        Notify(3);
+        Notify(ncList);
     }
     if (GetModified()) {
         SetModified(false);
@@ -743,7 +743,7 @@ void CCueManager::Save(TiXmlElement* section) {
 }
 
 void CCueManager::Clear() {
-    Notify(117);
+    Notify(ncClear);
     if (!m_cuelists.empty()) {
         DeleteAll();
     }
@@ -755,6 +755,6 @@ void CCueManager::DeleteAll() {
         m_cuelists.pop_back();
         delete last;
     }
-    Notify(3);
+    Notify(ncList);
     MarkModified();
 }

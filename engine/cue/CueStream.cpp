@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
-#include "engine/cue/CueCommands.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/FixtureSub.h"
@@ -23,7 +22,7 @@ CCueStream::CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient, CFix
     : CEnginePart(cue, recipient), m_cue(cue), m_engine(engine), m_fixture_sub(sub) {}
 
 CCueStream::~CCueStream() {
-    Notify(6);
+    Notify(ncRelease);
     m_running.clear();
     for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) {
         delete *it;
@@ -106,7 +105,7 @@ CCueChange* CCueStream::MakeChange(TAttribute attribute) {
 
 void CCueStream::EditDone() {
     RefreshAttributes();
-    Notify(3);
+    Notify(ncList);
     SetModified(true);
 }
 
@@ -122,7 +121,7 @@ CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
     m_running.reserve(m_changes.capacity());
     RefreshAttributes();
     if (!silent) {
-        Notify(3);
+        Notify(ncList);
         SetModified(true);
     }
     return change;
@@ -243,8 +242,8 @@ void CCueStream::ResetTrackedChanges() {
     }
 }
 
-int CCueStream::Run(double time, CCueTarget* target, float level) {
-    int result = 2;
+TCueState CCueStream::Run(double time, CCueTarget* target, float level) {
+    TCueState result = csRunning;
     // Entered once per run of the cue: a stream whose own changes are done,
     // or that has none, would otherwise add its tracked changes again in
     // every cycle of the first cue.
@@ -254,22 +253,22 @@ int CCueStream::Run(double time, CCueTarget* target, float level) {
         if (m_cue != nullptr && m_cue->GetIndex() == 0) {
             ResetTrackedChanges();
         }
-        result = 1;
+        result = csStarted;
     }
     for (size_t i = m_running.size(); i-- > 0;) {
-        if (m_running[i]->Run(time, target, level) == 3) {
+        if (m_running[i]->Run(time, target, level) == csFinished) {
             m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     for (size_t i = m_tracked.size(); i-- > 0;) {
-        if (m_tracked[i]->Run(time, target, level) == 3) {
+        if (m_tracked[i]->Run(time, target, level) == csFinished) {
             delete m_tracked[i];
             m_tracked.erase(m_tracked.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     if (m_running.empty() && m_tracked.empty()) {
         m_entered = false;
-        return 3;
+        return csFinished;
     }
     return result;
 }
@@ -369,7 +368,7 @@ void CCueStream::Process(const CCmdItem& item) {
         if (ToAttribute(item.GetArgument1(), attribute)) {
             Add(attribute, false)->SetArgument(item.GetArgument2());
         }
-    } else if (command == cuecmd::c_add_palette) {
+    } else if (command == TCmdCommand::ccAddPalette) {
         const float value = item.GetArgument2();
         if (!ToAttribute(item.GetArgument1(), attribute) || !std::isfinite(value)) {
             return;

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/Time.h"
+#include "base/CueTypes.h"
 
 #include <vector>
 
@@ -72,8 +73,8 @@ public:
     void Release(const CPaletteChange* change);
     void RefreshAttributes();
     void ResetTrackedChanges();
-    // 1 started, 2 running, 3 finished.
-    int Run(double time, CCueTarget* target, float level);
+    // Started, running or finished.
+    TCueState Run(double time, CCueTarget* target, float level);
 
     void Load(TiXmlNode* node);
     // Sorts the changes by attribute first.

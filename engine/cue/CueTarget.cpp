@@ -17,7 +17,7 @@ CCueTarget::~CCueTarget() {
     if (m_fixture_sub != nullptr) {
         m_fixture_sub->ClearPipe(this, atParked);
     }
-    Notify(6);
+    Notify(ncRelease);
 }
 
 int CCueTarget::GetIndex() const {
@@ -27,7 +27,7 @@ int CCueTarget::GetIndex() const {
 void CCueTarget::SetModified(bool modified) {
     if (m_modified != modified) {
         m_modified = modified;
-        Notify(4);
+        Notify(ncModified);
     }
 }
 
@@ -43,7 +43,7 @@ void CCueTarget::SetLabel(const std::string& label, bool silent) {
     }
     m_label = label;
     if (!silent) {
-        Notify(1100);
+        Notify(ncLabel);
         MarkModified();
     }
 }
@@ -63,7 +63,7 @@ void CCueTarget::Refresh(bool silent) {
     if (current != m_label) {
         m_label = current;
         if (!silent) {
-            Notify(1100);
+            Notify(ncLabel);
             MarkModified();
         }
     }
@@ -269,7 +269,7 @@ void CCueTarget::Receive(const CCmdItem& item) {
         const std::string label = item.GetArgument1().GetString();
         if (label != m_label) {
             m_label = label;
-            Notify(1100);
+            Notify(ncLabel);
             MarkModified();
         }
         Refresh(false);
@@ -288,7 +288,7 @@ void CCueTarget::ReceiveAsSlave(const CCmdItem& item) {
     switch (item.GetCommand()) {
     case TCmdCommand::Notify: {
         const unsigned code = item.GetArgument1().GetUnsigned();
-        if (code != 4 && code != 6) {
+        if (code != ncModified && code != ncRelease) {
             CCmdItem request(item);
             request.SetCommand(TCmdCommand::GetLabel);
             request.ClearArguments();
@@ -302,7 +302,7 @@ void CCueTarget::ReceiveAsSlave(const CCmdItem& item) {
         const std::string label = item.GetArgument1().GetString();
         if (label != m_label) {
             m_label = label;
-            Notify(1100);
+            Notify(ncLabel);
         }
         break;
     }
@@ -310,7 +310,7 @@ void CCueTarget::ReceiveAsSlave(const CCmdItem& item) {
         if (static_cast<CDigest>(item.GetArgument1()) != GetDigest()) {
             CCmdItem changed(item);
             changed.SetCommand(TCmdCommand::Notify);
-            changed.SetArgument1(CArg(0u));
+            changed.SetArgument1(CArg(ncAll));
             ReceiveAsSlave(changed);
         }
         break;

@@ -22,13 +22,6 @@
 
 namespace {
 
-// Commands of the cuelist that have no name in the command table.
-constexpr TCmdCommand c_renumber = static_cast<TCmdCommand>(231);
-constexpr TCmdCommand c_get_repeat = static_cast<TCmdCommand>(594);
-constexpr TCmdCommand c_set_repeat = static_cast<TCmdCommand>(595);
-constexpr TCmdCommand c_get_precedence = static_cast<TCmdCommand>(596);
-constexpr TCmdCommand c_set_precedence = static_cast<TCmdCommand>(597);
-
 // The defaults of a target without a fixture sub.
 constexpr TFixtureClass c_unknown_class = static_cast<TFixtureClass>(18);
 
@@ -47,7 +40,7 @@ CCuelist::CCuelist(CEngine* engine, CCueManager* manager, CFixtureManager* fixtu
 }
 
 CCuelist::~CCuelist() {
-    Notify(6);
+    Notify(ncRelease);
     m_active.clear();
     m_pending_start = nullptr;
     for (auto it = m_cues.rbegin(); it != m_cues.rend(); ++it) {
@@ -223,7 +216,7 @@ bool CCuelist::IsActive(const CCue* cue) const {
 void CCuelist::MarkModified() {
     if (!GetModified()) {
         m_modified = true;
-        Notify(4);
+        Notify(ncModified);
     }
 }
 
@@ -231,14 +224,14 @@ void CCuelist::SetLabel(const std::string& label) {
     if (label != m_label) {
         m_label = label;
         MarkModified();
-        Notify(1100);
+        Notify(ncLabel);
     }
 }
 
 void CCuelist::SetChase(bool chase) {
     if (chase != m_chase) {
         m_chase = chase;
-        Notify(109);
+        Notify(ncChase);
         MarkModified();
     }
 }
@@ -246,7 +239,7 @@ void CCuelist::SetChase(bool chase) {
 void CCuelist::SetRepeat(TClRepeat repeat) {
     if (repeat != m_repeat) {
         m_repeat = repeat;
-        Notify(291);
+        Notify(ncRepeat);
         MarkModified();
     }
 }
@@ -259,7 +252,7 @@ void CCuelist::SetPrecedence(TPrecedence precedence) {
         for (CCueTarget* target : m_targets) {
             target->Invalidate();
         }
-        Notify(83);
+        Notify(ncPrecedence);
         MarkModified();
     }
 }
@@ -267,7 +260,7 @@ void CCuelist::SetPrecedence(TPrecedence precedence) {
 void CCuelist::SetAttack(float attack) {
     if (attack != m_attack) {
         m_attack = attack;
-        Notify(66);
+        Notify(ncAttack);
         MarkModified();
     }
 }
@@ -282,7 +275,7 @@ void CCuelist::SetReleaseTime(const CTime& time, bool quiet) {
         return;
     }
     MarkModified();
-    Notify(196);
+    Notify(ncReleaseTime);
     if (m_options != nullptr) {
         m_options->SetRelease(release);
     }
@@ -296,10 +289,11 @@ void CCuelist::SetTempoDivider(TTempoDivider divider) {
                        static_cast<float>(GetTempoDividerValue(divider));
     m_tempo_divider = divider;
     RefreshCueTimings();
-    Notify(116);
+    Notify(ncTempoDivider);
 }
 
 void CCuelist::SetBeatDuration(float step) {
+    m_beat_duration = step;
     m_chase_duration = static_cast<float>(GetTempoDividerValue(m_tempo_divider)) * step;
     RefreshCueTimings();
 }
@@ -307,14 +301,14 @@ void CCuelist::SetBeatDuration(float step) {
 void CCuelist::SetState(TPlayState state) {
     if (state != m_state) {
         m_state = state;
-        Notify(7);
+        Notify(ncState);
     }
 }
 
 void CCuelist::SetCueIndex(int index) {
     if (index != m_cue_index) {
         m_cue_index = index;
-        Notify(92);
+        Notify(ncIndex);
     }
 }
 
@@ -335,7 +329,7 @@ void CCuelist::SetModified(bool modified) {
             cue->SetModified(false);
         }
     }
-    Notify(4);
+    Notify(ncModified);
 }
 
 // Cues
@@ -365,7 +359,7 @@ CCue* CCuelist::AddCue(unsigned position, bool merge, bool quiet) {
     }
     m_target_attributes_known = false;
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
         MarkModified();
     }
     if (merge) {
@@ -423,7 +417,7 @@ void CCuelist::Remove(CCue* cue) {
     m_cues.erase(found);
     delete cue;
     RefreshAttributes();
-    Notify(3);
+    Notify(ncList);
     MarkModified();
 }
 
@@ -441,7 +435,7 @@ void CCuelist::ClearCues() {
     }
     m_cues.clear();
     RefreshAttributes();
-    Notify(3);
+    Notify(ncList);
     // A cleared list must be saved as such, or it comes back after a restart.
     MarkModified();
 }
@@ -449,7 +443,7 @@ void CCuelist::ClearCues() {
 void CCuelist::SortCues() {
     std::sort(m_cues.begin(), m_cues.end(), SortOnCueNumber);
     m_target_attributes_known = false;
-    Notify(3);
+    Notify(ncList);
 }
 
 void CCuelist::RefreshActionReferences() {
@@ -494,7 +488,7 @@ CCueTarget* CCuelist::AddTarget(const std::string& label, bool quiet) {
     m_target_attributes_known = false;
     target->Refresh(false);
     if (!quiet) {
-        Notify(29);
+        Notify(ncTarget);
         MarkModified();
     }
     for (CCue* cue : m_cues) {
@@ -526,7 +520,7 @@ void CCuelist::Remove(CCueTarget* target) {
         return;
     }
     RemoveTargetAt(static_cast<size_t>(position));
-    Notify(29);
+    Notify(ncTarget);
     MarkModified();
 }
 
@@ -553,7 +547,7 @@ void CCuelist::ClearTargets() {
         }
     }
     RefreshAttributes();
-    Notify(29);
+    Notify(ncTarget);
 }
 
 void CCuelist::CleanUpTargets() {
@@ -710,7 +704,7 @@ void CCuelist::Load(TiXmlNode* node) {
             LoadCues(child);
         }
     }
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CCuelist::LoadTargets(TiXmlNode* node) {
@@ -856,15 +850,15 @@ void CCuelist::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (command == c_renumber) {
+    if (command == TCmdCommand::ccSetNumber) {
         Renumber(static_cast<CCueNumber>(argument));
-    } else if (command == c_get_repeat) {
+    } else if (command == TCmdCommand::ccGetRepeat) {
         SendReply(item, CArg(static_cast<unsigned>(m_repeat)));
-    } else if (command == c_set_repeat) {
+    } else if (command == TCmdCommand::ccSetRepeat) {
         SetRepeat(static_cast<TClRepeat>(argument.GetUnsigned()));
-    } else if (command == c_get_precedence) {
+    } else if (command == TCmdCommand::ccGetPrecedence) {
         SendReply(item, CArg(static_cast<unsigned>(m_precedence)));
-    } else if (command == c_set_precedence) {
+    } else if (command == TCmdCommand::ccSetPrecedence) {
         SetPrecedence(static_cast<TPrecedence>(argument.GetUnsigned()));
     }
 }
@@ -1156,6 +1150,7 @@ void CCuelist::SnapToStep(float step, unsigned stepNumber) {
         return;
     }
     const uint32_t factor = GetTempoDividerValue(m_tempo_divider);
+    m_beat_duration = step;
     m_chase_duration = static_cast<float>(factor) * step;
     CCue* cue = GetCurrentCue();
     if (!m_chase || stepNumber % factor != 0 || cue == nullptr) {

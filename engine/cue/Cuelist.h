@@ -65,6 +65,8 @@ public:
 
     float GetAttack() const { return m_attack; }
     float GetChaseDuration() const { return m_chase_duration; }
+    // The eighth of a beat the chase step was last taken from; 0 before any.
+    float GetBeatDuration() const { return m_beat_duration; }
     TPlayState GetState() const { return m_state; }
     int GetCueIndex() const { return m_cue_index; }
     CTime GetDuration() const;
@@ -190,6 +192,7 @@ private:
     std::vector<TPlaybackType> m_playback_types;
     float m_attack = 0.0f;
     float m_chase_duration = 1.0f;
+    float m_beat_duration = 0.0f;
     TPlayState m_state = psStopped;
     int m_cue_index = -1;
     // 0 forward, 1 backward.

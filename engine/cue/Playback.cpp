@@ -17,26 +17,6 @@
 
 namespace {
 
-constexpr TCmdCommand c_get_fx_rate = static_cast<TCmdCommand>(102);
-constexpr TCmdCommand c_get_assigned = static_cast<TCmdCommand>(264);
-constexpr TCmdCommand c_get_bundle = static_cast<TCmdCommand>(266);
-constexpr TCmdCommand c_set_bundle = static_cast<TCmdCommand>(267);
-constexpr TCmdCommand c_get_background = static_cast<TCmdCommand>(268);
-constexpr TCmdCommand c_set_background = static_cast<TCmdCommand>(269);
-constexpr TCmdCommand c_get_fader_start = static_cast<TCmdCommand>(278);
-constexpr TCmdCommand c_set_fader_start = static_cast<TCmdCommand>(279);
-constexpr TCmdCommand c_assign = static_cast<TCmdCommand>(311);
-constexpr TCmdCommand c_get_function_primair = static_cast<TCmdCommand>(584);
-constexpr TCmdCommand c_set_function_primair = static_cast<TCmdCommand>(585);
-constexpr TCmdCommand c_get_function_secundair = static_cast<TCmdCommand>(586);
-constexpr TCmdCommand c_set_function_secundair = static_cast<TCmdCommand>(587);
-
-// The notification codes that double as action events, and the events that
-// have no notification of their own.
-constexpr unsigned c_code_release = 6;
-constexpr unsigned c_code_go_plus = 285;
-constexpr unsigned c_code_go_minus = 286;
-
 // NaN goes to the lower bound, so no setter ever stores it.
 float Clamp(float value, float low, float high) {
     if (!(value >= low)) {
@@ -131,22 +111,28 @@ void CPlayback::Assign(const CCuelist* cuelist) {
     }
     DetachCuelist();
     m_label = label;
-    Notify(1100);
+    Notify(ncLabel);
     MarkModified();
     Refresh(false);
 }
 
 void CPlayback::Refresh(bool quiet) {
+    bool bound = false;
     if (m_cuelist == nullptr && m_cue_manager != nullptr && !m_label.empty()) {
         if (CCuelist* cuelist = m_cue_manager->GetItem(m_label)) {
             m_cuelist = cuelist;
             m_cuelist->Add(m_type);
+            bound = true;
         }
     }
     if (m_cuelist != nullptr) {
         TakeOverLabel(quiet);
-        DoNotify(m_cuelist, 0);
-        if (m_cuelist != nullptr && m_bank != nullptr) {
+        DoNotify(m_cuelist, ncAll);
+        // Passing the beat resets every cue but the current one, so a list
+        // already bound gets it again only when its tempo is another: an
+        // unrelated edit must not upset a running list.
+        if (m_cuelist != nullptr && m_bank != nullptr &&
+            (bound || m_cuelist->GetBeatDuration() != m_bank->GetBeatDuration())) {
             m_cuelist->SetBeatDuration(m_bank->GetBeatDuration());
         }
     }
@@ -166,7 +152,7 @@ void CPlayback::Remove(const CCuelist* cuelist) {
     if (m_state != psUnknown) {
         m_state = psUnknown;
         Update(false);
-        Notify(7);
+        Notify(ncState);
     }
 }
 
@@ -177,13 +163,13 @@ void CPlayback::Update(bool /*full*/) {
         const unsigned step = index > 0 ? static_cast<unsigned>(index) : 0u;
         if (step != m_step_index) {
             m_step_index = step;
-            Notify(92);
+            Notify(ncIndex);
         }
         const CCue* cue = index >= 0 ? m_cuelist->GetItemCue(static_cast<unsigned>(index)) : nullptr;
         const CCueNumber number = cue != nullptr ? cue->GetNumber() : CCueNumber();
         if (number != m_cue_number) {
             m_cue_number = number;
-            Notify(266);
+            Notify(ncCueNumber);
         }
     }
     if (m_bank != nullptr) {
@@ -196,22 +182,22 @@ void CPlayback::DoNotify(CCuelist* cuelist, unsigned code) {
         return;
     }
     switch (code) {
-    case 0:
+    case ncAll:
         TakeOverLabel(false);
         MirrorState();
         MirrorCount();
         MirrorAttack();
         break;
-    case 3:
+    case ncList:
         MirrorCount();
         break;
-    case 7:
+    case ncState:
         MirrorState();
         break;
-    case 66:
+    case ncAttack:
         MirrorAttack();
         break;
-    case 1100:
+    case ncLabel:
         TakeOverLabel(false);
         break;
     default:
@@ -240,7 +226,7 @@ void CPlayback::TakeOverLabel(bool quiet) {
     }
     m_label = m_cuelist->GetLabel();
     if (!quiet) {
-        Notify(1100);
+        Notify(ncLabel);
     }
     MarkModified();
 }
@@ -253,14 +239,14 @@ void CPlayback::MirrorState() {
     if (state != m_state) {
         m_state = state;
         Update(false);
-        Notify(7);
+        Notify(ncState);
     }
 }
 
 void CPlayback::MirrorCount() {
     if (m_cuelist != nullptr && m_cuelist->GetCountCue() != m_step_count) {
         m_step_count = m_cuelist->GetCountCue();
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -271,7 +257,7 @@ void CPlayback::MirrorAttack() {
     const float attack = Clamp(m_cuelist->GetAttack(), 0.0f, 1.0f);
     if (attack != m_attack) {
         m_attack = attack;
-        Notify(66);
+        Notify(ncAttack);
         MarkModified();
         if (m_cuelist != nullptr) {
             m_cuelist->SetAttack(attack);
@@ -290,7 +276,7 @@ void CPlayback::SetIntensity(float intensity) {
     const bool falling = m_intensity > 0.0f && intensity == 0.0f && !m_flash;
     m_intensity = intensity;
     MarkModified();
-    Notify(503);
+    Notify(NotifyAttribute(atDimmer));
     if (m_type != ptFader || !m_fader_start) {
         return;
     }
@@ -327,7 +313,7 @@ void CPlayback::SetSpeed(float speed) {
     }
     m_speed = speed;
     MarkModified();
-    Notify(13);
+    Notify(ncSpeed);
 }
 
 void CPlayback::SetAttack(float attack) {
@@ -336,7 +322,7 @@ void CPlayback::SetAttack(float attack) {
         return;
     }
     m_attack = attack;
-    Notify(66);
+    Notify(ncAttack);
     MarkModified();
     if (m_cuelist != nullptr) {
         m_cuelist->SetAttack(attack);
@@ -350,7 +336,7 @@ void CPlayback::SetFxRate(float rate) {
     }
     m_fx_rate = rate;
     MarkModified();
-    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_fx_rate, CArg(rate));
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), TCmdCommand::ccGetFxRate, CArg(rate));
     if (m_bank != nullptr) {
         m_bank->Update(this);
     }
@@ -361,7 +347,7 @@ void CPlayback::SetBundle(unsigned bundle) {
         return;
     }
     m_bundle = bundle;
-    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_bundle, CArg(bundle));
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), TCmdCommand::ccGetBundle, CArg(bundle));
     MarkModified();
 }
 
@@ -370,7 +356,7 @@ void CPlayback::SetFaderStart(bool on) {
         return;
     }
     m_fader_start = on;
-    Notify(160);
+    Notify(ncFaderStart);
     MarkModified();
 }
 
@@ -379,7 +365,7 @@ void CPlayback::SetBackground(bool on) {
         return;
     }
     m_background = on;
-    Notify(197);
+    Notify(ncBackground);
     MarkModified();
 }
 
@@ -388,7 +374,7 @@ void CPlayback::SetFunctionButtonPrimair(TPlaybackFunction function) {
         return;
     }
     m_function_primair = function;
-    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_function_primair,
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), TCmdCommand::ccGetFunctionPrimair,
                 CArg(static_cast<unsigned>(function)));
     MarkModified();
 }
@@ -398,7 +384,7 @@ void CPlayback::SetFunctionButtonSecundair(TPlaybackFunction function) {
         return;
     }
     m_function_secundair = function;
-    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), c_get_function_secundair,
+    UpdateProxy(m_bank != nullptr ? m_bank->GetIndex() : -1, GetIndex(), TCmdCommand::ccGetFunctionSecundair,
                 CArg(static_cast<unsigned>(function)));
     MarkModified();
 }
@@ -409,7 +395,7 @@ void CPlayback::SetLabel(const std::string& label, bool quiet) {
     }
     m_label = label;
     if (!quiet) {
-        Notify(1100);
+        Notify(ncLabel);
     }
     MarkModified();
 }
@@ -419,7 +405,7 @@ void CPlayback::SetFlash(bool on) {
         return;
     }
     m_flash = on;
-    Notify(151);
+    Notify(ncFlash);
     if (on) {
         if (m_fader_start && m_state == psStopped) {
             ReleaseBundle();
@@ -435,10 +421,13 @@ void CPlayback::SetSolo(bool on) {
         return;
     }
     m_solo = on;
+    if (!on) {
+        m_solo_by_flash = false;
+    }
     if (m_bank != nullptr) {
         m_bank->OnSoloChanged(on);
     }
-    Notify(151);
+    Notify(ncFlash);
     if (on) {
         if (m_fader_start && m_state == psStopped) {
             ReleaseBundle();
@@ -455,41 +444,41 @@ void CPlayback::SetState(TPlayState state) {
     }
     m_state = state;
     Update(false);
-    Notify(7);
+    Notify(ncState);
 }
 
 void CPlayback::SetStepIndex(unsigned index) {
     if (index != m_step_index) {
         m_step_index = index;
-        Notify(92);
+        Notify(ncIndex);
     }
 }
 
 void CPlayback::SetStepCount(unsigned count) {
     if (count != m_step_count) {
         m_step_count = count;
-        Notify(3);
+        Notify(ncList);
     }
 }
 
 void CPlayback::SetCueNumber(const CCueNumber& number) {
     if (number != m_cue_number) {
         m_cue_number = number;
-        Notify(266);
+        Notify(ncCueNumber);
     }
 }
 
 void CPlayback::SetModified(bool modified) {
     if (modified != m_modified) {
         m_modified = modified;
-        Notify(4);
+        Notify(ncModified);
     }
 }
 
 void CPlayback::MarkModified() {
     if (!m_modified) {
         m_modified = true;
-        Notify(4);
+        Notify(ncModified);
     }
 }
 
@@ -503,7 +492,7 @@ void CPlayback::ReleaseBundle() {
 
 void CPlayback::GoForwardCuelist() {
     if (m_cuelist != nullptr) {
-        TriggerActions(c_code_go_plus);
+        TriggerActions(ncGoPlus);
         if (m_cuelist != nullptr) {
             m_cuelist->GoForward();
         }
@@ -512,7 +501,7 @@ void CPlayback::GoForwardCuelist() {
 
 void CPlayback::GoBackCuelist() {
     if (m_cuelist != nullptr) {
-        TriggerActions(c_code_go_minus);
+        TriggerActions(ncGoMinus);
         if (m_cuelist != nullptr) {
             m_cuelist->GoBack();
         }
@@ -521,7 +510,7 @@ void CPlayback::GoBackCuelist() {
 
 void CPlayback::ReleaseCuelist() {
     if (m_cuelist != nullptr) {
-        TriggerActions(c_code_release);
+        TriggerActions(ncRelease);
         if (m_cuelist != nullptr) {
             m_cuelist->ReleasePre();
         }
@@ -633,10 +622,21 @@ void CPlayback::SetButtonQuadruple(bool pressed, bool modifier) {
 void CPlayback::PerformFunction(TPlaybackFunction function, bool pressed, bool modifier) {
     switch (function) {
     case pfFlash:
-        if (modifier) {
-            SetSolo(pressed);
+        if (!pressed) {
+            // A momentary button: whatever the modifier does meanwhile, letting
+            // go ends what the press started.
+            const bool solo = m_solo_by_flash;
+            m_solo_by_flash = false;
+            SetFlash(false);
+            if (solo) {
+                SetSolo(false);
+            }
+        } else if (modifier) {
+            const bool was = m_solo;
+            SetSolo(true);
+            m_solo_by_flash = !was && m_solo;
         } else {
-            SetFlash(pressed);
+            SetFlash(true);
         }
         break;
     case pfSolo:
@@ -734,37 +734,37 @@ void CPlayback::TriggerActions(unsigned code) {
     CArg value;
     bool fader_only = false;
     switch (code) {
-    case c_code_release:
+    case ncRelease:
         type = attRelease;
         value = CArg(true);
         break;
-    case 7:
+    case ncState:
         type = attState;
         value = CArg(m_state);
         break;
-    case 13:
+    case ncSpeed:
         type = attSpeed;
         value = CArg(m_speed);
         fader_only = true;
         break;
-    case 66:
+    case ncAttack:
         type = attAttack;
         value = CArg(m_attack);
         fader_only = true;
         break;
-    case 151:
+    case ncFlash:
         type = attFlash;
         value = CArg(m_flash);
         break;
-    case c_code_go_plus:
+    case ncGoPlus:
         type = attGoPlus;
         value = CArg(true);
         break;
-    case c_code_go_minus:
+    case ncGoMinus:
         type = attGoMinus;
         value = CArg(true);
         break;
-    case 503:
+    case NotifyAttribute(atDimmer):
         type = attIntensity;
         value = CArg(m_intensity);
         fader_only = true;
@@ -830,7 +830,7 @@ void CPlayback::Receive(const CCmdItem& received) {
     case static_cast<int>(TCmdCommand::SetAttack):
         SetAttack(argument);
         break;
-    case static_cast<int>(c_get_fx_rate):
+    case static_cast<int>(TCmdCommand::ccGetFxRate):
         reply(CArg(m_fx_rate));
         break;
     case static_cast<int>(TCmdCommand::ccGetIntensity):
@@ -839,40 +839,40 @@ void CPlayback::Receive(const CCmdItem& received) {
     case static_cast<int>(TCmdCommand::ccGetIndex):
         reply(CArg(m_step_index));
         break;
-    case static_cast<int>(c_get_assigned):
+    case static_cast<int>(TCmdCommand::ccGetAssigned):
         reply(CArg(m_cuelist != nullptr));
         break;
-    case static_cast<int>(c_get_bundle):
+    case static_cast<int>(TCmdCommand::ccGetBundle):
         reply(CArg(m_bundle));
         break;
-    case static_cast<int>(c_set_bundle):
+    case static_cast<int>(TCmdCommand::ccSetBundle):
         SetBundle(static_cast<unsigned>(argument));
         break;
-    case static_cast<int>(c_get_background):
+    case static_cast<int>(TCmdCommand::ccGetBackground):
         reply(CArg(m_background));
         break;
-    case static_cast<int>(c_set_background):
+    case static_cast<int>(TCmdCommand::ccSetBackground):
         SetBackground(static_cast<bool>(argument));
         break;
-    case static_cast<int>(c_get_fader_start):
+    case static_cast<int>(TCmdCommand::ccGetFaderStart):
         reply(CArg(m_fader_start));
         break;
-    case static_cast<int>(c_set_fader_start):
+    case static_cast<int>(TCmdCommand::ccSetFaderStart):
         SetFaderStart(static_cast<bool>(argument));
         break;
-    case static_cast<int>(c_assign):
+    case static_cast<int>(TCmdCommand::ccAssign):
         Assign(m_cue_manager != nullptr ? m_cue_manager->GetItem(argument.GetString()) : nullptr);
         break;
-    case static_cast<int>(c_get_function_primair):
+    case static_cast<int>(TCmdCommand::ccGetFunctionPrimair):
         reply(CArg(static_cast<unsigned>(m_function_primair)));
         break;
-    case static_cast<int>(c_set_function_primair):
+    case static_cast<int>(TCmdCommand::ccSetFunctionPrimair):
         SetFunctionButtonPrimair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
-    case static_cast<int>(c_get_function_secundair):
+    case static_cast<int>(TCmdCommand::ccGetFunctionSecundair):
         reply(CArg(static_cast<unsigned>(m_function_secundair)));
         break;
-    case static_cast<int>(c_set_function_secundair):
+    case static_cast<int>(TCmdCommand::ccSetFunctionSecundair):
         SetFunctionButtonSecundair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
     default:

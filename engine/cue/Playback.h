@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/CueNumber.h"
 #include "engine/cue/BasePlayback.h"
-#include "engine/cue/CueNumber.h"
 
 #include <string>
 
@@ -101,7 +101,7 @@ public:
 
     void Notify(unsigned code);
     void TriggerActions(unsigned code);
-    void Invalidate() { Notify(0); }
+    void Invalidate() { Notify(ncAll); }
 
     void Save(TiXmlElement* element);
     void Load(TiXmlNode* node);
@@ -132,4 +132,7 @@ private:
     TContinuousMode m_continuous_mode = cmOff;
     float m_continuous_rate = 0.0f;
     bool m_bounce_rising = false;
+    // Solo was switched on by a Flash press with the modifier, so letting go
+    // of that button ends it; a solo that goes off any other way clears it.
+    bool m_solo_by_flash = false;
 };

@@ -349,5 +349,5 @@ void CPlaybackBank::Load(TiXmlNode* node) {
         }
     }
     SetModified(false);
-    Notify(3);
+    Notify(ncList);
 }

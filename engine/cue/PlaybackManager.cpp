@@ -365,7 +365,7 @@ void CPlaybackManager::SetModified(bool modified) {
 void CPlaybackManager::MarkModified() {
     if (!m_modified) {
         m_modified = true;
-        Notify(4);
+        Notify(ncModified);
     }
 }
 

@@ -22,7 +22,7 @@ void CSelectionCuelist::Clear() {
         return;
     }
     m_items.clear();
-    Notify(3);
+    Notify(ncList);
 }
 
 void CSelectionCuelist::All() {

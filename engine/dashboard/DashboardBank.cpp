@@ -42,7 +42,7 @@ void CDashboardBank::SetLabel(const std::string& label) {
     }
     m_label = label;
     CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    item.SetArgument1(CArg(1100u));
+    item.SetArgument1(CArg(ncLabel));
     NotifyUpwards(item);
 }
 

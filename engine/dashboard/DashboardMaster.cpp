@@ -55,7 +55,7 @@ void CDashboardMaster::SetLevel(TDashMasterLevel level, float value) {
         return;
     }
     m_level = value;
-    Notify(900 + level);
+    Notify(ncMasterBase + static_cast<unsigned>(level));
     Invalidate(atDimmer);
 }
 
@@ -64,12 +64,12 @@ void CDashboardMaster::SetDown(TDashMasterButton button, bool down) {
         return;
     }
     CBaseDashboardMaster::SetDown(button, down);
-    Notify(700 + button);
+    Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (!down) {
         return;
     }
     m_on = !m_on;
-    Notify(600);
+    Notify(ncButtonOnBase + static_cast<unsigned>(button));
     Invalidate(atShutter);
     Invalidate(atDimmer);
 }

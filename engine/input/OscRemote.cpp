@@ -1,6 +1,6 @@
 #include "engine/input/OscRemote.h"
 
-COscRemote::COscRemote(CEngine* engine) : m_engine(engine) {}
+COscRemote::COscRemote(CEngine* /*engine*/) {}
 
 COscRemote::~COscRemote() = default;
 

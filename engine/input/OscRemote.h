@@ -13,7 +13,4 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
-
-private:
-    CEngine* m_engine;
 };

@@ -31,7 +31,7 @@ void CMatrixLayer::SetLabel(const std::string& label, bool silent) {
     }
     CBaseFixture::SetLabel(label);
     if (!silent) {
-        Notify(1100);
+        Notify(ncLabel);
         SetModified(true);
     }
 }

@@ -22,6 +22,10 @@ public:
     using CFixture::SetLabel;
     void SetLabel(const std::string& label, bool silent) override;
 
+protected:
+    // The matrix finds its layers by label itself.
+    void OnLabelChange(const std::string& /*previous*/) override {}
+
 private:
     CMatrix* m_matrix;
     CEngine* m_engine;

@@ -1,5 +1,6 @@
 #include "engine/network/Universe.h"
 
+#include "base/OrvelImage.h"
 #include "base/Tvar.h"
 #include "device/Core.h"
 #include "device/CoreManager.h"
@@ -7,7 +8,6 @@
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/UniverseManager.h"
-#include "gui/toolkit/OrvelImage.h"
 
 #include <tinyxml.h>
 
@@ -17,12 +17,6 @@
 #include <limits>
 
 namespace {
-
-constexpr unsigned c_notify_created = 0;
-constexpr unsigned c_notify_release = 6;
-constexpr unsigned c_notify_occupied = 72;
-constexpr unsigned c_notify_artnet_ip = 207;
-constexpr unsigned c_notify_level = 1200;
 
 // Leading white space and a sign, then at least one digit; text after the
 // digits is ignored. False when there is no digit or the value leaves the
@@ -89,13 +83,13 @@ CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCore
     if (m_manager != nullptr) {
         m_label = m_manager->GetDefaultLabel();
     }
-    m_level_item.SetArgument1(CArg(c_notify_level));
-    Notify(c_notify_created);
+    m_level_item.SetArgument1(CArg(ncLevel));
+    Notify(ncAll);
 }
 
 CUniverse::~CUniverse() {
     SetMaster(false);
-    Notify(c_notify_release);
+    Notify(ncRelease);
 }
 
 int CUniverse::GetIndex() const {
@@ -260,7 +254,7 @@ void CUniverse::SetArtNetIP(const CIpAddress& address) {
         return;
     }
     m_artnet_ip = address;
-    Notify(c_notify_artnet_ip);
+    Notify(ncArtNetIp);
     m_modified = true;
 }
 
@@ -290,7 +284,7 @@ void CUniverse::RefreshOccupied() {
     }
     if (std::memcmp(counts, m_occupied, c_channels) != 0) {
         std::memcpy(m_occupied, counts, c_channels);
-        Notify(c_notify_occupied);
+        Notify(ncOccupied);
     }
 }
 
@@ -316,7 +310,7 @@ void CUniverse::Clear() {
     }
     m_refresh = true;
     std::memset(m_occupied, 0, c_channels);
-    Notify(c_notify_created);
+    Notify(ncAll);
 }
 
 void CUniverse::Receive(const CCmdItem& item) {

@@ -18,7 +18,7 @@ CColourLibrary::~CColourLibrary() {
         delete m_colours.back();
         m_colours.pop_back();
     }
-    Notify(c_notify_destroyed);
+    Notify(ncRelease);
 }
 
 CColourItem* CColourLibrary::GetItem(unsigned index) const {
@@ -67,7 +67,7 @@ CColourItem* CColourLibrary::Add(const std::string& label, const CColour8& colou
     m_colours.push_back(item);
     if (!silent) {
         m_modified = true;
-        Notify(c_notify_list);
+        Notify(ncList);
     }
     return item;
 }
@@ -81,7 +81,7 @@ void CColourLibrary::Remove(CColourItem* colour) {
     m_colours.erase(m_colours.begin() + index);
     delete colour;
     m_modified = true;
-    Notify(c_notify_list);
+    Notify(ncList);
 }
 
 void CColourLibrary::Move(const CColourItem* colour, int steps) {
@@ -101,7 +101,7 @@ void CColourLibrary::Move(const CColourItem* colour, int steps) {
     }
     if (moved) {
         m_modified = true;
-        Notify(c_notify_list);
+        Notify(ncList);
     }
 }
 

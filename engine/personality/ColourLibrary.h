@@ -14,10 +14,6 @@ class CColourManager;
 // compared without regard to letter case.
 class CColourLibrary : public CEnginePart {
 public:
-    // Change codes.
-    static constexpr unsigned c_notify_list = 3;
-    static constexpr unsigned c_notify_destroyed = 6;
-
     CColourLibrary(CColourManager* manager, const std::string& label);
     ~CColourLibrary() override;
     CColourLibrary(const CColourLibrary&) = delete;

@@ -90,19 +90,19 @@ CColourManager::CReadLock::~CReadLock() {
 // ---------------------------------------------------------------- life
 
 CColourManager::CColourManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::ColourManager), m_engine(engine), m_folder(ColoursFolder()),
+    : CEnginePart(engine, TCmdRecepient::ColourManager), m_folder(ColoursFolder()),
       m_version_file(m_folder), m_source(ChooseSource()) {
     CopyToUserDir();
 }
 
 CColourManager::~CColourManager() {
     DeleteLibraries();
-    Notify(c_notify_list);
+    Notify(ncList);
     while (!m_palettes.empty()) {
         delete m_palettes.back();
         m_palettes.pop_back();
     }
-    Notify(c_notify_destroyed);
+    Notify(ncRelease);
 }
 
 void CColourManager::DeleteLibraries() {
@@ -169,7 +169,7 @@ void CColourManager::Load() {
     char text[96];
     std::snprintf(text, sizeof text, "%u families loaded (%u colours)", GetCount(), GetCountColours());
     LogColour(text);
-    Notify(c_notify_list);
+    Notify(ncList);
     SetModified(false);
 }
 
@@ -232,7 +232,7 @@ CColourLibrary* CColourManager::Add() {
     }
     CColourLibrary* library = new CColourLibrary(this, label);
     m_libraries.push_back(library);
-    Notify(c_notify_list);
+    Notify(ncList);
     m_modified = true;
     return library;
 }
@@ -243,7 +243,7 @@ void CColourManager::Clear() {
         return;
     }
     DeleteLibraries();
-    Notify(c_notify_list);
+    Notify(ncList);
 }
 
 void CColourManager::Move(const CColourLibrary* library, int steps) {
@@ -263,7 +263,7 @@ void CColourManager::Move(const CColourLibrary* library, int steps) {
     }
     if (moved) {
         m_modified = true;
-        Notify(c_notify_list);
+        Notify(ncList);
     }
 }
 

@@ -23,10 +23,6 @@ class CEngine;
 class CColourManager : public CEnginePart {
 public:
     static constexpr unsigned c_max_libraries = 16;
-    // Change codes.
-    static constexpr unsigned c_notify_list = 3;
-    static constexpr unsigned c_notify_destroyed = 6;
-
     explicit CColourManager(CEngine* engine);
     ~CColourManager() override;
     CColourManager(const CColourManager&) = delete;
@@ -106,7 +102,6 @@ private:
 
     std::vector<CColourLibrary*> m_libraries;
     std::vector<CColourLibrary*> m_palettes;
-    CEngine* m_engine;
     std::filesystem::path m_folder;
     CVersionFile m_version_file;
     std::filesystem::path m_source;

@@ -8,14 +8,6 @@
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <tinyxml.h>
 
-namespace {
-
-// Commands without a name of their own.
-constexpr TCmdCommand c_set_notes = static_cast<TCmdCommand>(164);
-constexpr TCmdCommand c_set_date = static_cast<TCmdCommand>(199);
-
-} // namespace
-
 CPersChange::CPersChange(CPersModel* model) : CEnginePart(model, TCmdRecepient::PersChange), m_model(model) {}
 
 CPersChange::CPersChange(CPersModel* model, const std::string& user, const std::string& notes,
@@ -31,22 +23,30 @@ bool CPersChange::operator==(const CPersChange& other) const {
     return m_user == other.m_user && m_notes == other.m_notes;
 }
 
-void CPersChange::SetUserName(const std::string& user, bool /*silent*/) {
+// The texts are saved like the date and time: an edit of them alone must
+// make the model modified, or it is never written.
+void CPersChange::SetUserName(const std::string& user, bool silent) {
     if (user == m_user) {
         return;
     }
     m_user = user;
     InvalidateDigest();
-    Notify(28);
+    if (!silent) {
+        SetModified(true);
+        Notify(ncUser);
+    }
 }
 
-void CPersChange::SetNotes(const std::string& notes, bool /*silent*/) {
+void CPersChange::SetNotes(const std::string& notes, bool silent) {
     if (notes == m_notes) {
         return;
     }
     m_notes = notes;
     InvalidateDigest();
-    Notify(2);
+    if (!silent) {
+        SetModified(true);
+        Notify(ncNotes);
+    }
 }
 
 void CPersChange::SetDate(const CDate& date, bool silent) {
@@ -57,7 +57,7 @@ void CPersChange::SetDate(const CDate& date, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(105);
+        Notify(ncDate);
     }
 }
 
@@ -69,7 +69,7 @@ void CPersChange::SetTime(const CTime& time, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(14);
+        Notify(ncTime);
     }
 }
 
@@ -121,13 +121,13 @@ void CPersChange::Receive(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     CCmdItem reply = item;
     CCmdMacro replies;
-    if (item.GetCommand() == c_set_notes) {
+    if (item.GetCommand() == TCmdCommand::ccSetNotes) {
         if (arg1.GetType() == arString) {
             SetNotes(arg1.GetString(), false);
         }
         return;
     }
-    if (item.GetCommand() == c_set_date) {
+    if (item.GetCommand() == TCmdCommand::ccSetDate) {
         if (arg1.GetType() == arDate) {
             SetDate(arg1.GetDate(), false);
         }

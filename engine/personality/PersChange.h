@@ -36,7 +36,8 @@ public:
     bool operator==(const CPersChange& other) const;
     bool operator!=(const CPersChange& other) const { return !(*this == other); }
 
-    // Announced, but no reason on their own to save the library.
+    // Unless silent: marked modified (the model learns it at the first
+    // change) and announced.
     void SetUserName(const std::string& user, bool silent);
     void SetNotes(const std::string& notes, bool silent);
     void SetDate(const CDate& date, bool silent);

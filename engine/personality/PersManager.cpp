@@ -26,10 +26,6 @@ namespace {
 
 const char* const c_personality_source = "PersonalityManager";
 
-// Commands without a name of their own.
-constexpr TCmdCommand c_save_if_modified = static_cast<TCmdCommand>(347);
-constexpr TCmdCommand c_export_user = static_cast<TCmdCommand>(576);
-
 void LogPersonality(const std::string& message) {
     CApp::Log(c_personality_source, message, 1);
 }
@@ -64,7 +60,7 @@ CPersManager::CPersManager(CEngine* engine)
 }
 
 CPersManager::~CPersManager() {
-    Notify(6, -1);
+    Notify(ncRelease, -1);
     while (!m_manufacturers.empty()) {
         delete m_manufacturers.back();
         m_manufacturers.pop_back();
@@ -115,7 +111,7 @@ void CPersManager::Load() {
         CopyPersonalitiesToUserDirectory();
     }
     if (LoadXml()) {
-        Notify(3, -1);
+        Notify(ncList, -1);
     }
     char text[64];
     std::snprintf(text, sizeof text, "%u Manufacturer(s) found", GetCount());
@@ -182,7 +178,7 @@ bool CPersManager::LoadXml() {
     for (CPersManufacturer* manufacturer : m_manufacturers) {
         manufacturer->SetModified(false);
     }
-    Notify(4, -1);
+    Notify(ncModified, -1);
     return found;
 }
 
@@ -362,7 +358,7 @@ CPersManufacturer* CPersManager::Insert(const std::string& label, bool user) {
 CPersManufacturer* CPersManager::Add(const std::string& label, bool silent, bool user) {
     CPersManufacturer* manufacturer = Insert(MakeLabel(label, user, nullptr, false), user);
     if (!silent) {
-        Notify(3, -1);
+        Notify(ncList, -1);
         MarkModified();
     }
     return manufacturer;
@@ -384,7 +380,7 @@ void CPersManager::Remove(const CPersManufacturer* manufacturer) {
     m_manufacturers.erase(m_manufacturers.begin() + position);
     delete removed;
     InvalidateDigest();
-    Notify(3, -1);
+    Notify(ncList, -1);
     MarkModified();
 }
 
@@ -397,7 +393,7 @@ void CPersManager::Clear() {
         m_manufacturers.pop_back();
     }
     InvalidateDigest();
-    Notify(3, -1);
+    Notify(ncList, -1);
 }
 
 void CPersManager::Copy(unsigned index) {
@@ -516,7 +512,7 @@ void CPersManager::SetModified(bool modified) {
         }
     }
     if (!(modified && was)) {
-        Notify(4, -1);
+        Notify(ncModified, -1);
     }
 }
 
@@ -549,8 +545,11 @@ void CPersManager::Receive(const CCmdItem& item) {
         Process(item);
         return;
     }
-    const bool below = kind == static_cast<int>(TCmdRecepient::PersManufacturer) || (kind >= 6 && kind <= 18) ||
-                       (kind >= 22 && kind <= 33);
+    const bool below = kind == static_cast<int>(TCmdRecepient::PersManufacturer) ||
+                       (kind >= static_cast<int>(TCmdRecepient::PersModel) &&
+                        kind <= static_cast<int>(TCmdRecepient::PersModeSubSlot)) ||
+                       (kind >= static_cast<int>(TCmdRecepient::PersModelRange) &&
+                        kind <= static_cast<int>(TCmdRecepient::PersModeSubSlotColour));
     if (below && item.GetIndex() >= 0) {
         if (CPersManufacturer* manufacturer = GetItem(static_cast<unsigned>(item.GetIndex()))) {
             manufacturer->Receive(item);
@@ -562,11 +561,11 @@ void CPersManager::Process(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == c_save_if_modified) {
+    if (item.GetCommand() == TCmdCommand::ccSave) {
         SaveIfModified();
         return;
     }
-    if (item.GetCommand() == c_export_user) {
+    if (item.GetCommand() == TCmdCommand::ccExportUser) {
         ExportPossetUser();
         return;
     }
@@ -587,7 +586,7 @@ void CPersManager::Process(const CCmdItem& item) {
             CPersManufacturer* manufacturer = Add(text, true, true);
             // Nothing to read: a new manufacturer has no file yet.
             manufacturer->SetState(pmsLoaded);
-            Notify(163, IndexOf(manufacturer));
+            Notify(ncInsert, IndexOf(manufacturer));
         }
         break;
     case TCmdCommand::Remove:

@@ -24,11 +24,22 @@ namespace {
 
 const char* const c_manufacturer_source = "PersonalityManufacturer";
 
-// Commands without a name of their own.
-constexpr TCmdCommand c_save = static_cast<TCmdCommand>(347);
-
 void LogManufacturer(const std::string& message) {
     CApp::Log(c_manufacturer_source, message, 1);
+}
+
+bool EnsureManufacturerFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return true;
+    }
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder, error)) {
+        LogManufacturer("Failed to create directory: " + folder.string());
+        return false;
+    }
+    LogManufacturer("Created directory: " + folder.string());
+    return true;
 }
 
 } // namespace
@@ -76,7 +87,7 @@ CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) 
         *Add(source->GetLabel(), -1, true) = *source;
     }
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     return *this;
 }
 
@@ -121,7 +132,7 @@ void CPersManufacturer::SetLabel(const std::string& label, bool silent) {
     }
     m_label = unique;
     InvalidateDigest();
-    Notify(1100);
+    Notify(ncLabel);
     SetModified(true);
 }
 
@@ -132,7 +143,7 @@ void CPersManufacturer::SetUser(bool user, bool silent) {
     m_user = user;
     InvalidateDigest();
     if (!silent) {
-        Notify(28);
+        Notify(ncUser);
     }
 }
 
@@ -141,7 +152,7 @@ void CPersManufacturer::SetState(TPersManufacturerState state) {
         return;
     }
     m_state = state;
-    Notify(7);
+    Notify(ncState);
 }
 
 void CPersManufacturer::SetLoadingProgress(float progress) {
@@ -152,7 +163,7 @@ void CPersManufacturer::SetLoadingProgress(float progress) {
         return;
     }
     m_loading_progress = progress;
-    Notify(71);
+    Notify(ncProgress);
 }
 
 // ---------------------------------------------------------------- models
@@ -233,7 +244,7 @@ CPersModel* CPersManufacturer::Add(const std::string& label, int position, bool 
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(3);
+        Notify(ncList);
     }
     return model;
 }
@@ -247,7 +258,7 @@ void CPersManufacturer::Remove(const CPersModel* model) {
     delete m_models[static_cast<size_t>(position)];
     m_models.erase(m_models.begin() + position);
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     SetModified(true);
 }
 
@@ -259,7 +270,7 @@ void CPersManufacturer::Clear() {
     }
     DeleteModels();
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     SetModified(true);
 }
 
@@ -298,7 +309,7 @@ void CPersManufacturer::LoadBlocking() {
     delete m_loader;
     m_loader = nullptr;
     m_state = pmsLoaded;
-    Notify(7);
+    Notify(ncState);
 }
 
 bool CPersManufacturer::CheckLoader() {
@@ -326,9 +337,9 @@ void CPersManufacturer::CopyList(std::vector<CPersModel*>& list) {
     // headers, which a batch of sources may see together.
     std::sort(m_models.begin(), m_models.end(), [](CPersModel* a, CPersModel* b) { return SortLT(a, b); });
     InvalidateDigest();
-    Notify(3);
+    Notify(ncList);
     m_state = pmsLoaded;
-    Notify(7);
+    Notify(ncState);
 }
 
 // ---------------------------------------------------------------- file
@@ -397,6 +408,11 @@ bool CPersManufacturer::SaveToDefaultPath() {
     }
     // The whole file is rewritten: models not read yet would be lost.
     LoadBlocking();
+    // Start-up makes the folder only when it refreshes the factory files, so
+    // one deleted since is made again here rather than failing every save.
+    if (!EnsureManufacturerFolder(path.parent_path())) {
+        return false;
+    }
     return SaveToCustomPath(path, nullptr);
 }
 
@@ -476,7 +492,7 @@ bool CPersManufacturer::GetModified() const {
 void CPersManufacturer::SetModified(bool modified) {
     if (modified != m_modified) {
         m_modified = modified;
-        Notify(4);
+        Notify(ncModified);
     }
     if (!modified) {
         for (CPersModel* model : m_models) {
@@ -555,7 +571,7 @@ void CPersManufacturer::Process(const CCmdItem& item) {
     const CArg arg2 = item.GetArgument2();
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == c_save) {
+    if (item.GetCommand() == TCmdCommand::ccSave) {
         SaveToDefaultPath();
         return;
     }

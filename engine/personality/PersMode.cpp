@@ -18,10 +18,6 @@
 
 namespace {
 
-// Commands without a name of their own.
-constexpr TCmdCommand c_set_matrix_mapping = static_cast<TCmdCommand>(382);
-constexpr TCmdCommand c_set_matrix_width = static_cast<TCmdCommand>(384);
-
 // Steps and positions read from a command: the move itself refuses more than
 // 511 steps.
 constexpr int c_max_mode_argument = 1 << 20;
@@ -94,7 +90,7 @@ CPersSub* CPersMode::AddSub(TCmdRecepient kind, int position, bool silent) {
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
-        Notify(145);
+        Notify(ncListSub);
         SetModified(true);
     }
     return sub;
@@ -111,7 +107,7 @@ void CPersMode::RemoveSub(const CPersSub* sub, bool silent) {
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
-        Notify(145);
+        Notify(ncListSub);
         SetModified(true);
     }
 }
@@ -156,7 +152,7 @@ void CPersMode::SetLabel(const std::string& label, bool silent) {
     m_label = unique;
     InvalidateDigest();
     if (!silent) {
-        Notify(1100);
+        Notify(ncLabel);
         SetModified(true);
     }
 }
@@ -168,7 +164,7 @@ void CPersMode::SetMatrixMappingMethod(TMatrixMapping mapping, bool silent) {
     m_matrix_mapping = mapping;
     InvalidateDigest();
     if (!silent) {
-        Notify(181);
+        Notify(ncMatrixMapping);
         SetModified(true);
     }
 }
@@ -180,7 +176,7 @@ void CPersMode::SetMatrixWidth(unsigned width, bool silent) {
     m_matrix_width = width;
     InvalidateDigest();
     if (!silent) {
-        Notify(182);
+        Notify(ncMatrixWidth);
         SetModified(true);
     }
 }
@@ -304,13 +300,13 @@ bool CPersMode::ProcessShared(const CCmdItem& item, unsigned level, CCmdMacro& r
     const CArg arg2 = item.GetArgument2();
     CCmdItem reply = item;
     unsigned number = 0;
-    if (item.GetCommand() == c_set_matrix_mapping) {
+    if (item.GetCommand() == TCmdCommand::ccSetMatrixMapping) {
         if (ReadArgUnsigned(arg1, number) && number <= mmUnknown) {
             SetMatrixMappingMethod(static_cast<TMatrixMapping>(number), false);
         }
         return true;
     }
-    if (item.GetCommand() == c_set_matrix_width) {
+    if (item.GetCommand() == TCmdCommand::ccSetMatrixWidth) {
         if (ReadArgUnsigned(arg1, number)) {
             SetMatrixWidth(number, false);
         }

@@ -21,10 +21,6 @@
 
 namespace {
 
-// Commands without a name of their own.
-constexpr TCmdCommand c_move_mode = static_cast<TCmdCommand>(60);
-constexpr TCmdCommand c_remove_change = static_cast<TCmdCommand>(160);
-
 constexpr int c_max_argument = 1 << 20;
 
 // Moves `item` one place per step within `list`, stopping at the ends.
@@ -142,7 +138,7 @@ void CPersModel::SetAlias(const std::string& alias, bool silent) {
     m_alias = alias;
     InvalidateDigest();
     if (!silent) {
-        Notify(161);
+        Notify(ncAlias);
         SetModified(true);
     }
 }
@@ -152,7 +148,7 @@ void CPersModel::SetForcedClass(TFixtureClass fixture_class) {
         return;
     }
     m_forced_class = fixture_class;
-    Notify(96);
+    Notify(ncClass);
     SetModified(true);
 }
 
@@ -161,7 +157,7 @@ void CPersModel::SetAnglePan(float angle) {
         return;
     }
     m_angle_pan = angle;
-    Notify(162);
+    Notify(ncAngle);
     SetModified(true);
 }
 
@@ -170,7 +166,7 @@ void CPersModel::SetAngleTilt(float angle) {
         return;
     }
     m_angle_tilt = angle;
-    Notify(162);
+    Notify(ncAngle);
     SetModified(true);
 }
 
@@ -214,7 +210,7 @@ CPersMode* CPersModel::AddMode(const std::string& label, int position, bool sile
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
-        Notify(33);
+        Notify(ncListMode);
         SetModified(true);
     }
     return mode;
@@ -231,7 +227,7 @@ void CPersModel::RemoveMode(const CPersMode* mode, bool silent) {
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
-        Notify(33);
+        Notify(ncListMode);
         SetModified(true);
     }
 }
@@ -240,7 +236,7 @@ void CPersModel::MoveMode(const CPersMode* mode, int steps) {
     if (MoveInList(m_modes, mode, steps)) {
         InvalidateDigest();
         SetModified(true);
-        Notify(33);
+        Notify(ncListMode);
     }
 }
 
@@ -262,7 +258,7 @@ CPersChange* CPersModel::AddChange(const std::string& user, const std::string& n
     InsertAt(m_changes, change, position);
     InvalidateDigest();
     if (!silent) {
-        Notify(204);
+        Notify(ncListChange);
         SetModified(true);
     }
     return change;
@@ -277,7 +273,7 @@ void CPersModel::RemoveChange(const CPersChange* change, bool silent) {
     m_changes.erase(m_changes.begin() + position);
     InvalidateDigest();
     if (!silent) {
-        Notify(204);
+        Notify(ncListChange);
         SetModified(true);
     }
 }
@@ -620,7 +616,7 @@ void CPersModel::Process(const CCmdItem& item) {
     };
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == c_move_mode) {
+    if (item.GetCommand() == TCmdCommand::ccMoveMode) {
         int steps = 0;
         int position = -1;
         if (ReadArgInteger(arg1, c_max_argument, steps) && ReadArgInteger(arg2, c_max_argument, position) &&
@@ -629,7 +625,7 @@ void CPersModel::Process(const CCmdItem& item) {
         }
         return;
     }
-    if (item.GetCommand() == c_remove_change) {
+    if (item.GetCommand() == TCmdCommand::ccRemoveChange) {
         if (ReadArgUnsigned(arg1, number)) {
             RemoveChange(GetItemChange(number), false);
         }

@@ -73,7 +73,7 @@ void CPersRange::SetOffset(unsigned offset, bool silent) {
     InvalidateOwnerCountChannel();
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_offset);
+        Notify(ncOffset);
     }
 }
 
@@ -84,7 +84,7 @@ void CPersRange::SetMin(unsigned char min) {
     m_min = min;
     InvalidateDigest();
     SetModified(true);
-    Notify(c_notify_min);
+    Notify(ncMin);
 }
 
 void CPersRange::SetMax(unsigned char max) {
@@ -94,7 +94,7 @@ void CPersRange::SetMax(unsigned char max) {
     m_max = max;
     InvalidateDigest();
     SetModified(true);
-    Notify(c_notify_max);
+    Notify(ncMax);
 }
 
 void CPersRange::SetType(TRangeType type) {
@@ -104,7 +104,7 @@ void CPersRange::SetType(TRangeType type) {
     m_type = type;
     InvalidateDigest();
     SetModified(true);
-    Notify(c_notify_type);
+    Notify(ncType);
 }
 
 void CPersRange::Flip() {
@@ -116,8 +116,8 @@ void CPersRange::Flip() {
     m_max = min;
     InvalidateDigest();
     SetModified(true);
-    Notify(c_notify_min);
-    Notify(c_notify_max);
+    Notify(ncMin);
+    Notify(ncMax);
 }
 
 void CPersRange::SetModified(bool modified) {

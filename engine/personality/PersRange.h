@@ -14,12 +14,6 @@ class CPersRange : public CEnginePart {
 public:
     static constexpr unsigned c_max_offset = 511;
 
-    // Change codes.
-    static constexpr unsigned c_notify_type = 22;
-    static constexpr unsigned c_notify_offset = 156;
-    static constexpr unsigned c_notify_max = 157;
-    static constexpr unsigned c_notify_min = 158;
-
     CPersRange(CPersWheel* wheel, TCmdRecepient kind, const CDmxRange& range);
     CPersRange(CPersSlot* slot, TCmdRecepient kind, const CDmxRange& range);
     ~CPersRange() override = default;

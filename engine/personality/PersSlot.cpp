@@ -143,7 +143,7 @@ CPersRange* CPersSlot::AddRange(const CDmxRange& range, int index, bool silent) 
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
     }
     return added;
 }
@@ -158,7 +158,7 @@ void CPersSlot::AddRange(const std::vector<CDmxRange>& ranges, bool silent) {
     }
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
     }
 }
 
@@ -172,7 +172,7 @@ void CPersSlot::RemoveRange(const CPersRange* range, bool silent) {
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
         SetModified(true);
     }
 }
@@ -204,7 +204,7 @@ CPersSlotColour* CPersSlot::AddColour(const CColour8& colour, const std::string&
     Insert(m_colours, added, index);
     InvalidateDigest();
     if (!silent) {
-        Notify(c_notify_colours);
+        Notify(ncList);
         SetModified(true);
     }
     return added;
@@ -219,7 +219,7 @@ void CPersSlot::RemoveColour(const CPersSlotColour* colour, bool silent) {
     delete colour;
     InvalidateDigest();
     if (!silent) {
-        Notify(c_notify_colours);
+        Notify(ncList);
         SetModified(true);
     }
 }
@@ -243,7 +243,7 @@ void CPersSlot::SplitColour() {
             }
         }
     }
-    Notify(c_notify_colours);
+    Notify(ncList);
 }
 
 // ---------------------------------------------------------------- content
@@ -256,7 +256,7 @@ void CPersSlot::SetGobo(CGobo* gobo, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_content);
+        Notify(ncArgument);
     }
 }
 
@@ -268,7 +268,7 @@ void CPersSlot::SetFacet(unsigned facet, bool silent) {
     InvalidateDigest();
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_content);
+        Notify(ncArgument);
     }
 }
 
@@ -294,7 +294,7 @@ void CPersSlot::SetArgument(const CArg& arg, bool silent) {
     }
     if (!silent) {
         SetModified(true);
-        Notify(c_notify_content);
+        Notify(ncArgument);
     }
 }
 
@@ -493,7 +493,7 @@ void CPersSlot::Process(const CCmdItem& item) {
             InvalidateCountChannel();
             SetModified(true);
         }
-        Notify(c_notify_ranges);
+        Notify(ncListRange);
         break;
     case TCmdCommand::ccAddRange: {
         const int position = ReadIndex(item, GetChildLevel());
@@ -598,8 +598,11 @@ void CPersSlot::Load(TiXmlNode* node) {
                 SetFacet(facet > UINT_MAX ? UINT_MAX : static_cast<unsigned>(facet), true);
             }
         } else if (tvar::EqualsIC(name, "range")) {
-            ReadXmlRange(child, range);
-            AddRange(range, -1, true);
+            if (ReadXmlRange(child, range)) {
+                AddRange(range, -1, true);
+            } else {
+                LogXmlRangeSkipped(child, m_wheel != nullptr ? m_wheel->GetOwner() : nullptr);
+            }
         }
     }
 }

@@ -26,11 +26,6 @@ class CPersSlot : public CEnginePart {
 public:
     static constexpr unsigned c_max_colours = 8;
 
-    // Change codes.
-    static constexpr unsigned c_notify_colours = 3;
-    static constexpr unsigned c_notify_content = 56;
-    static constexpr unsigned c_notify_ranges = 155;
-
     // A slot without a wheel is a stand-alone copy.
     CPersSlot(CPersWheel* wheel, CGoboManager* gobo_manager, CColourManager* colour_manager, TCmdRecepient kind,
               TPart part);

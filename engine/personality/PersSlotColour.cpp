@@ -31,7 +31,7 @@ void CPersSlotColour::SetColour(const CColour8& colour, bool /*silent*/) {
     m_colour = colour;
     InvalidateDigest();
     SetModified(true);
-    Notify(c_notify_colour);
+    Notify(NotifyAttribute(atColour1));
 }
 
 void CPersSlotColour::SetLabel(const std::string& label, bool /*silent*/) {
@@ -41,7 +41,7 @@ void CPersSlotColour::SetLabel(const std::string& label, bool /*silent*/) {
     m_label = label;
     InvalidateDigest();
     SetModified(true);
-    Notify(c_notify_label);
+    Notify(ncLabel);
 }
 
 bool CPersSlotColour::operator==(const CPersSlotColour& other) const {

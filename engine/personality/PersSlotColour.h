@@ -12,10 +12,6 @@ class CPersSlot;
 // describe a split slot.
 class CPersSlotColour : public CEnginePart {
 public:
-    // Change codes.
-    static constexpr unsigned c_notify_colour = 517;
-    static constexpr unsigned c_notify_label = 1100;
-
     CPersSlotColour(CPersSlot* slot, TCmdRecepient kind);
     CPersSlotColour(CPersSlot* slot, TCmdRecepient kind, const CColour8& colour, const std::string& label);
     ~CPersSlotColour() override = default;

@@ -50,7 +50,7 @@ CPersSub& CPersSub::operator=(const CPersSub& other) {
         *wheel = *source;
     }
     InvalidateDigest();
-    Notify(0);
+    Notify(ncAll);
     return *this;
 }
 

@@ -153,7 +153,7 @@ CPersWheel& CPersWheel::operator=(const CPersWheel& other) {
         AddRange(range->GetDmxRange(), true);
     }
     InvalidateDigest();
-    Notify(0);
+    Notify(ncAll);
     return *this;
 }
 
@@ -384,14 +384,14 @@ unsigned CPersWheel::MaximumAllowed(TRangeType type) {
 
 CPersRange* CPersWheel::AddRange(const CDmxRange& range, bool quiet) {
     CDmxRange copy = range;
+    // Quiet adds (loads and copies) keep the channel a range comes with, a
+    // Macro wheel's On ranges too; only edits follow the last range below.
     if (m_part == ptShutter) {
         if (copy.GetType() == rtControl) {
             copy.SetType(rtLinear);
         } else if (copy.GetType() == rtOn) {
             copy.SetType(rtClosed);
         }
-    } else if (m_part == ptMacro && copy.GetType() == rtOn && !m_ranges.empty()) {
-        copy.SetOffset(static_cast<int>(m_ranges.front()->GetOffset()));
     }
     // Judged by the type as asked for, before the shutter's renaming.
     if (GetCountRange(range.GetType()) >= MaximumAllowed(range.GetType())) {
@@ -874,8 +874,11 @@ void CPersWheel::Load(TiXmlNode* node) {
     for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
         const std::string name = child->Value();
         if (name == "range") {
-            ReadXmlRange(child, range);
-            AddRange(range, true);
+            if (ReadXmlRange(child, range)) {
+                AddRange(range, true);
+            } else {
+                LogXmlRangeSkipped(child, m_owner);
+            }
         } else if (name == "slot") {
             AddSlot(true, -1, false)->Load(child);
         }

@@ -1,6 +1,10 @@
 #include "engine/personality/PersXml.h"
 
+#include "app/App.h"
 #include "base/DmxRange.h"
+#include "base/Tvar.h"
+#include "engine/personality/PersMode.h"
+#include "engine/personality/PersModel.h"
 
 #include <tinyxml.h>
 
@@ -34,17 +38,74 @@ bool ReadXmlFloat(const char* text, float& value) {
     return true;
 }
 
-void ReadXmlRange(TiXmlElement* element, CDmxRange& range) {
+bool ReadXmlRange(TiXmlElement* element, CDmxRange& range) {
     if (element == nullptr) {
-        return;
+        return false;
+    }
+    const char* function = element->Attribute("function");
+    if (function == nullptr) {
+        return false;
+    }
+    // The empty text and "Unknown" are the writer's own names of two types
+    // (15 and 63), not unknown names.
+    const TRangeType type = CDmxRange::StringToType(function);
+    if (type == rtUnknown && !tvar::EqualsIC(function, CDmxRange::TypeToString(rtUnknown))) {
+        return false;
     }
     const unsigned offset = range.GetOffset();
     range.Load(element);
+    range.SetType(type);
     long long ignored = 0;
     const char* text = element->Attribute("offset");
     if (text != nullptr && !ReadXmlInteger(text, ignored)) {
         CDmxRange restored(range.GetType(), offset, range.GetMin(), range.GetMax());
         range = restored;
+    }
+    return true;
+}
+
+namespace {
+
+// The "label" of the manufacturer element, the child of the root, that
+// holds the node. Read from the document, as the loader thread may not
+// touch the manufacturer.
+std::string ManufacturerLabel(const TiXmlNode* node) {
+    for (; node != nullptr && node->Parent() != nullptr; node = node->Parent()) {
+        const TiXmlNode* parent = node->Parent();
+        if (parent->Parent() != nullptr && parent->Parent()->ToDocument() != nullptr) {
+            const TiXmlElement* element = node->ToElement();
+            const char* label = element != nullptr ? element->Attribute("label") : nullptr;
+            return label != nullptr ? label : "";
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+void LogXmlRangeSkipped(const TiXmlElement* element, const CPersSub* owner) {
+    std::string model;
+    std::string mode = "-";
+    const CPersSub* main = owner;
+    if (owner != nullptr && owner->GetMode() != nullptr) {
+        main = owner->GetMode();
+    }
+    if (const auto* as_mode = dynamic_cast<const CPersMode*>(main)) {
+        if (as_mode->GetModel() != nullptr) {
+            model = as_mode->GetModel()->GetLabel();
+            mode = as_mode->GetLabel();
+        } else {
+            model = as_mode->GetLabel();
+        }
+    }
+    const std::string where = "\"" + ManufacturerLabel(element) + "\" \"" + model + "\" \"" + mode + "\"";
+    const char* function = element != nullptr ? element->Attribute("function") : nullptr;
+    if (function == nullptr) {
+        CApp::Log("Model", "ERROR: Range without a function in " + where + "; range skipped.", 1);
+    } else {
+        CApp::Log("Model", "ERROR: Unknown range function \"" + std::string(function) + "\" in " + where +
+                               "; range skipped.",
+                  1);
     }
 }
 

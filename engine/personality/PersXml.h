@@ -4,6 +4,7 @@
 #include <string>
 
 class CDmxRange;
+class CPersSub;
 class TiXmlDocument;
 class TiXmlElement;
 
@@ -15,8 +16,13 @@ bool ReadXmlInteger(const char* text, long long& value);
 // A finite real number.
 bool ReadXmlFloat(const char* text, float& value);
 // A "range" element read into `range`; an "offset" that is no number keeps
-// the offset the range had.
-void ReadXmlRange(TiXmlElement* element, CDmxRange& range);
+// the offset the range had. False, with `range` untouched, when "function"
+// is missing or names no range type: such a range must be skipped, not read
+// with the type of the range before it.
+bool ReadXmlRange(TiXmlElement* element, CDmxRange& range);
+// Logs a "range" element that ReadXmlRange refused, naming the manufacturer,
+// model and mode it belongs to; `owner` holds the wheel it was read into.
+void LogXmlRangeSkipped(const TiXmlElement* element, const CPersSub* owner);
 // The file a node was read from, for messages.
 std::string XmlFileName(const TiXmlElement* element);
 // Writes the document in TinyXML's own layout (four-space indents, text

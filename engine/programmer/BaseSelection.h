@@ -130,7 +130,7 @@ protected:
                 m_items.push_back(object);
             }
         }
-        Notify(3);
+        Notify(ncList);
     }
     template <class TItemAt, class TIndexOf>
     void Step(bool forward, unsigned count, TItemAt&& itemAt, TIndexOf&& indexOf) {

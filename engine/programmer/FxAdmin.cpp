@@ -1,9 +1,6 @@
 #include "engine/programmer/FxAdmin.h"
 
-#include "engine/core/BeatSynthesiser.h"
-#include "engine/core/Engine.h"
-#include "engine/programmer/Fx.h"
-#include "shell/App2.h"
+#include "base/Fx.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -72,13 +69,4 @@ void CFxAdmin::SetPhase(double phase) {
 
 double CFxAdmin::GetPosition() const {
     return Wrap(Finite(m_phase * CFx::c_double_pi) + m_angle, CFx::c_double_pi);
-}
-
-bool CFxAdmin::GetBreak() const {
-    const CEngine* engine = CApp2::GetEngine();
-    if (!engine) {
-        return false;
-    }
-    const CBeatSynthesiser* beat = engine->GetBeatSynthesiser();
-    return beat && beat->GetBreak();
 }

@@ -34,7 +34,8 @@ public:
     void ClearValue() { m_value.Clear(m_value.GetType()); }
     TArgumentType GetType() const { return m_value.GetType(); }
 
-    // Whether the engine's tempo is in break.
+    // Whether the engine's tempo is in break. The engine is found through the
+    // shell, so this is defined there: shell/FxAdminBreak.cpp.
     bool GetBreak() const;
 
 private:

@@ -16,20 +16,13 @@
 #include <cstdio>
 #include <unordered_set>
 
-namespace {
-
-constexpr TCmdCommand c_toggle_selected = static_cast<TCmdCommand>(349);
-constexpr TCmdCommand c_add_class = static_cast<TCmdCommand>(599);
-
-} // namespace
-
 CGroup::CGroup(CEngine* engine, CGroupManager* manager, const std::string& label)
     : CEnginePart(manager, TCmdRecepient::Group), CBaseGroup(label), m_manager(manager),
       m_fixtures(engine != nullptr ? engine->GetFixtureManager() : nullptr),
       m_dashboard(engine != nullptr ? engine->GetDashboardGroup() : nullptr) {}
 
 CGroup::~CGroup() {
-    Notify(6);
+    Notify(ncRelease);
     // Each member reports its own position while it goes.
     for (size_t i = m_members.size(); i-- > 0;) {
         delete m_members[i];
@@ -103,12 +96,12 @@ void CGroup::SetSelected(bool selected) {
         return;
     }
     m_selected = selected;
-    Notify(38);
+    Notify(ncSelection);
 }
 
 void CGroup::ToggleSelected() {
     m_selected = !m_selected;
-    Notify(38);
+    Notify(ncSelection);
 }
 
 void CGroup::SetLabel(const std::string& label) {
@@ -116,7 +109,7 @@ void CGroup::SetLabel(const std::string& label) {
         return;
     }
     m_label = label;
-    Notify(1100);
+    Notify(ncLabel);
     m_modified = true;
 }
 
@@ -160,7 +153,7 @@ void CGroup::Add(const std::string& label, int position, bool quiet) {
     }
     Invalidate();
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
         m_modified = true;
     }
 }
@@ -180,7 +173,7 @@ void CGroup::Add(const std::vector<CFixtureSub*>& subs) {
         Invalidate();
     }
     m_modified = true;
-    Notify(3);
+    Notify(ncList);
 }
 
 void CGroup::Add(TFixtureClass fixture_class) {
@@ -216,7 +209,7 @@ void CGroup::SetLabels(const std::vector<std::string>& labels) {
         Invalidate();
     }
     m_modified = true;
-    Notify(3);
+    Notify(ncList);
 }
 
 void CGroup::Remove(const std::string& label) {
@@ -232,7 +225,7 @@ void CGroup::Remove(const std::string& label) {
     for (size_t position : positions) {
         DestroyAt(position);
     }
-    Notify(3);
+    Notify(ncList);
     m_modified = true;
 }
 
@@ -245,7 +238,7 @@ void CGroup::Remove(const std::vector<CFixtureSub*>& subs) {
         Remove(sub->GetLabel());
     }
     m_modified = true;
-    Notify(3);
+    Notify(ncList);
 }
 
 void CGroup::Remove(const CGroupMember* member) {
@@ -254,7 +247,7 @@ void CGroup::Remove(const CGroupMember* member) {
         return;
     }
     DestroyAt(static_cast<size_t>(position));
-    Notify(3);
+    Notify(ncList);
     m_modified = true;
 }
 
@@ -279,7 +272,7 @@ void CGroup::Move(const CGroupMember* member, int steps) {
     }
     Renumber(static_cast<size_t>(std::min(from, to)));
     m_modified = true;
-    Notify(3);
+    Notify(ncList);
 }
 
 void CGroup::Clear() {
@@ -292,7 +285,7 @@ void CGroup::Clear() {
         m_members.pop_back();
     }
     m_index.clear();
-    Notify(3);
+    Notify(ncList);
     m_modified = true;
 }
 
@@ -423,7 +416,7 @@ void CGroup::Load(TiXmlNode* node) {
         Invalidate();
     }
     RemoveDuplicates();
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CGroup::Save(TiXmlElement* element) {
@@ -454,11 +447,11 @@ void CGroup::Receive(const CCmdItem& item) {
 }
 
 void CGroup::Process(const CCmdItem& item) {
-    if (item.GetCommand() == c_toggle_selected) {
+    if (item.GetCommand() == TCmdCommand::ccToggleSelected) {
         ToggleSelected();
         return;
     }
-    if (item.GetCommand() == c_add_class) {
+    if (item.GetCommand() == TCmdCommand::ccAddClass) {
         Add(static_cast<TFixtureClass>(static_cast<int>(item.GetArgument1().GetUnsigned())));
         return;
     }

@@ -18,7 +18,7 @@ CGroupManager::CGroupManager(CEngine* engine, CFixtureManager* fixtures)
 
 CGroupManager::~CGroupManager() {
     if (m_dashboard != nullptr) {
-        Notify(6);
+        Notify(ncRelease);
     }
     // Each group is still in its slot while it reports its going.
     for (CGroup*& group : m_groups) {

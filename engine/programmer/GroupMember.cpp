@@ -8,7 +8,7 @@ CGroupMember::CGroupMember(CGroup* group, CFixtureManager* fixtures)
     : CEnginePart(group, TCmdRecepient::GroupMember), m_group(group), m_fixtures(fixtures) {}
 
 CGroupMember::~CGroupMember() {
-    Notify(6);
+    Notify(ncRelease);
 }
 
 void CGroupMember::SetLabel(const std::string& label) {
@@ -20,7 +20,7 @@ void CGroupMember::SetLabel(const std::string& label) {
     if (m_group != nullptr) {
         m_group->Rekey(this, previous);
     }
-    Notify(1100);
+    Notify(ncLabel);
 }
 
 void CGroupMember::Refresh() {
@@ -29,7 +29,7 @@ void CGroupMember::Refresh() {
     } else if (m_fixtures != nullptr) {
         m_sub = m_fixtures->GetItemAll(m_label);
     }
-    Notify(0);
+    Notify(ncAll);
 }
 
 void CGroupMember::Release() {

@@ -23,7 +23,7 @@ CPalette::~CPalette() {
     if (CSelectionPalette* selection = m_engine != nullptr ? m_engine->GetSelectionPalette() : nullptr) {
         selection->Remove(this);
     }
-    Notify(6);
+    Notify(ncRelease);
     while (!m_streams.empty()) {
         delete m_streams.back();
         m_streams.pop_back();
@@ -41,7 +41,7 @@ void CPalette::SetLabel(const std::string& label) {
     }
     m_label = label;
     m_modified = true;
-    Notify(1100);
+    Notify(ncLabel);
 }
 
 CPaletteStream* CPalette::GetItem(unsigned index) const {
@@ -108,7 +108,7 @@ void CPalette::New() {
     if (m_label != c_default_label) {
         m_label = c_default_label;
         m_modified = true;
-        Notify(1100);
+        Notify(ncLabel);
     }
     Clear();
 }
@@ -122,7 +122,7 @@ void CPalette::Clear() {
         m_streams.pop_back();
         m_subs.pop_back();
     }
-    Notify(3);
+    Notify(ncList);
     // Else a cleared palette would not be saved and come back after a restart.
     m_modified = true;
 }
@@ -142,7 +142,7 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
     }
     m_modified = true;
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
     }
     return stream;
 }
@@ -156,7 +156,7 @@ void CPalette::Remove(const CPaletteStream* stream) {
     delete *found;
     m_subs.erase(m_subs.begin() + (found - m_streams.begin()));
     m_streams.erase(found);
-    Notify(3);
+    Notify(ncList);
     m_modified = true;
 }
 
@@ -181,12 +181,12 @@ void CPalette::Add() {
             if (stream == nullptr) {
                 continue;
             }
-            Notify(3);
+            Notify(ncList);
         }
         stream->AddProgrammerStream(source);
     }
     if (changed) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -216,7 +216,7 @@ void CPalette::Knockout() {
         }
     }
     if (removed) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -375,5 +375,5 @@ void CPalette::Load(TiXmlNode* node) {
         }
         stream->Load(child);
     }
-    Notify(0);
+    Notify(ncAll);
 }

@@ -10,7 +10,7 @@ CPaletteChange::CPaletteChange(CPaletteStream* stream, CEngine* engine, TAttribu
     : CEnginePart(stream, TCmdRecepient::PaletteChange), CBaseChange(attribute), m_stream(stream), m_engine(engine) {}
 
 CPaletteChange::~CPaletteChange() {
-    Notify(6);
+    Notify(ncRelease);
     // Linked programmer values keep the last value as their own. Asked of the
     // engine now: at shutdown the programmer may be gone already.
     if (CProgrammer* programmer = m_engine != nullptr ? m_engine->GetProgrammer() : nullptr) {
@@ -31,7 +31,7 @@ void CPaletteChange::SetAttribute(TAttribute attribute) {
         return;
     }
     m_attribute = attribute;
-    Notify(500);
+    Notify(ncAttributeBase);
     m_modified = true;
 }
 
@@ -46,7 +46,7 @@ void CPaletteChange::SetArgument(const CArg& value) {
         return;
     }
     m_argument = stored;
-    Notify(56);
+    Notify(ncArgument);
     m_modified = true;
 }
 

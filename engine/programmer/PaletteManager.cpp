@@ -28,7 +28,7 @@ void CPaletteManager::SetManagers() {
     for (int i = 0; i < c_max_items; ++i) {
         m_palettes.push_back(new CPalette(this, m_engine, CPalette::c_default_label));
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 void CPaletteManager::ClearManagers() {

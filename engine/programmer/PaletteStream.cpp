@@ -23,14 +23,14 @@ CPaletteStream::CPaletteStream(CPalette* palette, CEngine* engine, const std::st
 }
 
 CPaletteStream::~CPaletteStream() {
-    Notify(6);
+    Notify(ncRelease);
     if (!m_changes.empty()) {
         // Each change reports its own index while it goes.
         while (!m_changes.empty()) {
             delete m_changes.back();
             m_changes.pop_back();
         }
-        Notify(3);
+        Notify(ncList);
     }
     ReleaseFixture();
 }
@@ -77,7 +77,7 @@ void CPaletteStream::SetLabel(const std::string& label, bool quiet) {
         Bind(m_fixtures->GetItemAll(m_label));
     }
     if (!quiet) {
-        Notify(1100);
+        Notify(ncLabel);
         m_modified = true;
     }
 }
@@ -90,7 +90,7 @@ void CPaletteStream::SetFixtureSub(CFixtureSub* sub) {
         m_label = m_fixture_sub->GetLabel();
     }
     Bind(sub);
-    Notify(1100);
+    Notify(ncLabel);
     m_modified = true;
 }
 
@@ -127,7 +127,7 @@ CPaletteChange* CPaletteStream::Add(bool quiet) {
     m_changes.push_back(change);
     m_modified = true;
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
     }
     return change;
 }
@@ -139,7 +139,7 @@ CPaletteChange* CPaletteStream::Add(TAttribute attribute, bool quiet) {
     CPaletteChange* change = new CPaletteChange(this, m_engine, attribute);
     m_changes.push_back(change);
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
         m_modified = true;
     }
     return change;
@@ -153,7 +153,7 @@ void CPaletteStream::Remove(const CPaletteChange* change) {
     // Deleted while still listed, so that it reports its own index.
     delete *found;
     m_changes.erase(found);
-    Notify(3);
+    Notify(ncList);
     m_modified = true;
 }
 
@@ -169,7 +169,7 @@ void CPaletteStream::Clear() {
         delete m_changes.back();
         m_changes.pop_back();
     }
-    Notify(3);
+    Notify(ncList);
     // Else a cleared stream would not be saved and come back after a restart.
     m_modified = true;
 }
@@ -204,7 +204,7 @@ void CPaletteStream::AddProgrammerStream(const CProgrammerStream* stream) {
         change->SetArgument(source->GetArgument());
     }
     if (added) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -224,7 +224,7 @@ void CPaletteStream::Knockout(const CProgrammerStream* stream) {
         }
     }
     if (removed) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -331,5 +331,5 @@ void CPaletteStream::Load(TiXmlNode* node) {
         }
         change->Load(child);
     }
-    Notify(0);
+    Notify(ncAll);
 }

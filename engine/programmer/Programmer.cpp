@@ -381,7 +381,7 @@ CProgrammer::CProgrammer(CEngine* engine, CFixtureManager* fixtures, CSelectionF
 }
 
 CProgrammer::~CProgrammer() {
-    Notify(6);
+    Notify(ncRelease);
     while (!m_streams.empty()) {
         DestroyAt(m_streams.size() - 1);
     }

@@ -15,7 +15,7 @@ CProgrammerChange::~CProgrammerChange() {
     if (sub != nullptr) {
         sub->ClearPipe(this, atParked);
     }
-    Notify(6);
+    Notify(ncRelease);
 }
 
 void CProgrammerChange::SendPipe() {

@@ -12,7 +12,7 @@ CProgrammerStream::CProgrammerStream(CProgrammer* programmer, CFixtureManager* f
       m_fixture_sub(sub), m_blind(blind) {}
 
 CProgrammerStream::~CProgrammerStream() {
-    Notify(6);
+    Notify(ncRelease);
     while (!m_changes.empty()) {
         CProgrammerChange* change = m_changes.back();
         m_changes.pop_back();

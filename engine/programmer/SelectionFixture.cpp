@@ -203,7 +203,7 @@ void CSelectionFixture::AddItem(CFixtureSub* sub, bool quiet) {
     m_direct.push_back(std::move(item));
     m_direct_subs.insert(sub);
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -254,7 +254,7 @@ void CSelectionFixture::UpdateGroups() {
         }
     }
     if (changed) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -278,7 +278,7 @@ void CSelectionFixture::Add(const std::vector<CFixtureSub*>& list) {
             AddItem(sub, true);
         }
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 void CSelectionFixture::Set(CFixtureSub* sub) {
@@ -299,7 +299,7 @@ void CSelectionFixture::Set(const std::vector<CFixtureSub*>& list) {
     EndGroupSelection();
     if (!m_direct.empty()) {
         DestroyDirectAll();
-        Notify(3);
+        Notify(ncList);
     }
     Add(list);
 }
@@ -355,7 +355,7 @@ void CSelectionFixture::Remove(const CFixtureSub* sub) {
                 break;
             }
         }
-        Notify(3);
+        Notify(ncList);
         return;
     }
     if (m_groups != nullptr) {
@@ -396,7 +396,7 @@ void CSelectionFixture::Clear() {
     EndGroupSelection();
     if (!m_direct.empty()) {
         DestroyDirectAll();
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -409,7 +409,7 @@ void CSelectionFixture::ClearRange(int first) {
     while (m_direct.size() > keep) {
         DestroyDirect(m_direct.size() - 1);
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 void CSelectionFixture::ClearSubs() {
@@ -422,7 +422,7 @@ void CSelectionFixture::ClearSubs() {
         }
     }
     if (removed) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -452,7 +452,7 @@ void CSelectionFixture::All() {
     }
     DestroyDirectAll();
     ForEachFlat([this](CFixtureSub* sub) { AddItem(sub, true); });
-    Notify(3);
+    Notify(ncList);
 }
 
 void CSelectionFixture::AllFixtures() {
@@ -464,7 +464,7 @@ void CSelectionFixture::AllFixtures() {
     for (unsigned i = 0; i < m_fixtures->GetCount(); ++i) {
         AddItem(m_fixtures->GetItem(i), true);
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 void CSelectionFixture::AllSubs() {
@@ -479,7 +479,7 @@ void CSelectionFixture::AllSubs() {
             AddItem(fixture->GetItem(c), true);
         }
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 void CSelectionFixture::First() {
@@ -603,10 +603,12 @@ void CSelectionFixture::Even() {
 }
 
 void CSelectionFixture::Refresh(const CFixtureSub* sub) const {
-    if (sub == nullptr || m_direct_subs.count(sub) == 0) {
+    const bool direct = m_direct_subs.count(sub) != 0;
+    // A sub selected through a group shows its label in the GUI as well.
+    if (sub == nullptr || (!direct && m_group_subs.count(sub) == 0)) {
         return;
     }
-    for (const auto& item : m_direct) {
+    for (const auto& item : direct ? m_direct : m_group) {
         if (item->GetFixtureSub() == sub) {
             item->Refresh();
             return;

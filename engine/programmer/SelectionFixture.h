@@ -91,7 +91,8 @@ public:
     void Odd();
     void Even();
     void UpdateGroups();
-    // The label of the fixture sub may have changed.
+    // The label of the fixture sub may have changed: its item, direct or
+    // through a group, tells the GUI.
     void Refresh(const CFixtureSub* sub) const;
 
     bool GetHighlight() const { return m_highlight; }

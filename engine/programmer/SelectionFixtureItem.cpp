@@ -15,7 +15,7 @@ void CSelectionFixtureItem::SetFixtureSub(CFixtureSub* sub, bool quiet) {
     }
     m_sub = sub;
     if (!quiet) {
-        Notify(0);
+        Notify(ncAll);
     }
 }
 
@@ -28,7 +28,7 @@ int CSelectionFixtureItem::GetIndex() const {
 }
 
 void CSelectionFixtureItem::Refresh() {
-    Notify(1100);
+    Notify(ncLabel);
 }
 
 void CSelectionFixtureItem::Notify(unsigned code) {

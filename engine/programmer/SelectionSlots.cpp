@@ -22,7 +22,7 @@ template <class T, class M> void CSelectionSlots<T, M>::Add(T* item, bool quiet)
     }
     m_items.push_back(item);
     if (!quiet) {
-        Notify(3);
+        Notify(ncList);
     }
 }
 
@@ -32,7 +32,7 @@ template <class T, class M> void CSelectionSlots<T, M>::Remove(const T* item) {
         return;
     }
     m_items.erase(found);
-    Notify(3);
+    Notify(ncList);
 }
 
 template <class T, class M> void CSelectionSlots<T, M>::Clear() {
@@ -40,7 +40,7 @@ template <class T, class M> void CSelectionSlots<T, M>::Clear() {
         return;
     }
     m_items.clear();
-    Notify(3);
+    Notify(ncList);
 }
 
 template <class T, class M> void CSelectionSlots<T, M>::Set(T* item) {
@@ -61,7 +61,7 @@ template <class T, class M> void CSelectionSlots<T, M>::Toggle(T* item) {
     } else {
         m_items.push_back(item);
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 template <class T, class M> void CSelectionSlots<T, M>::All() {
@@ -75,7 +75,7 @@ template <class T, class M> void CSelectionSlots<T, M>::All() {
             m_items.push_back(item);
         }
     }
-    Notify(3);
+    Notify(ncList);
 }
 
 template <class T, class M> void CSelectionSlots<T, M>::Step(bool forward) {

@@ -222,8 +222,10 @@ TEST(Arg, CopyingTakesOnlyTheMembersOfTheType) {
     EXPECT_EQ(CArg(path).GetPath(), "/a/b");
     EXPECT_EQ(CArg(path).GetString(), "");
 
+    // Self-assignment, through an alias.
     CArg self(CTime(1, 2, 3));
-    self = self;
+    const CArg& same = self;
+    self = same;
     EXPECT_EQ(self, CArg(CTime(1, 2, 3)));
 }
 

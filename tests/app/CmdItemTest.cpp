@@ -83,7 +83,8 @@ TEST(CmdItem, InitialiseAndClearArgumentsEachResetTheirOwnFields) {
 TEST(CmdItem, MarshalWritesThirteenFields) {
     EXPECT_EQ(CCmdItem().Marshal(), "188|397|-1|-1|-1|-1|-1|-1|-1|Unknown|-|Unknown|-|");
 
-    CCmdItem item(TCmdRecepient::CueList, static_cast<TCmdCommand>(0x10000 + 16));
+    CCmdItem item(TCmdRecepient::CueList,
+                  static_cast<TCmdCommand>(static_cast<int32_t>(TCmdCommand::SetLabel) | 0x10000));
     item.SetIndex(2);
     item.SetIndexSub(-7);
     item.SetArgument1(CArg("Front wash"));

@@ -45,7 +45,7 @@ TEST(Subject, NotifiesLastAttachedFirst) {
     a.AddSubject(&subject);
     b.AddSubject(&subject);
     c.AddSubject(&subject);
-    subject.Notify(503);
+    subject.Notify(NotifyAttribute(atDimmer));
     EXPECT_EQ(log, (std::vector<std::string>{"C:503", "B:503", "A:503"}));
 }
 
@@ -60,10 +60,10 @@ TEST(Subject, ObserversMayDetachOrAttachDuringNotification) {
         b.RemoveSubject(s);
         late.AddSubject(s);
     };
-    subject.Notify(3);
+    subject.Notify(ncList);
     EXPECT_EQ(log, (std::vector<std::string>{"B:3", "A:3"}));
     log.clear();
-    subject.Notify(4);
+    subject.Notify(ncModified);
     EXPECT_EQ(log, (std::vector<std::string>{"L:4", "A:4"}));
 }
 
@@ -79,7 +79,7 @@ TEST(Subject, DetachingOthersNeverReadsPastTheList) {
         b.RemoveSubject(s);
         c.RemoveSubject(s);
     };
-    subject.Notify(0);
+    subject.Notify(ncAll);
     EXPECT_EQ(log, (std::vector<std::string>{"C:0"}));
 }
 
@@ -89,11 +89,11 @@ TEST(Subject, TwiceListedObserverIsToldTwiceAndDetachedWholly) {
     CRecorder a("A", log);
     a.AddSubject(&subject);
     a.AddSubject(&subject);
-    subject.Notify(7);
+    subject.Notify(ncState);
     EXPECT_EQ(log.size(), 2u);
     subject.Detach(&a);
     log.clear();
-    subject.Notify(7);
+    subject.Notify(ncState);
     EXPECT_TRUE(log.empty());
     subject.Attach(nullptr);
     subject.Detach(nullptr);
@@ -110,7 +110,7 @@ TEST(Subject, DestructionReleasesEveryObserverOnce) {
         b.AddSubject(&subject);
         // A answers the release by detaching itself, B relies on the unlink.
         a.m_reaction = [&](CSubject* s, unsigned code) {
-            if (code == NOTIFY_RELEASE) {
+            if (code == ncRelease) {
                 a.RemoveSubject(s);
             }
         };
@@ -128,8 +128,8 @@ TEST(Subject, DestroyedObserverLeavesNoSubjectList) {
         a.AddSubject(&first);
         a.AddSubject(&second);
     }
-    first.Notify(1);
-    second.Notify(1);
+    first.Notify(ncList);
+    second.Notify(ncList);
     EXPECT_TRUE(log.empty());
 }
 
@@ -139,11 +139,11 @@ TEST(Subject, CopiesStartWithoutObservers) {
     CRecorder a("A", log);
     a.AddSubject(&subject);
     CSubject copy(subject);
-    copy.Notify(1);
+    copy.Notify(ncList);
     EXPECT_TRUE(log.empty());
     CSubject other;
     subject = other; // assignment keeps the observers
-    subject.Notify(2);
+    subject.Notify(ncNotes);
     EXPECT_EQ(log, (std::vector<std::string>{"A:2"}));
 }
 
@@ -155,7 +155,7 @@ TEST(Subject, DigestIsCachedUntilTheNextChange) {
     const CDigest first = subject.GetDigest();
     EXPECT_EQ(subject.GetDigest(), first);
     EXPECT_EQ(subject.m_calculations, 1);
-    subject.Notify(0);
+    subject.Notify(ncAll);
     EXPECT_NE(subject.GetDigest(), first);
     EXPECT_EQ(subject.m_calculations, 2);
     subject.InvalidateDigest();
@@ -169,12 +169,12 @@ TEST(SubjectThreaded, QueuesDistinctCodesAndDeliversInOrder) {
     CRecorder a("A", log), b("B", log);
     a.AddSubject(subject.get());
     b.AddSubject(subject.get());
-    subject->Notify(5);
-    subject->Notify(7);
-    subject->Notify(5);
+    subject->Notify(ncModified);
+    subject->Notify(ncState);
+    subject->Notify(ncModified);
     EXPECT_TRUE(log.empty());
     subject->SendNotifies();
-    EXPECT_EQ(log, (std::vector<std::string>{"B:5", "A:5", "B:7", "A:7"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"B:4", "A:4", "B:7", "A:7"}));
     log.clear();
     subject->SendNotifies();
     EXPECT_TRUE(log.empty());

@@ -123,7 +123,8 @@ TEST(Arg2, RawDataIsOwned) {
     EXPECT_EQ(assigned.GetDataLength(), 0u);
 
     CArg2 self = copy;
-    self = self;
+    const CArg2& same = self;
+    self = same;
     EXPECT_EQ(self, copy);
 
     // Data taken from the value's own block.

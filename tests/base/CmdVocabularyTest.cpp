@@ -84,6 +84,9 @@ TEST(CmdVocabulary, EnumeratorsCarryTheirNumbers) {
     EXPECT_EQ(static_cast<int>(TCmdCommand::Unset), 397);
     EXPECT_EQ(CmdRecepientToString(TCmdRecepient::AudioInManager), "Unknown");
     EXPECT_EQ(CmdCommandToString(TCmdCommand::SetMap), "SetMap");
+    // Commands named for the code alone keep their number and print as before.
+    EXPECT_EQ(static_cast<int>(TCmdCommand::ccSetNumber), 231);
+    EXPECT_EQ(CmdCommandToString(TCmdCommand::ccSetNumber), "Unknown");
 }
 
 } // namespace cmd_vocabulary_test

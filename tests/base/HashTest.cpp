@@ -6,9 +6,9 @@
 #include "base/Colour8.h"
 #include "base/Date.h"
 #include "base/IpAddress.h"
+#include "base/OrvelImage.h"
 #include "base/Time.h"
 #include "engine/personality/Personality.h"
-#include "gui/toolkit/OrvelImage.h"
 #include "proxy/PrxPersonality.h"
 
 #include <gtest/gtest.h>

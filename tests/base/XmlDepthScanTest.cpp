@@ -39,19 +39,8 @@ struct SDepthCase {
     bool within;
 };
 
-// The reader keeps white space as read during each case.
-template <class TCase> class KeptWhiteSpace : public testing::TestWithParam<TCase> {
-protected:
-    void SetUp() override {
-        m_condensed = TiXmlBase::IsWhiteSpaceCondensed();
-        TiXmlBase::SetCondenseWhiteSpace(false);
-    }
-    void TearDown() override { TiXmlBase::SetCondenseWhiteSpace(m_condensed); }
-
-    bool m_condensed = true;
-};
-
-class XmlDepthScan : public KeptWhiteSpace<SDepthCase> {};
+// The reader keeps white space as read, as every start sets it.
+class XmlDepthScan : public testing::TestWithParam<SDepthCase> {};
 
 TEST_P(XmlDepthScan, AgreesWithTheReader) {
     const SDepthCase& c = GetParam();
@@ -108,8 +97,8 @@ struct SLoadCase {
     std::string reason; // empty: any reason of the reader's own
 };
 
-// White space kept as read, so that the line ends can be compared.
-class XmlLoadDocument : public KeptWhiteSpace<SLoadCase> {};
+// White space is kept as read, so that the line ends can be compared.
+class XmlLoadDocument : public testing::TestWithParam<SLoadCase> {};
 
 TEST_P(XmlLoadDocument, ReadsWhatTheReaderReadsAndTurnsAwayDeepFiles) {
     const SLoadCase& c = GetParam();

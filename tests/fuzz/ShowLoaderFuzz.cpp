@@ -35,7 +35,6 @@ namespace fs = std::filesystem;
 constexpr unsigned c_scan_limit = 6;
 // Well above the longest load (about forty cycles).
 constexpr unsigned c_max_cycles = 200;
-constexpr int c_command_progress = 391;
 
 class CFuzzPlatform : public CPlatform {
 public:
@@ -103,8 +102,7 @@ bool RunLoad() {
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const CCmdItem& item = macro.GetItem(i);
                 if (item.GetRecepient() == TCmdRecepient::FileManager &&
-                    static_cast<int>(item.GetCommand()) == c_command_progress &&
-                    static_cast<float>(item.GetArgument1()) < 0.0f) {
+                    item.GetCommand() == TCmdCommand::ccGetProgress && static_cast<float>(item.GetArgument1()) < 0.0f) {
                     ended = true;
                 }
             }
@@ -119,6 +117,7 @@ bool RunLoad() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CApp::PrepareProcess();
     const char* home = std::getenv("HOME");
     std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {

@@ -60,8 +60,8 @@ protected:
     }
 
     // The reply of the engine's own clock to a command.
-    CArg Ask(int command, const CArg& value = CArg()) {
-        CCmdItem item(TCmdRecepient::AstronomicClock, static_cast<TCmdCommand>(command));
+    CArg Ask(TCmdCommand command, const CArg& value = CArg()) {
+        CCmdItem item(TCmdRecepient::AstronomicClock, command);
         item.SetArgument1(value);
         CCmdMacro macro;
         macro.Add(item);
@@ -217,10 +217,10 @@ TEST_F(AstronomicClock, SettersReportAndWriteTheSettingsOnlyOnAChange) {
 
 TEST_F(AstronomicClock, AnswersAndAppliesItsCommands) {
     // The engine's own clock, reached through the command routing.
-    EXPECT_EQ(Ask(cmdAstronomicSetLatitude, CArg(51.5f)), CArg());
-    EXPECT_EQ(Ask(cmdAstronomicGetLatitude), CArg(51.5f));
-    Ask(cmdAstronomicSetLongitude, CArg(0.0f));
-    EXPECT_EQ(Ask(cmdAstronomicGetLongitude), CArg(0.0f));
+    EXPECT_EQ(Ask(TCmdCommand::ccSetLatitude, CArg(51.5f)), CArg());
+    EXPECT_EQ(Ask(TCmdCommand::ccGetLatitude), CArg(51.5f));
+    Ask(TCmdCommand::ccSetLongitude, CArg(0.0f));
+    EXPECT_EQ(Ask(TCmdCommand::ccGetLongitude), CArg(0.0f));
     EXPECT_FLOAT_EQ(m_engine->GetOptions()->GetLatitude(), 51.5f);
 
     // Offsets are cut towards zero.
@@ -234,17 +234,17 @@ TEST_F(AstronomicClock, AnswersAndAppliesItsCommands) {
                    {1e20f, static_cast<float>(std::numeric_limits<int>::max())},
                    {-1e20f, static_cast<float>(std::numeric_limits<int>::min())}};
     for (const auto& offset : offsets) {
-        Ask(cmdAstronomicSetUtc, CArg(offset.sent));
-        EXPECT_EQ(Ask(cmdAstronomicGetUtc), CArg(offset.kept)) << offset.sent;
+        Ask(TCmdCommand::ccSetUtc, CArg(offset.sent));
+        EXPECT_EQ(Ask(TCmdCommand::ccGetUtc), CArg(offset.kept)) << offset.sent;
     }
-    Ask(cmdAstronomicSetUtc, CArg(0.0f));
+    Ask(TCmdCommand::ccSetUtc, CArg(0.0f));
     EXPECT_EQ(m_engine->GetOptions()->GetUtc(), 0);
 
     // London on midsummer day, in UTC.
-    EXPECT_EQ(Ask(cmdAstronomicGetSunrise), CArg(CTime(3, 43, 0)));
-    EXPECT_EQ(Ask(cmdAstronomicGetSunset), CArg(CTime(20, 21, 0)));
+    EXPECT_EQ(Ask(TCmdCommand::ccGetSunrise), CArg(CTime(3, 43, 0)));
+    EXPECT_EQ(Ask(TCmdCommand::ccGetSunset), CArg(CTime(20, 21, 0)));
     // Unknown commands are ignored.
-    EXPECT_EQ(Ask(555, CArg(1.0f)), CArg());
+    EXPECT_EQ(Ask(TCmdCommand::ccGetCountForwardOsc, CArg(1.0f)), CArg());
 }
 
 TEST_F(AstronomicClock, PlacesOutOfRangeGiveMidnightAndStillRaise) {

@@ -317,15 +317,15 @@ TEST_F(BeatSynthesiser, MidiClockAt48PerSecondTapsWhileSyncIsOn) {
 }
 
 TEST_F(BeatSynthesiser, NotifyCodesDriveThePlaybacks) {
-    m_beat.Notify(128);
+    m_beat.Notify(ncBeatDuration);
     EXPECT_EQ(m_playbacks.GetBeatDurationCount(), 1u);
     EXPECT_FLOAT_EQ(m_playbacks.GetBeatDuration(), 0.0625f);
-    m_beat.Notify(183);
+    m_beat.Notify(ncRestart);
     EXPECT_EQ(m_playbacks.GetTempoRestartCount(), 1u);
-    m_beat.Notify(205);
+    m_beat.Notify(ncSnap);
     EXPECT_EQ(m_playbacks.GetSnapCount(), 1u);
     EXPECT_EQ(m_playbacks.GetSnapStep(), 0u);
-    m_beat.Notify(7);
+    m_beat.Notify(ncState);
     EXPECT_EQ(m_tempo.GetUpdateCount(), 4u);
     EXPECT_EQ(m_playbacks.GetBeatDurationCount() + m_playbacks.GetSnapCount() + m_playbacks.GetTempoRestartCount(), 3u);
 }
@@ -353,7 +353,7 @@ TEST_F(BeatSynthesiser, AnUnlinkedOneStillRuns) {
     }
     beat.OnTap();
     beat.SetBpm(90);
-    beat.Notify(205);
+    beat.Notify(ncSnap);
     EXPECT_EQ(beat.GetBpm(), 90u);
     EXPECT_EQ(m_playbacks.GetSnapCount(), 0u);
     EXPECT_EQ(m_tempo.GetUpdateCount(), 0u);

@@ -708,7 +708,7 @@ TEST_F(EngineBus, EngineTrafficReachesTheProxyInOrder) {
     two.Add(ItemOf(48, TCmdCommand::GetLabel, 2));
     m_engine.Send(two);
     fixtures.UpdateProxy(TCmdCommand::GetCount, CArg(4u));
-    m_engine.Notify(5);
+    m_engine.Notify(ncModified);
     m_engine.Clear();
     m_engine.BeepSuccess();
     m_engine.BeepFailure();
@@ -717,7 +717,7 @@ TEST_F(EngineBus, EngineTrafficReachesTheProxyInOrder) {
     EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{48, 15, 1},
                                                            {48, 15, 2},
                                                            {19, 1, 4},
-                                                           {72, 0, 5},
+                                                           {72, 0, ncModified},
                                                            {72, 12, 0},
                                                            {72, 259, 0},
                                                            {72, 260, 0},
@@ -728,7 +728,7 @@ TEST_F(EngineBus, EngineTrafficReachesTheProxyInOrder) {
 
     // Without a proxy the traffic is dropped, not kept for later.
     m_engine.SetProxy(nullptr);
-    m_engine.Notify(1);
+    m_engine.Notify(ncList);
     m_engine.OnClockUi(0.0f);
     m_engine.SetProxy(&m_proxy);
     EXPECT_TRUE(ToGui().empty());
@@ -745,7 +745,7 @@ TEST_F(EngineBus, ReusedSlotsCarryOnlyTheirNewMacro) {
     m_engine.Send(big);
     ToGui();
 
-    m_engine.Notify(7);
+    m_engine.Notify(ncState);
     m_proxy.items.clear();
     m_engine.OnClockUi(0.0f);
     ASSERT_EQ(m_proxy.items.size(), 1u);
@@ -816,11 +816,11 @@ TEST_F(EngineBus, NotificationsReachTheGuiAndThenTheReactions) {
 TEST_F(EngineBus, WhatAReactionSendsFollowsTheNotification) {
     g_on_step = [this](const std::string& step) {
         if (step == "refresh CueManager") {
-            m_engine.Notify(99);
+            m_engine.Notify(ncList);
         }
     };
     m_engine.NotifyUpwards(ItemOf(19, TCmdCommand::GetCount, 12));
-    EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{19, 1, 12}, {72, 0, 99}}));
+    EXPECT_EQ(ToGui(), (std::vector<std::vector<unsigned>>{{19, 1, 12}, {72, 0, ncList}}));
 }
 
 TEST_F(EngineBus, ReactionsToTheObjectsANotificationNames) {
@@ -836,28 +836,28 @@ TEST_F(EngineBus, ReactionsToTheObjectsANotificationNames) {
         std::vector<std::string> steps;
     };
     const SCase cases[] = {
-        {[&] { m_engine.OnNotifyFixtureSub(&fixture, 6); }, six},
-        {[&] { m_engine.OnNotifyFixtureSub(&fixture, 96); },
+        {[&] { m_engine.OnNotifyFixtureSub(&fixture, ncRelease); }, six},
+        {[&] { m_engine.OnNotifyFixtureSub(&fixture, ncClass); },
          {"refresh GroupManager", "refresh CueManager", "refresh SelectionFixture"}},
-        {[&] { m_engine.OnNotifyFixtureSub(&fixture, 4); }, {}},
-        {[&] { m_engine.OnNotifyFixtureSub(nullptr, 6); }, {}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 3); }, {"change PlaybackManager", "notify PlaybackManager"}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 4); }, {"change PlaybackManager", "notify PlaybackManager"}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 109); }, {}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 116); }, {}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 196); }, {}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 6); }, {}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 11); }, {}},
-        {[&] { m_engine.OnNotifyCueList(&cuelist, 29); }, {}},
-        {[&] { m_engine.OnNotifyCueList(nullptr, 3); }, {}},
-        {[&] { m_engine.OnNotifyGroup(&group, 0); }, {"rebuild CueManager"}},
-        {[&] { m_engine.OnNotifyGroup(&group, 3); }, {"rebuild CueManager"}},
-        {[&] { m_engine.OnNotifyGroup(&group, 1100); }, {"rebuild CueManager"}},
-        {[&] { m_engine.OnNotifyGroup(&group, 38); }, {"update SelectionFixture"}},
+        {[&] { m_engine.OnNotifyFixtureSub(&fixture, ncModified); }, {}},
+        {[&] { m_engine.OnNotifyFixtureSub(nullptr, ncRelease); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncList); }, {"change PlaybackManager", "notify PlaybackManager"}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncModified); }, {"change PlaybackManager", "notify PlaybackManager"}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncChase); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncTempoDivider); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncReleaseTime); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncRelease); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncLoop); }, {}},
+        {[&] { m_engine.OnNotifyCueList(&cuelist, ncTarget); }, {}},
+        {[&] { m_engine.OnNotifyCueList(nullptr, ncList); }, {}},
+        {[&] { m_engine.OnNotifyGroup(&group, ncAll); }, {"rebuild CueManager"}},
+        {[&] { m_engine.OnNotifyGroup(&group, ncList); }, {"rebuild CueManager"}},
+        {[&] { m_engine.OnNotifyGroup(&group, ncLabel); }, {"rebuild CueManager"}},
+        {[&] { m_engine.OnNotifyGroup(&group, ncSelection); }, {"update SelectionFixture"}},
         // A group without patched members refreshes nobody's dimmer.
-        {[&] { m_engine.OnNotifyGroup(&group, 900); }, {}},
-        {[&] { m_engine.OnNotifyGroup(&group, 6); }, {}},
-        {[&] { m_engine.OnNotifyGroup(nullptr, 3); }, {}},
+        {[&] { m_engine.OnNotifyGroup(&group, ncMasterBase); }, {}},
+        {[&] { m_engine.OnNotifyGroup(&group, ncRelease); }, {}},
+        {[&] { m_engine.OnNotifyGroup(nullptr, ncList); }, {}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(StepsOf(cases[i].action), cases[i].steps) << "case " << i;
@@ -917,7 +917,7 @@ TEST(EngineBusLifetime, MacrosLeftAtDestructionAreDroppedUnhandled) {
         CRecordingProxy proxy;
         engine.SetProxy(&proxy);
         engine.Receive(MacroOfKinds({19, 63}));
-        engine.Notify(3);
+        engine.Notify(ncList);
         g_bus_steps.clear();
         CEngine::i_trace = &RecordBusStep;
     }

@@ -165,7 +165,7 @@ class FileValidation : public FileBrowser, public testing::WithParamInterface<SV
 TEST_P(FileValidation, TellsShowsOfTheFamilyAndTheirReadOnlyMark) {
     const SValidation& c = GetParam();
     WriteFile(m_folder / c.name, c.content);
-    CCmdItem filter(TCmdRecepient::FileBrowser, static_cast<TCmdCommand>(573));
+    CCmdItem filter(TCmdRecepient::FileBrowser, TCmdCommand::ccSetFilter);
     filter.SetArgument1(CArg(c.filter));
     m_browser->Receive(filter);
     m_browser->Refresh();
@@ -312,10 +312,9 @@ TEST_F(FileBrowser, AnswersItsOwnAndItsEntriesGetRequests) {
     Command(TCmdCommand::GetCount);
     Command(TCmdCommand::ccGetPath);
     Command(TCmdCommand::ccGetSelection);
-    const TCmdCommand entry_commands[] = {TCmdCommand::GetLabel,         TCmdCommand::ccGetDate,
-                                          TCmdCommand::ccGetSize,        TCmdCommand::ccGetDirectory,
-                                          static_cast<TCmdCommand>(265), TCmdCommand::ccGetTime,
-                                          static_cast<TCmdCommand>(625), TCmdCommand::Click};
+    const TCmdCommand entry_commands[] = {TCmdCommand::GetLabel,       TCmdCommand::ccGetDate,  TCmdCommand::ccGetSize,
+                                          TCmdCommand::ccGetDirectory, TCmdCommand::ccGetValid, TCmdCommand::ccGetTime,
+                                          TCmdCommand::ccGetReadOnly,  TCmdCommand::Click};
     for (TCmdCommand command : entry_commands) {
         Command(command, CArg(), TCmdRecepient::File, 1);
     }

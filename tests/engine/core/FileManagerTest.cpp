@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include "app/AppTestSupport.h"
+#include "app/Language.h"
+#include "app/LanguageManager.h"
 #include "engine/TestEngine.h"
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
@@ -146,7 +148,7 @@ protected:
     static std::vector<float> Progress(const std::vector<CCmdItem>& items) {
         std::vector<float> values;
         for (const CCmdItem& item : items) {
-            if (item.GetRecepient() == TCmdRecepient::FileManager && static_cast<int>(item.GetCommand()) == 391) {
+            if (item.GetRecepient() == TCmdRecepient::FileManager && item.GetCommand() == TCmdCommand::ccGetProgress) {
                 values.push_back(item.GetArgument1());
             }
         }
@@ -175,9 +177,29 @@ protected:
     fs::path m_data;
 };
 
-TEST_F(FileManager, TheEngineKeepsWhiteSpaceOfEveryText) {
-    TiXmlBase::SetCondenseWhiteSpace(true);
-    CTestEngine engine;
+// Reading translations once switched the reader's white-space handling for
+// the whole program, so a show path with two blanks came back with one.
+TEST_F(FileManager, AShowPathKeepsItsBlanksAfterALanguageFileIsRead) {
+    const fs::path language = m_data / "de.xml";
+    WriteFile(language, "<show><languages><l label=\"Deutsch\">\n"
+                        "  <p ref=\"Save As\">\n      Speichern\t unter  </p></l></languages></show>");
+    CLanguageManager languages(true);
+    languages.LoadFile(language);
+    std::string translation;
+    ASSERT_NE(languages.GetItem("Deutsch"), nullptr);
+    EXPECT_TRUE(languages.GetItem("Deutsch")->Translate("Save As", translation));
+    EXPECT_EQ(translation, "Speichern unter");
+
+    const fs::path show = m_data / "two  blanks.xml";
+    WriteFile(show, Show("<universes/>"));
+    m_manager->Load(show, true);
+    RunLoad();
+    COptions* options = m_engine->GetOptions();
+    ASSERT_EQ(options->GetLastSaved(), show);
+    ASSERT_TRUE(options->Save());
+    options->SetLastSaved(m_data / "other.xml");
+    ASSERT_TRUE(options->Load());
+    EXPECT_EQ(options->GetLastSaved(), show);
     EXPECT_FALSE(TiXmlBase::IsWhiteSpaceCondensed());
 }
 
@@ -261,8 +283,8 @@ TEST_F(FileManager, AnImportReadsOnlyTheFilterSectionsIntoTheCurrentShow) {
                    "load CueManager"}},
                  {"ul", {"modify FixtureManager", "load UniverseManager", "load PaletteManager"}}};
     for (const auto& c : cases) {
-        Command(static_cast<TCmdCommand>(573), CArg(c.filter));
-        Command(static_cast<TCmdCommand>(575), CArg(file.string()));
+        Command(TCmdCommand::ccSetFilter, CArg(c.filter));
+        Command(TCmdCommand::ccImport, CArg(file.string()));
         RunLoad();
         auto steps = Steps();
         steps.erase(std::remove(steps.begin(), steps.end(), "refresh PlaybackManager"), steps.end());
@@ -531,11 +553,11 @@ TEST_F(FileManager, AnswersItsGetRequests) {
     m_engine->GetOptions()->SetLastSaved(m_data / "x.xml");
     Drain();
     Command(TCmdCommand::ccGetPath);
-    Command(static_cast<TCmdCommand>(391));
-    Command(static_cast<TCmdCommand>(572));
-    Command(static_cast<TCmdCommand>(573), CArg("ufcamplbg"));
-    Command(static_cast<TCmdCommand>(573), CArg("fc"));
-    Command(static_cast<TCmdCommand>(572));
+    Command(TCmdCommand::ccGetProgress);
+    Command(TCmdCommand::ccGetFilter);
+    Command(TCmdCommand::ccSetFilter, CArg("ufcamplbg"));
+    Command(TCmdCommand::ccSetFilter, CArg("fc"));
+    Command(TCmdCommand::ccGetFilter);
     const auto items = Drain();
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].GetArgument1().GetString(), (m_data / "x.xml").string());

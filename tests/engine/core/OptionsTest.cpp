@@ -28,7 +28,7 @@ namespace options_test {
 // One report for the GUI: its command and first argument as unsigned (the
 // change code for a notice), with its index.
 struct SReport {
-    int command;
+    TCmdCommand command;
     unsigned value;
     int index;
     bool operator==(const SReport& other) const {
@@ -37,7 +37,7 @@ struct SReport {
 };
 
 std::ostream& operator<<(std::ostream& out, const SReport& report) {
-    return out << "{" << report.command << ", " << report.value << ", " << report.index << "}";
+    return out << "{" << static_cast<int>(report.command) << ", " << report.value << ", " << report.index << "}";
 }
 
 std::vector<CCmdItem> Items(CEngine& engine) {
@@ -57,7 +57,7 @@ std::vector<SReport> Reports(CEngine& engine) {
         if (item.GetRecepient() != TCmdRecepient::Options) {
             continue;
         }
-        reports.push_back({static_cast<int>(item.GetCommand()), item.GetArgument1().GetUnsigned(), item.GetIndex()});
+        reports.push_back({item.GetCommand(), item.GetArgument1().GetUnsigned(), item.GetIndex()});
     }
     return reports;
 }
@@ -66,13 +66,13 @@ std::vector<SReport> Reports(CEngine& engine) {
 std::vector<SReport> Codes(std::initializer_list<unsigned> codes) {
     std::vector<SReport> reports;
     for (unsigned code : codes) {
-        reports.push_back({0, code, -1});
+        reports.push_back({TCmdCommand::Notify, code, -1});
     }
     return reports;
 }
 
-CCmdItem Command(int command, const CArg& value = CArg(), int index = -1) {
-    CCmdItem item(TCmdRecepient::Options, static_cast<TCmdCommand>(command));
+CCmdItem Command(TCmdCommand command, const CArg& value = CArg(), int index = -1) {
+    CCmdItem item(TCmdRecepient::Options, command);
     item.SetArgument1(value);
     item.SetIndex(index);
     return item;
@@ -159,7 +159,7 @@ protected:
 TEST_F(Options, ANewObjectHasTheDefaults) {
     m_engine = std::make_unique<CTestEngine>();
     // The reset at construction, then the loading finds no file.
-    EXPECT_EQ(Reports(*m_engine), Codes({136, 4, 120, 0}));
+    EXPECT_EQ(Reports(*m_engine), Codes({ncGeneratorAttribute, ncModified, ncLanguage, ncAll}));
     const COptions& options = *m_engine->GetOptions();
     EXPECT_TRUE(options.GetModified());
     EXPECT_EQ(options.GetLanguage(), "English");
@@ -201,7 +201,8 @@ TEST_F(Options, ResetSendsItsCodesInOrderAndLeavesTheSettingsModified) {
     Items(*m_engine);
 
     options.Reset();
-    EXPECT_EQ(Reports(*m_engine), Codes({136, 4, 135, 135, 120, 0}));
+    EXPECT_EQ(Reports(*m_engine),
+              Codes({ncGeneratorAttribute, ncModified, ncGeneratorArgument, ncGeneratorArgument, ncLanguage, ncAll}));
     EXPECT_TRUE(options.GetModified());
     EXPECT_EQ(options.GetUdpPort(), 7000);
     EXPECT_EQ(options.GetCountForwardUdp(), 0u);
@@ -211,8 +212,8 @@ TEST_F(Options, ResetSendsItsCodesInOrderAndLeavesTheSettingsModified) {
 
 // A set command and the get command that reads it back.
 struct SCommandCase {
-    int set;
-    int get;
+    TCmdCommand set;
+    TCmdCommand get;
     CArg value;
     std::vector<SReport> reports;
 };
@@ -232,7 +233,7 @@ TEST_P(OptionsCommand, SetsOnceAndAnswersWithTheValue) {
     options.Receive(Command(c.get, CArg(), 4));
     const std::vector<CCmdItem> replies = Items(*m_engine);
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(static_cast<int>(replies[0].GetCommand()), c.get);
+    EXPECT_EQ(replies[0].GetCommand(), c.get);
     EXPECT_EQ(replies[0].GetIndex(), 4);
     EXPECT_EQ(replies[0].GetArgument1(), c.value);
 }
@@ -242,39 +243,89 @@ TEST_P(OptionsCommand, SetsOnceAndAnswersWithTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     EveryValue, OptionsCommand,
     testing::Values(
-        SCommandCase{37, 36, CArg(CTime(2.0)), Codes({4, 6})}, SCommandCase{79, 78, CArg(CTime(2.0)), Codes({4, 91})},
-        SCommandCase{81, 80, CArg(CTime(2.0)), Codes({4, 54})}, SCommandCase{83, 82, CArg(CTime(3.0)), Codes({4, 26})},
-        SCommandCase{85, 84, CArg(CTime(3.0)), Codes({4, 27})}, SCommandCase{217, 212, CArg(false), Codes({0, 4})},
-        SCommandCase{218, 213, CArg(false), Codes({81, 4})}, SCommandCase{219, 214, CArg("Deutsch"), Codes({120, 4})},
-        SCommandCase{216, 215, CArg(false), Codes({287, 4})}, SCommandCase{221, 220, CArg(9000u), Codes({4, 217})},
-        SCommandCase{225, 224, CArg(9001u), Codes({4, 216})}, SCommandCase{233, 232, CArg(false), Codes({138, 4})},
-        SCommandCase{235, 234, CArg(CDate(2024, 5, 6)), Codes({140, 4})},
-        SCommandCase{239, 238, CArg(2u), Codes({125, 4})}, SCommandCase{248, 247, CArg(3u), Codes({123, 4})},
-        SCommandCase{250, 249, CArg(4u), Codes({124, 4})}, SCommandCase{285, 284, CArg(7u), Codes({0, 4})},
-        SCommandCase{297, 296, CArg(3u), {{296, 3, -1}, {0, 4, -1}}},
-        SCommandCase{299, 298, CArg(5u), {{298, 5, -1}, {0, 4, -1}}},
-        SCommandCase{301, 300, CArg(4u), {{300, 4, -1}, {0, 4, -1}}},
-        SCommandCase{303, 302, CArg(2u), {{302, 2, -1}, {0, 4, -1}}},
-        SCommandCase{309, 308, CArg(false), Codes({159, 4})}, SCommandCase{314, 313, CArg(5u), Codes({73, 4})},
-        SCommandCase{319, 318, CArg(14u), Codes({136, 4, 135, 135})},
-        SCommandCase{321, 320, CArg(0.5f), Codes({135, 4})},
-        SCommandCase{323, 322, CArg(CColour8(1, 2, 3, 4)), Codes({135, 4})},
-        SCommandCase{325, 324, CArg(2u), Codes({137, 4})}, SCommandCase{334, 330, CArg("/shows/a.xml"), Codes({10, 4})},
-        SCommandCase{335, 331, CArg(0.5f), Codes({126, 4})}, SCommandCase{336, 332, CArg(0.75f), Codes({127, 4})},
-        SCommandCase{337, 333, CArg(CDate(2025, 1, 2)), Codes({139, 4})},
-        SCommandCase{557, 556, CArg(true), Codes({267, 4})}, SCommandCase{564, 563, CArg(true), Codes({268, 4})},
-        SCommandCase{571, 570, CArg(false), Codes({281, 4})}, SCommandCase{606, 605, CArg(false), Codes({296, 4})}));
+        SCommandCase{TCmdCommand::ccSetReleaseTime, TCmdCommand::ccGetReleaseTime, CArg(CTime(2.0)),
+                     Codes({ncModified, ncRelease})},
+        SCommandCase{TCmdCommand::SetWait, TCmdCommand::GetWait, CArg(CTime(2.0)), Codes({ncModified, ncWait})},
+        SCommandCase{TCmdCommand::SetDelay, TCmdCommand::GetDelay, CArg(CTime(2.0)), Codes({ncModified, ncDelay})},
+        SCommandCase{TCmdCommand::SetFadeIn, TCmdCommand::GetFadeIn, CArg(CTime(3.0)), Codes({ncModified, ncFadeIn})},
+        SCommandCase{TCmdCommand::SetFadeOut, TCmdCommand::GetFadeOut, CArg(CTime(3.0)),
+                     Codes({ncModified, ncFadeOut})},
+        SCommandCase{TCmdCommand::ccSetEnableKeyboard, TCmdCommand::ccGetEnableKeyboard, CArg(false),
+                     Codes({ncAll, ncModified})},
+        SCommandCase{TCmdCommand::ccSetCheckUpdates, TCmdCommand::ccGetCheckUpdates, CArg(false),
+                     Codes({ncCheckUpdates, ncModified})},
+        SCommandCase{TCmdCommand::ccSetLanguage, TCmdCommand::ccGetLanguage, CArg("Deutsch"),
+                     Codes({ncLanguage, ncModified})},
+        SCommandCase{TCmdCommand::ccSetAutoSave, TCmdCommand::ccGetAutoSave, CArg(false),
+                     Codes({ncAutoSave, ncModified})},
+        SCommandCase{TCmdCommand::ccSetUdpPort, TCmdCommand::ccGetUdpPort, CArg(9000u), Codes({ncModified, ncUdpPort})},
+        SCommandCase{TCmdCommand::ccSetOscPort, TCmdCommand::ccGetOscPort, CArg(9001u), Codes({ncModified, ncOscPort})},
+        SCommandCase{TCmdCommand::ccSetCheckData, TCmdCommand::ccGetCheckData, CArg(false),
+                     Codes({ncCheckData, ncModified})},
+        SCommandCase{TCmdCommand::ccSetLastCheckData, TCmdCommand::ccGetLastCheckData, CArg(CDate(2024, 5, 6)),
+                     Codes({ncLastCheckData, ncModified})},
+        SCommandCase{TCmdCommand::ccSetTabPlay, TCmdCommand::ccGetTabPlay, CArg(2u), Codes({ncTabPlay, ncModified})},
+        SCommandCase{TCmdCommand::ccSetTabColour, TCmdCommand::ccGetTabColour, CArg(3u),
+                     Codes({ncTabColour, ncModified})},
+        SCommandCase{TCmdCommand::ccSetTabOptions, TCmdCommand::ccGetTabOptions, CArg(4u),
+                     Codes({ncTabOptions, ncModified})},
+        SCommandCase{TCmdCommand::ccSetScrollMonitor, TCmdCommand::ccGetScrollMonitor, CArg(7u),
+                     Codes({ncAll, ncModified})},
+        SCommandCase{TCmdCommand::ccSetActionTaskType,
+                     TCmdCommand::ccGetActionTaskType,
+                     CArg(3u),
+                     {{TCmdCommand::ccGetActionTaskType, 3, -1}, {TCmdCommand::Notify, ncModified, -1}}},
+        SCommandCase{TCmdCommand::ccSetPatternType,
+                     TCmdCommand::ccGetPatternType,
+                     CArg(5u),
+                     {{TCmdCommand::ccGetPatternType, 5, -1}, {TCmdCommand::Notify, ncModified, -1}}},
+        SCommandCase{TCmdCommand::ccSetActionSource,
+                     TCmdCommand::ccGetActionSource,
+                     CArg(4u),
+                     {{TCmdCommand::ccGetActionSource, 4, -1}, {TCmdCommand::Notify, ncModified, -1}}},
+        SCommandCase{TCmdCommand::ccSetActionTouchScreenType,
+                     TCmdCommand::ccGetActionTouchScreenType,
+                     CArg(2u),
+                     {{TCmdCommand::ccGetActionTouchScreenType, 2, -1}, {TCmdCommand::Notify, ncModified, -1}}},
+        SCommandCase{TCmdCommand::ccSet24HoursClock, TCmdCommand::ccGet24HoursClock, CArg(false),
+                     Codes({nc24HoursClock, ncModified})},
+        SCommandCase{TCmdCommand::ccSetScreenSize, TCmdCommand::ccGetScreenSize, CArg(5u),
+                     Codes({ncScreenSize, ncModified})},
+        SCommandCase{TCmdCommand::ccSetGeneratorAttribute, TCmdCommand::ccGetGeneratorAttribute, CArg(14u),
+                     Codes({ncGeneratorAttribute, ncModified, ncGeneratorArgument, ncGeneratorArgument})},
+        SCommandCase{TCmdCommand::ccSetGeneratorArgument1, TCmdCommand::ccGetGeneratorArgument1, CArg(0.5f),
+                     Codes({ncGeneratorArgument, ncModified})},
+        SCommandCase{TCmdCommand::ccSetGeneratorArgument2, TCmdCommand::ccGetGeneratorArgument2,
+                     CArg(CColour8(1, 2, 3, 4)), Codes({ncGeneratorArgument, ncModified})},
+        SCommandCase{TCmdCommand::ccSetGeneratorOrder, TCmdCommand::ccGetGeneratorOrder, CArg(2u),
+                     Codes({ncGeneratorOrder, ncModified})},
+        SCommandCase{TCmdCommand::ccSetLastSaved, TCmdCommand::ccGetLastSaved, CArg("/shows/a.xml"),
+                     Codes({ncFilename, ncModified})},
+        SCommandCase{TCmdCommand::ccSetFanningScalePan, TCmdCommand::ccGetFanningScalePan, CArg(0.5f),
+                     Codes({ncFanningPan, ncModified})},
+        SCommandCase{TCmdCommand::ccSetFanningScaleTilt, TCmdCommand::ccGetFanningScaleTilt, CArg(0.75f),
+                     Codes({ncFanningTilt, ncModified})},
+        SCommandCase{TCmdCommand::ccSetLastCheckUpdate, TCmdCommand::ccGetLastCheckUpdate, CArg(CDate(2025, 1, 2)),
+                     Codes({ncLastCheckUpdate, ncModified})},
+        SCommandCase{TCmdCommand::ccSetForwardOsc, TCmdCommand::ccGetForwardOsc, CArg(true),
+                     Codes({ncForwardOsc, ncModified})},
+        SCommandCase{TCmdCommand::ccSetForwardUdp, TCmdCommand::ccGetForwardUdp, CArg(true),
+                     Codes({ncForwardUdp, ncModified})},
+        SCommandCase{TCmdCommand::ccSetTrackCursor, TCmdCommand::ccGetTrackCursor, CArg(false),
+                     Codes({ncTrackCursor, ncModified})},
+        SCommandCase{TCmdCommand::ccSetAudioOutEnabled, TCmdCommand::ccGetAudioOutEnabled, CArg(false),
+                     Codes({ncSounds, ncModified})}));
 
 TEST_F(Options, ValuesTheSettersAdjust) {
     COptions& options = StartClean();
     // A negative time is 0, and so the same as a stored 0.
-    options.Receive(Command(83, CArg(CTime(-2.0))));
+    options.Receive(Command(TCmdCommand::SetFadeIn, CArg(CTime(-2.0))));
     EXPECT_EQ(options.GetFadeIn(), CTime());
-    EXPECT_EQ(Reports(*m_engine), Codes({4, 26}));
+    EXPECT_EQ(Reports(*m_engine), Codes({ncModified, ncFadeIn}));
     options.SetFadeIn(CTime(-5.0));
     EXPECT_TRUE(Items(*m_engine).empty());
 
-    options.Receive(Command(221, CArg(70000u)));
+    options.Receive(Command(TCmdCommand::ccSetUdpPort, CArg(70000u)));
     EXPECT_EQ(options.GetUdpPort(), 4464);
 
     // A NaN never equals the stored value.
@@ -282,18 +333,18 @@ TEST_F(Options, ValuesTheSettersAdjust) {
     Items(*m_engine);
     options.SetLatitude(nan);
     options.SetLatitude(nan);
-    EXPECT_EQ(Reports(*m_engine), Codes({200, 200}));
+    EXPECT_EQ(Reports(*m_engine), Codes({ncLatitude, ncLatitude}));
     EXPECT_TRUE(std::isnan(options.GetLatitude()));
 
     // The colour mix switch is only read.
-    options.Receive(Command(306));
+    options.Receive(Command(TCmdCommand::ccGetColourMixHtp));
     const std::vector<CCmdItem> replies = Items(*m_engine);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].GetArgument1(), CArg(true));
 
     // Unknown commands are ignored.
-    options.Receive(Command(1, CArg(3u)));
-    options.Receive(Command(307, CArg(false)));
+    options.Receive(Command(TCmdCommand::GetCount, CArg(3u)));
+    options.Receive(Command(TCmdCommand::ccSetColourMixHtp, CArg(false)));
     EXPECT_TRUE(Items(*m_engine).empty());
 }
 
@@ -305,7 +356,7 @@ TEST_F(Options, GeneratorArgumentsFollowTheAttributeFamily) {
     Items(*m_engine);
     // An attribute of the family that keeps the values.
     options.SetGeneratorAttribute(TAttribute(4));
-    EXPECT_EQ(Reports(*m_engine), Codes({136}));
+    EXPECT_EQ(Reports(*m_engine), Codes({ncGeneratorAttribute}));
     EXPECT_EQ(options.GetGeneratorArgument1(), CArg(CColour8(255, 255, 255, 255)));
     options.SetGeneratorAttribute(TAttribute(4));
     EXPECT_TRUE(Items(*m_engine).empty());
@@ -328,14 +379,17 @@ TEST_F(Options, GeneratorArgumentsFollowTheAttributeFamily) {
 
 TEST_F(Options, ForwardListsReportCountsAndPlaces) {
     COptions& options = StartClean();
-    options.Receive(Command(565));
-    options.Receive(Command(565));
+    options.Receive(Command(TCmdCommand::ccAddForwardUdp));
+    options.Receive(Command(TCmdCommand::ccAddForwardUdp));
     CIpAddress destination;
     ASSERT_TRUE(destination.Parse("10.0.0.5:9000"));
-    options.Receive(Command(568, CArg(destination), 1));
-    options.Receive(Command(566, CArg(), 0));
-    EXPECT_EQ(Reports(*m_engine),
-              (std::vector<SReport>{{562, 1, -1}, {0, 4, -1}, {562, 2, -1}, {567, 0, 1}, {562, 1, -1}}));
+    options.Receive(Command(TCmdCommand::ccSetOutputIpUdp, CArg(destination), 1));
+    options.Receive(Command(TCmdCommand::ccRemoveForwardUdp, CArg(), 0));
+    EXPECT_EQ(Reports(*m_engine), (std::vector<SReport>{{TCmdCommand::ccGetCountForwardUdp, 1, -1},
+                                                        {TCmdCommand::Notify, ncModified, -1},
+                                                        {TCmdCommand::ccGetCountForwardUdp, 2, -1},
+                                                        {TCmdCommand::ccGetOutputIpUdp, 0, 1},
+                                                        {TCmdCommand::ccGetCountForwardUdp, 1, -1}}));
     ASSERT_EQ(options.GetCountForwardUdp(), 1u);
     EXPECT_EQ(options.GetForwardUdp(0), destination);
 
@@ -344,13 +398,13 @@ TEST_F(Options, ForwardListsReportCountsAndPlaces) {
     options.AddForwardOsc();
     Items(*m_engine);
     options.RemoveForwardOsc(5);
-    options.Receive(Command(559));
-    options.Receive(Command(561, CArg(destination), 2));
+    options.Receive(Command(TCmdCommand::ccRemoveForwardOsc));
+    options.Receive(Command(TCmdCommand::ccSetOutputIpOsc, CArg(destination), 2));
     EXPECT_TRUE(Items(*m_engine).empty());
     EXPECT_EQ(options.GetCountForwardOsc(), 2u);
 
-    options.Receive(Command(567, CArg(), 0));
-    options.Receive(Command(560, CArg(), 7));
+    options.Receive(Command(TCmdCommand::ccGetOutputIpUdp, CArg(), 0));
+    options.Receive(Command(TCmdCommand::ccGetOutputIpOsc, CArg(), 7));
     const std::vector<CCmdItem> replies = Items(*m_engine);
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(replies[0].GetArgument1(), CArg(destination));
@@ -361,7 +415,7 @@ TEST_F(Options, SettingsWithoutACodeOfTheirOwn) {
     COptions& options = StartClean();
     options.SetMenu(1, false);
     EXPECT_FALSE(options.GetMenu(1));
-    EXPECT_EQ(Reports(*m_engine), Codes({4}));
+    EXPECT_EQ(Reports(*m_engine), Codes({ncModified}));
     options.SetMenu(1, false);
     options.SetMenu(3, false);
     EXPECT_TRUE(Items(*m_engine).empty());
@@ -395,7 +449,7 @@ TEST_F(Options, LanguageManagerHearsOfTheLanguageBeforeTheGui) {
     options.SetLanguage("Deutsch");
     EXPECT_EQ(languages->selected, std::vector<std::string>{"Deutsch"});
     EXPECT_TRUE(languages->queued_before.empty());
-    EXPECT_EQ(Reports(*m_engine), Codes({120, 4}));
+    EXPECT_EQ(Reports(*m_engine), Codes({ncLanguage, ncModified}));
 }
 
 TEST_F(Options, SoundsSwitchReachesThePlayer) {
@@ -505,7 +559,7 @@ TEST_F(Options, LoadingReportsTheResetThenTheChanges) {
     WriteOptions("<udp_port>9000</udp_port>");
     ASSERT_TRUE(options.Load());
     // Reset (already modified), the port, then everything and clean.
-    EXPECT_EQ(Reports(*m_engine), Codes({136, 0, 217, 0, 4}));
+    EXPECT_EQ(Reports(*m_engine), Codes({ncGeneratorAttribute, ncAll, ncUdpPort, ncAll, ncModified}));
     EXPECT_EQ(options.GetUdpPort(), 9000);
     EXPECT_EQ(options.GetOscPort(), 8000);
     EXPECT_FALSE(options.GetModified());

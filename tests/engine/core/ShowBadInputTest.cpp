@@ -98,7 +98,7 @@ protected:
     std::vector<float> Progress() const {
         std::vector<float> values;
         for (const CCmdItem& item : m_reports) {
-            if (item.GetRecepient() == TCmdRecepient::FileManager && static_cast<int>(item.GetCommand()) == 391) {
+            if (item.GetRecepient() == TCmdRecepient::FileManager && item.GetCommand() == TCmdCommand::ccGetProgress) {
                 values.push_back(item.GetArgument1());
             }
         }

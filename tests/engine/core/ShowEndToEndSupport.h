@@ -39,10 +39,6 @@ inline CCmdItem Command(TCmdRecepient recipient, TCmdCommand command, int index 
     return item;
 }
 
-inline CCmdItem Command(TCmdRecepient recipient, int command, int index = -1, int sub = -1) {
-    return Command(recipient, static_cast<TCmdCommand>(command), index, sub);
-}
-
 inline CCmdItem With(CCmdItem item, const CArg& first, const CArg& second = CArg()) {
     item.SetArgument1(first);
     item.SetArgument2(second);

@@ -199,11 +199,6 @@ std::string Differences(const TBuffers& got, const TBuffers& expected) {
     return text;
 }
 
-// Commands without a name of their own: a playback takes a cuelist by
-// label; a cuelist's precedence, 0 HTP or 1 LTP.
-constexpr int c_assign = 311;
-constexpr int c_set_precedence = 597;
-
 // The GUI's macros for the steps of a show, the same for a thread-less
 // engine and for the real one.
 class CShowScript {
@@ -313,7 +308,7 @@ public:
 
     // Button `button` of the first button bank runs the cuelist.
     void Assign(const std::string& cuelist, int button = 0) const {
-        Send({With(Command(TCmdRecepient::PlaybackButton, c_assign, 0, button), CArg(cuelist))});
+        Send({With(Command(TCmdRecepient::PlaybackButton, TCmdCommand::ccAssign, 0, button), CArg(cuelist))});
     }
 
     void Jump(unsigned position, int cuelist = 0) const {
@@ -688,8 +683,8 @@ TEST_F(ShowEndToEnd, TheProgrammerBeatsPlaybacksAndTwoCuelistsMixByTheirPreceden
     // Both made HTP while they hold their cues: the highest level of the
     // two, fixture by fixture, from the next cycle on; the position stays
     // with the list in front.
-    m_script.Send({With(Command(TCmdRecepient::CueList, c_set_precedence, 0), CArg(0u)),
-                   With(Command(TCmdRecepient::CueList, c_set_precedence, 1), CArg(0u))});
+    m_script.Send({With(Command(TCmdRecepient::CueList, TCmdCommand::ccSetPrecedence, 0), CArg(0u)),
+                   With(Command(TCmdRecepient::CueList, TCmdCommand::ccSetPrecedence, 1), CArg(0u))});
     Cycles(1);
     expected = Expected(rest, 2);
     Put(expected, house, house.layout.dimmer, Coarse(0.6f));

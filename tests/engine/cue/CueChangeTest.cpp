@@ -1,4 +1,3 @@
-#include "engine/cue/CueCommands.h"
 #include "engine/cue/CueTestSupport.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
@@ -219,7 +218,7 @@ TEST_F(CueChangeTest, PaletteReferencesResolveOrFallBack) {
 
 TEST_F(CueChangeTest, CommandsIgnoreBadPaletteIndices) {
     CCueChange* change = Set(m_cue, m_wash, atDimmer, CArg(0.4f));
-    CCmdItem item(TCmdRecepient::CueChange, cuecmd::c_set_palette_index);
+    CCmdItem item(TCmdRecepient::CueChange, TCmdCommand::ccSetPaletteIndex);
     struct SCase {
         float value;
         int index;

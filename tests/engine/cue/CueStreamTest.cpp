@@ -1,4 +1,3 @@
-#include "engine/cue/CueCommands.h"
 #include "engine/cue/CueTestSupport.h"
 
 #include <tinyxml.h>
@@ -143,7 +142,7 @@ TEST_F(CueStreamTest, CommandsAddChangesOnce) {
     ASSERT_EQ(m_stream->GetCount(), 1u);
     EXPECT_FLOAT_EQ(static_cast<float>(m_stream->GetItem(0)->GetArgument()), 0.6f);
 
-    CCmdItem palette(TCmdRecepient::CueStream, cuecmd::c_add_palette);
+    CCmdItem palette(TCmdRecepient::CueStream, TCmdCommand::ccAddPalette);
     struct SCase {
         unsigned attribute;
         float index;

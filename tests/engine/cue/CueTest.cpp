@@ -3,7 +3,6 @@
 #include "engine/EngineTestEnvironment.h"
 #include "engine/action/Action.h"
 #include "engine/core/Options.h"
-#include "engine/cue/CueCommands.h"
 #include "engine/cue/CueTestSupport.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
@@ -243,10 +242,10 @@ TEST_F(CueRun, SettersClampReportAndKeepTheDefaults) {
     reports = Reports();
     int seen = 0;
     for (const CCmdItem& item : reports) {
-        if (item.GetCommand() == cuecmd::c_get_number) {
+        if (item.GetCommand() == TCmdCommand::ccGetNumber) {
             EXPECT_EQ(static_cast<CCueNumber>(item.GetArgument1()), CCueNumber(4, 2));
             ++seen;
-        } else if (item.GetCommand() == cuecmd::c_get_link) {
+        } else if (item.GetCommand() == TCmdCommand::ccGetLink) {
             EXPECT_EQ(static_cast<CCueNumber>(item.GetArgument1()), CCueNumber(1, 0));
             ++seen;
         }
@@ -434,12 +433,12 @@ TEST_F(CueRun, CommandsReplyAndDigestsTrackChanges) {
     m_cue->Receive(label);
     EXPECT_EQ(m_cue->GetLabel(), "Intro");
     EXPECT_NE(m_cue->GetDigest(), before);
-    CCmdItem number(TCmdRecepient::Cue, cuecmd::c_set_number);
+    CCmdItem number(TCmdRecepient::Cue, TCmdCommand::ccSetNumber);
     number.SetArgument1(CArg(CCueNumber(8, 1)));
     m_cue->Receive(number);
     EXPECT_EQ(m_cue->GetNumber(), CCueNumber(8, 1));
     Reports();
-    for (TCmdCommand command : {TCmdCommand::GetCount, TCmdCommand::GetLabel, cuecmd::c_get_number}) {
+    for (TCmdCommand command : {TCmdCommand::GetCount, TCmdCommand::GetLabel, TCmdCommand::ccGetNumber}) {
         CCmdItem get(TCmdRecepient::Cue, command);
         get.SetArgument2(CArg(5u));
         m_cue->Receive(get);

@@ -150,7 +150,7 @@ TEST_F(Cuelists, RenumbersTheSelectedCuesOfItsOwn) {
         m_engine->GetSelectionCue()->GetCues() = {list->GetItemCue(3), foreign, list->GetItemCue(2),
                                                   list->GetItemCue(1)};
         const CCue* was_last = list->GetItemCue(3);
-        CCmdItem item(TCmdRecepient::CueList, static_cast<TCmdCommand>(231));
+        CCmdItem item(TCmdRecepient::CueList, TCmdCommand::ccSetNumber);
         item.SetArgument1(CArg(c.first));
         list->Receive(item);
         EXPECT_EQ(Numbers(list), c.numbers);
@@ -865,10 +865,10 @@ TEST_F(Cuelists, CommandsReplyAndEdit) {
     EXPECT_FALSE(static_cast<bool>(reply(TCmdCommand::ccGetChase)));
     EXPECT_EQ(reply(TCmdCommand::ccGetTempoDivider).GetUnsigned(), static_cast<unsigned>(td1_1));
     EXPECT_EQ(reply(TCmdCommand::GetState).GetUnsigned(), static_cast<unsigned>(psStopped));
-    Command(static_cast<TCmdCommand>(595), CArg(1u));
-    Command(static_cast<TCmdCommand>(597), CArg(0u));
-    EXPECT_EQ(reply(static_cast<TCmdCommand>(594)).GetUnsigned(), 1u);
-    EXPECT_EQ(reply(static_cast<TCmdCommand>(596)).GetUnsigned(), 0u);
+    Command(TCmdCommand::ccSetRepeat, CArg(1u));
+    Command(TCmdCommand::ccSetPrecedence, CArg(0u));
+    EXPECT_EQ(reply(TCmdCommand::ccGetRepeat).GetUnsigned(), 1u);
+    EXPECT_EQ(reply(TCmdCommand::ccGetPrecedence).GetUnsigned(), 0u);
     Command(TCmdCommand::SetLabel, CArg("Renamed"));
     Command(TCmdCommand::ccSetChase, CArg(true));
     Command(TCmdCommand::ccSetReleaseTime, CArg(CTime(4.0)));
@@ -926,7 +926,7 @@ TEST_F(Cuelists, CommandsReplyAndEdit) {
     EXPECT_EQ(m_list->GetState(), psStopped);
     EXPECT_TRUE(m_list->GetModified());
     // Unknown commands and other recipients are dropped.
-    EXPECT_TRUE(Command(static_cast<TCmdCommand>(598)).empty());
+    EXPECT_TRUE(Command(TCmdCommand::ccBlink).empty());
     CCmdItem fixture(TCmdRecepient::Fixture, TCmdCommand::GetCount);
     m_list->Receive(fixture);
     EXPECT_TRUE(Reports().empty());

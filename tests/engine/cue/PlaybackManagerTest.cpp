@@ -103,18 +103,18 @@ TEST_F(PlaybackManager, AddPlacesTheBankByPositionUpToThirtyTwo) {
 
 TEST_F(PlaybackManager, ManagerCommandsAddRemoveCountAndClear) {
     CPlaybackManager& manager = Manager();
-    const auto send = [&](int command, unsigned type, int index, const CArg& steps = CArg()) {
+    const auto send = [&](TCmdCommand command, unsigned type, int index, const CArg& steps = CArg()) {
         manager.Receive(Item(TCmdRecepient::PlaybackManager, command, index, -1, CArg(type), steps));
     };
-    send(20, 0, 0);
-    send(20, 1, 0);
-    send(20, 1, 0);
+    send(TCmdCommand::Add, 0, 0);
+    send(TCmdCommand::Add, 1, 0);
+    send(TCmdCommand::Add, 1, 0);
     EXPECT_EQ(manager.GetCount(ptFader), 2u);
     EXPECT_EQ(manager.GetCount(ptButton), 3u);
     Reports();
     // Type 7 asks for the button banks and is answered as type 7.
     for (const auto& [type, count] : {std::pair{0u, 2u}, std::pair{1u, 3u}, std::pair{7u, 3u}}) {
-        send(1, type, -1);
+        send(TCmdCommand::GetCount, type, -1);
         const std::vector<std::vector<CCmdItem>> macros = Macros();
         ASSERT_EQ(macros.size(), 1u);
         ASSERT_EQ(macros[0].size(), 1u);
@@ -122,19 +122,19 @@ TEST_F(PlaybackManager, ManagerCommandsAddRemoveCountAndClear) {
         EXPECT_EQ(static_cast<unsigned>(macros[0][0].GetArgument2()), count);
     }
     CPlaybackBank* second = manager.GetItem(ptButton, 1);
-    send(28, 1, 0);
+    send(TCmdCommand::Remove, 1, 0);
     EXPECT_EQ(manager.GetItem(ptButton, 0), second);
     EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{1, 2}}));
     // Missing banks: nothing at all.
-    send(28, 1, 5);
-    send(28, 1, -1);
+    send(TCmdCommand::Remove, 1, 5);
+    send(TCmdCommand::Remove, 1, -1);
     EXPECT_TRUE(Reports().empty());
     // The last fader bank can go; only a clear or load brings one back.
-    send(28, 0, 0);
-    send(28, 0, 0);
+    send(TCmdCommand::Remove, 0, 0);
+    send(TCmdCommand::Remove, 0, 0);
     EXPECT_EQ(manager.GetCount(ptFader), 0u);
     EXPECT_EQ(manager.GetItemPlayback(ptFader, 0), nullptr);
-    send(12, 0, -1);
+    send(TCmdCommand::Clear, 0, -1);
     EXPECT_EQ(manager.GetCount(ptFader), 1u);
     EXPECT_EQ(manager.GetCount(ptButton), 1u);
 }
@@ -154,27 +154,30 @@ TEST_F(PlaybackManager, MoveStepsTowardsAnEndAndMarksTheNewOrder) {
         LoadText(Manager(), "<playbacks><buttons><bank label=\"a\"/><bank label=\"b\"/><bank label=\"c\"/>"
                             "<bank label=\"d\"/></buttons></playbacks>");
         Reports();
-        Manager().Receive(Item(TCmdRecepient::PlaybackManager, 55, 2, -1, CArg(1u), CArg(c.steps)));
+        Manager().Receive(Item(TCmdRecepient::PlaybackManager, TCmdCommand::Move, 2, -1, CArg(1u), CArg(c.steps)));
         EXPECT_EQ(Labels(Manager(), ptButton), c.order) << c.steps;
         EXPECT_EQ(Manager().GetModified(), c.modified) << c.steps;
         EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{1, 4}})) << c.steps;
     }
     // A missing bank still reports the count.
-    Manager().Receive(Item(TCmdRecepient::PlaybackManager, 55, 9, -1, CArg(0u), CArg(1.0f)));
+    Manager().Receive(Item(TCmdRecepient::PlaybackManager, TCmdCommand::Move, 9, -1, CArg(0u), CArg(1.0f)));
     EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{0, 1}}));
 }
 
 TEST_F(PlaybackManager, ItemsForMissingBanksOrSlotsAreDropped) {
-    for (const CCmdItem& item :
-         {Item(TCmdRecepient::PlaybackFader, 147, 1, 0), Item(TCmdRecepient::PlaybackFader, 147, -1, 0),
-          Item(TCmdRecepient::PlaybackFader, 147, 0, 8), Item(TCmdRecepient::PlaybackButton, 147, 0, -1),
-          Item(TCmdRecepient::PlaybackBankButton, 15, 3), Item(TCmdRecepient::PlaybackGlobal, 147, 0, 0),
-          Item(TCmdRecepient::PlaybackFader, 9999, 0, 0), Item(TCmdRecepient::Group, 147, 0, 0)}) {
+    for (const CCmdItem& item : {Item(TCmdRecepient::PlaybackFader, TCmdCommand::ccGetIntensity, 1, 0),
+                                 Item(TCmdRecepient::PlaybackFader, TCmdCommand::ccGetIntensity, -1, 0),
+                                 Item(TCmdRecepient::PlaybackFader, TCmdCommand::ccGetIntensity, 0, 8),
+                                 Item(TCmdRecepient::PlaybackButton, TCmdCommand::ccGetIntensity, 0, -1),
+                                 Item(TCmdRecepient::PlaybackBankButton, TCmdCommand::GetLabel, 3),
+                                 Item(TCmdRecepient::PlaybackGlobal, TCmdCommand::ccGetIntensity, 0, 0),
+                                 Item(TCmdRecepient::PlaybackFader, TCmdCommand::ccBlink, 0, 0),
+                                 Item(TCmdRecepient::Group, TCmdCommand::ccGetIntensity, 0, 0)}) {
         Manager().Receive(item);
         EXPECT_TRUE(Reports().empty()) << static_cast<int>(item.GetRecepient()) << " " << item.GetIndex();
     }
     // The same request to an existing slot is answered.
-    Manager().Receive(Item(TCmdRecepient::PlaybackButton, 147, 0, 7));
+    Manager().Receive(Item(TCmdRecepient::PlaybackButton, TCmdCommand::ccGetIntensity, 0, 7));
     const std::vector<CCmdItem> reply = Reports();
     ASSERT_EQ(reply.size(), 1u);
     EXPECT_FLOAT_EQ(static_cast<float>(reply[0].GetArgument1()), 1.0f);
@@ -185,7 +188,7 @@ TEST_F(PlaybackManager, BankLabelCommandsReachTheProxyAndTheDashboardShowingIt) 
     Manager().Add(ptFader, -1, true);
     Manager().SetModified(false);
     Reports();
-    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 16, 1, -1, CArg(std::string("Reds"))));
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, TCmdCommand::SetLabel, 1, -1, CArg(std::string("Reds"))));
     EXPECT_EQ(Manager().GetItem(ptFader, 1)->GetLabel(), "Reds");
     EXPECT_TRUE(Manager().GetModified());
     std::vector<CCmdItem> reports = Reports();
@@ -196,16 +199,16 @@ TEST_F(PlaybackManager, BankLabelCommandsReachTheProxyAndTheDashboardShowingIt) 
     // The dashboard shows bank 0: it is not told.
     EXPECT_EQ(FaderDashboard().GetLabelCount(), 0u);
     FaderDashboard().SetPage(1);
-    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 16, 1, -1, CArg(std::string("Blues"))));
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, TCmdCommand::SetLabel, 1, -1, CArg(std::string("Blues"))));
     EXPECT_EQ(FaderDashboard().GetLabel(), "Blues");
     Reports();
-    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 15, 1));
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, TCmdCommand::GetLabel, 1));
     reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].GetArgument1().GetString(), "Blues");
     // The unchanged label and the empty bank swap commands do nothing.
-    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 16, 1, -1, CArg(std::string("Blues"))));
-    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, 344, 1, 2));
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, TCmdCommand::SetLabel, 1, -1, CArg(std::string("Blues"))));
+    Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, TCmdCommand::ccSwap, 1, 2));
     EXPECT_TRUE(Reports().empty());
 }
 

@@ -61,24 +61,56 @@ TEST_F(Playback, TheEffectiveLevelGoesSoloMuteFlashFader) {
 TEST_F(Playback, FlashAndSoloButtonsFollowTheModifier) {
     struct Case {
         TPlaybackFunction function;
-        bool modifier;
+        bool modifier;         // held on press
+        bool modifier_release; // held on release
         bool flash;
         bool solo;
     };
-    for (const Case& c :
-         {Case{pfFlash, false, true, false}, Case{pfFlash, true, false, true}, Case{pfSolo, false, false, true},
-          Case{pfSolo, true, false, true}, Case{pfNone, false, false, false},
-          Case{static_cast<TPlaybackFunction>(77), true, false, false}}) {
+    // Letting go ends what the press started, whether the modifier was let
+    // go first or pressed meanwhile.
+    for (const Case& c : {Case{pfFlash, false, false, true, false}, Case{pfFlash, true, true, false, true},
+                          Case{pfFlash, true, false, false, true}, Case{pfFlash, false, true, true, false},
+                          Case{pfSolo, false, false, false, true}, Case{pfSolo, true, false, false, true},
+                          Case{pfNone, false, false, false, false},
+                          Case{static_cast<TPlaybackFunction>(77), true, true, false, false}}) {
         Manager().Clear();
         CPlayback& button = Button(0);
+        CPlayback& other = Fader(3);
+        other.SetIntensity(0.4f);
         button.SetFunctionButtonPrimair(c.function);
         button.SetButtonPrimair(true, c.modifier);
-        EXPECT_EQ(button.GetFlash(), c.flash) << c.function << c.modifier;
-        EXPECT_EQ(button.GetSolo(), c.solo) << c.function << c.modifier;
-        button.SetButtonPrimair(false, c.modifier);
-        EXPECT_FALSE(button.GetFlash());
-        EXPECT_FALSE(button.GetSolo());
+        EXPECT_EQ(button.GetFlash(), c.flash) << c.function << c.modifier << c.modifier_release;
+        EXPECT_EQ(button.GetSolo(), c.solo) << c.function << c.modifier << c.modifier_release;
+        EXPECT_FLOAT_EQ(other.DetermineIntensity(), c.solo ? 0.0f : 0.4f);
+        button.SetButtonPrimair(false, c.modifier_release);
+        EXPECT_FALSE(button.GetFlash()) << c.function << c.modifier << c.modifier_release;
+        EXPECT_FALSE(button.GetSolo()) << c.function << c.modifier << c.modifier_release;
+        EXPECT_FLOAT_EQ(other.DetermineIntensity(), 0.4f);
     }
+}
+
+TEST_F(Playback, AFlashPressEndsOnlyTheSoloItStarted) {
+    CPlayback& button = Button(2);
+    button.SetFunctionButtonSecundair(pfSolo);
+    // Held by the Solo button: a Flash press with the modifier neither starts
+    // it nor ends it.
+    button.SetButtonSecundair(true, false);
+    button.SetButtonPrimair(true, true);
+    button.SetButtonPrimair(false, false);
+    EXPECT_TRUE(button.GetSolo());
+    button.SetButtonSecundair(false, false);
+    EXPECT_FALSE(button.GetSolo());
+
+    // Started by Flash, ended by the Solo button meanwhile, then held by the
+    // Solo button again: letting go of Flash leaves that solo alone.
+    button.SetButtonPrimair(true, true);
+    ASSERT_TRUE(button.GetSolo());
+    button.SetButtonSecundair(false, false);
+    button.SetButtonSecundair(true, false);
+    button.SetButtonPrimair(false, false);
+    EXPECT_TRUE(button.GetSolo());
+    button.SetButtonSecundair(false, false);
+    EXPECT_FALSE(button.GetSolo());
 }
 
 TEST_F(Playback, SettersClampStoreNotifyAndMarkModified) {
@@ -159,27 +191,29 @@ TEST_F(Playback, SettersClampStoreNotifyAndMarkModified) {
 TEST_F(Playback, ValuesWithoutACodeGoToTheProxyByCommand) {
     struct Case {
         std::function<void(CPlayback&)> set;
-        int command;
+        TCmdCommand command;
         CArg value;
     };
-    for (const Case& c : {Case{[](CPlayback& p) { p.SetFxRate(0.25f); }, 102, CArg(0.25f)},
-                          Case{[](CPlayback& p) { p.SetBundle(3); }, 266, CArg(3u)},
-                          Case{[](CPlayback& p) { p.SetFunctionButtonPrimair(pfRelease); }, 584, CArg(4u)},
-                          Case{[](CPlayback& p) { p.SetFunctionButtonSecundair(pfSolo); }, 586, CArg(1u)}}) {
+    for (const Case& c : {Case{[](CPlayback& p) { p.SetFxRate(0.25f); }, TCmdCommand::ccGetFxRate, CArg(0.25f)},
+                          Case{[](CPlayback& p) { p.SetBundle(3); }, TCmdCommand::ccGetBundle, CArg(3u)},
+                          Case{[](CPlayback& p) { p.SetFunctionButtonPrimair(pfRelease); },
+                               TCmdCommand::ccGetFunctionPrimair, CArg(4u)},
+                          Case{[](CPlayback& p) { p.SetFunctionButtonSecundair(pfSolo); },
+                               TCmdCommand::ccGetFunctionSecundair, CArg(1u)}}) {
         Manager().Add(ptButton, -1, true);
         Reports();
         c.set(Button(11));
         bool found = false;
         for (const CCmdItem& item : Reports()) {
-            if (static_cast<int>(item.GetCommand()) == c.command) {
+            if (item.GetCommand() == c.command) {
                 found = true;
                 EXPECT_EQ(item.GetRecepient(), TCmdRecepient::PlaybackButton);
                 EXPECT_EQ(item.GetIndex(), 1);
                 EXPECT_EQ(item.GetIndexSub(), 3);
-                EXPECT_TRUE(item.GetArgument1() == c.value) << c.command;
+                EXPECT_TRUE(item.GetArgument1() == c.value) << static_cast<int>(c.command);
             }
         }
-        EXPECT_TRUE(found) << c.command;
+        EXPECT_TRUE(found) << static_cast<int>(c.command);
         Manager().Clear();
     }
 }
@@ -288,42 +322,48 @@ TEST_F(Playback, EventsCarryTheDepthOfTheRunningTask) {
 
 TEST_F(Playback, CommandsSetStoreReportAndReplyInOneMacro) {
     struct Set {
-        int command;
+        TCmdCommand command;
         CArg argument;
-        int get;
+        TCmdCommand get;
         CArg expected;
     };
     for (const Set& s :
-         {Set{68, CArg(0.8f), 67, CArg(0.8f)}, Set{72, CArg(0.3f), 71, CArg(0.3f)}, Set{267, CArg(12u), 266, CArg(12u)},
-          Set{269, CArg(true), 268, CArg(true)}, Set{279, CArg(true), 278, CArg(true)},
-          Set{585, CArg(3u), 584, CArg(3u)}, Set{587, CArg(9u), 586, CArg(9u)}}) {
+         {Set{TCmdCommand::SetSpeed, CArg(0.8f), TCmdCommand::GetSpeed, CArg(0.8f)},
+          Set{TCmdCommand::SetAttack, CArg(0.3f), TCmdCommand::GetAttack, CArg(0.3f)},
+          Set{TCmdCommand::ccSetBundle, CArg(12u), TCmdCommand::ccGetBundle, CArg(12u)},
+          Set{TCmdCommand::ccSetBackground, CArg(true), TCmdCommand::ccGetBackground, CArg(true)},
+          Set{TCmdCommand::ccSetFaderStart, CArg(true), TCmdCommand::ccGetFaderStart, CArg(true)},
+          Set{TCmdCommand::ccSetFunctionPrimair, CArg(3u), TCmdCommand::ccGetFunctionPrimair, CArg(3u)},
+          Set{TCmdCommand::ccSetFunctionSecundair, CArg(9u), TCmdCommand::ccGetFunctionSecundair, CArg(9u)}}) {
         Manager().Clear();
         Manager().SetModified(false);
         Reports();
         Manager().Receive(Item(TCmdRecepient::PlaybackFader, s.command, 0, 4, s.argument));
-        EXPECT_TRUE(Manager().GetModified()) << s.command;
-        EXPECT_FALSE(Reports().empty()) << s.command;
+        EXPECT_TRUE(Manager().GetModified()) << static_cast<int>(s.command);
+        EXPECT_FALSE(Reports().empty()) << static_cast<int>(s.command);
         Manager().Receive(Item(TCmdRecepient::PlaybackFader, s.get, 0, 4, CArg(std::string("ignored"))));
         const std::vector<std::vector<CCmdItem>> macros = Macros();
-        ASSERT_EQ(macros.size(), 1u) << s.command;
-        ASSERT_EQ(macros[0].size(), 1u) << s.command;
-        EXPECT_EQ(static_cast<int>(macros[0][0].GetCommand()), s.get);
+        ASSERT_EQ(macros.size(), 1u) << static_cast<int>(s.command);
+        ASSERT_EQ(macros[0].size(), 1u) << static_cast<int>(s.command);
+        EXPECT_EQ(macros[0][0].GetCommand(), s.get);
         EXPECT_EQ(macros[0][0].GetIndexSub(), 4);
-        EXPECT_TRUE(macros[0][0].GetArgument1() == s.expected) << s.command;
+        EXPECT_TRUE(macros[0][0].GetArgument1() == s.expected) << static_cast<int>(s.command);
     }
     // The plain requests of a fresh fader.
     Manager().Clear();
     Reports();
     struct Get {
-        int command;
+        TCmdCommand command;
         CArg expected;
     };
-    for (const Get& g : {Get{1, CArg(0u)}, Get{15, CArg(std::string())}, Get{62, CArg(psUnknown)}, Get{102, CArg(0.0f)},
-                         Get{147, CArg(0.0f)}, Get{186, CArg(0u)}, Get{264, CArg(false)}}) {
+    for (const Get& g : {Get{TCmdCommand::GetCount, CArg(0u)}, Get{TCmdCommand::GetLabel, CArg(std::string())},
+                         Get{TCmdCommand::GetState, CArg(psUnknown)}, Get{TCmdCommand::ccGetFxRate, CArg(0.0f)},
+                         Get{TCmdCommand::ccGetIntensity, CArg(0.0f)}, Get{TCmdCommand::ccGetIndex, CArg(0u)},
+                         Get{TCmdCommand::ccGetAssigned, CArg(false)}}) {
         Manager().Receive(Item(TCmdRecepient::PlaybackFader, g.command, 0, 0));
         const std::vector<CCmdItem> reply = Reports();
-        ASSERT_EQ(reply.size(), 1u) << g.command;
-        EXPECT_TRUE(reply[0].GetArgument1() == g.expected) << g.command;
+        ASSERT_EQ(reply.size(), 1u) << static_cast<int>(g.command);
+        EXPECT_TRUE(reply[0].GetArgument1() == g.expected) << static_cast<int>(g.command);
     }
 }
 
@@ -334,7 +374,7 @@ TEST_F(Playback, ClearCommandEmptiesTheSettingsTheOperatorMade) {
     fader.SetBackground(true);
     fader.SetSpeed(0.7f);
     Reports();
-    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 12, 0, 6));
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, TCmdCommand::Clear, 0, 6));
     EXPECT_EQ(fader.GetBundle(), 0u);
     EXPECT_FALSE(fader.GetFaderStart());
     EXPECT_FALSE(fader.GetBackground());
@@ -547,19 +587,19 @@ TEST_F(PlaybackCuelist, ALabelStaysUnresolvedUntilRefreshFindsItsCuelist) {
 
 TEST_F(PlaybackCuelist, CommandsAssignByLabelAndUnassignForAnUnknownOne) {
     CCuelist* list = List("Wash");
-    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 311, 0, 1, CArg(std::string("WASH"))));
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 1, CArg(std::string("WASH"))));
     EXPECT_EQ(Fader(1).GetCuelist(), list);
     Reports();
-    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 264, 0, 1));
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, TCmdCommand::ccGetAssigned, 0, 1));
     std::vector<CCmdItem> reply = Reports();
     ASSERT_EQ(reply.size(), 1u);
     EXPECT_TRUE(reply[0].GetArgument1() == true);
-    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 311, 0, 1, CArg(std::string("Nothing"))));
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 1, CArg(std::string("Nothing"))));
     EXPECT_EQ(Fader(1).GetCuelist(), nullptr);
     EXPECT_EQ(Fader(1).GetLabel(), "");
     // Clear unassigns too.
     Fader(1).Assign(list);
-    Manager().Receive(Item(TCmdRecepient::PlaybackFader, 12, 0, 1));
+    Manager().Receive(Item(TCmdRecepient::PlaybackFader, TCmdCommand::Clear, 0, 1));
     EXPECT_EQ(Fader(1).GetCuelist(), nullptr);
 }
 
@@ -656,6 +696,20 @@ TEST_F(PlaybackCuelist, AButtonWithFaderStartRunsWhileFlashIsHeld) {
     button.SetSolo(true);
     button.SetFlash(false);
     EXPECT_NE(list->GetState(), psPlaying);
+
+    // Flash with the modifier solos and starts it; letting go after the
+    // modifier releases it and unmutes the others.
+    button.SetSolo(false);
+    Cycle(2);
+    ASSERT_EQ(button.GetState(), psStopped);
+    Fader(0).SetIntensity(0.5f);
+    button.SetButtonPrimair(true, true);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    EXPECT_FLOAT_EQ(Fader(0).DetermineIntensity(), 0.0f);
+    button.SetButtonPrimair(false, false);
+    EXPECT_NE(list->GetState(), psPlaying);
+    EXPECT_FALSE(button.GetSolo());
+    EXPECT_FLOAT_EQ(Fader(0).DetermineIntensity(), 0.5f);
 }
 
 TEST_F(PlaybackCuelist, ButtonFunctionsWithAndWithoutTheModifier) {
@@ -717,6 +771,63 @@ TEST_F(PlaybackCuelist, BundlesReleaseTheOtherMembersExceptBundleZero) {
         EXPECT_EQ(second.GetCuelist()->GetState() == psPlaying, bundle == 0) << bundle;
         EXPECT_EQ(third.GetCuelist()->GetState(), psPlaying) << bundle;
     }
+}
+
+// Every refresh of the playbacks passed the beat to their cuelists again,
+// which resets every cue but the current one: a Wait cue running beside it
+// started over whenever anything in the show changed.
+TEST_F(PlaybackCuelist, OnlyTheBeatItselfResetsTheCuesOfARunningList) {
+    CCuelist* list = List("Running", 3);
+    for (unsigned i = 0; i < 3; ++i) {
+        Times(list->GetItemCue(i), 0.0, 4.0, 4.0);
+    }
+    list->GetItemCue(1)->SetCondition(ccWait);
+    CCuelist* other = List("Other");
+    CPlayback& fader = Fader(0);
+    fader.Assign(list);
+    fader.SetIntensity(1.0f);
+    const CCue* wait = list->GetItemCue(1);
+    const float beat = Manager().GetItem(ptFader, 0)->GetBeatDuration();
+
+    struct Case {
+        const char* edit;
+        std::function<void()> make;
+        bool resets;
+    };
+    const std::vector<Case> cases = {
+        {"a cue renamed", [&] { list->GetItemCue(2)->SetLabel("Renamed"); }, false},
+        {"a cuelist added", [&] { Cuelists().Add("Added", -1, false); }, false},
+        {"a cuelist removed", [&] { Cuelists().Remove(Cuelists().GetItem("Added")); }, false},
+        {"another cuelist relabelled", [&] { other->SetLabel("Elsewhere"); }, false},
+        {"the playbacks refreshed", [&] { Manager().Refresh(); }, false},
+        {"the same list assigned again", [&] { fader.Assign(list); }, false},
+        // The cases that do reset.
+        {"bound by another playback", [&] { Button(5).Assign(list); }, true},
+        {"a tempo change", [&] { Manager().SetBeatDuration(beat * 2.0f); }, true},
+        {"a tempo-divider change", [&] { list->SetTempoDivider(td2_1); }, true},
+    };
+    for (const Case& c : cases) {
+        fader.StopInstantly();
+        fader.GoForward();
+        Cycle(4);
+        ASSERT_EQ(list->GetCountActive(), 2u) << c.edit;
+        ASSERT_EQ(list->GetItemActive(1), wait) << c.edit;
+        const CTime position = wait->GetPosition();
+        ASSERT_GT(position, CTime()) << c.edit;
+        c.make();
+        EXPECT_EQ(wait->GetPosition() == CTime(), c.resets) << c.edit;
+        EXPECT_EQ(wait->GetState() == csIdle, c.resets) << c.edit;
+        if (!c.resets) {
+            Cycle();
+            EXPECT_EQ(list->GetCountActive(), 2u) << c.edit;
+            EXPECT_GT(wait->GetPosition(), position) << c.edit;
+        }
+    }
+
+    // A list whose beat came from elsewhere is given the bank's again.
+    list->SetBeatDuration(0.2f);
+    Manager().Refresh();
+    EXPECT_FLOAT_EQ(list->GetBeatDuration(), Manager().GetItem(ptFader, 0)->GetBeatDuration());
 }
 
 TEST_F(PlaybackCuelist, JumpsGoToTheCueThePlaybackAsks) {

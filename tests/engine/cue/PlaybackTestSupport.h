@@ -16,9 +16,9 @@
 #include <vector>
 
 // An item for a playback by bank and slot, or for a bank when slot is -1.
-inline CCmdItem Item(TCmdRecepient recipient, int command, int bank, int slot = -1, const CArg& argument1 = CArg(),
-                     const CArg& argument2 = CArg()) {
-    CCmdItem item(recipient, static_cast<TCmdCommand>(command));
+inline CCmdItem Item(TCmdRecepient recipient, TCmdCommand command, int bank, int slot = -1,
+                     const CArg& argument1 = CArg(), const CArg& argument2 = CArg()) {
+    CCmdItem item(recipient, command);
     item.SetIndex(bank);
     item.SetIndexSub(slot);
     item.SetArgument1(argument1);

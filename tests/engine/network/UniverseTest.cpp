@@ -1,7 +1,7 @@
 #include "engine/network/UniverseTestSupport.h"
 
+#include "base/OrvelImage.h"
 #include "engine/network/BaseArtNetManager.h"
-#include "gui/toolkit/OrvelImage.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST_F(UniverseTest, ANewUniverseHasTheLowestFreeLabelAndZeroLevels) {
     CUniverse* first = Universes().Add(false);
     std::vector<CCmdItem> reports = Reports();
     ASSERT_FALSE(reports.empty());
-    EXPECT_TRUE(IsNotify(reports.front(), 0));
+    EXPECT_TRUE(IsNotify(reports.front(), ncAll));
     EXPECT_EQ(first->GetLabel(), "universe01");
     EXPECT_TRUE(first->GetRefresh());
     EXPECT_FALSE(first->GetDirty());
@@ -73,7 +73,7 @@ TEST_F(UniverseTest, ALevelChangeIsStoredReportedAndFlagged) {
     EXPECT_EQ(universe.GetChannel(511), 255);
     std::vector<CCmdItem> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(IsNotify(reports[0], 1200));
+    EXPECT_TRUE(IsNotify(reports[0], ncLevel));
     EXPECT_EQ(reports[0].GetIndex(), 1);
     EXPECT_EQ(reports[0].GetIndexSub(), 511);
     EXPECT_EQ(reports[0].GetArgument2().GetType(), arUnsigned);
@@ -205,7 +205,7 @@ TEST_F(UniverseTest, DeletionGivesUpTheOutputThenAnnouncesItsRelease) {
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ(reports[0].GetCommand(), TCmdCommand::ccGetMaster);
     EXPECT_EQ(reports[0].GetIndex(), 1);
-    EXPECT_TRUE(IsNotify(reports[1], 6));
+    EXPECT_TRUE(IsNotify(reports[1], ncRelease));
     EXPECT_EQ(reports[1].GetIndex(), 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(UniverseTest, OccupancyCountsPatchedChannels) {
     }
     std::vector<CCmdItem> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(IsNotify(reports[0], 72));
+    EXPECT_TRUE(IsNotify(reports[0], ncOccupied));
     EXPECT_EQ(universe.GetCountFixtures(), 2u);
     EXPECT_EQ(universe.GetFixtureSpace(), 510u);
 
@@ -393,7 +393,7 @@ TEST_F(UniverseTest, OtherSetCommands) {
     EXPECT_EQ(universe.GetArtNetIp().GetString(), "2.0.0.255:6454");
     std::vector<CCmdItem> reports = Reports();
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_TRUE(IsNotify(reports[0], 207));
+    EXPECT_TRUE(IsNotify(reports[0], ncArtNetIp));
     EXPECT_TRUE(universe.GetModified());
 
     CCmdItem get(TCmdRecepient::Universe, TCmdCommand::ccGetIp);
@@ -432,7 +432,7 @@ TEST_F(UniverseTest, ClearZeroesLevelsAndOccupancy) {
     EXPECT_TRUE(universe.GetDirty());
     std::vector<CCmdItem> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(IsNotify(reports[0], 0));
+    EXPECT_TRUE(IsNotify(reports[0], ncAll));
 }
 
 TEST(BaseUniverse, DisplayTexts) {

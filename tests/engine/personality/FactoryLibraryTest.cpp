@@ -94,27 +94,6 @@ void ExpectSameTree(const TiXmlNode* expected, const TiXmlNode* actual, const st
     }
 }
 
-// Every wheel of a model: its own, its cells', its modes' and their cells'.
-std::vector<const CPersWheel*> Wheels(const CPersModel& model) {
-    std::vector<const CPersWheel*> wheels;
-    const auto add = [&wheels](const CPersSub& sub) {
-        for (unsigned i = 0; i < sub.GetCountWheel(); ++i) {
-            wheels.push_back(sub.GetItemWheel(i));
-        }
-    };
-    const auto add_mode = [&add](const CPersMode& mode) {
-        add(mode);
-        for (unsigned i = 0; i < mode.GetCountSub(); ++i) {
-            add(*mode.GetItemSub(i));
-        }
-    };
-    add_mode(model);
-    for (unsigned i = 0; i < model.GetCount(); ++i) {
-        add_mode(*model.GetItem(i));
-    }
-    return wheels;
-}
-
 class FactoryLibrary : public PersLibrary {
 protected:
     void SetUp() override {
@@ -231,7 +210,7 @@ TEST_F(FactoryLibrary, EveryRangeIsKnownAndEverySlotNamesAShippedColourOrGobo) {
         for (unsigned m = 0; m < manufacturer->GetCount(); ++m) {
             const CPersModel* model = manufacturer->GetItem(m);
             const std::string where = manufacturer->GetLabel() + " " + model->GetLabel();
-            for (const CPersWheel* wheel : Wheels(*model)) {
+            for (const CPersWheel* wheel : ModelWheels(*model)) {
                 EXPECT_NE(wheel->GetPart(), ptParked) << where;
                 EXPECT_GT(wheel->GetCountRange() + wheel->GetCountSlot(), 0u) << where;
                 for (unsigned r = 0; r < wheel->GetCountRange(); ++r) {
@@ -286,6 +265,25 @@ TEST_F(FactoryLibrary, EachManufacturerIsWrittenBackAsItsShippedFile) {
         ExpectSameTree(expected->RootElement(), actual->RootElement(), manufacturer->GetLabel());
     }
     EXPECT_EQ(LogLines("PersonalityManufacturer"), std::vector<std::string>());
+}
+
+// Read back from its own save, every range of every wheel and slot keeps its
+// channel, type and values.
+TEST_F(FactoryLibrary, EveryRangeKeepsItsChannelThroughSaveAndLoad) {
+    for (CPersManufacturer* manufacturer : LoadAll()) {
+        const fs::path saved = m_home / "saved.xml";
+        ASSERT_TRUE(manufacturer->SaveToCustomPath(saved, nullptr));
+        CPersManufacturer* again = AddUser(manufacturer->GetLabel(), ReadFile(saved));
+        again->LoadBlocking();
+        ASSERT_EQ(again->GetCount(), manufacturer->GetCount()) << manufacturer->GetLabel();
+        for (unsigned m = 0; m < manufacturer->GetCount(); ++m) {
+            CPersModel* model = manufacturer->GetItem(m);
+            CPersModel* read = again->GetItem(m);
+            EXPECT_EQ(RangeLayout(*read), RangeLayout(*model)) << model->GetLabel();
+            EXPECT_EQ(read->GetDigest(), model->GetDigest()) << model->GetLabel();
+        }
+    }
+    EXPECT_EQ(LogLines("Model"), std::vector<std::string>());
 }
 
 // An engine started on a fresh data folder, which finds the factory

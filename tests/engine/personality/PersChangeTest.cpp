@@ -1,5 +1,6 @@
 #include "engine/personality/PersChange.h"
 
+#include "PersLibrarySupport.h"
 #include "PersTestSupport.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
@@ -23,8 +24,8 @@ protected:
         m_top.Clear();
     }
 
-    CCmdItem Item(int command, const CArg& arg1 = CArg()) const {
-        CCmdItem item(TCmdRecepient::PersChange, static_cast<TCmdCommand>(command));
+    CCmdItem Item(TCmdCommand command, const CArg& arg1 = CArg()) const {
+        CCmdItem item(TCmdRecepient::PersChange, command);
         item.SetIndexSub(0);
         item.SetIndexSubSub(1);
         item.SetArgument1(arg1);
@@ -39,38 +40,51 @@ protected:
     CPersChange* m_change = nullptr;
 };
 
-TEST_F(ChangeLog, TextsNotifyButMarkNothing) {
-    m_maker.Receive(Item(164, CArg("second")));
-    m_maker.Receive(Item(49, CArg("bob")));
-    EXPECT_TRUE(m_top.items.empty());
-
-    m_maker.Receive(Item(164, CArg("other")));
-    m_maker.Receive(Item(49, CArg("carl")));
-    m_maker.Receive(Item(49, CArg(7u)));
-    EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{2, 28}));
-    ASSERT_EQ(m_top.items.size(), 2u);
-    EXPECT_EQ(m_top.items[0].GetRecepient(), TCmdRecepient::PersChange);
-    EXPECT_EQ(m_top.items[0].GetIndexSub(), 0);
-    EXPECT_EQ(m_top.items[0].GetIndexSubSub(), 1);
-    EXPECT_EQ(m_change->GetNotes(), "other");
-    EXPECT_EQ(m_change->GetUserName(), "carl");
-    EXPECT_FALSE(m_change->GetModified());
-    EXPECT_FALSE(ModelModified());
-}
-
-TEST_F(ChangeLog, DatesAndTimesNotifyEachTimeAndMarkOnce) {
-    m_maker.Receive(Item(199, CArg(CDate(2020, 1, 2))));
-    m_maker.Receive(Item(377, CArg(CTime(3, 4, 5))));
-    m_maker.Receive(Item(199, CArg("2021-01-01")));
+TEST_F(ChangeLog, TextsNotifyEachTimeAndMarkOnce) {
+    m_maker.Receive(Item(TCmdCommand::ccSetNotes, CArg("second")));
+    m_maker.Receive(Item(TCmdCommand::SetUser, CArg("bob")));
+    m_maker.Receive(Item(TCmdCommand::SetUser, CArg(7u)));
     EXPECT_TRUE(m_top.items.empty());
     EXPECT_FALSE(ModelModified());
 
-    m_maker.Receive(Item(199, CArg(CDate(2021, 6, 7))));
+    m_maker.Receive(Item(TCmdCommand::ccSetNotes, CArg("other")));
     EXPECT_TRUE(m_change->GetModified());
     EXPECT_TRUE(m_model->GetModified());
     EXPECT_TRUE(m_maker.GetModified());
-    m_maker.Receive(Item(199, CArg(CDate(2022, 6, 7))));
-    m_maker.Receive(Item(377, CArg(CTime(9, 9, 9))));
+    m_maker.Receive(Item(TCmdCommand::SetUser, CArg("carl")));
+    // Entry codes; the manufacturer's 4 comes once, at the first change.
+    EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{4, 2, 28}));
+    ASSERT_EQ(m_top.items.size(), 3u);
+    EXPECT_EQ(m_top.items[1].GetRecepient(), TCmdRecepient::PersChange);
+    EXPECT_EQ(m_top.items[1].GetIndexSub(), 0);
+    EXPECT_EQ(m_top.items[1].GetIndexSubSub(), 1);
+    EXPECT_EQ(m_change->GetNotes(), "other");
+    EXPECT_EQ(m_change->GetUserName(), "carl");
+
+    // Silent: stored, but neither marked nor announced.
+    m_model->SetModified(false);
+    m_top.Clear();
+    m_change->SetNotes("quiet", true);
+    m_change->SetUserName("dora", true);
+    EXPECT_EQ(m_change->GetNotes(), "quiet");
+    EXPECT_EQ(m_change->GetUserName(), "dora");
+    EXPECT_FALSE(m_change->GetModified());
+    EXPECT_TRUE(m_top.items.empty());
+}
+
+TEST_F(ChangeLog, DatesAndTimesNotifyEachTimeAndMarkOnce) {
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg(CDate(2020, 1, 2))));
+    m_maker.Receive(Item(TCmdCommand::ccSetTime, CArg(CTime(3, 4, 5))));
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg("2021-01-01")));
+    EXPECT_TRUE(m_top.items.empty());
+    EXPECT_FALSE(ModelModified());
+
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg(CDate(2021, 6, 7))));
+    EXPECT_TRUE(m_change->GetModified());
+    EXPECT_TRUE(m_model->GetModified());
+    EXPECT_TRUE(m_maker.GetModified());
+    m_maker.Receive(Item(TCmdCommand::ccSetDate, CArg(CDate(2022, 6, 7))));
+    m_maker.Receive(Item(TCmdCommand::ccSetTime, CArg(CTime(9, 9, 9))));
     // Entry codes; the manufacturer's 4 comes once, at the first change.
     EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{4, 105, 105, 14}));
     EXPECT_EQ(m_change->GetDate(), CDate(2022, 6, 7));
@@ -84,17 +98,17 @@ TEST_F(ChangeLog, DatesAndTimesNotifyEachTimeAndMarkOnce) {
 
 TEST_F(ChangeLog, AnswersAndEquality) {
     const struct {
-        int command;
+        TCmdCommand command;
         CArg answer;
     } answers[] = {
-        {162, CArg("bob")},
-        {163, CArg("second")},
-        {198, CArg(CDate(2020, 1, 2))},
-        {376, CArg(CTime(3, 4, 5))},
-        {352, CArg(m_change->GetDigest())},
+        {TCmdCommand::GetUser, CArg("bob")},
+        {TCmdCommand::ccGetNotes, CArg("second")},
+        {TCmdCommand::ccGetDate, CArg(CDate(2020, 1, 2))},
+        {TCmdCommand::ccGetTime, CArg(CTime(3, 4, 5))},
+        {TCmdCommand::ccDigest, CArg(m_change->GetDigest())},
     };
     for (const auto& a : answers) {
-        SCOPED_TRACE(a.command);
+        SCOPED_TRACE(static_cast<int>(a.command));
         m_top.Clear();
         m_maker.Receive(Item(a.command));
         const std::vector<CCmdItem> replies = m_top.Replies();
@@ -103,7 +117,7 @@ TEST_F(ChangeLog, AnswersAndEquality) {
         EXPECT_EQ(replies[0].GetIndexSubSub(), 1);
     }
     m_top.Clear();
-    m_maker.Receive(Item(378));
+    m_maker.Receive(Item(TCmdCommand::ccGetDateTime));
     std::vector<CCmdItem> replies = m_top.Replies();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].GetArgument1(), CArg(CDate(2020, 1, 2)));
@@ -145,6 +159,36 @@ TEST_F(ChangeLog, RemovalAndForeignEntries) {
     EXPECT_EQ(m_change->GetIndex(), 1);
     EXPECT_TRUE(m_model->GetModified());
     EXPECT_EQ(m_model->GetItemChange(2), nullptr);
+}
+
+// An edit of a user name or of notes alone reaches the file with the next
+// save of the modified user manufacturers.
+using ChangeLogFile = PersLibrary;
+
+TEST_F(ChangeLogFile, AnEditedUserNameOrNoteAloneIsSaved) {
+    CPersManufacturer* maker = LoadModels(
+        R"(<model label="m"><changelogs><change username="ann" notes="first" date="2024-03-05"/></changelogs></model>)");
+    const struct {
+        int command;
+        const char* text;
+        const char* written;
+    } edits[] = {
+        {49, "carl", R"(username="carl")"},
+        {164, "second thoughts", R"(notes="second thoughts")"},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.text);
+        CCmdItem item(TCmdRecepient::PersChange, static_cast<TCmdCommand>(edit.command));
+        item.SetIndex(maker->GetIndex());
+        item.SetIndexSub(0);
+        item.SetIndexSubSub(0);
+        item.SetArgument1(CArg(edit.text));
+        m_manager->Receive(item);
+        EXPECT_TRUE(m_manager->GetModified());
+        EXPECT_TRUE(m_manager->SaveIfModified());
+        EXPECT_FALSE(maker->GetModified());
+        EXPECT_NE(ReadFile(User() / "Test.xml").find(edit.written), std::string::npos);
+    }
 }
 
 } // namespace

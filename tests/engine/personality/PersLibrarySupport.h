@@ -8,6 +8,7 @@
 #include "engine/personality/ColourManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersMode.h"
 #include "engine/personality/PersModel.h"
 
 #include <tinyxml.h>
@@ -27,6 +28,53 @@ namespace fs = std::filesystem;
 inline std::string Wrap(const std::string& label, const std::string& models) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<personalities><manufacturer label=\"" +
            label + "\" revision=\"1\">" + models + "</manufacturer></personalities>\n";
+}
+
+// Every wheel of a model: its own, its cells', its modes' and their cells'.
+inline std::vector<const CPersWheel*> ModelWheels(const CPersModel& model) {
+    std::vector<const CPersWheel*> wheels;
+    const auto add = [&wheels](const CPersSub& sub) {
+        for (unsigned i = 0; i < sub.GetCountWheel(); ++i) {
+            wheels.push_back(sub.GetItemWheel(i));
+        }
+    };
+    const auto add_mode = [&add](const CPersMode& mode) {
+        add(mode);
+        for (unsigned i = 0; i < mode.GetCountSub(); ++i) {
+            add(*mode.GetItemSub(i));
+        }
+    };
+    add_mode(model);
+    for (unsigned i = 0; i < model.GetCount(); ++i) {
+        add_mode(*model.GetItem(i));
+    }
+    return wheels;
+}
+
+// One line per wheel of a model: its part, its ranges as type@offset:min-max
+// and each slot's ranges in brackets.
+inline std::vector<std::string> RangeLayout(const CPersModel& model) {
+    const auto text = [](const CDmxRange& range) {
+        return " " + CDmxRange::TypeToString(range.GetType()) + "@" + std::to_string(range.GetOffset()) + ":" +
+               std::to_string(range.GetMin()) + "-" + std::to_string(range.GetMax());
+    };
+    std::vector<std::string> lines;
+    for (const CPersWheel* wheel : ModelWheels(model)) {
+        std::string line = PartToString(wheel->GetPart());
+        for (unsigned r = 0; r < wheel->GetCountRange(); ++r) {
+            line += text(wheel->GetItemDmxRange(r));
+        }
+        for (unsigned s = 0; s < wheel->GetCountSlot(); ++s) {
+            const CPersSlot* slot = wheel->GetItemSlot(s);
+            line += " [";
+            for (unsigned r = 0; r < slot->GetCountRange(); ++r) {
+                line += text(slot->GetItemRange(r));
+            }
+            line += " ]";
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 // A personality library in the test's own data folder, with the shipped

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr TCmdCommand c_save_if_modified = static_cast<TCmdCommand>(347);
-constexpr TCmdCommand c_export_user = static_cast<TCmdCommand>(576);
-
 // A library file of manufacturer elements.
 std::string File(const std::string& elements) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<personalities>" + elements +
@@ -356,7 +353,7 @@ TEST_F(Library, CopyTakesWhatTheSourceHoldsIntoTheUserLibrary) {
     EXPECT_EQ(warm->GetItem(0u)->GetLabel(), "Read");
     EXPECT_EQ(warm->GetState(), pmsLoaded);
     // Written by the next save of what changed.
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_TRUE(fs::exists(User() / "Warm.xml"));
 
     // A user manufacturer's copy gets a label of its own.
@@ -384,12 +381,12 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     ASSERT_EQ(m_top.macros.size(), 1u);
     EXPECT_EQ(m_top.macros[0].GetItem(0).GetArgument1().GetUnsigned(), 3u);
 
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_TRUE(fs::exists(User() / "Edited.xml"));
     EXPECT_FALSE(fs::exists(User() / "Untouched.xml"));
     EXPECT_FALSE(fs::exists(Factory() / "Factory.xml"));
     EXPECT_FALSE(edited->GetModified());
-    Command(c_save_if_modified);
+    Command(TCmdCommand::ccSave);
     EXPECT_EQ(LogLines("PersonalityManager"), (std::vector<std::string>{"Saving user personalities... (if modfied)",
                                                                         "Saving user personalities... (if modfied)"}));
     // A manufacturer whose models were never read keeps them.
@@ -400,7 +397,7 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     EXPECT_NE(ReadFile(User() / "Unread.xml").find("<model label=\"Kept\""), std::string::npos);
     EXPECT_FALSE(fs::exists(Factory() / "Factory.xml"));
 
-    Command(c_export_user);
+    Command(TCmdCommand::ccExportUser);
     EXPECT_TRUE(fs::exists(CApp::GetPathApplicationData() / "user.personality"));
 
     // Ignored.
@@ -414,6 +411,41 @@ TEST_F(Library, ClearSaveExportAndOtherCommands) {
     EXPECT_EQ(ManagerCodes(), (std::vector<unsigned>{3}));
     EXPECT_TRUE(fs::exists(User() / "Edited.xml"));
     EXPECT_TRUE(fs::exists(User() / "Untouched.xml"));
+}
+
+// Start-up makes the "User" folder only when it refreshes the factory files;
+// one deleted while "version.txt" is current is made again by the next save.
+TEST_F(Library, ADeletedUserFolderIsMadeAgainByTheNextSave) {
+    WriteFile(Shipped() / "a.xml", File(Entry("Alpha")));
+    Start();
+    fs::remove_all(User());
+    Start();
+    ASSERT_FALSE(fs::exists(User()));
+
+    Command(TCmdCommand::Add, CArg("Mine"));
+    CPersManufacturer* mine = m_manager->GetItemUser("Mine");
+    ASSERT_NE(mine, nullptr);
+    mine->Add("Model", -1, false);
+    Command(TCmdCommand::ccSave);
+    EXPECT_TRUE(fs::exists(User() / "Mine.xml"));
+    EXPECT_FALSE(mine->GetModified());
+    const std::string created = "Created directory: " + User().string();
+    EXPECT_EQ(LogLines("PersonalityManufacturer"), std::vector<std::string>{created});
+
+    // The whole library folder deleted while the program runs.
+    fs::remove_all(LibraryFolder());
+    mine->GetItem(0u)->SetAlias("Kept", false);
+    Command(TCmdCommand::ccSave);
+    EXPECT_FALSE(mine->GetModified());
+    EXPECT_EQ(LogLines("PersonalityManufacturer"), (std::vector<std::string>{created, created}));
+
+    // Nothing edited is lost: the next start reads it back.
+    Start();
+    CPersManufacturer* found = m_manager->GetItemUser("Mine");
+    ASSERT_NE(found, nullptr);
+    found->LoadBlocking();
+    ASSERT_EQ(found->GetCount(), 1u);
+    EXPECT_EQ(found->GetItem(0u)->GetAlias(), "Kept");
 }
 
 TEST_F(Library, ItemsBelowTheManagerGoToTheManufacturerAtTheFirstIndex) {

@@ -5,8 +5,6 @@
 
 namespace pers_manufacturer_test {
 
-constexpr TCmdCommand c_save = static_cast<TCmdCommand>(347);
-
 CCmdItem Command(const CPersManufacturer* m, TCmdCommand command, const CArg& arg1 = CArg(), const CArg& arg2 = CArg(),
                  int sub = -1) {
     CCmdItem item(TCmdRecepient::PersManufacturer, command);
@@ -193,7 +191,7 @@ TEST_F(Commands, SaveAndLoadByCommand) {
     CPersManufacturer* m = LoadModels(R"(<model label="a"/>)");
     m->Receive(Command(m, TCmdCommand::Add, CArg(std::string("b")), CArg(std::string("ann"))));
     m_top.Clear();
-    m->Receive(Command(m, c_save));
+    m->Receive(Command(m, TCmdCommand::ccSave));
     EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{4}));
     EXPECT_FALSE(m->GetModified());
     EXPECT_NE(ReadFile(User() / "Test.xml").find("label=\"b\""), std::string::npos);
@@ -260,7 +258,7 @@ TEST_F(Commands, ManufacturersNotYetLoadedKeepTheirModels) {
     EXPECT_EQ(again->GetCount(), 2u);
 
     CPersManufacturer* saved = AddUser("Gamma", Wrap("Gamma", Models(3)));
-    saved->Receive(Command(saved, c_save));
+    saved->Receive(Command(saved, TCmdCommand::ccSave));
     EXPECT_EQ(saved->GetCount(), 3u);
     EXPECT_NE(ReadFile(User() / "Gamma.xml").find("Model 2"), std::string::npos);
 

@@ -133,12 +133,12 @@ TEST_F(ModelTree, EveryKindIsReachedByItsPathAndReportsIt) {
     m_model->SetAlias("Alias", false);
     ASSERT_EQ(m_top.macros.size(), 1u);
     EXPECT_EQ(PathOf(m_top.macros[0].GetItem(0)), (std::vector<int>{-1, 1}));
-    EXPECT_EQ(m_top.macros[0].GetItem(0).GetArgument1(), CArg(161u));
+    EXPECT_EQ(m_top.macros[0].GetItem(0).GetArgument1(), CArg(ncAlias));
 
     m_top.Clear();
     mode->SetMatrixWidth(4, false);
     mode_sub->AddWheel(ptPosition, -1, false);
-    mode_sub->Notify(9);
+    mode_sub->Notify(ncList);
     deep->SetLabel("renamed", false);
     change->SetNotes("changed", false);
     const struct {
@@ -147,11 +147,11 @@ TEST_F(ModelTree, EveryKindIsReachedByItsPathAndReportsIt) {
         std::vector<int> path;
         CArg value;
     } reports[] = {
-        {TCmdRecepient::PersMode, TCmdCommand::Notify, {-1, 1, 1}, CArg(182u)},
+        {TCmdRecepient::PersMode, TCmdCommand::Notify, {-1, 1, 1}, CArg(ncMatrixWidth)},
         {TCmdRecepient::PersModeSub, TCmdCommand::GetCountWheel, {-1, 1, 1, 1}, CArg(3u)},
-        {TCmdRecepient::PersModeSub, TCmdCommand::Notify, {-1, 1, 1, 1}, CArg(9u)},
+        {TCmdRecepient::PersModeSub, TCmdCommand::Notify, {-1, 1, 1, 1}, CArg(ncList)},
         {TCmdRecepient::PersModeSubWheel, TCmdCommand::GetLabel, {-1, 1, 1, 1, 1}, CArg("renamed")},
-        {TCmdRecepient::PersChange, TCmdCommand::Notify, {-1, 1, 1}, CArg(2u)},
+        {TCmdRecepient::PersChange, TCmdCommand::Notify, {-1, 1, 1}, CArg(ncNotes)},
     };
     std::vector<CCmdItem> items;
     for (const CCmdItem& item : m_top.items) {
@@ -459,7 +459,7 @@ TEST_F(ModelTree, ModeCommandsEditTheList) {
 
     // Command 60 moves, then removal by position, by label in any case, and
     // nothing for other argument types.
-    m_maker.Receive(Command(static_cast<TCmdCommand>(60), CArg(5.0f), CArg(0u)));
+    m_maker.Receive(Command(TCmdCommand::ccMoveMode, CArg(5.0f), CArg(0u)));
     EXPECT_EQ(ModeLabels(), (std::vector<std::string>{"Basic", "Extended", "Front"}));
     m_maker.Receive(Command(TCmdCommand::ccRemoveMode, CArg(1.0f)));
     m_maker.Receive(Command(TCmdCommand::ccRemoveMode, CArg(7u)));
@@ -573,14 +573,14 @@ TEST_F(ModelTree, AnswersAndSetters) {
         unsigned code;
     };
     const Set sets[] = {
-        {Command(TCmdCommand::SetLabel, CArg("Renamed")), 1100},
-        {Command(TCmdCommand::ccSetAlias, CArg("Other")), 161},
-        {Command(TCmdCommand::ccSetClass, CArg(unsigned(fcStrobe))), 96},
-        {Command(TCmdCommand::ccSetAngle, CArg(540.0f), CArg(91.0f)), 162},
-        {Command(static_cast<TCmdCommand>(382), CArg(unsigned(mmCctl))), 181},
-        {Command(static_cast<TCmdCommand>(384), CArg(512u)), 182},
-        {Command(TCmdCommand::ccAddChange, CArg("bob"), CArg("notes")), 204},
-        {Command(static_cast<TCmdCommand>(160), CArg(0u)), 204},
+        {Command(TCmdCommand::SetLabel, CArg("Renamed")), ncLabel},
+        {Command(TCmdCommand::ccSetAlias, CArg("Other")), ncAlias},
+        {Command(TCmdCommand::ccSetClass, CArg(unsigned(fcStrobe))), ncClass},
+        {Command(TCmdCommand::ccSetAngle, CArg(540.0f), CArg(91.0f)), ncAngle},
+        {Command(TCmdCommand::ccSetMatrixMapping, CArg(unsigned(mmCctl))), ncMatrixMapping},
+        {Command(TCmdCommand::ccSetMatrixWidth, CArg(512u)), ncMatrixWidth},
+        {Command(TCmdCommand::ccAddChange, CArg("bob"), CArg("notes")), ncListChange},
+        {Command(TCmdCommand::ccRemoveChange, CArg(0u)), ncListChange},
     };
     for (const Set& s : sets) {
         SCOPED_TRACE(static_cast<int>(s.item.GetCommand()));
@@ -592,15 +592,15 @@ TEST_F(ModelTree, AnswersAndSetters) {
         EXPECT_TRUE(m_model->GetModified());
         // The same value again, or a value out of range, changes nothing.
         m_top.Clear();
-        if (s.code != 204) {
+        if (s.code != ncListChange) {
             m_maker.Receive(s.item);
         }
         EXPECT_TRUE(m_top.macros.empty());
     }
     const CCmdItem refused[] = {
         Command(TCmdCommand::ccSetClass, CArg(19u)),
-        Command(static_cast<TCmdCommand>(382), CArg(10u)),
-        Command(static_cast<TCmdCommand>(384), CArg(513u)),
+        Command(TCmdCommand::ccSetMatrixMapping, CArg(10u)),
+        Command(TCmdCommand::ccSetMatrixWidth, CArg(513u)),
         Command(TCmdCommand::ccSetAngle, CArg(std::numeric_limits<float>::infinity())),
         Command(TCmdCommand::ccAddChange, CArg("bob")),
         Command(TCmdCommand::SetLabel, CArg(7u)),

@@ -252,13 +252,15 @@ TEST_F(WheelFixture, AddRangeOffsets) {
     CPersWheel* wheel = Wheel(ptMacro);
     wheel->AddRange(R(rtControl, 4, 0, 255), true);
     wheel->AddRange(R(rtSpeed, 6, 0, 255), true);
-    // Quiet: a Macro wheel's On takes the first range's offset.
-    EXPECT_EQ(wheel->AddRange(R(rtOn, 9, 0, 10), true)->GetOffset(), 4u);
+    // Quiet, as loaders and copies add: every range keeps its offset, a
+    // Macro wheel's On ranges too.
+    EXPECT_EQ(wheel->AddRange(R(rtOn, 9, 0, 10), true)->GetOffset(), 9u);
     // From the editor the inheriting types take the last range's offset.
-    EXPECT_EQ(wheel->AddRange(R(rtOff, 9, 0, 10), false)->GetOffset(), 4u);
-    EXPECT_EQ(wheel->AddRange(R(rtReserved, 9, 0, 10), false)->GetOffset(), 4u);
-    EXPECT_EQ(wheel->AddRange(R(rtRotation, 9, 0, 10), false)->GetOffset(), 9u);
-    EXPECT_EQ(wheel->AddRange(R(rtRotateCw, 1, 0, 10), false)->GetOffset(), 9u);
+    EXPECT_EQ(wheel->AddRange(R(rtOff, 2, 0, 10), false)->GetOffset(), 9u);
+    EXPECT_EQ(wheel->AddRange(R(rtRotation, 3, 0, 10), false)->GetOffset(), 3u);
+    EXPECT_EQ(wheel->AddRange(R(rtReserved, 9, 0, 10), false)->GetOffset(), 3u);
+    EXPECT_EQ(wheel->AddRange(R(rtOn, 0, 11, 20), false)->GetOffset(), 3u);
+    EXPECT_EQ(wheel->AddRange(R(rtRotateCw, 1, 0, 10), false)->GetOffset(), 3u);
     EXPECT_EQ(wheel->AddRange(R(rtIndexMsb, 1, 0, 10), true)->GetOffset(), 1u);
 }
 

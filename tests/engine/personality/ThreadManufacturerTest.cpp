@@ -225,6 +225,88 @@ TEST_F(ReadFixture, MessagesOfTheReader) {
     EXPECT_NE(loader[0].find("Model02"), std::string::npos) << loader[0];
 }
 
+// A range whose "function" names no type, or that has none, is skipped with a
+// message: it never takes the type of the range before it, and the ranges
+// after it read as if it were not there.
+TEST_F(ReadFixture, RangesWithoutAKnownFunctionAreSkippedWithAMessage) {
+    CPersManufacturer* m = LoadModels(
+        R"(<model label="Spot"><part attribute="Shutter"><range function="Closed" offset="0">0,9</range>)"
+        R"(<range function="Wobble" offset="1">10,99</range><range function="Linear">100,199</range></part>)"
+        R"(<mode label="Basic"><part attribute="Gobo">)"
+        R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="2">0,9</range><range offset="3">10,19</range></slot>)"
+        R"(<slot><gobo>STD_OPEN</gobo><range function="Unknown" offset="2">20,29</range></slot></part>)"
+        R"(<sub><part attribute="Dimmer"><range function="Nope" offset="4">0,255</range>)"
+        R"(<range function="Control" offset="5">0,255</range><range function="">0,9</range></part></sub>)"
+        R"(</mode></model>)");
+    ASSERT_EQ(m->GetCount(), 1u);
+    const CPersModel* model = m->GetItem(0u);
+    // The writer's own names of the types 63 and 15, "Unknown" and the empty
+    // text, are read as those types; the wheel refuses neither in a slot.
+    EXPECT_EQ(RangeLayout(*model), (std::vector<std::string>{
+                                       "Shutter Closed@0:0-9 Linear@0:100-199",
+                                       "Gobo [ On@2:0-9 ] [ Unknown@2:20-29 ]",
+                                       "Dimmer Control@5:0-255 @5:0-9",
+                                   }));
+    EXPECT_EQ(LogLines("Model"),
+              (std::vector<std::string>{
+                  R"(ERROR: Unknown range function "Wobble" in "Test" "Spot" "-"; range skipped.)",
+                  R"(ERROR: Range without a function in "Test" "Spot" "Basic"; range skipped.)",
+                  R"(ERROR: Unknown range function "Nope" in "Test" "Spot" "Basic"; range skipped.)",
+              }));
+
+    // A re-save writes no type the file did not give, and reads back quietly.
+    auto document = SaveAndRead(m);
+    TiXmlHandle shutter = TiXmlHandle(FirstModel(*document)).FirstChildElement("part");
+    EXPECT_STREQ(shutter.ChildElement("range", 0).ToElement()->Attribute("function"), "Closed");
+    EXPECT_STREQ(shutter.ChildElement("range", 1).ToElement()->Attribute("function"), "Linear");
+    EXPECT_EQ(shutter.ChildElement("range", 2).ToElement(), nullptr);
+    const size_t messages = LogLines("Model").size();
+    CPersManufacturer* again = LoadFactory("Test", ReadFile(m_home / "saved.xml"));
+    ASSERT_EQ(again->GetCount(), 1u);
+    EXPECT_EQ(RangeLayout(*again->GetItem(0u)), RangeLayout(*model));
+    EXPECT_EQ(LogLines("Model").size(), messages);
+}
+
+// Ranges keep their channels through a save and a load, and through a copy,
+// wherever their wheel is and whatever channel their wheel's first range has.
+TEST_F(ReadFixture, EveryRangeKeepsItsChannelThroughSaveLoadAndCopy) {
+    CPersManufacturer* m = LoadModels(
+        R"(<model label="Multi"><part attribute="Macro"><range function="On" offset="1">0,9</range>)"
+        R"(<range function="On" offset="0">10,19</range><range function="Off" offset="2">20,29</range>)"
+        R"(<range function="On" offset="3">30,39</range></part>)"
+        R"(<part attribute="Gobo"><range function="Index MSB" offset="7">0,255</range>)"
+        R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="4">0,9</range>)"
+        R"(<range function="Rotate CW" offset="5">0,127</range></slot>)"
+        R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="6">10,19</range></slot></part>)"
+        R"(<sub><part attribute="Macro"><range function="On" offset="2">0,9</range>)"
+        R"(<range function="On" offset="0">10,19</range></part></sub>)"
+        R"(<mode label="Ext"><part attribute="Macro"><range function="On" offset="9">0,9</range>)"
+        R"(<range function="On" offset="8">10,19</range></part>)"
+        R"(<sub><part attribute="Lamp"><range function="On" offset="1">0,9</range>)"
+        R"(<range function="Off" offset="0">10,19</range></part></sub></mode></model>)");
+    ASSERT_EQ(m->GetCount(), 1u);
+    CPersModel* model = m->GetItem(0u);
+    const std::vector<std::string> layout{
+        "Macro On@1:0-9 On@0:10-19 Off@2:20-29 On@3:30-39",
+        "Gobo Index MSB@7:0-255 [ On@4:0-9 Rotate CW@5:0-127 ] [ On@6:10-19 ]",
+        "Macro On@2:0-9 On@0:10-19",
+        "Macro On@9:0-9 On@8:10-19",
+        "Lamp On@1:0-9 Off@0:10-19",
+    };
+    EXPECT_EQ(RangeLayout(*model), layout);
+
+    SaveAndRead(m);
+    CPersManufacturer* again = LoadFactory("Test", ReadFile(m_home / "saved.xml"));
+    ASSERT_EQ(again->GetCount(), 1u);
+    EXPECT_EQ(RangeLayout(*again->GetItem(0u)), layout);
+    EXPECT_EQ(again->GetItem(0u)->GetDigest(), model->GetDigest());
+
+    CPersModel* copy = m->Add("Copy", -1, true);
+    *copy = *model;
+    EXPECT_EQ(RangeLayout(*copy), layout);
+    EXPECT_EQ(LogLines("Model"), std::vector<std::string>());
+}
+
 TEST_F(ReadFixture, WritingRules) {
     CPersManufacturer* m = LoadModels(
         R"(<model label="m" angle_pan="179.6" angle_tilt="90.2" class="Scanner"><part attribute="Lamp" time="2.25"/>)"

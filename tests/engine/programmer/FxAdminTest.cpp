@@ -1,8 +1,8 @@
 #include "engine/programmer/FxAdmin.h"
 
+#include "base/Fx.h"
 #include "engine/TestEngine.h"
 #include "engine/core/BeatSynthesiser.h"
-#include "engine/programmer/Fx.h"
 #include "shell/App2.h"
 
 #include <gtest/gtest.h>

@@ -243,13 +243,13 @@ TEST_F(GroupCommandTest, GroupsAnswerTheirCommands) {
     Route(TCmdRecepient::Group, TCmdCommand::Set, 2, -1, CArg(true));
     EXPECT_TRUE(group.GetSelected());
     EXPECT_TRUE(static_cast<bool>(Reply(Route(TCmdRecepient::Group, TCmdCommand::ccGetSelection, 2)).GetArgument1()));
-    EXPECT_EQ(Codes(Route(TCmdRecepient::Group, static_cast<TCmdCommand>(349), 2), TCmdRecepient::Group),
+    EXPECT_EQ(Codes(Route(TCmdRecepient::Group, TCmdCommand::ccToggleSelected, 2), TCmdRecepient::Group),
               std::vector<unsigned>{38});
     EXPECT_FALSE(group.GetSelected());
 
     m_test->GetItem("Dim4")->SetForcedClass(fcStrobe);
     CFixture* strobe = Patch("Dim4");
-    Route(TCmdRecepient::Group, static_cast<TCmdCommand>(599), 2, -1, CArg(static_cast<unsigned>(fcStrobe)));
+    Route(TCmdRecepient::Group, TCmdCommand::ccAddClass, 2, -1, CArg(static_cast<unsigned>(fcStrobe)));
     EXPECT_EQ(group.GetItem(2u)->GetFixtureSub(), strobe);
 
     Route(TCmdRecepient::Group, TCmdCommand::Clear, 2);

@@ -189,7 +189,7 @@ TEST_F(PaletteTest, StreamsKeepTheLabelOfARemovedFixtureAndBindAgain) {
 
     CFixture* again = Add("Dim1");
     again->SetLabel("Front", true);
-    m_engine->OnNotifyFixtureManager(3);
+    m_engine->OnNotifyFixtureManager(ncList);
     EXPECT_EQ(stream->GetFixtureSub(), again);
     EXPECT_EQ(Slot(0).GetBestItem(again), stream);
     EXPECT_EQ(Slot(0).GetListFixtures(), (std::vector<CFixtureSub*>{again}));

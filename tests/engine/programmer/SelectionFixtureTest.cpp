@@ -304,7 +304,7 @@ TEST_F(SelectionFixtureTest, ClearRangeKeepsTheItemsBeforeTheFirst) {
         Selection().Set(Subs({0, 1, 2, 3, 4}));
         Reports();
         if (c.by_command) {
-            Command(static_cast<TCmdCommand>(600), CArg(c.command_value));
+            Command(TCmdCommand::ccClearRange, CArg(c.command_value));
         } else {
             Selection().ClearRange(c.first);
         }
@@ -454,11 +454,11 @@ TEST_F(SelectionFixtureTest, CommandsOfTheSelection) {
     // Positions in the patch list.
     Command(TCmdCommand::ccSetSubs, CArg(), 1);
     EXPECT_EQ(Selected(), (std::vector<int>{2, 3}));
-    Command(static_cast<TCmdCommand>(183), CArg(), 3);
+    Command(TCmdCommand::ccToggleSubs, CArg(), 3);
     EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 6, 7, 8}));
     for (int out_of_range : {-1, 4, 1000}) {
         Command(TCmdCommand::ccSetSubs, CArg(), out_of_range);
-        Command(static_cast<TCmdCommand>(183), CArg(), out_of_range);
+        Command(TCmdCommand::ccToggleSubs, CArg(), out_of_range);
     }
     EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 6, 7, 8}));
     Command(TCmdCommand::ccClearSubs);
@@ -475,8 +475,8 @@ TEST_F(SelectionFixtureTest, CommandsOfTheSelection) {
         {TCmdCommand::AllSubs, {}, {2, 3, 6, 7, 8}},
         {TCmdCommand::Next, {2}, {3}},
         {TCmdCommand::Previous, {2}, {1}},
-        {static_cast<TCmdCommand>(179), {4}, {1}},
-        {static_cast<TCmdCommand>(180), {4}, {5}},
+        {TCmdCommand::ccPreviousFixture, {4}, {1}},
+        {TCmdCommand::ccNextFixture, {4}, {5}},
         {TCmdCommand::Clear, {4, 5}, {}},
         {TCmdCommand::Unset, {4, 5}, {4, 5}},
     };
@@ -526,7 +526,7 @@ TEST_F(SelectionFixtureTest, ItemsAnswerLabelAndDigest) {
     // A relabelled fixture's code 96 renews its item's digest.
     const CDigest before = Selection().GetDigest();
     Fixtures().GetItem(0u)->SetLabel("Renamed", true);
-    Fixtures().GetItem(0u)->Notify(96);
+    Fixtures().GetItem(0u)->Notify(ncClass);
     CHash renamed;
     renamed.Input(std::string("Renamed"));
     EXPECT_EQ(Selection().GetItem(0)->GetDigest(), renamed.Get());
@@ -539,7 +539,7 @@ TEST_F(SelectionFixtureTest, PatchChangesReachTheSelection) {
     Reports();
 
     // A fixture's code 96 refreshes its direct item.
-    Fixtures().GetItem(3u)->Notify(96);
+    Fixtures().GetItem(3u)->Notify(ncClass);
     std::vector<CCmdItem> items;
     for (const CCmdItem& item : Reports()) {
         if (item.GetRecepient() == TCmdRecepient::SelectionFixtureItem) {
@@ -555,7 +555,7 @@ TEST_F(SelectionFixtureTest, PatchChangesReachTheSelection) {
     EXPECT_EQ(Selected(), (std::vector<int>{0, 4}));
 
     // The patch about to be emptied clears the selection.
-    Fixtures().Notify(117);
+    Fixtures().Notify(ncClear);
     EXPECT_EQ(Selection().GetCount(), 0u);
     Selection().All();
     Fixtures().Clear();

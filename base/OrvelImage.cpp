@@ -1,4 +1,4 @@
-#include "gui/toolkit/OrvelImage.h"
+#include "base/OrvelImage.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,11 +1,12 @@
-#include "engine/programmer/Fx.h"
-#include "engine/EngineTestEnvironment.h"
+#include "base/Fx.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -171,7 +172,7 @@ TEST(Fx, XmlLoadTakesOtherNamesAndSkipsBadChildren) {
 }
 
 TEST(Fx, XmlRoundTripThroughAFile) {
-    const std::string path = (CEngineTestEnvironment::GetHome() / "fx.xml").string();
+    const std::string path = (std::filesystem::path(std::getenv("HOME")) / "fx.xml").string();
     {
         TiXmlDocument document;
         TiXmlElement* root = new TiXmlElement("argument");

@@ -1,7 +1,6 @@
-#include "base/OscItem.h"
+#include "app/OscItem.h"
 
-#include "base/RS232MonitorItem.h"
-#include "base/UdpItem.h"
+#include "app/RS232MonitorItem.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +22,7 @@ TEST(OscItem, ClearKeepsTheArgument) {
     EXPECT_EQ(empty.GetIp().GetString(), "0.0.0.0:0");
 }
 
-TEST(OscItem, UdpAndSerialRecords) {
-    CUdpItem udp(CTime(4, 5, 6), CIpAddress("1.2.3.4:7000"), "go");
-    EXPECT_EQ(udp.GetCommand(), "go");
-    udp.Clear();
-    EXPECT_EQ(udp.GetTime(), CTime(0.0));
-    EXPECT_EQ(udp.GetIP(), CIpAddress());
-    EXPECT_EQ(udp.GetCommand(), "");
-
+TEST(OscItem, SerialRecord) {
     CRS232MonitorItem serial(CIpAddress("1.2.3.4"), CArg(5u));
     EXPECT_EQ(serial.GetArgument(), CArg(5u));
     serial.SetArgument(CArg("text"));

@@ -77,6 +77,9 @@ public:
     void Save(TiXmlElement* element) const;
     void Load(TiXmlNode* node);
 
+    // The running side below belongs to the engine, which owns the rate and
+    // the runtime: engine/programmer/FxRuntime.cpp.
+
     // The angle step in radians for dt seconds: the speed works on an
     // exponential curve, negative runs backwards.
     double GetTimeDelta(double dt) const;

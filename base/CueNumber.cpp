@@ -1,4 +1,4 @@
-#include "engine/cue/CueNumber.h"
+#include "base/CueNumber.h"
 
 namespace {
 

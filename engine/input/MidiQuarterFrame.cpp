@@ -1,4 +1,4 @@
-#include "base/MidiQuarterFrame.h"
+#include "engine/input/MidiQuarterFrame.h"
 
 #include "engine/input/TimecodeManager.h"
 

@@ -1,4 +1,4 @@
-#include "engine/network/UdpMessage.h"
+#include "base/UdpMessage.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "base/OscItem.h"
+#include "app/OscItem.h"
 
 void COscItem::Clear() {
     m_time = CTime(0.0);

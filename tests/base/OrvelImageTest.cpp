@@ -1,4 +1,4 @@
-#include "gui/toolkit/OrvelImage.h"
+#include "base/OrvelImage.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,7 +48,8 @@ TEST(OrvelImage, CopiesOwnTheirPixels) {
     COrvelImage c(1, 1, CColour8());
     c = a;
     EXPECT_EQ(c, a);
-    c = c;
+    const COrvelImage& same = c;
+    c = same;
     EXPECT_EQ(c, a);
     c = COrvelImage();
     EXPECT_EQ(c.GetSize(), 0u);

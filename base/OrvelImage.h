@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/toolkit/BaseImage.h"
+#include "base/BaseImage.h"
 
 #include <filesystem>
 

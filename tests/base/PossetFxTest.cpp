@@ -1,4 +1,4 @@
-#include "device/PossetFx.h"
+#include "base/PossetFx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/toolkit/BaseImage.h"
+#include "base/BaseImage.h"
 
 CColour8 CBaseImage::GetPixel(unsigned int x, unsigned int y) const {
     if (!m_pixels || x >= m_width || y >= m_height) {

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/Attribute.h"
+
+// What a change notice reports: the first argument of a command item with
+// command Notify, and the code a proxy passes on to its observers. The
+// numbers travel between the threads; gaps are codes nobody sends. The
+// families from 500 up add a number to their base.
+enum TNotifyCode : unsigned {
+    ncAll = 0,                  // anything may have changed: ask for everything
+    ncNotes = 2,                // the notes text
+    ncList = 3,                 // the list of children
+    ncModified = 4,             // the modified flag
+    ncRelease = 6,              // being deleted: let go of it; of the settings: the release time
+    ncState = 7,                // the run, play or load state
+    ncGlobal = 9,               // the global cuelists were built anew
+    ncFilename = 10,            // the show file name
+    ncLoop = 11,                // the loop switch
+    ncSpeed = 13,               // the speed
+    ncTime = 14,                // the time of day
+    ncAddress = 20,             // the DMX address
+    ncType = 22,                // the type of a range
+    ncPositionFlag = 24,        // an invert or swap flag of pan and tilt
+    ncFadeIn = 26,              // the fade-in time
+    ncFadeOut = 27,             // the fade-out time
+    ncUser = 28,                // the user name
+    ncTarget = 29,              // the list of targets
+    ncPersonality = 32,         // the personality in use
+    ncListMode = 33,            // the list of modes
+    ncSelection = 38,           // the selection
+    ncDelay = 54,               // the delay time
+    ncArgument = 56,            // the value
+    ncAttack = 66,              // the attack level
+    ncProgress = 71,            // the loading progress
+    ncOccupied = 72,            // the occupancy of the channels
+    ncScreenSize = 73,          // the screen size
+    ncPaletteIndex = 78,        // the palette a value refers to
+    ncCheckUpdates = 81,        // the update check switch
+    ncPrecedence = 83,          // the precedence
+    ncCondition = 90,           // the start condition
+    ncWait = 91,                // the wait time
+    ncIndex = 92,               // the current step or cue
+    ncClass = 96,               // the fixture class
+    ncDate = 105,               // the date
+    ncChase = 109,              // the chase switch
+    ncRemoved = 113,            // one child was removed; the index says which
+    ncTempoDivider = 116,       // the tempo divider
+    ncClear = 117,              // everything is being cleared
+    ncLanguage = 120,           // the language
+    ncTabColour = 123,          // the tab shown on the colour page
+    ncTabOptions = 124,         // the tab shown on the options page
+    ncTabPlay = 125,            // the tab shown on the play page
+    ncFanningPan = 126,         // the fanning scale of pan
+    ncFanningTilt = 127,        // the fanning scale of tilt
+    ncBeatDuration = 128,       // the length of a beat
+    ncGeneratorArgument = 135,  // the cue generator's values
+    ncGeneratorAttribute = 136, // the cue generator's attribute
+    ncGeneratorOrder = 137,     // the cue generator's order
+    ncCheckData = 138,          // the library check switch
+    ncLastCheckUpdate = 139,    // the date of the last update check
+    ncLastCheckData = 140,      // the date of the last library check
+    ncListSub = 145,            // the list of sub-fixtures
+    ncFlash = 151,              // the flash or solo switch
+    ncListRange = 155,          // the list of ranges
+    ncOffset = 156,             // the offset
+    ncMax = 157,                // the upper limit
+    ncMin = 158,                // the lower limit
+    nc24HoursClock = 159,       // the 24-hour clock switch
+    ncFaderStart = 160,         // the fader start switch
+    ncAlias = 161,              // the alias
+    ncAngle = 162,              // the pan or tilt angle
+    ncInsert = 163,             // one child was inserted; the index says where
+    ncMatrixMapping = 181,      // the matrix mapping
+    ncMatrixWidth = 182,        // the matrix width
+    ncRestart = 183,            // the beat was restarted
+    ncReleaseTime = 196,        // the release time
+    ncBackground = 197,         // the background switch
+    ncUtc = 198,                // the offset from UTC
+    ncLatitude = 200,           // the latitude
+    ncLongitude = 201,          // the longitude
+    ncListChange = 204,         // the list of changes
+    ncSnap = 205,               // the beat snapped to the tempo
+    ncVirtualDimmer = 206,      // the virtual dimmer switch
+    ncArtNetIp = 207,           // the Art-Net address
+    ncOscPort = 216,            // the OSC port
+    ncUdpPort = 217,            // the UDP port
+    ncSunrise = 259,            // the time of sunrise
+    ncSunset = 260,             // the time of sunset
+    ncImportFilter = 264,       // the import filter
+    ncCueNumber = 266,          // the number of the current cue
+    ncForwardOsc = 267,         // the OSC forwarding
+    ncForwardUdp = 268,         // the UDP forwarding
+    ncTrackCursor = 281,        // the cursor tracking switch
+    ncGoPlus = 285,             // a go forward
+    ncGoMinus = 286,            // a go back
+    ncAutoSave = 287,           // the auto-save switch
+    ncRepeat = 291,             // what follows the last cue
+    ncSounds = 296,             // the sounds switch
+    ncAttributeBase = 500,      // plus an attribute: that attribute's value
+    ncButtonOnBase = 600,       // plus a button: whether it is on
+    ncButtonPressedBase = 700,  // plus a button: whether it is held down
+    ncDisplayBase = 800,        // plus a display line: its text
+    ncMasterBase = 900,         // plus a master level: its value
+    ncGridActiveBase = 1000,    // plus a grid cell: whether it is active
+    ncLabel = 1100,             // the label
+    ncLevel = 1200,             // a channel level
+};
+
+// The code that reports a change of one fixture attribute.
+constexpr unsigned NotifyAttribute(TAttribute attribute) {
+    return ncAttributeBase + static_cast<unsigned>(attribute);
+}

@@ -1,0 +1,31 @@
+#include "device/CoreManager.h"
+
+#include "device/Core.h"
+#include "engine/core/Engine.h"
+#include "engine/network/UniverseManager.h"
+
+void CCoreManager::Clear() {
+    CUniverseManager* universes = m_engine != nullptr ? m_engine->GetUniverseManager() : nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        while (!m_devices.empty()) {
+            CCore* device = m_devices.back();
+            m_devices.pop_back();
+            // A universe must never keep a deleted device.
+            if (universes != nullptr) {
+                universes->ReleaseReference(device);
+            }
+            delete device;
+        }
+    }
+    Notify(ncList);
+}
+
+void CCoreManager::Notify(unsigned code) {
+    if (m_engine == nullptr) {
+        return;
+    }
+    CCmdItem item(TCmdRecepient::CoreManager, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    m_engine->NotifyUpwards(item);
+}

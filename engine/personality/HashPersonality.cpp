@@ -1,0 +1,7 @@
+#include "base/Hash.h"
+
+#include "engine/personality/Personality.h"
+
+void CHash::Input(const CPersonality& personality) {
+    Input(personality.ToString());
+}

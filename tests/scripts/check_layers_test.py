@@ -1,0 +1,99 @@
+"""scripts/check-layers on small trees made for each case."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers")
+
+
+def run(files, allow=None):
+    """Writes the files into a fresh tree, runs the checker on it and returns
+    its exit code and printed lines."""
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as out:
+                out.write(text)
+        command = [sys.executable, SCRIPT, "--root", root]
+        if allow is not None:
+            allow_path = os.path.join(root, "layers.allow")
+            with open(allow_path, "w", encoding="utf-8") as out:
+                out.write(allow)
+            command += ["--allow", allow_path]
+        done = subprocess.run(command, cwd=root, capture_output=True, text=True, timeout=60)
+        return done.returncode, done.stdout.splitlines()
+
+
+# Headers every case can include.
+HEADERS = {
+    "base/Value.h": "",
+    "app/Arg.h": "",
+    "device/Core.h": "",
+    "engine/core/Engine.h": "",
+    "proxy/Proxy.h": "",
+    "gui/toolkit/Area2.h": "",
+    "shell/App2.h": "",
+}
+
+
+class CheckLayers(unittest.TestCase):
+    def test_edges(self):
+        # (including file, its text, the report expected or None)
+        cases = [
+            ("base/Hash.cpp", '#include "base/Value.h"\n#include "app/Arg.h"\n',
+             "base/Hash.cpp:2: includes app/Arg.h (layer app above layer base)"),
+            ("device/Core.cpp", '#include "engine/core/Engine.h"\n',
+             "device/Core.cpp:1: includes engine/core/Engine.h (layer engine above layer device)"),
+            ("proxy/Proxy.cpp", '#include "gui/toolkit/Area2.h"\n',
+             "proxy/Proxy.cpp:1: includes gui/toolkit/Area2.h (layer gui beside layer proxy)"),
+            ("gui/toolkit/Area2.cpp", '  #  include "proxy/Proxy.h" // spaced\n',
+             "gui/toolkit/Area2.cpp:1: includes proxy/Proxy.h (layer proxy beside layer gui)"),
+            # Relative to the including file first, as the compiler looks.
+            ("engine/core/Options.cpp", '#include "Engine.h"\n#include "../../shell/App2.h"\n',
+             "engine/core/Options.cpp:2: includes shell/App2.h (layer shell above layer engine)"),
+            ("app/App.cpp", "#include <gui/toolkit/Area2.h>\n",
+             "app/App.cpp:1: includes gui/toolkit/Area2.h (layer gui above layer app)"),
+            ("shell/Main.cpp", '#include "proxy/Proxy.h"\n#include "gui/toolkit/Area2.h"\n#include "base/Value.h"\n',
+             None),
+            ("engine/core/Run.cpp", '#include "device/Core.h"\n#include <vector>\n#include "tinyxml.h"\n', None),
+            ("base/Value.cpp", '#include "Value.h"\n// #include "shell/App2.h" is only a comment\n', None),
+        ]
+        for path, text, expected in cases:
+            with self.subTest(path=path):
+                code, lines = run({**HEADERS, path: text})
+                self.assertEqual(lines, [expected] if expected else [])
+                self.assertEqual(code, 1 if expected else 0)
+
+    def test_allow_list(self):
+        files = {
+            **HEADERS,
+            "base/Hash.cpp": '#include "app/Arg.h"\n',
+            "app/Arg.cpp": '#include "engine/core/Engine.h"\n',
+        }
+        allow = (
+            "# comment\n"
+            "\n"
+            "base/Hash.cpp  app/Arg.h  hashes typed values   # trailing comment\n"
+            "app/Arg.cpp engine/core/Engine.h\n"
+            "base/Gone.cpp app/Arg.h removed long ago\n"
+            "app/Arg.h base/Value.h goes down anyway\n"
+        )
+        code, lines = run(files, allow)
+        self.assertEqual(code, 1)
+        self.assertEqual(lines, [
+            "layers.allow:4: an entry needs the including file, the included file and a reason",
+            "app/Arg.cpp:1: includes engine/core/Engine.h (layer engine above layer app)",
+            "layers.allow:5: stale entry: base/Gone.cpp no longer includes app/Arg.h across layers",
+            "layers.allow:6: stale entry: app/Arg.h no longer includes base/Value.h across layers",
+        ])
+
+        code, lines = run(files, "base/Hash.cpp app/Arg.h a\napp/Arg.cpp engine/core/Engine.h b\n")
+        self.assertEqual((code, lines), (0, []))
+
+
+if __name__ == "__main__":
+    unittest.main()
