@@ -24,17 +24,20 @@ struct CArg::SType {
     struct SDateAndTime {
         CDate date;
         CTime time;
+        bool operator==(const SDateAndTime&) const = default;
     };
 
     struct SWeekdayAndTime {
         CTime time;
         uint8_t mask = 0;
+        bool operator==(const SWeekdayAndTime&) const = default;
     };
 
     // Empty slots are all zero, unlike a default colour.
     struct SColours {
         CColour16 slot[4] = {CColour16(0, 0, 0, 0), CColour16(0, 0, 0, 0), CColour16(0, 0, 0, 0),
                              CColour16(0, 0, 0, 0)};
+        bool operator==(const SColours&) const = default;
     };
 
     // The members a copy takes over besides the type.
@@ -144,6 +147,16 @@ struct CArg::SType {
 
     template <class T, TValueKind K> static void Divide(CArg& a, float divisor) {
         Update<T, K>(a, [divisor](T& value) { value /= divisor; });
+    }
+
+    // The value class's own text of the stored value.
+    template <class T, TValueKind K, std::string (T::*Write)() const> static std::string TextOf(const CArg& a) {
+        return (a.Read<T>(K).*Write)();
+    }
+
+    // The value class's own reader, into the stored value.
+    template <class T, TValueKind K, auto Reader> static void ReadWith(CArg& a, const std::string& text) {
+        Update<T, K>(a, [&text](T& value) { (value.*Reader)(text); });
     }
 
     // The number of Float and Percentage.
@@ -360,17 +373,7 @@ struct CArg::SType {
 constexpr CArg::SType::SKindRow CArg::SType::c_kinds[] = {
     {vkNone, &Always},
     {vkUnsigned, &Same<unsigned int, vkUnsigned>},
-    {vkColours,
-     [](const CArg& a, const CArg& b) {
-         const SColours x = a.Read<SColours>(vkColours);
-         const SColours y = b.Read<SColours>(vkColours);
-         for (int i = 0; i < 4; ++i) {
-             if (!(x.slot[i] == y.slot[i])) {
-                 return false;
-             }
-         }
-         return true;
-     }},
+    {vkColours, &Same<SColours, vkColours>},
     {vkCoordinate, &SameBytes<CCoordinate, vkCoordinate>},
     {vkTime, &Same<CTime, vkTime>},
     {vkMidiAddress, &Same<CMidiAddress, vkMidiAddress>},
@@ -378,18 +381,8 @@ constexpr CArg::SType::SKindRow CArg::SType::c_kinds[] = {
     {vkFrame, &SameBytes<CFrame, vkFrame>},
     // The cached weekday takes no part.
     {vkDate, &Same<CDate, vkDate>},
-    {vkDateAndTime,
-     [](const CArg& a, const CArg& b) {
-         const SDateAndTime x = a.Read<SDateAndTime>(vkDateAndTime);
-         const SDateAndTime y = b.Read<SDateAndTime>(vkDateAndTime);
-         return x.date == y.date && x.time == y.time;
-     }},
-    {vkWeekdayAndTime,
-     [](const CArg& a, const CArg& b) {
-         const SWeekdayAndTime x = a.Read<SWeekdayAndTime>(vkWeekdayAndTime);
-         const SWeekdayAndTime y = b.Read<SWeekdayAndTime>(vkWeekdayAndTime);
-         return x.mask == y.mask && x.time == y.time;
-     }},
+    {vkDateAndTime, &Same<SDateAndTime, vkDateAndTime>},
+    {vkWeekdayAndTime, &Same<SWeekdayAndTime, vkWeekdayAndTime>},
     {vkIpAddress, &Same<CIpAddress, vkIpAddress>},
     {vkVersion, &Same<CVersion, vkVersion>},
     {vkDigest, &Same<CDigest, vkDigest>},
@@ -501,9 +494,9 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
      .greater = [](const CArg& a, const CArg& b) { return a.Read<CTime>(vkTime) > TimeOperand(b); },
      .add = [](CArg& a, const CArg& b) { Update<CTime, vkTime>(a, [&b](CTime& t) { t += TimeOperand(b); }); },
      .subtract = [](CArg& a, const CArg& b) { Update<CTime, vkTime>(a, [&b](CTime& t) { t -= TimeOperand(b); }); },
-     .label = [](const CArg& a) { return a.Read<CTime>(vkTime).GetStringSmart(); },
-     .stored = [](const CArg& a) { return a.Read<CTime>(vkTime).GetString(); },
-     .load = [](CArg& a, const std::string& text) { Update<CTime, vkTime>(a, [&text](CTime& t) { t.Load(text); }); }},
+     .label = &TextOf<CTime, vkTime, &CTime::GetStringSmart>,
+     .stored = &TextOf<CTime, vkTime, &CTime::GetString>,
+     .load = &ReadWith<CTime, vkTime, &CTime::Load>},
     {.type = arMidiAddress,
      .name = "MIDI Address",
      .kind = vkMidiAddress,
@@ -512,12 +505,9 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
          [](const CArg& a, const CArg& b) {
              return a.Read<CMidiAddress>(vkMidiAddress).CompareX(b.Read<CMidiAddress>(vkMidiAddress));
          },
-     .label = [](const CArg& a) { return a.Read<CMidiAddress>(vkMidiAddress).GetLabelShort(); },
-     .stored = [](const CArg& a) { return a.Read<CMidiAddress>(vkMidiAddress).GetLabel(); },
-     .load =
-         [](CArg& a, const std::string& text) {
-             Update<CMidiAddress, vkMidiAddress>(a, [&text](CMidiAddress& address) { address.Load(text); });
-         }},
+     .label = &TextOf<CMidiAddress, vkMidiAddress, &CMidiAddress::GetLabelShort>,
+     .stored = &TextOf<CMidiAddress, vkMidiAddress, &CMidiAddress::GetLabel>,
+     .load = &ReadWith<CMidiAddress, vkMidiAddress, &CMidiAddress::Load>},
     {.type = arCommand, .name = "Command", .kind = vkUnsigned, .less = &UnsignedLess, .greater = &UnsignedGreater},
     NumberedRow(arCueCondition, "Cue Condition"),
     NumberedRow(arCueState, "Cue State"),
@@ -532,9 +522,8 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
      .multiply = &Multiply<CFx, vkFx>,
      .divide = &Divide<CFx, vkFx>,
      .label = [](const CArg& a) { return std::to_string(static_cast<uint32_t>(a.Read<CFx>(vkFx).GetShape())); },
-     .stored = [](const CArg& a) { return a.Read<CFx>(vkFx).SaveToString(); },
-     .load = [](CArg& a,
-                const std::string& text) { Update<CFx, vkFx>(a, [&text](CFx& fx) { fx.LoadFromString(text); }); }},
+     .stored = &TextOf<CFx, vkFx, &CFx::SaveToString>,
+     .load = &ReadWith<CFx, vkFx, &CFx::LoadFromString>},
     {.type = arFrame,
      .name = "Frame",
      .kind = vkFrame,
@@ -544,9 +533,8 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
      .subtract = &Subtract<CFrame, vkFrame>,
      .multiply = &Multiply<CFrame, vkFrame>,
      .divide = &Divide<CFrame, vkFrame>,
-     .label = [](const CArg& a) { return a.GetFrame().GetString(); },
-     .load = [](CArg& a,
-                const std::string& text) { Update<CFrame, vkFrame>(a, [&text](CFrame& frame) { frame.Load(text); }); }},
+     .label = &TextOf<CFrame, vkFrame, &CFrame::GetString>,
+     .load = &ReadWith<CFrame, vkFrame, &CFrame::Load>},
     {.type = arDate,
      .name = "Date",
      .kind = vkDate,
@@ -558,9 +546,8 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
          [](const CArg& a, const CArg& b) {
              return static_cast<unsigned int>(a.GetDate()) > static_cast<unsigned int>(b.GetDate());
          },
-     .label = [](const CArg& a) { return a.GetDate().Save(); },
-     .load = [](CArg& a,
-                const std::string& text) { Update<CDate, vkDate>(a, [&text](CDate& date) { date.Load(text); }); }},
+     .label = &TextOf<CDate, vkDate, &CDate::Save>,
+     .load = &ReadWith<CDate, vkDate, &CDate::Load>},
     {.type = arDateAndTime,
      .name = "Date and Time",
      .kind = vkDateAndTime,
@@ -602,11 +589,8 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
     {.type = arIpAddress,
      .name = "IpAddress",
      .kind = vkIpAddress,
-     .label = [](const CArg& a) { return a.GetIp().GetString(); },
-     .load =
-         [](CArg& a, const std::string& text) {
-             Update<CIpAddress, vkIpAddress>(a, [&text](CIpAddress& address) { address.Parse(text); });
-         }},
+     .label = &TextOf<CIpAddress, vkIpAddress, &CIpAddress::GetString>,
+     .load = &ReadWith<CIpAddress, vkIpAddress, &CIpAddress::Parse>},
     {.type = arVersion,
      .name = "Version",
      .kind = vkVersion,
@@ -620,11 +604,8 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
     {.type = arDigest,
      .name = "Digest",
      .kind = vkDigest,
-     .label = [](const CArg& a) { return a.Read<CDigest>(vkDigest).GetString(); },
-     .load =
-         [](CArg& a, const std::string& text) {
-             Update<CDigest, vkDigest>(a, [&text](CDigest& digest) { digest.Parse(text); });
-         }},
+     .label = &TextOf<CDigest, vkDigest, &CDigest::GetString>,
+     .load = &ReadWith<CDigest, vkDigest, &CDigest::Parse>},
     {.type = arDmxAddress,
      .name = "DmxAddress",
      .kind = vkDmxAddress,
@@ -633,19 +614,13 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
              const CDmxAddress address = a.Read<CDmxAddress>(vkDmxAddress);
              return Numbers("%u:%u", address.universe + 1u, address.address);
          },
-     .load =
-         [](CArg& a, const std::string& text) {
-             Update<CDmxAddress, vkDmxAddress>(a, [&text](CDmxAddress& address) { address.Load(text); });
-         }},
+     .load = &ReadWith<CDmxAddress, vkDmxAddress, &CDmxAddress::Load>},
     {.type = arRange, .name = "Range", .kind = vkRange},
     {.type = arMacAddress,
      .name = "MacAddress",
      .kind = vkMacAddress,
-     .label = [](const CArg& a) { return a.Read<CMacAddress>(vkMacAddress).GetString(); },
-     .load =
-         [](CArg& a, const std::string& text) {
-             Update<CMacAddress, vkMacAddress>(a, [&text](CMacAddress& address) { address.Parse(text); });
-         }},
+     .label = &TextOf<CMacAddress, vkMacAddress, &CMacAddress::GetString>,
+     .load = &ReadWith<CMacAddress, vkMacAddress, &CMacAddress::Parse>},
     {.type = arPath,
      .name = "Path",
      .copied = cpPath,
@@ -678,11 +653,8 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
      .greater = &Greater<CTimecode, vkTimecode>,
      .add = &Add<CTimecode, vkTimecode>,
      .subtract = &Subtract<CTimecode, vkTimecode>,
-     .label = [](const CArg& a) { return a.GetTimecode().GetString(); },
-     .load =
-         [](CArg& a, const std::string& text) {
-             Update<CTimecode, vkTimecode>(a, [&text](CTimecode& timecode) { timecode.Parse(text); });
-         }},
+     .label = &TextOf<CTimecode, vkTimecode, &CTimecode::GetString>,
+     .load = &ReadWith<CTimecode, vkTimecode, &CTimecode::Parse>},
     // Unknown holds no value of its own, is ordered before and after
     // everything and takes a number added to it.
     {.type = arUnknown,
