@@ -13,134 +13,680 @@
 #include <type_traits>
 #include <utility>
 
-namespace {
+// ---------------------------------------------------------------- the type table
 
-const char* const c_type_names[] = {"Float",
-                                    "Unsigned",
-                                    "String",
-                                    "Colour",
-                                    "Play State",
-                                    "Bool",
-                                    "Coordinate",
-                                    "Time",
-                                    "MIDI Address",
-                                    "Command",
-                                    "Cue Condition",
-                                    "Cue State",
-                                    "Playback Function",
-                                    "Shape",
-                                    "Frame",
-                                    "Date",
-                                    "Date and Time",
-                                    "Weekday and Time",
-                                    "Tempo Divider",
-                                    "Action",
-                                    "Actionlist",
-                                    "IpAddress",
-                                    "Version",
-                                    "Digest",
-                                    "DmxAddress",
-                                    "Range",
-                                    "MacAddress",
-                                    "Path",
-                                    "Money",
-                                    "Image",
-                                    "Percentage",
-                                    "Point",
-                                    "Cue Number",
-                                    "UDP Message",
-                                    "MIDI Message",
-                                    "Connection",
-                                    "Timecode",
-                                    "Unknown"};
-static_assert(sizeof c_type_names / sizeof c_type_names[0] == arUnknown + 1);
+// Everything that differs between the argument types: one row per type, in
+// type order, and a last row for numbers beyond the table. A new type is one
+// more row; the operations of CArg only look up the row of their value.
+struct CArg::SType {
+    // The parts of the value classes whose objects carry a table of virtual
+    // functions, kept as plain records.
+    struct SDateAndTime {
+        CDate date;
+        CTime time;
+        bool operator==(const SDateAndTime&) const = default;
+    };
 
-// The parts of the value classes whose objects carry a table of virtual
-// functions, kept as plain records.
-struct SDateAndTime {
-    CDate date;
-    CTime time;
+    struct SWeekdayAndTime {
+        CTime time;
+        uint8_t mask = 0;
+        bool operator==(const SWeekdayAndTime&) const = default;
+    };
+
+    // Empty slots are all zero, unlike a default colour.
+    struct SColours {
+        CColour16 slot[4] = {CColour16(0, 0, 0, 0), CColour16(0, 0, 0, 0), CColour16(0, 0, 0, 0),
+                             CColour16(0, 0, 0, 0)};
+        bool operator==(const SColours&) const = default;
+    };
+
+    // The members a copy takes over besides the type.
+    enum TCopied : uint8_t {
+        // Number, minimum, maximum, default and the value storage.
+        cpNumbers = 1,
+        cpText = 2,
+        cpReferences = 4,
+        cpPath = 8,
+        cpImage = 16
+    };
+
+    using TCompare = bool (*)(const CArg& a, const CArg& b);
+    using TCombine = void (*)(CArg& a, const CArg& b);
+    using TScale = void (*)(CArg& a, float factor);
+    using TText = std::string (*)(const CArg& a);
+    using TRead = void (*)(CArg& a, const std::string& text);
+    using TTime = CTime (*)(const CArg& a);
+
+    static SDateAndTime Split(const CDateAndTime& moment) { return {moment.GetDate(), moment.GetTime()}; }
+
+    static SWeekdayAndTime Split(const CWeekdayAndTime& moment) { return {moment.GetTime(), moment.GetDayMask()}; }
+
+    static CDateAndTime Join(const SDateAndTime& parts) {
+        CDateAndTime moment;
+        moment.SetDate(parts.date);
+        moment.SetTime(parts.time);
+        return moment;
+    }
+
+    static CWeekdayAndTime Join(const SWeekdayAndTime& parts) {
+        CWeekdayAndTime moment;
+        moment.SetTime(parts.time);
+        for (int day = dwSunday; day <= dwSaturday; ++day) {
+            moment.EnableDay(static_cast<TDayOfWeek>(day), (parts.mask & (1u << day)) != 0);
+        }
+        return moment;
+    }
+
+    static bool IsEmpty(const CColour16& colour) { return colour == CColour16(0, 0, 0, 0); }
+
+    // ------------------------------------------------ the value storage
+
+    // Reads the stored value of kind K, lets `change` alter it and stores it.
+    template <class T, TValueKind K, class F> static void Update(CArg& a, F&& change) {
+        T value = a.Read<T>(K);
+        change(value);
+        a.Store(K, value);
+    }
+
+    template <class T, TValueKind K> static bool Same(const CArg& a, const CArg& b) {
+        return a.Read<T>(K) == b.Read<T>(K);
+    }
+
+    // For the records made of floats and whole numbers only, which have no
+    // padding.
+    template <class T, TValueKind K> static bool SameBytes(const CArg& a, const CArg& b) {
+        const T x = a.Read<T>(K);
+        const T y = b.Read<T>(K);
+        return std::memcmp(&x, &y, sizeof(T)) == 0;
+    }
+
+    static bool Always(const CArg&, const CArg&) { return true; }
+
+    // How a stored value of each kind compares: field by field, as the bytes
+    // of the value would compare if the records had no padding and no caches.
+    struct SKindRow {
+        TValueKind kind;
+        TCompare same;
+    };
+    static const SKindRow c_kinds[vkTimecode + 1];
+
+    // ------------------------------------------------ shared operations
+
+    static bool Never(const CArg&, const CArg&) { return false; }
+    static void Unchanged(CArg&, const CArg&) {}
+    static void Unscaled(CArg&, float) {}
+    static std::string NoText(const CArg&) { return std::string(); }
+    static void Unread(CArg&, const std::string&) {}
+    static bool Equal(const CArg& a, const CArg& b) { return a == b; }
+    static std::string Label(const CArg& a) { return a.GetLabel(); }
+    static CTime StoredTime(const CArg& a) { return a.Read<CTime>(vkTime); }
+
+    // The stored value of the type's kind; a type without one (Unknown and
+    // numbers beyond the table) compares what was left in the storage.
+    static bool SameStored(const CArg& a, const CArg& b);
+
+    template <class T, TValueKind K> static bool Less(const CArg& a, const CArg& b) {
+        return a.Read<T>(K) < b.Read<T>(K);
+    }
+
+    template <class T, TValueKind K> static bool Greater(const CArg& a, const CArg& b) {
+        return a.Read<T>(K) > b.Read<T>(K);
+    }
+
+    template <class T, TValueKind K> static void Add(CArg& a, const CArg& b) {
+        Update<T, K>(a, [&b](T& value) { value += b.Read<T>(K); });
+    }
+
+    template <class T, TValueKind K> static void Subtract(CArg& a, const CArg& b) {
+        Update<T, K>(a, [&b](T& value) { value -= b.Read<T>(K); });
+    }
+
+    template <class T, TValueKind K> static void Multiply(CArg& a, float factor) {
+        Update<T, K>(a, [factor](T& value) { value *= factor; });
+    }
+
+    template <class T, TValueKind K> static void Divide(CArg& a, float divisor) {
+        Update<T, K>(a, [divisor](T& value) { value /= divisor; });
+    }
+
+    // The value class's own text of the stored value.
+    template <class T, TValueKind K, std::string (T::*Write)() const> static std::string TextOf(const CArg& a) {
+        return (a.Read<T>(K).*Write)();
+    }
+
+    // The value class's own reader, into the stored value.
+    template <class T, TValueKind K, auto Reader> static void ReadWith(CArg& a, const std::string& text) {
+        Update<T, K>(a, [&text](T& value) { (value.*Reader)(text); });
+    }
+
+    // The number of Float and Percentage.
+    static bool NumberEqual(const CArg& a, const CArg& b) { return a.m_number == b.m_number; }
+    static bool NumberLess(const CArg& a, const CArg& b) { return a.m_number < b.m_number; }
+    static bool NumberGreater(const CArg& a, const CArg& b) { return a.m_number > b.m_number; }
+    static void NumberAdd(CArg& a, const CArg& b) { a.m_number += b.m_number; }
+    static void NumberSubtract(CArg& a, const CArg& b) { a.m_number -= b.m_number; }
+    static void NumberMultiply(CArg& a, float factor) { a.m_number *= factor; }
+    static void NumberDivide(CArg& a, float divisor) { a.m_number /= divisor; }
+
+    // "%.0f%%" of the number times 100, the product formed in single precision.
+    static std::string Percent(float number) {
+        return numbertext::FormatFixed(static_cast<double>(number * 100.0f), 0) + "%";
+    }
+
+    // The storage text of a Float: the part before a "%" divided by 100, or
+    // the whole text.
+    static void ReadNumber(CArg& a, const std::string& text) {
+        const size_t percent = text.find('%');
+        if (percent == std::string::npos) {
+            numbertext::ParseFloat(text, a.m_number);
+            return;
+        }
+        float number = 0.0f;
+        if (numbertext::ParseFloat(std::string_view(text).substr(0, percent), number)) {
+            a.m_number = number / 100.0f;
+        }
+    }
+
+    // The unsigned number shared by Unsigned and the enumerations.
+    static bool UnsignedLess(const CArg& a, const CArg& b) { return a.GetUnsigned() < b.GetUnsigned(); }
+    static bool UnsignedGreater(const CArg& a, const CArg& b) { return a.GetUnsigned() > b.GetUnsigned(); }
+    static std::string UnsignedText(const CArg& a) { return std::to_string(a.GetUnsigned()); }
+
+    static void ReadUnsigned(CArg& a, const std::string& text) {
+        uint32_t number = 0;
+        if (numbertext::ParseUnsigned(text, number)) {
+            a.SetUnsigned(number);
+        }
+    }
+
+    // Truncated toward zero; what lies outside the unsigned range (and not a
+    // number) is limited to it instead of being undefined.
+    static unsigned int TruncateToUnsigned(float value) {
+        if (!(value > 0.0f)) {
+            return 0;
+        }
+        if (value >= 4294967296.0f) {
+            return 4294967295u;
+        }
+        return static_cast<unsigned int>(value);
+    }
+
+    // The text of String, Action and Actionlist.
+    static bool TextEqual(const CArg& a, const CArg& b) { return a.m_text == b.m_text; }
+    static std::string Text(const CArg& a) { return a.m_text; }
+    static void ReadText(CArg& a, const std::string& text) { a.m_text = text; }
+
+    // A Colour computes with its first slot only.
+    template <class F> static void ChangeFirstColour(CArg& a, F&& change) {
+        CColour16 first = a.GetColour(0);
+        change(first);
+        a = first;
+    }
+
+    // Up to four colours, as many as the storage text holds; an empty piece
+    // leaves its slot.
+    static void ReadColours(CArg& a, const std::string& text) {
+        Update<SColours, vkColours>(a, [&text](SColours& colours) {
+            std::string_view rest(text);
+            bool more = true;
+            for (unsigned i = 0; i < 4 && more; ++i) {
+                const size_t blank = rest.find(' ');
+                const std::string_view piece = rest.substr(0, blank);
+                more = blank != std::string_view::npos;
+                rest = more ? rest.substr(blank + 1) : std::string_view();
+                if (!piece.empty()) {
+                    colours.slot[i].Parse(std::string(piece));
+                }
+            }
+        });
+    }
+
+    static std::string ColourTexts(const CArg& a) {
+        std::string text = a.GetColour(0).GetStringRgbcwau();
+        for (unsigned i = 1; i < 4; ++i) {
+            const CColour16 colour = a.GetColour(i);
+            if (IsEmpty(colour)) {
+                break;
+            }
+            text += ' ';
+            text += colour.GetStringRgbcwau();
+        }
+        return text;
+    }
+
+    static bool Flag(const CArg& a) { return bool(a); }
+
+    static void ReadCoordinate(CArg& a, const std::string& text) {
+        Update<CCoordinate, vkCoordinate>(a, [&text](CCoordinate& coordinate) {
+            float x = 0.0f;
+            const char* rest = numbertext::ScanFloat(text.c_str(), x);
+            if (rest) {
+                coordinate.SetX(x);
+                float y = 0.0f;
+                if (numbertext::ScanFloat(rest, y)) {
+                    coordinate.SetY(y);
+                }
+            }
+        });
+    }
+
+    // A Time operand may be a Timecode, converted.
+    static CTime TimeOperand(const CArg& b) { return b.m_type == arTimecode ? b.GetTime() : b.Read<CTime>(vkTime); }
+
+    static std::string Numbers(const char* format, unsigned a, unsigned b, unsigned c = 0) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, format, a, b, c);
+        return buffer;
+    }
+
+    // ------------------------------------------------ the rows
+
+    struct SRow {
+        TArgumentType type;
+        // The name in files and commands.
+        const char* name;
+        // What the value storage holds for the type.
+        TValueKind kind = vkNone;
+        uint8_t copied = cpNumbers;
+        TCompare equals = &SameStored;
+        TCompare less = &Never;
+        TCompare greater = &Never;
+        // The match test of triggers.
+        TCompare matches = &Equal;
+        TCombine add = &Unchanged;
+        TCombine subtract = &Unchanged;
+        TScale multiply = &Unscaled;
+        TScale divide = &Unscaled;
+        // What operator CTime gives.
+        TTime time = &StoredTime;
+        // What the GUI shows and digests are computed from.
+        TText label = &NoText;
+        // The form in commands, logs and XML, and its reader.
+        TText stored = &Label;
+        TRead load = &Unread;
+    };
+
+    // The rows Float and Percentage share.
+    static constexpr SRow NumberRow(TArgumentType type, const char* name) {
+        return {.type = type,
+                .name = name,
+                .equals = &NumberEqual,
+                .less = &NumberLess,
+                .greater = &NumberGreater,
+                .add = &NumberAdd,
+                .subtract = &NumberSubtract,
+                .multiply = &NumberMultiply,
+                .divide = &NumberDivide,
+                .label = [](const CArg& a) { return Percent(a.m_number); },
+                .stored = [](const CArg& a) { return numbertext::FormatFixed(a.m_number, 4); },
+                .load = &ReadNumber};
+    }
+
+    // The rows of the enumerations stored as the unsigned number, which are
+    // ordered, shown and read as numbers.
+    static constexpr SRow NumberedRow(TArgumentType type, const char* name) {
+        return {.type = type,
+                .name = name,
+                .kind = vkUnsigned,
+                .less = &UnsignedLess,
+                .greater = &UnsignedGreater,
+                .label = &UnsignedText,
+                .load = &ReadUnsigned};
+    }
+
+    // Action and Actionlist: the text with the references beside it.
+    static constexpr SRow ReferenceRow(TArgumentType type, const char* name) {
+        return {.type = type,
+                .name = name,
+                .copied = cpText | cpReferences,
+                .equals = &TextEqual,
+                .greater = &Always,
+                .label = &Text,
+                .load = &ReadText};
+    }
+
+    static const SRow c_rows[arUnknown + 2];
+
+    static constexpr bool InTypeOrder() {
+        for (uint32_t i = 0; i < std::size(c_rows); ++i) {
+            if (c_rows[i].type != i) {
+                return false;
+            }
+        }
+        for (uint32_t i = 0; i < std::size(c_kinds); ++i) {
+            if (c_kinds[i].kind != i) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static const SRow& Row(TArgumentType type);
+
+    // The rows' copied members side by side, for the commonest operation of
+    // all: every command item, change and report copies values.
+    static const std::array<uint8_t, arUnknown + 2> c_copied;
+
+    static uint8_t Copied(TArgumentType type) { return c_copied[type <= arUnknown ? type : arUnknown + 1]; }
 };
 
-struct SWeekdayAndTime {
-    CTime time;
-    uint8_t mask = 0;
+constexpr CArg::SType::SKindRow CArg::SType::c_kinds[] = {
+    {vkNone, &Always},
+    {vkUnsigned, &Same<unsigned int, vkUnsigned>},
+    {vkColours, &Same<SColours, vkColours>},
+    {vkCoordinate, &SameBytes<CCoordinate, vkCoordinate>},
+    {vkTime, &Same<CTime, vkTime>},
+    {vkMidiAddress, &Same<CMidiAddress, vkMidiAddress>},
+    {vkFx, &SameBytes<CFx, vkFx>},
+    {vkFrame, &SameBytes<CFrame, vkFrame>},
+    // The cached weekday takes no part.
+    {vkDate, &Same<CDate, vkDate>},
+    {vkDateAndTime, &Same<SDateAndTime, vkDateAndTime>},
+    {vkWeekdayAndTime, &Same<SWeekdayAndTime, vkWeekdayAndTime>},
+    {vkIpAddress, &Same<CIpAddress, vkIpAddress>},
+    {vkVersion, &Same<CVersion, vkVersion>},
+    {vkDigest, &Same<CDigest, vkDigest>},
+    {vkDmxAddress, &Same<CDmxAddress, vkDmxAddress>},
+    {vkRange, &Same<CDmxRange, vkRange>},
+    {vkMacAddress, &Same<CMacAddress, vkMacAddress>},
+    {vkMoney, &SameBytes<CMoney, vkMoney>},
+    {vkPoint, &Same<CPoint, vkPoint>},
+    {vkCueNumber, &Same<CCueNumber, vkCueNumber>},
+    {vkUdpMessage, &Same<CUdpMessage, vkUdpMessage>},
+    // The time counts too, unlike in the message's own comparison.
+    {vkMidiMessage,
+     [](const CArg& a, const CArg& b) {
+         const CMidiMessage x = a.Read<CMidiMessage>(vkMidiMessage);
+         const CMidiMessage y = b.Read<CMidiMessage>(vkMidiMessage);
+         return x == y && x.GetTime() == y.GetTime();
+     }},
+    // The port counts too.
+    {vkConnection,
+     [](const CArg& a, const CArg& b) {
+         const CConnection x = a.Read<CConnection>(vkConnection);
+         const CConnection y = b.Read<CConnection>(vkConnection);
+         return x.GetIp() == y.GetIp() && x.GetUniverse() == y.GetUniverse();
+     }},
+    {vkTimecode, &Same<CTimecode, vkTimecode>},
 };
 
-// Empty slots are all zero, unlike a default colour.
-struct SColours {
-    CColour16 slot[4] = {CColour16(0, 0, 0, 0), CColour16(0, 0, 0, 0), CColour16(0, 0, 0, 0), CColour16(0, 0, 0, 0)};
+constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
+    NumberRow(arFloat, "Float"),
+    {.type = arUnsigned,
+     .name = "Unsigned",
+     .kind = vkUnsigned,
+     .copied = cpNumbers | cpText,
+     .less = &UnsignedLess,
+     .greater = &UnsignedGreater,
+     .add = [](CArg& a, const CArg& b) { a.SetUnsigned(a.GetUnsigned() + b.GetUnsigned()); },
+     .subtract = [](CArg& a, const CArg& b) { a.SetUnsigned(a.GetUnsigned() - b.GetUnsigned()); },
+     .multiply = [](CArg& a,
+                    float factor) { a.SetUnsigned(TruncateToUnsigned(static_cast<float>(a.GetUnsigned()) * factor)); },
+     .divide = [](CArg& a,
+                  float divisor) { a.SetUnsigned(TruncateToUnsigned(static_cast<float>(a.GetUnsigned()) / divisor)); },
+     .label = &UnsignedText,
+     .load = &ReadUnsigned},
+    {.type = arString,
+     .name = "String",
+     .copied = cpText,
+     .equals = &TextEqual,
+     .less = [](const CArg& a, const CArg& b) { return a.m_text < b.m_text; },
+     .greater = [](const CArg& a, const CArg& b) { return a.m_text > b.m_text; },
+     .label = &Text,
+     .load = &ReadText},
+    {.type = arColour,
+     .name = "Colour",
+     .kind = vkColours,
+     .less = [](const CArg& a, const CArg& b) { return a.GetColour(0).GetGrayScale() < b.GetColour(0).GetGrayScale(); },
+     .greater = [](const CArg& a,
+                   const CArg& b) { return a.GetColour(0).GetGrayScale() > b.GetColour(0).GetGrayScale(); },
+     .add = [](CArg& a, const CArg& b) { ChangeFirstColour(a, [&b](CColour16& c) { c += b.GetColour(0); }); },
+     .subtract = [](CArg& a, const CArg& b) { ChangeFirstColour(a, [&b](CColour16& c) { c -= b.GetColour(0); }); },
+     .multiply = [](CArg& a, float factor) { ChangeFirstColour(a, [factor](CColour16& c) { c *= factor; }); },
+     .divide = [](CArg& a, float divisor) { ChangeFirstColour(a, [divisor](CColour16& c) { c /= divisor; }); },
+     .label = [](const CArg& a) { return a.GetColour(0).GetString(); },
+     .stored = &ColourTexts,
+     .load = &ReadColours},
+    {.type = arPlayState, .name = "Play State", .kind = vkUnsigned, .stored = &UnsignedText},
+    {.type = arBool,
+     .name = "Bool",
+     .kind = vkUnsigned,
+     .equals = [](const CArg& a, const CArg& b) { return Flag(a) == Flag(b); },
+     .less = [](const CArg& a, const CArg& b) { return !Flag(a) && Flag(b); },
+     .greater = [](const CArg& a, const CArg& b) { return Flag(a) && !Flag(b); },
+     .multiply =
+         [](CArg& a, float factor) {
+             if (Flag(a) && !(factor >= 0.5f)) {
+                 a.SetUnsigned(0);
+             }
+         },
+     .divide =
+         [](CArg& a, float divisor) {
+             if (Flag(a) && !(divisor <= 0.5f)) {
+                 a.SetUnsigned(0);
+             }
+         },
+     .label = [](const CArg& a) { return std::string(Flag(a) ? "On" : "Off"); },
+     .load = [](CArg& a, const std::string& text) { a.SetUnsigned(tvar::EqualsIC(text, "on") ? 1u : 0u); }},
+    {.type = arCoordinate,
+     .name = "Coordinate",
+     .kind = vkCoordinate,
+     .add = &Add<CCoordinate, vkCoordinate>,
+     .subtract = &Subtract<CCoordinate, vkCoordinate>,
+     .multiply = &Multiply<CCoordinate, vkCoordinate>,
+     .divide = &Divide<CCoordinate, vkCoordinate>,
+     .label =
+         [](const CArg& a) {
+             const CCoordinate coordinate = a.Read<CCoordinate>(vkCoordinate);
+             return Percent(coordinate.GetX()) + " : " + Percent(coordinate.GetY());
+         },
+     .stored =
+         [](const CArg& a) {
+             std::string text;
+             a.Read<CCoordinate>(vkCoordinate).Print(text);
+             return text;
+         },
+     .load = &ReadCoordinate},
+    {.type = arTime,
+     .name = "Time",
+     .kind = vkTime,
+     .less = [](const CArg& a, const CArg& b) { return a.Read<CTime>(vkTime) < TimeOperand(b); },
+     .greater = [](const CArg& a, const CArg& b) { return a.Read<CTime>(vkTime) > TimeOperand(b); },
+     .add = [](CArg& a, const CArg& b) { Update<CTime, vkTime>(a, [&b](CTime& t) { t += TimeOperand(b); }); },
+     .subtract = [](CArg& a, const CArg& b) { Update<CTime, vkTime>(a, [&b](CTime& t) { t -= TimeOperand(b); }); },
+     .label = &TextOf<CTime, vkTime, &CTime::GetStringSmart>,
+     .stored = &TextOf<CTime, vkTime, &CTime::GetString>,
+     .load = &ReadWith<CTime, vkTime, &CTime::Load>},
+    {.type = arMidiAddress,
+     .name = "MIDI Address",
+     .kind = vkMidiAddress,
+     .less = &Less<CMidiAddress, vkMidiAddress>,
+     .matches =
+         [](const CArg& a, const CArg& b) {
+             return a.Read<CMidiAddress>(vkMidiAddress).CompareX(b.Read<CMidiAddress>(vkMidiAddress));
+         },
+     .label = &TextOf<CMidiAddress, vkMidiAddress, &CMidiAddress::GetLabelShort>,
+     .stored = &TextOf<CMidiAddress, vkMidiAddress, &CMidiAddress::GetLabel>,
+     .load = &ReadWith<CMidiAddress, vkMidiAddress, &CMidiAddress::Load>},
+    {.type = arCommand, .name = "Command", .kind = vkUnsigned, .less = &UnsignedLess, .greater = &UnsignedGreater},
+    NumberedRow(arCueCondition, "Cue Condition"),
+    NumberedRow(arCueState, "Cue State"),
+    NumberedRow(arPlaybackFunction, "Playback Function"),
+    {.type = arShape,
+     .name = "Shape",
+     .kind = vkFx,
+     .less = &Less<CFx, vkFx>,
+     .greater = &Greater<CFx, vkFx>,
+     .add = &Add<CFx, vkFx>,
+     .subtract = &Subtract<CFx, vkFx>,
+     .multiply = &Multiply<CFx, vkFx>,
+     .divide = &Divide<CFx, vkFx>,
+     .label = [](const CArg& a) { return std::to_string(static_cast<uint32_t>(a.Read<CFx>(vkFx).GetShape())); },
+     .stored = &TextOf<CFx, vkFx, &CFx::SaveToString>,
+     .load = &ReadWith<CFx, vkFx, &CFx::LoadFromString>},
+    {.type = arFrame,
+     .name = "Frame",
+     .kind = vkFrame,
+     .less = &Less<CFrame, vkFrame>,
+     .greater = &Greater<CFrame, vkFrame>,
+     .add = &Add<CFrame, vkFrame>,
+     .subtract = &Subtract<CFrame, vkFrame>,
+     .multiply = &Multiply<CFrame, vkFrame>,
+     .divide = &Divide<CFrame, vkFrame>,
+     .label = &TextOf<CFrame, vkFrame, &CFrame::GetString>,
+     .load = &ReadWith<CFrame, vkFrame, &CFrame::Load>},
+    {.type = arDate,
+     .name = "Date",
+     .kind = vkDate,
+     .less =
+         [](const CArg& a, const CArg& b) {
+             return static_cast<unsigned int>(a.GetDate()) < static_cast<unsigned int>(b.GetDate());
+         },
+     .greater =
+         [](const CArg& a, const CArg& b) {
+             return static_cast<unsigned int>(a.GetDate()) > static_cast<unsigned int>(b.GetDate());
+         },
+     .label = &TextOf<CDate, vkDate, &CDate::Save>,
+     .load = &ReadWith<CDate, vkDate, &CDate::Load>},
+    {.type = arDateAndTime,
+     .name = "Date and Time",
+     .kind = vkDateAndTime,
+     .matches =
+         [](const CArg& a, const CArg& b) {
+             return Join(a.Read<SDateAndTime>(vkDateAndTime)).CompareX(Join(b.Read<SDateAndTime>(vkDateAndTime)));
+         },
+     .time = [](const CArg& a) { return a.Read<SDateAndTime>(vkDateAndTime).time; },
+     .label = [](const CArg& a) { return Join(a.Read<SDateAndTime>(vkDateAndTime)).GetString(); },
+     .load =
+         [](CArg& a, const std::string& text) {
+             Update<SDateAndTime, vkDateAndTime>(a, [&text](SDateAndTime& parts) {
+                 CDateAndTime moment = Join(parts);
+                 moment.Parse(text.c_str());
+                 parts = Split(moment);
+             });
+         }},
+    {.type = arWeekdayAndTime,
+     .name = "Weekday and Time",
+     .kind = vkWeekdayAndTime,
+     .matches =
+         [](const CArg& a, const CArg& b) {
+             return Join(a.Read<SWeekdayAndTime>(vkWeekdayAndTime))
+                 .CompareX(Join(b.Read<SWeekdayAndTime>(vkWeekdayAndTime)));
+         },
+     .time = [](const CArg& a) { return a.Read<SWeekdayAndTime>(vkWeekdayAndTime).time; },
+     .label = [](const CArg& a) { return Join(a.Read<SWeekdayAndTime>(vkWeekdayAndTime)).GetString(); },
+     .load =
+         [](CArg& a, const std::string& text) {
+             Update<SWeekdayAndTime, vkWeekdayAndTime>(a, [&text](SWeekdayAndTime& parts) {
+                 CWeekdayAndTime moment = Join(parts);
+                 moment.ParseTechnical(text.c_str());
+                 parts = Split(moment);
+             });
+         }},
+    NumberedRow(arTempoDivider, "Tempo Divider"),
+    ReferenceRow(arAction, "Action"),
+    ReferenceRow(arActionlist, "Actionlist"),
+    {.type = arIpAddress,
+     .name = "IpAddress",
+     .kind = vkIpAddress,
+     .label = &TextOf<CIpAddress, vkIpAddress, &CIpAddress::GetString>,
+     .load = &ReadWith<CIpAddress, vkIpAddress, &CIpAddress::Parse>},
+    {.type = arVersion,
+     .name = "Version",
+     .kind = vkVersion,
+     .greater = &Greater<CVersion, vkVersion>,
+     .label =
+         [](const CArg& a) {
+             const CVersion version = a.Read<CVersion>(vkVersion);
+             return Numbers("%u.%u.%u", version.GetMajor(), version.GetMinor(), version.GetBuild());
+         },
+     .load = [](CArg& a, const std::string& text) { a.Store(vkVersion, CVersion(text)); }},
+    {.type = arDigest,
+     .name = "Digest",
+     .kind = vkDigest,
+     .label = &TextOf<CDigest, vkDigest, &CDigest::GetString>,
+     .load = &ReadWith<CDigest, vkDigest, &CDigest::Parse>},
+    {.type = arDmxAddress,
+     .name = "DmxAddress",
+     .kind = vkDmxAddress,
+     .label =
+         [](const CArg& a) {
+             const CDmxAddress address = a.Read<CDmxAddress>(vkDmxAddress);
+             return Numbers("%u:%u", address.universe + 1u, address.address);
+         },
+     .load = &ReadWith<CDmxAddress, vkDmxAddress, &CDmxAddress::Load>},
+    {.type = arRange, .name = "Range", .kind = vkRange},
+    {.type = arMacAddress,
+     .name = "MacAddress",
+     .kind = vkMacAddress,
+     .label = &TextOf<CMacAddress, vkMacAddress, &CMacAddress::GetString>,
+     .load = &ReadWith<CMacAddress, vkMacAddress, &CMacAddress::Parse>},
+    {.type = arPath,
+     .name = "Path",
+     .copied = cpPath,
+     .equals = [](const CArg& a, const CArg& b) { return a.m_path == b.m_path; },
+     .label = [](const CArg& a) { return a.m_path.string(); },
+     .load = [](CArg& a, const std::string& text) { a.m_path = text; }},
+    {.type = arMoney, .name = "Money", .kind = vkMoney},
+    {.type = arImage,
+     .name = "Image",
+     .copied = cpImage,
+     .equals = [](const CArg& a, const CArg& b) { return a.m_image == b.m_image; }},
+    NumberRow(arPercentage, "Percentage"),
+    {.type = arPoint, .name = "Point", .kind = vkPoint},
+    {.type = arCueNumber,
+     .name = "Cue Number",
+     .kind = vkCueNumber,
+     .label =
+         [](const CArg& a) {
+             const CCueNumber number = a.Read<CCueNumber>(vkCueNumber);
+             return Numbers("%u.%u", number.GetMajor(), number.GetMinor());
+         },
+     .load = [](CArg& a, const std::string& text) { a.Store(vkCueNumber, CCueNumber(text)); }},
+    {.type = arUdpMessage, .name = "UDP Message", .kind = vkUdpMessage},
+    {.type = arMidiMessage, .name = "MIDI Message", .kind = vkMidiMessage},
+    {.type = arConnection, .name = "Connection", .kind = vkConnection},
+    {.type = arTimecode,
+     .name = "Timecode",
+     .kind = vkTimecode,
+     .less = &Less<CTimecode, vkTimecode>,
+     .greater = &Greater<CTimecode, vkTimecode>,
+     .add = &Add<CTimecode, vkTimecode>,
+     .subtract = &Subtract<CTimecode, vkTimecode>,
+     .label = &TextOf<CTimecode, vkTimecode, &CTimecode::GetString>,
+     .load = &ReadWith<CTimecode, vkTimecode, &CTimecode::Parse>},
+    // Unknown holds no value of its own, is ordered before and after
+    // everything and takes a number added to it.
+    {.type = arUnknown,
+     .name = "Unknown",
+     .less = &Always,
+     .greater = &Always,
+     .add = &NumberAdd,
+     .label = [](const CArg&) { return std::string("-"); }},
+    // Numbers beyond the table: no name, no text, no order.
+    {.type = static_cast<TArgumentType>(arUnknown + 1), .name = ""},
 };
 
-SDateAndTime Split(const CDateAndTime& moment) {
-    return {moment.GetDate(), moment.GetTime()};
-}
-
-SWeekdayAndTime Split(const CWeekdayAndTime& moment) {
-    return {moment.GetTime(), moment.GetDayMask()};
-}
-
-CDateAndTime Join(const SDateAndTime& parts) {
-    CDateAndTime moment;
-    moment.SetDate(parts.date);
-    moment.SetTime(parts.time);
-    return moment;
-}
-
-CWeekdayAndTime Join(const SWeekdayAndTime& parts) {
-    CWeekdayAndTime moment;
-    moment.SetTime(parts.time);
-    for (int day = dwSunday; day <= dwSaturday; ++day) {
-        moment.EnableDay(static_cast<TDayOfWeek>(day), (parts.mask & (1u << day)) != 0);
+constexpr std::array<uint8_t, arUnknown + 2> CArg::SType::c_copied = [] {
+    std::array<uint8_t, arUnknown + 2> copied{};
+    for (size_t i = 0; i < copied.size(); ++i) {
+        copied[i] = c_rows[i].copied;
     }
-    return moment;
+    return copied;
+}();
+
+const CArg::SType::SRow& CArg::SType::Row(TArgumentType type) {
+    static_assert(InTypeOrder(), "one row per type and per kind, in their order");
+    return c_rows[type <= arUnknown ? type : arUnknown + 1];
 }
 
-bool IsEmpty(const CColour16& colour) {
-    return colour == CColour16(0, 0, 0, 0);
-}
-
-// For the records made of floats and whole numbers only, which have no padding.
-template <class T> bool SameBytes(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-std::string Printf(const char* format, unsigned a, unsigned b) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
-
-// "%.0f%%" of the number times 100, the product formed in single precision.
-std::string Percent(float number) {
-    return numbertext::FormatFixed(static_cast<double>(number * 100.0f), 0) + "%";
-}
-
-// The storage text of a Float: the part before a "%" divided by 100, or the
-// whole text.
-bool ReadNumber(const std::string& text, float& value) {
-    const size_t percent = text.find('%');
-    if (percent == std::string::npos) {
-        return numbertext::ParseFloat(text, value);
+bool CArg::SType::SameStored(const CArg& a, const CArg& b) {
+    const TValueKind kind = Row(a.m_type).kind;
+    if (kind != vkNone) {
+        return c_kinds[kind].same(a, b);
     }
-    float number = 0.0f;
-    if (!numbertext::ParseFloat(std::string_view(text).substr(0, percent), number)) {
-        return false;
-    }
-    value = number / 100.0f;
-    return true;
+    return a.m_kind == b.m_kind && c_kinds[a.m_kind].same(a, b);
 }
-
-// Cuts `text` at each blank; a piece may be empty.
-std::string_view NextPiece(std::string_view& rest, bool& more) {
-    const size_t blank = rest.find(' ');
-    const std::string_view piece = rest.substr(0, blank);
-    more = blank != std::string_view::npos;
-    rest = more ? rest.substr(blank + 1) : std::string_view();
-    return piece;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- storage
 
@@ -205,7 +751,7 @@ CArg::CArg(const char* text) : m_type(arString), m_text(text ? text : "") {}
 CArg::CArg(const std::filesystem::path& path) : m_type(arPath), m_path(path) {}
 
 CArg::CArg(const CColour16& colour) : m_type(arColour) {
-    SColours colours = Read<SColours>(vkColours);
+    SType::SColours colours = Read<SType::SColours>(vkColours);
     colours.slot[0] = colour;
     Store(vkColours, colours);
 }
@@ -237,11 +783,11 @@ CArg::CArg(const CDate& date) : m_type(arDate) {
 }
 
 CArg::CArg(const CDateAndTime& moment) : m_type(arDateAndTime) {
-    Store(vkDateAndTime, Split(moment));
+    Store(vkDateAndTime, SType::Split(moment));
 }
 
 CArg::CArg(const CWeekdayAndTime& moment) : m_type(arWeekdayAndTime) {
-    Store(vkWeekdayAndTime, Split(moment));
+    Store(vkWeekdayAndTime, SType::Split(moment));
 }
 
 CArg::CArg(const CIpAddress& address) : m_type(arIpAddress) {
@@ -354,34 +900,36 @@ void CArg::CopyFrom(const CArg& other) {
 // from an rvalue the texts are moved.
 template <class A> void CArg::AssignFrom(A&& other) {
     m_type = other.m_type;
-    switch (m_type) {
-    case arString:
-        m_text = std::forward<A>(other).m_text;
+    const uint8_t copied = SType::Copied(m_type);
+    const auto copy_numbers = [this, &other] {
+        m_number = other.m_number;
+        m_min = other.m_min;
+        m_max = other.m_max;
+        m_default = other.m_default;
+        m_kind = other.m_kind;
+        std::memcpy(m_value, other.m_value, sizeof m_value);
+    };
+    // Most types hold nothing else: one test for them.
+    if (copied == SType::cpNumbers) {
+        copy_numbers();
         return;
-    case arAction:
-    case arActionlist:
+    }
+    if (copied & SType::cpNumbers) {
+        copy_numbers();
+    }
+    if (copied & SType::cpText) {
+        m_text = std::forward<A>(other).m_text;
+    }
+    if (copied & SType::cpReferences) {
         m_action = other.m_action;
         m_actionlist = other.m_actionlist;
-        m_text = std::forward<A>(other).m_text;
-        return;
-    case arPath:
-        m_path = std::forward<A>(other).m_path;
-        return;
-    case arImage:
-        m_image = other.m_image;
-        return;
-    case arUnsigned:
-        m_text = std::forward<A>(other).m_text;
-        break;
-    default:
-        break;
     }
-    m_number = other.m_number;
-    m_min = other.m_min;
-    m_max = other.m_max;
-    m_default = other.m_default;
-    m_kind = other.m_kind;
-    std::memcpy(m_value, other.m_value, sizeof m_value);
+    if (copied & SType::cpPath) {
+        m_path = std::forward<A>(other).m_path;
+    }
+    if (copied & SType::cpImage) {
+        m_image = other.m_image;
+    }
 }
 
 CArg& CArg::operator=(float value) {
@@ -414,7 +962,7 @@ CArg& CArg::operator=(const char* text) {
 
 CArg& CArg::operator=(const CColour16& colour) {
     m_type = arColour;
-    SColours colours = Read<SColours>(vkColours);
+    SType::SColours colours = Read<SType::SColours>(vkColours);
     colours.slot[0] = colour;
     Store(vkColours, colours);
     return *this;
@@ -450,7 +998,7 @@ CArg& CArg::operator=(const CTimecode& timecode) {
 
 CArg& CArg::operator=(const CDateAndTime& moment) {
     m_type = arDateAndTime;
-    Store(vkDateAndTime, Split(moment));
+    Store(vkDateAndTime, SType::Split(moment));
     return *this;
 }
 
@@ -462,7 +1010,7 @@ CArg& CArg::operator=(const CIpAddress& address) {
 
 CArg& CArg::operator=(const CWeekdayAndTime& moment) {
     m_type = arWeekdayAndTime;
-    Store(vkWeekdayAndTime, Split(moment));
+    Store(vkWeekdayAndTime, SType::Split(moment));
     return *this;
 }
 
@@ -508,18 +1056,18 @@ CColour16 CArg::GetColour(unsigned int index) const {
         return CColour16();
     }
     if (m_kind != vkColours) {
-        return SColours().slot[index];
+        return SType::SColours().slot[index];
     }
     // Read on every colour refresh: only the slot asked for is copied.
     std::array<unsigned char, sizeof(CColour16)> bytes;
-    std::memcpy(bytes.data(), m_value + offsetof(SColours, slot) + index * sizeof(CColour16), sizeof(CColour16));
+    std::memcpy(bytes.data(), m_value + offsetof(SType::SColours, slot) + index * sizeof(CColour16), sizeof(CColour16));
     return std::bit_cast<CColour16>(bytes);
 }
 
 unsigned int CArg::GetCountColour() const {
-    const SColours colours = Read<SColours>(vkColours);
+    const SType::SColours colours = Read<SType::SColours>(vkColours);
     unsigned int count = 0;
-    while (count < 4 && !IsEmpty(colours.slot[count])) {
+    while (count < 4 && !SType::IsEmpty(colours.slot[count])) {
         ++count;
     }
     return count;
@@ -527,9 +1075,9 @@ unsigned int CArg::GetCountColour() const {
 
 void CArg::AddColour(const CColour16& colour) {
     m_type = arColour;
-    SColours colours = Read<SColours>(vkColours);
+    SType::SColours colours = Read<SType::SColours>(vkColours);
     for (CColour16& slot : colours.slot) {
-        if (IsEmpty(slot)) {
+        if (SType::IsEmpty(slot)) {
             slot = colour;
             break;
         }
@@ -545,14 +1093,7 @@ CTime CArg::GetTime() const {
 }
 
 CArg::operator CTime() const {
-    switch (m_type) {
-    case arDateAndTime:
-        return Read<SDateAndTime>(vkDateAndTime).time;
-    case arWeekdayAndTime:
-        return Read<SWeekdayAndTime>(vkWeekdayAndTime).time;
-    default:
-        return Read<CTime>(vkTime);
-    }
+    return SType::Row(m_type).time(*this);
 }
 
 CTimecode CArg::GetTimecode() const {
@@ -572,11 +1113,11 @@ CIpAddress CArg::GetIp() const {
 }
 
 CArg::operator CDateAndTime() const {
-    return Join(Read<SDateAndTime>(vkDateAndTime));
+    return SType::Join(Read<SType::SDateAndTime>(vkDateAndTime));
 }
 
 CArg::operator CWeekdayAndTime() const {
-    return Join(Read<SWeekdayAndTime>(vkWeekdayAndTime));
+    return SType::Join(Read<SType::SWeekdayAndTime>(vkWeekdayAndTime));
 }
 
 CArg::operator CCoordinate() const {
@@ -637,183 +1178,8 @@ CArg::operator CFx() const {
 
 // ---------------------------------------------------------------- comparison
 
-CArg::TValueKind CArg::KindOf(TArgumentType type) {
-    switch (type) {
-    case arUnsigned:
-    case arPlayState:
-    case arBool:
-    case arCommand:
-    case arCueCondition:
-    case arCueState:
-    case arPlaybackFunction:
-    case arTempoDivider:
-        return vkUnsigned;
-    case arColour:
-        return vkColours;
-    case arCoordinate:
-        return vkCoordinate;
-    case arTime:
-        return vkTime;
-    case arMidiAddress:
-        return vkMidiAddress;
-    case arShape:
-        return vkFx;
-    case arFrame:
-        return vkFrame;
-    case arDate:
-        return vkDate;
-    case arDateAndTime:
-        return vkDateAndTime;
-    case arWeekdayAndTime:
-        return vkWeekdayAndTime;
-    case arIpAddress:
-        return vkIpAddress;
-    case arVersion:
-        return vkVersion;
-    case arDigest:
-        return vkDigest;
-    case arDmxAddress:
-        return vkDmxAddress;
-    case arRange:
-        return vkRange;
-    case arMacAddress:
-        return vkMacAddress;
-    case arMoney:
-        return vkMoney;
-    case arPoint:
-        return vkPoint;
-    case arCueNumber:
-        return vkCueNumber;
-    case arUdpMessage:
-        return vkUdpMessage;
-    case arMidiMessage:
-        return vkMidiMessage;
-    case arConnection:
-        return vkConnection;
-    case arTimecode:
-        return vkTimecode;
-    default:
-        return vkNone;
-    }
-}
-
-// Field by field, as the bytes of the value would compare if the records had
-// no padding and no caches.
-bool CArg::SameValue(TValueKind kind, const CArg& other) const {
-    switch (kind) {
-    case vkNone:
-        return true;
-    case vkUnsigned:
-        return GetUnsigned() == other.GetUnsigned();
-    case vkColours: {
-        const SColours a = Read<SColours>(vkColours);
-        const SColours b = other.Read<SColours>(vkColours);
-        for (int i = 0; i < 4; ++i) {
-            if (!(a.slot[i] == b.slot[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
-    case vkCoordinate:
-        return SameBytes(Read<CCoordinate>(kind), other.Read<CCoordinate>(kind));
-    case vkTime:
-        return Read<CTime>(kind) == other.Read<CTime>(kind);
-    case vkMidiAddress:
-        return Read<CMidiAddress>(kind) == other.Read<CMidiAddress>(kind);
-    case vkFx:
-        return SameBytes(Read<CFx>(kind), other.Read<CFx>(kind));
-    case vkFrame:
-        return SameBytes(Read<CFrame>(kind), other.Read<CFrame>(kind));
-    case vkDate:
-        // The cached weekday takes no part.
-        return Read<CDate>(kind) == other.Read<CDate>(kind);
-    case vkDateAndTime: {
-        const SDateAndTime a = Read<SDateAndTime>(kind);
-        const SDateAndTime b = other.Read<SDateAndTime>(kind);
-        return a.date == b.date && a.time == b.time;
-    }
-    case vkWeekdayAndTime: {
-        const SWeekdayAndTime a = Read<SWeekdayAndTime>(kind);
-        const SWeekdayAndTime b = other.Read<SWeekdayAndTime>(kind);
-        return a.mask == b.mask && a.time == b.time;
-    }
-    case vkIpAddress:
-        return Read<CIpAddress>(kind) == other.Read<CIpAddress>(kind);
-    case vkVersion:
-        return Read<CVersion>(kind) == other.Read<CVersion>(kind);
-    case vkDigest:
-        return Read<CDigest>(kind) == other.Read<CDigest>(kind);
-    case vkDmxAddress:
-        return Read<CDmxAddress>(kind) == other.Read<CDmxAddress>(kind);
-    case vkRange:
-        return Read<CDmxRange>(kind) == other.Read<CDmxRange>(kind);
-    case vkMacAddress:
-        return Read<CMacAddress>(kind) == other.Read<CMacAddress>(kind);
-    case vkMoney:
-        return SameBytes(Read<CMoney>(kind), other.Read<CMoney>(kind));
-    case vkPoint:
-        return Read<CPoint>(kind) == other.Read<CPoint>(kind);
-    case vkCueNumber:
-        return Read<CCueNumber>(kind) == other.Read<CCueNumber>(kind);
-    case vkUdpMessage:
-        return Read<CUdpMessage>(kind) == other.Read<CUdpMessage>(kind);
-    case vkMidiMessage: {
-        // The time counts too, unlike in the message's own comparison.
-        const CMidiMessage a = Read<CMidiMessage>(kind);
-        const CMidiMessage b = other.Read<CMidiMessage>(kind);
-        return a == b && a.GetTime() == b.GetTime();
-    }
-    case vkConnection: {
-        // The port counts too.
-        const CConnection a = Read<CConnection>(kind);
-        const CConnection b = other.Read<CConnection>(kind);
-        return a.GetIp() == b.GetIp() && a.GetUniverse() == b.GetUniverse();
-    }
-    case vkTimecode:
-        return GetTimecode() == other.GetTimecode();
-    }
-    return false;
-}
-
-bool CArg::ValueEquals(const CArg& other) const {
-    const TValueKind kind = KindOf(m_type);
-    if (kind != vkNone) {
-        return SameValue(kind, other);
-    }
-    // Unknown holds no value of its own: what was left in the storage decides.
-    return m_kind == other.m_kind && SameValue(m_kind, other);
-}
-
 bool CArg::operator==(const CArg& other) const {
-    if (m_type != other.m_type) {
-        return false;
-    }
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        return m_number == other.m_number;
-    case arUnsigned:
-    case arPlayState:
-    case arCommand:
-    case arCueCondition:
-    case arCueState:
-    case arPlaybackFunction:
-    case arTempoDivider:
-        return GetUnsigned() == other.GetUnsigned();
-    case arString:
-    case arAction:
-    case arActionlist:
-        return m_text == other.m_text;
-    case arBool:
-        return bool(*this) == bool(other);
-    case arPath:
-        return m_path == other.m_path;
-    case arImage:
-        return m_image == other.m_image;
-    default:
-        return ValueEquals(other);
-    }
+    return m_type == other.m_type && SType::Row(m_type).equals(*this, other);
 }
 
 bool CArg::operator==(float value) const {
@@ -845,317 +1211,48 @@ bool CArg::operator==(const char* text) const {
 }
 
 bool CArg::operator<(const CArg& other) const {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        return m_number < other.m_number;
-    case arUnsigned:
-    case arCommand:
-    case arCueCondition:
-    case arCueState:
-    case arPlaybackFunction:
-    case arTempoDivider:
-        return GetUnsigned() < other.GetUnsigned();
-    case arString:
-        return m_text < other.m_text;
-    case arColour:
-        return GetColour(0).GetGrayScale() < other.GetColour(0).GetGrayScale();
-    case arBool:
-        return !bool(*this) && bool(other);
-    case arTime:
-        return Read<CTime>(vkTime) < (other.m_type == arTimecode ? other.GetTime() : other.Read<CTime>(vkTime));
-    case arMidiAddress:
-        return Read<CMidiAddress>(vkMidiAddress) < other.Read<CMidiAddress>(vkMidiAddress);
-    case arShape:
-        return Read<CFx>(vkFx) < other.Read<CFx>(vkFx);
-    case arFrame:
-        return GetFrame() < other.GetFrame();
-    case arDate:
-        return static_cast<unsigned int>(GetDate()) < static_cast<unsigned int>(other.GetDate());
-    case arTimecode:
-        return GetTimecode() < other.GetTimecode();
-    case arUnknown:
-        return true;
-    default:
-        return false;
-    }
+    return SType::Row(m_type).less(*this, other);
 }
 
 bool CArg::operator>(const CArg& other) const {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        return m_number > other.m_number;
-    case arUnsigned:
-    case arCommand:
-    case arCueCondition:
-    case arCueState:
-    case arPlaybackFunction:
-    case arTempoDivider:
-        return GetUnsigned() > other.GetUnsigned();
-    case arString:
-        return m_text > other.m_text;
-    case arColour:
-        return GetColour(0).GetGrayScale() > other.GetColour(0).GetGrayScale();
-    case arBool:
-        return bool(*this) && !bool(other);
-    case arTime:
-        return Read<CTime>(vkTime) > (other.m_type == arTimecode ? other.GetTime() : other.Read<CTime>(vkTime));
-    case arShape:
-        return Read<CFx>(vkFx) > other.Read<CFx>(vkFx);
-    case arFrame:
-        return GetFrame() > other.GetFrame();
-    case arDate:
-        return static_cast<unsigned int>(GetDate()) > static_cast<unsigned int>(other.GetDate());
-    case arTimecode:
-        return GetTimecode() > other.GetTimecode();
-    case arVersion:
-        return Read<CVersion>(vkVersion) > other.Read<CVersion>(vkVersion);
-    case arAction:
-    case arActionlist:
-    case arUnknown:
-        return true;
-    default:
-        // Coordinates have no order, like every type not named here.
-        return false;
-    }
+    return SType::Row(m_type).greater(*this, other);
 }
 
 bool CArg::CompareX(const CArg& other) const {
-    if (m_type != other.m_type) {
-        return false;
-    }
-    switch (m_type) {
-    case arMidiAddress:
-        return Read<CMidiAddress>(vkMidiAddress).CompareX(other.Read<CMidiAddress>(vkMidiAddress));
-    case arDateAndTime:
-        return Join(Read<SDateAndTime>(vkDateAndTime)).CompareX(Join(other.Read<SDateAndTime>(vkDateAndTime)));
-    case arWeekdayAndTime:
-        return Join(Read<SWeekdayAndTime>(vkWeekdayAndTime))
-            .CompareX(Join(other.Read<SWeekdayAndTime>(vkWeekdayAndTime)));
-    default:
-        return *this == other;
-    }
+    return m_type == other.m_type && SType::Row(m_type).matches(*this, other);
 }
 
 // ---------------------------------------------------------------- arithmetic
 
 CArg& CArg::operator+=(const CArg& other) {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-    case arUnknown:
-        m_number += other.m_number;
-        break;
-    case arUnsigned:
-        SetUnsigned(GetUnsigned() + other.GetUnsigned());
-        break;
-    case arColour: {
-        CColour16 first = GetColour(0);
-        first += other.GetColour(0);
-        *this = first;
-        break;
-    }
-    case arCoordinate: {
-        CCoordinate coordinate = Read<CCoordinate>(vkCoordinate);
-        coordinate += other.Read<CCoordinate>(vkCoordinate);
-        Store(vkCoordinate, coordinate);
-        break;
-    }
-    case arTime: {
-        CTime time = Read<CTime>(vkTime);
-        time += other.m_type == arTimecode ? other.GetTime() : other.Read<CTime>(vkTime);
-        Store(vkTime, time);
-        break;
-    }
-    case arShape: {
-        CFx fx = Read<CFx>(vkFx);
-        fx += other.Read<CFx>(vkFx);
-        Store(vkFx, fx);
-        break;
-    }
-    case arFrame: {
-        CFrame frame = GetFrame();
-        frame += other.GetFrame();
-        Store(vkFrame, frame);
-        break;
-    }
-    case arTimecode: {
-        CTimecode timecode = GetTimecode();
-        timecode += other.GetTimecode();
-        Store(vkTimecode, timecode);
-        break;
-    }
-    default:
-        break;
-    }
+    SType::Row(m_type).add(*this, other);
     return *this;
 }
 
 CArg& CArg::operator-=(const CArg& other) {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        m_number -= other.m_number;
-        break;
-    case arUnsigned:
-        SetUnsigned(GetUnsigned() - other.GetUnsigned());
-        break;
-    case arColour: {
-        CColour16 first = GetColour(0);
-        first -= other.GetColour(0);
-        *this = first;
-        break;
-    }
-    case arCoordinate: {
-        CCoordinate coordinate = Read<CCoordinate>(vkCoordinate);
-        coordinate -= other.Read<CCoordinate>(vkCoordinate);
-        Store(vkCoordinate, coordinate);
-        break;
-    }
-    case arTime: {
-        CTime time = Read<CTime>(vkTime);
-        time -= other.m_type == arTimecode ? other.GetTime() : other.Read<CTime>(vkTime);
-        Store(vkTime, time);
-        break;
-    }
-    case arShape: {
-        CFx fx = Read<CFx>(vkFx);
-        fx -= other.Read<CFx>(vkFx);
-        Store(vkFx, fx);
-        break;
-    }
-    case arFrame: {
-        CFrame frame = GetFrame();
-        frame -= other.GetFrame();
-        Store(vkFrame, frame);
-        break;
-    }
-    case arTimecode: {
-        CTimecode timecode = GetTimecode();
-        timecode -= other.GetTimecode();
-        Store(vkTimecode, timecode);
-        break;
-    }
-    default:
-        break;
-    }
+    SType::Row(m_type).subtract(*this, other);
     return *this;
 }
 
-namespace {
-
-// Truncated toward zero; what lies outside the unsigned range (and not a
-// number) is limited to it instead of being undefined.
-unsigned int TruncateToUnsigned(float value) {
-    if (!(value > 0.0f)) {
-        return 0;
-    }
-    if (value >= 4294967296.0f) {
-        return 4294967295u;
-    }
-    return static_cast<unsigned int>(value);
-}
-
-} // namespace
-
 CArg& CArg::operator*=(float factor) {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        m_number *= factor;
-        break;
-    case arUnsigned:
-        SetUnsigned(TruncateToUnsigned(static_cast<float>(GetUnsigned()) * factor));
-        break;
-    case arColour: {
-        CColour16 first = GetColour(0);
-        first *= factor;
-        *this = first;
-        break;
-    }
-    case arCoordinate: {
-        CCoordinate coordinate = Read<CCoordinate>(vkCoordinate);
-        coordinate *= factor;
-        Store(vkCoordinate, coordinate);
-        break;
-    }
-    case arShape: {
-        CFx fx = Read<CFx>(vkFx);
-        fx *= factor;
-        Store(vkFx, fx);
-        break;
-    }
-    case arFrame: {
-        CFrame frame = GetFrame();
-        frame *= factor;
-        Store(vkFrame, frame);
-        break;
-    }
-    case arBool:
-        if (bool(*this) && !(factor >= 0.5f)) {
-            SetUnsigned(0);
-        }
-        break;
-    default:
-        break;
-    }
+    SType::Row(m_type).multiply(*this, factor);
     return *this;
 }
 
 CArg& CArg::operator/=(float divisor) {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        m_number /= divisor;
-        break;
-    case arUnsigned:
-        SetUnsigned(TruncateToUnsigned(static_cast<float>(GetUnsigned()) / divisor));
-        break;
-    case arColour: {
-        CColour16 first = GetColour(0);
-        first /= divisor;
-        *this = first;
-        break;
-    }
-    case arCoordinate: {
-        CCoordinate coordinate = Read<CCoordinate>(vkCoordinate);
-        coordinate /= divisor;
-        Store(vkCoordinate, coordinate);
-        break;
-    }
-    case arShape: {
-        CFx fx = Read<CFx>(vkFx);
-        fx /= divisor;
-        Store(vkFx, fx);
-        break;
-    }
-    case arFrame: {
-        CFrame frame = GetFrame();
-        frame /= divisor;
-        Store(vkFrame, frame);
-        break;
-    }
-    case arBool:
-        if (bool(*this) && !(divisor <= 0.5f)) {
-            SetUnsigned(0);
-        }
-        break;
-    default:
-        break;
-    }
+    SType::Row(m_type).divide(*this, divisor);
     return *this;
 }
 
 // ---------------------------------------------------------------- type names
 
 std::string CArg::TypeToString(TArgumentType type) {
-    return type <= arUnknown ? c_type_names[type] : "";
+    return SType::Row(type).name;
 }
 
 TArgumentType CArg::StringToType(const std::string& name) {
     for (uint32_t i = 0; i < arUnknown; ++i) {
-        if (tvar::EqualsIC(name, c_type_names[i])) {
+        if (tvar::EqualsIC(name, SType::c_rows[i].name)) {
             return static_cast<TArgumentType>(i);
         }
     }
@@ -1165,249 +1262,15 @@ TArgumentType CArg::StringToType(const std::string& name) {
 // ---------------------------------------------------------------- text forms
 
 std::string CArg::GetLabel() const {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        return Percent(m_number);
-    case arUnsigned:
-    case arCueCondition:
-    case arCueState:
-    case arPlaybackFunction:
-    case arTempoDivider:
-        return std::to_string(GetUnsigned());
-    case arString:
-    case arAction:
-    case arActionlist:
-        return m_text;
-    case arColour:
-        return GetColour(0).GetString();
-    case arBool:
-        return bool(*this) ? "On" : "Off";
-    case arCoordinate: {
-        const CCoordinate coordinate = Read<CCoordinate>(vkCoordinate);
-        return Percent(coordinate.GetX()) + " : " + Percent(coordinate.GetY());
-    }
-    case arTime:
-        return Read<CTime>(vkTime).GetStringSmart();
-    case arMidiAddress:
-        return Read<CMidiAddress>(vkMidiAddress).GetLabelShort();
-    case arShape:
-        return std::to_string(static_cast<uint32_t>(Read<CFx>(vkFx).GetShape()));
-    case arFrame:
-        return GetFrame().GetString();
-    case arDate:
-        return GetDate().Save();
-    case arDateAndTime:
-        return Join(Read<SDateAndTime>(vkDateAndTime)).GetString();
-    case arWeekdayAndTime:
-        return Join(Read<SWeekdayAndTime>(vkWeekdayAndTime)).GetString();
-    case arIpAddress:
-        return GetIp().GetString();
-    case arVersion: {
-        const CVersion version = Read<CVersion>(vkVersion);
-        char buffer[48];
-        std::snprintf(buffer, sizeof buffer, "%u.%u.%u", version.GetMajor(), version.GetMinor(), version.GetBuild());
-        return buffer;
-    }
-    case arDigest:
-        return Read<CDigest>(vkDigest).GetString();
-    case arDmxAddress: {
-        const CDmxAddress address = Read<CDmxAddress>(vkDmxAddress);
-        return Printf("%u:%u", address.universe + 1u, address.address);
-    }
-    case arMacAddress:
-        return Read<CMacAddress>(vkMacAddress).GetString();
-    case arPath:
-        return m_path.string();
-    case arCueNumber: {
-        const CCueNumber number = Read<CCueNumber>(vkCueNumber);
-        return Printf("%u.%u", number.GetMajor(), number.GetMinor());
-    }
-    case arTimecode:
-        return GetTimecode().GetString();
-    case arUnknown:
-        return "-";
-    default:
-        // Play State, Command, Range, Money, Image, Point, the messages,
-        // Connection and numbers beyond the table have no label.
-        return std::string();
-    }
+    return SType::Row(m_type).label(*this);
 }
 
 std::string CArg::SaveToString() const {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        return numbertext::FormatFixed(m_number, 4);
-    case arPlayState:
-        return std::to_string(GetUnsigned());
-    case arColour: {
-        std::string text = GetColour(0).GetStringRgbcwau();
-        for (unsigned i = 1; i < 4; ++i) {
-            const CColour16 colour = GetColour(i);
-            if (IsEmpty(colour)) {
-                break;
-            }
-            text += ' ';
-            text += colour.GetStringRgbcwau();
-        }
-        return text;
-    }
-    case arCoordinate: {
-        std::string text;
-        Read<CCoordinate>(vkCoordinate).Print(text);
-        return text;
-    }
-    case arTime:
-        return Read<CTime>(vkTime).GetString();
-    case arMidiAddress:
-        return Read<CMidiAddress>(vkMidiAddress).GetLabel();
-    case arShape:
-        return Read<CFx>(vkFx).SaveToString();
-    default:
-        return GetLabel();
-    }
+    return SType::Row(m_type).stored(*this);
 }
 
 void CArg::LoadFromString(const std::string& text) {
-    switch (m_type) {
-    case arFloat:
-    case arPercentage:
-        ReadNumber(text, m_number);
-        break;
-    case arUnsigned:
-    case arCueCondition:
-    case arCueState:
-    case arPlaybackFunction:
-    case arTempoDivider: {
-        uint32_t number = 0;
-        if (numbertext::ParseUnsigned(text, number)) {
-            SetUnsigned(number);
-        }
-        break;
-    }
-    case arString:
-    case arAction:
-    case arActionlist:
-        m_text = text;
-        break;
-    case arColour: {
-        // Up to four colours, as many as the storage text holds.
-        SColours colours = Read<SColours>(vkColours);
-        std::string_view rest(text);
-        bool more = true;
-        for (unsigned i = 0; i < 4 && more; ++i) {
-            const std::string_view piece = NextPiece(rest, more);
-            if (!piece.empty()) {
-                colours.slot[i].Parse(std::string(piece));
-            }
-        }
-        Store(vkColours, colours);
-        break;
-    }
-    case arBool:
-        SetUnsigned(tvar::EqualsIC(text, "on") ? 1u : 0u);
-        break;
-    case arCoordinate: {
-        CCoordinate coordinate = Read<CCoordinate>(vkCoordinate);
-        float x = 0.0f;
-        const char* rest = numbertext::ScanFloat(text.c_str(), x);
-        if (rest) {
-            coordinate.SetX(x);
-            float y = 0.0f;
-            if (numbertext::ScanFloat(rest, y)) {
-                coordinate.SetY(y);
-            }
-        }
-        Store(vkCoordinate, coordinate);
-        break;
-    }
-    case arTime: {
-        CTime time = Read<CTime>(vkTime);
-        time.Load(text);
-        Store(vkTime, time);
-        break;
-    }
-    case arMidiAddress: {
-        CMidiAddress address = Read<CMidiAddress>(vkMidiAddress);
-        address.Load(text);
-        Store(vkMidiAddress, address);
-        break;
-    }
-    case arShape: {
-        CFx fx = Read<CFx>(vkFx);
-        fx.LoadFromString(text);
-        Store(vkFx, fx);
-        break;
-    }
-    case arFrame: {
-        CFrame frame = GetFrame();
-        frame.Load(text);
-        Store(vkFrame, frame);
-        break;
-    }
-    case arDate: {
-        CDate date = GetDate();
-        date.Load(text);
-        Store(vkDate, date);
-        break;
-    }
-    case arDateAndTime: {
-        CDateAndTime moment = Join(Read<SDateAndTime>(vkDateAndTime));
-        moment.Parse(text.c_str());
-        Store(vkDateAndTime, Split(moment));
-        break;
-    }
-    case arWeekdayAndTime: {
-        CWeekdayAndTime moment = Join(Read<SWeekdayAndTime>(vkWeekdayAndTime));
-        moment.ParseTechnical(text.c_str());
-        Store(vkWeekdayAndTime, Split(moment));
-        break;
-    }
-    case arIpAddress: {
-        CIpAddress address = GetIp();
-        address.Parse(text);
-        Store(vkIpAddress, address);
-        break;
-    }
-    case arVersion:
-        Store(vkVersion, CVersion(text));
-        break;
-    case arDigest: {
-        CDigest digest = Read<CDigest>(vkDigest);
-        digest.Parse(text);
-        Store(vkDigest, digest);
-        break;
-    }
-    case arDmxAddress: {
-        CDmxAddress address = Read<CDmxAddress>(vkDmxAddress);
-        address.Load(text);
-        Store(vkDmxAddress, address);
-        break;
-    }
-    case arMacAddress: {
-        CMacAddress address = Read<CMacAddress>(vkMacAddress);
-        address.Parse(text);
-        Store(vkMacAddress, address);
-        break;
-    }
-    case arPath:
-        m_path = text;
-        break;
-    case arCueNumber:
-        Store(vkCueNumber, CCueNumber(text));
-        break;
-    case arTimecode: {
-        CTimecode timecode = GetTimecode();
-        timecode.Parse(text);
-        Store(vkTimecode, timecode);
-        break;
-    }
-    default:
-        // Play State, Command, Range, Money, Image, Point, the messages,
-        // Connection and Unknown are never read from text.
-        break;
-    }
+    SType::Row(m_type).load(*this, text);
 }
 
 void CArg::Save(TiXmlElement* parent) const {

@@ -315,14 +315,13 @@ private:
         vkTimecode
     };
     static constexpr unsigned c_value_size = 64;
+    // What differs between the types, one row per type (Arg.cpp).
+    struct SType;
 
     template <class T> T Read(TValueKind kind) const;
     template <class T> void Store(TValueKind kind, const T& value);
     void ClearValue();
     void SetUnsigned(unsigned int value);
-    static TValueKind KindOf(TArgumentType type);
-    bool SameValue(TValueKind kind, const CArg& other) const;
-    bool ValueEquals(const CArg& other) const;
     void CopyFrom(const CArg& other);
     void MoveFrom(CArg& other) noexcept;
     template <class A> void AssignFrom(A&& other);

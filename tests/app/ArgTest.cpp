@@ -986,6 +986,103 @@ TEST(Arg, XmlRoundTrip) {
     }
 }
 
+// One value of every type, in type order: copied, through the storage text and
+// through the XML element it comes back the same, with the same label (the
+// form digests are computed from). A type without a text comes back as its
+// type only.
+TEST(Arg, EveryTypeRoundTrips) {
+    CArg colours;
+    colours.AddColour(Widened(1, 2, 3, 4, 5, 6, 7));
+    colours.AddColour(Widened(200, 100, 50));
+    CFrame frame;
+    frame.Set0(0.25f);
+    frame.SetRota(0.5f);
+    CDateAndTime moment;
+    moment.SetDate(CDate(2024, 2, 29));
+    moment.SetTime(Time(23, 59, 58));
+    CWeekdayAndTime weekly;
+    weekly.EnableDay(dwMonday, true);
+    weekly.EnableDay(dwFriday, true);
+    weekly.SetTime(Time(6, 30, 0));
+    CTimecode timecode;
+    timecode.SetHour(1);
+    timecode.SetMinute(2);
+    timecode.SetSecond(3);
+    timecode.SetFrame(4);
+    const struct {
+        CArg value;
+        bool has_text;
+    } samples[] = {
+        {CArg(0.375f), true},
+        {CArg(123456u), true},
+        {CArg("a text"), true},
+        {colours, true},
+        {CArg(psReleasing), false},
+        {CArg(true), true},
+        {CArg(CCoordinate(0.25f, -0.5f)), true},
+        {CArg(Time(1, 2, 3, 4)), true},
+        {CArg(Midi(mtControlChange, 3, 7)), true},
+        {CArg(pcFlash), false},
+        {CArg(ccFollow), true},
+        {CArg(csRunning), true},
+        {OfType(arPlaybackFunction, CArg(5u)), true},
+        {CArg(Fx(shSinus, 0.5f, 0.75f, 0.25f)), true},
+        {CArg(frame), true},
+        {CArg(CDate(2030, 12, 31)), true},
+        {CArg(moment), true},
+        {CArg(weekly), true},
+        {CArg(td1_8), true},
+        {WithText(arAction, "Show-1 - Go"), true},
+        {WithText(arActionlist, "Show-1"), true},
+        {CArg(CIpAddress("10.1.2.3:6454")), true},
+        {CArg(CVersion(4, 5, 6)), true},
+        {CArg(DigestOf("round trip")), true},
+        {CArg(Dmx(3, 512)), true},
+        {CArg(CDmxRange(rtPan, 2, 3, 4)), false},
+        {CArg(Mac()), true},
+        {CArg(std::filesystem::path("/some dir/file.xml")), true},
+        {CArg(CMoney(3.0)), false},
+        {CArg(COrvelImage(1, 1, CColour8())), false},
+        {OfType(arPercentage, CArg(0.5f)), true},
+        {CArg(CPoint(1, 2)), false},
+        {CArg(CCueNumber(12, 5)), true},
+        {CArg(CUdpMessage()), false},
+        {CArg(CMidiMessage()), false},
+        {CArg(CConnection(CIpAddress("1.2.3.4"))), false},
+        {CArg(timecode), true},
+        {CArg(), false},
+    };
+    ASSERT_EQ(std::size(samples), arUnknown + 1u);
+    for (uint32_t n = 0; n <= arUnknown; ++n) {
+        const auto type = static_cast<TArgumentType>(n);
+        const CArg& value = samples[n].value;
+        ASSERT_EQ(value.GetType(), type) << n;
+        const CArg expected = samples[n].has_text ? value : CArg(type);
+        const std::string name = CArg::TypeToString(type);
+
+        const CArg copy(value);
+        EXPECT_EQ(copy, value) << name;
+
+        CArg from_text(type);
+        from_text.LoadFromString(value.SaveToString());
+        EXPECT_EQ(from_text, expected) << name << " " << value.SaveToString();
+        EXPECT_EQ(from_text.GetLabel(), expected.GetLabel()) << name;
+
+        TiXmlElement parent("p");
+        value.Save(&parent);
+        TiXmlDocument document;
+        document.Parse(Print(parent).c_str());
+        ASSERT_FALSE(document.Error()) << document.ErrorDesc();
+        TiXmlElement* element = document.RootElement()->FirstChildElement("argument");
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_STREQ(element->Attribute("type"), name.c_str());
+        CArg from_xml;
+        from_xml.Load(element);
+        EXPECT_EQ(from_xml, expected) << Print(parent);
+        EXPECT_EQ(from_xml.GetLabel(), expected.GetLabel()) << name;
+    }
+}
+
 TEST(Arg, XmlBadElements) {
     const CArg start(0.25f);
     const struct {
