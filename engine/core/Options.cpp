@@ -27,6 +27,8 @@
 #include <system_error>
 #include <type_traits>
 #include <unistd.h>
+#include <utility>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -191,7 +193,7 @@ template <class TValue> struct SOptionsPlain<std::atomic<TValue>> {
 };
 template <class TStored> using TOptionsPlain = typename SOptionsPlain<TStored>::type;
 
-template <class TValue> TValue OptionsValue(const TValue& stored) {
+template <class TValue> const TValue& OptionsValue(const TValue& stored) {
     return stored;
 }
 template <class TValue> TValue OptionsValue(const std::atomic<TValue>& stored) {
@@ -262,8 +264,8 @@ TTimecodeSource OptionsTimecodeSource(const std::string& text) {
     return tsArtNet;
 }
 
-// Reads an element's text into the value, which holds the stored value
-// before; false leaves the setting as it is.
+// Reads an element's text into the value; false leaves the setting as it is.
+// A time is read over the stored one, which the value holds before.
 template <class TValue> bool OptionsRead(const std::string& text, TValue& value) {
     if constexpr (std::is_same_v<TValue, bool>) {
         value = OptionsFlag(text);
@@ -380,6 +382,15 @@ template <class TValue> TValue OptionsDefault(double number, const char* text) {
     }
 }
 
+// A text is assigned in place, so a reset keeps the string's buffer.
+template <class TStored> void OptionsStoreDefault(TStored& stored, double number, const char* text) {
+    if constexpr (std::is_same_v<TStored, std::string>) {
+        stored = text != nullptr ? text : "";
+    } else {
+        stored = OptionsDefault<TOptionsPlain<TStored>>(number, text);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the settings table
@@ -410,10 +421,11 @@ struct COptions::SOptionRow {
 
     TOptionSetting setting;
     TField field;
-    // Null when the setting is not an element of its own.
-    const char* element = nullptr;
+    // Empty when the setting is not an element of its own. Both names are
+    // literals, so data() is the C string.
+    std::string_view element = {};
     // The element's name in files of older versions.
-    const char* older_element = nullptr;
+    std::string_view older_element = {};
     TCmdCommand get = c_no_command;
     TCmdCommand set = c_no_command;
     unsigned code = ncAll;
@@ -636,10 +648,10 @@ struct COptions::SOptionTable {
         return &c_rows[c_rows_by_command[number] - 1];
     }
 
-    static const SOptionRow* ByElement(const std::string& name) {
+    static const SOptionRow* ByElement(std::string_view name) {
         for (const SOptionRow& row : c_rows) {
-            if (row.element != nullptr &&
-                (name == row.element || (row.older_element != nullptr && name == row.older_element))) {
+            if (!row.element.empty() &&
+                (name == row.element || (!row.older_element.empty() && name == row.older_element))) {
                 return &row;
             }
         }
@@ -659,7 +671,7 @@ template <COptions::TOptionSetting setting, class TValue> void COptions::Change(
     }
 }
 
-bool COptions::ChangeFromArgument(const SOptionRow& row, const CArg& value) {
+void COptions::ChangeFromArgument(const SOptionRow& row, const CArg& value) {
     const bool changed = std::visit(
         [&](auto member) {
             if constexpr (std::is_same_v<decltype(member), SOptionRow::TSection>) {
@@ -673,7 +685,6 @@ bool COptions::ChangeFromArgument(const SOptionRow& row, const CArg& value) {
     if (changed) {
         Changed(row);
     }
-    return changed;
 }
 
 void COptions::ChangeToDefault(const SOptionRow& row) {
@@ -706,10 +717,13 @@ void COptions::Changed(const SOptionRow& row) {
         MarkModified();
         Notify(row.code);
         break;
-    case SOptionRow::rpProxyThenModified:
-        UpdateProxy(row.get, GetRowValue(row));
+    case SOptionRow::rpProxyThenModified: {
+        CArg value;
+        GetRowValue(row, value);
+        UpdateProxy(row.get, value);
         MarkModified();
         break;
+    }
     case SOptionRow::rpModifiedOnly:
         MarkModified();
         break;
@@ -787,8 +801,7 @@ void COptions::Reset() {
         std::visit(
             [&](auto member) {
                 if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
-                    using TValue = TOptionsPlain<std::remove_reference_t<decltype(this->*member)>>;
-                    this->*member = OptionsDefault<TValue>(row.default_number, row.default_text);
+                    OptionsStoreDefault(this->*member, row.default_number, row.default_text);
                 }
             },
             row.field);
@@ -1065,13 +1078,13 @@ void COptions::SetOutputIpUdp(unsigned index, const CIpAddress& destination) {
 
 // ---------------------------------------------------------------- commands
 
-CArg COptions::GetRowValue(const SOptionRow& row) const {
-    return std::visit(
+void COptions::GetRowValue(const SOptionRow& row, CArg& value) const {
+    std::visit(
         [&](auto member) {
-            if constexpr (std::is_same_v<decltype(member), SOptionRow::TSection>) {
-                return CArg();
-            } else {
-                return OptionsArgument(OptionsValue(this->*member));
+            if constexpr (std::is_same_v<decltype(member), CArg COptions::*>) {
+                value = this->*member;
+            } else if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
+                value = OptionsArgument(OptionsValue(this->*member));
             }
         },
         row.field);
@@ -1095,7 +1108,7 @@ void COptions::Receive(const CCmdItem& item) {
 bool COptions::Get(const CCmdItem& item, CArg& value) const {
     const TCmdCommand command = item.GetCommand();
     if (const SOptionRow* row = SOptionTable::ByCommand(command); row != nullptr && row->get == command) {
-        value = GetRowValue(*row);
+        GetRowValue(*row, value);
         return true;
     }
     // An item without an index carries -1, which lies beyond every list.
@@ -1219,7 +1232,10 @@ void COptions::LoadRow(const SOptionRow& row, TiXmlNode* node) {
         [&](auto member) {
             if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
                 using TValue = TOptionsPlain<std::remove_reference_t<decltype(this->*member)>>;
-                TValue value = OptionsValue(this->*member);
+                TValue value{};
+                if constexpr (std::is_same_v<TValue, CTime>) {
+                    value = this->*member;
+                }
                 if (!OptionsRead(text, value)) {
                     return;
                 }
@@ -1229,7 +1245,7 @@ void COptions::LoadRow(const SOptionRow& row, TiXmlNode* node) {
                     }
                     return;
                 }
-                this->*member = value;
+                this->*member = std::move(value);
                 if (row.load == SOptionRow::ldStoreApplied && row.applied != nullptr) {
                     (this->*row.applied)();
                 }
@@ -1242,7 +1258,7 @@ void COptions::SaveRow(const SOptionRow& row, TiXmlElement* options) {
     if (const auto* section = std::get_if<SOptionRow::TSection>(&row.field)) {
         switch (*section) {
         case SOptionRow::scMenu: {
-            auto* menu = new TiXmlElement(row.element);
+            auto* menu = new TiXmlElement(row.element.data());
             for (unsigned n = 0; n < m_menus.size(); ++n) {
                 menu->SetAttribute(("tab" + std::to_string(n + 1)).c_str(), OptionsOnOff(m_menus[n]));
             }
@@ -1250,22 +1266,22 @@ void COptions::SaveRow(const SOptionRow& row, TiXmlElement* options) {
             break;
         }
         case SOptionRow::scMidi: {
-            auto* midi = new TiXmlElement(row.element);
+            auto* midi = new TiXmlElement(row.element.data());
             options->LinkEndChild(midi);
             SaveMidi(midi);
             break;
         }
         case SOptionRow::scAudio: {
-            auto* audio = new TiXmlElement(row.element);
+            auto* audio = new TiXmlElement(row.element.data());
             options->LinkEndChild(audio);
             SaveAudio(audio);
             break;
         }
         case SOptionRow::scForwardOsc:
-            SaveForwards(options, row.element, m_forwards_osc, m_forward_osc);
+            SaveForwards(options, std::string(row.element), m_forwards_osc, m_forward_osc);
             break;
         case SOptionRow::scForwardUdp:
-            SaveForwards(options, row.element, m_forwards_udp, m_forward_udp);
+            SaveForwards(options, std::string(row.element), m_forwards_udp, m_forward_udp);
             break;
         }
         return;
@@ -1273,7 +1289,7 @@ void COptions::SaveRow(const SOptionRow& row, TiXmlElement* options) {
     std::visit(
         [&](auto member) {
             if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
-                OptionsAddText(options, row.element, OptionsText(OptionsValue(this->*member)));
+                OptionsAddText(options, row.element.data(), OptionsText(OptionsValue(this->*member)));
             }
         },
         row.field);
@@ -1387,7 +1403,7 @@ bool COptions::Save() {
     auto* options = new TiXmlElement("options");
     root->LinkEndChild(options);
     for (const SOptionRow& row : SOptionTable::c_rows) {
-        if (row.element != nullptr) {
+        if (!row.element.empty()) {
             SaveRow(row, options);
         }
     }

@@ -178,14 +178,14 @@ private:
     void ApplyGeneratorDefaults();
     // Stores a different value in the setting and reports it.
     template <TOptionSetting setting, class TValue> void Change(const TValue& value);
-    bool ChangeFromArgument(const SOptionRow& row, const CArg& value);
+    void ChangeFromArgument(const SOptionRow& row, const CArg& value);
     void ChangeToDefault(const SOptionRow& row);
     // What a change sets off, after the value is stored.
     void Changed(const SOptionRow& row);
     void AddForward(std::vector<CIpAddress>& list, TCmdCommand command);
     void RemoveForward(std::vector<CIpAddress>& list, unsigned index, TCmdCommand command);
     void SetForward(std::vector<CIpAddress>& list, unsigned index, const CIpAddress& destination, TCmdCommand command);
-    CArg GetRowValue(const SOptionRow& row) const;
+    void GetRowValue(const SOptionRow& row, CArg& value) const;
     bool Get(const CCmdItem& item, CArg& value) const;
     void Set(const CCmdItem& item);
     void LoadMenu(TiXmlElement* element);
