@@ -1091,26 +1091,29 @@ void COptions::GetRowValue(const SOptionRow& row, CArg& value) const {
 }
 
 void COptions::Receive(const CCmdItem& item) {
-    CCmdMacro macro;
+    const TCmdCommand command = item.GetCommand();
+    const SOptionRow* row = SOptionTable::ByCommand(command);
+    // A set command needs no reply, and so neither value nor macro.
+    if (row != nullptr && row->set == command) {
+        ChangeFromArgument(*row, item.GetArgument1());
+        return;
+    }
     CArg value;
-    if (Get(item, value)) {
-        CCmdItem reply(item);
-        reply.SetArgument1(value);
-        macro.Add(reply);
-    } else {
-        Set(item);
+    if (row != nullptr) {
+        GetRowValue(*row, value);
+    } else if (!GetForwardList(item, value)) {
+        SetForwardList(item);
+        return;
     }
-    if (macro.GetCount() > 0) {
-        Send(macro);
-    }
+    CCmdItem reply(item);
+    reply.SetArgument1(value);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
 }
 
-bool COptions::Get(const CCmdItem& item, CArg& value) const {
+bool COptions::GetForwardList(const CCmdItem& item, CArg& value) const {
     const TCmdCommand command = item.GetCommand();
-    if (const SOptionRow* row = SOptionTable::ByCommand(command); row != nullptr && row->get == command) {
-        GetRowValue(*row, value);
-        return true;
-    }
     // An item without an index carries -1, which lies beyond every list.
     const auto index = static_cast<unsigned>(item.GetIndex());
     switch (command) {
@@ -1131,12 +1134,8 @@ bool COptions::Get(const CCmdItem& item, CArg& value) const {
     }
 }
 
-void COptions::Set(const CCmdItem& item) {
+void COptions::SetForwardList(const CCmdItem& item) {
     const TCmdCommand command = item.GetCommand();
-    if (const SOptionRow* row = SOptionTable::ByCommand(command); row != nullptr && row->set == command) {
-        ChangeFromArgument(*row, item.GetArgument1());
-        return;
-    }
     const auto index = static_cast<unsigned>(item.GetIndex());
     switch (command) {
     case TCmdCommand::ccAddForwardOsc:

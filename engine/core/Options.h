@@ -186,8 +186,9 @@ private:
     void RemoveForward(std::vector<CIpAddress>& list, unsigned index, TCmdCommand command);
     void SetForward(std::vector<CIpAddress>& list, unsigned index, const CIpAddress& destination, TCmdCommand command);
     void GetRowValue(const SOptionRow& row, CArg& value) const;
-    bool Get(const CCmdItem& item, CArg& value) const;
-    void Set(const CCmdItem& item);
+    // The commands of the forward lists, which have no rows.
+    bool GetForwardList(const CCmdItem& item, CArg& value) const;
+    void SetForwardList(const CCmdItem& item);
     void LoadMenu(TiXmlElement* element);
     void LoadRow(const SOptionRow& row, TiXmlNode* node);
     void SaveRow(const SOptionRow& row, TiXmlElement* options);
