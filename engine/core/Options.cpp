@@ -24,11 +24,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <unistd.h>
 #include <utility>
-#include <string_view>
 #include <variant>
 
 namespace {
@@ -185,12 +185,8 @@ bool OptionsWriteDocument(TiXmlDocument& document, const std::filesystem::path& 
 // A setting's type decides how it travels in a command argument and in the
 // file; the atomic ones are read and written through their plain value.
 
-template <class TStored> struct SOptionsPlain {
-    using type = TStored;
-};
-template <class TValue> struct SOptionsPlain<std::atomic<TValue>> {
-    using type = TValue;
-};
+template <class TStored> struct SOptionsPlain { using type = TStored; };
+template <class TValue> struct SOptionsPlain<std::atomic<TValue>> { using type = TValue; };
 template <class TStored> using TOptionsPlain = typename SOptionsPlain<TStored>::type;
 
 template <class TValue> const TValue& OptionsValue(const TValue& stored) {
@@ -502,6 +498,8 @@ struct COptions::SOptionTable {
     // level keeps it from ever naming a real host.
     static constexpr const char* c_default_url_sync_server = "http://sync.marrowfield.invalid:80/";
 
+    // One setting a row, kept on its own lines.
+    // clang-format off
     static constexpr SOptionRow c_rows[] = {
         {.setting = osShowFile, .field = &COptions::m_last_saved, .element = "show_file", .get = C::ccGetLastSaved,
          .set = C::ccSetLastSaved, .code = ncFilename, .reset = R::rsNone},
@@ -614,6 +612,7 @@ struct COptions::SOptionTable {
         {.setting = osForwardUdp, .field = &COptions::m_forward_udp, .get = C::ccGetForwardUdp,
          .set = C::ccSetForwardUdp, .code = ncForwardUdp},
     };
+    // clang-format on
 
     static constexpr bool c_rows_in_order = [] {
         for (std::size_t i = 0; i < std::size(c_rows); ++i) {
@@ -1355,7 +1354,8 @@ void COptions::LoadAudio(TiXmlNode* node) {
         if (name == "device_input") {
             long long device = 0;
             // Only a number that fits reaches the audio input.
-            if (OptionsReadInteger(text, 0, device) && device >= INT_MIN && device <= INT_MAX && m_audio_in != nullptr) {
+            if (OptionsReadInteger(text, 0, device) && device >= INT_MIN && device <= INT_MAX &&
+                m_audio_in != nullptr) {
                 m_audio_in->SetDevice(static_cast<int>(device));
             }
         } else if (name == "enable_input") {
