@@ -3,17 +3,11 @@
 #include "gui/toolkit/AudioOutManager.h"
 #include "shell/App2.h"
 
-void COptions::SetScreenSize(TScreenSize size) {
-    if (size == m_screen_size) {
-        return;
-    }
-    m_screen_size = size;
-    Notify(ncScreenSize);
-    MarkModified();
+void COptions::RestartScreen() {
     CApp2::RestartScreenResolution();
 }
 
-void COptions::ApplyAudioOutEnabled() const {
+void COptions::ApplyAudioOutEnabled() {
     if (CAudioOutManager* sounds = CApp2::GetAudioOutManager()) {
         sounds->SetEnabled(m_audio_out_enabled);
     }

@@ -18,28 +18,30 @@
 
 #include <tinyxml.h>
 
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <unistd.h>
+#include <utility>
+#include <variant>
 
 namespace {
 
-const char* const c_options_source = "Options";
-const char* const c_settings_file = "options.xml";
-const char* const c_default_show = "show01.xml";
-// Nothing uses the address; it is only kept in the file. The reserved top
-// level keeps it from ever naming a real host.
-const char* const c_default_url_sync_server = "http://sync.marrowfield.invalid:80/";
-
-CTime PositiveOrZero(const CTime& time) {
-    return time.GetPositive() ? time : CTime();
-}
+const char* const c_options_log_source = "Options";
+const char* const c_options_file_name = "options.xml";
+const char* const c_options_default_show = "show01.xml";
+// The generator attribute that stands for all attributes.
+const TAttribute c_options_all_attributes = TAttribute(60);
 
 // The generator's two values for an attribute; false for the attributes that
 // keep whatever values were there.
-bool GeneratorDefaults(TAttribute attribute, CArg& argument1, CArg& argument2) {
+bool OptionsGeneratorDefaults(TAttribute attribute, CArg& argument1, CArg& argument2) {
     const CColour8 white(255, 255, 255, 255);
     switch (attribute) {
     case 4:
@@ -87,7 +89,7 @@ bool GeneratorDefaults(TAttribute attribute, CArg& argument1, CArg& argument2) {
 }
 
 // The text of an element whose first child is text; false otherwise.
-bool ElementText(TiXmlNode* node, std::string& text) {
+bool OptionsElementText(TiXmlNode* node, std::string& text) {
     TiXmlElement* element = node->ToElement();
     if (element == nullptr) {
         return false;
@@ -100,18 +102,18 @@ bool ElementText(TiXmlNode* node, std::string& text) {
     return true;
 }
 
-bool Flag(const std::string& text) {
+bool OptionsFlag(const std::string& text) {
     return tvar::EqualsIC(text, "on");
 }
 
-const char* OnOff(bool on) {
+const char* OptionsOnOff(bool on) {
     return on ? "on" : "off";
 }
 
 // A number at the start of the text, as the C readers take it (leading
 // blanks and a sign; base 0 also reads "0x" and octal); false when no digit
 // comes first. Values beyond 64 bits saturate.
-bool ReadInteger(const std::string& text, int base, long long& value) {
+bool OptionsReadInteger(const std::string& text, int base, long long& value) {
     const char* begin = text.c_str();
     char* end = nullptr;
     const long long read = std::strtoll(begin, &end, base);
@@ -122,9 +124,9 @@ bool ReadInteger(const std::string& text, int base, long long& value) {
     return true;
 }
 
-bool ReadSigned32(const std::string& text, int32_t& value) {
+bool OptionsReadSigned32(const std::string& text, int32_t& value) {
     long long read = 0;
-    if (!ReadInteger(text, 10, read)) {
+    if (!OptionsReadInteger(text, 10, read)) {
         return false;
     }
     // Wraps as a 32-bit reader would.
@@ -132,16 +134,16 @@ bool ReadSigned32(const std::string& text, int32_t& value) {
     return true;
 }
 
-bool ReadUnsigned32(const std::string& text, uint32_t& value) {
+bool OptionsReadUnsigned32(const std::string& text, uint32_t& value) {
     long long read = 0;
-    if (!ReadInteger(text, 10, read)) {
+    if (!OptionsReadInteger(text, 10, read)) {
         return false;
     }
     value = static_cast<uint32_t>(static_cast<unsigned long long>(read));
     return true;
 }
 
-bool ReadFloat(const std::string& text, float& value) {
+bool OptionsReadFloat(const std::string& text, float& value) {
     const char* begin = text.c_str();
     char* end = nullptr;
     const float read = std::strtof(begin, &end);
@@ -152,25 +154,21 @@ bool ReadFloat(const std::string& text, float& value) {
     return true;
 }
 
-std::string FloatText(float value) {
+std::string OptionsFloatText(float value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*g", 9, static_cast<double>(value));
     return buffer;
 }
 
-void AddText(TiXmlElement* parent, const char* name, const std::string& text) {
+void OptionsAddText(TiXmlElement* parent, const char* name, const std::string& text) {
     auto* element = new TiXmlElement(name);
     element->LinkEndChild(new TiXmlText(text.c_str()));
     parent->LinkEndChild(element);
 }
 
-void AddUnsigned(TiXmlElement* parent, const char* name, unsigned value) {
-    AddText(parent, name, std::to_string(value));
-}
-
 // Writes the document to the file, checking every step, so that a full disk
 // is reported and not taken for success.
-bool WriteDocument(TiXmlDocument& document, const std::filesystem::path& file) {
+bool OptionsWriteDocument(TiXmlDocument& document, const std::filesystem::path& file) {
     FILE* out = std::fopen(file.c_str(), "w");
     if (out == nullptr) {
         return false;
@@ -182,13 +180,581 @@ bool WriteDocument(TiXmlDocument& document, const std::filesystem::path& file) {
     return written;
 }
 
+// ---------------------------------------------------------------- values by type
+//
+// A setting's type decides how it travels in a command argument and in the
+// file; the atomic ones are read and written through their plain value.
+
+template <class TStored> struct SOptionsPlain { using type = TStored; };
+template <class TValue> struct SOptionsPlain<std::atomic<TValue>> { using type = TValue; };
+template <class TStored> using TOptionsPlain = typename SOptionsPlain<TStored>::type;
+
+template <class TValue> const TValue& OptionsValue(const TValue& stored) {
+    return stored;
+}
+template <class TValue> TValue OptionsValue(const std::atomic<TValue>& stored) {
+    return stored.load();
+}
+
+// Stores a value that differs from the stored one; false when it is the same.
+// A NaN never equals, so it is always taken as a change.
+template <class TStored, class TValue> bool OptionsStoreDifferent(TStored& stored, const TValue& value) {
+    if (OptionsValue(stored) == value) {
+        return false;
+    }
+    stored = value;
+    return true;
+}
+
+// The limit a setting's type puts on new values: a default time is never
+// negative. Loading does not apply it.
+template <class TValue> TValue OptionsLimited(const TValue& value) {
+    if constexpr (std::is_same_v<TValue, CTime>) {
+        return value.GetPositive() ? value : CTime();
+    } else {
+        return value;
+    }
+}
+
+template <class TValue> CArg OptionsArgument(const TValue& value) {
+    if constexpr (std::is_same_v<TValue, std::filesystem::path>) {
+        return CArg(value.string());
+    } else if constexpr (std::is_enum_v<TValue> || std::is_same_v<TValue, unsigned short> ||
+                         std::is_same_v<TValue, int>) {
+        return CArg(static_cast<unsigned>(value));
+    } else {
+        return CArg(value);
+    }
+}
+
+template <class TValue> TValue OptionsFromArgument(const CArg& argument) {
+    if constexpr (std::is_same_v<TValue, CTime>) {
+        return argument.GetTime();
+    } else if constexpr (std::is_same_v<TValue, CDate>) {
+        return argument.GetDate();
+    } else if constexpr (std::is_same_v<TValue, bool>) {
+        return static_cast<bool>(argument);
+    } else if constexpr (std::is_same_v<TValue, float>) {
+        return static_cast<float>(argument);
+    } else if constexpr (std::is_same_v<TValue, std::string>) {
+        return argument.GetString();
+    } else if constexpr (std::is_same_v<TValue, std::filesystem::path>) {
+        return std::filesystem::path(argument.GetString());
+    } else if constexpr (std::is_same_v<TValue, CArg>) {
+        return argument;
+    } else if constexpr (std::is_same_v<TValue, unsigned short>) {
+        // A port keeps the low 16 bits.
+        return static_cast<unsigned short>(argument.GetUnsigned() & 0xFFFFu);
+    } else {
+        return static_cast<TValue>(argument.GetUnsigned());
+    }
+}
+
+TTimecodeSource OptionsTimecodeSource(const std::string& text) {
+    // Any other name, "Art-Net" included, is the last source.
+    for (uint32_t i = tsInternal; i < tsArtNet; ++i) {
+        if (tvar::EqualsIC(text, CBaseTimecodeManager::c_strings_timecode_source[i])) {
+            return static_cast<TTimecodeSource>(i);
+        }
+    }
+    return tsArtNet;
+}
+
+// Reads an element's text into the value; false leaves the setting as it is.
+// A time is read over the stored one, which the value holds before.
+template <class TValue> bool OptionsRead(const std::string& text, TValue& value) {
+    if constexpr (std::is_same_v<TValue, bool>) {
+        value = OptionsFlag(text);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, std::string> || std::is_same_v<TValue, std::filesystem::path>) {
+        value = text;
+        return true;
+    } else if constexpr (std::is_same_v<TValue, unsigned short>) {
+        int32_t number = 0;
+        if (!OptionsReadSigned32(text, number)) {
+            return false;
+        }
+        value = static_cast<unsigned short>(number & 0xFFFF);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, unsigned>) {
+        return OptionsReadUnsigned32(text, value);
+    } else if constexpr (std::is_same_v<TValue, int>) {
+        int32_t number = 0;
+        if (!OptionsReadSigned32(text, number)) {
+            return false;
+        }
+        value = number;
+        return true;
+    } else if constexpr (std::is_same_v<TValue, float>) {
+        return OptionsReadFloat(text, value);
+    } else if constexpr (std::is_same_v<TValue, CTime>) {
+        // Read over the stored time; a negative one stays as read.
+        value.Load(text);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, CDate>) {
+        value = CDate();
+        value.Load(text);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, TTimecodeSource>) {
+        value = OptionsTimecodeSource(text);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, TScreenSize>) {
+        value = CApp::StringToScreenSize(text);
+        return value != ssUnknown;
+    } else if constexpr (std::is_same_v<TValue, TAttribute>) {
+        value = StringToAttribute(text);
+        return value != c_options_all_attributes;
+    } else if constexpr (std::is_same_v<TValue, TCueGeneratorOrder>) {
+        value = CBaseCuelistManager::StringToCueGeneratorOrder(text);
+        return value != cgoUnknown;
+    } else if constexpr (std::is_same_v<TValue, TActionSource>) {
+        value = CBaseActionlist::StringToSource(text);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, TActionTaskType>) {
+        value = CBaseActionTask::StringToType(text);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, TActionTouchScreenType>) {
+        value = CBaseAction::StringToTouchScreenType(text);
+        return true;
+    } else if constexpr (std::is_same_v<TValue, TPatternType>) {
+        value = CBasePattern::StringToType(text);
+        return true;
+    } else {
+        // Not kept in the file.
+        return false;
+    }
+}
+
+template <class TValue> std::string OptionsText(const TValue& value) {
+    if constexpr (std::is_same_v<TValue, bool>) {
+        return OptionsOnOff(value);
+    } else if constexpr (std::is_same_v<TValue, std::string>) {
+        return value;
+    } else if constexpr (std::is_same_v<TValue, std::filesystem::path>) {
+        return value.string();
+    } else if constexpr (std::is_same_v<TValue, unsigned short> || std::is_same_v<TValue, unsigned>) {
+        return std::to_string(static_cast<unsigned>(value));
+    } else if constexpr (std::is_same_v<TValue, int>) {
+        return std::to_string(value);
+    } else if constexpr (std::is_same_v<TValue, float>) {
+        return OptionsFloatText(value);
+    } else if constexpr (std::is_same_v<TValue, CTime>) {
+        return value.GetString();
+    } else if constexpr (std::is_same_v<TValue, CDate>) {
+        return value.Save();
+    } else if constexpr (std::is_same_v<TValue, TTimecodeSource>) {
+        // A source without a name is written as the last one, which reads back.
+        return CBaseTimecodeManager::c_strings_timecode_source[value <= tsArtNet ? value : tsArtNet];
+    } else if constexpr (std::is_same_v<TValue, TScreenSize>) {
+        return CApp::ScreenSizeToString(value);
+    } else if constexpr (std::is_same_v<TValue, TAttribute>) {
+        return AttributeToString(value);
+    } else if constexpr (std::is_same_v<TValue, TCueGeneratorOrder>) {
+        return CBaseCuelistManager::CueGeneratorOrderToString(value);
+    } else if constexpr (std::is_same_v<TValue, TActionSource>) {
+        return CBaseActionlist::SourceToString(value);
+    } else if constexpr (std::is_same_v<TValue, TActionTaskType>) {
+        return CBaseActionTask::TypeToString(value);
+    } else if constexpr (std::is_same_v<TValue, TActionTouchScreenType>) {
+        return CBaseAction::TouchScreenTypeToString(value);
+    } else if constexpr (std::is_same_v<TValue, TPatternType>) {
+        return CBasePattern::TypeToString(value);
+    } else {
+        return std::string();
+    }
+}
+
+template <class TValue> TValue OptionsDefault(double number, const char* text) {
+    if constexpr (std::is_same_v<TValue, bool>) {
+        return number != 0.0;
+    } else if constexpr (std::is_same_v<TValue, std::string> || std::is_same_v<TValue, std::filesystem::path>) {
+        return text != nullptr ? TValue(text) : TValue();
+    } else if constexpr (std::is_same_v<TValue, CTime>) {
+        return CTime(number);
+    } else if constexpr (std::is_arithmetic_v<TValue> || std::is_enum_v<TValue>) {
+        return static_cast<TValue>(number);
+    } else {
+        return TValue();
+    }
+}
+
+// A text is assigned in place, so a reset keeps the string's buffer.
+template <class TStored> void OptionsStoreDefault(TStored& stored, double number, const char* text) {
+    if constexpr (std::is_same_v<TStored, std::string>) {
+        stored = text != nullptr ? text : "";
+    } else {
+        stored = OptionsDefault<TOptionsPlain<TStored>>(number, text);
+    }
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- the settings table
+
+struct COptions::SOptionRow {
+    // How a change is reported: the default times and the ports mark the
+    // settings modified before their code, the others after it; the
+    // remembered choices go to the GUI as a get reply.
+    enum TReport : uint8_t { rpCodeThenModified, rpModifiedThenCode, rpProxyThenModified, rpModifiedOnly };
+    // How the file's text reaches the setting: stored, stored and handed on
+    // (the sounds), or through the change that a setter makes.
+    enum TLoad : uint8_t { ldStore, ldStoreApplied, ldChange };
+    // How a reset gives the default: stored; through a change, in the step of
+    // the reset that names it; or by the reset itself (values known only at
+    // run time, and those without a default).
+    enum TReset : uint8_t { rsStore, rsChange, rsNone };
+    // Elements that are more than one value.
+    enum TSection : uint8_t { scMenu, scMidi, scAudio, scForwardOsc, scForwardUdp };
+    using TField =
+        std::variant<TSection, bool COptions::*, std::atomic<bool> COptions::*, unsigned COptions::*,
+                     unsigned short COptions::*, int COptions::*, float COptions::*, CTime COptions::*,
+                     CDate COptions::*, std::string COptions::*, std::filesystem::path COptions::*,
+                     std::atomic<TScreenSize> COptions::*, TAttribute COptions::*, TCueGeneratorOrder COptions::*,
+                     TTimecodeSource COptions::*, TActionSource COptions::*, TActionTaskType COptions::*,
+                     TActionTouchScreenType COptions::*, TPatternType COptions::*, CArg COptions::*>;
+    // Command 0 is never a get or set of the settings.
+    static constexpr TCmdCommand c_no_command = TCmdCommand::Notify;
+
+    TOptionSetting setting;
+    TField field;
+    // Empty when the setting is not an element of its own. Both names are
+    // literals, so data() is the C string.
+    std::string_view element = {};
+    // The element's name in files of older versions.
+    std::string_view older_element = {};
+    TCmdCommand get = c_no_command;
+    TCmdCommand set = c_no_command;
+    unsigned code = ncAll;
+    TReport report = rpCodeThenModified;
+    TLoad load = ldStore;
+    TReset reset = rsStore;
+    double default_number = 0.0;
+    const char* default_text = nullptr;
+    // After the value is stored, before the report.
+    void (COptions::*applied)() = nullptr;
+    // After the report.
+    void (COptions::*followed)() = nullptr;
+};
+
+// In the order of the file's elements; the settings without an element of
+// their own come last.
+enum COptions::TOptionSetting : unsigned {
+    osShowFile,
+    osMenu,
+    osSounds,
+    osKeyboard,
+    osUdpPort,
+    osOscPort,
+    osCheckUpdates,
+    osAutoSave,
+    osCheckData,
+    osUrlSyncServer,
+    osColourMixHtp,
+    os24HoursClock,
+    osTrackCursor,
+    osForceBindIp,
+    osBindIp,
+    osBankButton,
+    osBankFader,
+    osTimecodeSource,
+    osLanguage,
+    osMidi,
+    osAudio,
+    osTabColour,
+    osTabOptions,
+    osTabPlay,
+    osScrollMonitor,
+    osScreenSize,
+    osGeneratorAttribute,
+    osGeneratorOrder,
+    osFanningScalePan,
+    osFanningScaleTilt,
+    osLastCheckUpdate,
+    osLastCheckData,
+    osRelease,
+    osWait,
+    osDelay,
+    osFadeIn,
+    osFadeOut,
+    osLatitude,
+    osLongitude,
+    osUtc,
+    osActionSource,
+    osActionTaskType,
+    osActionTouchScreenType,
+    osPatternType,
+    osForwardOscList,
+    osForwardUdpList,
+    osGeneratorArgument1,
+    osGeneratorArgument2,
+    osForwardOsc,
+    osForwardUdp,
+};
+
+struct COptions::SOptionTable {
+    using R = SOptionRow;
+    using C = TCmdCommand;
+    // Nothing uses the address; it is only kept in the file. The reserved top
+    // level keeps it from ever naming a real host.
+    static constexpr const char* c_default_url_sync_server = "http://sync.marrowfield.invalid:80/";
+
+    // One setting a row, kept on its own lines.
+    // clang-format off
+    static constexpr SOptionRow c_rows[] = {
+        {.setting = osShowFile, .field = &COptions::m_last_saved, .element = "show_file", .get = C::ccGetLastSaved,
+         .set = C::ccSetLastSaved, .code = ncFilename, .reset = R::rsNone},
+        {.setting = osMenu, .field = R::scMenu, .element = "menu", .reset = R::rsNone},
+        {.setting = osSounds, .field = &COptions::m_audio_out_enabled, .element = "enable_sounds",
+         .get = C::ccGetAudioOutEnabled, .set = C::ccSetAudioOutEnabled, .code = ncSounds, .load = R::ldStoreApplied,
+         .default_number = 1, .applied = &COptions::ApplyAudioOutEnabled},
+        {.setting = osKeyboard, .field = &COptions::m_keyboard, .element = "enable_keyboard",
+         .get = C::ccGetEnableKeyboard, .set = C::ccSetEnableKeyboard, .code = ncAll, .default_number = 1},
+        {.setting = osUdpPort, .field = &COptions::m_udp_port, .element = "udp_port", .get = C::ccGetUdpPort,
+         .set = C::ccSetUdpPort, .code = ncUdpPort, .report = R::rpModifiedThenCode, .load = R::ldChange,
+         .default_number = 7000},
+        {.setting = osOscPort, .field = &COptions::m_osc_port, .element = "osc_port", .get = C::ccGetOscPort,
+         .set = C::ccSetOscPort, .code = ncOscPort, .report = R::rpModifiedThenCode, .load = R::ldChange,
+         .default_number = 8000},
+        {.setting = osCheckUpdates, .field = &COptions::m_check_updates, .element = "check_updates",
+         .get = C::ccGetCheckUpdates, .set = C::ccSetCheckUpdates, .code = ncCheckUpdates, .default_number = 1},
+        {.setting = osAutoSave, .field = &COptions::m_auto_save, .element = "auto_save", .get = C::ccGetAutoSave,
+         .set = C::ccSetAutoSave, .code = ncAutoSave, .default_number = 1},
+        {.setting = osCheckData, .field = &COptions::m_check_data, .element = "check_data", .get = C::ccGetCheckData,
+         .set = C::ccSetCheckData, .code = ncCheckData, .default_number = 1},
+        {.setting = osUrlSyncServer, .field = &COptions::m_url_sync_server, .element = "url_sync_server",
+         .default_text = c_default_url_sync_server},
+        // Only read: no command sets it.
+        {.setting = osColourMixHtp, .field = &COptions::m_colour_mix_htp, .element = "colour_mix_htp",
+         .get = C::ccGetColourMixHtp, .default_number = 1},
+        {.setting = os24HoursClock, .field = &COptions::m_24hours_clock, .element = "clock_24hours",
+         .get = C::ccGet24HoursClock, .set = C::ccSet24HoursClock, .code = nc24HoursClock, .default_number = 1},
+        {.setting = osTrackCursor, .field = &COptions::m_track_cursor, .element = "track_cursor",
+         .get = C::ccGetTrackCursor, .set = C::ccSetTrackCursor, .code = ncTrackCursor, .default_number = 1},
+        {.setting = osForceBindIp, .field = &COptions::m_force_bind_ip, .element = "bind_ip_override"},
+        {.setting = osBindIp, .field = &COptions::m_bind_ip, .element = "bind_ip", .reset = R::rsNone},
+        {.setting = osBankButton, .field = &COptions::m_bank_button, .element = "bank_button",
+         .report = R::rpModifiedOnly},
+        {.setting = osBankFader, .field = &COptions::m_bank_fader, .element = "bank_fader",
+         .report = R::rpModifiedOnly},
+        {.setting = osTimecodeSource, .field = &COptions::m_timecode_source, .element = "timecode_source",
+         .report = R::rpModifiedOnly, .load = R::ldChange},
+        // The language manager hears of a loaded language only when the
+        // engine thread starts.
+        {.setting = osLanguage, .field = &COptions::m_language, .element = "language", .get = C::ccGetLanguage,
+         .set = C::ccSetLanguage, .code = ncLanguage, .reset = R::rsChange, .default_text = "English",
+         .applied = &COptions::SelectLanguage},
+        {.setting = osMidi, .field = R::scMidi, .element = "midi", .reset = R::rsNone},
+        {.setting = osAudio, .field = R::scAudio, .element = "audio", .reset = R::rsNone},
+        {.setting = osTabColour, .field = &COptions::m_tab_colour, .element = "tab_colour", .get = C::ccGetTabColour,
+         .set = C::ccSetTabColour, .code = ncTabColour},
+        {.setting = osTabOptions, .field = &COptions::m_tab_options, .element = "tab_options",
+         .get = C::ccGetTabOptions, .set = C::ccSetTabOptions, .code = ncTabOptions},
+        {.setting = osTabPlay, .field = &COptions::m_tab_play, .element = "tab_play", .get = C::ccGetTabPlay,
+         .set = C::ccSetTabPlay, .code = ncTabPlay},
+        {.setting = osScrollMonitor, .field = &COptions::m_scroll_monitor, .element = "scroll_monitor",
+         .get = C::ccGetScrollMonitor, .set = C::ccSetScrollMonitor, .code = ncAll},
+        {.setting = osScreenSize, .field = &COptions::m_screen_size, .element = "screen_size",
+         .get = C::ccGetScreenSize, .set = C::ccSetScreenSize, .code = ncScreenSize, .default_number = ssWxga,
+         .followed = &COptions::RestartScreen},
+        {.setting = osGeneratorAttribute, .field = &COptions::m_generator_attribute, .element = "generator_attribute",
+         .get = C::ccGetGeneratorAttribute, .set = C::ccSetGeneratorAttribute, .code = ncGeneratorAttribute,
+         .load = R::ldChange, .reset = R::rsChange, .default_number = 3,
+         .followed = &COptions::ApplyGeneratorDefaults},
+        {.setting = osGeneratorOrder, .field = &COptions::m_generator_order, .element = "generator_order",
+         .get = C::ccGetGeneratorOrder, .set = C::ccSetGeneratorOrder, .code = ncGeneratorOrder},
+        {.setting = osFanningScalePan, .field = &COptions::m_fanning_scale_pan, .element = "fanning_scale_pan",
+         .get = C::ccGetFanningScalePan, .set = C::ccSetFanningScalePan, .code = ncFanningPan,
+         .default_number = 0.25},
+        {.setting = osFanningScaleTilt, .field = &COptions::m_fanning_scale_tilt, .element = "fanning_scale_tilt",
+         .get = C::ccGetFanningScaleTilt, .set = C::ccSetFanningScaleTilt, .code = ncFanningTilt},
+        {.setting = osLastCheckUpdate, .field = &COptions::m_last_check_update, .element = "last_check_update",
+         .get = C::ccGetLastCheckUpdate, .set = C::ccSetLastCheckUpdate, .code = ncLastCheckUpdate},
+        {.setting = osLastCheckData, .field = &COptions::m_last_check_data, .element = "last_check_data",
+         .get = C::ccGetLastCheckData, .set = C::ccSetLastCheckData, .code = ncLastCheckData},
+        {.setting = osRelease, .field = &COptions::m_release, .element = "release", .get = C::ccGetReleaseTime,
+         .set = C::ccSetReleaseTime, .code = ncRelease, .report = R::rpModifiedThenCode},
+        {.setting = osWait, .field = &COptions::m_wait, .element = "wait", .get = C::GetWait, .set = C::SetWait,
+         .code = ncWait, .report = R::rpModifiedThenCode},
+        {.setting = osDelay, .field = &COptions::m_delay, .element = "delay", .get = C::GetDelay, .set = C::SetDelay,
+         .code = ncDelay, .report = R::rpModifiedThenCode},
+        {.setting = osFadeIn, .field = &COptions::m_fade_in, .element = "fade_in", .get = C::GetFadeIn,
+         .set = C::SetFadeIn, .code = ncFadeIn, .report = R::rpModifiedThenCode, .default_number = 1},
+        {.setting = osFadeOut, .field = &COptions::m_fade_out, .element = "fade_out", .get = C::GetFadeOut,
+         .set = C::SetFadeOut, .code = ncFadeOut, .report = R::rpModifiedThenCode, .default_number = 1},
+        {.setting = osLatitude, .field = &COptions::m_latitude, .element = "latitude", .code = ncLatitude,
+         .default_number = 52.22},
+        {.setting = osLongitude, .field = &COptions::m_longitude, .element = "longitude", .code = ncLongitude,
+         .default_number = 4.53},
+        {.setting = osUtc, .field = &COptions::m_utc, .element = "utc", .code = ncUtc, .default_number = 2},
+        {.setting = osActionSource, .field = &COptions::m_action_source, .element = "action_source",
+         .get = C::ccGetActionSource, .set = C::ccSetActionSource, .report = R::rpProxyThenModified},
+        {.setting = osActionTaskType, .field = &COptions::m_action_task_type, .element = "action_task_type",
+         .get = C::ccGetActionTaskType, .set = C::ccSetActionTaskType, .report = R::rpProxyThenModified},
+        {.setting = osActionTouchScreenType, .field = &COptions::m_action_touch_screen_type,
+         .element = "action_touch_screen_type", .get = C::ccGetActionTouchScreenType,
+         .set = C::ccSetActionTouchScreenType, .report = R::rpProxyThenModified},
+        {.setting = osPatternType, .field = &COptions::m_pattern_type, .element = "pattern_type",
+         .get = C::ccGetPatternType, .set = C::ccSetPatternType, .report = R::rpProxyThenModified},
+        {.setting = osForwardOscList, .field = R::scForwardOsc, .element = "forward_osc",
+         .older_element = "output_ip_osc", .reset = R::rsNone},
+        {.setting = osForwardUdpList, .field = R::scForwardUdp, .element = "forward_udp",
+         .older_element = "output_ip_udp", .reset = R::rsNone},
+        // Not in the file: after loading they follow the generator attribute.
+        {.setting = osGeneratorArgument1, .field = &COptions::m_generator_argument1,
+         .get = C::ccGetGeneratorArgument1, .set = C::ccSetGeneratorArgument1, .code = ncGeneratorArgument,
+         .reset = R::rsNone},
+        {.setting = osGeneratorArgument2, .field = &COptions::m_generator_argument2,
+         .get = C::ccGetGeneratorArgument2, .set = C::ccSetGeneratorArgument2, .code = ncGeneratorArgument,
+         .reset = R::rsNone},
+        // In the file as an attribute of the list's element.
+        {.setting = osForwardOsc, .field = &COptions::m_forward_osc, .get = C::ccGetForwardOsc,
+         .set = C::ccSetForwardOsc, .code = ncForwardOsc},
+        {.setting = osForwardUdp, .field = &COptions::m_forward_udp, .get = C::ccGetForwardUdp,
+         .set = C::ccSetForwardUdp, .code = ncForwardUdp},
+    };
+    // clang-format on
+
+    static constexpr bool c_rows_in_order = [] {
+        for (std::size_t i = 0; i < std::size(c_rows); ++i) {
+            if (c_rows[i].setting != i) {
+                return false;
+            }
+        }
+        return true;
+    }();
+    static_assert(c_rows_in_order, "every setting's row sits at its own index");
+
+    // The commands that address a row: the row's index plus one, 0 for none.
+    // A command at or beyond the limit stops the build here.
+    static constexpr std::size_t c_command_limit = 1024;
+    static constexpr std::array<uint8_t, c_command_limit> c_rows_by_command = [] {
+        std::array<uint8_t, c_command_limit> rows{};
+        for (std::size_t i = 0; i < std::size(c_rows); ++i) {
+            for (TCmdCommand command : {c_rows[i].get, c_rows[i].set}) {
+                if (command != SOptionRow::c_no_command) {
+                    rows[static_cast<std::size_t>(command)] = static_cast<uint8_t>(i + 1);
+                }
+            }
+        }
+        return rows;
+    }();
+
+    static const SOptionRow* ByCommand(TCmdCommand command) {
+        const auto number = static_cast<std::size_t>(command);
+        if (number >= c_command_limit || c_rows_by_command[number] == 0) {
+            return nullptr;
+        }
+        return &c_rows[c_rows_by_command[number] - 1];
+    }
+
+    static const SOptionRow* ByElement(std::string_view name) {
+        for (const SOptionRow& row : c_rows) {
+            if (!row.element.empty() &&
+                (name == row.element || (!row.older_element.empty() && name == row.older_element))) {
+                return &row;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// ---------------------------------------------------------------- changes
+
+template <COptions::TOptionSetting setting, class TValue> void COptions::Change(const TValue& value) {
+    constexpr const SOptionRow& row = SOptionTable::c_rows[setting];
+    constexpr auto member = std::get<row.field.index()>(row.field);
+    static_assert(std::is_same_v<TOptionsPlain<std::remove_reference_t<decltype(this->*member)>>, TValue>,
+                  "a setter passes its setting's own type");
+    if (OptionsStoreDifferent(this->*member, OptionsLimited(value))) {
+        Changed(row);
+    }
+}
+
+void COptions::ChangeFromArgument(const SOptionRow& row, const CArg& value) {
+    const bool changed = std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), SOptionRow::TSection>) {
+                return false;
+            } else {
+                using TValue = TOptionsPlain<std::remove_reference_t<decltype(this->*member)>>;
+                return OptionsStoreDifferent(this->*member, OptionsLimited(OptionsFromArgument<TValue>(value)));
+            }
+        },
+        row.field);
+    if (changed) {
+        Changed(row);
+    }
+}
+
+void COptions::ChangeToDefault(const SOptionRow& row) {
+    const bool changed = std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), SOptionRow::TSection>) {
+                return false;
+            } else {
+                using TValue = TOptionsPlain<std::remove_reference_t<decltype(this->*member)>>;
+                return OptionsStoreDifferent(this->*member,
+                                             OptionsDefault<TValue>(row.default_number, row.default_text));
+            }
+        },
+        row.field);
+    if (changed) {
+        Changed(row);
+    }
+}
+
+void COptions::Changed(const SOptionRow& row) {
+    if (row.applied != nullptr) {
+        (this->*row.applied)();
+    }
+    switch (row.report) {
+    case SOptionRow::rpCodeThenModified:
+        Notify(row.code);
+        MarkModified();
+        break;
+    case SOptionRow::rpModifiedThenCode:
+        MarkModified();
+        Notify(row.code);
+        break;
+    case SOptionRow::rpProxyThenModified: {
+        CArg value;
+        GetRowValue(row, value);
+        UpdateProxy(row.get, value);
+        MarkModified();
+        break;
+    }
+    case SOptionRow::rpModifiedOnly:
+        MarkModified();
+        break;
+    }
+    if (row.followed != nullptr) {
+        (this->*row.followed)();
+    }
+}
+
+void COptions::SelectLanguage() {
+    // The manager's write-through back to here finds the label stored.
+    if (CLanguageManager* languages = CApp::GetLanguageManager()) {
+        languages->SetSelected(m_language);
+    }
+}
+
+void COptions::ApplyGeneratorDefaults() {
+    CArg argument1;
+    CArg argument2;
+    if (OptionsGeneratorDefaults(m_generator_attribute, argument1, argument2)) {
+        Change<osGeneratorArgument1>(argument1);
+        Change<osGeneratorArgument2>(argument2);
+    }
+}
+
+// ---------------------------------------------------------------- life cycle
 
 COptions::COptions(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Options), m_engine(engine) {
     // Without a known data folder there is no file to read or write.
     const std::filesystem::path folder = CApp::GetPathApplicationData();
     if (!folder.empty()) {
-        m_settings_file = folder / c_settings_file;
+        m_settings_file = folder / c_options_file_name;
     }
     Reset();
 }
@@ -227,48 +793,28 @@ void COptions::Notify(unsigned code) {
 
 void COptions::Reset() {
     CBaseOptions::Reset();
-    m_last_saved = CApp::GetPathApplicationData() / c_default_show;
+    for (const SOptionRow& row : SOptionTable::c_rows) {
+        if (row.reset != SOptionRow::rsStore) {
+            continue;
+        }
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
+                    OptionsStoreDefault(this->*member, row.default_number, row.default_text);
+                }
+            },
+            row.field);
+    }
+    m_last_saved = CApp::GetPathApplicationData() / c_options_default_show;
     m_bind_ip = CApp::GetItemIpAddress(0).GetV4();
-    m_keyboard = true;
-    m_check_data = true;
-    m_udp_port = 7000;
-    m_osc_port = 8000;
-    m_screen_size = ssWxga;
-    m_force_bind_ip = false;
-    m_bank_fader = 0;
-    m_bank_button = 0;
-    m_fanning_scale_pan = 0.25f;
-    m_fanning_scale_tilt = 0.0f;
-    m_timecode_source = tsInternal;
-    m_tab_colour = 0;
-    m_tab_options = 0;
-    m_tab_play = 0;
-    m_scroll_monitor = 0;
-    m_last_check_update = CDate();
-    m_last_check_data = CDate();
     // From "all attributes" so that the change sets the generator's values.
-    m_generator_attribute = TAttribute(60);
-    SetGeneratorAttribute(TAttribute(3));
-    m_colour_mix_htp = true;
-    m_url_sync_server = c_default_url_sync_server;
-    m_generator_order = cgoForward;
-    m_release = CTime();
-    m_wait = CTime();
-    m_delay = CTime();
-    m_fade_in = CTime(1.0);
-    m_fade_out = CTime(1.0);
+    m_generator_attribute = c_options_all_attributes;
+    ChangeToDefault(SOptionTable::c_rows[osGeneratorAttribute]);
     m_midi_device1 = CBaseMidiDevice();
     m_midi_device2 = CBaseMidiDevice();
-    m_latitude = 52.22f;
-    m_longitude = 4.53f;
-    m_utc = 2;
-    m_action_source = TActionSource(0);
-    m_action_task_type = TActionTaskType(0);
-    m_action_touch_screen_type = TActionTouchScreenType(0);
-    m_pattern_type = TPatternType(0);
     ApplyAudioOutEnabled();
     m_menus.assign(3, true);
-    SetLanguage("English");
+    ChangeToDefault(SOptionTable::c_rows[osLanguage]);
     Notify(ncAll);
     MarkModified();
 }
@@ -295,264 +841,152 @@ std::filesystem::path COptions::GetPathFirmwares() {
 
 // ---------------------------------------------------------------- setters
 
-void COptions::SetTime(CTime& stored, const CTime& time, unsigned code) {
-    const CTime value = PositiveOrZero(time);
-    if (value == stored) {
-        return;
-    }
-    stored = value;
-    MarkModified();
-    Notify(code);
-}
-
-void COptions::SetPort(unsigned short& stored, unsigned short port, unsigned code) {
-    if (port == stored) {
-        return;
-    }
-    stored = port;
-    MarkModified();
-    Notify(code);
-}
-
-void COptions::SetFlag(bool& stored, bool on, unsigned code) {
-    if (on == stored) {
-        return;
-    }
-    stored = on;
-    Notify(code);
-    MarkModified();
-}
-
-void COptions::SetUnsigned(unsigned& stored, unsigned value, unsigned code) {
-    if (value == stored) {
-        return;
-    }
-    stored = value;
-    Notify(code);
-    MarkModified();
-}
-
-void COptions::SetFloat(float& stored, float value, unsigned code) {
-    // A NaN never equals, so it is always taken as a change.
-    if (value == stored) {
-        return;
-    }
-    stored = value;
-    Notify(code);
-    MarkModified();
-}
-
-void COptions::SetDate(CDate& stored, const CDate& date, unsigned code) {
-    if (!(date != stored)) {
-        return;
-    }
-    stored = date;
-    Notify(code);
-    MarkModified();
-}
-
-void COptions::SetGeneratorArgument(CArg& stored, const CArg& argument) {
-    if (argument == stored) {
-        return;
-    }
-    stored = argument;
-    Notify(ncGeneratorArgument);
-    MarkModified();
-}
-
-void COptions::ReportChoice(TCmdCommand command, uint32_t value) {
-    UpdateProxy(command, CArg(static_cast<unsigned>(value)));
-    MarkModified();
-}
-
 void COptions::SetRelease(const CTime& time) {
-    SetTime(m_release, time, ncRelease);
+    Change<osRelease>(time);
 }
 
 void COptions::SetWait(const CTime& time) {
-    SetTime(m_wait, time, ncWait);
+    Change<osWait>(time);
 }
 
 void COptions::SetDelay(const CTime& time) {
-    SetTime(m_delay, time, ncDelay);
+    Change<osDelay>(time);
 }
 
 void COptions::SetFadeIn(const CTime& time) {
-    SetTime(m_fade_in, time, ncFadeIn);
+    Change<osFadeIn>(time);
 }
 
 void COptions::SetFadeOut(const CTime& time) {
-    SetTime(m_fade_out, time, ncFadeOut);
+    Change<osFadeOut>(time);
 }
 
 void COptions::SetLatitude(float latitude) {
-    SetFloat(m_latitude, latitude, ncLatitude);
+    Change<osLatitude>(latitude);
 }
 
 void COptions::SetLongitude(float longitude) {
-    SetFloat(m_longitude, longitude, ncLongitude);
+    Change<osLongitude>(longitude);
 }
 
 void COptions::SetUtc(int utc) {
-    if (utc == m_utc) {
-        return;
-    }
-    m_utc = utc;
-    Notify(ncUtc);
-    MarkModified();
+    Change<osUtc>(utc);
+}
+
+void COptions::SetScreenSize(TScreenSize size) {
+    Change<osScreenSize>(size);
 }
 
 void COptions::SetUdpPort(unsigned short port) {
-    SetPort(m_udp_port, port, ncUdpPort);
+    Change<osUdpPort>(port);
 }
 
 void COptions::SetOscPort(unsigned short port) {
-    SetPort(m_osc_port, port, ncOscPort);
+    Change<osOscPort>(port);
 }
 
 void COptions::SetTimecodeSource(TTimecodeSource source) {
-    if (source == m_timecode_source) {
-        return;
-    }
-    m_timecode_source = source;
-    MarkModified();
+    Change<osTimecodeSource>(source);
 }
 
 void COptions::SetTabColour(unsigned tab) {
-    SetUnsigned(m_tab_colour, tab, ncTabColour);
+    Change<osTabColour>(tab);
 }
 
 void COptions::SetTabOptions(unsigned tab) {
-    SetUnsigned(m_tab_options, tab, ncTabOptions);
+    Change<osTabOptions>(tab);
 }
 
 void COptions::SetTabPlay(unsigned tab) {
-    SetUnsigned(m_tab_play, tab, ncTabPlay);
+    Change<osTabPlay>(tab);
 }
 
 void COptions::SetScrollMonitor(unsigned scroll) {
-    SetUnsigned(m_scroll_monitor, scroll, ncAll);
+    Change<osScrollMonitor>(scroll);
 }
 
 void COptions::Set24HoursClock(bool on) {
-    SetFlag(m_24hours_clock, on, nc24HoursClock);
+    Change<os24HoursClock>(on);
 }
 
 void COptions::SetTrackCursor(bool on) {
-    SetFlag(m_track_cursor, on, ncTrackCursor);
+    Change<osTrackCursor>(on);
 }
 
 void COptions::SetGeneratorOrder(TCueGeneratorOrder order) {
-    if (order == m_generator_order) {
-        return;
-    }
-    m_generator_order = order;
-    Notify(ncGeneratorOrder);
-    MarkModified();
+    Change<osGeneratorOrder>(order);
 }
 
 void COptions::SetEnableKeyboard(bool on) {
-    SetFlag(m_keyboard, on, ncAll);
+    Change<osKeyboard>(on);
 }
 
 void COptions::SetCheckUpdates(bool on) {
-    SetFlag(m_check_updates, on, ncCheckUpdates);
+    Change<osCheckUpdates>(on);
 }
 
 void COptions::SetAutoSave(bool on) {
-    SetFlag(m_auto_save, on, ncAutoSave);
+    Change<osAutoSave>(on);
 }
 
 void COptions::SetCheckData(bool on) {
-    SetFlag(m_check_data, on, ncCheckData);
+    Change<osCheckData>(on);
 }
 
 void COptions::SetForwardOsc(bool on) {
-    SetFlag(m_forward_osc, on, ncForwardOsc);
+    Change<osForwardOsc>(on);
 }
 
 void COptions::SetForwardUdp(bool on) {
-    SetFlag(m_forward_udp, on, ncForwardUdp);
+    Change<osForwardUdp>(on);
 }
 
 void COptions::SetFanningScalePan(float scale) {
-    SetFloat(m_fanning_scale_pan, scale, ncFanningPan);
+    Change<osFanningScalePan>(scale);
 }
 
 void COptions::SetFanningScaleTilt(float scale) {
-    SetFloat(m_fanning_scale_tilt, scale, ncFanningTilt);
+    Change<osFanningScaleTilt>(scale);
 }
 
 void COptions::SetAudioOutEnabled(bool on) {
-    if (on == m_audio_out_enabled) {
-        return;
-    }
-    m_audio_out_enabled = on;
-    ApplyAudioOutEnabled();
-    Notify(ncSounds);
-    MarkModified();
+    Change<osSounds>(on);
 }
 
 void COptions::SetLastCheckUpdate(const CDate& date) {
-    SetDate(m_last_check_update, date, ncLastCheckUpdate);
+    Change<osLastCheckUpdate>(date);
 }
 
 void COptions::SetLastCheckData(const CDate& date) {
-    SetDate(m_last_check_data, date, ncLastCheckData);
+    Change<osLastCheckData>(date);
 }
 
 void COptions::SetGeneratorArgument1(const CArg& argument) {
-    SetGeneratorArgument(m_generator_argument1, argument);
+    Change<osGeneratorArgument1>(argument);
 }
 
 void COptions::SetGeneratorArgument2(const CArg& argument) {
-    SetGeneratorArgument(m_generator_argument2, argument);
+    Change<osGeneratorArgument2>(argument);
 }
 
 void COptions::SetLastSaved(const std::filesystem::path& path) {
-    if (path == m_last_saved) {
-        return;
-    }
-    m_last_saved = path;
-    Notify(ncFilename);
-    MarkModified();
+    Change<osShowFile>(path);
 }
 
 void COptions::SetGeneratorAttribute(TAttribute attribute) {
-    if (attribute == m_generator_attribute) {
-        return;
-    }
-    m_generator_attribute = attribute;
-    Notify(ncGeneratorAttribute);
-    MarkModified();
-    CArg argument1;
-    CArg argument2;
-    if (GeneratorDefaults(attribute, argument1, argument2)) {
-        SetGeneratorArgument1(argument1);
-        SetGeneratorArgument2(argument2);
-    }
+    Change<osGeneratorAttribute>(attribute);
 }
 
 void COptions::SetLanguage(const std::string& label) {
-    if (label == m_language) {
-        return;
-    }
-    m_language = label;
-    // The manager's write-through back to here finds the label stored.
-    if (CLanguageManager* languages = CApp::GetLanguageManager()) {
-        languages->SetSelected(m_language);
-    }
-    Notify(ncLanguage);
-    MarkModified();
+    Change<osLanguage>(label);
 }
 
 void COptions::SetBank(TPlaybackType type, unsigned bank) {
-    unsigned& stored = type == ptFader ? m_bank_fader : m_bank_button;
-    if (bank == stored) {
-        return;
+    if (type == ptFader) {
+        Change<osBankFader>(bank);
+    } else {
+        Change<osBankButton>(bank);
     }
-    stored = bank;
-    MarkModified();
 }
 
 void COptions::SetMenu(unsigned n, bool shown) {
@@ -575,35 +1009,19 @@ void COptions::SetMidiDevice(unsigned index, const CBaseMidiDevice& device) {
 }
 
 void COptions::SetActionTaskType(TActionTaskType type) {
-    if (type == m_action_task_type) {
-        return;
-    }
-    m_action_task_type = type;
-    ReportChoice(TCmdCommand::ccGetActionTaskType, type);
+    Change<osActionTaskType>(type);
 }
 
 void COptions::SetActionSource(TActionSource source) {
-    if (source == m_action_source) {
-        return;
-    }
-    m_action_source = source;
-    ReportChoice(TCmdCommand::ccGetActionSource, source);
+    Change<osActionSource>(source);
 }
 
 void COptions::SetActionTouchScreenType(TActionTouchScreenType type) {
-    if (type == m_action_touch_screen_type) {
-        return;
-    }
-    m_action_touch_screen_type = type;
-    ReportChoice(TCmdCommand::ccGetActionTouchScreenType, type);
+    Change<osActionTouchScreenType>(type);
 }
 
 void COptions::SetPatternType(TPatternType type) {
-    if (type == m_pattern_type) {
-        return;
-    }
-    m_pattern_type = type;
-    ReportChoice(TCmdCommand::ccGetPatternType, type);
+    Change<osPatternType>(type);
 }
 
 // ---------------------------------------------------------------- forward lists
@@ -659,126 +1077,47 @@ void COptions::SetOutputIpUdp(unsigned index, const CIpAddress& destination) {
 
 // ---------------------------------------------------------------- commands
 
-void COptions::Receive(const CCmdItem& item) {
-    CCmdMacro macro;
-    CArg value;
-    if (Get(item, value)) {
-        CCmdItem reply(item);
-        reply.SetArgument1(value);
-        macro.Add(reply);
-    } else {
-        Set(item);
-    }
-    if (macro.GetCount() > 0) {
-        Send(macro);
-    }
+void COptions::GetRowValue(const SOptionRow& row, CArg& value) const {
+    std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), CArg COptions::*>) {
+                value = this->*member;
+            } else if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
+                value = OptionsArgument(OptionsValue(this->*member));
+            }
+        },
+        row.field);
 }
 
-bool COptions::Get(const CCmdItem& item, CArg& value) const {
+void COptions::Receive(const CCmdItem& item) {
+    const TCmdCommand command = item.GetCommand();
+    const SOptionRow* row = SOptionTable::ByCommand(command);
+    // A set command needs no reply, and so neither value nor macro.
+    if (row != nullptr && row->set == command) {
+        ChangeFromArgument(*row, item.GetArgument1());
+        return;
+    }
+    CArg value;
+    if (row != nullptr) {
+        GetRowValue(*row, value);
+    } else if (!GetForwardList(item, value)) {
+        SetForwardList(item);
+        return;
+    }
+    CCmdItem reply(item);
+    reply.SetArgument1(value);
+    CCmdMacro macro;
+    macro.Add(reply);
+    Send(macro);
+}
+
+bool COptions::GetForwardList(const CCmdItem& item, CArg& value) const {
+    const TCmdCommand command = item.GetCommand();
     // An item without an index carries -1, which lies beyond every list.
     const auto index = static_cast<unsigned>(item.GetIndex());
-    switch (item.GetCommand()) {
-    case TCmdCommand::ccGetReleaseTime:
-        value = CArg(m_release);
-        return true;
-    case TCmdCommand::GetWait:
-        value = CArg(m_wait);
-        return true;
-    case TCmdCommand::GetDelay:
-        value = CArg(m_delay);
-        return true;
-    case TCmdCommand::GetFadeIn:
-        value = CArg(m_fade_in);
-        return true;
-    case TCmdCommand::GetFadeOut:
-        value = CArg(m_fade_out);
-        return true;
-    case TCmdCommand::ccGetEnableKeyboard:
-        value = CArg(m_keyboard);
-        return true;
-    case TCmdCommand::ccGetCheckUpdates:
-        value = CArg(m_check_updates);
-        return true;
-    case TCmdCommand::ccGetLanguage:
-        value = CArg(m_language);
-        return true;
-    case TCmdCommand::ccGetAutoSave:
-        value = CArg(m_auto_save);
-        return true;
-    case TCmdCommand::ccGetUdpPort:
-        value = CArg(static_cast<unsigned>(m_udp_port));
-        return true;
-    case TCmdCommand::ccGetOscPort:
-        value = CArg(static_cast<unsigned>(m_osc_port));
-        return true;
-    case TCmdCommand::ccGetCheckData:
-        value = CArg(m_check_data);
-        return true;
-    case TCmdCommand::ccGetLastCheckData:
-        value = CArg(m_last_check_data);
-        return true;
-    case TCmdCommand::ccGetTabPlay:
-        value = CArg(m_tab_play);
-        return true;
-    case TCmdCommand::ccGetTabColour:
-        value = CArg(m_tab_colour);
-        return true;
-    case TCmdCommand::ccGetTabOptions:
-        value = CArg(m_tab_options);
-        return true;
-    case TCmdCommand::ccGetScrollMonitor:
-        value = CArg(m_scroll_monitor);
-        return true;
-    case TCmdCommand::ccGetActionTaskType:
-        value = CArg(static_cast<unsigned>(m_action_task_type));
-        return true;
-    case TCmdCommand::ccGetPatternType:
-        value = CArg(static_cast<unsigned>(m_pattern_type));
-        return true;
-    case TCmdCommand::ccGetActionSource:
-        value = CArg(static_cast<unsigned>(m_action_source));
-        return true;
-    case TCmdCommand::ccGetActionTouchScreenType:
-        value = CArg(static_cast<unsigned>(m_action_touch_screen_type));
-        return true;
-    case TCmdCommand::ccGetColourMixHtp:
-        value = CArg(m_colour_mix_htp);
-        return true;
-    case TCmdCommand::ccGet24HoursClock:
-        value = CArg(m_24hours_clock);
-        return true;
-    case TCmdCommand::ccGetScreenSize:
-        value = CArg(static_cast<unsigned>(m_screen_size.load()));
-        return true;
-    case TCmdCommand::ccGetGeneratorAttribute:
-        value = CArg(static_cast<unsigned>(m_generator_attribute));
-        return true;
-    case TCmdCommand::ccGetGeneratorArgument1:
-        value = m_generator_argument1;
-        return true;
-    case TCmdCommand::ccGetGeneratorArgument2:
-        value = m_generator_argument2;
-        return true;
-    case TCmdCommand::ccGetGeneratorOrder:
-        value = CArg(static_cast<unsigned>(m_generator_order));
-        return true;
-    case TCmdCommand::ccGetLastSaved:
-        value = CArg(m_last_saved.string());
-        return true;
-    case TCmdCommand::ccGetFanningScalePan:
-        value = CArg(m_fanning_scale_pan);
-        return true;
-    case TCmdCommand::ccGetFanningScaleTilt:
-        value = CArg(m_fanning_scale_tilt);
-        return true;
-    case TCmdCommand::ccGetLastCheckUpdate:
-        value = CArg(m_last_check_update);
-        return true;
+    switch (command) {
     case TCmdCommand::ccGetCountForwardOsc:
         value = CArg(GetCountForwardOsc());
-        return true;
-    case TCmdCommand::ccGetForwardOsc:
-        value = CArg(m_forward_osc);
         return true;
     case TCmdCommand::ccGetOutputIpOsc:
         value = CArg(GetForwardOsc(index));
@@ -786,123 +1125,18 @@ bool COptions::Get(const CCmdItem& item, CArg& value) const {
     case TCmdCommand::ccGetCountForwardUdp:
         value = CArg(GetCountForwardUdp());
         return true;
-    case TCmdCommand::ccGetForwardUdp:
-        value = CArg(m_forward_udp);
-        return true;
     case TCmdCommand::ccGetOutputIpUdp:
         value = CArg(GetForwardUdp(index));
-        return true;
-    case TCmdCommand::ccGetTrackCursor:
-        value = CArg(m_track_cursor);
-        return true;
-    case TCmdCommand::ccGetAudioOutEnabled:
-        value = CArg(static_cast<bool>(m_audio_out_enabled));
         return true;
     default:
         return false;
     }
 }
 
-void COptions::Set(const CCmdItem& item) {
-    const CArg value = item.GetArgument1();
+void COptions::SetForwardList(const CCmdItem& item) {
+    const TCmdCommand command = item.GetCommand();
     const auto index = static_cast<unsigned>(item.GetIndex());
-    switch (item.GetCommand()) {
-    case TCmdCommand::ccSetReleaseTime:
-        SetRelease(value.GetTime());
-        break;
-    case TCmdCommand::SetWait:
-        SetWait(value.GetTime());
-        break;
-    case TCmdCommand::SetDelay:
-        SetDelay(value.GetTime());
-        break;
-    case TCmdCommand::SetFadeIn:
-        SetFadeIn(value.GetTime());
-        break;
-    case TCmdCommand::SetFadeOut:
-        SetFadeOut(value.GetTime());
-        break;
-    case TCmdCommand::ccSetAutoSave:
-        SetAutoSave(static_cast<bool>(value));
-        break;
-    case TCmdCommand::ccSetEnableKeyboard:
-        SetEnableKeyboard(static_cast<bool>(value));
-        break;
-    case TCmdCommand::ccSetCheckUpdates:
-        SetCheckUpdates(static_cast<bool>(value));
-        break;
-    case TCmdCommand::ccSetLanguage:
-        SetLanguage(value.GetString());
-        break;
-    case TCmdCommand::ccSetUdpPort:
-        SetUdpPort(static_cast<unsigned short>(value.GetUnsigned() & 0xFFFFu));
-        break;
-    case TCmdCommand::ccSetOscPort:
-        SetOscPort(static_cast<unsigned short>(value.GetUnsigned() & 0xFFFFu));
-        break;
-    case TCmdCommand::ccSetCheckData:
-        SetCheckData(static_cast<bool>(value));
-        break;
-    case TCmdCommand::ccSetLastCheckData:
-        SetLastCheckData(value.GetDate());
-        break;
-    case TCmdCommand::ccSetTabPlay:
-        SetTabPlay(value.GetUnsigned());
-        break;
-    case TCmdCommand::ccSetTabColour:
-        SetTabColour(value.GetUnsigned());
-        break;
-    case TCmdCommand::ccSetTabOptions:
-        SetTabOptions(value.GetUnsigned());
-        break;
-    case TCmdCommand::ccSetScrollMonitor:
-        SetScrollMonitor(value.GetUnsigned());
-        break;
-    case TCmdCommand::ccSetActionTaskType:
-        SetActionTaskType(TActionTaskType(value.GetUnsigned()));
-        break;
-    case TCmdCommand::ccSetPatternType:
-        SetPatternType(TPatternType(value.GetUnsigned()));
-        break;
-    case TCmdCommand::ccSetActionSource:
-        SetActionSource(TActionSource(value.GetUnsigned()));
-        break;
-    case TCmdCommand::ccSetActionTouchScreenType:
-        SetActionTouchScreenType(TActionTouchScreenType(value.GetUnsigned()));
-        break;
-    case TCmdCommand::ccSet24HoursClock:
-        Set24HoursClock(static_cast<bool>(value));
-        break;
-    case TCmdCommand::ccSetScreenSize:
-        SetScreenSize(static_cast<TScreenSize>(value.GetUnsigned()));
-        break;
-    case TCmdCommand::ccSetGeneratorAttribute:
-        SetGeneratorAttribute(static_cast<TAttribute>(value.GetUnsigned()));
-        break;
-    case TCmdCommand::ccSetGeneratorArgument1:
-        SetGeneratorArgument1(value);
-        break;
-    case TCmdCommand::ccSetGeneratorArgument2:
-        SetGeneratorArgument2(value);
-        break;
-    case TCmdCommand::ccSetGeneratorOrder:
-        SetGeneratorOrder(TCueGeneratorOrder(value.GetUnsigned()));
-        break;
-    case TCmdCommand::ccSetLastSaved:
-        SetLastSaved(std::filesystem::path(value.GetString()));
-        break;
-    case TCmdCommand::ccSetFanningScalePan:
-        SetFanningScalePan(static_cast<float>(value));
-        break;
-    case TCmdCommand::ccSetFanningScaleTilt:
-        SetFanningScaleTilt(static_cast<float>(value));
-        break;
-    case TCmdCommand::ccSetLastCheckUpdate:
-        SetLastCheckUpdate(value.GetDate());
-        break;
-    case TCmdCommand::ccSetForwardOsc:
-        SetForwardOsc(static_cast<bool>(value));
-        break;
+    switch (command) {
     case TCmdCommand::ccAddForwardOsc:
         AddForwardOsc();
         break;
@@ -910,10 +1144,7 @@ void COptions::Set(const CCmdItem& item) {
         RemoveForwardOsc(index);
         break;
     case TCmdCommand::ccSetOutputIpOsc:
-        SetOutputIpOsc(index, value.GetIp());
-        break;
-    case TCmdCommand::ccSetForwardUdp:
-        SetForwardUdp(static_cast<bool>(value));
+        SetOutputIpOsc(index, item.GetArgument1().GetIp());
         break;
     case TCmdCommand::ccAddForwardUdp:
         AddForwardUdp();
@@ -922,13 +1153,7 @@ void COptions::Set(const CCmdItem& item) {
         RemoveForwardUdp(index);
         break;
     case TCmdCommand::ccSetOutputIpUdp:
-        SetOutputIpUdp(index, value.GetIp());
-        break;
-    case TCmdCommand::ccSetTrackCursor:
-        SetTrackCursor(static_cast<bool>(value));
-        break;
-    case TCmdCommand::ccSetAudioOutEnabled:
-        SetAudioOutEnabled(static_cast<bool>(value));
+        SetOutputIpUdp(index, item.GetArgument1().GetIp());
         break;
     default:
         break;
@@ -941,12 +1166,12 @@ bool COptions::Load() {
     std::error_code error;
     // A path that cannot be examined counts as missing.
     if (m_settings_file.empty() || !std::filesystem::exists(m_settings_file, error) || error) {
-        CApp::Log(c_options_source, "No options file found", 1);
+        CApp::Log(c_options_log_source, "No options file found", 1);
         return false;
     }
     TiXmlDocument document(m_settings_file.c_str());
     if (std::string reason; !CXmlDepthScan::LoadDocument(m_settings_file, document, reason)) {
-        CApp::Log(c_options_source, "Failed to open file", 1);
+        CApp::Log(c_options_log_source, "Failed to open file", 1);
         return false;
     }
     TiXmlNode* root = document.FirstChild("orvel");
@@ -964,29 +1189,108 @@ void COptions::LoadOptions(TiXmlNode* node) {
     }
     Reset();
     for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
-        const std::string name = child->Value();
-        if (name == "midi") {
-            LoadMidi(child);
-        } else if (name == "audio") {
-            LoadAudio(child);
-        } else if (name == "forward_osc" || name == "output_ip_osc") {
-            LoadForwards(child, m_forwards_osc, m_forward_osc);
-        } else if (name == "forward_udp" || name == "output_ip_udp") {
-            LoadForwards(child, m_forwards_udp, m_forward_udp);
-        } else if (name == "menu") {
-            // The menus live in attributes; the element has no text.
-            if (TiXmlElement* element = child->ToElement()) {
-                LoadMenu(element);
-            }
-        } else {
-            std::string text;
-            if (ElementText(child, text)) {
-                LoadElement(name, text);
-            }
+        if (const SOptionRow* row = SOptionTable::ByElement(child->Value())) {
+            LoadRow(*row, child);
         }
     }
     Notify(ncAll);
     SetModified(false);
+}
+
+void COptions::LoadRow(const SOptionRow& row, TiXmlNode* node) {
+    if (const auto* section = std::get_if<SOptionRow::TSection>(&row.field)) {
+        switch (*section) {
+        case SOptionRow::scMenu:
+            // The menus live in attributes; the element has no text.
+            if (TiXmlElement* element = node->ToElement()) {
+                LoadMenu(element);
+            }
+            break;
+        case SOptionRow::scMidi:
+            LoadMidi(node);
+            break;
+        case SOptionRow::scAudio:
+            LoadAudio(node);
+            break;
+        case SOptionRow::scForwardOsc:
+            LoadForwards(node, m_forwards_osc, m_forward_osc);
+            break;
+        case SOptionRow::scForwardUdp:
+            LoadForwards(node, m_forwards_udp, m_forward_udp);
+            break;
+        }
+        return;
+    }
+    // An element without text leaves its setting as it is.
+    std::string text;
+    if (!OptionsElementText(node, text)) {
+        return;
+    }
+    std::visit(
+        [&](auto member) {
+            if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
+                using TValue = TOptionsPlain<std::remove_reference_t<decltype(this->*member)>>;
+                TValue value{};
+                if constexpr (std::is_same_v<TValue, CTime>) {
+                    value = this->*member;
+                }
+                if (!OptionsRead(text, value)) {
+                    return;
+                }
+                if (row.load == SOptionRow::ldChange) {
+                    if (OptionsStoreDifferent(this->*member, value)) {
+                        Changed(row);
+                    }
+                    return;
+                }
+                this->*member = std::move(value);
+                if (row.load == SOptionRow::ldStoreApplied && row.applied != nullptr) {
+                    (this->*row.applied)();
+                }
+            }
+        },
+        row.field);
+}
+
+void COptions::SaveRow(const SOptionRow& row, TiXmlElement* options) {
+    if (const auto* section = std::get_if<SOptionRow::TSection>(&row.field)) {
+        switch (*section) {
+        case SOptionRow::scMenu: {
+            auto* menu = new TiXmlElement(row.element.data());
+            for (unsigned n = 0; n < m_menus.size(); ++n) {
+                menu->SetAttribute(("tab" + std::to_string(n + 1)).c_str(), OptionsOnOff(m_menus[n]));
+            }
+            options->LinkEndChild(menu);
+            break;
+        }
+        case SOptionRow::scMidi: {
+            auto* midi = new TiXmlElement(row.element.data());
+            options->LinkEndChild(midi);
+            SaveMidi(midi);
+            break;
+        }
+        case SOptionRow::scAudio: {
+            auto* audio = new TiXmlElement(row.element.data());
+            options->LinkEndChild(audio);
+            SaveAudio(audio);
+            break;
+        }
+        case SOptionRow::scForwardOsc:
+            SaveForwards(options, std::string(row.element), m_forwards_osc, m_forward_osc);
+            break;
+        case SOptionRow::scForwardUdp:
+            SaveForwards(options, std::string(row.element), m_forwards_udp, m_forward_udp);
+            break;
+        }
+        return;
+    }
+    std::visit(
+        [&](auto member) {
+            if constexpr (!std::is_same_v<decltype(member), SOptionRow::TSection>) {
+                OptionsAddText(options, row.element.data(), OptionsText(OptionsValue(this->*member)));
+            }
+        },
+        row.field);
 }
 
 void COptions::LoadMenu(TiXmlElement* element) {
@@ -1000,120 +1304,7 @@ void COptions::LoadMenu(TiXmlElement* element) {
             log += shown ? "1" : "0";
         }
     }
-    CApp::Log(c_options_source, log, 1);
-}
-
-void COptions::LoadElement(const std::string& name, const std::string& text) {
-    int32_t signed_number = 0;
-    float real = 0.0f;
-    if (name == "show_file") {
-        m_last_saved = text;
-    } else if (name == "enable_sounds") {
-        m_audio_out_enabled = Flag(text);
-        ApplyAudioOutEnabled();
-    } else if (name == "enable_keyboard") {
-        m_keyboard = Flag(text);
-    } else if (name == "udp_port" || name == "osc_port") {
-        if (ReadSigned32(text, signed_number)) {
-            const bool udp = name == "udp_port";
-            SetPort(udp ? m_udp_port : m_osc_port, static_cast<unsigned short>(signed_number & 0xFFFF),
-                    udp ? ncUdpPort : ncOscPort);
-        }
-    } else if (name == "check_updates") {
-        m_check_updates = Flag(text);
-    } else if (name == "auto_save") {
-        m_auto_save = Flag(text);
-    } else if (name == "check_data") {
-        m_check_data = Flag(text);
-    } else if (name == "url_sync_server") {
-        m_url_sync_server = text;
-    } else if (name == "colour_mix_htp") {
-        m_colour_mix_htp = Flag(text);
-    } else if (name == "clock_24hours") {
-        m_24hours_clock = Flag(text);
-    } else if (name == "track_cursor") {
-        m_track_cursor = Flag(text);
-    } else if (name == "bind_ip_override") {
-        m_force_bind_ip = Flag(text);
-    } else if (name == "bind_ip") {
-        m_bind_ip = text;
-    } else if (name == "bank_button") {
-        ReadUnsigned32(text, m_bank_button);
-    } else if (name == "bank_fader") {
-        ReadUnsigned32(text, m_bank_fader);
-    } else if (name == "timecode_source") {
-        TTimecodeSource source = tsArtNet;
-        for (uint32_t i = tsInternal; i < tsArtNet; ++i) {
-            if (tvar::EqualsIC(text, CBaseTimecodeManager::c_strings_timecode_source[i])) {
-                source = static_cast<TTimecodeSource>(i);
-                break;
-            }
-        }
-        SetTimecodeSource(source);
-    } else if (name == "language") {
-        m_language = text;
-    } else if (name == "tab_colour") {
-        ReadUnsigned32(text, m_tab_colour);
-    } else if (name == "tab_options") {
-        ReadUnsigned32(text, m_tab_options);
-    } else if (name == "tab_play") {
-        ReadUnsigned32(text, m_tab_play);
-    } else if (name == "scroll_monitor") {
-        ReadUnsigned32(text, m_scroll_monitor);
-    } else if (name == "screen_size") {
-        const TScreenSize size = CApp::StringToScreenSize(text);
-        if (size != ssUnknown) {
-            m_screen_size = size;
-        }
-    } else if (name == "generator_attribute") {
-        const TAttribute attribute = StringToAttribute(text);
-        if (attribute != 60) {
-            SetGeneratorAttribute(attribute);
-        }
-    } else if (name == "generator_order") {
-        const TCueGeneratorOrder order = CBaseCuelistManager::StringToCueGeneratorOrder(text);
-        if (order != cgoUnknown) {
-            m_generator_order = order;
-        }
-    } else if (name == "fanning_scale_pan") {
-        ReadFloat(text, m_fanning_scale_pan);
-    } else if (name == "fanning_scale_tilt") {
-        ReadFloat(text, m_fanning_scale_tilt);
-    } else if (name == "last_check_update" || name == "last_check_data") {
-        CDate date;
-        date.Load(text);
-        (name == "last_check_update" ? m_last_check_update : m_last_check_data) = date;
-    } else if (name == "release") {
-        m_release.Load(text);
-    } else if (name == "wait") {
-        m_wait.Load(text);
-    } else if (name == "delay") {
-        m_delay.Load(text);
-    } else if (name == "fade_in") {
-        m_fade_in.Load(text);
-    } else if (name == "fade_out") {
-        m_fade_out.Load(text);
-    } else if (name == "latitude") {
-        if (ReadFloat(text, real)) {
-            m_latitude = real;
-        }
-    } else if (name == "longitude") {
-        if (ReadFloat(text, real)) {
-            m_longitude = real;
-        }
-    } else if (name == "utc") {
-        if (ReadSigned32(text, signed_number)) {
-            m_utc = signed_number;
-        }
-    } else if (name == "action_source") {
-        m_action_source = CBaseActionlist::StringToSource(text);
-    } else if (name == "action_task_type") {
-        m_action_task_type = CBaseActionTask::StringToType(text);
-    } else if (name == "action_touch_screen_type") {
-        m_action_touch_screen_type = CBaseAction::StringToTouchScreenType(text);
-    } else if (name == "pattern_type") {
-        m_pattern_type = CBasePattern::StringToType(text);
-    }
+    CApp::Log(c_options_log_source, log, 1);
 }
 
 void COptions::LoadMidi(TiXmlNode* node) {
@@ -1156,22 +1347,23 @@ void COptions::LoadAudio(TiXmlNode* node) {
     }
     for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
         std::string text;
-        if (!ElementText(child, text)) {
+        if (!OptionsElementText(child, text)) {
             continue;
         }
         const std::string name = child->Value();
         if (name == "device_input") {
             long long device = 0;
             // Only a number that fits reaches the audio input.
-            if (ReadInteger(text, 0, device) && device >= INT_MIN && device <= INT_MAX && m_audio_in != nullptr) {
+            if (OptionsReadInteger(text, 0, device) && device >= INT_MIN && device <= INT_MAX &&
+                m_audio_in != nullptr) {
                 m_audio_in->SetDevice(static_cast<int>(device));
             }
         } else if (name == "enable_input") {
             if (m_audio_in != nullptr) {
-                m_audio_in->SetEnabled(Flag(text));
+                m_audio_in->SetEnabled(OptionsFlag(text));
             }
         } else if (name == "enable_output") {
-            m_audio_out_enabled = Flag(text);
+            m_audio_out_enabled = OptionsFlag(text);
         }
     }
 }
@@ -1189,7 +1381,7 @@ void COptions::LoadForwards(TiXmlNode* node, std::vector<CIpAddress>& list, bool
         std::string text;
         CIpAddress destination;
         // A child that names no address is left out.
-        if (ElementText(child, text) && destination.Parse(text)) {
+        if (OptionsElementText(child, text) && destination.Parse(text)) {
             list.push_back(destination);
         }
     }
@@ -1209,62 +1401,11 @@ bool COptions::Save() {
 
     auto* options = new TiXmlElement("options");
     root->LinkEndChild(options);
-    AddText(options, "show_file", m_last_saved.string());
-    auto* menu = new TiXmlElement("menu");
-    for (unsigned n = 0; n < m_menus.size(); ++n) {
-        menu->SetAttribute(("tab" + std::to_string(n + 1)).c_str(), OnOff(m_menus[n]));
+    for (const SOptionRow& row : SOptionTable::c_rows) {
+        if (!row.element.empty()) {
+            SaveRow(row, options);
+        }
     }
-    options->LinkEndChild(menu);
-    AddText(options, "enable_sounds", OnOff(m_audio_out_enabled));
-    AddText(options, "enable_keyboard", OnOff(m_keyboard));
-    AddUnsigned(options, "udp_port", m_udp_port);
-    AddUnsigned(options, "osc_port", m_osc_port);
-    AddText(options, "check_updates", OnOff(m_check_updates));
-    AddText(options, "auto_save", OnOff(m_auto_save));
-    AddText(options, "check_data", OnOff(m_check_data));
-    AddText(options, "url_sync_server", m_url_sync_server);
-    AddText(options, "colour_mix_htp", OnOff(m_colour_mix_htp));
-    AddText(options, "clock_24hours", OnOff(m_24hours_clock));
-    AddText(options, "track_cursor", OnOff(m_track_cursor));
-    AddText(options, "bind_ip_override", OnOff(m_force_bind_ip));
-    AddText(options, "bind_ip", m_bind_ip);
-    AddUnsigned(options, "bank_button", m_bank_button);
-    AddUnsigned(options, "bank_fader", m_bank_fader);
-    // A source without a name is written as the last one, which reads back.
-    const uint32_t source = m_timecode_source <= tsArtNet ? m_timecode_source : tsArtNet;
-    AddText(options, "timecode_source", CBaseTimecodeManager::c_strings_timecode_source[source]);
-    AddText(options, "language", m_language);
-    auto* midi = new TiXmlElement("midi");
-    options->LinkEndChild(midi);
-    SaveMidi(midi);
-    auto* audio = new TiXmlElement("audio");
-    options->LinkEndChild(audio);
-    SaveAudio(audio);
-    AddUnsigned(options, "tab_colour", m_tab_colour);
-    AddUnsigned(options, "tab_options", m_tab_options);
-    AddUnsigned(options, "tab_play", m_tab_play);
-    AddUnsigned(options, "scroll_monitor", m_scroll_monitor);
-    AddText(options, "screen_size", CApp::ScreenSizeToString(m_screen_size));
-    AddText(options, "generator_attribute", AttributeToString(m_generator_attribute));
-    AddText(options, "generator_order", CBaseCuelistManager::CueGeneratorOrderToString(m_generator_order));
-    AddText(options, "fanning_scale_pan", FloatText(m_fanning_scale_pan));
-    AddText(options, "fanning_scale_tilt", FloatText(m_fanning_scale_tilt));
-    AddText(options, "last_check_update", m_last_check_update.Save());
-    AddText(options, "last_check_data", m_last_check_data.Save());
-    AddText(options, "release", m_release.GetString());
-    AddText(options, "wait", m_wait.GetString());
-    AddText(options, "delay", m_delay.GetString());
-    AddText(options, "fade_in", m_fade_in.GetString());
-    AddText(options, "fade_out", m_fade_out.GetString());
-    AddText(options, "latitude", FloatText(m_latitude));
-    AddText(options, "longitude", FloatText(m_longitude));
-    AddText(options, "utc", std::to_string(m_utc));
-    AddText(options, "action_source", CBaseActionlist::SourceToString(m_action_source));
-    AddText(options, "action_task_type", CBaseActionTask::TypeToString(m_action_task_type));
-    AddText(options, "action_touch_screen_type", CBaseAction::TouchScreenTypeToString(m_action_touch_screen_type));
-    AddText(options, "pattern_type", CBasePattern::TypeToString(m_pattern_type));
-    SaveForwards(options, "forward_osc", m_forwards_osc, m_forward_osc);
-    SaveForwards(options, "forward_udp", m_forwards_udp, m_forward_udp);
 
     bool saved = false;
     if (!m_settings_file.empty()) {
@@ -1273,7 +1414,7 @@ bool COptions::Save() {
         std::filesystem::path temporary = m_settings_file;
         temporary += ".tmp";
         std::error_code error;
-        saved = WriteDocument(document, temporary);
+        saved = OptionsWriteDocument(document, temporary);
         if (saved) {
             std::filesystem::rename(temporary, m_settings_file, error);
             saved = !error;
@@ -1282,7 +1423,7 @@ bool COptions::Save() {
             std::filesystem::remove(temporary, error);
         }
     }
-    CApp::Log(c_options_source, (saved ? "Saved (" : "Failed to save (") + m_settings_file.string() + ")", 1);
+    CApp::Log(c_options_log_source, (saved ? "Saved (" : "Failed to save (") + m_settings_file.string() + ")", 1);
     SetModified(false);
     return saved;
 }
@@ -1313,8 +1454,8 @@ void COptions::SaveAudio(TiXmlElement* element) {
     if (element == nullptr || m_audio_in == nullptr) {
         return;
     }
-    AddText(element, "device_input", std::to_string(m_audio_in->GetDevice()));
-    AddText(element, "enable_input", OnOff(m_audio_in->GetEnabled()));
+    OptionsAddText(element, "device_input", std::to_string(m_audio_in->GetDevice()));
+    OptionsAddText(element, "enable_input", OptionsOnOff(m_audio_in->GetEnabled()));
 }
 
 void COptions::SaveForwards(TiXmlElement* element, const std::string& name, const std::vector<CIpAddress>& list,
@@ -1325,7 +1466,7 @@ void COptions::SaveForwards(TiXmlElement* element, const std::string& name, cons
     auto* forwards = new TiXmlElement(name.c_str());
     forwards->SetAttribute("forward", flag ? "true" : "false");
     for (const CIpAddress& destination : list) {
-        AddText(forwards, "forward", destination.GetString());
+        OptionsAddText(forwards, "forward", destination.GetString());
     }
     element->LinkEndChild(forwards);
 }

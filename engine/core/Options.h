@@ -101,7 +101,7 @@ public:
     void SetLatitude(float latitude);
     void SetLongitude(float longitude);
     void SetUtc(int utc);
-    // Restarts the screen resolution; defined in shell/OptionsShell.cpp.
+    // Then restarts the screen resolution.
     void SetScreenSize(TScreenSize size);
     void SetUdpPort(unsigned short port);
     void SetOscPort(unsigned short port);
@@ -161,25 +161,37 @@ public:
                       bool flag) const;
 
 private:
+    // One row per setting: its file element, commands, change code, type,
+    // default and what a change sets off; get, set, load, save and reset read
+    // the rows. Defined in Options.cpp.
+    struct SOptionRow;
+    struct SOptionTable;
+    enum TOptionSetting : unsigned;
+
     void MarkModified();
     // Hands the sounds setting to the GUI's sound player, when there is one;
     // defined in shell/OptionsShell.cpp.
-    void ApplyAudioOutEnabled() const;
-    void SetTime(CTime& stored, const CTime& time, unsigned code);
-    void SetPort(unsigned short& stored, unsigned short port, unsigned code);
-    void SetFlag(bool& stored, bool on, unsigned code);
-    void SetUnsigned(unsigned& stored, unsigned value, unsigned code);
-    void SetFloat(float& stored, float value, unsigned code);
-    void SetDate(CDate& stored, const CDate& date, unsigned code);
-    void SetGeneratorArgument(CArg& stored, const CArg& argument);
-    void ReportChoice(TCmdCommand command, uint32_t value);
+    void ApplyAudioOutEnabled();
+    // Defined in shell/OptionsShell.cpp.
+    void RestartScreen();
+    void SelectLanguage();
+    void ApplyGeneratorDefaults();
+    // Stores a different value in the setting and reports it.
+    template <TOptionSetting setting, class TValue> void Change(const TValue& value);
+    void ChangeFromArgument(const SOptionRow& row, const CArg& value);
+    void ChangeToDefault(const SOptionRow& row);
+    // What a change sets off, after the value is stored.
+    void Changed(const SOptionRow& row);
     void AddForward(std::vector<CIpAddress>& list, TCmdCommand command);
     void RemoveForward(std::vector<CIpAddress>& list, unsigned index, TCmdCommand command);
     void SetForward(std::vector<CIpAddress>& list, unsigned index, const CIpAddress& destination, TCmdCommand command);
-    bool Get(const CCmdItem& item, CArg& value) const;
-    void Set(const CCmdItem& item);
+    void GetRowValue(const SOptionRow& row, CArg& value) const;
+    // The commands of the forward lists, which have no rows.
+    bool GetForwardList(const CCmdItem& item, CArg& value) const;
+    void SetForwardList(const CCmdItem& item);
     void LoadMenu(TiXmlElement* element);
-    void LoadElement(const std::string& name, const std::string& text);
+    void LoadRow(const SOptionRow& row, TiXmlNode* node);
+    void SaveRow(const SOptionRow& row, TiXmlElement* options);
 
     std::string m_url_sync_server;
     std::string m_language;
