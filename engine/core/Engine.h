@@ -403,6 +403,8 @@ private:
     // Engine thread
     void RaiseEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
     void TraceClock(const char* part, float delta) const;
+    // One step of the cycle: the part's OnClock(delta), when it is there.
+    template <class TPart> void ClockPart(const std::unique_ptr<TPart>& part, const char* name, float delta);
     // Seconds of cycles not yet turned into clock events.
     float m_clock_actions = 0.0f;
     // The instant the scheduler took at the start of the current cycle.
