@@ -273,4 +273,29 @@ void BM_RouteOneCycleOfCommands(benchmark::State& state) {
 }
 BENCHMARK(BM_RouteOneCycleOfCommands)->Unit(benchmark::kMillisecond);
 
+// Routing alone: one cycle's items spread over every recipient kind, the
+// routed and the ignored ones, each addressed to no child so that the
+// receivers have next to nothing to do. What the receivers send back to the
+// GUI is taken outside the timing.
+constexpr unsigned c_route_kinds = 169;
+constexpr unsigned c_route_items = 5000;
+
+void BM_RouteEveryKind(benchmark::State& state) {
+    CBenchEngine engine;
+    CCmdMacro macro;
+    for (unsigned n = 0; n < c_route_items; ++n) {
+        macro.Add(CCmdItem(TCmdRecepient(static_cast<int>(n % c_route_kinds)), TCmdCommand::Notify));
+    }
+    const auto drain_gui = [&] { engine.DrainToGui([](const CCmdMacro&) {}); };
+    drain_gui();
+    for (auto _ : state) {
+        engine.HandleCommand(macro);
+        state.PauseTiming();
+        drain_gui();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * c_route_items);
+}
+BENCHMARK(BM_RouteEveryKind)->Unit(benchmark::kMicrosecond);
+
 } // namespace

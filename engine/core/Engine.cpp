@@ -67,127 +67,384 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
+#include <type_traits>
 
 void (*CEngine::i_trace)(const char* step) = nullptr;
 
+// Makes, wires, unwires, deletes and routes to the engine root's parts, one
+// row per part. What a row does is taken from its member: the part is made
+// with the root as its only argument unless the row says otherwise, wired
+// with its SetManagers() or SetManagers(CEngine*), unwired with its
+// ClearManagers(), and handed the command items of the recipient kinds the
+// row names through its Receive.
+struct SEnginePartTable {
+    using TStep = void (*)(CEngine&);
+    using TDeliver = void (*)(CEngine&, const CCmdItem&, const char* name);
+
+    // The recipient kinds from first to last; none when last is below first.
+    struct SKinds {
+        constexpr SKinds() = default;
+        constexpr SKinds(TCmdRecepient kind) : first(kind), last(kind) {}
+        constexpr SKinds(TCmdRecepient from, TCmdRecepient to) : first(from), last(to) {}
+        TCmdRecepient first = TCmdRecepient(1);
+        TCmdRecepient last = TCmdRecepient(0);
+    };
+    static constexpr size_t c_max_kinds = 3;
+
+    struct SRow {
+        // As the trace names it.
+        const char* name = nullptr;
+        TStep create = nullptr;
+        TStep destroy = nullptr;
+        // Null where the part has no such step; the flags tell, since the
+        // checks below cannot compare function addresses in every build.
+        TStep wire = nullptr;
+        TStep unwire = nullptr;
+        TDeliver deliver = nullptr;
+        bool made = false;
+        bool wired = false;
+        bool unwired = false;
+        bool receives = false;
+        SKinds kinds[c_max_kinds];
+        // Set when the row names more kind ranges than it holds.
+        bool overfull = false;
+
+        constexpr bool Complete() const { return made && !overfull; }
+    };
+
+    template <class TMember> struct SPartOf;
+    template <class TPart> struct SPartOf<std::unique_ptr<TPart> CEngine::*> { using TType = TPart; };
+    template <auto Member> using TPartOf = typename SPartOf<decltype(Member)>::TType;
+
+    template <auto Member> static void Make(CEngine& engine) {
+        engine.*Member = std::make_unique<TPartOf<Member>>(&engine);
+    }
+    template <auto Member> static void Destroy(CEngine& engine) { (engine.*Member).reset(); }
+    template <auto Member> static void Wire(CEngine& engine) {
+        TPartOf<Member>& part = *(engine.*Member);
+        if constexpr (requires { part.SetManagers(); }) {
+            part.SetManagers();
+        } else {
+            part.SetManagers(&engine);
+        }
+    }
+    template <auto Member> static void Unwire(CEngine& engine) { (engine.*Member)->ClearManagers(); }
+    template <auto Member> static void Deliver(CEngine& engine, const CCmdItem& item, const char* name) {
+        TPartOf<Member>* part = (engine.*Member).get();
+        if (part != nullptr) {
+            engine.TracePart("route", name);
+            part->Receive(item);
+        }
+    }
+
+    static constexpr SKinds Through(TCmdRecepient first, TCmdRecepient last) { return SKinds(first, last); }
+
+    // A part made with the root as its only argument.
+    template <auto Member> static constexpr SRow Part(const char* name, std::initializer_list<SKinds> kinds = {}) {
+        SRow row = PartMadeBy<Member>(name, kinds, nullptr);
+        if constexpr (std::is_constructible_v<TPartOf<Member>, CEngine*>) {
+            row.create = &Make<Member>;
+            row.made = true;
+        }
+        return row;
+    }
+    template <auto Member>
+    static constexpr SRow Part(const char* name, std::initializer_list<SKinds> kinds, TStep create) {
+        SRow row = PartMadeBy<Member>(name, kinds, create);
+        row.made = true;
+        return row;
+    }
+    template <auto Member>
+    static constexpr SRow PartMadeBy(const char* name, std::initializer_list<SKinds> kinds, TStep create) {
+        using TPart = TPartOf<Member>;
+        SRow row;
+        row.name = name;
+        row.create = create;
+        row.destroy = &Destroy<Member>;
+        if constexpr (
+            requires(TPart & part, CEngine * engine) { part.SetManagers(); } ||
+            requires(TPart & part, CEngine * engine) { part.SetManagers(engine); }) {
+            row.wire = &Wire<Member>;
+            row.wired = true;
+        }
+        if constexpr (requires(TPart & part) { part.ClearManagers(); }) {
+            row.unwire = &Unwire<Member>;
+            row.unwired = true;
+        }
+        if constexpr (requires(TPart & part, const CCmdItem& item) { part.Receive(item); }) {
+            row.deliver = &Deliver<Member>;
+            row.receives = true;
+        }
+        row.overfull = kinds.size() > c_max_kinds;
+        size_t at = 0;
+        for (const SKinds& range : kinds) {
+            if (at < c_max_kinds) {
+                row.kinds[at++] = range;
+            }
+        }
+        return row;
+    }
+
+    // In the order the parts are made; the further constructor arguments are
+    // parts made before.
+    static constexpr auto Rows() {
+        using R = TCmdRecepient;
+        using E = CEngine;
+        return std::array{
+            Part<&E::m_DashboardMaster>("DashboardMaster", {R::DashboardMaster}),
+            Part<&E::m_DashboardTempo>("DashboardTempo", {R::DashboardTempo}),
+            Part<&E::m_DashboardSelection>("DashboardSelection", {R::DashboardSelection}),
+            Part<&E::m_DashboardFixture>("DashboardFixture", {R::DashboardFixture}),
+            Part<&E::m_DashboardGroup>("DashboardGroup", {R::DashboardGroup}),
+            Part<&E::m_DashboardPalette>("DashboardPalette", {R::DashboardPalette}),
+            Part<&E::m_DashboardProgrammer>("DashboardProgrammer", {R::DashboardProgrammer, R::DashboardProgWheel}),
+            Part<&E::m_DashboardDisplay>("DashboardDisplay", {R::DashboardDisplay}),
+            Part<&E::m_DashboardBankFader>(
+                "DashboardBankFader", {R::DashboardBankFader, R::DashboardPlaybackFader},
+                [](E& e) { e.m_DashboardBankFader = std::make_unique<CDashboardBank>(&e, ptFader); }),
+            Part<&E::m_DashboardBankButton>(
+                "DashboardBankButton", {R::DashboardBankButton, R::DashboardPlaybackButton},
+                [](E& e) { e.m_DashboardBankButton = std::make_unique<CDashboardBank>(&e, ptButton); }),
+            Part<&E::m_DashboardCommand>("DashboardCommand", {R::DashboardCommand}),
+            Part<&E::m_DashboardPlaybackButtonGrid>("DashboardPlaybackButtonGrid", {R::DashboardPlaybackButtonGrid}),
+            Part<&E::m_DashboardPlaybackFaderGrid>("DashboardPlaybackFaderGrid", {R::DashboardPlaybackFaderGrid}),
+            Part<&E::m_ColourManager>("ColourManager", {Through(R::ColourManager, R::Colour)}),
+            Part<&E::m_GoboManager>("GoboManager"),
+            Part<&E::m_PersManager>("PersManager", {Through(R::PersManager, R::PersManufacturer),
+                                                    Through(R::PersModel, R::PersModeSubSlot),
+                                                    Through(R::PersModelRange, R::PersModeSubSlotColour)}),
+            Part<&E::m_CoreManager>("CoreManager", {Through(R::CoreManager, R::Core)}),
+            Part<&E::m_FirmwareManager>(
+                "FirmwareManager", {Through(R::FirmwareManager, R::Firmware)},
+                [](E& e) { e.m_FirmwareManager = std::make_unique<CFirmwareManager>(&e, CApp::IsSandbox()); }),
+            Part<&E::m_BackupManager>(
+                "BackupManager", {Through(R::BackupManager, R::Backup)},
+                [](E& e) { e.m_BackupManager = std::make_unique<CBackupManager>(&e, CApp::IsSandbox()); }),
+            Part<&E::m_UniverseManager>("UniverseManager", {Through(R::UniverseManager, R::Universe)}),
+            Part<&E::m_Options>("Options", {R::Options}),
+            Part<&E::m_FixtureManager>("FixtureManager", {Through(R::FixtureManager, R::FixtureSub)}),
+            Part<&E::m_GroupManager>(
+                "GroupManager", {Through(R::GroupManager, R::GroupMember)},
+                [](E& e) { e.m_GroupManager = std::make_unique<CGroupManager>(&e, e.m_FixtureManager.get()); }),
+            Part<&E::m_SelectionFixture>("SelectionFixture", {R::SelectionFixture, R::SelectionFixtureItem}),
+            Part<&E::m_SelectionGroup>("SelectionGroup", {R::SelectionGroup}),
+            Part<&E::m_SelectionPalette>("SelectionPalette", {R::SelectionPalette}),
+            Part<&E::m_SelectionPlayback>("SelectionPlayback", {R::SelectionPlayback}),
+            Part<&E::m_SelectionCuelist>("SelectionCuelist", {R::SelectionCuelist}),
+            Part<&E::m_SelectionCue>("SelectionCue", {R::SelectionCue}),
+            Part<&E::m_SelectionActionlist>("SelectionActionlist", {R::SelectionActionlist}),
+            Part<&E::m_SelectionAction>("SelectionAction", {R::SelectionAction}),
+            Part<&E::m_SelectionActionTask>("SelectionActionTask", {R::SelectionActionTask}),
+            Part<&E::m_SelectionLayer>("SelectionLayer", {R::SelectionLayer}),
+            Part<&E::m_Programmer>("Programmer", {Through(R::Programmer, R::ProgrammerChange)},
+                                   [](E& e) {
+                                       e.m_Programmer = std::make_unique<CProgrammer>(&e, e.m_FixtureManager.get(),
+                                                                                      e.m_SelectionFixture.get());
+                                   }),
+            Part<&E::m_CueManager>(
+                "CueManager", {Through(R::CueManager, R::CueChangeGlobal), Through(R::CueAction, R::CueActionTask)},
+                [](E& e) {
+                    e.m_CueManager = std::make_unique<CCueManager>(&e, e.m_FixtureManager.get(), e.m_GroupManager.get(),
+                                                                   e.m_SelectionFixture.get(), e.m_Options.get());
+                }),
+            Part<&E::m_PlaybackManager>("PlaybackManager", {Through(R::PlaybackManager, R::PlaybackBankButton),
+                                                            Through(R::PlaybackFader, R::PlaybackGlobal)}),
+            Part<&E::m_FileBrowser>("FileBrowser", {R::FileBrowser, R::File}),
+            Part<&E::m_FileManager>("FileManager", {R::FileManager},
+                                    [](E& e) {
+                                        e.m_FileManager = std::make_unique<CFileManager>(
+                                            &e, e.m_Options.get(), e.m_FileBrowser.get(), e.m_Programmer.get());
+                                    }),
+            Part<&E::m_BeatSynthesiser>("BeatSynthesiser"),
+            Part<&E::m_Matrix>("Matrix", {Through(R::Matrix, R::MatrixLayer)}),
+            Part<&E::m_MidiManager>("MidiManager", {Through(R::MidiManager, R::MidiMap)}),
+            Part<&E::m_ActionManager>("ActionManager", {Through(R::ActionManager, R::ActionTask)},
+                                      [](E& e) {
+                                          e.m_ActionManager = std::make_unique<CActionManager>(
+                                              &e, e.m_GoboManager.get(), e.m_SelectionFixture.get(),
+                                              e.m_BeatSynthesiser.get(), e.m_Options.get(), e.m_Programmer.get());
+                                      }),
+            Part<&E::m_PatternManager>("PatternManager", {Through(R::PatternManager, R::PatternParameter)}),
+            Part<&E::m_PaletteManager>("PaletteManager", {Through(R::PaletteManager, R::PaletteChange)}),
+            Part<&E::m_TimecodeManager>("TimecodeManager", {R::TimecodeManager}),
+            Part<&E::m_ArtNetManager>("ArtNetManager", {R::ArtNetManager}),
+            Part<&E::m_sAcnManager>("sAcnManager", {R::sAcnManager}),
+            Part<&E::m_CITPManager>("CITPManager", {R::CITPManager}),
+            Part<&E::m_KiNetManager>("KiNetManager", {R::KiNetManager}),
+            Part<&E::m_UdpManager>("UdpManager", {R::UdpManager}),
+            Part<&E::m_OscManager>("OscManager", {R::OscManager}),
+            // Its Receive has nothing to do, so its kind is not routed.
+            Part<&E::m_TouchManager>("TouchManager"),
+            Part<&E::m_AstronomicClock>("AstronomicClock", {R::AstronomicClock}),
+            Part<&E::m_CommandLine>("CommandLine", {R::CommandLine}),
+            Part<&E::m_OscRemote>("OscRemote"),
+            Part<&E::m_Dumper>("Dumper", {R::Dumper}),
+            Part<&E::m_AudioInManager>("AudioInManager", {R::AudioInManager}),
+        };
+    }
+};
+
+namespace {
+
+constexpr auto c_engine_parts = SEnginePartTable::Rows();
+using TEnginePartRow = SEnginePartTable::SRow;
+constexpr uint8_t c_engine_no_part = 0xFF;
+static_assert(c_engine_parts.size() < c_engine_no_part);
+static_assert(std::all_of(c_engine_parts.begin(), c_engine_parts.end(),
+                          [](const TEnginePartRow& part) { return part.Complete(); }),
+              "every part is made, and names at most c_max_kinds ranges of kinds");
+
+// Wiring after the options, which are wired and loaded first: each part
+// fetches the others it needs through the getters.
+// clang-format off
+constexpr std::string_view c_engine_wiring[] = {
+    "FixtureManager", "UniverseManager", "CoreManager", "GroupManager", "SelectionFixture", "Programmer",
+    "PersManager", "CueManager", "ArtNetManager", "sAcnManager", "CITPManager", "KiNetManager",
+    "PlaybackManager", "CommandLine", "OscRemote", "DashboardFixture", "DashboardGroup", "DashboardPalette",
+    "DashboardMaster", "DashboardTempo", "DashboardSelection", "DashboardProgrammer", "DashboardDisplay",
+    "DashboardBankFader", "DashboardBankButton", "DashboardCommand", "DashboardPlaybackButtonGrid",
+    "DashboardPlaybackFaderGrid", "ActionManager", "FileManager", "Matrix", "PatternManager",
+    "PaletteManager", "SelectionPalette", "SelectionGroup", "SelectionCuelist", "SelectionCue",
+    "SelectionPlayback", "SelectionActionlist", "SelectionAction", "SelectionActionTask", "SelectionLayer",
+    "UdpManager", "OscManager", "TouchManager", "BeatSynthesiser", "TimecodeManager", "MidiManager",
+    "AstronomicClock", "Dumper", "AudioInManager"
+};
+// clang-format on
+
+// Afterwards none of these reaches a part it had linked, so their deletion
+// does not call into parts already gone. The others keep their links.
+// clang-format off
+constexpr std::string_view c_engine_unwiring[] = {
+    "Matrix", "FixtureManager", "GroupManager", "Programmer", "PersManager", "CueManager", "DashboardFixture",
+    "DashboardGroup", "DashboardPalette", "DashboardMaster", "DashboardTempo", "DashboardSelection",
+    "DashboardProgrammer", "DashboardDisplay", "DashboardBankFader", "DashboardBankButton",
+    "DashboardCommand", "DashboardPlaybackButtonGrid", "DashboardPlaybackFaderGrid", "PlaybackManager",
+    "ActionManager", "CommandLine", "OscRemote", "FileManager", "PatternManager", "PaletteManager",
+    "SelectionFixture", "SelectionPalette", "SelectionGroup", "SelectionCuelist", "SelectionCue",
+    "SelectionLayer", "UdpManager", "OscManager", "TouchManager", "BeatSynthesiser", "TimecodeManager",
+    "MidiManager", "AstronomicClock", "Dumper"
+};
+// clang-format on
+
+// Not the reverse of the making: the patch, when it goes, still refreshes the
+// palette manager, which goes later.
+// clang-format off
+constexpr std::string_view c_engine_deletion[] = {
+    "AstronomicClock", "KiNetManager", "CITPManager", "sAcnManager", "ArtNetManager", "UdpManager",
+    "OscManager", "TouchManager", "ActionManager", "Dumper", "MidiManager", "PlaybackManager", "Programmer",
+    "Matrix", "PatternManager", "CueManager", "GroupManager", "FixtureManager", "UniverseManager",
+    "CoreManager", "FirmwareManager", "BackupManager", "PersManager", "ColourManager", "GoboManager",
+    "FileManager", "TimecodeManager", "FileBrowser", "DashboardGroup", "DashboardFixture", "DashboardCommand",
+    "DashboardPlaybackButtonGrid", "DashboardPlaybackFaderGrid", "CommandLine", "OscRemote",
+    "DashboardPalette", "DashboardMaster", "DashboardTempo", "DashboardSelection", "DashboardProgrammer",
+    "DashboardDisplay", "DashboardBankFader", "DashboardBankButton", "SelectionFixture", "SelectionPalette",
+    "SelectionPlayback", "SelectionGroup", "SelectionCuelist", "SelectionCue", "SelectionActionlist",
+    "SelectionAction", "SelectionActionTask", "SelectionLayer", "PaletteManager", "BeatSynthesiser",
+    "Options", "AudioInManager"
+};
+// clang-format on
+
+// The rows of the named parts, in the list's order; c_engine_no_part for a
+// name that is no part's.
+template <size_t N> constexpr std::array<uint8_t, N> EnginePartRowsNamed(const std::string_view (&names)[N]) {
+    std::array<uint8_t, N> rows{};
+    for (size_t i = 0; i < N; ++i) {
+        rows[i] = c_engine_no_part;
+        for (size_t row = 0; row < c_engine_parts.size(); ++row) {
+            if (names[i] == c_engine_parts[row].name) {
+                rows[i] = static_cast<uint8_t>(row);
+            }
+        }
+    }
+    return rows;
+}
+
+// Every entry names a part that has the step, and no part twice.
+template <size_t N>
+constexpr bool EnginePartOrderValid(const std::array<uint8_t, N>& rows, bool TEnginePartRow::*has_step) {
+    for (size_t i = 0; i < N; ++i) {
+        if (rows[i] == c_engine_no_part || !(c_engine_parts[rows[i]].*has_step)) {
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (rows[j] == rows[i]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr auto c_engine_wiring_rows = EnginePartRowsNamed(c_engine_wiring);
+constexpr auto c_engine_unwiring_rows = EnginePartRowsNamed(c_engine_unwiring);
+constexpr auto c_engine_deletion_rows = EnginePartRowsNamed(c_engine_deletion);
+static_assert(EnginePartOrderValid(c_engine_wiring_rows, &TEnginePartRow::wired),
+              "the wiring names a part without SetManagers, or a part twice");
+// Every part that can be wired is, the options before all others.
+static_assert(c_engine_wiring_rows.size() + 1 ==
+                  static_cast<size_t>(std::count_if(c_engine_parts.begin(), c_engine_parts.end(),
+                                                    [](const TEnginePartRow& part) { return part.wired; })),
+              "a part with SetManagers is missing from the wiring");
+static_assert(EnginePartOrderValid(c_engine_unwiring_rows, &TEnginePartRow::unwired),
+              "the unwiring names a part without ClearManagers, or a part twice");
+static_assert(EnginePartOrderValid(c_engine_deletion_rows, &TEnginePartRow::made) &&
+                  c_engine_deletion_rows.size() == c_engine_parts.size(),
+              "the deletion must name every part once");
+
+// Recipient kind to the row of the part that receives it.
+constexpr size_t EngineRouteKindCount() {
+    int highest = -1;
+    for (const TEnginePartRow& part : c_engine_parts) {
+        for (const auto& range : part.kinds) {
+            highest = std::max(highest, static_cast<int>(range.last));
+        }
+    }
+    return static_cast<size_t>(highest + 1);
+}
+
+struct SEngineRoutes {
+    std::array<uint8_t, EngineRouteKindCount()> rows{};
+    // False for a kind below 0, claimed twice, or given to a part without
+    // Receive.
+    bool valid = true;
+};
+
+constexpr SEngineRoutes EngineRoutesOf() {
+    SEngineRoutes routes;
+    routes.rows.fill(c_engine_no_part);
+    for (size_t row = 0; row < c_engine_parts.size(); ++row) {
+        const TEnginePartRow& part = c_engine_parts[row];
+        for (const auto& range : part.kinds) {
+            for (int kind = static_cast<int>(range.first); kind <= static_cast<int>(range.last); ++kind) {
+                if (kind < 0 || routes.rows[static_cast<size_t>(kind)] != c_engine_no_part || !part.receives) {
+                    routes.valid = false;
+                } else {
+                    routes.rows[static_cast<size_t>(kind)] = static_cast<uint8_t>(row);
+                }
+            }
+        }
+    }
+    return routes;
+}
+
+constexpr SEngineRoutes c_engine_routes = EngineRoutesOf();
+static_assert(c_engine_routes.valid, "each recipient kind goes to one part that receives items");
+static_assert(static_cast<size_t>(TCmdRecepient::Engine) >= c_engine_routes.rows.size() ||
+                  c_engine_routes.rows[static_cast<size_t>(TCmdRecepient::Engine)] == c_engine_no_part,
+              "the root's own kind is the root's");
+
+} // namespace
+
 CEngine::CEngine() : CEnginePart(nullptr, TCmdRecepient::Engine) {
-    m_DashboardMaster = std::make_unique<CDashboardMaster>(this);
-    Trace("create DashboardMaster");
-    m_DashboardTempo = std::make_unique<CDashboardTempo>(this);
-    Trace("create DashboardTempo");
-    m_DashboardSelection = std::make_unique<CDashboardSelection>(this);
-    Trace("create DashboardSelection");
-    m_DashboardFixture = std::make_unique<CDashboardFixture>(this);
-    Trace("create DashboardFixture");
-    m_DashboardGroup = std::make_unique<CDashboardGroup>(this);
-    Trace("create DashboardGroup");
-    m_DashboardPalette = std::make_unique<CDashboardPalette>(this);
-    Trace("create DashboardPalette");
-    m_DashboardProgrammer = std::make_unique<CDashboardProgrammer>(this);
-    Trace("create DashboardProgrammer");
-    m_DashboardDisplay = std::make_unique<CDashboardDisplay>(this);
-    Trace("create DashboardDisplay");
-    m_DashboardBankFader = std::make_unique<CDashboardBank>(this, ptFader);
-    Trace("create DashboardBankFader");
-    m_DashboardBankButton = std::make_unique<CDashboardBank>(this, ptButton);
-    Trace("create DashboardBankButton");
-    m_DashboardCommand = std::make_unique<CDashboardCommand>(this);
-    Trace("create DashboardCommand");
-    m_DashboardPlaybackButtonGrid = std::make_unique<CDashboardPlaybackButtonGrid>(this);
-    Trace("create DashboardPlaybackButtonGrid");
-    m_DashboardPlaybackFaderGrid = std::make_unique<CDashboardPlaybackFaderGrid>(this);
-    Trace("create DashboardPlaybackFaderGrid");
-    m_ColourManager = std::make_unique<CColourManager>(this);
-    Trace("create ColourManager");
-    m_GoboManager = std::make_unique<CGoboManager>(this);
-    Trace("create GoboManager");
-    m_PersManager = std::make_unique<CPersManager>(this);
-    Trace("create PersManager");
-    m_CoreManager = std::make_unique<CCoreManager>(this);
-    Trace("create CoreManager");
-    m_FirmwareManager = std::make_unique<CFirmwareManager>(this, CApp::IsSandbox());
-    Trace("create FirmwareManager");
-    m_BackupManager = std::make_unique<CBackupManager>(this, CApp::IsSandbox());
-    Trace("create BackupManager");
-    m_UniverseManager = std::make_unique<CUniverseManager>(this);
-    Trace("create UniverseManager");
-    m_Options = std::make_unique<COptions>(this);
-    Trace("create Options");
-    m_FixtureManager = std::make_unique<CFixtureManager>(this);
-    Trace("create FixtureManager");
-    m_GroupManager = std::make_unique<CGroupManager>(this, m_FixtureManager.get());
-    Trace("create GroupManager");
-    m_SelectionFixture = std::make_unique<CSelectionFixture>(this);
-    Trace("create SelectionFixture");
-    m_SelectionGroup = std::make_unique<CSelectionGroup>(this);
-    Trace("create SelectionGroup");
-    m_SelectionPalette = std::make_unique<CSelectionPalette>(this);
-    Trace("create SelectionPalette");
-    m_SelectionPlayback = std::make_unique<CSelectionPlayback>(this);
-    Trace("create SelectionPlayback");
-    m_SelectionCuelist = std::make_unique<CSelectionCuelist>(this);
-    Trace("create SelectionCuelist");
-    m_SelectionCue = std::make_unique<CSelectionCue>(this);
-    Trace("create SelectionCue");
-    m_SelectionActionlist = std::make_unique<CSelectionActionlist>(this);
-    Trace("create SelectionActionlist");
-    m_SelectionAction = std::make_unique<CSelectionAction>(this);
-    Trace("create SelectionAction");
-    m_SelectionActionTask = std::make_unique<CSelectionActionTask>(this);
-    Trace("create SelectionActionTask");
-    m_SelectionLayer = std::make_unique<CSelectionLayer>(this);
-    Trace("create SelectionLayer");
-    m_Programmer = std::make_unique<CProgrammer>(this, m_FixtureManager.get(), m_SelectionFixture.get());
-    Trace("create Programmer");
-    m_CueManager = std::make_unique<CCueManager>(this, m_FixtureManager.get(), m_GroupManager.get(),
-                                                 m_SelectionFixture.get(), m_Options.get());
-    Trace("create CueManager");
-    m_PlaybackManager = std::make_unique<CPlaybackManager>(this);
-    Trace("create PlaybackManager");
-    m_FileBrowser = std::make_unique<CFileBrowser>(this);
-    Trace("create FileBrowser");
-    m_FileManager = std::make_unique<CFileManager>(this, m_Options.get(), m_FileBrowser.get(), m_Programmer.get());
-    Trace("create FileManager");
-    m_BeatSynthesiser = std::make_unique<CBeatSynthesiser>(this);
-    Trace("create BeatSynthesiser");
-    m_Matrix = std::make_unique<CMatrix>(this);
-    Trace("create Matrix");
-    m_MidiManager = std::make_unique<CMidiManager>(this);
-    Trace("create MidiManager");
-    m_ActionManager = std::make_unique<CActionManager>(this, m_GoboManager.get(), m_SelectionFixture.get(),
-                                                       m_BeatSynthesiser.get(), m_Options.get(), m_Programmer.get());
-    Trace("create ActionManager");
-    m_PatternManager = std::make_unique<CPatternManager>(this);
-    Trace("create PatternManager");
-    m_PaletteManager = std::make_unique<CPaletteManager>(this);
-    Trace("create PaletteManager");
-    m_TimecodeManager = std::make_unique<CTimecodeManager>(this);
-    Trace("create TimecodeManager");
-    m_ArtNetManager = std::make_unique<CArtNetManager>(this);
-    Trace("create ArtNetManager");
-    m_sAcnManager = std::make_unique<CsAcnManager>(this);
-    Trace("create sAcnManager");
-    m_CITPManager = std::make_unique<CCITPManager>(this);
-    Trace("create CITPManager");
-    m_KiNetManager = std::make_unique<CKiNetManager>(this);
-    Trace("create KiNetManager");
-    m_UdpManager = std::make_unique<CUdpManager>(this);
-    Trace("create UdpManager");
-    m_OscManager = std::make_unique<COscManager>(this);
-    Trace("create OscManager");
-    m_TouchManager = std::make_unique<CTouchManager>(this);
-    Trace("create TouchManager");
-    m_AstronomicClock = std::make_unique<CAstronomicClock>(this);
-    Trace("create AstronomicClock");
-    m_CommandLine = std::make_unique<CCommandLine>(this);
-    Trace("create CommandLine");
-    m_OscRemote = std::make_unique<COscRemote>(this);
-    Trace("create OscRemote");
-    m_Dumper = std::make_unique<CDumper>(this);
-    Trace("create Dumper");
-    m_AudioInManager = std::make_unique<CAudioInManager>(this);
-    Trace("create AudioInManager");
+    for (const TEnginePartRow& part : c_engine_parts) {
+        part.create(*this);
+        TracePart("create", part.name);
+    }
     m_stop = false;
     SetAllManagers();
     m_macros = 0;
@@ -201,120 +458,18 @@ CEngine::~CEngine() {
     CApp::Log("EngineThread", text, 1);
     StopThread();
     ClearAllManagers();
-    m_AstronomicClock.reset();
-    Trace("delete AstronomicClock");
-    m_KiNetManager.reset();
-    Trace("delete KiNetManager");
-    m_CITPManager.reset();
-    Trace("delete CITPManager");
-    m_sAcnManager.reset();
-    Trace("delete sAcnManager");
-    m_ArtNetManager.reset();
-    Trace("delete ArtNetManager");
-    m_UdpManager.reset();
-    Trace("delete UdpManager");
-    m_OscManager.reset();
-    Trace("delete OscManager");
-    m_TouchManager.reset();
-    Trace("delete TouchManager");
-    m_ActionManager.reset();
-    Trace("delete ActionManager");
-    m_Dumper.reset();
-    Trace("delete Dumper");
-    m_MidiManager.reset();
-    Trace("delete MidiManager");
-    m_PlaybackManager.reset();
-    Trace("delete PlaybackManager");
-    m_Programmer.reset();
-    Trace("delete Programmer");
-    m_Matrix.reset();
-    Trace("delete Matrix");
-    m_PatternManager.reset();
-    Trace("delete PatternManager");
-    m_CueManager.reset();
-    Trace("delete CueManager");
-    m_GroupManager.reset();
-    Trace("delete GroupManager");
-    m_FixtureManager.reset();
-    Trace("delete FixtureManager");
-    m_UniverseManager.reset();
-    Trace("delete UniverseManager");
-    m_CoreManager.reset();
-    Trace("delete CoreManager");
-    m_FirmwareManager.reset();
-    Trace("delete FirmwareManager");
-    m_BackupManager.reset();
-    Trace("delete BackupManager");
-    m_PersManager.reset();
-    Trace("delete PersManager");
-    m_ColourManager.reset();
-    Trace("delete ColourManager");
-    m_GoboManager.reset();
-    Trace("delete GoboManager");
-    m_FileManager.reset();
-    Trace("delete FileManager");
-    m_TimecodeManager.reset();
-    Trace("delete TimecodeManager");
-    m_FileBrowser.reset();
-    Trace("delete FileBrowser");
-    m_DashboardGroup.reset();
-    Trace("delete DashboardGroup");
-    m_DashboardFixture.reset();
-    Trace("delete DashboardFixture");
-    m_DashboardCommand.reset();
-    Trace("delete DashboardCommand");
-    m_DashboardPlaybackButtonGrid.reset();
-    Trace("delete DashboardPlaybackButtonGrid");
-    m_DashboardPlaybackFaderGrid.reset();
-    Trace("delete DashboardPlaybackFaderGrid");
-    m_CommandLine.reset();
-    Trace("delete CommandLine");
-    m_OscRemote.reset();
-    Trace("delete OscRemote");
-    m_DashboardPalette.reset();
-    Trace("delete DashboardPalette");
-    m_DashboardMaster.reset();
-    Trace("delete DashboardMaster");
-    m_DashboardTempo.reset();
-    Trace("delete DashboardTempo");
-    m_DashboardSelection.reset();
-    Trace("delete DashboardSelection");
-    m_DashboardProgrammer.reset();
-    Trace("delete DashboardProgrammer");
-    m_DashboardDisplay.reset();
-    Trace("delete DashboardDisplay");
-    m_DashboardBankFader.reset();
-    Trace("delete DashboardBankFader");
-    m_DashboardBankButton.reset();
-    Trace("delete DashboardBankButton");
-    m_SelectionFixture.reset();
-    Trace("delete SelectionFixture");
-    m_SelectionPalette.reset();
-    Trace("delete SelectionPalette");
-    m_SelectionPlayback.reset();
-    Trace("delete SelectionPlayback");
-    m_SelectionGroup.reset();
-    Trace("delete SelectionGroup");
-    m_SelectionCuelist.reset();
-    Trace("delete SelectionCuelist");
-    m_SelectionCue.reset();
-    Trace("delete SelectionCue");
-    m_SelectionActionlist.reset();
-    Trace("delete SelectionActionlist");
-    m_SelectionAction.reset();
-    Trace("delete SelectionAction");
-    m_SelectionActionTask.reset();
-    Trace("delete SelectionActionTask");
-    m_SelectionLayer.reset();
-    Trace("delete SelectionLayer");
-    m_PaletteManager.reset();
-    Trace("delete PaletteManager");
-    m_BeatSynthesiser.reset();
-    Trace("delete BeatSynthesiser");
-    m_Options.reset();
-    Trace("delete Options");
-    m_AudioInManager.reset();
-    Trace("delete AudioInManager");
+    for (const uint8_t row : c_engine_deletion_rows) {
+        c_engine_parts[row].destroy(*this);
+        TracePart("delete", c_engine_parts[row].name);
+    }
+}
+
+void CEngine::TracePart(const char* verb, const char* part) const {
+    if (i_trace != nullptr) {
+        char step[96];
+        std::snprintf(step, sizeof(step), "%s %s", verb, part);
+        i_trace(step);
+    }
 }
 
 TScreenSize CEngine::GetScreenSize() const {
@@ -343,192 +498,17 @@ void CEngine::SetAllManagers() {
     Trace("wire Options");
     m_Options->Load();
     Trace("load Options");
-    m_FixtureManager->SetManagers();
-    Trace("wire FixtureManager");
-    m_UniverseManager->SetManagers();
-    Trace("wire UniverseManager");
-    m_CoreManager->SetManagers();
-    Trace("wire CoreManager");
-    m_GroupManager->SetManagers();
-    Trace("wire GroupManager");
-    m_SelectionFixture->SetManagers();
-    Trace("wire SelectionFixture");
-    m_Programmer->SetManagers();
-    Trace("wire Programmer");
-    m_PersManager->SetManagers();
-    Trace("wire PersManager");
-    m_CueManager->SetManagers();
-    Trace("wire CueManager");
-    m_ArtNetManager->SetManagers();
-    Trace("wire ArtNetManager");
-    m_sAcnManager->SetManagers();
-    Trace("wire sAcnManager");
-    m_CITPManager->SetManagers();
-    Trace("wire CITPManager");
-    m_KiNetManager->SetManagers();
-    Trace("wire KiNetManager");
-    m_PlaybackManager->SetManagers();
-    Trace("wire PlaybackManager");
-    m_CommandLine->SetManagers();
-    Trace("wire CommandLine");
-    m_OscRemote->SetManagers();
-    Trace("wire OscRemote");
-    m_DashboardFixture->SetManagers();
-    Trace("wire DashboardFixture");
-    m_DashboardGroup->SetManagers();
-    Trace("wire DashboardGroup");
-    m_DashboardPalette->SetManagers();
-    Trace("wire DashboardPalette");
-    m_DashboardMaster->SetManagers();
-    Trace("wire DashboardMaster");
-    m_DashboardTempo->SetManagers();
-    Trace("wire DashboardTempo");
-    m_DashboardSelection->SetManagers();
-    Trace("wire DashboardSelection");
-    m_DashboardProgrammer->SetManagers();
-    Trace("wire DashboardProgrammer");
-    m_DashboardDisplay->SetManagers(this);
-    Trace("wire DashboardDisplay");
-    m_DashboardBankFader->SetManagers();
-    Trace("wire DashboardBankFader");
-    m_DashboardBankButton->SetManagers();
-    Trace("wire DashboardBankButton");
-    m_DashboardCommand->SetManagers();
-    Trace("wire DashboardCommand");
-    m_DashboardPlaybackButtonGrid->SetManagers();
-    Trace("wire DashboardPlaybackButtonGrid");
-    m_DashboardPlaybackFaderGrid->SetManagers();
-    Trace("wire DashboardPlaybackFaderGrid");
-    m_ActionManager->SetManagers();
-    Trace("wire ActionManager");
-    m_FileManager->SetManagers();
-    Trace("wire FileManager");
-    m_Matrix->SetManagers();
-    Trace("wire Matrix");
-    m_PatternManager->SetManagers();
-    Trace("wire PatternManager");
-    m_PaletteManager->SetManagers();
-    Trace("wire PaletteManager");
-    m_SelectionPalette->SetManagers();
-    Trace("wire SelectionPalette");
-    m_SelectionGroup->SetManagers();
-    Trace("wire SelectionGroup");
-    m_SelectionCuelist->SetManagers(this);
-    Trace("wire SelectionCuelist");
-    m_SelectionCue->SetManagers();
-    Trace("wire SelectionCue");
-    m_SelectionPlayback->SetManagers(this);
-    Trace("wire SelectionPlayback");
-    m_SelectionActionlist->SetManagers();
-    Trace("wire SelectionActionlist");
-    m_SelectionAction->SetManagers();
-    Trace("wire SelectionAction");
-    m_SelectionActionTask->SetManagers();
-    Trace("wire SelectionActionTask");
-    m_SelectionLayer->SetManagers(this);
-    Trace("wire SelectionLayer");
-    m_UdpManager->SetManagers();
-    Trace("wire UdpManager");
-    m_OscManager->SetManagers();
-    Trace("wire OscManager");
-    m_TouchManager->SetManagers();
-    Trace("wire TouchManager");
-    m_BeatSynthesiser->SetManagers();
-    Trace("wire BeatSynthesiser");
-    m_TimecodeManager->SetManagers();
-    Trace("wire TimecodeManager");
-    m_MidiManager->SetManagers();
-    Trace("wire MidiManager");
-    m_AstronomicClock->SetManagers();
-    Trace("wire AstronomicClock");
-    m_Dumper->SetManagers(this);
-    Trace("wire Dumper");
-    m_AudioInManager->SetManagers();
-    Trace("wire AudioInManager");
+    for (const uint8_t row : c_engine_wiring_rows) {
+        c_engine_parts[row].wire(*this);
+        TracePart("wire", c_engine_parts[row].name);
+    }
 }
 
-// Afterwards no part reaches a part it had linked, so the deletions may run in any order.
 void CEngine::ClearAllManagers() {
-    m_Matrix->ClearManagers();
-    Trace("clear Matrix");
-    m_FixtureManager->ClearManagers();
-    Trace("clear FixtureManager");
-    m_GroupManager->ClearManagers();
-    Trace("clear GroupManager");
-    m_Programmer->ClearManagers();
-    Trace("clear Programmer");
-    m_PersManager->ClearManagers();
-    Trace("clear PersManager");
-    m_CueManager->ClearManagers();
-    Trace("clear CueManager");
-    m_DashboardFixture->ClearManagers();
-    Trace("clear DashboardFixture");
-    m_DashboardGroup->ClearManagers();
-    Trace("clear DashboardGroup");
-    m_DashboardPalette->ClearManagers();
-    Trace("clear DashboardPalette");
-    m_DashboardMaster->ClearManagers();
-    Trace("clear DashboardMaster");
-    m_DashboardTempo->ClearManagers();
-    Trace("clear DashboardTempo");
-    m_DashboardSelection->ClearManagers();
-    Trace("clear DashboardSelection");
-    m_DashboardProgrammer->ClearManagers();
-    Trace("clear DashboardProgrammer");
-    m_DashboardDisplay->ClearManagers();
-    Trace("clear DashboardDisplay");
-    m_DashboardBankFader->ClearManagers();
-    Trace("clear DashboardBankFader");
-    m_DashboardBankButton->ClearManagers();
-    Trace("clear DashboardBankButton");
-    m_DashboardCommand->ClearManagers();
-    Trace("clear DashboardCommand");
-    m_DashboardPlaybackButtonGrid->ClearManagers();
-    Trace("clear DashboardPlaybackButtonGrid");
-    m_DashboardPlaybackFaderGrid->ClearManagers();
-    Trace("clear DashboardPlaybackFaderGrid");
-    m_PlaybackManager->ClearManagers();
-    Trace("clear PlaybackManager");
-    m_ActionManager->ClearManagers();
-    Trace("clear ActionManager");
-    m_CommandLine->ClearManagers();
-    Trace("clear CommandLine");
-    m_OscRemote->ClearManagers();
-    Trace("clear OscRemote");
-    m_FileManager->ClearManagers();
-    Trace("clear FileManager");
-    m_PatternManager->ClearManagers();
-    Trace("clear PatternManager");
-    m_PaletteManager->ClearManagers();
-    Trace("clear PaletteManager");
-    m_SelectionFixture->ClearManagers();
-    Trace("clear SelectionFixture");
-    m_SelectionPalette->ClearManagers();
-    Trace("clear SelectionPalette");
-    m_SelectionGroup->ClearManagers();
-    Trace("clear SelectionGroup");
-    m_SelectionCuelist->ClearManagers();
-    Trace("clear SelectionCuelist");
-    m_SelectionCue->ClearManagers();
-    Trace("clear SelectionCue");
-    m_SelectionLayer->ClearManagers();
-    Trace("clear SelectionLayer");
-    m_UdpManager->ClearManagers();
-    Trace("clear UdpManager");
-    m_OscManager->ClearManagers();
-    Trace("clear OscManager");
-    m_TouchManager->ClearManagers();
-    Trace("clear TouchManager");
-    m_BeatSynthesiser->ClearManagers();
-    Trace("clear BeatSynthesiser");
-    m_TimecodeManager->ClearManagers();
-    Trace("clear TimecodeManager");
-    m_MidiManager->ClearManagers();
-    Trace("clear MidiManager");
-    m_AstronomicClock->ClearManagers();
-    Trace("clear AstronomicClock");
-    m_Dumper->ClearManagers();
-    Trace("clear Dumper");
+    for (const uint8_t row : c_engine_unwiring_rows) {
+        c_engine_parts[row].unwire(*this);
+        TracePart("clear", c_engine_parts[row].name);
+    }
 }
 
 CCmdMacro& CEngine::SQueueSide::Next() {
@@ -583,242 +563,23 @@ void CEngine::HandleCommand(CCmdMacro& macro) {
     }
 }
 
-namespace {
-
-template <class TPart> void Deliver(TPart* part, const char* step, const CCmdItem& item) {
-    if (part == nullptr) {
-        return;
-    }
-    if (CEngine::i_trace != nullptr) {
-        CEngine::i_trace(step);
-    }
-    part->Receive(item);
-}
-
-} // namespace
-
 void CEngine::Route(const CCmdItem& item) {
-    const int kind = static_cast<int>(item.GetRecepient());
-    if ((kind >= static_cast<int>(TCmdRecepient::PersModel) &&
-         kind <= static_cast<int>(TCmdRecepient::PersModeSubSlot)) ||
-        (kind >= static_cast<int>(TCmdRecepient::PersModelRange) &&
-         kind <= static_cast<int>(TCmdRecepient::PersModeSubSlotColour))) {
-        Deliver(m_PersManager.get(), "route PersManager", item);
-        return;
+    // Below 0 turns into a kind beyond every part's.
+    const auto kind = static_cast<uint32_t>(item.GetRecepient());
+    if (kind < c_engine_routes.rows.size()) {
+        const uint8_t row = c_engine_routes.rows[kind];
+        if (row != c_engine_no_part) {
+            const TEnginePartRow& part = c_engine_parts[row];
+            part.deliver(*this, item, part.name);
+            return;
+        }
     }
-    if (kind >= static_cast<int>(TCmdRecepient::CueManager) &&
-        kind <= static_cast<int>(TCmdRecepient::CueChangeGlobal)) {
-        Deliver(m_CueManager.get(), "route CueManager", item);
-        return;
-    }
-    switch (item.GetRecepient()) {
-    case TCmdRecepient::ColourManager:
-    case TCmdRecepient::ColourLibrary:
-    case TCmdRecepient::Colour:
-        Deliver(m_ColourManager.get(), "route ColourManager", item);
-        break;
-    case TCmdRecepient::PersManager:
-    case TCmdRecepient::PersManufacturer:
-        Deliver(m_PersManager.get(), "route PersManager", item);
-        break;
-    case TCmdRecepient::FileBrowser:
-    case TCmdRecepient::File:
-        Deliver(m_FileBrowser.get(), "route FileBrowser", item);
-        break;
-    case TCmdRecepient::FixtureManager:
-    case TCmdRecepient::Fixture:
-    case TCmdRecepient::FixtureSub:
-        Deliver(m_FixtureManager.get(), "route FixtureManager", item);
-        break;
-    case TCmdRecepient::FileManager:
-        Deliver(m_FileManager.get(), "route FileManager", item);
-        break;
-    case TCmdRecepient::CommandLine:
-        Deliver(m_CommandLine.get(), "route CommandLine", item);
-        break;
-    case TCmdRecepient::UniverseManager:
-    case TCmdRecepient::Universe:
-        Deliver(m_UniverseManager.get(), "route UniverseManager", item);
-        break;
-    case TCmdRecepient::GroupManager:
-    case TCmdRecepient::Group:
-    case TCmdRecepient::GroupMember:
-        Deliver(m_GroupManager.get(), "route GroupManager", item);
-        break;
-    case TCmdRecepient::CueAction:
-    case TCmdRecepient::CueActionTask:
-        Deliver(m_CueManager.get(), "route CueManager", item);
-        break;
-    case TCmdRecepient::Programmer:
-    case TCmdRecepient::ProgrammerStream:
-    case TCmdRecepient::ProgrammerChange:
-        Deliver(m_Programmer.get(), "route Programmer", item);
-        break;
-    case TCmdRecepient::PlaybackManager:
-    case TCmdRecepient::PlaybackBankFader:
-    case TCmdRecepient::PlaybackBankButton:
-    case TCmdRecepient::PlaybackFader:
-    case TCmdRecepient::PlaybackButton:
-    case TCmdRecepient::PlaybackGlobal:
-        Deliver(m_PlaybackManager.get(), "route PlaybackManager", item);
-        break;
-    case TCmdRecepient::Options:
-        Deliver(m_Options.get(), "route Options", item);
-        break;
-    case TCmdRecepient::MidiManager:
-    case TCmdRecepient::MidiDevice:
-    case TCmdRecepient::MidiInput:
-    case TCmdRecepient::MidiOutput:
-    case TCmdRecepient::MidiMap:
-        Deliver(m_MidiManager.get(), "route MidiManager", item);
-        break;
-    case TCmdRecepient::Engine:
+    if (item.GetRecepient() == TCmdRecepient::Engine) {
         Trace("route Engine");
         Process(item);
-        break;
-    case TCmdRecepient::SelectionFixture:
-    case TCmdRecepient::SelectionFixtureItem:
-        Deliver(m_SelectionFixture.get(), "route SelectionFixture", item);
-        break;
-    case TCmdRecepient::AstronomicClock:
-        Deliver(m_AstronomicClock.get(), "route AstronomicClock", item);
-        break;
-    case TCmdRecepient::CoreManager:
-    case TCmdRecepient::Core:
-        Deliver(m_CoreManager.get(), "route CoreManager", item);
-        break;
-    case TCmdRecepient::FirmwareManager:
-    case TCmdRecepient::Firmware:
-        Deliver(m_FirmwareManager.get(), "route FirmwareManager", item);
-        break;
-    case TCmdRecepient::BackupManager:
-    case TCmdRecepient::Backup:
-        Deliver(m_BackupManager.get(), "route BackupManager", item);
-        break;
-    case TCmdRecepient::DashboardProgrammer:
-    case TCmdRecepient::DashboardProgWheel:
-        Deliver(m_DashboardProgrammer.get(), "route DashboardProgrammer", item);
-        break;
-    case TCmdRecepient::DashboardDisplay:
-        Deliver(m_DashboardDisplay.get(), "route DashboardDisplay", item);
-        break;
-    case TCmdRecepient::DashboardMaster:
-        Deliver(m_DashboardMaster.get(), "route DashboardMaster", item);
-        break;
-    case TCmdRecepient::DashboardGroup:
-        Deliver(m_DashboardGroup.get(), "route DashboardGroup", item);
-        break;
-    case TCmdRecepient::DashboardPalette:
-        Deliver(m_DashboardPalette.get(), "route DashboardPalette", item);
-        break;
-    case TCmdRecepient::DashboardSelection:
-        Deliver(m_DashboardSelection.get(), "route DashboardSelection", item);
-        break;
-    case TCmdRecepient::DashboardFixture:
-        Deliver(m_DashboardFixture.get(), "route DashboardFixture", item);
-        break;
-    case TCmdRecepient::DashboardBankFader:
-    case TCmdRecepient::DashboardPlaybackFader:
-        Deliver(m_DashboardBankFader.get(), "route DashboardBankFader", item);
-        break;
-    case TCmdRecepient::DashboardBankButton:
-    case TCmdRecepient::DashboardPlaybackButton:
-        Deliver(m_DashboardBankButton.get(), "route DashboardBankButton", item);
-        break;
-    case TCmdRecepient::DashboardTempo:
-        Deliver(m_DashboardTempo.get(), "route DashboardTempo", item);
-        break;
-    case TCmdRecepient::DashboardCommand:
-        Deliver(m_DashboardCommand.get(), "route DashboardCommand", item);
-        break;
-    case TCmdRecepient::DashboardPlaybackButtonGrid:
-        Deliver(m_DashboardPlaybackButtonGrid.get(), "route DashboardPlaybackButtonGrid", item);
-        break;
-    case TCmdRecepient::ActionManager:
-    case TCmdRecepient::Actionlist:
-    case TCmdRecepient::Action:
-    case TCmdRecepient::ActionTask:
-        Deliver(m_ActionManager.get(), "route ActionManager", item);
-        break;
-    case TCmdRecepient::Matrix:
-    case TCmdRecepient::MatrixMember:
-    case TCmdRecepient::MatrixLayer:
-        Deliver(m_Matrix.get(), "route Matrix", item);
-        break;
-    case TCmdRecepient::PatternManager:
-    case TCmdRecepient::PatternPage:
-    case TCmdRecepient::Pattern:
-    case TCmdRecepient::PatternParameter:
-        Deliver(m_PatternManager.get(), "route PatternManager", item);
-        break;
-    case TCmdRecepient::PaletteManager:
-    case TCmdRecepient::Palette:
-    case TCmdRecepient::PaletteStream:
-    case TCmdRecepient::PaletteChange:
-        Deliver(m_PaletteManager.get(), "route PaletteManager", item);
-        break;
-    case TCmdRecepient::SelectionPalette:
-        Deliver(m_SelectionPalette.get(), "route SelectionPalette", item);
-        break;
-    case TCmdRecepient::SelectionGroup:
-        Deliver(m_SelectionGroup.get(), "route SelectionGroup", item);
-        break;
-    case TCmdRecepient::SelectionPlayback:
-        Deliver(m_SelectionPlayback.get(), "route SelectionPlayback", item);
-        break;
-    case TCmdRecepient::SelectionLayer:
-        Deliver(m_SelectionLayer.get(), "route SelectionLayer", item);
-        break;
-    case TCmdRecepient::TimecodeManager:
-        Deliver(m_TimecodeManager.get(), "route TimecodeManager", item);
-        break;
-    case TCmdRecepient::SelectionCuelist:
-        Deliver(m_SelectionCuelist.get(), "route SelectionCuelist", item);
-        break;
-    case TCmdRecepient::SelectionCue:
-        Deliver(m_SelectionCue.get(), "route SelectionCue", item);
-        break;
-    case TCmdRecepient::SelectionActionlist:
-        Deliver(m_SelectionActionlist.get(), "route SelectionActionlist", item);
-        break;
-    case TCmdRecepient::SelectionAction:
-        Deliver(m_SelectionAction.get(), "route SelectionAction", item);
-        break;
-    case TCmdRecepient::SelectionActionTask:
-        Deliver(m_SelectionActionTask.get(), "route SelectionActionTask", item);
-        break;
-    case TCmdRecepient::UdpManager:
-        Deliver(m_UdpManager.get(), "route UdpManager", item);
-        break;
-    case TCmdRecepient::OscManager:
-        Deliver(m_OscManager.get(), "route OscManager", item);
-        break;
-    case TCmdRecepient::Dumper:
-        Deliver(m_Dumper.get(), "route Dumper", item);
-        break;
-    case TCmdRecepient::DashboardPlaybackFaderGrid:
-        Deliver(m_DashboardPlaybackFaderGrid.get(), "route DashboardPlaybackFaderGrid", item);
-        break;
-    case TCmdRecepient::ArtNetManager:
-        Deliver(m_ArtNetManager.get(), "route ArtNetManager", item);
-        break;
-    case TCmdRecepient::sAcnManager:
-        Deliver(m_sAcnManager.get(), "route sAcnManager", item);
-        break;
-    case TCmdRecepient::KiNetManager:
-        Deliver(m_KiNetManager.get(), "route KiNetManager", item);
-        break;
-    case TCmdRecepient::CITPManager:
-        Deliver(m_CITPManager.get(), "route CITPManager", item);
-        break;
-    case TCmdRecepient::AudioInManager:
-        Deliver(m_AudioInManager.get(), "route AudioInManager", item);
-        break;
-    default:
-        // The boot manager, the touch panels, kinds of other programs and
-        // unknown kinds: nobody here takes them.
-        break;
     }
+    // The boot manager, the touch panels, kinds of other programs and unknown
+    // kinds: nobody here takes them.
 }
 
 void CEngine::Process(const CCmdItem& item) {

@@ -310,6 +310,10 @@ private:
         side.Trim(drained);
     }
 
+    // The parts' table in Engine.cpp makes, wires, unwires, deletes and
+    // routes to the part members below.
+    friend struct SEnginePartTable;
+
     void Route(const CCmdItem& item);
     void React(const CCmdItem& item, unsigned code);
     void SendToGui(TCmdCommand command);
@@ -324,6 +328,8 @@ private:
             i_trace(step);
         }
     }
+    // "create FixtureManager" and the like.
+    void TracePart(const char* verb, const char* part) const;
 
     CProxy* m_proxy = nullptr;
     SDL_Thread* m_thread = nullptr;
@@ -334,7 +340,8 @@ private:
     // Set once by the GUI thread when the shutdown begins.
     std::atomic<bool> m_stop{false};
 
-    // Made after the queues, which their reports reach.
+    // Made after the queues, which their reports reach. One row each in the
+    // parts' table.
     std::unique_ptr<CDashboardMaster> m_DashboardMaster;
     std::unique_ptr<CDashboardTempo> m_DashboardTempo;
     std::unique_ptr<CDashboardSelection> m_DashboardSelection;
@@ -396,6 +403,8 @@ private:
     // Engine thread
     void RaiseEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
     void TraceClock(const char* part, float delta) const;
+    // One step of the cycle: the part's OnClock(delta), when it is there.
+    template <class TPart> void ClockPart(const std::unique_ptr<TPart>& part, const char* name, float delta);
     // Seconds of cycles not yet turned into clock events.
     float m_clock_actions = 0.0f;
     // The instant the scheduler took at the start of the current cycle.

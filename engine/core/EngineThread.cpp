@@ -49,17 +49,17 @@
 
 namespace {
 
-const char* const c_thread_source = "EngineThread";
+const char* const c_engine_thread_source = "EngineThread";
 // Seconds between two saves, and between two pairs of clock events.
-constexpr float c_save_interval = 10.0f;
-constexpr float c_clock_interval = 0.5f;
+constexpr float c_engine_save_interval = 10.0f;
+constexpr float c_engine_clock_interval = 0.5f;
 
 } // namespace
 
 CEngine::CEngine(int /*argc*/, char** /*argv*/) : CEngine() {
     m_thread = SDL_CreateThread(&CEngine::ThreadHandler, "EngineThread", this);
     if (m_thread == nullptr) {
-        CApp::Log(c_thread_source, std::string("ERROR SDL_CreateThread: ") + SDL_GetError(), 1);
+        CApp::Log(c_engine_thread_source, std::string("ERROR SDL_CreateThread: ") + SDL_GetError(), 1);
     }
 }
 
@@ -116,6 +116,13 @@ void CEngine::StartUp() {
     }
 }
 
+template <class TPart> void CEngine::ClockPart(const std::unique_ptr<TPart>& part, const char* name, float delta) {
+    if (part != nullptr) {
+        TraceClock(name, delta);
+        part->OnClock(delta);
+    }
+}
+
 void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
     const float nominal = static_cast<float>(g_delta_time_engine);
 
@@ -144,30 +151,12 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
 
     TraceClock("ClockActions", nominal);
     CreateClockActions(nominal);
-    if (m_AstronomicClock != nullptr) {
-        TraceClock("AstronomicClock", nominal);
-        m_AstronomicClock->OnClock(nominal);
-    }
-    if (m_MidiManager != nullptr) {
-        TraceClock("MidiManager", nominal);
-        m_MidiManager->OnClock(nominal);
-    }
-    if (m_ActionManager != nullptr) {
-        TraceClock("ActionManager", nominal);
-        m_ActionManager->OnClock(nominal);
-    }
-    if (m_AudioInManager != nullptr) {
-        TraceClock("AudioInManager", delta);
-        m_AudioInManager->OnClock(delta);
-    }
-    if (m_BeatSynthesiser != nullptr) {
-        TraceClock("BeatSynthesiser", delta);
-        m_BeatSynthesiser->OnClock(delta);
-    }
-    if (m_OscRemote != nullptr) {
-        TraceClock("OscRemote", nominal);
-        m_OscRemote->OnClock(nominal);
-    }
+    ClockPart(m_AstronomicClock, "AstronomicClock", nominal);
+    ClockPart(m_MidiManager, "MidiManager", nominal);
+    ClockPart(m_ActionManager, "ActionManager", nominal);
+    ClockPart(m_AudioInManager, "AudioInManager", delta);
+    ClockPart(m_BeatSynthesiser, "BeatSynthesiser", delta);
+    ClockPart(m_OscRemote, "OscRemote", nominal);
     if (m_CueManager != nullptr) {
         Trace("clock CueManager");
         m_CueManager->SetHasRunThisCycle(false);
@@ -184,100 +173,37 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
         Trace("clock GroupManager");
         m_GroupManager->OnClock();
     }
-    if (m_Programmer != nullptr) {
-        TraceClock("Programmer", nominal);
-        m_Programmer->OnClock(nominal);
-    }
+    ClockPart(m_Programmer, "Programmer", nominal);
     if (m_Matrix != nullptr) {
         TraceClock("MatrixBegin", delta);
         m_Matrix->OnClockBegin(delta);
         TraceClock("Matrix", delta);
         m_Matrix->OnClock(delta);
     }
-    if (m_FixtureManager != nullptr) {
-        TraceClock("FixtureManager", delta);
-        m_FixtureManager->OnClock(delta);
-    }
-    if (m_TimecodeManager != nullptr) {
-        TraceClock("TimecodeManager", nominal);
-        m_TimecodeManager->OnClock(nominal);
-    }
-    if (m_OscManager != nullptr) {
-        TraceClock("OscManager", nominal);
-        m_OscManager->OnClock(nominal);
-    }
-    if (m_UdpManager != nullptr) {
-        TraceClock("UdpManager", nominal);
-        m_UdpManager->OnClock(nominal);
-    }
-    if (m_DashboardFixture != nullptr) {
-        TraceClock("DashboardFixture", nominal);
-        m_DashboardFixture->OnClock(nominal);
-    }
-    if (m_DashboardGroup != nullptr) {
-        TraceClock("DashboardGroup", nominal);
-        m_DashboardGroup->OnClock(nominal);
-    }
-    if (m_DashboardPalette != nullptr) {
-        TraceClock("DashboardPalette", nominal);
-        m_DashboardPalette->OnClock(nominal);
-    }
-    if (m_DashboardProgrammer != nullptr) {
-        TraceClock("DashboardProgrammer", nominal);
-        m_DashboardProgrammer->OnClock(nominal);
-    }
-    if (m_DashboardTempo != nullptr) {
-        TraceClock("DashboardTempo", nominal);
-        m_DashboardTempo->OnClock(nominal);
-    }
-    if (m_DashboardSelection != nullptr) {
-        TraceClock("DashboardSelection", nominal);
-        m_DashboardSelection->OnClock(nominal);
-    }
-    if (m_DashboardDisplay != nullptr) {
-        TraceClock("DashboardDisplay", nominal);
-        m_DashboardDisplay->OnClock(nominal);
-    }
-    if (m_DashboardBankFader != nullptr) {
-        TraceClock("DashboardBankFader", nominal);
-        m_DashboardBankFader->OnClock(nominal);
-    }
-    if (m_DashboardBankButton != nullptr) {
-        TraceClock("DashboardBankButton", nominal);
-        m_DashboardBankButton->OnClock(nominal);
-    }
-    if (m_DashboardPlaybackButtonGrid != nullptr) {
-        TraceClock("DashboardPlaybackButtonGrid", nominal);
-        m_DashboardPlaybackButtonGrid->OnClock(nominal);
-    }
-    if (m_DashboardPlaybackFaderGrid != nullptr) {
-        TraceClock("DashboardPlaybackFaderGrid", nominal);
-        m_DashboardPlaybackFaderGrid->OnClock(nominal);
-    }
-    if (m_UniverseManager != nullptr) {
-        TraceClock("UniverseManager", nominal);
-        m_UniverseManager->OnClock(nominal);
-    }
-    if (m_CoreManager != nullptr) {
-        TraceClock("CoreManager", nominal);
-        m_CoreManager->OnClock(nominal);
-    }
-    if (m_ArtNetManager != nullptr) {
-        TraceClock("ArtNetManager", nominal);
-        m_ArtNetManager->OnClock(nominal);
-    }
-    if (m_sAcnManager != nullptr) {
-        TraceClock("sAcnManager", nominal);
-        m_sAcnManager->OnClock(nominal);
-    }
-    if (m_FileManager != nullptr) {
-        TraceClock("FileManager", nominal);
-        m_FileManager->OnClock(nominal);
-    }
+    ClockPart(m_FixtureManager, "FixtureManager", delta);
+    ClockPart(m_TimecodeManager, "TimecodeManager", nominal);
+    ClockPart(m_OscManager, "OscManager", nominal);
+    ClockPart(m_UdpManager, "UdpManager", nominal);
+    ClockPart(m_DashboardFixture, "DashboardFixture", nominal);
+    ClockPart(m_DashboardGroup, "DashboardGroup", nominal);
+    ClockPart(m_DashboardPalette, "DashboardPalette", nominal);
+    ClockPart(m_DashboardProgrammer, "DashboardProgrammer", nominal);
+    ClockPart(m_DashboardTempo, "DashboardTempo", nominal);
+    ClockPart(m_DashboardSelection, "DashboardSelection", nominal);
+    ClockPart(m_DashboardDisplay, "DashboardDisplay", nominal);
+    ClockPart(m_DashboardBankFader, "DashboardBankFader", nominal);
+    ClockPart(m_DashboardBankButton, "DashboardBankButton", nominal);
+    ClockPart(m_DashboardPlaybackButtonGrid, "DashboardPlaybackButtonGrid", nominal);
+    ClockPart(m_DashboardPlaybackFaderGrid, "DashboardPlaybackFaderGrid", nominal);
+    ClockPart(m_UniverseManager, "UniverseManager", nominal);
+    ClockPart(m_CoreManager, "CoreManager", nominal);
+    ClockPart(m_ArtNetManager, "ArtNetManager", nominal);
+    ClockPart(m_sAcnManager, "sAcnManager", nominal);
+    ClockPart(m_FileManager, "FileManager", nominal);
 
     // 400 cycles of 0.025 do not rise above 10 in float: the save runs on the 401st.
     save_timer = static_cast<float>(save_timer + g_delta_time_engine);
-    if (save_timer > c_save_interval) {
+    if (save_timer > c_engine_save_interval) {
         if (m_Options != nullptr && m_Options->GetAutoSave() && m_FileManager != nullptr) {
             Trace("save FileManager");
             m_FileManager->SaveIfModified();
@@ -322,7 +248,7 @@ void CEngine::OnClock(float delta) {
 // At most one pair per call: after a long delta the next calls catch up.
 void CEngine::CreateClockActions(float delta) {
     m_clock_actions += delta;
-    if (!(m_clock_actions > c_clock_interval)) {
+    if (!(m_clock_actions > c_engine_clock_interval)) {
         return;
     }
     const CWeekdayAndTime weekday(m_cycle_instant);
@@ -331,7 +257,7 @@ void CEngine::CreateClockActions(float delta) {
     RaiseEvent(asScheduler, trigger, CArg(m_cycle_instant));
     trigger = weekday;
     RaiseEvent(asScheduler, trigger, CArg(weekday));
-    m_clock_actions -= c_clock_interval;
+    m_clock_actions -= c_engine_clock_interval;
 }
 
 void CEngine::RaiseEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -446,6 +447,108 @@ TEST(EngineParts, CreatedWiredClearedAndDeletedInTheirOrders) {
     EXPECT_EQ(Slice(g_steps, at, c_deleted.size()), c_deleted);
     at += c_deleted.size();
     EXPECT_EQ(g_steps.size(), at);
+}
+
+// Every part the getters hand out; a part the engine's table forgot would
+// never be made.
+struct SEngineGetter {
+    const char* name;
+    const void* (*get)(const CEngine&);
+    // Null once the shutdown has begun.
+    bool guarded;
+};
+
+template <auto Getter> const void* EngineGetterPart(const CEngine& engine) {
+    return (engine.*Getter)();
+}
+
+const SEngineGetter c_engine_getters[] = {
+    {"GetDashboardMaster", &EngineGetterPart<&CEngine::GetDashboardMaster>, true},
+    {"GetDashboardTempo", &EngineGetterPart<&CEngine::GetDashboardTempo>, true},
+    {"GetDashboardSelection", &EngineGetterPart<&CEngine::GetDashboardSelection>, true},
+    {"GetDashboardFixture", &EngineGetterPart<&CEngine::GetDashboardFixture>, true},
+    {"GetDashboardGroup", &EngineGetterPart<&CEngine::GetDashboardGroup>, true},
+    {"GetDashboardPalette", &EngineGetterPart<&CEngine::GetDashboardPalette>, true},
+    {"GetDashboardProgrammer", &EngineGetterPart<&CEngine::GetDashboardProgrammer>, true},
+    {"GetDashboardDisplay", &EngineGetterPart<&CEngine::GetDashboardDisplay>, true},
+    {"GetDashboardBankFader", &EngineGetterPart<&CEngine::GetDashboardBankFader>, true},
+    {"GetDashboardBankButton", &EngineGetterPart<&CEngine::GetDashboardBankButton>, true},
+    {"GetDashboardCommand", &EngineGetterPart<&CEngine::GetDashboardCommand>, true},
+    {"GetDashboardPlaybackButtonGrid", &EngineGetterPart<&CEngine::GetDashboardPlaybackButtonGrid>, true},
+    {"GetDashboardPlaybackFaderGrid", &EngineGetterPart<&CEngine::GetDashboardPlaybackFaderGrid>, true},
+    {"GetColourManager", &EngineGetterPart<&CEngine::GetColourManager>, true},
+    {"GetGoboManager", &EngineGetterPart<&CEngine::GetGoboManager>, true},
+    {"GetPersonalityManager", &EngineGetterPart<&CEngine::GetPersonalityManager>, true},
+    {"GetCoreManager", &EngineGetterPart<&CEngine::GetCoreManager>, true},
+    {"GetUniverseManager", &EngineGetterPart<&CEngine::GetUniverseManager>, true},
+    {"GetFixtureManager", &EngineGetterPart<&CEngine::GetFixtureManager>, true},
+    {"GetGroupManager", &EngineGetterPart<&CEngine::GetGroupManager>, true},
+    {"GetSelectionFixture", &EngineGetterPart<&CEngine::GetSelectionFixture>, true},
+    {"GetSelectionGroup", &EngineGetterPart<&CEngine::GetSelectionGroup>, true},
+    {"GetSelectionPalette", &EngineGetterPart<&CEngine::GetSelectionPalette>, true},
+    {"GetSelectionCuelist", &EngineGetterPart<&CEngine::GetSelectionCuelist>, true},
+    {"GetSelectionCue", &EngineGetterPart<&CEngine::GetSelectionCue>, true},
+    {"GetSelectionActionlist", &EngineGetterPart<&CEngine::GetSelectionActionlist>, true},
+    {"GetSelectionAction", &EngineGetterPart<&CEngine::GetSelectionAction>, true},
+    {"GetSelectionActionTask", &EngineGetterPart<&CEngine::GetSelectionActionTask>, true},
+    {"GetProgrammer", &EngineGetterPart<&CEngine::GetProgrammer>, true},
+    {"GetCueManager", &EngineGetterPart<&CEngine::GetCueManager>, true},
+    {"GetPlaybackManager", &EngineGetterPart<&CEngine::GetPlaybackManager>, true},
+    {"GetBeatSynthesiser", &EngineGetterPart<&CEngine::GetBeatSynthesiser>, true},
+    {"GetMatrix", &EngineGetterPart<&CEngine::GetMatrix>, true},
+    {"GetMidiManager", &EngineGetterPart<&CEngine::GetMidiManager>, true},
+    {"GetActionManager", &EngineGetterPart<&CEngine::GetActionManager>, true},
+    {"GetPatternManager", &EngineGetterPart<&CEngine::GetPatternManager>, true},
+    {"GetPaletteManager", &EngineGetterPart<&CEngine::GetPaletteManager>, true},
+    {"GetTimecodeManager", &EngineGetterPart<&CEngine::GetTimecodeManager>, true},
+    {"GetArtNetManager", &EngineGetterPart<&CEngine::GetArtNetManager>, true},
+    {"GetsAcnManager", &EngineGetterPart<&CEngine::GetsAcnManager>, true},
+    {"GetCITPManager", &EngineGetterPart<&CEngine::GetCITPManager>, true},
+    {"GetKiNetManager", &EngineGetterPart<&CEngine::GetKiNetManager>, true},
+    {"GetUdpManager", &EngineGetterPart<&CEngine::GetUdpManager>, true},
+    {"GetOscManager", &EngineGetterPart<&CEngine::GetOscManager>, true},
+    {"GetTouchManager", &EngineGetterPart<&CEngine::GetTouchManager>, true},
+    {"GetCommandLine", &EngineGetterPart<&CEngine::GetCommandLine>, true},
+    {"GetOscRemote", &EngineGetterPart<&CEngine::GetOscRemote>, true},
+    {"GetDumper", &EngineGetterPart<&CEngine::GetDumper>, true},
+    {"GetAudioInManager", &EngineGetterPart<&CEngine::GetAudioInManager>, true},
+    {"GetOptions", &EngineGetterPart<&CEngine::GetOptions>, false},
+    {"GetSelectionPlayback", &EngineGetterPart<&CEngine::GetSelectionPlayback>, false},
+    {"GetSelectionLayer", &EngineGetterPart<&CEngine::GetSelectionLayer>, false},
+};
+
+const CEngine* g_getter_engine = nullptr;
+std::vector<const void*> g_getter_parts;
+bool g_getters_checked = false;
+
+void CheckGettersInShutdown(const char* step) {
+    if (g_getter_engine == nullptr || std::string(step) != "clear Matrix") {
+        return;
+    }
+    g_getters_checked = true;
+    for (size_t i = 0; i < std::size(c_engine_getters); ++i) {
+        const SEngineGetter& getter = c_engine_getters[i];
+        EXPECT_EQ(getter.get(*g_getter_engine), getter.guarded ? nullptr : g_getter_parts[i]) << getter.name;
+    }
+}
+
+TEST(EngineParts, EveryGetterAnswersItsOwnPartUntilTheShutdown) {
+    g_getters_checked = false;
+    g_getter_parts.clear();
+    {
+        CTestEngine engine;
+        for (const SEngineGetter& getter : c_engine_getters) {
+            const void* part = getter.get(engine);
+            EXPECT_NE(part, nullptr) << getter.name;
+            EXPECT_EQ(std::count(g_getter_parts.begin(), g_getter_parts.end(), part), 0) << getter.name;
+            g_getter_parts.push_back(part);
+        }
+        g_getter_engine = &engine;
+        CEngine::i_trace = &CheckGettersInShutdown;
+    }
+    CEngine::i_trace = nullptr;
+    g_getter_engine = nullptr;
+    EXPECT_TRUE(g_getters_checked);
 }
 
 TEST(EngineParts, UniversalGridIsAtMostOneGrid) {
