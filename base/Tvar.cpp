@@ -167,21 +167,6 @@ std::string ToUpperAscii(std::string text) {
     return text;
 }
 
-float ClampLevel(float level) {
-    // Written so that NaN falls to 0.
-    if (!(level > 0.0f)) {
-        return 0.0f;
-    }
-    return level > 1.0f ? 1.0f : level;
-}
-
-float ClampSigned(float value) {
-    if (value != value) {
-        return 0.0f;
-    }
-    return value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
-}
-
 bool IsHexColourText(const std::string& text) {
     if (text.size() != 8 || text[0] != '0' || text[1] != 'x') {
         return false;

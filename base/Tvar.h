@@ -49,8 +49,19 @@ void AppendQuoted(std::string& text, const std::string& item);
 std::string ToUpperAscii(std::string text);
 
 // A level within 0..1 and a signed value within -1..1; NaN falls to 0.
-float ClampLevel(float level);
-float ClampSigned(float value);
+// Inline: the fixtures clamp every channel of every cycle.
+inline float ClampLevel(float level) {
+    if (!(level > 0.0f)) {
+        return 0.0f;
+    }
+    return level > 1.0f ? 1.0f : level;
+}
+inline float ClampSigned(float value) {
+    if (value != value) {
+        return 0.0f;
+    }
+    return value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+}
 
 // "0x" and six hex digits, nothing else.
 bool IsHexColourText(const std::string& text);
