@@ -91,8 +91,9 @@ struct SEnginePartTable {
         constexpr SKinds() = default;
         constexpr SKinds(TCmdRecepient kind) : first(kind), last(kind) {}
         constexpr SKinds(TCmdRecepient from, TCmdRecepient to) : first(from), last(to) {}
-        TCmdRecepient first = TCmdRecepient(1);
-        TCmdRecepient last = TCmdRecepient(0);
+        // Any two kinds with last below first make the empty default.
+        TCmdRecepient first = TCmdRecepient::ColourLibrary;
+        TCmdRecepient last = TCmdRecepient::ColourManager;
     };
     static constexpr size_t c_max_kinds = 3;
 
