@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Text after the last dot; a name without a dot is its own extension, and a
 // leading dot (".xml") starts a name rather than an extension.
 std::string ExtensionOf(const std::string& name) {
@@ -37,6 +33,14 @@ std::string ExtensionOf(const std::string& name) {
 } // namespace
 
 namespace tvar {
+
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIC(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -195,8 +199,7 @@ bool IsHexColourText(const std::string& text) {
 }
 
 int LabelSortKey(char c) {
-    const signed char b = static_cast<signed char>(c);
-    return (b >= 'a' && b <= 'z') ? b - ('a' - 'A') : b;
+    return static_cast<signed char>(UpperAscii(c));
 }
 
 bool LabelNotBelow(const std::string& label, const std::string& text) {

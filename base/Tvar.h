@@ -22,6 +22,10 @@ std::vector<std::filesystem::path> GetSortedFilenames(const std::filesystem::pat
 // Creates one level when missing; true when a folder is there afterwards.
 bool EnsureFolder(const std::filesystem::path& folder);
 
+// ASCII letters change case; every other byte stays, whatever the locale.
+char UpperAscii(char c);
+char LowerAscii(char c);
+
 // Equal length and equal bytes after ASCII upper-casing.
 bool EqualsIC(std::string_view a, std::string_view b);
 

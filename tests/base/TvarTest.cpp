@@ -45,6 +45,18 @@ TEST(TvarEqualsICEmbedded, ComparesPastZeroBytes) {
     EXPECT_TRUE(tvar::EqualsIC(std::string("a\0b", 3), std::string("A\0B", 3)));
 }
 
+// Every byte: only the 26 ASCII letters change, whatever the locale says.
+TEST(TvarCaseAscii, ChangesAsciiLettersOnly) {
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        const bool lower = i >= 'a' && i <= 'z';
+        const bool upper = i >= 'A' && i <= 'Z';
+        EXPECT_EQ(tvar::UpperAscii(c), lower ? static_cast<char>(i - 32) : c) << i;
+        EXPECT_EQ(tvar::LowerAscii(c), upper ? static_cast<char>(i + 32) : c) << i;
+    }
+    EXPECT_EQ(tvar::ToUpperAscii("gobo-\xC3\xA9z"), "GOBO-\xC3\xA9Z");
+}
+
 // A real folder below the test's own HOME, removed afterwards.
 class TvarGetFilenames : public testing::Test {
 protected:
