@@ -164,6 +164,24 @@ void AppendQuoted(std::string& text, const std::string& item) {
     text += '"';
 }
 
+std::string PersonalityText(const char* manufacturer, const char* model, const char* mode, const char* sub) {
+    std::string text;
+    if (manufacturer != nullptr) {
+        AppendQuoted(text, manufacturer);
+    }
+    if (model != nullptr) {
+        text += ' ';
+        AppendQuoted(text, model);
+    }
+    text += ' ';
+    AppendQuoted(text, mode != nullptr ? mode : "-");
+    if (sub != nullptr) {
+        text += ' ';
+        AppendQuoted(text, sub);
+    }
+    return text;
+}
+
 std::string ToUpperAscii(std::string text) {
     for (char& c : text) {
         c = UpperAscii(c);

@@ -49,6 +49,12 @@ std::string Numbered(const std::string& base, int n);
 // Appends `item` between double quotes.
 void AppendQuoted(std::string& text, const std::string& item);
 
+// The text form of a fixture-type reference: each label between double
+// quotes, blank-separated. A null manufacturer or model is left out (the
+// model's blank with it), a null mode stands as "-", a null sub-fixture
+// leaves its item out.
+std::string PersonalityText(const char* manufacturer, const char* model, const char* mode, const char* sub);
+
 // ASCII letters upper-cased, every other byte kept, whatever the locale.
 std::string ToUpperAscii(std::string text);
 

@@ -57,6 +57,31 @@ TEST(TvarCaseAscii, ChangesAsciiLettersOnly) {
     EXPECT_EQ(tvar::ToUpperAscii("gobo-\xC3\xA9z"), "GOBO-\xC3\xA9Z");
 }
 
+struct PersonalityTextCase {
+    const char* manufacturer;
+    const char* model;
+    const char* mode;
+    const char* sub;
+    const char* text;
+};
+
+class TvarPersonalityText : public testing::TestWithParam<PersonalityTextCase> {};
+
+TEST_P(TvarPersonalityText, QuotesEachLabel) {
+    const PersonalityTextCase& c = GetParam();
+    EXPECT_EQ(tvar::PersonalityText(c.manufacturer, c.model, c.mode, c.sub), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TvarPersonalityText,
+    testing::Values(PersonalityTextCase{"Acme", "Par", "16 bit", "2", "\"Acme\" \"Par\" \"16 bit\" \"2\""},
+                    PersonalityTextCase{"Acme", "Par", nullptr, "-1", "\"Acme\" \"Par\" \"-\" \"-1\""},
+                    PersonalityTextCase{"Acme", "Par", nullptr, nullptr, "\"Acme\" \"Par\" \"-\""},
+                    // Empty labels keep their quotes; missing ones leave their place.
+                    PersonalityTextCase{"", "", "", nullptr, "\"\" \"\" \"\""},
+                    PersonalityTextCase{nullptr, "Par", nullptr, "-1", " \"Par\" \"-\" \"-1\""},
+                    PersonalityTextCase{nullptr, nullptr, nullptr, "-1", " \"-\" \"-1\""}));
+
 // A real folder below the test's own HOME, removed afterwards.
 class TvarGetFilenames : public testing::Test {
 protected:
