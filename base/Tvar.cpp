@@ -73,6 +73,30 @@ bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value) {
     return true;
 }
 
+bool ReadSignedChecked(const char* text, int32_t& value) {
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
+        ++p;
+    }
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') {
+        ++p;
+    }
+    if (*p < '0' || *p > '9') {
+        return false;
+    }
+    const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
+    int64_t n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        n = n * 10 + (*p - '0');
+        if (n > limit) {
+            return false;
+        }
+    }
+    value = static_cast<int32_t>(negative ? -n : n);
+    return true;
+}
+
 std::vector<fs::path> GetSortedFilenames(const fs::path& folder, const std::string& pattern) {
     std::vector<fs::path> files;
     if (!folder.empty()) {
@@ -129,17 +153,22 @@ uint32_t GetFilenames(const fs::path& folder, const std::string& pattern, std::v
     return static_cast<uint32_t>(list.size());
 }
 
-bool ParseIndex(const char* text, int& value) {
-    const char* begin = text;
-    const char* end = text + std::strlen(text);
+bool ParseIndex(std::string_view text, int& value) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
     if (begin != end && *begin == '+') {
         ++begin;
         if (begin != end && *begin == '-') {
             return false;
         }
     }
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && rest == end;
+    int read = 0;
+    const auto [rest, error] = std::from_chars(begin, end, read);
+    if (error != std::errc() || rest != end) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 const char* BoolText(bool value) {

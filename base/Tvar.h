@@ -34,9 +34,14 @@ bool EqualsIC(std::string_view a, std::string_view b);
 // follows; `value` is then unchanged.
 bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value);
 
+// Reads a number the way "%d" does (blanks, a sign, digits; what follows is
+// left) but false, `value` unchanged, when no digit follows or the number
+// leaves the range of an int32_t.
+bool ReadSignedChecked(const char* text, int32_t& value);
+
 // An optional sign followed by digits and nothing else, within the range of
-// an int.
-bool ParseIndex(const char* text, int& value);
+// an int; `value` is unchanged otherwise.
+bool ParseIndex(std::string_view text, int& value);
 
 // "true" or "false", the way the files write a flag; IsTrue reads it back
 // (anything but "true", a missing text included, is false).
