@@ -84,13 +84,7 @@ void CSelectionCue::All(const CCuelist* cuelist) {
     if (cuelist == nullptr) {
         return;
     }
-    m_cues.clear();
-    for (unsigned i = 0; i < cuelist->GetCountCue(); ++i) {
-        CCue* cue = cuelist->GetItemCue(i);
-        if (cue != nullptr && !IsSelected(cue)) {
-            m_cues.push_back(cue);
-        }
-    }
+    selection::FillAll(m_cues, cuelist->GetCountCue(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); });
     SendCommandList();
 }
 

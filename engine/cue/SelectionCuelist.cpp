@@ -26,25 +26,15 @@ void CSelectionCuelist::Clear() {
 }
 
 void CSelectionCuelist::All() {
-    if (m_manager != nullptr) {
-        AllOf(m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
-    }
+    AllIn(m_manager);
 }
 
 void CSelectionCuelist::Next() {
-    if (m_manager != nullptr) {
-        Step(
-            true, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CCuelist* cuelist) { return m_manager->IndexOf(cuelist); });
-    }
+    StepIn(m_manager, true);
 }
 
 void CSelectionCuelist::Previous() {
-    if (m_manager != nullptr) {
-        Step(
-            false, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CCuelist* cuelist) { return m_manager->IndexOf(cuelist); });
-    }
+    StepIn(m_manager, false);
 }
 
 CCuelist* CSelectionCuelist::Named(const CCmdItem& item) const {

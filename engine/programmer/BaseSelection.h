@@ -36,6 +36,17 @@ T* StepCandidate(const std::vector<T*>& list, bool forward, unsigned count, TIte
     return itemAt(static_cast<unsigned>(at));
 }
 
+// `list` becomes every object of the container in its order, each once.
+template <class T, class TItemAt> void FillAll(std::vector<T*>& list, unsigned count, TItemAt&& itemAt) {
+    list.clear();
+    for (unsigned i = 0; i < count; ++i) {
+        T* object = itemAt(i);
+        if (object != nullptr && std::find(list.begin(), list.end(), object) == list.end()) {
+            list.push_back(object);
+        }
+    }
+}
+
 // The object at a non-negative index level of a container, null otherwise.
 template <class TGet> auto AtLevel(int index, TGet&& get) -> decltype(get(0u)) {
     return index >= 0 ? get(static_cast<unsigned>(index)) : nullptr;
@@ -123,14 +134,22 @@ protected:
     // Every object of the container in its order, then code 3 even when the
     // container is empty.
     template <class TItemAt> void AllOf(unsigned count, TItemAt&& itemAt) {
-        m_items.clear();
-        for (unsigned i = 0; i < count; ++i) {
-            T* object = itemAt(i);
-            if (object != nullptr && !IsSelected(object)) {
-                m_items.push_back(object);
-            }
-        }
+        selection::FillAll(m_items, count, itemAt);
         Notify(ncList);
+    }
+    // All and a step through a container that offers GetCount, GetItem and
+    // IndexOf; nothing without one.
+    template <class TContainer> void AllIn(const TContainer* container) {
+        if (container != nullptr) {
+            AllOf(container->GetCount(), [container](unsigned i) { return container->GetItem(i); });
+        }
+    }
+    template <class TContainer> void StepIn(const TContainer* container, bool forward) {
+        if (container != nullptr) {
+            Step(
+                forward, container->GetCount(), [container](unsigned i) { return container->GetItem(i); },
+                [container](const T* object) { return container->IndexOf(object); });
+        }
     }
     template <class TItemAt, class TIndexOf>
     void Step(bool forward, unsigned count, TItemAt&& itemAt, TIndexOf&& indexOf) {

@@ -28,25 +28,15 @@ CActionlist* CSelectionAction::Container() const {
 }
 
 void CSelectionAction::All(const CActionlist* actionlist) {
-    if (actionlist != nullptr) {
-        AllOf(actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); });
-    }
+    AllIn(actionlist);
 }
 
 void CSelectionAction::Next(const CActionlist* actionlist) {
-    if (actionlist != nullptr) {
-        Step(
-            true, actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); },
-            [actionlist](const CAction* action) { return actionlist->IndexOf(action); });
-    }
+    StepIn(actionlist, true);
 }
 
 void CSelectionAction::Previous(const CActionlist* actionlist) {
-    if (actionlist != nullptr) {
-        Step(
-            false, actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); },
-            [actionlist](const CAction* action) { return actionlist->IndexOf(action); });
-    }
+    StepIn(actionlist, false);
 }
 
 bool CSelectionAction::Name(const CAction* action, int& kind, int& container, int& position) {

@@ -22,25 +22,15 @@ void CSelectionActionTask::ClearManagers() {
 }
 
 void CSelectionActionTask::All(const CAction* action) {
-    if (action != nullptr) {
-        AllOf(action->GetCount(), [action](unsigned i) { return action->GetItem(i); });
-    }
+    AllIn(action);
 }
 
 void CSelectionActionTask::Next(const CAction* action) {
-    if (action != nullptr) {
-        Step(
-            true, action->GetCount(), [action](unsigned i) { return action->GetItem(i); },
-            [action](const CActionTask* task) { return action->IndexOf(task); });
-    }
+    StepIn(action, true);
 }
 
 void CSelectionActionTask::Previous(const CAction* action) {
-    if (action != nullptr) {
-        Step(
-            false, action->GetCount(), [action](unsigned i) { return action->GetItem(i); },
-            [action](const CActionTask* task) { return action->IndexOf(task); });
-    }
+    StepIn(action, false);
 }
 
 void CSelectionActionTask::Receive(const CCmdItem& item) {

@@ -16,25 +16,15 @@ void CSelectionActionlist::ClearManagers() {
 }
 
 void CSelectionActionlist::All() {
-    if (m_manager != nullptr) {
-        AllOf(m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
-    }
+    AllIn(m_manager);
 }
 
 void CSelectionActionlist::Next() {
-    if (m_manager != nullptr) {
-        Step(
-            true, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CActionlist* actionlist) { return m_manager->IndexOf(actionlist); });
-    }
+    StepIn(m_manager, true);
 }
 
 void CSelectionActionlist::Previous() {
-    if (m_manager != nullptr) {
-        Step(
-            false, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CActionlist* actionlist) { return m_manager->IndexOf(actionlist); });
-    }
+    StepIn(m_manager, false);
 }
 
 void CSelectionActionlist::Receive(const CCmdItem& item) {

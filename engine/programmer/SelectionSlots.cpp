@@ -68,13 +68,7 @@ template <class T, class M> void CSelectionSlots<T, M>::All() {
     if (m_manager == nullptr) {
         return;
     }
-    m_items.clear();
-    for (unsigned i = 0; i < m_manager->GetCount(); ++i) {
-        T* item = m_manager->GetItem(i);
-        if (item != nullptr && !IsSelected(item)) {
-            m_items.push_back(item);
-        }
-    }
+    selection::FillAll(m_items, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
     Notify(ncList);
 }
 
