@@ -45,23 +45,9 @@ CCuelist* CSelectionCuelist::Named(const CCmdItem& item) const {
 
 void CSelectionCuelist::Receive(const CCmdItem& item) {
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CCuelist* cuelist) {
-            reply.SetIndexSub(cuelist->GetIndex());
-            return true;
-        });
-        break;
     case TCmdCommand::Clear:
+        // Its own Clear, which tells code 3.
         Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(Named(item));
-        break;
-    case TCmdCommand::Remove:
-        Remove(Named(item));
         break;
     case TCmdCommand::All:
         All();
@@ -72,13 +58,13 @@ void CSelectionCuelist::Receive(const CCmdItem& item) {
     case TCmdCommand::Next:
         Next();
         break;
-    case TCmdCommand::Set:
-        Set(Named(item));
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(Named(item));
-        break;
     default:
+        ReceiveCommon(
+            item, [&](TCmdCommand) { return Named(item); },
+            [](CCmdItem& reply, const CCuelist* cuelist) {
+                reply.SetIndexSub(cuelist->GetIndex());
+                return true;
+            });
         break;
     }
 }

@@ -151,6 +151,36 @@ protected:
                 [container](const T* object) { return container->IndexOf(object); });
         }
     }
+    // The commands every selection takes alike: the count, the position that
+    // `name` fills in (as ReplyIndex), Clear, and Add, Remove, Set and Toggle
+    // of what `named(command)` finds. False for any other command.
+    template <class TNamed, class TName> bool ReceiveCommon(const CCmdItem& item, TNamed&& named, TName&& name) {
+        switch (item.GetCommand()) {
+        case TCmdCommand::GetCount:
+            ReplyCount(item);
+            return true;
+        case TCmdCommand::ccGetIndex:
+            ReplyIndex(item, name);
+            return true;
+        case TCmdCommand::Clear:
+            Clear();
+            return true;
+        case TCmdCommand::Add:
+            Add(named(TCmdCommand::Add));
+            return true;
+        case TCmdCommand::Remove:
+            Remove(named(TCmdCommand::Remove));
+            return true;
+        case TCmdCommand::Set:
+            Set(named(TCmdCommand::Set));
+            return true;
+        case TCmdCommand::Toggle:
+            Toggle(named(TCmdCommand::Toggle));
+            return true;
+        default:
+            return false;
+        }
+    }
     template <class TItemAt, class TIndexOf>
     void Step(bool forward, unsigned count, TItemAt&& itemAt, TIndexOf&& indexOf) {
         T* candidate = selection::StepCandidate(m_items, forward, count, itemAt, indexOf);

@@ -91,38 +91,6 @@ void CSelectionAction::Receive(const CCmdItem& item) {
                    : nullptr;
     };
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CAction* action) {
-            int kind = 0;
-            int owner = -1;
-            int position = -1;
-            if (!Name(action, kind, owner, position)) {
-                return false;
-            }
-            reply.SetIndexSub(kind);
-            reply.SetIndexSubSub(owner);
-            reply.SetIndexSubSubSub(position);
-            return true;
-        });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(at(item.GetIndexSubSub()));
-        break;
-    case TCmdCommand::Remove:
-        Remove(at(item.GetIndexSubSub()));
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(at(item.GetIndex()));
-        break;
-    case TCmdCommand::Set:
-        Set(Addressed(item));
-        break;
     case TCmdCommand::All:
         All(container);
         break;
@@ -133,6 +101,27 @@ void CSelectionAction::Receive(const CCmdItem& item) {
         Next(container);
         break;
     default:
+        // Each command names its action at other levels.
+        ReceiveCommon(
+            item,
+            [&](TCmdCommand command) {
+                if (command == TCmdCommand::Set) {
+                    return Addressed(item);
+                }
+                return at(command == TCmdCommand::Toggle ? item.GetIndex() : item.GetIndexSubSub());
+            },
+            [](CCmdItem& reply, const CAction* action) {
+                int kind = 0;
+                int owner = -1;
+                int position = -1;
+                if (!Name(action, kind, owner, position)) {
+                    return false;
+                }
+                reply.SetIndexSub(kind);
+                reply.SetIndexSubSub(owner);
+                reply.SetIndexSubSubSub(position);
+                return true;
+            });
         break;
     }
 }

@@ -35,45 +35,7 @@ void CSelectionActionTask::Previous(const CAction* action) {
 
 void CSelectionActionTask::Receive(const CCmdItem& item) {
     const CAction* container = m_actions != nullptr ? m_actions->GetItem(0) : nullptr;
-    const auto named = [&]() -> CActionTask* {
-        return container != nullptr ? selection::AtLevel(item.GetIndexSubSubSub(),
-                                                         [container](unsigned i) { return container->GetItem(i); })
-                                    : nullptr;
-    };
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CActionTask* task) {
-            int kind = 0;
-            int owner = -1;
-            int position = -1;
-            if (task == nullptr || !CSelectionAction::Name(task->GetAction(), kind, owner, position)) {
-                return false;
-            }
-            reply.SetIndexSub(kind);
-            reply.SetIndexSubSub(owner);
-            reply.SetIndexSubSubSub(position);
-            reply.SetIndexSubSubSubSub(task->GetIndex());
-            return true;
-        });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(named());
-        break;
-    case TCmdCommand::Remove:
-        Remove(named());
-        break;
-    case TCmdCommand::Set:
-        Set(named());
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(named());
-        break;
     case TCmdCommand::All:
         All(container);
         break;
@@ -84,6 +46,27 @@ void CSelectionActionTask::Receive(const CCmdItem& item) {
         Next(container);
         break;
     default:
+        ReceiveCommon(
+            item,
+            [&](TCmdCommand) -> CActionTask* {
+                return container != nullptr
+                           ? selection::AtLevel(item.GetIndexSubSubSub(),
+                                                [container](unsigned i) { return container->GetItem(i); })
+                           : nullptr;
+            },
+            [](CCmdItem& reply, const CActionTask* task) {
+                int kind = 0;
+                int owner = -1;
+                int position = -1;
+                if (task == nullptr || !CSelectionAction::Name(task->GetAction(), kind, owner, position)) {
+                    return false;
+                }
+                reply.SetIndexSub(kind);
+                reply.SetIndexSubSub(owner);
+                reply.SetIndexSubSubSub(position);
+                reply.SetIndexSubSubSubSub(task->GetIndex());
+                return true;
+            });
         break;
     }
 }

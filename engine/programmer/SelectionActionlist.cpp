@@ -28,30 +28,7 @@ void CSelectionActionlist::Previous() {
 }
 
 void CSelectionActionlist::Receive(const CCmdItem& item) {
-    const auto named = [&]() -> CActionlist* {
-        return m_manager != nullptr
-                   ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
-                   : nullptr;
-    };
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CActionlist* actionlist) {
-            reply.SetIndexSub(actionlist->GetIndex());
-            return true;
-        });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(named());
-        break;
-    case TCmdCommand::Remove:
-        Remove(named());
-        break;
     case TCmdCommand::All:
         All();
         break;
@@ -61,13 +38,18 @@ void CSelectionActionlist::Receive(const CCmdItem& item) {
     case TCmdCommand::Next:
         Next();
         break;
-    case TCmdCommand::Set:
-        Set(named());
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(named());
-        break;
     default:
+        ReceiveCommon(
+            item,
+            [&](TCmdCommand) -> CActionlist* {
+                return m_manager != nullptr
+                           ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
+                           : nullptr;
+            },
+            [](CCmdItem& reply, const CActionlist* actionlist) {
+                reply.SetIndexSub(actionlist->GetIndex());
+                return true;
+            });
         break;
     }
 }
