@@ -187,7 +187,7 @@ std::string Numbered(const std::string& base, int n) {
     return base + digits;
 }
 
-void AppendQuoted(std::string& text, const std::string& item) {
+void AppendQuoted(std::string& text, std::string_view item) {
     text += '"';
     text += item;
     text += '"';

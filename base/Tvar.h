@@ -52,7 +52,7 @@ bool IsTrue(const char* text);
 std::string Numbered(const std::string& base, int n);
 
 // Appends `item` between double quotes.
-void AppendQuoted(std::string& text, const std::string& item);
+void AppendQuoted(std::string& text, std::string_view item);
 
 // The text form of a fixture-type reference: each label between double
 // quotes, blank-separated. A null manufacturer or model is left out (the

@@ -44,27 +44,18 @@ CCuelist* CSelectionCuelist::Named(const CCmdItem& item) const {
 }
 
 void CSelectionCuelist::Receive(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Clear:
+    if (item.GetCommand() == TCmdCommand::Clear) {
         // Its own Clear, which tells code 3.
         Clear();
-        break;
-    case TCmdCommand::All:
-        All();
-        break;
-    case TCmdCommand::Previous:
-        Previous();
-        break;
-    case TCmdCommand::Next:
-        Next();
-        break;
-    default:
-        ReceiveCommon(
-            item, [&](TCmdCommand) { return Named(item); },
-            [](CCmdItem& reply, const CCuelist* cuelist) {
-                reply.SetIndexSub(cuelist->GetIndex());
-                return true;
-            });
-        break;
+        return;
     }
+    if (ReceiveSteps(item, m_manager)) {
+        return;
+    }
+    ReceiveCommon(
+        item, [&](TCmdCommand) { return Named(item); },
+        [](CCmdItem& reply, const CCuelist* cuelist) {
+            reply.SetIndexSub(cuelist->GetIndex());
+            return true;
+        });
 }

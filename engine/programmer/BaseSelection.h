@@ -151,6 +151,23 @@ protected:
                 [container](const T* object) { return container->IndexOf(object); });
         }
     }
+    // All, Next and Previous through `container` (as AllIn and StepIn); false
+    // for any other command.
+    template <class TContainer> bool ReceiveSteps(const CCmdItem& item, const TContainer* container) {
+        switch (item.GetCommand()) {
+        case TCmdCommand::All:
+            AllIn(container);
+            return true;
+        case TCmdCommand::Next:
+            StepIn(container, true);
+            return true;
+        case TCmdCommand::Previous:
+            StepIn(container, false);
+            return true;
+        default:
+            return false;
+        }
+    }
     // The commands every selection takes alike: the count, the position that
     // `name` fills in (as ReplyIndex), Clear, and Add, Remove, Set and Toggle
     // of what `named(command)` finds. False for any other command.

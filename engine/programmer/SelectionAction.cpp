@@ -90,38 +90,28 @@ void CSelectionAction::Receive(const CCmdItem& item) {
                    ? selection::AtLevel(index, [container](unsigned i) { return container->GetItem(i); })
                    : nullptr;
     };
-    switch (item.GetCommand()) {
-    case TCmdCommand::All:
-        All(container);
-        break;
-    case TCmdCommand::Previous:
-        Previous(container);
-        break;
-    case TCmdCommand::Next:
-        Next(container);
-        break;
-    default:
-        // Each command names its action at other levels.
-        ReceiveCommon(
-            item,
-            [&](TCmdCommand command) {
-                if (command == TCmdCommand::Set) {
-                    return Addressed(item);
-                }
-                return at(command == TCmdCommand::Toggle ? item.GetIndex() : item.GetIndexSubSub());
-            },
-            [](CCmdItem& reply, const CAction* action) {
-                int kind = 0;
-                int owner = -1;
-                int position = -1;
-                if (!Name(action, kind, owner, position)) {
-                    return false;
-                }
-                reply.SetIndexSub(kind);
-                reply.SetIndexSubSub(owner);
-                reply.SetIndexSubSubSub(position);
-                return true;
-            });
-        break;
+    if (ReceiveSteps(item, container)) {
+        return;
     }
+    // Each command names its action at other levels.
+    ReceiveCommon(
+        item,
+        [&](TCmdCommand command) {
+            if (command == TCmdCommand::Set) {
+                return Addressed(item);
+            }
+            return at(command == TCmdCommand::Toggle ? item.GetIndex() : item.GetIndexSubSub());
+        },
+        [](CCmdItem& reply, const CAction* action) {
+            int kind = 0;
+            int owner = -1;
+            int position = -1;
+            if (!Name(action, kind, owner, position)) {
+                return false;
+            }
+            reply.SetIndexSub(kind);
+            reply.SetIndexSubSub(owner);
+            reply.SetIndexSubSubSub(position);
+            return true;
+        });
 }

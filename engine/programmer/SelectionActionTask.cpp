@@ -35,38 +35,27 @@ void CSelectionActionTask::Previous(const CAction* action) {
 
 void CSelectionActionTask::Receive(const CCmdItem& item) {
     const CAction* container = m_actions != nullptr ? m_actions->GetItem(0) : nullptr;
-    switch (item.GetCommand()) {
-    case TCmdCommand::All:
-        All(container);
-        break;
-    case TCmdCommand::Previous:
-        Previous(container);
-        break;
-    case TCmdCommand::Next:
-        Next(container);
-        break;
-    default:
-        ReceiveCommon(
-            item,
-            [&](TCmdCommand) -> CActionTask* {
-                return container != nullptr
-                           ? selection::AtLevel(item.GetIndexSubSubSub(),
-                                                [container](unsigned i) { return container->GetItem(i); })
-                           : nullptr;
-            },
-            [](CCmdItem& reply, const CActionTask* task) {
-                int kind = 0;
-                int owner = -1;
-                int position = -1;
-                if (task == nullptr || !CSelectionAction::Name(task->GetAction(), kind, owner, position)) {
-                    return false;
-                }
-                reply.SetIndexSub(kind);
-                reply.SetIndexSubSub(owner);
-                reply.SetIndexSubSubSub(position);
-                reply.SetIndexSubSubSubSub(task->GetIndex());
-                return true;
-            });
-        break;
+    if (ReceiveSteps(item, container)) {
+        return;
     }
+    ReceiveCommon(
+        item,
+        [&](TCmdCommand) -> CActionTask* {
+            return container != nullptr ? selection::AtLevel(item.GetIndexSubSubSub(),
+                                                             [container](unsigned i) { return container->GetItem(i); })
+                                        : nullptr;
+        },
+        [](CCmdItem& reply, const CActionTask* task) {
+            int kind = 0;
+            int owner = -1;
+            int position = -1;
+            if (task == nullptr || !CSelectionAction::Name(task->GetAction(), kind, owner, position)) {
+                return false;
+            }
+            reply.SetIndexSub(kind);
+            reply.SetIndexSubSub(owner);
+            reply.SetIndexSubSubSub(position);
+            reply.SetIndexSubSubSubSub(task->GetIndex());
+            return true;
+        });
 }

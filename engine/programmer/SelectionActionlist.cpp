@@ -28,28 +28,18 @@ void CSelectionActionlist::Previous() {
 }
 
 void CSelectionActionlist::Receive(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::All:
-        All();
-        break;
-    case TCmdCommand::Previous:
-        Previous();
-        break;
-    case TCmdCommand::Next:
-        Next();
-        break;
-    default:
-        ReceiveCommon(
-            item,
-            [&](TCmdCommand) -> CActionlist* {
-                return m_manager != nullptr
-                           ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
-                           : nullptr;
-            },
-            [](CCmdItem& reply, const CActionlist* actionlist) {
-                reply.SetIndexSub(actionlist->GetIndex());
-                return true;
-            });
-        break;
+    if (ReceiveSteps(item, m_manager)) {
+        return;
     }
+    ReceiveCommon(
+        item,
+        [&](TCmdCommand) -> CActionlist* {
+            return m_manager != nullptr
+                       ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
+                       : nullptr;
+        },
+        [](CCmdItem& reply, const CActionlist* actionlist) {
+            reply.SetIndexSub(actionlist->GetIndex());
+            return true;
+        });
 }
