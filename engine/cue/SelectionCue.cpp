@@ -134,23 +134,18 @@ void CSelectionCue::Receive(const CCmdItem& item) {
                    ? selection::AtLevel(item.GetIndexSub(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); })
                    : nullptr;
     };
-    CCmdItem reply(item);
-    reply.ClearArguments();
+    CCmdItem reply;
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        reply.SetArgument1(CArg(GetCount()));
-        break;
-    case TCmdCommand::ccGetIndex: {
-        const int position = item.GetIndex();
-        if (position < 0 || static_cast<unsigned>(position) >= GetCount()) {
+    case TCmdCommand::ccGetIndex:
+        if (!selection::AnswerRequest(item, m_cues, reply, [](CCmdItem& answer, const CCue* cue) {
+                const CCuelist* cuelist = cue->GetCuelist();
+                answer.SetIndexSub(cuelist != nullptr ? cuelist->GetIndex() : -1);
+                answer.SetIndexSubSub(cue->GetIndex());
+            })) {
             return;
         }
-        const CCue* cue = m_cues[static_cast<unsigned>(position)];
-        const CCuelist* cuelist = cue->GetCuelist();
-        reply.SetIndexSub(cuelist != nullptr ? cuelist->GetIndex() : -1);
-        reply.SetIndexSubSub(cue->GetIndex());
         break;
-    }
     case TCmdCommand::Clear:
         Clear();
         return;

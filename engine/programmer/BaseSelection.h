@@ -47,6 +47,25 @@ template <class T, class TItemAt> void FillAll(std::vector<T*>& list, unsigned c
     }
 }
 
+// `reply` answers a count (GetCount) or position (ccGetIndex) request on
+// `list`; `name` fills in the levels that name the object at the position.
+// False, nothing to send, for a position outside the list.
+template <class T, class TName>
+bool AnswerRequest(const CCmdItem& request, const std::vector<T*>& list, CCmdItem& reply, TName&& name) {
+    reply = request;
+    reply.ClearArguments();
+    if (request.GetCommand() == TCmdCommand::GetCount) {
+        reply.SetArgument1(CArg(static_cast<unsigned>(list.size())));
+        return true;
+    }
+    const int position = request.GetIndex();
+    if (position < 0 || static_cast<unsigned>(position) >= list.size()) {
+        return false;
+    }
+    name(reply, list[static_cast<unsigned>(position)]);
+    return true;
+}
+
 // The object at a non-negative index level of a container, null otherwise.
 template <class TGet> auto AtLevel(int index, TGet&& get) -> decltype(get(0u)) {
     return index >= 0 ? get(static_cast<unsigned>(index)) : nullptr;

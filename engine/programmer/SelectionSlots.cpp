@@ -104,20 +104,15 @@ template <class T, class M> void CSelectionSlots<T, M>::Receive(const CCmdItem& 
                    ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
                    : nullptr;
     };
-    CCmdItem reply(item);
-    reply.ClearArguments();
+    CCmdItem reply;
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        reply.SetArgument1(CArg(GetCount()));
-        break;
-    case TCmdCommand::ccGetIndex: {
-        const int position = item.GetIndex();
-        if (position < 0 || static_cast<unsigned>(position) >= GetCount()) {
+    case TCmdCommand::ccGetIndex:
+        if (!selection::AnswerRequest(item, m_items, reply,
+                                      [](CCmdItem& answer, const T* slot) { answer.SetIndexSub(slot->GetIndex()); })) {
             return;
         }
-        reply.SetIndexSub(m_items[static_cast<unsigned>(position)]->GetIndex());
         break;
-    }
     case TCmdCommand::Clear:
         Clear();
         return;
