@@ -1,36 +1,11 @@
 #include "app/CmdItem.h"
 
 #include "base/NumberText.h"
+#include "base/Tvar.h"
 
 #include <string_view>
 
 namespace {
-
-// An optional sign and decimal digits that fit a signed 32-bit number.
-bool ParseIndex(std::string_view text, int32_t& value) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size()) {
-        return false;
-    }
-    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-    int64_t number = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        number = number * 10 + (text[i] - '0');
-        if (number > limit) {
-            return false;
-        }
-    }
-    value = static_cast<int32_t>(negative ? -number : number);
-    return true;
-}
 
 // Hands out the "|"-separated fields of a text one at a time. The last field
 // runs to the end of the text; a text ending in "|" has no field after it.
@@ -119,7 +94,7 @@ bool CCmdItem::Unmarshal(const std::string& text) {
         if (!reader.Next(field)) {
             return true;
         }
-        if (!ParseIndex(field, index)) {
+        if (!tvar::ParseIndex(field, index)) {
             return false;
         }
     }

@@ -2,20 +2,7 @@
 
 #include "base/Tvar.h"
 
-#include <cctype>
 #include <iterator>
-
-namespace {
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
 
 CLanguage::CLanguage(const std::string& label, const std::string& iconLabel)
     : m_label(label), m_icon_label(iconLabel) {}
@@ -30,7 +17,7 @@ std::string CLanguage::GetItemPhrase(uint32_t index) const {
 std::string CLanguage::Capitalised(const std::string& phrase) {
     std::string result = phrase;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        result[i] = i == 0 ? Upper(result[i]) : Lower(result[i]);
+        result[i] = i == 0 ? tvar::UpperAscii(result[i]) : tvar::LowerAscii(result[i]);
     }
     return result;
 }
@@ -38,7 +25,7 @@ std::string CLanguage::Capitalised(const std::string& phrase) {
 std::string CLanguage::TitleCase(const std::string& phrase) {
     std::string result = phrase;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        result[i] = i == 0 || phrase[i - 1] == ' ' ? Upper(result[i]) : Lower(result[i]);
+        result[i] = i == 0 || phrase[i - 1] == ' ' ? tvar::UpperAscii(result[i]) : tvar::LowerAscii(result[i]);
     }
     return result;
 }
@@ -81,8 +68,8 @@ bool CLanguage::operator<(const CLanguage& other) const {
     const std::string& a = m_label;
     const std::string& b = other.m_label;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        const auto left = static_cast<signed char>(Upper(a[i]));
-        const auto right = static_cast<signed char>(Upper(b[i]));
+        const int left = tvar::LabelSortKey(a[i]);
+        const int right = tvar::LabelSortKey(b[i]);
         if (left != right) {
             return left < right;
         }

@@ -9,7 +9,6 @@
 #include <boost/regex.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -205,10 +204,7 @@ std::string CDate::MonthToString(TMonth month) {
 
 TMonth CDate::StringToMonth(const std::string& text) {
     for (TMonth month = 0; month <= 12; ++month) {
-        const char* name = c_strings_month[month];
-        if (text.size() == std::strlen(name) && std::equal(text.begin(), text.end(), name, [](char a, char b) {
-                return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-            })) {
+        if (tvar::EqualsIC(text, c_strings_month[month])) {
             return month;
         }
     }

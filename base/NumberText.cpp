@@ -1,5 +1,7 @@
 #include "base/NumberText.h"
 
+#include "base/Tvar.h"
+
 #include <cctype>
 #include <charconv>
 #include <system_error>
@@ -70,18 +72,7 @@ bool IsSpecial(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         text.remove_prefix(1);
     }
-    auto equals = [&text](std::string_view word) {
-        if (text.size() != word.size()) {
-            return false;
-        }
-        for (size_t i = 0; i < word.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return equals("nan") || equals("inf") || equals("infinity");
+    return tvar::EqualsIC(text, "nan") || tvar::EqualsIC(text, "inf") || tvar::EqualsIC(text, "infinity");
 }
 
 } // namespace
@@ -155,7 +146,7 @@ const char* ScanFloat(const char* text, float& value) {
     }
     for (std::string_view word : {"infinity", "inf", "nan"}) {
         size_t n = 0;
-        while (n < word.size() && std::tolower(static_cast<unsigned char>(p[n])) == word[n]) {
+        while (n < word.size() && tvar::LowerAscii(p[n]) == word[n]) {
             ++n;
         }
         if (n == word.size()) {

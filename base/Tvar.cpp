@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Text after the last dot; a name without a dot is its own extension, and a
 // leading dot (".xml") starts a name rather than an extension.
 std::string ExtensionOf(const std::string& name) {
@@ -37,6 +33,14 @@ std::string ExtensionOf(const std::string& name) {
 } // namespace
 
 namespace tvar {
+
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIC(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -66,6 +70,30 @@ bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value) {
         n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(*p - '0'), limit);
     }
     value = static_cast<uint32_t>(n);
+    return true;
+}
+
+bool ReadSignedChecked(const char* text, int32_t& value) {
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
+        ++p;
+    }
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') {
+        ++p;
+    }
+    if (*p < '0' || *p > '9') {
+        return false;
+    }
+    const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
+    int64_t n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        n = n * 10 + (*p - '0');
+        if (n > limit) {
+            return false;
+        }
+    }
+    value = static_cast<int32_t>(negative ? -n : n);
     return true;
 }
 
@@ -125,17 +153,22 @@ uint32_t GetFilenames(const fs::path& folder, const std::string& pattern, std::v
     return static_cast<uint32_t>(list.size());
 }
 
-bool ParseIndex(const char* text, int& value) {
-    const char* begin = text;
-    const char* end = text + std::strlen(text);
+bool ParseIndex(std::string_view text, int& value) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
     if (begin != end && *begin == '+') {
         ++begin;
         if (begin != end && *begin == '-') {
             return false;
         }
     }
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && rest == end;
+    int read = 0;
+    const auto [rest, error] = std::from_chars(begin, end, read);
+    if (error != std::errc() || rest != end) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 const char* BoolText(bool value) {
@@ -154,10 +187,28 @@ std::string Numbered(const std::string& base, int n) {
     return base + digits;
 }
 
-void AppendQuoted(std::string& text, const std::string& item) {
+void AppendQuoted(std::string& text, std::string_view item) {
     text += '"';
     text += item;
     text += '"';
+}
+
+std::string PersonalityText(const char* manufacturer, const char* model, const char* mode, const char* sub) {
+    std::string text;
+    if (manufacturer != nullptr) {
+        AppendQuoted(text, manufacturer);
+    }
+    if (model != nullptr) {
+        text += ' ';
+        AppendQuoted(text, model);
+    }
+    text += ' ';
+    AppendQuoted(text, mode != nullptr ? mode : "-");
+    if (sub != nullptr) {
+        text += ' ';
+        AppendQuoted(text, sub);
+    }
+    return text;
 }
 
 std::string ToUpperAscii(std::string text) {
@@ -180,8 +231,7 @@ bool IsHexColourText(const std::string& text) {
 }
 
 int LabelSortKey(char c) {
-    const signed char b = static_cast<signed char>(c);
-    return (b >= 'a' && b <= 'z') ? b - ('a' - 'A') : b;
+    return static_cast<signed char>(UpperAscii(c));
 }
 
 bool LabelNotBelow(const std::string& label, const std::string& text) {

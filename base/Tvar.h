@@ -22,6 +22,10 @@ std::vector<std::filesystem::path> GetSortedFilenames(const std::filesystem::pat
 // Creates one level when missing; true when a folder is there afterwards.
 bool EnsureFolder(const std::filesystem::path& folder);
 
+// ASCII letters change case; every other byte stays, whatever the locale.
+char UpperAscii(char c);
+char LowerAscii(char c);
+
 // Equal length and equal bytes after ASCII upper-casing.
 bool EqualsIC(std::string_view a, std::string_view b);
 
@@ -30,9 +34,14 @@ bool EqualsIC(std::string_view a, std::string_view b);
 // follows; `value` is then unchanged.
 bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value);
 
+// Reads a number the way "%d" does (blanks, a sign, digits; what follows is
+// left) but false, `value` unchanged, when no digit follows or the number
+// leaves the range of an int32_t.
+bool ReadSignedChecked(const char* text, int32_t& value);
+
 // An optional sign followed by digits and nothing else, within the range of
-// an int.
-bool ParseIndex(const char* text, int& value);
+// an int; `value` is unchanged otherwise.
+bool ParseIndex(std::string_view text, int& value);
 
 // "true" or "false", the way the files write a flag; IsTrue reads it back
 // (anything but "true", a missing text included, is false).
@@ -43,7 +52,13 @@ bool IsTrue(const char* text);
 std::string Numbered(const std::string& base, int n);
 
 // Appends `item` between double quotes.
-void AppendQuoted(std::string& text, const std::string& item);
+void AppendQuoted(std::string& text, std::string_view item);
+
+// The text form of a fixture-type reference: each label between double
+// quotes, blank-separated. A null manufacturer or model is left out (the
+// model's blank with it), a null mode stands as "-", a null sub-fixture
+// leaves its item out.
+std::string PersonalityText(const char* manufacturer, const char* model, const char* mode, const char* sub);
 
 // ASCII letters upper-cased, every other byte kept, whatever the locale.
 std::string ToUpperAscii(std::string text);

@@ -2,25 +2,19 @@
 
 #include "app/App.h"
 #include "app/Subject.h"
+#include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
 #include "engine/core/FileBrowser.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <system_error>
 
 namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 // The text after the last dot of the file name; a name without a dot gives
 // the whole path, which matches no extension.
@@ -101,10 +95,10 @@ void CFile::Validate(bool& valid, bool& readOnly) const {
     valid = false;
     readOnly = false;
     const std::string extension = ExtensionOfPath(m_path);
-    if (m_browser != nullptr && !EqualNoCase(extension, m_browser->GetFilterExtension())) {
+    if (m_browser != nullptr && !tvar::EqualsIC(extension, m_browser->GetFilterExtension())) {
         return;
     }
-    if (!EqualNoCase(extension, "xml")) {
+    if (!tvar::EqualsIC(extension, "xml")) {
         valid = true;
         return;
     }
@@ -123,7 +117,7 @@ void CFile::Validate(bool& valid, bool& readOnly) const {
         return;
     }
     if (const char* flag = show->Attribute("readonly"); flag != nullptr) {
-        readOnly = EqualNoCase(flag, "true");
+        readOnly = tvar::EqualsIC(flag, "true");
     }
     if (const char* application = show->Attribute("application"); application != nullptr) {
         valid = CApp::StringToApplication(application) != apUnknown;

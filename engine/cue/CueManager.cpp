@@ -194,29 +194,15 @@ std::string CCueManager::CreateUniqueLabel() const {
     return CreateUniqueLabel("CueList");
 }
 
-namespace {
-
-std::string Folded(const std::string& label) {
-    std::string folded = label;
-    for (char& c : folded) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return folded;
-}
-
-} // namespace
-
 // Folded once, so that a long search over many cuelists stays cheap.
 std::unordered_set<std::string> CCueManager::TakenLabels() const {
     std::unordered_set<std::string> taken;
     for (const CCuelist* cuelist : m_cuelists) {
-        taken.insert(Folded(cuelist->GetLabel()));
+        taken.insert(tvar::ToUpperAscii(cuelist->GetLabel()));
     }
     for (const CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
         if (global != nullptr) {
-            taken.insert(Folded(global->GetLabel()));
+            taken.insert(tvar::ToUpperAscii(global->GetLabel()));
         }
     }
     return taken;
@@ -351,7 +337,7 @@ CCuelist* CCueManager::Add(const std::string& label, int position, bool quiet) {
     } else if (GetItem(chosen) != nullptr) {
         const std::unordered_set<std::string> taken = TakenLabels();
         chosen = label + " - Copy";
-        for (unsigned n = 2; taken.count(Folded(chosen)) != 0; ++n) {
+        for (unsigned n = 2; taken.count(tvar::ToUpperAscii(chosen)) != 0; ++n) {
             chosen = label + " - Copy (" + std::to_string(n) + ")";
         }
     }

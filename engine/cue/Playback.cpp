@@ -1,6 +1,7 @@
 #include "engine/cue/Playback.h"
 
 #include "base/NumberText.h"
+#include "base/Tvar.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/action/BaseActionlist.h"
@@ -12,7 +13,6 @@
 
 #include <tinyxml.h>
 
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -27,20 +27,6 @@ float Clamp(float value, float low, float high) {
 
 std::string FormatFloat(float value) {
     return numbertext::FormatFixed(value, 6);
-}
-
-// An optional sign and digits, nothing else, within an int.
-bool ParseInt(const char* text, int& value) {
-    const char* begin = text;
-    const char* end = text + std::strlen(text);
-    if (begin != end && *begin == '+') {
-        ++begin;
-        if (begin != end && *begin == '-') {
-            return false;
-        }
-    }
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && rest == end;
 }
 
 bool ReadFloatAttribute(const TiXmlElement* element, const char* name, float& value) {
@@ -975,7 +961,7 @@ void CPlayback::Load(TiXmlNode* node) {
         SetBackground(std::strcmp(text, "true") == 0);
     }
     int bundle = 0;
-    if (const char* text = element->Attribute("bundle"); text != nullptr && ParseInt(text, bundle) && bundle >= 0) {
+    if (const char* text = element->Attribute("bundle"); text != nullptr && tvar::ParseIndex(text, bundle) && bundle >= 0) {
         SetBundle(static_cast<unsigned>(bundle));
     }
 }

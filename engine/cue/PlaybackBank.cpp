@@ -1,32 +1,12 @@
 #include "engine/cue/PlaybackBank.h"
 
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
 
 #include <tinyxml.h>
-
-#include <charconv>
-#include <cstring>
-
-namespace {
-
-// Digits with an optional sign and nothing else.
-bool ParseSlot(const char* text, int& value) {
-    const char* begin = text;
-    const char* end = text + std::strlen(text);
-    if (begin != end && *begin == '+') {
-        ++begin;
-        if (begin != end && *begin == '-') {
-            return false;
-        }
-    }
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && rest == end;
-}
-
-} // namespace
 
 CPlaybackBank::CPlaybackBank(CPlaybackManager* manager, CEngine* engine, TPlaybackType type)
     : CEnginePart(manager, type == ptFader ? TCmdRecepient::PlaybackBankFader : TCmdRecepient::PlaybackBankButton),
@@ -343,7 +323,7 @@ void CPlaybackBank::Load(TiXmlNode* node) {
     for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
         const char* text = child->Attribute("index");
         int index = -1;
-        if (text != nullptr && ParseSlot(text, index) && index >= 0 &&
+        if (text != nullptr && tvar::ParseIndex(text, index) && index >= 0 &&
             index < static_cast<int>(c_number_of_playbacks)) {
             m_playbacks[static_cast<size_t>(index)]->Load(child);
         }

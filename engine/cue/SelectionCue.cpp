@@ -84,13 +84,7 @@ void CSelectionCue::All(const CCuelist* cuelist) {
     if (cuelist == nullptr) {
         return;
     }
-    m_cues.clear();
-    for (unsigned i = 0; i < cuelist->GetCountCue(); ++i) {
-        CCue* cue = cuelist->GetItemCue(i);
-        if (cue != nullptr && !IsSelected(cue)) {
-            m_cues.push_back(cue);
-        }
-    }
+    selection::FillAll(m_cues, cuelist->GetCountCue(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); });
     SendCommandList();
 }
 
@@ -140,23 +134,18 @@ void CSelectionCue::Receive(const CCmdItem& item) {
                    ? selection::AtLevel(item.GetIndexSub(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); })
                    : nullptr;
     };
-    CCmdItem reply(item);
-    reply.ClearArguments();
+    CCmdItem reply;
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        reply.SetArgument1(CArg(GetCount()));
-        break;
-    case TCmdCommand::ccGetIndex: {
-        const int position = item.GetIndex();
-        if (position < 0 || static_cast<unsigned>(position) >= GetCount()) {
+    case TCmdCommand::ccGetIndex:
+        if (!selection::AnswerRequest(item, m_cues, reply, [](CCmdItem& answer, const CCue* cue) {
+                const CCuelist* cuelist = cue->GetCuelist();
+                answer.SetIndexSub(cuelist != nullptr ? cuelist->GetIndex() : -1);
+                answer.SetIndexSubSub(cue->GetIndex());
+            })) {
             return;
         }
-        const CCue* cue = m_cues[static_cast<unsigned>(position)];
-        const CCuelist* cuelist = cue->GetCuelist();
-        reply.SetIndexSub(cuelist != nullptr ? cuelist->GetIndex() : -1);
-        reply.SetIndexSubSub(cue->GetIndex());
         break;
-    }
     case TCmdCommand::Clear:
         Clear();
         return;

@@ -26,25 +26,15 @@ void CSelectionCuelist::Clear() {
 }
 
 void CSelectionCuelist::All() {
-    if (m_manager != nullptr) {
-        AllOf(m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
-    }
+    AllIn(m_manager);
 }
 
 void CSelectionCuelist::Next() {
-    if (m_manager != nullptr) {
-        Step(
-            true, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CCuelist* cuelist) { return m_manager->IndexOf(cuelist); });
-    }
+    StepIn(m_manager, true);
 }
 
 void CSelectionCuelist::Previous() {
-    if (m_manager != nullptr) {
-        Step(
-            false, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CCuelist* cuelist) { return m_manager->IndexOf(cuelist); });
-    }
+    StepIn(m_manager, false);
 }
 
 CCuelist* CSelectionCuelist::Named(const CCmdItem& item) const {
@@ -54,41 +44,18 @@ CCuelist* CSelectionCuelist::Named(const CCmdItem& item) const {
 }
 
 void CSelectionCuelist::Receive(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CCuelist* cuelist) {
+    if (item.GetCommand() == TCmdCommand::Clear) {
+        // Its own Clear, which tells code 3.
+        Clear();
+        return;
+    }
+    if (ReceiveSteps(item, m_manager)) {
+        return;
+    }
+    ReceiveCommon(
+        item, [&](TCmdCommand) { return Named(item); },
+        [](CCmdItem& reply, const CCuelist* cuelist) {
             reply.SetIndexSub(cuelist->GetIndex());
             return true;
         });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(Named(item));
-        break;
-    case TCmdCommand::Remove:
-        Remove(Named(item));
-        break;
-    case TCmdCommand::All:
-        All();
-        break;
-    case TCmdCommand::Previous:
-        Previous();
-        break;
-    case TCmdCommand::Next:
-        Next();
-        break;
-    case TCmdCommand::Set:
-        Set(Named(item));
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(Named(item));
-        break;
-    default:
-        break;
-    }
 }

@@ -59,12 +59,9 @@ CPlayback* CSelectionPlayback::NamedInBank(const CCmdItem& item) const {
 }
 
 void CSelectionPlayback::Receive(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CPlayback* playback) {
+    ReceiveCommon(
+        item, [&](TCmdCommand command) { return command == TCmdCommand::Set ? NamedInBank(item) : NamedFlat(item); },
+        [](CCmdItem& reply, const CPlayback* playback) {
             const CPlaybackBank* bank = playback->GetBank();
             if (bank == nullptr) {
                 return false;
@@ -74,23 +71,4 @@ void CSelectionPlayback::Receive(const CCmdItem& item) {
             reply.SetIndexSubSubSub(playback->GetIndex());
             return true;
         });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(NamedFlat(item));
-        break;
-    case TCmdCommand::Remove:
-        Remove(NamedFlat(item));
-        break;
-    case TCmdCommand::Set:
-        Set(NamedInBank(item));
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(NamedFlat(item));
-        break;
-    default:
-        break;
-    }
 }

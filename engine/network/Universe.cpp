@@ -11,71 +11,9 @@
 
 #include <tinyxml.h>
 
-#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <limits>
-
-namespace {
-
-// Leading white space and a sign, then at least one digit; text after the
-// digits is ignored. False when there is no digit or the value leaves the
-// signed 32-bit range.
-bool ReadSigned(const char* text, int32_t& value) {
-    while (std::isspace(static_cast<unsigned char>(*text))) {
-        ++text;
-    }
-    bool negative = false;
-    if (*text == '+' || *text == '-') {
-        negative = *text == '-';
-        ++text;
-    }
-    if (!std::isdigit(static_cast<unsigned char>(*text))) {
-        return false;
-    }
-    int64_t number = 0;
-    while (std::isdigit(static_cast<unsigned char>(*text))) {
-        number = number * 10 + (*text - '0');
-        if (number > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) {
-            return false;
-        }
-        ++text;
-    }
-    if (negative) {
-        number = -number;
-    }
-    if (number > std::numeric_limits<int32_t>::max()) {
-        return false;
-    }
-    value = static_cast<int32_t>(number);
-    return true;
-}
-
-// Leading white space and an optional plus, then at least one digit; text
-// after the digits is ignored. Values beyond 32 bits read as the largest.
-bool ReadUnsigned(const char* text, uint32_t& value) {
-    while (std::isspace(static_cast<unsigned char>(*text))) {
-        ++text;
-    }
-    if (*text == '+') {
-        ++text;
-    }
-    if (!std::isdigit(static_cast<unsigned char>(*text))) {
-        return false;
-    }
-    uint64_t number = 0;
-    while (std::isdigit(static_cast<unsigned char>(*text))) {
-        number = number * 10 + static_cast<uint64_t>(*text - '0');
-        if (number > std::numeric_limits<uint32_t>::max()) {
-            number = std::numeric_limits<uint32_t>::max();
-        }
-        ++text;
-    }
-    value = static_cast<uint32_t>(number);
-    return true;
-}
-
-} // namespace
 
 CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices)
     : CEnginePart(manager, TCmdRecepient::Universe), m_manager(manager), m_fixtures(fixtures), m_devices(devices),
@@ -463,7 +401,7 @@ void CUniverse::Load(TiXmlNode* node) {
     }
     if (const char* text = element->Attribute("sacn_universe")) {
         int32_t universe = 0;
-        if (ReadSigned(text, universe)) {
+        if (tvar::ReadSignedChecked(text, universe)) {
             m_sacn_universe = static_cast<uint32_t>(universe);
         }
     }
@@ -475,7 +413,7 @@ void CUniverse::Load(TiXmlNode* node) {
     }
     if (const char* text = element->Attribute("sub")) {
         uint32_t sub = 0;
-        if (ReadUnsigned(text, sub)) {
+        if (tvar::ReadUnsignedLimited(text, UINT32_MAX, sub)) {
             m_artnet_sub_uni = sub < 256 ? static_cast<uint8_t>(sub) : 0;
         }
     }

@@ -33,19 +33,10 @@ bool CPersonality::IsValid() const {
 }
 
 std::string CPersonality::ToString() const {
-    std::string text;
-    if (m_manufacturer != nullptr) {
-        tvar::AppendQuoted(text, m_manufacturer->GetLabel());
-    }
-    if (m_model != nullptr) {
-        text += ' ';
-        tvar::AppendQuoted(text, m_model->GetLabel());
-    }
-    text += ' ';
-    tvar::AppendQuoted(text, m_mode != nullptr ? m_mode->GetLabel() : std::string("-"));
-    text += ' ';
-    tvar::AppendQuoted(text, m_sub != nullptr ? std::to_string(m_sub->GetIndex()) : std::string("-1"));
-    return text;
+    const std::string sub = m_sub != nullptr ? std::to_string(m_sub->GetIndex()) : std::string("-1");
+    return tvar::PersonalityText(m_manufacturer != nullptr ? m_manufacturer->GetLabel().c_str() : nullptr,
+                                 m_model != nullptr ? m_model->GetLabel().c_str() : nullptr,
+                                 m_mode != nullptr ? m_mode->GetLabel().c_str() : nullptr, sub.c_str());
 }
 
 void CPersonality::Parse(const std::string& text, const CPersManager* manager, bool user) {

@@ -36,6 +36,36 @@ T* StepCandidate(const std::vector<T*>& list, bool forward, unsigned count, TIte
     return itemAt(static_cast<unsigned>(at));
 }
 
+// `list` becomes every object of the container in its order, each once.
+template <class T, class TItemAt> void FillAll(std::vector<T*>& list, unsigned count, TItemAt&& itemAt) {
+    list.clear();
+    for (unsigned i = 0; i < count; ++i) {
+        T* object = itemAt(i);
+        if (object != nullptr && std::find(list.begin(), list.end(), object) == list.end()) {
+            list.push_back(object);
+        }
+    }
+}
+
+// `reply` answers a count (GetCount) or position (ccGetIndex) request on
+// `list`; `name` fills in the levels that name the object at the position.
+// False, nothing to send, for a position outside the list.
+template <class T, class TName>
+bool AnswerRequest(const CCmdItem& request, const std::vector<T*>& list, CCmdItem& reply, TName&& name) {
+    reply = request;
+    reply.ClearArguments();
+    if (request.GetCommand() == TCmdCommand::GetCount) {
+        reply.SetArgument1(CArg(static_cast<unsigned>(list.size())));
+        return true;
+    }
+    const int position = request.GetIndex();
+    if (position < 0 || static_cast<unsigned>(position) >= list.size()) {
+        return false;
+    }
+    name(reply, list[static_cast<unsigned>(position)]);
+    return true;
+}
+
 // The object at a non-negative index level of a container, null otherwise.
 template <class TGet> auto AtLevel(int index, TGet&& get) -> decltype(get(0u)) {
     return index >= 0 ? get(static_cast<unsigned>(index)) : nullptr;
@@ -123,14 +153,69 @@ protected:
     // Every object of the container in its order, then code 3 even when the
     // container is empty.
     template <class TItemAt> void AllOf(unsigned count, TItemAt&& itemAt) {
-        m_items.clear();
-        for (unsigned i = 0; i < count; ++i) {
-            T* object = itemAt(i);
-            if (object != nullptr && !IsSelected(object)) {
-                m_items.push_back(object);
-            }
-        }
+        selection::FillAll(m_items, count, itemAt);
         Notify(ncList);
+    }
+    // All and a step through a container that offers GetCount, GetItem and
+    // IndexOf; nothing without one.
+    template <class TContainer> void AllIn(const TContainer* container) {
+        if (container != nullptr) {
+            AllOf(container->GetCount(), [container](unsigned i) { return container->GetItem(i); });
+        }
+    }
+    template <class TContainer> void StepIn(const TContainer* container, bool forward) {
+        if (container != nullptr) {
+            Step(
+                forward, container->GetCount(), [container](unsigned i) { return container->GetItem(i); },
+                [container](const T* object) { return container->IndexOf(object); });
+        }
+    }
+    // All, Next and Previous through `container` (as AllIn and StepIn); false
+    // for any other command.
+    template <class TContainer> bool ReceiveSteps(const CCmdItem& item, const TContainer* container) {
+        switch (item.GetCommand()) {
+        case TCmdCommand::All:
+            AllIn(container);
+            return true;
+        case TCmdCommand::Next:
+            StepIn(container, true);
+            return true;
+        case TCmdCommand::Previous:
+            StepIn(container, false);
+            return true;
+        default:
+            return false;
+        }
+    }
+    // The commands every selection takes alike: the count, the position that
+    // `name` fills in (as ReplyIndex), Clear, and Add, Remove, Set and Toggle
+    // of what `named(command)` finds. False for any other command.
+    template <class TNamed, class TName> bool ReceiveCommon(const CCmdItem& item, TNamed&& named, TName&& name) {
+        switch (item.GetCommand()) {
+        case TCmdCommand::GetCount:
+            ReplyCount(item);
+            return true;
+        case TCmdCommand::ccGetIndex:
+            ReplyIndex(item, name);
+            return true;
+        case TCmdCommand::Clear:
+            Clear();
+            return true;
+        case TCmdCommand::Add:
+            Add(named(TCmdCommand::Add));
+            return true;
+        case TCmdCommand::Remove:
+            Remove(named(TCmdCommand::Remove));
+            return true;
+        case TCmdCommand::Set:
+            Set(named(TCmdCommand::Set));
+            return true;
+        case TCmdCommand::Toggle:
+            Toggle(named(TCmdCommand::Toggle));
+            return true;
+        default:
+            return false;
+        }
     }
     template <class TItemAt, class TIndexOf>
     void Step(bool forward, unsigned count, TItemAt&& itemAt, TIndexOf&& indexOf) {

@@ -28,25 +28,15 @@ CActionlist* CSelectionAction::Container() const {
 }
 
 void CSelectionAction::All(const CActionlist* actionlist) {
-    if (actionlist != nullptr) {
-        AllOf(actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); });
-    }
+    AllIn(actionlist);
 }
 
 void CSelectionAction::Next(const CActionlist* actionlist) {
-    if (actionlist != nullptr) {
-        Step(
-            true, actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); },
-            [actionlist](const CAction* action) { return actionlist->IndexOf(action); });
-    }
+    StepIn(actionlist, true);
 }
 
 void CSelectionAction::Previous(const CActionlist* actionlist) {
-    if (actionlist != nullptr) {
-        Step(
-            false, actionlist->GetCount(), [actionlist](unsigned i) { return actionlist->GetItem(i); },
-            [actionlist](const CAction* action) { return actionlist->IndexOf(action); });
-    }
+    StepIn(actionlist, false);
 }
 
 bool CSelectionAction::Name(const CAction* action, int& kind, int& container, int& position) {
@@ -100,12 +90,19 @@ void CSelectionAction::Receive(const CCmdItem& item) {
                    ? selection::AtLevel(index, [container](unsigned i) { return container->GetItem(i); })
                    : nullptr;
     };
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CAction* action) {
+    if (ReceiveSteps(item, container)) {
+        return;
+    }
+    // Each command names its action at other levels.
+    ReceiveCommon(
+        item,
+        [&](TCmdCommand command) {
+            if (command == TCmdCommand::Set) {
+                return Addressed(item);
+            }
+            return at(command == TCmdCommand::Toggle ? item.GetIndex() : item.GetIndexSubSub());
+        },
+        [](CCmdItem& reply, const CAction* action) {
             int kind = 0;
             int owner = -1;
             int position = -1;
@@ -117,32 +114,4 @@ void CSelectionAction::Receive(const CCmdItem& item) {
             reply.SetIndexSubSubSub(position);
             return true;
         });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(at(item.GetIndexSubSub()));
-        break;
-    case TCmdCommand::Remove:
-        Remove(at(item.GetIndexSubSub()));
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(at(item.GetIndex()));
-        break;
-    case TCmdCommand::Set:
-        Set(Addressed(item));
-        break;
-    case TCmdCommand::All:
-        All(container);
-        break;
-    case TCmdCommand::Previous:
-        Previous(container);
-        break;
-    case TCmdCommand::Next:
-        Next(container);
-        break;
-    default:
-        break;
-    }
 }

@@ -22,40 +22,30 @@ void CSelectionActionTask::ClearManagers() {
 }
 
 void CSelectionActionTask::All(const CAction* action) {
-    if (action != nullptr) {
-        AllOf(action->GetCount(), [action](unsigned i) { return action->GetItem(i); });
-    }
+    AllIn(action);
 }
 
 void CSelectionActionTask::Next(const CAction* action) {
-    if (action != nullptr) {
-        Step(
-            true, action->GetCount(), [action](unsigned i) { return action->GetItem(i); },
-            [action](const CActionTask* task) { return action->IndexOf(task); });
-    }
+    StepIn(action, true);
 }
 
 void CSelectionActionTask::Previous(const CAction* action) {
-    if (action != nullptr) {
-        Step(
-            false, action->GetCount(), [action](unsigned i) { return action->GetItem(i); },
-            [action](const CActionTask* task) { return action->IndexOf(task); });
-    }
+    StepIn(action, false);
 }
 
 void CSelectionActionTask::Receive(const CCmdItem& item) {
     const CAction* container = m_actions != nullptr ? m_actions->GetItem(0) : nullptr;
-    const auto named = [&]() -> CActionTask* {
-        return container != nullptr ? selection::AtLevel(item.GetIndexSubSubSub(),
-                                                         [container](unsigned i) { return container->GetItem(i); })
-                                    : nullptr;
-    };
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CActionTask* task) {
+    if (ReceiveSteps(item, container)) {
+        return;
+    }
+    ReceiveCommon(
+        item,
+        [&](TCmdCommand) -> CActionTask* {
+            return container != nullptr ? selection::AtLevel(item.GetIndexSubSubSub(),
+                                                             [container](unsigned i) { return container->GetItem(i); })
+                                        : nullptr;
+        },
+        [](CCmdItem& reply, const CActionTask* task) {
             int kind = 0;
             int owner = -1;
             int position = -1;
@@ -68,32 +58,4 @@ void CSelectionActionTask::Receive(const CCmdItem& item) {
             reply.SetIndexSubSubSubSub(task->GetIndex());
             return true;
         });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(named());
-        break;
-    case TCmdCommand::Remove:
-        Remove(named());
-        break;
-    case TCmdCommand::Set:
-        Set(named());
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(named());
-        break;
-    case TCmdCommand::All:
-        All(container);
-        break;
-    case TCmdCommand::Previous:
-        Previous(container);
-        break;
-    case TCmdCommand::Next:
-        Next(container);
-        break;
-    default:
-        break;
-    }
 }

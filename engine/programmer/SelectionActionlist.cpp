@@ -16,68 +16,30 @@ void CSelectionActionlist::ClearManagers() {
 }
 
 void CSelectionActionlist::All() {
-    if (m_manager != nullptr) {
-        AllOf(m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
-    }
+    AllIn(m_manager);
 }
 
 void CSelectionActionlist::Next() {
-    if (m_manager != nullptr) {
-        Step(
-            true, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CActionlist* actionlist) { return m_manager->IndexOf(actionlist); });
-    }
+    StepIn(m_manager, true);
 }
 
 void CSelectionActionlist::Previous() {
-    if (m_manager != nullptr) {
-        Step(
-            false, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); },
-            [this](const CActionlist* actionlist) { return m_manager->IndexOf(actionlist); });
-    }
+    StepIn(m_manager, false);
 }
 
 void CSelectionActionlist::Receive(const CCmdItem& item) {
-    const auto named = [&]() -> CActionlist* {
-        return m_manager != nullptr
-                   ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
-                   : nullptr;
-    };
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CActionlist* actionlist) {
+    if (ReceiveSteps(item, m_manager)) {
+        return;
+    }
+    ReceiveCommon(
+        item,
+        [&](TCmdCommand) -> CActionlist* {
+            return m_manager != nullptr
+                       ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
+                       : nullptr;
+        },
+        [](CCmdItem& reply, const CActionlist* actionlist) {
             reply.SetIndexSub(actionlist->GetIndex());
             return true;
         });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(named());
-        break;
-    case TCmdCommand::Remove:
-        Remove(named());
-        break;
-    case TCmdCommand::All:
-        All();
-        break;
-    case TCmdCommand::Previous:
-        Previous();
-        break;
-    case TCmdCommand::Next:
-        Next();
-        break;
-    case TCmdCommand::Set:
-        Set(named());
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(named());
-        break;
-    default:
-        break;
-    }
 }

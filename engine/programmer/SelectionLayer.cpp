@@ -17,37 +17,15 @@ void CSelectionLayer::ClearManagers() {
 }
 
 void CSelectionLayer::Receive(const CCmdItem& item) {
-    const auto named = [&]() -> CMatrixLayer* {
-        return m_matrix != nullptr
-                   ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_matrix->GetItemLayer(i); })
-                   : nullptr;
-    };
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        ReplyCount(item);
-        break;
-    case TCmdCommand::ccGetIndex:
-        ReplyIndex(item, [](CCmdItem& reply, const CMatrixLayer* layer) {
+    ReceiveCommon(
+        item,
+        [&](TCmdCommand) -> CMatrixLayer* {
+            return m_matrix != nullptr
+                       ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_matrix->GetItemLayer(i); })
+                       : nullptr;
+        },
+        [](CCmdItem& reply, const CMatrixLayer* layer) {
             reply.SetIndexSub(layer->GetIndex());
             return true;
         });
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
-    case TCmdCommand::Add:
-        Add(named());
-        break;
-    case TCmdCommand::Remove:
-        Remove(named());
-        break;
-    case TCmdCommand::Set:
-        Set(named());
-        break;
-    case TCmdCommand::Toggle:
-        Toggle(named());
-        break;
-    default:
-        break;
-    }
 }

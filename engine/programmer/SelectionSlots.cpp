@@ -68,13 +68,7 @@ template <class T, class M> void CSelectionSlots<T, M>::All() {
     if (m_manager == nullptr) {
         return;
     }
-    m_items.clear();
-    for (unsigned i = 0; i < m_manager->GetCount(); ++i) {
-        T* item = m_manager->GetItem(i);
-        if (item != nullptr && !IsSelected(item)) {
-            m_items.push_back(item);
-        }
-    }
+    selection::FillAll(m_items, m_manager->GetCount(), [this](unsigned i) { return m_manager->GetItem(i); });
     Notify(ncList);
 }
 
@@ -110,20 +104,15 @@ template <class T, class M> void CSelectionSlots<T, M>::Receive(const CCmdItem& 
                    ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
                    : nullptr;
     };
-    CCmdItem reply(item);
-    reply.ClearArguments();
+    CCmdItem reply;
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        reply.SetArgument1(CArg(GetCount()));
-        break;
-    case TCmdCommand::ccGetIndex: {
-        const int position = item.GetIndex();
-        if (position < 0 || static_cast<unsigned>(position) >= GetCount()) {
+    case TCmdCommand::ccGetIndex:
+        if (!selection::AnswerRequest(item, m_items, reply,
+                                      [](CCmdItem& answer, const T* slot) { answer.SetIndexSub(slot->GetIndex()); })) {
             return;
         }
-        reply.SetIndexSub(m_items[static_cast<unsigned>(position)]->GetIndex());
         break;
-    }
     case TCmdCommand::Clear:
         Clear();
         return;

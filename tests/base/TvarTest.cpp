@@ -45,6 +45,90 @@ TEST(TvarEqualsICEmbedded, ComparesPastZeroBytes) {
     EXPECT_TRUE(tvar::EqualsIC(std::string("a\0b", 3), std::string("A\0B", 3)));
 }
 
+// Every byte: only the 26 ASCII letters change, whatever the locale says.
+TEST(TvarCaseAscii, ChangesAsciiLettersOnly) {
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        const bool lower = i >= 'a' && i <= 'z';
+        const bool upper = i >= 'A' && i <= 'Z';
+        EXPECT_EQ(tvar::UpperAscii(c), lower ? static_cast<char>(i - 32) : c) << i;
+        EXPECT_EQ(tvar::LowerAscii(c), upper ? static_cast<char>(i + 32) : c) << i;
+    }
+    EXPECT_EQ(tvar::ToUpperAscii("gobo-\xC3\xA9z"), "GOBO-\xC3\xA9Z");
+}
+
+struct PersonalityTextCase {
+    const char* manufacturer;
+    const char* model;
+    const char* mode;
+    const char* sub;
+    const char* text;
+};
+
+class TvarPersonalityText : public testing::TestWithParam<PersonalityTextCase> {};
+
+TEST_P(TvarPersonalityText, QuotesEachLabel) {
+    const PersonalityTextCase& c = GetParam();
+    EXPECT_EQ(tvar::PersonalityText(c.manufacturer, c.model, c.mode, c.sub), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TvarPersonalityText,
+    testing::Values(PersonalityTextCase{"Acme", "Par", "16 bit", "2", "\"Acme\" \"Par\" \"16 bit\" \"2\""},
+                    PersonalityTextCase{"Acme", "Par", nullptr, "-1", "\"Acme\" \"Par\" \"-\" \"-1\""},
+                    PersonalityTextCase{"Acme", "Par", nullptr, nullptr, "\"Acme\" \"Par\" \"-\""},
+                    // Empty labels keep their quotes; missing ones leave their place.
+                    PersonalityTextCase{"", "", "", nullptr, "\"\" \"\" \"\""},
+                    PersonalityTextCase{nullptr, "Par", nullptr, "-1", " \"Par\" \"-\" \"-1\""},
+                    PersonalityTextCase{nullptr, nullptr, nullptr, "-1", " \"-\" \"-1\""}));
+
+// One text through the three number readers; -99 marks "refused", which
+// leaves the value as it was.
+struct NumberReaderCase {
+    const char* text;
+    long long index;     // ParseIndex: the whole text
+    long long scanned;   // ReadSignedChecked: a number at the start
+    long long unsigned_; // ReadUnsignedLimited with a limit of 1000
+};
+
+class TvarNumberReaders : public testing::TestWithParam<NumberReaderCase> {};
+
+TEST_P(TvarNumberReaders, ReadOrRefuse) {
+    const NumberReaderCase& c = GetParam();
+    int index = -99;
+    EXPECT_EQ(tvar::ParseIndex(c.text, index), c.index != -99) << c.text;
+    EXPECT_EQ(index, c.index) << c.text;
+    int32_t scanned = -99;
+    EXPECT_EQ(tvar::ReadSignedChecked(c.text, scanned), c.scanned != -99) << c.text;
+    EXPECT_EQ(scanned, c.scanned) << c.text;
+    uint32_t read = 12345;
+    EXPECT_EQ(tvar::ReadUnsignedLimited(c.text, 1000, read), c.unsigned_ != -99) << c.text;
+    EXPECT_EQ(read, c.unsigned_ == -99 ? 12345u : static_cast<uint32_t>(c.unsigned_)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TvarNumberReaders,
+                         testing::Values(NumberReaderCase{"42", 42, 42, 42}, NumberReaderCase{"+7", 7, 7, 7},
+                                         NumberReaderCase{"-3", -3, -3, -99}, NumberReaderCase{"", -99, -99, -99},
+                                         NumberReaderCase{"+", -99, -99, -99}, NumberReaderCase{"+-1", -99, -99, -99},
+                                         NumberReaderCase{" \t12", -99, 12, 12}, NumberReaderCase{"12x", -99, 12, 12},
+                                         NumberReaderCase{"2147483647", 2147483647, 2147483647, 1000},
+                                         NumberReaderCase{"-2147483648", -2147483648LL, -2147483648LL, -99},
+                                         NumberReaderCase{"2147483648", -99, -99, 1000},
+                                         NumberReaderCase{"-2147483649", -99, -99, -99},
+                                         NumberReaderCase{"99999999999999999999", -99, -99, 1000}));
+
+// The whole view is read, not up to a zero byte: fields cut out of a longer
+// text arrive that way.
+TEST(TvarParseIndexView, ReadsOnlyTheView) {
+    int value = 0;
+    EXPECT_TRUE(tvar::ParseIndex(std::string_view("12|34").substr(0, 2), value));
+    EXPECT_EQ(value, 12);
+    EXPECT_FALSE(tvar::ParseIndex(std::string_view("1\0"
+                                                   "2",
+                                                   3),
+                                  value));
+}
+
 // A real folder below the test's own HOME, removed afterwards.
 class TvarGetFilenames : public testing::Test {
 protected:
