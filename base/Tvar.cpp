@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -70,6 +71,19 @@ bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value) {
         n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(*p - '0'), limit);
     }
     value = static_cast<uint32_t>(n);
+    return true;
+}
+
+bool ReadLeadingInteger(const char* text, int base, long long& value) {
+    if (text == nullptr) {
+        return false;
+    }
+    char* end = nullptr;
+    const long long read = std::strtoll(text, &end, base);
+    if (end == text) {
+        return false;
+    }
+    value = read;
     return true;
 }
 

@@ -39,6 +39,11 @@ bool ReadUnsignedLimited(const char* text, uint32_t limit, uint32_t& value);
 // leaves the range of an int32_t.
 bool ReadSignedChecked(const char* text, int32_t& value);
 
+// A number at the start of the text as std::strtoll takes it (blanks, a sign;
+// base 0 also reads "0x" and octal), saturating beyond 64 bits. False when no
+// digit comes first or the text is null; `value` is then unchanged.
+bool ReadLeadingInteger(const char* text, int base, long long& value);
+
 // An optional sign followed by digits and nothing else, within the range of
 // an int; `value` is unchanged otherwise.
 bool ParseIndex(std::string_view text, int& value);

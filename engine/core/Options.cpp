@@ -110,23 +110,9 @@ const char* OptionsOnOff(bool on) {
     return on ? "on" : "off";
 }
 
-// A number at the start of the text, as the C readers take it (leading
-// blanks and a sign; base 0 also reads "0x" and octal); false when no digit
-// comes first. Values beyond 64 bits saturate.
-bool OptionsReadInteger(const std::string& text, int base, long long& value) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const long long read = std::strtoll(begin, &end, base);
-    if (end == begin) {
-        return false;
-    }
-    value = read;
-    return true;
-}
-
 bool OptionsReadSigned32(const std::string& text, int32_t& value) {
     long long read = 0;
-    if (!OptionsReadInteger(text, 10, read)) {
+    if (!tvar::ReadLeadingInteger(text.c_str(), 10, read)) {
         return false;
     }
     // Wraps as a 32-bit reader would.
@@ -136,7 +122,7 @@ bool OptionsReadSigned32(const std::string& text, int32_t& value) {
 
 bool OptionsReadUnsigned32(const std::string& text, uint32_t& value) {
     long long read = 0;
-    if (!OptionsReadInteger(text, 10, read)) {
+    if (!tvar::ReadLeadingInteger(text.c_str(), 10, read)) {
         return false;
     }
     value = static_cast<uint32_t>(static_cast<unsigned long long>(read));
@@ -1354,7 +1340,7 @@ void COptions::LoadAudio(TiXmlNode* node) {
         if (name == "device_input") {
             long long device = 0;
             // Only a number that fits reaches the audio input.
-            if (OptionsReadInteger(text, 0, device) && device >= INT_MIN && device <= INT_MAX &&
+            if (tvar::ReadLeadingInteger(text.c_str(), 0, device) && device >= INT_MIN && device <= INT_MAX &&
                 m_audio_in != nullptr) {
                 m_audio_in->SetDevice(static_cast<int>(device));
             }

@@ -13,16 +13,7 @@
 #include <cstdlib>
 
 bool ReadXmlInteger(const char* text, long long& value) {
-    if (text == nullptr) {
-        return false;
-    }
-    char* end = nullptr;
-    const long long read = std::strtoll(text, &end, 10);
-    if (end == text) {
-        return false;
-    }
-    value = read;
-    return true;
+    return tvar::ReadLeadingInteger(text, 10, value);
 }
 
 bool ReadXmlFloat(const char* text, float& value) {

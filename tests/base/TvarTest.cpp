@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -116,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(Table, TvarNumberReaders,
                                          NumberReaderCase{"2147483648", -99, -99, 1000},
                                          NumberReaderCase{"-2147483649", -99, -99, -99},
                                          NumberReaderCase{"99999999999999999999", -99, -99, 1000}));
+
+// The reader of the settings and personality files: what std::strtoll takes
+// at the start, saturating; refused texts leave the value.
+TEST(TvarReadLeadingInteger, ReadsWhatStrtollTakes) {
+    struct {
+        const char* text;
+        int base;
+        bool read;
+        long long value;
+    } const cases[] = {
+        {"42", 10, true, 42},           {" -7 apples", 10, true, -7}, {"0x1F", 0, true, 31},
+        {"0x1F", 10, true, 0},          {"010", 0, true, 8},          {"", 10, false, 5},
+        {"-", 10, false, 5},            {"x1", 10, false, 5},         {nullptr, 10, false, 5},
+        {"99999999999999999999", 10, true, LLONG_MAX},
+    };
+    for (const auto& c : cases) {
+        long long value = 5;
+        EXPECT_EQ(tvar::ReadLeadingInteger(c.text, c.base, value), c.read) << (c.text ? c.text : "null");
+        EXPECT_EQ(value, c.value) << (c.text ? c.text : "null");
+    }
+}
 
 // The whole view is read, not up to a zero byte: fields cut out of a longer
 // text arrive that way.
