@@ -7,12 +7,17 @@
 #include <utility>
 #include <vector>
 
+// Whether IndexOf still names a child's former position while the child is
+// being destroyed: for children whose release report carries their index.
+enum TOwningListGoing : unsigned char {
+    olgUnlisted,
+    olgNamed,
+};
+
 // An ordered list that owns its children. A child is always taken out of the
 // list before it is destroyed, so a destructor that reaches back into its
-// owner never meets itself or a sibling already gone. While it is being
-// destroyed, IndexOf still names the position it had, so that its release
-// report names it.
-template <class T>
+// owner never meets itself or a sibling already gone.
+template <class T, TOwningListGoing c_going = olgUnlisted>
 class COwningList {
     using TSlots = std::vector<std::unique_ptr<T>>;
 
@@ -190,13 +195,17 @@ private:
     // A destructor may remove a sibling of the same list, so the child being
     // destroyed before it is put back afterwards.
     void Destroy(std::unique_ptr<T> item, size_t position) {
-        const T* outer = m_going;
-        const int outer_index = m_going_index;
-        m_going = item.get();
-        m_going_index = static_cast<int>(position);
-        item.reset();
-        m_going = outer;
-        m_going_index = outer_index;
+        if constexpr (c_going == olgNamed) {
+            const T* outer = m_going;
+            const int outer_index = m_going_index;
+            m_going = item.get();
+            m_going_index = static_cast<int>(position);
+            item.reset();
+            m_going = outer;
+            m_going_index = outer_index;
+        } else {
+            item.reset();
+        }
     }
 
     TSlots m_slots;
