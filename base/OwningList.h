@@ -101,6 +101,7 @@ public:
     CIterator end() const { return CIterator(m_slots.end()); }
     CReverseIterator rbegin() const { return CReverseIterator(end()); }
     CReverseIterator rend() const { return CReverseIterator(begin()); }
+    size_t capacity() const { return m_slots.capacity(); }
     void reserve(size_t count) { m_slots.reserve(count); }
 
     // Appends; returns the child for the caller to go on with.
@@ -157,6 +158,16 @@ public:
         }
     }
 
+    // Appends every child of the other list in its order, leaving it empty.
+    template <TOwningListGoing c_other>
+    void AddAll(COwningList<T, c_other>& from) {
+        m_slots.reserve(m_slots.size() + from.m_slots.size());
+        for (std::unique_ptr<T>& item : from.m_slots) {
+            m_slots.push_back(std::move(item));
+        }
+        from.m_slots.clear();
+    }
+
     // Hands a child over without destroying it; null when it is not listed.
     std::unique_ptr<T> Take(const T* item) {
         const auto found = Find(item);
@@ -174,6 +185,26 @@ public:
         std::unique_ptr<T> moved = Take(from);
         Insert(to, std::move(moved));
     }
+    // Puts the child at order[i] into place i; order must name every
+    // position once, else the list stays as it is.
+    void Arrange(const std::vector<size_t>& order) {
+        if (order.size() != m_slots.size()) {
+            return;
+        }
+        std::vector<bool> named(order.size(), false);
+        for (size_t from : order) {
+            if (from >= named.size() || named[from]) {
+                return;
+            }
+            named[from] = true;
+        }
+        TSlots arranged;
+        arranged.reserve(order.size());
+        for (size_t from : order) {
+            arranged.push_back(std::move(m_slots[from]));
+        }
+        m_slots.swap(arranged);
+    }
     template <class TLess>
     void Sort(TLess less) {
         std::sort(m_slots.begin(), m_slots.end(),
@@ -188,6 +219,9 @@ public:
     }
 
 private:
+    template <class, TOwningListGoing>
+    friend class COwningList;
+
     typename TSlots::const_iterator Find(const T* item) const {
         return std::find_if(m_slots.begin(), m_slots.end(),
                             [item](const std::unique_ptr<T>& slot) { return slot.get() == item; });

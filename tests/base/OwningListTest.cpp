@@ -159,6 +159,14 @@ TEST(OwningList, TakingAndReorderingKeepEveryChildOwnedOnce) {
     EXPECT_EQ(COwningListUnlisted::Names(list), "becda");
     list.Sort([](const COwningListUnlisted* a, const COwningListUnlisted* b) { return a->m_name < b->m_name; });
     EXPECT_EQ(COwningListUnlisted::Names(list), "abcde");
+    list.Arrange({4, 0, 3, 1, 2});
+    EXPECT_EQ(COwningListUnlisted::Names(list), "eadbc");
+    // An order that misses or repeats a position, or has the wrong length, changes nothing.
+    for (const std::vector<size_t>& refused : std::vector<std::vector<size_t>>{
+             {0, 0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 9}}) {
+        list.Arrange(refused);
+        EXPECT_EQ(COwningListUnlisted::Names(list), "eadbc");
+    }
     EXPECT_TRUE(log.empty());
     list.Clear();
 }
