@@ -189,10 +189,11 @@ std::string CPersModel::MakeModeLabel(const std::string& label, const CPersMode*
 }
 
 CPersMode* CPersModel::AddMode(const std::string& label, int position, bool silent) {
-    CPersMode* mode = InsertAt(m_modes,
-                               std::make_unique<CPersMode>(this, GetColourManager(), GetGoboManager(), GetManufacturer(),
-                                                           MakeModeLabel(label, nullptr), TCmdRecepient::PersMode),
-                               position);
+    CPersMode* mode =
+        InsertAt(m_modes,
+                 std::make_unique<CPersMode>(this, GetColourManager(), GetGoboManager(), GetManufacturer(),
+                                             MakeModeLabel(label, nullptr), TCmdRecepient::PersMode),
+                 position);
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {

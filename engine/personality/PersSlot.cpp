@@ -187,8 +187,9 @@ CPersSlotColour* CPersSlot::AddColour(const CColour8& colour, const std::string&
         return nullptr;
     }
     // Before the element at index; a negative index or one past the end appends.
-    CPersSlotColour* added = m_colours.Insert(index >= 0 ? static_cast<size_t>(index) : m_colours.size(),
-                                              std::make_unique<CPersSlotColour>(this, GetRecepientColour(), colour, label));
+    CPersSlotColour* added =
+        m_colours.Insert(index >= 0 ? static_cast<size_t>(index) : m_colours.size(),
+                         std::make_unique<CPersSlotColour>(this, GetRecepientColour(), colour, label));
     InvalidateDigest();
     if (!silent) {
         Notify(ncList);

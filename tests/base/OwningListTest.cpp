@@ -81,16 +81,24 @@ void CheckOwningListRemovals() {
     const std::vector<TCase> cases = {
         {"Remove", [](TList& list) { EXPECT_TRUE(list.Remove(list.GetItem(1))); }, {{'b', 1, 3, false, "acd"}}, "acd"},
         {"RemoveAt", [](TList& list) { list.RemoveAt(0); }, {{'a', 0, 3, false, "bcd"}}, "bcd"},
-        {"ClearReverse", [](TList& list) { list.ClearReverse(); },
-         {{'d', 3, 3, false, "abc"}, {'c', 2, 2, false, "ab"}, {'b', 1, 1, false, "a"}, {'a', 0, 0, false, ""}}, ""},
-        {"Clear", [](TList& list) { list.Clear(); },
-         {{'a', 0, 0, false, ""}, {'b', 1, 0, false, ""}, {'c', 2, 0, false, ""}, {'d', 3, 0, false, ""}}, ""},
-        {"Truncate", [](TList& list) { list.Truncate(2); }, {{'d', 3, 3, false, "abc"}, {'c', 2, 2, false, "ab"}}, "ab"},
+        {"ClearReverse",
+         [](TList& list) { list.ClearReverse(); },
+         {{'d', 3, 3, false, "abc"}, {'c', 2, 2, false, "ab"}, {'b', 1, 1, false, "a"}, {'a', 0, 0, false, ""}},
+         ""},
+        {"Clear",
+         [](TList& list) { list.Clear(); },
+         {{'a', 0, 0, false, ""}, {'b', 1, 0, false, ""}, {'c', 2, 0, false, ""}, {'d', 3, 0, false, ""}},
+         ""},
+        {"Truncate",
+         [](TList& list) { list.Truncate(2); },
+         {{'d', 3, 3, false, "abc"}, {'c', 2, 2, false, "ab"}},
+         "ab"},
         {"RemoveIf",
          [](TList& list) {
              list.RemoveIf([](const TChild* child) { return child->m_name == 'a' || child->m_name == 'c'; });
          },
-         {{'c', 2, 3, false, "abd"}, {'a', 0, 2, false, "bd"}}, "bd"},
+         {{'c', 2, 3, false, "abd"}, {'a', 0, 2, false, "bd"}},
+         "bd"},
     };
     for (const TCase& c : cases) {
         std::vector<TOwningListSeen> log;
