@@ -8,10 +8,7 @@ CCoreManager::CCoreManager(CEngine* engine) : m_engine(engine) {}
 
 CCoreManager::~CCoreManager() {
     std::lock_guard<std::mutex> lock(m_lock);
-    while (!m_devices.empty()) {
-        delete m_devices.back();
-        m_devices.pop_back();
-    }
+    m_devices.ClearReverse();
 }
 
 void CCoreManager::SetManagers() {}
@@ -24,12 +21,12 @@ void CCoreManager::OnClock(float /*delta*/) {}
 
 unsigned CCoreManager::GetCount() const {
     std::lock_guard<std::mutex> lock(m_lock);
-    return static_cast<unsigned>(m_devices.size());
+    return m_devices.GetCount();
 }
 
 CCore* CCoreManager::GetItem(unsigned index) const {
     std::lock_guard<std::mutex> lock(m_lock);
-    return index < m_devices.size() ? m_devices[index] : nullptr;
+    return m_devices.GetItem(index);
 }
 
 CCore* CCoreManager::GetItem(const CIpAddress& address) const {
@@ -43,19 +40,15 @@ CCore* CCoreManager::GetItem(const CIpAddress& address) const {
 }
 
 int CCoreManager::IndexOf(const CCore* device) const {
-    const auto found = std::find(m_devices.begin(), m_devices.end(), device);
-    return found == m_devices.end() ? -1 : static_cast<int>(found - m_devices.begin());
+    return m_devices.IndexOf(device);
 }
 
-void CCoreManager::Add(CCore* device) {
+void CCoreManager::Add(std::unique_ptr<CCore> device) {
     if (device == nullptr) {
         return;
     }
     std::lock_guard<std::mutex> lock(m_lock);
-    if (std::find(m_devices.begin(), m_devices.end(), device) != m_devices.end()) {
-        return;
-    }
-    const auto place = std::upper_bound(m_devices.begin(), m_devices.end(), device,
+    const auto place = std::upper_bound(m_devices.begin(), m_devices.end(), device.get(),
                                         [](const CCore* a, const CCore* b) { return a->GetIp() < b->GetIp(); });
-    m_devices.insert(place, device);
+    m_devices.Insert(static_cast<size_t>(place - m_devices.begin()), std::move(device));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/OwningList.h"
+
+#include <memory>
 #include <mutex>
-#include <vector>
 
 class CEngine;
 class CCmdItem;
@@ -34,7 +36,7 @@ public:
 
     // Takes over a found device and keeps the list sorted by address, devices
     // of equal address in the order they came. Discovery feeds this.
-    void Add(CCore* device);
+    void Add(std::unique_ptr<CCore> device);
     // Clear and Notify reach the engine and are defined beside it, in
     // engine/core/CoreManagerEngine.cpp.
     // Universes let go of every device, then the devices are deleted, the
@@ -46,5 +48,5 @@ public:
 private:
     CEngine* m_engine;
     mutable std::mutex m_lock;
-    std::vector<CCore*> m_devices;
+    COwningList<CCore> m_devices;
 };

@@ -9,13 +9,12 @@ void CCoreManager::Clear() {
     {
         std::lock_guard<std::mutex> lock(m_lock);
         while (!m_devices.empty()) {
-            CCore* device = m_devices.back();
-            m_devices.pop_back();
+            std::unique_ptr<CCore> device = m_devices.Take(m_devices.size() - 1);
             // A universe must never keep a deleted device.
             if (universes != nullptr) {
-                universes->ReleaseReference(device);
+                universes->ReleaseReference(device.get());
             }
-            delete device;
+            device.reset();
         }
     }
     Notify(ncList);

@@ -24,10 +24,7 @@ CFileBrowser::~CFileBrowser() {
 
 void CFileBrowser::DeleteEntries() {
     // Last first; each entry still finds its own index as it goes.
-    while (!m_entries.empty()) {
-        delete m_entries.back();
-        m_entries.pop_back();
-    }
+    m_entries.ClearReverse();
 }
 
 void CFileBrowser::Refresh() {
@@ -36,9 +33,7 @@ void CFileBrowser::Refresh() {
     std::error_code error;
     if (std::filesystem::is_directory(m_folder, error)) {
         const auto add = [this](const std::filesystem::path& path) {
-            auto* entry = new CFile(this);
-            m_entries.push_back(entry);
-            entry->SetPath(path, true);
+            m_entries.Add(std::make_unique<CFile>(this))->SetPath(path, true);
         };
         if (m_folder.string().size() > 3) {
             add(m_folder / "..");
@@ -50,20 +45,24 @@ void CFileBrowser::Refresh() {
             walk.increment(error);
         }
         // Folders first, then by upper-cased label; keys are made once.
-        std::vector<std::pair<std::string, CFile*>> keyed;
+        std::vector<std::pair<std::string, size_t>> keyed;
         keyed.reserve(m_entries.size());
-        for (CFile* entry : m_entries) {
-            keyed.emplace_back(tvar::ToUpperAscii(entry->GetLabel()), entry);
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            keyed.emplace_back(tvar::ToUpperAscii(m_entries[i]->GetLabel()), i);
         }
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-            if (a.second->GetDirectory() != b.second->GetDirectory()) {
-                return a.second->GetDirectory();
+        std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+            const bool a_directory = m_entries[a.second]->GetDirectory();
+            if (a_directory != m_entries[b.second]->GetDirectory()) {
+                return a_directory;
             }
             return a.first < b.first;
         });
-        for (size_t i = 0; i < keyed.size(); ++i) {
-            m_entries[i] = keyed[i].second;
+        std::vector<size_t> order;
+        order.reserve(keyed.size());
+        for (const auto& [key, position] : keyed) {
+            order.push_back(position);
         }
+        m_entries.Arrange(order);
     }
     m_validations.swap(m_validations_next);
     m_validations_next.clear();
@@ -110,7 +109,7 @@ void CFileBrowser::SetSelection(const std::string& label) {
 }
 
 CFile* CFileBrowser::GetItem(unsigned index) const {
-    return index < m_entries.size() ? m_entries[index] : nullptr;
+    return m_entries.GetItem(index);
 }
 
 CFile* CFileBrowser::GetItem(const std::string& label) const {
@@ -124,8 +123,7 @@ CFile* CFileBrowser::GetItem(const std::string& label) const {
 }
 
 int CFileBrowser::IndexOf(const CFile* file) const {
-    const auto found = std::find(m_entries.begin(), m_entries.end(), file);
-    return found == m_entries.end() ? -1 : static_cast<int>(found - m_entries.begin());
+    return m_entries.IndexOf(file);
 }
 
 std::filesystem::path CFileBrowser::GetUniqueFilename() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +31,7 @@ public:
     CFile* GetItem(unsigned index) const;
     CFile* GetItem(const std::string& label) const;
     int IndexOf(const CFile* file) const;
-    unsigned GetCount() const { return static_cast<unsigned>(m_entries.size()); }
+    unsigned GetCount() const { return m_entries.GetCount(); }
     int GetSelection() const { return m_selection; }
 
     const std::filesystem::path& GetPath() const { return m_folder; }
@@ -64,7 +65,7 @@ private:
     void Select(int index);
     void Reply(const CCmdItem& item, const CArg& value);
 
-    std::vector<CFile*> m_entries;
+    COwningList<CFile, olgNamed> m_entries;
     CEngine* m_engine;
     std::filesystem::path m_folder;
     std::filesystem::path m_filename;

@@ -31,27 +31,24 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
     }
     m_streams.reserve(streamCount);
     for (unsigned i = 0; i < streamCount; ++i) {
-        m_streams.push_back(new CCueStream(this, m_engine, GetStreamRecipient()));
-        m_streams.back()->SetIndex(static_cast<int>(i));
+        m_streams.Add(std::make_unique<CCueStream>(this, m_engine, GetStreamRecipient()))
+            ->SetIndex(static_cast<int>(i));
     }
     // The run copies the streams into this list: its room is made here, not
     // in the engine cycle.
     m_running.reserve(m_streams.capacity());
-    m_action = new CAction(this, m_engine);
+    m_action = std::make_unique<CAction>(this, m_engine);
     RecomputeRemaining();
 }
 
 CCue::~CCue() {
     Notify(ncRelease);
     m_running.clear();
-    for (auto it = m_streams.rbegin(); it != m_streams.rend(); ++it) {
-        delete *it;
-    }
-    m_streams.clear();
+    m_streams.ClearReverse();
     if (m_engine != nullptr) {
         m_engine->RemoveFromSystem(this);
     }
-    delete m_action;
+    m_action.reset();
 }
 
 TCmdRecepient CCue::GetStreamRecipient() const {
@@ -101,12 +98,11 @@ CCueTarget* CCue::GetTarget(int index) const {
 }
 
 CCueStream* CCue::GetItem(unsigned index) const {
-    return index < m_streams.size() ? m_streams[index] : nullptr;
+    return m_streams.GetItem(index);
 }
 
 int CCue::IndexOf(const CCueStream* stream) const {
-    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
-    return found == m_streams.end() ? -1 : static_cast<int>(found - m_streams.begin());
+    return m_streams.IndexOf(stream);
 }
 
 TAttribute CCue::GetItemAttribute(unsigned index) const {
@@ -128,9 +124,8 @@ bool CCue::Contains(TAttribute attribute, unsigned index) const {
 }
 
 CCueStream* CCue::Add(bool silent) {
-    CCueStream* stream = new CCueStream(this, m_engine, GetStreamRecipient());
-    stream->SetIndex(static_cast<int>(m_streams.size()));
-    m_streams.push_back(stream);
+    CCueStream* stream = m_streams.Add(std::make_unique<CCueStream>(this, m_engine, GetStreamRecipient()));
+    stream->SetIndex(static_cast<int>(m_streams.size() - 1));
     m_running.reserve(m_streams.capacity());
     if (!silent) {
         Notify(ncList);
@@ -140,16 +135,15 @@ CCueStream* CCue::Add(bool silent) {
 }
 
 void CCue::Remove(CCueStream* stream) {
-    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
-    if (stream == nullptr || found == m_streams.end()) {
+    std::unique_ptr<CCueStream> gone = m_streams.Take(stream);
+    if (gone == nullptr) {
         return;
     }
-    m_streams.erase(found);
     m_running.erase(std::remove(m_running.begin(), m_running.end(), stream), m_running.end());
     for (size_t i = 0; i < m_streams.size(); ++i) {
         m_streams[i]->SetIndex(static_cast<int>(i));
     }
-    delete stream;
+    gone.reset();
     Notify(ncList);
     MarkModified();
 }
@@ -360,7 +354,8 @@ void CCue::Run(double delta, float level) {
     }
     SetState(csRunning);
     if (m_running.empty() && entering) {
-        m_running = m_streams;
+        // Within the room made when the streams were added.
+        m_running.assign(m_streams.begin(), m_streams.end());
         m_state = csStarted;
     }
     const double position = m_position.CastToDouble();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "engine/cue/BaseCue.h"
 
+#include <memory>
 #include <vector>
 
 class CAction;
@@ -42,7 +44,7 @@ public:
     CTime GetDuration() const;
 
     CCuelist* GetCuelist() const { return m_cuelist; }
-    CAction* GetAction() const { return m_action; }
+    CAction* GetAction() const { return m_action.get(); }
     int GetIndex() const;
     const CTime& GetPosition() const { return m_position; }
     double GetRemaining() const { return m_remaining; }
@@ -50,7 +52,7 @@ public:
     float GetChaseDuration() const;
     CCueTarget* GetTarget(int index) const;
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_streams.size()); }
+    unsigned GetCount() const { return m_streams.GetCount(); }
     CCueStream* GetItem(unsigned index) const;
     int IndexOf(const CCueStream* stream) const;
     unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
@@ -110,9 +112,10 @@ private:
     CCuelist* m_cuelist;
     COptions* m_options = nullptr;
     CProgrammer* m_programmer = nullptr;
-    CAction* m_action = nullptr;
+    std::unique_ptr<CAction> m_action;
     CTime m_position;
-    std::vector<CCueStream*> m_streams;
+    COwningList<CCueStream> m_streams;
+    // Streams of m_streams still running.
     std::vector<CCueStream*> m_running;
     std::vector<TAttribute> m_attributes;
     bool m_modified = true;

@@ -36,9 +36,9 @@ CCueManager::~CCueManager() {
     if (!m_cuelists.empty()) {
         DeleteAll();
     }
-    delete m_global_fog;
-    delete m_global_strobe;
-    delete m_global_blinder;
+    m_global_fog.reset();
+    m_global_strobe.reset();
+    m_global_blinder.reset();
 }
 
 void CCueManager::Receive(const CCmdItem& item) {
@@ -143,7 +143,7 @@ void CCueManager::ClearManagers() {
 }
 
 CCuelist* CCueManager::GetItem(unsigned index) const {
-    return index < m_cuelists.size() ? m_cuelists[index] : nullptr;
+    return m_cuelists.GetItem(index);
 }
 
 CCuelist* CCueManager::GetItem(const std::string& label) const {
@@ -152,7 +152,7 @@ CCuelist* CCueManager::GetItem(const std::string& label) const {
             return cuelist;
         }
     }
-    for (CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+    for (CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
         if (global != nullptr && tvar::EqualsIC(global->GetLabel(), label)) {
             return global;
         }
@@ -163,19 +163,18 @@ CCuelist* CCueManager::GetItem(const std::string& label) const {
 CCuelist* CCueManager::GetItemGlobal(unsigned type) const {
     switch (type) {
     case 0:
-        return m_global_fog;
+        return m_global_fog.get();
     case 1:
-        return m_global_strobe;
+        return m_global_strobe.get();
     case 2:
-        return m_global_blinder;
+        return m_global_blinder.get();
     default:
         return nullptr;
     }
 }
 
 int CCueManager::IndexOf(const CCuelist* cuelist) const {
-    auto it = std::find(m_cuelists.begin(), m_cuelists.end(), cuelist);
-    return it == m_cuelists.end() ? -1 : static_cast<int>(it - m_cuelists.begin());
+    return m_cuelists.IndexOf(cuelist);
 }
 
 int CCueManager::IndexOfGlobal(const CCuelist* cuelist) const {
@@ -200,7 +199,7 @@ std::unordered_set<std::string> CCueManager::TakenLabels() const {
     for (const CCuelist* cuelist : m_cuelists) {
         taken.insert(tvar::ToUpperAscii(cuelist->GetLabel()));
     }
-    for (const CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+    for (const CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
         if (global != nullptr) {
             taken.insert(tvar::ToUpperAscii(global->GetLabel()));
         }
@@ -214,7 +213,7 @@ std::unordered_set<std::string> CCueManager::TakenLabels() const {
 std::string CCueManager::CreateUniqueLabel(const std::string& base) const {
     const auto number = [&base](unsigned n) { return base + (n < 10 ? "0" : "") + std::to_string(n); };
     std::vector<const CCuelist*> all(m_cuelists.begin(), m_cuelists.end());
-    for (const CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+    for (const CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
         if (global != nullptr) {
             all.push_back(global);
         }
@@ -291,9 +290,7 @@ void CCueManager::Remove(const CCuelist* cuelist) {
     if (position < 0) {
         return;
     }
-    CCuelist* owned = m_cuelists[static_cast<size_t>(position)];
-    m_cuelists.erase(m_cuelists.begin() + position);
-    delete owned;
+    m_cuelists.RemoveAt(static_cast<size_t>(position));
     Notify(ncRemoved, position);
     MarkModified();
 }
@@ -317,7 +314,7 @@ void CCueManager::Move(const CCuelist* cuelist, int steps) {
         if (q < 0 || q >= count) {
             break;
         }
-        std::swap(m_cuelists[static_cast<size_t>(p)], m_cuelists[static_cast<size_t>(q)]);
+        m_cuelists.Swap(static_cast<size_t>(p), static_cast<size_t>(q));
         moved = true;
     }
     if (!moved) {
@@ -341,11 +338,12 @@ CCuelist* CCueManager::Add(const std::string& label, int position, bool quiet) {
             chosen = label + " - Copy (" + std::to_string(n) + ")";
         }
     }
-    auto* cuelist = new CCuelist(m_engine, this, m_fixtures, m_options, chosen, TCmdRecepient::CueList);
+    auto made = std::make_unique<CCuelist>(m_engine, this, m_fixtures, m_options, chosen, TCmdRecepient::CueList);
+    CCuelist* cuelist = made.get();
     if (position > 0 && static_cast<unsigned>(position) < m_cuelists.size()) {
-        m_cuelists.insert(m_cuelists.begin() + position, cuelist);
+        m_cuelists.Insert(static_cast<size_t>(position), std::move(made));
     } else {
-        m_cuelists.push_back(cuelist);
+        m_cuelists.Add(std::move(made));
     }
     if (!quiet) {
         Notify(ncList);
@@ -569,7 +567,8 @@ bool CCueManager::RebuildGlobalBlinder() {
 bool CCueManager::RebuildGlobal(TGlobal type) {
     static const char* const c_labels[] = {"__global_fog__", "__global_strobe__", "__global_blinder__"};
     static const char* const c_groups[] = {"fog", "strobe", "blinder"};
-    CCuelist*& global = type == glFog ? m_global_fog : type == glStrobe ? m_global_strobe : m_global_blinder;
+    std::unique_ptr<CCuelist>& global =
+        type == glFog ? m_global_fog : type == glStrobe ? m_global_strobe : m_global_blinder;
 
     std::vector<const CFixtureSub*> subs;
     const CGroup* group = m_groups != nullptr ? m_groups->GetItem(c_groups[type]) : nullptr;
@@ -593,13 +592,13 @@ bool CCueManager::RebuildGlobal(TGlobal type) {
         }
     }
     if (subs.empty()) {
-        delete global;
-        global = nullptr;
+        global.reset();
         return false;
     }
     bool created = false;
     if (global == nullptr) {
-        global = new CCuelist(m_engine, this, m_fixtures, m_options, c_labels[type], TCmdRecepient::CueListGlobal);
+        global = std::make_unique<CCuelist>(m_engine, this, m_fixtures, m_options, c_labels[type],
+                                            TCmdRecepient::CueListGlobal);
         created = true;
     }
     global->ClearTargets();
@@ -679,7 +678,7 @@ void CCueManager::Release(const CFixtureSub* sub) {
     for (CCuelist* cuelist : m_cuelists) {
         cuelist->Release(sub);
     }
-    for (CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+    for (CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
         if (global != nullptr) {
             global->Release(sub);
         }
@@ -687,7 +686,7 @@ void CCueManager::Release(const CFixtureSub* sub) {
 }
 
 void CCueManager::SetHasRunThisCycle(bool has_run) {
-    for (CCuelist* global : {m_global_fog, m_global_strobe, m_global_blinder}) {
+    for (CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
         if (global != nullptr) {
             global->SetHasRunThisCycle(has_run);
         }
@@ -736,11 +735,7 @@ void CCueManager::Clear() {
 }
 
 void CCueManager::DeleteAll() {
-    while (!m_cuelists.empty()) {
-        CCuelist* last = m_cuelists.back();
-        m_cuelists.pop_back();
-        delete last;
-    }
+    m_cuelists.ClearReverse();
     Notify(ncList);
     MarkModified();
 }

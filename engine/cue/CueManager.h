@@ -2,9 +2,11 @@
 
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
+#include "base/OwningList.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/OrvelContainer.h"
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -36,7 +38,7 @@ public:
     void SetManagers();
     void ClearManagers();
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_cuelists.size()); }
+    unsigned GetCount() const { return m_cuelists.GetCount(); }
     CCuelist* GetItem(unsigned index) const;
     // Ignoring case; the regular cuelists in order, then the globals.
     CCuelist* GetItem(const std::string& label) const;
@@ -105,10 +107,10 @@ private:
     // From the last to the first, each out of the list before it goes.
     void DeleteAll();
     CEngine* m_engine;
-    std::vector<CCuelist*> m_cuelists;
-    CCuelist* m_global_fog = nullptr;
-    CCuelist* m_global_strobe = nullptr;
-    CCuelist* m_global_blinder = nullptr;
+    COwningList<CCuelist> m_cuelists;
+    std::unique_ptr<CCuelist> m_global_fog;
+    std::unique_ptr<CCuelist> m_global_strobe;
+    std::unique_ptr<CCuelist> m_global_blinder;
     CFixtureManager* m_fixtures = nullptr;
     CGroupManager* m_groups = nullptr;
     CSelectionFixture* m_selection_fixture = nullptr;

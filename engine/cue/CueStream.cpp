@@ -24,14 +24,8 @@ CCueStream::CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient, CFix
 CCueStream::~CCueStream() {
     Notify(ncRelease);
     m_running.clear();
-    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) {
-        delete *it;
-    }
-    m_changes.clear();
-    for (CCueChange* change : m_tracked) {
-        delete change;
-    }
-    m_tracked.clear();
+    m_changes.ClearReverse();
+    m_tracked.Clear();
 }
 
 CCuelist* CCueStream::GetCueList() const {
@@ -69,12 +63,11 @@ CFixtureSub* CCueStream::GetFixtureSub() const {
 }
 
 CCueChange* CCueStream::GetItem(unsigned index) const {
-    return index < m_changes.size() ? m_changes[index] : nullptr;
+    return m_changes.GetItem(index);
 }
 
 int CCueStream::IndexOf(const CCueChange* change) const {
-    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
-    return found == m_changes.end() ? -1 : static_cast<int>(found - m_changes.begin());
+    return m_changes.IndexOf(change);
 }
 
 CCueChange* CCueStream::GetItemAttribute(TAttribute attribute) const {
@@ -91,16 +84,16 @@ TAttribute CCueStream::GetItemAttribute(unsigned index) const {
 }
 
 CCueChange* CCueStream::GetItemTracked(unsigned index) const {
-    return index < m_tracked.size() ? m_tracked[index] : nullptr;
+    return m_tracked.GetItem(index);
 }
 
 TCmdRecepient CCueStream::GetChangeRecipient() const {
     return GetRecipient() == TCmdRecepient::CueStreamGlobal ? TCmdRecepient::CueChangeGlobal : TCmdRecepient::CueChange;
 }
 
-CCueChange* CCueStream::MakeChange(TAttribute attribute) {
+std::unique_ptr<CCueChange> CCueStream::MakeChange(TAttribute attribute) {
     CPaletteManager* palettes = m_engine != nullptr ? m_engine->GetPaletteManager() : nullptr;
-    return new CCueChange(this, palettes, attribute, GetChangeRecipient());
+    return std::make_unique<CCueChange>(this, palettes, attribute, GetChangeRecipient());
 }
 
 void CCueStream::EditDone() {
@@ -114,8 +107,7 @@ CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
     if (change != nullptr) {
         return change;
     }
-    change = MakeChange(attribute);
-    m_changes.push_back(change);
+    change = m_changes.Add(MakeChange(attribute));
     // The run copies the changes into this list: its room is made here, not
     // in the engine cycle.
     m_running.reserve(m_changes.capacity());
@@ -128,13 +120,13 @@ CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
 }
 
 void CCueStream::Remove(CCueChange* change) {
-    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
-    if (change == nullptr || found == m_changes.end()) {
+    // Out of the list before it goes, so that its release names no index.
+    std::unique_ptr<CCueChange> gone = m_changes.Take(change);
+    if (gone == nullptr) {
         return;
     }
-    m_changes.erase(found);
     m_running.erase(std::remove(m_running.begin(), m_running.end(), change), m_running.end());
-    delete change;
+    gone.reset();
     EditDone();
 }
 
@@ -147,10 +139,7 @@ void CCueStream::Clear() {
         return;
     }
     m_running.clear();
-    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) {
-        delete *it;
-    }
-    m_changes.clear();
+    m_changes.ClearReverse();
     EditDone();
 }
 
@@ -233,12 +222,12 @@ void CCueStream::ResetTrackedChanges() {
         if (!cuelist->Contains(attribute, static_cast<unsigned>(m_index)) || Contains(attribute)) {
             continue;
         }
-        CCueChange* change = MakeChange(attribute);
+        std::unique_ptr<CCueChange> change = MakeChange(attribute);
         CArg value;
         GetDefault(fixture_class, attribute, value);
         // The proxies do not mirror tracked changes.
         change->StoreArgument(value);
-        m_tracked.push_back(change);
+        m_tracked.Add(std::move(change));
     }
 }
 
@@ -249,7 +238,8 @@ TCueState CCueStream::Run(double time, CCueTarget* target, float level) {
     // every cycle of the first cue.
     if (target != nullptr && m_running.empty() && !m_entered) {
         m_entered = true;
-        m_running = m_changes;
+        // Within the room made when the changes were added.
+        m_running.assign(m_changes.begin(), m_changes.end());
         if (m_cue != nullptr && m_cue->GetIndex() == 0) {
             ResetTrackedChanges();
         }
@@ -262,8 +252,7 @@ TCueState CCueStream::Run(double time, CCueTarget* target, float level) {
     }
     for (size_t i = m_tracked.size(); i-- > 0;) {
         if (m_tracked[i]->Run(time, target, level) == csFinished) {
-            delete m_tracked[i];
-            m_tracked.erase(m_tracked.begin() + static_cast<std::ptrdiff_t>(i));
+            m_tracked.RemoveAt(i);
         }
     }
     if (m_running.empty() && m_tracked.empty()) {
@@ -291,8 +280,7 @@ bool SortLT(const CCueChange* a, const CCueChange* b) {
 void CCueStream::Save(TiXmlElement* element) {
     // Called through a lambda: SortLT has overloads for other types in other
     // headers, which a batch of sources may see together.
-    std::sort(m_changes.begin(), m_changes.end(),
-              [](const CCueChange* a, const CCueChange* b) { return SortLT(a, b); });
+    m_changes.Sort([](const CCueChange* a, const CCueChange* b) { return SortLT(a, b); });
     if (element == nullptr) {
         return;
     }

@@ -4,7 +4,9 @@
 #include "base/Attribute.h"
 #include "base/Time.h"
 #include "base/CueTypes.h"
+#include "base/OwningList.h"
 
+#include <memory>
 #include <vector>
 
 class CCue;
@@ -45,7 +47,7 @@ public:
     CTime GetFadeOut() const;
     CFixtureSub* GetFixtureSub() const;
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_changes.size()); }
+    unsigned GetCount() const { return m_changes.GetCount(); }
     CCueChange* GetItem(unsigned index) const;
     int IndexOf(const CCueChange* change) const;
     CCueChange* GetItemAttribute(TAttribute attribute) const;
@@ -54,7 +56,7 @@ public:
     // 60 out of range.
     TAttribute GetItemAttribute(unsigned index) const;
     std::vector<TAttribute> GetAttributes() const { return m_attributes; }
-    unsigned GetCountTracked() const { return static_cast<unsigned>(m_tracked.size()); }
+    unsigned GetCountTracked() const { return m_tracked.GetCount(); }
     CCueChange* GetItemTracked(unsigned index) const;
 
     // The existing change of the attribute, or a new one.
@@ -82,16 +84,17 @@ public:
     void Notify(unsigned code);
 
 private:
-    CCueChange* MakeChange(TAttribute attribute);
+    std::unique_ptr<CCueChange> MakeChange(TAttribute attribute);
     void EditDone();
     TCmdRecepient GetChangeRecipient() const;
 
     bool m_modified = true;
     CCue* m_cue;
     CEngine* m_engine;
-    std::vector<CCueChange*> m_changes;
+    COwningList<CCueChange, olgNamed> m_changes;
+    // Changes of m_changes still running.
     std::vector<CCueChange*> m_running;
-    std::vector<CCueChange*> m_tracked;
+    COwningList<CCueChange> m_tracked;
     // Set by the run that loads the changes; cleared when the stream is done
     // or reset.
     bool m_entered = false;

@@ -43,16 +43,9 @@ CCuelist::~CCuelist() {
     Notify(ncRelease);
     m_active.clear();
     m_pending_start = nullptr;
-    for (auto it = m_cues.rbegin(); it != m_cues.rend(); ++it) {
-        delete *it;
-    }
-    m_cues.clear();
-    for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
-        delete *it;
-    }
-    m_targets.clear();
-    delete m_release_cue;
-    m_release_cue = nullptr;
+    m_cues.ClearReverse();
+    m_targets.ClearReverse();
+    m_release_cue.reset();
     if (m_engine != nullptr) {
         m_engine->RemoveFromSystem(this);
     }
@@ -70,16 +63,15 @@ int CCuelist::GetIndex() const {
 }
 
 CCue* CCuelist::GetItemCue(unsigned index) const {
-    return index < m_cues.size() ? m_cues[index] : nullptr;
+    return m_cues.GetItem(index);
 }
 
 int CCuelist::IndexOf(const CCue* cue) const {
-    const auto found = std::find(m_cues.begin(), m_cues.end(), cue);
-    return found == m_cues.end() ? -1 : static_cast<int>(found - m_cues.begin());
+    return m_cues.IndexOf(cue);
 }
 
 CCueTarget* CCuelist::GetItemTarget(unsigned index) const {
-    return index < m_targets.size() ? m_targets[index] : nullptr;
+    return m_targets.GetItem(index);
 }
 
 CCueTarget* CCuelist::GetItemTarget(const std::string& label) const {
@@ -101,8 +93,7 @@ CCueTarget* CCuelist::GetItemTarget(const CFixtureSub* sub) const {
 }
 
 int CCuelist::IndexOf(const CCueTarget* target) const {
-    const auto found = std::find(m_targets.begin(), m_targets.end(), target);
-    return found == m_targets.end() ? -1 : static_cast<int>(found - m_targets.begin());
+    return m_targets.IndexOf(target);
 }
 
 TAttribute CCuelist::GetItemAttribute(unsigned index) const {
@@ -335,9 +326,10 @@ void CCuelist::SetModified(bool modified) {
 // Cues
 
 CCue* CCuelist::AddCue(unsigned position, bool merge, bool quiet) {
-    CCue* cue = new CCue(this, GetCountTarget(), GetCueRecipient(), m_engine);
+    auto made = std::make_unique<CCue>(this, GetCountTarget(), GetCueRecipient(), m_engine);
+    CCue* cue = made.get();
     if (position < m_cues.size()) {
-        m_cues.insert(m_cues.begin() + position, cue);
+        m_cues.Insert(position, std::move(made));
         if (position > 0) {
             const CCueNumber previous = m_cues[position - 1]->GetNumber();
             CCueNumber last(previous.GetMajor(), static_cast<uint16_t>(previous.GetMinor() + 1));
@@ -354,7 +346,7 @@ CCue* CCuelist::AddCue(unsigned position, bool merge, bool quiet) {
         const CCueNumber number = m_cues.empty()
                                       ? CCueNumber(1, 0)
                                       : CCueNumber(static_cast<uint16_t>(m_cues.back()->GetNumber().GetMajor() + 1), 0);
-        m_cues.push_back(cue);
+        m_cues.Add(std::move(made));
         cue->SetNumber(number);
     }
     m_target_attributes_known = false;
@@ -404,8 +396,8 @@ void CCuelist::Knockout() {
 }
 
 void CCuelist::Remove(CCue* cue) {
-    const auto found = std::find(m_cues.begin(), m_cues.end(), cue);
-    if (cue == nullptr || found == m_cues.end()) {
+    const int position = m_cues.IndexOf(cue);
+    if (cue == nullptr || position < 0) {
         return;
     }
     ReleasePost();
@@ -414,8 +406,8 @@ void CCuelist::Remove(CCue* cue) {
     if (m_pending_start == cue) {
         m_pending_start = nullptr;
     }
-    m_cues.erase(found);
-    delete cue;
+    // Out of the list before it goes, so that its release names no index.
+    m_cues.Take(static_cast<size_t>(position)).reset();
     RefreshAttributes();
     Notify(ncList);
     MarkModified();
@@ -430,10 +422,7 @@ void CCuelist::ClearCues() {
     }
     m_active.clear();
     m_pending_start = nullptr;
-    for (auto it = m_cues.rbegin(); it != m_cues.rend(); ++it) {
-        delete *it;
-    }
-    m_cues.clear();
+    m_cues.ClearReverse();
     RefreshAttributes();
     Notify(ncList);
     // A cleared list must be saved as such, or it comes back after a restart.
@@ -441,7 +430,7 @@ void CCuelist::ClearCues() {
 }
 
 void CCuelist::SortCues() {
-    std::sort(m_cues.begin(), m_cues.end(), SortOnCueNumber);
+    m_cues.Sort(SortOnCueNumber);
     m_target_attributes_known = false;
     Notify(ncList);
 }
@@ -483,8 +472,7 @@ void CCuelist::Renumber(const CCueNumber& first) {
 CCueTarget* CCuelist::AddTarget(const std::string& label, bool quiet) {
     const TCmdRecepient recipient =
         GetRecipient() == TCmdRecepient::CueList ? TCmdRecepient::CueTarget : TCmdRecepient::CueTargetGlobal;
-    CCueTarget* target = new CCueTarget(this, label, recipient, m_fixtures);
-    m_targets.push_back(target);
+    CCueTarget* target = m_targets.Add(std::make_unique<CCueTarget>(this, label, recipient, m_fixtures));
     m_target_attributes_known = false;
     target->Refresh(false);
     if (!quiet) {
@@ -502,9 +490,8 @@ CCueTarget* CCuelist::AddTarget(const CFixtureSub* sub, bool quiet) {
 }
 
 void CCuelist::RemoveTargetAt(size_t position) {
-    CCueTarget* target = m_targets[position];
-    m_targets.erase(m_targets.begin() + static_cast<std::ptrdiff_t>(position));
-    delete target;
+    // Out of the list before it goes, so that its release names no index.
+    m_targets.Take(position).reset();
     for (CCue* cue : m_cues) {
         cue->Remove(static_cast<unsigned>(position));
     }
@@ -528,10 +515,7 @@ void CCuelist::ClearTargets() {
     if (m_targets.empty()) {
         return;
     }
-    for (auto it = m_targets.rbegin(); it != m_targets.rend(); ++it) {
-        delete *it;
-    }
-    m_targets.clear();
+    m_targets.ClearReverse();
     for (CCue* cue : m_cues) {
         cue->Clear(false);
         // Clearing empties the streams but keeps them; a target added later
@@ -1093,8 +1077,8 @@ void CCuelist::Pause() {
     SetState(psPaused);
 }
 
-CCue* CCuelist::CreateReleaseCue() {
-    CCue* cue = new CCue(this, GetCountTarget(), GetCueRecipient(), m_engine);
+std::unique_ptr<CCue> CCuelist::CreateReleaseCue() {
+    auto cue = std::make_unique<CCue>(this, GetCountTarget(), GetCueRecipient(), m_engine);
     cue->SetDelay(CTime(), true);
     cue->SetFadeIn(m_release_time, true);
     cue->SetFadeOut(m_release_time, true);
@@ -1118,18 +1102,17 @@ void CCuelist::ReleasePre() {
         return;
     }
     m_active.clear();
-    delete m_release_cue;
+    m_release_cue.reset();
     m_release_cue = CreateReleaseCue();
     m_release_cue->AcquireStartValue();
-    m_active.push_back(m_release_cue);
+    m_active.push_back(m_release_cue.get());
     SetState(psReleasing);
 }
 
 void CCuelist::ReleasePost() {
     if (m_release_cue != nullptr) {
-        m_active.erase(std::remove(m_active.begin(), m_active.end(), m_release_cue), m_active.end());
-        delete m_release_cue;
-        m_release_cue = nullptr;
+        m_active.erase(std::remove(m_active.begin(), m_active.end(), m_release_cue.get()), m_active.end());
+        m_release_cue.reset();
     }
     if (m_state == psStopped) {
         return;

@@ -2,9 +2,11 @@
 
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
+#include "base/OwningList.h"
 #include "engine/cue/BaseCuelist.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,10 @@ public:
     int GetIndex() const;
     CEngine* GetEngine() const { return m_engine; }
 
-    unsigned GetCountCue() const { return static_cast<unsigned>(m_cues.size()); }
+    unsigned GetCountCue() const { return m_cues.GetCount(); }
     CCue* GetItemCue(unsigned index) const;
     int IndexOf(const CCue* cue) const;
-    unsigned GetCountTarget() const { return static_cast<unsigned>(m_targets.size()); }
+    unsigned GetCountTarget() const { return m_targets.GetCount(); }
     CCueTarget* GetItemTarget(unsigned index) const;
     // Ignoring letter case.
     CCueTarget* GetItemTarget(const std::string& label) const;
@@ -72,7 +74,7 @@ public:
     CTime GetDuration() const;
     unsigned GetCountActive() const { return static_cast<unsigned>(m_active.size()); }
     CCue* GetItemActive(unsigned index) const;
-    CCue* GetReleaseCue() const { return m_release_cue; }
+    CCue* GetReleaseCue() const { return m_release_cue.get(); }
     bool GetHasRunThisCycle() const { return m_has_run; }
     void SetHasRunThisCycle(bool hasRun) { m_has_run = hasRun; }
     unsigned GetCountPlayback() const { return static_cast<unsigned>(m_playback_types.size()); }
@@ -166,7 +168,7 @@ public:
 
 private:
     void MarkModified();
-    CCue* CreateReleaseCue();
+    std::unique_ptr<CCue> CreateReleaseCue();
     CCue* GetCurrentCue() const;
     bool IsActive(const CCue* cue) const;
     void RunActiveCues(double delta, float level);
@@ -184,9 +186,10 @@ private:
     CFixtureManager* m_fixtures;
     COptions* m_options;
     CSelectionCue* m_selection = nullptr;
-    std::vector<CCue*> m_cues;
+    COwningList<CCue, olgNamed> m_cues;
+    // Cues of m_cues, and the release cue, that are running.
     std::vector<CCue*> m_active;
-    std::vector<CCueTarget*> m_targets;
+    COwningList<CCueTarget, olgNamed> m_targets;
     mutable std::vector<TAttribute> m_attributes;
     mutable bool m_attributes_known = true;
     std::vector<TPlaybackType> m_playback_types;
@@ -201,7 +204,7 @@ private:
     bool m_level_attribute_known = false;
     bool m_has_run = false;
     TAttribute m_level_attribute = atParked;
-    CCue* m_release_cue = nullptr;
+    std::unique_ptr<CCue> m_release_cue;
     CCue* m_pending_start = nullptr;
     // Per target, a bit per attribute that any cue sets in its stream: a
     // starting first cue asks for every attribute of every target.

@@ -17,7 +17,7 @@ CPlaybackBank::CPlaybackBank(CPlaybackManager* manager, CEngine* engine, TPlayba
     const TCmdRecepient recipient = type == ptFader ? TCmdRecepient::PlaybackFader : TCmdRecepient::PlaybackButton;
     m_playbacks.reserve(c_number_of_playbacks);
     for (uint32_t i = 0; i < c_number_of_playbacks; ++i) {
-        m_playbacks.push_back(new CPlayback(this, engine, type, recipient));
+        m_playbacks.Add(std::make_unique<CPlayback>(this, engine, type, recipient));
     }
 }
 
@@ -27,16 +27,13 @@ CPlaybackBank::~CPlaybackBank() {
         m_dashboard->Remove(this);
     }
     // Each playback is still in its slot while it lets go of its cuelist.
-    for (size_t i = m_playbacks.size(); i-- > 0;) {
-        delete m_playbacks[i];
-        m_playbacks[i] = nullptr;
-    }
+    m_playbacks.ClearReverse();
 }
 
 // ---------------------------------------------------------------- lookups
 
 CPlayback* CPlaybackBank::GetItem(unsigned index) const {
-    return index < m_playbacks.size() ? m_playbacks[index] : nullptr;
+    return m_playbacks.GetItem(index);
 }
 
 CPlayback* CPlaybackBank::GetItem(const CCuelist* cuelist) const {
@@ -52,12 +49,7 @@ CPlayback* CPlaybackBank::GetItem(const CCuelist* cuelist) const {
 }
 
 int CPlaybackBank::IndexOf(const CPlayback* playback) const {
-    for (size_t i = 0; i < m_playbacks.size(); ++i) {
-        if (m_playbacks[i] == playback) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return m_playbacks.IndexOf(playback);
 }
 
 int CPlaybackBank::GetIndex() const {

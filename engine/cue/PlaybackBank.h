@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "engine/cue/BasePlaybackBank.h"
 
 #include <string>
@@ -25,7 +26,7 @@ public:
     void Receive(const CCmdItem& item) override;
     void Process(const CCmdItem& item);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_playbacks.size()); }
+    unsigned GetCount() const { return m_playbacks.GetCount(); }
     // Null out of range.
     CPlayback* GetItem(unsigned index) const;
     // The first playback bound to the cuelist, or null.
@@ -82,6 +83,6 @@ private:
     CPlaybackManager* m_manager;
     bool m_modified = true;
     float m_beat_duration = 0.0625f;
-    std::vector<CPlayback*> m_playbacks;
+    COwningList<CPlayback, olgNamed> m_playbacks;
     CDashboardBank* m_dashboard = nullptr;
 };

@@ -51,8 +51,8 @@ unsigned CPlaybackManager::GetCount(TPlaybackType type) const {
 }
 
 CPlaybackBank* CPlaybackManager::GetItem(TPlaybackType type, unsigned index) const {
-    const std::vector<CPlaybackBank*>& list = List(type);
-    return index < list.size() ? list[index] : nullptr;
+    const COwningList<CPlaybackBank>& list = List(type);
+    return list.GetItem(index);
 }
 
 CPlayback* CPlaybackManager::GetItemPlayback(TPlaybackType type, unsigned number) const {
@@ -64,7 +64,7 @@ CPlayback* CPlaybackManager::GetItem(const CCuelist* cuelist) const {
     if (cuelist == nullptr) {
         return nullptr;
     }
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (const CPlaybackBank* bank : *list) {
             if (CPlayback* playback = bank->GetItem(cuelist)) {
                 return playback;
@@ -75,27 +75,23 @@ CPlayback* CPlaybackManager::GetItem(const CCuelist* cuelist) const {
 }
 
 int CPlaybackManager::IndexOf(TPlaybackType type, const CPlaybackBank* bank) const {
-    const std::vector<CPlaybackBank*>& list = List(type);
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == bank) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const COwningList<CPlaybackBank>& list = List(type);
+    return list.IndexOf(bank);
 }
 
 // ---------------------------------------------------------------- banks
 
 CPlaybackBank* CPlaybackManager::Add(TPlaybackType type, int position, bool quiet) {
-    std::vector<CPlaybackBank*>& list = List(type);
+    COwningList<CPlaybackBank>& list = List(type);
     if (list.size() >= c_max_bank) {
         return nullptr;
     }
-    auto* bank = new CPlaybackBank(this, m_engine, type);
+    auto made = std::make_unique<CPlaybackBank>(this, m_engine, type);
+    CPlaybackBank* bank = made.get();
     if (position <= 0 || static_cast<size_t>(position) >= list.size()) {
-        list.push_back(bank);
+        list.Add(std::move(made));
     } else {
-        list.insert(list.begin() + position, bank);
+        list.Insert(static_cast<size_t>(position), std::move(made));
     }
     if (!quiet) {
         if (CDashboardBank* dashboard = Dashboard(type)) {
@@ -111,13 +107,10 @@ void CPlaybackManager::Remove(const CPlaybackBank* bank) {
     if (bank == nullptr) {
         return;
     }
-    for (std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
-        auto found = std::find(list->begin(), list->end(), bank);
-        if (found != list->end()) {
-            CPlaybackBank* going = *found;
+    for (COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
+        if (std::unique_ptr<CPlaybackBank> going = list->Take(bank)) {
             const TPlaybackType type = going->GetType();
-            list->erase(found);
-            DeleteBank(going);
+            DeleteBank(std::move(going));
             ReportCount(type);
             MarkModified();
             return;
@@ -125,23 +118,21 @@ void CPlaybackManager::Remove(const CPlaybackBank* bank) {
     }
 }
 
-void CPlaybackManager::DeleteBank(CPlaybackBank* bank) {
+void CPlaybackManager::DeleteBank(std::unique_ptr<CPlaybackBank> bank) {
     // Its solos go with it; the bank cannot tell once its link is cleared.
     const unsigned solos = bank->GetCountSolo();
     m_solos = m_solos >= solos ? m_solos - solos : 0;
     if (m_engine != nullptr) {
-        m_engine->RemoveFromSystem(bank);
+        m_engine->RemoveFromSystem(bank.get());
     }
     bank->ClearManager();
-    delete bank;
+    bank.reset();
 }
 
 void CPlaybackManager::DeleteAll() {
-    for (std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         while (!list->empty()) {
-            CPlaybackBank* bank = list->back();
-            list->pop_back();
-            DeleteBank(bank);
+            DeleteBank(list->Take(list->size() - 1));
         }
     }
 }
@@ -155,7 +146,7 @@ void CPlaybackManager::Clear() {
 }
 
 void CPlaybackManager::Move(TPlaybackType type, int index, float steps) {
-    std::vector<CPlaybackBank*>& list = List(type);
+    COwningList<CPlaybackBank>& list = List(type);
     // NaN and anything beyond the limit stay put; the rest truncates.
     if (index >= 0 && static_cast<size_t>(index) < list.size() && std::fabs(steps) <= c_max_move_steps) {
         const int n = static_cast<int>(steps);
@@ -163,11 +154,11 @@ void CPlaybackManager::Move(TPlaybackType type, int index, float steps) {
         bool swapped = false;
         for (int i = 0; i < std::abs(n); ++i) {
             if (n < 0 && position > 0) {
-                std::swap(list[position], list[position - 1]);
+                list.Swap(position, position - 1);
                 --position;
                 swapped = true;
             } else if (n > 0 && position + 1 < list.size()) {
-                std::swap(list[position], list[position + 1]);
+                list.Swap(position, position + 1);
                 ++position;
                 swapped = true;
             }
@@ -209,7 +200,7 @@ void CPlaybackManager::OnClock(double delta, bool tempoBreak) {
 }
 
 void CPlaybackManager::StopAll() {
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->StopAll();
         }
@@ -217,7 +208,7 @@ void CPlaybackManager::StopAll() {
 }
 
 void CPlaybackManager::StartBackgrounds() {
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->StartBackgrounds();
         }
@@ -234,7 +225,7 @@ void CPlaybackManager::ReleaseBundle(unsigned bundle, const CPlayback* spare) {
     if (bundle == 0) {
         return;
     }
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->ReleaseBundleInBank(bundle, spare);
         }
@@ -245,7 +236,7 @@ bool CPlaybackManager::MutedByOtherSolo(unsigned bundle) const {
     if (m_solos == 0) {
         return false;
     }
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (const CPlaybackBank* bank : *list) {
             if (bank->MutedByOtherSoloInBank(bundle)) {
                 return true;
@@ -266,7 +257,7 @@ void CPlaybackManager::OnSoloChanged(bool on) {
 // ---------------------------------------------------------------- cuelists
 
 void CPlaybackManager::Remove(const CCuelist* cuelist) {
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->Remove(cuelist);
         }
@@ -274,7 +265,7 @@ void CPlaybackManager::Remove(const CCuelist* cuelist) {
 }
 
 void CPlaybackManager::Refresh() {
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->Refresh();
         }
@@ -285,7 +276,7 @@ void CPlaybackManager::OnChange(CCuelist* cuelist) {
     if (cuelist == nullptr) {
         return;
     }
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->OnChange(cuelist);
         }
@@ -296,7 +287,7 @@ void CPlaybackManager::DoNotify(CCuelist* cuelist, unsigned code) {
     if (cuelist == nullptr) {
         return;
     }
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->DoNotify(cuelist, code);
         }
@@ -308,7 +299,7 @@ void CPlaybackManager::DoNotify(CCuelist* cuelist, unsigned code) {
 void CPlaybackManager::SetBeatDuration(float duration) {
     m_beat_duration = duration;
     ++m_beat_durations;
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->SetBeatDuration(duration);
         }
@@ -319,7 +310,7 @@ void CPlaybackManager::SnapToStep(float duration, unsigned int step) {
     m_snap_duration = duration;
     m_snap_step = step;
     ++m_snaps;
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->SnapToStep(duration, step);
         }
@@ -328,7 +319,7 @@ void CPlaybackManager::SnapToStep(float duration, unsigned int step) {
 
 void CPlaybackManager::TempoRestart() {
     ++m_restarts;
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (CPlaybackBank* bank : *list) {
             bank->TempoRestart();
         }
@@ -341,7 +332,7 @@ bool CPlaybackManager::GetModified() const {
     if (m_modified) {
         return true;
     }
-    for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+    for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
         for (const CPlaybackBank* bank : *list) {
             if (bank->GetModified()) {
                 return true;
@@ -354,7 +345,7 @@ bool CPlaybackManager::GetModified() const {
 void CPlaybackManager::SetModified(bool modified) {
     m_modified = modified;
     if (!modified) {
-        for (const std::vector<CPlaybackBank*>* list : {&m_faders, &m_buttons}) {
+        for (const COwningList<CPlaybackBank>* list : {&m_faders, &m_buttons}) {
             for (CPlaybackBank* bank : *list) {
                 bank->SetModified(false);
             }
@@ -486,14 +477,12 @@ void CPlaybackManager::Load(TiXmlNode* section) {
     ReportCount(ptButton);
 }
 
-void CPlaybackManager::LoadBank(TiXmlNode* node, TPlaybackType type, std::vector<CPlaybackBank*>& banks) {
+void CPlaybackManager::LoadBank(TiXmlNode* node, TPlaybackType type, COwningList<CPlaybackBank>& banks) {
     if (node == nullptr) {
         return;
     }
     for (TiXmlElement* child = node->FirstChildElement("bank"); child != nullptr;
          child = child->NextSiblingElement("bank")) {
-        auto* bank = new CPlaybackBank(this, m_engine, type);
-        banks.push_back(bank);
-        bank->Load(child);
+        banks.Add(std::make_unique<CPlaybackBank>(this, m_engine, type))->Load(child);
     }
 }

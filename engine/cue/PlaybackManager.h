@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "engine/cue/BasePlayback.h"
 #include "engine/cue/BasePlaybackManager.h"
 
+#include <memory>
 #include <vector>
 
 class CCuelist;
@@ -82,24 +84,24 @@ public:
 
     void Save(TiXmlElement* section);
     void Load(TiXmlNode* section);
-    void LoadBank(TiXmlNode* node, TPlaybackType type, std::vector<CPlaybackBank*>& banks);
+    void LoadBank(TiXmlNode* node, TPlaybackType type, COwningList<CPlaybackBank>& banks);
     void Notify(unsigned code);
     void CreateHandleDumpForDebug() {}
 
 private:
-    std::vector<CPlaybackBank*>& List(TPlaybackType type) { return type == ptFader ? m_faders : m_buttons; }
-    const std::vector<CPlaybackBank*>& List(TPlaybackType type) const { return type == ptFader ? m_faders : m_buttons; }
+    COwningList<CPlaybackBank>& List(TPlaybackType type) { return type == ptFader ? m_faders : m_buttons; }
+    const COwningList<CPlaybackBank>& List(TPlaybackType type) const { return type == ptFader ? m_faders : m_buttons; }
     CDashboardBank* Dashboard(TPlaybackType type) const {
         return type == ptFader ? m_dashboard_fader : m_dashboard_button;
     }
     void MarkModified();
     void ReportCount(TPlaybackType type);
-    void DeleteBank(CPlaybackBank* bank);
+    void DeleteBank(std::unique_ptr<CPlaybackBank> bank);
     void DeleteAll();
     void Move(TPlaybackType type, int index, float steps);
 
-    std::vector<CPlaybackBank*> m_faders;
-    std::vector<CPlaybackBank*> m_buttons;
+    COwningList<CPlaybackBank> m_faders;
+    COwningList<CPlaybackBank> m_buttons;
     CEngine* m_engine;
     CDashboardBank* m_dashboard_fader = nullptr;
     CDashboardBank* m_dashboard_button = nullptr;

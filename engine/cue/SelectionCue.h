@@ -53,6 +53,7 @@ private:
 
     CEngine* m_engine;
     CCueManager* m_manager = nullptr;
+    // Cues of the cuelists, which own them.
     std::vector<CCue*> m_cues;
     uint32_t m_maximum;
 };

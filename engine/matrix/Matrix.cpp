@@ -9,11 +9,7 @@
 CMatrix::CMatrix(CEngine* engine) : CEnginePart(engine, TCmdRecepient::Matrix), m_engine(engine) {}
 
 CMatrix::~CMatrix() {
-    while (!m_layers.empty()) {
-        CMatrixLayer* layer = m_layers.back();
-        m_layers.pop_back();
-        delete layer;
-    }
+    m_layers.ClearReverse();
 }
 
 void CMatrix::Receive(const CCmdItem& /*item*/) {}
@@ -36,11 +32,7 @@ void CMatrix::Clear() {
     if (m_layers.empty()) {
         return;
     }
-    while (!m_layers.empty()) {
-        CMatrixLayer* layer = m_layers.back();
-        m_layers.pop_back();
-        delete layer;
-    }
+    m_layers.ClearReverse();
     if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
         fixtures->RefreshMatrixLayer();
     }
@@ -51,7 +43,7 @@ bool CMatrix::GetModified() const {
 }
 
 CMatrixLayer* CMatrix::GetItemLayer(unsigned index) const {
-    return index < m_layers.size() ? m_layers[index] : nullptr;
+    return m_layers.GetItem(index);
 }
 
 CMatrixLayer* CMatrix::GetItemLayer(const std::string& label) const {
@@ -62,15 +54,13 @@ CMatrixLayer* CMatrix::GetItemLayer(const std::string& label) const {
 }
 
 int CMatrix::IndexOf(const CMatrixLayer* layer) const {
-    const auto at = std::find(m_layers.begin(), m_layers.end(), layer);
-    return at == m_layers.end() ? -1 : static_cast<int>(at - m_layers.begin());
+    return m_layers.IndexOf(layer);
 }
 
 void CMatrix::Refresh(const CFixtureSub* /*sub*/) {}
 
 CMatrixLayer* CMatrix::AddLayer() {
-    auto* layer = new CMatrixLayer(this, m_engine);
-    m_layers.push_back(layer);
+    CMatrixLayer* layer = m_layers.Add(std::make_unique<CMatrixLayer>(this, m_engine));
     if (CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr) {
         fixtures->RefreshMatrixLayer();
     }

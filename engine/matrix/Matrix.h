@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     bool GetModified() const;
 
     // The layers, each a virtual fixture.
-    unsigned GetCountLayer() const { return static_cast<unsigned>(m_layers.size()); }
+    unsigned GetCountLayer() const { return m_layers.GetCount(); }
     CMatrixLayer* GetItemLayer(unsigned index) const;
     // Without regard to letter case.
     CMatrixLayer* GetItemLayer(const std::string& label) const;
@@ -45,5 +46,5 @@ public:
 private:
     CEngine* m_engine;
     // Owned, in layer order.
-    std::vector<CMatrixLayer*> m_layers;
+    COwningList<CMatrixLayer> m_layers;
 };

@@ -84,14 +84,11 @@ void CUniverseManager::Clear() {
 }
 
 void CUniverseManager::DeleteAll() {
-    // Each universe is deleted while still in the list, so that its release
+    // Each universe still names its index while it goes, so that its release
     // carries its number.
     // The Art-Net, sACN and CITP senders copy levels on their own threads;
     // before they run, deleting a universe must wait until no sender holds it.
-    while (!m_universes.empty()) {
-        delete m_universes.back();
-        m_universes.pop_back();
-    }
+    m_universes.ClearReverse();
 }
 
 bool CUniverseManager::GetModified() const {
@@ -117,8 +114,7 @@ void CUniverseManager::AddDefaults() {
 }
 
 int CUniverseManager::IndexOf(const CUniverse* universe) const {
-    const auto found = std::find(m_universes.begin(), m_universes.end(), universe);
-    return found == m_universes.end() ? -1 : static_cast<int>(found - m_universes.begin());
+    return m_universes.IndexOf(universe);
 }
 
 int CUniverseManager::IndexOf(const CConnection& /*connection*/) const {
@@ -129,8 +125,7 @@ CUniverse* CUniverseManager::Add(bool loading) {
     if (m_universes.size() >= static_cast<size_t>(c_max_universes)) {
         return nullptr;
     }
-    CUniverse* universe = new CUniverse(this, m_fixtures, m_devices);
-    m_universes.push_back(universe);
+    CUniverse* universe = m_universes.Add(std::make_unique<CUniverse>(this, m_fixtures, m_devices));
     UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     UpdateValidSubnet();
     if (!loading) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "engine/network/BaseUniverseManager.h"
 
 #include <string>
@@ -46,8 +47,8 @@ public:
     // Fills the list up to the default number of universes.
     void AddDefaults();
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_universes.size()); }
-    CUniverse* GetItem(unsigned index) const { return index < m_universes.size() ? m_universes[index] : nullptr; }
+    unsigned GetCount() const { return m_universes.GetCount(); }
+    CUniverse* GetItem(unsigned index) const { return m_universes.GetItem(index); }
     // The universe's number; -1 when it is not in the list.
     int IndexOf(const CUniverse* universe) const;
     int IndexOf(const CConnection& connection) const;
@@ -77,7 +78,7 @@ private:
     void DeleteAll();
 
     // Owned; the position is the universe's number.
-    std::vector<CUniverse*> m_universes;
+    COwningList<CUniverse, olgNamed> m_universes;
     // The list itself changed; the universes keep their own flags.
     bool m_modified = false;
 };

@@ -14,15 +14,12 @@ CColourLibrary::CColourLibrary(CColourManager* manager, const std::string& label
     : CEnginePart(manager, TCmdRecepient::ColourLibrary), m_manager(manager), m_label(label) {}
 
 CColourLibrary::~CColourLibrary() {
-    while (!m_colours.empty()) {
-        delete m_colours.back();
-        m_colours.pop_back();
-    }
+    m_colours.ClearReverse();
     Notify(ncRelease);
 }
 
 CColourItem* CColourLibrary::GetItem(unsigned index) const {
-    return index < m_colours.size() ? m_colours[index] : nullptr;
+    return m_colours.GetItem(index);
 }
 
 CColourItem* CColourLibrary::FindLabel(const std::string& label) const {
@@ -50,8 +47,7 @@ CColourItem* CColourLibrary::GetItem(const CColour8& colour) const {
 }
 
 int CColourLibrary::IndexOf(const CColourItem* colour) const {
-    const auto it = std::find(m_colours.begin(), m_colours.end(), colour);
-    return colour == nullptr || it == m_colours.end() ? -1 : static_cast<int>(it - m_colours.begin());
+    return m_colours.IndexOf(colour);
 }
 
 int CColourLibrary::GetIndex() const {
@@ -60,11 +56,12 @@ int CColourLibrary::GetIndex() const {
 
 CColourItem* CColourLibrary::Add(const std::string& label, const CColour8& colour, bool silent) {
     CColourManager::CWriteLock lock(m_manager);
-    CColourItem* item = new CColourItem(this);
+    auto made = std::make_unique<CColourItem>(this);
+    CColourItem* item = made.get();
     item->SetLabel(label.empty() ? CreateUniqueLabel() : label, true);
     item->SetColour(colour, true);
     item->SetModified(false);
-    m_colours.push_back(item);
+    m_colours.Add(std::move(made));
     if (!silent) {
         m_modified = true;
         Notify(ncList);
@@ -78,8 +75,8 @@ void CColourLibrary::Remove(CColourItem* colour) {
     if (index < 0) {
         return;
     }
-    m_colours.erase(m_colours.begin() + index);
-    delete colour;
+    // Out of the list before it goes, so that its release names no index.
+    m_colours.Take(static_cast<size_t>(index)).reset();
     m_modified = true;
     Notify(ncList);
 }
@@ -92,11 +89,11 @@ void CColourLibrary::Move(const CColourItem* colour, int steps) {
     }
     bool moved = false;
     for (; steps > 0 && static_cast<size_t>(index) + 1 < m_colours.size(); --steps, ++index) {
-        std::swap(m_colours[static_cast<size_t>(index)], m_colours[static_cast<size_t>(index) + 1]);
+        m_colours.Swap(static_cast<size_t>(index), static_cast<size_t>(index) + 1);
         moved = true;
     }
     for (; steps < 0 && index > 0; ++steps, --index) {
-        std::swap(m_colours[static_cast<size_t>(index)], m_colours[static_cast<size_t>(index) - 1]);
+        m_colours.Swap(static_cast<size_t>(index), static_cast<size_t>(index) - 1);
         moved = true;
     }
     if (moved) {

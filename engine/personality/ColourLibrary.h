@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/Colour8.h"
+#include "base/OwningList.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 
     const std::string& GetLabel() const { return m_label; }
     CColourManager* GetManager() const { return m_manager; }
-    unsigned GetCount() const { return static_cast<unsigned>(m_colours.size()); }
+    unsigned GetCount() const { return m_colours.GetCount(); }
     CColourItem* GetItem(unsigned index) const;
     // The first colour with that label, or with those four bytes.
     CColourItem* GetItem(const std::string& label) const;
@@ -61,7 +62,7 @@ private:
     void Process(const CCmdItem& item);
 
     CColourManager* m_manager;
-    std::vector<CColourItem*> m_colours;
+    COwningList<CColourItem, olgNamed> m_colours;
     bool m_modified = true;
     std::string m_label;
     bool m_palette = false;

@@ -98,18 +98,12 @@ CColourManager::CColourManager(CEngine* engine)
 CColourManager::~CColourManager() {
     DeleteLibraries();
     Notify(ncList);
-    while (!m_palettes.empty()) {
-        delete m_palettes.back();
-        m_palettes.pop_back();
-    }
+    m_palettes.ClearReverse();
     Notify(ncRelease);
 }
 
 void CColourManager::DeleteLibraries() {
-    while (!m_libraries.empty()) {
-        delete m_libraries.back();
-        m_libraries.pop_back();
-    }
+    m_libraries.ClearReverse();
 }
 
 // ---------------------------------------------------------------- files
@@ -165,7 +159,7 @@ void CColourManager::Load() {
             }
         }
     }
-    std::stable_sort(m_palettes.begin(), m_palettes.end(), CColourLibrary::SortLT);
+    m_palettes.StableSort(CColourLibrary::SortLT);
     char text[96];
     std::snprintf(text, sizeof text, "%u families loaded (%u colours)", GetCount(), GetCountColours());
     LogColour(text);
@@ -197,12 +191,13 @@ void CColourManager::LoadFile(const fs::path& file) {
 
             CColourLibrary* library = FindLibrary(label);
             if (library == nullptr) {
-                library = new CColourLibrary(this, label);
+                auto made = std::make_unique<CColourLibrary>(this, label);
+                library = made.get();
                 if (palette) {
-                    m_palettes.push_back(library);
+                    m_palettes.Add(std::move(made));
                     library->SetPalette(true);
                 } else {
-                    m_libraries.push_back(library);
+                    m_libraries.Add(std::move(made));
                 }
             }
             for (const TiXmlElement* colour = element->FirstChildElement(); colour != nullptr;
@@ -230,8 +225,7 @@ CColourLibrary* CColourManager::Add() {
             break;
         }
     }
-    CColourLibrary* library = new CColourLibrary(this, label);
-    m_libraries.push_back(library);
+    CColourLibrary* library = m_libraries.Add(std::make_unique<CColourLibrary>(this, label));
     Notify(ncList);
     m_modified = true;
     return library;
@@ -254,11 +248,11 @@ void CColourManager::Move(const CColourLibrary* library, int steps) {
     }
     bool moved = false;
     for (; steps > 0 && static_cast<size_t>(index) + 1 < m_libraries.size(); --steps, ++index) {
-        std::swap(m_libraries[static_cast<size_t>(index)], m_libraries[static_cast<size_t>(index) + 1]);
+        m_libraries.Swap(static_cast<size_t>(index), static_cast<size_t>(index) + 1);
         moved = true;
     }
     for (; steps < 0 && index > 0; ++steps, --index) {
-        std::swap(m_libraries[static_cast<size_t>(index)], m_libraries[static_cast<size_t>(index) - 1]);
+        m_libraries.Swap(static_cast<size_t>(index), static_cast<size_t>(index) - 1);
         moved = true;
     }
     if (moved) {
@@ -268,7 +262,7 @@ void CColourManager::Move(const CColourLibrary* library, int steps) {
 }
 
 CColourLibrary* CColourManager::GetItem(unsigned index) const {
-    return index < m_libraries.size() ? m_libraries[index] : nullptr;
+    return m_libraries.GetItem(index);
 }
 
 CColourLibrary* CColourManager::FindLibrary(const std::string& label) const {
@@ -286,15 +280,15 @@ CColourLibrary* CColourManager::GetItem(const std::string& label) const {
 }
 
 int CColourManager::IndexOf(const CColourLibrary* library) const {
-    return tvar::PositionOf(m_libraries, library);
+    return m_libraries.IndexOf(library);
 }
 
 CColourLibrary* CColourManager::GetItemPalette(unsigned index) const {
-    return index < m_palettes.size() ? m_palettes[index] : nullptr;
+    return m_palettes.GetItem(index);
 }
 
 int CColourManager::IndexOfPalette(const CColourLibrary* library) const {
-    return tvar::PositionOf(m_palettes, library);
+    return m_palettes.IndexOf(library);
 }
 
 CColourLibrary* CColourManager::GetPalette(unsigned count) const {

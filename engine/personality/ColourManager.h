@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "app/VersionFile.h"
 #include "base/Colour8.h"
+#include "base/OwningList.h"
 
 #include <atomic>
 #include <filesystem>
@@ -40,12 +41,12 @@ public:
     void Clear();
     void Move(const CColourLibrary* library, int steps);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_libraries.size()); }
+    unsigned GetCount() const { return m_libraries.GetCount(); }
     CColourLibrary* GetItem(unsigned index) const;
     CColourLibrary* GetItem(const std::string& label) const;
     int IndexOf(const CColourLibrary* library) const;
 
-    unsigned GetCountPalette() const { return static_cast<unsigned>(m_palettes.size()); }
+    unsigned GetCountPalette() const { return m_palettes.GetCount(); }
     CColourLibrary* GetItemPalette(unsigned index) const;
     int IndexOfPalette(const CColourLibrary* library) const;
     // The first palette with exactly that many colours.
@@ -100,8 +101,8 @@ private:
     void Process(const CCmdItem& item);
     void DeleteLibraries();
 
-    std::vector<CColourLibrary*> m_libraries;
-    std::vector<CColourLibrary*> m_palettes;
+    COwningList<CColourLibrary, olgNamed> m_libraries;
+    COwningList<CColourLibrary, olgNamed> m_palettes;
     std::filesystem::path m_folder;
     CVersionFile m_version_file;
     std::filesystem::path m_source;

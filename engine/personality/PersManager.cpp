@@ -61,10 +61,7 @@ CPersManager::CPersManager(CEngine* engine)
 
 CPersManager::~CPersManager() {
     Notify(ncRelease, -1);
-    while (!m_manufacturers.empty()) {
-        delete m_manufacturers.back();
-        m_manufacturers.pop_back();
-    }
+    m_manufacturers.ClearReverse();
 }
 
 void CPersManager::SetPath(const fs::path& path) {
@@ -86,10 +83,7 @@ void CPersManager::SetManagers(CColourManager* colour_manager, CGoboManager* gob
 }
 
 void CPersManager::ClearManagers() {
-    while (!m_manufacturers.empty()) {
-        delete m_manufacturers.back();
-        m_manufacturers.pop_back();
-    }
+    m_manufacturers.ClearReverse();
     m_colour_manager = nullptr;
     m_gobo_manager = nullptr;
 }
@@ -247,12 +241,11 @@ void CPersManager::ForgetLoader(const CPersManufacturer* manufacturer) {
 // ---------------------------------------------------------------- look-ups
 
 CPersManufacturer* CPersManager::GetItem(unsigned index) const {
-    return index < m_manufacturers.size() ? m_manufacturers[index] : nullptr;
+    return m_manufacturers.GetItem(index);
 }
 
 int CPersManager::IndexOf(const CPersManufacturer* manufacturer) const {
-    const auto it = std::find(m_manufacturers.begin(), m_manufacturers.end(), manufacturer);
-    return it == m_manufacturers.end() ? -1 : static_cast<int>(it - m_manufacturers.begin());
+    return m_manufacturers.IndexOf(manufacturer);
 }
 
 unsigned CPersManager::GetCountUser() const {
@@ -342,14 +335,15 @@ std::string CPersManager::MakeLabel(const std::string& label, bool user, const C
 }
 
 void CPersManager::Sort() {
-    std::stable_sort(m_manufacturers.begin(), m_manufacturers.end(), ManufacturerLess);
+    m_manufacturers.StableSort(ManufacturerLess);
 }
 
 CPersManufacturer* CPersManager::Insert(const std::string& label, bool user) {
-    auto* manufacturer = new CPersManufacturer(this, m_colour_manager, m_gobo_manager, "xml");
+    auto made = std::make_unique<CPersManufacturer>(this, m_colour_manager, m_gobo_manager, "xml");
+    CPersManufacturer* manufacturer = made.get();
     manufacturer->SetLabel(label, true);
     manufacturer->SetUser(user, true);
-    m_manufacturers.push_back(manufacturer);
+    m_manufacturers.Add(std::move(made));
     Sort();
     InvalidateDigest();
     return manufacturer;
@@ -377,8 +371,8 @@ void CPersManager::Remove(const CPersManufacturer* manufacturer) {
         removed->DeleteFile();
     }
     WillDelete(removed);
-    m_manufacturers.erase(m_manufacturers.begin() + position);
-    delete removed;
+    // Out of the list before it goes, so that its release names no index.
+    m_manufacturers.Take(static_cast<size_t>(position)).reset();
     InvalidateDigest();
     Notify(ncList, -1);
     MarkModified();
@@ -388,10 +382,7 @@ void CPersManager::Clear() {
     for (const CPersManufacturer* manufacturer : m_manufacturers) {
         WillDelete(manufacturer);
     }
-    while (!m_manufacturers.empty()) {
-        delete m_manufacturers.back();
-        m_manufacturers.pop_back();
-    }
+    m_manufacturers.ClearReverse();
     InvalidateDigest();
     Notify(ncList, -1);
 }

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "app/VersionFile.h"
+#include "base/OwningList.h"
 
 #include <filesystem>
 #include <string>
@@ -36,7 +37,7 @@ public:
     // Hands finished background loads to their manufacturers.
     void OnClock();
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_manufacturers.size()); }
+    unsigned GetCount() const { return m_manufacturers.GetCount(); }
     CPersManufacturer* GetItem(unsigned index) const;
     int IndexOf(const CPersManufacturer* manufacturer) const;
     unsigned GetCountUser() const;
@@ -112,7 +113,8 @@ private:
     CEngine* m_engine;
     CColourManager* m_colour_manager = nullptr;
     CGoboManager* m_gobo_manager = nullptr;
-    std::vector<CPersManufacturer*> m_manufacturers;
+    COwningList<CPersManufacturer, olgNamed> m_manufacturers;
+    // Manufacturers of m_manufacturers whose loader runs.
     std::vector<CPersManufacturer*> m_loading;
     std::filesystem::path m_path;
     std::filesystem::path m_path_shipped;

@@ -53,16 +53,12 @@ CPersManufacturer::~CPersManufacturer() {
     if (m_loader != nullptr && m_manager != nullptr) {
         m_manager->ForgetLoader(this);
     }
-    delete m_loader;
-    m_loader = nullptr;
+    m_loader.reset();
     DeleteModels();
 }
 
 void CPersManufacturer::DeleteModels() {
-    while (!m_models.empty()) {
-        delete m_models.back();
-        m_models.pop_back();
-    }
+    m_models.ClearReverse();
 }
 
 CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) {
@@ -74,8 +70,7 @@ CPersManufacturer& CPersManufacturer::operator=(const CPersManufacturer& other) 
         if (m_manager != nullptr) {
             m_manager->ForgetLoader(this);
         }
-        delete m_loader;
-        m_loader = nullptr;
+        m_loader.reset();
     }
     SetUser(other.m_user, false);
     SetState(other.m_state);
@@ -169,7 +164,7 @@ void CPersManufacturer::SetLoadingProgress(float progress) {
 // ---------------------------------------------------------------- models
 
 CPersModel* CPersManufacturer::GetItem(unsigned index) const {
-    return index < m_models.size() ? m_models[index] : nullptr;
+    return m_models.GetItem(index);
 }
 
 CPersModel* CPersManufacturer::GetItem(const std::string& label) const {
@@ -192,8 +187,7 @@ int CPersManufacturer::IndexOf(const CPersModel* model) const {
     if (model == nullptr) {
         return -1;
     }
-    const auto it = std::find(m_models.begin(), m_models.end(), model);
-    return it == m_models.end() ? -1 : static_cast<int>(it - m_models.begin());
+    return m_models.IndexOf(model);
 }
 
 int CPersManufacturer::GetIndex() const {
@@ -234,12 +228,13 @@ std::string CPersManufacturer::MakeModelLabel(const std::string& label, const CP
 }
 
 CPersModel* CPersManufacturer::Add(const std::string& label, int position, bool silent) {
-    CPersModel* model = new CPersModel(m_colour_manager, m_gobo_manager, this);
+    auto made = std::make_unique<CPersModel>(m_colour_manager, m_gobo_manager, this);
+    CPersModel* model = made.get();
     model->SetLabel(MakeModelLabel(label, nullptr), true);
     if (position >= 0 && static_cast<size_t>(position) <= m_models.size()) {
-        m_models.insert(m_models.begin() + position, model);
+        m_models.Insert(static_cast<size_t>(position), std::move(made));
     } else {
-        m_models.push_back(model);
+        m_models.Add(std::move(made));
     }
     InvalidateDigest();
     if (!silent) {
@@ -255,8 +250,7 @@ void CPersManufacturer::Remove(const CPersModel* model) {
         return;
     }
     WillDelete(model);
-    delete m_models[static_cast<size_t>(position)];
-    m_models.erase(m_models.begin() + position);
+    m_models.RemoveAt(static_cast<size_t>(position));
     InvalidateDigest();
     Notify(ncList);
     SetModified(true);
@@ -279,7 +273,7 @@ void CPersManufacturer::Clear() {
 void CPersManufacturer::StartLoader() {
     const fs::path path = GetPath(m_extension);
     CheckFile(path, "read");
-    m_loader = new TThreadManufacturer(m_colour_manager, m_gobo_manager, path, this, m_label, GetCount());
+    m_loader = std::make_unique<TThreadManufacturer>(m_colour_manager, m_gobo_manager, path, this, m_label, GetCount());
 }
 
 void CPersManufacturer::LoadNonBlocking() {
@@ -306,8 +300,7 @@ void CPersManufacturer::LoadBlocking() {
         m_manager->ForgetLoader(this);
     }
     m_loader->PassPersonalities();
-    delete m_loader;
-    m_loader = nullptr;
+    m_loader.reset();
     m_state = pmsLoaded;
     Notify(ncState);
 }
@@ -321,21 +314,19 @@ bool CPersManufacturer::CheckLoader() {
         return true;
     }
     m_loader->PassPersonalities();
-    delete m_loader;
-    m_loader = nullptr;
+    m_loader.reset();
     return false;
 }
 
-void CPersManufacturer::CopyList(std::vector<CPersModel*>& list) {
+void CPersManufacturer::CopyList(COwningList<CPersModel>& list) {
     // Models added while the file was read stay beside the loaded ones.
     for (CPersModel* model : list) {
         model->SetEnginePartParent(this);
-        m_models.push_back(model);
     }
-    list.clear();
+    m_models.AddAll(list);
     // Called through a lambda: SortLT has overloads for other types in other
     // headers, which a batch of sources may see together.
-    std::sort(m_models.begin(), m_models.end(), [](CPersModel* a, CPersModel* b) { return SortLT(a, b); });
+    m_models.Sort([](CPersModel* a, CPersModel* b) { return SortLT(a, b); });
     InvalidateDigest();
     Notify(ncList);
     m_state = pmsLoaded;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ public:
     float GetLoadingProgress() const { return m_loading_progress; }
     void SetLoadingProgress(float progress);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_models.size()); }
+    unsigned GetCount() const { return m_models.GetCount(); }
     CPersModel* GetItem(unsigned index) const;
     // The first model of that label in any letter case.
     CPersModel* GetItem(const std::string& label) const;
@@ -75,7 +77,7 @@ public:
     // models when it is done. True while a loader remains.
     bool CheckLoader();
     // Takes the models of the list, which is left empty.
-    void CopyList(std::vector<CPersModel*>& list);
+    void CopyList(COwningList<CPersModel>& list);
 
     // A free label is kept, a taken one gets " - Copy"; an empty one gives
     // "Model01", "Model02", ... Positions outside the list append.
@@ -127,9 +129,9 @@ private:
     CPersManager* m_manager;
     CColourManager* m_colour_manager;
     CGoboManager* m_gobo_manager;
-    TThreadManufacturer* m_loader = nullptr;
+    std::unique_ptr<TThreadManufacturer> m_loader;
     TPersManufacturerState m_state = pmsNotLoaded;
-    std::vector<CPersModel*> m_models;
+    COwningList<CPersModel, olgNamed> m_models;
     std::string m_label;
     std::string m_extension;
     float m_loading_progress = 0.0f;

@@ -38,10 +38,7 @@ CPersMode::~CPersMode() {
 }
 
 void CPersMode::DeleteSubs() {
-    while (!m_subs.empty()) {
-        delete m_subs.back();
-        m_subs.pop_back();
-    }
+    m_subs.ClearReverse();
 }
 
 CPersMode& CPersMode::operator=(const CPersMode& other) {
@@ -69,23 +66,23 @@ int CPersMode::GetIndex() const {
 }
 
 CPersSub* CPersMode::GetItemSub(unsigned index) const {
-    return index < m_subs.size() ? m_subs[index] : nullptr;
+    return m_subs.GetItem(index);
 }
 
 int CPersMode::IndexOf(const CPersSub* sub) const {
     if (sub == nullptr) {
         return -1;
     }
-    const auto it = std::find(m_subs.begin(), m_subs.end(), sub);
-    return it == m_subs.end() ? -1 : static_cast<int>(it - m_subs.begin());
+    return m_subs.IndexOf(sub);
 }
 
 CPersSub* CPersMode::AddSub(TCmdRecepient kind, int position, bool silent) {
-    CPersSub* sub = new CPersSub(this, GetColourManager(), GetGoboManager(), GetManufacturer(), kind);
+    auto made = std::make_unique<CPersSub>(this, GetColourManager(), GetGoboManager(), GetManufacturer(), kind);
+    CPersSub* sub = made.get();
     if (position >= 0 && static_cast<size_t>(position) < m_subs.size()) {
-        m_subs.insert(m_subs.begin() + position, sub);
+        m_subs.Insert(static_cast<size_t>(position), std::move(made));
     } else {
-        m_subs.push_back(sub);
+        m_subs.Add(std::move(made));
     }
     InvalidateCountChannel();
     InvalidateDigest();
@@ -102,8 +99,7 @@ void CPersMode::RemoveSub(const CPersSub* sub, bool silent) {
         return;
     }
     WillDelete(sub);
-    delete m_subs[static_cast<size_t>(position)];
-    m_subs.erase(m_subs.begin() + position);
+    m_subs.RemoveAt(static_cast<size_t>(position));
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OwningList.h"
 #include "engine/personality/BasePersonalityMode.h"
 #include "engine/personality/PersSub.h"
 
@@ -40,7 +41,7 @@ public:
     // Position in the model, -1 without one.
     int GetIndex() const;
 
-    unsigned GetCountSub() const { return static_cast<unsigned>(m_subs.size()); }
+    unsigned GetCountSub() const { return m_subs.GetCount(); }
     CPersSub* GetItemSub(unsigned index) const;
     using CPersSub::IndexOf;
     int IndexOf(const CPersSub* sub) const;
@@ -82,7 +83,7 @@ protected:
     void SaveMatrix(TiXmlElement* element) const;
 
 private:
-    std::vector<CPersSub*> m_subs;
+    COwningList<CPersSub, olgNamed> m_subs;
     CPersModel* m_model;
     std::vector<std::pair<unsigned, unsigned>> m_specials;
     bool m_specials_pending = false;

@@ -24,22 +24,23 @@ namespace {
 constexpr int c_max_argument = 1 << 20;
 
 // Moves `item` one place per step within `list`, stopping at the ends.
-template <class T> bool MoveInList(std::vector<T*>& list, const T* item, int steps) {
+template <class T, TOwningListGoing c_going>
+bool MoveInList(COwningList<T, c_going>& list, const T* item, int steps) {
     if (item == nullptr || steps == 0 || steps < -511 || steps > 511) {
         return false;
     }
-    const auto found = std::find(list.begin(), list.end(), item);
-    if (found == list.end()) {
+    const int found = list.IndexOf(item);
+    if (found < 0) {
         return false;
     }
-    size_t at = static_cast<size_t>(found - list.begin());
+    size_t at = static_cast<size_t>(found);
     bool moved = false;
     for (int step = 0; step < std::abs(steps); ++step) {
         if (steps > 0 && at + 1 < list.size()) {
-            std::swap(list[at], list[at + 1]);
+            list.Swap(at, at + 1);
             ++at;
         } else if (steps < 0 && at > 0) {
-            std::swap(list[at], list[at - 1]);
+            list.Swap(at, at - 1);
             --at;
         } else {
             break;
@@ -49,20 +50,10 @@ template <class T> bool MoveInList(std::vector<T*>& list, const T* item, int ste
     return moved;
 }
 
-template <class T> int PositionIn(const std::vector<T*>& list, const T* item) {
-    if (item == nullptr) {
-        return -1;
-    }
-    const auto it = std::find(list.begin(), list.end(), item);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
-template <class T> void InsertAt(std::vector<T*>& list, T* item, int position) {
-    if (position >= 0 && static_cast<size_t>(position) < list.size()) {
-        list.insert(list.begin() + position, item);
-    } else {
-        list.push_back(item);
-    }
+// Positions outside the list append.
+template <class T, TOwningListGoing c_going>
+T* InsertAt(COwningList<T, c_going>& list, std::unique_ptr<T> item, int position) {
+    return list.Insert(position >= 0 ? static_cast<size_t>(position) : list.size(), std::move(item));
 }
 
 } // namespace
@@ -80,17 +71,11 @@ CPersModel::~CPersModel() {
 }
 
 void CPersModel::DeleteModes() {
-    while (!m_modes.empty()) {
-        delete m_modes.back();
-        m_modes.pop_back();
-    }
+    m_modes.ClearReverse();
 }
 
 void CPersModel::DeleteChanges() {
-    while (!m_changes.empty()) {
-        delete m_changes.back();
-        m_changes.pop_back();
-    }
+    m_changes.ClearReverse();
 }
 
 CPersModel& CPersModel::operator=(const CPersModel& other) {
@@ -173,7 +158,7 @@ void CPersModel::SetAngleTilt(float angle) {
 // ---------------------------------------------------------------- modes
 
 CPersMode* CPersModel::GetItem(unsigned index) const {
-    return index < m_modes.size() ? m_modes[index] : nullptr;
+    return m_modes.GetItem(index);
 }
 
 CPersMode* CPersModel::GetItem(const std::string& label) const {
@@ -191,7 +176,7 @@ int CPersModel::IndexOf(const std::string& label) const {
 }
 
 int CPersModel::IndexOf(const CPersMode* mode) const {
-    return PositionIn(m_modes, mode);
+    return m_modes.IndexOf(mode);
 }
 
 std::string CPersModel::MakeModeLabel(const std::string& label, const CPersMode* except) const {
@@ -204,9 +189,11 @@ std::string CPersModel::MakeModeLabel(const std::string& label, const CPersMode*
 }
 
 CPersMode* CPersModel::AddMode(const std::string& label, int position, bool silent) {
-    CPersMode* mode = new CPersMode(this, GetColourManager(), GetGoboManager(), GetManufacturer(),
-                                    MakeModeLabel(label, nullptr), TCmdRecepient::PersMode);
-    InsertAt(m_modes, mode, position);
+    CPersMode* mode =
+        InsertAt(m_modes,
+                 std::make_unique<CPersMode>(this, GetColourManager(), GetGoboManager(), GetManufacturer(),
+                                             MakeModeLabel(label, nullptr), TCmdRecepient::PersMode),
+                 position);
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
@@ -222,8 +209,7 @@ void CPersModel::RemoveMode(const CPersMode* mode, bool silent) {
         return;
     }
     WillDelete(mode);
-    delete m_modes[static_cast<size_t>(position)];
-    m_modes.erase(m_modes.begin() + position);
+    m_modes.RemoveAt(static_cast<size_t>(position));
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
@@ -243,19 +229,19 @@ void CPersModel::MoveMode(const CPersMode* mode, int steps) {
 // ---------------------------------------------------------------- change log
 
 CPersChange* CPersModel::GetItemChange(unsigned index) const {
-    return index < m_changes.size() ? m_changes[index] : nullptr;
+    return m_changes.GetItem(index);
 }
 
 int CPersModel::IndexOf(const CPersChange* change) const {
-    return PositionIn(m_changes, change);
+    return m_changes.IndexOf(change);
 }
 
 CPersChange* CPersModel::AddChange(const std::string& user, const std::string& notes, int position, bool silent) {
     CDateAndTime now;
     CApp::ReadClock(now);
     const boost::gregorian::date date = now.GetDate();
-    CPersChange* change = new CPersChange(this, user, notes, date, now.GetTime());
-    InsertAt(m_changes, change, position);
+    CPersChange* change =
+        InsertAt(m_changes, std::make_unique<CPersChange>(this, user, notes, date, now.GetTime()), position);
     InvalidateDigest();
     if (!silent) {
         Notify(ncListChange);
@@ -269,8 +255,7 @@ void CPersModel::RemoveChange(const CPersChange* change, bool silent) {
     if (position < 0) {
         return;
     }
-    delete m_changes[static_cast<size_t>(position)];
-    m_changes.erase(m_changes.begin() + position);
+    m_changes.RemoveAt(static_cast<size_t>(position));
     InvalidateDigest();
     if (!silent) {
         Notify(ncListChange);
@@ -773,9 +758,7 @@ void CPersModel::LoadXml(TiXmlNode* node) {
         if (name == "changelogs") {
             for (TiXmlElement* entry = child->FirstChildElement(); entry != nullptr;
                  entry = entry->NextSiblingElement()) {
-                auto* change = new CPersChange(this);
-                m_changes.push_back(change);
-                change->Load(entry);
+                m_changes.Add(std::make_unique<CPersChange>(this))->Load(entry);
             }
         } else if (name == "mode") {
             std::string label;

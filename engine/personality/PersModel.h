@@ -48,7 +48,7 @@ public:
     void SetMatrixMapping(TMatrixMapping mapping, bool silent) { SetMatrixMappingMethod(mapping, silent); }
 
     // Modes.
-    unsigned GetCount() const { return static_cast<unsigned>(m_modes.size()); }
+    unsigned GetCount() const { return m_modes.GetCount(); }
     CPersMode* GetItem(unsigned index) const;
     // The first mode of that label in any letter case.
     CPersMode* GetItem(const std::string& label) const;
@@ -65,7 +65,7 @@ public:
     void MoveMode(const CPersMode* mode, int steps);
 
     // Change log.
-    unsigned GetCountChange() const { return static_cast<unsigned>(m_changes.size()); }
+    unsigned GetCountChange() const { return m_changes.GetCount(); }
     CPersChange* GetItemChange(unsigned index) const;
     int IndexOf(const CPersChange* change) const;
     // Stamped with the application clock; a negative or too large position appends.
@@ -114,8 +114,8 @@ private:
     void DeleteModes();
     void DeleteChanges();
 
-    std::vector<CPersMode*> m_modes;
-    std::vector<CPersChange*> m_changes;
+    COwningList<CPersMode, olgNamed> m_modes;
+    COwningList<CPersChange, olgNamed> m_changes;
     std::string m_alias;
     std::vector<float> m_lenses;
     TFixtureClass m_forced_class = fcUnknown;

@@ -32,15 +32,6 @@ CGobo* GoboByTag(const CGoboManager* manager, const std::string& tag) {
     return manager != nullptr ? manager->GetItemGobo(tag) : nullptr;
 }
 
-// Before the element at index; a negative index or one past the end appends.
-template <class T> void Insert(std::vector<T*>& list, T* item, int index) {
-    if (index >= 0 && static_cast<size_t>(index) < list.size()) {
-        list.insert(list.begin() + index, item);
-    } else {
-        list.push_back(item);
-    }
-}
-
 } // namespace
 
 CPersSlot::CPersSlot(CPersWheel* wheel, CGoboManager* gobo_manager, CColourManager* colour_manager, TCmdRecepient kind,
@@ -54,17 +45,11 @@ CPersSlot::~CPersSlot() {
 }
 
 void CPersSlot::DeleteColours() {
-    while (!m_colours.empty()) {
-        delete m_colours.back();
-        m_colours.pop_back();
-    }
+    m_colours.ClearReverse();
 }
 
 void CPersSlot::DeleteRanges() {
-    while (!m_ranges.empty()) {
-        delete m_ranges.back();
-        m_ranges.pop_back();
-    }
+    m_ranges.ClearReverse();
 }
 
 CPersSlot& CPersSlot::operator=(const CPersSlot& other) {
@@ -99,7 +84,7 @@ void CPersSlot::Copy(const CPersSlot& other) {
 // ---------------------------------------------------------------- ranges
 
 CPersRange* CPersSlot::GetItem(unsigned index) const {
-    return index < m_ranges.size() ? m_ranges[index] : nullptr;
+    return m_ranges.GetItem(index);
 }
 
 CDmxRange CPersSlot::GetItemRange(unsigned index) const {
@@ -107,7 +92,7 @@ CDmxRange CPersSlot::GetItemRange(unsigned index) const {
 }
 
 int CPersSlot::IndexOf(const CPersRange* range) const {
-    return tvar::PositionOf(m_ranges, range);
+    return m_ranges.IndexOf(range);
 }
 
 unsigned CPersSlot::GetCount(TRangeType type) const {
@@ -137,8 +122,9 @@ void CPersSlot::SetOffsetAllRanges(unsigned offset) {
 }
 
 CPersRange* CPersSlot::AddRange(const CDmxRange& range, int index, bool silent) {
-    CPersRange* added = new CPersRange(this, GetRecepientRange(), range);
-    Insert(m_ranges, added, index);
+    // Before the element at index; a negative index or one past the end appends.
+    CPersRange* added = m_ranges.Insert(index >= 0 ? static_cast<size_t>(index) : m_ranges.size(),
+                                        std::make_unique<CPersRange>(this, GetRecepientRange(), range));
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
@@ -167,8 +153,8 @@ void CPersSlot::RemoveRange(const CPersRange* range, bool silent) {
     if (index < 0) {
         return;
     }
-    m_ranges.erase(m_ranges.begin() + index);
-    delete range;
+    // Out of the list before it goes, so that its release names no index.
+    m_ranges.Take(static_cast<size_t>(index)).reset();
     InvalidateCountChannel();
     InvalidateDigest();
     if (!silent) {
@@ -189,19 +175,21 @@ bool CPersSlot::ClearRanges() {
 // ---------------------------------------------------------------- colours
 
 CPersSlotColour* CPersSlot::GetItemColour(unsigned index) const {
-    return index < m_colours.size() ? m_colours[index] : nullptr;
+    return m_colours.GetItem(index);
 }
 
 int CPersSlot::IndexOf(const CPersSlotColour* colour) const {
-    return tvar::PositionOf(m_colours, colour);
+    return m_colours.IndexOf(colour);
 }
 
 CPersSlotColour* CPersSlot::AddColour(const CColour8& colour, const std::string& label, int index, bool silent) {
     if (m_colours.size() >= c_max_colours) {
         return nullptr;
     }
-    CPersSlotColour* added = new CPersSlotColour(this, GetRecepientColour(), colour, label);
-    Insert(m_colours, added, index);
+    // Before the element at index; a negative index or one past the end appends.
+    CPersSlotColour* added =
+        m_colours.Insert(index >= 0 ? static_cast<size_t>(index) : m_colours.size(),
+                         std::make_unique<CPersSlotColour>(this, GetRecepientColour(), colour, label));
     InvalidateDigest();
     if (!silent) {
         Notify(ncList);
@@ -215,8 +203,8 @@ void CPersSlot::RemoveColour(const CPersSlotColour* colour, bool silent) {
     if (index < 0) {
         return;
     }
-    m_colours.erase(m_colours.begin() + index);
-    delete colour;
+    // Out of the list before it goes, so that its release names no index.
+    m_colours.Take(static_cast<size_t>(index)).reset();
     InvalidateDigest();
     if (!silent) {
         Notify(ncList);

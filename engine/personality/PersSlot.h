@@ -5,6 +5,7 @@
 #include "base/Attribute.h"
 #include "base/Colour8.h"
 #include "base/DmxRange.h"
+#include "base/OwningList.h"
 
 #include <set>
 #include <string>
@@ -45,7 +46,7 @@ public:
     CGoboManager* GetGoboManager() const { return m_gobo_manager; }
 
     // Ranges.
-    unsigned GetCountRange() const { return static_cast<unsigned>(m_ranges.size()); }
+    unsigned GetCountRange() const { return m_ranges.GetCount(); }
     CPersRange* GetItem(unsigned index) const;
     // A default, invalid range when out of range.
     CDmxRange GetItemRange(unsigned index) const;
@@ -65,7 +66,7 @@ public:
     bool ClearRanges();
 
     // Colours; a ninth is dropped.
-    unsigned GetCountColour() const { return static_cast<unsigned>(m_colours.size()); }
+    unsigned GetCountColour() const { return m_colours.GetCount(); }
     CPersSlotColour* GetItemColour(unsigned index) const;
     int IndexOf(const CPersSlotColour* colour) const;
     CPersSlotColour* AddColour(const CColour8& colour, const std::string& label, int index, bool silent);
@@ -119,8 +120,8 @@ private:
 
     bool m_count_stale = true;
     unsigned m_highest_offset = 0;
-    std::vector<CPersRange*> m_ranges;
-    std::vector<CPersSlotColour*> m_colours;
+    COwningList<CPersRange, olgNamed> m_ranges;
+    COwningList<CPersSlotColour, olgNamed> m_colours;
     std::set<unsigned> m_offsets;
     CColourManager* m_colour_manager;
     CGobo* m_gobo = nullptr;

@@ -19,10 +19,7 @@ CPersSub::CPersSub(CPersMode* mode, CColourManager* colour_manager, CGoboManager
       m_manufacturer(manufacturer), m_mode(mode) {}
 
 CPersSub::~CPersSub() {
-    while (!m_wheels.empty()) {
-        delete m_wheels.back();
-        m_wheels.pop_back();
-    }
+    m_wheels.ClearReverse();
 }
 
 CPersSub& CPersSub::operator=(const CPersSub& other) {
@@ -33,17 +30,13 @@ CPersSub& CPersSub::operator=(const CPersSub& other) {
     for (const CPersWheel* wheel : m_wheels) {
         WillDelete(wheel);
     }
-    while (!m_wheels.empty()) {
-        delete m_wheels.back();
-        m_wheels.pop_back();
-    }
+    m_wheels.ClearReverse();
     for (const CPersWheel* source : other.m_wheels) {
         if (!AdmitsWheel(source->GetPart())) {
             continue;
         }
-        CPersWheel* wheel =
-            new CPersWheel(this, source->GetPart(), GetRecepientWheel(), m_colour_manager, m_gobo_manager);
-        m_wheels.push_back(wheel);
+        CPersWheel* wheel = m_wheels.Add(std::make_unique<CPersWheel>(this, source->GetPart(), GetRecepientWheel(),
+                                                                      m_colour_manager, m_gobo_manager));
         InvalidateCountChannel();
         SetModified(true);
         UpdateProxy(TCmdCommand::GetCountWheel, CArg(GetCountWheel()));
@@ -60,7 +53,7 @@ unsigned CPersSub::GetCountWheel(TPart part) const {
 }
 
 CPersWheel* CPersSub::GetItemWheel(unsigned index) const {
-    return index < m_wheels.size() ? m_wheels[index] : nullptr;
+    return m_wheels.GetItem(index);
 }
 
 CPersWheel* CPersSub::GetItemWheelPart(TPart part, int n) const {
@@ -79,8 +72,7 @@ int CPersSub::IndexOf(const CPersWheel* wheel) const {
     if (wheel == nullptr) {
         return -1;
     }
-    const auto it = std::find(m_wheels.begin(), m_wheels.end(), wheel);
-    return it == m_wheels.end() ? -1 : static_cast<int>(it - m_wheels.begin());
+    return m_wheels.IndexOf(wheel);
 }
 
 void CPersSub::WillDelete(const CEnginePart* object) const {
@@ -123,8 +115,8 @@ CPersWheel* CPersSub::AcquireWheel(TPart part) {
         }
         break;
     }
-    CPersWheel* wheel = new CPersWheel(this, part, GetRecepientWheel(), m_colour_manager, m_gobo_manager);
-    m_wheels.push_back(wheel);
+    CPersWheel* wheel =
+        m_wheels.Add(std::make_unique<CPersWheel>(this, part, GetRecepientWheel(), m_colour_manager, m_gobo_manager));
     InvalidateCountChannel();
     InvalidateDigest();
     return wheel;
@@ -415,11 +407,12 @@ CPersWheel* CPersSub::AddWheel(TPart part, int position, bool quiet) {
     if (!AdmitsWheel(part)) {
         return nullptr;
     }
-    CPersWheel* wheel = new CPersWheel(this, part, GetRecepientWheel(), m_colour_manager, m_gobo_manager);
+    auto made = std::make_unique<CPersWheel>(this, part, GetRecepientWheel(), m_colour_manager, m_gobo_manager);
+    CPersWheel* wheel = made.get();
     if (position >= 0 && static_cast<size_t>(position) < m_wheels.size()) {
-        m_wheels.insert(m_wheels.begin() + position, wheel);
+        m_wheels.Insert(static_cast<size_t>(position), std::move(made));
     } else {
-        m_wheels.push_back(wheel);
+        m_wheels.Add(std::move(made));
     }
     InvalidateCountChannel();
     InvalidateDigest();
@@ -434,18 +427,17 @@ void CPersSub::RemoveWheel(const CPersWheel* wheel, bool quiet) {
     if (wheel == nullptr) {
         return;
     }
-    const auto it = std::find(m_wheels.begin(), m_wheels.end(), wheel);
-    if (it == m_wheels.end()) {
+    const int position = m_wheels.IndexOf(wheel);
+    if (position < 0) {
         return;
     }
-    CPersWheel* removed = *it;
-    WillDelete(removed);
-    m_wheels.erase(it);
+    WillDelete(wheel);
+    std::unique_ptr<CPersWheel> removed = m_wheels.Take(static_cast<size_t>(position));
     // Other wheels may still point at it as a co-operating wheel.
     for (CPersWheel* other : m_wheels) {
-        other->RemoveCoop(removed);
+        other->RemoveCoop(removed.get());
     }
-    delete removed;
+    removed.reset();
     InvalidateCountChannel();
     InvalidateDigest();
     if (!quiet) {
@@ -466,10 +458,10 @@ void CPersSub::MoveWheel(const CPersWheel* wheel, int steps) {
         }
         const size_t at = static_cast<size_t>(position);
         if (steps > 0 && at + 1 < m_wheels.size()) {
-            std::swap(m_wheels[at], m_wheels[at + 1]);
+            m_wheels.Swap(at, at + 1);
             moved = true;
         } else if (steps < 0 && at > 0) {
-            std::swap(m_wheels[at], m_wheels[at - 1]);
+            m_wheels.Swap(at, at - 1);
             moved = true;
         } else {
             break;

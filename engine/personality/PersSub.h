@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/DmxRange.h"
+#include "base/OwningList.h"
 
 #include <set>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     CColourManager* GetColourManager() const { return m_colour_manager; }
     CGoboManager* GetGoboManager() const { return m_gobo_manager; }
 
-    unsigned GetCountWheel() const { return static_cast<unsigned>(m_wheels.size()); }
+    unsigned GetCountWheel() const { return m_wheels.GetCount(); }
     unsigned GetCountWheel(TPart part) const;
     CPersWheel* GetItemWheel(unsigned index) const;
     // The n-th wheel of that part in list order.
@@ -119,7 +120,7 @@ private:
     CColourManager* m_colour_manager;
     CGoboManager* m_gobo_manager;
     CPersManufacturer* m_manufacturer;
-    std::vector<CPersWheel*> m_wheels;
+    COwningList<CPersWheel, olgNamed> m_wheels;
     std::set<unsigned> m_channel_counts;
     bool m_count_channel_stale = true;
     unsigned m_count_channel = 0;

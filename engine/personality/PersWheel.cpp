@@ -121,17 +121,11 @@ CPersWheel::~CPersWheel() {
 }
 
 void CPersWheel::DeleteSlots() {
-    while (!m_slots.empty()) {
-        delete m_slots.back();
-        m_slots.pop_back();
-    }
+    m_slots.ClearReverse();
 }
 
 void CPersWheel::DeleteRanges() {
-    while (!m_ranges.empty()) {
-        delete m_ranges.back();
-        m_ranges.pop_back();
-    }
+    m_ranges.ClearReverse();
 }
 
 CPersWheel& CPersWheel::operator=(const CPersWheel& other) {
@@ -160,7 +154,7 @@ CPersWheel& CPersWheel::operator=(const CPersWheel& other) {
 // ---------------------------------------------------------------- queries
 
 CPersRange* CPersWheel::GetItemRange(unsigned index) const {
-    return index < m_ranges.size() ? m_ranges[index] : nullptr;
+    return m_ranges.GetItem(index);
 }
 
 CDmxRange CPersWheel::GetItemDmxRange(unsigned index) const {
@@ -180,15 +174,15 @@ CDmxRange CPersWheel::GetItemDmxRange(TRangeType type, unsigned n) const {
 }
 
 int CPersWheel::IndexOf(const CPersRange* range) const {
-    return tvar::PositionOf(m_ranges, range);
+    return m_ranges.IndexOf(range);
 }
 
 CPersSlot* CPersWheel::GetItemSlot(unsigned index) const {
-    return index < m_slots.size() ? m_slots[index] : nullptr;
+    return m_slots.GetItem(index);
 }
 
 int CPersWheel::IndexOf(const CPersSlot* slot) const {
-    return tvar::PositionOf(m_slots, slot);
+    return m_slots.IndexOf(slot);
 }
 
 CPersSlot* CPersWheel::GetItemSlotArgument(const CArg& arg) const {
@@ -400,8 +394,7 @@ CPersRange* CPersWheel::AddRange(const CDmxRange& range, bool quiet) {
     if (InheritsOffset(copy.GetType()) && !m_ranges.empty() && !quiet) {
         copy.SetOffset(static_cast<int>(m_ranges.back()->GetOffset()));
     }
-    CPersRange* added = new CPersRange(this, GetRecepientRange(), copy);
-    m_ranges.push_back(added);
+    CPersRange* added = m_ranges.Add(std::make_unique<CPersRange>(this, GetRecepientRange(), copy));
     MarkDerivedStale();
     if (!quiet) {
         UpdateProxy(TCmdCommand::ccGetCountRange, CArg(GetCountRange()));
@@ -415,8 +408,8 @@ void CPersWheel::RemoveRange(const CPersRange* range, bool quiet) {
     if (index < 0) {
         return;
     }
-    m_ranges.erase(m_ranges.begin() + index);
-    delete range;
+    // Out of the list before it goes, so that its release names no index.
+    m_ranges.Take(static_cast<size_t>(index)).reset();
     MarkDerivedStale();
     if (!quiet) {
         UpdateProxy(TCmdCommand::ccGetCountRange, CArg(GetCountRange()));
@@ -438,11 +431,12 @@ void CPersWheel::ClearRanges(bool quiet) {
 }
 
 CPersSlot* CPersWheel::AddSlot(bool quiet, int position, bool with_range) {
-    CPersSlot* slot = new CPersSlot(this, m_gobo_manager, m_colour_manager, GetRecepientSlot(), m_part);
+    auto made = std::make_unique<CPersSlot>(this, m_gobo_manager, m_colour_manager, GetRecepientSlot(), m_part);
+    CPersSlot* slot = made.get();
     if (position >= 0 && static_cast<size_t>(position) < m_slots.size()) {
-        m_slots.insert(m_slots.begin() + position, slot);
+        m_slots.Insert(static_cast<size_t>(position), std::move(made));
     } else {
-        m_slots.push_back(slot);
+        m_slots.Add(std::move(made));
     }
     MarkDerivedStale();
     if (!quiet) {
@@ -481,8 +475,8 @@ void CPersWheel::RemoveSlot(const CPersSlot* slot, bool quiet) {
     if (index < 0) {
         return;
     }
-    m_slots.erase(m_slots.begin() + index);
-    delete slot;
+    // Out of the list before it goes, so that its release names no index.
+    m_slots.Take(static_cast<size_t>(index)).reset();
     MarkDerivedStale();
     if (!quiet) {
         UpdateProxy(TCmdCommand::ccGetCountSlot, CArg(GetCountSlotReported()));
@@ -503,11 +497,11 @@ void CPersWheel::ClearSlots(bool quiet) {
     }
 }
 
-template <class T> bool CPersWheel::MoveItem(std::vector<T*>& list, const T* item, int steps) {
+template <class T> bool CPersWheel::MoveItem(COwningList<T, olgNamed>& list, const T* item, int steps) {
     if (item == nullptr || steps == 0 || steps < -c_max_steps || steps > c_max_steps) {
         return false;
     }
-    int position = tvar::PositionOf(list, item);
+    int position = list.IndexOf(item);
     if (position < 0) {
         return false;
     }
@@ -518,7 +512,7 @@ template <class T> bool CPersWheel::MoveItem(std::vector<T*>& list, const T* ite
         if (target < 0 || target > last) {
             break;
         }
-        std::swap(list[static_cast<size_t>(position)], list[static_cast<size_t>(target)]);
+        list.Swap(static_cast<size_t>(position), static_cast<size_t>(target));
         position = target;
         moved = true;
     }

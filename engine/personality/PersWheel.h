@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/DmxRange.h"
+#include "base/OwningList.h"
 #include "engine/personality/BasePersonalityWheel.h"
 
 #include <set>
@@ -45,7 +46,7 @@ public:
     CPersSub* GetOwner() const { return m_owner; }
 
     // Own ranges.
-    unsigned GetCountRange() const { return static_cast<unsigned>(m_ranges.size()); }
+    unsigned GetCountRange() const { return m_ranges.GetCount(); }
     CPersRange* GetItemRange(unsigned index) const;
     // A default, invalid range when out of range.
     CDmxRange GetItemDmxRange(unsigned index) const;
@@ -55,7 +56,7 @@ public:
     int IndexOf(const CPersRange* range) const;
 
     // Slots.
-    unsigned GetCountSlot() const { return static_cast<unsigned>(m_slots.size()); }
+    unsigned GetCountSlot() const { return m_slots.GetCount(); }
     CPersSlot* GetItemSlot(unsigned index) const;
     int IndexOf(const CPersSlot* slot) const;
     // The first slot whose value equals the argument.
@@ -128,12 +129,13 @@ private:
     void MarkDerivedStale();
     void DeleteSlots();
     void DeleteRanges();
-    template <class T> bool MoveItem(std::vector<T*>& list, const T* item, int steps);
+    template <class T> bool MoveItem(COwningList<T, olgNamed>& list, const T* item, int steps);
 
+    // Wheels of the same sub, owned by it.
     std::vector<CPersWheel*> m_coop;
     mutable std::vector<CDmxRange> m_idle;
-    std::vector<CPersRange*> m_ranges;
-    std::vector<CPersSlot*> m_slots;
+    COwningList<CPersRange, olgNamed> m_ranges;
+    COwningList<CPersSlot, olgNamed> m_slots;
     CGoboManager* m_gobo_manager;
     bool m_count_stale = true;
     int m_highest_offset = 0;

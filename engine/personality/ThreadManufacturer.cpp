@@ -48,10 +48,7 @@ int TThreadManufacturer::ThreadHandler(void* data) {
 }
 
 void TThreadManufacturer::DeleteModels() {
-    while (!m_models.empty()) {
-        delete m_models.back();
-        m_models.pop_back();
-    }
+    m_models.ClearReverse();
 }
 
 void TThreadManufacturer::Execute() {
@@ -111,7 +108,7 @@ void TThreadManufacturer::LoadXml() {
         if (m_stop.load(std::memory_order_acquire)) {
             return;
         }
-        auto* model = new CPersModel(m_colour_manager, m_gobo_manager, m_manufacturer);
+        auto model = std::make_unique<CPersModel>(m_colour_manager, m_gobo_manager, m_manufacturer);
         // Nothing of the manufacturer may be touched from this thread.
         model->SetEnginePartParent(nullptr);
         if (const char* text = child->Attribute("label")) {
@@ -129,13 +126,11 @@ void TThreadManufacturer::LoadXml() {
         }
         model->LoadXml(child);
         if (model->GetCountSub(nullptr) <= CBaseFixture::c_max_subs) {
-            m_models.push_back(model);
-        } else {
-            delete model;
+            m_models.Add(std::move(model));
         }
         m_loaded.fetch_add(1, std::memory_order_relaxed);
     }
-    std::sort(m_models.begin(), m_models.end(), SortLTThread);
+    m_models.Sort(SortLTThread);
 }
 
 void TThreadManufacturer::PassProgress() {
@@ -145,7 +140,5 @@ void TThreadManufacturer::PassProgress() {
 }
 
 void TThreadManufacturer::PassPersonalities() {
-    std::vector<CPersModel*> models;
-    models.swap(m_models);
-    m_manufacturer->CopyList(models);
+    m_manufacturer->CopyList(m_models);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/OwningList.h"
+
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -42,7 +44,7 @@ private:
     CPersManufacturer* m_manufacturer;
     CColourManager* m_colour_manager;
     CGoboManager* m_gobo_manager;
-    std::vector<CPersModel*> m_models;
+    COwningList<CPersModel> m_models;
     unsigned m_expected;
     std::atomic<unsigned> m_loaded{0};
     std::filesystem::path m_path;

@@ -252,6 +252,7 @@ protected:
         Send(macro);
     }
 
+    // Items of the manager, which owns them.
     std::vector<T*> m_items;
 
 private:

@@ -24,15 +24,13 @@ CGroup::CGroup(CEngine* engine, CGroupManager* manager, const std::string& label
 CGroup::~CGroup() {
     Notify(ncRelease);
     // Each member reports its own position while it goes.
-    for (size_t i = m_members.size(); i-- > 0;) {
-        delete m_members[i];
-    }
+    m_members.ClearReverse();
 }
 
 // ---------------------------------------------------------------- lookups
 
 CGroupMember* CGroup::GetItem(unsigned index) const {
-    return index < m_members.size() ? m_members[index] : nullptr;
+    return m_members.GetItem(index);
 }
 
 CGroupMember* CGroup::GetItem(const std::string& label) const {
@@ -47,8 +45,7 @@ CGroupMember* CGroup::GetItem(const std::string& label) const {
 }
 
 int CGroup::IndexOfMember(const CGroupMember* member) const {
-    const auto it = std::find(m_members.begin(), m_members.end(), member);
-    return it == m_members.end() ? -1 : static_cast<int>(it - m_members.begin());
+    return m_members.IndexOf(member);
 }
 
 int CGroup::IndexOfFixture(const CFixtureSub* sub) const {
@@ -135,13 +132,14 @@ bool CGroup::AddMember(const std::string& label, int position) {
         existing->Refresh();
         return false;
     }
-    auto* member = new CGroupMember(this, m_fixtures);
+    auto made = std::make_unique<CGroupMember>(this, m_fixtures);
+    CGroupMember* member = made.get();
     member->SetLabel(label);
     member->Refresh();
     // Nothing goes in front of the first member.
     const size_t count = m_members.size();
     const size_t at = position >= 1 && static_cast<size_t>(position) < count ? static_cast<size_t>(position) : count;
-    m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(at), member);
+    m_members.Insert(at, std::move(made));
     m_index.emplace(tvar::ToUpperAscii(member->m_label), member);
     Renumber(at);
     return true;
@@ -263,13 +261,8 @@ void CGroup::Move(const CGroupMember* member, int steps) {
     if (to == from) {
         return;
     }
-    // Step-wise exchanges with the neighbours amount to one rotation.
-    const auto begin = m_members.begin();
-    if (to > from) {
-        std::rotate(begin + from, begin + from + 1, begin + to + 1);
-    } else {
-        std::rotate(begin + to, begin + from, begin + from + 1);
-    }
+    // Step-wise exchanges with the neighbours amount to one move.
+    m_members.Move(static_cast<size_t>(from), static_cast<size_t>(to));
     Renumber(static_cast<size_t>(std::min(from, to)));
     m_modified = true;
     Notify(ncList);
@@ -279,11 +272,8 @@ void CGroup::Clear() {
     if (m_members.empty()) {
         return;
     }
-    while (!m_members.empty()) {
-        // Still in the list while it reports its going.
-        delete m_members.back();
-        m_members.pop_back();
-    }
+    // Each member still names its position while it reports its going.
+    m_members.ClearReverse();
     m_index.clear();
     Notify(ncList);
     m_modified = true;
@@ -335,10 +325,8 @@ void CGroup::RemoveDuplicates() {
 }
 
 void CGroup::DestroyAt(size_t position) {
-    CGroupMember* member = m_members[position];
-    Unkey(member);
-    delete member;
-    m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(position));
+    Unkey(m_members[position]);
+    m_members.RemoveAt(position);
     Renumber(position);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "engine/fixture/BaseGroup.h"
 
 #include <string>
@@ -31,7 +32,7 @@ public:
     void Process(const CCmdItem& item);
     void Notify(unsigned code);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_members.size()); }
+    unsigned GetCount() const { return m_members.GetCount(); }
     CGroupMember* GetItem(unsigned index) const;
     // Ignoring letter case.
     CGroupMember* GetItem(const std::string& label) const;
@@ -105,7 +106,7 @@ private:
     CGroupManager* m_manager;
     CFixtureManager* m_fixtures;
     CDashboardGroup* m_dashboard;
-    std::vector<CGroupMember*> m_members;
+    COwningList<CGroupMember, olgNamed> m_members;
     bool m_selected = false;
     // The members by their upper-cased labels, so that adding a list or
     // loading a large group never scans the members per label.

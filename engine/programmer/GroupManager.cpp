@@ -20,11 +20,8 @@ CGroupManager::~CGroupManager() {
     if (m_dashboard != nullptr) {
         Notify(ncRelease);
     }
-    // Each group is still in its slot while it reports its going.
-    for (CGroup*& group : m_groups) {
-        delete group;
-        group = nullptr;
-    }
+    // First to last; each group still names its slot while it reports its going.
+    m_groups.Clear();
 }
 
 void CGroupManager::SetManagers() {
@@ -33,7 +30,7 @@ void CGroupManager::SetManagers() {
         return;
     }
     while (m_groups.size() < static_cast<size_t>(c_max_groups)) {
-        m_groups.push_back(new CGroup(m_engine, this, CGroup::c_default_name));
+        m_groups.Add(std::make_unique<CGroup>(m_engine, this, CGroup::c_default_name));
     }
     // Empty slots are no change of the show.
     SetModified(false);
@@ -65,7 +62,7 @@ void CGroupManager::Notify(unsigned code) {
 }
 
 CGroup* CGroupManager::GetItem(unsigned index) const {
-    return index < m_groups.size() ? m_groups[index] : nullptr;
+    return m_groups.GetItem(index);
 }
 
 CGroup* CGroupManager::GetItem(const std::string& label) const {
@@ -78,8 +75,7 @@ CGroup* CGroupManager::GetItem(const std::string& label) const {
 }
 
 int CGroupManager::IndexOf(const CGroup* group) const {
-    const auto it = std::find(m_groups.begin(), m_groups.end(), group);
-    return it == m_groups.end() ? -1 : static_cast<int>(it - m_groups.begin());
+    return m_groups.IndexOf(group);
 }
 
 void CGroupManager::Clear() {

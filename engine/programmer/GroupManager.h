@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "engine/fixture/BaseGroupManager.h"
 
 #include <string>
@@ -27,7 +28,7 @@ public:
     void OnClock();
     void Notify(unsigned code);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_groups.size()); }
+    unsigned GetCount() const { return m_groups.GetCount(); }
     CGroup* GetItem(unsigned index) const;
     // The first slot whose label equals the text ignoring letter case.
     CGroup* GetItem(const std::string& label) const;
@@ -51,7 +52,7 @@ public:
     void Save(TiXmlElement* section);
 
 private:
-    std::vector<CGroup*> m_groups;
+    COwningList<CGroup, olgNamed> m_groups;
     CEngine* m_engine;
     CFixtureManager* m_fixtures;
     CDashboardGroup* m_dashboard = nullptr;

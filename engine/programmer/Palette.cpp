@@ -25,8 +25,7 @@ CPalette::~CPalette() {
     }
     Notify(ncRelease);
     while (!m_streams.empty()) {
-        delete m_streams.back();
-        m_streams.pop_back();
+        m_streams.RemoveAt(m_streams.size() - 1);
         m_subs.pop_back();
     }
 }
@@ -45,7 +44,7 @@ void CPalette::SetLabel(const std::string& label) {
 }
 
 CPaletteStream* CPalette::GetItem(unsigned index) const {
-    return index < m_streams.size() ? m_streams[index] : nullptr;
+    return m_streams.GetItem(index);
 }
 
 CPaletteStream* CPalette::GetItem(const std::string& label) const {
@@ -59,7 +58,7 @@ CPaletteStream* CPalette::GetItem(const std::string& label) const {
 
 CPaletteStream* CPalette::GetItem(const CFixtureSub* sub) const {
     const auto found = std::find(m_subs.begin(), m_subs.end(), sub);
-    return found == m_subs.end() ? nullptr : m_streams[static_cast<size_t>(found - m_subs.begin())];
+    return found == m_subs.end() ? nullptr : m_streams.GetItem(static_cast<unsigned>(found - m_subs.begin()));
 }
 
 void CPalette::UpdateBinding(const CPaletteStream* stream) {
@@ -85,8 +84,7 @@ CPaletteStream* CPalette::GetBestItem(unsigned index) const {
 }
 
 int CPalette::IndexOf(const CPaletteStream* stream) const {
-    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
-    return found == m_streams.end() ? -1 : static_cast<int>(found - m_streams.begin());
+    return m_streams.IndexOf(stream);
 }
 
 std::vector<CFixtureSub*> CPalette::GetListFixtures() const {
@@ -118,8 +116,7 @@ void CPalette::Clear() {
         return;
     }
     while (!m_streams.empty()) {
-        delete m_streams.back();
-        m_streams.pop_back();
+        m_streams.RemoveAt(m_streams.size() - 1);
         m_subs.pop_back();
     }
     Notify(ncList);
@@ -131,13 +128,14 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
     if (m_streams.size() >= static_cast<size_t>(c_max_stream)) {
         return nullptr;
     }
-    CPaletteStream* stream = new CPaletteStream(this, m_engine, label);
+    auto made = std::make_unique<CPaletteStream>(this, m_engine, label);
+    CPaletteStream* stream = made.get();
     // Position 0 appends too: a new stream never goes to the front.
     if (position >= 1 && static_cast<size_t>(position) < m_streams.size()) {
-        m_streams.insert(m_streams.begin() + position, stream);
+        m_streams.Insert(static_cast<size_t>(position), std::move(made));
         m_subs.insert(m_subs.begin() + position, stream->GetFixtureSub());
     } else {
-        m_streams.push_back(stream);
+        m_streams.Add(std::move(made));
         m_subs.push_back(stream->GetFixtureSub());
     }
     m_modified = true;
@@ -148,14 +146,13 @@ CPaletteStream* CPalette::Add(const std::string& label, int position, bool quiet
 }
 
 void CPalette::Remove(const CPaletteStream* stream) {
-    const auto found = std::find(m_streams.begin(), m_streams.end(), stream);
-    if (stream == nullptr || found == m_streams.end()) {
+    const int index = m_streams.IndexOf(stream);
+    if (stream == nullptr || index < 0) {
         return;
     }
-    // Deleted while still listed, so that it reports its own index.
-    delete *found;
-    m_subs.erase(m_subs.begin() + (found - m_streams.begin()));
-    m_streams.erase(found);
+    // Still names its own index while it goes.
+    m_streams.RemoveAt(static_cast<size_t>(index));
+    m_subs.erase(m_subs.begin() + index);
     Notify(ncList);
     m_modified = true;
 }

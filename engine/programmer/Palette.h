@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "base/Attribute.h"
 
 #include <string>
@@ -33,7 +34,7 @@ public:
     int GetIndex() const;
     const std::string& GetLabel() const { return m_label; }
     void SetLabel(const std::string& label);
-    unsigned GetCount() const { return static_cast<unsigned>(m_streams.size()); }
+    unsigned GetCount() const { return m_streams.GetCount(); }
     CPaletteStream* GetItem(unsigned index) const;
     // The first stream of that label, ignoring case.
     CPaletteStream* GetItem(const std::string& label) const;
@@ -81,9 +82,10 @@ private:
     CPaletteManager* m_manager;
     CEngine* m_engine;
     std::string m_label;
-    std::vector<CPaletteStream*> m_streams;
+    COwningList<CPaletteStream, olgNamed> m_streams;
     // The bound fixture sub of each stream, side by side: changes look up
     // their stream every cycle, and one flat list keeps that search in cache.
+    // An entry goes after its stream, which may still rebind while it goes.
     std::vector<const CFixtureSub*> m_subs;
     bool m_modified = false;
 };

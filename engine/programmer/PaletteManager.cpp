@@ -26,17 +26,14 @@ void CPaletteManager::SetManagers() {
     }
     m_palettes.reserve(c_max_items);
     for (int i = 0; i < c_max_items; ++i) {
-        m_palettes.push_back(new CPalette(this, m_engine, CPalette::c_default_label));
+        m_palettes.Add(std::make_unique<CPalette>(this, m_engine, CPalette::c_default_label));
     }
     Notify(ncList);
 }
 
 void CPaletteManager::ClearManagers() {
     // Each palette reports its own index while it goes.
-    while (!m_palettes.empty()) {
-        delete m_palettes.back();
-        m_palettes.pop_back();
-    }
+    m_palettes.ClearReverse();
 }
 
 void CPaletteManager::Refresh(const CFixtureSub* sub) {
@@ -72,7 +69,7 @@ void CPaletteManager::SetModified(bool modified) {
 }
 
 CPalette* CPaletteManager::GetItem(unsigned index) const {
-    return index < m_palettes.size() ? m_palettes[index] : nullptr;
+    return m_palettes.GetItem(index);
 }
 
 CPalette* CPaletteManager::GetItem(const std::string& label) const {
@@ -85,8 +82,7 @@ CPalette* CPaletteManager::GetItem(const std::string& label) const {
 }
 
 int CPaletteManager::IndexOf(const CPalette* palette) const {
-    const auto found = std::find(m_palettes.begin(), m_palettes.end(), palette);
-    return found == m_palettes.end() ? -1 : static_cast<int>(found - m_palettes.begin());
+    return m_palettes.IndexOf(palette);
 }
 
 void CPaletteManager::Swap(unsigned index1, unsigned index2) {

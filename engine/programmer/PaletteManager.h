@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     bool GetModified() const;
     void SetModified(bool modified);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_palettes.size()); }
+    unsigned GetCount() const { return m_palettes.GetCount(); }
     CPalette* GetItem(unsigned index) const;
     // The first palette of that label, ignoring case.
     CPalette* GetItem(const std::string& label) const;
@@ -49,6 +50,6 @@ public:
 
 private:
     CEngine* m_engine;
-    std::vector<CPalette*> m_palettes;
+    COwningList<CPalette, olgNamed> m_palettes;
     bool m_modified = false;
 };

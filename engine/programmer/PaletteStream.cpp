@@ -26,10 +26,7 @@ CPaletteStream::~CPaletteStream() {
     Notify(ncRelease);
     if (!m_changes.empty()) {
         // Each change reports its own index while it goes.
-        while (!m_changes.empty()) {
-            delete m_changes.back();
-            m_changes.pop_back();
-        }
+        m_changes.ClearReverse();
         Notify(ncList);
     }
     ReleaseFixture();
@@ -44,12 +41,11 @@ int CPaletteStream::GetPaletteIndex() const {
 }
 
 CPaletteChange* CPaletteStream::GetItem(unsigned index) const {
-    return index < m_changes.size() ? m_changes[index] : nullptr;
+    return m_changes.GetItem(index);
 }
 
 int CPaletteStream::IndexOf(const CPaletteChange* change) const {
-    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
-    return found == m_changes.end() ? -1 : static_cast<int>(found - m_changes.begin());
+    return m_changes.IndexOf(change);
 }
 
 CPaletteChange* CPaletteStream::GetItemByAttribute(TAttribute attribute) const {
@@ -123,8 +119,7 @@ CPaletteChange* CPaletteStream::Add(bool quiet) {
     if (m_changes.size() >= static_cast<size_t>(c_max_item)) {
         return nullptr;
     }
-    CPaletteChange* change = new CPaletteChange(this, m_engine, atParked);
-    m_changes.push_back(change);
+    CPaletteChange* change = m_changes.Add(std::make_unique<CPaletteChange>(this, m_engine, atParked));
     m_modified = true;
     if (!quiet) {
         Notify(ncList);
@@ -136,8 +131,7 @@ CPaletteChange* CPaletteStream::Add(TAttribute attribute, bool quiet) {
     if (CPaletteChange* change = GetItemByAttribute(attribute)) {
         return change;
     }
-    CPaletteChange* change = new CPaletteChange(this, m_engine, attribute);
-    m_changes.push_back(change);
+    CPaletteChange* change = m_changes.Add(std::make_unique<CPaletteChange>(this, m_engine, attribute));
     if (!quiet) {
         Notify(ncList);
         m_modified = true;
@@ -146,13 +140,10 @@ CPaletteChange* CPaletteStream::Add(TAttribute attribute, bool quiet) {
 }
 
 void CPaletteStream::Remove(const CPaletteChange* change) {
-    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
-    if (change == nullptr || found == m_changes.end()) {
+    // Still names its own index while it goes.
+    if (change == nullptr || !m_changes.Remove(change)) {
         return;
     }
-    // Deleted while still listed, so that it reports its own index.
-    delete *found;
-    m_changes.erase(found);
     Notify(ncList);
     m_modified = true;
 }
@@ -165,10 +156,7 @@ void CPaletteStream::Clear() {
     if (m_changes.empty()) {
         return;
     }
-    while (!m_changes.empty()) {
-        delete m_changes.back();
-        m_changes.pop_back();
-    }
+    m_changes.ClearReverse();
     Notify(ncList);
     // Else a cleared stream would not be saved and come back after a restart.
     m_modified = true;

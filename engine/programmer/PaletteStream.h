@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/OwningList.h"
 #include "base/Attribute.h"
 
 #include <string>
@@ -35,7 +36,7 @@ public:
     int GetIndex() const;
     CPalette* GetPalette() const { return m_palette; }
     int GetPaletteIndex() const;
-    unsigned GetCount() const { return static_cast<unsigned>(m_changes.size()); }
+    unsigned GetCount() const { return m_changes.GetCount(); }
     CPaletteChange* GetItem(unsigned index) const;
     int IndexOf(const CPaletteChange* change) const;
     CPaletteChange* GetItemByAttribute(TAttribute attribute) const;
@@ -79,7 +80,7 @@ private:
     CPalette* m_palette;
     CFixtureManager* m_fixtures = nullptr;
     CFixtureSub* m_fixture_sub = nullptr;
-    std::vector<CPaletteChange*> m_changes;
+    COwningList<CPaletteChange, olgNamed> m_changes;
     std::string m_label;
     bool m_modified = false;
 };

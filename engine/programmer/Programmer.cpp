@@ -423,7 +423,7 @@ void CProgrammer::OnClock(float delta) {
 // ---------------------------------------------------------------- streams
 
 CProgrammerStream* CProgrammer::GetItem(unsigned index) const {
-    return index < m_streams.size() ? m_streams[index] : nullptr;
+    return m_streams.GetItem(index);
 }
 
 CProgrammerStream* CProgrammer::GetItem(const CFixtureSub* sub) const {
@@ -463,9 +463,8 @@ int CProgrammer::IndexOf(const CFixtureSub* sub) const {
 }
 
 CProgrammerStream* CProgrammer::Add(CFixtureSub* sub) {
-    auto* stream = new CProgrammerStream(this, m_fixtures, sub, m_blind);
-    stream->m_index_hint = m_streams.size();
-    m_streams.push_back(stream);
+    CProgrammerStream* stream = m_streams.Add(std::make_unique<CProgrammerStream>(this, m_fixtures, sub, m_blind));
+    stream->m_index_hint = m_streams.size() - 1;
     Map(stream);
     UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     return stream;
@@ -477,11 +476,10 @@ CProgrammerStream* CProgrammer::GetOrAdd(CFixtureSub* sub) {
 }
 
 void CProgrammer::DestroyAt(size_t index) {
-    CProgrammerStream* stream = m_streams[index];
-    m_streams.erase(m_streams.begin() + static_cast<std::ptrdiff_t>(index));
+    // Out of the list and the map before it goes, so that it reports no index.
+    std::unique_ptr<CProgrammerStream> stream = m_streams.Take(index);
     stream->m_held = false;
-    Unmap(stream, stream->GetFixtureSub());
-    delete stream;
+    Unmap(stream.get(), stream->GetFixtureSub());
 }
 
 // The map keeps the first stream of each sub in list order; further streams

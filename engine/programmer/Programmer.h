@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
+#include "base/OwningList.h"
 #include "engine/programmer/ProgrammerPage.h"
 
 #include <set>
@@ -48,7 +49,7 @@ public:
     // their values into the pipes.
     void OnClock(float delta);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_streams.size()); }
+    unsigned GetCount() const { return m_streams.GetCount(); }
     CProgrammerStream* GetItem(unsigned index) const;
     CProgrammerStream* GetItem(const CFixtureSub* sub) const;
     int IndexOf(const CProgrammerStream* stream) const;
@@ -145,7 +146,7 @@ private:
     CCueManager* m_cues = nullptr;
     CPaletteManager* m_palettes = nullptr;
     CSelectionFixture* m_selection;
-    std::vector<CProgrammerStream*> m_streams;
+    COwningList<CProgrammerStream> m_streams;
     // The first stream of each sub, kept in step with the list so that
     // setting values on a large selection does not search it per sub.
     std::unordered_map<const CFixtureSub*, CProgrammerStream*> m_by_sub;

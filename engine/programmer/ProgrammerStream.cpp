@@ -13,11 +13,7 @@ CProgrammerStream::CProgrammerStream(CProgrammer* programmer, CFixtureManager* f
 
 CProgrammerStream::~CProgrammerStream() {
     Notify(ncRelease);
-    while (!m_changes.empty()) {
-        CProgrammerChange* change = m_changes.back();
-        m_changes.pop_back();
-        delete change;
-    }
+    m_changes.ClearReverse();
 }
 
 void CProgrammerStream::Receive(const CCmdItem& item) {
@@ -71,8 +67,7 @@ void CProgrammerStream::ReportCount() {
 CProgrammerChange* CProgrammerStream::Add(TAttribute attribute, const CArg& value) {
     CProgrammerChange* change = GetItem(attribute);
     if (change == nullptr) {
-        change = new CProgrammerChange(this, attribute, m_blind);
-        m_changes.push_back(change);
+        change = m_changes.Add(std::make_unique<CProgrammerChange>(this, attribute, m_blind));
         // A value set after the last one went keeps the stream alive.
         m_delete_me = false;
         ReportCount();
@@ -87,8 +82,7 @@ CProgrammerChange* CProgrammerStream::Add(const CPaletteChange* palette) {
     }
     CProgrammerChange* change = GetItem(palette->GetAttribute());
     if (change == nullptr) {
-        change = new CProgrammerChange(this, palette->GetAttribute(), m_blind);
-        m_changes.push_back(change);
+        change = m_changes.Add(std::make_unique<CProgrammerChange>(this, palette->GetAttribute(), m_blind));
         // A value set after the last one went keeps the stream alive.
         m_delete_me = false;
         ReportCount();
@@ -100,9 +94,7 @@ CProgrammerChange* CProgrammerStream::Add(const CPaletteChange* palette) {
 void CProgrammerStream::Remove(TAttribute attribute) {
     const int index = IndexOf(attribute);
     if (index >= 0) {
-        CProgrammerChange* change = m_changes[static_cast<size_t>(index)];
-        m_changes.erase(m_changes.begin() + index);
-        delete change;
+        m_changes.RemoveAt(static_cast<size_t>(index));
         ReportCount();
     }
     m_delete_me = m_changes.empty();
@@ -112,11 +104,7 @@ void CProgrammerStream::Clear() {
     if (m_changes.empty()) {
         return;
     }
-    while (!m_changes.empty()) {
-        CProgrammerChange* change = m_changes.back();
-        m_changes.pop_back();
-        delete change;
-    }
+    m_changes.ClearReverse();
     ReportCount();
 }
 
@@ -142,7 +130,7 @@ void CProgrammerStream::OnClock(float /*delta*/) {
 }
 
 CProgrammerChange* CProgrammerStream::GetItem(unsigned index) const {
-    return index < m_changes.size() ? m_changes[index] : nullptr;
+    return m_changes.GetItem(index);
 }
 
 CProgrammerChange* CProgrammerStream::GetItem(TAttribute attribute) const {
@@ -151,8 +139,7 @@ CProgrammerChange* CProgrammerStream::GetItem(TAttribute attribute) const {
 }
 
 int CProgrammerStream::IndexOf(const CProgrammerChange* change) const {
-    const auto found = std::find(m_changes.begin(), m_changes.end(), change);
-    return found == m_changes.end() ? -1 : static_cast<int>(found - m_changes.begin());
+    return m_changes.IndexOf(change);
 }
 
 int CProgrammerStream::IndexOf(TAttribute attribute) const {

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
+#include "base/OwningList.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     void SetBlind(bool blind);
     void OnClock(float delta);
 
-    unsigned GetCount() const { return static_cast<unsigned>(m_changes.size()); }
+    unsigned GetCount() const { return m_changes.GetCount(); }
     CProgrammerChange* GetItem(unsigned index) const;
     CProgrammerChange* GetItem(TAttribute attribute) const;
     int IndexOf(const CProgrammerChange* change) const;
@@ -67,7 +68,7 @@ private:
 
     CProgrammer* m_programmer;
     CFixtureManager* m_fixtures;
-    std::vector<CProgrammerChange*> m_changes;
+    COwningList<CProgrammerChange> m_changes;
     CFixtureSub* m_fixture_sub;
     bool m_delete_me = false;
     bool m_blind;

@@ -43,6 +43,7 @@ private:
     void Step(bool forward);
 
     TCmdRecepient m_recipient;
+    // Slots of the manager, which owns them.
     std::vector<T*> m_items;
     uint32_t m_maximum;
 };

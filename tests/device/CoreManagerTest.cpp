@@ -4,18 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 TEST(CoreManager, FindsDevicesByAddressWhateverThePort) {
     CTestEngine engine;
     CCoreManager& devices = *engine.GetCoreManager();
-    auto* far = new CCore(&devices, CIpAddress("192.168.1.30"));
-    auto* near = new CCore(&devices, CIpAddress("10.0.0.5:9000"));
-    auto* mid = new CCore(&devices, CIpAddress("192.168.1.4"));
-    devices.Add(far);
-    devices.Add(near);
-    devices.Add(mid);
-    devices.Add(mid);
+    auto far_owned = std::make_unique<CCore>(&devices, CIpAddress("192.168.1.30"));
+    auto near_owned = std::make_unique<CCore>(&devices, CIpAddress("10.0.0.5:9000"));
+    auto mid_owned = std::make_unique<CCore>(&devices, CIpAddress("192.168.1.4"));
+    CCore* far = far_owned.get();
+    CCore* near = near_owned.get();
+    CCore* mid = mid_owned.get();
+    devices.Add(std::move(far_owned));
+    devices.Add(std::move(near_owned));
+    devices.Add(std::move(mid_owned));
     devices.Add(nullptr);
     ASSERT_EQ(devices.GetCount(), 3u);
     // Kept in address order.

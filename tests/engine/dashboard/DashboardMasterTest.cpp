@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_F(DashboardMasterPatch, ChangesReachEveryFixtureAndCell) {
     CTestEngine engine;
     CDashboardMaster* master = engine.GetDashboardMaster();
     auto* fixture = new CTestFixture(cells, "Wash", master);
-    ASSERT_TRUE(engine.GetFixtureManager()->Append(fixture));
+    std::unique_ptr<CFixture> handed(fixture);
+    ASSERT_TRUE(engine.GetFixtureManager()->Append(handed));
     fixture->Load();
     fixture->SendPipe(&engine, atDimmer, CArg(1.0f), CArg(1.0f), prLtp);
     fixture->GetItem(0)->SendPipe(&engine, atDimmer, CArg(1.0f), CArg(1.0f), prLtp);

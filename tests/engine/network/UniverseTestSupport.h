@@ -10,6 +10,7 @@
 #include "engine/network/UniverseManager.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,9 +44,10 @@ protected:
     CCoreManager& Devices() { return *m_engine.GetCoreManager(); }
 
     CRecordingCore* AddDevice(const char* address) {
-        auto* device = new CRecordingCore(&Devices(), CIpAddress(address));
-        Devices().Add(device);
-        return device;
+        auto device = std::make_unique<CRecordingCore>(&Devices(), CIpAddress(address));
+        CRecordingCore* added = device.get();
+        Devices().Add(std::move(device));
+        return added;
     }
 
     // A fixture of `width` channels put into the patch as it is.
@@ -53,13 +55,10 @@ protected:
         CDmxAddress address;
         address.universe = static_cast<uint8_t>(universe);
         address.address = static_cast<uint16_t>(channel);
-        auto* fixture = new CFixture(nullptr, nullptr, address, m_models.Get(width), &Fixtures(), nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr);
-        if (!Fixtures().Append(fixture)) {
-            delete fixture;
-            return nullptr;
-        }
-        return fixture;
+        auto fixture = std::make_unique<CFixture>(nullptr, nullptr, address, m_models.Get(width), &Fixtures(), nullptr,
+                                                  nullptr, nullptr, nullptr, nullptr, nullptr);
+        CFixture* patched = fixture.get();
+        return Fixtures().Append(fixture) ? patched : nullptr;
     }
 
     std::vector<CCmdItem> Reports() {
