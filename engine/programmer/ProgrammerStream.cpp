@@ -7,9 +7,10 @@
 
 #include <algorithm>
 
-CProgrammerStream::CProgrammerStream(CProgrammer* programmer, CFixtureManager* fixtures, CFixtureSub* sub, bool blind)
-    : CEnginePart(programmer, TCmdRecepient::ProgrammerStream), m_programmer(programmer), m_fixtures(fixtures),
-      m_fixture_sub(sub), m_blind(blind) {}
+CProgrammerStream::CProgrammerStream(CProgrammer* programmer, CFixtureManager* /*fixtures*/, CFixtureSub* sub,
+                                     bool blind)
+    : CEnginePart(programmer, TCmdRecepient::ProgrammerStream), m_programmer(programmer), m_fixture_sub(sub),
+      m_blind(blind) {}
 
 CProgrammerStream::~CProgrammerStream() {
     Notify(ncRelease);

@@ -67,7 +67,6 @@ private:
     void ReportCount();
 
     CProgrammer* m_programmer;
-    CFixtureManager* m_fixtures;
     COwningList<CProgrammerChange> m_changes;
     CFixtureSub* m_fixture_sub;
     bool m_delete_me = false;

@@ -4,8 +4,8 @@
 #include "engine/fixture/FixtureSub.h"
 #include "engine/programmer/SelectionFixture.h"
 
-CSelectionFixtureItem::CSelectionFixtureItem(CSelectionFixture* selection, CFixtureManager* fixtures)
-    : CEnginePart(selection, TCmdRecepient::SelectionFixtureItem), m_selection(selection), m_fixtures(fixtures) {}
+CSelectionFixtureItem::CSelectionFixtureItem(CSelectionFixture* selection, CFixtureManager* /*fixtures*/)
+    : CEnginePart(selection, TCmdRecepient::SelectionFixtureItem), m_selection(selection) {}
 
 CSelectionFixtureItem::~CSelectionFixtureItem() = default;
 

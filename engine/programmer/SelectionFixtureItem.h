@@ -34,6 +34,5 @@ public:
 
 private:
     CSelectionFixture* m_selection;
-    CFixtureManager* m_fixtures;
     CFixtureSub* m_sub = nullptr;
 };
