@@ -88,7 +88,8 @@ protected:
         return [this](const std::string& programPath, TApplication application) {
             auto platform = std::make_unique<CTracingPlatform>();
             platform->DeterminePaths(m_home.string(), programPath, CApp::ApplicationToString(application));
-            platform->addresses = {CIpAddress("10.0.0.5")};
+            // A loopback address, so nothing the list reaches could leave the machine.
+            platform->addresses = {CIpAddress("127.0.0.5")};
             return platform;
         };
     }
@@ -127,7 +128,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
             EXPECT_TRUE(fs::is_directory(folder)) << folder;
         }
         EXPECT_TRUE(fs::exists(m_home / "Marrowfield" / "Common" / "Languages" / "Factory" / "en.xml"));
-        EXPECT_EQ(CApp::GetIpAddressList(), std::vector<CIpAddress>{CIpAddress("10.0.0.5")});
+        EXPECT_EQ(CApp::GetIpAddressList(), std::vector<CIpAddress>{CIpAddress("127.0.0.5")});
 
         // The settings' reset selected English while the engine was made.
         EXPECT_EQ(CApp::GetLanguageManager()->GetSelected(), "English");
@@ -165,7 +166,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
               (std::vector<std::string>{
                   "[Logger] Open", "[App] Binary path: ", "[App] Application Data path: " + data + "/LantaraPro",
                   "[App] Common Data path: " + data + "/Common", "[App] Resources Specific path: ",
-                  "[App] Resources Shared path: ", "[App] 1 IP address found:", "[App] - 10.0.0.5",
+                  "[App] Resources Shared path: ", "[App] 1 IP address found:", "[App] - 127.0.0.5",
                   "[LanguageManager] Loading from \"" + data + "/Common\""}));
     EXPECT_EQ(messages.back(), "[Logger] Close");
 }
