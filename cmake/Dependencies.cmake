@@ -44,6 +44,7 @@ function(lantara_link_dependencies target)
         PkgConfig::SDL2
         PkgConfig::SDL2_NET
         PkgConfig::SDL2_IMAGE
+        PkgConfig::SDL2_MIXER
         PkgConfig::TINYXML
         PkgConfig::CURL
         Threads::Threads)

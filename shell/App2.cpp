@@ -47,6 +47,7 @@ void CApp2::Init(int argc, char** argv) {
     PrintLogInfo();
     i_language_man = new CLanguageManager(IsSandbox());
     i_audio_man = new CAudioOutManager(true);
+    i_audio_man->Load();
     m_engine = std::make_unique<CEngine>(argc, argv);
     i_engine = m_engine.get();
     i_language_man->SetManagers(m_engine.get());
