@@ -135,10 +135,10 @@ TEST_F(AudioOutManager, LoadsEveryFileInNameOrder) {
         const char* name;
         int index;
     };
-    for (const SAudioLookupCase& lookup : {SAudioLookupCase{"tick", 0}, SAudioLookupCase{"TICK", 0},
-                                           SAudioLookupCase{"NoTeS", 1}, SAudioLookupCase{"TWO.DOTS", 3},
-                                           SAudioLookupCase{"two", -1}, SAudioLookupCase{"tic", -1},
-                                           SAudioLookupCase{"tick.wav", -1}, SAudioLookupCase{"", -1}}) {
+    const SAudioLookupCase lookups[] = {
+        {"tick", 0}, {"TICK", 0}, {"NoTeS", 1}, {"TWO.DOTS", 3}, {"two", -1}, {"tic", -1}, {"tick.wav", -1}, {"", -1},
+    };
+    for (const SAudioLookupCase& lookup : lookups) {
         const CAudio* expected = lookup.index < 0 ? nullptr : player.GetItem(static_cast<unsigned>(lookup.index));
         EXPECT_EQ(player.GetItem(lookup.name), expected) << lookup.name;
     }
@@ -167,9 +167,8 @@ TEST_F(AudioOutManager, PlaysTheNamedSoundWhenEnabled) {
         std::vector<Mix_Chunk*> playing;
     };
     const SAudioPlayCase cases[] = {
-        {false, "tick", {}},        {true, "tick", {first}},  {true, "TICK", {first}},
-        {true, "broken", {}},       {true, "missing", {}},    {true, "", {}},
-        {false, "tick", {}},
+        {false, "tick", {}},   {true, "tick", {first}}, {true, "TICK", {first}}, {true, "broken", {}},
+        {true, "missing", {}}, {true, "", {}},          {false, "tick", {}},
     };
     for (const SAudioPlayCase& play : cases) {
         player.SetEnabled(play.enabled);
