@@ -35,28 +35,26 @@ void CProxy::SendToEngine(const CCmdMacro& macro) {
 }
 
 void CProxy::Undo() {
-    if (m_engine == nullptr || m_undo.empty()) {
-        return;
-    }
-    // Moved, not copied; the exchange keeps each list's order, so the
-    // restoring items run as the mirror added them.
-    m_redo.push_front(std::move(m_undo.front()));
-    m_undo.pop_front();
-    m_redo.front().Swap();
-    m_engine->Receive(m_redo.front());
-    Notify(ncAll);
+    Exchange(m_undo, m_redo);
 }
 
 void CProxy::Redo() {
-    if (m_engine == nullptr || m_redo.empty()) {
+    // The undo list cannot pass its limit this way: the redo list only holds
+    // what left it.
+    Exchange(m_redo, m_undo);
+}
+
+void CProxy::Exchange(std::deque<CCmdMacro>& from, std::deque<CCmdMacro>& to) {
+    if (m_engine == nullptr || from.empty()) {
         return;
     }
-    // Exchanged back, the macro is again as it was first sent. The undo list
-    // cannot pass its limit: the redo list only holds what left it.
-    m_undo.push_front(std::move(m_redo.front()));
-    m_redo.pop_front();
-    m_undo.front().Swap();
-    m_engine->Receive(m_undo.front());
+    // Moved, not copied. The exchange keeps each list's order, so restoring
+    // items run as the mirror added them, and a macro undone and redone is
+    // again as it was first sent.
+    to.push_front(std::move(from.front()));
+    from.pop_front();
+    to.front().Swap();
+    m_engine->Receive(to.front());
     Notify(ncAll);
 }
 

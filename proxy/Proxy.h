@@ -57,6 +57,10 @@ protected:
     uint64_t m_macros_received = 0;
 
 private:
+    // Undo and redo: the newest macro of one list goes to the front of the
+    // other with items and undo items exchanged, and is sent.
+    void Exchange(std::deque<CCmdMacro>& from, std::deque<CCmdMacro>& to);
+
     CEngine* m_engine;
     // Newest first. A kept macro holds its forward items as items; once
     // undone, the two lists are exchanged, so the redo list holds the

@@ -13,8 +13,7 @@
 // state the last operation changed, so that a grid repaints only those rows.
 // The mirrors are not owned, and a mirror must be removed before it goes.
 // GUI thread only.
-template <class T>
-class CSelection : public CSubject {
+template <class T> class CSelection : public CSubject {
 public:
     // The owner's limit on the number of items; 0 refuses every item.
     explicit CSelection(uint32_t limit) : m_limit(limit) {}
@@ -97,18 +96,10 @@ public:
     // Replaces the selection. Null elements and elements refused for the
     // limit are left out but still make the call tell its observers.
     virtual void Set(const std::vector<T*>& items) {
-        bool changed = !m_items.empty();
+        const bool was_empty = m_items.empty();
         m_changed.swap(m_items);
         m_items.clear();
-        for (T* item : items) {
-            if (item != nullptr && IsSelected(item)) {
-                continue;
-            }
-            changed = true;
-            if (item != nullptr && HasRoom()) {
-                m_items.push_back(item);
-            }
-        }
+        const bool changed = AddEach(items) || !was_empty;
         ListChanges();
         if (changed) {
             Notify(ncList);
@@ -118,17 +109,8 @@ public:
     // Elements already selected change nothing; null and refused elements
     // are told like added ones.
     virtual void Add(const std::vector<T*>& items) {
-        bool changed = false;
         m_changed = m_items;
-        for (T* item : items) {
-            if (item != nullptr && IsSelected(item)) {
-                continue;
-            }
-            changed = true;
-            if (item != nullptr && HasRoom()) {
-                m_items.push_back(item);
-            }
-        }
+        const bool changed = AddEach(items);
         ListChanges();
         if (changed) {
             Notify(ncList);
@@ -151,6 +133,22 @@ public:
 
 private:
     bool HasRoom() const { return m_items.size() < m_limit; }
+
+    // Appends the elements not yet selected while there is room; true when
+    // any element was not selected already (null and refused ones count).
+    bool AddEach(const std::vector<T*>& items) {
+        bool any = false;
+        for (T* item : items) {
+            if (item != nullptr && IsSelected(item)) {
+                continue;
+            }
+            any = true;
+            if (item != nullptr && HasRoom()) {
+                m_items.push_back(item);
+            }
+        }
+        return any;
+    }
 
     void ToggleItem(T* item) {
         const auto found = std::find(m_items.begin(), m_items.end(), item);

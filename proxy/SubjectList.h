@@ -12,8 +12,7 @@
 // once, never more than the limit, ordered by address only. The screen tests
 // membership when a subject notifies; builders rebuild the record from a
 // container mirror. The mirrors are not owned. GUI thread only.
-template <class T>
-class CSubjectList {
+template <class T> class CSubjectList {
     static_assert(std::is_base_of_v<CSubject, T>, "a subject list holds subjects");
 
 public:
@@ -55,8 +54,7 @@ public:
 
     // Both halves over a sequence of items (anything a range-for walks, with
     // elements convertible to T*).
-    template <class TItems>
-    void Rebuild(CObserver* observer, const TItems& items) {
+    template <class TItems> void Rebuild(CObserver* observer, const TItems& items) {
         Restart(observer);
         for (T* item : items) {
             Visit(observer, item);

@@ -116,9 +116,9 @@ TEST_F(MirrorConvention, SettersSendTheChangeWithTheOldValueAndWaitForTheEcho) {
         m_list->Receive(c.echo);
         EXPECT_EQ(entry.GetLabel(), c.label);
         EXPECT_EQ(entry.GetLevel(), c.level);
-        EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{c.echo.GetCommand() == TCmdCommand::GetLabel
-                                                                    ? static_cast<unsigned>(ncLabel)
-                                                                    : static_cast<unsigned>(ncLevel)});
+        EXPECT_EQ(m_observer.TakeCodes(),
+                  std::vector<unsigned>{c.echo.GetCommand() == TCmdCommand::GetLabel ? static_cast<unsigned>(ncLabel)
+                                                                                     : static_cast<unsigned>(ncLevel)});
         EXPECT_TRUE(m_engine.TakeMacros().empty());
         m_observer.RemoveSubject(&entry);
     }
@@ -204,11 +204,23 @@ TEST_F(MirrorConvention, CountRepliesResizeTheListAndRefreshEveryEntry) {
         {"fewer, from the front", kdFront, krFull, 1, {"c"}, {"a", "b"}, {EntryRequests(0)}, true},
         {"fewer, from the end", kdEnd, krFull, 1, {"a"}, {"c", "b"}, {EntryRequests(0)}, true},
         {"fewer, by digest", kdFront, krDigest, 2, {"b", "c"}, {"a"}, digests(2), true},
-        {"same", kdFront, krFull, 3, {"a", "b", "c"}, {}, {EntryRequests(0), EntryRequests(1), EntryRequests(2)},
+        {"same",
+         kdFront,
+         krFull,
+         3,
+         {"a", "b", "c"},
+         {},
+         {EntryRequests(0), EntryRequests(1), EntryRequests(2)},
          false},
         {"same, by digest", kdEnd, krDigest, 3, {"a", "b", "c"}, {}, digests(3), false},
-        {"more", kdFront, krFull, 4, {"a", "b", "c", ""}, {},
-         {EntryRequests(0), EntryRequests(1), EntryRequests(2), EntryRequests(3)}, true},
+        {"more",
+         kdFront,
+         krFull,
+         4,
+         {"a", "b", "c", ""},
+         {},
+         {EntryRequests(0), EntryRequests(1), EntryRequests(2), EntryRequests(3)},
+         true},
         {"more, by digest", kdFront, krDigest, 5, {"a", "b", "c", "", ""}, {}, digests(5), true},
         {"none", kdEnd, krDigest, 0, {}, {"c", "b", "a"}, {}, true},
     };

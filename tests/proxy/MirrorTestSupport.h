@@ -201,9 +201,24 @@ inline void KitAskFor(std::span<const SKitProperty> properties, const CCmdItem& 
     }
 }
 
+// The two messages every kit mirror handles alike: a change report, and a
+// digest reply, which asks for everything when it differs from the mirror's
+// own digest. Other commands are ignored.
+inline void KitAnswer(CSubject& mirror, std::span<const SKitProperty> properties, const CCmdItem& item,
+                      CCmdMacro& requests) {
+    if (item.GetCommand() == TCmdCommand::Notify) {
+        KitAskFor(properties, item, requests);
+    } else if (item.GetCommand() == TCmdCommand::ccDigest &&
+               static_cast<CDigest>(item.GetArgument1()) != mirror.GetDigest()) {
+        CCmdItem everything(item);
+        everything.SetCommand(TCmdCommand::Notify);
+        everything.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+        KitAskFor(properties, everything, requests);
+    }
+}
+
 // A property reply: stored and told only when it differs.
-template <class TValue>
-void KitStore(CSubject& mirror, TValue& field, const TValue& value, unsigned code) {
+template <class TValue> void KitStore(CSubject& mirror, TValue& field, const TValue& value, unsigned code) {
     if (field != value) {
         field = value;
         mirror.Notify(code);
@@ -233,23 +248,12 @@ public:
     }
     void Process(const CCmdItem& item) {
         CCmdMacro requests;
-        switch (item.GetCommand()) {
-        case TCmdCommand::Notify:
-            KitAskFor(c_properties, item, requests);
-            break;
-        case TCmdCommand::GetLabel:
+        if (item.GetCommand() == TCmdCommand::GetLabel) {
             KitStore(*this, m_label, item.GetArgument1().GetString(), ncLabel);
-            break;
-        case TCmdCommand::GetLevel:
+        } else if (item.GetCommand() == TCmdCommand::GetLevel) {
             KitStore(*this, m_level, static_cast<float>(item.GetArgument1()), ncLevel);
-            break;
-        case TCmdCommand::ccDigest:
-            if (static_cast<CDigest>(item.GetArgument1()) != GetDigest()) {
-                Process(KitReport(c_recipient, {GetIndex()}, ncAll));
-            }
-            break;
-        default:
-            break;
+        } else {
+            KitAnswer(*this, c_properties, item, requests);
         }
         if (requests.GetCount() != 0) {
             Send(requests);
@@ -334,23 +338,12 @@ public:
 
     void Process(const CCmdItem& item) {
         CCmdMacro requests;
-        switch (item.GetCommand()) {
-        case TCmdCommand::Notify:
-            KitAskFor(c_properties, item, requests);
-            break;
-        case TCmdCommand::GetLabel:
+        if (item.GetCommand() == TCmdCommand::GetLabel) {
             KitStore(*this, m_label, item.GetArgument1().GetString(), ncLabel);
-            break;
-        case TCmdCommand::GetCount:
+        } else if (item.GetCommand() == TCmdCommand::GetCount) {
             Resize(item.GetArgument1().GetUnsigned(), requests);
-            break;
-        case TCmdCommand::ccDigest:
-            if (static_cast<CDigest>(item.GetArgument1()) != GetDigest()) {
-                Process(KitReport(c_recipient, {}, ncAll));
-            }
-            break;
-        default:
-            break;
+        } else {
+            KitAnswer(*this, c_properties, item, requests);
         }
         if (requests.GetCount() != 0) {
             Send(requests);

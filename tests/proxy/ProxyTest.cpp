@@ -48,8 +48,7 @@ public:
         };
     }
 
-    template <class TAction>
-    std::vector<std::string> EventsOf(TAction action) {
+    template <class TAction> std::vector<std::string> EventsOf(TAction action) {
         m_events.clear();
         action();
         Flush();
@@ -74,10 +73,7 @@ private:
 
 class ProxyRoot : public testing::Test {
 protected:
-    template <class TAction>
-    std::vector<std::string> EventsOf(TAction action) {
-        return m_line.EventsOf(action);
-    }
+    template <class TAction> std::vector<std::string> EventsOf(TAction action) { return m_line.EventsOf(action); }
     void SendUndoable(int n) { m_line.SendUndoable(n); }
 
     CRootTimeline m_line{true};
@@ -114,7 +110,13 @@ TEST(ProxyRootSend, RecordsOnlyUndoableMacrosWithItems) {
          true,
          false,
          Events({Restore(3), Restore(4)}, true)},
-        {"without undo items", true, {Forward(3)}, {}, Events({Forward(3)}, false), true, true,
+        {"without undo items",
+         true,
+         {Forward(3)},
+         {},
+         Events({Forward(3)}, false),
+         true,
+         true,
          Events({Restore(1)}, true)},
         // Nobody in the engine takes it, but that is the engine's business.
         {"unknown recipient", true, {stray}, {}, Events({stray}, false), true, true, Events({Restore(1)}, true)},
