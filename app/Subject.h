@@ -33,6 +33,9 @@ protected:
     // Calls every observer from the last to the first; the position is checked
     // against the current size at each step, since observers may detach.
     void NotifyObservers(unsigned code);
+    // For subjects whose stale mark climbs to their parents: the climb stops
+    // at the first that is stale already.
+    bool IsDigestStale() const { return m_digest_stale; }
 
     std::vector<CObserver*> m_observers;
 

@@ -1,16 +1,70 @@
 #pragma once
 
 #include "app/CmdMacro.h"
+#include "app/Subject.h"
 
-// A GUI-side mirror of an engine object; the root one receives the engine's
-// traffic.
-class CProxy {
+#include <cstdint>
+#include <deque>
+
+class CEngine;
+
+// The root of the GUI-side mirror tree and the only road from the GUI thread
+// to the engine: every change a mirror or a screen wants made is handed to
+// SendToEngine as a command macro. It also keeps undo and redo for the whole
+// application and tells its observers code 0 whenever either list changes.
+// GUI thread only; the engine's queue is the one shared thing, and the engine
+// guards it.
+class CProxy : public CSubject {
 public:
-    CProxy() = default;
-    virtual ~CProxy() = default;
+    // Undoable macros kept; the oldest goes when a newer one would pass it.
+    static constexpr size_t c_undo_limit = 16;
+
+    // The engine is not owned; without one nothing is sent and undo and redo
+    // do nothing.
+    explicit CProxy(CEngine* engine);
+    // Logs how many engine macros reached the root.
+    ~CProxy() override;
     CProxy(const CProxy&) = delete;
     CProxy& operator=(const CProxy&) = delete;
 
-    // Routes the macro's items to the mirrors they name.
+    // The root takes no part in digest checks, so the marking of stale
+    // digests that climbs up from a mirror ends here.
+    void InvalidateDigest() override {}
+
+    // Asks every mirror for its whole state again; the base has none.
+    virtual void Refresh() {}
+    // Routes the engine's macro to the mirrors it names; the base has none.
     virtual void SendToProxy(const CCmdMacro& macro);
+    // Once per GUI frame.
+    virtual void OnClock(float delta);
+
+    // Queues the macro for the engine. An undoable one is kept first, at the
+    // front of the undo list, and empties the redo list; observers hear of it
+    // before the engine gets it. A macro without items is dropped whole.
+    void SendToEngine(const CCmdMacro& macro);
+    // Sends the newest kept macro's undo items, in the order they were added,
+    // and moves it to the redo list.
+    void Undo();
+    // Sends the newest undone macro's items again and moves it back.
+    void Redo();
+    bool CanUndo() const { return !m_undo.empty(); }
+    bool CanRedo() const { return !m_redo.empty(); }
+    // A new show starts: nothing before it can be taken back.
+    void ClearUndoAndRedo();
+
+protected:
+    // Engine-to-GUI macros handed to the routing root, counted by it.
+    uint64_t m_macros_received = 0;
+
+private:
+    // Undo and redo: the newest macro of one list goes to the front of the
+    // other with items and undo items exchanged, and is sent.
+    void Exchange(std::deque<CCmdMacro>& from, std::deque<CCmdMacro>& to);
+
+    CEngine* m_engine;
+    // Newest first. A kept macro holds its forward items as items; once
+    // undone, the two lists are exchanged, so the redo list holds the
+    // restoring items as items.
+    std::deque<CCmdMacro> m_undo;
+    std::deque<CCmdMacro> m_redo;
 };

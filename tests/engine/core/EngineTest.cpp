@@ -605,6 +605,8 @@ CCmdMacro MacroOfKinds(const std::vector<int>& kinds) {
 // Every item the GUI side was given, in order.
 class CRecordingProxy : public CProxy {
 public:
+    // Records only; it sends nothing back.
+    CRecordingProxy() : CProxy(nullptr) {}
     void SendToProxy(const CCmdMacro& macro) override {
         for (unsigned i = 0; i < macro.GetCount(); ++i) {
             items.push_back(macro.GetItem(i));

@@ -24,6 +24,8 @@ using TBuffers = std::array<TUniverse, 2>;
 // Every item the GUI was handed, in order.
 class CGuiRecorder : public CProxy {
 public:
+    // The tests hand their macros to the engine themselves.
+    CGuiRecorder() : CProxy(nullptr) {}
     void SendToProxy(const CCmdMacro& macro) override {
         for (unsigned i = 0; i < macro.GetCount(); ++i) {
             items.push_back(macro.GetItem(i));
