@@ -9,7 +9,7 @@
 namespace {
 
 // The file the golden script describes, built through the public operations.
-void BuildGolden(CGif& gif) {
+void GifBuildGolden(CGif& gif) {
     for (unsigned i = 0; i < 8; ++i) {
         gif.SetPaletteColour(i, CColour8(static_cast<unsigned char>(i * 30), static_cast<unsigned char>(255 - i * 20),
                                          static_cast<unsigned char>(i * i * 3 % 256)));
@@ -45,7 +45,7 @@ void BuildGolden(CGif& gif) {
 
 TEST_F(CGifTest, SaveMatchesTheGoldenFile) {
     CGif gif(nullptr, 40, 30);
-    BuildGolden(gif);
+    GifBuildGolden(gif);
     ASSERT_TRUE(gif.Save(File("out.gif")));
     const TGifBytes golden = GifReadBytes(TestDataPath("gif/golden.gif"));
     ASSERT_FALSE(golden.empty());
@@ -57,7 +57,7 @@ TEST_F(CGifTest, SaveMatchesTheGoldenFile) {
 
 TEST_F(CGifTest, SaveThenLoadKeepsEverything) {
     CGif gif(nullptr, 150, 150);
-    BuildGolden(gif);
+    GifBuildGolden(gif);
     gif.GetItem(0)->SetDuration(0.25f);
     gif.SetLoop(true);
     // A full-size 8-bit frame fills the code table many times over.
