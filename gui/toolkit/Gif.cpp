@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr unsigned char kGifExtension = 0x21;
-constexpr unsigned char kGifImageSeparator = 0x2C;
-constexpr unsigned char kGifTrailer = 0x3B;
-constexpr unsigned char kGifLabelControl = 0xF9;
-constexpr unsigned char kGifLabelApplication = 0xFF;
-constexpr unsigned char kGifLabelComment = 0xFE;
-constexpr unsigned char kGifGlobalTableFlag = 0x80;
 // The two bytes after the name are read by nobody.
 constexpr char kGifPrivateIdentifier[] = "OrvelaDMX10";
 constexpr std::size_t kGifPrivateNameLength = 9;
@@ -170,7 +163,7 @@ bool CGif::ReadDescriptor(CGifStream& file, bool& hasTable) {
     m_width = width;
     m_height = height;
     m_global_bits = (rest[0] & 7u) + 1;
-    hasTable = (rest[0] & kGifGlobalTableFlag) != 0;
+    hasTable = (rest[0] & CGifStream::c_table_flag) != 0;
     if (hasTable) {
         m_global = GifBlackTable(m_global_bits);
     }
@@ -185,7 +178,7 @@ bool CGif::Parse(CGifStream& file) {
     std::unique_ptr<TGifControlExtension> pending;
     unsigned char byte = 0;
     while (file.Byte(byte)) {
-        if (byte == kGifImageSeparator) {
+        if (byte == CGifStream::c_image_separator) {
             if (GetCount() >= c_max_frames) {
                 CApp::Log("Gif", "More than " + std::to_string(c_max_frames) + " frames: the rest were skipped", 1);
                 return true;
@@ -196,11 +189,11 @@ bool CGif::Parse(CGifStream& file) {
             if (!read) {
                 return false;
             }
-        } else if (byte == kGifExtension) {
+        } else if (byte == CGifStream::c_extension) {
             if (!ParseExtension(file, pending)) {
                 return false;
             }
-        } else if (byte == kGifTrailer) {
+        } else if (byte == CGifStream::c_trailer) {
             return true;
         }
     }
@@ -212,10 +205,10 @@ bool CGif::ParseExtension(CGifStream& file, std::unique_ptr<TGifControlExtension
     if (!file.Byte(label)) {
         return false;
     }
-    if (label == kGifLabelApplication) {
+    if (label == CGifStream::c_label_application) {
         return ParseApplicationExtension(file);
     }
-    if (label != kGifLabelControl) {
+    if (label != CGifStream::c_label_control) {
         return file.SkipSubBlocks();
     }
     TGifControlExtension control;
@@ -273,7 +266,7 @@ bool CGif::Save(const std::filesystem::path& file) {
     for (CGifImage* frame : m_frames) {
         frame->Save(out);
     }
-    out.push_back(kGifTrailer);
+    out.push_back(CGifStream::c_trailer);
     if (!CGifStream::WriteFile(file, out)) {
         CApp::Log("Gif", "Cannot write " + file.string(), 1);
         return false;
@@ -290,7 +283,7 @@ void CGif::WriteDescriptor(std::vector<unsigned char>& out) const {
     CGifStream::PutWord(out, m_width);
     CGifStream::PutWord(out, m_height);
     const auto bits = static_cast<unsigned char>(m_global_bits - 1);
-    out.push_back(GetPalette() ? static_cast<unsigned char>(kGifGlobalTableFlag | bits) : bits);
+    out.push_back(GetPalette() ? static_cast<unsigned char>(CGifStream::c_table_flag | bits) : bits);
     out.push_back(0);
     out.push_back(0);
 }
@@ -300,21 +293,21 @@ void CGif::WriteColourMap(std::vector<unsigned char>& out) const {
 }
 
 void CGif::WriteApplicationExtension(std::vector<unsigned char>& out) const {
-    out.insert(out.end(), {kGifExtension, kGifLabelApplication, 0x0B});
-    out.insert(out.end(), kGifPrivateIdentifier, kGifPrivateIdentifier + 11);
+    out.insert(out.end(), {CGifStream::c_extension, CGifStream::c_label_application, 0x0B});
+    out.insert(out.end(), kGifPrivateIdentifier, kGifPrivateIdentifier + sizeof(kGifPrivateIdentifier) - 1);
     out.push_back(static_cast<unsigned char>(m_application_data.bytes.size()));
     out.insert(out.end(), m_application_data.bytes.begin(), m_application_data.bytes.end());
     out.push_back(0);
 }
 
 void CGif::WriteApplicationExtensionLoop(std::vector<unsigned char>& out) const {
-    out.insert(out.end(), {kGifExtension, kGifLabelApplication, 0x0B});
+    out.insert(out.end(), {CGifStream::c_extension, CGifStream::c_label_application, 0x0B});
     out.insert(out.end(), kGifLoopIdentifier, kGifLoopIdentifier + kGifLoopIdentifierLength);
     out.insert(out.end(), {0x03, static_cast<unsigned char>(m_loop ? 1 : 0), 0, 0, 0});
 }
 
 void CGif::WriteCommentExtension(std::vector<unsigned char>& out) const {
-    out.insert(out.end(), {kGifExtension, kGifLabelComment});
+    out.insert(out.end(), {CGifStream::c_extension, CGifStream::c_label_comment});
     const std::size_t length = sizeof(kGifComment) - 1;
     out.push_back(static_cast<unsigned char>(length));
     out.insert(out.end(), kGifComment, kGifComment + length);

@@ -15,7 +15,7 @@ class CColourManager;
 // program only carries them between file and memory. Bytes 20 to 23 hold a
 // colour, red first, opaque black by default.
 struct TGifOrvelaDMXData150 {
-    std::array<unsigned char, 32> bytes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    std::array<unsigned char, 32> bytes = {0, 0, 0, 0, 0, 0, 0, 0,   0, 0, 0, 0, 0, 0, 0, 0,
                                            0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0};
 
     bool operator==(const TGifOrvelaDMXData150&) const = default;

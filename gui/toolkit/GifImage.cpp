@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr unsigned char kGifImageExtension = 0x21;
-constexpr unsigned char kGifImageControlLabel = 0xF9;
-constexpr unsigned char kGifImageSeparatorByte = 0x2C;
-constexpr unsigned char kGifLocalTableFlag = 0x80;
 constexpr unsigned char kGifInterlacedFlag = 0x40;
 constexpr unsigned kGifMaxCodes = 4096;
 constexpr unsigned kGifMaxCodeWidth = 12;
@@ -269,7 +265,7 @@ bool CGifImage::ParseImageDescriptor(CGifStream& file) {
     SetHeight(height);
     m_local_bits = (packed & 7u) + 1;
     m_interlaced = (packed & kGifInterlacedFlag) != 0;
-    if ((packed & kGifLocalTableFlag) != 0) {
+    if ((packed & CGifStream::c_table_flag) != 0) {
         m_local.assign(std::size_t{3} << m_local_bits, 0);
     }
     return true;
@@ -414,19 +410,19 @@ void CGifImage::WriteControlExtension(std::vector<unsigned char>& out) const {
     const auto packed = static_cast<unsigned char>(disposal << 2 | (m_transparent ? 1u : 0u));
     // Truncated to whole hundredths and kept within the field.
     const float hundredths = std::isnan(m_duration) ? 0.0f : std::clamp(m_duration * 100.0f, 0.0f, 65535.0f);
-    out.insert(out.end(), {kGifImageExtension, kGifImageControlLabel, 0x04, packed});
+    out.insert(out.end(), {CGifStream::c_extension, CGifStream::c_label_control, 0x04, packed});
     CGifStream::PutWord(out, static_cast<unsigned>(hundredths));
     out.push_back(static_cast<unsigned char>(m_transparent_index));
     out.push_back(0);
 }
 
 void CGifImage::WriteImageDescriptor(std::vector<unsigned char>& out) const {
-    out.push_back(kGifImageSeparatorByte);
+    out.push_back(CGifStream::c_image_separator);
     CGifStream::PutWord(out, m_offset_x);
     CGifStream::PutWord(out, m_offset_y);
     CGifStream::PutWord(out, m_width);
     CGifStream::PutWord(out, m_height);
-    out.push_back(m_local.empty() ? 0 : static_cast<unsigned char>(kGifLocalTableFlag | (m_local_bits - 1)));
+    out.push_back(m_local.empty() ? 0 : static_cast<unsigned char>(CGifStream::c_table_flag | (m_local_bits - 1)));
 }
 
 void CGifImage::WriteLocalColorTable(std::vector<unsigned char>& out) const {

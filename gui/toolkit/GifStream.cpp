@@ -90,8 +90,8 @@ bool CGifStream::WriteFile(const std::filesystem::path& file, const std::vector<
         return false;
     }
     const std::filesystem::path temporary =
-        file.parent_path() / (".gif-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(g_gif_temporary_counter.fetch_add(1)) + ".tmp");
+        file.parent_path() /
+        (".gif-" + std::to_string(::getpid()) + "-" + std::to_string(g_gif_temporary_counter.fetch_add(1)) + ".tmp");
     std::FILE* out = std::fopen(temporary.c_str(), "wbx");
     if (out == nullptr) {
         return false;

@@ -10,6 +10,16 @@
 // Every read reports a cut file instead of reading past its end.
 class CGifStream {
 public:
+    // Block introducers, extension labels and the colour-table flag shared by
+    // the screen and the image descriptors.
+    static constexpr unsigned char c_extension = 0x21;
+    static constexpr unsigned char c_image_separator = 0x2C;
+    static constexpr unsigned char c_trailer = 0x3B;
+    static constexpr unsigned char c_label_control = 0xF9;
+    static constexpr unsigned char c_label_application = 0xFF;
+    static constexpr unsigned char c_label_comment = 0xFE;
+    static constexpr unsigned char c_table_flag = 0x80;
+
     explicit CGifStream(const std::filesystem::path& file);
     ~CGifStream();
     CGifStream(const CGifStream&) = delete;

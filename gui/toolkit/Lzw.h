@@ -46,8 +46,7 @@ public:
     // Consumes the whole input; an empty input writes nothing.
     void Encode(std::queue<unsigned char>& in, std::deque<unsigned char>& out, unsigned char width);
     // Consumes the whole stream and appends at most limit bytes to out.
-    void Decode(std::deque<unsigned char>& in, std::queue<unsigned char>& out, unsigned char width,
-                std::size_t limit);
+    void Decode(std::deque<unsigned char>& in, std::queue<unsigned char>& out, unsigned char width, std::size_t limit);
 
 private:
     static constexpr uint32_t c_no_prefix = 0xFFFFFFFFu;

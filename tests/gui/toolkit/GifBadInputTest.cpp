@@ -15,9 +15,12 @@ namespace {
 
 // A 2 × 2 file with a 2-bit global table, up to the frames.
 TGifBytes GifScreen(unsigned width = 2, unsigned height = 2) {
-    TGifBytes bytes = {'G', 'I', 'F', '8', '9', 'a', static_cast<unsigned char>(width),
-                       static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(height),
-                       static_cast<unsigned char>(height >> 8), 0x81, 0, 0};
+    TGifBytes bytes = {'G', 'I', 'F', '8', '9', 'a'};
+    for (unsigned v : {width, height}) {
+        bytes.push_back(static_cast<unsigned char>(v));
+        bytes.push_back(static_cast<unsigned char>(v >> 8));
+    }
+    bytes.insert(bytes.end(), {0x81, 0, 0});
     const TGifBytes table = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
     bytes.insert(bytes.end(), table.begin(), table.end());
     return bytes;
@@ -92,19 +95,26 @@ TEST_F(CGifTest, BrokenFilesKeepWhatWasRead) {
     const SCase cases[] = {
         {"good", GifScreen() + control + comment + c_gif_good + TGifBytes{0x3B}, 1, {1, 2, 3, 0}},
         {"no trailer", GifScreen() + c_gif_good, 1, {1, 2, 3, 0}},
-        {"header not GI", TGifBytes{'G', 'X'} + TGifBytes(screen.begin() + 2, screen.end()) + c_gif_good,
-         0, {}},
+        {"header not GI", TGifBytes{'G', 'X'} + TGifBytes(screen.begin() + 2, screen.end()) + c_gif_good, 0, {}},
         {"code size 1", GifScreen() + GifFrame(0, 0, 2, 2, 1, c_gif_good_data) + c_gif_good, 1, {0, 0, 0, 0}},
         {"code size 13", GifScreen() + GifFrame(0, 0, 2, 2, 13, c_gif_good_data) + c_gif_good, 1, {0, 0, 0, 0}},
-        {"code size 12", GifScreen() + GifFrame(0, 0, 2, 2, 12, c_gif_good_data) + c_gif_good, 2,
+        {"code size 12",
+         GifScreen() + GifFrame(0, 0, 2, 2, 12, c_gif_good_data) + c_gif_good,
+         2,
          {0x8C, 0, 0, 0, 1, 2, 3, 0}},
-        {"first code not in the table", GifScreen() + GifFrame(0, 0, 2, 2, 2, GifCodes({{4, 3}, {7, 3}, {1, 3}})), 1,
+        {"first code not in the table",
+         GifScreen() + GifFrame(0, 0, 2, 2, 2, GifCodes({{4, 3}, {7, 3}, {1, 3}})),
+         1,
          {0, 0, 0, 0}},
-        {"code beyond the next free one", GifScreen() + GifFrame(0, 0, 2, 2, 2, GifCodes({{1, 3}, {7, 3}, {2, 3}})),
-         1, {1, 1, 1, 2}},
+        {"code beyond the next free one",
+         GifScreen() + GifFrame(0, 0, 2, 2, 2, GifCodes({{1, 3}, {7, 3}, {2, 3}})),
+         1,
+         {1, 1, 1, 2}},
         {"strings beyond the frame", GifScreen(150, 150) + GifFrame(0, 0, 150, 150, 2, GifCodes(chain)), 1,
          TGifBytes(150 * 150, 1)},
-        {"no end code", GifScreen() + GifFrame(0, 0, 2, 2, 2, GifCodes({{4, 3}, {3, 3}, {2, 3}})) + c_gif_good, 2,
+        {"no end code",
+         GifScreen() + GifFrame(0, 0, 2, 2, 2, GifCodes({{4, 3}, {3, 3}, {2, 3}})) + c_gif_good,
+         2,
          {3, 2, 0, 0, 1, 2, 3, 0}},
         {"control terminator not 0", GifScreen() + c_gif_good + badTerminator + c_gif_good, 1, {1, 2, 3, 0}},
         {"cut control extension", GifScreen() + c_gif_good + TGifBytes{0x21, 0xF9, 0x04, 0x05}, 1, {1, 2, 3, 0}},

@@ -314,8 +314,8 @@ cab
     const CGifImage* ten = gif.GetItem(1);
     EXPECT_FLOAT_EQ(ten->GetDuration(), 1.0f);
     EXPECT_EQ(ten->GetDisposalMethod(), 2u);
-    EXPECT_EQ(GifIndices(gif), (TGifBytes{0, 1, 2, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2,
-                                          1, 2, 2, 2, 2, 2, 2, 2, 0, 2, 0, 0, 2, 0, 1}));
+    EXPECT_EQ(GifIndices(gif), (TGifBytes{0, 1, 2, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1,
+                                          2, 1, 2, 2, 2, 2, 2, 2, 2, 0, 2, 0, 0, 2, 0, 1}));
 
     // A two-colour table: the code stream has four root codes.
     const fs::path small = Build("small.gif", R"(screen width 2
