@@ -46,14 +46,22 @@ bench: deps
 	cmake --build $(BENCH_DIR)
 	for b in $(BENCH_DIR)/bench/bench_*; do $(ISOLATED) $$b || exit 1; done
 
-# Not part of `make test` or CI: clang with libFuzzer, seeded with the shows
-# of tests/data/shows; what it finds lands in build/fuzz.
+# Not part of `make test` or CI: clang with libFuzzer. Every target of
+# tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
+# findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
+FUZZ_TARGETS ?= show_loader gif
+FUZZ_SEEDS_show_loader := tests/data/shows
+FUZZ_SEEDS_gif := tests/data/gif
+
 fuzz: deps
 	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \
 		|| { echo "make fuzz needs clang and libclang-rt-14-dev: run scripts/install-deps --fuzz"; exit 1; }
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLANTARA_FUZZ=ON > /dev/null
-	cmake --build $(FUZZ_DIR) --target fuzz_show_loader
-	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
-	$(ISOLATED) $(FUZZ_DIR)/tests/fuzz/fuzz_show_loader -max_total_time=$(FUZZ_TIME) -timeout=10 \
-		-artifact_prefix=$(FUZZ_DIR)/findings/ $(FUZZ_DIR)/corpus tests/data/shows
+	cmake --build $(FUZZ_DIR) $(foreach t,$(FUZZ_TARGETS),--target fuzz_$(t))
+	for pair in $(foreach t,$(FUZZ_TARGETS),$(t):$(FUZZ_SEEDS_$(t))); do \
+		t=$${pair%%:*}; seeds=$${pair#*:}; \
+		mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/findings/$$t || exit 1; \
+		$(ISOLATED) $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 \
+			-artifact_prefix=$(FUZZ_DIR)/findings/$$t/ $(FUZZ_DIR)/corpus/$$t $$seeds || exit 1; \
+	done
