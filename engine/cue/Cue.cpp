@@ -545,15 +545,7 @@ void CCue::Load(TiXmlNode* node) {
     if (const char* text = element->Attribute("wait")) {
         m_wait.Load(text);
     }
-    if (const char* text = element->Attribute("delay")) {
-        m_delay.Load(text);
-    }
-    if (const char* text = element->Attribute("fade_in")) {
-        m_fade_in.Load(text);
-    }
-    if (const char* text = element->Attribute("fade_out")) {
-        m_fade_out.Load(text);
-    }
+    LoadTimes(*element, m_delay, m_fade_in, m_fade_out);
     if (const char* text = element->Attribute("label")) {
         m_label = text;
     }
@@ -624,8 +616,11 @@ void CCue::Process(const CCmdItem& item) {
     case TCmdCommand::GetCount:
         SendReply(item, CArg(GetCount()));
         return;
+    case TCmdCommand::ccDigest:
+        SendReply(item, CArg(GetDigest()));
+        return;
     case TCmdCommand::GetLabel:
-        SendReply(item, CArg(m_label));
+        SendReply(item, CArg(GetLabel()));
         return;
     case TCmdCommand::SetLabel:
         SetLabel(argument.GetString());
@@ -713,9 +708,6 @@ void CCue::Process(const CCmdItem& item) {
         }
         return;
     }
-    case TCmdCommand::ccDigest:
-        SendReply(item, CArg(GetDigest()));
-        return;
     default:
         break;
     }
