@@ -88,7 +88,11 @@ void CEnginePart::SendReply(const CCmdItem& item, const CArg& answer) {
     CCmdItem reply(item);
     reply.ClearArguments();
     reply.SetArgument1(answer);
+    SendItem(reply);
+}
+
+void CEnginePart::SendItem(const CCmdItem& item) {
     CCmdMacro macro;
-    macro.Add(reply);
+    macro.Add(item);
     Send(macro);
 }

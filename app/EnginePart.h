@@ -46,6 +46,8 @@ public:
 protected:
     // Answers a get command: the item comes back with the answer alone.
     void SendReply(const CCmdItem& item, const CArg& answer);
+    // A ready-made answer travels up in a macro of its own.
+    void SendItem(const CCmdItem& item);
 
 private:
     void Report(CCmdItem& item, TCmdCommand command, const CArg& argument);

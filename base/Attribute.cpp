@@ -340,6 +340,21 @@ TAttribute CalcNewAttribute(TAttribute attribute, unsigned char count) {
     return result >= lowest ? static_cast<TAttribute>(result) : attribute;
 }
 
+bool IsSwitchedWheel(TAttribute attribute) {
+    switch (attribute) {
+    case atColour1:
+    case atColour2:
+    case atColour3:
+    case atGobo1:
+    case atGobo2:
+    case atGobo3:
+    case atPrism:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsScenery(TFixtureClass fixture_class) {
     return fixture_class == fcConventional;
 }

@@ -168,6 +168,10 @@ void AttributeToPart(TAttribute attribute, TPart& part, unsigned& index);
 // whose first component has `count` wheels of that part.
 TAttribute CalcNewAttribute(TAttribute attribute, unsigned char count);
 
+// The colour, gobo and prism wheels: they switch between slots and cannot
+// fade or dim.
+bool IsSwitchedWheel(TAttribute attribute);
+
 bool IsScenery(TFixtureClass fixture_class);
 bool FixtureClassIsSelectable(TFixtureClass fixture_class);
 unsigned FixtureClassSelectableCount();

@@ -1,3 +1,4 @@
+#include "BenchShow.h"
 #include "app/Arg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
@@ -8,16 +9,9 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
-#include "engine/personality/PersManager.h"
-#include "engine/personality/PersManufacturer.h"
-#include "engine/personality/PersModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +20,8 @@
 // fixtures, eight fading attributes each, all in mid-fade.
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr unsigned c_fixtures = 500;
 constexpr unsigned c_width = 10;
-constexpr unsigned c_per_universe = 512 / c_width;
-constexpr unsigned c_universes = (c_fixtures + c_per_universe - 1) / c_per_universe;
 
 const char* const c_model = R"(<model label="Wash" class="Yoke spot">
     <part attribute="Dimmer"><range function="Control" offset="0">0,255</range></part>
@@ -48,38 +38,13 @@ const char* const c_model = R"(<model label="Wash" class="Yoke spot">
     </part>
 </model>)";
 
-class CBenchEngine : public CEngine {
-public:
-    CBenchEngine() = default;
-};
-
-struct SShow {
-    fs::path folder;
-    CPersManager library{nullptr};
-    CPersManufacturer* manufacturer = nullptr;
-    CBenchEngine engine;
+struct SShow : SBenchShow {
     std::unique_ptr<CCuelist> cuelist;
     CCue* cue = nullptr;
 
-    SShow() {
-        std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-        }
-        library.SetPath(folder);
-        fs::create_directories(folder / "User");
-        std::ofstream(folder / "User" / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << c_model << "</manufacturer></personalities>\n";
-        manufacturer = new CPersManufacturer(&library, nullptr, nullptr, "xml");
-        manufacturer->SetLabel("Bench", true);
-        manufacturer->SetUser(true, true);
-        manufacturer->LoadBlocking();
-        for (unsigned u = 0; u < c_universes; ++u) {
-            engine.GetUniverseManager()->Add(false);
-        }
-        const CPersonality wash(manufacturer, manufacturer->GetItem("Wash"), nullptr);
+    SShow() : SBenchShow(c_model) {
+        BenchAddUniverses(engine, c_fixtures, c_width);
+        const CPersonality wash = library.Personality("Wash");
         cuelist = std::make_unique<CCuelist>(&engine, engine.GetCueManager(), engine.GetFixtureManager(),
                                              engine.GetOptions(), "Bench", TCmdRecepient::CueList);
         cue = cuelist->AddCue(0, false, true);
@@ -88,12 +53,7 @@ struct SShow {
         cue->SetFadeIn(CTime(36000.0), true);
         cue->SetFadeOut(CTime(36000.0), true);
         for (unsigned f = 0; f < c_fixtures; ++f) {
-            CFixture* fixture = engine.GetFixtureManager()->Add(wash, "W", -1, true);
-            CDmxAddress address;
-            address.universe = static_cast<uint8_t>(f / c_per_universe);
-            address.address = static_cast<uint16_t>(f % c_per_universe * c_width + 1);
-            fixture->SetAddress(address, true);
-            cuelist->AddTarget(fixture, true);
+            cuelist->AddTarget(BenchPatch(engine, wash, "W", f, c_width), true);
             CCueStream* stream = cue->GetItem(f);
             for (TAttribute attribute : {atDimmer, atZoom, atFocus, atIris, atCtc, atFan, atFog}) {
                 stream->Add(attribute, true)->SetArgument(CArg(1.0f));
@@ -107,22 +67,10 @@ struct SShow {
             DrainGui();
         }
     }
-    ~SShow() {
-        cuelist.reset();
-        engine.GetFixtureManager()->Clear();
-        delete manufacturer;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    SShow(const SShow&) = delete;
-    SShow& operator=(const SShow&) = delete;
 
     void Cycle() {
         cue->Run(0.025, 1.0f);
         cuelist->DoOutputTargets(1.0f, 0.0f);
-    }
-    void DrainGui() {
-        engine.DrainToGui([](const CCmdMacro&) {});
     }
 };
 

@@ -1,3 +1,4 @@
+#include "BenchShow.h"
 #include "app/Arg.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
@@ -7,16 +8,9 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
-#include "engine/personality/PersManager.h"
-#include "engine/personality/PersManufacturer.h"
-#include "engine/personality/PersModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +20,7 @@
 // target, and a running chase that starts a new step every few cycles.
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr unsigned c_width = 4;
-constexpr unsigned c_per_universe = 512 / c_width;
 
 const char* const c_model = R"(<model label="Spot" class="Yoke spot">
     <part attribute="Dimmer"><range function="Control" offset="0">0,255</range></part>
@@ -38,47 +29,17 @@ const char* const c_model = R"(<model label="Spot" class="Yoke spot">
     <part attribute="Iris"><range function="Control" offset="3">0,255</range></part>
 </model>)";
 
-class CBenchEngine : public CEngine {
-public:
-    CBenchEngine() = default;
-};
-
 // A cuelist over patched fixtures, one target each.
-struct SShow {
-    fs::path folder;
-    CPersManager library{nullptr};
-    CPersManufacturer* manufacturer = nullptr;
-    CBenchEngine engine;
+struct SShow : SBenchShow {
     std::unique_ptr<CCuelist> cuelist;
 
-    SShow(unsigned fixtures, unsigned cues, bool chase) {
-        std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-        }
-        library.SetPath(folder);
-        fs::create_directories(folder / "User");
-        std::ofstream(folder / "User" / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << c_model << "</manufacturer></personalities>\n";
-        manufacturer = new CPersManufacturer(&library, nullptr, nullptr, "xml");
-        manufacturer->SetLabel("Bench", true);
-        manufacturer->SetUser(true, true);
-        manufacturer->LoadBlocking();
-        for (unsigned u = 0; u < (fixtures + c_per_universe - 1) / c_per_universe; ++u) {
-            engine.GetUniverseManager()->Add(false);
-        }
-        const CPersonality spot(manufacturer, manufacturer->GetItem("Spot"), nullptr);
+    SShow(unsigned fixtures, unsigned cues, bool chase) : SBenchShow(c_model) {
+        BenchAddUniverses(engine, fixtures, c_width);
+        const CPersonality spot = library.Personality("Spot");
         cuelist = std::make_unique<CCuelist>(&engine, engine.GetCueManager(), engine.GetFixtureManager(),
                                              engine.GetOptions(), "Bench", TCmdRecepient::CueList);
         for (unsigned f = 0; f < fixtures; ++f) {
-            CFixture* fixture = engine.GetFixtureManager()->Add(spot, "S", -1, true);
-            CDmxAddress address;
-            address.universe = static_cast<uint8_t>(f / c_per_universe);
-            address.address = static_cast<uint16_t>(f % c_per_universe * c_width + 1);
-            fixture->SetAddress(address, true);
-            cuelist->AddTarget(fixture, true);
+            cuelist->AddTarget(BenchPatch(engine, spot, "S", f, c_width), true);
         }
         // The first cue sets the dimmers only; the others add an attribute
         // each in turn, which the first cue then tracks back to its default.
@@ -104,22 +65,10 @@ struct SShow {
         }
         DrainGui();
     }
-    ~SShow() {
-        cuelist.reset();
-        engine.GetFixtureManager()->Clear();
-        delete manufacturer;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    SShow(const SShow&) = delete;
-    SShow& operator=(const SShow&) = delete;
 
     void Cycle() {
         cuelist->SetHasRunThisCycle(false);
         cuelist->Run(0.025, 0.5f, false, 1.0f, 0.0f);
-    }
-    void DrainGui() {
-        engine.DrainToGui([](const CCmdMacro&) {});
     }
 };
 

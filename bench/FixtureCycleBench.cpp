@@ -1,17 +1,11 @@
+#include "BenchShow.h"
 #include "app/Arg.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
-#include "engine/personality/PersManager.h"
-#include "engine/personality/PersManufacturer.h"
-#include "engine/personality/PersModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,8 +14,6 @@
 // dimmer. A fixture of 48 channels does not cross a universe, so ten share
 // one universe and the show spans 52 of them.
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr unsigned c_fixtures = 512;
 constexpr unsigned c_cells = 16;
@@ -42,47 +34,16 @@ std::string Strip() {
     return xml + "</model>";
 }
 
-// The engine root without its thread: the benchmark is the engine thread.
-class CBenchEngine : public CEngine {
-public:
-    CBenchEngine() = default;
-};
-
 int g_cue;
 
-struct SShow {
-    fs::path folder;
-    CPersManager library{nullptr};
-    CPersManufacturer* manufacturer = nullptr;
-    CBenchEngine engine;
+struct SShow : SBenchShow {
     std::vector<CFixtureSub*> cells;
 
-    SShow() {
-        std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-        }
-        library.SetPath(folder);
-        fs::create_directories(folder / "User");
-        std::ofstream(folder / "User" / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << Strip() << "</manufacturer></personalities>\n";
-        manufacturer = new CPersManufacturer(&library, nullptr, nullptr, "xml");
-        manufacturer->SetLabel("Bench", true);
-        manufacturer->SetUser(true, true);
-        manufacturer->LoadBlocking();
-
-        for (unsigned u = 0; u < c_universes; ++u) {
-            engine.GetUniverseManager()->Add(false);
-        }
-        const CPersonality strip(manufacturer, manufacturer->GetItem("Strip"), nullptr);
+    SShow() : SBenchShow(Strip()) {
+        BenchAddUniverses(engine, c_fixtures, c_width);
+        const CPersonality strip = library.Personality("Strip");
         for (unsigned f = 0; f < c_fixtures; ++f) {
-            CFixture* fixture = engine.GetFixtureManager()->Add(strip, "D", -1, true);
-            CDmxAddress address;
-            address.universe = static_cast<uint8_t>(f / c_per_universe);
-            address.address = static_cast<uint16_t>(f % c_per_universe * c_width + 1);
-            fixture->SetAddress(address, true);
+            CFixture* fixture = BenchPatch(engine, strip, "D", f, c_width);
             for (unsigned c = 0; c < fixture->GetCount(); ++c) {
                 cells.push_back(fixture->GetItem(c));
             }
@@ -95,14 +56,6 @@ struct SShow {
             DrainGui();
         }
     }
-    ~SShow() {
-        engine.GetFixtureManager()->Clear();
-        delete manufacturer;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    SShow(const SShow&) = delete;
-    SShow& operator=(const SShow&) = delete;
 
     // What a running cue sends: a new colour and level for every cell.
     void Post(unsigned step) {

@@ -1,15 +1,9 @@
+#include "BenchShow.h"
 #include "app/Arg.h"
 #include "engine/fixture/FixtureSub.h"
-#include "engine/personality/PersManager.h"
-#include "engine/personality/PersManufacturer.h"
-#include "engine/personality/PersModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +13,6 @@
 // routing every attribute to its unit (each resolved value, every GUI
 // question and every refresh of all goes that way).
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr unsigned c_sub_bench_subs = 256;
 
@@ -77,48 +69,11 @@ const char* const c_sub_bench_model = R"(<model label="Head" class="YokeSpot" an
     <part attribute="Parked"><range function="On" offset="23">100,110</range></part>
 </model>)";
 
-// A head's own part, writing into a buffer of its own.
-class CSubBenchHead : public CFixtureSub {
+// A head whose attribute reports go nowhere.
+class CSubBenchHead : public CBenchSub {
 public:
-    explicit CSubBenchHead(const CPersonality& personality)
-        : CFixtureSub(nullptr, nullptr, personality, nullptr, nullptr, nullptr) {}
-    void SetChannel(unsigned offset, unsigned char value) override { m_dmx[offset & 31u] = value; }
-    void Notify(unsigned /*code*/) override {}
+    explicit CSubBenchHead(const CPersonality& personality) : CBenchSub(personality) {}
     void SendAttribute(TAttribute /*attribute*/, const CArg& /*value*/) override {}
-
-    std::array<unsigned char, 32> m_dmx{};
-};
-
-struct SSubBenchLibrary {
-    fs::path folder;
-    CPersManager library{nullptr};
-    CPersManufacturer* manufacturer = nullptr;
-
-    SSubBenchLibrary() {
-        std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-        }
-        library.SetPath(folder);
-        fs::create_directories(folder / "User");
-        std::ofstream(folder / "User" / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << c_sub_bench_model << "</manufacturer></personalities>\n";
-        manufacturer = new CPersManufacturer(&library, nullptr, nullptr, "xml");
-        manufacturer->SetLabel("Bench", true);
-        manufacturer->SetUser(true, true);
-        manufacturer->LoadBlocking();
-    }
-    ~SSubBenchLibrary() {
-        delete manufacturer;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    SSubBenchLibrary(const SSubBenchLibrary&) = delete;
-    SSubBenchLibrary& operator=(const SSubBenchLibrary&) = delete;
-
-    CPersonality Head() const { return CPersonality(manufacturer, manufacturer->GetItem("Head"), nullptr); }
 };
 
 std::vector<std::unique_ptr<CSubBenchHead>> MakeSubBenchHeads(const CPersonality& head) {
@@ -131,8 +86,8 @@ std::vector<std::unique_ptr<CSubBenchHead>> MakeSubBenchHeads(const CPersonality
 
 // Units, links and pipe lists built and taken down again.
 void BM_SubLoadUnload(benchmark::State& state) {
-    SSubBenchLibrary library;
-    std::vector<std::unique_ptr<CSubBenchHead>> heads = MakeSubBenchHeads(library.Head());
+    const CBenchLibrary library(c_sub_bench_model);
+    std::vector<std::unique_ptr<CSubBenchHead>> heads = MakeSubBenchHeads(library.Personality("Head"));
     heads.front()->Load();
     if (heads.front()->GetCountPipe() == 0) {
         state.SkipWithError("model missing");
@@ -154,8 +109,8 @@ BENCHMARK(BM_SubLoadUnload)->Unit(benchmark::kMicrosecond);
 // Every attribute asked for, set to the value it holds and refreshed; then
 // the refresh of all.
 void BM_SubRouteAttributes(benchmark::State& state) {
-    SSubBenchLibrary library;
-    std::vector<std::unique_ptr<CSubBenchHead>> heads = MakeSubBenchHeads(library.Head());
+    const CBenchLibrary library(c_sub_bench_model);
+    std::vector<std::unique_ptr<CSubBenchHead>> heads = MakeSubBenchHeads(library.Personality("Head"));
     for (auto& head : heads) {
         head->Load();
         head->OnClock(0.025);

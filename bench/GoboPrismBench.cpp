@@ -1,3 +1,4 @@
+#include "BenchShow.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/UnitGobo.h"
 #include "engine/fixture/UnitPrism.h"
@@ -7,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,15 +17,6 @@
 namespace {
 
 constexpr int c_heads = 2000;
-
-class CBenchSub : public CFixtureSub {
-public:
-    CBenchSub() : CFixtureSub(nullptr, nullptr, CPersonality(), nullptr, nullptr, nullptr) {}
-    void SetChannel(unsigned offset, unsigned char value) override { m_dmx[offset & 31u] = value; }
-    void Notify(unsigned /*code*/) override {}
-
-    std::array<unsigned char, 32> m_dmx{};
-};
 
 // A wheel of the part with movement ranges on channels first to first + 5
 // and `slots` slots on channel first + 6, each with its own shake range.

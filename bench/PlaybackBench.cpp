@@ -1,3 +1,4 @@
+#include "BenchShow.h"
 #include "app/Arg.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
@@ -10,16 +11,9 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
-#include "engine/personality/PersManager.h"
-#include "engine/personality/PersManufacturer.h"
-#include "engine/personality/PersModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +23,10 @@
 // fixtures at full.
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr unsigned c_banks = 32;
 constexpr unsigned c_cuelists = 100;
 constexpr unsigned c_fixtures_per_list = 4;
 constexpr unsigned c_width = 4;
-constexpr unsigned c_per_universe = 512 / c_width;
 
 const char* const c_model = R"(<model label="Par" class="Par">
     <part attribute="Dimmer"><range function="Control" offset="0">0,255</range></part>
@@ -46,40 +37,14 @@ const char* const c_model = R"(<model label="Par" class="Par">
     </part>
 </model>)";
 
-class CBenchEngine : public CEngine {
-public:
-    CBenchEngine() = default;
-};
-
-struct SShow {
-    fs::path folder;
-    CPersManager library{nullptr};
-    CPersManufacturer* manufacturer = nullptr;
-    CBenchEngine engine;
+struct SShow : SBenchShow {
     CPlaybackManager* playbacks = engine.GetPlaybackManager();
     CCueManager* cuelists = engine.GetCueManager();
     float level = 0.5f;
 
-    SShow() {
-        std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-        }
-        library.SetPath(folder);
-        fs::create_directories(folder / "User");
-        std::ofstream(folder / "User" / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << c_model << "</manufacturer></personalities>\n";
-        manufacturer = new CPersManufacturer(&library, nullptr, nullptr, "xml");
-        manufacturer->SetLabel("Bench", true);
-        manufacturer->SetUser(true, true);
-        manufacturer->LoadBlocking();
-        const unsigned fixtures = c_cuelists * c_fixtures_per_list;
-        for (unsigned u = 0; u < (fixtures + c_per_universe - 1) / c_per_universe; ++u) {
-            engine.GetUniverseManager()->Add(false);
-        }
-        const CPersonality par(manufacturer, manufacturer->GetItem("Par"), nullptr);
+    SShow() : SBenchShow(c_model) {
+        BenchAddUniverses(engine, c_cuelists * c_fixtures_per_list, c_width);
+        const CPersonality par = library.Personality("Par");
         std::vector<CCuelist*> lists;
         for (unsigned l = 0; l < c_cuelists; ++l) {
             CCuelist* list = cuelists->Add("List" + std::to_string(l), -1, true);
@@ -88,13 +53,7 @@ struct SShow {
             cue->SetFadeIn(CTime(), true);
             cue->SetFadeOut(CTime(), true);
             for (unsigned f = 0; f < c_fixtures_per_list; ++f) {
-                const unsigned n = l * c_fixtures_per_list + f;
-                CFixture* fixture = engine.GetFixtureManager()->Add(par, "P", -1, true);
-                CDmxAddress address;
-                address.universe = static_cast<uint8_t>(n / c_per_universe);
-                address.address = static_cast<uint16_t>(n % c_per_universe * c_width + 1);
-                fixture->SetAddress(address, true);
-                list->AddTarget(fixture, true);
+                list->AddTarget(BenchPatch(engine, par, "P", l * c_fixtures_per_list + f, c_width), true);
                 CCueStream* stream = cue->GetItem(f);
                 stream->Add(atDimmer, true)->SetArgument(CArg(1.0f));
                 stream->Add(atColourRgb, true)->SetArgument(CArg(CColour16(CColour8(255, 128, 0, 255))));
@@ -127,13 +86,7 @@ struct SShow {
     ~SShow() {
         playbacks->Clear();
         cuelists->Clear();
-        engine.GetFixtureManager()->Clear();
-        delete manufacturer;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
-    SShow(const SShow&) = delete;
-    SShow& operator=(const SShow&) = delete;
 
     // As the engine cycle does it.
     void Cycle() {
@@ -145,9 +98,6 @@ struct SShow {
         for (unsigned n = 0; n < c_banks * CBasePlaybackManager::c_bank_size; ++n) {
             playbacks->GetItemPlayback(ptFader, n)->SetIntensity(level);
         }
-    }
-    void DrainGui() {
-        engine.DrainToGui([](const CCmdMacro&) {});
     }
 };
 

@@ -1,9 +1,8 @@
+#include "BenchShow.h"
 #include "app/Arg.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
-#include "engine/network/UniverseManager.h"
-#include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/programmer/Programmer.h"
@@ -12,17 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 // The programmer at show scale: its clock over 2000 subs of ten attributes,
 // and one value set on a selection of 3500 subs.
 namespace {
-
-namespace fs = std::filesystem;
 
 // The patch holds at most 512 fixtures: the subs are fixtures and their
 // cells. "Bar": a fixture and seven cells of ten attributes each; "Strip": a
@@ -58,48 +52,18 @@ std::string Model(const char* label, unsigned subs, bool all) {
     return model + "</mode></model>";
 }
 
-class CBenchEngine : public CEngine {
-public:
-    CBenchEngine() = default;
-};
-
-struct SShow {
-    fs::path folder;
-    CPersManager library{nullptr};
-    CPersManufacturer* manufacturer = nullptr;
-    CBenchEngine engine;
+struct SShow : SBenchShow {
     std::vector<CFixtureSub*> subs;
 
-    SShow(const char* label, unsigned fixtures) {
-        std::string pattern = (fs::temp_directory_path() / "lantara-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-        }
-        library.SetPath(folder);
-        fs::create_directories(folder / "User");
-        std::ofstream(folder / "User" / "Bench.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
-            << Model("Bar", c_bar_subs, true) << Model("Strip", c_strip_subs, false)
-            << "</manufacturer></personalities>\n";
-        manufacturer = new CPersManufacturer(&library, nullptr, nullptr, "xml");
-        manufacturer->SetLabel("Bench", true);
-        manufacturer->SetUser(true, true);
-        manufacturer->LoadBlocking();
+    SShow(const char* label, unsigned fixtures)
+        : SBenchShow(Model("Bar", c_bar_subs, true) + Model("Strip", c_strip_subs, false)) {
+        CPersManufacturer* manufacturer = library.GetManufacturer();
         CPersModel* model = manufacturer->GetItem(label);
         const CPersonality personality(manufacturer, model, model->GetItem(0u));
         const unsigned width = personality.GetCountChannel();
-        const unsigned per_universe = 512 / width;
-        const unsigned universes = (fixtures + per_universe - 1) / per_universe;
-        for (unsigned u = 0; u < universes; ++u) {
-            engine.GetUniverseManager()->Add(false);
-        }
+        BenchAddUniverses(engine, fixtures, width);
         for (unsigned f = 0; f < fixtures; ++f) {
-            CFixture* fixture = engine.GetFixtureManager()->Add(personality, "B", -1, true);
-            CDmxAddress address;
-            address.universe = static_cast<uint8_t>(f / per_universe);
-            address.address = static_cast<uint16_t>(f % per_universe * width + 1);
-            fixture->SetAddress(address, true);
+            CFixture* fixture = BenchPatch(engine, personality, "B", f, width);
             subs.push_back(fixture);
             for (unsigned cell = 0; cell < fixture->GetCount(); ++cell) {
                 subs.push_back(fixture->GetItem(cell));
@@ -107,19 +71,7 @@ struct SShow {
         }
         DrainGui();
     }
-    ~SShow() {
-        engine.GetProgrammer()->Reset();
-        engine.GetFixtureManager()->Clear();
-        delete manufacturer;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    SShow(const SShow&) = delete;
-    SShow& operator=(const SShow&) = delete;
-
-    void DrainGui() {
-        engine.DrainToGui([](const CCmdMacro&) {});
-    }
+    ~SShow() { engine.GetProgrammer()->Reset(); }
 };
 
 // 20,000 changes put their values into the pipes.

@@ -1,10 +1,10 @@
+#include "BenchShow.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/UnitIris.h"
 #include "engine/fixture/UnitPosition.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,16 +16,6 @@ namespace {
 
 constexpr int c_heads = 2000;
 constexpr float c_period = 0.025f;
-
-// A head's own part, writing into a buffer of its own.
-class CBenchSub : public CFixtureSub {
-public:
-    CBenchSub() : CFixtureSub(nullptr, nullptr, CPersonality(), nullptr, nullptr, nullptr) {}
-    void SetChannel(unsigned offset, unsigned char value) override { m_dmx[offset & 31u] = value; }
-    void Notify(unsigned /*code*/) override {}
-
-    std::array<unsigned char, 32> m_dmx{};
-};
 
 struct SHead {
     std::unique_ptr<CBenchSub> sub = std::make_unique<CBenchSub>();

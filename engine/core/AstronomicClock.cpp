@@ -173,9 +173,7 @@ void CAstronomicClock::Receive(const CCmdItem& item) {
         return;
     }
     reply.SetArgument1(value);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }
 
 void CAstronomicClock::OnClock(float delta) {

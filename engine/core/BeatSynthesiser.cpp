@@ -161,15 +161,7 @@ void CBeatSynthesiser::SetBeatDuration(float duration) {
     }
     m_beat_duration = duration;
     UpdateTempoSection();
-    const unsigned bpm = RoundBpm(duration);
-    if (bpm == m_bpm) {
-        return;
-    }
-    m_bpm = bpm;
-    UpdateTempoSection();
-    if (m_playbacks != nullptr) {
-        m_playbacks->SetBeatDuration(GetStepDuration());
-    }
+    SetBpmInternal(RoundBpm(duration));
 }
 
 void CBeatSynthesiser::SetBpmInternal(unsigned bpm) {

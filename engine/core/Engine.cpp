@@ -843,17 +843,13 @@ void CEngine::RemoveFromSystem(const CPlaybackBank* bank) {
 }
 
 void CEngine::SendToGui(TCmdCommand command) {
-    CCmdMacro macro;
-    macro.Add(CCmdItem(TCmdRecepient::Engine, command));
-    Send(macro);
+    SendItem(CCmdItem(TCmdRecepient::Engine, command));
 }
 
 void CEngine::Notify(unsigned code) {
     CCmdItem item(TCmdRecepient::Engine, TCmdCommand::Notify);
     item.SetArgument1(CArg(code));
-    CCmdMacro macro;
-    macro.Add(item);
-    Send(macro);
+    SendItem(item);
 }
 
 void CEngine::Clear() {

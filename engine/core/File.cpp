@@ -211,7 +211,5 @@ void CFile::Receive(const CCmdItem& item) {
     }
     CCmdItem reply(item);
     reply.SetArgument1(value);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }

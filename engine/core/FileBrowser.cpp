@@ -183,9 +183,7 @@ void CFileBrowser::Select(int index) {
 void CFileBrowser::Reply(const CCmdItem& item, const CArg& value) {
     CCmdItem reply(item);
     reply.SetArgument1(value);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }
 
 namespace {

@@ -1092,9 +1092,7 @@ void COptions::Receive(const CCmdItem& item) {
     }
     CCmdItem reply(item);
     reply.SetArgument1(value);
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }
 
 bool COptions::GetForwardList(const CCmdItem& item, CArg& value) const {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class TiXmlElement;
+
 // The fields of a cue that the engine cue, its GUI mirror and its clipboard
 // snapshot share. The setters belong to those classes; none of them is
 // deleted through this base.
@@ -27,6 +29,9 @@ public:
     static std::string ConditionToString(TCueCondition condition);
     // Ignoring case; 3 when no name matches.
     static TCueCondition StringToCondition(const std::string& text);
+    // The "delay", "fade_in" and "fade_out" attributes, which a cue and a cue
+    // change store alike; an absent one leaves its time as it was.
+    static void LoadTimes(const TiXmlElement& element, CTime& delay, CTime& fadeIn, CTime& fadeOut);
 
 protected:
     CBaseCue() = default;

@@ -433,7 +433,7 @@ CCueTarget* CCue::FindOrAddTarget(CFixtureSub* sub) {
     return target != nullptr ? target : m_cuelist->AddTarget(sub->GetLabel(), false);
 }
 
-void CCue::Merge() {
+template <class TVisit> void CCue::ForProgrammerStreams(bool add, TVisit&& visit) {
     if (m_programmer == nullptr || m_cuelist == nullptr) {
         return;
     }
@@ -443,20 +443,13 @@ void CCue::Merge() {
         if (sub == nullptr) {
             continue;
         }
-        const CCueTarget* target = FindOrAddTarget(sub);
-        const int index = m_cuelist->IndexOf(target);
+        const int index = m_cuelist->IndexOf(FindOrAddTarget(sub));
         CCueStream* stream = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr;
-        if (stream == nullptr) {
+        if (stream == nullptr && add) {
             stream = Add(false);
         }
-        for (unsigned c = 0; c < source->GetCount(); ++c) {
-            const CProgrammerChange* from = source->GetItem(c);
-            CCueChange* change = stream->Add(from->GetAttribute(), false);
-            if (from->GetPalette() != nullptr) {
-                change->SetPaletteIndex(from->GetPaletteIndex());
-            } else {
-                change->SetArgument(from->GetArgument());
-            }
+        if (stream != nullptr) {
+            visit(*source, *stream);
         }
     }
     if (m_cuelist->GetState() == psPaused) {
@@ -464,29 +457,26 @@ void CCue::Merge() {
     }
 }
 
+void CCue::Merge() {
+    ForProgrammerStreams(true, [](const CProgrammerStream& source, CCueStream& stream) {
+        for (unsigned c = 0; c < source.GetCount(); ++c) {
+            const CProgrammerChange* from = source.GetItem(c);
+            CCueChange* change = stream.Add(from->GetAttribute(), false);
+            if (from->GetPalette() != nullptr) {
+                change->SetPaletteIndex(from->GetPaletteIndex());
+            } else {
+                change->SetArgument(from->GetArgument());
+            }
+        }
+    });
+}
+
 void CCue::Knockout() {
-    if (m_programmer == nullptr || m_cuelist == nullptr) {
-        return;
-    }
-    for (unsigned s = 0; s < m_programmer->GetCount(); ++s) {
-        const CProgrammerStream* source = m_programmer->GetItem(s);
-        CFixtureSub* sub = source != nullptr ? source->GetFixtureSub() : nullptr;
-        if (sub == nullptr) {
-            continue;
+    ForProgrammerStreams(false, [](const CProgrammerStream& source, CCueStream& stream) {
+        for (unsigned c = 0; c < source.GetCount(); ++c) {
+            stream.Remove(source.GetItem(c)->GetAttribute());
         }
-        const CCueTarget* target = FindOrAddTarget(sub);
-        const int index = m_cuelist->IndexOf(target);
-        CCueStream* stream = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr;
-        if (stream == nullptr) {
-            continue;
-        }
-        for (unsigned c = 0; c < source->GetCount(); ++c) {
-            stream->Remove(source->GetItem(c)->GetAttribute());
-        }
-    }
-    if (m_cuelist->GetState() == psPaused) {
-        m_cuelist->RefreshOutput();
-    }
+    });
 }
 
 namespace {
@@ -545,15 +535,7 @@ void CCue::Load(TiXmlNode* node) {
     if (const char* text = element->Attribute("wait")) {
         m_wait.Load(text);
     }
-    if (const char* text = element->Attribute("delay")) {
-        m_delay.Load(text);
-    }
-    if (const char* text = element->Attribute("fade_in")) {
-        m_fade_in.Load(text);
-    }
-    if (const char* text = element->Attribute("fade_out")) {
-        m_fade_out.Load(text);
-    }
+    LoadTimes(*element, m_delay, m_fade_in, m_fade_out);
     if (const char* text = element->Attribute("label")) {
         m_label = text;
     }
@@ -624,8 +606,11 @@ void CCue::Process(const CCmdItem& item) {
     case TCmdCommand::GetCount:
         SendReply(item, CArg(GetCount()));
         return;
+    case TCmdCommand::ccDigest:
+        SendReply(item, CArg(GetDigest()));
+        return;
     case TCmdCommand::GetLabel:
-        SendReply(item, CArg(m_label));
+        SendReply(item, CArg(GetLabel()));
         return;
     case TCmdCommand::SetLabel:
         SetLabel(argument.GetString());
@@ -713,9 +698,6 @@ void CCue::Process(const CCmdItem& item) {
         }
         return;
     }
-    case TCmdCommand::ccDigest:
-        SendReply(item, CArg(GetDigest()));
-        return;
     default:
         break;
     }

@@ -107,6 +107,11 @@ private:
     TCmdRecepient GetStreamRecipient() const;
     // The cuelist's target of the fixture sub, made when missing.
     CCueTarget* FindOrAddTarget(CFixtureSub* sub);
+    // Each programmer stream of a fixture sub with this cue's stream of its
+    // target, the target added when missing; a missing stream is added when
+    // `add`, else that programmer stream is passed over. A paused list then
+    // shows the result.
+    template <class TVisit> void ForProgrammerStreams(bool add, TVisit&& visit);
 
     CEngine* m_engine;
     CCuelist* m_cuelist;

@@ -1,6 +1,7 @@
 #include "engine/cue/CueChange.h"
 
 #include "base/Hash.h"
+#include "engine/cue/BaseCue.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
@@ -144,15 +145,11 @@ void CCueChange::Kill() {
 }
 
 bool CCueChange::DoFade() const {
+    if (IsSwitchedWheel(m_attribute)) {
+        return false;
+    }
     switch (m_attribute) {
     case atShutter:
-    case atColour1:
-    case atColour2:
-    case atColour3:
-    case atGobo1:
-    case atGobo2:
-    case atGobo3:
-    case atPrism:
     case atLampOn:
     case atLampOff:
     case atReset:
@@ -256,15 +253,7 @@ void CCueChange::Load(TiXmlNode* node) {
             m_palette_index = index;
         }
     }
-    if (const char* text = element->Attribute("delay")) {
-        m_delay.Load(text);
-    }
-    if (const char* text = element->Attribute("fade_in")) {
-        m_fade_in.Load(text);
-    }
-    if (const char* text = element->Attribute("fade_out")) {
-        m_fade_out.Load(text);
-    }
+    CBaseCue::LoadTimes(*element, m_delay, m_fade_in, m_fade_out);
     for (TiXmlNode* child = node->FirstChild("argument"); child != nullptr; child = child->NextSibling("argument")) {
         if (child->ToElement() != nullptr) {
             m_argument.Load(child);

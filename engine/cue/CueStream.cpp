@@ -339,19 +339,9 @@ void CCueStream::Process(const CCmdItem& item) {
     const TCmdCommand command = item.GetCommand();
     TAttribute attribute = atParked;
     if (command == TCmdCommand::GetCount) {
-        CCmdItem reply(item);
-        reply.ClearArguments();
-        reply.SetArgument1(CArg(GetCount()));
-        CCmdMacro macro;
-        macro.Add(reply);
-        Send(macro);
+        SendReply(item, CArg(GetCount()));
     } else if (command == TCmdCommand::ccDigest) {
-        CCmdItem reply(item);
-        reply.ClearArguments();
-        reply.SetArgument1(CArg(GetDigest()));
-        CCmdMacro macro;
-        macro.Add(reply);
-        Send(macro);
+        SendReply(item, CArg(GetDigest()));
     } else if (command == TCmdCommand::Add) {
         if (ToAttribute(item.GetArgument1(), attribute)) {
             Add(attribute, false)->SetArgument(item.GetArgument2());

@@ -121,21 +121,6 @@ void CCueTarget::RefreshOutput(TAttribute attribute, float level, float fxRate) 
 
 namespace {
 
-bool IsSwitchedWheel(TAttribute attribute) {
-    switch (attribute) {
-    case atColour1:
-    case atColour2:
-    case atColour3:
-    case atGobo1:
-    case atGobo2:
-    case atGobo3:
-    case atPrism:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The attribute whose level scales an effect attribute, or 60.
 TAttribute EffectBase(TAttribute attribute) {
     switch (attribute) {
@@ -261,6 +246,9 @@ void CCueTarget::Receive(const CCmdItem& item) {
     case TCmdCommand::GetLabel:
         SendReply(item, CArg(m_label));
         break;
+    case TCmdCommand::ccDigest:
+        SendReply(item, CArg(GetDigest()));
+        break;
     case TCmdCommand::SetLabel: {
         if (m_fixture_sub != nullptr) {
             m_fixture_sub->ClearPipe(this, atParked);
@@ -276,9 +264,6 @@ void CCueTarget::Receive(const CCmdItem& item) {
         m_dirty = true;
         break;
     }
-    case TCmdCommand::ccDigest:
-        SendReply(item, CArg(GetDigest()));
-        break;
     default:
         break;
     }
@@ -292,9 +277,7 @@ void CCueTarget::ReceiveAsSlave(const CCmdItem& item) {
             CCmdItem request(item);
             request.SetCommand(TCmdCommand::GetLabel);
             request.ClearArguments();
-            CCmdMacro macro;
-            macro.Add(request);
-            Send(macro);
+            SendItem(request);
         }
         break;
     }

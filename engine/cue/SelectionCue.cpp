@@ -117,9 +117,7 @@ void CSelectionCue::Notify(unsigned code) {
 void CSelectionCue::SendCommandList() {
     CCmdItem item(TCmdRecepient::SelectionCue, TCmdCommand::GetCount);
     item.SetArgument1(CArg(GetCount()));
-    CCmdMacro macro;
-    macro.Add(item);
-    Send(macro);
+    SendItem(item);
 }
 
 CCuelist* CSelectionCue::CuelistAt(int index) const {
@@ -134,27 +132,10 @@ void CSelectionCue::Receive(const CCmdItem& item) {
                    ? selection::AtLevel(item.GetIndexSub(), [cuelist](unsigned i) { return cuelist->GetItemCue(i); })
                    : nullptr;
     };
-    CCmdItem reply;
+    if (selection::ReceiveEdit(*this, item.GetCommand(), named)) {
+        return;
+    }
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-    case TCmdCommand::ccGetIndex:
-        if (!selection::AnswerRequest(item, m_cues, reply, [](CCmdItem& answer, const CCue* cue) {
-                const CCuelist* cuelist = cue->GetCuelist();
-                answer.SetIndexSub(cuelist != nullptr ? cuelist->GetIndex() : -1);
-                answer.SetIndexSubSub(cue->GetIndex());
-            })) {
-            return;
-        }
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        return;
-    case TCmdCommand::Add:
-        Add(named(), false);
-        return;
-    case TCmdCommand::Remove:
-        Remove(named());
-        return;
     case TCmdCommand::All:
         All(CuelistAt(item.GetIndex()));
         return;
@@ -164,16 +145,19 @@ void CSelectionCue::Receive(const CCmdItem& item) {
     case TCmdCommand::Next:
         Next(CuelistAt(item.GetIndex()));
         return;
-    case TCmdCommand::Set:
-        Set(named());
+    case TCmdCommand::GetCount:
+    case TCmdCommand::ccGetIndex: {
+        CCmdItem reply;
+        if (selection::AnswerRequest(item, m_cues, reply, [](CCmdItem& answer, const CCue* cue) {
+                const CCuelist* cuelist = cue->GetCuelist();
+                answer.SetIndexSub(cuelist != nullptr ? cuelist->GetIndex() : -1);
+                answer.SetIndexSubSub(cue->GetIndex());
+            })) {
+            SendItem(reply);
+        }
         return;
-    case TCmdCommand::Toggle:
-        Toggle(named());
-        return;
+    }
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
 }

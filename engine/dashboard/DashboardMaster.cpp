@@ -38,13 +38,11 @@ void CDashboardMaster::Invalidate(TAttribute attribute) {
         return;
     }
     for (unsigned i = 0; i < m_fixtures->GetCount(); ++i) {
-        CFixture* fixture = m_fixtures->GetItem(i);
-        if (fixture == nullptr) {
-            continue;
-        }
-        fixture->Refresh(attribute);
-        for (unsigned n = 0; n < fixture->GetCount(); ++n) {
-            fixture->GetItem(n)->Refresh(attribute);
+        if (CFixture* fixture = m_fixtures->GetItem(i)) {
+            fixture->Refresh(attribute);
+            for (unsigned n = 0; n < fixture->GetCount(); ++n) {
+                fixture->GetItem(n)->Refresh(attribute);
+            }
         }
     }
 }

@@ -66,6 +66,30 @@ bool AnswerRequest(const CCmdItem& request, const std::vector<T*>& list, CCmdIte
     return true;
 }
 
+// Clear, and Add, Remove, Set and Toggle of the object `named()` finds, for
+// a selection that keeps its own list. False for any other command.
+template <class TSelection, class TNamed> bool ReceiveEdit(TSelection& list, TCmdCommand command, TNamed&& named) {
+    switch (command) {
+    case TCmdCommand::Clear:
+        list.Clear();
+        return true;
+    case TCmdCommand::Add:
+        list.Add(named(), false);
+        return true;
+    case TCmdCommand::Remove:
+        list.Remove(named());
+        return true;
+    case TCmdCommand::Set:
+        list.Set(named());
+        return true;
+    case TCmdCommand::Toggle:
+        list.Toggle(named());
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The object at a non-negative index level of a container, null otherwise.
 template <class TGet> auto AtLevel(int index, TGet&& get) -> decltype(get(0u)) {
     return index >= 0 ? get(static_cast<unsigned>(index)) : nullptr;
@@ -226,12 +250,7 @@ protected:
         m_items.assign(1, candidate);
         AnnounceCount();
     }
-    void ReplyCount(const CCmdItem& request) {
-        CCmdItem reply(request);
-        reply.ClearArguments();
-        reply.SetArgument1(CArg(GetCount()));
-        Reply(reply);
-    }
+    void ReplyCount(const CCmdItem& request) { SendReply(request, CArg(GetCount())); }
     // The object at the position level 0 asks for, handed to `name` to fill
     // in the following levels; no reply when the position is not below the
     // count or `name` finds nothing to name.
@@ -243,13 +262,8 @@ protected:
         CCmdItem reply(request);
         reply.ClearArguments();
         if (name(reply, m_items[static_cast<unsigned>(position)])) {
-            Reply(reply);
+            SendItem(reply);
         }
-    }
-    void Reply(const CCmdItem& reply) {
-        CCmdMacro macro;
-        macro.Add(reply);
-        Send(macro);
     }
 
     // Items of the manager, which owns them.

@@ -8,12 +8,12 @@
 #include "engine/personality/Personality.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"
+#include "engine/programmer/ListCommands.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <unordered_set>
 
 CGroup::CGroup(CEngine* engine, CGroupManager* manager, const std::string& label)
@@ -372,23 +372,10 @@ void CGroup::Load(TiXmlNode* node) {
     const char* label = element != nullptr ? element->Attribute("label") : nullptr;
     if (label != nullptr && m_label != label) {
         // The first text no slot carries yet, ignoring case; this slot's own
-        // label counts. At most one candidate per slot is taken, so the
-        // search ends within the slot count.
-        const std::string text(label);
-        std::string candidate = text.empty() ? "01" : text;
-        char buffer[32];
-        for (int n = 1; m_manager != nullptr && m_manager->GetItem(candidate) != nullptr; ++n) {
-            if (text.empty()) {
-                std::snprintf(buffer, sizeof buffer, "%02i", n + 1);
-                candidate = buffer;
-            } else if (n == 1) {
-                candidate = text + " - Copy";
-            } else {
-                std::snprintf(buffer, sizeof buffer, " - Copy (%i)", n);
-                candidate = text + buffer;
-            }
-        }
-        m_label = candidate;
+        // label counts.
+        m_label = tvar::MakeFreeLabel(label, "", [this](const std::string& candidate) {
+            return m_manager == nullptr || m_manager->GetItem(candidate) == nullptr;
+        });
     }
     bool created = false;
     for (const TiXmlElement* child = node->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
@@ -443,25 +430,11 @@ void CGroup::Process(const CCmdItem& item) {
         Add(static_cast<TFixtureClass>(static_cast<int>(item.GetArgument1().GetUnsigned())));
         return;
     }
-    CCmdItem reply(item);
-    reply.ClearArguments();
+    if (programmer::ReceiveLabelledList(*this, item, [&](const CArg& answer) { SendReply(item, answer); })) {
+        return;
+    }
     const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        reply.SetArgument1(CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        return;
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
-        break;
-    case TCmdCommand::SetLabel:
-        SetLabel(argument.GetString());
-        return;
-    case TCmdCommand::Add:
-        Add(argument.GetString(), item.GetIndexSub(), false);
-        return;
     case TCmdCommand::Remove:
         Remove(argument.GetString());
         return;
@@ -469,12 +442,9 @@ void CGroup::Process(const CCmdItem& item) {
         SetSelected(static_cast<bool>(argument));
         return;
     case TCmdCommand::ccGetSelection:
-        reply.SetArgument1(CArg(m_selected));
-        break;
+        SendReply(item, CArg(m_selected));
+        return;
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
 }

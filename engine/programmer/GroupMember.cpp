@@ -60,7 +60,5 @@ void CGroupMember::Receive(const CCmdItem& item) {
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }

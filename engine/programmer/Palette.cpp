@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardPalette.h"
 #include "engine/fixture/FixtureSub.h"
+#include "engine/programmer/ListCommands.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/Programmer.h"
@@ -291,25 +292,11 @@ void CPalette::Receive(const CCmdItem& item) {
 }
 
 void CPalette::Process(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
+    if (programmer::ReceiveLabelledList(*this, item, [&](const CArg& answer) { SendReply(item, answer); })) {
+        return;
+    }
     const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        reply.SetArgument1(CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        return;
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
-        break;
-    case TCmdCommand::SetLabel:
-        SetLabel(argument.GetString());
-        return;
-    case TCmdCommand::Add:
-        Add(argument.GetString(), item.GetIndexSub(), false);
-        return;
     case TCmdCommand::Remove:
         if (argument.GetType() == arUnsigned) {
             Remove(GetItem(argument.GetUnsigned()));
@@ -335,9 +322,6 @@ void CPalette::Process(const CCmdItem& item) {
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
 }
 
 // ---------------------------------------------------------------- show file

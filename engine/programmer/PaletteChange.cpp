@@ -77,9 +77,7 @@ void CPaletteChange::Receive(const CCmdItem& item) {
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }
 
 // ---------------------------------------------------------------- show file

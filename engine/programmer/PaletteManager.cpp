@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 CPaletteManager::CPaletteManager(CEngine* engine)
@@ -99,22 +98,9 @@ void CPaletteManager::Swap(CPalette* palette1, CPalette* palette2) {
 }
 
 std::string CPaletteManager::MakeUniqueLabel(const std::string& text) const {
-    // Labels are never cut: a long one only grows by its suffix. One candidate
-    // per palette at most is taken, so the search ends within the bank.
-    char buffer[32];
-    std::string candidate = text.empty() ? "01" : text;
-    for (int n = 1; GetItem(candidate) != nullptr; ++n) {
-        if (text.empty()) {
-            std::snprintf(buffer, sizeof buffer, "%02i", n + 1);
-            candidate = buffer;
-        } else if (n == 1) {
-            candidate = text + " - Copy";
-        } else {
-            std::snprintf(buffer, sizeof buffer, " - Copy (%i)", n);
-            candidate = text + buffer;
-        }
-    }
-    return candidate;
+    // Labels are never cut: a long one only grows by its suffix.
+    return tvar::MakeFreeLabel(text, "",
+                               [this](const std::string& candidate) { return GetItem(candidate) == nullptr; });
 }
 
 void CPaletteManager::Notify(unsigned code) {
@@ -157,9 +143,7 @@ void CPaletteManager::Process(const CCmdItem& item) {
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }
 
 // ---------------------------------------------------------------- show file

@@ -285,9 +285,7 @@ void CPaletteStream::Process(const CCmdItem& item) {
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
+    SendItem(reply);
 }
 
 // ---------------------------------------------------------------- show file

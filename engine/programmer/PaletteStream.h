@@ -65,13 +65,13 @@ public:
     // values.
     void Knockout(const CProgrammerStream* stream);
 
+    void Notify(unsigned code);
     bool GetModified() const;
     void SetModified(bool modified);
 
     // Fills a "stream" element.
     void Save(TiXmlElement* element);
     void Load(TiXmlNode* node);
-    void Notify(unsigned code);
 
 private:
     void Bind(CFixtureSub* sub);

@@ -635,6 +635,26 @@ void CProgrammer::SetValue(TAttribute attribute, const CArg& value) {
     }
 }
 
+template <class TNewValue> void CProgrammer::ForSelectedChanges(TAttribute attribute, TNewValue&& newValue) {
+    const unsigned count = m_selection->GetCount();
+    for (unsigned i = 0; i < count; ++i) {
+        CFixtureSub* sub = m_selection->GetItemFixtureSub(i);
+        if (sub == nullptr || !sub->SupportsAttribute(attribute)) {
+            continue;
+        }
+        CProgrammerStream* stream = GetOrAdd(sub);
+        CProgrammerChange* change = stream->GetItem(attribute);
+        if (change == nullptr) {
+            CArg initial;
+            GetDefault(sub->GetPersonality().GetClass(), attribute, initial);
+            change = stream->Add(attribute, initial);
+        }
+        if (const std::optional<CArg> value = newValue(*sub, *change)) {
+            change->SetArgument(*value);
+        }
+    }
+}
+
 void CProgrammer::IncrementWheel(unsigned wheel, TAttribute attribute, int steps, bool fine) {
     if (m_selection == nullptr) {
         return;
@@ -645,24 +665,9 @@ void CProgrammer::IncrementWheel(unsigned wheel, TAttribute attribute, int steps
     }
     const int direction = step > 0.0f ? 1 : -1;
     const TProgrammerPage page = m_dashboard != nullptr ? m_dashboard->GetPage() : ppNone;
-    const unsigned count = m_selection->GetCount();
-    for (unsigned i = 0; i < count; ++i) {
-        CFixtureSub* sub = m_selection->GetItemFixtureSub(i);
-        if (sub == nullptr || !sub->SupportsAttribute(attribute)) {
-            continue;
-        }
-        CProgrammerStream* stream = GetOrAdd(sub);
-        CProgrammerChange* change = stream->GetItem(attribute);
-        if (change == nullptr) {
-            CArg initial;
-            GetDefault(sub->GetPersonality().GetClass(), attribute, initial);
-            change = stream->Add(attribute, initial);
-        }
-        if (const std::optional<CArg> turned =
-                Turn(page, wheel, attribute, *sub, change->GetArgument(), step, direction)) {
-            change->SetArgument(*turned);
-        }
-    }
+    ForSelectedChanges(attribute, [&](const CFixtureSub& sub, CProgrammerChange& change) {
+        return Turn(page, wheel, attribute, sub, change.GetArgument(), step, direction);
+    });
 }
 
 void CProgrammer::PushWheel(unsigned wheel, TAttribute attribute) {
@@ -670,23 +675,9 @@ void CProgrammer::PushWheel(unsigned wheel, TAttribute attribute) {
         return;
     }
     const TProgrammerPage page = m_dashboard != nullptr ? m_dashboard->GetPage() : ppNone;
-    const unsigned count = m_selection->GetCount();
-    for (unsigned i = 0; i < count; ++i) {
-        CFixtureSub* sub = m_selection->GetItemFixtureSub(i);
-        if (sub == nullptr || !sub->SupportsAttribute(attribute)) {
-            continue;
-        }
-        CProgrammerStream* stream = GetOrAdd(sub);
-        CProgrammerChange* change = stream->GetItem(attribute);
-        if (change == nullptr) {
-            CArg initial;
-            GetDefault(sub->GetPersonality().GetClass(), attribute, initial);
-            change = stream->Add(attribute, initial);
-        }
-        if (const std::optional<CArg> pushed = Push(page, wheel, attribute, *sub, change->GetArgument())) {
-            change->SetArgument(*pushed);
-        }
-    }
+    ForSelectedChanges(attribute, [&](const CFixtureSub& sub, CProgrammerChange& change) {
+        return Push(page, wheel, attribute, sub, change.GetArgument());
+    });
 }
 
 void CProgrammer::FlipPosition() {

@@ -137,6 +137,10 @@ private:
     // the cell does not exist and `fall_back` is set; null otherwise.
     CFixtureSub* FindSub(int fixture, int cell, bool fall_back) const;
     void AddValue(CFixtureSub* sub, TAttribute attribute, const CArg& value);
+    // Each selected sub of the attribute with its change, made from the
+    // class default when missing; what `newValue(sub, change)` gives, if
+    // anything, becomes the change's value.
+    template <class TNewValue> void ForSelectedChanges(TAttribute attribute, TNewValue&& newValue);
     void Map(CProgrammerStream* stream);
     void Unmap(const CProgrammerStream* stream, const CFixtureSub* sub);
 

@@ -59,19 +59,11 @@ void CProgrammerChange::SetBlind(bool blind) {
 void CProgrammerChange::Receive(const CCmdItem& item) {
     switch (item.GetCommand()) {
     case TCmdCommand::GetAttribute:
-    case TCmdCommand::GetValue: {
-        CCmdItem reply(item);
-        reply.ClearArguments();
-        if (item.GetCommand() == TCmdCommand::GetAttribute) {
-            reply.SetArgument1(CArg(static_cast<unsigned>(m_attribute)));
-        } else {
-            reply.SetArgument1(GetArgument());
-        }
-        CCmdMacro macro;
-        macro.Add(reply);
-        Send(macro);
+        SendReply(item, CArg(static_cast<unsigned>(m_attribute)));
         break;
-    }
+    case TCmdCommand::GetValue:
+        SendReply(item, GetArgument());
+        break;
     case TCmdCommand::SetValue:
         SetArgument(item.GetArgument1());
         break;

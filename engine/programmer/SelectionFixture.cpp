@@ -707,17 +707,11 @@ void CSelectionFixture::Process(const CCmdItem& item) {
                    : nullptr;
     };
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount: {
-        CCmdItem reply(item);
-        reply.ClearArguments();
-        reply.SetArgument1(CArg(GetCount()));
-        CCmdMacro macro;
-        macro.Add(reply);
-        Send(macro);
-        break;
-    }
     case TCmdCommand::Clear:
         Clear();
+        break;
+    case TCmdCommand::GetCount:
+        SendReply(item, CArg(GetCount()));
         break;
     case TCmdCommand::Add:
         Add(by_label());

@@ -45,21 +45,14 @@ CDigest CSelectionFixtureItem::CalculateDigest() const {
 }
 
 void CSelectionFixtureItem::Receive(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(GetLabel()));
-        break;
     case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
+        SendReply(item, CArg(GetDigest()));
+        break;
+    case TCmdCommand::GetLabel:
+        SendReply(item, CArg(GetLabel()));
         break;
     default:
-        return;
-    }
-    CCmdMacro macro;
-    macro.Add(reply);
-    if (m_selection != nullptr) {
-        m_selection->Send(macro);
+        break;
     }
 }

@@ -104,24 +104,10 @@ template <class T, class M> void CSelectionSlots<T, M>::Receive(const CCmdItem& 
                    ? selection::AtLevel(item.GetIndex(), [this](unsigned i) { return m_manager->GetItem(i); })
                    : nullptr;
     };
-    CCmdItem reply;
+    if (selection::ReceiveEdit(*this, item.GetCommand(), named)) {
+        return;
+    }
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-    case TCmdCommand::ccGetIndex:
-        if (!selection::AnswerRequest(item, m_items, reply,
-                                      [](CCmdItem& answer, const T* slot) { answer.SetIndexSub(slot->GetIndex()); })) {
-            return;
-        }
-        break;
-    case TCmdCommand::Clear:
-        Clear();
-        return;
-    case TCmdCommand::Add:
-        Add(named(), false);
-        return;
-    case TCmdCommand::Remove:
-        Remove(named());
-        return;
     case TCmdCommand::All:
         All();
         return;
@@ -131,18 +117,18 @@ template <class T, class M> void CSelectionSlots<T, M>::Receive(const CCmdItem& 
     case TCmdCommand::Next:
         Next();
         return;
-    case TCmdCommand::Set:
-        Set(named());
+    case TCmdCommand::GetCount:
+    case TCmdCommand::ccGetIndex: {
+        CCmdItem reply;
+        if (selection::AnswerRequest(item, m_items, reply,
+                                     [](CCmdItem& answer, const T* slot) { answer.SetIndexSub(slot->GetIndex()); })) {
+            SendItem(reply);
+        }
         return;
-    case TCmdCommand::Toggle:
-        Toggle(named());
-        return;
+    }
     default:
         return;
     }
-    CCmdMacro macro;
-    macro.Add(reply);
-    Send(macro);
 }
 
 template class CSelectionSlots<CGroup, CGroupManager>;

@@ -181,6 +181,13 @@ TEST(Attribute, NegativeAttributeLeavesPartAlone) {
     EXPECT_EQ(AttributeToPart(At(-1)), ptPosition);
 }
 
+TEST(Attribute, OnlyTheColourGoboAndPrismWheelsSwitch) {
+    const std::set<TAttribute> wheels = {atColour1, atColour2, atColour3, atGobo1, atGobo2, atGobo3, atPrism};
+    for (int n = 0; n <= static_cast<int>(atParked); ++n) {
+        EXPECT_EQ(IsSwitchedWheel(At(n)), wheels.count(At(n)) == 1) << n;
+    }
+}
+
 struct RenumberCase {
     int attribute;
     unsigned char count;
