@@ -101,6 +101,16 @@ protected:
         i_trace = nullptr;
     }
 
+    // The update check asks a port where nothing listens any more.
+    static void UseNoUpdateServer() {
+        std::string address;
+        {
+            CTestHttpServer server([](CTestHttpServer&, int, const std::string&) {});
+            address = server.GetUrl();
+        }
+        setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
+    }
+
     CApp::TPlatformFactory Platform() {
         return [this](const std::string& programPath, TApplication application) {
             auto platform = std::make_unique<CTracingPlatform>();
@@ -198,12 +208,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
 }
 
 TEST_F(App2, TheEngineReportsToTheMirrorRoot) {
-    std::string address;
-    {
-        CTestHttpServer server([](CTestHttpServer&, int, const std::string&) {});
-        address = server.GetUrl();
-    }
-    setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
+    UseNoUpdateServer();
     char program[] = "LantaraPro";
     char* argv[] = {program, nullptr};
     CApp2 app(CVersion(1, 2, 3), 1, argv, Platform());
@@ -216,13 +221,7 @@ TEST_F(App2, TheEngineReportsToTheMirrorRoot) {
 }
 
 TEST_F(App2, StartsWithoutAnUpdateServer) {
-    // Nothing listens on the port any more.
-    std::string address;
-    {
-        CTestHttpServer server([](CTestHttpServer&, int, const std::string&) {});
-        address = server.GetUrl();
-    }
-    setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
+    UseNoUpdateServer();
     char program[] = "LantaraPro";
     char flag[] = "--software_renderer";
     char* argv[] = {program, flag, nullptr};
