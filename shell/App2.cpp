@@ -3,6 +3,7 @@
 #include "app/LanguageManager.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/AudioOutManager.h"
+#include "proxy/ProxyLantara.h"
 
 #include <SDL.h>
 #include <SDL_net.h>
@@ -22,7 +23,12 @@ CApp2::CApp2(const CVersion& version, int argc, char** argv, const TPlatformFact
 
 CApp2::~CApp2() {
     i_engine = nullptr;
+    // The mirror root goes after the engine, which must no longer reach it.
+    if (m_engine != nullptr) {
+        m_engine->SetProxy(nullptr);
+    }
     m_engine.reset();
+    m_proxy.reset();
     // After the engine, whose thread may still switch the sounds until it ends.
     delete i_audio_man;
     i_audio_man = nullptr;
@@ -52,6 +58,8 @@ void CApp2::Init(int argc, char** argv) {
     i_engine = m_engine.get();
     i_language_man->SetManagers(m_engine.get());
     DetermineMonitorSize(i_monitor_width, i_monitor_height);
+    m_proxy = std::make_unique<CProxyLantara>(m_engine.get());
+    m_engine->SetProxy(m_proxy.get());
     CheckForUpdate();
 }
 

@@ -9,15 +9,18 @@
 
 class CAudioOutManager;
 class CEngine;
+class CProxyLantara;
 
-// The application shell: builds the environment, then the language manager
-// and the engine, and checks for an update last. No window yet.
+// The application shell: builds the environment, then the language manager,
+// the UI sound player, the engine and the root of the GUI-side mirror tree,
+// and checks for an update last. No window yet.
 class CApp2 : public CApp {
 public:
     CApp2(const CVersion& version, int argc, char** argv);
     // The same with a platform layer of the caller's making.
     CApp2(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform);
-    // Deletes the engine and shuts SDL down before the environment goes.
+    // Deletes the engine, then the mirror root, and shuts SDL down before the
+    // environment goes.
     ~CApp2() override;
 
     static CVersion GetUpdateVersion() { return i_update_version; }
@@ -44,6 +47,9 @@ private:
     void Init(int argc, char** argv);
 
     std::unique_ptr<CEngine> m_engine;
+    // Made after the engine, deleted after it: the engine hands it its
+    // reports until it is told otherwise.
+    std::unique_ptr<CProxyLantara> m_proxy;
     bool m_sdl = false;
     bool m_sdl_net = false;
 };

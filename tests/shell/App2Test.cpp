@@ -9,12 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "gui/toolkit/SkinManager.h"
+#include "proxy/ProxyLantara.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -45,7 +47,20 @@ std::string State(const char* step) {
     state += CApp::i_clock ? " clock" : "";
     state += CApp::i_logger ? " logger" : "";
     state += CApp::i_language_man != nullptr ? " languages" : "";
+    state += CApp2::GetEngine() != nullptr ? " engine" : "";
     return state;
+}
+
+// The mirror root's first mirror made and last deleted, and its routing.
+void TraceProxy(const char* step) {
+    const std::string text = step;
+    if (text == "create PersonalityManager") {
+        i_trace->steps.push_back(State("proxy made:"));
+    } else if (text == "delete GoboManager") {
+        i_trace->steps.push_back(State("proxy deleted:"));
+    } else if (text.rfind("route ", 0) == 0) {
+        i_trace->steps.push_back(text);
+    }
 }
 
 class CTracingPlatform : public CFakePlatform {
@@ -70,6 +85,7 @@ protected:
         fs::current_path(m_home / "install");
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         i_trace = &m_trace;
+        CProxyLantara::i_trace = &TraceProxy;
     }
     void TearDown() override {
         fs::current_path(m_previous_folder);
@@ -81,7 +97,18 @@ protected:
         CApp::i_update_url.clear();
         CApp::i_application = apUnknown;
         CApp::i_version = CVersion();
+        CProxyLantara::i_trace = nullptr;
         i_trace = nullptr;
+    }
+
+    // The update check asks a port where nothing listens any more.
+    static void UseNoUpdateServer() {
+        std::string address;
+        {
+            CTestHttpServer server([](CTestHttpServer&, int, const std::string&) {});
+            address = server.GetUrl();
+        }
+        setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
     }
 
     CApp::TPlatformFactory Platform() {
@@ -141,9 +168,12 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
         EXPECT_EQ(CApp2::GetUpdateUrl(), "https://example.invalid/new");
         log = CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName();
     }
-    EXPECT_EQ(m_trace.steps,
-              (std::vector<std::string>{"platform made: clock", "update check: clock logger languages English",
-                                        "platform deleted: clock logger languages"}));
+    // The mirror root comes after the engine and goes after it (see the log
+    // below): the engine's pointer is already cleared.
+    EXPECT_EQ(m_trace.steps, (std::vector<std::string>{
+                                 "platform made: clock", "proxy made: clock logger languages engine",
+                                 "update check: clock logger languages engine English",
+                                 "proxy deleted: clock logger languages", "platform deleted: clock logger languages"}));
 
     EXPECT_EQ(CApp2::GetEngine(), nullptr);
     // Afterwards nothing is left to log to or translate with.
@@ -169,16 +199,29 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
                   "[App] Resources Shared path: ", "[App] 1 IP address found:", "[App] - 127.0.0.5",
                   "[LanguageManager] Loading from \"" + data + "/Common\""}));
     EXPECT_EQ(messages.back(), "[Logger] Close");
+    const auto engine_gone = std::find(messages.begin(), messages.end(), "[EngineThread] Close");
+    const auto proxy_gone = std::find_if(messages.begin(), messages.end(), [](const std::string& message) {
+        return message.rfind("[Proxy] Proxy received ", 0) == 0;
+    });
+    EXPECT_LT(engine_gone, proxy_gone);
+    EXPECT_NE(proxy_gone, messages.end());
+}
+
+TEST_F(App2, TheEngineReportsToTheMirrorRoot) {
+    UseNoUpdateServer();
+    char program[] = "LantaraPro";
+    char* argv[] = {program, nullptr};
+    CApp2 app(CVersion(1, 2, 3), 1, argv, Platform());
+    m_trace.steps.clear();
+    CCmdMacro macro;
+    macro.Add(CCmdItem(TCmdRecepient::Dumper, TCmdCommand::GetState));
+    app.GetEngine()->Send(macro);
+    app.GetEngine()->OnClockUi(0.04f);
+    EXPECT_NE(std::find(m_trace.steps.begin(), m_trace.steps.end(), "route Dumper"), m_trace.steps.end());
 }
 
 TEST_F(App2, StartsWithoutAnUpdateServer) {
-    // Nothing listens on the port any more.
-    std::string address;
-    {
-        CTestHttpServer server([](CTestHttpServer&, int, const std::string&) {});
-        address = server.GetUrl();
-    }
-    setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
+    UseNoUpdateServer();
     char program[] = "LantaraPro";
     char flag[] = "--software_renderer";
     char* argv[] = {program, flag, nullptr};

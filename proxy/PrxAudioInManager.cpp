@@ -1,0 +1,5 @@
+#include "proxy/PrxAudioInManager.h"
+
+CPrxAudioInManager::CPrxAudioInManager(CProxy* /*root*/) {}
+
+void CPrxAudioInManager::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,3 @@
+#include "proxy/PrxClipboard.h"
+
+CPrxClipboard::CPrxClipboard() {}

@@ -1,0 +1,5 @@
+#include "proxy/PrxDashboardMaster.h"
+
+CPrxDashboardMaster::CPrxDashboardMaster(CProxy* /*root*/) {}
+
+void CPrxDashboardMaster::Receive(const CCmdItem& /*item*/) {}

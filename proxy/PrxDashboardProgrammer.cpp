@@ -1,0 +1,5 @@
+#include "proxy/PrxDashboardProgrammer.h"
+
+CPrxDashboardProgrammer::CPrxDashboardProgrammer(CProxy* /*root*/) {}
+
+void CPrxDashboardProgrammer::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,5 @@
+#include "proxy/PrxDashboardSelection.h"
+
+CPrxDashboardSelection::CPrxDashboardSelection(CProxy* /*root*/) {}
+
+void CPrxDashboardSelection::Receive(const CCmdItem& /*item*/) {}

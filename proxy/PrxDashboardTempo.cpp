@@ -1,0 +1,5 @@
+#include "proxy/PrxDashboardTempo.h"
+
+CPrxDashboardTempo::CPrxDashboardTempo(CProxy* /*root*/) {}
+
+void CPrxDashboardTempo::Receive(const CCmdItem& /*item*/) {}

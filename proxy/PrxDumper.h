@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/CmdItem.h"
+#include "app/Subject.h"
+
+class CProxyLantara;
+
+// The GUI-side mirror of the dumper, which records a playback into a device
+// track.
+// Items of its kinds reach it; it keeps nothing of them yet.
+class CPrxDumper : public CSubject {
+public:
+    explicit CPrxDumper(CProxyLantara* root);
+    void Receive(const CCmdItem& item);
+};

@@ -1,0 +1,3 @@
+#include "proxy/PrxGoboManager.h"
+
+CPrxGoboManager::CPrxGoboManager(CProxy* /*root*/) {}

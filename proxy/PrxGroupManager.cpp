@@ -1,0 +1,5 @@
+#include "proxy/PrxGroupManager.h"
+
+CPrxGroupManager::CPrxGroupManager(CProxy* /*root*/) {}
+
+void CPrxGroupManager::Receive(const CCmdItem& /*item*/) {}

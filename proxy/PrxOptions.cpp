@@ -1,0 +1,5 @@
+#include "proxy/PrxOptions.h"
+
+CPrxOptions::CPrxOptions(CProxy* /*root*/) {}
+
+void CPrxOptions::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,5 @@
+#include "proxy/PrxOscManager.h"
+
+CPrxOscManager::CPrxOscManager(CProxy* /*root*/) {}
+
+void CPrxOscManager::Receive(const CCmdItem& /*item*/) {}

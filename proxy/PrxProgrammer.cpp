@@ -1,0 +1,5 @@
+#include "proxy/PrxProgrammer.h"
+
+CPrxProgrammer::CPrxProgrammer(CProxyCue* /*root*/) {}
+
+void CPrxProgrammer::Receive(const CCmdItem& /*item*/) {}

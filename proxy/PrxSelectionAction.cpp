@@ -1,0 +1,5 @@
+#include "proxy/PrxSelectionAction.h"
+
+CPrxSelectionAction::CPrxSelectionAction(CProxyCue* /*root*/) {}
+
+void CPrxSelectionAction::Receive(const CCmdItem& /*item*/) {}

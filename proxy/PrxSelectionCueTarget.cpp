@@ -1,0 +1,3 @@
+#include "proxy/PrxSelectionCueTarget.h"
+
+CPrxSelectionCueTarget::CPrxSelectionCueTarget() : CSelection<CPrxCueTarget>(c_limit) {}

@@ -1,0 +1,5 @@
+#include "proxy/PrxSelectionCuelist.h"
+
+CPrxSelectionCuelist::CPrxSelectionCuelist(CProxyCue* /*root*/) {}
+
+void CPrxSelectionCuelist::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,5 @@
+#include "proxy/PrxSelectionFixture.h"
+
+CPrxSelectionFixture::CPrxSelectionFixture(CProxyCue* /*root*/) {}
+
+void CPrxSelectionFixture::Receive(const CCmdItem& /*item*/) {}

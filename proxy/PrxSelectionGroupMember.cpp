@@ -1,0 +1,3 @@
+#include "proxy/PrxSelectionGroupMember.h"
+
+CPrxSelectionGroupMember::CPrxSelectionGroupMember() : CSelection<CPrxGroupMember>(c_limit) {}

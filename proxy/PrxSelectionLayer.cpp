@@ -1,0 +1,5 @@
+#include "proxy/PrxSelectionLayer.h"
+
+CPrxSelectionLayer::CPrxSelectionLayer(CProxyLantara* /*root*/) {}
+
+void CPrxSelectionLayer::Receive(const CCmdItem& /*item*/) {}

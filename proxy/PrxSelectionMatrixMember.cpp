@@ -1,0 +1,3 @@
+#include "proxy/PrxSelectionMatrixMember.h"
+
+CPrxSelectionMatrixMember::CPrxSelectionMatrixMember(CProxyLantara* /*root*/) : CSelection<CPrxMatrixMember>(c_limit) {}

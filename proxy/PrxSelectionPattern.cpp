@@ -1,0 +1,3 @@
+#include "proxy/PrxSelectionPattern.h"
+
+CPrxSelectionPattern::CPrxSelectionPattern() : CSelection<CPrxPattern>(c_limit) {}

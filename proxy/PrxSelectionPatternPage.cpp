@@ -1,0 +1,4 @@
+#include "proxy/PrxSelectionPatternPage.h"
+
+CPrxSelectionPatternPage::CPrxSelectionPatternPage(const CProxyLantara* /*root*/)
+    : CSelection<CPrxPatternPage>(c_limit) {}

@@ -1,0 +1,3 @@
+#include "proxy/PrxSelectionPersManufacturer.h"
+
+CPrxSelectionPersManufacturer::CPrxSelectionPersManufacturer() : CSelection<CPrxPersManufacturer>(c_limit) {}

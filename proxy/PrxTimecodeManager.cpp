@@ -1,0 +1,5 @@
+#include "proxy/PrxTimecodeManager.h"
+
+CPrxTimecodeManager::CPrxTimecodeManager(CProxy* /*root*/) {}
+
+void CPrxTimecodeManager::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,5 @@
+#include "proxy/PrxUniverseManager.h"
+
+CPrxUniverseManager::CPrxUniverseManager(CProxy* /*root*/) {}
+
+void CPrxUniverseManager::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,10 @@
+#include "proxy/ProxyLantara.h"
+
+#include "gui/toolkit/AudioOutManager.h"
+#include "shell/App2.h"
+
+void CProxyLantara::PlaySound(const char* name) {
+    if (CAudioOutManager* player = CApp2::GetAudioOutManager()) {
+        player->Play(name);
+    }
+}
