@@ -6,20 +6,26 @@
 
 namespace {
 
-// A picture is mostly runs of one colour, and the HSL round trip costs far
-// more than a comparison, so a run is converted once.
-template <class TOperation> void OrvelImageForRuns(CColour8* pixels, unsigned count, TOperation operation) {
-    CColour8 last_in(0u);
-    CColour8 last_out(0u);
-    bool known = false;
+// A pattern repeats its colours, and the HSL round trip of a colour costs
+// far more than a look-up, so each colour is converted once per call. The
+// conversion depends on red, green and blue only; alpha is put back.
+template <class TOperation> void OrvelImageForColours(CColour8* pixels, unsigned count, TOperation operation) {
+    constexpr unsigned c_slots = 1024;
+    constexpr uint32_t c_rgb = ~CColour8::c_image_mask_alpha;
+    // A slot holds its colour plus one, so that 0 means empty.
+    uint32_t keys[c_slots] = {};
+    uint32_t values[c_slots];
     for (unsigned i = 0; i < count; ++i) {
-        if (!known || !(pixels[i] == last_in)) {
-            last_in = pixels[i];
-            last_out = pixels[i];
-            operation(last_out);
-            known = true;
+        const uint32_t word = pixels[i].GetUnsigned();
+        const uint32_t rgb = word & c_rgb;
+        const unsigned slot = (rgb * 2654435761u) >> 22;
+        if (keys[slot] != rgb + 1) {
+            CColour8 converted(rgb);
+            operation(converted);
+            keys[slot] = rgb + 1;
+            values[slot] = converted.GetUnsigned() & c_rgb;
         }
-        pixels[i] = last_out;
+        pixels[i] = CColour8((word & CColour8::c_image_mask_alpha) | values[slot]);
     }
 }
 
@@ -99,7 +105,7 @@ void COrvelImage::BinarizeAlpha(unsigned char threshold) {
 
 void COrvelImage::Saturate(float amount) {
     if (amount > 0.0f && amount <= 1.0f) {
-        OrvelImageForRuns(m_pixels, GetSize(), [amount](CColour8& c) { c.Saturate(amount); });
+        OrvelImageForColours(m_pixels, GetSize(), [amount](CColour8& c) { c.Saturate(amount); });
     }
 }
 
