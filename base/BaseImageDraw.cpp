@@ -68,27 +68,27 @@ void CBaseImage::DrawLine(int x1, int y1, int x2, int y2, const CColour8& colour
     PutPixel(x1, y1, colour);
     const int64_t dx = int64_t{x2} - x1;
     const int64_t dy = int64_t{y2} - y1;
+    // Stepped one pixel at a time along the longer axis; a tie steps rows.
+    const bool rows = std::llabs(dx) <= std::llabs(dy);
+    if (rows && dy == 0) {
+        return;
+    }
+    const int64_t from = rows ? y1 : x1;
+    const int64_t to = rows ? y2 : x2;
+    const float m =
+        rows ? static_cast<float>(dx) / static_cast<float>(dy) : static_cast<float>(dy) / static_cast<float>(dx);
+    const float b = static_cast<float>(rows ? x1 : y1) - static_cast<float>(from) * m;
+    const int64_t along = rows ? m_height : m_width;
+    const double across = rows ? m_width : m_height;
     // Only the steps inside the image can show, so the walk starts and ends
     // there; far end points cost nothing.
-    if (std::llabs(dx) > std::llabs(dy)) {
-        const float m = static_cast<float>(dy) / static_cast<float>(dx);
-        const float b = static_cast<float>(y1) - static_cast<float>(x1) * m;
-        const int64_t last = BaseImageMin(BaseImageMax(x1, x2), int64_t{m_width} - 1);
-        for (int64_t x = BaseImageMax(BaseImageMin(x1, x2), 0); x <= last; ++x) {
-            const double y = std::floor(static_cast<double>(static_cast<float>(x) * m + b) + 0.5);
-            if (y >= 0.0 && y < m_height) {
-                SetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), colour);
-            }
-        }
-    } else if (dy != 0) {
-        const float m = static_cast<float>(dx) / static_cast<float>(dy);
-        const float b = static_cast<float>(x1) - static_cast<float>(y1) * m;
-        const int64_t last = BaseImageMin(BaseImageMax(y1, y2), int64_t{m_height} - 1);
-        for (int64_t y = BaseImageMax(BaseImageMin(y1, y2), 0); y <= last; ++y) {
-            const double x = std::floor(static_cast<double>(static_cast<float>(y) * m + b) + 0.5);
-            if (x >= 0.0 && x < m_width) {
-                SetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), colour);
-            }
+    const int64_t last = BaseImageMin(BaseImageMax(from, to), along - 1);
+    for (int64_t a = BaseImageMax(BaseImageMin(from, to), 0); a <= last; ++a) {
+        // The sum in single precision, the rounding in double: halves go up.
+        const double c = std::floor(static_cast<double>(static_cast<float>(a) * m + b) + 0.5);
+        if (c >= 0.0 && c < across) {
+            const auto other = static_cast<unsigned>(c);
+            SetPixel(rows ? other : static_cast<unsigned>(a), rows ? static_cast<unsigned>(a) : other, colour);
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "base/BaseImage.h"
 
-#include <cstddef>
 #include <filesystem>
 
 // The image value of the program: an RGBA image that owns its pixels in one

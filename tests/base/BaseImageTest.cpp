@@ -1,5 +1,6 @@
 #include "base/BaseImage.h"
 #include "base/OrvelImage.h"
+#include "tests/base/ImagePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ CRect BaseImageArea(int left, int top, int width, int height) {
     return area;
 }
 
-COrvelImage BaseImageFrom(unsigned width, const std::vector<CColour8>& pixels) {
-    COrvelImage image(width, static_cast<unsigned>(pixels.size()) / width, CColour8(0u));
-    for (unsigned i = 0; i < pixels.size(); ++i) {
-        image.SetPixel(i, pixels[i]);
-    }
-    return image;
-}
-
 // Varied colours and alphas, so that no shortcut (opaque, equal) covers all.
 COrvelImage BaseImagePattern(unsigned width, unsigned height, unsigned seed) {
     COrvelImage image(width, height, CColour8(0u));
@@ -40,19 +33,6 @@ COrvelImage BaseImagePattern(unsigned width, unsigned height, unsigned seed) {
     }
     image.SetPixel(0u, CColour8(0u));
     return image;
-}
-
-// '#' where the image holds `ink`, '.' elsewhere, row by row.
-std::vector<std::string> BaseImageInk(const CBaseImage& image, const CColour8& ink) {
-    std::vector<std::string> rows;
-    for (unsigned y = 0; y < image.GetHeight(); ++y) {
-        std::string row;
-        for (unsigned x = 0; x < image.GetWidth(); ++x) {
-            row += image.GetPixel(x, y) == ink ? '#' : '.';
-        }
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 TEST(BaseImage, PixelIsRedGreenBlueAlphaInMemory) {
@@ -204,9 +184,9 @@ TEST(BaseImage, DrawThroughAnAreaBlacksOutTheUncoveredRest) {
     const CColour8 back = BiRgb(9, 9, 9, 9);
     COrvelImage image(6, 4, back);
     image.Draw(CPoint(2, 1), COrvelImage(2, 3, red), BaseImageArea(1, 1, 4, 2));
-    EXPECT_EQ(BaseImageInk(image, back), (std::vector<std::string>{"######", "#....#", "#....#", "######"}));
-    EXPECT_EQ(BaseImageInk(image, red), (std::vector<std::string>{"......", "..##..", "..##..", "......"}));
-    EXPECT_EQ(BaseImageInk(image, CColour8()), (std::vector<std::string>{"......", ".#..#.", ".#..#.", "......"}));
+    EXPECT_EQ(ImageInk(image, back), (std::vector<std::string>{"######", "#....#", "#....#", "######"}));
+    EXPECT_EQ(ImageInk(image, red), (std::vector<std::string>{"......", "..##..", "..##..", "......"}));
+    EXPECT_EQ(ImageInk(image, CColour8()), (std::vector<std::string>{"......", ".#..#.", ".#..#.", "......"}));
 }
 
 TEST(BaseImage, Lines) {
@@ -230,7 +210,7 @@ TEST(BaseImage, Lines) {
     for (const Case& c : cases) {
         COrvelImage image(6, 4, CColour8(0u));
         image.DrawLine(c.x1, c.y1, c.x2, c.y2, ink);
-        EXPECT_EQ(BaseImageInk(image, ink), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        EXPECT_EQ(ImageInk(image, ink), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     }
 }
 
@@ -278,7 +258,7 @@ TEST(BaseImage, RectanglesAndHatching) {
     for (const Case& c : cases) {
         COrvelImage image(6, 4, CColour8(0u));
         c.paint(image, ink);
-        EXPECT_EQ(BaseImageInk(image, ink), c.expected) << c.name;
+        EXPECT_EQ(ImageInk(image, ink), c.expected) << c.name;
     }
 }
 
@@ -286,18 +266,18 @@ TEST(BaseImage, CropAndDrawFromImageReachingOutside) {
     const COrvelImage image = BaseImagePattern(3, 2, 11);
     const CColour8 z(0u);
     const COrvelImage cropped = image.Crop(BaseImageArea(1, -1, 4, 3));
-    EXPECT_EQ(cropped, BaseImageFrom(4, {z, z, z, z, image.GetPixel(1u, 0u), image.GetPixel(2u, 0u), z, z,
-                                         image.GetPixel(1u, 1u), image.GetPixel(2u, 1u), z, z}));
+    EXPECT_EQ(cropped, ImagePicture(4, {z, z, z, z, image.GetPixel(1u, 0u), image.GetPixel(2u, 0u), z, z,
+                                        image.GetPixel(1u, 1u), image.GetPixel(2u, 1u), z, z}));
     EXPECT_EQ(image.Crop(BaseImageArea(-5, 0, 6000, 1)).GetWidth(), 5120);
     EXPECT_EQ(image.Crop(BaseImageArea(0, 0, -4, 2)).GetSize(), 0u);
 
     COrvelImage out(2, 2, BiRgb(7, 7, 7));
     image.Crop(out, CPoint(2, 1));
-    EXPECT_EQ(out, BaseImageFrom(2, {image.GetPixel(2u, 1u), z, z, z}));
+    EXPECT_EQ(out, ImagePicture(2, {image.GetPixel(2u, 1u), z, z, z}));
 
     const CColour8 b;
     out.DrawFromImage(CPoint(-1, 1), image);
-    EXPECT_EQ(out, BaseImageFrom(2, {b, image.GetPixel(0u, 1u), b, b}));
+    EXPECT_EQ(out, ImagePicture(2, {b, image.GetPixel(0u, 1u), b, b}));
 }
 
 TEST(BaseImage, Stretching) {
@@ -305,17 +285,17 @@ TEST(BaseImage, Stretching) {
     const CColour8 b = BiRgb(200, 100, 0);
     const CColour8 c = BiRgb(0, 0, 200);
     const CColour8 d = BiRgb(100, 100, 100);
-    const COrvelImage source = BaseImageFrom(2, {a, b, c, d});
+    const COrvelImage source = ImagePicture(2, {a, b, c, d});
 
     COrvelImage nearest(3, 3, CColour8(0u));
     nearest.StretchDraw(source, false);
-    EXPECT_EQ(nearest, BaseImageFrom(3, {a, a, b, a, a, b, c, c, d}));
+    EXPECT_EQ(nearest, ImagePicture(3, {a, a, b, a, a, b, c, c, d}));
 
     COrvelImage bilinear(3, 3, CColour8(0u));
     bilinear.StretchDraw(source, true);
-    const COrvelImage expected = BaseImageFrom(3, {a, BiRgb(100, 50, 0), b,                                  //
-                                                   BiRgb(0, 0, 100), BiRgb(75, 50, 75), BiRgb(150, 100, 50), //
-                                                   c, BiRgb(50, 50, 150), d});
+    const COrvelImage expected = ImagePicture(3, {a, BiRgb(100, 50, 0), b,                                  //
+                                                  BiRgb(0, 0, 100), BiRgb(75, 50, 75), BiRgb(150, 100, 50), //
+                                                  c, BiRgb(50, 50, 150), d});
     EXPECT_EQ(bilinear, expected);
 
     // Into an area: the same picture, placed.
@@ -334,7 +314,7 @@ TEST(BaseImage, Stretching) {
     // by zero.
     COrvelImage column(1, 3, CColour8(0u));
     column.StretchDraw(source, true);
-    EXPECT_EQ(column, BaseImageFrom(1, {a, BiRgb(0, 0, 100), c}));
+    EXPECT_EQ(column, ImagePicture(1, {a, BiRgb(0, 0, 100), c}));
     COrvelImage area_column(2, 2, CColour8(0u));
     area_column.StretchDraw(source, BaseImageArea(0, 0, 1, 1));
     EXPECT_EQ(area_column.GetPixel(0u, 0u), a);
@@ -348,7 +328,7 @@ TEST(BaseImage, Stretching) {
 }
 
 TEST(BaseImage, BilinearSample) {
-    const COrvelImage row = BaseImageFrom(2, {BiRgb(0, 0, 0), BiRgb(255, 255, 255)});
+    const COrvelImage row = ImagePicture(2, {BiRgb(0, 0, 0), BiRgb(255, 255, 255)});
     EXPECT_EQ(row.GetPixelAntiAlias(0.5f, 0.0f), BiRgb(127, 127, 127));
     EXPECT_EQ(row.GetPixelAntiAlias(1.0f, 0.0f), BiRgb(255, 255, 255));
     // Half outside: towards transparent black.

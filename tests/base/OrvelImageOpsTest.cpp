@@ -1,4 +1,5 @@
 #include "base/OrvelImage.h"
+#include "tests/base/ImagePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@ CColour8 OpsRgb(unsigned char r, unsigned char g, unsigned char b, unsigned char
 constexpr float c_ops_nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float c_ops_inf = std::numeric_limits<float>::infinity();
 
-COrvelImage OpsImage(unsigned width, const std::vector<CColour8>& pixels) {
-    COrvelImage image(width, static_cast<unsigned>(pixels.size()) / width, CColour8(0u));
-    for (unsigned i = 0; i < pixels.size(); ++i) {
-        image.SetPixel(i, pixels[i]);
-    }
-    return image;
-}
-
 // Distinct opaque pixels, so that every move is visible.
 COrvelImage OpsNumbered(unsigned width, unsigned height) {
     COrvelImage image(width, height, CColour8(0u));
@@ -32,18 +25,6 @@ COrvelImage OpsNumbered(unsigned width, unsigned height) {
         image.SetPixel(i, OpsRgb(static_cast<unsigned char>(i + 1), 0, static_cast<unsigned char>(100 + i)));
     }
     return image;
-}
-
-std::vector<std::string> OpsInk(const COrvelImage& image, const CColour8& ink) {
-    std::vector<std::string> rows;
-    for (unsigned y = 0; y < image.GetHeight(); ++y) {
-        std::string row;
-        for (unsigned x = 0; x < image.GetWidth(); ++x) {
-            row += image.GetPixel(x, y) == ink ? '#' : '.';
-        }
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 TEST(OrvelImageOps, PerPixelColourOperations) {
@@ -97,7 +78,7 @@ TEST(OrvelImageOps, PerPixelColourOperations) {
 TEST(OrvelImageOps, SaturateTurnsEveryPixelAlsoAcrossRuns) {
     const std::vector<CColour8> pixels = {OpsRgb(100, 50, 50), OpsRgb(100, 50, 50), OpsRgb(10, 200, 90, 30),
                                           OpsRgb(100, 50, 50), CColour8(0u),        CColour8(0u)};
-    COrvelImage image = OpsImage(3, pixels);
+    COrvelImage image = ImagePicture(3, pixels);
     image.Saturate(0.5f);
     for (unsigned i = 0; i < pixels.size(); ++i) {
         CColour8 expected = pixels[i];
@@ -114,7 +95,7 @@ TEST(OrvelImageOps, AlphaOfAnArea) {
         area.Init(1, -1, 9, 2);
         return area;
     }());
-    EXPECT_EQ(OpsInk(image, OpsRgb(1, 2, 3, 100)), (std::vector<std::string>{".##", "..."}));
+    EXPECT_EQ(ImageInk(image, OpsRgb(1, 2, 3, 100)), (std::vector<std::string>{".##", "..."}));
     image.DimAlpha(c_ops_nan, CRect(1, 2));
     EXPECT_EQ(image.GetPixel(0u, 1u), OpsRgb(1, 2, 3, 0));
     image.DimAlpha(1.0f, image.GetRect());
@@ -124,21 +105,21 @@ TEST(OrvelImageOps, AlphaOfAnArea) {
 TEST(OrvelImageOps, ZebraAndTwoColourImages) {
     COrvelImage zebra(2, 3, OpsRgb(5, 5, 5));
     zebra.CreateGraphZebra();
-    EXPECT_EQ(zebra, OpsImage(2, {CColour8(), CColour8(), CColour8(0u), CColour8(0u), CColour8(), CColour8()}));
+    EXPECT_EQ(zebra, ImagePicture(2, {CColour8(), CColour8(), CColour8(0u), CColour8(0u), CColour8(), CColour8()}));
 
     const CColour8 red = OpsRgb(255, 0, 0);
     const CColour8 first = OpsRgb(1, 1, 1);
     const CColour8 second = OpsRgb(2, 2, 2);
-    const COrvelImage mixed = OpsImage(2, {CColour8(), red, CColour8(0u), CColour8()});
-    EXPECT_EQ(mixed.GetBitmapped(first, second), OpsImage(2, {second, first, first, second}));
+    const COrvelImage mixed = ImagePicture(2, {CColour8(), red, CColour8(0u), CColour8()});
+    EXPECT_EQ(mixed.GetBitmapped(first, second), ImagePicture(2, {second, first, first, second}));
 
-    COrvelImage two = OpsImage(2, {red, first, first, red});
+    COrvelImage two = ImagePicture(2, {red, first, first, red});
     two.Invert(red, first);
-    EXPECT_EQ(two, OpsImage(2, {first, red, red, first}));
+    EXPECT_EQ(two, ImagePicture(2, {first, red, red, first}));
     // Anything else becomes the first colour; outside the area nothing moves.
-    COrvelImage three = OpsImage(3, {red, second, first});
+    COrvelImage three = ImagePicture(3, {red, second, first});
     three.InvertRect(red, first, CRect(2, 5));
-    EXPECT_EQ(three, OpsImage(3, {first, red, first}));
+    EXPECT_EQ(three, ImagePicture(3, {first, red, first}));
 
     // The whole image, also beyond 4096 columns.
     COrvelImage wide(4100, 1, red);
@@ -152,12 +133,12 @@ TEST(OrvelImageOps, MasksAndOverlays) {
 
     COrvelImage masked(3, 2, a);
     masked.ApplyMask(COrvelImage(2, 1, b));
-    EXPECT_EQ(masked, OpsImage(3, {OpsRgb(100, 100, 50, 150), OpsRgb(100, 100, 50, 150), CColour8(), CColour8(),
-                                   CColour8(), CColour8()}));
+    EXPECT_EQ(masked, ImagePicture(3, {OpsRgb(100, 100, 50, 150), OpsRgb(100, 100, 50, 150), CColour8(), CColour8(),
+                                       CColour8(), CColour8()}));
 
     COrvelImage mapped(2, 2, a);
-    mapped.AlphaMap(1, 1, OpsImage(2, {OpsRgb(51, 51, 51), OpsRgb(255, 255, 255)}));
-    EXPECT_EQ(mapped, OpsImage(2, {a, a, a, OpsRgb(100, 200, 50, 51)}));
+    mapped.AlphaMap(1, 1, ImagePicture(2, {OpsRgb(51, 51, 51), OpsRgb(255, 255, 255)}));
+    EXPECT_EQ(mapped, ImagePicture(2, {a, a, a, OpsRgb(100, 200, 50, 51)}));
 
     struct Case {
         const char* name;
@@ -167,7 +148,7 @@ TEST(OrvelImageOps, MasksAndOverlays) {
     const CColour8 lighter = OpsRgb(90, 90, 90, 10);
     const CColour8 darker = OpsRgb(10, 10, 10, 250);
     const CColour8 same_alpha = OpsRgb(1, 1, 1, 150);
-    const COrvelImage source = OpsImage(3, {b, lighter, same_alpha});
+    const COrvelImage source = ImagePicture(3, {b, lighter, same_alpha});
     const std::vector<Case> cases = {
         {"highest alpha", [](COrvelImage& d, const COrvelImage& s) { d.DrawHtp(CPoint(), s); }, {b, a, same_alpha}},
         {"highest grey", [](COrvelImage& d, const COrvelImage& s) { d.DrawHtpGrayscale(CPoint(), s); }, {a, a, a}},
@@ -179,7 +160,7 @@ TEST(OrvelImageOps, MasksAndOverlays) {
     for (const Case& c : cases) {
         COrvelImage image(3, 1, a);
         c.draw(image, source);
-        EXPECT_EQ(image, OpsImage(3, c.expected)) << c.name;
+        EXPECT_EQ(image, ImagePicture(3, c.expected)) << c.name;
     }
     COrvelImage dark(1, 1, darker);
     dark.DrawHtpGrayscale(CPoint(), COrvelImage(1, 1, lighter));
@@ -244,7 +225,7 @@ TEST(OrvelImageOps, FlipAndQuarterTurns) {
 
     COrvelImage flipped(image);
     flipped.FlipHorizontal();
-    EXPECT_EQ(flipped, OpsImage(3, {p(0, 1), p(1, 1), p(2, 1), p(0, 0), p(1, 0), p(2, 0)}));
+    EXPECT_EQ(flipped, ImagePicture(3, {p(0, 1), p(1, 1), p(2, 1), p(0, 0), p(1, 0), p(2, 0)}));
     COrvelImage row = OpsNumbered(4, 1);
     row.FlipHorizontal();
     EXPECT_EQ(row, OpsNumbered(4, 1));
@@ -264,7 +245,7 @@ TEST(OrvelImageOps, FlipAndQuarterTurns) {
     for (const Case& c : cases) {
         COrvelImage turned(image);
         turned.Rotate(c.degrees);
-        EXPECT_EQ(turned, OpsImage(c.width, c.expected)) << c.degrees;
+        EXPECT_EQ(turned, ImagePicture(c.width, c.expected)) << c.degrees;
     }
 }
 
@@ -275,7 +256,7 @@ TEST(OrvelImageOps, FreeTurns) {
     EXPECT_EQ(turned.GetWidth(), 4);
     EXPECT_EQ(turned.GetHeight(), 4);
     EXPECT_EQ(turned.GetPixel(0u, 0u), image.GetPixel(0u, 1u));
-    EXPECT_EQ(OpsInk(turned, CColour8()), (std::vector<std::string>{"....", "....", "####", "####"}));
+    EXPECT_EQ(ImageInk(turned, CColour8()), (std::vector<std::string>{"....", "....", "####", "####"}));
 
     const COrvelImage square = OpsNumbered(3, 3);
     COrvelImage quarter(square);
@@ -350,14 +331,14 @@ TEST(OrvelImageOps, Circles) {
     for (const Case& c : cases) {
         COrvelImage image(5, 5, CColour8(0u));
         image.DrawCircle(c.cx, c.cy, c.r, ink);
-        EXPECT_EQ(OpsInk(image, ink), c.expected) << c.cx << "," << c.cy << " r " << c.r;
+        EXPECT_EQ(ImageInk(image, ink), c.expected) << c.cx << "," << c.cy << " r " << c.r;
     }
     // One step of a circle mirrored: none when x passes y.
     COrvelImage image(5, 5, CColour8(0u));
     image.DrawCircleSymm(2, 2, 2, 1, ink);
     EXPECT_EQ(image, COrvelImage(5, 5, CColour8(0u)));
     image.DrawCircleSymm(2, 2, 1, 2, ink);
-    EXPECT_EQ(OpsInk(image, ink), (std::vector<std::string>{".#.#.", "#...#", ".....", "#...#", ".#.#."}));
+    EXPECT_EQ(ImageInk(image, ink), (std::vector<std::string>{".#.#.", "#...#", ".....", "#...#", ".#.#."}));
 }
 
 TEST(OrvelImageOps, FloodFill) {
@@ -367,12 +348,12 @@ TEST(OrvelImageOps, FloodFill) {
     const CColour8 w = wall;
     const CColour8 o = open;
     // The right region touches the left one only diagonally.
-    const COrvelImage maze = OpsImage(4, {o, o, w, o, //
-                                          o, w, o, o, //
-                                          o, w, o, w});
+    const COrvelImage maze = ImagePicture(4, {o, o, w, o, //
+                                              o, w, o, o, //
+                                              o, w, o, w});
     COrvelImage filled(maze);
     filled.FloodFill(0, 0, paint);
-    EXPECT_EQ(OpsInk(filled, paint), (std::vector<std::string>{"##..", "#...", "#..."}));
+    EXPECT_EQ(ImageInk(filled, paint), (std::vector<std::string>{"##..", "#...", "#..."}));
 
     COrvelImage unchanged(maze);
     unchanged.FloodFill(3, 0, open);
@@ -389,9 +370,9 @@ TEST(OrvelImageOps, FloodFill) {
 
 TEST(OrvelImageOps, Smoothing) {
     const CColour8 x = OpsRgb(255, 255, 255, 7);
-    const COrvelImage source = OpsImage(3, {OpsRgb(100, 0, 0), OpsRgb(50, 10, 0), x, //
-                                            OpsRgb(0, 20, 0), OpsRgb(0, 0, 255), x,  //
-                                            x, x, x});
+    const COrvelImage source = ImagePicture(3, {OpsRgb(100, 0, 0), OpsRgb(50, 10, 0), x, //
+                                                OpsRgb(0, 20, 0), OpsRgb(0, 0, 255), x,  //
+                                                x, x, x});
     const COrvelImage none;
     // At a corner: the centre twice and three neighbours, weight 5.
     EXPECT_EQ(none.CalculateRectAvarage(source, 0, 0), OpsRgb(50, 6, 51, 255));
