@@ -1,5 +1,43 @@
 #include "base/BaseImage.h"
 
+#include "base/OrvelImage.h"
+
+namespace {
+
+// Alpha compositing: a less opaque source tints the destination and leaves
+// its alpha; otherwise the source's share of both alphas decides.
+void BaseImageBlendPixel(CColour8& d, const CColour8& s) {
+    const unsigned source_alpha = s.GetAlpha();
+    const unsigned destination_alpha = d.GetAlpha();
+    if (source_alpha < destination_alpha) {
+        d = d.InterpolateKeepAlpha(s, s.GetFloatAlpha());
+    } else if (destination_alpha == 0 || source_alpha == 255) {
+        d = s;
+    } else {
+        const float share = static_cast<float>(source_alpha) / static_cast<float>(source_alpha + destination_alpha);
+        d = d.Interpolate(s, share);
+    }
+}
+
+// Text keeps the background's alpha so that a caption never punches a hole
+// into an opaque widget.
+void BaseImageBlendTextPixel(CColour8& d, const CColour8& s) {
+    if (d.GetAlpha() == 0 || s.GetAlpha() == 255) {
+        d = s;
+    } else {
+        d = d.InterpolateKeepAlpha(s, s.GetFloatAlpha());
+    }
+}
+
+} // namespace
+
+CColour8 CBaseImage::GetPixel(const CPoint& p) const {
+    if (p.GetX() < 0 || p.GetY() < 0 || p.GetX() >= m_width || p.GetY() >= m_height) {
+        return CColour8();
+    }
+    return GetPixel(static_cast<unsigned>(p.GetX()), static_cast<unsigned>(p.GetY()));
+}
+
 CColour8 CBaseImage::GetPixel(unsigned int x, unsigned int y) const {
     if (!m_pixels || x >= m_width || y >= m_height) {
         return CColour8(0u);
@@ -7,9 +45,127 @@ CColour8 CBaseImage::GetPixel(unsigned int x, unsigned int y) const {
     return m_pixels[static_cast<size_t>(y) * m_width + x];
 }
 
+CColour8 CBaseImage::GetPixel(unsigned int index) const {
+    if (index >= static_cast<unsigned>(m_width) * m_height) {
+        return CColour8();
+    }
+    return GetPixel(index % m_width, index / m_width);
+}
+
 void CBaseImage::SetPixel(unsigned int x, unsigned int y, const CColour8& colour) {
     if (!m_pixels || x >= m_width || y >= m_height) {
         return;
     }
     m_pixels[static_cast<size_t>(y) * m_width + x] = colour;
+}
+
+void CBaseImage::SetPixel(unsigned int index, const CColour8& colour) {
+    if (index < static_cast<unsigned>(m_width) * m_height) {
+        SetPixel(index % m_width, index / m_width, colour);
+    }
+}
+
+void CBaseImage::SetPixel(const CPoint& p, const CColour8& colour) {
+    PutPixel(p.GetX(), p.GetY(), colour);
+}
+
+const CColour8* CBaseImage::GetPixelRow(unsigned int y) const {
+    if (!m_pixels || y >= m_height) {
+        return nullptr;
+    }
+    return m_pixels + static_cast<size_t>(y) * m_width;
+}
+
+CColour8* CBaseImage::GetPixelRow(unsigned int y) {
+    if (!m_pixels || y >= m_height) {
+        return nullptr;
+    }
+    return m_pixels + static_cast<size_t>(y) * m_width;
+}
+
+bool CBaseImage::Overlap(const CPoint& p, unsigned width, unsigned height, SOverlap& overlap) const {
+    const int64_t left = p.GetX();
+    const int64_t top = p.GetY();
+    const int64_t x0 = left > 0 ? left : 0;
+    const int64_t y0 = top > 0 ? top : 0;
+    const int64_t x1 = left + width < m_width ? left + width : m_width;
+    const int64_t y1 = top + height < m_height ? top + height : m_height;
+    if (x0 >= x1 || y0 >= y1) {
+        return false;
+    }
+    overlap.source_x = static_cast<unsigned>(x0 - left);
+    overlap.source_y = static_cast<unsigned>(y0 - top);
+    overlap.x = static_cast<unsigned>(x0);
+    overlap.y = static_cast<unsigned>(y0);
+    overlap.width = static_cast<unsigned>(x1 - x0);
+    overlap.height = static_cast<unsigned>(y1 - y0);
+    return true;
+}
+
+void CBaseImage::Fill(const CColour8& colour, bool keepAlpha) {
+    for (unsigned y = 0; y < m_height; ++y) {
+        CColour8* row = GetPixelRow(y);
+        if (row == nullptr) {
+            continue;
+        }
+        for (unsigned x = 0; x < m_width; ++x) {
+            if (keepAlpha) {
+                row[x].SetKeepingAlpha(colour);
+            } else {
+                row[x] = colour;
+            }
+        }
+    }
+}
+
+void CBaseImage::Draw(const CPoint& p, const CBaseImage& other, bool keepAlpha) {
+    if (keepAlpha) {
+        ComposeRows(p, other, [](CColour8& d, const CColour8& s) { d.SetKeepingAlpha(s); });
+    } else {
+        ComposeRows(p, other, [](CColour8& d, const CColour8& s) { d = s; });
+    }
+}
+
+void CBaseImage::Draw(const CPoint& p, const CBaseImage& other, const CRect& area) {
+    if (area.GetWidth() <= 0 || area.GetHeight() <= 0) {
+        return;
+    }
+    COrvelImage working(CRect(area.GetWidth(), area.GetHeight()), CColour8());
+    // No memory for the working image: the area stays as it was.
+    if (working.GetData() == nullptr) {
+        return;
+    }
+    working.Draw(p - area.GetTopLeft(), other, false);
+    Draw(area.GetTopLeft(), working, false);
+}
+
+void CBaseImage::Blend(const CPoint& p, const CBaseImage& other) {
+    ComposeRows(p, other, BaseImageBlendPixel);
+}
+
+void CBaseImage::BlendText(const CPoint& p, const CBaseImage& text) {
+    ComposeRows(p, text, BaseImageBlendTextPixel);
+}
+
+void CBaseImage::Mix(const CPoint& p, const CBaseImage& other) {
+    ComposeRows(p, other, [](CColour8& d, const CColour8& s) { d |= s; });
+}
+
+void CBaseImage::Blend(const CColour8& colour) {
+    if (colour.GetAlpha() == 255) {
+        Fill(colour, false);
+        return;
+    }
+    const float f = colour.GetFloatAlpha();
+    CColour8 premultiplied(colour);
+    premultiplied.Normalize();
+    for (unsigned y = 0; y < m_height; ++y) {
+        CColour8* row = GetPixelRow(y);
+        if (row == nullptr) {
+            continue;
+        }
+        for (unsigned x = 0; x < m_width; ++x) {
+            row[x] = row[x].Interpolate(premultiplied, f);
+        }
+    }
 }

@@ -3,51 +3,39 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-namespace {
+bool (*COrvelImage::i_fail_allocation)() = nullptr;
 
-// A zeroed buffer of width times height pixels; null for an empty size or
-// when memory runs out.
-CColour8* AllocateZeroed(uint16_t width, uint16_t height) {
+CColour8* COrvelImage::Allocate(uint16_t width, uint16_t height, bool zeroed) {
     const size_t count = static_cast<size_t>(width) * height;
-    return count == 0 ? nullptr : static_cast<CColour8*>(std::calloc(count, sizeof(CColour8)));
+    if (count == 0 || (i_fail_allocation != nullptr && i_fail_allocation())) {
+        return nullptr;
+    }
+    return static_cast<CColour8*>(zeroed ? std::calloc(count, sizeof(CColour8))
+                                         : std::malloc(count * sizeof(CColour8)));
 }
-
-// An image without pixels keeps its size only when that size is empty; when
-// memory runs out it becomes 0 by 0.
-bool Allocated(const CColour8* pixels, uint16_t width, uint16_t height) {
-    return pixels || width == 0 || height == 0;
-}
-
-} // namespace
 
 COrvelImage::COrvelImage(unsigned int width, unsigned int height, const CColour8& colour) {
-    const uint16_t w = Limit(width);
-    const uint16_t h = Limit(height);
-    m_pixels = AllocateZeroed(w, h);
-    if (!Allocated(m_pixels, w, h)) {
-        return;
-    }
-    m_width = w;
-    m_height = h;
-    if (m_pixels && colour.GetUnsigned() != 0) {
-        for (unsigned i = 0; i < GetSize(); ++i) {
-            m_pixels[i] = colour;
-        }
-    }
+    m_width = Limit(width);
+    m_height = Limit(height);
+    Calloc(colour);
+}
+
+COrvelImage::COrvelImage(const CRect& size, const CColour8& colour) {
+    m_width = Limit(size.GetWidth());
+    m_height = Limit(size.GetHeight());
+    Calloc(colour);
 }
 
 COrvelImage::COrvelImage(const COrvelImage& other) : CBaseImage() {
-    m_pixels = AllocateZeroed(other.m_width, other.m_height);
-    if (!Allocated(m_pixels, other.m_width, other.m_height)) {
-        return;
-    }
     m_width = other.m_width;
     m_height = other.m_height;
+    Alloc();
     if (m_pixels && other.m_pixels) {
         std::memcpy(static_cast<void*>(m_pixels), other.m_pixels, sizeof(CColour8) * GetSize());
     }
@@ -85,9 +73,9 @@ void COrvelImage::Resize(unsigned short width, unsigned short height, bool disca
     if (w == m_width && h == m_height) {
         return;
     }
-    CColour8* pixels = AllocateZeroed(w, h);
+    CColour8* pixels = Allocate(w, h, true);
     const unsigned count = static_cast<unsigned>(w) * h;
-    if (!Allocated(pixels, w, h)) {
+    if (pixels == nullptr && count != 0) {
         // Out of memory: an empty image rather than a size without pixels.
         std::free(m_pixels);
         m_pixels = nullptr;
@@ -106,6 +94,63 @@ void COrvelImage::Resize(unsigned short width, unsigned short height, bool disca
     m_pixels = pixels;
     m_width = w;
     m_height = h;
+}
+
+void COrvelImage::Resize(const CRect& size, bool discard) {
+    Resize(Limit(size.GetWidth()), Limit(size.GetHeight()), discard);
+}
+
+void COrvelImage::SetWidth(unsigned int width) {
+    Resize(Limit(width), m_height, true);
+}
+
+void COrvelImage::SetHeight(unsigned int height) {
+    Resize(m_width, Limit(height), true);
+}
+
+void COrvelImage::Calloc(const CColour8& colour) {
+    std::free(m_pixels);
+    const bool zeroed = colour.GetUnsigned() == 0;
+    m_pixels = Allocate(m_width, m_height, zeroed);
+    if (m_pixels == nullptr) {
+        // Out of memory leaves 0 by 0; an empty side keeps its size.
+        if (GetSize() != 0) {
+            m_width = 0;
+            m_height = 0;
+        }
+        return;
+    }
+    if (!zeroed) {
+        std::fill(m_pixels, m_pixels + GetSize(), colour);
+    }
+}
+
+void COrvelImage::Alloc() {
+    std::free(m_pixels);
+    m_pixels = Allocate(m_width, m_height, false);
+    if (m_pixels == nullptr && GetSize() != 0) {
+        m_width = 0;
+        m_height = 0;
+    }
+}
+
+void COrvelImage::Fill(const CColour8& colour, bool keepAlpha) {
+    CColour8* const end = m_pixels + GetSize();
+    for (CColour8* p = m_pixels; p != end; ++p) {
+        if (keepAlpha) {
+            p->SetKeepingAlpha(colour);
+        } else {
+            *p = colour;
+        }
+    }
+}
+
+bool COrvelImage::TakeOver(const COrvelImage& working, unsigned width, unsigned height) {
+    if (working.m_pixels == nullptr && width != 0 && height != 0) {
+        return false;
+    }
+    *this = working;
+    return true;
 }
 
 bool COrvelImage::Load(const std::filesystem::path& file) {

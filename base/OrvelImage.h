@@ -4,14 +4,24 @@
 
 #include <filesystem>
 
-// The image value of the program: an RGBA image that owns its pixels. Copies
-// are deep; each dimension is limited to c_image_max_size.
+// The image value of the program: an RGBA image that owns its pixels in one
+// block from the C allocator, so that whole images copy and compare in one
+// go. Copies are deep; each dimension is limited to c_image_max_size, larger
+// requests are cut, never refused. When memory runs out an image becomes 0
+// by 0 (or an operation leaves it as it was) and stays safe to use.
 class COrvelImage : public CBaseImage {
 public:
     static constexpr int c_image_max_size = 5120;
 
+    // Set by tests only: asked before every pixel allocation; true makes it
+    // fail as if memory had run out.
+    static bool (*i_fail_allocation)();
+
     COrvelImage() = default;
+    // Every pixel the colour.
     COrvelImage(unsigned int width, unsigned int height, const CColour8& colour);
+    // The rectangle's size; a negative side counts as 0.
+    COrvelImage(const CRect& size, const CColour8& colour);
     COrvelImage(const COrvelImage& other);
     COrvelImage& operator=(const COrvelImage& other);
     ~COrvelImage() override;
@@ -19,12 +29,107 @@ public:
     bool operator==(const COrvelImage& other) const;
     bool operator!=(const COrvelImage& other) const { return !(*this == other); }
 
+    // A new size; without `discard` the first pixels are kept in buffer order
+    // (a new width shifts the rows) and the rest become opaque black, with it
+    // all become transparent black. The same size keeps the pixels.
+    virtual void Resize(unsigned short width, unsigned short height, bool discard);
+    // Turns clockwise by a fraction of a full turn about the old centre into
+    // a square; corners the turned picture leaves become transparent black.
+    // A turn that is not a finite number leaves the image as it is.
+    virtual void RotateFluent(double turn);
+    // 0 for a still image; moving content answers another kind.
+    virtual int GetContentType() const { return 0; }
+
+    void Resize(const CRect& size, bool discard);
+    // A new width or height; the pixels are discarded.
+    void SetWidth(unsigned int width);
+    void SetHeight(unsigned int height);
+    // A buffer for the current size, filled with the colour (opaque black
+    // without one) or left uninitialised; a buffer held before is released.
+    void Calloc(const CColour8& colour);
+    void Calloc() { Calloc(CColour8()); }
+    void Alloc();
+
     // Width times height.
     unsigned GetSize() const { return static_cast<unsigned>(m_width) * m_height; }
+    CPoint GetCenter() const { return CPoint(m_width / 2, m_height / 2); }
 
-    // A new size; without `discard` the first pixels are kept in buffer order
-    // and the rest become opaque black, with it all become transparent black.
-    virtual void Resize(unsigned short width, unsigned short height, bool discard);
+    // The base operation over the buffer directly.
+    void Fill(const CColour8& colour, bool keepAlpha);
+
+    // Whole-image colour operations. A factor that is not a number counts as
+    // 0, like in CColour8.
+
+    // 0 or less: opaque black; below 1: colour scaled, alpha kept.
+    void Dim(float f);
+    // 0 or less: the all-zero colour; below 1: all four channels scaled.
+    void DimFull(float f);
+    // 0 or less: alpha 0 with the colour kept; below 1: alpha scaled.
+    void DimAlpha(float f);
+    void DimAlpha(float f, const CRect& area);
+    // Alpha becomes trunc(f * 255) modulo 256, so f is meant to lie in 0..1.
+    void FillAlpha(float f);
+    void BinarizeAlpha(unsigned char threshold);
+    // Only for 0 < amount <= 1.
+    void Saturate(float amount);
+    void Filter(const CColour8& filter);
+    void Normalize();
+    // Rows one pixel high, opaque black from row 0 on, transparent between.
+    void CreateGraphZebra();
+
+    // Two-colour images: opaque black becomes `second`, all else `first`.
+    COrvelImage GetBitmapped(CColour8 first, CColour8 second) const;
+    // In the area, `first` becomes `second` and everything else `first`.
+    void InvertRect(const CColour8& first, const CColour8& second, const CRect& area);
+    void Invert(const CColour8& first, const CColour8& second);
+
+    // Masks and overlays, clipped to this image; the point is where the
+    // other image's top-left pixel lands.
+
+    // Per-channel minimum with the mask; opaque black beyond the mask.
+    void ApplyMask(const COrvelImage& mask);
+    // The covered pixels take the mask's grey level as their alpha.
+    void AlphaMap(int x, int y, const COrvelImage& mask);
+    // Highest alpha takes precedence; a tie goes to the source.
+    void DrawHtp(const CPoint& p, const COrvelImage& other);
+    // Highest grey level takes precedence; a tie goes to the source.
+    void DrawHtpGrayscale(const CPoint& p, const COrvelImage& other);
+    // Per-channel maximum, alpha included.
+    void DrawAdditive(const CPoint& p, const COrvelImage& other);
+    using CBaseImage::BlendText;
+    // Another image, unlike rendered text, composites like Blend.
+    void BlendText(const CPoint& p, const COrvelImage& text);
+    // A larger image is cropped on all sides.
+    void DrawCentered(const COrvelImage& other);
+    // An empty tile draws nothing.
+    void Tile(const COrvelImage& tile);
+    // f <= 0 copies a, f >= 1 copies b (size included); between, this image
+    // keeps its size and mixes both, all-zero where one of them ends.
+    void Interpolate(const COrvelImage& a, const COrvelImage& b, float f);
+
+    // Geometry.
+
+    // Mirrors top to bottom; columns stay.
+    void FlipHorizontal();
+    // Clockwise by whole degrees; other than quarter turns into a square
+    // whose uncovered part is opaque black.
+    void Rotate(unsigned int degrees);
+    // Cuts one side so that height / width becomes the proportion; the
+    // pixels are discarded.
+    void ShrinkToProportion(float proportion);
+
+    // Drawing.
+
+    void DrawCircle(int cx, int cy, int radius, const CColour8& colour);
+    // The points of one step (x, y) of a circle, mirrored into the octants.
+    void DrawCircleSymm(int cx, int cy, int x, int y, const CColour8& colour);
+    // The 4-connected region of the start pixel's colour.
+    void FloodFill(int x, int y, const CColour8& colour);
+    // The opaque 3 x 3 average around a source pixel, the centre counted
+    // twice, neighbours outside the source left out.
+    CColour8 CalculateRectAvarage(const COrvelImage& source, unsigned int x, unsigned int y) const;
+    // The smoothed source at p.
+    void DrawSmooth(const CPoint& p, const COrvelImage& source);
 
     // Reads an image file (a GIF gives its first frame). A file that is
     // missing, unreadable or larger than the size limit leaves the image as
@@ -35,4 +140,14 @@ private:
     static uint16_t Limit(unsigned int size) {
         return static_cast<uint16_t>(size > c_image_max_size ? c_image_max_size : size);
     }
+    static uint16_t Limit(int size) { return size < 0 ? 0 : Limit(static_cast<unsigned>(size)); }
+    // The one call of the C allocator: null for an empty size, when memory
+    // runs out or when a test says so.
+    static CColour8* Allocate(uint16_t width, uint16_t height, bool zeroed);
+    // This image becomes the working image, which was made width by height;
+    // false when it got no memory, and this image then stays as it was.
+    bool TakeOver(const COrvelImage& working, unsigned width, unsigned height);
 };
+
+// The size limit for code that reads it without the class.
+inline constexpr int c_image_max_size = COrvelImage::c_image_max_size;

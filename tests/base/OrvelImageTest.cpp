@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -81,6 +84,137 @@ TEST(OrvelImage, Resize) {
     EXPECT_EQ(image.GetPixel(3, 1), CColour8(8u));
     image.Resize(1, 1, true);
     EXPECT_EQ(image.GetPixel(0, 0), CColour8(0u));
+}
+
+TEST(OrvelImage, SizesFromRectanglesAndSettersDiscardPixels) {
+    const COrvelImage filled(CRect(3, 2), Rgb(1, 2, 3));
+    EXPECT_EQ(filled, COrvelImage(3, 2, Rgb(1, 2, 3)));
+    EXPECT_EQ(COrvelImage(CRect(6000, 1), Rgb(1, 2, 3)).GetWidth(), 5120);
+    EXPECT_EQ(COrvelImage(CRect(-3, 2), Rgb(1, 2, 3)).GetSize(), 0u);
+    EXPECT_EQ(c_image_max_size, 5120);
+
+    COrvelImage image(4, 2, CColour8(0u));
+    for (unsigned i = 0; i < 8; ++i) {
+        image.SetPixel(i, CColour8(i + 1));
+    }
+    COrvelImage tall(image);
+    tall.Resize(CRect(2, 4), false);
+    EXPECT_EQ(tall.GetPixel(1u, 3u), CColour8(8u));
+    tall.Resize(CRect(-1, 70000), false);
+    EXPECT_EQ(tall.GetWidth(), 0);
+    EXPECT_EQ(tall.GetHeight(), 5120);
+
+    struct Case {
+        void (COrvelImage::*set)(unsigned int);
+        unsigned value;
+        uint16_t width;
+        uint16_t height;
+    };
+    const Case cases[] = {
+        {&COrvelImage::SetWidth, 5, 5, 2},
+        {&COrvelImage::SetHeight, 3, 4, 3},
+        {&COrvelImage::SetWidth, 70000, 5120, 2},
+        {&COrvelImage::SetHeight, 0, 4, 0},
+    };
+    for (const Case& c : cases) {
+        COrvelImage changed(image);
+        (changed.*c.set)(c.value);
+        EXPECT_EQ(changed, COrvelImage(c.width, c.height, CColour8(0u))) << c.value;
+    }
+    // The same size keeps the pixels.
+    COrvelImage same(image);
+    same.SetWidth(4);
+    EXPECT_EQ(same, image);
+
+    const COrvelImage odd(5, 3, CColour8());
+    EXPECT_EQ(odd.GetRect(), CRect(5, 3));
+    EXPECT_EQ(odd.GetCenter(), CPoint(2, 1));
+    EXPECT_EQ(odd.GetContentType(), 0);
+}
+
+TEST(OrvelImage, FreshBuffers) {
+    COrvelImage image(3, 2, Rgb(1, 2, 3));
+    image.Calloc(CColour8(0u));
+    EXPECT_EQ(image, COrvelImage(3, 2, CColour8(0u)));
+    image.Calloc();
+    EXPECT_EQ(image, COrvelImage(3, 2, CColour8()));
+    image.Alloc();
+    EXPECT_EQ(image.GetSize(), 6u);
+    EXPECT_NE(image.GetData(), nullptr);
+    image.Fill(Rgb(4, 5, 6, 7), false);
+    image.Fill(Rgb(1, 1, 1), true);
+    EXPECT_EQ(image, COrvelImage(3, 2, Rgb(1, 1, 1, 7)));
+}
+
+// Every allocation fails: images end 0 by 0 (or, for the operations that
+// build a working image, as they were) and everything after stays safe.
+class OrvelImageOutOfMemory : public testing::Test {
+protected:
+    void SetUp() override {
+        COrvelImage::i_fail_allocation = [] { return true; };
+    }
+    void TearDown() override { COrvelImage::i_fail_allocation = nullptr; }
+};
+
+TEST_F(OrvelImageOutOfMemory, ImagesEndEmptyOrUnchanged) {
+    COrvelImage::i_fail_allocation = nullptr;
+    const COrvelImage original(4, 3, Rgb(1, 2, 3, 4));
+    const COrvelImage other(2, 5, Rgb(7, 7, 7));
+    COrvelImage::i_fail_allocation = [] { return true; };
+
+    // Results built anew come back without pixels.
+    const std::vector<std::pair<const char*, std::function<COrvelImage(const COrvelImage&)>>> built = {
+        {"construct", [](const COrvelImage&) { return COrvelImage(4, 3, Rgb(1, 2, 3)); }},
+        {"construct zeroed", [](const COrvelImage&) { return COrvelImage(CRect(4, 3), CColour8(0u)); }},
+        {"copy", [](const COrvelImage& i) { return COrvelImage(i); }},
+        {"crop", [](const COrvelImage& i) { return i.Crop(CRect(2, 2)); }},
+        {"bitmapped", [](const COrvelImage& i) { return i.GetBitmapped(Rgb(1, 1, 1), Rgb(2, 2, 2)); }},
+    };
+    // Changes in place: true where the image stays as it was.
+    const std::vector<std::tuple<const char*, std::function<void(COrvelImage&)>, bool>> changed = {
+        {"resize", [](COrvelImage& i) { i.Resize(5, 5, false); }, false},
+        {"set width", [](COrvelImage& i) { i.SetWidth(1); }, false},
+        {"assign", [&](COrvelImage& i) { i = other; }, false},
+        {"calloc", [](COrvelImage& i) { i.Calloc(Rgb(1, 1, 1)); }, false},
+        {"interpolate to another size", [&](COrvelImage& i) { i.Interpolate(i, other, 2.0f); }, false},
+        {"rotate a quarter", [](COrvelImage& i) { i.Rotate(90); }, true},
+        {"rotate by 45", [](COrvelImage& i) { i.Rotate(45); }, true},
+        {"turn", [](COrvelImage& i) { i.RotateFluent(0.3); }, true},
+        {"draw through an area", [](COrvelImage& i) { i.Draw(CPoint(), i, CRect(2, 2)); }, true},
+        {"interpolate keeping the size", [](COrvelImage& i) { i.Interpolate(i, i, 0.5f); }, true},
+    };
+    // Whatever came out, later work on it is safe.
+    const auto use = [&](COrvelImage& later, const char* name) {
+        const uint16_t width = later.GetWidth();
+        later.SetPixel(0u, 0u, Rgb(9, 9, 9));
+        later.Dim(0.5f);
+        later.Blend(CPoint(-1, -1), original);
+        later.StretchDraw(original, true);
+        later.Rotate(90);
+        later.FloodFill(0, 0, Rgb(9, 9, 9));
+        later.Resize(7, 7, true);
+        EXPECT_EQ(later.GetData(), nullptr) << name;
+        EXPECT_LE(later.GetWidth(), width) << name;
+    };
+    for (const auto& [name, build] : built) {
+        COrvelImage result = build(original);
+        EXPECT_EQ(result.GetSize(), 0u) << name;
+        EXPECT_EQ(result.GetData(), nullptr) << name;
+        use(result, name);
+    }
+    for (const auto& [name, change, unchanged] : changed) {
+        COrvelImage::i_fail_allocation = nullptr;
+        COrvelImage image(original);
+        COrvelImage::i_fail_allocation = [] { return true; };
+        change(image);
+        if (unchanged) {
+            EXPECT_EQ(image, original) << name;
+        } else {
+            EXPECT_EQ(image.GetSize(), 0u) << name;
+            EXPECT_EQ(image.GetData(), nullptr) << name;
+        }
+        use(image, name);
+    }
 }
 
 } // namespace
