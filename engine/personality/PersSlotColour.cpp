@@ -5,6 +5,7 @@
 #include "base/Colour16.h"
 #include "base/Hash.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersSlot.h"
 
 CPersSlotColour::CPersSlotColour(CPersSlot* slot, TCmdRecepient kind) : CEnginePart(slot, kind), m_slot(slot) {}
@@ -53,8 +54,7 @@ void CPersSlotColour::Notify(unsigned code) {
         return;
     }
     CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    const unsigned level = m_slot->SetIndex(item);
-    item.SetIndex(level, GetIndex());
+    SetPathBelow(m_slot, GetIndex(), item, 0);
     item.SetArgument1(CArg(code));
     NotifyUpwards(item);
 }
