@@ -92,3 +92,19 @@ void CEnginePart::SendReply(const CCmdItem& item, const CArg& answer) {
     macro.Add(reply);
     Send(macro);
 }
+
+void CEnginePart::SendReplies(const CCmdMacro& replies) {
+    if (replies.GetCount() != 0) {
+        Send(replies);
+    }
+}
+
+void CEnginePart::SendRepliesAndDigest(const CCmdItem& item, CCmdMacro& replies) {
+    if (item.GetCommand() == TCmdCommand::ccDigest) {
+        CCmdItem reply(item);
+        reply.ClearArguments();
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+    }
+    SendReplies(replies);
+}

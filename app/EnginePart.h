@@ -46,6 +46,11 @@ public:
 protected:
     // Answers a get command: the item comes back with the answer alone.
     void SendReply(const CCmdItem& item, const CArg& answer);
+    // Sends the replies gathered for one item; nothing when there are none.
+    void SendReplies(const CCmdMacro& replies);
+    // As SendReplies, after answering a digest request, which every mirrored
+    // part answers alike: the item with its digest alone.
+    void SendRepliesAndDigest(const CCmdItem& item, CCmdMacro& replies);
 
 private:
     void Report(CCmdItem& item, TCmdCommand command, const CArg& argument);

@@ -81,7 +81,5 @@ void CColourItem::Receive(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendReplies(replies);
 }

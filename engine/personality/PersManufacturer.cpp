@@ -635,7 +635,5 @@ void CPersManufacturer::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendReplies(replies);
 }

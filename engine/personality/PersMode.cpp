@@ -407,9 +407,7 @@ void CPersMode::Process(const CCmdItem& item) {
             break;
         }
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendReplies(replies);
 }
 
 // ---------------------------------------------------------------- file

@@ -586,9 +586,7 @@ void CPersModel::Receive(const CCmdItem& item) {
 void CPersModel::Process(const CCmdItem& item) {
     CCmdMacro replies;
     if (ProcessShared(item, 2, replies)) {
-        if (replies.GetCount() != 0) {
-            Send(replies);
-        }
+        SendReplies(replies);
         return;
     }
     const CArg arg1 = item.GetArgument1();
@@ -708,9 +706,7 @@ void CPersModel::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendReplies(replies);
 }
 
 // ---------------------------------------------------------------- file

@@ -229,16 +229,10 @@ void CPersRange::Receive(const CCmdItem& item) {
             SetOffset(first, false);
         }
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 void CPersRange::Save(TiXmlElement* parent) {

@@ -518,10 +518,6 @@ void CPersSlot::Process(const CCmdItem& item) {
             SetFacet(value, false);
         }
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     case TCmdCommand::ccGetRotating:
         reply.SetArgument1(CArg(m_rotating));
         replies.Add(reply);
@@ -529,9 +525,7 @@ void CPersSlot::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 // ---------------------------------------------------------------- file

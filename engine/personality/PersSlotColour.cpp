@@ -96,14 +96,8 @@ void CPersSlotColour::Receive(const CCmdItem& item) {
         }
         break;
     }
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }

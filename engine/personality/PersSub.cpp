@@ -289,16 +289,10 @@ void CPersSub::Process(const CCmdItem& item) {
             replies.Add(reply);
         }
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     default:
         break;
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 // ---------------------------------------------------------------- capabilities

@@ -774,10 +774,6 @@ void CPersWheel::Process(const CCmdItem& item) {
         reply.SetArgument1(CArg(GetCountSlotReported()));
         replies.Add(reply);
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     case TCmdCommand::ccGetTime: {
         float time = 0.0f;
         if (!ReadArgFloat(arg1, time) || time != m_time) {
@@ -810,9 +806,7 @@ void CPersWheel::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 // ---------------------------------------------------------------- file
