@@ -527,20 +527,15 @@ void CPersManager::Process(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == TCmdCommand::ccSave) {
-        SaveIfModified();
-        return;
-    }
-    if (item.GetCommand() == TCmdCommand::ccExportUser) {
-        ExportPossetUser();
-        return;
-    }
     switch (item.GetCommand()) {
+    case TCmdCommand::ccSave:
+        SaveIfModified();
+        break;
+    case TCmdCommand::ccExportUser:
+        ExportPossetUser();
+        break;
     case TCmdCommand::GetCount:
         SendReply(item, CArg(GetCount()));
-        break;
-    case TCmdCommand::Clear:
-        Clear();
         break;
     case TCmdCommand::Add:
         if (ReadArgString(arg1, text)) {
@@ -561,6 +556,9 @@ void CPersManager::Process(const CCmdItem& item) {
         if (ReadArgUnsigned(arg1, number)) {
             Copy(number);
         }
+        break;
+    case TCmdCommand::Clear:
+        Clear();
         break;
     default:
         break;

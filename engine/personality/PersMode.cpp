@@ -397,11 +397,7 @@ void CPersMode::Process(const CCmdItem& item) {
                 reply.SetArgument1(CArg(GetCountSub()));
                 replies.Add(reply);
             }
-            if (GetCountWheel() != 0) {
-                reply.SetCommand(TCmdCommand::GetCountWheel);
-                reply.SetArgument1(CArg(GetCountWheel()));
-                replies.Add(reply);
-            }
+            AnswerInitialWheels(reply, replies);
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersChange.h"
 #include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/PersXml.h"
 
@@ -697,13 +698,8 @@ void CPersModel::Process(const CCmdItem& item) {
         }
         break;
     }
-    case TCmdCommand::ccGetLoop:
-        answer(item.GetCommand(), CArg(GetDigest()));
-        break;
-    case TCmdCommand::ccGetModified:
-        answer(item.GetCommand(), CArg(GetModified()));
-        break;
     default:
+        AnswerStoredState(*this, item, replies);
         break;
     }
     SendReplies(replies);

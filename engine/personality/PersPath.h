@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CmdItem.h"
+#include "app/CmdMacro.h"
 
 // The personality parts are addressed by the path of positions from their
 // manufacturer down, each part adding its own position below its owner's.
@@ -24,6 +25,25 @@ template <class P> void ReportOnPath(P& part, TCmdCommand command, const CArg& a
     part.SetIndex(item);
     item.SetArgument1(argument);
     part.NotifyUpwards(item);
+}
+
+// The loop check (answered with the digest) and the modified query, which
+// the parts stored in a file of their own answer alike; false for any other
+// command.
+template <class P> bool AnswerStoredState(P& part, const CCmdItem& item, CCmdMacro& replies) {
+    CCmdItem reply(item);
+    switch (item.GetCommand()) {
+    case TCmdCommand::ccGetLoop:
+        reply.SetArgument1(CArg(part.GetDigest()));
+        break;
+    case TCmdCommand::ccGetModified:
+        reply.SetArgument1(CArg(part.GetModified()));
+        break;
+    default:
+        return false;
+    }
+    replies.Add(reply);
+    return true;
 }
 
 // Setting raises the own flag and, when it rises, the owner's; clearing

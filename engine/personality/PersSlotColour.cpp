@@ -4,6 +4,7 @@
 #include "app/CmdMacro.h"
 #include "base/Colour16.h"
 #include "base/Hash.h"
+#include "engine/personality/ColourItem.h"
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersPath.h"
 #include "engine/personality/PersSlot.h"
@@ -68,22 +69,7 @@ CDigest CPersSlotColour::CalculateDigest() const {
 
 void CPersSlotColour::Receive(const CCmdItem& item) {
     CCmdMacro replies;
-    CCmdItem reply(item);
-    reply.ClearArguments();
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::GetColour:
-        reply.SetArgument1(CArg(m_colour));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::GetValue:
-        reply.SetArgument1(CArg(m_colour));
-        reply.SetArgument2(CArg(m_label));
-        replies.Add(reply);
-        break;
     case TCmdCommand::Set: {
         const CArg colour = item.GetArgument1();
         if (colour.GetType() != arColour) {
@@ -97,6 +83,7 @@ void CPersSlotColour::Receive(const CCmdItem& item) {
         break;
     }
     default:
+        CColourItem::AnswerQuery(item, m_colour, m_label, replies);
         break;
     }
     SendRepliesAndDigest(item, replies);

@@ -283,16 +283,20 @@ void CPersSub::Process(const CCmdItem& item) {
         break;
     }
     case TCmdCommand::ccGetInitialInfo:
-        if (!m_wheels.empty()) {
-            reply.SetCommand(TCmdCommand::GetCountWheel);
-            reply.SetArgument1(CArg(GetCountWheel()));
-            replies.Add(reply);
-        }
+        AnswerInitialWheels(reply, replies);
         break;
     default:
         break;
     }
     SendRepliesAndDigest(item, replies);
+}
+
+void CPersSub::AnswerInitialWheels(CCmdItem reply, CCmdMacro& replies) const {
+    if (!m_wheels.empty()) {
+        reply.SetCommand(TCmdCommand::GetCountWheel);
+        reply.SetArgument1(CArg(GetCountWheel()));
+        replies.Add(reply);
+    }
 }
 
 // ---------------------------------------------------------------- capabilities
