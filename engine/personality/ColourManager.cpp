@@ -385,14 +385,14 @@ void CColourManager::Receive(const CCmdItem& item) {
 
 void CColourManager::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        SendReply(item, CArg(GetCount()));
+    case TCmdCommand::Add:
+        Add();
         break;
     case TCmdCommand::Clear:
         Clear();
         break;
-    case TCmdCommand::Add:
-        Add();
+    case TCmdCommand::GetCount:
+        SendReply(item, CArg(GetCount()));
         break;
     default:
         break;
