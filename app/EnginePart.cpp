@@ -96,3 +96,19 @@ void CEnginePart::SendItem(const CCmdItem& item) {
     macro.Add(item);
     Send(macro);
 }
+
+void CEnginePart::SendReplies(const CCmdMacro& replies) {
+    if (replies.GetCount() != 0) {
+        Send(replies);
+    }
+}
+
+void CEnginePart::SendRepliesAndDigest(const CCmdItem& item, CCmdMacro& replies) {
+    if (item.GetCommand() == TCmdCommand::ccDigest) {
+        CCmdItem reply(item);
+        reply.ClearArguments();
+        reply.SetArgument1(CArg(GetDigest()));
+        replies.Add(reply);
+    }
+    SendReplies(replies);
+}

@@ -48,6 +48,11 @@ protected:
     void SendReply(const CCmdItem& item, const CArg& answer);
     // A ready-made answer travels up in a macro of its own.
     void SendItem(const CCmdItem& item);
+    // Sends the replies gathered for one item; nothing when there are none.
+    void SendReplies(const CCmdMacro& replies);
+    // As SendReplies, after answering a digest request, which every mirrored
+    // part answers alike: the item with its digest alone.
+    void SendRepliesAndDigest(const CCmdItem& item, CCmdMacro& replies);
 
 private:
     void Report(CCmdItem& item, TCmdCommand command, const CArg& argument);

@@ -51,37 +51,43 @@ void CColourItem::Receive(const CCmdItem& item) {
         return;
     }
     CCmdMacro replies;
-    CCmdItem reply(item);
-    reply.ClearArguments();
     const CArg argument = item.GetArgument1();
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
-        replies.Add(reply);
-        break;
     case TCmdCommand::SetLabel:
         if (argument.GetType() == arString) {
             SetLabel(argument.GetString(), false);
         }
-        break;
-    case TCmdCommand::GetColour:
-        reply.SetArgument1(CArg(m_colour));
-        replies.Add(reply);
         break;
     case TCmdCommand::SetColour:
         if (argument.GetType() == arColour && argument.GetCountColour() > 0) {
             SetColour(argument.GetColour().ToColour8(), false);
         }
         break;
+    default:
+        AnswerQuery(item, m_colour, m_label, replies);
+        break;
+    }
+    SendReplies(replies);
+}
+
+bool CColourItem::AnswerQuery(const CCmdItem& item, const CColour8& colour, const std::string& label,
+                              CCmdMacro& replies) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        reply.SetArgument1(CArg(label));
+        break;
+    case TCmdCommand::GetColour:
+        reply.SetArgument1(CArg(colour));
+        break;
     case TCmdCommand::GetValue:
-        reply.SetArgument1(CArg(m_colour));
-        reply.SetArgument2(CArg(m_label));
-        replies.Add(reply);
+        reply.SetArgument1(CArg(colour));
+        reply.SetArgument2(CArg(label));
         break;
     default:
-        break;
+        return false;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    replies.Add(reply);
+    return true;
 }

@@ -188,7 +188,5 @@ void CColourLibrary::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendReplies(replies);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/personality/ColourItem.h"
 #include "engine/personality/ColourLibrary.h"
+#include "engine/personality/PersXml.h"
 
 #include <tinyxml.h>
 
@@ -38,15 +39,6 @@ fs::path ChooseSource() {
     }
     std::error_code ec;
     return fs::is_directory(shared / "colours", ec) ? shared / "colours" : shared / "Colours";
-}
-
-// True when a folder is there afterwards.
-bool EnsureColourFolder(const fs::path& folder) {
-    if (tvar::EnsureFolder(folder)) {
-        return true;
-    }
-    LogColour("Failed to create directory: " + folder.string());
-    return false;
 }
 
 } // namespace
@@ -121,32 +113,15 @@ void CColourManager::CopyFilesToUserDirectory() {
         return;
     }
     const fs::path factory = m_folder / "Factory";
-    EnsureColourFolder(m_folder);
+    EnsureDataFolder(m_folder, c_colour_source);
     std::error_code ec;
     fs::remove_all(factory, ec);
     if (ec) {
         LogColour("Failed to delete directory: " + factory.string());
     }
-    bool complete = EnsureColourFolder(factory);
-    EnsureColourFolder(m_folder / "User");
-
-    std::error_code source_ec;
-    if (m_source.empty() || !fs::is_directory(m_source, source_ec)) {
-        // Nothing shipped counts as a failed copy, tried again at the next start.
-        complete = false;
-    }
-    for (const fs::path& file : tvar::GetSortedFilenames(m_source, "*.xml")) {
-        std::error_code copy_ec;
-        fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_ec);
-        if (copy_ec) {
-            LogColour("Failed to copy file: " + file.string());
-            complete = false;
-        }
-    }
-    // Recorded only for a complete copy, so that a failed one is tried again.
-    if (complete && !m_version_file.Save()) {
-        LogColour("Failed to write " + m_version_file.GetPath().string());
-    }
+    const bool made = EnsureDataFolder(factory, c_colour_source);
+    EnsureDataFolder(m_folder / "User", c_colour_source);
+    CopyShippedFiles(m_source, factory, made, m_version_file, c_colour_source);
 }
 
 void CColourManager::Load() {
@@ -410,20 +385,14 @@ void CColourManager::Receive(const CCmdItem& item) {
 
 void CColourManager::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount: {
-        CCmdItem reply(item);
-        reply.ClearArguments();
-        reply.SetArgument1(CArg(GetCount()));
-        CCmdMacro replies;
-        replies.Add(reply);
-        Send(replies);
+    case TCmdCommand::Add:
+        Add();
         break;
-    }
     case TCmdCommand::Clear:
         Clear();
         break;
-    case TCmdCommand::Add:
-        Add();
+    case TCmdCommand::GetCount:
+        SendReply(item, CArg(GetCount()));
         break;
     default:
         break;

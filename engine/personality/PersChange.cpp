@@ -151,10 +151,6 @@ void CPersChange::Receive(const CCmdItem& item) {
         reply.SetArgument1(CArg(m_date));
         replies.Add(reply);
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     case TCmdCommand::ccGetTime:
         reply.SetArgument1(CArg(m_time));
         replies.Add(reply);
@@ -172,9 +168,7 @@ void CPersChange::Receive(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 // ---------------------------------------------------------------- file

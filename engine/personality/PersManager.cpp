@@ -11,6 +11,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
+#include "engine/personality/PersXml.h"
 
 #include <tinyxml.h>
 
@@ -32,15 +33,6 @@ void LogPersonality(const std::string& message) {
 
 bool ManufacturerLess(const CPersManufacturer* a, const CPersManufacturer* b) {
     return *a < *b;
-}
-
-// True when a folder is there afterwards.
-bool EnsurePersonalityFolder(const fs::path& folder) {
-    if (tvar::EnsureFolder(folder)) {
-        return true;
-    }
-    LogPersonality("Failed to create directory: " + folder.string());
-    return false;
 }
 
 } // namespace
@@ -120,7 +112,7 @@ void CPersManager::Load() {
 
 void CPersManager::CopyPersonalitiesToUserDirectory() {
     const fs::path factory = m_path / "Factory";
-    EnsurePersonalityFolder(m_path);
+    EnsureDataFolder(m_path, c_personality_source);
     bool complete = true;
     std::error_code error;
     if (fs::is_directory(factory, error)) {
@@ -132,28 +124,11 @@ void CPersManager::CopyPersonalitiesToUserDirectory() {
                 LogPersonality("Failed to delete file: " + file.string());
             }
         }
-    } else if (!EnsurePersonalityFolder(factory)) {
+    } else if (!EnsureDataFolder(factory, c_personality_source)) {
         complete = false;
     }
-    EnsurePersonalityFolder(m_path / "User");
-
-    std::error_code source_error;
-    if (m_path_shipped.empty() || !fs::is_directory(m_path_shipped, source_error)) {
-        // Nothing shipped counts as a failed copy, tried again at the next start.
-        complete = false;
-    }
-    for (const fs::path& file : tvar::GetSortedFilenames(m_path_shipped, "*.xml")) {
-        std::error_code copy_error;
-        fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_error);
-        if (copy_error) {
-            LogPersonality("Failed to copy file: " + file.string());
-            complete = false;
-        }
-    }
-    // Recorded only for a complete copy, so that a failed one is tried again.
-    if (complete && !m_version_file.Save()) {
-        LogPersonality("Failed to write " + m_version_file.GetPath().string());
-    }
+    EnsureDataFolder(m_path / "User", c_personality_source);
+    CopyShippedFiles(m_path_shipped, factory, complete, m_version_file, c_personality_source);
 }
 
 bool CPersManager::LoadXml() {
@@ -552,25 +527,15 @@ void CPersManager::Process(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     unsigned number = 0;
     std::string text;
-    if (item.GetCommand() == TCmdCommand::ccSave) {
-        SaveIfModified();
-        return;
-    }
-    if (item.GetCommand() == TCmdCommand::ccExportUser) {
-        ExportPossetUser();
-        return;
-    }
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount: {
-        CCmdItem reply = item;
-        reply.SetArgument1(CArg(GetCount()));
-        CCmdMacro replies;
-        replies.Add(reply);
-        Send(replies);
+    case TCmdCommand::ccSave:
+        SaveIfModified();
         break;
-    }
-    case TCmdCommand::Clear:
-        Clear();
+    case TCmdCommand::ccExportUser:
+        ExportPossetUser();
+        break;
+    case TCmdCommand::GetCount:
+        SendReply(item, CArg(GetCount()));
         break;
     case TCmdCommand::Add:
         if (ReadArgString(arg1, text)) {
@@ -591,6 +556,9 @@ void CPersManager::Process(const CCmdItem& item) {
         if (ReadArgUnsigned(arg1, number)) {
             Copy(number);
         }
+        break;
+    case TCmdCommand::Clear:
+        Clear();
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersModel.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersXml.h"
 #include "engine/personality/ThreadManufacturer.h"
 
@@ -625,17 +626,9 @@ void CPersManufacturer::Process(const CCmdItem& item) {
     case TCmdCommand::GetUser:
         answer(item.GetCommand(), CArg(m_user));
         break;
-    case TCmdCommand::ccGetLoop:
-    case TCmdCommand::ccDigest:
-        answer(item.GetCommand(), CArg(GetDigest()));
-        break;
-    case TCmdCommand::ccGetModified:
-        answer(item.GetCommand(), CArg(GetModified()));
-        break;
     default:
+        AnswerStoredState(*this, item, replies);
         break;
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }

@@ -7,6 +7,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/PersXml.h"
@@ -234,13 +235,9 @@ unsigned CPersMode::SetIndex(CCmdItem& item) const {
 }
 
 void CPersMode::Notify(unsigned code) {
-    if (m_model == nullptr) {
-        return;
+    if (m_model != nullptr) {
+        ReportOnPath(*this, TCmdCommand::Notify, CArg(code));
     }
-    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    SetIndex(item);
-    item.SetArgument1(CArg(code));
-    NotifyUpwards(item);
 }
 
 CDigest CPersMode::CalculateDigest() const {
@@ -400,19 +397,13 @@ void CPersMode::Process(const CCmdItem& item) {
                 reply.SetArgument1(CArg(GetCountSub()));
                 replies.Add(reply);
             }
-            if (GetCountWheel() != 0) {
-                reply.SetCommand(TCmdCommand::GetCountWheel);
-                reply.SetArgument1(CArg(GetCountWheel()));
-                replies.Add(reply);
-            }
+            AnswerInitialWheels(reply, replies);
             break;
         default:
             break;
         }
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendReplies(replies);
 }
 
 // ---------------------------------------------------------------- file

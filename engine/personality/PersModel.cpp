@@ -10,6 +10,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersChange.h"
 #include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/PersXml.h"
 
@@ -586,9 +587,7 @@ void CPersModel::Receive(const CCmdItem& item) {
 void CPersModel::Process(const CCmdItem& item) {
     CCmdMacro replies;
     if (ProcessShared(item, 2, replies)) {
-        if (replies.GetCount() != 0) {
-            Send(replies);
-        }
+        SendReplies(replies);
         return;
     }
     const CArg arg1 = item.GetArgument1();
@@ -699,18 +698,11 @@ void CPersModel::Process(const CCmdItem& item) {
         }
         break;
     }
-    case TCmdCommand::ccGetLoop:
-        answer(item.GetCommand(), CArg(GetDigest()));
-        break;
-    case TCmdCommand::ccGetModified:
-        answer(item.GetCommand(), CArg(GetModified()));
-        break;
     default:
+        AnswerStoredState(*this, item, replies);
         break;
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
-    }
+    SendReplies(replies);
 }
 
 // ---------------------------------------------------------------- file

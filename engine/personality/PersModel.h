@@ -21,12 +21,12 @@ public:
     CPersModel& operator=(const CPersModel& other);
 
     void Receive(const CCmdItem& item) override;
+    void Notify(unsigned code) override;
     CDigest CalculateDigest() const override;
     bool GetModified() const override;
     void SetModified(bool modified) override;
     unsigned SetIndex(CCmdItem& item) const override;
     void InvalidateCountChannel() override;
-    void Notify(unsigned code) override;
     void Save(TiXmlElement* element) override;
     void LoadXml(TiXmlNode* node) override;
     // Appends a "changelogs" element with every entry.

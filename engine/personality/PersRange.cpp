@@ -4,6 +4,7 @@
 #include "app/CmdMacro.h"
 #include "base/Hash.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/personality/PersWheel.h"
 
@@ -146,13 +147,9 @@ unsigned CPersRange::SetIndex(CCmdItem& item) const {
 
 void CPersRange::Notify(unsigned code) {
     // A range of a slot that belongs to no wheel has no path.
-    if (m_slot != nullptr && m_slot->GetWheel() == nullptr) {
-        return;
+    if (m_slot == nullptr || m_slot->GetWheel() != nullptr) {
+        ReportOnPath(*this, TCmdCommand::Notify, CArg(code));
     }
-    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    SetIndex(item);
-    item.SetArgument1(CArg(code));
-    NotifyUpwards(item);
 }
 
 CDigest CPersRange::CalculateDigest() const {
@@ -232,16 +229,10 @@ void CPersRange::Receive(const CCmdItem& item) {
             SetOffset(first, false);
         }
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 void CPersRange::Save(TiXmlElement* parent) {

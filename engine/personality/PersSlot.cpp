@@ -9,6 +9,7 @@
 #include "engine/fixture/GoboManager.h"
 #include "engine/personality/ColourManager.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlotColour.h"
 #include "engine/personality/PersWheel.h"
@@ -326,12 +327,7 @@ int CPersSlot::GetIndex() const {
 }
 
 unsigned CPersSlot::SetIndex(CCmdItem& item) const {
-    if (m_wheel == nullptr) {
-        return 0;
-    }
-    const unsigned level = m_wheel->SetIndex(item);
-    item.SetIndex(level, GetIndex());
-    return level + 1;
+    return SetPathBelow(m_wheel, GetIndex(), item, 0);
 }
 
 bool CPersSlot::GetModified() const {
@@ -340,32 +336,13 @@ bool CPersSlot::GetModified() const {
 }
 
 void CPersSlot::SetModified(bool modified) {
-    if (modified) {
-        if (!m_modified) {
-            m_modified = true;
-            if (m_wheel != nullptr) {
-                m_wheel->SetModified(true);
-            }
-        }
-        return;
-    }
-    m_modified = false;
-    for (CPersSlotColour* colour : m_colours) {
-        colour->SetModified(false);
-    }
-    for (CPersRange* range : m_ranges) {
-        range->SetModified(false);
-    }
+    SetModifiedTree(m_modified, m_wheel, modified, m_colours, m_ranges);
 }
 
 void CPersSlot::Notify(unsigned code) {
-    if (m_wheel == nullptr) {
-        return;
+    if (m_wheel != nullptr) {
+        ReportOnPath(*this, TCmdCommand::Notify, CArg(code));
     }
-    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    SetIndex(item);
-    item.SetArgument1(CArg(code));
-    NotifyUpwards(item);
 }
 
 CDigest CPersSlot::CalculateDigest() const {
@@ -541,10 +518,6 @@ void CPersSlot::Process(const CCmdItem& item) {
             SetFacet(value, false);
         }
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     case TCmdCommand::ccGetRotating:
         reply.SetArgument1(CArg(m_rotating));
         replies.Add(reply);
@@ -552,9 +525,7 @@ void CPersSlot::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 // ---------------------------------------------------------------- file

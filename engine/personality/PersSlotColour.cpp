@@ -4,7 +4,9 @@
 #include "app/CmdMacro.h"
 #include "base/Colour16.h"
 #include "base/Hash.h"
+#include "engine/personality/ColourItem.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersSlot.h"
 
 CPersSlotColour::CPersSlotColour(CPersSlot* slot, TCmdRecepient kind) : CEnginePart(slot, kind), m_slot(slot) {}
@@ -53,8 +55,7 @@ void CPersSlotColour::Notify(unsigned code) {
         return;
     }
     CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    const unsigned level = m_slot->SetIndex(item);
-    item.SetIndex(level, GetIndex());
+    SetPathBelow(m_slot, GetIndex(), item, 0);
     item.SetArgument1(CArg(code));
     NotifyUpwards(item);
 }
@@ -68,22 +69,7 @@ CDigest CPersSlotColour::CalculateDigest() const {
 
 void CPersSlotColour::Receive(const CCmdItem& item) {
     CCmdMacro replies;
-    CCmdItem reply(item);
-    reply.ClearArguments();
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::GetColour:
-        reply.SetArgument1(CArg(m_colour));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::GetValue:
-        reply.SetArgument1(CArg(m_colour));
-        reply.SetArgument2(CArg(m_label));
-        replies.Add(reply);
-        break;
     case TCmdCommand::Set: {
         const CArg colour = item.GetArgument1();
         if (colour.GetType() != arColour) {
@@ -96,14 +82,9 @@ void CPersSlotColour::Receive(const CCmdItem& item) {
         }
         break;
     }
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     default:
+        CColourItem::AnswerQuery(item, m_colour, m_label, replies);
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }

@@ -7,6 +7,7 @@
 #include "engine/personality/PersArgument.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersMode.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersWheel.h"
 
 #include <tinyxml.h>
@@ -175,47 +176,23 @@ bool CPersSub::GetModified() const {
 }
 
 void CPersSub::SetModified(bool modified) {
-    if (modified) {
-        if (!m_modified) {
-            m_modified = true;
-            if (m_mode != nullptr) {
-                m_mode->SetModified(true);
-            }
-        }
-        return;
-    }
-    m_modified = false;
-    for (CPersWheel* wheel : m_wheels) {
-        wheel->SetModified(false);
-    }
+    SetModifiedTree(m_modified, m_mode, modified, m_wheels);
 }
 
 // ---------------------------------------------------------------- engine and mirror
 
 unsigned CPersSub::SetIndex(CCmdItem& item) const {
-    if (m_mode == nullptr) {
-        return 1;
-    }
-    const unsigned level = m_mode->SetIndex(item);
-    item.SetIndex(level, GetIndex());
-    return level + 1;
+    return SetPathBelow(m_mode, GetIndex(), item, 1);
 }
 
 void CPersSub::UpdateProxy(TCmdCommand command, const CArg& arg) {
-    CCmdItem item(GetRecipient(), command);
-    SetIndex(item);
-    item.SetArgument1(arg);
-    NotifyUpwards(item);
+    ReportOnPath(*this, command, arg);
 }
 
 void CPersSub::Notify(unsigned code) {
-    if (m_mode == nullptr) {
-        return;
+    if (m_mode != nullptr) {
+        ReportOnPath(*this, TCmdCommand::Notify, CArg(code));
     }
-    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    SetIndex(item);
-    item.SetArgument1(CArg(code));
-    NotifyUpwards(item);
 }
 
 CDigest CPersSub::CalculateDigest() const {
@@ -306,21 +283,19 @@ void CPersSub::Process(const CCmdItem& item) {
         break;
     }
     case TCmdCommand::ccGetInitialInfo:
-        if (!m_wheels.empty()) {
-            reply.SetCommand(TCmdCommand::GetCountWheel);
-            reply.SetArgument1(CArg(GetCountWheel()));
-            replies.Add(reply);
-        }
-        break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
+        AnswerInitialWheels(reply, replies);
         break;
     default:
         break;
     }
-    if (replies.GetCount() != 0) {
-        Send(replies);
+    SendRepliesAndDigest(item, replies);
+}
+
+void CPersSub::AnswerInitialWheels(CCmdItem reply, CCmdMacro& replies) const {
+    if (!m_wheels.empty()) {
+        reply.SetCommand(TCmdCommand::GetCountWheel);
+        reply.SetArgument1(CArg(GetCountWheel()));
+        replies.Add(reply);
     }
 }
 

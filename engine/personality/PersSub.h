@@ -102,6 +102,9 @@ protected:
     virtual void Process(const CCmdItem& item);
     // Whether one more wheel of that part keeps the list within its limits.
     bool AdmitsWheel(TPart part) const;
+    // The wheels' part of the initial information: their count, when there
+    // are any.
+    void AnswerInitialWheels(CCmdItem reply, CCmdMacro& replies) const;
 
     // Tells the library that an object of this tree goes, before it does.
     void WillDelete(const CEnginePart* object) const;

@@ -6,6 +6,7 @@
 #include "base/Tvar.h"
 #include "engine/fixture/GoboManager.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersPath.h"
 #include "engine/personality/PersRange.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/personality/PersSub.h"
@@ -561,22 +562,7 @@ void CPersWheel::SetTime(float seconds, bool quiet) {
 }
 
 void CPersWheel::SetModified(bool modified) {
-    if (modified) {
-        if (!m_modified) {
-            m_modified = true;
-            if (m_owner != nullptr) {
-                m_owner->SetModified(true);
-            }
-        }
-        return;
-    }
-    m_modified = false;
-    for (CPersSlot* slot : m_slots) {
-        slot->SetModified(false);
-    }
-    for (CPersRange* range : m_ranges) {
-        range->SetModified(false);
-    }
+    SetModifiedTree(m_modified, m_owner, modified, m_slots, m_ranges);
 }
 
 // ---------------------------------------------------------------- engine and mirror
@@ -620,29 +606,17 @@ unsigned CPersWheel::GetSlotLevel() const {
 }
 
 unsigned CPersWheel::SetIndex(CCmdItem& item) const {
-    if (m_owner == nullptr) {
-        return 1;
-    }
-    const unsigned level = m_owner->SetIndex(item);
-    item.SetIndex(level, GetIndex());
-    return level + 1;
+    return SetPathBelow(m_owner, GetIndex(), item, 1);
 }
 
 void CPersWheel::UpdateProxy(TCmdCommand command, const CArg& arg) {
-    CCmdItem item(GetRecipient(), command);
-    SetIndex(item);
-    item.SetArgument1(arg);
-    NotifyUpwards(item);
+    ReportOnPath(*this, command, arg);
 }
 
 void CPersWheel::Notify(unsigned code) {
-    if (m_owner == nullptr) {
-        return;
+    if (m_owner != nullptr) {
+        ReportOnPath(*this, TCmdCommand::Notify, CArg(code));
     }
-    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    SetIndex(item);
-    item.SetArgument1(CArg(code));
-    NotifyUpwards(item);
 }
 
 CDigest CPersWheel::CalculateDigest() const {
@@ -800,10 +774,6 @@ void CPersWheel::Process(const CCmdItem& item) {
         reply.SetArgument1(CArg(GetCountSlotReported()));
         replies.Add(reply);
         break;
-    case TCmdCommand::ccDigest:
-        reply.SetArgument1(CArg(GetDigest()));
-        replies.Add(reply);
-        break;
     case TCmdCommand::ccGetTime: {
         float time = 0.0f;
         if (!ReadArgFloat(arg1, time) || time != m_time) {
@@ -836,9 +806,7 @@ void CPersWheel::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (replies.GetCount() > 0) {
-        Send(replies);
-    }
+    SendRepliesAndDigest(item, replies);
 }
 
 // ---------------------------------------------------------------- file

@@ -1,6 +1,7 @@
 #include "engine/personality/PersXml.h"
 
 #include "app/App.h"
+#include "app/VersionFile.h"
 #include "base/DmxRange.h"
 #include "base/Tvar.h"
 #include "engine/personality/PersMode.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 bool ReadXmlInteger(const char* text, long long& value) {
     return tvar::ReadLeadingInteger(text, 10, value);
@@ -235,4 +237,33 @@ bool WriteXmlFile(const TiXmlDocument& document, const std::filesystem::path& pa
     }
     output.Flush();
     return std::fclose(output.file) == 0 && !output.failed;
+}
+
+bool EnsureDataFolder(const std::filesystem::path& folder, const char* source) {
+    if (tvar::EnsureFolder(folder)) {
+        return true;
+    }
+    CApp::Log(source, "Failed to create directory: " + folder.string(), 1);
+    return false;
+}
+
+void CopyShippedFiles(const std::filesystem::path& shipped, const std::filesystem::path& factory, bool complete,
+                      const CVersionFile& version, const char* source) {
+    namespace fs = std::filesystem;
+    std::error_code source_error;
+    if (shipped.empty() || !fs::is_directory(shipped, source_error)) {
+        // Nothing shipped counts as a failed copy.
+        complete = false;
+    }
+    for (const fs::path& file : tvar::GetSortedFilenames(shipped, "*.xml")) {
+        std::error_code copy_error;
+        fs::copy_file(file, factory / file.filename(), fs::copy_options::none, copy_error);
+        if (copy_error) {
+            CApp::Log(source, "Failed to copy file: " + file.string(), 1);
+            complete = false;
+        }
+    }
+    if (complete && !version.Save()) {
+        CApp::Log(source, "Failed to write " + version.GetPath().string(), 1);
+    }
 }

@@ -5,6 +5,7 @@
 
 class CDmxRange;
 class CPersSub;
+class CVersionFile;
 class TiXmlDocument;
 class TiXmlElement;
 
@@ -29,3 +30,15 @@ std::string XmlFileName(const TiXmlElement* element);
 // children on their element's line) in one piece; false when the file could
 // not be written whole.
 bool WriteXmlFile(const TiXmlDocument& document, const std::filesystem::path& path);
+
+// The data libraries (personalities, colours) keep a "Factory" copy of the
+// files shipped with the program beside the user's own; these fill it and
+// log under the library's `source` name.
+
+// True when the folder is there afterwards.
+bool EnsureDataFolder(const std::filesystem::path& folder, const char* source);
+// Copies every shipped "*.xml" file into `factory`. The version is recorded
+// only for a complete copy, so that a failed one is tried again at the next
+// start: `complete` coming in true, something shipped and every file copied.
+void CopyShippedFiles(const std::filesystem::path& shipped, const std::filesystem::path& factory, bool complete,
+                      const CVersionFile& version, const char* source);
