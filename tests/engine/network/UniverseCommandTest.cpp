@@ -11,25 +11,6 @@ namespace universe_command_test {
 
 class UniverseCommands : public UniverseTestBase, public testing::Test {
 protected:
-    // The list sizes reported to the GUI since the last call.
-    std::vector<unsigned> Counts() {
-        std::vector<unsigned> counts;
-        for (const CCmdItem& item : Reports()) {
-            if (item.GetRecepient() == TCmdRecepient::UniverseManager && item.GetCommand() == TCmdCommand::GetCount) {
-                counts.push_back(item.GetArgument1().GetUnsigned());
-            }
-        }
-        return counts;
-    }
-
-    std::vector<std::string> Labels() {
-        std::vector<std::string> labels;
-        for (unsigned i = 0; i < Universes().GetCount(); ++i) {
-            labels.push_back(Universes().GetItem(i)->GetLabel());
-        }
-        return labels;
-    }
-
     void Command(TCmdCommand command, const CArg& argument = CArg(0u), int index = -1) {
         CCmdItem item(TCmdRecepient::UniverseManager, command);
         item.SetIndex(index);
