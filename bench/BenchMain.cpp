@@ -2,11 +2,14 @@
 // every program makes, then the benchmarks.
 
 #include "app/App.h"
+#include "engine/network/BaseUdpServer.h"
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
     CApp::PrepareProcess();
+    // The engine roots built here open no network servers.
+    CBaseUdpServer::i_servers_allowed = false;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

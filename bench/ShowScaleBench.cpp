@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "engine/network/BaseUdpServer.h"
 #include "app/Arg.h"
 #include "app/CmdMacro.h"
 #include "app/Platform.h"
@@ -668,6 +669,8 @@ BENCHMARK(BM_ShowMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecon
 
 int main(int argc, char** argv) {
     CApp::PrepareProcess();
+    // The engine roots built here open no network servers.
+    CBaseUdpServer::i_servers_allowed = false;
     std::vector<char*> arguments;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--full") == 0) {

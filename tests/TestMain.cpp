@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "engine/network/BaseUdpServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     }
     setenv("HOME", pattern.c_str(), 1);
     CApp::PrepareProcess();
+    // Engine roots are built all over the tests; their servers stay shut
+    // unless a network test opens them on free ports.
+    CBaseUdpServer::i_servers_allowed = false;
 
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -37,6 +37,8 @@ public:
     // Engine thread. Position 0..511; anything else is ignored.
     void SetChannel(unsigned i, unsigned char value);
     unsigned char GetChannel(unsigned i) const { return i < c_channels ? m_levels[i] : 0; }
+    // Engine thread only, the levels' one writer: no lock needed.
+    const unsigned char* GetLevels() const { return m_levels; }
     // Sender threads: one consistent copy of all 512 levels. DmxFetch also
     // marks them fetched; a change made meanwhile is either in the copy or
     // keeps the dirty flag set.

@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -16,15 +17,53 @@ CUniverseManager::CUniverseManager(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::UniverseManager), m_engine(engine) {}
 
 CUniverseManager::~CUniverseManager() {
+    Notify(ncRelease);
     DeleteAll();
 }
 
 void CUniverseManager::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::Universe && item.GetIndex() >= 0) {
+    if (item.GetRecepient() == TCmdRecepient::UniverseManager) {
+        Process(item);
+    } else if (item.GetRecepient() == TCmdRecepient::Universe && item.GetIndex() >= 0) {
         if (CUniverse* universe = GetItem(static_cast<unsigned>(item.GetIndex()))) {
             universe->Receive(item);
         }
     }
+}
+
+void CUniverseManager::Process(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        SendReply(item, CArg(GetCount()));
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(false);
+        break;
+    case TCmdCommand::Remove:
+        Remove(item.GetArgument().GetString());
+        break;
+    case TCmdCommand::Move: {
+        const float steps = item.GetArgument();
+        const CUniverse* universe = item.GetIndex() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr;
+        // Checked before the conversion, which is undefined for huge values;
+        // Move ignores such counts anyway.
+        if (steps > -512.0f && steps < 512.0f) {
+            Move(universe, static_cast<int>(steps));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CUniverseManager::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::UniverseManager, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    SendItem(item);
 }
 
 void CUniverseManager::SetManagers() {
@@ -35,6 +74,41 @@ void CUniverseManager::SetManagers() {
 void CUniverseManager::OnClock(float delta) {
     for (CUniverse* universe : m_universes) {
         universe->OnClock(delta);
+    }
+    std::lock_guard<std::mutex> lock(m_output_lock);
+    for (unsigned p = 0; p < m_output.size(); ++p) {
+        CUniverseOutput& out = m_output[p];
+        const CUniverse* universe = GetItem(p);
+        out.present = universe != nullptr;
+        if (universe == nullptr) {
+            continue;
+        }
+        out.artnet_enabled = universe->GetArtNetEnabled();
+        out.artnet_destination = universe->GetArtNetIp();
+        out.artnet_sub_uni = universe->GetArtNetSubUni();
+        out.sacn_enabled = universe->GetsAcnEnabled();
+        out.sacn_universe = static_cast<uint16_t>(universe->GetsAcnUniverse());
+        // This thread is the levels' only writer, so the universe's own lock
+        // is not needed (and no second lock is taken inside this one).
+        std::memcpy(out.channels, universe->GetLevels(), CUniverseOutput::c_channels);
+    }
+}
+
+bool CUniverseManager::GetOutput(unsigned index, CUniverseOutput& out) const {
+    if (index >= m_output.size()) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_output_lock);
+    if (!m_output[index].present) {
+        return false;
+    }
+    out = m_output[index];
+    return true;
+}
+
+void CUniverseManager::Refresh() {
+    for (CUniverse* universe : m_universes) {
+        universe->Refresh();
     }
 }
 
@@ -85,9 +159,8 @@ void CUniverseManager::Clear() {
 
 void CUniverseManager::DeleteAll() {
     // Each universe still names its index while it goes, so that its release
-    // carries its number.
-    // The Art-Net, sACN and CITP senders copy levels on their own threads;
-    // before they run, deleting a universe must wait until no sender holds it.
+    // carries its number. The senders read only the published records, so
+    // no sender can hold a universe being deleted.
     m_universes.ClearReverse();
 }
 
@@ -117,8 +190,71 @@ int CUniverseManager::IndexOf(const CUniverse* universe) const {
     return m_universes.IndexOf(universe);
 }
 
-int CUniverseManager::IndexOf(const CConnection& /*connection*/) const {
+int CUniverseManager::IndexOf(const CConnection& connection) const {
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        if (m_universes[i]->GetConnection() == connection) {
+            return static_cast<int>(i);
+        }
+    }
     return -1;
+}
+
+CUniverse* CUniverseManager::GetItem(const std::string& label) const {
+    for (CUniverse* universe : m_universes) {
+        if (strcasecmp(universe->GetLabel().c_str(), label.c_str()) == 0) {
+            return universe;
+        }
+    }
+    return nullptr;
+}
+
+bool CUniverseManager::InUse(const CConnection& connection, const CUniverse* except) const {
+    return std::any_of(m_universes.begin(), m_universes.end(), [&connection, except](const CUniverse* u) {
+        return u != except && u->GetConnection() == connection;
+    });
+}
+
+unsigned CUniverseManager::GetCountByCore(const CIpAddress& address) const {
+    return static_cast<unsigned>(std::count_if(m_universes.begin(), m_universes.end(), [&address](const CUniverse* u) {
+        return u->GetConnection().GetIp() == address;
+    }));
+}
+
+unsigned CUniverseManager::GetCountSubnet(unsigned char subuni) const {
+    return static_cast<unsigned>(std::count_if(m_universes.begin(), m_universes.end(),
+                                               [subuni](const CUniverse* u) { return u->GetArtNetSubUni() == subuni; }));
+}
+
+void CUniverseManager::Remove(const std::string& label) {
+    CUniverse* universe = GetItem(label);
+    if (universe == nullptr) {
+        return;
+    }
+    m_universes.Remove(universe);
+    m_modified = true;
+    UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
+    UpdateValidSubnet();
+}
+
+void CUniverseManager::Move(const CUniverse* universe, int steps) {
+    if (universe == nullptr || steps == 0 || steps < -511 || steps > 511) {
+        return;
+    }
+    bool moved = false;
+    const int direction = steps > 0 ? 1 : -1;
+    for (int n = 0; n < std::abs(steps); ++n) {
+        const int at = m_universes.IndexOf(universe);
+        const int to = at + direction;
+        if (at < 0 || to < 0 || to >= static_cast<int>(GetCount())) {
+            break;
+        }
+        m_universes.Swap(static_cast<size_t>(at), static_cast<size_t>(to));
+        moved = true;
+    }
+    if (moved) {
+        m_modified = true;
+        UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
+    }
 }
 
 CUniverse* CUniverseManager::Add(bool loading) {
@@ -162,6 +298,11 @@ void CUniverseManager::SetChannel(const CDmxAddress& address, unsigned short off
         // Channel 0 and offsets past the end land outside 0..511 and are dropped.
         universe->SetChannel(static_cast<unsigned>(address.address) + offset - 1u, value);
     }
+}
+
+unsigned char CUniverseManager::GetChannel(const CDmxAddress& address, unsigned short offset) const {
+    const CUniverse* universe = GetItem(address.universe);
+    return universe != nullptr ? universe->GetChannel(static_cast<unsigned>(address.address) + offset - 1u) : 0;
 }
 
 void CUniverseManager::RefreshOccupied(int u) {

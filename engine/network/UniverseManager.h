@@ -3,6 +3,10 @@
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
 #include "engine/network/BaseUniverseManager.h"
+#include "engine/network/UniverseOutput.h"
+
+#include <array>
+#include <mutex>
 
 #include <string>
 #include <vector>
@@ -25,11 +29,22 @@ public:
     CUniverseManager(const CUniverseManager&) = delete;
     CUniverseManager& operator=(const CUniverseManager&) = delete;
 
-    // Items for a universe go to the one at the item's index.
+    // Items for a universe go to the one at the item's index; the list's own
+    // items to Process.
     void Receive(const CCmdItem& item) override;
+    // GetCount, Clear, Add, Remove (by label) and Move (index by steps).
+    void Process(const CCmdItem& item);
+    // Command Notify with the code, to the GUI.
+    void Notify(unsigned code);
     void SetManagers();
-    // Each universe hands its changed levels to its device.
+    // Each universe hands its changed levels to its device; then every
+    // position's output record is published for the senders.
     void OnClock(float delta);
+    // Any thread: a copy of the position's published record; false, with
+    // nothing copied, beyond the last position or where none was published.
+    bool GetOutput(unsigned index, CUniverseOutput& out) const;
+    // Every universe hands its whole buffer to its device at the next clock.
+    void Refresh();
     // Replaces the list by the section's "universe" elements (at most 70);
     // two default universes when it holds none. Afterwards nothing is
     // modified.
@@ -49,12 +64,26 @@ public:
 
     unsigned GetCount() const { return m_universes.GetCount(); }
     CUniverse* GetItem(unsigned index) const { return m_universes.GetItem(index); }
+    // The first universe with the label, ignoring case; null when none.
+    CUniverse* GetItem(const std::string& label) const;
     // The universe's number; -1 when it is not in the list.
     int IndexOf(const CUniverse* universe) const;
+    // The first universe linked to the device output; -1 when none.
     int IndexOf(const CConnection& connection) const;
+    // Another universe than `except` is linked to the device output.
+    bool InUse(const CConnection& connection, const CUniverse* except) const;
+    // Universes linked to the device at this address and port.
+    unsigned GetCountByCore(const CIpAddress& address) const;
+    unsigned GetCountSubnet(unsigned char subuni) const;
 
     // Appends a new universe; null when the list is full.
     CUniverse* Add(bool loading);
+    // Deletes the first universe with the label, ignoring case; those behind
+    // it move up.
+    void Remove(const std::string& label);
+    // Swaps the universe step by step towards the end (positive) or the
+    // front; null, 0 and steps beyond 511 either way do nothing.
+    void Move(const CUniverse* universe, int steps);
 
     // "universe01" to "universe70": the first that no universe is labelled
     // with, ignoring case; universe70 when all are taken.
@@ -65,6 +94,8 @@ public:
     // Channel (address + offset) of the address's universe; nothing when
     // that universe does not exist.
     void SetChannel(const CDmxAddress& address, unsigned short offset, unsigned char value);
+    // 0 where SetChannel would write nothing.
+    unsigned char GetChannel(const CDmxAddress& address, unsigned short offset) const;
     // Universe u, or every universe for -1.
     void RefreshOccupied(int u);
 
@@ -81,4 +112,8 @@ private:
     COwningList<CUniverse, olgNamed> m_universes;
     // The list itself changed; the universes keep their own flags.
     bool m_modified = false;
+
+    // Guards the output table only; nothing else is done while it is held.
+    mutable std::mutex m_output_lock;
+    std::array<CUniverseOutput, c_max_universes> m_output;
 };

@@ -1,18 +1,81 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/network/BaseUdpServer.h"
+#include "engine/network/BaseUniverseManager.h"
+#include "engine/network/BasesAcnManager.h"
+#include "engine/network/UniverseOutput.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
 
 class CEngine;
+class CUniverseManager;
 
-// UDP-server manager.
-class CsAcnManager : public CEnginePart {
+// Sends every universe with sACN switched on as an E1.31 data packet to its
+// multicast address 239.255.H.L, 40 times a second, on its server thread.
+// Received datagrams are dropped.
+class CsAcnManager : public CBaseUdpServer, public CBasesAcnManager, public CEnginePart {
 public:
+    static constexpr const char* c_packet_ident = "ASC-E1.17";
+    static constexpr uint32_t c_root_vector = 4;
+    static constexpr uint32_t c_framing_vector = 2;
+    static constexpr uint16_t c_max_packet_size = 638;
+    static constexpr uint16_t c_update_rate = 40;
+    static constexpr uint8_t c_default_priority = 100;
+    static constexpr uint8_t c_max_priority = 200;
+    static constexpr unsigned c_positions = CBaseUniverseManager::c_max_universes;
+
+    // Port and destination port 5568; one new identifier per position.
     explicit CsAcnManager(CEngine* engine);
     ~CsAcnManager() override;
     CsAcnManager(const CsAcnManager&) = delete;
     CsAcnManager& operator=(const CsAcnManager&) = delete;
 
     void Receive(const CCmdItem& item) override;
+    // Takes the universe manager and starts the server.
     void SetManagers();
     void OnClock(float delta);
+
+    // Cut to 200; written into the template when there is one.
+    void SetPriority(unsigned char priority);
+    unsigned char GetPriority() const { return m_priority.load(); }
+    void SetSourceName(const std::string& name);
+    std::string GetSourceName() const;
+
+    // Where the packets go; set before the server runs.
+    void SetDestinationPort(uint16_t port) { m_destination_port = port; }
+    uint16_t GetDestinationPort() const { return m_destination_port.load(); }
+
+    // Flags in the top 4 bits, the length's low 12 bits below.
+    static uint16_t GetFlagsAndLength(unsigned char flags, unsigned short length);
+
+protected:
+    void HandleIncomming(UDPpacket* packet) override;
+    void OnCloseSocket() override;
+    void OnTimer() override;
+    void AfterInitialize() override;
+
+    void SetPacketPriority();
+    void SetPacketSourceName();
+
+private:
+    void FillTemplate();
+
+    CEngine* m_engine;
+    CUniverseManager* m_universes = nullptr;
+    UDPpacket* m_packet = nullptr;
+    std::atomic<uint8_t> m_priority{c_default_priority};
+    mutable std::mutex m_name_lock;
+    std::string m_source_name;
+    std::atomic<uint16_t> m_destination_port{c_default_port};
+    unsigned char m_cids[c_positions][16] = {};
+    // Per position, so that each stream (one identifier each) counts on its
+    // own and survives restarts of the server: receivers drop packets up to
+    // 20 numbers behind the last of the same identifier.
+    uint8_t m_sequence[c_positions] = {};
+    // Reused by every pass.
+    CUniverseOutput m_output;
 };

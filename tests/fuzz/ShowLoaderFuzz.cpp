@@ -5,6 +5,7 @@
 // scan lets through, the reader must not nest deeper.
 
 #include "app/App.h"
+#include "engine/network/BaseUdpServer.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "app/Platform.h"
@@ -118,6 +119,8 @@ bool RunLoad() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     CApp::PrepareProcess();
+    // The engine roots built here open no network servers.
+    CBaseUdpServer::i_servers_allowed = false;
     const char* home = std::getenv("HOME");
     std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {

@@ -11,25 +11,6 @@ namespace {
 
 class UniverseManagerTest : public UniverseTestBase, public testing::Test {
 protected:
-    // The list sizes reported to the GUI since the last call.
-    std::vector<unsigned> Counts() {
-        std::vector<unsigned> counts;
-        for (const CCmdItem& item : Reports()) {
-            if (item.GetRecepient() == TCmdRecepient::UniverseManager && item.GetCommand() == TCmdCommand::GetCount) {
-                counts.push_back(item.GetArgument1().GetUnsigned());
-            }
-        }
-        return counts;
-    }
-
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> labels;
-        for (unsigned i = 0; i < m_engine.GetUniverseManager()->GetCount(); ++i) {
-            labels.push_back(m_engine.GetUniverseManager()->GetItem(i)->GetLabel());
-        }
-        return labels;
-    }
-
     // Parses a "universes" section; the document stays alive with the fixture.
     TiXmlElement* Section(const std::string& inside) {
         m_document.Clear();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,26 @@ protected:
             }
         });
         return items;
+    }
+
+    // The list sizes reported to the GUI since the last call.
+    std::vector<unsigned> Counts() {
+        std::vector<unsigned> counts;
+        for (const CCmdItem& item : Reports()) {
+            if (item.GetRecepient() == TCmdRecepient::UniverseManager && item.GetCommand() == TCmdCommand::GetCount) {
+                counts.push_back(item.GetArgument1().GetUnsigned());
+            }
+        }
+        return counts;
+    }
+
+    // The labels in list order.
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        for (unsigned i = 0; i < m_engine.GetUniverseManager()->GetCount(); ++i) {
+            labels.push_back(m_engine.GetUniverseManager()->GetItem(i)->GetLabel());
+        }
+        return labels;
     }
 
     // Outlives the fixtures that point into it.

@@ -1,0 +1,3 @@
+#include "engine/network/BaseUdpMutex.h"
+
+std::mutex CBaseUdpMutex::i_mutex;

@@ -1,0 +1,317 @@
+#include "engine/network/BaseUdpServer.h"
+
+#include "app/App.h"
+#include "engine/network/BaseUdpMutex.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+
+std::atomic<bool> CBaseUdpServer::i_servers_allowed{true};
+
+namespace {
+
+// Opening and fallback messages are informative; a server that cannot
+// receive is an error.
+constexpr TLogLevel kUdpServerLogInfo = 1;
+constexpr TLogLevel kUdpServerLogError = 0;
+
+uint64_t UdpServerTicks() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The address in network order; false when the text names no IPv4 host.
+bool UdpServerResolve(const std::string& text, uint32_t& address) {
+    std::lock_guard<std::mutex> lock(CBaseUdpMutex::GetMutex());
+    in_addr numeric{};
+    if (inet_pton(AF_INET, text.c_str(), &numeric) == 1) {
+        address = numeric.s_addr;
+        return true;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(text.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) {
+        return false;
+    }
+    address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    freeaddrinfo(found);
+    return true;
+}
+
+} // namespace
+
+CBaseUdpServer::CBaseUdpServer() = default;
+
+CBaseUdpServer::~CBaseUdpServer() {
+    SetEnabled(false);
+}
+
+void CBaseUdpServer::SetPort(unsigned short port) {
+    if (port == 0 || port == m_port.load()) {
+        return;
+    }
+    m_port = port;
+    TUdpState running = udpRunning;
+    if (m_state.compare_exchange_strong(running, udpReopen)) {
+        Wake();
+    }
+}
+
+void CBaseUdpServer::SetEnabled(bool enabled) {
+    if (enabled) {
+        if (m_thread.joinable() || !i_servers_allowed.load()) {
+            return;
+        }
+        m_stop = false;
+        if (m_wake < 0) {
+            m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        }
+        m_thread = std::thread(&CBaseUdpServer::ThreadHandler, this);
+        pthread_setname_np(m_thread.native_handle(), "CBaseUdpServer");
+        return;
+    }
+    m_stop = true;
+    if (m_thread.joinable()) {
+        Wake();
+        m_thread.join();
+    }
+    if (m_wake >= 0) {
+        ::close(m_wake);
+        m_wake = -1;
+    }
+}
+
+void CBaseUdpServer::SetUpdateRate(unsigned short hertz) {
+    if (hertz == 0) {
+        return;
+    }
+    const unsigned period = 1000u / hertz;
+    if (period != 0 && period != m_update_period) {
+        m_update_period = static_cast<unsigned short>(period);
+    }
+}
+
+void CBaseUdpServer::SetState(TUdpState state) {
+    if (state > udpFailed || state == m_state.load()) {
+        return;
+    }
+    m_state = state;
+    if (state == udpClosed || state == udpFailed) {
+        m_own_address = 0xFFFFFFFFu;
+    }
+}
+
+uint32_t CBaseUdpServer::GetIP() const {
+    return ntohl(m_own_address.load());
+}
+
+std::string CBaseUdpServer::GetIpToBindTo() const {
+    if (!m_bind_address.empty()) {
+        return m_bind_address;
+    }
+    const uint32_t ip = CApp::GetItemIpAddress(0).GetIp();
+    char text[16];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u", (ip >> 24) & 0xFFu, (ip >> 16) & 0xFFu, (ip >> 8) & 0xFFu,
+                  ip & 0xFFu);
+    return text;
+}
+
+int CBaseUdpServer::SendPacket(UDPpacket* packet) const {
+    if (packet == nullptr || m_socket < 0 || packet->len < 0) {
+        return 0;
+    }
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = packet->address.host;
+    to.sin_port = packet->address.port;
+    const ssize_t sent = ::sendto(m_socket, packet->data, static_cast<size_t>(packet->len), MSG_NOSIGNAL,
+                                  reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    return sent == packet->len ? 1 : 0;
+}
+
+unsigned int CBaseUdpServer::SwapBytes(unsigned int value) const {
+    return __builtin_bswap32(value);
+}
+
+int CBaseUdpServer::ThreadHandler(void* server) {
+    static_cast<CBaseUdpServer*>(server)->Execute();
+    return 0;
+}
+
+int CBaseUdpServer::OpenSocket(unsigned short port) const {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    const int on = 1;
+    // Art-Net and the touch panels answer to broadcast addresses.
+    setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    if (m_reuse_address) {
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    }
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    local.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool CBaseUdpServer::OpenWithFallback() {
+    const unsigned short wanted = m_port.load();
+    m_socket = OpenSocket(wanted);
+    if (m_socket >= 0) {
+        return true;
+    }
+    m_socket = OpenSocket(0);
+    if (m_socket < 0) {
+        return false;
+    }
+    sockaddr_in local{};
+    socklen_t size = sizeof local;
+    if (getsockname(m_socket, reinterpret_cast<sockaddr*>(&local), &size) == 0) {
+        const unsigned short chosen = ntohs(local.sin_port);
+        CApp::Log("CBaseUdpServer",
+                  "Can't open port " + std::to_string(wanted) + ", using " + std::to_string(chosen), kUdpServerLogInfo);
+        m_port = chosen;
+    }
+    return true;
+}
+
+void CBaseUdpServer::Initialize() {
+    if (m_state.load() == udpOpening) {
+        const std::string text = GetIpToBindTo();
+        uint32_t address = 0;
+        const bool opened = OpenWithFallback();
+        if (!opened || !UdpServerResolve(text, address)) {
+            ReleaseSocket();
+            SetState(udpFailed);
+            m_stop = true;
+        } else {
+            CApp::Log("CBaseUdpServer", "Using IP: " + text + " port: " + std::to_string(m_port.load()), kUdpServerLogInfo);
+            m_packet = SDLNet_AllocPacket(c_max_packet_size);
+            if (m_packet == nullptr) {
+                // Without it no datagram could be handed on.
+                CApp::Log("CBaseUdpServer", "No receive packet for port " + std::to_string(m_port.load()), kUdpServerLogError);
+                m_stop = true;
+            } else {
+                m_own_address = address;
+                m_state = udpRunning;
+            }
+        }
+    }
+    AfterInitialize();
+}
+
+void CBaseUdpServer::ReleaseSocket() {
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+    if (m_packet != nullptr) {
+        SDLNet_FreePacket(m_packet);
+        m_packet = nullptr;
+    }
+}
+
+void CBaseUdpServer::Close() {
+    OnCloseSocket();
+    ReleaseSocket();
+    // A failed opening stays visible until the server is enabled again.
+    if (m_state.load() != udpClosed && m_state.load() != udpFailed) {
+        m_state = udpClosed;
+    }
+    m_own_address = 0xFFFFFFFFu;
+}
+
+void CBaseUdpServer::Wake() const {
+    if (m_wake >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one);
+    }
+}
+
+void CBaseUdpServer::ReceiveWaiting() {
+    for (unsigned n = 0; n < c_max_packets_per_wake && !m_stop.load(); ++n) {
+        sockaddr_in from{};
+        socklen_t size = sizeof from;
+        // MSG_TRUNC gives the datagram's real length, so that an overlong one
+        // is seen as full rather than shorter than it was.
+        const ssize_t got = ::recvfrom(m_socket, m_packet->data, static_cast<size_t>(m_packet->maxlen), MSG_TRUNC,
+                                       reinterpret_cast<sockaddr*>(&from), &size);
+        if (got < 0) {
+            return;
+        }
+        m_packet->len = got > m_packet->maxlen ? m_packet->maxlen : static_cast<int>(got);
+        m_packet->address.host = from.sin_addr.s_addr;
+        m_packet->address.port = from.sin_port;
+        m_packet->channel = -1;
+        m_packet->status = 0;
+        HandleIncomming(m_packet);
+    }
+}
+
+void CBaseUdpServer::RunOnce(uint64_t& nextTimer) {
+    const uint64_t now = UdpServerTicks();
+    const int wait = nextTimer > now ? static_cast<int>(nextTimer - now) : 0;
+    pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wake, POLLIN, 0}};
+    const int ready = ::poll(fds, m_wake >= 0 ? 2 : 1, wait);
+    if (ready > 0 && (fds[1].revents & POLLIN) != 0) {
+        uint64_t drained = 0;
+        [[maybe_unused]] const ssize_t read = ::read(m_wake, &drained, sizeof drained);
+    }
+    if (ready > 0 && (fds[0].revents & POLLIN) != 0) {
+        ReceiveWaiting();
+    }
+    if (m_state.load() == udpRunning && UdpServerTicks() >= nextTimer) {
+        OnTimer();
+        nextTimer = UdpServerTicks() + m_update_period;
+    }
+}
+
+void CBaseUdpServer::Execute() {
+    if (m_state.load() != udpOpening) {
+        m_state = udpOpening;
+    }
+    uint64_t nextTimer = 0;
+    while (!m_stop.load()) {
+        switch (m_state.load()) {
+        case udpOpening:
+            Initialize();
+            nextTimer = UdpServerTicks() + m_update_period;
+            break;
+        case udpRunning:
+            RunOnce(nextTimer);
+            break;
+        case udpReopen:
+            OnCloseSocket();
+            ReleaseSocket();
+            m_own_address = 0xFFFFFFFFu;
+            m_state = udpOpening;
+            break;
+        default:
+            // Only a state set from outside lands here; nothing to serve.
+            m_stop = true;
+            break;
+        }
+    }
+    if (m_state.load() != udpStopping && m_state.load() != udpFailed) {
+        m_state = udpStopping;
+    }
+    Close();
+}

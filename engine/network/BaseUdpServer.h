@@ -1,0 +1,111 @@
+#pragma once
+
+#include <SDL_net.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+enum TUdpState : uint8_t {
+    udpOpening = 0,
+    udpRunning = 1,
+    udpStopping = 2,
+    udpReopen = 3,
+    udpClosed = 4,
+    udpFailed = 5,
+};
+
+// Base of every UDP service of the engine: one socket bound to a port on all
+// local interfaces and one thread that opens it, hands each datagram to
+// HandleIncomming, calls OnTimer once per update period and closes it again.
+// The hooks run on that thread only and see SDL_net's packet layout (address
+// and port in network order).
+class CBaseUdpServer {
+public:
+    // Capacity of the receive packet; a longer datagram is cut to it.
+    static constexpr uint16_t c_max_packet_size = 2048;
+    // At most this many datagrams per wake-up, so that a flood holds back
+    // neither the timer nor a stop.
+    static constexpr unsigned c_max_packets_per_wake = 100;
+
+    // False keeps every server from opening: tests that build engine roots in
+    // many places switch it off and turn it on around the servers they start.
+    static std::atomic<bool> i_servers_allowed;
+
+    CBaseUdpServer();
+    // Stops the thread; a derived class stops it first in its own destructor.
+    virtual ~CBaseUdpServer();
+    CBaseUdpServer(const CBaseUdpServer&) = delete;
+    CBaseUdpServer& operator=(const CBaseUdpServer&) = delete;
+
+    // Ignored for 0 and the current port; a running server reopens on it.
+    virtual void SetPort(unsigned short port);
+    unsigned short GetPort() const { return m_port.load(); }
+
+    // True starts the thread unless one exists; false stops it and waits.
+    void SetEnabled(bool enabled);
+    bool GetEnabled() const { return m_thread.joinable(); }
+
+    // The period becomes 1000 / hertz ms; 0 and an unchanged result are ignored.
+    void SetUpdateRate(unsigned short hertz);
+    unsigned short GetUpdatePeriod() const { return m_update_period; }
+
+    TUdpState GetState() const { return m_state.load(); }
+    // Values above 5 and the current state are ignored; closed and failed
+    // forget the own address.
+    void SetState(TUdpState state);
+
+    // The own address in host order; 0xFFFFFFFF while not running.
+    uint32_t GetIP() const;
+    // The bind address, or the first local address when none is set.
+    std::string GetIpToBindTo() const;
+    int GetSocket() const { return m_socket; }
+
+    // Sends the packet's data to the address in the packet; the number of
+    // destinations reached (0 or 1).
+    int SendPacket(UDPpacket* packet) const;
+    unsigned int SwapBytes(unsigned int value) const;
+
+    static int ThreadHandler(void* server);
+
+protected:
+    // Hooks, on the server thread.
+    virtual void HandleIncomming(UDPpacket* /*packet*/) {}
+    virtual void OnCloseSocket() {}
+    virtual void OnTimer() {}
+    virtual void AfterInitialize() {}
+
+    void Initialize();
+    void Execute();
+    void Close();
+
+    // Asks for SO_REUSEADDR on the next opening.
+    void SetReuseAddress(bool reuse) { m_reuse_address = reuse; }
+
+    // Dotted IPv4 text; set before enabling.
+    std::string m_bind_address;
+
+private:
+    // Returns the bound socket, or -1.
+    int OpenSocket(unsigned short port) const;
+    bool OpenWithFallback();
+    void ReleaseSocket();
+    // Handles up to c_max_packets_per_wake datagrams; false when the packet
+    // is gone.
+    void ReceiveWaiting();
+    void RunOnce(uint64_t& nextTimer);
+    void Wake() const;
+
+    std::atomic<unsigned short> m_port{0};
+    std::atomic<uint32_t> m_own_address{0xFFFFFFFFu};
+    UDPpacket* m_packet = nullptr;
+    int m_socket = -1;
+    // Wakes the wait when the stop flag or the port changes.
+    int m_wake = -1;
+    std::atomic<TUdpState> m_state{udpClosed};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    unsigned short m_update_period = 1000;
+    bool m_reuse_address = false;
+};

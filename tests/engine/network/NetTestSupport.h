@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/network/BaseUdpServer.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Lets servers open for the test's lifetime; the shared test main keeps
+// them shut everywhere else.
+class CServersOn {
+public:
+    CServersOn() { CBaseUdpServer::i_servers_allowed = true; }
+    ~CServersOn() { CBaseUdpServer::i_servers_allowed = false; }
+    CServersOn(const CServersOn&) = delete;
+    CServersOn& operator=(const CServersOn&) = delete;
+};
+
+// A UDP socket on 127.0.0.1 for sending to and receiving from a server.
+class CTestUdpSocket {
+public:
+    // Port 0: one that the system chooses.
+    explicit CTestUdpSocket(uint16_t port = 0, bool reuse = false, uint32_t bindHost = INADDR_LOOPBACK) {
+        m_fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        if (reuse) {
+            setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        }
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(bindHost);
+        local.sin_port = htons(port);
+        m_bound = ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
+        socklen_t size = sizeof local;
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&local), &size);
+        m_port = ntohs(local.sin_port);
+    }
+    ~CTestUdpSocket() { ::close(m_fd); }
+    CTestUdpSocket(const CTestUdpSocket&) = delete;
+    CTestUdpSocket& operator=(const CTestUdpSocket&) = delete;
+
+    bool Bound() const { return m_bound; }
+    uint16_t Port() const { return m_port; }
+    int Fd() const { return m_fd; }
+
+    void SendTo(uint16_t port, const std::string& data) const {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(port);
+        ::sendto(m_fd, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    }
+
+    // One datagram, or false after the time-out.
+    bool Receive(std::vector<unsigned char>& data, int timeoutMs = 2000) const {
+        pollfd fd{m_fd, POLLIN, 0};
+        if (::poll(&fd, 1, timeoutMs) <= 0) {
+            return false;
+        }
+        data.resize(65536);
+        const ssize_t got = ::recv(m_fd, data.data(), data.size(), 0);
+        data.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        return got >= 0;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_bound = false;
+    uint16_t m_port = 0;
+};
+
+// A port that was free a moment ago.
+inline uint16_t FreeUdpPort() {
+    CTestUdpSocket probe;
+    return probe.Port();
+}
+
+// Polls the condition until it holds or the time is up.
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Threads of this process that carry the server thread's name.
+inline int CountServerThreads() {
+    int count = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(tasks)) {
+            std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+            std::string name;
+            if (std::getline(comm, name) && name == "CBaseUdpServer") {
+                ++count;
+            }
+        }
+        closedir(tasks);
+    }
+    return count;
+}
