@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -186,6 +188,23 @@ TEST_F(GlyphFrameTest, WithoutTheDisplayPageOnlyTheBackgroundIsLeft) {
     empty.CreateFrame(frame, 20, 10, true, true);
     EXPECT_EQ(frame, COrvelImage(20, 10, CColour8(0, 0, 0, 255)));
     EXPECT_TRUE(Logged("CGlyphManager", "Could not find \"display\" page"));
+}
+
+// The pieces shipped beside the program build every frame.
+TEST_F(GlyphFrameTest, TheShippedPiecesAreComplete) {
+    const char* fonts = std::getenv("LANTARA_TEST_FONTS");
+    ASSERT_NE(fonts, nullptr);
+    CGlyphManager shipped;
+    shipped.Load(fs::path(fonts).parent_path() / "glyphs");
+    for (const char* name : {"corner_on_up", "side_on_up", "corner_on_down", "side_on_down", "corner_off_up",
+                             "side_off_up", "corner_off_down", "side_off_down", "corner_fill_up", "side_fill_up",
+                             "corner_fill_down", "side_fill_down", "corner caption"}) {
+        EXPECT_GT(shipped.Get("display", name, 32).GetWidth(), 0) << name;
+    }
+    COrvelImage frame;
+    shipped.GetFrame(frame, 100, 40, true, false);
+    EXPECT_EQ(frame.GetPixel(50u, 20u).GetAlpha(), 165);
+    EXPECT_EQ(frame.GetPixel(50u, 0u).GetAlpha(), 255);
 }
 
 } // namespace
