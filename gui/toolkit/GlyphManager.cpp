@@ -4,8 +4,6 @@
 #include "base/Tvar.h"
 #include "gui/toolkit/GlyphPage.h"
 
-#include <cstdio>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -27,21 +25,7 @@ void CGlyphManager::Load() {
 void CGlyphManager::Load(const fs::path& folder) {
     m_folder = folder;
     CApp::Log("GlyphManager", "Loading from \"" + folder.string() + "\"", 1);
-    std::vector<fs::path> entries;
-    tvar::GetFilenames(folder, "*.*", entries, false);
-    for (const fs::path& entry : entries) {
-        std::error_code ec;
-        if (!fs::is_directory(entry, ec)) {
-            continue;
-        }
-        CGlyphPage* page = GetItem(entry.filename().string());
-        if (page == nullptr) {
-            m_owned.push_back(std::make_unique<CGlyphPage>(entry));
-            page = m_owned.back().get();
-        }
-        page->Load();
-        m_pages.push_back(page);
-    }
+    LoadGlyphPages(folder, m_owned, m_pages);
     PrintLog();
 }
 
@@ -55,12 +39,7 @@ void CGlyphManager::Clear() {
 }
 
 CGlyphPage* CGlyphManager::GetItem(const std::string& page) const {
-    for (CGlyphPage* candidate : m_pages) {
-        if (tvar::EqualsIC(candidate->GetLabel(), page)) {
-            return candidate;
-        }
-    }
-    return nullptr;
+    return FindGlyphPage(m_pages, page);
 }
 
 CGlyph* CGlyphManager::GetItem(const std::string& page, const std::string& name) const {

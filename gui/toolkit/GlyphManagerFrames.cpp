@@ -25,6 +25,21 @@ void FrameBackground(COrvelImage& image, unsigned width, unsigned height, float 
     image.FillAlpha(alpha);
 }
 
+// The corner at the top left, then turned clockwise into each other corner.
+void FrameCorners(COrvelImage& image, COrvelImage corner) {
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    const int cw = corner.GetWidth();
+    const int ch = corner.GetHeight();
+    image.Draw(0, 0, corner, false);
+    corner.Rotate(90);
+    image.Draw(w - cw, 0, corner, false);
+    corner.Rotate(90);
+    image.Draw(w - cw, h - ch, corner, false);
+    corner.Rotate(90);
+    image.Draw(0, h - ch, corner, false);
+}
+
 } // namespace
 
 COrvelImage CGlyphManager::GetDisplayPiece(const std::string& name) const {
@@ -67,18 +82,10 @@ void CGlyphManager::DrawEdges(COrvelImage& image, COrvelImage edge, int fromX, i
 
 void CGlyphManager::CreateFrame(COrvelImage& image, unsigned width, unsigned height, bool on, bool down) {
     FrameBackground(image, width, height, on ? (down ? 1.0f : 0.65f) : 0.0f);
-    CFramePieces pieces = GetOutlinePieces(on, down);
-    const int w = image.GetWidth();
-    const int h = image.GetHeight();
+    const CFramePieces pieces = GetOutlinePieces(on, down);
     const int cw = pieces.corner.GetWidth();
     const int ch = pieces.corner.GetHeight();
-    image.Draw(0, 0, pieces.corner, false);
-    pieces.corner.Rotate(90);
-    image.Draw(w - cw, 0, pieces.corner, false);
-    pieces.corner.Rotate(90);
-    image.Draw(w - cw, h - ch, pieces.corner, false);
-    pieces.corner.Rotate(90);
-    image.Draw(0, h - ch, pieces.corner, false);
+    FrameCorners(image, pieces.corner);
     // The runs start where the turned corners end.
     DrawEdges(image, pieces.edge, ch, cw, cw, ch);
     ++g_glyph_debug;
@@ -109,17 +116,8 @@ void CGlyphManager::CreateRoundedRectangle(COrvelImage& image, unsigned width, u
     COrvelImage corner = GetDisplayPiece("corner caption");
     corner.BinarizeAlpha(112);
     corner.Fill(colour, true);
-    const int w = image.GetWidth();
-    const int h = image.GetHeight();
-    const int cw = corner.GetWidth();
-    const int ch = corner.GetHeight();
-    image.Draw(0, 0, corner, false);
-    corner.Rotate(90);
-    image.Draw(w - cw, 0, corner, false);
-    corner.Rotate(90);
-    image.Draw(w - cw, h - ch, corner, false);
-    corner.Rotate(90);
-    image.Draw(0, h - ch, corner, false);
+    // Outside the rounding the corner's transparent pixels replace the fill.
+    FrameCorners(image, corner);
 }
 
 void CGlyphManager::CreateFrameCaption(COrvelImage& image, unsigned width, unsigned height) {

@@ -5,6 +5,7 @@
 #include "gui/toolkit/GlyphManager.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -142,5 +143,33 @@ void LogGlyphPages(const std::string& source, const std::vector<CGlyphPage*>& pa
     for (const CGlyphPage* page : pages) {
         log("Page \"" + page->GetLabel() + "\" loaded " + std::to_string(page->GetCount()) + " images from " +
             page->GetPath().string());
+    }
+}
+
+CGlyphPage* FindGlyphPage(const std::vector<CGlyphPage*>& pages, const std::string& label) {
+    for (CGlyphPage* page : pages) {
+        if (tvar::EqualsIC(page->GetLabel(), label)) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+void LoadGlyphPages(const fs::path& folder, std::vector<std::unique_ptr<CGlyphPage>>& owned,
+                    std::vector<CGlyphPage*>& pages) {
+    std::vector<fs::path> entries;
+    tvar::GetFilenames(folder, "*.*", entries, false);
+    for (const fs::path& entry : entries) {
+        std::error_code ec;
+        if (!fs::is_directory(entry, ec)) {
+            continue;
+        }
+        CGlyphPage* page = FindGlyphPage(pages, entry.filename().string());
+        if (page == nullptr) {
+            owned.push_back(std::make_unique<CGlyphPage>(entry));
+            page = owned.back().get();
+        }
+        page->Load();
+        pages.push_back(page);
     }
 }

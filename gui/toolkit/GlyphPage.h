@@ -59,3 +59,11 @@ private:
 // Logs the number of entries, then one line per entry with its label, files
 // and folder; every line at most 255 characters.
 void LogGlyphPages(const std::string& source, const std::vector<CGlyphPage*>& pages);
+
+// The first page of that label, ignoring case; null when there is none.
+CGlyphPage* FindGlyphPage(const std::vector<CGlyphPage*>& pages, const std::string& label);
+// Reads every sub-folder of the folder as a page and lists it; a sub-folder
+// named like a listed page, ignoring case, reads that page again and lists
+// it once more.
+void LoadGlyphPages(const std::filesystem::path& folder, std::vector<std::unique_ptr<CGlyphPage>>& owned,
+                    std::vector<CGlyphPage*>& pages);

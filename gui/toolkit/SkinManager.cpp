@@ -5,7 +5,6 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/GlyphPage.h"
 
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -21,21 +20,7 @@ void CSkinManager::Load(const fs::path& folder) {
     m_owned.push_back(std::make_unique<CGlyphPage>(folder));
     m_owned.back()->Load();
     m_pages.push_back(m_owned.back().get());
-    std::vector<fs::path> entries;
-    tvar::GetFilenames(folder, "*.*", entries, false);
-    for (const fs::path& entry : entries) {
-        std::error_code ec;
-        if (!fs::is_directory(entry, ec)) {
-            continue;
-        }
-        CGlyphPage* page = GetItem(entry.filename().string());
-        if (page == nullptr) {
-            m_owned.push_back(std::make_unique<CGlyphPage>(entry));
-            page = m_owned.back().get();
-        }
-        page->Load();
-        m_pages.push_back(page);
-    }
+    LoadGlyphPages(folder, m_owned, m_pages);
     PrintLog();
 }
 
@@ -44,12 +29,7 @@ void CSkinManager::PrintLog() const {
 }
 
 CGlyphPage* CSkinManager::GetItem(const std::string& name) const {
-    for (CGlyphPage* page : m_pages) {
-        if (tvar::EqualsIC(page->GetLabel(), name)) {
-            return page;
-        }
-    }
-    return nullptr;
+    return FindGlyphPage(m_pages, name);
 }
 
 const CGlyphPage* CSkinManager::FindPage(const std::string& name) const {
