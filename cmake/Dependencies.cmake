@@ -43,9 +43,39 @@ function(lantara_link_dependencies target)
         Boost::date_time
         PkgConfig::SDL2
         PkgConfig::SDL2_NET
+        PkgConfig::SDL2_TTF
         PkgConfig::SDL2_IMAGE
         PkgConfig::SDL2_MIXER
         PkgConfig::TINYXML
         PkgConfig::CURL
         Threads::Threads)
+endfunction()
+
+# The program asks for the fonts "Arial" and "arial-unicode-ms", which are not
+# free. Free fonts from the system's packages (scripts/install-deps) stand in,
+# copied unmodified and with their licence texts: Liberation Sans, metrically
+# compatible with the first, and DejaVu Sans for its wide Unicode coverage.
+set(LANTARA_FONT_COPIES
+    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf Arial.ttf
+    /usr/share/doc/fonts-liberation2/copyright LICENSE-LiberationSans.txt
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf arial-unicode-ms.ttf
+    /usr/share/doc/fonts-dejavu-core/copyright LICENSE-DejaVuSans.txt)
+
+# Appends to the named list the copies in the "fonts" folder beside the program.
+function(lantara_copy_fonts list_name)
+    set(copies ${LANTARA_FONT_COPIES})
+    set(result ${${list_name}})
+    while(copies)
+        list(POP_FRONT copies from to)
+        if(NOT EXISTS ${from})
+            message(FATAL_ERROR "${from} is missing: run scripts/install-deps")
+        endif()
+        set(out ${CMAKE_BINARY_DIR}/fonts/${to})
+        add_custom_command(OUTPUT ${out}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from} ${out}
+            DEPENDS ${from}
+            VERBATIM)
+        list(APPEND result ${out})
+    endwhile()
+    set(${list_name} ${result} PARENT_SCOPE)
 endfunction()

@@ -3,6 +3,7 @@
 #include "app/LanguageManager.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/AudioOutManager.h"
+#include "gui/toolkit/FontManager.h"
 #include "proxy/ProxyLantara.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 CAudioOutManager* CApp2::i_audio_man = nullptr;
 std::atomic<bool> CApp2::i_restart_screen_resolution{false};
 CEngine* CApp2::i_engine = nullptr;
+CFontManager CApp2::i_font_man;
 
 CApp2::CApp2(const CVersion& version, int argc, char** argv) : CApp(version, argc, argv) {
     Init(argc, argv);
@@ -56,6 +58,7 @@ void CApp2::Init(int argc, char** argv) {
     i_audio_man->Load();
     m_engine = std::make_unique<CEngine>(argc, argv);
     i_engine = m_engine.get();
+    i_font_man.Load();
     i_language_man->SetManagers(m_engine.get());
     DetermineMonitorSize(i_monitor_width, i_monitor_height);
     m_proxy = std::make_unique<CProxyLantara>(m_engine.get());

@@ -9,6 +9,7 @@
 
 class CAudioOutManager;
 class CEngine;
+class CFontManager;
 class CProxyLantara;
 
 // The application shell: builds the environment, then the language manager,
@@ -37,6 +38,10 @@ public:
     // The user-interface sound player, owned; null while there is none.
     static CAudioOutManager* i_audio_man;
     static CAudioOutManager* GetAudioOutManager() { return i_audio_man; }
+
+    // The fonts of the process, shared with the engine thread's text
+    // patterns; listed once the engine exists.
+    static CFontManager i_font_man;
 
     // Set from the engine thread; the frame loop rebuilds the window when it
     // finds it set.

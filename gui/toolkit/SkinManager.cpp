@@ -2,33 +2,64 @@
 
 #include "app/App.h"
 #include "base/Tvar.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/GlyphPage.h"
 
-#include <system_error>
 
 namespace fs = std::filesystem;
+
+CSkinManager::CSkinManager() = default;
+CSkinManager::~CSkinManager() = default;
 
 void CSkinManager::Load() {
     Load(CApp::GetPathResourcesSpecific() / "skin");
 }
 
 void CSkinManager::Load(const fs::path& folder) {
-    try {
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) {
-            return;
-        }
-        m_pages.push_back(folder);
-        std::vector<fs::path> entries;
-        tvar::GetFilenames(folder, "*.*", entries, false);
-        for (const fs::path& entry : entries) {
-            if (fs::is_directory(entry, ec)) {
-                m_pages.push_back(entry);
-            }
-        }
-    } catch (...) {
-    }
+    CApp::Log("SkinManager", "Loading from \"" + folder.string() + "\"", 1);
+    m_owned.push_back(std::make_unique<CGlyphPage>(folder));
+    m_owned.back()->Load();
+    m_pages.push_back(m_owned.back().get());
+    LoadGlyphPages(folder, m_owned, m_pages);
+    PrintLog();
 }
 
-fs::path CSkinManager::GetPageFolder(unsigned index) const {
-    return index < m_pages.size() ? m_pages[index] : fs::path();
+void CSkinManager::PrintLog() const {
+    LogGlyphPages("SkinManager", m_pages);
+}
+
+CGlyphPage* CSkinManager::GetItem(const std::string& name) const {
+    return FindGlyphPage(m_pages, name);
+}
+
+const CGlyphPage* CSkinManager::FindPage(const std::string& name) const {
+    const CGlyphPage* skin = GetItem(m_skin);
+    if (skin != nullptr && skin->Contains(name)) {
+        return skin;
+    }
+    return m_pages.empty() ? nullptr : m_pages.front();
+}
+
+bool CSkinManager::Get(COrvelImage& image, const std::string& name, unsigned size) const {
+    const CGlyphPage* page = FindPage(name);
+    return page != nullptr && page->Get(image, name, size);
+}
+
+bool CSkinManager::Get(const COrvelImage** image, const std::string& name, unsigned size) const {
+    const CGlyphPage* page = FindPage(name);
+    return page != nullptr && page->Get(image, name, size);
+}
+
+COrvelImage CSkinManager::Get(const std::string& name, unsigned size) const {
+    COrvelImage image;
+    Get(image, name, size);
+    return image;
+}
+
+char CSkinManager::UnderscoreToSpace(char c) {
+    return ::UnderscoreToSpace(c);
+}
+
+char CSkinManager::SpaceToUnderscore(char c) {
+    return ::SpaceToUnderscore(c);
 }

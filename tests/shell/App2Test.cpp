@@ -190,11 +190,16 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
     for (const std::string& line : lines) {
         messages.push_back(line.substr(line.find("] [") + 2));
     }
-    ASSERT_GE(messages.size(), 9u);
+    ASSERT_GE(messages.size(), 14u);
     const std::string data = (m_home / "Marrowfield").string();
-    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 9),
+    // The skin and glyph pages load right after the logger opens; this
+    // program folder has neither.
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 14),
               (std::vector<std::string>{
-                  "[Logger] Open", "[App] Binary path: ", "[App] Application Data path: " + data + "/LantaraPro",
+                  "[Logger] Open", "[SkinManager] Loading from \"skin\"", "[SkinManager] 1 glyph pages loaded:",
+                  "[SkinManager] Page \"skin\" loaded 0 images from skin",
+                  "[GlyphManager] Loading from \"glyphs\"", "[GlyphManager] 0 glyph pages loaded:",
+                  "[App] Binary path: ", "[App] Application Data path: " + data + "/LantaraPro",
                   "[App] Common Data path: " + data + "/Common", "[App] Resources Specific path: ",
                   "[App] Resources Shared path: ", "[App] 1 IP address found:", "[App] - 127.0.0.5",
                   "[LanguageManager] Loading from \"" + data + "/Common\""}));
