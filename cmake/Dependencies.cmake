@@ -47,5 +47,6 @@ function(lantara_link_dependencies target)
         PkgConfig::SDL2_MIXER
         PkgConfig::TINYXML
         PkgConfig::CURL
+        lantara::opencv
         Threads::Threads)
 endfunction()
