@@ -137,8 +137,9 @@ public:
     // Files. Reads an image file: a name whose extension is "gif" in any
     // case gives its first frame through the program's own reader, any
     // other goes through the system's image loader. A file that is missing,
-    // a folder, unreadable or larger than the size limit leaves the image as
-    // it was; false then. Only the system loader's failures are printed.
+    // not a plain file, unreadable or larger than the size limit leaves the
+    // image as it was; false then. Only the system loader's failures are
+    // printed.
     bool Load(const std::filesystem::path& file);
     // No file format is written; false.
     bool Save(const std::filesystem::path& file) const;

@@ -60,7 +60,7 @@ bool COrvelImage::Load(const std::filesystem::path& file) {
         return TakeOver(working, working.GetWidth(), working.GetHeight());
     }
     std::error_code error;
-    if (!std::filesystem::exists(file, error) || std::filesystem::is_directory(file, error)) {
+    if (!std::filesystem::is_regular_file(file, error)) {
         return false;
     }
     SDL_Surface* surface = IMG_Load(file.string().c_str());

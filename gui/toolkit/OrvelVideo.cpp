@@ -84,7 +84,7 @@ COrvelVideo::~COrvelVideo() {
 bool COrvelVideo::LoadFromFile(const std::filesystem::path& file) {
     if (file != m_path) {
         std::error_code error;
-        if (!std::filesystem::exists(file, error) || std::filesystem::is_directory(file, error)) {
+        if (!std::filesystem::is_regular_file(file, error)) {
             return false;
         }
         Clear();
@@ -132,7 +132,7 @@ bool COrvelVideo::Open() {
     m_frame_rate = m_capture->Get(TVideoProperty::Fps);
     // A rate that reads as 0 shows the first frame and no other.
     m_frame_period = m_frame_rate > 0 && std::isfinite(m_frame_rate) ? 1000.0 / m_frame_rate
-                                                                      : std::numeric_limits<double>::infinity();
+                                                                     : std::numeric_limits<double>::infinity();
     m_frame_count = VideoCount(m_capture->Get(TVideoProperty::FrameCount));
     COrvelImage::Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), false);
     ReadFrame();
@@ -180,7 +180,8 @@ bool COrvelVideo::Advance(float seconds) {
                     break;
                 }
                 // A source whose position stands still still moves on.
-                m_frame_position = std::max(VideoCount(m_capture->Get(TVideoProperty::PosFrames)), m_frame_position + 1);
+                m_frame_position =
+                    std::max(VideoCount(m_capture->Get(TVideoProperty::PosFrames)), m_frame_position + 1);
             }
         }
     }
@@ -285,7 +286,8 @@ void COrvelVideo::RotateFluent(double turns) {
     if (turns == 0 || !std::isfinite(turns) || frames.processed.empty()) {
         return;
     }
-    const cv::Point2f centre(static_cast<float>(frames.processed.cols / 2), static_cast<float>(frames.processed.rows / 2));
+    const cv::Point2f centre(static_cast<float>(frames.processed.cols / 2),
+                             static_cast<float>(frames.processed.rows / 2));
     const cv::Mat turn = cv::getRotationMatrix2D(centre, turns * 360.0, 1.0);
     cv::warpAffine(frames.processed, frames.scratch, turn, frames.processed.size(), cv::INTER_LINEAR,
                    cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0));

@@ -30,7 +30,7 @@ public:
     COrvelVideo(const COrvelVideo&) = delete;
     COrvelVideo& operator=(const COrvelVideo&) = delete;
 
-    // A new, existing file (not a folder) replaces the source and shows its
+    // A new, existing plain file replaces the source and shows its
     // first frame; a missing one leaves the current source playing. False
     // when nothing could be opened.
     bool LoadFromFile(const std::filesystem::path& file);

@@ -204,7 +204,8 @@ void CSurfaceAdapter::StretchDraw(const COrvelImage& image, bool colourKey) {
 }
 
 void CSurfaceAdapter::Fill(const CColour8& colour) {
-    SDL_FillRect(m_surface, nullptr, SDL_MapRGB(m_surface->format, colour.GetRed(), colour.GetGreen(), colour.GetBlue()));
+    SDL_FillRect(m_surface, nullptr,
+                 SDL_MapRGB(m_surface->format, colour.GetRed(), colour.GetGreen(), colour.GetBlue()));
 }
 
 void CSurfaceAdapter::Dim(float f) {

@@ -1,5 +1,5 @@
-#include "base/OrvelImage.h"
 #include "base/ImagePictures.h"
+#include "base/OrvelImage.h"
 
 #include <gtest/gtest.h>
 
@@ -91,10 +91,10 @@ TEST(OrvelImageBytes, OldTextForm) {
     const CColour8 green(0, 255, 0, 255);
     const std::vector<SCase> cases = {
         {"2 1 FF 0000FF00", 2, 1, {red, green}},
-        {"0x2 01 FF", 2, 1, {red, red}},                        // C-style sizes; the last token repeats
+        {"0x2 01 FF", 2, 1, {red, red}},                            // C-style sizes; the last token repeats
         {"1 2 zz 0000FF00", 1, 2, {CColour8(0, 0, 0, 255), green}}, // no digits reads 0
         {"1 1 " + std::string(40, 'F'), 1, 1, {CColour8(255, 255, 255, 255)}},
-        {"1 1 " + std::string(27, '0') + "FF00", 1, 1, {red}},   // cut at 29 characters
+        {"1 1 " + std::string(27, '0') + "FF00", 1, 1, {red}}, // cut at 29 characters
         {"-4 1 FF", 0, 1, {}},
         {"", 0, 0, {}},
     };

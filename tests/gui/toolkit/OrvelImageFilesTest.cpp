@@ -1,9 +1,11 @@
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Gif.h"
+#include "gui/toolkit/ToolkitPictures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,25 +46,9 @@ SDL_Surface* ImageFilesSurface(int width, const std::vector<CColour8>& pixels, U
     return surface;
 }
 
-const std::vector<CColour8> c_image_files_pixels = {CColour8(255, 0, 0, 255),  CColour8(0, 255, 0, 128),
-                                                    CColour8(0, 0, 255, 0),    CColour8(10, 20, 30, 255),
-                                                    CColour8(200, 100, 50, 7), CColour8(1, 2, 3, 4)};
-
-COrvelImage ImageFilesExpected(unsigned width, const std::vector<CColour8>& pixels, bool opaque) {
-    COrvelImage image(width, static_cast<unsigned>(pixels.size()) / width, CColour8());
-    for (unsigned i = 0; i < pixels.size(); ++i) {
-        CColour8 c = pixels[i];
-        if (opaque) {
-            c.SetAlpha(255);
-        }
-        image.SetPixel(i, c);
-    }
-    return image;
-}
-
 TEST(OrvelImageFiles, ReadsPicturesByTheirKind) {
     const auto folder = ImageFilesFolder();
-    SDL_Surface* rgba = ImageFilesSurface(3, c_image_files_pixels, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* rgba = ImageFilesSurface(3, ToolkitSixPixels(), SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(rgba, (folder / "picture.png").string().c_str()), 0);
     ASSERT_EQ(IMG_SavePNG(rgba, (folder / "picture.gif.png").string().c_str()), 0);
     ASSERT_EQ(IMG_SavePNG(rgba, (folder / ".gif").string().c_str()), 0);
@@ -70,7 +56,8 @@ TEST(OrvelImageFiles, ReadsPicturesByTheirKind) {
     ASSERT_EQ(SDL_SaveBMP(rgb, (folder / "picture.bmp").string().c_str()), 0);
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(rgba);
-    SDL_Surface* flat = ImageFilesSurface(16, std::vector<CColour8>(16 * 8, CColour8(40, 120, 200, 255)), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* flat =
+        ImageFilesSurface(16, std::vector<CColour8>(16 * 8, CColour8(40, 120, 200, 255)), SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SaveJPG(flat, (folder / "flat.JPG").string().c_str(), 95), 0);
     SDL_FreeSurface(flat);
 
@@ -86,9 +73,9 @@ TEST(OrvelImageFiles, ReadsPicturesByTheirKind) {
     gif.Insert(1, -1);
     ASSERT_TRUE(gif.Save(folder / "picture.GIF"));
 
-    const COrvelImage exact = ImageFilesExpected(3, c_image_files_pixels, false);
-    const COrvelImage opaque = ImageFilesExpected(3, c_image_files_pixels, true);
-    const COrvelImage gifPicture = ImageFilesExpected(2, {CColour8(255, 0, 0, 255), CColour8(0, 255, 0, 255)}, true);
+    const COrvelImage exact = ToolkitPicture(3, ToolkitSixPixels(), false);
+    const COrvelImage opaque = ToolkitPicture(3, ToolkitSixPixels(), true);
+    const COrvelImage gifPicture = ToolkitPicture(2, {CColour8(255, 0, 0, 255), CColour8(0, 255, 0, 255)}, true);
     struct SCase {
         const char* name;
         const COrvelImage& expected;
@@ -120,7 +107,7 @@ TEST(OrvelImageFiles, BadFilesChangeNothing) {
     SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 5121, 1, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(wide, (folder / "wide.png").string().c_str()), 0);
     SDL_FreeSurface(wide);
-    SDL_Surface* small = ImageFilesSurface(3, c_image_files_pixels, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* small = ImageFilesSurface(3, ToolkitSixPixels(), SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(small, (folder / "small.png").string().c_str()), 0);
     SDL_FreeSurface(small);
     const std::string png = ImageFilesRead(folder / "small.png");
@@ -133,15 +120,27 @@ TEST(OrvelImageFiles, BadFilesChangeNothing) {
     ImageFilesWrite(folder / "gif", png); // no dot: its own extension
     std::filesystem::create_directories(folder / "x.gif");
     std::filesystem::create_directories(folder / "folder.png");
+    // Reading a pipe would wait for a writer forever.
+    ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0600), 0);
 
     struct SCase {
         const char* name;
         const char* printed; // after the path
     };
     const std::vector<SCase> cases = {
-        {"missing.png", nullptr}, {"x.gif", nullptr},        {"folder.png", nullptr},  {"empty.gif", nullptr},
-        {"bad.gif", nullptr},     {"misnamed.gif", nullptr}, {"gif", nullptr},         {"empty.png", ""},
-        {"truncated.png", ""},    {"corrupt.png", ""},       {"wide.png", "image too large"},
+        {"missing.png", nullptr},
+        {"missing.gif", nullptr},
+        {"pipe.png", nullptr},
+        {"x.gif", nullptr},
+        {"folder.png", nullptr},
+        {"empty.gif", nullptr},
+        {"bad.gif", nullptr},
+        {"misnamed.gif", nullptr},
+        {"gif", nullptr},
+        {"empty.png", ""},
+        {"truncated.png", ""},
+        {"corrupt.png", ""},
+        {"wide.png", "image too large"},
     };
     for (const SCase& c : cases) {
         COrvelImage image(2, 2, CColour8(1, 2, 3, 4));
@@ -191,7 +190,8 @@ TEST(OrvelImageFiles, ByteStreamWritesAndReadsBack) {
 TEST(OrvelImageFiles, ByteStreamBadInput) {
     const COrvelImage before(2, 2, CColour8(1, 2, 3, 4));
     using TBytes = std::vector<unsigned char>;
-    for (const TBytes& bytes : {TBytes{}, TBytes{1, 2, 2}, TBytes{2, 1, 1, 16, 10, 0, 20, 0, 30, 0}, TBytes{0, 1, 1, 16}}) {
+    for (const TBytes& bytes :
+         {TBytes{}, TBytes{1, 2, 2}, TBytes{2, 1, 1, 16, 10, 0, 20, 0, 30, 0}, TBytes{0, 1, 1, 16}}) {
         COrvelImage image(before);
         EXPECT_FALSE(image.Load(bytes)) << bytes.size();
         EXPECT_EQ(image, before) << bytes.size();
@@ -200,7 +200,7 @@ TEST(OrvelImageFiles, ByteStreamBadInput) {
     // Codes that run out leave the rest of the colour bytes 0.
     COrvelImage cut;
     ASSERT_TRUE(cut.Load(TBytes{1, 2, 1, 16, 10, 0, 20}));
-    EXPECT_EQ(cut, ImageFilesExpected(2, {CColour8(10, 20, 0, 255), CColour8(0, 0, 0, 255)}, true));
+    EXPECT_EQ(cut, ToolkitPicture(2, {CColour8(10, 20, 0, 255), CColour8(0, 0, 0, 255)}, true));
 
     // A hostile stream that codes far more than 3 bytes fills one pixel only.
     TBytes hostile = {1, 1, 1, 16};

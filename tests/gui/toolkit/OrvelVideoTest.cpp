@@ -169,9 +169,7 @@ public:
     bool Set(TVideoProperty, double) override { return true; }
     void Release() override { opened = false; }
 
-    std::function<cv::Mat(int)> make_frame = [](int i) {
-        return cv::Mat(48, 64, CV_8UC3, cv::Scalar(5 * i, 0, 0));
-    };
+    std::function<cv::Mat(int)> make_frame = [](int i) { return cv::Mat(48, 64, CV_8UC3, cv::Scalar(5 * i, 0, 0)); };
     double width = 64;
     double height = 48;
     double fps = 25;
@@ -190,6 +188,12 @@ struct SVideoFake {
         auto capture = std::make_unique<CVideoFakeCapture>();
         fake = capture.get();
         video = std::make_unique<COrvelVideo>(std::move(capture));
+    }
+    // A file that exists, so that the video opens it; the fake serves it.
+    static std::filesystem::path File(const char* name) {
+        const std::filesystem::path file = VideoFolder() / name;
+        std::ofstream(file) << "served by the fake";
+        return file;
     }
     CVideoFakeCapture* fake;
     std::unique_ptr<COrvelVideo> video;
@@ -232,10 +236,8 @@ TEST(OrvelVideo, CameraReadsOneFramePerClock) {
 }
 
 TEST(OrvelVideo, SourcesThatCannotPlayClearTheVideo) {
-    const std::filesystem::path file = VideoFolder() / "fake.avi";
-    const std::filesystem::path next = VideoFolder() / "next.avi";
-    std::ofstream(file) << "served by the fake";
-    std::ofstream(next) << "served by the fake";
+    const std::filesystem::path file = SVideoFake::File("fake.avi");
+    const std::filesystem::path next = SVideoFake::File("next.avi");
     struct SCase {
         const char* name;
         std::function<void(CVideoFakeCapture&)> change;
@@ -275,8 +277,7 @@ cv::Mat VideoQuadrantFrame(int) {
 }
 
 TEST(OrvelVideo, RotationTurnsCounterClockwise) {
-    const std::filesystem::path file = VideoFolder() / "turn.avi";
-    std::ofstream(file) << "served by the fake";
+    const std::filesystem::path file = SVideoFake::File("turn.avi");
     SVideoFake f;
     f.fake->make_frame = VideoQuadrantFrame;
     COrvelVideo& video = *f.video;
@@ -344,8 +345,7 @@ cv::Mat VideoBlurred(int side) {
 }
 
 TEST(OrvelVideo, BlurKernelGrowsWithTheFactor) {
-    const std::filesystem::path file = VideoFolder() / "blur.avi";
-    std::ofstream(file) << "served by the fake";
+    const std::filesystem::path file = SVideoFake::File("blur.avi");
     SVideoFake f;
     f.fake->make_frame = VideoEdgeFrame;
     COrvelVideo& video = *f.video;
@@ -357,8 +357,8 @@ TEST(OrvelVideo, BlurKernelGrowsWithTheFactor) {
         float factor;
         int side; // 1: no blur
     };
-    for (const SCase& c : {SCase{0.05f, 1}, SCase{1.0f, 21}, SCase{0.5f, 11}, SCase{-2.0f, 1},
-                           SCase{std::nanf(""), 1}, SCase{std::numeric_limits<float>::infinity(), 1}}) {
+    for (const SCase& c : {SCase{0.05f, 1}, SCase{1.0f, 21}, SCase{0.5f, 11}, SCase{-2.0f, 1}, SCase{std::nanf(""), 1},
+                           SCase{std::numeric_limits<float>::infinity(), 1}}) {
         const COrvelImage expected = c.side == 1 ? sharp : VideoImageOf(VideoBlurred(c.side));
         video.SetBlur(c.factor);
         EXPECT_EQ(video.GetImage(), expected) << c.factor;

@@ -2,6 +2,7 @@
 
 #include "base/OrvelImage.h"
 #include "base/Point.h"
+#include "gui/toolkit/ToolkitPictures.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,36 +13,21 @@
 
 namespace {
 
-const std::vector<CColour8> c_adapter_pixels = {CColour8(255, 0, 0, 255), CColour8(0, 255, 0, 128),
-                                                CColour8(0, 0, 255, 0),   CColour8(10, 20, 30, 255),
-                                                CColour8(200, 100, 50, 7), CColour8(1, 2, 3, 4)};
-
-COrvelImage AdapterImage(bool opaque) {
-    COrvelImage image(3, 2, CColour8());
-    for (unsigned i = 0; i < c_adapter_pixels.size(); ++i) {
-        CColour8 c = c_adapter_pixels[i];
-        if (opaque) {
-            c.SetAlpha(255);
-        }
-        image.SetPixel(i, c);
-    }
-    return image;
-}
-
 // A 3 x 2 surface of the pixels in the format, written value by value.
 SDL_Surface* AdapterSurface(Uint32 format) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, SDL_BITSPERPIXEL(format), format);
     if (surface->format->palette != nullptr) {
         std::vector<SDL_Color> colours;
-        for (const CColour8& c : c_adapter_pixels) {
+        for (const CColour8& c : ToolkitSixPixels()) {
             colours.push_back(SDL_Color{c.GetRed(), c.GetGreen(), c.GetBlue(), 255});
         }
         SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, static_cast<int>(colours.size()));
     }
     for (int i = 0; i < 6; ++i) {
-        const CColour8 c = c_adapter_pixels[static_cast<unsigned>(i)];
+        const CColour8 c = ToolkitSixPixels()[static_cast<unsigned>(i)];
         const Uint32 value = SDL_MapRGBA(surface->format, c.GetRed(), c.GetGreen(), c.GetBlue(), c.GetAlpha());
-        auto* at = static_cast<Uint8*>(surface->pixels) + (i / 3) * surface->pitch + (i % 3) * surface->format->BytesPerPixel;
+        auto* at =
+            static_cast<Uint8*>(surface->pixels) + (i / 3) * surface->pitch + (i % 3) * surface->format->BytesPerPixel;
         std::memcpy(at, &value, surface->format->BytesPerPixel);
     }
     return surface;
@@ -76,11 +62,12 @@ TEST(SurfaceAdapter, SurfacesOfEveryFormatGiveTheSameChannels) {
         SDL_Surface* surface = AdapterSurface(c.format);
         COrvelImage image(7, 7, CColour8(9, 9, 9, 255));
         CSurfaceAdapter::SurfaceToImage(surface, image);
-        EXPECT_EQ(image, AdapterImage(c.opaque)) << SDL_GetPixelFormatName(c.format);
+        EXPECT_EQ(image, ToolkitPicture(3, ToolkitSixPixels(), c.opaque)) << SDL_GetPixelFormatName(c.format);
         // A copy keeps the format and converts the same way.
         const CSurfaceAdapter copy(surface);
         EXPECT_EQ(copy.Get()->format->format, c.format);
-        EXPECT_EQ(static_cast<COrvelImage>(copy), AdapterImage(c.opaque)) << SDL_GetPixelFormatName(c.format);
+        EXPECT_EQ(static_cast<COrvelImage>(copy), ToolkitPicture(3, ToolkitSixPixels(), c.opaque))
+            << SDL_GetPixelFormatName(c.format);
         SDL_FreeSurface(surface);
     }
 
@@ -91,7 +78,7 @@ TEST(SurfaceAdapter, SurfacesOfEveryFormatGiveTheSameChannels) {
 }
 
 TEST(SurfaceAdapter, ImagesGoIntoSurfacesAndBack) {
-    const COrvelImage original = AdapterImage(false);
+    const COrvelImage original = ToolkitPicture(3, ToolkitSixPixels(), false);
     CSurfaceAdapter adapter(original);
     EXPECT_EQ(static_cast<COrvelImage>(adapter), original);
 
@@ -113,7 +100,8 @@ TEST(SurfaceAdapter, ImagesGoIntoSurfacesAndBack) {
     small.ImageToSurface(original, nullptr);
 
     for (const CPoint& p : {CPoint(-1, 0), CPoint(0, -1), CPoint(3, 0), CPoint(0, 2)}) {
-        EXPECT_EQ(CSurfaceAdapter::GetPixelSurface(adapter.Get(), p), CColour8(0, 0, 0, 255)) << p.GetX() << "," << p.GetY();
+        EXPECT_EQ(CSurfaceAdapter::GetPixelSurface(adapter.Get(), p), CColour8(0, 0, 0, 255))
+            << p.GetX() << "," << p.GetY();
     }
     EXPECT_EQ(CSurfaceAdapter::GetPixelSurface(nullptr, CPoint(0, 0)), CColour8(0, 0, 0, 255));
     EXPECT_EQ(CSurfaceAdapter::GetPixelSurface(adapter.Get(), CPoint(2, 1)), CColour8(1, 2, 3, 4));
@@ -162,8 +150,8 @@ TEST(SurfaceAdapter, FillAndDim) {
     struct SStretch {
         int a, b, c, expected;
     };
-    for (const SStretch& s : {SStretch{3, 2, 4, 1}, SStretch{7, 5, 7, 5}, SStretch{1, 1, 0, 0},
-                              SStretch{70000, 70000, 70000, 70000}}) {
+    for (const SStretch& s :
+         {SStretch{3, 2, 4, 1}, SStretch{7, 5, 7, 5}, SStretch{1, 1, 0, 0}, SStretch{70000, 70000, 70000, 70000}}) {
         EXPECT_EQ(CSurfaceAdapter::CalculateStretchNormal(s.a, s.b, s.c), s.expected) << s.a;
     }
 }
