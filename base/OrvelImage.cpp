@@ -1,13 +1,8 @@
 #include "base/OrvelImage.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 bool (*COrvelImage::i_fail_allocation)() = nullptr;
 
@@ -151,46 +146,4 @@ bool COrvelImage::TakeOver(const COrvelImage& working, unsigned width, unsigned 
     }
     *this = working;
     return true;
-}
-
-bool COrvelImage::Load(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    SDL_Surface* loaded = IMG_Load(name.c_str());
-    if (loaded == nullptr) {
-        std::printf("IMG_Load error for %s: %s\n", name.c_str(), IMG_GetError());
-        std::fflush(stdout);
-        return false;
-    }
-    // Byte order red, green, blue, alpha: the layout of a pixel here.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        std::printf("IMG_Load error for %s: %s\n", name.c_str(), SDL_GetError());
-        std::fflush(stdout);
-        return false;
-    }
-    bool done = false;
-    if (rgba->w > c_image_max_size || rgba->h > c_image_max_size) {
-        std::printf("IMG_Load error for %s: %s\n", name.c_str(), "image too large");
-        std::fflush(stdout);
-    } else if (SDL_LockSurface(rgba) == 0) {
-        COrvelImage image(static_cast<unsigned>(rgba->w), static_cast<unsigned>(rgba->h), CColour8(0u));
-        // No pixels: an empty picture or no memory; either way nothing to take.
-        if (image.m_pixels != nullptr) {
-            const auto* rows = static_cast<const unsigned char*>(rgba->pixels);
-            for (int y = 0; y < rgba->h; ++y) {
-                std::memcpy(static_cast<void*>(image.m_pixels + static_cast<size_t>(y) * image.m_width),
-                            rows + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                            sizeof(CColour8) * image.m_width);
-            }
-            // The decoded pixels are taken over; the old ones leave with `image`.
-            std::swap(m_pixels, image.m_pixels);
-            std::swap(m_width, image.m_width);
-            std::swap(m_height, image.m_height);
-            done = true;
-        }
-        SDL_UnlockSurface(rgba);
-    }
-    SDL_FreeSurface(rgba);
-    return done;
 }

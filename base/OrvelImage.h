@@ -3,6 +3,9 @@
 #include "base/BaseImage.h"
 
 #include <filesystem>
+#include <queue>
+#include <string>
+#include <vector>
 
 // The image value of the program: an RGBA image that owns its pixels in one
 // block from the C allocator, so that whole images copy and compare in one
@@ -131,10 +134,52 @@ public:
     // The smoothed source at p.
     void DrawSmooth(const CPoint& p, const COrvelImage& source);
 
-    // Reads an image file (a GIF gives its first frame). A file that is
-    // missing, unreadable or larger than the size limit leaves the image as
-    // it was; false then.
+    // Files. Reads an image file: a name whose extension is "gif" in any
+    // case gives its first frame through the program's own reader, any
+    // other goes through the system's image loader. A file that is missing,
+    // not a plain file, unreadable or larger than the size limit leaves the
+    // image as it was; false then. Only the system loader's failures are
+    // printed.
     bool Load(const std::filesystem::path& file);
+    // No file format is written; false.
+    bool Save(const std::filesystem::path& file) const;
+
+    // Base64 text of the pixel buffer, red, green, blue, alpha per pixel;
+    // empty without pixels.
+    std::string EncodeBase64() const;
+    // Into the buffer from the first pixel, the size unchanged; bytes past
+    // the decoded ones stay. The bytes written, or -1 when the text holds
+    // more than fits (the fitting groups are written first).
+    int DecodeBase64(const std::string& text);
+
+    // Raw bytes. A block of exactly the buffer's size is copied over the
+    // pixels; any other makes the image one row of length / 4 pixels (0 by 0
+    // for fewer than 4 bytes) holding the block's first bytes.
+    void Load(const unsigned char* data, unsigned int length);
+    // The buffer's first bytes, at most length; the rest of data stays.
+    void Save(unsigned char* data, unsigned int length) const;
+
+    // The compact byte stream: 1, width and height (low 8 bits each), the
+    // code width 16, then the LZW codes of red, green and blue of every
+    // pixel. Meant for images of at most 255 by 255.
+    void Save(std::vector<unsigned char>& stream) const;
+    // Reads what Save writes. A stream shorter than its 4 header bytes or
+    // with another leading byte leaves the image as it was; false then.
+    // Colour bytes the codes do not reach read as 0; alpha is opaque.
+    bool Load(const std::vector<unsigned char>& stream);
+    void AddToStream(std::vector<unsigned char>& stream, unsigned char byte) const;
+    // The first byte, removed; 0 for an empty stream.
+    unsigned char RemoveFromStream(std::vector<unsigned char>& stream) const;
+    // Up to three bytes from the front as red, green and blue, a missing one
+    // 0; opaque.
+    CColour8 RemoveRgbFromStream(std::queue<unsigned char>& bytes) const;
+
+    // The old text form: width, height, then one hexadecimal pixel word per
+    // pixel (red in the low byte), single blanks between. Sizes are limited
+    // to the size limit; a pixel token counts up to 29 characters and reads
+    // as 0 without hexadecimal digits; once the tokens run out the remaining
+    // pixels repeat the last one. Alpha is opaque.
+    void LoadOld(const std::string& text);
 
 private:
     static uint16_t Limit(unsigned int size) {

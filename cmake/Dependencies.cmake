@@ -48,6 +48,7 @@ function(lantara_link_dependencies target)
         PkgConfig::SDL2_MIXER
         PkgConfig::TINYXML
         PkgConfig::CURL
+        lantara::opencv
         Threads::Threads)
 endfunction()
 

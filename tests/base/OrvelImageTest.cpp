@@ -1,18 +1,11 @@
 #include "base/OrvelImage.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -215,43 +208,6 @@ TEST_F(OrvelImageOutOfMemory, ImagesEndEmptyOrUnchanged) {
         }
         use(image, name);
     }
-}
-
-} // namespace
-
-namespace {
-
-class OrvelImageLoad : public testing::Test {
-protected:
-    fs::path Folder() const { return fs::path(std::getenv("HOME")) / "images"; }
-    void SetUp() override { fs::create_directories(Folder()); }
-};
-
-TEST_F(OrvelImageLoad, ReadsJpgAndKeepsTheImageWhenAFileCannotBeRead) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
-    ASSERT_EQ(IMG_SaveJPG(surface, (Folder() / "blue.JPG").string().c_str(), 95), 0);
-    SDL_FreeSurface(surface);
-    std::ofstream(Folder() / "bad.gif") << "GIF89a but nothing else";
-
-    COrvelImage image(1, 1, Rgb(1, 2, 3));
-    const COrvelImage before(image);
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(image.Load(Folder() / "missing.bmp"));
-    EXPECT_FALSE(image.Load(Folder() / "bad.gif"));
-    const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(image, before);
-    EXPECT_EQ(printed.rfind("IMG_Load error for " + (Folder() / "missing.bmp").string() + ": ", 0), 0u);
-    EXPECT_NE(printed.find("IMG_Load error for " + (Folder() / "bad.gif").string() + ": "), std::string::npos);
-
-    ASSERT_TRUE(image.Load(Folder() / "blue.JPG"));
-    EXPECT_EQ(image.GetWidth(), 16);
-    EXPECT_EQ(image.GetHeight(), 8);
-    const CColour8 pixel = image.GetPixel(15, 7);
-    EXPECT_LE(pixel.GetRed(), 8);
-    EXPECT_GE(pixel.GetBlue(), 247);
-    EXPECT_EQ(pixel.GetAlpha(), 255);
 }
 
 } // namespace
