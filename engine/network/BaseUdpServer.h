@@ -106,6 +106,7 @@ private:
     std::atomic<TUdpState> m_state{udpClosed};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
-    unsigned short m_update_period = 1000;
+    // Set by the owner's thread while the server thread waits on it.
+    std::atomic<unsigned short> m_update_period{1000};
     bool m_reuse_address = false;
 };
