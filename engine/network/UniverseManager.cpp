@@ -36,11 +36,11 @@ void CUniverseManager::Process(const CCmdItem& item) {
     case TCmdCommand::GetCount:
         SendReply(item, CArg(GetCount()));
         break;
-    case TCmdCommand::Clear:
-        Clear();
-        break;
     case TCmdCommand::Add:
         Add(false);
+        break;
+    case TCmdCommand::Clear:
+        Clear();
         break;
     case TCmdCommand::Remove:
         Remove(item.GetArgument().GetString());
