@@ -1,0 +1,140 @@
+#include "device/TcpConnection.h"
+
+#include "device/DnLink.h"
+#include "device/TcpSocket.h"
+#include "device/TcpTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tcp_connection_test {
+
+std::vector<unsigned char> ToBytes(const std::vector<char>& chars) {
+    return std::vector<unsigned char>(chars.begin(), chars.end());
+}
+
+// Peers where no connection can be made: a free port on the loopback, and
+// the two addresses that name no host (which SDL_net would turn into a
+// listener).
+TEST(TcpConnection, UnreachablePeersLeaveItUnconnectedAndIdle) {
+    const uint16_t port = FreeTcpPort();
+    const std::string peers[] = {"127.0.0.1", "0.0.0.0", "255.255.255.255"};
+    for (const std::string& text : peers) {
+        SCOPED_TRACE(text);
+        CIpAddress peer(text);
+        peer.SetPort(port);
+        const int before = TcpCountThreads("CTcpConnection");
+        std::atomic<int> closes{0};
+        {
+            CTcpConnection connection(peer);
+            connection.SetOnClose([&closes] { ++closes; });
+            EXPECT_FALSE(connection.IsConnected());
+            EXPECT_EQ(TcpCountThreads("CTcpConnection"), before + 1);
+            connection.Send(std::string("queued"));
+            connection.Send(std::vector<unsigned char>{1, 2, 3});
+            connection.Close();
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            EXPECT_FALSE(connection.IsTransmiting());
+            // Nothing listens there afterwards either.
+            EXPECT_FALSE(CTestTcp::ConnectTo(port).Valid());
+        }
+        EXPECT_EQ(TcpCountThreads("CTcpConnection"), before);
+        EXPECT_EQ(closes.load(), 0);
+    }
+}
+
+// 100 kB each way in several sends, between a connection that connected and
+// one that a listener accepted, reassembled from whatever chunks arrive.
+TEST(TcpConnection, CarriesFramedStreamsBothWaysCompleteAndInOrder) {
+    // The receiver outlives the accepted connection that feeds it.
+    CTestLinkReceiver atListener;
+    std::mutex lock;
+    std::unique_ptr<CTcpConnection> accepted;
+    const uint16_t port = FreeTcpPort();
+    CTcpSocket listener(port, [&](std::unique_ptr<CTcpConnection> connection) {
+        connection->SetOnReceive([&atListener](const std::vector<unsigned char>& bytes) { atListener.Push(bytes); });
+        std::lock_guard<std::mutex> guard(lock);
+        accepted = std::move(connection);
+    });
+    ASSERT_TRUE(listener.IsOpen());
+
+    CTestLinkReceiver atClient;
+    CTcpConnection client(TcpLoopback(port));
+    ASSERT_TRUE(client.IsConnected());
+    client.SetOnReceive([&atClient](const std::vector<unsigned char>& bytes) { atClient.Push(bytes); });
+    ASSERT_TRUE(TcpWaitUntil([&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return accepted != nullptr;
+    }));
+
+    std::vector<std::string> payloads;
+    for (int i = 0; i < 10; ++i) {
+        std::string payload(10 * 1024, '\0');
+        for (size_t j = 0; j < payload.size(); ++j) {
+            payload[j] = static_cast<char>((i * 31 + j * 7) & 0xFF);
+        }
+        payloads.push_back(payload);
+    }
+    for (const std::string& payload : payloads) {
+        client.Send(ToBytes(CDnLink::Compose(payload)));
+        std::lock_guard<std::mutex> guard(lock);
+        accepted->Send(ToBytes(CDnLink::Compose(std::vector<char>(payload.begin(), payload.end()))));
+    }
+    ASSERT_TRUE(TcpWaitUntil([&] { return atListener.Count() == payloads.size() && atClient.Count() == payloads.size(); }));
+    EXPECT_EQ(atListener.Packets(), payloads);
+    EXPECT_EQ(atClient.Packets(), payloads);
+    EXPECT_EQ(atListener.Types(), std::vector<uint16_t>(payloads.size(), dnlText));
+    EXPECT_EQ(atClient.Types(), std::vector<uint16_t>(payloads.size(), dnlBytes));
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_EQ(accepted->GetPearIp().GetV4(), "127.0.0.1");
+}
+
+// An orderly close and a reset by the peer both end the connection once.
+TEST(TcpConnection, PeerEndingTheConnectionReportsOnce) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "close");
+        CTestTcp listener = CTestTcp::Listen();
+        ASSERT_TRUE(listener.Valid());
+        std::atomic<int> closes{0};
+        CTcpConnection connection(TcpLoopback(listener.Port()));
+        connection.SetOnClose([&closes] { ++closes; });
+        ASSERT_TRUE(connection.IsConnected());
+        CTestTcp peer = listener.Accept();
+        ASSERT_TRUE(peer.Valid());
+        connection.Send(std::string("before"));
+        EXPECT_EQ(peer.ReadUpTo(6), std::vector<unsigned char>({'b', 'e', 'f', 'o', 'r', 'e'}));
+        if (reset) {
+            peer.Abort();
+        } else {
+            peer.Reset();
+        }
+        ASSERT_TRUE(TcpWaitUntil([&] { return !connection.IsConnected(); }));
+        EXPECT_EQ(closes.load(), 1);
+        // Later sends only queue; nothing reports again.
+        connection.Send(std::string("after"));
+        connection.Close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        EXPECT_EQ(closes.load(), 1);
+    }
+}
+
+TEST(TcpConnection, CloseEndsAConnectedLinkOnItsThread) {
+    CTestTcp listener = CTestTcp::Listen();
+    std::atomic<int> closes{0};
+    CTcpConnection connection(TcpLoopback(listener.Port()));
+    connection.SetOnClose([&closes] { ++closes; });
+    CTestTcp peer = listener.Accept();
+    ASSERT_TRUE(peer.Valid());
+    connection.Close();
+    EXPECT_TRUE(peer.SeesEnd());
+    ASSERT_TRUE(TcpWaitUntil([&] { return closes.load() == 1; }));
+    EXPECT_FALSE(connection.IsConnected());
+}
+
+} // namespace tcp_connection_test
