@@ -110,7 +110,7 @@ TEST_F(LinkClient, ConnectTriesOnTheFirstCallAndThenEveryFortieth) {
         client.Connect();
         EXPECT_FALSE(controller.Pending());
         link.Reset();
-        ASSERT_TRUE(TcpWaitUntil([&] { return !client.IsConnected(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !client.IsConnected(); }));
         for (int call = 2; call <= 40; ++call) {
             client.Connect();
         }
@@ -134,7 +134,7 @@ TEST_F(LinkClient, UpgradeSendsTheWholeFileAsOneTextPacket) {
     ASSERT_TRUE(link.Valid());
     ASSERT_TRUE(client.Upgrade());
     const std::vector<char> expected = CDnLink::Compose(firmware);
-    const std::vector<unsigned char> sent = link.ReadUpTo(expected.size() + 1, 1000);
+    const std::vector<unsigned char> sent = link.ReadUpTo(expected.size());
     EXPECT_EQ(sent, std::vector<unsigned char>(expected.begin(), expected.end()));
     CDnLink reader;
     reader.Push(sent);
@@ -142,7 +142,7 @@ TEST_F(LinkClient, UpgradeSendsTheWholeFileAsOneTextPacket) {
     EXPECT_EQ(reader.GetPacketType(), dnlText);
     EXPECT_EQ(reader.GetPacketSize(), firmware.size());
 
-    // A missing file clears the firmware: nothing more is sent.
+    // A missing file clears the firmware: nothing follows the one packet.
     EXPECT_EQ(client.GetFirmwareSize((m_folder / "missing.bin").string()), 0u);
     EXPECT_FALSE(client.Upgrade());
     EXPECT_TRUE(link.ReadUpTo(1, 150).empty());
@@ -162,7 +162,7 @@ TEST_F(LinkClient, ListenerKeepsOnlyLinksFromThePeer) {
         CTestTcp controller = CTestTcp::ConnectTo(port);
         ASSERT_TRUE(controller.Valid());
         if (c.kept) {
-            ASSERT_TRUE(TcpWaitUntil([&] { return client.IsConnected(); }));
+            ASSERT_TRUE(WaitUntil([&] { return client.IsConnected(); }));
             EXPECT_FALSE(controller.SeesEnd(100));
         } else {
             EXPECT_TRUE(controller.SeesEnd());

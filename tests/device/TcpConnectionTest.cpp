@@ -29,13 +29,13 @@ TEST(TcpConnection, UnreachablePeersLeaveItUnconnectedAndIdle) {
         SCOPED_TRACE(text);
         CIpAddress peer(text);
         peer.SetPort(port);
-        const int before = TcpCountThreads("CTcpConnection");
+        const int before = CountThreadsNamed("CTcpConnection");
         std::atomic<int> closes{0};
         {
             CTcpConnection connection(peer);
             connection.SetOnClose([&closes] { ++closes; });
             EXPECT_FALSE(connection.IsConnected());
-            EXPECT_EQ(TcpCountThreads("CTcpConnection"), before + 1);
+            EXPECT_EQ(CountThreadsNamed("CTcpConnection"), before + 1);
             connection.Send(std::string("queued"));
             connection.Send(std::vector<unsigned char>{1, 2, 3});
             connection.Close();
@@ -44,7 +44,7 @@ TEST(TcpConnection, UnreachablePeersLeaveItUnconnectedAndIdle) {
             // Nothing listens there afterwards either.
             EXPECT_FALSE(CTestTcp::ConnectTo(port).Valid());
         }
-        EXPECT_EQ(TcpCountThreads("CTcpConnection"), before);
+        EXPECT_EQ(CountThreadsNamed("CTcpConnection"), before);
         EXPECT_EQ(closes.load(), 0);
     }
 }
@@ -68,7 +68,7 @@ TEST(TcpConnection, CarriesFramedStreamsBothWaysCompleteAndInOrder) {
     CTcpConnection client(TcpLoopback(port));
     ASSERT_TRUE(client.IsConnected());
     client.SetOnReceive([&atClient](const std::vector<unsigned char>& bytes) { atClient.Push(bytes); });
-    ASSERT_TRUE(TcpWaitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         std::lock_guard<std::mutex> guard(lock);
         return accepted != nullptr;
     }));
@@ -86,7 +86,7 @@ TEST(TcpConnection, CarriesFramedStreamsBothWaysCompleteAndInOrder) {
         std::lock_guard<std::mutex> guard(lock);
         accepted->Send(ToBytes(CDnLink::Compose(std::vector<char>(payload.begin(), payload.end()))));
     }
-    ASSERT_TRUE(TcpWaitUntil([&] { return atListener.Count() == payloads.size() && atClient.Count() == payloads.size(); }));
+    ASSERT_TRUE(WaitUntil([&] { return atListener.Count() == payloads.size() && atClient.Count() == payloads.size(); }));
     EXPECT_EQ(atListener.Packets(), payloads);
     EXPECT_EQ(atClient.Packets(), payloads);
     EXPECT_EQ(atListener.Types(), std::vector<uint16_t>(payloads.size(), dnlText));
@@ -114,7 +114,7 @@ TEST(TcpConnection, PeerEndingTheConnectionReportsOnce) {
         } else {
             peer.Reset();
         }
-        ASSERT_TRUE(TcpWaitUntil([&] { return !connection.IsConnected(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
         EXPECT_EQ(closes.load(), 1);
         // Later sends only queue; nothing reports again.
         connection.Send(std::string("after"));
@@ -133,7 +133,7 @@ TEST(TcpConnection, CloseEndsAConnectedLinkOnItsThread) {
     ASSERT_TRUE(peer.Valid());
     connection.Close();
     EXPECT_TRUE(peer.SeesEnd());
-    ASSERT_TRUE(TcpWaitUntil([&] { return closes.load() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return closes.load() == 1; }));
     EXPECT_FALSE(connection.IsConnected());
 }
 

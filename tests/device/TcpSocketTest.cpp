@@ -22,7 +22,7 @@ TEST(TcpSocket, HandsAnAcceptedConnectionToTheCallback) {
     ASSERT_TRUE(listener.IsOpen());
     CTestTcp client = CTestTcp::ConnectTo(port);
     ASSERT_TRUE(client.Valid());
-    ASSERT_TRUE(TcpWaitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         std::lock_guard<std::mutex> guard(lock);
         return kept.size() == 1;
     }));
@@ -76,13 +76,13 @@ TEST(TcpSocket, SetPortMovesTheListenerOrLeavesItClosed) {
 }
 
 TEST(TcpSocket, DestructionEndsTheThreadAndTheListener) {
-    const int before = TcpCountThreads("CTcpSocket");
+    const int before = CountThreadsNamed("CTcpSocket");
     const uint16_t port = FreeTcpPort();
     {
         CTcpSocket listener(port);
-        EXPECT_EQ(TcpCountThreads("CTcpSocket"), before + 1);
+        EXPECT_EQ(CountThreadsNamed("CTcpSocket"), before + 1);
     }
-    EXPECT_EQ(TcpCountThreads("CTcpSocket"), before);
+    EXPECT_EQ(CountThreadsNamed("CTcpSocket"), before);
     EXPECT_FALSE(CTestTcp::ConnectTo(port).Valid());
 }
 

@@ -2,51 +2,19 @@
 
 #include "base/IpAddress.h"
 #include "device/DnLink.h"
+#include "engine/network/NetTestSupport.h"
 
 #include <arpa/inet.h>
-#include <dirent.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <fstream>
-#include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-// Polls the condition until it holds or the time is up.
-inline bool TcpWaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// Threads of this process with the given name.
-inline int TcpCountThreads(const std::string& wanted) {
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (dirent* entry = readdir(tasks)) {
-            std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
-            std::string name;
-            if (std::getline(comm, name) && name == wanted) {
-                ++count;
-            }
-        }
-        closedir(tasks);
-    }
-    return count;
-}
 
 // A plain TCP socket of the test: a listener on 127.0.0.1 or one end of a
 // connection.

@@ -98,18 +98,23 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30
     return true;
 }
 
-// Threads of this process that carry the server thread's name.
-inline int CountServerThreads() {
+// Threads of this process that carry the name.
+inline int CountThreadsNamed(const std::string& wanted) {
     int count = 0;
     if (DIR* tasks = opendir("/proc/self/task")) {
         while (dirent* entry = readdir(tasks)) {
             std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
             std::string name;
-            if (std::getline(comm, name) && name == "CBaseUdpServer") {
+            if (std::getline(comm, name) && name == wanted) {
                 ++count;
             }
         }
         closedir(tasks);
     }
     return count;
+}
+
+// Threads of this process that carry the server thread's name.
+inline int CountServerThreads() {
+    return CountThreadsNamed("CBaseUdpServer");
 }
