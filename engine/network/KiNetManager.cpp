@@ -1,10 +1,94 @@
 #include "engine/network/KiNetManager.h"
+
 #include "engine/core/Engine.h"
+#include "engine/core/Options.h"
 
-CKiNetManager::CKiNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::KiNetManager) {}
+#include <cstring>
 
-CKiNetManager::~CKiNetManager() = default;
+namespace {
+
+constexpr unsigned kKiNetVersion = 4;
+constexpr unsigned kKiNetType = 6;
+constexpr unsigned kKiNetWordA = 12;
+constexpr unsigned kKiNetWordB = 16;
+
+void KiNetWrite16(unsigned char* at, uint16_t value) {
+    at[0] = static_cast<unsigned char>(value & 0xFFu);
+    at[1] = static_cast<unsigned char>(value >> 8);
+}
+
+void KiNetWrite32(unsigned char* at, uint32_t value) {
+    KiNetWrite16(at, static_cast<uint16_t>(value & 0xFFFFu));
+    KiNetWrite16(at + 2, static_cast<uint16_t>(value >> 16));
+}
+
+// The layout of one packet version.
+struct SKiNetHeader {
+    unsigned char version;
+    unsigned length;
+    uint32_t word_a;
+    uint32_t word_b;
+};
+
+constexpr SKiNetHeader kKiNetHeaders[] = {
+    {1, CKiNetManager::c_length_v1, 0, 0xFFFFFFFFu},
+    {2, CKiNetManager::c_length_v2, 0xFFFFFFFFu, 0},
+};
+
+} // namespace
+
+CKiNetManager::CKiNetManager(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::KiNetManager), m_engine(engine) {
+    SetPort(c_default_port);
+    SetUpdateRate(c_update_rate);
+    const COptions* options = engine != nullptr ? engine->GetOptions() : nullptr;
+    if (options != nullptr && options->GetForceBindIp()) {
+        m_bind_address = options->GetBindIp();
+    }
+}
+
+CKiNetManager::~CKiNetManager() {
+    // No hook may run on a partly destroyed object.
+    SetEnabled(false);
+}
 
 void CKiNetManager::Receive(const CCmdItem& /*item*/) {}
 
-void CKiNetManager::SetManagers() {}
+void CKiNetManager::SetManagers() {
+    m_universes = m_engine != nullptr ? m_engine->GetUniverseManager() : nullptr;
+}
+
+void CKiNetManager::InitPacket(UDPpacket* packet, unsigned char version) {
+    for (const SKiNetHeader& header : kKiNetHeaders) {
+        if (header.version != version || packet == nullptr || packet->maxlen < static_cast<int>(header.length)) {
+            continue;
+        }
+        unsigned char* data = packet->data;
+        packet->len = static_cast<int>(header.length);
+        std::memset(data, 0, header.length);
+        KiNetWrite32(data, c_kinet_ident);
+        KiNetWrite16(data + kKiNetVersion, version);
+        KiNetWrite16(data + kKiNetType, c_type_dmxout);
+        KiNetWrite32(data + kKiNetWordA, header.word_a);
+        KiNetWrite32(data + kKiNetWordB, header.word_b);
+    }
+}
+
+void CKiNetManager::AfterInitialize() {
+    if (GetState() != udpRunning || m_packet_v1 != nullptr) {
+        return;
+    }
+    m_packet_v1 = SDLNet_AllocPacket(c_max_packet_size);
+    m_packet_v2 = SDLNet_AllocPacket(c_max_packet_size);
+    InitPacket(m_packet_v1, 1);
+    InitPacket(m_packet_v2, 2);
+}
+
+void CKiNetManager::OnCloseSocket() {
+    for (UDPpacket** packet : {&m_packet_v1, &m_packet_v2}) {
+        if (*packet != nullptr) {
+            SDLNet_FreePacket(*packet);
+            *packet = nullptr;
+        }
+    }
+}
