@@ -5,7 +5,6 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/UniverseManager.h"
 
@@ -106,10 +105,7 @@ void CArtNetManager::SetManagers() {
         m_universes = m_engine->GetUniverseManager();
         m_timecode = m_engine->GetTimecodeManager();
         m_actions = m_engine->GetActionManager();
-        const COptions* options = m_engine->GetOptions();
-        if (options != nullptr && options->GetForceBindIp()) {
-            m_bind_address = options->GetBindIp();
-        }
+        TakeForcedBindAddress(m_engine->GetOptions());
     }
     SetEnabled(true);
 }

@@ -1,7 +1,6 @@
 #include "engine/network/CITPManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 #include "engine/network/UniverseManager.h"
 
 #include <algorithm>
@@ -54,10 +53,7 @@ uint32_t CitpRead32(const unsigned char* at) {
 CCITPManager::CCITPManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::CITPManager), m_engine(engine) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
-    const COptions* options = engine != nullptr ? engine->GetOptions() : nullptr;
-    if (options != nullptr && options->GetForceBindIp()) {
-        m_bind_address = options->GetBindIp();
-    }
+    TakeForcedBindAddress(engine != nullptr ? engine->GetOptions() : nullptr);
 }
 
 CCITPManager::~CCITPManager() {

@@ -1,7 +1,6 @@
 #include "engine/network/KiNetManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Options.h"
 
 #include <cstring>
 
@@ -41,10 +40,7 @@ CKiNetManager::CKiNetManager(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::KiNetManager), m_engine(engine) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
-    const COptions* options = engine != nullptr ? engine->GetOptions() : nullptr;
-    if (options != nullptr && options->GetForceBindIp()) {
-        m_bind_address = options->GetBindIp();
-    }
+    TakeForcedBindAddress(engine != nullptr ? engine->GetOptions() : nullptr);
 }
 
 CKiNetManager::~CKiNetManager() {

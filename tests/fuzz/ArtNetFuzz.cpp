@@ -6,34 +6,22 @@
 // read past it is caught, and in a packet of the receive size, in which a
 // poll reply can be built.
 
-#include "app/App.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
-#include "base/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/BaseUdpServer.h"
+#include "tests/fuzz/FuzzEngineProcess.h"
 
 #include <SDL_net.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-class CArtFuzzPlatform : public CPlatform {
-public:
-    CArtFuzzPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
 
 class CArtFuzzEngine : public CEngine {
 public:
@@ -66,20 +54,8 @@ void ArtFuzzHand(CArtNetManager& node, const uint8_t* data, size_t size, int cap
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    CApp::PrepareProcess();
-    // The node's server must never open: the input goes in by hand.
-    CBaseUdpServer::i_servers_allowed = false;
-    const char* home = std::getenv("HOME");
-    std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/fuzz-artnet-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    auto platform = std::make_unique<CArtFuzzPlatform>();
-    platform->DeterminePaths(pattern, pattern + "/bin/LantaraPro", "LantaraPro");
-    CApp::i_platform = std::move(platform);
-    CApp::i_clock = std::make_unique<CClock>();
-    CApp::i_clock->SetTime(CTime(12, 0, 0));
+    // The node's server never opens: the input goes in by hand.
+    FuzzPrepareEngineProcess("fuzz-artnet");
 
     g_art_engine = new CArtFuzzEngine;
     // The source whose timecode the node feeds.

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
-#include "engine/network/TestChild.h"
+#include "engine/network/TestCapture.h"
 #include "engine/network/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -84,20 +84,10 @@ std::vector<int> ArtCapturedValues(const std::string& text) {
 
 TEST_F(ArtNetCapture, TsharkDecodesArtDmxAndThePollReplyAsSent) {
     CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
-    CTestUdpSocket probe;
-    const uint16_t probe_port = FreeUdpPort();
     const std::string file = (m_folder / "artnet.pcapng").string();
-    const std::string filter =
-        "udp port " + std::to_string(receiver.Port()) + " or udp port " + std::to_string(probe_port);
-    CTestChild capture({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", filter});
+    CTestCapture capture(file, receiver.Port());
     SACN_REQUIRE(capture.Started(), std::string("tshark did not start"));
-    // tshark needs a while before it captures: wait until a probe shows up.
-    bool capturing = false;
-    for (int tries = 0; tries < 200 && !capturing; ++tries) {
-        probe.SendTo(probe_port, "probe");
-        capturing = !capture.Read(100).empty();
-    }
-    SACN_REQUIRE(capturing, std::string("tshark captures nothing on lo"));
+    SACN_REQUIRE(capture.WaitCapturing(), std::string("tshark captures nothing on lo"));
 
     const struct {
         const char* destination;
@@ -138,15 +128,7 @@ TEST_F(ArtNetCapture, TsharkDecodesArtDmxAndThePollReplyAsSent) {
     for (const auto& [universe, sequences] : sent) {
         total += sequences.size();
     }
-    // Stopped only once tshark has seen them, or they may miss the file.
-    const std::string to_receiver = "→ " + std::to_string(receiver.Port());
-    size_t seen = 0;
-    for (int tries = 0; tries < 100 && seen < total; ++tries) {
-        for (const std::string& line : TestChildLines(capture.Read(200))) {
-            seen += line.find(to_receiver) != std::string::npos ? 1 : 0;
-        }
-    }
-    capture.Stop();
+    capture.StopAfter(total);
 
     EXPECT_TRUE(TestChildLines(TestChildRun({"tshark", "-r", file, "-Y", "_ws.malformed"})).empty());
 

@@ -310,4 +310,12 @@ TEST_F(ArtNetInput, APollWithoutSocketAnswersNothing) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// Without the template that the running server allocates nothing is built.
+TEST_F(ArtNetInput, NoTemplateNoOutput) {
+    CUniverse* universe = Universes().Add(false);
+    universe->SetArtNetEnabled(true);
+    Universes().OnClock(0.025f);
+    EXPECT_FALSE(Node().PrepareDataPacket(0));
+}
+
 } // namespace artnet_input_test

@@ -1,6 +1,7 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
+#include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/UniverseTestSupport.h"
@@ -169,6 +170,24 @@ TEST_F(ArtNetNode, ArtDmxFromASocketFillsTheInputTable) {
         return Node().GetChannel(18, 1) == 22;
     }));
     EXPECT_EQ(Node().GetChannel(18, 0), 11);
+}
+
+// The timecode is fed from the server thread as it arrives; its rate waits
+// for the engine step.
+TEST_F(ArtNetNode, ArtTimeCodeFromASocketReachesTheTimecodeManager) {
+    CTimecodeManager& timecode = *m_engine.GetTimecodeManager();
+    timecode.SetSource(tsOsc);
+    CTestUdpSocket sender;
+    Start(FreeUdpPort(), FreeUdpPort());
+    const TArtBytes packet = ArtTimeCodeGolden(10, 20, 30, 12, tf25);
+    sender.SendTo(Node().GetPort(), std::string(packet.begin(), packet.end()));
+    CTimecode fed;
+    ASSERT_TRUE(WaitUntil([&] { return timecode.TakeFed(fed); }));
+    EXPECT_EQ((std::vector<unsigned>{fed.GetHour(), fed.GetMinute(), fed.GetSecond(), fed.GetFrame()}),
+              (std::vector<unsigned>{10, 20, 30, 12}));
+    EXPECT_EQ(timecode.GetFps(), tf24);
+    Node().OnClock(0.025f);
+    EXPECT_EQ(timecode.GetFps(), tf25);
 }
 
 } // namespace artnet_node_test

@@ -1,7 +1,7 @@
 #include "engine/network/sAcnManager.h"
 
 #include "engine/network/SacnTestSupport.h"
-#include "engine/network/TestChild.h"
+#include "engine/network/TestCapture.h"
 #include "engine/network/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +33,10 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
     CSacnReceiver receiver(FreeUdpPort());
     ASSERT_TRUE(receiver.Join("239.255.0.1"));
     ASSERT_TRUE(receiver.Join("239.255.1.2"));
-    CTestUdpSocket probe;
-    const uint16_t probe_port = FreeUdpPort();
     const std::string file = (m_folder / "sacn.pcapng").string();
-    const std::string filter =
-        "udp port " + std::to_string(receiver.Port()) + " or udp port " + std::to_string(probe_port);
-    CTestChild capture({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", filter});
+    CTestCapture capture(file, receiver.Port());
     SACN_REQUIRE(capture.Started(), std::string("tshark did not start"));
-    // tshark needs a moment before it captures: wait until a probe shows up.
-    bool capturing = false;
-    for (int tries = 0; tries < 100 && !capturing; ++tries) {
-        probe.SendTo(probe_port, "probe");
-        capturing = !capture.Read(100).empty();
-    }
-    SACN_REQUIRE(capturing, std::string("tshark captures nothing on lo"));
+    SACN_REQUIRE(capture.WaitCapturing(), std::string("tshark captures nothing on lo"));
 
     CUniverse* first = Universes().Add(false);
     first->SetsAcnUniverse(1);
@@ -70,15 +60,7 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
         ASSERT_TRUE(receiver.Receive(data, group));
     }
     sender.SetEnabled(false);
-    // Stopped only once tshark has seen them, or they may miss the file.
-    const std::string to_receiver = "→ " + std::to_string(receiver.Port());
-    size_t seen = 0;
-    for (int tries = 0; tries < 50 && seen < 6; ++tries) {
-        for (const std::string& line : TestChildLines(capture.Read(200))) {
-            seen += line.find(to_receiver) != std::string::npos ? 1 : 0;
-        }
-    }
-    capture.Stop();
+    capture.StopAfter(6);
 
     const std::vector<std::string> options = {"tshark", "-r", file, "--enable-heuristic", "acn", "-o",
                                               "acn.dmx_enable:TRUE"};
