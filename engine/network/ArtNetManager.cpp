@@ -1,6 +1,7 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "app/App.h"
+#include "base/ByteOrder.h"
 #include "base/DateAndTime.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTrigger.h"
@@ -45,24 +46,6 @@ constexpr unsigned kArtTcType = 18;
 uint64_t ArtNetSteadyTicks() {
     using namespace std::chrono;
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-uint16_t ArtRead16Low(const unsigned char* at) {
-    return static_cast<uint16_t>(at[0] | (at[1] << 8));
-}
-
-uint16_t ArtRead16High(const unsigned char* at) {
-    return static_cast<uint16_t>((at[0] << 8) | at[1]);
-}
-
-void ArtWrite16Low(unsigned char* at, uint16_t value) {
-    at[0] = static_cast<unsigned char>(value & 0xFFu);
-    at[1] = static_cast<unsigned char>(value >> 8);
-}
-
-void ArtWrite16High(unsigned char* at, uint16_t value) {
-    at[0] = static_cast<unsigned char>(value >> 8);
-    at[1] = static_cast<unsigned char>(value & 0xFFu);
 }
 
 // A terminated text in a zeroed field of `size` bytes.
@@ -121,10 +104,10 @@ unsigned CArtNetManager::InitPacket(UDPpacket* packet, unsigned short opcode, un
     packet->address.port = SDL_Swap16(port);
     std::memset(data, 0, row->length);
     std::memcpy(data, c_artnet_id, c_artnet_id_size);
-    ArtWrite16Low(data + kArtOpcode, opcode);
+    ByteWriteLe16(data + kArtOpcode, opcode);
     // The reply carries the node's address where the others carry the version.
     if (opcode != c_opcode_pollreply) {
-        ArtWrite16High(data + kArtVersion, c_protocol_version);
+        ByteWriteBe16(data + kArtVersion, c_protocol_version);
     }
     return row->length;
 }
@@ -150,10 +133,10 @@ void CArtNetManager::HandleIncomming(UDPpacket* packet) {
     }
     const unsigned char* data = packet->data;
     if (std::memcmp(data, c_artnet_id, c_artnet_id_size) != 0 ||
-        ArtRead16High(data + kArtVersion) < c_protocol_version) {
+        ByteReadBe16(data + kArtVersion) < c_protocol_version) {
         return;
     }
-    switch (ArtRead16Low(data + kArtOpcode)) {
+    switch (ByteReadLe16(data + kArtOpcode)) {
     case c_opcode_poll:
         HandlePollPacket(packet);
         break;
@@ -179,8 +162,8 @@ void CArtNetManager::HandlePollPacket(UDPpacket* packet) {
     data[kArtReplyAddress + 1] = static_cast<unsigned char>(own >> 16);
     data[kArtReplyAddress + 2] = static_cast<unsigned char>(own >> 8);
     data[kArtReplyAddress + 3] = static_cast<unsigned char>(own);
-    ArtWrite16Low(data + kArtReplyPort, GetPort());
-    ArtWrite16High(data + kArtReplyOem, m_oem);
+    ByteWriteLe16(data + kArtReplyPort, GetPort());
+    ByteWriteBe16(data + kArtReplyOem, m_oem);
     const std::string name = CApp::ApplicationToString();
     ArtWriteName(data + kArtReplyShortName, kArtReplyShortNameSize, name);
     ArtWriteName(data + kArtReplyLongName, kArtReplyLongNameSize, name);
@@ -192,12 +175,12 @@ void CArtNetManager::HandleDmxDataPacket(UDPpacket* packet) {
         return;
     }
     const unsigned char* data = packet->data;
-    const unsigned universe = ArtRead16Low(data + kArtDmxSubUni);
+    const unsigned universe = ByteReadLe16(data + kArtDmxSubUni);
     if (universe >= c_input_universes) {
         return;
     }
     // Never past the Length field, the datagram or the table.
-    const unsigned count = std::min({unsigned{ArtRead16High(data + kArtDmxLength)}, CArtNetInput::c_channels,
+    const unsigned count = std::min({unsigned{ByteReadBe16(data + kArtDmxLength)}, CArtNetInput::c_channels,
                                      static_cast<unsigned>(packet->len) - kArtDmxData});
     CDateAndTime now;
     CApp::ReadClock(now);
@@ -246,7 +229,7 @@ bool CArtNetManager::PrepareDataPacket(unsigned short index) {
     data[kArtDmxPhysical] = 0;
     data[kArtDmxSubUni] = m_output_record.artnet_sub_uni;
     data[kArtDmxNet] = 0;
-    ArtWrite16High(data + kArtDmxLength, CUniverseOutput::c_channels);
+    ByteWriteBe16(data + kArtDmxLength, CUniverseOutput::c_channels);
     std::memcpy(data + kArtDmxData, m_output_record.channels, CUniverseOutput::c_channels);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/network/CITPManager.h"
 
+#include "base/ByteOrder.h"
 #include "engine/core/Engine.h"
 #include "engine/network/UniverseManager.h"
 
@@ -33,21 +34,6 @@ constexpr SCitpMessage kCitpMessages[] = {
     {CCITPManager::c_sdmx_chbk, CCITPManager::c_sdmx, 30},
 };
 
-void CitpWrite16(unsigned char* at, uint16_t value) {
-    at[0] = static_cast<unsigned char>(value & 0xFFu);
-    at[1] = static_cast<unsigned char>(value >> 8);
-}
-
-void CitpWrite32(unsigned char* at, uint32_t value) {
-    CitpWrite16(at, static_cast<uint16_t>(value & 0xFFFFu));
-    CitpWrite16(at + 2, static_cast<uint16_t>(value >> 16));
-}
-
-uint32_t CitpRead32(const unsigned char* at) {
-    return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) | (static_cast<uint32_t>(at[2]) << 16) |
-           (static_cast<uint32_t>(at[3]) << 24);
-}
-
 } // namespace
 
 CCITPManager::CCITPManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::CITPManager), m_engine(engine) {
@@ -79,10 +65,10 @@ unsigned CCITPManager::InitPacket(UDPpacket* packet, unsigned int code, unsigned
     unsigned char* data = packet->data;
     packet->len = static_cast<int>(message->length);
     std::memset(data, 0, message->length);
-    CitpWrite32(data, c_citp);
+    ByteWriteLe32(data, c_citp);
     data[kCitpVersion] = 1;
-    CitpWrite32(data + kCitpLayer, message->layer);
-    CitpWrite32(data + kCitpMessage, message->code);
+    ByteWriteLe32(data + kCitpLayer, message->layer);
+    ByteWriteLe32(data + kCitpMessage, message->code);
     return message->length;
 }
 
@@ -92,7 +78,7 @@ void CCITPManager::SendPeerLocationMessage() {
     }
     unsigned char* data = m_packet->data;
     // Listening port 0: this peer takes no connections.
-    CitpWrite16(data + kCitpBody, 0);
+    ByteWriteLe16(data + kCitpBody, 0);
     std::memcpy(data + kCitpLocationType, c_type_console, std::strlen(c_type_console) + 1);
     // The state text follows outside the counted length.
     std::memcpy(data + kCitpLocationLength, kCitpStateRunning, std::strlen(kCitpStateRunning) + 1);
@@ -103,7 +89,7 @@ bool CCITPManager::PrepareChannelBlockPacket(unsigned short index) {
         return false;
     }
     unsigned char* data = m_packet->data;
-    if (m_packet->len < static_cast<int>(kCitpBody) || CitpRead32(data + kCitpMessage) != c_sdmx_chbk) {
+    if (m_packet->len < static_cast<int>(kCitpBody) || ByteReadLe32(data + kCitpMessage) != c_sdmx_chbk) {
         InitPacket(m_packet, c_sdmx_chbk, 0);
         return false;
     }
@@ -112,8 +98,8 @@ bool CCITPManager::PrepareChannelBlockPacket(unsigned short index) {
     }
     data[kCitpBody] = 0;
     data[kCitpBlockUniverse] = static_cast<unsigned char>(index);
-    CitpWrite16(data + kCitpBody + 2, 0);
-    CitpWrite16(data + kCitpBlockCount, CUniverseOutput::c_channels);
+    ByteWriteLe16(data + kCitpBody + 2, 0);
+    ByteWriteLe16(data + kCitpBlockCount, CUniverseOutput::c_channels);
     std::memcpy(data + kCitpBlockData, m_output.channels, CUniverseOutput::c_channels);
     m_packet->len = static_cast<int>(kCitpBlockData + CUniverseOutput::c_channels);
     return true;

@@ -1,5 +1,6 @@
 #include "engine/network/KiNetManager.h"
 
+#include "base/ByteOrder.h"
 #include "engine/core/Engine.h"
 
 #include <cstring>
@@ -10,16 +11,6 @@ constexpr unsigned kKiNetVersion = 4;
 constexpr unsigned kKiNetType = 6;
 constexpr unsigned kKiNetWordA = 12;
 constexpr unsigned kKiNetWordB = 16;
-
-void KiNetWrite16(unsigned char* at, uint16_t value) {
-    at[0] = static_cast<unsigned char>(value & 0xFFu);
-    at[1] = static_cast<unsigned char>(value >> 8);
-}
-
-void KiNetWrite32(unsigned char* at, uint32_t value) {
-    KiNetWrite16(at, static_cast<uint16_t>(value & 0xFFFFu));
-    KiNetWrite16(at + 2, static_cast<uint16_t>(value >> 16));
-}
 
 // The layout of one packet version.
 struct SKiNetHeader {
@@ -62,11 +53,11 @@ void CKiNetManager::InitPacket(UDPpacket* packet, unsigned char version) {
         unsigned char* data = packet->data;
         packet->len = static_cast<int>(header.length);
         std::memset(data, 0, header.length);
-        KiNetWrite32(data, c_kinet_ident);
-        KiNetWrite16(data + kKiNetVersion, version);
-        KiNetWrite16(data + kKiNetType, c_type_dmxout);
-        KiNetWrite32(data + kKiNetWordA, header.word_a);
-        KiNetWrite32(data + kKiNetWordB, header.word_b);
+        ByteWriteLe32(data, c_kinet_ident);
+        ByteWriteLe16(data + kKiNetVersion, version);
+        ByteWriteLe16(data + kKiNetType, c_type_dmxout);
+        ByteWriteLe32(data + kKiNetWordA, header.word_a);
+        ByteWriteLe32(data + kKiNetWordB, header.word_b);
     }
 }
 
