@@ -207,6 +207,7 @@ enum class TCmdCommand : int32_t {
     Refresh = 44,
     SaveAs = 45,
     New = 46,
+    ccMonitorIn = 47, // no log name
     SetUser = 49,
     GetAddress = 50,
     SetAddress = 51,

@@ -19,7 +19,8 @@ enum TNotifyCode : unsigned {
     ncSpeed = 13,               // the speed
     ncTime = 14,                // the time of day
     ncAddress = 20,             // the DMX address
-    ncType = 22,                // the type of a range
+    ncType = 22,                // the type of a range; the timecode's frame rate
+    ncMonitorUniverse = 23,     // the universe a monitor shows
     ncPositionFlag = 24,        // an invert or swap flag of pan and tilt
     ncFadeIn = 26,              // the fade-in time
     ncFadeOut = 27,             // the fade-out time
@@ -90,6 +91,7 @@ enum TNotifyCode : unsigned {
     ncCueNumber = 266,          // the number of the current cue
     ncForwardOsc = 267,         // the OSC forwarding
     ncForwardUdp = 268,         // the UDP forwarding
+    ncMonitorIn = 273,          // new data on an input monitor
     ncTrackCursor = 281,        // the cursor tracking switch
     ncGoPlus = 285,             // a go forward
     ncGoMinus = 286,            // a go back

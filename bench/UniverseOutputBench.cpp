@@ -2,17 +2,13 @@
 // senders' copies, and one sACN pass of 64 universes to a loopback sink.
 
 #include "bench/AllocationCount.h"
+#include "bench/BenchDrivenServer.h"
 #include "engine/core/Engine.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 #include "engine/network/sAcnManager.h"
 
 #include <benchmark/benchmark.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -28,37 +24,7 @@ public:
     COutputBenchEngine() = default;
 };
 
-// The send pass driven by the benchmark alone: the server thread's own
-// timer calls do nothing, so the two never share the template.
-class COutputBenchSender : public CsAcnManager {
-public:
-    using CsAcnManager::CsAcnManager;
-    ~COutputBenchSender() override { SetEnabled(false); }
-    void Pass() { OnTimer(); }
-
-protected:
-    void OnTimer() override {
-        if (std::this_thread::get_id() == m_driver) {
-            CsAcnManager::OnTimer();
-        }
-    }
-
-private:
-    // The thread that built it: the benchmark's.
-    const std::thread::id m_driver = std::this_thread::get_id();
-};
-
-uint16_t OutputBenchFreePort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof local;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size);
-    ::close(fd);
-    return ntohs(local.sin_port);
-}
+using COutputBenchSender = CBenchDrivenServer<CsAcnManager>;
 
 void OutputBenchFill(COutputBenchEngine& engine) {
     CUniverseManager& universes = *engine.GetUniverseManager();
@@ -99,7 +65,7 @@ void BM_SacnPass(benchmark::State& state) {
     // by the kernel when nobody joined, which is the cost being measured.
     CBaseUdpServer::i_servers_allowed = true;
     COutputBenchSender sender(&engine);
-    sender.SetPort(OutputBenchFreePort());
+    sender.SetPort(BenchFreePort());
     sender.SetManagers();
     for (int i = 0; i < 200 && sender.GetState() != udpRunning; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

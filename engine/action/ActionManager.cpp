@@ -22,7 +22,8 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     if (m_events.size() >= c_events_kept) {
         m_events.erase(m_events.begin());
     }
-    m_events.push_back({source, trigger.GetType(), value, depth, trigger.GetValue()});
+    m_events.push_back(
+        {source, trigger.GetType(), value, depth, trigger.GetValue(), trigger.GetFlank(), trigger.GetIdentifier()});
     ++m_event_total;
 }
 

@@ -43,6 +43,8 @@ public:
         unsigned depth;
         // The value the trigger carries: which instance of the source.
         CArg trigger_value;
+        TActionFlank flank = afChange;
+        CArg identifier;
     };
     // The latest events offered, oldest first; older ones are let go, so a
     // long run keeps no growing record.

@@ -12,6 +12,8 @@ enum TActionTriggerType : uint32_t {
     attDateAndTime = 3,
     attSunrise = 4,
     attSunset = 5,
+    attReceiving = 11,
+    attChannel = 31,
     attShutdown = 34,
     attRelease = 37,
     attIntensity = 103,

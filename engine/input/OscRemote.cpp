@@ -9,3 +9,5 @@ void COscRemote::SetManagers() {}
 void COscRemote::ClearManagers() {}
 
 void COscRemote::OnClock(float /*delta*/) {}
+
+void COscRemote::OnEvent(TActionSource /*source*/, CActionTrigger& /*trigger*/, const CArg& /*value*/) {}

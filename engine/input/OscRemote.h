@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/action/BaseActionlist.h"
+
+class CActionTrigger;
+class CArg;
 class CEngine;
 
 // The built-in OSC remote.
@@ -13,4 +17,7 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
+    // Hands an event to the remote's built-in actionlists of that source;
+    // the remote has none yet.
+    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
 };

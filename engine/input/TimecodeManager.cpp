@@ -37,6 +37,24 @@ void CTimecodeManager::Feed(TTimecodeSource source, const CTimecode& timecode) {
     m_fed = true;
 }
 
+void CTimecodeManager::SetFps(TTimecodeSource source, TTimecodeFps rate) {
+    {
+        std::lock_guard<std::mutex> lock(m_feed_mutex);
+        if (source != m_source || rate == m_fps || rate > tf30) {
+            return;
+        }
+        m_fps = rate;
+    }
+    CCmdItem item(TCmdRecepient::TimecodeManager, TCmdCommand::Notify);
+    item.SetArgument1(CArg(unsigned{ncType}));
+    SendItem(item);
+}
+
+TTimecodeFps CTimecodeManager::GetFps() const {
+    std::lock_guard<std::mutex> lock(m_feed_mutex);
+    return m_fps;
+}
+
 bool CTimecodeManager::TakeFed(CTimecode& timecode) {
     std::lock_guard<std::mutex> lock(m_feed_mutex);
     if (!m_fed) {

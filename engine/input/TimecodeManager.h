@@ -29,6 +29,10 @@ public:
     void SetSource(TTimecodeSource source);
 
     void Feed(TTimecodeSource source, const CTimecode& timecode);
+    // Engine thread: a rate for the selected source that differs from the
+    // current one and is at most tf30 is stored and reported (ncType).
+    void SetFps(TTimecodeSource source, TTimecodeFps rate);
+    TTimecodeFps GetFps() const;
     // A timecode received by a network device.
     void Feed(const CCore* device, TTimecodeSource source, const CTimecode& timecode);
     // The newest fed timecode, when one came in since the last take.
@@ -36,6 +40,7 @@ public:
 
 private:
     TTimecodeSource m_source = tsInternal;
+    TTimecodeFps m_fps = tf24;
     CTimecode m_last_fed;
     bool m_fed = false;
     // Guards the fields above: timecode also arrives on network threads.

@@ -1,12 +1,346 @@
 #include "engine/network/ArtNetManager.h"
+
+#include "app/App.h"
+#include "base/ByteOrder.h"
+#include "base/DateAndTime.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/input/TimecodeManager.h"
+#include "engine/network/UniverseManager.h"
 
-CArtNetManager::CArtNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::ArtNetManager) {}
+#include <SDL_endian.h>
 
-CArtNetManager::~CArtNetManager() = default;
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Offsets every packet shares.
+constexpr unsigned kArtOpcode = 8;
+constexpr unsigned kArtVersion = 10;
+// ArtPollReply.
+constexpr unsigned kArtReplyAddress = 10;
+constexpr unsigned kArtReplyPort = 14;
+constexpr unsigned kArtReplyOem = 20;
+constexpr unsigned kArtReplyShortName = 26;
+constexpr unsigned kArtReplyShortNameSize = 18;
+constexpr unsigned kArtReplyLongName = 44;
+constexpr unsigned kArtReplyLongNameSize = 64;
+// ArtDmx.
+constexpr unsigned kArtDmxSequence = 12;
+constexpr unsigned kArtDmxPhysical = 13;
+constexpr unsigned kArtDmxSubUni = 14;
+constexpr unsigned kArtDmxNet = 15;
+constexpr unsigned kArtDmxLength = 16;
+constexpr unsigned kArtDmxData = 18;
+// ArtTimeCode.
+constexpr unsigned kArtTcFrames = 14;
+constexpr unsigned kArtTcSeconds = 15;
+constexpr unsigned kArtTcMinutes = 16;
+constexpr unsigned kArtTcHours = 17;
+constexpr unsigned kArtTcType = 18;
+
+uint64_t ArtNetSteadyTicks() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// A terminated text in a zeroed field of `size` bytes.
+void ArtWriteName(unsigned char* field, unsigned size, const std::string& name) {
+    std::memcpy(field, name.data(), std::min<size_t>(name.size(), size - 1));
+}
+
+struct SArtPacketLength {
+    uint16_t opcode;
+    unsigned length;
+};
+
+constexpr SArtPacketLength kArtPacketLengths[] = {
+    {CArtNetManager::c_opcode_poll, CArtNetManager::c_length_poll},
+    {CArtNetManager::c_opcode_pollreply, CArtNetManager::c_length_pollreply},
+    {CArtNetManager::c_opcode_command, CArtNetManager::c_length_command},
+    {CArtNetManager::c_opcode_output, CArtNetManager::c_length_output},
+    {CArtNetManager::c_opcode_timecode, CArtNetManager::c_length_timecode},
+};
+
+} // namespace
+
+CArtNetManager::CArtNetManager(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::ArtNetManager), m_engine(engine), m_ticks(&ArtNetSteadyTicks) {
+    SetPort(c_default_port);
+    SetUpdateRate(c_update_rate);
+    // Another Art-Net program on this host may hold 6454 as well.
+    SetReuseAddress(true);
+}
+
+CArtNetManager::~CArtNetManager() {
+    // No hook may run on a partly destroyed object.
+    SetEnabled(false);
+}
 
 void CArtNetManager::Receive(const CCmdItem& /*item*/) {}
 
-void CArtNetManager::SetManagers() {}
+void CArtNetManager::SetManagers() {
+    if (m_engine != nullptr) {
+        m_universes = m_engine->GetUniverseManager();
+        m_timecode = m_engine->GetTimecodeManager();
+        m_actions = m_engine->GetActionManager();
+        TakeForcedBindAddress(m_engine->GetOptions());
+    }
+    SetEnabled(true);
+}
 
-void CArtNetManager::OnClock(float /*delta*/) {}
+unsigned CArtNetManager::InitPacket(UDPpacket* packet, unsigned short opcode, unsigned short port) {
+    const auto* row = std::find_if(std::begin(kArtPacketLengths), std::end(kArtPacketLengths),
+                                   [opcode](const SArtPacketLength& r) { return r.opcode == opcode; });
+    if (packet == nullptr || row == std::end(kArtPacketLengths) || packet->maxlen < static_cast<int>(row->length)) {
+        return 0;
+    }
+    unsigned char* data = packet->data;
+    packet->len = static_cast<int>(row->length);
+    packet->address.port = SDL_Swap16(port);
+    std::memset(data, 0, row->length);
+    std::memcpy(data, c_artnet_id, c_artnet_id_size);
+    ByteWriteLe16(data + kArtOpcode, opcode);
+    // The reply carries the node's address where the others carry the version.
+    if (opcode != c_opcode_pollreply) {
+        ByteWriteBe16(data + kArtVersion, c_protocol_version);
+    }
+    return row->length;
+}
+
+void CArtNetManager::AfterInitialize() {
+    if (GetState() != udpRunning || m_output != nullptr) {
+        return;
+    }
+    m_output = SDLNet_AllocPacket(c_max_packet_size);
+    InitPacket(m_output, c_opcode_output, m_destination_port.load());
+}
+
+void CArtNetManager::OnCloseSocket() {
+    if (m_output != nullptr) {
+        SDLNet_FreePacket(m_output);
+        m_output = nullptr;
+    }
+}
+
+void CArtNetManager::HandleIncomming(UDPpacket* packet) {
+    if (packet == nullptr || packet->len < static_cast<int>(c_length_poll)) {
+        return;
+    }
+    const unsigned char* data = packet->data;
+    if (std::memcmp(data, c_artnet_id, c_artnet_id_size) != 0 ||
+        ByteReadBe16(data + kArtVersion) < c_protocol_version) {
+        return;
+    }
+    switch (ByteReadLe16(data + kArtOpcode)) {
+    case c_opcode_poll:
+        HandlePollPacket(packet);
+        break;
+    case c_opcode_output:
+        HandleDmxDataPacket(packet);
+        break;
+    case c_opcode_timecode:
+        HandleTimeCodePacket(packet);
+        break;
+    default:
+        break;
+    }
+}
+
+void CArtNetManager::HandlePollPacket(UDPpacket* packet) {
+    // Built in the received packet, which keeps the poller's address.
+    if (InitPacket(packet, c_opcode_pollreply, m_destination_port.load()) == 0) {
+        return;
+    }
+    unsigned char* data = packet->data;
+    const uint32_t own = GetIP();
+    data[kArtReplyAddress] = static_cast<unsigned char>(own >> 24);
+    data[kArtReplyAddress + 1] = static_cast<unsigned char>(own >> 16);
+    data[kArtReplyAddress + 2] = static_cast<unsigned char>(own >> 8);
+    data[kArtReplyAddress + 3] = static_cast<unsigned char>(own);
+    ByteWriteLe16(data + kArtReplyPort, GetPort());
+    ByteWriteBe16(data + kArtReplyOem, m_oem);
+    const std::string name = CApp::ApplicationToString();
+    ArtWriteName(data + kArtReplyShortName, kArtReplyShortNameSize, name);
+    ArtWriteName(data + kArtReplyLongName, kArtReplyLongNameSize, name);
+    SendPacket(packet);
+}
+
+void CArtNetManager::HandleDmxDataPacket(UDPpacket* packet) {
+    if (packet == nullptr || packet->len < static_cast<int>(kArtDmxData)) {
+        return;
+    }
+    const unsigned char* data = packet->data;
+    const unsigned universe = ByteReadLe16(data + kArtDmxSubUni);
+    if (universe >= c_input_universes) {
+        return;
+    }
+    // Never past the Length field, the datagram or the table.
+    const unsigned count = std::min({unsigned{ByteReadBe16(data + kArtDmxLength)}, CArtNetInput::c_channels,
+                                     static_cast<unsigned>(packet->len) - kArtDmxData});
+    CDateAndTime now;
+    CApp::ReadClock(now);
+    const uint64_t tick = m_ticks();
+    std::lock_guard<std::mutex> lock(m_input_lock);
+    SReceived& received = m_received[universe];
+    received.input.time = now.GetTime();
+    received.input.SetSender(SDL_SwapBE32(packet->address.host));
+    received.input.sender_port = SDL_SwapBE16(packet->address.port);
+    received.input.sequence = data[kArtDmxSequence];
+    std::memcpy(received.input.channels, data + kArtDmxData, count);
+    ++received.count;
+    received.tick = tick;
+}
+
+void CArtNetManager::HandleTimeCodePacket(UDPpacket* packet) {
+    // A Type above 3 names no frame rate: the frames could not be read.
+    if (m_timecode == nullptr || packet == nullptr || packet->len < static_cast<int>(c_length_timecode) ||
+        packet->data[kArtTcType] > tf30) {
+        return;
+    }
+    const unsigned char* data = packet->data;
+    const auto rate = static_cast<TTimecodeFps>(data[kArtTcType]);
+    CTimecode timecode;
+    timecode.SetFps(rate);
+    timecode.SetHour(data[kArtTcHours]);
+    timecode.SetMinute(data[kArtTcMinutes]);
+    timecode.SetSecond(data[kArtTcSeconds]);
+    timecode.SetFrame(data[kArtTcFrames]);
+    // The source the GUI offers as "Art-Net" is stored as tsOsc.
+    m_timecode->Feed(tsOsc, timecode);
+    std::lock_guard<std::mutex> lock(m_input_lock);
+    m_pending_fps = rate;
+    m_fps_pending = true;
+}
+
+bool CArtNetManager::PrepareDataPacket(unsigned short index) {
+    if (m_output == nullptr || m_universes == nullptr || !m_universes->GetOutput(index, m_output_record) ||
+        !m_output_record.artnet_enabled) {
+        return false;
+    }
+    unsigned char* data = m_output->data;
+    m_output->address.host = SDL_SwapBE32(m_output_record.artnet_destination.GetIp());
+    m_output->address.port = SDL_Swap16(m_destination_port.load());
+    data[kArtDmxSequence] = m_sequence;
+    data[kArtDmxPhysical] = 0;
+    data[kArtDmxSubUni] = m_output_record.artnet_sub_uni;
+    data[kArtDmxNet] = 0;
+    ByteWriteBe16(data + kArtDmxLength, CUniverseOutput::c_channels);
+    std::memcpy(data + kArtDmxData, m_output_record.channels, CUniverseOutput::c_channels);
+    return true;
+}
+
+void CArtNetManager::OnTimer() {
+    if (m_output == nullptr) {
+        return;
+    }
+    for (unsigned short p = 0; p < c_positions; ++p) {
+        if (PrepareDataPacket(p)) {
+            SendPacket(m_output);
+        }
+    }
+    ++m_sequence;
+}
+
+void CArtNetManager::OnClock(float /*delta*/) {
+    const uint64_t now = m_ticks();
+    std::lock_guard<std::mutex> lock(m_input_lock);
+    if (m_fps_pending) {
+        m_fps_pending = false;
+        if (m_timecode != nullptr) {
+            m_timecode->SetFps(tsOsc, m_pending_fps);
+        }
+    }
+    for (unsigned n = 0; n < c_input_universes; ++n) {
+        if (m_received[n].count != m_seen_count[n]) {
+            TakeNewData(n);
+        } else if (m_active.test(n)) {
+            EndSilentUniverse(n, now);
+        }
+    }
+}
+
+void CArtNetManager::TakeNewData(unsigned universe) {
+    const SReceived& received = m_received[universe];
+    CArtNetInput& seen = m_input[universe];
+    const bool starts = !m_active.test(universe);
+    m_active.set(universe);
+    m_seen_count[universe] = received.count;
+    m_seen_tick[universe] = received.tick;
+    seen.time = received.input.time;
+    std::memcpy(seen.sender, received.input.sender, sizeof seen.sender);
+    seen.sender_port = received.input.sender_port;
+    seen.sequence = received.input.sequence;
+    SendMonitorItem(universe);
+    if (m_actions != nullptr && starts) {
+        RaiseReceiving(universe, true);
+    }
+    RaiseChannels(universe);
+}
+
+void CArtNetManager::EndSilentUniverse(unsigned universe, uint64_t now) {
+    if (now < m_seen_tick[universe] + c_silence_ms) {
+        return;
+    }
+    m_active.reset(universe);
+    if (m_actions != nullptr) {
+        RaiseReceiving(universe, false);
+    }
+}
+
+void CArtNetManager::SendMonitorItem(unsigned universe) {
+    const CArtNetInput& received = m_received[universe].input;
+    // Four channels to a pixel: red, green, blue, alpha.
+    COrvelImage image(CArtNetInput::c_channels / 4, 1, CColour8());
+    image.Load(received.channels, CArtNetInput::c_channels);
+    CCmdItem item(TCmdRecepient::ArtNetManager, TCmdCommand::ccMonitorIn);
+    item.SetIndex(static_cast<int>(universe));
+    item.SetIndexSub(static_cast<int>(received.GetSender()));
+    item.SetIndexSubSub(received.sequence);
+    item.SetArgument1(CArg(image));
+    item.SetArgument2(CArg(received.time));
+    NotifyUpwards(item);
+}
+
+void CArtNetManager::RaiseReceiving(unsigned universe, bool receiving) {
+    CActionTrigger trigger;
+    trigger.SetType(attReceiving);
+    trigger.SetIdentifier(CArg(universe));
+    const float value = receiving ? 1.0f : 0.0f;
+    RaiseEvent(trigger, receiving ? afDown : afUp, value);
+    RaiseEvent(trigger, afChange, value);
+}
+
+void CArtNetManager::RaiseChannels(unsigned universe) {
+    const unsigned char* received = m_received[universe].input.channels;
+    unsigned char* seen = m_input[universe].channels;
+    if (std::memcmp(received, seen, CArtNetInput::c_channels) == 0) {
+        return;
+    }
+    for (unsigned c = 0; c < CArtNetInput::c_channels; ++c) {
+        if (received[c] == seen[c]) {
+            continue;
+        }
+        seen[c] = received[c];
+        // Without an action manager the table still follows the input.
+        if (m_actions == nullptr) {
+            continue;
+        }
+        CActionTrigger trigger;
+        trigger.SetType(attChannel);
+        trigger.SetIdentifier(CArg(universe));
+        trigger.SetValue(CArg(c + 1));
+        const float value = static_cast<float>(received[c]) / 255.0f;
+        RaiseEvent(trigger, received[c] > 0 ? afDown : afUp, value);
+        RaiseEvent(trigger, afChange, value);
+    }
+}
+
+void CArtNetManager::RaiseEvent(CActionTrigger& trigger, TActionFlank flank, float value) {
+    trigger.SetFlank(flank);
+    m_actions->OnEvent(asArtNet, trigger, CArg(value), 0);
+}

@@ -1,18 +1,135 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/Timecode.h"
+#include "engine/action/BaseActionTrigger.h"
+#include "engine/network/BaseArtNetManager.h"
+#include "engine/network/BaseUdpServer.h"
+#include "engine/network/BaseUniverseManager.h"
+#include "engine/network/UniverseOutput.h"
 
+#include <atomic>
+#include <bitset>
+#include <cstdint>
+#include <mutex>
+
+class CActionManager;
+class CActionTrigger;
 class CEngine;
+class CTimecodeManager;
+class CUniverseManager;
 
-// UDP-server manager.
-class CArtNetManager : public CEnginePart {
+// The engine's Art-Net node. On its server thread it answers ArtPoll, keeps
+// incoming ArtDmx in a table of 256 input universes, hands ArtTimeCode to the
+// timecode manager and, 40 times a second, sends one ArtDmx per universe of
+// the show with Art-Net switched on. On the engine thread (OnClock) it turns
+// newly received data into monitor items and action events.
+class CArtNetManager : public CBaseUdpServer, public CBaseArtNetManager, public CEnginePart {
 public:
+    // The packet ID: the text and its terminating zero.
+    static constexpr const char* c_artnet_id = "Art-Net";
+    static constexpr unsigned c_artnet_id_size = 8;
+    static constexpr uint16_t c_opcode_poll = 0x2000;
+    static constexpr uint16_t c_opcode_pollreply = 0x2100;
+    static constexpr uint16_t c_opcode_command = 0x2400;
+    static constexpr uint16_t c_opcode_output = 0x5000;
+    static constexpr uint16_t c_opcode_timecode = 0x9700;
+    static constexpr uint16_t c_protocol_version = 14;
+    static constexpr uint16_t c_max_packet_size = 1024;
+    static constexpr uint16_t c_update_rate = 40;
+    static constexpr uint16_t c_oem_code = 0x00FF;
+    // Lengths of the packets InitPacket prepares.
+    static constexpr unsigned c_length_poll = 14;
+    static constexpr unsigned c_length_pollreply = 239;
+    static constexpr unsigned c_length_command = 528;
+    static constexpr unsigned c_length_output = 530;
+    static constexpr unsigned c_length_timecode = 19;
+    // An input universe stops receiving after this much silence.
+    static constexpr uint64_t c_silence_ms = 5000;
+    static constexpr unsigned c_positions = CBaseUniverseManager::c_max_universes;
+
+    // Milliseconds of a clock that never goes back.
+    using TTicks = uint64_t (*)();
+
+    // Listens on 6454 with address reuse, so that another Art-Net program on
+    // the same host can hold the port too; sends to 6454.
     explicit CArtNetManager(CEngine* engine);
     ~CArtNetManager() override;
     CArtNetManager(const CArtNetManager&) = delete;
     CArtNetManager& operator=(const CArtNetManager&) = delete;
 
+    // Accepts no command.
     void Receive(const CCmdItem& item) override;
+    // Takes the universe, timecode and action managers and the forced bind
+    // address of the options, then starts the server.
     void SetManagers();
+    // Engine thread: new input data becomes monitor items and action events;
+    // a received frame rate reaches the timecode manager.
     void OnClock(float delta);
+
+    // Where ArtDmx and poll replies go; set before the server runs.
+    void SetDestinationPort(uint16_t port) { m_destination_port = port; }
+    uint16_t GetDestinationPort() const { return m_destination_port.load(); }
+    // Replaces the silence clock; set before any packet arrives.
+    void SetTickSource(TTicks ticks) { m_ticks = ticks; }
+
+    // Prepares `packet` for the opcode: length, destination port, zeroed
+    // bytes, ID, opcode and (but for OpPollReply) the protocol version. The
+    // length; 0 for another opcode, no packet or one too small.
+    static unsigned InitPacket(UDPpacket* packet, unsigned short opcode, unsigned short port);
+    // Fills the ArtDmx template for one universe position as a send pass
+    // does, without sending; false without template, universe or output.
+    bool PrepareDataPacket(unsigned short index);
+
+    // Server thread. Public so that a datagram can be handed in directly.
+    void HandleIncomming(UDPpacket* packet) override;
+    void HandlePollPacket(UDPpacket* packet);
+    void HandleDmxDataPacket(UDPpacket* packet);
+    void HandleTimeCodePacket(UDPpacket* packet);
+
+protected:
+    void OnCloseSocket() override;
+    void OnTimer() override;
+    void AfterInitialize() override;
+
+private:
+    // One received record and what tells new data from old: a counter that
+    // grows with every packet, and the tick of the last one.
+    struct SReceived {
+        CArtNetInput input;
+        uint32_t count = 0;
+        uint64_t tick = 0;
+    };
+
+    // The steps of OnClock for one input universe, under the input lock.
+    void TakeNewData(unsigned universe);
+    void EndSilentUniverse(unsigned universe, uint64_t now);
+    void SendMonitorItem(unsigned universe);
+    void RaiseReceiving(unsigned universe, bool receiving);
+    void RaiseChannels(unsigned universe);
+    void RaiseEvent(CActionTrigger& trigger, TActionFlank flank, float value);
+
+    CEngine* m_engine;
+    CUniverseManager* m_universes = nullptr;
+    CTimecodeManager* m_timecode = nullptr;
+    CActionManager* m_actions = nullptr;
+    // The ArtDmx template; server thread only.
+    UDPpacket* m_output = nullptr;
+    uint8_t m_sequence = 0;
+    uint16_t m_oem = c_oem_code;
+    std::atomic<uint16_t> m_destination_port{c_default_port};
+    TTicks m_ticks;
+    // Reused by every pass.
+    CUniverseOutput m_output_record;
+
+    // Guards the received table and the pending frame rate.
+    std::mutex m_input_lock;
+    SReceived m_received[c_input_universes];
+    bool m_fps_pending = false;
+    TTimecodeFps m_pending_fps = tf24;
+
+    // Engine thread: what the last step took of each record.
+    uint32_t m_seen_count[c_input_universes] = {};
+    uint64_t m_seen_tick[c_input_universes] = {};
+    std::bitset<c_input_universes> m_active;
 };

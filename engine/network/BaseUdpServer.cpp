@@ -1,6 +1,7 @@
 #include "engine/network/BaseUdpServer.h"
 
 #include "app/App.h"
+#include "engine/core/Options.h"
 #include "engine/network/BaseUdpMutex.h"
 
 #include <arpa/inet.h>
@@ -139,6 +140,12 @@ int CBaseUdpServer::SendPacket(UDPpacket* packet) const {
     const ssize_t sent = ::sendto(m_socket, packet->data, static_cast<size_t>(packet->len), MSG_NOSIGNAL,
                                   reinterpret_cast<const sockaddr*>(&to), sizeof to);
     return sent == packet->len ? 1 : 0;
+}
+
+void CBaseUdpServer::TakeForcedBindAddress(const COptions* options) {
+    if (options != nullptr && options->GetForceBindIp()) {
+        m_bind_address = options->GetBindIp();
+    }
 }
 
 unsigned int CBaseUdpServer::SwapBytes(unsigned int value) const {

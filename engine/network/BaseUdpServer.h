@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+class COptions;
+
 enum TUdpState : uint8_t {
     udpOpening = 0,
     udpRunning = 1,
@@ -79,6 +81,10 @@ protected:
     void Initialize();
     void Execute();
     void Close();
+
+    // The options' bind address becomes the bind address when they force
+    // one; nothing without options.
+    void TakeForcedBindAddress(const COptions* options);
 
     // Asks for SO_REUSEADDR on the next opening.
     void SetReuseAddress(bool reuse) { m_reuse_address = reuse; }

@@ -1,6 +1,7 @@
 #include "engine/network/sAcnManager.h"
 
 #include "base/Tvar.h"
+#include "engine/network/InteropSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/UniverseTestSupport.h"
 
@@ -17,26 +18,6 @@
 // receiver that the script started, and the script reads what arrived. Run
 // alone, these cases skip.
 namespace sacn_interop_test {
-
-std::string InteropSetting(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-// "11,22,33" as numbers of 0 to 255; empty when any item is not one.
-std::vector<unsigned char> InteropLevels(const std::string& text) {
-    std::vector<unsigned char> levels;
-    std::stringstream items(text);
-    std::string item;
-    while (std::getline(items, item, ',')) {
-        uint32_t level = 0;
-        if (!tvar::ReadUnsignedLimited(item.c_str(), 256, level) || level > 255) {
-            return {};
-        }
-        levels.push_back(static_cast<unsigned char>(level));
-    }
-    return levels;
-}
 
 // One universe with sACN on, as the script describes it in the environment:
 // LANTARA_INTEROP_UNIVERSE, LANTARA_INTEROP_LEVELS (repeated over the 512

@@ -1,0 +1,121 @@
+// The Art-Net node per packet and per cycle: one ArtDmx taken in, the engine
+// step over 256 freshly received universes, and one send pass of 64 ArtDmx
+// to a loopback sink.
+
+#include "bench/AllocationCount.h"
+#include "bench/BenchDrivenServer.h"
+#include "engine/core/Engine.h"
+#include "engine/network/ArtNetManager.h"
+#include "engine/network/Universe.h"
+#include "engine/network/UniverseManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL_net.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+constexpr unsigned kArtBenchUniverses = 64;
+
+class CArtBenchEngine : public CEngine {
+public:
+    CArtBenchEngine() = default;
+};
+
+using CArtBenchNode = CBenchDrivenServer<CArtNetManager>;
+
+// A full ArtDmx from 127.0.0.1 for the sub-uni, every channel at `level`.
+UDPpacket* ArtBenchPacket(unsigned char subUni, unsigned char level) {
+    UDPpacket* packet = SDLNet_AllocPacket(CArtNetManager::c_length_output);
+    CArtNetManager::InitPacket(packet, CArtNetManager::c_opcode_output, CArtNetManager::c_default_port);
+    packet->data[14] = subUni;
+    packet->data[16] = 0x02;
+    std::memset(packet->data + 18, level, 512);
+    packet->address.host = htonl(INADDR_LOOPBACK);
+    return packet;
+}
+
+void BM_ArtNetDmxIn(benchmark::State& state) {
+    CArtBenchEngine engine;
+    CArtNetManager& node = *engine.GetArtNetManager();
+    UDPpacket* packet = ArtBenchPacket(0x12, 7);
+    const uint64_t before = g_allocations.load();
+    for (auto _ : state) {
+        node.HandleDmxDataPacket(packet);
+        ++packet->data[12];
+    }
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+    SDLNet_FreePacket(packet);
+}
+BENCHMARK(BM_ArtNetDmxIn);
+
+// Without an action manager: the monitor items are the work.
+void BM_ArtNetOnClock256Fresh(benchmark::State& state) {
+    CArtBenchEngine engine;
+    CArtNetManager node(&engine);
+    UDPpacket* packets[CBaseArtNetManager::c_input_universes];
+    for (unsigned n = 0; n < CBaseArtNetManager::c_input_universes; ++n) {
+        packets[n] = ArtBenchPacket(static_cast<unsigned char>(n), static_cast<unsigned char>(n));
+    }
+    unsigned char level = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++level;
+        for (UDPpacket* packet : packets) {
+            std::memset(packet->data + 18, level, 512);
+            node.HandleDmxDataPacket(packet);
+        }
+        engine.DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+        node.OnClock(0.025f);
+    }
+    for (UDPpacket* packet : packets) {
+        SDLNet_FreePacket(packet);
+    }
+}
+BENCHMARK(BM_ArtNetOnClock256Fresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ArtNetPass64(benchmark::State& state) {
+    CArtBenchEngine engine;
+    CUniverseManager& universes = *engine.GetUniverseManager();
+    for (unsigned u = 0; u < kArtBenchUniverses; ++u) {
+        CUniverse* universe = universes.Add(false);
+        universe->SetArtNetEnabled(true);
+        universe->SetArtNetIP(CIpAddress("127.0.0.1"));
+        universe->SetArtNetSubUni(static_cast<unsigned char>(u));
+        for (unsigned i = 0; i < CUniverse::c_channels; ++i) {
+            universe->SetChannel(i, static_cast<unsigned char>(u + i));
+        }
+    }
+    universes.OnClock(0.025f);
+    engine.DrainToGui([](const CCmdMacro&) {});
+    // The sink is never read: once its buffer is full the kernel drops
+    // what arrives, as it would for a slow receiver.
+    const int sink = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const uint16_t sink_port = BenchBindLoopback(sink);
+    const uint16_t node_port = BenchFreePort();
+
+    CBaseUdpServer::i_servers_allowed = true;
+    CArtBenchNode node(&engine);
+    node.SetPort(node_port);
+    node.SetDestinationPort(sink_port);
+    node.SetManagers();
+    for (int i = 0; i < 200 && node.GetState() != udpRunning; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const uint64_t before = g_allocations.load();
+    for (auto _ : state) {
+        node.Pass();
+    }
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+    node.SetEnabled(false);
+    CBaseUdpServer::i_servers_allowed = false;
+    ::close(sink);
+}
+BENCHMARK(BM_ArtNetPass64)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "engine/network/ArtNetManager.h"
+
+#include "app/App.h"
+#include "engine/input/TimecodeManager.h"
+#include "engine/network/ArtNetTestSupport.h"
+#include "engine/network/NetTestSupport.h"
+#include "engine/network/UniverseTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The node on real sockets on loopback: free ports for listening and for
+// the destination, a test socket on the other side.
+namespace artnet_node_test {
+
+class ArtNetNode : public UniverseTestBase, public testing::Test {
+protected:
+    // The node reports the first local address as its own; here that is
+    // loopback, so that the reply carries a real address.
+    void SetUp() override {
+        m_addresses = CApp::i_list_ip_address;
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
+        // The test program's own name selects no variant.
+        m_application = CApp::i_application;
+        CApp::i_application = apLantaraPro;
+    }
+    void TearDown() override {
+        Node().SetEnabled(false);
+        CApp::i_list_ip_address = m_addresses;
+        CApp::i_application = m_application;
+    }
+
+    CArtNetManager& Node() { return *m_engine.GetArtNetManager(); }
+
+    void Start(uint16_t port, uint16_t destination) {
+        Node().SetPort(port);
+        Node().SetDestinationPort(destination);
+        Universes().OnClock(0.025f);
+        Node().SetEnabled(true);
+        ASSERT_TRUE(WaitUntil([this] { return Node().GetState() == udpRunning; }));
+    }
+
+    CUniverse* AddArtNet(const char* destination, unsigned char subUni, bool enabled, unsigned char level) {
+        CUniverse* added = Universes().Add(false);
+        added->SetArtNetIP(CIpAddress(destination));
+        added->SetArtNetSubUni(subUni);
+        added->SetArtNetEnabled(enabled);
+        for (unsigned i = 0; i < 512; ++i) {
+            added->SetChannel(i, static_cast<unsigned char>(level + i));
+        }
+        return added;
+    }
+
+    // Polls from the socket and returns the one reply that comes back.
+    void ExpectPollReply(const CTestUdpSocket& poller) {
+        const TArtBytes poll = ArtPollGolden();
+        poller.SendTo(Node().GetPort(), std::string(poll.begin(), poll.end()));
+        TArtBytes reply;
+        ASSERT_TRUE(poller.Receive(reply));
+        EXPECT_EQ(Node().GetIP(), 0x7F000001u);
+        EXPECT_EQ(reply, ArtPollReplyGolden(0x7F000001u, Node().GetPort(), "LantaraPro"));
+        EXPECT_FALSE(poller.Receive(reply, 100)) << "a second reply";
+    }
+
+    CServersOn m_on;
+    std::vector<CIpAddress> m_addresses;
+    TApplication m_application = apUnknown;
+};
+
+TEST_F(ArtNetNode, APollGetsOneReplyAtTheDestinationPort) {
+    // The reply goes to the poller's address at the destination port, not
+    // back to the port it was sent from.
+    CTestUdpSocket poller(FreeUdpPort(), false, INADDR_ANY);
+    Start(FreeUdpPort(), poller.Port());
+    EXPECT_EQ(Node().GetUpdatePeriod(), 25);
+    ExpectPollReply(poller);
+}
+
+TEST_F(ArtNetNode, APollIsAnsweredAlsoFromTheFallbackPort) {
+    const uint16_t wanted = FreeUdpPort();
+    // Held without address reuse: the node cannot share it.
+    CTestUdpSocket holder(wanted, false, INADDR_ANY);
+    ASSERT_TRUE(holder.Bound());
+    CTestUdpSocket poller(FreeUdpPort(), false, INADDR_ANY);
+    Start(wanted, poller.Port());
+    EXPECT_NE(Node().GetPort(), wanted);
+    ExpectPollReply(poller);
+}
+
+TEST_F(ArtNetNode, AnotherProgramWithAddressReuseSharesThePort) {
+    const uint16_t wanted = FreeUdpPort();
+    CTestUdpSocket sharer(wanted, true, INADDR_ANY);
+    ASSERT_TRUE(sharer.Bound());
+    Start(wanted, FreeUdpPort());
+    EXPECT_EQ(Node().GetPort(), wanted);
+}
+
+struct SArtSeen {
+    unsigned subUni;
+    unsigned sequence;
+};
+
+TEST_F(ArtNetNode, EnabledUniversesGoOutOncePerPassWithOneSequence) {
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    AddArtNet("127.0.0.1", 0x01, true, 10);
+    AddArtNet("127.0.0.1", 0x02, false, 20);
+    AddArtNet("255.255.255.255", 0x13, true, 30);
+    Start(FreeUdpPort(), receiver.Port());
+
+    std::vector<SArtSeen> seen;
+    TArtBytes data;
+    while (seen.size() < 8 && receiver.Receive(data)) {
+        ASSERT_EQ(data.size(), 530u);
+        const unsigned position = data[14] == 0x01 ? 0 : 2;
+        TArtBytes values(512);
+        for (unsigned i = 0; i < 512; ++i) {
+            values[i] = Universes().GetItem(position)->GetChannel(i);
+        }
+        EXPECT_EQ(data, ArtDmxGolden(data[12], position == 0 ? 0x01 : 0x13, 0, 512, values));
+        seen.push_back({data[14], data[12]});
+    }
+    ASSERT_EQ(seen.size(), 8u);
+    // Pairs of one pass share the sequence, consecutive passes count up;
+    // the universe with Art-Net off never shows.
+    for (size_t i = 0; i + 1 < seen.size(); i += 2) {
+        EXPECT_NE(seen[i].subUni, seen[i + 1].subUni);
+        EXPECT_EQ(seen[i].sequence, seen[i + 1].sequence);
+        if (i >= 2) {
+            EXPECT_EQ(seen[i].sequence, (seen[i - 2].sequence + 1) % 256);
+        }
+    }
+
+    // Faster passes to see the count wrap: 255 is followed by 0.
+    Node().SetUpdateRate(1000);
+    bool wrapped = false;
+    unsigned last = 1000;
+    for (int n = 0; n < 4000 && !wrapped && receiver.Receive(data); ++n) {
+        if (data[14] != 0x01) {
+            continue;
+        }
+        wrapped = last == 255 && data[12] == 0;
+        last = data[12];
+    }
+    EXPECT_TRUE(wrapped);
+}
+
+// Any sender is taken, the node itself too: its broadcast to its own port
+// comes back into its input table.
+TEST_F(ArtNetNode, ItsOwnBroadcastFillsItsInputTable) {
+    AddArtNet("255.255.255.255", 0x21, true, 5);
+    const uint16_t port = FreeUdpPort();
+    Start(port, port);
+    ASSERT_TRUE(WaitUntil([this] {
+        Node().OnClock(0.025f);
+        return Node().GetChannel(0x21, 100) == static_cast<unsigned char>(105);
+    }));
+    EXPECT_EQ(Node().GetChannel(0x21, 0), 5);
+}
+
+TEST_F(ArtNetNode, ArtDmxFromASocketFillsTheInputTable) {
+    CTestUdpSocket sender;
+    Start(FreeUdpPort(), FreeUdpPort());
+    const TArtBytes dmx = ArtDmxGolden(9, 0x12, 0, 2, {11, 22});
+    sender.SendTo(Node().GetPort(), std::string(dmx.begin(), dmx.end()));
+    ASSERT_TRUE(WaitUntil([this] {
+        Node().OnClock(0.025f);
+        return Node().GetChannel(18, 1) == 22;
+    }));
+    EXPECT_EQ(Node().GetChannel(18, 0), 11);
+}
+
+// The timecode is fed from the server thread as it arrives; its rate waits
+// for the engine step.
+TEST_F(ArtNetNode, ArtTimeCodeFromASocketReachesTheTimecodeManager) {
+    CTimecodeManager& timecode = *m_engine.GetTimecodeManager();
+    timecode.SetSource(tsOsc);
+    CTestUdpSocket sender;
+    Start(FreeUdpPort(), FreeUdpPort());
+    const TArtBytes packet = ArtTimeCodeGolden(10, 20, 30, 12, tf25);
+    sender.SendTo(Node().GetPort(), std::string(packet.begin(), packet.end()));
+    CTimecode fed;
+    ASSERT_TRUE(WaitUntil([&] { return timecode.TakeFed(fed); }));
+    EXPECT_EQ((std::vector<unsigned>{fed.GetHour(), fed.GetMinute(), fed.GetSecond(), fed.GetFrame()}),
+              (std::vector<unsigned>{10, 20, 30, 12}));
+    EXPECT_EQ(timecode.GetFps(), tf24);
+    Node().OnClock(0.025f);
+    EXPECT_EQ(timecode.GetFps(), tf25);
+}
+
+} // namespace artnet_node_test
