@@ -100,8 +100,12 @@ const CBaseCoreTypeRow& BaseCoreRow(TCoreType type) {
     return c_base_core_types[std::min(index, c_base_core_type_count - 1)];
 }
 
-bool BaseCoreIsOemBrand(TOem oem) {
-    return oem == omOem || oem == omNorvane;
+// The maker's text, the OEM text for the two OEM brands, "-" without a brand.
+const char* BaseCoreBrandText(TOem oem, const char* maker, const char* oem_text) {
+    if (oem == omMaker) {
+        return maker;
+    }
+    return oem == omOem || oem == omNorvane ? oem_text : "-";
 }
 
 // Recording memory of the types that split it.
@@ -170,10 +174,7 @@ bool CBaseCore::IsDhcpCapable() const {
 
 std::string CBaseCore::GetTypeLabel(TCoreType type, TOem oem) {
     const CBaseCoreTypeRow& row = BaseCoreRow(type);
-    if (oem == omMaker) {
-        return row.type_label;
-    }
-    return BaseCoreIsOemBrand(oem) ? row.type_label_oem : "-";
+    return BaseCoreBrandText(oem, row.type_label, row.type_label_oem);
 }
 
 std::string CBaseCore::GetOemTypeName(TCoreType type) {
@@ -182,10 +183,7 @@ std::string CBaseCore::GetOemTypeName(TCoreType type) {
 
 std::string CBaseCore::GetDefaultLabel(TCoreType type, TOem oem) {
     const CBaseCoreTypeRow& row = BaseCoreRow(type);
-    if (oem == omMaker) {
-        return row.default_label;
-    }
-    return BaseCoreIsOemBrand(oem) ? row.default_label_oem : "-";
+    return BaseCoreBrandText(oem, row.default_label, row.default_label_oem);
 }
 
 std::string CBaseCore::GetIconName() const {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the golden device datagrams beside this script.
+"""Writes the golden device datagrams into datagrams/ beside this script.
 
 Each is built from the datagram layout alone (big-endian 16-bit type and three
 indexes, the length byte, then the payload), not by the program, so that the
@@ -9,7 +9,7 @@ codec tests and the fuzz seeds do not depend on the code they check.
 import os
 import struct
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "datagrams")
 
 
 def header(command, index1, index2, index3, length):
