@@ -303,6 +303,10 @@ bool CCoreCommand::FromDatagram(const unsigned char* datagram, std::size_t size)
         length = static_cast<uint8_t>(std::min<std::size_t>(available, c_max_plain));
         std::memcpy(data, payload, length);
         data[length] = 0;
+        // 239 plain bytes with index3 190 read as the extended form later on.
+        if (HasExtendedMarker() && (IsExtendedSendCommand(type) || IsExtendedReplyCommand(type))) {
+            index2 = static_cast<uint16_t>(std::min<unsigned>(index2, c_data_size));
+        }
     }
     return true;
 }

@@ -108,8 +108,17 @@ TEST(BaseCore, AnswersOfEveryTypeAndBrand) {
                                          asTimecode, asPlaybackFader, asPlaybackButton, asUnknown};
     const TActionTaskType all_tasks[] = {attGpo,    attDmx, attMidi, attOsc,  attUdp, attTimecode,
                                          attSelection, attSerial, attLed, attGpi, attDashboardPaletteGrid, attUnknown};
+    // The names of types 0 to 7 in the OEM application variants.
+    const char* const oem_names[] = {"Corble", "Nestra", "Tamberline", "Ulmott", "Glaive1", "Glaive2", "Trellis",
+                                     "Corble2"};
+    CBaseCoreAppScope scope;
     for (int type = 0; type < 20; ++type) {
         const CBaseCoreTypeCase& c = c_base_core_type_cases[type];
+        const std::string name = type < 19 ? c.type_label[0] : "";
+        CApp::i_application = apLantaraPro;
+        EXPECT_EQ(CCore::TypeToString(static_cast<TCoreType>(type)), name) << type;
+        CApp::i_application = apKManager;
+        EXPECT_EQ(CCore::TypeToString(static_cast<TCoreType>(type)), type < 8 ? oem_names[type] : name) << type;
         for (int oem = 0; oem < 4; ++oem) {
             SCOPED_TRACE("type " + std::to_string(type) + " brand " + std::to_string(oem));
             CTestBaseCore record(static_cast<TCoreType>(type), static_cast<TOem>(oem));

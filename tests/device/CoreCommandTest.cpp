@@ -290,6 +290,8 @@ TEST(CoreCommand, WorstDatagramsStayInsideTheRecord) {
         {"header alone", GoldenDatagram("worst_header_only.bin"), true, dcGetLabel, 0, 0},
         {"sector length 255", GoldenDatagram("worst_sector_length_255.bin"), true, dcRecordingGetRaw, 0, 255},
         {"extended index2 65535", GoldenDatagram("worst_extended_index2_65535.bin"), true, dcGetNotes, 1077, 239},
+        {"plain reply that looks extended", GoldenDatagram("worst_plain_looks_extended.bin"), true, dcGetNotes, 1077,
+         239},
         {"2048 bytes of 0xFF", GoldenDatagram("worst_all_ff.bin"), true, static_cast<TCoreCommand>(0xFFFF), 0xFFFF,
          249},
     };

@@ -284,6 +284,25 @@ TEST_F(DeviceSimulator, DevicesOnTheirOwnAddressesAnswerFromThem) {
     }
 }
 
+TEST_F(DeviceSimulator, HandlersReplaceTheDefaultAnswer) {
+    // A handler may answer more than once and use the device's own table.
+    m_device->SetHandler(dcFactoryDefaults, [](CSimDevice& device, const CSimDatagram& request,
+                                               std::vector<CSimDatagram>& replies) {
+        device.SetProperty(dcGetLabel, 0, CSimPayload::Text("MyVennix"));
+        replies.push_back(CSimDatagram::Plain(request.type, request.index1, 0, 0, {}));
+        replies.push_back(CSimDatagram::Plain(dcGetLabel, 0, 0, 0, CSimPayload::Text("MyVennix").bytes));
+    });
+    ASSERT_TRUE(m_program.Send(m_device->GetAddress(), SimTestRecord(dcFactoryDefaults, 0)));
+    CCoreCommand reply;
+    ASSERT_TRUE(m_program.Receive(reply));
+    EXPECT_EQ(reply.type, dcFactoryDefaults);
+    ASSERT_TRUE(m_program.Receive(reply));
+    EXPECT_EQ(reply.GetText(), "MyVennix");
+    CSimPayload label;
+    ASSERT_TRUE(m_device->GetProperty(dcGetLabel, 0, label));
+    EXPECT_EQ(label.bytes, CSimPayload::Text("MyVennix").bytes);
+}
+
 TEST_F(DeviceSimulator, FaultsPerDevice) {
     CSimDevice* healthy = m_simulator.AddDevice(dtVennix3, "127.0.0.21");
     ASSERT_NE(healthy, nullptr);

@@ -75,12 +75,12 @@ CSimDevice::~CSimDevice() {
 }
 
 void CSimDevice::SetProperty(uint16_t getCommand, uint16_t index1, const CSimPayload& value) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_properties[{getCommand, index1}] = value;
 }
 
 bool CSimDevice::GetProperty(uint16_t getCommand, uint16_t index1, CSimPayload& value) const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto found = m_properties.find({getCommand, index1});
     if (found == m_properties.end()) {
         return false;
@@ -90,17 +90,17 @@ bool CSimDevice::GetProperty(uint16_t getCommand, uint16_t index1, CSimPayload& 
 }
 
 void CSimDevice::AddPropertyPair(uint16_t getCommand, uint16_t setCommand) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_pairs[setCommand] = getCommand;
 }
 
 void CSimDevice::SetHandler(uint16_t command, THandler handler) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_handlers[command] = std::move(handler);
 }
 
 bool CSimDevice::SetFaults(const CSimFaults& faults) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (faults.from_other_port && m_other_port_socket < 0) {
         m_other_port_socket = BindFreePort(m_address);
         if (m_other_port_socket < 0) {
@@ -127,33 +127,33 @@ bool CSimDevice::SetFaults(const CSimFaults& faults) {
 }
 
 CSimFaults CSimDevice::GetFaults() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_faults;
 }
 
 std::vector<CSimReceived> CSimDevice::GetReceived() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_received;
 }
 
 std::size_t CSimDevice::GetReceivedCount() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_received.size();
 }
 
 void CSimDevice::ClearReceived() {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_received.clear();
 }
 
 bool CSimDevice::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock<std::mutex> lock(m_lock);
+    std::unique_lock<std::recursive_mutex> lock(m_lock);
     return m_arrived.wait_for(lock, timeout, [&] { return m_received.size() >= count; });
 }
 
 bool CSimDevice::WaitFor(const std::function<bool(const CSimReceived&)>& match, std::chrono::milliseconds timeout,
                          CSimReceived* found) const {
-    std::unique_lock<std::mutex> lock(m_lock);
+    std::unique_lock<std::recursive_mutex> lock(m_lock);
     const auto matched = [&] {
         const auto it = std::find_if(m_received.begin(), m_received.end(), match);
         if (it != m_received.end() && found != nullptr) {
@@ -165,7 +165,7 @@ bool CSimDevice::WaitFor(const std::function<bool(const CSimReceived&)>& match, 
 }
 
 bool CSimDevice::GetUniverse(uint16_t index, std::vector<uint8_t>& levels) const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     const auto found = m_universes.find(index);
     if (found == m_universes.end()) {
         return false;
@@ -175,12 +175,12 @@ bool CSimDevice::GetUniverse(uint16_t index, std::vector<uint8_t>& levels) const
 }
 
 std::size_t CSimDevice::GetSentCount() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_sent;
 }
 
 bool CSimDevice::SendTo(const CIpAddress& to, const std::vector<uint8_t>& datagram) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return Send(m_socket, SimSocketAddress(to), datagram);
 }
 
@@ -200,7 +200,7 @@ void CSimDevice::OnDatagram(const uint8_t* bytes, std::size_t size, const sockad
     entry.source = SimAddressOf(from);
     entry.valid = CSimDatagram::ParseRequest(bytes, size, entry.datagram);
 
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_received.push_back(entry);
     m_arrived.notify_all();
     if (!entry.valid || entry.datagram.text) {
@@ -294,7 +294,7 @@ int CSimDevice::GetReplySocket() const {
 }
 
 void CSimDevice::SendDue(std::chrono::steady_clock::time_point now) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     SendDueLocked(now);
 }
 
@@ -311,6 +311,6 @@ void CSimDevice::SendDueLocked(std::chrono::steady_clock::time_point now) {
 }
 
 bool CSimDevice::HasPending() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return !m_pending.empty();
 }

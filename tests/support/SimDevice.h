@@ -131,8 +131,9 @@ private:
     int m_other_address_socket = -1;
     std::string m_other_address;
 
-    mutable std::mutex m_lock;
-    mutable std::condition_variable m_arrived;
+    // Recursive: handlers run under it and may use the device's own calls.
+    mutable std::recursive_mutex m_lock;
+    mutable std::condition_variable_any m_arrived;
     std::map<std::pair<uint16_t, uint16_t>, CSimPayload> m_properties;
     // Set command to get command.
     std::map<uint16_t, uint16_t> m_pairs;

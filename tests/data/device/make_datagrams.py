@@ -38,6 +38,8 @@ DATAGRAMS = {
     "worst_sector_length_255.bin": header(178, 0, 0, 0, 255) + bytes(range(40)),
     "worst_extended_index2_65535.bin": header(411, 0, 65535, 190, 239) + b"0123456789",
     "worst_all_ff.bin": b"\xff" * 2048,
+    # 239 plain bytes and index3 190 carry the extended marker once decoded.
+    "worst_plain_looks_extended.bin": header(411, 0, 65535, 190, 0) + text_bytes(239),
 }
 
 for name, data in DATAGRAMS.items():
