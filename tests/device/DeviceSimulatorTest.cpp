@@ -1,4 +1,6 @@
 #include "DeviceSimulator.h"
+#include "SimNetSettingsScope.h"
+#include "engine/EngineTestEnvironment.h"
 #include "device/CoreCommand.h"
 #include "device/CoreTypes.h"
 
@@ -282,6 +284,35 @@ TEST_F(DeviceSimulator, DevicesOnTheirOwnAddressesAnswerFromThem) {
         ASSERT_TRUE(m_program.ReceiveBytes(bytes, from));
         EXPECT_EQ(from, device->GetAddress());
     }
+}
+
+TEST_F(DeviceSimulator, DeviceBroadcastsStayOnLoopbackOrGoToTheSimulator) {
+    const CCoreNetSettings& net = CCoreNetSettings::i_settings;
+    const auto expect_environment = [&] {
+        EXPECT_EQ(net.broadcast_address, CIpAddress::c_local_host);
+        EXPECT_EQ(net.GetBroadcastPort(m_device->GetAddress().GetPort()), CEngineTestEnvironment::c_unheard_port);
+        EXPECT_EQ(net.discovery_port, CEngineTestEnvironment::c_unheard_port);
+        ASSERT_EQ(net.discovery_destinations.size(), 1u);
+        EXPECT_EQ(net.discovery_destinations[0], CIpAddress::c_local_host);
+        EXPECT_FALSE(net.discovery_local_broadcasts);
+    };
+    expect_environment();
+    {
+        const CSimNetSettingsScope scope(*m_device);
+        EXPECT_TRUE(CIpAddress::EqualsIgnoringPort(net.broadcast_address, m_device->GetAddress()));
+        EXPECT_EQ(net.GetBroadcastPort(m_device->GetAddress().GetPort()), m_device->GetAddress().GetPort());
+        ASSERT_EQ(net.discovery_destinations.size(), 1u);
+        EXPECT_TRUE(CIpAddress::EqualsIgnoringPort(net.discovery_destinations[0], m_device->GetAddress()));
+    }
+    expect_environment();
+    // The program's own defaults broadcast as devices expect.
+    const CCoreNetSettings defaults;
+    EXPECT_EQ(defaults.broadcast_address, CIpAddress("255.255.255.255"));
+    EXPECT_EQ(defaults.GetBroadcastPort(7000), 7000);
+    EXPECT_EQ(defaults.discovery_port, 16945);
+    EXPECT_EQ(defaults.discovery_destinations,
+              (std::vector<CIpAddress>{CIpAddress("255.255.255.255"), CIpAddress("224.0.0.1")}));
+    EXPECT_TRUE(defaults.discovery_local_broadcasts);
 }
 
 TEST_F(DeviceSimulator, HandlersReplaceTheDefaultAnswer) {
