@@ -41,17 +41,18 @@ struct CBaseCoreTypeRow {
     bool single_icon;
 };
 
-constexpr uint32_t c_base_core_sources_vennix = BaseCoreSourceBit(asDmxInput) | BaseCoreSourceBit(asMidi) |
-                                                BaseCoreSourceBit(asGpi);
-constexpr uint64_t c_base_core_tasks_vennix = BaseCoreTaskBit(attDmx) | BaseCoreTaskBit(attMidi) |
-                                              BaseCoreTaskBit(attGpi);
-constexpr uint32_t c_base_core_sources_bramble = BaseCoreSourceBit(asDmxInput) | BaseCoreSourceBit(asGpi) |
-                                                 BaseCoreSourceBit(asSerial);
-constexpr uint64_t c_base_core_tasks_bramble = BaseCoreTaskBit(attGpo) | BaseCoreTaskBit(attDmx) |
-                                               BaseCoreTaskBit(attSerial) | BaseCoreTaskBit(attGpi);
+constexpr uint32_t c_base_core_sources_vennix =
+    BaseCoreSourceBit(asDmxInput) | BaseCoreSourceBit(asMidi) | BaseCoreSourceBit(asGpi);
+constexpr uint64_t c_base_core_tasks_vennix =
+    BaseCoreTaskBit(attDmx) | BaseCoreTaskBit(attMidi) | BaseCoreTaskBit(attGpi);
+constexpr uint32_t c_base_core_sources_bramble =
+    BaseCoreSourceBit(asDmxInput) | BaseCoreSourceBit(asGpi) | BaseCoreSourceBit(asSerial);
+constexpr uint64_t c_base_core_tasks_bramble =
+    BaseCoreTaskBit(attGpo) | BaseCoreTaskBit(attDmx) | BaseCoreTaskBit(attSerial) | BaseCoreTaskBit(attGpi);
 constexpr uint32_t c_base_core_sources_quillon = BaseCoreSourceBit(asGpi);
 constexpr uint64_t c_base_core_tasks_quillon = BaseCoreTaskBit(attLed) | BaseCoreTaskBit(attGpi);
 
+// clang-format off
 const CBaseCoreTypeRow c_base_core_types[] = {
     {4, 0, 2, 1, true, CVersion(1, 71, 0), false, false, c_base_core_sources_vennix, c_base_core_tasks_vennix,
      "Vennix1", "Corble", "Corble", "MyVennix", "MyCorble", {"vennix1", "corble1", "corble1_norvane"}, false},
@@ -92,6 +93,7 @@ const CBaseCoreTypeRow c_base_core_types[] = {
      {"ombratester"}, true},
     {0, 0, 0, 0, false, CVersion(), false, true, 0, 0, "-", "-", "-", "-", "-", {""}, true},
 };
+// clang-format on
 
 constexpr unsigned c_base_core_type_count = sizeof(c_base_core_types) / sizeof(c_base_core_types[0]);
 

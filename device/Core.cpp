@@ -14,6 +14,7 @@ struct CCoreTypeText {
     TCoreType type;
 };
 
+// clang-format off
 constexpr CCoreTypeText c_core_type_texts[] = {
     {"Vennix", dtVennix1},       {"Vennix1", dtVennix1},       {"Corble", dtVennix1},
     {"Bramble", dtBramble1},     {"Bramble1", dtBramble1},     {"Nestra", dtBramble1},
@@ -27,6 +28,7 @@ constexpr CCoreTypeText c_core_type_texts[] = {
     {"Vennix3", dtVennix3},      {"Quillon2", dtQuillon2},     {"Ombra", dtOmbra},
     {"OmbraTester", dtOmbraTester},
 };
+// clang-format on
 
 // The application variants that show the OEM names.
 bool CoreIsOemApplication() {
@@ -38,8 +40,7 @@ bool CoreIsOemApplication() {
 
 CCore::CCore(CCoreManager* manager, const CIpAddress& address) : CCore(manager, address, dtNone) {}
 
-CCore::CCore(CCoreManager* manager, const CIpAddress& address, TCoreType type)
-    : CBaseCore(type), m_manager(manager) {
+CCore::CCore(CCoreManager* manager, const CIpAddress& address, TCoreType type) : CBaseCore(type), m_manager(manager) {
     m_ip = address;
 }
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::string_view c_core_command_names[] = {
     "GetMac", "SetMac", "SetIp", "GetSubnet", "SetSubnet", "GetRouter", "SetRouter", "GetOem", "SetOem",
     "GetVersionFirmware", "GetVersionPcb", "GetPcbSerial", "SetPcbSerial", "GetDate", "SetDate", "GetTime",
@@ -101,19 +102,20 @@ constexpr std::string_view c_core_command_names[] = {
     "GetDaliFixtureScene", "SetDaliFixtureScene", "GetDaliFixtureDeviceType", "SetDaliFixtureDeviceType", "", "", "",
     "", "GetNotes", "SetNotes", "SyslogGetEnabled", "SyslogSetEnabled", "SyslogGetAddress", "SyslogSetAddress", "",
 };
+// clang-format on
 
 constexpr unsigned c_core_command_count = sizeof(c_core_command_names) / sizeof(c_core_command_names[0]);
 static_assert(c_core_command_count == dcUnknown, "one name per command number");
 
-constexpr TCoreCommand c_core_sector_commands[] = {dcRecordingSetRaw,      dcRecordingGetRaw,    dcDmxOutputGetUniverse,
-                                                   dcDmxOutputSetUniverse, dcDmxInputGetUniverse, dcGetIntensityMap,
-                                                   dcSetIntensityMap};
+constexpr TCoreCommand c_core_sector_commands[] = {
+    dcRecordingSetRaw,     dcRecordingGetRaw, dcDmxOutputGetUniverse, dcDmxOutputSetUniverse,
+    dcDmxInputGetUniverse, dcGetIntensityMap, dcSetIntensityMap};
 constexpr TCoreCommand c_core_extended_send_commands[] = {
     dcFirmwareUpload, dcFirmwareUploadEncrypted, dcGetFixture, dcSetFixture, dcConsoleCueSetRaw,
     dcBackupUpload,   dcRestoreUpload,           dcGetNotes,   dcSetNotes};
-constexpr TCoreCommand c_core_extended_reply_commands[] = {dcFirmwareUpload, dcGetFixture,   dcSetFixture,
+constexpr TCoreCommand c_core_extended_reply_commands[] = {dcFirmwareUpload,   dcGetFixture,   dcSetFixture,
                                                            dcConsoleCueGetRaw, dcBackupUpload, dcRestoreUpload,
-                                                           dcGetNotes,       dcSetNotes};
+                                                           dcGetNotes,         dcSetNotes};
 // Payloads shown as text in log lines.
 constexpr TCoreCommand c_core_text_commands[] = {dcGetLabel,
                                                  dcSetLabel,
@@ -184,8 +186,8 @@ uint32_t CCoreCommand::GetUnsigned() const {
     if (length != 4) {
         return 0;
     }
-    return static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 |
-           static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24;
+    return static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 | static_cast<uint32_t>(data[2]) << 16 |
+           static_cast<uint32_t>(data[3]) << 24;
 }
 
 bool CCoreCommand::operator==(const CCoreCommand& other) const {
@@ -214,11 +216,10 @@ bool CCoreCommand::IsExtendedReplyCommand(TCoreCommand command) {
 
 std::string CCoreCommand::GetText() const {
     const bool extended = (IsExtendedSendCommand(type) || IsExtendedReplyCommand(type)) && HasExtendedMarker();
-    const std::size_t limit = extended
-                                  ? std::min<std::size_t>(index2, c_data_size)
-                                  : c_data_size;
+    const std::size_t limit = extended ? std::min<std::size_t>(index2, c_data_size) : c_data_size;
     const auto* end = static_cast<const unsigned char*>(std::memchr(data, 0, limit));
-    return std::string(reinterpret_cast<const char*>(data), end != nullptr ? static_cast<std::size_t>(end - data) : limit);
+    return std::string(reinterpret_cast<const char*>(data),
+                       end != nullptr ? static_cast<std::size_t>(end - data) : limit);
 }
 
 std::string CCoreCommand::GetLogString() const {

@@ -61,6 +61,7 @@ const std::vector<TActionSource> c_bramble_sources = {asDmxInput, asGpi, asSeria
 const std::vector<TActionTaskType> c_bramble_tasks = {attGpo, attDmx, attSerial, attGpi};
 
 // Types 0 to 19 (19 answers as 18), brands 0, 1, 2 and 3.
+// clang-format off
 const CBaseCoreTypeCase c_base_core_type_cases[] = {
     {4, 0, 2, 1, "1.71.0", false, false, c_vennix_sources, c_vennix_tasks, {"Vennix1", "Corble", "Corble"},
      {"MyVennix", "MyCorble", "MyCorble"}, {"vennix1", "corble1", "corble1_norvane", ""}},
@@ -101,16 +102,27 @@ const CBaseCoreTypeCase c_base_core_type_cases[] = {
     {0, 0, 0, 0, nullptr, false, true, {}, {}, {"-", "-", "-"}, {"-", "-", "-"}, {"", "", "", ""}},
     {0, 0, 0, 0, nullptr, false, true, {}, {}, {"-", "-", "-"}, {"-", "-", "-"}, {"", "", "", ""}},
 };
+// clang-format on
 
 TEST(BaseCore, AnswersOfEveryTypeAndBrand) {
-    const TActionSource all_sources[] = {asPennant, asDmxInput, asArtNet, asMidi,    asScheduler,
-                                         asSystem,  asGpi,      asUdp,    asOsc,     asSerial,
-                                         asTimecode, asPlaybackFader, asPlaybackButton, asUnknown};
-    const TActionTaskType all_tasks[] = {attGpo,    attDmx, attMidi, attOsc,  attUdp, attTimecode,
-                                         attSelection, attSerial, attLed, attGpi, attDashboardPaletteGrid, attUnknown};
+    const TActionSource all_sources[] = {
+        asPennant, asDmxInput, asArtNet, asMidi,     asScheduler,     asSystem,         asGpi,
+        asUdp,     asOsc,      asSerial, asTimecode, asPlaybackFader, asPlaybackButton, asUnknown};
+    const TActionTaskType all_tasks[] = {attGpo,
+                                         attDmx,
+                                         attMidi,
+                                         attOsc,
+                                         attUdp,
+                                         attTimecode,
+                                         attSelection,
+                                         attSerial,
+                                         attLed,
+                                         attGpi,
+                                         attDashboardPaletteGrid,
+                                         attUnknown};
     // The names of types 0 to 7 in the OEM application variants.
-    const char* const oem_names[] = {"Corble", "Nestra", "Tamberline", "Ulmott", "Glaive1", "Glaive2", "Trellis",
-                                     "Corble2"};
+    const char* const oem_names[] = {"Corble",  "Nestra",  "Tamberline", "Ulmott",
+                                     "Glaive1", "Glaive2", "Trellis",    "Corble2"};
     CBaseCoreAppScope scope;
     for (int type = 0; type < 20; ++type) {
         const CBaseCoreTypeCase& c = c_base_core_type_cases[type];
@@ -188,9 +200,9 @@ TEST(BaseCore, InputAndOutputStrings) {
     ombra.SetGpi(3, 9);
     EXPECT_EQ(ombra.GetGpiString(), "0001");
 
-    const std::pair<unsigned short, char> levels[] = {{0, '0'},     {255, '0'},   {256, '1'},   {7480, '1'}, {7481, '2'},
-                                                      {32768, '5'}, {65279, '9'}, {65280, '9'}, {65281, 'F'},
-                                                      {65535, 'F'}};
+    const std::pair<unsigned short, char> levels[] = {{0, '0'},     {255, '0'},   {256, '1'},   {7480, '1'},
+                                                      {7481, '2'},  {32768, '5'}, {65279, '9'}, {65280, '9'},
+                                                      {65281, 'F'}, {65535, 'F'}};
     for (const auto& [level, character] : levels) {
         EXPECT_EQ(bramble.GetAnalogCharacter(level), character) << level;
     }
@@ -213,10 +225,10 @@ TEST(BaseCore, RecordingSizesAndBackupMasks) {
         unsigned size;
     };
     const CRecordingSizeCase sizes[] = {
-        {1, dtVennix1, 4194304}, {2, dtVennix1, 2097152},   {16, dtVennix1, 262144}, {5, dtVennix1, 0},
-        {32, dtVennix1, 0},      {0, dtVennix1, 0},         {1, dtVennix2, 25165824}, {3, dtTrellis, 25165824},
-        {6, dtVennix2, 12582912}, {4, dtTrellis, 6291456}, {128, dtTrellis, 196608}, {129, dtTrellis, 0},
-        {0, dtVennix2, 0},       {7, dtVennix3, 251658240}, {4, dtWelkin, 0},         {1, dtNone, 0},
+        {1, dtVennix1, 4194304},  {2, dtVennix1, 2097152},   {16, dtVennix1, 262144},  {5, dtVennix1, 0},
+        {32, dtVennix1, 0},       {0, dtVennix1, 0},         {1, dtVennix2, 25165824}, {3, dtTrellis, 25165824},
+        {6, dtVennix2, 12582912}, {4, dtTrellis, 6291456},   {128, dtTrellis, 196608}, {129, dtTrellis, 0},
+        {0, dtVennix2, 0},        {7, dtVennix3, 251658240}, {4, dtWelkin, 0},         {1, dtNone, 0},
     };
     for (const CRecordingSizeCase& c : sizes) {
         EXPECT_EQ(CBaseCore::GetRecordingSize(c.count, c.type), c.size) << c.count << " of type " << c.type;
@@ -271,12 +283,21 @@ TEST(BaseCore, TypeNamesAndParser) {
     }
 
     const std::pair<const char*, TCoreType> texts[] = {
-        {"vENNIX2", dtVennix2},   {"corble 2", dtVennix2}, {"Vennix", dtVennix1},  {"harlo6", dtQuillon},
-        {"Posset", dtSkarn1},     {"glaive-2", dtSkarn2},  {"OMBRATESTER", dtOmbraTester},
+        {"vENNIX2", dtVennix2},
+        {"corble 2", dtVennix2},
+        {"Vennix", dtVennix1},
+        {"harlo6", dtQuillon},
+        {"Posset", dtSkarn1},
+        {"glaive-2", dtSkarn2},
+        {"OMBRATESTER", dtOmbraTester},
         {"pennant touch", dtPennantTouch},
         // Not the exact inverse of the names.
-        {"Vennix2 ", dtNone},     {"", dtNone},            {"Vennix2Tester", dtNone}, {"Ulmott", dtNone},
-        {"Corble2", dtNone},      {"PennantPi", dtNone},
+        {"Vennix2 ", dtNone},
+        {"", dtNone},
+        {"Vennix2Tester", dtNone},
+        {"Ulmott", dtNone},
+        {"Corble2", dtNone},
+        {"PennantPi", dtNone},
     };
     for (const auto& [text, type] : texts) {
         EXPECT_EQ(CCore::StringToType(text), type) << '"' << text << '"';

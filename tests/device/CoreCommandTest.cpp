@@ -10,24 +10,24 @@
 
 namespace {
 
-std::vector<unsigned char> GoldenDatagram(const std::string& name) {
+std::vector<unsigned char> CoreGoldenDatagram(const std::string& name) {
     const std::string text = ReadTextFile(TestDataPath("device/datagrams/" + name));
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
-std::vector<unsigned char> Encoded(const CCoreCommand& record) {
+std::vector<unsigned char> CoreEncoded(const CCoreCommand& record) {
     std::vector<unsigned char> datagram(CCoreCommand::c_max_datagram_size);
     datagram.resize(record.ToDatagram(datagram.data()));
     return datagram;
 }
 
-CCoreCommand Decoded(const std::vector<unsigned char>& datagram) {
+CCoreCommand CoreDecoded(const std::vector<unsigned char>& datagram) {
     CCoreCommand record;
     EXPECT_TRUE(record.FromDatagram(datagram.data(), datagram.size()));
     return record;
 }
 
-std::vector<unsigned char> Letters(unsigned count) {
+std::vector<unsigned char> CoreLetters(unsigned count) {
     std::vector<unsigned char> bytes(count);
     for (unsigned i = 0; i < count; ++i) {
         bytes[i] = static_cast<unsigned char>('a' + i % 26);
@@ -35,8 +35,8 @@ std::vector<unsigned char> Letters(unsigned count) {
     return bytes;
 }
 
-std::string LetterText(unsigned count) {
-    const std::vector<unsigned char> bytes = Letters(count);
+std::string CoreLetterText(unsigned count) {
+    const std::vector<unsigned char> bytes = CoreLetters(count);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -81,7 +81,7 @@ TEST(CoreCommand, SettersHoldThePayloadToItsForm) {
 TEST(CoreCommand, EqualityIgnoresBytesBeyondLength) {
     CCoreCommand a;
     a.type = dcSetLabel;
-    a.SetData(Letters(4));
+    a.SetData(CoreLetters(4));
     CCoreCommand b = a;
     b.data[10] = 0x77;
     EXPECT_EQ(a, b);
@@ -142,7 +142,7 @@ TEST(CoreCommand, LogStringsByCommand) {
 
     CCoreCommand other;
     other.type = dcSetNotes;
-    other.SetExtendLengthData(Letters(600));
+    other.SetExtendLengthData(CoreLetters(600));
     EXPECT_EQ(other.GetLogString(), "SetNotes with indexes 0,600,190 and data [239 bytes]");
 
     // A label without any NUL stops at the end of the data area.
@@ -158,7 +158,7 @@ TEST(CoreCommand, EncodesTheGoldenDatagrams) {
     plain.type = dcSetLabel;
     plain.index1 = 3;
     plain.SetData(std::vector<unsigned char>{'S', 't', 'a', 'g', 'e'});
-    EXPECT_EQ(Encoded(plain), GoldenDatagram("plain_set_label.bin"));
+    EXPECT_EQ(CoreEncoded(plain), CoreGoldenDatagram("plain_set_label.bin"));
 
     unsigned char sector[1024];
     for (unsigned i = 0; i < sizeof sector; ++i) {
@@ -168,21 +168,21 @@ TEST(CoreCommand, EncodesTheGoldenDatagrams) {
     dmx.type = dcDmxOutputSetUniverse;
     dmx.index1 = 1;
     dmx.SetSector(sector);
-    EXPECT_EQ(Encoded(dmx).size(), 9u + 1024u);
-    EXPECT_EQ(Encoded(dmx), GoldenDatagram("sector_dmx_output.bin"));
+    EXPECT_EQ(CoreEncoded(dmx).size(), 9u + 1024u);
+    EXPECT_EQ(CoreEncoded(dmx), CoreGoldenDatagram("sector_dmx_output.bin"));
 
     CCoreCommand notes;
     notes.type = dcSetNotes;
-    notes.SetExtendLengthData(Letters(600));
-    EXPECT_EQ(Encoded(notes).size(), 609u);
-    EXPECT_EQ(Encoded(notes), GoldenDatagram("extended_set_notes.bin"));
+    notes.SetExtendLengthData(CoreLetters(600));
+    EXPECT_EQ(CoreEncoded(notes).size(), 609u);
+    EXPECT_EQ(CoreEncoded(notes), CoreGoldenDatagram("extended_set_notes.bin"));
 
     CCoreCommand enable;
     enable.type = dcActionListSetEnable;
     enable.index1 = 2;
     enable.SetUnsigned(1);
-    EXPECT_EQ(Encoded(enable), GoldenDatagram("switch_set_enable.bin"));
-    const std::vector<unsigned char> switch_datagram = Encoded(enable);
+    EXPECT_EQ(CoreEncoded(enable), CoreGoldenDatagram("switch_set_enable.bin"));
+    const std::vector<unsigned char> switch_datagram = CoreEncoded(enable);
     const std::vector<unsigned char> tail(switch_datagram.begin() + 9, switch_datagram.end());
     EXPECT_EQ(tail, (std::vector<unsigned char>{0x01, 0x00, 0x00, 0x00}));
 
@@ -192,22 +192,22 @@ TEST(CoreCommand, EncodesTheGoldenDatagrams) {
     look_alike.index2 = 600;
     look_alike.index3 = 190;
     look_alike.length = 239;
-    EXPECT_EQ(Encoded(look_alike).size(), 9u + 239u);
+    EXPECT_EQ(CoreEncoded(look_alike).size(), 9u + 239u);
 }
 
 TEST(CoreCommand, EncoderNeverReadsPastTheRecord) {
     CCoreCommand sector;
     sector.type = dcRecordingSetRaw;
     sector.length = 255;
-    EXPECT_EQ(Encoded(sector).size(), 9u + 1024u);
-    EXPECT_EQ(Encoded(sector)[8], 255);
+    EXPECT_EQ(CoreEncoded(sector).size(), 9u + 1024u);
+    EXPECT_EQ(CoreEncoded(sector)[8], 255);
 
     CCoreCommand extended;
     extended.type = dcFirmwareUpload;
     extended.index2 = 65535;
     extended.index3 = 190;
     extended.length = 239;
-    EXPECT_EQ(Encoded(extended).size(), CCoreCommand::c_max_datagram_size);
+    EXPECT_EQ(CoreEncoded(extended).size(), CCoreCommand::c_max_datagram_size);
 }
 
 // Datagrams as devices send them, decoded as the link takes them.
@@ -226,7 +226,7 @@ TEST(CoreCommand, DecodesTheGoldenReplies) {
         {"text_blink.bin", dcBlink, 0, 0, 0, 1, "\x07"},
         {"text_unknown.bin", dcUnknown, 0, 0, 0, 0, ""},
         {"reply_get_label.bin", dcGetLabel, 0, 0, 0, 5, "Hello"},
-        {"reply_plain_300.bin", dcGetLabel, 0, 0, 0, 249, LetterText(249)},
+        {"reply_plain_300.bin", dcGetLabel, 0, 0, 0, 249, CoreLetterText(249)},
         {"reply_extended_notes.bin", dcGetNotes, 0, 20, 190, 239, "abcdefghijklmnopqrst"},
         {"reply_sector_raw.bin", dcRecordingGetRaw, 4, 0, 0, 2, ""},
         {"plain_set_label.bin", dcSetLabel, 3, 0, 0, 5, "Stage"},
@@ -234,9 +234,9 @@ TEST(CoreCommand, DecodesTheGoldenReplies) {
     };
     for (const CCoreReplyCase& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::vector<unsigned char> datagram = GoldenDatagram(c.file);
+        const std::vector<unsigned char> datagram = CoreGoldenDatagram(c.file);
         ASSERT_FALSE(datagram.empty());
-        const CCoreCommand record = Decoded(datagram);
+        const CCoreCommand record = CoreDecoded(datagram);
         EXPECT_EQ(record.type, c.type);
         EXPECT_EQ(record.index1, c.index1);
         EXPECT_EQ(record.index2, c.index2);
@@ -247,25 +247,25 @@ TEST(CoreCommand, DecodesTheGoldenReplies) {
         }
     }
 
-    const CCoreCommand label = Decoded(GoldenDatagram("reply_get_label.bin"));
+    const CCoreCommand label = CoreDecoded(CoreGoldenDatagram("reply_get_label.bin"));
     EXPECT_EQ(label.data[5], 0);
-    const std::vector<unsigned char> raw = GoldenDatagram("reply_sector_raw.bin");
-    const CCoreCommand sector = Decoded(raw);
+    const std::vector<unsigned char> raw = CoreGoldenDatagram("reply_sector_raw.bin");
+    const CCoreCommand sector = CoreDecoded(raw);
     EXPECT_EQ(std::memcmp(sector.data, raw.data() + 9, 1024), 0);
     // What was received goes out again the same way.
-    EXPECT_EQ(Encoded(Decoded(GoldenDatagram("extended_set_notes.bin"))).size(), 609u);
-    EXPECT_EQ(Encoded(sector), raw);
+    EXPECT_EQ(CoreEncoded(CoreDecoded(CoreGoldenDatagram("extended_set_notes.bin"))).size(), 609u);
+    EXPECT_EQ(CoreEncoded(sector), raw);
 }
 
 TEST(CoreCommand, ShortTextDatagramsMatchNamesIgnoringCase) {
     const std::vector<unsigned char> get_ip{'g', 'E', 't', 'I', 'P', 'a', 'b', 'c'};
-    const CCoreCommand record = Decoded(get_ip);
+    const CCoreCommand record = CoreDecoded(get_ip);
     EXPECT_EQ(record.type, dcGetIp);
     EXPECT_EQ(record.length, 3);
     EXPECT_EQ(record.GetText(), "abc");
-    EXPECT_EQ(Decoded({'S', 'E', 'T', 'I', 'P'}).type, dcSetIp);
+    EXPECT_EQ(CoreDecoded({'S', 'E', 'T', 'I', 'P'}).type, dcSetIp);
     // Longer names never match their first five letters.
-    EXPECT_EQ(Decoded({'G', 'e', 't', 'M', 'a', 'c'}).type, dcUnknown);
+    EXPECT_EQ(CoreDecoded({'G', 'e', 't', 'M', 'a', 'c'}).type, dcUnknown);
 }
 
 // The worst a device may send: nothing crashes, nothing is read past the
@@ -287,12 +287,12 @@ TEST(CoreCommand, WorstDatagramsStayInsideTheRecord) {
         {"five unknown letters", {'z', 'z', 'z', 'z', 'z'}, true, dcUnknown, 0, 0},
         {"eight bytes of text", {'B', 'L', 'I', 'N', 'K', 0xFF, 0x00, 0xFF}, true, dcBlink, 0, 3},
         {"five zero bytes", {0, 0, 0, 0, 0}, true, dcUnknown, 0, 0},
-        {"header alone", GoldenDatagram("worst_header_only.bin"), true, dcGetLabel, 0, 0},
-        {"sector length 255", GoldenDatagram("worst_sector_length_255.bin"), true, dcRecordingGetRaw, 0, 255},
-        {"extended index2 65535", GoldenDatagram("worst_extended_index2_65535.bin"), true, dcGetNotes, 1077, 239},
-        {"plain reply that looks extended", GoldenDatagram("worst_plain_looks_extended.bin"), true, dcGetNotes, 1077,
-         239},
-        {"2048 bytes of 0xFF", GoldenDatagram("worst_all_ff.bin"), true, static_cast<TCoreCommand>(0xFFFF), 0xFFFF,
+        {"header alone", CoreGoldenDatagram("worst_header_only.bin"), true, dcGetLabel, 0, 0},
+        {"sector length 255", CoreGoldenDatagram("worst_sector_length_255.bin"), true, dcRecordingGetRaw, 0, 255},
+        {"extended index2 65535", CoreGoldenDatagram("worst_extended_index2_65535.bin"), true, dcGetNotes, 1077, 239},
+        {"plain reply that looks extended", CoreGoldenDatagram("worst_plain_looks_extended.bin"), true, dcGetNotes,
+         1077, 239},
+        {"2048 bytes of 0xFF", CoreGoldenDatagram("worst_all_ff.bin"), true, static_cast<TCoreCommand>(0xFFFF), 0xFFFF,
          249},
     };
     for (const CCoreWorstCase& c : cases) {
@@ -309,7 +309,7 @@ TEST(CoreCommand, WorstDatagramsStayInsideTheRecord) {
         const std::string line = record.GetLogString();
         EXPECT_FALSE(line.empty());
         CCoreCommand again;
-        const std::vector<unsigned char> out = Encoded(record);
+        const std::vector<unsigned char> out = CoreEncoded(record);
         ASSERT_TRUE(again.FromDatagram(out.data(), out.size()));
         EXPECT_EQ(again.type, record.type);
         EXPECT_EQ(again.index1, record.index1);
@@ -319,13 +319,13 @@ TEST(CoreCommand, WorstDatagramsStayInsideTheRecord) {
 
     // Declared bytes the datagram lacks read as 0.
     CCoreCommand sector;
-    const std::vector<unsigned char> short_sector = GoldenDatagram("worst_sector_length_255.bin");
+    const std::vector<unsigned char> short_sector = CoreGoldenDatagram("worst_sector_length_255.bin");
     sector.FromDatagram(short_sector.data(), short_sector.size());
     EXPECT_EQ(sector.data[39], 39);
     EXPECT_EQ(sector.data[40], 0);
     EXPECT_EQ(sector.GetLogString(), "RecordingGetRaw with indexes 0,0,0 and data [255 bytes]");
     CCoreCommand notes;
-    const std::vector<unsigned char> long_notes = GoldenDatagram("worst_extended_index2_65535.bin");
+    const std::vector<unsigned char> long_notes = CoreGoldenDatagram("worst_extended_index2_65535.bin");
     notes.FromDatagram(long_notes.data(), long_notes.size());
     EXPECT_EQ(notes.GetText(), "0123456789");
 }

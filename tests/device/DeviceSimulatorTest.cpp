@@ -1,8 +1,8 @@
 #include "DeviceSimulator.h"
 #include "SimNetSettingsScope.h"
-#include "engine/EngineTestEnvironment.h"
 #include "device/CoreCommand.h"
 #include "device/CoreTypes.h"
+#include "engine/EngineTestEnvironment.h"
 
 #include <SDL_net.h>
 #include <gtest/gtest.h>
@@ -14,9 +14,7 @@
 
 namespace {
 
-using std::chrono::milliseconds;
-
-constexpr milliseconds c_sim_test_wait{3000};
+constexpr std::chrono::milliseconds c_sim_test_wait{3000};
 
 // The program's side of the conversation: an SDL_net UDP socket on a free
 // port, sending the program's datagrams and decoding what comes back with
@@ -72,7 +70,8 @@ public:
     }
 
     // The next datagram within the time, with its sender.
-    bool ReceiveBytes(std::vector<uint8_t>& bytes, CIpAddress& from, milliseconds timeout = c_sim_test_wait) {
+    bool ReceiveBytes(std::vector<uint8_t>& bytes, CIpAddress& from,
+                      std::chrono::milliseconds timeout = c_sim_test_wait) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (true) {
             if (SDLNet_UDP_Recv(m_socket, m_packet) == 1) {
@@ -81,7 +80,8 @@ public:
                 from.SetPort(SDLNet_Read16(&m_packet->address.port));
                 return true;
             }
-            const auto left = std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
                 return false;
             }
@@ -89,7 +89,7 @@ public:
         }
     }
 
-    bool Receive(CCoreCommand& record, milliseconds timeout = c_sim_test_wait) {
+    bool Receive(CCoreCommand& record, std::chrono::milliseconds timeout = c_sim_test_wait) {
         std::vector<uint8_t> bytes;
         CIpAddress from;
         return ReceiveBytes(bytes, from, timeout) && record.FromDatagram(bytes.data(), bytes.size());
@@ -317,12 +317,12 @@ TEST_F(DeviceSimulator, DeviceBroadcastsStayOnLoopbackOrGoToTheSimulator) {
 
 TEST_F(DeviceSimulator, HandlersReplaceTheDefaultAnswer) {
     // A handler may answer more than once and use the device's own table.
-    m_device->SetHandler(dcFactoryDefaults, [](CSimDevice& device, const CSimDatagram& request,
-                                               std::vector<CSimDatagram>& replies) {
-        device.SetProperty(dcGetLabel, 0, CSimPayload::Text("MyVennix"));
-        replies.push_back(CSimDatagram::Plain(request.type, request.index1, 0, 0, {}));
-        replies.push_back(CSimDatagram::Plain(dcGetLabel, 0, 0, 0, CSimPayload::Text("MyVennix").bytes));
-    });
+    m_device->SetHandler(
+        dcFactoryDefaults, [](CSimDevice& device, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
+            device.SetProperty(dcGetLabel, 0, CSimPayload::Text("MyVennix"));
+            replies.push_back(CSimDatagram::Plain(request.type, request.index1, 0, 0, {}));
+            replies.push_back(CSimDatagram::Plain(dcGetLabel, 0, 0, 0, CSimPayload::Text("MyVennix").bytes));
+        });
     ASSERT_TRUE(m_program.Send(m_device->GetAddress(), SimTestRecord(dcFactoryDefaults, 0)));
     CCoreCommand reply;
     ASSERT_TRUE(m_program.Receive(reply));
@@ -357,7 +357,7 @@ TEST_F(DeviceSimulator, FaultsPerDevice) {
 
     // Delayed: the healthy device's answer overtakes it.
     faults = CSimFaults();
-    faults.delay = milliseconds(300);
+    faults.delay = std::chrono::milliseconds(300);
     ASSERT_TRUE(m_device->SetFaults(faults));
     ASSERT_TRUE(ask(m_device, dcGetTime));
     ASSERT_TRUE(ask(healthy, dcGetDate));

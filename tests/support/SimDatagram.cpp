@@ -42,8 +42,8 @@ bool SimParse(const uint8_t* bytes, std::size_t size, CSimDatagram& out, bool re
     out.index3 = SimBigEndian(bytes + 6);
     out.length = bytes[8];
     const bool marker = out.index3 == CSimDatagram::c_extended_index3 && out.length == CSimDatagram::c_extended_length;
-    const bool extended = marker && (request ? CSimDatagram::IsExtendedRequest(out.type)
-                                             : CSimDatagram::IsExtendedReply(out.type));
+    const bool extended =
+        marker && (request ? CSimDatagram::IsExtendedRequest(out.type) : CSimDatagram::IsExtendedReply(out.type));
     if (CSimDatagram::IsSectorCommand(out.type)) {
         out.form = sfSector;
         out.declared = std::size_t{out.length} * CSimDatagram::c_block_size;
@@ -128,7 +128,8 @@ CSimDatagram CSimDatagram::Extended(uint16_t type, uint16_t index1, const std::v
 std::vector<uint8_t> CSimDatagram::Text(const std::string& name, const std::vector<uint8_t>& extra) {
     std::vector<uint8_t> out(name.begin(), name.end());
     out.resize(c_text_name_size, ' ');
-    out.insert(out.end(), extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(extra.size(), 3)));
+    out.insert(out.end(), extra.begin(),
+               extra.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(extra.size(), 3)));
     return out;
 }
 

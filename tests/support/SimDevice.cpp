@@ -10,19 +10,19 @@ namespace {
 
 // Get and set commands that share one property, as the protocol pairs them.
 constexpr std::pair<uint16_t, uint16_t> c_sim_property_pairs[] = {
-    {0, 1},      // GetMac, SetMac
-    {163, 2},    // GetIp, SetIp
-    {3, 4},      // GetSubnet, SetSubnet
-    {5, 6},      // GetRouter, SetRouter
-    {7, 8},      // GetOem, SetOem
-    {11, 12},    // GetPcbSerial, SetPcbSerial
-    {13, 14},    // GetDate, SetDate
-    {15, 16},    // GetTime, SetTime
-    {17, 18},    // GetLabel, SetLabel
-    {19, 20},    // GetCalibration, SetCalibration
-    {218, 219},  // GetMaster, SetMaster
-    {234, 235},  // GetDhcp, SetDhcp
-    {411, 412},  // GetNotes, SetNotes
+    {0, 1},     // GetMac, SetMac
+    {163, 2},   // GetIp, SetIp
+    {3, 4},     // GetSubnet, SetSubnet
+    {5, 6},     // GetRouter, SetRouter
+    {7, 8},     // GetOem, SetOem
+    {11, 12},   // GetPcbSerial, SetPcbSerial
+    {13, 14},   // GetDate, SetDate
+    {15, 16},   // GetTime, SetTime
+    {17, 18},   // GetLabel, SetLabel
+    {19, 20},   // GetCalibration, SetCalibration
+    {218, 219}, // GetMaster, SetMaster
+    {234, 235}, // GetDhcp, SetDhcp
+    {411, 412}, // GetNotes, SetNotes
 };
 
 constexpr uint8_t c_sim_filler = 0xEE;
