@@ -9,3 +9,38 @@ enum TOem : int32_t {
     omNorvane = 2,
     omNone = 3,
 };
+
+// The device model. The testers (10, 11, 12, 17) are factory test devices.
+enum TCoreType : int32_t {
+    dtVennix1 = 0,
+    dtBramble1 = 1,
+    dtQuillon = 2,
+    dtDorrit = 3,
+    dtSkarn1 = 4,
+    dtSkarn2 = 5,
+    dtTrellis = 6,
+    dtVennix2 = 7,
+    dtWelkin = 8,
+    dtBramble2 = 9,
+    dtBramble2Tester = 10,
+    dtTrellisTester = 11,
+    dtVennix2Tester = 12,
+    dtPennantTouch = 13,
+    dtVennix3 = 14,
+    dtQuillon2 = 15,
+    dtOmbra = 16,
+    dtOmbraTester = 17,
+    dtNone = 18,
+};
+
+// What a device's link is busy with.
+enum TCoreState : int32_t {
+    dsIdle = 0,
+    dsBackup = 1,
+    dsRestore = 2,
+    dsCalibration = 3,
+    dsUpgradePrepare = 4,
+    dsUpload = 5,
+    dsVerify = 6,
+    dsErase = 7,
+};

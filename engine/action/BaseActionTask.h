@@ -1,20 +1,9 @@
 #pragma once
 
+#include "base/ActionTypes.h"
+
 #include <cstdint>
 #include <string>
-
-// The kind of work an action task does.
-enum TActionTaskType : uint32_t {
-    attGpo = 0,
-    attDmx = 1,
-    attMidi = 2,
-    attOsc = 3,
-    attUdp = 4,
-    attTimecode = 5,
-    attSelection = 6,
-    attDashboardPaletteGrid = 36,
-    attUnknown = 42
-};
 
 // The data a task shares with its GUI mirror.
 class CBaseActionTask {

@@ -1,25 +1,9 @@
 #pragma once
 
+#include "base/ActionTypes.h"
+
 #include <cstdint>
 #include <string>
-
-// Where the events of an actionlist come from.
-enum TActionSource : uint32_t {
-    asPennant = 0,
-    asDmxInput = 1,
-    asArtNet = 2,
-    asMidi = 3,
-    asScheduler = 4,
-    asSystem = 5,
-    asGpi = 6,
-    asUdp = 7,
-    asOsc = 8,
-    asSerial = 9,
-    asTimecode = 10,
-    asPlaybackFader = 26,
-    asPlaybackButton = 27,
-    asUnknown = 30
-};
 
 // The data an actionlist shares with its GUI mirror.
 class CBaseActionlist {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Platform.h"
 #include "base/Clock.h"
+#include "device/CoreNetSettings.h"
 
 #include <cstdlib>
 #include <memory>
@@ -32,6 +33,14 @@ void CEngineTestEnvironment::SetUp() {
     platform->DeterminePaths(i_home.string(), (i_home / "bin" / "LantaraPro").string(), "LantaraPro");
     CApp::i_platform = std::move(platform);
     SetClock(CDate(2024, 6, 1), CTime(12, 0, 0));
+    // Discovery and device broadcasts stay on loopback, at the discard port,
+    // which no test listens on; tests of devices point them at the simulator.
+    CCoreNetSettings& net = CCoreNetSettings::i_settings;
+    net.discovery_port = c_unheard_port;
+    net.discovery_destinations = {CIpAddress::c_local_host};
+    net.discovery_local_broadcasts = false;
+    net.broadcast_address = CIpAddress::c_local_host;
+    net.broadcast_port = c_unheard_port;
 }
 
 void CEngineTestEnvironment::TearDown() {
