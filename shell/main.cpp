@@ -1,11 +1,12 @@
-#include "app/App.h"
+#include "shell/App2.h"
 
-#include <cstdio>
+#include <memory>
+#include <string>
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
     CApp::PrepareProcess();
-    std::printf("LantaraPro\n");
+    auto app = std::make_unique<CApp2>(CVersion(1, 6, 16), argc, argv, std::string());
+    app->Loop();
+    app.reset();
     return 0;
 }

@@ -141,7 +141,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
     char* argv[] = {program, flag, nullptr};
     fs::path log;
     {
-        CApp2 app(CVersion(1, 2, 3), 2, argv, Platform());
+        CApp2 app(CVersion(1, 2, 3), 2, argv, std::string(), Platform());
         EXPECT_TRUE(CApp::IsMainThread());
         EXPECT_EQ(CApp::i_application, apLantaraPro);
         EXPECT_EQ(CApp::i_operating_system, osLinux);
@@ -216,7 +216,7 @@ TEST_F(App2, TheEngineReportsToTheMirrorRoot) {
     UseNoUpdateServer();
     char program[] = "LantaraPro";
     char* argv[] = {program, nullptr};
-    CApp2 app(CVersion(1, 2, 3), 1, argv, Platform());
+    CApp2 app(CVersion(1, 2, 3), 1, argv, std::string(), Platform());
     m_trace.steps.clear();
     CCmdMacro macro;
     macro.Add(CCmdItem(TCmdRecepient::Dumper, TCmdCommand::GetState));
@@ -230,7 +230,7 @@ TEST_F(App2, StartsWithoutAnUpdateServer) {
     char program[] = "LantaraPro";
     char flag[] = "--software_renderer";
     char* argv[] = {program, flag, nullptr};
-    CApp2 app(CVersion(1, 2, 3), 2, argv, Platform());
+    CApp2 app(CVersion(1, 2, 3), 2, argv, std::string(), Platform());
     EXPECT_TRUE(CApp::i_force_software_renderer);
     EXPECT_FALSE(CApp::IsUpdateAvailable());
     EXPECT_EQ(CApp2::GetUpdateVersion(), CVersion());
