@@ -131,35 +131,42 @@ struct SRunProtocol {
 // beside this one is not counted.
 constexpr int c_run_sacn_first = 61001;
 constexpr int c_run_sacn_second = 61002;
+constexpr int c_run_sacn_elsewhere = 61011;
 
 // Every section, as the program writes a show: loading it changes nothing,
-// so nothing is saved at exit.
-const char* const c_run_two_universes =
-    "<?xml version=\"1.0\" ?>\n"
-    "<show application=\"LantaraPro\" version=\"1.6.16\">\n"
-    "    <universes>\n"
-    "        <universe label=\"Stage\" core=\"-\" artnet=\"true\" sacn=\"true\" sacn_universe=\"61001\" "
-    "ip=\"127.255.255.255\" sub=\"0\" />\n"
-    "        <universe label=\"Hall\" core=\"-\" artnet=\"true\" sacn=\"true\" sacn_universe=\"61002\" "
-    "ip=\"127.255.255.255\" sub=\"1\" />\n"
-    "    </universes>\n"
-    "    <fixtures />\n"
-    "    <matrix />\n"
-    "    <palettes />\n"
-    "    <cuelists />\n"
-    "    <stacklists />\n"
-    "    <playbacks>\n"
-    "        <faders>\n"
-    "            <bank label=\"\" />\n"
-    "        </faders>\n"
-    "        <buttons>\n"
-    "            <bank label=\"\" />\n"
-    "        </buttons>\n"
-    "    </playbacks>\n"
-    "    <actions />\n"
-    "    <patterns />\n"
-    "    <groups />\n"
-    "</show>\n";
+// so nothing is saved at exit. The two universes go out as sACN universes
+// `first` and the one after it; each test that starts the program beside
+// another one sends universes of its own.
+std::string RunShowText(int first) {
+    std::string text =
+        "<?xml version=\"1.0\" ?>\n"
+        "<show application=\"LantaraPro\" version=\"1.6.16\">\n"
+        "    <universes>\n";
+    for (int u = 0; u < 2; ++u) {
+        text += std::string("        <universe label=\"") + (u == 0 ? "Stage" : "Hall") +
+                "\" core=\"-\" artnet=\"true\" sacn=\"true\" sacn_universe=\"" + std::to_string(first + u) +
+                "\" ip=\"127.255.255.255\" sub=\"" + std::to_string(u) + "\" />\n";
+    }
+    return text +
+           "    </universes>\n"
+           "    <fixtures />\n"
+           "    <matrix />\n"
+           "    <palettes />\n"
+           "    <cuelists />\n"
+           "    <stacklists />\n"
+           "    <playbacks>\n"
+           "        <faders>\n"
+           "            <bank label=\"\" />\n"
+           "        </faders>\n"
+           "        <buttons>\n"
+           "            <bank label=\"\" />\n"
+           "        </buttons>\n"
+           "    </playbacks>\n"
+           "    <actions />\n"
+           "    <patterns />\n"
+           "    <groups />\n"
+           "</show>\n";
+}
 
 TEST_F(ProgramRun, AShowOfTwoUniversesGoesOutFortyTimesASecondAndIsLeftAsItWas) {
     std::string why;
@@ -189,7 +196,8 @@ TEST_F(ProgramRun, AShowOfTwoUniversesGoesOutFortyTimesASecondAndIsLeftAsItWas) 
         ASSERT_TRUE(protocol.open(why)) << protocol.name << ": " << why;
     }
     WriteOptions();
-    std::ofstream(Show(), std::ios::binary) << c_run_two_universes;
+    const std::string show = RunShowText(c_run_sacn_first);
+    std::ofstream(Show(), std::ios::binary) << show;
 
     auto child = Start();
     // Frames of the first second, while the show loads, are not counted.
@@ -218,7 +226,7 @@ TEST_F(ProgramRun, AShowOfTwoUniversesGoesOutFortyTimesASecondAndIsLeftAsItWas) 
             EXPECT_LE(counts[p][universe], 130u) << protocols[p].name << " universe " << universe;
         }
     }
-    EXPECT_EQ(RunReadFile(Show()), c_run_two_universes);
+    EXPECT_EQ(RunReadFile(Show()), show);
     TiXmlDocument document;
     ASSERT_TRUE(document.LoadFile(Show().string().c_str()));
     const TiXmlElement* root = document.RootElement();
@@ -230,7 +238,7 @@ TEST_F(ProgramRun, AShowOfTwoUniversesGoesOutFortyTimesASecondAndIsLeftAsItWas) 
 
 TEST_F(ProgramRun, ASecondTerminationDoesNotCutTheShutdownShort) {
     WriteOptions();
-    std::ofstream(Show(), std::ios::binary) << c_run_two_universes;
+    std::ofstream(Show(), std::ios::binary) << RunShowText(c_run_sacn_elsewhere);
     auto child = Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(c_run_settle_ms));
     child->Signal(SIGTERM);
@@ -289,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         SRunBrokenShow{"CutShort",
                        [](const fs::path& show) {
                            std::ofstream(show, std::ios::binary)
-                               << std::string(c_run_two_universes).substr(0, 120);
+                               << RunShowText(c_run_sacn_elsewhere).substr(0, 120);
                        },
                        "Could not read showfile"},
         SRunBrokenShow{"NotAShow",
