@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,6 +114,22 @@ protected:
         setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
     }
 
+    // The shell, with no update server, and one report of the engine for
+    // the mirrors queued.
+    std::unique_ptr<CApp2> StartWithAReport() {
+        UseNoUpdateServer();
+        char* argv[] = {m_program, nullptr};
+        auto app = std::make_unique<CApp2>(CVersion(1, 2, 3), 1, argv, std::string(), Platform());
+        m_trace.steps.clear();
+        CCmdMacro macro;
+        macro.Add(CCmdItem(TCmdRecepient::Dumper, TCmdCommand::GetState));
+        app->GetEngine()->Send(macro);
+        return app;
+    }
+    bool Routed(const std::string& step) const {
+        return std::find(m_trace.steps.begin(), m_trace.steps.end(), step) != m_trace.steps.end();
+    }
+
     CApp::TPlatformFactory Platform() {
         return [this](const std::string& programPath, TApplication application) {
             auto platform = std::make_unique<CTracingPlatform>();
@@ -123,6 +140,7 @@ protected:
         };
     }
 
+    char m_program[11] = "LantaraPro";
     fs::path m_home;
     fs::path m_previous_folder;
     CTrace m_trace;
@@ -228,16 +246,9 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
 }
 
 TEST_F(App2, TheEngineReportsToTheMirrorRoot) {
-    UseNoUpdateServer();
-    char program[] = "LantaraPro";
-    char* argv[] = {program, nullptr};
-    CApp2 app(CVersion(1, 2, 3), 1, argv, std::string(), Platform());
-    m_trace.steps.clear();
-    CCmdMacro macro;
-    macro.Add(CCmdItem(TCmdRecepient::Dumper, TCmdCommand::GetState));
-    app.GetEngine()->Send(macro);
-    app.GetEngine()->OnClockUi(0.04f);
-    EXPECT_NE(std::find(m_trace.steps.begin(), m_trace.steps.end(), "route Dumper"), m_trace.steps.end());
+    const std::unique_ptr<CApp2> app = StartWithAReport();
+    app->GetEngine()->OnClockUi(0.04f);
+    EXPECT_TRUE(Routed("route Dumper"));
 }
 
 TEST_F(App2, StartsWithoutAnUpdateServer) {
@@ -254,14 +265,8 @@ TEST_F(App2, StartsWithoutAnUpdateServer) {
 }
 
 TEST_F(App2, TheFrameLoopCarriesReportsUntilAQuitFromAnotherThread) {
-    UseNoUpdateServer();
-    char program[] = "LantaraPro";
-    char* argv[] = {program, nullptr};
-    CApp2 app(CVersion(1, 2, 3), 1, argv, std::string(), Platform());
-    m_trace.steps.clear();
-    CCmdMacro macro;
-    macro.Add(CCmdItem(TCmdRecepient::Dumper, TCmdCommand::GetState));
-    app.GetEngine()->Send(macro);
+    const std::unique_ptr<CApp2> started = StartWithAReport();
+    CApp2& app = *started;
     EXPECT_FALSE(app.GetQuit());
     // As the engine thread quits: the quit, then an event that waits for
     // the next frame.
@@ -273,7 +278,7 @@ TEST_F(App2, TheFrameLoopCarriesReportsUntilAQuitFromAnotherThread) {
     app.Loop();
     quitter.join();
     EXPECT_TRUE(app.GetQuit());
-    EXPECT_NE(std::find(m_trace.steps.begin(), m_trace.steps.end(), "route Dumper"), m_trace.steps.end());
+    EXPECT_TRUE(Routed("route Dumper"));
     SDL_Event event;
     ASSERT_EQ(SDL_PollEvent(&event), 1);
     EXPECT_EQ(event.type, static_cast<Uint32>(SDL_USEREVENT));
