@@ -399,7 +399,7 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
         const unsigned number = c_run_sacn_first + u;
         sacn.back()->Join("239.255." + std::to_string(number >> 8) + "." + std::to_string(number & 0xFF));
     }
-    CProgramChild child(program, home, {"SDL_AUDIODRIVER=dummy"});
+    CProgramChild child(program, home);
     if (!child.Started() || !child.WaitForEngine(30000)) {
         std::printf("FAILED: the program did not start\n%s\n", child.Output().c_str());
         return figures;

@@ -13,7 +13,6 @@
 #include <SDL.h>
 #include <SDL_net.h>
 
-#include <csignal>
 #include <cstdio>
 
 CAudioOutManager* CApp2::i_audio_man = nullptr;
@@ -91,8 +90,6 @@ bool CApp2::UpdateCheckWanted() const {
 }
 
 CApp2::~CApp2() {
-    std::signal(SIGINT, SIG_IGN);
-    std::signal(SIGTERM, SIG_IGN);
     char text[64];
     std::snprintf(text, sizeof(text), "debug counter = %u", i_debug_counter);
     Log("App", text, 1);

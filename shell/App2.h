@@ -32,9 +32,9 @@ public:
           const TPlatformFactory& makePlatform);
     // Deletes the engine (its thread ends and it saves what is modified),
     // then the mirror root and the sound player, and shuts SDL down before
-    // the environment goes. Interrupt and termination signals are ignored
-    // from its first step on: the program is quitting already, and a second
-    // signal must not cut a save short.
+    // the environment goes. SDL's signal handlers, which turn Ctrl-C and
+    // termination into quit events, stay until SDL is shut down; the
+    // program ignores both signals from the end of its loop on.
     ~CApp2() override;
     CApp2(const CApp2&) = delete;
     CApp2& operator=(const CApp2&) = delete;

@@ -1,5 +1,6 @@
 #include "shell/App2.h"
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,10 @@ int main(int argc, char** argv) {
     CApp::PrepareProcess();
     auto app = std::make_unique<CApp2>(CVersion(1, 6, 16), argc, argv, std::string());
     app->Loop();
+    // The program is quitting already: a further Ctrl-C or termination must
+    // not cut the saves of the shutdown short.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
     app.reset();
     return 0;
 }
