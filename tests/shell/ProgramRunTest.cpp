@@ -135,8 +135,9 @@ constexpr int c_run_sacn_elsewhere = 61011;
 
 // Every section, as the program writes a show: loading it changes nothing,
 // so nothing is saved at exit. The two universes go out as sACN universes
-// `first` and the one after it; each test that starts the program beside
-// another one sends universes of its own.
+// `first` and the one after it, and as the Art-Net universes as far above 0
+// as `first` is above c_run_sacn_first; each test that starts the program
+// beside another one sends universes of its own.
 std::string RunShowText(int first) {
     std::string text =
         "<?xml version=\"1.0\" ?>\n"
@@ -145,7 +146,7 @@ std::string RunShowText(int first) {
     for (int u = 0; u < 2; ++u) {
         text += std::string("        <universe label=\"") + (u == 0 ? "Stage" : "Hall") +
                 "\" core=\"-\" artnet=\"true\" sacn=\"true\" sacn_universe=\"" + std::to_string(first + u) +
-                "\" ip=\"127.255.255.255\" sub=\"" + std::to_string(u) + "\" />\n";
+                "\" ip=\"127.255.255.255\" sub=\"" + std::to_string(first - c_run_sacn_first + u) + "\" />\n";
     }
     return text +
            "    </universes>\n"
