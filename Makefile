@@ -30,8 +30,11 @@ build: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 	cmake --build $(RELEASE_DIR)
 
+# Without a display SDL's own offscreen video driver stands in, so that the
+# program starts on a machine without one too.
 run: build
-	$(ISOLATED) $(RELEASE_DIR)/LantaraPro
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then export SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen}; fi; \
+		$(ISOLATED) $(RELEASE_DIR)/LantaraPro
 
 configure-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/App.h"
+#include "base/Time.h"
 #include "device/CoreTypes.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,18 +13,42 @@ class CAudioOutManager;
 class CEngine;
 class CFontManager;
 class CProxyLantara;
+class CSchedular2;
 
-// The application shell: builds the environment, then the language manager,
-// the UI sound player, the engine and the root of the GUI-side mirror tree,
-// and checks for an update last. No window yet.
+// The application shell and the main thread's frame loop. It builds the
+// environment, then SDL, the frame pacer, the language manager, the UI sound
+// player, the engine, the fonts and the root of the GUI-side mirror tree, and
+// checks for an update last; each frame carries the engine's reports to the
+// mirrors and dispatches SDL's events until a quit is accepted. The window,
+// the renderer and the root screen area have their places in the start-up,
+// the frame and the shutdown; they are not built yet.
 class CApp2 : public CApp {
 public:
-    CApp2(const CVersion& version, int argc, char** argv);
+    // The device name chooses the display-device kind of the remote variant
+    // only; the program passes an empty one.
+    CApp2(const CVersion& version, int argc, char** argv, const std::string& device);
     // The same with a platform layer of the caller's making.
-    CApp2(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform);
-    // Deletes the engine, then the mirror root, and shuts SDL down before the
-    // environment goes.
+    CApp2(const CVersion& version, int argc, char** argv, const std::string& device,
+          const TPlatformFactory& makePlatform);
+    // Deletes the engine (its thread ends and it saves what is modified),
+    // then the mirror root and the sound player, and shuts SDL down before
+    // the environment goes. SDL's signal handlers, which turn Ctrl-C and
+    // termination into quit events, stay until SDL is shut down; the
+    // program ignores both signals from the end of its loop on.
     ~CApp2() override;
+    CApp2(const CApp2&) = delete;
+    CApp2& operator=(const CApp2&) = delete;
+
+    // SDL's platform, processor count and display modes, then the
+    // environment's folders and addresses.
+    void PrintLogInfo() override;
+
+    // The frame loop; returns after the frame in which a quit was accepted.
+    void Loop();
+    // Dispatches every queued SDL event; a quit sets the quit flag and
+    // leaves the events behind it for the next frame.
+    void PollEvents();
+    bool GetQuit() const { return m_quit; }
 
     static CVersion GetUpdateVersion() { return i_update_version; }
     static std::string GetUpdateUrl() { return i_update_url; }
@@ -30,6 +56,9 @@ public:
     // The one engine root; null before it exists and after it is deleted.
     static CEngine* i_engine;
     static CEngine* GetEngine() { return i_engine; }
+    // The root of the mirror tree; null before it exists and after it is deleted.
+    static CProxyLantara* i_proxy;
+    static CProxyLantara* GetProxy() { return i_proxy; }
     // Asks the main loop to quit; any thread.
     static void ExitApplication();
     // The brand family of the running application variant.
@@ -38,6 +67,8 @@ public:
     // The user-interface sound player, owned; null while there is none.
     static CAudioOutManager* i_audio_man;
     static CAudioOutManager* GetAudioOutManager() { return i_audio_man; }
+    // Plays the named sound through the player, when there is one.
+    static void Play(const std::string& name, bool flag);
 
     // The fonts of the process, shared with the engine thread's text
     // patterns; listed once the engine exists.
@@ -47,14 +78,25 @@ public:
     // finds it set.
     static std::atomic<bool> i_restart_screen_resolution;
     static void RestartScreenResolution() { i_restart_screen_resolution = true; }
+    // A full repaint is wanted in this frame; cleared at the end of every frame.
+    static bool i_repaint_screen;
+    // Local time of the last touch action; the start-up's time at first.
+    static CTime i_time_last_action;
+    // Logged at shutdown; nothing advances it.
+    static uint32_t i_debug_counter;
 
 private:
-    void Init(int argc, char** argv);
+    void Init(int argc, char** argv, const std::string& device);
+    // The settings' switch, read while the engine thread runs.
+    bool UpdateCheckWanted() const;
 
+    std::unique_ptr<CSchedular2> m_pacer;
     std::unique_ptr<CEngine> m_engine;
     // Made after the engine, deleted after it: the engine hands it its
     // reports until it is told otherwise.
     std::unique_ptr<CProxyLantara> m_proxy;
     bool m_sdl = false;
     bool m_sdl_net = false;
+    // Set by the quit handling of PollEvents; ends the frame loop.
+    bool m_quit = false;
 };

@@ -1,11 +1,17 @@
-#include "app/App.h"
+#include "shell/App2.h"
 
-#include <cstdio>
+#include <csignal>
+#include <memory>
+#include <string>
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
     CApp::PrepareProcess();
-    std::printf("LantaraPro\n");
+    auto app = std::make_unique<CApp2>(CVersion(1, 6, 16), argc, argv, std::string());
+    app->Loop();
+    // The program is quitting already: a further Ctrl-C or termination must
+    // not cut the saves of the shutdown short.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+    app.reset();
     return 0;
 }

@@ -37,6 +37,7 @@ public:
     bool GetTrackCursor() const { return m_track_cursor; }
     bool GetForwardOsc() const { return m_forward_osc; }
     bool GetForwardUdp() const { return m_forward_udp; }
+    // Also read on the GUI thread, at start-up.
     bool GetCheckUpdates() const { return m_check_updates; }
     bool GetAutoSave() const { return m_auto_save; }
     unsigned GetCountForwardOsc() const { return static_cast<unsigned>(m_forwards_osc.size()); }
@@ -59,7 +60,7 @@ protected:
     bool m_track_cursor = true;
     bool m_forward_osc = false;
     bool m_forward_udp = false;
-    bool m_check_updates = true;
+    std::atomic<bool> m_check_updates{true};
     bool m_auto_save = true;
     std::vector<CIpAddress> m_forwards_osc;
     std::vector<CIpAddress> m_forwards_udp;

@@ -17,9 +17,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -111,6 +114,22 @@ protected:
         setenv(CUpdateCheck::c_url_variable, address.c_str(), 1);
     }
 
+    // The shell, with no update server, and one report of the engine for
+    // the mirrors queued.
+    std::unique_ptr<CApp2> StartWithAReport() {
+        UseNoUpdateServer();
+        char* argv[] = {m_program, nullptr};
+        auto app = std::make_unique<CApp2>(CVersion(1, 2, 3), 1, argv, std::string(), Platform());
+        m_trace.steps.clear();
+        CCmdMacro macro;
+        macro.Add(CCmdItem(TCmdRecepient::Dumper, TCmdCommand::GetState));
+        app->GetEngine()->Send(macro);
+        return app;
+    }
+    bool Routed(const std::string& step) const {
+        return std::find(m_trace.steps.begin(), m_trace.steps.end(), step) != m_trace.steps.end();
+    }
+
     CApp::TPlatformFactory Platform() {
         return [this](const std::string& programPath, TApplication application) {
             auto platform = std::make_unique<CTracingPlatform>();
@@ -121,6 +140,7 @@ protected:
         };
     }
 
+    char m_program[11] = "LantaraPro";
     fs::path m_home;
     fs::path m_previous_folder;
     CTrace m_trace;
@@ -141,7 +161,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
     char* argv[] = {program, flag, nullptr};
     fs::path log;
     {
-        CApp2 app(CVersion(1, 2, 3), 2, argv, Platform());
+        CApp2 app(CVersion(1, 2, 3), 2, argv, std::string(), Platform());
         EXPECT_TRUE(CApp::IsMainThread());
         EXPECT_EQ(CApp::i_application, apLantaraPro);
         EXPECT_EQ(CApp::i_operating_system, osLinux);
@@ -187,9 +207,22 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
 
     const std::vector<std::string> lines = ReadLines(log);
     std::vector<std::string> messages;
+    // The shell's own lines about SDL and the machine come right before the
+    // environment's; they are taken out here, as they depend on the machine.
+    std::vector<std::string> machine;
     for (const std::string& line : lines) {
-        messages.push_back(line.substr(line.find("] [") + 2));
+        const std::string message = line.substr(line.find("] [") + 2);
+        if (message.rfind("[App] Platform: ", 0) == 0 || message.rfind("[App] Number of logical CPU cores: ", 0) == 0 ||
+            message.rfind("[App] Display #", 0) == 0) {
+            machine.push_back(message);
+            EXPECT_EQ(messages.back(), "[GlyphManager] 0 glyph pages loaded:") << message;
+            continue;
+        }
+        messages.push_back(message);
     }
+    ASSERT_GE(machine.size(), 2u);
+    EXPECT_EQ(machine[0], "[App] Platform: Linux");
+    EXPECT_EQ(machine[1].rfind("[App] Number of logical CPU cores: ", 0), 0u);
     ASSERT_GE(messages.size(), 14u);
     const std::string data = (m_home / "Marrowfield").string();
     // The skin and glyph pages load right after the logger opens; this
@@ -213,16 +246,9 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
 }
 
 TEST_F(App2, TheEngineReportsToTheMirrorRoot) {
-    UseNoUpdateServer();
-    char program[] = "LantaraPro";
-    char* argv[] = {program, nullptr};
-    CApp2 app(CVersion(1, 2, 3), 1, argv, Platform());
-    m_trace.steps.clear();
-    CCmdMacro macro;
-    macro.Add(CCmdItem(TCmdRecepient::Dumper, TCmdCommand::GetState));
-    app.GetEngine()->Send(macro);
-    app.GetEngine()->OnClockUi(0.04f);
-    EXPECT_NE(std::find(m_trace.steps.begin(), m_trace.steps.end(), "route Dumper"), m_trace.steps.end());
+    const std::unique_ptr<CApp2> app = StartWithAReport();
+    app->GetEngine()->OnClockUi(0.04f);
+    EXPECT_TRUE(Routed("route Dumper"));
 }
 
 TEST_F(App2, StartsWithoutAnUpdateServer) {
@@ -230,12 +256,53 @@ TEST_F(App2, StartsWithoutAnUpdateServer) {
     char program[] = "LantaraPro";
     char flag[] = "--software_renderer";
     char* argv[] = {program, flag, nullptr};
-    CApp2 app(CVersion(1, 2, 3), 2, argv, Platform());
+    CApp2 app(CVersion(1, 2, 3), 2, argv, std::string(), Platform());
     EXPECT_TRUE(CApp::i_force_software_renderer);
     EXPECT_FALSE(CApp::IsUpdateAvailable());
     EXPECT_EQ(CApp2::GetUpdateVersion(), CVersion());
     EXPECT_EQ(CApp2::GetUpdateUrl(), "");
     CApp::i_force_software_renderer = false;
+}
+
+TEST_F(App2, TheFrameLoopCarriesReportsUntilAQuitFromAnotherThread) {
+    const std::unique_ptr<CApp2> started = StartWithAReport();
+    CApp2& app = *started;
+    EXPECT_FALSE(app.GetQuit());
+    // As the engine thread quits: the quit, then an event that waits for
+    // the next frame.
+    std::thread quitter([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        CApp2::ExitApplication();
+        CApp::PostUserEvent(5);
+    });
+    app.Loop();
+    quitter.join();
+    EXPECT_TRUE(app.GetQuit());
+    EXPECT_TRUE(Routed("route Dumper"));
+    SDL_Event event;
+    ASSERT_EQ(SDL_PollEvent(&event), 1);
+    EXPECT_EQ(event.type, static_cast<Uint32>(SDL_USEREVENT));
+    EXPECT_EQ(event.user.code, 5);
+}
+
+TEST_F(App2, ASwitchedOffUpdateCheckAsksNobody) {
+    unsigned requests = 0;
+    CTestHttpServer server([&requests](CTestHttpServer&, int socket, const std::string&) {
+        ++requests;
+        CTestHttpServer::SendAll(socket, CTestHttpServer::Reply("LantaraPro|9|1|0|https://example.invalid/new|"));
+    });
+    setenv(CUpdateCheck::c_url_variable, server.GetUrl().c_str(), 1);
+    const fs::path data = m_home / "Marrowfield" / "LantaraPro";
+    fs::create_directories(data);
+    std::ofstream(data / "options.xml") << "<orvel><options><check_updates>off</check_updates></options></orvel>";
+    char program[] = "LantaraPro";
+    char* argv[] = {program, nullptr};
+    {
+        CApp2 app(CVersion(1, 2, 3), 1, argv, std::string(), Platform());
+        EXPECT_FALSE(CApp::IsUpdateAvailable());
+        EXPECT_EQ(CApp2::GetUpdateVersion(), CVersion());
+    }
+    EXPECT_EQ(requests, 0u);
 }
 
 TEST(App2Services, ExitApplicationPostsAQuitEvent) {

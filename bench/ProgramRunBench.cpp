@@ -1,0 +1,568 @@
+// The built program running a large show, measured from outside as a user's
+// machine would see it. A show of 64 universes, each holding one bar of 170
+// red-green-blue cells (510 channels), with one looping chase over all cells
+// (steps 500 ms apart, 500 ms fades) on a background playback at full and
+// Art-Net on for every universe, is written into a temporary data folder;
+// the program is started on it, and after a warm-up the processor time it
+// uses (from /proc/PID/stat) as a share of one core, its resident memory
+// (VmRSS) and the ArtDmx frames per second of every universe, counted by a
+// receiver socket, are measured; then SIGTERM, and the time to the exit.
+// The same program on an empty data folder gives the idle share.
+//
+// Own flags: --seconds=N measures for N seconds (30), --warm-up=N after N
+// seconds (5); --sacn switches sACN on for every universe as well and counts
+// its frames too. Exits 1 when the program cannot be measured (no start, no
+// clean exit); missed targets are printed, not failed.
+
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "base/Clock.h"
+#include "base/Colour16.h"
+#include "base/Colour8.h"
+#include "base/DmxAddress.h"
+#include "base/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Schedular.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/CueStream.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/network/BaseUdpServer.h"
+#include "engine/network/Universe.h"
+#include "engine/network/UniverseManager.h"
+#include "engine/personality/PersManager.h"
+#include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
+#include "shell/ProgramChild.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TRunClock = std::chrono::steady_clock;
+
+constexpr unsigned c_run_universes = 64;
+constexpr unsigned c_run_cells = 170;
+constexpr unsigned c_run_steps = 4;
+constexpr double c_run_fade = 0.5;
+constexpr uint16_t c_run_artnet_port = 6454;
+constexpr uint16_t c_run_sacn_port = 5568;
+// sACN universes of the show start here, so that they differ from the
+// Art-Net port-addresses 0 to 63.
+constexpr unsigned c_run_sacn_first = 1;
+constexpr unsigned c_run_groups_per_socket = 16;
+
+constexpr double c_run_target_core = 0.28;
+constexpr double c_run_target_rss_mb = 83.0;
+constexpr double c_run_target_fps = 39.0;
+constexpr double c_run_target_idle_core = 0.01;
+constexpr double c_run_target_exit_s = 2.0;
+
+int g_seconds = 30;
+int g_warm_up = 5;
+bool g_sacn = false;
+
+class CRunPlatform : public CPlatform {
+public:
+    CRunPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const fs::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+class CRunEngine : public CEngine {
+public:
+    CRunEngine() = default;
+};
+
+std::string RunRange(const char* function, unsigned offset) {
+    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) +
+           "\">0,255</range>";
+}
+
+std::string RunBarModel() {
+    std::string xml = "<model label=\"Bar 170\" class=\"Led\">";
+    for (unsigned c = 0; c < c_run_cells; ++c) {
+        xml += "<sub><part attribute=\"Colour RGB\">" + RunRange("Red", c * 3) + RunRange("Green", c * 3 + 1) +
+               RunRange("Blue", c * 3 + 2) + "</part></sub>";
+    }
+    return xml + "</model>";
+}
+
+// The data folder of a first start in `home`, the settings naming the show
+// with the update check off.
+fs::path RunDataFolder(const fs::path& home) {
+    return home / "Marrowfield" / "LantaraPro";
+}
+
+void RunWriteOptions(const fs::path& home) {
+    const fs::path data = RunDataFolder(home);
+    fs::create_directories(data);
+    std::ofstream(data / "options.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+                                           "<orvel><options><show_file>"
+                                        << (data / "show01.xml").string()
+                                        << "</show_file><check_updates>off</check_updates></options></orvel>\n";
+}
+
+// Builds the show with an engine of this process (no thread, no servers)
+// and saves it through the show file manager into the home's data folder.
+class CRunShowWriter {
+public:
+    explicit CRunShowWriter(const fs::path& home) : m_home(home) {
+        auto platform = std::make_unique<CRunPlatform>();
+        platform->DeterminePaths(home.string(), "LantaraPro", "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CApp::i_clock = std::make_unique<CClock>();
+        CApp::RefreshClock();
+        const fs::path user = CApp::GetPathCommonData() / "Personalities" / "User";
+        fs::create_directories(user);
+        std::ofstream(user / "Bench.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+               "<personalities><manufacturer label=\"Bench\" revision=\"1\">"
+            << RunBarModel() << "</manufacturer></personalities>\n";
+        m_engine = std::make_unique<CRunEngine>();
+        m_engine->StartUp();
+        for (unsigned i = 0; i < 50; ++i) {
+            Cycle();
+        }
+    }
+    ~CRunShowWriter() {
+        m_engine.reset();
+        CApp::i_clock.reset();
+        CApp::i_platform.reset();
+    }
+    CRunShowWriter(const CRunShowWriter&) = delete;
+    CRunShowWriter& operator=(const CRunShowWriter&) = delete;
+
+    bool Write() {
+        CPersManufacturer* bench = m_engine->GetPersonalityManager()->GetItemUser("Bench");
+        if (bench == nullptr) {
+            return false;
+        }
+        bench->LoadBlocking();
+        CPersModel* model = bench->GetItem("Bar 170");
+        if (model == nullptr) {
+            return false;
+        }
+        const CPersonality bar(bench, model, nullptr);
+        CUniverseManager& universes = *m_engine->GetUniverseManager();
+        while (universes.GetCount() < c_run_universes) {
+            universes.Add(false);
+        }
+        CFixtureManager& fixtures = *m_engine->GetFixtureManager();
+        std::vector<CFixture*> bars;
+        for (unsigned u = 0; u < c_run_universes; ++u) {
+            CUniverse* universe = universes.GetItem(u);
+            universe->SetArtNetEnabled(true);
+            universe->SetArtNetSubUni(static_cast<unsigned char>(u));
+            universe->SetsAcnEnabled(g_sacn);
+            universe->SetsAcnUniverse(c_run_sacn_first + u);
+            CFixture* fixture = fixtures.Add(bar, std::string(), -1, true);
+            if (fixture == nullptr || fixture->GetCount() != c_run_cells) {
+                return false;
+            }
+            CDmxAddress address;
+            address.universe = static_cast<uint8_t>(u);
+            address.address = 1;
+            fixture->SetAddress(address, true);
+            bars.push_back(fixture);
+        }
+        // After the patch: every fixture added later would make the cue
+        // manager check the list's targets again.
+        CCuelist* chase = m_engine->GetCueManager()->Add("Chase", -1, true);
+        chase->SetRepeat(rpLoop);
+        for (CFixture* fixture : bars) {
+            for (unsigned c = 0; c < c_run_cells; ++c) {
+                chase->AddTarget(fixture->GetItem(c), true);
+            }
+        }
+        for (unsigned step = 0; step < c_run_steps; ++step) {
+            // Every cue follows the one before as soon as its fade is done.
+            CCue* cue = chase->AddCue(step, false, true);
+            cue->SetCondition(ccFollow);
+            cue->SetDelay(CTime(), true);
+            cue->SetFadeIn(CTime(c_run_fade), true);
+            cue->SetFadeOut(CTime(c_run_fade), true);
+            for (unsigned t = 0; t < c_run_universes * c_run_cells; ++t) {
+                const auto v = static_cast<unsigned char>((step * 85 + t % c_run_cells * 7) % 256);
+                const CColour16 colour(CColour8(v, static_cast<unsigned char>(255 - v),
+                                                static_cast<unsigned char>(v * 3 % 256), 255));
+                cue->GetItem(t)->Add(atColourRgb, true)->SetArgument(CArg(colour));
+            }
+        }
+        CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
+        if (playbacks.GetCount(ptFader) == 0) {
+            playbacks.Add(ptFader, -1, true);
+        }
+        CPlayback* playback = playbacks.GetItemPlayback(ptFader, 0);
+        if (playback == nullptr) {
+            return false;
+        }
+        playback->Assign(chase);
+        playback->SetIntensity(1.0f);
+        // Started when the show has loaded.
+        playback->SetBackground(true);
+        Cycle();
+
+        const fs::path file = RunDataFolder(m_home) / "show01.xml";
+        CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::SaveAs);
+        item.SetArgument1(CArg(file));
+        CCmdMacro macro;
+        macro.Add(item);
+        m_engine->Receive(macro);
+        Cycle();
+        std::error_code error;
+        return fs::file_size(file, error) > 0 && !error;
+    }
+
+private:
+    void Cycle() {
+        m_engine->Cycle(m_schedular, m_save_timer);
+        m_engine->DrainToGui([](const CCmdMacro&) {});
+    }
+
+    fs::path m_home;
+    std::unique_ptr<CRunEngine> m_engine;
+    CSchedular m_schedular{static_cast<float>(g_hertz_engine), [] {}, [](uint32_t) {}};
+    float m_save_timer = 0.0f;
+};
+
+// Processor seconds (user and system) the process has used so far.
+double RunProcessSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) {
+        return 0.0;
+    }
+    // Fields after the name start with the third, the state; user and
+    // system time are the 14th and 15th.
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n) {
+        if (n == 14) {
+            user = std::stoull(field);
+        } else if (n == 15) {
+            system = std::stoull(field);
+        }
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double RunResidentMb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+class CRunSocket {
+public:
+    explicit CRunSocket(uint16_t port) {
+        m_fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        const int buffer = 8 << 20;
+        setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        local.sin_port = htons(port);
+        m_bound = ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
+    }
+    ~CRunSocket() { ::close(m_fd); }
+    CRunSocket(const CRunSocket&) = delete;
+    CRunSocket& operator=(const CRunSocket&) = delete;
+
+    bool Bound() const { return m_bound; }
+    // Only the groups this socket joined, not every group of the machine.
+    void OwnGroupsOnly() const {
+        const int off = 0;
+        setsockopt(m_fd, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+    }
+    bool Join(const std::string& group) const {
+        ip_mreq request{};
+        inet_pton(AF_INET, group.c_str(), &request.imr_multiaddr);
+        request.imr_interface.s_addr = htonl(INADDR_LOOPBACK);
+        return setsockopt(m_fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0;
+    }
+    // One datagram, or false when none is queued.
+    bool Take(std::vector<unsigned char>& data) const {
+        data.resize(2048);
+        const ssize_t got = ::recv(m_fd, data.data(), data.size(), MSG_DONTWAIT);
+        if (got < 0) {
+            return false;
+        }
+        data.resize(static_cast<size_t>(got));
+        return true;
+    }
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+    bool m_bound = false;
+};
+
+// Frames per universe of one protocol, and how many repeated the levels of
+// the universe's frame before: with the chase fading all the time, a
+// repeat means output that missed the current levels.
+struct SRunCount {
+    unsigned frames = 0;
+    unsigned repeats = 0;
+    std::vector<unsigned char> last;
+};
+
+// The universe an ArtDmx frame carries, its levels; -1 for anything else.
+int RunArtDmx(const std::vector<unsigned char>& d, std::vector<unsigned char>& levels) {
+    if (d.size() < 18 || std::memcmp(d.data(), "Art-Net\0", 8) != 0 || d[8] != 0x00 || d[9] != 0x50) {
+        return -1;
+    }
+    const size_t length = static_cast<size_t>(d[16]) << 8 | d[17];
+    levels.assign(d.begin() + 18, d.begin() + 18 + std::min(length, d.size() - 18));
+    return d[15] << 8 | d[14];
+}
+
+int RunSacn(const std::vector<unsigned char>& d, std::vector<unsigned char>& levels) {
+    if (d.size() != 638 || std::memcmp(d.data() + 4, "ASC-E1.17", 9) != 0) {
+        return -1;
+    }
+    levels.assign(d.begin() + 126, d.end());
+    return (d[113] << 8 | d[114]) - static_cast<int>(c_run_sacn_first);
+}
+
+struct SRunFigures {
+    bool measured = false;
+    double core = 0.0;
+    double rss_mb = 0.0;
+    double exit_s = 0.0;
+    bool clean_exit = false;
+    std::map<int, SRunCount> artnet;
+    std::map<int, SRunCount> sacn;
+};
+
+void RunTake(const CRunSocket& socket, int (*decode)(const std::vector<unsigned char>&, std::vector<unsigned char>&),
+             std::map<int, SRunCount>* counts) {
+    std::vector<unsigned char> data;
+    std::vector<unsigned char> levels;
+    while (socket.Take(data)) {
+        const int universe = decode(data, levels);
+        if (counts == nullptr || universe < 0 || universe >= static_cast<int>(c_run_universes)) {
+            continue;
+        }
+        SRunCount& count = (*counts)[universe];
+        ++count.frames;
+        if (levels == count.last) {
+            ++count.repeats;
+        }
+        count.last = levels;
+    }
+}
+
+SRunFigures RunProgram(const std::string& program, const fs::path& home) {
+    SRunFigures figures;
+    CRunSocket artnet(c_run_artnet_port);
+    // A socket may join at most 20 groups (igmp_max_memberships).
+    std::vector<std::unique_ptr<CRunSocket>> sacn;
+    for (unsigned u = 0; u < c_run_universes; ++u) {
+        if (u % c_run_groups_per_socket == 0) {
+            sacn.push_back(std::make_unique<CRunSocket>(c_run_sacn_port));
+            sacn.back()->OwnGroupsOnly();
+        }
+        const unsigned number = c_run_sacn_first + u;
+        sacn.back()->Join("239.255." + std::to_string(number >> 8) + "." + std::to_string(number & 0xFF));
+    }
+    CProgramChild child(program, home);
+    if (!child.Started() || !child.WaitForEngine(30000)) {
+        std::printf("FAILED: the program did not start\n%s\n", child.Output().c_str());
+        return figures;
+    }
+    const auto warm_end = TRunClock::now() + std::chrono::seconds(g_warm_up);
+    while (TRunClock::now() < warm_end) {
+        RunTake(artnet, RunArtDmx, nullptr);
+        for (const auto& socket : sacn) {
+            RunTake(*socket, RunSacn, nullptr);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const double cpu_start = RunProcessSeconds(child.Pid());
+    const auto start = TRunClock::now();
+    const auto end = start + std::chrono::seconds(g_seconds);
+    auto next_sample = start;
+    while (TRunClock::now() < end) {
+        std::vector<pollfd> fds{{artnet.Fd(), POLLIN, 0}};
+        for (const auto& socket : sacn) {
+            fds.push_back({socket->Fd(), POLLIN, 0});
+        }
+        ::poll(fds.data(), fds.size(), 10);
+        RunTake(artnet, RunArtDmx, &figures.artnet);
+        for (const auto& socket : sacn) {
+            RunTake(*socket, RunSacn, &figures.sacn);
+        }
+        if (TRunClock::now() >= next_sample) {
+            figures.rss_mb = std::max(figures.rss_mb, RunResidentMb(child.Pid()));
+            next_sample += std::chrono::seconds(1);
+        }
+    }
+    const double wall = std::chrono::duration<double>(TRunClock::now() - start).count();
+    figures.core = (RunProcessSeconds(child.Pid()) - cpu_start) / wall;
+    figures.measured = true;
+
+    const auto signalled = TRunClock::now();
+    child.Signal(SIGTERM);
+    int status = -1;
+    const bool ended = child.WaitFor(20000, status);
+    figures.exit_s = std::chrono::duration<double>(TRunClock::now() - signalled).count();
+    figures.clean_exit = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!figures.clean_exit) {
+        std::printf("FAILED: exit status %d\n%s\n", status, child.Output().c_str());
+    }
+    return figures;
+}
+
+const char* RunMet(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+void RunReportFrames(const char* protocol, const std::map<int, SRunCount>& counts) {
+    double lowest = 0.0;
+    double total = 0.0;
+    unsigned frames = 0;
+    unsigned repeats = 0;
+    unsigned missing = 0;
+    for (unsigned u = 0; u < c_run_universes; ++u) {
+        const auto found = counts.find(static_cast<int>(u));
+        const double fps = found == counts.end() ? 0.0 : found->second.frames / static_cast<double>(g_seconds);
+        if (found == counts.end()) {
+            ++missing;
+        } else {
+            frames += found->second.frames;
+            repeats += found->second.repeats;
+        }
+        lowest = u == 0 ? fps : std::min(lowest, fps);
+        total += fps;
+    }
+    std::printf("ProgramRun chase %s: lowest %.1f frames/s, mean %.1f frames/s per universe (target >= %.0f) %s; "
+                "%u universes without frames; %u of %u frames repeated the previous levels of their universe\n",
+                protocol, lowest, total / c_run_universes, c_run_target_fps, RunMet(lowest >= c_run_target_fps),
+                missing, repeats, frames);
+}
+
+std::string RunProgramPath(const char* self) {
+    if (const char* path = std::getenv("LANTARA_PROGRAM"); path != nullptr && *path != '\0') {
+        return path;
+    }
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    const fs::path bench = error ? fs::path(self) : exe;
+    // bench/bench_programrunbench beside the build folder's program.
+    return (bench.parent_path().parent_path() / "LantaraPro").string();
+}
+
+fs::path RunTemporaryHome(const char* name) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("lantara-") + name + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    return pattern;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag.rfind("--seconds=", 0) == 0) {
+            g_seconds = std::max(1, std::atoi(flag.c_str() + 10));
+        } else if (flag.rfind("--warm-up=", 0) == 0) {
+            g_warm_up = std::max(0, std::atoi(flag.c_str() + 10));
+        } else if (flag == "--sacn") {
+            g_sacn = true;
+        } else {
+            std::printf("usage: %s [--seconds=N] [--warm-up=N] [--sacn]\n", argv[0]);
+            return 1;
+        }
+    }
+    if (!ProgramChildLoopbackOnly()) {
+        std::printf("FAILED: the program is started only inside the loopback-only namespace (isolated-net)\n");
+        return 1;
+    }
+    const std::string program = RunProgramPath(argv[0]);
+    if (!fs::is_regular_file(program)) {
+        std::printf("FAILED: no program at %s\n", program.c_str());
+        return 1;
+    }
+    CApp::PrepareProcess();
+    CBaseUdpServer::i_servers_allowed = false;
+
+    const fs::path chase_home = RunTemporaryHome("run-chase");
+    const fs::path idle_home = RunTemporaryHome("run-idle");
+    bool failed = chase_home.empty() || idle_home.empty();
+    if (!failed) {
+        CRunShowWriter writer(chase_home);
+        failed = !writer.Write();
+        if (failed) {
+            std::printf("FAILED: the show could not be written\n");
+        }
+    }
+    if (!failed) {
+        RunWriteOptions(chase_home);
+        RunWriteOptions(idle_home);
+        std::error_code error;
+        std::printf("ProgramRun show: %.2f MB, %u universes of %u cells, %u chase steps; measured %d s after %d s\n",
+                    static_cast<double>(fs::file_size(RunDataFolder(chase_home) / "show01.xml", error)) / 1048576.0,
+                    c_run_universes, c_run_cells, c_run_steps, g_seconds, g_warm_up);
+        const SRunFigures chase = RunProgram(program, chase_home);
+        failed = !chase.measured || !chase.clean_exit;
+        if (chase.measured) {
+            std::printf("ProgramRun chase: %.1f %% of one core (target <= %.0f %%) %s, resident %.1f MB (target <= %.0f "
+                        "MB) %s, exit %.2f s after SIGTERM (target <= %.0f s) %s\n",
+                        chase.core * 100.0, c_run_target_core * 100.0, RunMet(chase.core <= c_run_target_core),
+                        chase.rss_mb, c_run_target_rss_mb, RunMet(chase.rss_mb <= c_run_target_rss_mb), chase.exit_s,
+                        c_run_target_exit_s, RunMet(chase.clean_exit && chase.exit_s <= c_run_target_exit_s));
+            RunReportFrames("ArtDmx", chase.artnet);
+            if (g_sacn) {
+                RunReportFrames("sACN", chase.sacn);
+            }
+        }
+        const SRunFigures idle = RunProgram(program, idle_home);
+        failed = failed || !idle.measured || !idle.clean_exit;
+        if (idle.measured) {
+            std::printf("ProgramRun idle (no show): %.2f %% of one core (target <= %.0f %%) %s, resident %.1f MB, exit "
+                        "%.2f s after SIGTERM\n",
+                        idle.core * 100.0, c_run_target_idle_core * 100.0, RunMet(idle.core <= c_run_target_idle_core),
+                        idle.rss_mb, idle.exit_s);
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(chase_home, ignored);
+    fs::remove_all(idle_home, ignored);
+    return failed ? 1 : 0;
+}

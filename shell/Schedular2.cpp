@@ -1,0 +1,66 @@
+#include "shell/Schedular2.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Truncated toward zero and kept within 32 bits, so that no clock reading
+// or rate can overflow the conversion.
+int32_t Schedular2Cut(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double c_low = std::numeric_limits<int32_t>::min();
+    constexpr double c_high = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(value, c_low, c_high));
+}
+
+} // namespace
+
+CSchedular2::CSchedular2(float rate)
+    : CSchedular2(rate, [](CClock& reading) { reading.FetchLocalTime(); }, [](uint32_t ms) { SDL_Delay(ms); }) {}
+
+CSchedular2::CSchedular2(float rate, TRead read, TSleep sleep)
+    : m_read(std::move(read)), m_sleep(std::move(sleep)),
+      // A rate that is no number or not above 0 leaves the loop unpaced.
+      m_period(rate > 0.0f && std::isfinite(1000.0f / rate) ? 1000.0f / rate : 0.0f),
+      m_debt(Schedular2Cut(m_period)) {
+    m_read(m_frame_end);
+}
+
+void CSchedular2::Pre() {
+    m_read(m_frame_start);
+    if (m_requested_sleep > 0) {
+        // The sleep's overshoot, and the loop's own time between the frames.
+        const double lapsed = m_frame_start.GetMilisecondsLapsed(m_frame_end);
+        m_debt = Schedular2Cut(static_cast<double>(m_debt) + lapsed - m_requested_sleep);
+    } else {
+        m_debt = Schedular2Cut(static_cast<double>(m_debt) - m_period);
+    }
+}
+
+void CSchedular2::Post() {
+    m_read(m_frame_end);
+    const int32_t spare = Schedular2Cut(m_period - static_cast<double>(m_frame_end.GetMilisecondsLapsed(m_frame_start)));
+    if (spare <= 0) {
+        m_debt = Schedular2Cut(static_cast<double>(m_debt) - spare);
+        m_requested_sleep = spare;
+    } else if (spare < m_debt) {
+        m_debt -= spare;
+        m_requested_sleep = 0;
+    } else {
+        const int32_t sleep = Schedular2Cut(static_cast<double>(spare) - m_debt);
+        m_debt = 0;
+        m_requested_sleep = sleep;
+        if (sleep > 0) {
+            m_sleep(static_cast<uint32_t>(std::min(sleep, c_max_sleep)));
+        }
+    }
+    if (m_debt > c_max_debt) {
+        m_debt = 0;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Clock.h"
+
+#include <cstdint>
+#include <functional>
+
+// Paces the GUI frame loop: Pre() at the start of a frame, Post() at its end,
+// which sleeps what is left of the period. Time owed by over-running frames
+// and by sleeps that lasted longer than asked is carried as debt and paid
+// from the spare time of later frames. Its clock readings are its own: the
+// process clock, which the engine thread refreshes, is not touched. Logs
+// nothing.
+class CSchedular2 {
+public:
+    // Takes the current local time into the reading.
+    using TRead = std::function<void(CClock& reading)>;
+    using TSleep = std::function<void(uint32_t miliseconds)>;
+
+    static constexpr int32_t c_max_sleep = 100;
+    static constexpr int32_t c_max_debt = 5000;
+
+    // `rate` frames per second, on the local wall clock and SDL_Delay.
+    explicit CSchedular2(float rate);
+    // Tests only: a clock and a sleep of their own.
+    CSchedular2(float rate, TRead read, TSleep sleep);
+    CSchedular2(const CSchedular2&) = delete;
+    CSchedular2& operator=(const CSchedular2&) = delete;
+
+    void Pre();
+    void Post();
+    // The period in seconds: the delta of every frame, whatever time really passed.
+    float GetDelta() const { return m_period / 1000.0f; }
+
+    int32_t GetDebt() const { return m_debt; }
+    // What the last Post() asked to sleep before the cut to c_max_sleep; 0
+    // or negative when it did not sleep.
+    int32_t GetRequestedSleep() const { return m_requested_sleep; }
+
+private:
+    TRead m_read;
+    TSleep m_sleep;
+    // Milliseconds a frame should last.
+    float m_period;
+    CClock m_frame_start;
+    CClock m_frame_end;
+    int32_t m_debt;
+    int32_t m_requested_sleep = 0;
+};
