@@ -2,9 +2,10 @@
 
 #include "base/OrvelImage.h"
 #include "base/Tvar.h"
-#include "engine/matrix/PatternData.h"
-#include "engine/matrix/PatternPage.h"
 #include "engine/matrix/PatternCommands.h"
+#include "engine/matrix/PatternData.h"
+#include "engine/matrix/PatternLists.h"
+#include "engine/matrix/PatternPage.h"
 
 #include <tinyxml.h>
 
@@ -23,32 +24,17 @@ int CPattern::GetIndex() const {
 }
 
 CPatternParameter* CPattern::GetItem(const std::string& label) const {
-    for (CPatternParameter* parameter : m_parameters) {
-        if (tvar::EqualsIC(parameter->GetLabel(), label)) {
-            return parameter;
-        }
-    }
-    return nullptr;
+    return PatternListFind(m_parameters, label);
 }
 
 bool CPattern::GetModified() const {
-    if (m_modified) {
-        return true;
-    }
-    for (const CPatternParameter* parameter : m_parameters) {
-        if (parameter->GetModified()) {
-            return true;
-        }
-    }
-    return false;
+    return m_modified || PatternListModified(m_parameters);
 }
 
 void CPattern::SetModified(bool modified) {
     m_modified = modified;
     if (!modified) {
-        for (CPatternParameter* parameter : m_parameters) {
-            parameter->SetModified(false);
-        }
+        PatternListClearModified(m_parameters);
     }
 }
 

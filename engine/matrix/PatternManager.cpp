@@ -3,45 +3,39 @@
 #include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/matrix/PatternCommands.h"
+#include "engine/matrix/PatternLists.h"
 
 #include <tinyxml.h>
 
 #include <memory>
 #include <string_view>
 
-CPatternManager::CPatternManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::PatternManager), m_engine(engine) {}
+CPatternManager::CPatternManager(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::PatternManager), m_engine(engine) {}
 
 CPatternManager::~CPatternManager() {
     Clear();
 }
 
 CPatternPage* CPatternManager::GetItem(const std::string& label) const {
-    for (CPatternPage* page : m_pages) {
-        if (tvar::EqualsIC(page->GetLabel(), label)) {
-            return page;
-        }
+    return PatternListFind(m_pages, label);
+}
+
+int CPatternManager::IndexOf(const CPatternPage* page) const {
+    if (page != nullptr && !m_pages.empty() && m_pages.back() == page) {
+        return static_cast<int>(m_pages.GetCount()) - 1;
     }
-    return nullptr;
+    return m_pages.IndexOf(page);
 }
 
 bool CPatternManager::GetModified() const {
-    if (m_modified) {
-        return true;
-    }
-    for (const CPatternPage* page : m_pages) {
-        if (page->GetModified()) {
-            return true;
-        }
-    }
-    return false;
+    return m_modified || PatternListModified(m_pages);
 }
 
 void CPatternManager::SetModified(bool modified) {
     m_modified = modified;
     if (!modified) {
-        for (CPatternPage* page : m_pages) {
-            page->SetModified(false);
-        }
+        PatternListClearModified(m_pages);
     }
 }
 
@@ -53,8 +47,8 @@ void CPatternManager::Notify(unsigned code) {
 
 CPatternPage* CPatternManager::Add(int position, bool quiet, bool withDefaults) {
     const std::string label = tvar::Numbered("Page", static_cast<int>(FreeLabelNumber()));
-    auto page = std::make_unique<CPatternPage>(this, m_engine != nullptr ? m_engine->GetAudioInManager() : nullptr,
-                                               label);
+    auto page =
+        std::make_unique<CPatternPage>(this, m_engine != nullptr ? m_engine->GetAudioInManager() : nullptr, label);
     CPatternPage* added = position >= 0 && position < static_cast<int>(m_pages.GetCount())
                               ? m_pages.Insert(static_cast<size_t>(position), std::move(page))
                               : m_pages.Add(std::move(page));
@@ -91,17 +85,10 @@ void CPatternManager::Remove(const CPatternPage* page) {
 }
 
 void CPatternManager::Move(const CPatternPage* page, int offset) {
-    const int at = m_pages.IndexOf(page);
-    if (at < 0 || (offset != 1 && offset != -1)) {
-        return;
+    if (PatternListMove(m_pages, page, offset)) {
+        m_modified = true;
+        Notify(ncList);
     }
-    const int to = at + offset;
-    if (to < 0 || to >= static_cast<int>(m_pages.GetCount())) {
-        return;
-    }
-    m_pages.Swap(static_cast<size_t>(at), static_cast<size_t>(to));
-    m_modified = true;
-    Notify(ncList);
 }
 
 void CPatternManager::Clear() {

@@ -33,7 +33,8 @@ public:
     CPatternPage* GetItem(unsigned index) const { return m_pages.GetItem(index); }
     // The first page of that label, ignoring case; null when none.
     CPatternPage* GetItem(const std::string& label) const;
-    int IndexOf(const CPatternPage* page) const { return m_pages.IndexOf(page); }
+    // The last page is tried first: a page being loaded reports from there.
+    int IndexOf(const CPatternPage* page) const;
 
     // The manager's own flag or any page's.
     bool GetModified() const;

@@ -1,7 +1,7 @@
 #include "engine/matrix/PatternPage.h"
 
-#include "base/Tvar.h"
 #include "engine/matrix/PatternCommands.h"
+#include "engine/matrix/PatternLists.h"
 #include "engine/matrix/PatternManager.h"
 #include "engine/matrix/patterns/PatternFactory.h"
 
@@ -11,6 +11,9 @@ CPatternPage::CPatternPage(CPatternManager* manager, CAudioInManager* audio, con
     : CEnginePart(manager, TCmdRecepient::PatternPage), CBasePatternPage(label), m_manager(manager), m_audio(audio) {}
 
 CPatternPage::~CPatternPage() {
+    // The manager has taken the page out of its list already: every report
+    // from here on carries no position, found without a search.
+    m_manager = nullptr;
     Clear();
 }
 
@@ -19,32 +22,17 @@ int CPatternPage::GetIndex() const {
 }
 
 CPattern* CPatternPage::GetItem(const std::string& label) const {
-    for (CPattern* pattern : m_patterns) {
-        if (tvar::EqualsIC(pattern->GetLabel(), label)) {
-            return pattern;
-        }
-    }
-    return nullptr;
+    return PatternListFind(m_patterns, label);
 }
 
 bool CPatternPage::GetModified() const {
-    if (m_modified) {
-        return true;
-    }
-    for (const CPattern* pattern : m_patterns) {
-        if (pattern->GetModified()) {
-            return true;
-        }
-    }
-    return false;
+    return m_modified || PatternListModified(m_patterns);
 }
 
 void CPatternPage::SetModified(bool modified) {
     m_modified = modified;
     if (!modified) {
-        for (CPattern* pattern : m_patterns) {
-            pattern->SetModified(false);
-        }
+        PatternListClearModified(m_patterns);
     }
 }
 
@@ -90,17 +78,10 @@ void CPatternPage::Remove(const CPattern* pattern) {
 }
 
 void CPatternPage::Move(const CPattern* pattern, int offset) {
-    const int at = m_patterns.IndexOf(pattern);
-    if (at < 0 || (offset != 1 && offset != -1)) {
-        return;
+    if (PatternListMove(m_patterns, pattern, offset)) {
+        m_modified = true;
+        Notify(ncList);
     }
-    const int to = at + offset;
-    if (to < 0 || to >= static_cast<int>(m_patterns.GetCount())) {
-        return;
-    }
-    m_patterns.Swap(static_cast<size_t>(at), static_cast<size_t>(to));
-    m_modified = true;
-    Notify(ncList);
 }
 
 void CPatternPage::Clear() {

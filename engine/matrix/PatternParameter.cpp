@@ -1,8 +1,8 @@
 #include "engine/matrix/PatternParameter.h"
 
 #include "engine/matrix/Pattern.h"
-#include "engine/matrix/PatternPage.h"
 #include "engine/matrix/PatternCommands.h"
+#include "engine/matrix/PatternPage.h"
 
 #include <tinyxml.h>
 
@@ -33,8 +33,8 @@ void CPatternParameter::SetValue(const CArg& value) {
         return;
     }
     const CPatternPage* page = m_pattern != nullptr ? m_pattern->GetPage() : nullptr;
-    UpdateProxy(page != nullptr ? page->GetIndex() : -1, m_pattern != nullptr ? m_pattern->GetIndex() : -1,
-                GetIndex(), TCmdCommand::GetValue, m_value);
+    UpdateProxy(page != nullptr ? page->GetIndex() : -1, m_pattern != nullptr ? m_pattern->GetIndex() : -1, GetIndex(),
+                TCmdCommand::GetValue, m_value);
     m_modified = true;
 }
 

@@ -82,9 +82,12 @@ TEST_F(PatternPages, RemoveTakesAPositionOrALabelAndNothingElse) {
         CArg argument;
         std::vector<std::string> left;
     } const cases[] = {
-        {CArg(1.0f), {"Page01", "Page02", "Page03"}},  {CArg(true), {"Page01", "Page02", "Page03"}},
-        {CArg(7u), {"Page01", "Page02", "Page03"}},    {CArg(std::string("Page9")), {"Page01", "Page02", "Page03"}},
-        {CArg(std::string("page02")), {"Page01", "Page03"}}, {CArg(0u), {"Page03"}},
+        {CArg(1.0f), {"Page01", "Page02", "Page03"}},
+        {CArg(true), {"Page01", "Page02", "Page03"}},
+        {CArg(7u), {"Page01", "Page02", "Page03"}},
+        {CArg(std::string("Page9")), {"Page01", "Page02", "Page03"}},
+        {CArg(std::string("page02")), {"Page01", "Page03"}},
+        {CArg(0u), {"Page03"}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> notes =
@@ -110,9 +113,9 @@ TEST_F(PatternPages, MoveSwapsWithANeighbourOnlyForOneStep) {
         {2, CArg(-1.9f), {"Page02", "Page03", "Page01"}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> notes = Notes(
-            Send(Command(TCmdRecepient::PatternManager, TCmdCommand::Move, c.page, -1, -1, c.offset)),
-            TCmdRecepient::PatternManager);
+        const std::vector<std::string> notes =
+            Notes(Send(Command(TCmdRecepient::PatternManager, TCmdCommand::Move, c.page, -1, -1, c.offset)),
+                  TCmdRecepient::PatternManager);
         EXPECT_EQ(Labels(), c.order) << c.page << " " << static_cast<float>(c.offset);
         const bool moved = notes.size() == 1;
         EXPECT_EQ(Manager().GetModified(), moved);
@@ -160,14 +163,13 @@ TEST_F(PatternPages, PagesAnswerTheirCommands) {
     EXPECT_TRUE(Send(Command(TCmdRecepient::PatternManager, TCmdCommand::GetCount)).size() == 1u);
 
     // Renaming: the same label sends nothing, a new one announces itself.
-    EXPECT_TRUE(Send(Command(TCmdRecepient::PatternPage, TCmdCommand::SetLabel, 0, -1, -1,
-                             CArg(std::string("Page01"))))
+    EXPECT_TRUE(Send(Command(TCmdRecepient::PatternPage, TCmdCommand::SetLabel, 0, -1, -1, CArg(std::string("Page01"))))
                     .empty());
     EXPECT_FALSE(page->GetModified());
-    EXPECT_EQ(Notes(Send(Command(TCmdRecepient::PatternPage, TCmdCommand::SetLabel, 0, -1, -1,
-                                 CArg(std::string("Stage")))),
-                    TCmdRecepient::PatternPage),
-              (std::vector<std::string>{"1100@0/-1"}));
+    EXPECT_EQ(
+        Notes(Send(Command(TCmdRecepient::PatternPage, TCmdCommand::SetLabel, 0, -1, -1, CArg(std::string("Stage")))),
+              TCmdRecepient::PatternPage),
+        (std::vector<std::string>{"1100@0/-1"}));
     EXPECT_TRUE(page->GetModified());
 
     // Add appends whatever the sub-index says; a full page takes no more.
@@ -213,6 +215,22 @@ TEST_F(PatternPages, PagesRemoveAndMovePatterns) {
     page->Remove(nullptr);
     EXPECT_EQ(other->GetCount(), 1u);
     EXPECT_EQ(page->GetCount(), 1u);
+}
+
+TEST_F(PatternPages, TheEngineRootRoutesAllFourRecipientsHere) {
+    PageWith({patGradientScan});
+    CCmdMacro macro;
+    macro.Add(Command(TCmdRecepient::PatternManager, TCmdCommand::GetCount));
+    macro.Add(Command(TCmdRecepient::PatternPage, TCmdCommand::GetLabel, 0));
+    macro.Add(Command(TCmdRecepient::Pattern, TCmdCommand::ccGetType, 0, 0));
+    macro.Add(Command(TCmdRecepient::PatternParameter, TCmdCommand::GetLabel, 0, 0, 1));
+    m_engine->HandleCommand(macro);
+    const std::vector<CCmdItem> items = Reports();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].GetArgument1(), CArg(1u));
+    EXPECT_EQ(items[1].GetArgument1(), CArg(std::string("Page01")));
+    EXPECT_EQ(items[2].GetArgument1(), CArg(7u));
+    EXPECT_EQ(items[3].GetArgument1(), CArg(std::string("Bounce")));
 }
 
 TEST_F(PatternPages, ItemsForMissingPositionsAreDropped) {

@@ -53,10 +53,8 @@ TEST_F(PatternParameterCase, IgnoresValuesOfAnotherType) {
         const char* label;
         CArg value;
     } const cases[] = {
-        {patGradientScan, "Bounce", CArg(1.0f)},
-        {patGradientScan, "Bounce", CArg(std::string("true"))},
-        {patMatrix, "Thickness", CArg(1u)},
-        {patVideoCapture, "Input", CArg(std::string("2"))},
+        {patGradientScan, "Bounce", CArg(1.0f)}, {patGradientScan, "Bounce", CArg(std::string("true"))},
+        {patMatrix, "Thickness", CArg(1u)},      {patVideoCapture, "Input", CArg(std::string("2"))},
         {patImage, "Path", CArg(true)},
     };
     for (const Case& c : cases) {
@@ -96,17 +94,17 @@ TEST_F(PatternParameterCase, AnswersItsCommands) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].GetArgument1().GetString(), "Text");
 
-    items = Send(Command(TCmdRecepient::PatternParameter, TCmdCommand::SetValue, 0, 0, index,
-                         CArg(std::string("Hello"))));
+    items =
+        Send(Command(TCmdRecepient::PatternParameter, TCmdCommand::SetValue, 0, 0, index, CArg(std::string("Hello"))));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].GetCommand(), TCmdCommand::GetValue);
     EXPECT_EQ(text.GetValue().GetString(), "Hello");
 
     // A parameter never notifies, and other commands are ignored.
     text.Notify(ncAll);
-    EXPECT_TRUE(Send(Command(TCmdRecepient::PatternParameter, TCmdCommand::SetLabel, 0, 0, index,
-                             CArg(std::string("Other"))))
-                    .empty());
+    EXPECT_TRUE(
+        Send(Command(TCmdRecepient::PatternParameter, TCmdCommand::SetLabel, 0, 0, index, CArg(std::string("Other"))))
+            .empty());
     EXPECT_EQ(text.GetLabel(), "Text");
 }
 

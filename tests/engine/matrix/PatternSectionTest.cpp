@@ -139,8 +139,9 @@ TEST_F(PatternSection, WorstSectionsLoadWhatTheyCan) {
         {"argument of another type",
          R"(<patterns><page><pattern type="Matrix"><parameter label="Thickness"><argument type="Shape">x</argument></parameter><parameter label="Overlap"><argument type="Image">AAAA</argument></parameter></pattern></page></patterns>)",
          1, 1},
-        {"1 MB text", "<patterns><page><pattern type=\"Text Static\"><parameter label=\"Text\"><argument type=\"String\">" +
-                          huge + "</argument></parameter></pattern></page></patterns>",
+        {"1 MB text",
+         "<patterns><page><pattern type=\"Text Static\"><parameter label=\"Text\"><argument type=\"String\">" + huge +
+             "</argument></parameter></pattern></page></patterns>",
          1, 1},
     };
     for (const Case& c : cases) {

@@ -27,10 +27,8 @@ TEST_F(PatternBase, AnswersItsCommandsInOneMacroEach) {
         TCmdCommand command;
         CArg answer;
     } const cases[] = {
-        {0, TCmdCommand::GetCount, CArg(2u)},
-        {0, TCmdCommand::GetLabel, CArg(std::string("Gradient Scan"))},
-        {0, TCmdCommand::ccGetType, CArg(7u)},
-        {1, TCmdCommand::ccGetType, CArg(31u)},
+        {0, TCmdCommand::GetCount, CArg(2u)},  {0, TCmdCommand::GetLabel, CArg(std::string("Gradient Scan"))},
+        {0, TCmdCommand::ccGetType, CArg(7u)}, {1, TCmdCommand::ccGetType, CArg(31u)},
         {1, TCmdCommand::GetCount, CArg(0u)},
     };
     for (const Case& c : cases) {
@@ -66,8 +64,8 @@ TEST_F(PatternBase, SetLabelSendsAValueUpdateOnlyWhenItChanges) {
     EXPECT_TRUE(Reports().empty());
     EXPECT_FALSE(pattern.GetModified());
 
-    std::vector<CCmdItem> items = Send(Command(TCmdRecepient::Pattern, TCmdCommand::SetLabel, 0, 0, -1,
-                                               CArg(std::string("Wash"))));
+    std::vector<CCmdItem> items =
+        Send(Command(TCmdRecepient::Pattern, TCmdCommand::SetLabel, 0, 0, -1, CArg(std::string("Wash"))));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].GetRecepient(), TCmdRecepient::Pattern);
     EXPECT_EQ(items[0].GetCommand(), TCmdCommand::GetLabel);
@@ -118,8 +116,8 @@ TEST_F(PatternBase, CalculateCenterMapsThePositionOntoPixels) {
         CCoordinate position;
         CPoint expected;
     } const cases[] = {
-        {CCoordinate(1.0f, 1.0f), CPoint(4, 0)},   {CCoordinate(-1.0f, -1.0f), CPoint(0, 4)},
-        {CCoordinate(0.0f, 0.0f), CPoint(2, 2)},   {CCoordinate(0.5f, -0.5f), CPoint(3, 3)},
+        {CCoordinate(1.0f, 1.0f), CPoint(4, 0)}, {CCoordinate(-1.0f, -1.0f), CPoint(0, 4)},
+        {CCoordinate(0.0f, 0.0f), CPoint(2, 2)}, {CCoordinate(0.5f, -0.5f), CPoint(3, 3)},
         {CCoordinate(nan, nan), CPoint(2, 2)},
     };
     for (const Case& c : cases) {
@@ -256,6 +254,32 @@ TEST_F(PatternPipeline, TwoDatasRenderOnePatternIndependently) {
     // Only the zooming caller made a working picture.
     EXPECT_EQ(m_data.zoomScratch.GetWidth(), 4);
     EXPECT_EQ(other.zoomScratch.GetWidth(), 0);
+}
+
+int g_pattern_test_image_allocations = 0;
+
+bool PatternTestCountImage() {
+    ++g_pattern_test_image_allocations;
+    return false;
+}
+
+TEST_F(PatternPipeline, ASteadyFrameMakesNoNewPictures) {
+    m_data.colour = CColour8(0, 90, 200, 255);
+    m_data.intensity = 1.0f;
+    m_data.rotation = 0.25f;
+    COrvelImage buffer(12, 8, CColour8());
+    for (float zoom : {0.8f, 0.2f}) {
+        m_data.zoom = zoom;
+        Plain().Render(m_data, buffer);
+        Plain().Render(m_data, buffer);
+        g_pattern_test_image_allocations = 0;
+        COrvelImage::i_fail_allocation = PatternTestCountImage;
+        Plain().Render(m_data, buffer);
+        COrvelImage::i_fail_allocation = nullptr;
+        EXPECT_EQ(g_pattern_test_image_allocations, 0) << zoom;
+        EXPECT_EQ(buffer.GetWidth(), 12);
+        EXPECT_EQ(buffer.GetHeight(), 12);
+    }
 }
 
 // Counts its own destructions, to show that the data destroys the scratch

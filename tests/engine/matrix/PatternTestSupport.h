@@ -51,8 +51,8 @@ protected:
         }
         return notes;
     }
-    static CCmdItem Command(TCmdRecepient recipient, TCmdCommand command, int index = -1, int sub = -1,
-                            int subSub = -1, const CArg& argument = CArg()) {
+    static CCmdItem Command(TCmdRecepient recipient, TCmdCommand command, int index = -1, int sub = -1, int subSub = -1,
+                            const CArg& argument = CArg()) {
         CCmdItem item(recipient, command);
         item.SetIndex(index);
         item.SetIndexSub(sub);
