@@ -49,7 +49,9 @@ COrvelImage PatternBenchPicture() {
 }
 
 // One pattern step, repeated on one buffer and one data as a layer repeats
-// it; the first frame before the loop makes the working pictures.
+// it; two frames before the loop make the working pictures (a turn hands
+// the buffer's old pixels to the working picture, which the second frame
+// brings to the square's size).
 template <class TStep> void PatternBenchStep(benchmark::State& state, TStep step) {
     COrvelImage::i_fail_allocation = PatternBenchCountImage;
     CPatternManager manager(nullptr);
@@ -59,6 +61,7 @@ template <class TStep> void PatternBenchStep(benchmark::State& state, TStep step
     data.intensity = 1.0f;
     data.zoom = 0.5f;
     COrvelImage buffer = PatternBenchPicture();
+    step(pattern, data, buffer);
     step(pattern, data, buffer);
     const uint64_t before = PatternBenchAllocations();
     for (auto _ : state) {
