@@ -58,8 +58,8 @@ void CPattern::Notify(unsigned code) {
 void CPattern::Receive(const CCmdItem& item) {
     if (item.GetRecepient() == TCmdRecepient::Pattern) {
         Process(item);
-    } else if (item.GetRecepient() == TCmdRecepient::PatternParameter && item.GetIndexSubSub() >= 0) {
-        if (CPatternParameter* parameter = GetItem(static_cast<unsigned>(item.GetIndexSubSub()))) {
+    } else if (item.GetRecepient() == TCmdRecepient::PatternParameter) {
+        if (CPatternParameter* parameter = PatternListAt(m_parameters, item.GetIndexSubSub())) {
             parameter->Receive(item);
         }
     }

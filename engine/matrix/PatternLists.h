@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Arg.h"
 #include "base/OwningList.h"
 #include "base/Tvar.h"
 
@@ -14,6 +15,24 @@ template <class T> T* PatternListFind(const COwningList<T>& list, const std::str
         if (tvar::EqualsIC(item->GetLabel(), label)) {
             return item;
         }
+    }
+    return nullptr;
+}
+
+// The child at a position from a command item; null for -1 and beyond the
+// end.
+template <class T> T* PatternListAt(const COwningList<T>& list, int index) {
+    return index >= 0 ? list.GetItem(static_cast<unsigned>(index)) : nullptr;
+}
+
+// The child a remove command names: an Unsigned argument by its position, a
+// String by its label; any other type names none.
+template <class T> T* PatternListNamed(const COwningList<T>& list, const CArg& argument) {
+    if (argument.GetType() == arUnsigned) {
+        return list.GetItem(argument.GetUnsigned());
+    }
+    if (argument.GetType() == arString) {
+        return PatternListFind(list, argument.GetString());
     }
     return nullptr;
 }

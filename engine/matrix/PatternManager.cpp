@@ -143,10 +143,8 @@ void CPatternManager::Receive(const CCmdItem& item) {
     case TCmdRecepient::PatternPage:
     case TCmdRecepient::Pattern:
     case TCmdRecepient::PatternParameter:
-        if (item.GetIndex() >= 0) {
-            if (CPatternPage* page = GetItem(static_cast<unsigned>(item.GetIndex()))) {
-                page->Receive(item);
-            }
+        if (CPatternPage* page = PatternListAt(m_pages, item.GetIndex())) {
+            page->Receive(item);
         }
         break;
     default:
@@ -168,16 +166,10 @@ void CPatternManager::Process(const CCmdItem& item) {
         Add(item.GetIndex(), false, static_cast<bool>(argument));
         break;
     case TCmdCommand::Remove:
-        if (argument.GetType() == arUnsigned) {
-            Remove(GetItem(argument.GetUnsigned()));
-        } else if (argument.GetType() == arString) {
-            Remove(GetItem(argument.GetString()));
-        }
+        Remove(PatternListNamed(m_pages, argument));
         break;
     case TCmdCommand::Move:
-        if (item.GetIndex() >= 0) {
-            Move(GetItem(static_cast<unsigned>(item.GetIndex())), PatternMoveOffset(argument));
-        }
+        Move(PatternListAt(m_pages, item.GetIndex()), PatternMoveOffset(argument));
         break;
     default:
         break;

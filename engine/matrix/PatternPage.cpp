@@ -135,10 +135,9 @@ void CPatternPage::Load(TiXmlNode* node) {
 void CPatternPage::Receive(const CCmdItem& item) {
     if (item.GetRecepient() == TCmdRecepient::PatternPage) {
         Process(item);
-    } else if ((item.GetRecepient() == TCmdRecepient::Pattern ||
-                item.GetRecepient() == TCmdRecepient::PatternParameter) &&
-               item.GetIndexSub() >= 0) {
-        if (CPattern* pattern = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+    } else if (item.GetRecepient() == TCmdRecepient::Pattern ||
+               item.GetRecepient() == TCmdRecepient::PatternParameter) {
+        if (CPattern* pattern = PatternListAt(m_patterns, item.GetIndexSub())) {
             pattern->Receive(item);
         }
     }
@@ -165,16 +164,10 @@ void CPatternPage::Process(const CCmdItem& item) {
         Add(static_cast<TPatternType>(argument.GetUnsigned()), false);
         break;
     case TCmdCommand::Remove:
-        if (argument.GetType() == arUnsigned) {
-            Remove(GetItem(argument.GetUnsigned()));
-        } else if (argument.GetType() == arString) {
-            Remove(GetItem(argument.GetString()));
-        }
+        Remove(PatternListNamed(m_patterns, argument));
         break;
     case TCmdCommand::Move:
-        if (item.GetIndexSub() >= 0) {
-            Move(GetItem(static_cast<unsigned>(item.GetIndexSub())), PatternMoveOffset(argument));
-        }
+        Move(PatternListAt(m_patterns, item.GetIndexSub()), PatternMoveOffset(argument));
         break;
     default:
         break;
