@@ -40,6 +40,10 @@ public:
     // a square; corners the turned picture leaves become transparent black.
     // A turn that is not a finite number leaves the image as it is.
     virtual void RotateFluent(double turn);
+    // The same turn through the caller's working picture, which hands its
+    // pixels over and takes the old ones: a working picture already of the
+    // square's size spares the allocation.
+    void RotateFluent(double turn, COrvelImage& working);
     // 0 for a still image; moving content answers another kind.
     virtual int GetContentType() const { return 0; }
 

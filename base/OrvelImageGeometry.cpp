@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +97,11 @@ void COrvelImage::Rotate(unsigned int degrees) {
 }
 
 void COrvelImage::RotateFluent(double turn) {
+    COrvelImage working;
+    RotateFluent(turn, working);
+}
+
+void COrvelImage::RotateFluent(double turn, COrvelImage& working) {
     if (!std::isfinite(turn)) {
         return;
     }
@@ -106,9 +112,9 @@ void COrvelImage::RotateFluent(double turn) {
         turn -= 1.0;
     }
     const unsigned side = std::max(m_width, m_height);
-    COrvelImage working(side, side, CColour8());
-    if (working.m_pixels == nullptr) {
-        TakeOver(working, side, side);
+    working.Resize(static_cast<unsigned short>(side), static_cast<unsigned short>(side), true);
+    if (working.m_pixels == nullptr && side != 0) {
+        // Out of memory: the picture stays as it was.
         return;
     }
     const double angle = (1.0 - turn) * 2.0 * std::numbers::pi;
@@ -126,7 +132,9 @@ void COrvelImage::RotateFluent(double turn) {
                 GetPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy));
         }
     }
-    TakeOver(working, side, side);
+    std::swap(m_pixels, working.m_pixels);
+    std::swap(m_width, working.m_width);
+    std::swap(m_height, working.m_height);
 }
 
 void COrvelImage::ShrinkToProportion(float proportion) {

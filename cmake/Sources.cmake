@@ -10,6 +10,7 @@ set(LANTARA_FOLDERS
     engine/cue
     engine/network
     engine/matrix
+    engine/matrix/patterns
     engine/action
     engine/input
     engine/dashboard

@@ -25,6 +25,8 @@ const SOlderName c_older_names[] = {
 
 } // namespace
 
+CBasePattern::CBasePattern(TPatternType type) : m_type(type), m_label(TypeToString(type)) {}
+
 std::string CBasePattern::TypeToString(TPatternType type) {
     return type <= patUnknown ? c_strings_pattern_type[type] : "";
 }

@@ -3,26 +3,62 @@
 #include <cstdint>
 #include <string>
 
-// The kinds of generated pattern.
+// The kinds of generated pattern; the numbers are stored in settings and
+// travel in commands.
 enum TPatternType : uint32_t {
     patStaticFill = 0,
     patStaticStreak = 1,
     patStaticSwirl = 2,
+    patGradientRadial = 3,
     patGradientSpiral = 4,
     patGradientCircular = 5,
+    patGradientSquare = 6,
     patGradientScan = 7,
+    patGradientStreak = 8,
+    patGradientBlinds = 9,
     patRainbowFill = 10,
+    patRainbowLinear = 11,
+    patRainbowRadial = 12,
     patRainbowSpiral = 13,
+    patRainbowCircular = 14,
+    patRainbowSquare = 15,
     patRainbowScan = 16,
+    patRainbowStreak = 17,
+    patRainbowBlinds = 18,
+    patMatrix = 19,
+    patTwinkle = 20,
+    patSinus = 21,
+    patTextStatic = 22,
+    patTextScrolling = 23,
+    patCheckerboard = 24,
+    patFire = 25,
+    patConfetti = 26,
+    patEqualizer = 27,
+    patImage = 28,
+    patMovie = 29,
     patVideoCapture = 30,
     patUnknown = 31
 };
 
-// The data a pattern shares with its GUI mirror.
+// The data a pattern shares with its GUI mirror: its kind, the length of one
+// cycle and its label.
 class CBasePattern {
 public:
+    // The kind's name as the label, a cycle of 5 seconds.
+    explicit CBasePattern(TPatternType type = patUnknown);
+
+    TPatternType GetType() const { return m_type; }
+    // Seconds of one cycle; set by the kind at creation, never stored.
+    float GetDuration() const { return m_duration; }
+    std::string GetLabel() const { return m_label; }
+
     // Above 31 the empty text.
     static std::string TypeToString(TPatternType type);
     // Ignores case and takes the older names too; 31 when nothing matches.
     static TPatternType StringToType(const std::string& text);
+
+protected:
+    TPatternType m_type;
+    float m_duration = 5.0f;
+    std::string m_label;
 };

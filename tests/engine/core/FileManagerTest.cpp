@@ -9,6 +9,7 @@
 #include "engine/core/FileBrowser.h"
 #include "engine/core/Options.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/matrix/PatternManager.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 
@@ -359,6 +360,8 @@ TEST_F(FileManager, SavesTheDocumentInItsFixedForm) {
     // Likewise a bank of each type, here as loaded.
     m_engine->GetPlaybackManager()->Clear();
     m_engine->GetPlaybackManager()->SetModified(false);
+    // And the default pattern page; an empty section would read back as it.
+    m_engine->GetPatternManager()->New();
     Drain();
     EXPECT_TRUE(m_manager->Save());
     EXPECT_EQ(Steps(), c_save_steps);
@@ -497,8 +500,9 @@ TEST_F(FileManager, AShowWithUniversesReadsBackToTheSameDocument) {
     const fs::path target = m_data / "show01.xml";
     m_engine->GetOptions()->SetLastSaved(target);
     CUniverseManager& universes = *m_engine->GetUniverseManager();
-    // A loaded show always has a bank of each type.
+    // A loaded show always has a bank of each type and a pattern page.
     m_engine->GetPlaybackManager()->Clear();
+    m_engine->GetPatternManager()->New();
     for (int i = 0; i < 3; ++i) {
         universes.Add(false);
     }

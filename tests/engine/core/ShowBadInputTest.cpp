@@ -7,6 +7,7 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/matrix/PatternManager.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/PaletteTestSupport.h"
@@ -44,6 +45,8 @@ protected:
         PaletteTest::SetUp();
         m_current = CApp::GetPathApplicationData() / "show01.xml";
         Playbacks().Clear();
+        // A loaded show always has a pattern page.
+        m_engine->GetPatternManager()->New();
         CFixture* spot = AddAt("Dim4", 0, 10);
         spot->SetLabel("Spot left", true);
         AddAt("Bar", 1, 1)->SetLabel("Bar", true);

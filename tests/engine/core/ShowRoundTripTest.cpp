@@ -11,6 +11,7 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/matrix/PatternManager.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/PaletteTestSupport.h"
@@ -65,6 +66,8 @@ protected:
     void BuildShow() {
         // A fresh engine has no banks until a show is cleared or loaded.
         Playbacks().Clear();
+        // Nor a pattern page until a show is cleared or loaded.
+        m_engine->GetPatternManager()->New();
         CFixture* spot = AddAt("Dim4", 0, 10);
         CFixture* bar = AddAt("Bar", 1, 1);
         spot->SetLabel("Spot left");

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternCheckerboard.h"
+
+CPatternCheckerboard::CPatternCheckerboard(CPatternPage* page) : CPattern(page, patCheckerboard) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternGradient.h"
+
+// Gradient blinds opening and closing.
+class CPatternGradientBlinds : public CPatternGradient {
+public:
+    explicit CPatternGradientBlinds(CPatternPage* page);
+};

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternGradientCircular.h"
+
+CPatternGradientCircular::CPatternGradientCircular(CPatternPage* page) : CPatternGradient(page, patGradientCircular) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternGradient.h"
+
+// Gradient rings moving outwards.
+class CPatternGradientCircular : public CPatternGradient {
+public:
+    explicit CPatternGradientCircular(CPatternPage* page);
+};

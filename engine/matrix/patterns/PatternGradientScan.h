@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternGradient.h"
+
+// A gradient bar scanning across.
+class CPatternGradientScan : public CPatternGradient {
+public:
+    explicit CPatternGradientScan(CPatternPage* page);
+};

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternGradientSquare.h"
+
+CPatternGradientSquare::CPatternGradientSquare(CPatternPage* page) : CPatternGradient(page, patGradientSquare) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternGradient.h"
+
+// Gradient squares moving outwards.
+class CPatternGradientSquare : public CPatternGradient {
+public:
+    explicit CPatternGradientSquare(CPatternPage* page);
+};

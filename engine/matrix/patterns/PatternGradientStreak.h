@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternGradient.h"
+
+// A gradient streak crossing the picture.
+class CPatternGradientStreak : public CPatternGradient {
+public:
+    explicit CPatternGradientStreak(CPatternPage* page);
+};

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternRainbowBlinds.h"
+
+CPatternRainbowBlinds::CPatternRainbowBlinds(CPatternPage* page) : CPatternRainbow(page, patRainbowBlinds) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternRainbow.h"
+
+// Rainbow blinds opening and closing.
+class CPatternRainbowBlinds : public CPatternRainbow {
+public:
+    explicit CPatternRainbowBlinds(CPatternPage* page);
+};

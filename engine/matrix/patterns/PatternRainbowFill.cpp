@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternRainbowFill.h"
+
+CPatternRainbowFill::CPatternRainbowFill(CPatternPage* page) : CPatternRainbow(page, patRainbowFill) {}

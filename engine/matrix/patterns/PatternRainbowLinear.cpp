@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternRainbowLinear.h"
+
+CPatternRainbowLinear::CPatternRainbowLinear(CPatternPage* page) : CPatternRainbow(page, patRainbowLinear) {}

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternRainbowSpiral.h"
+
+CPatternRainbowSpiral::CPatternRainbowSpiral(CPatternPage* page) : CPatternRainbow(page, patRainbowSpiral) {}

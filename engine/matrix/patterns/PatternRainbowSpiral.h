@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternRainbow.h"
+
+// The rainbow wound into a spiral.
+class CPatternRainbowSpiral : public CPatternRainbow {
+public:
+    explicit CPatternRainbowSpiral(CPatternPage* page);
+};

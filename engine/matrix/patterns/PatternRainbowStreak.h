@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/matrix/patterns/PatternRainbow.h"
+
+// A rainbow streak crossing the picture.
+class CPatternRainbowStreak : public CPatternRainbow {
+public:
+    explicit CPatternRainbowStreak(CPatternPage* page);
+};

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternSinus.h"
+
+CPatternSinus::CPatternSinus(CPatternPage* page) : CPattern(page, patSinus) {}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/matrix/Pattern.h"
+
+// A sine wave of the colour.
+class CPatternSinus : public CPattern {
+public:
+    explicit CPatternSinus(CPatternPage* page);
+
+    // The kind turns its picture within its own drawing, or not at all.
+    void ApplyRotation(CPatternData& /*data*/, COrvelImage& /*buffer*/) const override {}
+};

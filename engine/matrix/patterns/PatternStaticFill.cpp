@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternStaticFill.h"
+
+CPatternStaticFill::CPatternStaticFill(CPatternPage* page) : CPattern(page, patStaticFill) {}

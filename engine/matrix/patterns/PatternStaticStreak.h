@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/matrix/Pattern.h"
+
+// A streak of the colour crossing the picture.
+class CPatternStaticStreak : public CPattern {
+public:
+    explicit CPatternStaticStreak(CPatternPage* page);
+
+    // The kind turns its picture within its own drawing, or not at all.
+    void ApplyRotation(CPatternData& /*data*/, COrvelImage& /*buffer*/) const override {}
+};

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternStaticSwirl.h"
+
+CPatternStaticSwirl::CPatternStaticSwirl(CPatternPage* page) : CPattern(page, patStaticSwirl) {}

@@ -1,0 +1,3 @@
+#include "engine/matrix/patterns/PatternTwinkle.h"
+
+CPatternTwinkle::CPatternTwinkle(CPatternPage* page) : CPattern(page, patTwinkle) {}
