@@ -287,7 +287,15 @@ void CBaseUdpServer::RunOnce(uint64_t& nextTimer) {
     }
     if (m_state.load() == udpRunning && UdpServerTicks() >= nextTimer) {
         OnTimer();
-        nextTimer = UdpServerTicks() + m_update_period;
+        // Counted from the time it was due, not from now: the send and the
+        // millisecond ticks would otherwise stretch every period and a 40 Hz
+        // sender would send about 37 frames a second. A server that fell more
+        // than a period behind starts afresh instead of sending a burst.
+        const uint64_t after = UdpServerTicks();
+        nextTimer += m_update_period;
+        if (nextTimer <= after) {
+            nextTimer = after + m_update_period;
+        }
     }
 }
 
