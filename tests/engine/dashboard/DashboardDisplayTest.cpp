@@ -112,11 +112,15 @@ protected:
         CCmdItem item(TCmdRecepient::DashboardDisplay, command);
         item.SetArgument1(argument1);
         item.SetArgument2(argument2);
+        Route(item);
+        return Take();
+    }
+
+    void Route(const CCmdItem& item) {
         CCmdMacro macro;
         macro.Add(item);
         m_engine->Receive(macro);
         m_engine->GetCommands();
-        return Take();
     }
 
     std::unique_ptr<CTestEngine> m_engine;
@@ -422,10 +426,7 @@ TEST_F(DashboardDisplay, RequestsAreAnsweredWithACopyOfThemselves) {
         if (c.command != TCmdCommand::ccGetWindow) {
             request.SetArgument1(CArg(c.argument));
         }
-        CCmdMacro macro;
-        macro.Add(request);
-        m_engine->Receive(macro);
-        m_engine->GetCommands();
+        Route(request);
         const std::vector<CCmdMacro> replies = TakeMacros();
         ASSERT_EQ(replies.size(), 1u) << c.reply;
         ASSERT_EQ(replies[0].GetCount(), 1u) << c.reply;
