@@ -502,6 +502,14 @@ enum class TCmdCommand : int32_t {
     ccSetIp = 400,
     ccGetSubnet = 401,
     ccSetSubnet = 402,
+    ccGetOn = 488,     // no log name
+    ccGetDown = 489,   // no log name
+    ccSetDown = 490,   // no log name
+    ccGetTab = 491,    // no log name
+    ccGetWindow = 494, // no log name
+    ccEdit = 495,      // no log name
+    ccClose = 496,     // no log name
+    ccRename = 497,    // no log name
     ccGetEnabled = 502,
     ccSetEnabled = 503, // no log name
     ccGetSource = 505,
