@@ -48,6 +48,7 @@
 #include "proxy/PrxSelectionPlayback.h"
 #include "proxy/PrxTimecodeManager.h"
 #include "proxy/PrxUdpManager.h"
+#include "proxy/PrxUniverseManager.h"
 
 #include <array>
 #include <cstdint>

@@ -12,6 +12,7 @@ enum TActionTriggerType : uint32_t {
     attDateAndTime = 3,
     attSunrise = 4,
     attSunset = 5,
+    attString = 9,
     attShutdown = 34,
     attRelease = 37,
     attIntensity = 103,
