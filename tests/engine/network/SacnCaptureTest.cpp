@@ -1,13 +1,10 @@
 #include "engine/network/sAcnManager.h"
 
+#include "engine/network/CaptureTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/UniverseTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,108 +13,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace sacn_capture_test {
-
-// A child process whose standard output the test reads; started without a
-// shell, so no argument is ever interpreted.
-class CSacnChild {
-public:
-    explicit CSacnChild(const std::vector<std::string>& arguments) {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        for (const std::string& a : arguments) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        if (posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        m_out = out[0];
-    }
-    ~CSacnChild() {
-        Stop();
-        if (m_out >= 0) {
-            ::close(m_out);
-        }
-    }
-    CSacnChild(const CSacnChild&) = delete;
-    CSacnChild& operator=(const CSacnChild&) = delete;
-
-    bool Started() const { return m_pid > 0; }
-    // Whatever arrived within the time.
-    std::string Read(int timeoutMs) {
-        std::string text;
-        pollfd fd{m_out, POLLIN, 0};
-        char buffer[4096];
-        while (::poll(&fd, 1, timeoutMs) > 0) {
-            const ssize_t got = ::read(m_out, buffer, sizeof buffer);
-            if (got <= 0) {
-                break;
-            }
-            text.append(buffer, static_cast<size_t>(got));
-            timeoutMs = 0;
-        }
-        return text;
-    }
-    // Everything to the end, then the exit status.
-    int Finish(std::string& text) {
-        for (;;) {
-            char buffer[4096];
-            const ssize_t got = ::read(m_out, buffer, sizeof buffer);
-            if (got <= 0) {
-                break;
-            }
-            text.append(buffer, static_cast<size_t>(got));
-        }
-        int status = -1;
-        waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return status;
-    }
-    void Stop() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGINT);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-            m_pid = -1;
-        }
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_out = -1;
-};
-
-std::string SacnRun(const std::vector<std::string>& arguments) {
-    CSacnChild child(arguments);
-    std::string text;
-    if (child.Started()) {
-        child.Finish(text);
-    }
-    return text;
-}
-
-std::vector<std::string> SacnLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 class SacnCapture : public UniverseTestBase, public testing::Test {
 protected:
@@ -142,7 +38,7 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
     const std::string file = (m_folder / "sacn.pcapng").string();
     const std::string filter =
         "udp port " + std::to_string(receiver.Port()) + " or udp port " + std::to_string(probe_port);
-    CSacnChild capture({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", filter});
+    CCaptureChild capture({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", filter});
     SACN_REQUIRE(capture.Started(), std::string("tshark did not start"));
     // tshark needs a moment before it captures: wait until a probe shows up.
     bool capturing = false;
@@ -178,7 +74,7 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
     const std::string to_receiver = "→ " + std::to_string(receiver.Port());
     size_t seen = 0;
     for (int tries = 0; tries < 50 && seen < 6; ++tries) {
-        for (const std::string& line : SacnLines(capture.Read(200))) {
+        for (const std::string& line : CaptureLines(capture.Read(200))) {
             seen += line.find(to_receiver) != std::string::npos ? 1 : 0;
         }
     }
@@ -188,14 +84,14 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
                                               "acn.dmx_enable:TRUE"};
     std::vector<std::string> malformed = options;
     malformed.insert(malformed.end(), {"-Y", "_ws.malformed"});
-    EXPECT_TRUE(SacnLines(SacnRun(malformed)).empty());
+    EXPECT_TRUE(CaptureLines(CaptureRun(malformed)).empty());
 
     std::vector<std::string> fields = options;
     fields.insert(fields.end(), {"-Y", "acn.dmx.universe", "-T", "fields", "-E", "separator=;", "-e",
                                  "acn.dmx.universe", "-e", "acn.dmx.seq_number", "-e", "acn.dmx.source_name", "-e",
                                  "acn.dmx.count"});
-    const auto rows = SacnLines(SacnRun(fields));
-    ASSERT_GE(rows.size(), 6u) << SacnRun({"tshark", "-r", file});
+    const auto rows = CaptureLines(CaptureRun(fields));
+    ASSERT_GE(rows.size(), 6u) << CaptureRun({"tshark", "-r", file});
     std::map<std::string, std::vector<int>> sequences;
     for (const std::string& row : rows) {
         std::vector<std::string> cells;
@@ -219,9 +115,9 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
     std::vector<std::string> detail = options;
     detail.insert(detail.end(), {"-Y", "acn.dmx.universe == 258", "-O", "acn", "-o", "acn.dmx_display_view:Decimal",
                                  "-o", "acn.dmx_display_zeros:TRUE"});
-    const std::string text = SacnRun(detail);
+    const std::string text = CaptureRun(detail);
     std::vector<int> values;
-    for (std::string line : SacnLines(text)) {
+    for (std::string line : CaptureLines(text)) {
         line.erase(0, line.find_first_not_of(' '));
         const size_t colon = line.find(": ");
         if (colon == std::string::npos || line.find('-') != 3 || line.find_first_not_of("0123456789-") != colon) {
