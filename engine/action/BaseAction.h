@@ -47,7 +47,7 @@ public:
 
 private:
     std::string m_label;
-    TActionTouchScreenType m_type = tstButton;
+    TActionTouchScreenType m_type = tstUnknown;
     CColour8 m_colour;
     bool m_confirm = false;
 };

@@ -97,6 +97,9 @@ void CTouchManager::SetPushAddress(const CIpAddress& address) {
 }
 
 void CTouchManager::AfterInitialize() {
+    if (GetState() != udpRunning) {
+        return;
+    }
     const uint32_t ip = GetIP();
     std::string text = TouchFormat(
         "<?xml version=\"1.0\" ?> <orvel_identify label=\"%s\"> <version>%s</version> <os>%s</os> <ip>%u.%u.%u.%u</ip> "

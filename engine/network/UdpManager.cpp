@@ -130,14 +130,18 @@ void CUdpManager::AddToIncomingData(const CUdpMessage& message) {
         side.blocks.push_back(std::make_unique<CUdpMessage[]>(c_block_slots));
     }
     side.Slot(side.used++) = message;
+    m_has_incoming = true;
 }
 
 size_t CUdpManager::GetCountDropped() const {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_dropped;
+    return m_dropped.load();
 }
 
 void CUdpManager::OnClock(float /*delta*/) {
+    if (!m_has_incoming.exchange(false)) {
+        LogDrops();
+        return;
+    }
     unsigned drained;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -168,13 +172,12 @@ void CUdpManager::OnClock(float /*delta*/) {
 }
 
 void CUdpManager::LogDrops() {
-    size_t dropped;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        dropped = m_dropped;
+    const size_t dropped = m_dropped.load();
+    if (dropped == m_dropped_logged) {
+        return;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (dropped == m_dropped_logged || now - m_last_drop_log < std::chrono::seconds(1)) {
+    if (now - m_last_drop_log < std::chrono::seconds(1)) {
         return;
     }
     CApp::Log("UdpManager", "Dropped " + std::to_string(dropped - m_dropped_logged) + " messages: queue full",

@@ -4,6 +4,7 @@
 #include "engine/network/BaseUdpManager.h"
 #include "engine/network/BaseUdpServer.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -84,12 +85,14 @@ private:
     CEngine* m_engine;
     CActionManager* m_actions = nullptr;
     COptions* m_options = nullptr;
-    // Guards the side being filled, the selector and the drop counts.
-    mutable std::mutex m_lock;
+    // Guards the side being filled and the selector.
+    std::mutex m_lock;
     SSide m_sides[2];
     // The side the receive thread fills.
     unsigned m_filling = 0;
-    size_t m_dropped = 0;
+    // Spares an idle clock step the lock.
+    std::atomic<bool> m_has_incoming{false};
+    std::atomic<size_t> m_dropped{0};
     size_t m_dropped_logged = 0;
     std::chrono::steady_clock::time_point m_last_drop_log{};
 };

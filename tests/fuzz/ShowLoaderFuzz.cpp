@@ -16,6 +16,7 @@
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "tests/base/XmlReaderDepth.h"
+#include "tests/fuzz/FuzzEngine.h"
 
 #include <tinyxml.h>
 
@@ -36,19 +37,6 @@ namespace fs = std::filesystem;
 constexpr unsigned c_scan_limit = 6;
 // Well above the longest load (about forty cycles).
 constexpr unsigned c_max_cycles = 200;
-
-class CFuzzPlatform : public CPlatform {
-public:
-    CFuzzPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const fs::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
-class CFuzzEngine : public CEngine {
-public:
-    CFuzzEngine() = default;
-};
 
 const char* const c_models = R"(<?xml version="1.0" ?>
 <personalities><manufacturer label="Test" revision="1">
@@ -118,21 +106,7 @@ bool RunLoad() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    CApp::PrepareProcess();
-    // The engine roots built here open no network servers.
-    CBaseUdpServer::i_servers_allowed = false;
-    const char* home = std::getenv("HOME");
-    std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/fuzz-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    auto platform = std::make_unique<CFuzzPlatform>();
-    platform->DeterminePaths(pattern, pattern + "/bin/LantaraPro", "LantaraPro");
-    CApp::i_platform = std::move(platform);
-    CApp::i_clock = std::make_unique<CClock>();
-    CApp::i_clock->SetDate(CDate(2024, 6, 1));
-    CApp::i_clock->SetTime(CTime(12, 0, 0));
+    FuzzPrepareProcess();
 
     g_state = new SState;
     g_state->engine = std::make_unique<CFuzzEngine>();

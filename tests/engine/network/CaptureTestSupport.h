@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/network/NetTestSupport.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -110,4 +112,16 @@ inline std::vector<std::string> CaptureLines(const std::string& text) {
         }
     }
     return lines;
+}
+
+// tshark needs a moment before it captures: true once a probe sent to the
+// port shows up in its output.
+inline bool CaptureUnderWay(CCaptureChild& capture, const CTestUdpSocket& probe, uint16_t port) {
+    for (int tries = 0; tries < 100; ++tries) {
+        probe.SendTo(port, "probe");
+        if (!capture.Read(100).empty()) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -40,13 +40,7 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
         "udp port " + std::to_string(receiver.Port()) + " or udp port " + std::to_string(probe_port);
     CCaptureChild capture({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", filter});
     SACN_REQUIRE(capture.Started(), std::string("tshark did not start"));
-    // tshark needs a moment before it captures: wait until a probe shows up.
-    bool capturing = false;
-    for (int tries = 0; tries < 100 && !capturing; ++tries) {
-        probe.SendTo(probe_port, "probe");
-        capturing = !capture.Read(100).empty();
-    }
-    SACN_REQUIRE(capturing, std::string("tshark captures nothing on lo"));
+    SACN_REQUIRE(CaptureUnderWay(capture, probe, probe_port), std::string("tshark captures nothing on lo"));
 
     CUniverse* first = Universes().Add(false);
     first->SetsAcnUniverse(1);

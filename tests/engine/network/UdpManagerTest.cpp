@@ -261,7 +261,7 @@ TEST_F(UdpText, PortCommandReopensTheSocketAndStoresThePort) {
     Udp().Receive(change);
     EXPECT_EQ(Udp().GetPort(), new_port);
     EXPECT_EQ(Options().GetUdpPort(), new_port);
-    EXPECT_TRUE(UdpPortNoticed(UdpTextTestBase::Reports()));
+    EXPECT_TRUE(UdpPortNoticed(UniverseTestBase::Reports()));
     ASSERT_TRUE(WaitUntil([this] { return Udp().GetState() == udpRunning; }));
     CTestUdpSocket sender;
     ASSERT_TRUE(WaitUntil([&] {
@@ -277,7 +277,7 @@ TEST_F(UdpText, PortCommandReopensTheSocketAndStoresThePort) {
     Udp().Receive(change);
     EXPECT_EQ(Udp().GetPort(), new_port);
     EXPECT_EQ(Options().GetUdpPort(), new_port);
-    EXPECT_TRUE(UdpPortNoticed(UdpTextTestBase::Reports()));
+    EXPECT_TRUE(UdpPortNoticed(UniverseTestBase::Reports()));
 }
 
 TEST_F(UdpText, AFloodIsCutAtTheQueueBoundAndCounted) {

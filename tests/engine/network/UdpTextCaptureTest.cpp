@@ -61,12 +61,7 @@ TEST_F(UdpTextCapture, TsharkReadsTheSentTextsAndTheAnswersAsSent) {
         "udp port " + to_receiver + " or udp port " + touch_port + " or udp port " + std::to_string(probe_port);
     CCaptureChild capture({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", filter});
     SACN_REQUIRE(capture.Started(), std::string("tshark did not start"));
-    bool capturing = false;
-    for (int tries = 0; tries < 100 && !capturing; ++tries) {
-        probe.SendTo(probe_port, "probe");
-        capturing = !capture.Read(100).empty();
-    }
-    SACN_REQUIRE(capturing, std::string("tshark captures nothing on lo"));
+    SACN_REQUIRE(CaptureUnderWay(capture, probe, probe_port), std::string("tshark captures nothing on lo"));
 
     const std::vector<std::string> texts = {"GO 1", "fader=128", "", std::string(100, 'x')};
     const CIpAddress destination("127.0.0.1:" + to_receiver);

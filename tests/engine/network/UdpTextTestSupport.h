@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/Options.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/TouchManager.h"
 #include "engine/network/UdpManager.h"
+#include "engine/network/UniverseTestSupport.h"
 
 #include <SDL_net.h>
 
@@ -14,10 +14,8 @@
 
 // An engine without its thread whose text servers take datagrams by hand or,
 // with the servers switched on, from sockets on loopback.
-class UdpTextTestBase {
+class UdpTextTestBase : public UniverseTestBase {
 protected:
-    UdpTextTestBase() { Reports(); }
-
     CUdpManager& Udp() { return *m_engine.GetUdpManager(); }
     CTouchManager& Touch() { return *m_engine.GetTouchManager(); }
     CActionManager& Actions() { return *m_engine.GetActionManager(); }
@@ -36,16 +34,6 @@ protected:
         server.HandleIncomming(&packet);
     }
 
-    std::vector<CCmdItem> Reports() {
-        std::vector<CCmdItem> items;
-        m_engine.DrainToGui([&](const CCmdMacro& macro) {
-            for (unsigned i = 0; i < macro.GetCount(); ++i) {
-                items.push_back(macro.GetItem(i));
-            }
-        });
-        return items;
-    }
-
     // Starts a server on a free port and waits until it runs.
     static bool Start(CBaseUdpServer& server) {
         server.SetPort(FreeUdpPort());
@@ -55,7 +43,7 @@ protected:
 
     static std::string Text(const std::vector<unsigned char>& data) { return std::string(data.begin(), data.end()); }
 
-    // Built while servers are shut, so that none opens on its default port.
-    CTestEngine m_engine;
+    // After the engine, which is built while servers are shut, so that none
+    // opens on its default port.
     CServersOn m_on;
 };
