@@ -1,7 +1,7 @@
 #include "engine/network/UdpManager.h"
 
 #include "app/App.h"
-#include "base/Clock.h"
+#include "base/DateAndTime.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
@@ -18,12 +18,11 @@ constexpr TLogLevel kUdpTextLogMessage = 3;
 constexpr TLogLevel kUdpTextLogDrops = 1;
 constexpr uint64_t kUdpTextLargest = 4294967295ull;
 
-// A reading of its own: the process clock is refreshed by the GUI thread
-// while the receive thread stamps messages.
+// The process clock's time of day; the receive thread and the engine thread
+// both stamp messages, so it is read under its guard.
 CTime UdpTextNow() {
-    CClock now;
-    now.FetchLocalTime();
-    return now.GetTime();
+    CDateAndTime now;
+    return CApp::ReadClock(now) ? now.GetTime() : CTime();
 }
 
 bool UdpTextPrintable(unsigned char c) {
