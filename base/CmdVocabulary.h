@@ -207,7 +207,8 @@ enum class TCmdCommand : int32_t {
     Refresh = 44,
     SaveAs = 45,
     New = 46,
-    ccMonitorIn = 47, // no log name
+    ccMonitorIn = 47,  // no log name
+    ccMonitorOut = 48, // no log name
     SetUser = 49,
     GetAddress = 50,
     SetAddress = 51,
@@ -246,6 +247,8 @@ enum class TCmdCommand : int32_t {
     SetFadeOut = 85,
     ccGetPart = 86,
     ccGetValidSubnet = 89,
+    ccGetMonitorIn = 91,  // no log name
+    ccGetMonitorOut = 92, // no log name
     ccAddSlot = 93,
     ccRemoveSlot = 94,
     ccClearSlots = 95,  // no log name
@@ -298,6 +301,8 @@ enum class TCmdCommand : int32_t {
     ccSetPaletteIndex = 146, // no log name
     ccGetIntensity = 147,
     ccSetIntensity = 148,
+    ccGetPort = 149, // no log name
+    ccSetPort = 150, // no log name
     ccRelease = 154,
     ccJump = 155,
     ccStop = 156,
@@ -466,6 +471,7 @@ enum class TCmdCommand : int32_t {
     ccCloseConnection = 353,
     ccSubscribe = 354,
     ccHello = 355,
+    ccClearMonitor = 356, // no log name
     ccGetVersion = 357,
     ccSetVersion = 358,
     ccGetOperatingSystem = 359,

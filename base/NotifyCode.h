@@ -74,6 +74,7 @@ enum TNotifyCode : unsigned {
     ncMatrixMapping = 181,      // the matrix mapping
     ncMatrixWidth = 182,        // the matrix width
     ncRestart = 183,            // the beat was restarted
+    ncPort = 193,               // a server's port
     ncReleaseTime = 196,        // the release time
     ncBackground = 197,         // the background switch
     ncUtc = 198,                // the offset from UTC

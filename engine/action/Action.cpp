@@ -1,5 +1,6 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
+#include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/programmer/SelectionAction.h"
@@ -47,6 +48,65 @@ void CAction::Execute(const CArg& /*value*/, unsigned depth) {
         return;
     }
     ++m_executed;
+}
+
+std::unique_lock<std::mutex> CAction::LockLists() const {
+    return m_actionlist != nullptr ? m_actionlist->LockLists() : std::unique_lock<std::mutex>();
+}
+
+void CAction::SetLabel(const std::string& label) {
+    const auto lock = LockLists();
+    CBaseAction::SetLabel(label);
+}
+
+void CAction::SetType(TActionTouchScreenType type) {
+    const auto lock = LockLists();
+    CBaseAction::SetType(type);
+}
+
+void CAction::SetColour(const CColour8& colour) {
+    const auto lock = LockLists();
+    CBaseAction::SetColour(colour);
+}
+
+void CAction::SetConfirm(bool confirm) {
+    const auto lock = LockLists();
+    CBaseAction::SetConfirm(confirm);
+}
+
+void CAction::SetTrigger(const CActionTrigger& trigger) {
+    const auto lock = LockLists();
+    m_trigger = trigger;
+}
+
+void CAction::QueEvent(const CActionTrigger& event, const CArg& value) {
+    // Only touch panels deliver from their own thread.
+    if (m_actionlist == nullptr || m_actionlist->GetSource() != asPennant || !m_trigger.Match(event)) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_queue_lock);
+    m_queued.push_back(value);
+    m_has_queued = true;
+}
+
+unsigned CAction::GetCountQueued() const {
+    std::lock_guard<std::mutex> lock(m_queue_lock);
+    return static_cast<unsigned>(m_queued.size());
+}
+
+void CAction::OnClock(float /*delta*/) {
+    if (!m_has_queued.load()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_queue_lock);
+        m_running.swap(m_queued);
+        m_has_queued = false;
+    }
+    while (!m_running.empty()) {
+        Execute(m_running.front(), 0);
+        m_running.pop_front();
+    }
 }
 
 void CAction::Receive(const CCmdItem& /*item*/) {}

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/action/ActionTrigger.h"
 #include "engine/action/BaseAction.h"
 
+#include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 class CActionTask;
@@ -34,6 +39,23 @@ public:
 
     // Nothing at depth 5 or more.
     void Execute(const CArg& value, unsigned depth);
+
+    // The changes a touch panel may read take the action manager's list
+    // lock, so that a panel's request never sees them half done.
+    void SetLabel(const std::string& label);
+    void SetType(TActionTouchScreenType type);
+    void SetColour(const CColour8& colour);
+    void SetConfirm(bool confirm);
+    const CActionTrigger& GetTrigger() const { return m_trigger; }
+    void SetTrigger(const CActionTrigger& trigger);
+
+    // Any thread: when `event` matches the trigger, keeps the value for the
+    // engine thread's next OnClock.
+    void QueEvent(const CActionTrigger& event, const CArg& value);
+    // Values kept and not yet run.
+    unsigned GetCountQueued() const;
+    // Engine thread: runs every kept value, oldest first, at depth 0.
+    void OnClock(float delta);
     unsigned GetExecuteCount() const { return m_executed; }
     // The tasks, one for each task of the element kept.
     unsigned GetCount() const { return static_cast<unsigned>(m_tasks.size()); }
@@ -52,6 +74,8 @@ public:
     void Load(TiXmlNode* node, unsigned version);
 
 private:
+    std::unique_lock<std::mutex> LockLists() const;
+
     CActionlist* m_actionlist = nullptr;
     CCue* m_cue = nullptr;
     CEngine* m_engine = nullptr;
@@ -59,4 +83,12 @@ private:
     std::vector<std::unique_ptr<CActionTask>> m_tasks;
     unsigned m_executed = 0;
     bool m_modified = false;
+    CActionTrigger m_trigger;
+    // Guards the kept values only; the engine thread swaps them out and
+    // runs them without it, so a task may touch the lists meanwhile.
+    mutable std::mutex m_queue_lock;
+    std::deque<CArg> m_queued;
+    std::deque<CArg> m_running;
+    // Spares the engine thread the lock while nothing is kept.
+    std::atomic<bool> m_has_queued{false};
 };

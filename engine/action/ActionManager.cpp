@@ -16,7 +16,11 @@ void CActionManager::SetManagers() {}
 
 void CActionManager::ClearManagers() {}
 
-void CActionManager::OnClock(float /*delta*/) {}
+void CActionManager::OnClock(float delta) {
+    for (const auto& actionlist : m_actionlists) {
+        actionlist->OnClock(delta);
+    }
+}
 
 void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
     if (m_events.size() >= c_events_kept) {
@@ -32,7 +36,13 @@ void CActionManager::Load(TiXmlNode* /*section*/) {}
 void CActionManager::Save(TiXmlElement* /*section*/) {}
 
 void CActionManager::Clear() {
-    m_actionlists.clear();
+    // Taken out under the lock, deleted without it: deleting reaches the
+    // selections, which need no part of it.
+    std::vector<std::unique_ptr<CActionlist>> gone;
+    {
+        const auto lock = LockLists();
+        gone.swap(m_actionlists);
+    }
 }
 
 bool CActionManager::GetModified() const {
@@ -41,8 +51,10 @@ bool CActionManager::GetModified() const {
 
 void CActionManager::NotifyNewIdentifer(CCore* /*device*/) {}
 
-CActionlist* CActionManager::Add() {
-    m_actionlists.push_back(std::make_unique<CActionlist>(this, m_engine));
+CActionlist* CActionManager::Add(TActionSource source) {
+    auto actionlist = std::make_unique<CActionlist>(this, m_engine, source);
+    const auto lock = LockLists();
+    m_actionlists.push_back(std::move(actionlist));
     return m_actionlists.back().get();
 }
 
@@ -64,4 +76,30 @@ int CActionManager::IndexOf(const CActionlist* actionlist) const {
         std::find_if(m_actionlists.begin(), m_actionlists.end(),
                      [actionlist](const std::unique_ptr<CActionlist>& held) { return held.get() == actionlist; });
     return found == m_actionlists.end() ? -1 : static_cast<int>(found - m_actionlists.begin());
+}
+
+unsigned CActionManager::GetCount(TActionSource source) const {
+    return static_cast<unsigned>(
+        std::count_if(m_actionlists.begin(), m_actionlists.end(),
+                      [source](const std::unique_ptr<CActionlist>& held) { return held->GetSource() == source; }));
+}
+
+CActionlist* CActionManager::GetItem(TActionSource source, unsigned index) const {
+    for (const auto& actionlist : m_actionlists) {
+        if (actionlist->GetSource() == source && index-- == 0) {
+            return actionlist.get();
+        }
+    }
+    return nullptr;
+}
+
+int CActionManager::IndexOf(TActionSource source, const CActionlist* actionlist) const {
+    int index = 0;
+    for (const auto& held : m_actionlists) {
+        if (held.get() == actionlist) {
+            return held->GetSource() == source ? index : -1;
+        }
+        index += held->GetSource() == source ? 1 : 0;
+    }
+    return -1;
 }

@@ -5,6 +5,7 @@
 #include "engine/action/BaseActionTrigger.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,8 @@ public:
     bool GetModified() const;
     void NotifyNewIdentifer(CCore* device);
 
-    // Appends a new, empty actionlist with an empty label.
-    CActionlist* Add();
+    // Appends a new, empty actionlist of that source with an empty label.
+    CActionlist* Add(TActionSource source = asUnknown);
     unsigned GetCount() const { return static_cast<unsigned>(m_actionlists.size()); }
     // Null beyond the count.
     CActionlist* GetItem(unsigned index) const;
@@ -76,10 +77,22 @@ public:
     // -1 when absent.
     int IndexOf(const CActionlist* actionlist) const;
 
+    // The same over the lists of one source, by their position among them.
+    unsigned GetCount(TActionSource source) const;
+    CActionlist* GetItem(TActionSource source, unsigned index) const;
+    int IndexOf(TActionSource source, const CActionlist* actionlist) const;
+
+    // Held by the engine thread while it changes what a touch panel reads
+    // (lists, actions, labels, pages, touch types, colours, confirmations,
+    // triggers) and by the touch-panel server while it answers a request.
+    // The engine thread reads without it: it is the only writer.
+    std::unique_lock<std::mutex> LockLists() const { return std::unique_lock<std::mutex>(m_lists_lock); }
+
 private:
     CEngine* m_engine;
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
     std::vector<SEvent> m_events;
     size_t m_event_total = 0;
     unsigned m_depth = 0;
+    mutable std::mutex m_lists_lock;
 };

@@ -3,7 +3,10 @@
 #include "engine/action/Action.h"
 #include "engine/action/BaseActionlist.h"
 
+#include "base/Digest.h"
+
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,8 @@ class CEngine;
 // A list of actions; owns them.
 class CActionlist : public CBaseActionlist {
 public:
-    explicit CActionlist(CActionManager* manager = nullptr, CEngine* engine = nullptr);
+    explicit CActionlist(CActionManager* manager = nullptr, CEngine* engine = nullptr,
+                         TActionSource source = asUnknown);
     // Leaves the actionlist selection; its actions leave theirs.
     ~CActionlist();
     CActionlist(const CActionlist&) = delete;
@@ -21,6 +25,27 @@ public:
 
     // Appends a new action with an empty label.
     CAction* Add();
+
+    // The changes a touch panel may read take the manager's list lock; page
+    // changes are then told to the touch panels.
+    void SetLabel(const std::string& label);
+    void SetEnabled(bool enabled);
+    void AddPage(const std::string& name);
+    // Nothing out of range or for the same name.
+    void SetPage(unsigned index, const std::string& name);
+    // Nothing out of range.
+    void RemovePage(unsigned index);
+    // Tells the touch panels the page count without a change.
+    void NotifyOrvelTouch();
+
+    // The manager's list lock; an empty lock without a manager.
+    std::unique_lock<std::mutex> LockLists() const;
+    // Engine thread: every action's clock step.
+    void OnClock(float delta);
+    // Label, switch, pages and each action's label, touch type, colour and
+    // confirmation; worked out afresh on every call, so any thread holding
+    // the list lock may ask.
+    CDigest CalculateDigest() const;
     unsigned GetCount() const { return static_cast<unsigned>(m_actions.size()); }
     // Null beyond the count.
     CAction* GetItem(unsigned index) const;

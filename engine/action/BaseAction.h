@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Colour8.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,6 +31,14 @@ class CBaseAction {
 public:
     std::string GetLabel() const { return m_label; }
     void SetLabel(const std::string& label) { m_label = label; }
+    // The control the action shows as on a touch panel.
+    TActionTouchScreenType GetType() const { return m_type; }
+    void SetType(TActionTouchScreenType type) { m_type = type; }
+    CColour8 GetColour() const { return m_colour; }
+    void SetColour(const CColour8& colour) { m_colour = colour; }
+    // The panel asks before it performs the action.
+    bool GetConfirm() const { return m_confirm; }
+    void SetConfirm(bool confirm) { m_confirm = confirm; }
 
     // Above 16 the empty text.
     static std::string TouchScreenTypeToString(TActionTouchScreenType type);
@@ -37,4 +47,7 @@ public:
 
 private:
     std::string m_label;
+    TActionTouchScreenType m_type = tstUnknown;
+    CColour8 m_colour;
+    bool m_confirm = false;
 };

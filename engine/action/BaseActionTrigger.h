@@ -12,6 +12,7 @@ enum TActionTriggerType : uint32_t {
     attDateAndTime = 3,
     attSunrise = 4,
     attSunset = 5,
+    attString = 9,
     attReceiving = 11,
     attChannel = 31,
     attShutdown = 34,

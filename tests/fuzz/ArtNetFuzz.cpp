@@ -11,7 +11,7 @@
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/BaseUdpServer.h"
-#include "tests/fuzz/FuzzEngineProcess.h"
+#include "tests/fuzz/FuzzEngine.h"
 
 #include <SDL_net.h>
 
@@ -55,7 +55,7 @@ void ArtFuzzHand(CArtNetManager& node, const uint8_t* data, size_t size, int cap
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The node's server never opens: the input goes in by hand.
-    FuzzPrepareEngineProcess("fuzz-artnet");
+    FuzzPrepareProcess("fuzz-artnet");
 
     g_art_engine = new CArtFuzzEngine;
     // The source whose timecode the node feeds.

@@ -16,7 +16,7 @@
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "tests/base/XmlReaderDepth.h"
-#include "tests/fuzz/FuzzEngineProcess.h"
+#include "tests/fuzz/FuzzEngine.h"
 
 #include <tinyxml.h>
 
@@ -37,11 +37,6 @@ namespace fs = std::filesystem;
 constexpr unsigned c_scan_limit = 6;
 // Well above the longest load (about forty cycles).
 constexpr unsigned c_max_cycles = 200;
-
-class CFuzzEngine : public CEngine {
-public:
-    CFuzzEngine() = default;
-};
 
 const char* const c_models = R"(<?xml version="1.0" ?>
 <personalities><manufacturer label="Test" revision="1">
@@ -111,7 +106,7 @@ bool RunLoad() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzPrepareEngineProcess("fuzz");
+    FuzzPrepareProcess();
 
     g_state = new SState;
     g_state->engine = std::make_unique<CFuzzEngine>();

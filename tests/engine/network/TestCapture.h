@@ -5,15 +5,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // tshark capturing on lo into a file the datagrams to one port, plus a probe
 // port of its own by which the test learns that the capture has begun.
 class CTestCapture {
 public:
-    CTestCapture(const std::string& file, uint16_t port)
-        : m_port(port), m_probe_port(FreeUdpPort()),
-          m_child({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f",
-                   "udp port " + std::to_string(port) + " or udp port " + std::to_string(m_probe_port)}) {}
+    CTestCapture(const std::string& file, uint16_t port) : CTestCapture(file, std::vector<uint16_t>{port}) {}
+    // Datagrams to or from any of `ports`; `StopAfter` counts those sent to one.
+    CTestCapture(const std::string& file, const std::vector<uint16_t>& ports)
+        : m_ports(ports), m_probe_port(FreeUdpPort()),
+          m_child({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", CaptureFilter(ports, m_probe_port)}) {}
 
     bool Started() const { return m_child.Started(); }
     // tshark needs a while before it captures: true once a probe shows up.
@@ -29,18 +31,33 @@ public:
     // Waits until tshark has listed `count` datagrams to the port, or for
     // about 20 s, then stops it: what it has not seen may miss the file.
     void StopAfter(size_t count) {
-        const std::string to_port = "→ " + std::to_string(m_port);
         size_t seen = 0;
         for (int tries = 0; tries < 100 && seen < count; ++tries) {
             for (const std::string& line : TestChildLines(m_child.Read(200))) {
-                seen += line.find(to_port) != std::string::npos ? 1 : 0;
+                seen += ToOnePort(line) ? 1 : 0;
             }
         }
         m_child.Stop();
     }
 
 private:
-    uint16_t m_port;
+    static std::string CaptureFilter(const std::vector<uint16_t>& ports, uint16_t probe) {
+        std::string filter = "udp port " + std::to_string(probe);
+        for (uint16_t port : ports) {
+            filter += " or udp port " + std::to_string(port);
+        }
+        return filter;
+    }
+    bool ToOnePort(const std::string& line) const {
+        for (uint16_t port : m_ports) {
+            if (line.find("→ " + std::to_string(port) + " ") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<uint16_t> m_ports;
     uint16_t m_probe_port;
     CTestUdpSocket m_probe;
     CTestChild m_child;

@@ -1,0 +1,40 @@
+// Hands arbitrary bytes as one datagram to the UDP text server, then runs its
+// clock step, which raises the action event, forwards and fills the monitor,
+// on an engine without its thread. No socket is opened.
+
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+#include "engine/network/UdpManager.h"
+
+#include "tests/fuzz/FuzzEngine.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+CFuzzEngine* g_udp_engine = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzPrepareProcess();
+    g_udp_engine = new CFuzzEngine;
+    // Forwarding on, so that its path runs too (without a socket it sends nothing).
+    COptions* options = g_udp_engine->GetOptions();
+    options->AddForwardUdp();
+    options->SetOutputIpUdp(0, CIpAddress("127.0.0.1:9"));
+    options->SetForwardUdp(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<Uint8> bytes;
+    UDPpacket packet = FuzzDatagram(bytes, data, size, 7000);
+    CUdpManager* udp = g_udp_engine->GetUdpManager();
+    udp->HandleIncomming(&packet);
+    udp->OnClock(0.025f);
+    g_udp_engine->DrainToGui([](const CCmdMacro&) {});
+    return 0;
+}
