@@ -1,6 +1,5 @@
 #include "engine/network/sAcnManager.h"
 
-#include "engine/network/CaptureTestSupport.h"
 #include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
 #include "engine/network/UniverseTestSupport.h"
