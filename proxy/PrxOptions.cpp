@@ -293,7 +293,16 @@ void CPrxOptions::SendSet(TCmdCommand command, const CArg& value, int index) {
     Send(macro);
 }
 
-void CPrxOptions::SendUndoable(TCmdCommand command, const CArg& value, const CArg& current) {
+void CPrxOptions::SendIfDifferent(bool differs, TCmdCommand command, const CArg& value) {
+    if (differs) {
+        SendSet(command, value);
+    }
+}
+
+void CPrxOptions::SendUndoable(bool differs, TCmdCommand command, const CArg& value, const CArg& current) {
+    if (!differs) {
+        return;
+    }
     CCmdItem item(TCmdRecepient::Options, command);
     item.SetArgument1(value);
     CCmdMacro macro;
@@ -332,123 +341,86 @@ void CPrxOptions::SetColourMixHtp(bool on) {
 }
 
 void CPrxOptions::SetForwardOsc(bool on) {
-    if (on != m_forward_osc) {
-        SendUndoable(TCmdCommand::ccSetForwardOsc, CArg(on), CArg(m_forward_osc));
-    }
+    SendUndoable(on != m_forward_osc, TCmdCommand::ccSetForwardOsc, CArg(on), CArg(m_forward_osc));
 }
 
 void CPrxOptions::SetForwardUdp(bool on) {
-    if (on != m_forward_udp) {
-        SendUndoable(TCmdCommand::ccSetForwardUdp, CArg(on), CArg(m_forward_udp));
-    }
+    SendUndoable(on != m_forward_udp, TCmdCommand::ccSetForwardUdp, CArg(on), CArg(m_forward_udp));
 }
 
 void CPrxOptions::SetTrackCursor(bool on) {
-    if (on != m_track_cursor) {
-        SendUndoable(TCmdCommand::ccSetTrackCursor, CArg(on), CArg(m_track_cursor));
-    }
+    SendUndoable(on != m_track_cursor, TCmdCommand::ccSetTrackCursor, CArg(on), CArg(m_track_cursor));
 }
 
 void CPrxOptions::SetLanguage(const std::string& language) {
-    if (language != m_language) {
-        SendUndoable(TCmdCommand::ccSetLanguage, CArg(language), CArg(m_language));
-    }
+    SendUndoable(language != m_language, TCmdCommand::ccSetLanguage, CArg(language), CArg(m_language));
 }
 
 void CPrxOptions::SetActionSource(TActionSource source) {
-    if (source != m_action_source) {
-        SendSet(TCmdCommand::ccSetActionSource, CArg(static_cast<unsigned>(source)));
-    }
+    SendIfDifferent(source != m_action_source, TCmdCommand::ccSetActionSource, CArg(static_cast<unsigned>(source)));
 }
 
 void CPrxOptions::SetActionTaskType(TActionTaskType type) {
-    if (type != m_action_task_type) {
-        SendSet(TCmdCommand::ccSetActionTaskType, CArg(static_cast<unsigned>(type)));
-    }
+    SendIfDifferent(type != m_action_task_type, TCmdCommand::ccSetActionTaskType, CArg(static_cast<unsigned>(type)));
 }
 
 void CPrxOptions::SetActionTouchScreenType(TActionTouchScreenType type) {
-    if (type != m_action_touch_screen_type) {
-        SendSet(TCmdCommand::ccSetActionTouchScreenType, CArg(static_cast<unsigned>(type)));
-    }
+    SendIfDifferent(type != m_action_touch_screen_type, TCmdCommand::ccSetActionTouchScreenType,
+                    CArg(static_cast<unsigned>(type)));
 }
 
 void CPrxOptions::SetPatternType(TPatternType type) {
-    if (type != m_pattern_type) {
-        SendSet(TCmdCommand::ccSetPatternType, CArg(static_cast<unsigned>(type)));
-    }
+    SendIfDifferent(type != m_pattern_type, TCmdCommand::ccSetPatternType, CArg(static_cast<unsigned>(type)));
 }
 
 void CPrxOptions::SetScreenSize(TScreenSize size) {
-    if (size != m_screen_size) {
-        SendSet(TCmdCommand::ccSetScreenSize, CArg(static_cast<unsigned>(size)));
-    }
+    SendIfDifferent(size != m_screen_size, TCmdCommand::ccSetScreenSize, CArg(static_cast<unsigned>(size)));
 }
 
 void CPrxOptions::SetScrollMonitor(unsigned scroll) {
-    if (scroll != m_scroll_monitor) {
-        SendSet(TCmdCommand::ccSetScrollMonitor, CArg(scroll));
-    }
+    SendIfDifferent(scroll != m_scroll_monitor, TCmdCommand::ccSetScrollMonitor, CArg(scroll));
 }
 
 void CPrxOptions::SetTabPlay(unsigned tab) {
-    if (tab != m_tab_play) {
-        SendSet(TCmdCommand::ccSetTabPlay, CArg(tab));
-    }
+    SendIfDifferent(tab != m_tab_play, TCmdCommand::ccSetTabPlay, CArg(tab));
 }
 
 void CPrxOptions::SetTabColour(unsigned tab) {
-    if (tab != m_tab_colour) {
-        SendSet(TCmdCommand::ccSetTabColour, CArg(tab));
-    }
+    SendIfDifferent(tab != m_tab_colour, TCmdCommand::ccSetTabColour, CArg(tab));
 }
 
 void CPrxOptions::SetTabOptions(unsigned tab) {
-    if (tab != m_tab_options) {
-        SendSet(TCmdCommand::ccSetTabOptions, CArg(tab));
-    }
+    SendIfDifferent(tab != m_tab_options, TCmdCommand::ccSetTabOptions, CArg(tab));
 }
 
 void CPrxOptions::SetGeneratorAttribute(TAttribute attribute) {
-    if (attribute != m_generator_attribute) {
-        SendSet(TCmdCommand::ccSetGeneratorAttribute, CArg(static_cast<unsigned>(attribute)));
-    }
+    SendIfDifferent(attribute != m_generator_attribute, TCmdCommand::ccSetGeneratorAttribute,
+                    CArg(static_cast<unsigned>(attribute)));
 }
 
 void CPrxOptions::SetGeneratorOrder(TCueGeneratorOrder order) {
-    if (order != m_generator_order) {
-        SendSet(TCmdCommand::ccSetGeneratorOrder, CArg(static_cast<unsigned>(order)));
-    }
+    SendIfDifferent(order != m_generator_order, TCmdCommand::ccSetGeneratorOrder, CArg(static_cast<unsigned>(order)));
 }
 
 void CPrxOptions::SetGeneratorArgument(unsigned index, const CArg& argument) {
-    if (argument != GetGeneratorArgument(index)) {
-        SendSet(index == 0 ? TCmdCommand::ccSetGeneratorArgument1 : TCmdCommand::ccSetGeneratorArgument2, argument);
-    }
+    SendIfDifferent(argument != GetGeneratorArgument(index),
+                    index == 0 ? TCmdCommand::ccSetGeneratorArgument1 : TCmdCommand::ccSetGeneratorArgument2, argument);
 }
 
 void CPrxOptions::SetFanningScalePan(float scale) {
-    if (scale != m_fanning_scale_pan) {
-        SendSet(TCmdCommand::ccSetFanningScalePan, CArg(scale));
-    }
+    SendIfDifferent(scale != m_fanning_scale_pan, TCmdCommand::ccSetFanningScalePan, CArg(scale));
 }
 
 void CPrxOptions::SetFanningScaleTilt(float scale) {
-    if (scale != m_fanning_scale_tilt) {
-        SendSet(TCmdCommand::ccSetFanningScaleTilt, CArg(scale));
-    }
+    SendIfDifferent(scale != m_fanning_scale_tilt, TCmdCommand::ccSetFanningScaleTilt, CArg(scale));
 }
 
 void CPrxOptions::SetLastCheckUpdate(const CDate& date) {
-    if (date != m_last_check_update) {
-        SendSet(TCmdCommand::ccSetLastCheckUpdate, CArg(date));
-    }
+    SendIfDifferent(date != m_last_check_update, TCmdCommand::ccSetLastCheckUpdate, CArg(date));
 }
 
 void CPrxOptions::SetLastSaved(const std::filesystem::path& path) {
-    if (path != m_last_saved) {
-        SendSet(TCmdCommand::ccSetLastSaved, CArg(path.string()));
-    }
+    SendIfDifferent(path != m_last_saved, TCmdCommand::ccSetLastSaved, CArg(path.string()));
 }
 
 void CPrxOptions::AddForwardOsc() {

@@ -116,11 +116,13 @@ private:
     void TakeForward(const CCmdItem& item, std::vector<CIpAddress>& list, unsigned code);
     void AskFor(const CCmdItem& report);
 
-    // A one-item macro of the command with the value (none when the value is
-    // empty), with an undo item of the same command and the old value when
-    // one is given.
+    // A one-item macro of the command with the value at the index (-1,
+    // none); the undoable form adds an undo item of the same command with
+    // the mirrored value. The conditional forms send only when told the
+    // value differs.
     void SendSet(TCmdCommand command, const CArg& value, int index = -1);
-    void SendUndoable(TCmdCommand command, const CArg& value, const CArg& current);
+    void SendIfDifferent(bool differs, TCmdCommand command, const CArg& value);
+    void SendUndoable(bool differs, TCmdCommand command, const CArg& value, const CArg& current);
     void Send(const CCmdMacro& macro);
 
     CProxy* m_root;

@@ -34,13 +34,7 @@ protected:
         m_observer.AddSubject(&m_mirror);
     }
 
-    std::vector<unsigned> Feed(std::initializer_list<CCmdItem> items) {
-        m_observer.TakeCodes();
-        for (const CCmdItem& item : items) {
-            m_mirror.Receive(item);
-        }
-        return m_observer.TakeCodes();
-    }
+    std::vector<unsigned> Feed(std::initializer_list<CCmdItem> items) { return KitFeed(m_mirror, m_observer, items); }
 
     CRecordingEngine m_engine;
     CProxyLantara m_root;

@@ -77,13 +77,7 @@ protected:
     std::vector<std::string> Sent() { return ItemTexts(m_engine.TakeItems()); }
 
     // Feeds the engine's messages and returns the codes the screen heard.
-    std::vector<unsigned> Feed(std::initializer_list<CCmdItem> items) {
-        m_observer.TakeCodes();
-        for (const CCmdItem& item : items) {
-            m_mirror.Receive(item);
-        }
-        return m_observer.TakeCodes();
-    }
+    std::vector<unsigned> Feed(std::initializer_list<CCmdItem> items) { return KitFeed(m_mirror, m_observer, items); }
 
     CRecordingEngine m_engine;
     CProxy m_root;
