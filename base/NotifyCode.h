@@ -37,6 +37,7 @@ enum TNotifyCode : unsigned {
     ncScreenSize = 73,          // the screen size
     ncPaletteIndex = 78,        // the palette a value refers to
     ncCheckUpdates = 81,        // the update check switch
+    ncFinished = 84,            // the start-up messages are complete
     ncPrecedence = 83,          // the precedence
     ncCondition = 90,           // the start condition
     ncWait = 91,                // the wait time
@@ -61,6 +62,7 @@ enum TNotifyCode : unsigned {
     ncLastCheckUpdate = 139,    // the date of the last update check
     ncLastCheckData = 140,      // the date of the last library check
     ncListSub = 145,            // the list of sub-fixtures
+    ncColourMixHtp = 147,       // the colour mix HTP switch
     ncFlash = 151,              // the flash or solo switch
     ncListRange = 155,          // the list of ranges
     ncOffset = 156,             // the offset
@@ -74,6 +76,7 @@ enum TNotifyCode : unsigned {
     ncMatrixMapping = 181,      // the matrix mapping
     ncMatrixWidth = 182,        // the matrix width
     ncRestart = 183,            // the beat was restarted
+    ncActionTaskType = 190,     // the remembered action task type
     ncPort = 193,               // a server's port
     ncReleaseTime = 196,        // the release time
     ncBackground = 197,         // the background switch
@@ -88,10 +91,13 @@ enum TNotifyCode : unsigned {
     ncUdpPort = 217,            // the UDP port
     ncSunrise = 259,            // the time of sunrise
     ncSunset = 260,             // the time of sunset
+    ncPatternType = 261,        // the remembered pattern type
     ncImportFilter = 264,       // the import filter
     ncCueNumber = 266,          // the number of the current cue
     ncForwardOsc = 267,         // the OSC forwarding
     ncForwardUdp = 268,         // the UDP forwarding
+    ncActionSource = 269,       // the remembered action source
+    ncTouchScreenType = 270,    // the remembered touch-screen action type
     ncMonitorIn = 273,          // new data on an input monitor
     ncTrackCursor = 281,        // the cursor tracking switch
     ncGoPlus = 285,             // a go forward

@@ -2,13 +2,43 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "engine/core/BaseAstronomicClock.h"
 
+class CCmdMacro;
 class CProxyLantara;
 
-// The GUI-side mirror of the astronomic clock.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxAstronomicClock : public CSubject {
+// The GUI-side mirror of the astronomic clock: the place, the offset from
+// UTC and today's sunrise and sunset. A setter never changes the mirror; the
+// value changes here only when the engine reports it back. GUI thread only.
+class CPrxAstronomicClock : public CSubject, public CBaseAstronomicClock {
 public:
+    // Nothing is sent: the mirror fills when the clock reports code 0.
     explicit CPrxAstronomicClock(CProxyLantara* root);
+
+    // A change code asks for the value it concerns, an unknown one for all
+    // five; a reply that differs from the mirror is stored and told with
+    // its code. Replies of the wrong type are ignored.
     void Receive(const CCmdItem& item);
+
+    // Each sends only a value other than the mirrored one, with the
+    // mirrored value as its undo item.
+    void SetLatitude(float latitude);
+    void SetLongitude(float longitude);
+    // Sent as a float, as the clock takes it.
+    void SetUtc(int utc);
+
+    // To the engine through the root, when there is one.
+    void Send(const CCmdMacro& macro);
+
+private:
+    // One row per mirrored value; defined in PrxAstronomicClock.cpp.
+    struct SRow;
+    struct STable;
+
+    void AskFor(unsigned code, const CCmdItem& report);
+    // The reply's value into the row's field, told when it differs.
+    void Take(const SRow& row, const CArg& value);
+    void SendUndoable(TCmdCommand command, float value, float current);
+
+    CProxyLantara* m_root;
 };

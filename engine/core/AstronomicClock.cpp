@@ -8,30 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
 // Seconds between two event checks: at least one falls into every second.
 constexpr float c_check_interval = 0.5f;
-
-// Cut towards zero; beyond the range of an int the nearest end. Not a
-// number: false.
-bool CutToInt(float value, int& result) {
-    if (std::isnan(value)) {
-        return false;
-    }
-    const double whole = std::trunc(static_cast<double>(value));
-    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) {
-        result = std::numeric_limits<int>::max();
-    } else if (whole <= static_cast<double>(std::numeric_limits<int>::min())) {
-        result = std::numeric_limits<int>::min();
-    } else {
-        result = static_cast<int>(whole);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -164,7 +144,7 @@ void CAstronomicClock::Receive(const CCmdItem& item) {
         return;
     case TCmdCommand::ccSetUtc: {
         int utc = 0;
-        if (CutToInt(static_cast<float>(item.GetArgument1()), utc)) {
+        if (CutToHours(static_cast<float>(item.GetArgument1()), utc)) {
             SetUtc(utc);
         }
         return;

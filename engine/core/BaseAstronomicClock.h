@@ -2,7 +2,9 @@
 
 #include "base/Time.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 // What the astronomic clock shares with its GUI mirror: the place, the
 // offset of local time from UTC and today's sunrise and sunset. No value has
@@ -17,6 +19,23 @@ public:
     float GetLongitude() const { return m_longitude; }
     // Whole hours, east positive.
     int GetUtc() const { return m_utc; }
+
+    // The offset travels as a float and is cut towards zero; beyond the
+    // range of an int the nearest end. Not a number gives false.
+    static bool CutToHours(float value, int& hours) {
+        if (std::isnan(value)) {
+            return false;
+        }
+        const double whole = std::trunc(static_cast<double>(value));
+        if (whole >= static_cast<double>(std::numeric_limits<int>::max())) {
+            hours = std::numeric_limits<int>::max();
+        } else if (whole <= static_cast<double>(std::numeric_limits<int>::min())) {
+            hours = std::numeric_limits<int>::min();
+        } else {
+            hours = static_cast<int>(whole);
+        }
+        return true;
+    }
 
 protected:
     CTime m_sunrise;

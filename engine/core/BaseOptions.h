@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/Arg.h"
 #include "base/IpAddress.h"
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 enum TActionSource : uint32_t;
@@ -45,6 +49,31 @@ public:
     // The all-zero destination beyond the list.
     CIpAddress GetForwardOsc(unsigned index) const;
     CIpAddress GetForwardUdp(unsigned index) const;
+
+    // A setting's value as it travels in a command argument: the settings
+    // read their set commands and the GUI mirror the replies with it.
+    template <class TValue> static TValue FromArgument(const CArg& argument) {
+        if constexpr (std::is_same_v<TValue, CTime>) {
+            return argument.GetTime();
+        } else if constexpr (std::is_same_v<TValue, CDate>) {
+            return argument.GetDate();
+        } else if constexpr (std::is_same_v<TValue, bool>) {
+            return static_cast<bool>(argument);
+        } else if constexpr (std::is_same_v<TValue, float>) {
+            return static_cast<float>(argument);
+        } else if constexpr (std::is_same_v<TValue, std::string>) {
+            return argument.GetString();
+        } else if constexpr (std::is_same_v<TValue, std::filesystem::path>) {
+            return std::filesystem::path(argument.GetString());
+        } else if constexpr (std::is_same_v<TValue, CArg>) {
+            return argument;
+        } else if constexpr (std::is_same_v<TValue, unsigned short>) {
+            // A port keeps the low 16 bits.
+            return static_cast<unsigned short>(argument.GetUnsigned() & 0xFFFFu);
+        } else {
+            return static_cast<TValue>(argument.GetUnsigned());
+        }
+    }
 
 protected:
     TTimecodeSource m_timecode_source = TTimecodeSource(0);

@@ -200,6 +200,7 @@ public:
     COscRemote* GetOscRemote() const { return m_stop ? nullptr : m_OscRemote.get(); }
     CDumper* GetDumper() const { return m_stop ? nullptr : m_Dumper.get(); }
     CAudioInManager* GetAudioInManager() const { return m_stop ? nullptr : m_AudioInManager.get(); }
+    CAstronomicClock* GetAstronomicClock() const { return m_stop ? nullptr : m_AstronomicClock.get(); }
     // These three answer during shutdown too.
     COptions* GetOptions() const { return m_Options.get(); }
     CSelectionPlayback* GetSelectionPlayback() const { return m_SelectionPlayback.get(); }

@@ -213,29 +213,6 @@ template <class TValue> CArg OptionsArgument(const TValue& value) {
     }
 }
 
-template <class TValue> TValue OptionsFromArgument(const CArg& argument) {
-    if constexpr (std::is_same_v<TValue, CTime>) {
-        return argument.GetTime();
-    } else if constexpr (std::is_same_v<TValue, CDate>) {
-        return argument.GetDate();
-    } else if constexpr (std::is_same_v<TValue, bool>) {
-        return static_cast<bool>(argument);
-    } else if constexpr (std::is_same_v<TValue, float>) {
-        return static_cast<float>(argument);
-    } else if constexpr (std::is_same_v<TValue, std::string>) {
-        return argument.GetString();
-    } else if constexpr (std::is_same_v<TValue, std::filesystem::path>) {
-        return std::filesystem::path(argument.GetString());
-    } else if constexpr (std::is_same_v<TValue, CArg>) {
-        return argument;
-    } else if constexpr (std::is_same_v<TValue, unsigned short>) {
-        // A port keeps the low 16 bits.
-        return static_cast<unsigned short>(argument.GetUnsigned() & 0xFFFFu);
-    } else {
-        return static_cast<TValue>(argument.GetUnsigned());
-    }
-}
-
 TTimecodeSource OptionsTimecodeSource(const std::string& text) {
     // Any other name, "Art-Net" included, is the last source.
     for (uint32_t i = tsInternal; i < tsArtNet; ++i) {
@@ -663,7 +640,7 @@ void COptions::ChangeFromArgument(const SOptionRow& row, const CArg& value) {
                 return false;
             } else {
                 using TValue = TOptionsPlain<std::remove_reference_t<decltype(this->*member)>>;
-                return OptionsStoreDifferent(this->*member, OptionsLimited(OptionsFromArgument<TValue>(value)));
+                return OptionsStoreDifferent(this->*member, OptionsLimited(CBaseOptions::FromArgument<TValue>(value)));
             }
         },
         row.field);

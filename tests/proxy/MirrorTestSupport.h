@@ -162,6 +162,17 @@ public:
     std::function<void(CSubject*, unsigned)> on_notice;
 };
 
+// Hands the engine's messages to a mirror, one after the other, and returns
+// the codes the observer heard meanwhile; what it heard before is dropped.
+template <class TMirror>
+std::vector<unsigned> KitFeed(TMirror& mirror, CRecordingObserver& observer, std::initializer_list<CCmdItem> items) {
+    observer.TakeCodes();
+    for (const CCmdItem& item : items) {
+        mirror.Receive(item);
+    }
+    return observer.TakeCodes();
+}
+
 // ---------------------------------------------------------------------------
 // The kit mirrors
 

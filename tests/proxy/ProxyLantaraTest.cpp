@@ -358,8 +358,12 @@ TEST_F(ProxyLantara, RoutesEachRecipientKindToItsMirror) {
         }
     }
     EXPECT_TRUE(Route({KitItem(TCmdRecepient::Unset, TCmdCommand::GetCount)}).empty());
-    // Routing answers nothing by itself, and the dropped kinds change nothing.
-    EXPECT_TRUE(m_engine.TakeItems().empty());
+    // Routing answers nothing by itself: a mirror may ask about what it was
+    // told, but only of kinds that have a mirror; the dropped kinds change
+    // nothing.
+    for (const CCmdItem& item : m_engine.TakeItems()) {
+        EXPECT_FALSE(ExpectedRoute(static_cast<int>(item.GetRecepient())).empty()) << ItemText(item);
+    }
     EXPECT_FALSE(m_root->CanUndo());
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/EnginePart.h"
+
+#include <string>
+
+class CBootManager;
+
+// One start-up message of the boot manager. Engine thread only.
+class CBootItem : public CEnginePart {
+public:
+    // The manager is the parent and is not owned.
+    CBootItem(CBootManager* manager, const std::string& text);
+    // Reports its release.
+    ~CBootItem() override;
+    CBootItem(const CBootItem&) = delete;
+    CBootItem& operator=(const CBootItem&) = delete;
+
+    const std::string& GetLabel() const { return m_label; }
+    // The position in the manager's list; -1 without a manager or outside
+    // its list.
+    int GetIndex() const;
+
+    // A report addressed by the item's own index.
+    void Notify(unsigned code);
+    // Answers the label and the digest; other commands send nothing.
+    void Receive(const CCmdItem& item) override;
+    // Over the label.
+    CDigest CalculateDigest() const override;
+
+private:
+    std::string m_label;
+    CBootManager* m_manager;
+};
