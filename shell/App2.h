@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/App.h"
+#include "base/OrvelImage.h"
+#include "base/Point.h"
+#include "base/Rect.h"
 #include "base/Time.h"
 #include "device/CoreTypes.h"
 
@@ -9,11 +12,30 @@
 #include <memory>
 #include <string>
 
+class CArea2;
 class CAudioOutManager;
 class CEngine;
 class CFontManager;
 class CProxyLantara;
 class CSchedular2;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// The display-device kind; it chooses the suffix of skin image names.
+enum TiDevice : int32_t {
+    idIPhone3 = 0,
+    idIPhone4 = 1,
+    idIPhone5 = 2,
+    idIPhone6 = 3,
+    idIPhone6Plus = 4,
+    idPhoneXr5 = 5,
+    idPhoneXr6 = 6,
+    idPhoneXr7 = 7,
+    idIPad = 8,
+    idIPadRetina = 9,
+    idDesktop = 10,
+    idUnknown = 11,
+};
 
 // The application shell and the main thread's frame loop. It builds the
 // environment, then SDL, the frame pacer, the language manager, the UI sound
@@ -84,6 +106,50 @@ public:
     static CTime i_time_last_action;
     // Logged at shutdown; nothing advances it.
     static uint32_t i_debug_counter;
+
+    // --- what the area tree reads of the shell ---
+
+    // The hardware paint path (one cached texture per area) is in use.
+    static bool i_accelerated;
+    static bool GetAccelerated() { return i_accelerated; }
+    // The window was made resizable: popups are repainted with their owners.
+    static bool i_resizable;
+    static bool IsResizable() { return i_resizable; }
+    // The current display mode's size; (0, 0) when SDL cannot tell.
+    static CPoint GetMonitorSize();
+    // The on-screen keyboard area; null while there is none. Not owned here.
+    static CArea2* i_keyboard;
+    static bool HasKeyboard() { return i_keyboard != nullptr; }
+    // Starts SDL text input; then shows or hides the on-screen keyboard.
+    static void ShowKeyboard(bool show);
+    static void StartTextInput();
+    // The software path's copy of the screen, darkened under a new popup.
+    static COrvelImage i_render_cache;
+    // Darkens the render cache for the variants that dim behind popups.
+    static void DimBackground();
+    // The renderer the areas' textures are copied to; null without a window.
+    static SDL_Renderer* i_renderer;
+    // The whole texture at its own size, its top-left at the point.
+    static void PaintRect(const CPoint& point, SDL_Texture* texture);
+    static void PaintRect(const CRect& destination, const CRect& source, SDL_Texture* texture);
+    // The display-device kind in force; unknown until start-up decides.
+    static TiDevice i_idevice;
+    // The name with the suffix of the kind's skin images.
+    static std::string AppendDevice(const std::string& name);
+    // The same for button images.
+    static std::string AppendDeviceForButton(const std::string& name);
+    // Remembers the area a drag may start from; the drag is active once the
+    // pointer left the origin by more than 5 pixels.
+    static void DragStart(CArea2* area);
+    static CArea2* i_drag_source;
+    static CPoint i_drag_origin;
+    static bool i_drag_active;
+    static CArea2* GetDragSource() { return i_drag_source; }
+    // Held keys, kept by the event loop.
+    static bool i_shift;
+    static bool i_ctrl;
+    static bool GetShift() { return i_shift; }
+    static bool GetCtrl() { return i_ctrl; }
 
 private:
     void Init(int argc, char** argv, const std::string& device);

@@ -1,0 +1,355 @@
+#pragma once
+
+#include "app/Observer.h"
+#include "base/Colour8.h"
+#include "base/GuiTypes.h"
+#include "base/OrvelImage.h"
+#include "base/Point.h"
+#include "base/Rect.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+using TTF_Font = struct _TTF_Font;
+class CTexture;
+class CTextureAdapter;
+
+// A node of the retained GUI tree and the base of every screen element: one
+// parent, ordered owned children (the last is painted on top), at most one
+// owned popup shown modally over it, a rectangle in the parent's coordinates,
+// colours, a font and the visible, enabled and invalid flags. Widgets override
+// only the "On" hooks; dispatch and the tree's bookkeeping are the base's.
+//
+// Everything runs on the GUI thread. An area deleted by a handler while an
+// event is being dispatched (RemoveArea, ClearAreas, SetItemArea, a replaced
+// or closed popup) leaves the tree at once but is freed when the outermost
+// dispatch returns, so that no loop further up touches freed memory; the
+// loops skip children that left the list meanwhile.
+class CArea2 : public CObserver {
+public:
+    static constexpr unsigned c_default_font_size = 14;
+
+    // A 100 x 100 area. The creator adds it to the same parent with AddArea.
+    CArea2(CArea2* parent, bool copyBackground);
+    CArea2(CArea2* parent, bool copyBackground, unsigned width, unsigned height);
+    CArea2(CArea2* parent, unsigned width, unsigned height);
+    // Deletes the texture, the popup and the children. Gives up the root's
+    // focus and the shell's drag source when this area holds them, so that
+    // neither points at freed memory.
+    ~CArea2() override;
+    CArea2(const CArea2&) = delete;
+    CArea2& operator=(const CArea2&) = delete;
+
+    // --- virtual slots, in their fixed order ---
+
+    void UpdateObserver(CSubject* subject, unsigned code) override;
+    // Marks the saved background stale; lays out and invalidates the area
+    // when it is visible or forced; with a resizable window the popup too.
+    virtual void Resize(bool force);
+    // Once per frame from the shell: closes a popup that set its result,
+    // then OnTimer, then every child, hidden ones included.
+    virtual void Timer(float delta);
+    // Deletes the popup; with children also clears fingers and focus,
+    // deletes every distinct child and invalidates.
+    virtual void ClearAreas();
+    virtual void OnExit(bool& veto);
+    // Stores and passes the value to every child even when it did not change.
+    virtual void SetVisible(bool visible);
+    virtual void SetEnabled(bool enabled);
+    virtual bool GetEnabled() const { return m_enabled; }
+    // With a resizable window the popups of this area and its ancestors are
+    // marked too, so they are painted again over the new content.
+    virtual void Invalidate();
+    virtual void InvalidateRecursive();
+
+    // Dispatch. Points are in this area's coordinates; a handler sets
+    // `handled` to consume the event and stop it.
+    virtual void MouseDown(long finger, const CPoint& point, TMouseButton button, bool& handled);
+    virtual void MouseMove(long finger, const CPoint& point);
+    virtual void MouseUp(long finger, const CPoint& point, bool& handled);
+    virtual void MouseDblClick(long finger, const CPoint& point, TMouseButton button, bool& handled);
+    virtual void MouseClick(long finger, const CPoint& point, TMouseButton button, bool& handled);
+    virtual void MouseWheel(long finger, const CPoint& point, int delta, bool& handled);
+    virtual void MouseHoover(long finger, const CPoint& point);
+    virtual void DragDrop(long finger, const CPoint& point, CArea2* source, bool& handled);
+    virtual TPointerType DragOver(const CPoint& point, CArea2* source, bool& handled);
+    virtual void Gesture(const CPoint& point, bool& handled);
+
+    // Each reaches the whole subtree even when this area's value is unchanged.
+    virtual void SetColourPen(const CColour8& colour);
+    virtual void SetColourBrush(const CColour8& colour);
+    virtual void SetColourFont(const CColour8& colour);
+
+    virtual void KeyDown(int key, bool& handled);
+    virtual void KeyUp(int key, bool& handled);
+    virtual void TextInput(std::string text, bool& handled);
+    // Tells the focused area that a press at the point lies outside it.
+    virtual void Blur(const CPoint& point);
+
+    // Fetches the font in style 0 whatever the stored style is.
+    virtual void SetFontSize(unsigned size);
+    virtual void SetFontStyle(unsigned style);
+
+    // The two paint paths; built with the textures.
+    virtual void CopyBackground(CArea2* child) const;
+    virtual void PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force);
+    virtual void RenderCopyRecursive(SDL_Renderer* renderer, const CPoint& offset);
+    virtual void DimBackground(SDL_Renderer* renderer, const CRect& rect);
+
+    // The focus is held at the root; these climb to it.
+    virtual void ReleaseFocus();
+    virtual void SetFocus();
+    virtual void SetFocus(CArea2* area);
+
+    // Hooks for widgets; the base does nothing unless said otherwise.
+    virtual void OnPaint(CTexture& target);
+    virtual void OnRenderCopy(SDL_Renderer* renderer, const CRect& rect);
+    virtual void OnMouseDown(const CPoint& point, TMouseButton button, bool& handled);
+    virtual void OnMouseMove(const CPoint& point);
+    virtual void OnMouseHoover(const CPoint& point);
+    virtual void OnMouseHooverStop();
+    virtual void OnMouseUp(const CPoint& point, bool& handled);
+    virtual void OnMouseDblClick(const CPoint& point, TMouseButton button, bool& handled);
+    virtual void OnMouseClick(const CPoint& point, TMouseButton button, bool& handled);
+    virtual void OnMouseWheel(const CPoint& point, int delta, bool& handled);
+    virtual void OnDragDrop(const CPoint& point, CArea2* source, bool& handled);
+    // The no-drop pointer unless a target overrides it.
+    virtual TPointerType OnDragOver(const CPoint& point, CArea2* source, bool& handled);
+    virtual void OnGesture(const CPoint& point, bool& handled);
+    virtual void OnKeyDown(int key, bool& handled);
+    virtual void OnKeyUp(int key, bool& handled);
+    virtual void OnTextInput(std::string text, bool& handled);
+    virtual void OnTimer(float delta);
+    // Lays out the children for the area's size.
+    virtual void OnResize();
+    // False; the tree never calls it.
+    virtual bool OnPaintOverlay(CPoint& point, COrvelImage& image) const;
+    // After the visibility changed.
+    virtual void OnVisible();
+    // The focused area lost the focus by a press outside it.
+    virtual void OnBlur(const CPoint& point);
+    // This area's popup is closing with that result; it is deleted afterwards.
+    virtual void OnClose(CArea2* popup, TModalResult result);
+    virtual void OnUserEvent(int code, bool& handled);
+    // The area shrunk by 4 pixels on each side.
+    virtual CRect GetClientRect() const;
+
+    // --- children ---
+
+    // Appends the child (duplicates too), shows or hides it with this area
+    // and lays it out. Null is ignored.
+    void AddArea(CArea2* child, bool hidden);
+    // Clears fingers and focus, takes every occurrence out of the list and
+    // deletes the child, also when it was no child.
+    void RemoveArea(CArea2* child);
+    // Replaces the child at the index, deleting the old one; out of range
+    // only invalidates. Null is ignored.
+    void SetItemArea(unsigned index, CArea2* area);
+    // Null when out of range.
+    CArea2* GetItemArea(unsigned index) const;
+    unsigned GetCountArea() const { return static_cast<unsigned>(m_children.size()); }
+    // The first occurrence, or -1.
+    int IndexOf(const CArea2* child) const;
+    // The index in the parent's list; 0 for the root, -1 when missing.
+    int GetIndex() const;
+    // The first child in list order containing the point (hidden ones too),
+    // with `deep` down to the deepest such area; this area when none does.
+    CArea2* GetArea(const CPoint& point, bool deep);
+    CArea2* GetParent() const { return m_parent; }
+
+    // --- geometry ---
+
+    CPoint GetTopLeft() const { return m_top_left; }
+    int GetLeft() const { return m_top_left.GetX(); }
+    int GetTop() const { return m_top_left.GetY(); }
+    unsigned GetWidth() const { return m_width; }
+    unsigned GetHeight() const { return m_height; }
+    int GetBottom() const { return m_top_left.GetY() + static_cast<int>(m_height); }
+    CRect GetRect() const;
+    CRect GetRectRelative() const;
+    // Summed over the ancestors, the root's own top-left included.
+    CPoint GetTopLeftAbsolute() const;
+    CRect GetRectAbsolute() const;
+    // The point is in the parent's coordinates.
+    bool Contains(const CPoint& point) const { return GetRect().Contains(point); }
+    // Clamped to the monitor's size, both bounds included.
+    void SetTopLeft(const CPoint& point);
+    // Clamped to 0 .. 5000.
+    void SetLeft(int x);
+    // At most 2500; negative values stay.
+    void SetTop(int y);
+    void SetWidth(unsigned width);
+    void SetHeight(unsigned height);
+    void SetWidthAndHeight(unsigned width, unsigned height, bool force);
+    void SetWidthAndHeight(const COrvelImage& image);
+    // The top-left is stored unclamped; only a new size lays out.
+    void SetRect(const CRect& rect);
+    // Shrinks the longer side so that height / width comes near the ratio.
+    void ShrinkToProportion(float ratio);
+
+    // --- colours and font ---
+
+    CColour8 GetColourPen() const { return m_colour_pen; }
+    CColour8 GetColourBrush() const { return m_colour_brush; }
+    CColour8 GetColourFont() const { return m_colour_font; }
+    // Takes effect at the next size or style change.
+    void SetFontName(const std::string& name) { m_font_name = name; }
+    const std::string& GetFontName() const { return m_font_name; }
+    unsigned GetFontSize() const { return m_font_size; }
+    unsigned GetFontStyle() const { return m_font_style; }
+    // Null when the font manager has no such font.
+    TTF_Font* GetFont() const { return m_font; }
+
+    // --- state ---
+
+    bool GetVisible() const { return m_visible; }
+    void SetCopyBackground(bool copy) { m_copy_background = copy; }
+    bool GetCopyBackground() const { return m_copy_background; }
+    TModalResult GetModalResult() const { return m_modal_result; }
+    void SetPopupBackgroundAlpha(unsigned char alpha) { m_popup_background_alpha = alpha; }
+    unsigned char GetPopupBackgroundAlpha() const { return m_popup_background_alpha; }
+    void SetFocusAbility(bool ability) { m_focus_ability = ability; }
+    bool GetFocusAbility() const { return m_focus_ability; }
+    const std::string& GetMyClassName() const { return m_class_name; }
+    const COrvelImage& GetImage() const { return m_image; }
+    bool GetHoover() const { return m_hoover; }
+    // Tells the shell that a drag may start from this area.
+    void DragStart();
+
+    // --- invalidation ---
+
+    // Marks the popups of this area and of every ancestor, nothing else.
+    void InvalidatePopupBackwardsRecursively();
+    void InvalidateBackground() { m_background_invalid = true; }
+    bool IsInvalid() const { return m_invalid; }
+    bool IsBackgroundInvalid() const { return m_background_invalid; }
+    // False for a hidden area; else whether it, its popup or a child needs
+    // painting.
+    bool GetInvalidatedRecursive() const;
+    // With false the parent validates its subtree (one level up only);
+    // with true, or at the root, this subtree is validated.
+    void Validate(bool recursive);
+
+    // --- popups ---
+
+    // Closes an open popup first (OnClose with its result), then places and
+    // shows the new one. On the software path the content beneath is marked
+    // valid. Null is ignored.
+    void AddPopup(CArea2* popup, bool fullSize);
+    // OnClose with mrCancel, then the popup is deleted.
+    void ClosePopup();
+    CArea2* GetPopup() const { return m_popup; }
+    // Places the popup over this area.
+    void DrawPopupWindow();
+    // The same placement after the window size changed.
+    void UpdatePopupAreas();
+    // The placement on phones and tablets.
+    void DrawPopupWindowForMobile(CPoint& position);
+
+    // OnExit of every direct child, then the own one unless vetoed.
+    bool Exit(bool& veto);
+
+    // --- input helpers ---
+
+    void UserEvent(int code, bool& handled);
+    void AddFinger(long finger, CArea2* child);
+    void RemoveFinger(const CArea2* child);
+    void RemoveFinger(long finger);
+    CArea2* GetFinger(long finger) const;
+    CArea2* GetFocus() const { return m_focus; }
+    // False for the root.
+    bool HasFocus() const;
+    bool HasFocus(const CArea2* area) const;
+    // The parent's OnMouseMove with the point unchanged.
+    void LoopBackOnMouseMove(const CPoint& point);
+    void ClearRecursivelyHoover();
+
+    // The shell copies an SDL texture to the screen; points in this area's
+    // coordinates.
+    void PaintRect(const CPoint& point, SDL_Texture* texture);
+    void PaintRect(const CRect& destination, const CRect& source, SDL_Texture* texture);
+
+protected:
+    COrvelImage m_image;
+    CPoint m_top_left;
+    CArea2* m_parent;
+    CArea2* m_popup = nullptr;
+    std::vector<CArea2*> m_children;
+    CColour8 m_colour_pen;
+    CColour8 m_colour_brush;
+    CColour8 m_colour_font;
+    TModalResult m_modal_result = mrOpen;
+    bool m_copy_background;
+    bool m_visible = false;
+    bool m_enabled = true;
+    bool m_invalid = true;
+    bool m_background_invalid = true;
+    std::string m_class_name;
+    TTF_Font* m_font = nullptr;
+    unsigned m_font_size = c_default_font_size;
+    std::string m_font_name;
+    unsigned m_font_style = 0;
+    float m_hoover_time = 0.0f;
+    bool m_hoover = false;
+    CTexture* m_texture = nullptr;
+    unsigned m_width;
+    unsigned m_height;
+    bool m_popup_full_size = false;
+    unsigned char m_popup_background_alpha = 127;
+    std::map<long, CArea2*> m_fingers;
+    bool m_focus_ability = false;
+    CArea2* m_focus = nullptr;
+
+private:
+    // Counts the dispatches in progress; the outermost frees the areas that
+    // left the tree meanwhile.
+    class CDispatchScope {
+    public:
+        CDispatchScope() { ++i_dispatch_depth; }
+        ~CDispatchScope();
+        CDispatchScope(const CDispatchScope&) = delete;
+        CDispatchScope& operator=(const CDispatchScope&) = delete;
+    };
+    static unsigned i_dispatch_depth;
+    static std::vector<CArea2*> i_graveyard;
+
+    void Initialise(unsigned width, unsigned height);
+    CArea2* GetRoot();
+    const CArea2* GetRoot() const;
+    // Deletes at once, or at the end of the event being dispatched.
+    static void DeleteArea(CArea2* area);
+    // Marks the subtree as gone and lets go of focus and drag source.
+    void Doom();
+    // The next child to try after `child`, which sat at `index`, when the
+    // list may have changed under the handler.
+    unsigned IndexAfterCall(const CArea2* child, unsigned index) const;
+    // The placement shared by DrawPopupWindow and UpdatePopupAreas.
+    void PlacePopup();
+    // Keeps the popup 20 pixels lower than this area and lays it out.
+    void LimitPopupHeight();
+    void DeliverUpAfterCapture(long finger, const CPoint& point, CArea2* captured, bool& handled);
+    template <typename TCall> void ForLastToFirst(const CPoint& point, bool& handled, TCall call);
+    template <typename TCall> void ForFirstToLast(const CPoint& point, bool& handled, TCall call);
+    template <typename TCall> void ForVisibleChildren(bool& handled, TCall call);
+
+    // The shell's state, read through a source file of the shell folder.
+    static bool ShellResizable();
+    static bool ShellAccelerated();
+    static CPoint ShellMonitorSize();
+    static void ShellStartTextInput();
+    static void ShellDimBackground();
+    static const CArea2* ShellKeyboard();
+    static void ShellPlay(const std::string& name);
+    static void ShellPaintRect(const CPoint& point, SDL_Texture* texture);
+    static void ShellPaintRect(const CRect& destination, const CRect& source, SDL_Texture* texture);
+    static void ShellDragStart(CArea2* area);
+    static void ShellForgetDragSource(const CArea2* area);
+    static TTF_Font* ShellFont(const std::string& name, unsigned size, unsigned style);
+
+    // Left the tree during an event and waits there to be freed.
+    bool m_doomed = false;
+};

@@ -1,0 +1,455 @@
+#include "Area2TestSupport.h"
+
+#include <memory>
+
+namespace area2_test {
+
+using SLog = std::vector<std::string>;
+
+class Area2 : public CArea2Test {
+public:
+    void SetUp() override {
+        CArea2Test::SetUp();
+        m_root = std::make_unique<CRecArea>(nullptr, m_log, "root", 400, 300);
+        m_root->SetVisible(true);
+        Take();
+    }
+    void TearDown() override {
+        m_root.reset();
+        CArea2Test::TearDown();
+    }
+    CRecArea* Child(const std::string& name, int left = 0, int top = 0, unsigned width = 100, unsigned height = 100) {
+        auto* child = new CRecArea(m_root.get(), m_log, name, width, height);
+        child->Place(left, top);
+        return child;
+    }
+
+    std::unique_ptr<CRecArea> m_root;
+};
+
+TEST_F(Area2, ANewAreaTakesItsDefaultsAndItsParentsLook) {
+    CRecArea fresh(nullptr, m_log, "fresh");
+    EXPECT_FALSE(fresh.GetVisible());
+    EXPECT_TRUE(fresh.GetEnabled());
+    EXPECT_TRUE(fresh.IsInvalid());
+    EXPECT_EQ(fresh.GetWidth(), 100u);
+    EXPECT_EQ(fresh.GetHeight(), 100u);
+    EXPECT_EQ(fresh.GetColourPen(), CColour8(208, 208, 208, 255));
+    EXPECT_EQ(fresh.GetColourBrush(), CColour8(0, 0, 0, 0));
+    EXPECT_EQ(fresh.GetColourFont(), CColour8(166, 166, 166, 255));
+    EXPECT_EQ(fresh.GetFontSize(), CArea2::c_default_font_size);
+    EXPECT_EQ(fresh.GetFontName(), "arial-unicode-ms");
+    EXPECT_NE(fresh.GetFont(), nullptr);
+    EXPECT_EQ(fresh.GetClientRect(), CRecArea::MakeRect(4, 4, 92, 92));
+
+    fresh.SetColourPen(CColour8(1, 2, 3, 4));
+    fresh.SetFontSize(20);
+    CRecArea inherits(&fresh, m_log, "inherits");
+    EXPECT_EQ(inherits.GetColourPen(), CColour8(1, 2, 3, 4));
+    EXPECT_EQ(inherits.GetFontSize(), 20u);
+}
+
+TEST_F(Area2, ChildrenAreAddedRemovedAndDeletedOnce) {
+    struct SArea2TreeCase {
+        const char* name;
+        std::function<void(Area2&)> act;
+        SLog log;
+    };
+    const SArea2TreeCase cases[] = {
+        {"add shown under a visible parent: laid out by SetVisible and again directly",
+         [](Area2& t) {
+             auto* c = new CRecArea(t.m_root.get(), t.m_log, "c");
+             t.m_root->AddArea(c, false);
+             EXPECT_TRUE(c->GetVisible());
+         },
+         {"c OnResize", "c OnVisible", "c OnResize"}},
+        {"add hidden",
+         [](Area2& t) {
+             auto* c = new CRecArea(t.m_root.get(), t.m_log, "c");
+             t.m_root->AddArea(c, true);
+             EXPECT_FALSE(c->GetVisible());
+         },
+         {"c OnResize"}},
+        {"a null child changes nothing",
+         [](Area2& t) {
+             t.m_root->AddArea(nullptr, false);
+             EXPECT_EQ(t.m_root->GetCountArea(), 0u);
+         },
+         {}},
+        {"added twice, removed once",
+         [](Area2& t) {
+             auto* c = t.Child("c");
+             t.m_root->AddArea(c, true);
+             t.Take();
+             t.m_root->RemoveArea(c);
+             EXPECT_EQ(t.m_root->GetCountArea(), 0u);
+         },
+         {"c ~"}},
+        {"added twice, cleared",
+         [](Area2& t) {
+             auto* c = t.Child("c");
+             t.m_root->AddArea(c, true);
+             t.Child("d");
+             t.Take();
+             t.m_root->ClearAreas();
+             EXPECT_EQ(t.m_root->GetCountArea(), 0u);
+         },
+         {"d ~", "c ~"}},
+        {"removing a non-child still deletes it and clears fingers and focus",
+         [](Area2& t) {
+             auto* c = t.Child("c");
+             t.m_root->AddFinger(3, c);
+             t.m_root->SetFocus(c);
+             t.Take();
+             t.m_root->RemoveArea(new CRecArea(t.m_root.get(), t.m_log, "stranger"));
+             EXPECT_EQ(t.m_root->GetCountArea(), 1u);
+             EXPECT_EQ(t.m_root->GetFinger(3), nullptr);
+             EXPECT_EQ(t.m_root->GetFocus(), nullptr);
+             EXPECT_TRUE(t.m_root->IsInvalid());
+         },
+         {"stranger ~"}},
+        {"clearing without children deletes the popup and does not invalidate",
+         [](Area2& t) {
+             t.m_root->AddPopup(new CRecArea(t.m_root.get(), t.m_log, "pop", 50, 50), false);
+             t.m_root->Validate(true);
+             t.Take();
+             t.m_root->ClearAreas();
+             EXPECT_EQ(t.m_root->GetPopup(), nullptr);
+             EXPECT_FALSE(t.m_root->IsInvalid());
+         },
+         {"pop ~"}},
+        {"SetItemArea deletes the old child and drops its fingers",
+         [](Area2& t) {
+             auto* c = t.Child("c");
+             auto* d = t.Child("d");
+             t.m_root->AddFinger(1, c);
+             t.m_root->AddFinger(2, d);
+             t.m_root->AddFinger(3, c);
+             t.Take();
+             auto* e = new CRecArea(t.m_root.get(), t.m_log, "e");
+             t.m_root->SetItemArea(0, e);
+             EXPECT_EQ(t.m_root->GetItemArea(0), e);
+             EXPECT_FALSE(e->GetVisible());
+             EXPECT_EQ(t.m_root->GetFinger(1), nullptr);
+             EXPECT_EQ(t.m_root->GetFinger(2), d);
+             EXPECT_EQ(t.m_root->GetFinger(3), nullptr);
+             // Out of range only invalidates; null is ignored.
+             t.m_root->Validate(true);
+             t.m_root->SetItemArea(9, nullptr);
+             EXPECT_FALSE(t.m_root->IsInvalid());
+             auto* f = new CRecArea(t.m_root.get(), t.m_log, "f");
+             t.m_root->SetItemArea(9, f);
+             EXPECT_TRUE(t.m_root->IsInvalid());
+             EXPECT_EQ(t.m_root->GetItemArea(9), nullptr);
+             delete f;
+         },
+         {"c ~", "f ~"}},
+        {"indices of the root, a child and a missing area",
+         [](Area2& t) {
+             auto* c = t.Child("c");
+             auto* d = t.Child("d");
+             CRecArea missing(t.m_root.get(), t.m_log, "missing");
+             EXPECT_EQ(t.m_root->GetIndex(), 0);
+             EXPECT_EQ(c->GetIndex(), 0);
+             EXPECT_EQ(d->GetIndex(), 1);
+             EXPECT_EQ(missing.GetIndex(), -1);
+             EXPECT_EQ(t.m_root->IndexOf(&missing), -1);
+             t.Take();
+         },
+         {"missing ~"}},
+    };
+    for (const SArea2TreeCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        m_root->ClearAreas();
+        m_root->SetVisible(true);
+        Take();
+        test.act(*this);
+        EXPECT_EQ(Take(), test.log);
+    }
+}
+
+TEST_F(Area2, GetAreaTakesTheFirstContainingChildDownToTheDeepest) {
+    auto* a = Child("a", 10, 10, 100, 100);
+    auto* b = Child("b", 50, 50, 100, 100);
+    auto* inner = new CRecArea(a, m_log, "inner", 20, 20);
+    inner->Place(40, 40);
+    b->SetVisible(false);
+    // (60, 60) lies in a, b and a's inner child: the first in the list wins,
+    // not the topmost; hidden areas count.
+    EXPECT_EQ(m_root->GetArea(CPoint(60, 60), false), a);
+    EXPECT_EQ(m_root->GetArea(CPoint(60, 60), true), inner);
+    EXPECT_EQ(m_root->GetArea(CPoint(120, 120), true), b);
+    EXPECT_EQ(m_root->GetArea(CPoint(300, 290), true), m_root.get());
+    EXPECT_EQ(m_root->GetArea(CPoint(-1, -1), true), m_root.get());
+}
+
+TEST_F(Area2, GeometryIsClampedAndLaysOutOnlyOnANewSize) {
+    auto* c = Child("c", 0, 0, 100, 100);
+    Take();
+    struct SArea2ClampCase {
+        const char* name;
+        std::function<void()> set;
+        CPoint expected;
+    };
+    const SArea2ClampCase clamps[] = {
+        {"SetLeft -5", [c] { c->SetLeft(-5); }, CPoint(0, 0)},
+        {"SetLeft 6000", [c] { c->SetLeft(6000); }, CPoint(5000, 0)},
+        {"SetTop 3000", [c] { c->SetTop(3000); }, CPoint(5000, 2500)},
+        {"SetTop -5", [c] { c->SetTop(-5); }, CPoint(5000, -5)},
+        {"SetTopLeft beyond the monitor", [c] { c->SetTopLeft(CPoint(6000, 6000)); }, CPoint(1024, 768)},
+        {"SetTopLeft negative", [c] { c->SetTopLeft(CPoint(-3, -4)); }, CPoint(0, 0)},
+        {"SetRect stores unclamped", [c] { c->SetRect(CRecArea::MakeRect(-7, 9000, 100, 100)); }, CPoint(-7, 9000)},
+    };
+    for (const SArea2ClampCase& clamp : clamps) {
+        clamp.set();
+        EXPECT_EQ(c->GetTopLeft(), clamp.expected) << clamp.name;
+    }
+    // Moving lays nothing out; a new size does.
+    EXPECT_EQ(Take(), SLog{});
+    c->SetRect(CRecArea::MakeRect(1, 1, 100, 40));
+    EXPECT_EQ(Take(), SLog{"c OnResize"});
+    EXPECT_EQ(c->GetRect(), CRecArea::MakeRect(1, 1, 100, 40));
+    c->SetWidthAndHeight(100, 40, true);
+    EXPECT_EQ(Take(), SLog{});
+
+    // Shrinking to a proportion shortens the longer side.
+    struct SArea2ProportionCase {
+        unsigned width, height;
+        float ratio;
+        unsigned expected_width, expected_height;
+        bool lays_out;
+    };
+    const SArea2ProportionCase proportions[] = {
+        {200, 100, 1.0f, 100, 100, true},
+        {100, 200, 1.0f, 100, 100, true},
+        {100, 100, 1.0f, 100, 100, false},
+        {200, 100, 0.25f, 200, 50, true},
+        {0, 100, 1.0f, 0, 100, false},
+    };
+    for (const SArea2ProportionCase& proportion : proportions) {
+        c->SetWidthAndHeight(proportion.width, proportion.height, false);
+        Take();
+        c->ShrinkToProportion(proportion.ratio);
+        EXPECT_EQ(c->GetWidth(), proportion.expected_width) << proportion.width << "x" << proportion.height;
+        EXPECT_EQ(c->GetHeight(), proportion.expected_height) << proportion.width << "x" << proportion.height;
+        EXPECT_EQ(Take().size(), proportion.lays_out ? 1u : 0u);
+    }
+}
+
+TEST_F(Area2, ACopyBackgroundAreaKeepsItsImageAtItsSize) {
+    auto* c = new CRecArea(m_root.get(), m_log, "c", 30, 20, true);
+    m_root->AddArea(c, false);
+    EXPECT_EQ(c->GetImage().GetWidth(), 30u);
+    EXPECT_EQ(c->GetImage().GetHeight(), 20u);
+    c->SetWidth(50);
+    c->SetHeight(10);
+    EXPECT_EQ(c->GetImage().GetWidth(), 50u);
+    EXPECT_EQ(c->GetImage().GetHeight(), 10u);
+    // A move marks the saved background stale on the software path.
+    Take();
+    c->SetTopLeft(CPoint(5, 5));
+    EXPECT_TRUE(c->IsBackgroundInvalid());
+    EXPECT_EQ(Take(), SLog{"c OnResize"});
+}
+
+TEST_F(Area2, ColoursEnabledAndVisibleReachEveryChild) {
+    auto* c = Child("c");
+    auto* g = new CRecArea(c, m_log, "g");
+    g->Place(0, 0);
+    const CColour8 red(255, 0, 0, 255);
+    g->SetColourBrush(red);
+    g->SetColourPen(red);
+    g->SetColourFont(red);
+    g->SetEnabled(false);
+    g->SetVisible(false);
+    // The root's values did not change, yet the grandchild is brought back.
+    m_root->SetColourBrush(m_root->GetColourBrush());
+    m_root->SetColourPen(m_root->GetColourPen());
+    m_root->SetColourFont(m_root->GetColourFont());
+    m_root->SetEnabled(true);
+    m_root->SetVisible(true);
+    EXPECT_EQ(g->GetColourBrush(), m_root->GetColourBrush());
+    EXPECT_EQ(g->GetColourPen(), m_root->GetColourPen());
+    EXPECT_EQ(g->GetColourFont(), m_root->GetColourFont());
+    EXPECT_TRUE(g->GetEnabled());
+    EXPECT_TRUE(g->GetVisible());
+}
+
+TEST_F(Area2, FontsAreFetchedByNameSizeAndStyle) {
+    CRecArea area(nullptr, m_log, "a");
+    TTF_Font* plain = area.GetFont();
+    ASSERT_NE(plain, nullptr);
+    area.SetFontStyle(1);
+    TTF_Font* bold = area.GetFont();
+    EXPECT_NE(bold, plain);
+    EXPECT_EQ(bold, CApp2::i_font_man.GetFont("arial-unicode-ms", CArea2::c_default_font_size, 1));
+    // A new size fetches style 0 while the stored style stays.
+    area.SetFontSize(20);
+    EXPECT_EQ(area.GetFontStyle(), 1u);
+    EXPECT_EQ(area.GetFont(), CApp2::i_font_man.GetFont("arial-unicode-ms", 20, 0));
+    area.SetFontName("no-such-font");
+    EXPECT_EQ(area.GetFont(), CApp2::i_font_man.GetFont("arial-unicode-ms", 20, 0));
+    area.SetFontSize(21);
+    EXPECT_EQ(area.GetFont(), nullptr);
+}
+
+TEST_F(Area2, InvalidationAndValidation) {
+    auto* c = Child("c");
+    auto* g = new CRecArea(c, m_log, "g");
+    g->Place(0, 0);
+    m_root->Validate(true);
+    EXPECT_FALSE(m_root->GetInvalidatedRecursive());
+    g->Invalidate();
+    EXPECT_TRUE(m_root->GetInvalidatedRecursive());
+    m_root->SetVisible(false);
+    EXPECT_FALSE(m_root->GetInvalidatedRecursive());
+    m_root->SetVisible(true);
+
+    // Validate(false) validates the parent's subtree, one level up only.
+    m_root->InvalidateRecursive();
+    g->Validate(false);
+    EXPECT_FALSE(c->IsInvalid());
+    EXPECT_FALSE(g->IsInvalid());
+    EXPECT_TRUE(m_root->IsInvalid());
+    m_root->Validate(false);
+    EXPECT_FALSE(m_root->GetInvalidatedRecursive());
+
+    // With a resizable window the popups of the area and its ancestors are
+    // marked as well.
+    auto* rootPopup = new CRecArea(m_root.get(), m_log, "rootPopup", 50, 50);
+    m_root->AddPopup(rootPopup, false);
+    auto* childPopup = new CRecArea(c, m_log, "childPopup", 50, 50);
+    c->AddPopup(childPopup, false);
+    m_root->Validate(true);
+    rootPopup->Validate(true);
+    childPopup->Validate(true);
+    g->Invalidate();
+    EXPECT_FALSE(rootPopup->IsInvalid());
+    EXPECT_FALSE(childPopup->IsInvalid());
+    CApp2::i_resizable = true;
+    g->Invalidate();
+    EXPECT_TRUE(rootPopup->IsInvalid());
+    EXPECT_TRUE(childPopup->IsInvalid());
+}
+
+TEST_F(Area2, PopupsCloseByResultAtTheOwnersNextTimer) {
+    auto* c = Child("c");
+    auto* first = new CRecArea(c, m_log, "first", 50, 50);
+    c->AddPopup(first, false);
+    c->SetFocus();
+    Take();
+    m_root->Timer(0.04f);
+    EXPECT_EQ(Take(), (SLog{"root OnTimer", "first OnTimer", "c OnTimer"}));
+
+    first->SetModalResult(mrOk);
+    m_root->Timer(0.04f);
+    // Deleted once the frame's clock has gone through the tree.
+    EXPECT_EQ(Take(), (SLog{"root OnTimer", "first OnTimer", "c OnClose first 1", "c OnTimer", "first ~"}));
+    EXPECT_EQ(c->GetPopup(), nullptr);
+    EXPECT_EQ(m_root->GetFocus(), nullptr);
+
+    // ClosePopup passes cancel; AddPopup over an open one closes it with the
+    // result it holds.
+    c->AddPopup(new CRecArea(c, m_log, "second", 50, 50), false);
+    c->ClosePopup();
+    c->AddPopup(new CRecArea(c, m_log, "third", 50, 50), false);
+    c->AddPopup(new CRecArea(c, m_log, "fourth", 50, 50), false);
+    c->ClosePopup();
+    c->ClosePopup();
+    c->AddPopup(nullptr, false);
+    const SLog closes = {"second OnResize", "second OnVisible", "c OnClose second 2", "second ~",
+                         "third OnResize",  "third OnVisible",  "c OnClose third 0",  "third ~",
+                         "fourth OnResize", "fourth OnVisible", "c OnClose fourth 2", "fourth ~"};
+    EXPECT_EQ(Take(), closes);
+
+    // A popup opened in OnClose stays open and is not closed again.
+    auto* fifth = new CRecArea(c, m_log, "fifth", 50, 50);
+    c->AddPopup(fifth, false);
+    c->actions["OnClose"] = [this, c] {
+        c->actions.erase("OnClose");
+        c->AddPopup(new CRecArea(c, m_log, "sixth", 50, 50), false);
+    };
+    fifth->SetModalResult(mrNo);
+    Take();
+    m_root->Timer(0.04f);
+    ASSERT_NE(c->GetPopup(), nullptr);
+    EXPECT_EQ(Take(), (SLog{"root OnTimer", "fifth OnTimer", "c OnClose fifth 7", "sixth OnResize", "sixth OnVisible",
+                            "c OnTimer", "fifth ~"}));
+}
+
+TEST_F(Area2, TimerReachesHiddenAreasAndExitAsksEveryChild) {
+    auto* a = Child("a");
+    auto* b = Child("b");
+    auto* g = new CRecArea(a, m_log, "g");
+    g->Place(0, 0);
+    a->SetVisible(false);
+    Take();
+    m_root->Timer(0.04f);
+    EXPECT_EQ(Take(), (SLog{"root OnTimer", "a OnTimer", "g OnTimer", "b OnTimer"}));
+
+    // Direct children only; all are asked even after a veto, and the own
+    // hook is skipped then.
+    a->consumes = {"OnExit"};
+    bool veto = false;
+    EXPECT_TRUE(m_root->Exit(veto));
+    EXPECT_EQ(Take(), (SLog{"a OnExit", "b OnExit"}));
+    a->consumes.clear();
+    veto = false;
+    EXPECT_FALSE(m_root->Exit(veto));
+    EXPECT_EQ(Take(), (SLog{"a OnExit", "b OnExit", "root OnExit"}));
+    (void)b;
+}
+
+// Placement of a popup over its owner.
+TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
+    auto* owner = Child("owner", 0, 0, 300, 250);
+    CApp2::i_render_cache = COrvelImage(2, 2, CColour8(200, 200, 200, 255));
+    CApp::i_application = apPennant;
+
+    auto* full = new CRecArea(owner, m_log, "full", 10, 10);
+    owner->AddPopup(full, true);
+    EXPECT_EQ(full->GetRect(), CRecArea::MakeRect(0, 0, 300, 250));
+    // A full-size popup dims nothing.
+    EXPECT_EQ(CApp2::i_render_cache.GetPixel(0u, 0u), CColour8(200, 200, 200, 255));
+    EXPECT_TRUE(full->GetVisible());
+
+    // Taller than the owner minus 20: cut to 230, laid out, centred with
+    // integer halves (150 - 50, 125 - 115).
+    Take();
+    auto* tall = new CRecArea(owner, m_log, "tall", 101, 300);
+    owner->AddPopup(tall, false);
+    EXPECT_EQ(tall->GetRect(), CRecArea::MakeRect(100, 10, 101, 230));
+    EXPECT_EQ(Take(), (SLog{"owner OnClose full 0", "full ~", "tall OnResize", "tall OnVisible"}));
+    EXPECT_NE(CApp2::i_render_cache.GetPixel(0u, 0u), CColour8(200, 200, 200, 255));
+
+    // Above an on-screen keyboard, but never above y = 4.
+    CRecArea keyboard(nullptr, m_log, "keyboard", 1024, 100);
+    CApp2::i_keyboard = &keyboard;
+    struct SArea2KeyboardCase {
+        unsigned height;
+        int top;
+    };
+    const SArea2KeyboardCase keyboards[] = {{40, 102}, {120, 22}, {140, 4}};
+    for (const SArea2KeyboardCase& k : keyboards) {
+        owner->AddPopup(new CRecArea(owner, m_log, "k", 100, k.height), false);
+        EXPECT_EQ(owner->GetPopup()->GetTop(), k.top) << k.height;
+    }
+    CApp2::i_keyboard = nullptr;
+
+    // On the software path the content beneath the popup is marked valid;
+    // the popup takes the owner's visibility.
+    owner->Invalidate();
+    m_root->Invalidate();
+    owner->SetVisible(false);
+    auto* hidden = new CRecArea(owner, m_log, "hidden", 10, 10);
+    owner->AddPopup(hidden, false);
+    EXPECT_FALSE(m_root->IsInvalid());
+    EXPECT_FALSE(owner->IsInvalid());
+    EXPECT_FALSE(hidden->GetVisible());
+    CApp2::i_accelerated = true;
+    m_root->Invalidate();
+    owner->AddPopup(new CRecArea(owner, m_log, "accelerated", 10, 10), false);
+    EXPECT_TRUE(m_root->IsInvalid());
+}
+
+} // namespace area2_test
