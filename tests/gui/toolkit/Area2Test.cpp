@@ -453,3 +453,44 @@ TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
 }
 
 } // namespace area2_test
+
+namespace area2_test {
+
+// Texture copies climb to the root, which hands them to the shell's
+// renderer; the root's own position is not added.
+TEST_F(Area2, PaintRectClimbsToTheShellsRenderer) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(screen, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* red = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
+    const uint32_t pixels[4] = {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
+    SDL_UpdateTexture(red, nullptr, pixels, 2 * sizeof(uint32_t));
+    const auto pixel = [screen](int x, int y) {
+        return static_cast<const uint32_t*>(screen->pixels)[y * screen->pitch / 4 + x];
+    };
+
+    m_root->SetRect(CRecArea::MakeRect(100, 100, 400, 300));
+    auto* child = new CRecArea(m_root.get(), m_log, "child", 10, 10);
+    child->Place(2, 1);
+    // Without a renderer nothing is drawn and nothing fails.
+    child->PaintRect(CPoint(1, 1), red);
+    CApp2::i_renderer = renderer;
+    child->PaintRect(CPoint(1, 1), red);
+    child->PaintRect(CRecArea::MakeRect(-2, 3, 3, 3), CRecArea::MakeRect(0, 0, 1, 1), red);
+    child->PaintRect(CPoint(0, 0), nullptr);
+    CApp2::i_renderer = nullptr;
+    SDL_RenderFlush(renderer);
+    const std::vector<std::pair<CPoint, bool>> expected = {
+        {CPoint(3, 2), true}, {CPoint(4, 3), true},  {CPoint(5, 2), false}, {CPoint(2, 2), false},
+        {CPoint(0, 4), true}, {CPoint(2, 6), true}, {CPoint(0, 7), false}, {CPoint(3, 5), false},
+    };
+    for (const auto& [point, isRed] : expected) {
+        EXPECT_EQ(pixel(point.GetX(), point.GetY()) == 0xFF0000FF, isRed) << point.GetX() << "," << point.GetY();
+    }
+    SDL_DestroyTexture(red);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+}
+
+} // namespace area2_test

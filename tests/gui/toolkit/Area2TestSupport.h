@@ -3,6 +3,7 @@
 #include "gui/toolkit/Area2.h"
 
 #include "app/App.h"
+#include "app/Platform.h"
 #include "gui/toolkit/FontManager.h"
 #include "shell/App2.h"
 
@@ -139,6 +140,8 @@ public:
         CApp2::i_resizable = false;
         CApp2::i_keyboard = nullptr;
         CApp2::i_drag_source = nullptr;
+        CApp2::i_audio_man = nullptr;
+        CApp::i_platform.reset();
         CApp::i_application = m_application;
         CApp::i_operating_system = m_operating_system;
     }
