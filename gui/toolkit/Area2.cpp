@@ -271,23 +271,22 @@ void CArea2::SetTop(int y) {
 }
 
 void CArea2::SetWidth(unsigned width) {
-    if (width == m_width) {
-        return;
+    if (width != m_width) {
+        m_width = width;
+        ResizeAlongSide(&COrvelImage::SetWidth, width);
     }
-    m_width = width;
-    if (m_copy_background) {
-        m_image.SetWidth(width);
-    }
-    Resize(false);
 }
 
 void CArea2::SetHeight(unsigned height) {
-    if (height == m_height) {
-        return;
+    if (height != m_height) {
+        m_height = height;
+        ResizeAlongSide(&COrvelImage::SetHeight, height);
     }
-    m_height = height;
+}
+
+void CArea2::ResizeAlongSide(void (COrvelImage::*side)(unsigned), unsigned value) {
     if (m_copy_background) {
-        m_image.SetHeight(height);
+        (m_image.*side)(value);
     }
     Resize(false);
 }
@@ -346,33 +345,23 @@ void CArea2::ShrinkToProportion(float ratio) {
 
 // --- colours and font ---
 
-void CArea2::SetColourPen(const CColour8& colour) {
-    if (!(colour == m_colour_pen)) {
-        m_colour_pen = colour;
-        Invalidate();
-    }
-    for (CArea2* child : m_children) {
-        child->SetColourPen(colour);
-    }
-}
+void CArea2::SetColourPen(const CColour8& colour) { SetColourDown(&CArea2::m_colour_pen, &CArea2::SetColourPen, colour); }
 
 void CArea2::SetColourBrush(const CColour8& colour) {
-    if (!(colour == m_colour_brush)) {
-        m_colour_brush = colour;
-        Invalidate();
-    }
-    for (CArea2* child : m_children) {
-        child->SetColourBrush(colour);
-    }
+    SetColourDown(&CArea2::m_colour_brush, &CArea2::SetColourBrush, colour);
 }
 
 void CArea2::SetColourFont(const CColour8& colour) {
-    if (!(colour == m_colour_font)) {
-        m_colour_font = colour;
+    SetColourDown(&CArea2::m_colour_font, &CArea2::SetColourFont, colour);
+}
+
+void CArea2::SetColourDown(CColour8 CArea2::*field, void (CArea2::*setter)(const CColour8&), const CColour8& colour) {
+    if (!(colour == this->*field)) {
+        this->*field = colour;
         Invalidate();
     }
     for (CArea2* child : m_children) {
-        child->SetColourFont(colour);
+        (child->*setter)(colour);
     }
 }
 

@@ -335,6 +335,15 @@ private:
     template <typename TCall> void ForLastToFirst(const CPoint& point, bool& handled, TCall call);
     template <typename TCall> void ForFirstToLast(const CPoint& point, bool& handled, TCall call);
     template <typename TCall> void ForVisibleChildren(bool& handled, TCall call);
+    // Keys and text: the popup only, else the focus, the visible children
+    // and the own hook.
+    template <typename TValue>
+    void DispatchKeyLike(void (CArea2::*dispatch)(TValue, bool&), void (CArea2::*hook)(TValue, bool&),
+                         const TValue& value, bool& handled);
+    // After one side changed: the saved background follows, then the layout.
+    void ResizeAlongSide(void (COrvelImage::*side)(unsigned), unsigned value);
+    // Stores a colour when it differs and hands it to every child.
+    void SetColourDown(CColour8 CArea2::*field, void (CArea2::*setter)(const CColour8&), const CColour8& colour);
 
     // The shell's state, read through a source file of the shell folder.
     static bool ShellResizable();

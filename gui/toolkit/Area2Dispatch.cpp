@@ -284,49 +284,29 @@ template <typename TCall> void CArea2::ForVisibleChildren(bool& handled, TCall c
 
 // The focused area gets the key first; when it lets it pass, the key goes on
 // down the tree and may reach the focused area a second time.
-void CArea2::KeyDown(int key, bool& handled) {
+template <typename TValue>
+void CArea2::DispatchKeyLike(void (CArea2::*dispatch)(TValue, bool&), void (CArea2::*hook)(TValue, bool&),
+                             const TValue& value, bool& handled) {
     CDispatchScope scope;
     if (m_popup != nullptr) {
-        m_popup->KeyDown(key, handled);
+        (m_popup->*dispatch)(value, handled);
         return;
     }
     if (m_focus != nullptr && m_focus->m_visible) {
-        m_focus->KeyDown(key, handled);
+        (m_focus->*dispatch)(value, handled);
     }
-    ForVisibleChildren(handled, [&](CArea2* child) { child->KeyDown(key, handled); });
+    ForVisibleChildren(handled, [&](CArea2* child) { (child->*dispatch)(value, handled); });
     if (!handled && !m_doomed) {
-        OnKeyDown(key, handled);
+        (this->*hook)(value, handled);
     }
 }
 
-void CArea2::KeyUp(int key, bool& handled) {
-    CDispatchScope scope;
-    if (m_popup != nullptr) {
-        m_popup->KeyUp(key, handled);
-        return;
-    }
-    if (m_focus != nullptr && m_focus->m_visible) {
-        m_focus->KeyUp(key, handled);
-    }
-    ForVisibleChildren(handled, [&](CArea2* child) { child->KeyUp(key, handled); });
-    if (!handled && !m_doomed) {
-        OnKeyUp(key, handled);
-    }
-}
+void CArea2::KeyDown(int key, bool& handled) { DispatchKeyLike(&CArea2::KeyDown, &CArea2::OnKeyDown, key, handled); }
+
+void CArea2::KeyUp(int key, bool& handled) { DispatchKeyLike(&CArea2::KeyUp, &CArea2::OnKeyUp, key, handled); }
 
 void CArea2::TextInput(std::string text, bool& handled) {
-    CDispatchScope scope;
-    if (m_popup != nullptr) {
-        m_popup->TextInput(text, handled);
-        return;
-    }
-    if (m_focus != nullptr && m_focus->m_visible) {
-        m_focus->TextInput(text, handled);
-    }
-    ForVisibleChildren(handled, [&](CArea2* child) { child->TextInput(text, handled); });
-    if (!handled && !m_doomed) {
-        OnTextInput(text, handled);
-    }
+    DispatchKeyLike(&CArea2::TextInput, &CArea2::OnTextInput, text, handled);
 }
 
 // Every child checks its own visibility.
