@@ -83,6 +83,32 @@ TEST_F(Area2Dispatch, PressesGoFromTheTopmostChildDownToTheParent) {
         EXPECT_EQ(Down(0, CPoint(60, 60)), press.log);
         EXPECT_EQ(m_root->GetFinger(0), press.bound);
     }
+    // Clicks, double clicks, gestures and the wheel go the same way; only
+    // the wheel binds the finger.
+    a->consumes = {"OnMouseClick", "OnMouseWheel"};
+    b->consumes = {"OnMouseDblClick"};
+    Take();
+    bool handled = false;
+    m_root->MouseClick(0, CPoint(60, 60), mbLeft, handled);
+    handled = false;
+    m_root->MouseDblClick(0, CPoint(60, 60), mbLeft, handled);
+    handled = false;
+    m_root->Gesture(CPoint(60, 60), handled);
+    handled = false;
+    m_root->MouseWheel(4, CPoint(60, 60), -1, handled);
+    EXPECT_EQ(Take(), (SLog{"b OnMouseClick 10,10", "a OnMouseClick 60,60", "b OnMouseDblClick 10,10",
+                            "b OnGesture 10,10", "a OnGesture 60,60", "root OnGesture 60,60", "b OnMouseWheel 10,10",
+                            "a OnMouseWheel 60,60"}));
+    EXPECT_EQ(m_root->GetFinger(4), a);
+    a->consumes.clear();
+    handled = false;
+    m_root->MouseWheel(4, CPoint(60, 60), -1, handled);
+    EXPECT_EQ(m_root->GetFinger(4), nullptr);
+    // A child may let its parent follow a drag that began on it.
+    Take();
+    b->LoopBackOnMouseMove(CPoint(1, 2));
+    EXPECT_EQ(Take(), SLog{"root OnMouseMove 1,2"});
+
     // Outside every child only the parent hears it; hidden trees hear nothing.
     EXPECT_EQ(Down(0, CPoint(300, 10)), SLog{"root OnMouseDown 300,10"});
     EXPECT_EQ(Down(0, CPoint(-5, -5)), SLog{"root OnMouseDown -5,-5"});

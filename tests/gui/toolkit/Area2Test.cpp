@@ -436,6 +436,16 @@ TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
     }
     CApp2::i_keyboard = nullptr;
 
+    // On phones and tablets: centred, then lifted into the upper three
+    // quarters when there is no keyboard.
+    CApp::i_operating_system = osIos;
+    owner->AddPopup(new CRecArea(owner, m_log, "mobile", 100, 50), false);
+    EXPECT_EQ(owner->GetPopup()->GetTopLeft(), CPoint(100, 68));
+    CApp::i_operating_system = osLinux;
+    owner->GetPopup()->SetRect(CRecArea::MakeRect(0, 0, 100, 50));
+    owner->UpdatePopupAreas();
+    EXPECT_EQ(owner->GetPopup()->GetTopLeft(), CPoint(100, 100));
+
     // On the software path the content beneath the popup is marked valid;
     // the popup takes the owner's visibility.
     owner->Invalidate();
