@@ -332,15 +332,7 @@ void CArea2::ShrinkToProportion(float ratio) {
     } else if (ratio < current) {
         height = static_cast<unsigned>(ratio / current * static_cast<float>(m_height));
     }
-    if (width == m_width && height == m_height) {
-        return;
-    }
-    m_width = width;
-    m_height = height;
-    if (m_copy_background) {
-        m_image.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), true);
-    }
-    Resize(false);
+    SetWidthAndHeight(width, height, false);
 }
 
 // --- colours and font ---
