@@ -115,6 +115,15 @@ bool Vennix3Track::ReadSingleClear(iterator& it, iterator end, std::string& fram
 }
 
 bool Vennix3Track::ReadBlock(iterator& it, iterator end, std::string& frame, unsigned char channel_high) const {
+    return ReadRun(it, end, frame, channel_high, true);
+}
+
+bool Vennix3Track::ReadBlockClear(iterator& it, iterator end, std::string& frame, unsigned char channel_high) const {
+    return ReadRun(it, end, frame, channel_high, false);
+}
+
+bool Vennix3Track::ReadRun(iterator& it, iterator end, std::string& frame, unsigned char channel_high,
+                           bool with_values) const {
     unsigned char low = 0;
     unsigned char count = 0;
     if (!ReadByte(it, end, low) || !ReadByte(it, end, count)) {
@@ -122,22 +131,10 @@ bool Vennix3Track::ReadBlock(iterator& it, iterator end, std::string& frame, uns
     }
     for (unsigned i = 0; i < count; ++i) {
         unsigned char value = 0;
-        if (!ReadByte(it, end, value)) {
+        if (with_values && !ReadByte(it, end, value)) {
             return false;
         }
         AddChannel(frame, TrackChannel(channel_high, low, i), value);
-    }
-    return true;
-}
-
-bool Vennix3Track::ReadBlockClear(iterator& it, iterator end, std::string& frame, unsigned char channel_high) const {
-    unsigned char low = 0;
-    unsigned char count = 0;
-    if (!ReadByte(it, end, low) || !ReadByte(it, end, count)) {
-        return false;
-    }
-    for (unsigned i = 0; i < count; ++i) {
-        AddChannel(frame, TrackChannel(channel_high, low, i), 0);
     }
     return true;
 }

@@ -41,6 +41,9 @@ public:
     void AddChannel(std::string& frame, unsigned short channel, unsigned char value) const;
 
 private:
+    // A run of `count` channels from the low byte on, each with a value of
+    // its own or with 0.
+    bool ReadRun(iterator& it, iterator end, std::string& frame, unsigned char channel_high, bool with_values) const;
     // One data byte of a record, unescaped; false at the end of the track.
     bool ReadByte(iterator& it, iterator end, unsigned char& value) const;
 };

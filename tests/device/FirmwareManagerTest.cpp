@@ -30,8 +30,7 @@ struct CFirmwareNotice {
     int index;
     unsigned value;
     bool operator==(const CFirmwareNotice& other) const {
-        return recipient == other.recipient && command == other.command && index == other.index &&
-               value == other.value;
+        return recipient == other.recipient && command == other.command && index == other.index && value == other.value;
     }
 };
 
@@ -118,8 +117,8 @@ protected:
         m_engine->DrainToGui([&](const CCmdMacro& macro) {
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const CCmdItem& item = macro.GetItem(i);
-                reports.push_back({item.GetRecepient(), item.GetCommand(), item.GetIndex(),
-                                   item.GetArgument1().GetUnsigned()});
+                reports.push_back(
+                    {item.GetRecepient(), item.GetCommand(), item.GetIndex(), item.GetArgument1().GetUnsigned()});
             }
         });
         return reports;
@@ -232,8 +231,8 @@ TEST_F(FirmwareManagerTest, AnswersItsMirrors) {
     library.Receive(Request(TCmdRecepient::FirmwareManager, TCmdCommand::Clear));
     library.Receive(Request(TCmdRecepient::FirmwareManager, TCmdCommand::GetCount));
     library.Receive(Request(TCmdRecepient::Firmware, TCmdCommand::ccGetSize, 0));
-    EXPECT_EQ(Reports(), (std::vector<CFirmwareNotice>{
-                             reply(TCmdRecepient::FirmwareManager, TCmdCommand::GetCount, -1, 0)}));
+    EXPECT_EQ(Reports(),
+              (std::vector<CFirmwareNotice>{reply(TCmdRecepient::FirmwareManager, TCmdCommand::GetCount, -1, 0)}));
 }
 
 TEST_F(FirmwareManagerTest, DeletionReleasesRecordsAndTheLibrary) {

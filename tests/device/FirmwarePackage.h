@@ -3,10 +3,12 @@
 // Zip packages and firmware descriptors made for the tests, written with
 // minizip's zip interface.
 
+#include <gtest/gtest.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,3 +73,16 @@ inline std::string DeflateFailingPartWay() {
     stream += '\x07';
     return stream;
 }
+
+// A folder of the test's own below HOME, removed afterwards.
+class CFirmwareFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = std::string(std::getenv("HOME")) + "/firmware-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path m_folder;
+};

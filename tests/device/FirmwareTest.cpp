@@ -10,22 +10,13 @@
 
 namespace {
 
-class FirmwareTest : public testing::Test {
+class FirmwareTest : public CFirmwareFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = std::string(std::getenv("HOME")) + "/firmware-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         const std::filesystem::path path = m_folder / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-
-    std::filesystem::path m_folder;
 };
 
 struct CDescriptorCase {
@@ -49,8 +40,7 @@ TEST_F(FirmwareTest, ReadsWhatTheDescriptorGives) {
         {"no device", DescriptorText("", "1.0.0", "20210101"), dtNone, CVersion(1, 0, 0), CDate(2021, 1, 1)},
         {"unknown device", DescriptorText("Toaster", "1.0.0", ""), dtNone, CVersion(1, 0, 0), CDate()},
         {"bad date", DescriptorText("Vennix3", "1.0.0", "20201345"), dtVennix3, CVersion(1, 0, 0), CDate()},
-        {"date with hyphens", DescriptorText("Vennix3", "1.0.0", "2020-01-02"), dtVennix3, CVersion(1, 0, 0),
-         CDate()},
+        {"date with hyphens", DescriptorText("Vennix3", "1.0.0", "2020-01-02"), dtVennix3, CVersion(1, 0, 0), CDate()},
         {"date text", DescriptorText("Vennix3", "1.0.0", "yesterday"), dtVennix3, CVersion(1, 0, 0), CDate()},
         {"bad version", DescriptorText("Vennix3", "one.two", ""), dtVennix3, CVersion(), CDate()},
         {"not XML", "this is no descriptor", dtNone, CVersion(), CDate()},
@@ -87,8 +77,8 @@ TEST_F(FirmwareTest, SortsByTypeThenNewestVersion) {
         const char* device;
         const char* version;
     } files[] = {
-        {"a.xml", "Vennix3", "1.2.0"},  {"b.xml", "Quillon2", "0.0.1"},      {"c.xml", "Vennix3", "1.10.0"},
-        {"d.xml", "Vennix3", "1.9.5"},  {"e.xml", "Pennant Touch", "9.9.9"},
+        {"a.xml", "Vennix3", "1.2.0"}, {"b.xml", "Quillon2", "0.0.1"},      {"c.xml", "Vennix3", "1.10.0"},
+        {"d.xml", "Vennix3", "1.9.5"}, {"e.xml", "Pennant Touch", "9.9.9"},
     };
     std::vector<std::unique_ptr<CFirmware>> owned;
     std::vector<CFirmware*> list;

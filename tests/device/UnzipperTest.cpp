@@ -12,15 +12,8 @@ namespace {
 
 using TNames = std::vector<std::string>;
 
-class UnzipperTest : public testing::Test {
+class UnzipperTest : public CFirmwareFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = std::string(std::getenv("HOME")) + "/unzip-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
     std::string Package(const std::string& name, const std::vector<CPackageEntry>& entries) const {
         const std::filesystem::path path = m_folder / name;
         EXPECT_TRUE(WritePackage(path, entries));
@@ -37,8 +30,6 @@ protected:
         }
         return out.str();
     }
-
-    std::filesystem::path m_folder;
 };
 
 TEST_F(UnzipperTest, ListsFilesAndFoldersInDirectoryOrder) {
@@ -115,7 +106,8 @@ TEST_F(UnzipperTest, DamagedDirectoryEndsTheListsEarly) {
 TEST_F(UnzipperTest, PackageCutAtItsDirectoryDoesNotOpen) {
     const std::string path = Package("p.zip", {{"a.xml", "A"}});
     const std::string bytes = ReadTextFile(path);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.find(std::string("PK\x01\x02", 4)));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << bytes.substr(0, bytes.find(std::string("PK\x01\x02", 4)));
     CUnzipper reader;
     EXPECT_FALSE(reader.open(path.c_str()));
 }
