@@ -159,14 +159,26 @@ bool CXmlDepthScan::LoadDocument(const std::filesystem::path& file, TiXmlDocumen
         reason = "Failed to open file";
         return false;
     }
-    // Read in blocks, not character by character: descriptors carry images of megabytes.
-    std::ostringstream read;
-    read << in.rdbuf();
+    // Read in one piece, with room for the padding: descriptors carry images of megabytes.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size >= 0 && in) {
+        text.reserve(static_cast<size_t>(size) + c_padding);
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        in.clear();
+        std::ostringstream read;
+        read << in.rdbuf();
+        text = std::move(read).str();
+    }
     if (in.bad()) {
         reason = "Failed to read file";
         return false;
     }
-    std::string text = std::move(read).str();
     if (text.find('\r') != std::string::npos) {
         size_t kept = 0;
         for (size_t i = 0; i < text.size(); ++i) {
