@@ -52,7 +52,8 @@ bench: deps
 # Not part of `make test` or CI: clang with libFuzzer. Every target of
 # tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
 # findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
-FUZZ_TARGETS ?= show_loader gif image_streams dn_link artnet device_datagram udp_text touch
+FUZZ_TARGETS ?= show_loader gif image_streams dn_link artnet device_datagram udp_text touch \
+	firmware_descriptor zip_package track_converter
 FUZZ_SEEDS_show_loader := tests/data/shows
 FUZZ_SEEDS_gif := tests/data/gif
 FUZZ_SEEDS_image_streams := tests/data/images
@@ -61,6 +62,9 @@ FUZZ_SEEDS_artnet := tests/data/fuzz/artnet
 FUZZ_SEEDS_device_datagram := tests/data/device/datagrams
 FUZZ_SEEDS_udp_text := tests/data/fuzz/udp_text
 FUZZ_SEEDS_touch := tests/data/fuzz/touch
+FUZZ_SEEDS_firmware_descriptor := tests/data/firmware/descriptors
+FUZZ_SEEDS_zip_package := tests/data/firmware/packages
+FUZZ_SEEDS_track_converter := tests/data/device/tracks
 
 fuzz: deps
 	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \

@@ -3,8 +3,8 @@
 #include <tinyxml.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -88,8 +88,22 @@ bool CXmlDepthScan::WithinDepth(const std::string& text, unsigned limit) {
             if (depth == 0) {
                 return true;
             }
-            text_node.SetCDATA(false);
-            p = text_node.Parse(condensed ? p : white, nullptr, encoding);
+            // Plain ASCII without references ends at the next '<' whatever
+            // the encoding, as the reader's own text parse would; a long
+            // image text need not be read a second time character by
+            // character.
+            const char* run = p;
+            while (*run != '<' && *run != '&' && *run != 0 && static_cast<unsigned char>(*run) < 0x80) {
+                ++run;
+            }
+            if (*run == '<') {
+                p = run;
+            } else if (*run == 0) {
+                return true;
+            } else {
+                text_node.SetCDATA(false);
+                p = text_node.Parse(condensed ? p : white, nullptr, encoding);
+            }
         } else if (depth > 0 && p[1] == '/') {
             // An end tag: the name, white space and '>'. One that does not
             // close the open element stops the reader, so any later closing
@@ -145,22 +159,39 @@ bool CXmlDepthScan::LoadDocument(const std::filesystem::path& file, TiXmlDocumen
         reason = "Failed to open file";
         return false;
     }
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one piece, with room for the padding: descriptors carry images of megabytes.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size >= 0 && in) {
+        text.reserve(static_cast<size_t>(size) + c_padding);
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        in.clear();
+        std::ostringstream read;
+        read << in.rdbuf();
+        text = std::move(read).str();
+    }
     if (in.bad()) {
         reason = "Failed to read file";
         return false;
     }
-    std::string text;
-    text.reserve(raw.size() + c_padding);
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\r') {
-            text += raw[i];
-        } else {
-            text += '\n';
-            if (i + 1 < raw.size() && raw[i + 1] == '\n') {
-                ++i;
+    if (text.find('\r') != std::string::npos) {
+        size_t kept = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r') {
+                text[kept++] = text[i];
+            } else {
+                text[kept++] = '\n';
+                if (i + 1 < text.size() && text[i + 1] == '\n') {
+                    ++i;
+                }
             }
         }
+        text.resize(kept);
     }
     Prepare(text);
     // The reader recurses once per level: a hostile file could otherwise

@@ -47,6 +47,8 @@ function(lantara_link_dependencies target)
         PkgConfig::SDL2_IMAGE
         PkgConfig::SDL2_MIXER
         PkgConfig::TINYXML
+        PkgConfig::MINIZIP
+        PkgConfig::ZLIB
         PkgConfig::CURL
         lantara::opencv
         Threads::Threads)

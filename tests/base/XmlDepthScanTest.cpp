@@ -88,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A character reference runs to the next ';' when the character
         // before it ends the reference's prefix.
         SDepthCase{"a reference swallows an end tag", "<a>&#x</a>x;<a>&#x</a>x;<a></a></a></a>", 2, false},
-        SDepthCase{"text after the root stops the reader", "<a/>text<a><b></b></a>", 1, true}));
+        SDepthCase{"text after the root stops the reader", "<a/>text<a><b></b></a>", 1, true},
+        // Long plain text is passed over in one step; a lead byte or a
+        // reference after it still goes the reader's way.
+        SDepthCase{"a long plain text", Nested(3, std::string(100000, 'A')), 3, true},
+        SDepthCase{"plain text before a lead byte", c_utf8 + "<a>plain\xe3<a>x</a><a></a></a>", 1, true},
+        SDepthCase{"plain text before a reference", "<a>plain&#x</a>x;<a></a></a>", 1, false}));
 
 struct SLoadCase {
     const char* what;
