@@ -1,26 +1,42 @@
 #include "engine/dashboard/DashboardMaster.h"
 
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+
+#include "base/ActionTypes.h"
+
+const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_commands[] = {
+    {TCmdCommand::GetLevel, &CDashboardMaster::ReceiveGetLevel},
+    {TCmdCommand::SetLevel, &CDashboardMaster::ReceiveSetLevel},
+    {TCmdCommand::ccGetOn, &CDashboardMaster::ReceiveGetOn},
+    {TCmdCommand::ccGetDown, &CDashboardMaster::ReceiveGetDown},
+    {TCmdCommand::ccSetDown, &CDashboardMaster::ReceiveSetDown},
+};
 
 CDashboardMaster::CDashboardMaster(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::DashboardMaster), m_engine(engine) {}
 
 CDashboardMaster::~CDashboardMaster() = default;
 
-void CDashboardMaster::Receive(const CCmdItem& /*item*/) {}
+void CDashboardMaster::Receive(const CCmdItem& item) {
+    CDashboardReplies::Dispatch(*this, c_master_commands, item);
+}
 
 void CDashboardMaster::SetManagers() {
+    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
     m_fixtures = m_engine == nullptr ? nullptr : m_engine->GetFixtureManager();
 }
 
 void CDashboardMaster::ClearManagers() {
+    m_actions = nullptr;
     m_fixtures = nullptr;
 }
 
 void CDashboardMaster::Apply(const CFixtureSub* /*sub*/, float& intensity) const {
-    if (m_on) {
+    if (m_on || m_level <= 0.0f) {
         intensity = 0.0f;
     } else if (m_level < 1.0f) {
         intensity *= m_level;
@@ -55,6 +71,7 @@ void CDashboardMaster::SetLevel(TDashMasterLevel level, float value) {
     m_level = value;
     Notify(ncMasterBase + static_cast<unsigned>(level));
     Invalidate(atDimmer);
+    TriggerActions(level);
 }
 
 void CDashboardMaster::SetDown(TDashMasterButton button, bool down) {
@@ -62,18 +79,62 @@ void CDashboardMaster::SetDown(TDashMasterButton button, bool down) {
         return;
     }
     CBaseDashboardMaster::SetDown(button, down);
+    m_hold_timer = 1.0f;
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (!down) {
         return;
     }
     m_on = !m_on;
     Notify(ncButtonOnBase + static_cast<unsigned>(button));
+    // Shutters first: a dimmer sharing its channel with a shutter defers to
+    // the shutter's closed range.
     Invalidate(atShutter);
     Invalidate(atDimmer);
+    TriggerActions(button);
+}
+
+void CDashboardMaster::TriggerActions(TDashMasterButton button) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    CActionTrigger trigger(button == dmbBlackout ? attButtonPrimair : attTypeUnknown, afChange);
+    m_actions->OnEvent(asDashboardMaster, trigger, CArg(GetOn(button)), 0);
+}
+
+void CDashboardMaster::TriggerActions(TDashMasterLevel level) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    CActionTrigger trigger(level == dmlIntensity ? attLevelPrimair : attTypeUnknown, afChange);
+    m_actions->OnEvent(asDashboardMaster, trigger, CArg(GetLevel(level)), 0);
 }
 
 void CDashboardMaster::Notify(unsigned code) {
     CCmdItem item(TCmdRecepient::DashboardMaster, TCmdCommand::Notify);
     item.SetArgument1(CArg(code));
     NotifyUpwards(item);
+}
+
+void CDashboardMaster::ReceiveGetLevel(CDashboardReplies& replies) {
+    replies.AddSecond(CArg(GetLevel(static_cast<TDashMasterLevel>(replies.GetNumber()))));
+}
+
+void CDashboardMaster::ReceiveSetLevel(CDashboardReplies& replies) {
+    if (replies.HasArguments(2)) {
+        SetLevel(static_cast<TDashMasterLevel>(replies.GetNumber()), static_cast<float>(replies.GetItem().GetArgument2()));
+    }
+}
+
+void CDashboardMaster::ReceiveGetOn(CDashboardReplies& replies) {
+    replies.AddSecond(CArg(GetOn(static_cast<TDashMasterButton>(replies.GetNumber()))));
+}
+
+void CDashboardMaster::ReceiveGetDown(CDashboardReplies& replies) {
+    replies.AddSecond(CArg(GetDown(static_cast<TDashMasterButton>(replies.GetNumber()))));
+}
+
+void CDashboardMaster::ReceiveSetDown(CDashboardReplies& replies) {
+    if (replies.HasArguments(2)) {
+        SetDown(static_cast<TDashMasterButton>(replies.GetNumber()), static_cast<bool>(replies.GetItem().GetArgument2()));
+    }
 }
