@@ -5,8 +5,8 @@
 namespace {
 
 // By TProgrammerPage; the last one, "None", is no page of wheels.
-const char* const c_prog_page_names[] = {"Beam", "Position", "Colourmix", "Colourfix", "Gobo",
-                                         "Custom", "Misc", "Frame", "None"};
+const char* const c_prog_page_names[] = {"Beam",   "Position", "Colourmix", "Colourfix", "Gobo",
+                                         "Custom", "Misc",     "Frame",     "None"};
 constexpr unsigned c_prog_page_count = sizeof(c_prog_page_names) / sizeof(c_prog_page_names[0]);
 
 } // namespace

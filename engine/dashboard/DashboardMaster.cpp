@@ -9,11 +9,11 @@
 #include "base/ActionTypes.h"
 
 const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_commands[] = {
-    {TCmdCommand::GetLevel, &CDashboardMaster::ReceiveGetLevel},
-    {TCmdCommand::SetLevel, &CDashboardMaster::ReceiveSetLevel},
-    {TCmdCommand::ccGetOn, &CDashboardMaster::ReceiveGetOn},
-    {TCmdCommand::ccGetDown, &CDashboardMaster::ReceiveGetDown},
-    {TCmdCommand::ccSetDown, &CDashboardMaster::ReceiveSetDown},
+    {TCmdCommand::GetLevel, &CDashboardReplies::GetLevel<CDashboardMaster, TDashMasterLevel>},
+    {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardMaster, TDashMasterLevel>},
+    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardMaster, TDashMasterButton>},
+    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardMaster, TDashMasterButton>},
+    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardMaster, TDashMasterButton>},
 };
 
 CDashboardMaster::CDashboardMaster(CEngine* engine)
@@ -113,28 +113,4 @@ void CDashboardMaster::Notify(unsigned code) {
     CCmdItem item(TCmdRecepient::DashboardMaster, TCmdCommand::Notify);
     item.SetArgument1(CArg(code));
     NotifyUpwards(item);
-}
-
-void CDashboardMaster::ReceiveGetLevel(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetLevel(static_cast<TDashMasterLevel>(replies.GetNumber()))));
-}
-
-void CDashboardMaster::ReceiveSetLevel(CDashboardReplies& replies) {
-    if (replies.HasArguments(2)) {
-        SetLevel(static_cast<TDashMasterLevel>(replies.GetNumber()), static_cast<float>(replies.GetItem().GetArgument2()));
-    }
-}
-
-void CDashboardMaster::ReceiveGetOn(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetOn(static_cast<TDashMasterButton>(replies.GetNumber()))));
-}
-
-void CDashboardMaster::ReceiveGetDown(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetDown(static_cast<TDashMasterButton>(replies.GetNumber()))));
-}
-
-void CDashboardMaster::ReceiveSetDown(CDashboardReplies& replies) {
-    if (replies.HasArguments(2)) {
-        SetDown(static_cast<TDashMasterButton>(replies.GetNumber()), static_cast<bool>(replies.GetItem().GetArgument2()));
-    }
 }

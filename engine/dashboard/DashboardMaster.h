@@ -49,12 +49,6 @@ public:
 private:
     static const CDashboardReplies::SRow<CDashboardMaster> c_master_commands[];
 
-    void ReceiveGetLevel(CDashboardReplies& replies);
-    void ReceiveSetLevel(CDashboardReplies& replies);
-    void ReceiveGetOn(CDashboardReplies& replies);
-    void ReceiveGetDown(CDashboardReplies& replies);
-    void ReceiveSetDown(CDashboardReplies& replies);
-
     CEngine* m_engine;
     CActionManager* m_actions = nullptr;
     CFixtureManager* m_fixtures = nullptr;

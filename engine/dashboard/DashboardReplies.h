@@ -31,10 +31,10 @@ public:
     // Hands the answers to `part`'s Send; nothing when there are none.
     void Send(CEnginePart& part) const;
 
-    // One command a dashboard takes and the member that answers it.
+    // One command a dashboard takes and what answers it.
     template <class TDashboard> struct SRow {
         TCmdCommand command;
-        void (TDashboard::*handle)(CDashboardReplies& replies);
+        void (*handle)(TDashboard& dashboard, CDashboardReplies& replies);
     };
     // Hands the item to the row of its command and sends the answers; an
     // item of no row is dropped without an answer.
@@ -43,10 +43,35 @@ public:
         for (const SRow<TDashboard>& row : rows) {
             if (row.command == item.GetCommand()) {
                 CDashboardReplies replies(item);
-                (dashboard.*row.handle)(replies);
+                row.handle(dashboard, replies);
                 replies.Send(dashboard);
                 return;
             }
+        }
+    }
+
+    // The rows every dashboard with buttons or levels shares: the on and
+    // down state of a button, its press or release, a level and its change.
+    // A change without its value is ignored.
+    template <class TDashboard, class TButton> static void GetOn(TDashboard& dashboard, CDashboardReplies& replies) {
+        replies.AddSecond(CArg(dashboard.GetOn(static_cast<TButton>(replies.GetNumber()))));
+    }
+    template <class TDashboard, class TButton> static void GetDown(TDashboard& dashboard, CDashboardReplies& replies) {
+        replies.AddSecond(CArg(dashboard.GetDown(static_cast<TButton>(replies.GetNumber()))));
+    }
+    template <class TDashboard, class TButton> static void SetDown(TDashboard& dashboard, CDashboardReplies& replies) {
+        if (replies.HasArguments(2)) {
+            dashboard.SetDown(static_cast<TButton>(replies.GetNumber()),
+                              static_cast<bool>(replies.GetItem().GetArgument2()));
+        }
+    }
+    template <class TDashboard, class TLevel> static void GetLevel(TDashboard& dashboard, CDashboardReplies& replies) {
+        replies.AddSecond(CArg(dashboard.GetLevel(static_cast<TLevel>(replies.GetNumber()))));
+    }
+    template <class TDashboard, class TLevel> static void SetLevel(TDashboard& dashboard, CDashboardReplies& replies) {
+        if (replies.HasArguments(2)) {
+            dashboard.SetLevel(static_cast<TLevel>(replies.GetNumber()),
+                               static_cast<float>(replies.GetItem().GetArgument2()));
         }
     }
 

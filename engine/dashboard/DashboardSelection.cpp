@@ -9,9 +9,9 @@
 #include "base/ActionTypes.h"
 
 const CDashboardReplies::SRow<CDashboardSelection> CDashboardSelection::c_selection_commands[] = {
-    {TCmdCommand::ccGetOn, &CDashboardSelection::ReceiveGetOn},
-    {TCmdCommand::ccGetDown, &CDashboardSelection::ReceiveGetDown},
-    {TCmdCommand::ccSetDown, &CDashboardSelection::ReceiveSetDown},
+    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardSelection, TDashSelectionButton>},
+    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardSelection, TDashSelectionButton>},
+    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardSelection, TDashSelectionButton>},
 };
 
 CDashboardSelection::CDashboardSelection(CEngine* engine)
@@ -77,7 +77,8 @@ void CDashboardSelection::Notify(unsigned code) {
 }
 
 TActionTriggerType CDashboardSelection::ConvertToTriggerType(TDashSelectionButton button) {
-    return button <= dsbNone ? static_cast<TActionTriggerType>(static_cast<uint32_t>(attButtonPrimair) + button) : attTypeUnknown;
+    return button <= dsbNone ? static_cast<TActionTriggerType>(static_cast<uint32_t>(attButtonPrimair) + button)
+                             : attTypeUnknown;
 }
 
 void CDashboardSelection::Press(TDashSelectionButton button) {
@@ -110,19 +111,4 @@ void CDashboardSelection::TriggerActions(TDashSelectionButton button) {
     }
     CActionTrigger trigger(ConvertToTriggerType(button), afChange);
     m_actions->OnEvent(asDashboardSelection, trigger, CArg(GetOn(button)), 0);
-}
-
-void CDashboardSelection::ReceiveGetOn(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetOn(static_cast<TDashSelectionButton>(replies.GetNumber()))));
-}
-
-void CDashboardSelection::ReceiveGetDown(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetDown(static_cast<TDashSelectionButton>(replies.GetNumber()))));
-}
-
-void CDashboardSelection::ReceiveSetDown(CDashboardReplies& replies) {
-    if (replies.HasArguments(2)) {
-        SetDown(static_cast<TDashSelectionButton>(replies.GetNumber()),
-                static_cast<bool>(replies.GetItem().GetArgument2()));
-    }
 }

@@ -48,10 +48,6 @@ public:
 
 private:
     static const CDashboardReplies::SRow<CDashboardSelection> c_selection_commands[];
-
-    void ReceiveGetOn(CDashboardReplies& replies);
-    void ReceiveGetDown(CDashboardReplies& replies);
-    void ReceiveSetDown(CDashboardReplies& replies);
     void Press(TDashSelectionButton button);
     void TriggerActions(TDashSelectionButton button);
 

@@ -16,18 +16,22 @@ constexpr float c_tempo_hold_rest = 1e-6f;
 } // namespace
 
 const CDashboardReplies::SRow<CDashboardTempo> CDashboardTempo::c_tempo_commands[] = {
-    {TCmdCommand::GetBpm, &CDashboardTempo::ReceiveGetBpm},
+    {TCmdCommand::GetBpm,
+     [](CDashboardTempo& tempo, CDashboardReplies& replies) { replies.AddFirst(CArg(tempo.GetBpm())); }},
     {TCmdCommand::ccSetBpm, &CDashboardTempo::ReceiveSetBpm},
-    {TCmdCommand::ccGetMidi, &CDashboardTempo::ReceiveGetMidi},
-    {TCmdCommand::GetLevel, &CDashboardTempo::ReceiveGetLevel},
-    {TCmdCommand::SetLevel, &CDashboardTempo::ReceiveSetLevel},
-    {TCmdCommand::ccGetIndex, &CDashboardTempo::ReceiveGetIndex},
-    {TCmdCommand::ccGetOn, &CDashboardTempo::ReceiveGetOn},
-    {TCmdCommand::ccGetDown, &CDashboardTempo::ReceiveGetDown},
-    {TCmdCommand::ccSetDown, &CDashboardTempo::ReceiveSetDown},
+    {TCmdCommand::ccGetMidi,
+     [](CDashboardTempo& tempo, CDashboardReplies& replies) { replies.AddFirst(CArg(tempo.GetMidi())); }},
+    {TCmdCommand::GetLevel, &CDashboardReplies::GetLevel<CDashboardTempo, TDashTempoLevel>},
+    {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardTempo, TDashTempoLevel>},
+    {TCmdCommand::ccGetIndex,
+     [](CDashboardTempo& tempo, CDashboardReplies& replies) { replies.AddFirst(CArg(tempo.GetBeatNumber())); }},
+    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardTempo, TDashTempoButton>},
+    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardTempo, TDashTempoButton>},
+    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardTempo, TDashTempoButton>},
 };
 
-CDashboardTempo::CDashboardTempo(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardTempo), m_engine(engine) {}
+CDashboardTempo::CDashboardTempo(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::DashboardTempo), m_engine(engine) {}
 
 CDashboardTempo::~CDashboardTempo() = default;
 
@@ -185,44 +189,8 @@ void CDashboardTempo::TriggerActions(TActionTriggerType type, const CArg& value)
     m_actions->OnEvent(asDashboardTempo, trigger, value, 0);
 }
 
-void CDashboardTempo::ReceiveGetBpm(CDashboardReplies& replies) {
-    replies.AddFirst(CArg(m_bpm));
-}
-
-void CDashboardTempo::ReceiveSetBpm(CDashboardReplies& replies) {
-    if (replies.HasArguments(1) && m_beat != nullptr) {
-        m_beat->SetBpm(replies.GetNumber());
-    }
-}
-
-void CDashboardTempo::ReceiveGetMidi(CDashboardReplies& replies) {
-    replies.AddFirst(CArg(m_midi));
-}
-
-void CDashboardTempo::ReceiveGetLevel(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetLevel(static_cast<TDashTempoLevel>(replies.GetNumber()))));
-}
-
-void CDashboardTempo::ReceiveSetLevel(CDashboardReplies& replies) {
-    if (replies.HasArguments(2)) {
-        SetLevel(static_cast<TDashTempoLevel>(replies.GetNumber()), static_cast<float>(replies.GetItem().GetArgument2()));
-    }
-}
-
-void CDashboardTempo::ReceiveGetIndex(CDashboardReplies& replies) {
-    replies.AddFirst(CArg(m_beat_number));
-}
-
-void CDashboardTempo::ReceiveGetOn(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetOn(static_cast<TDashTempoButton>(replies.GetNumber()))));
-}
-
-void CDashboardTempo::ReceiveGetDown(CDashboardReplies& replies) {
-    replies.AddSecond(CArg(GetDown(static_cast<TDashTempoButton>(replies.GetNumber()))));
-}
-
-void CDashboardTempo::ReceiveSetDown(CDashboardReplies& replies) {
-    if (replies.HasArguments(2)) {
-        SetDown(static_cast<TDashTempoButton>(replies.GetNumber()), static_cast<bool>(replies.GetItem().GetArgument2()));
+void CDashboardTempo::ReceiveSetBpm(CDashboardTempo& tempo, CDashboardReplies& replies) {
+    if (replies.HasArguments(1) && tempo.m_beat != nullptr) {
+        tempo.m_beat->SetBpm(replies.GetNumber());
     }
 }

@@ -65,15 +65,8 @@ public:
 private:
     static const CDashboardReplies::SRow<CDashboardTempo> c_tempo_commands[];
 
-    void ReceiveGetBpm(CDashboardReplies& replies);
-    void ReceiveSetBpm(CDashboardReplies& replies);
-    void ReceiveGetMidi(CDashboardReplies& replies);
-    void ReceiveGetLevel(CDashboardReplies& replies);
-    void ReceiveSetLevel(CDashboardReplies& replies);
-    void ReceiveGetIndex(CDashboardReplies& replies);
-    void ReceiveGetOn(CDashboardReplies& replies);
-    void ReceiveGetDown(CDashboardReplies& replies);
-    void ReceiveSetDown(CDashboardReplies& replies);
+    // Hands a tempo to the beat synthesiser, which updates this dashboard.
+    static void ReceiveSetBpm(CDashboardTempo& tempo, CDashboardReplies& replies);
     void Press(TDashTempoButton button);
     void TriggerActions(TActionTriggerType type, const CArg& value);
 

@@ -45,9 +45,8 @@ protected:
                     continue;
                 }
                 const CArg& value = item.GetArgument1();
-                const std::string text =
-                    value.GetType() == arBool ? (static_cast<bool>(value) ? "on" : "off")
-                                              : std::to_string(value.GetUnsigned());
+                const std::string text = value.GetType() == arBool ? (static_cast<bool>(value) ? "on" : "off")
+                                                                   : std::to_string(value.GetUnsigned());
                 reports.push_back(item.GetCommand() == TCmdCommand::Notify
                                       ? text
                                       : std::to_string(static_cast<int>(item.GetCommand())) + " " + text);

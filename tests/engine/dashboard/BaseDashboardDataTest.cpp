@@ -19,15 +19,24 @@ TEST(BaseDashboardData, ProgrammerPageNames) {
         const char* text;
         TProgrammerPage page;
     } reads[] = {
-        {"Beam", ppBeam},   {"position", ppPosition}, {"COLOURMIX", ppColourmix}, {"Colourfix", ppColourfix},
-        {"gobo", ppGobo},   {"Custom", ppCustom},     {"misc", ppMisc},           {"Frame", ppFrame},
-        {"Gobo ", ppNone},  {"None", ppNone},         {"", ppNone},               {"Colour", ppNone},
+        {"Beam", ppBeam},
+        {"position", ppPosition},
+        {"COLOURMIX", ppColourmix},
+        {"Colourfix", ppColourfix},
+        {"gobo", ppGobo},
+        {"Custom", ppCustom},
+        {"misc", ppMisc},
+        {"Frame", ppFrame},
+        {"Gobo ", ppNone},
+        {"None", ppNone},
+        {"", ppNone},
+        {"Colour", ppNone},
     };
     for (const auto& read : reads) {
         EXPECT_EQ(CBaseDashboardProgrammer::StringToProgrammerPage(read.text), read.page) << '"' << read.text << '"';
     }
-    const char* const names[] = {"Beam", "Position", "Colourmix", "Colourfix", "Gobo",
-                                 "Custom", "Misc", "Frame", "None"};
+    const char* const names[] = {"Beam",   "Position", "Colourmix", "Colourfix", "Gobo",
+                                 "Custom", "Misc",     "Frame",     "None"};
     for (int page = 0; page <= ppNone; ++page) {
         EXPECT_EQ(CBaseDashboardProgrammer::ProgrammerPageToString(static_cast<TProgrammerPage>(page)), names[page]);
     }

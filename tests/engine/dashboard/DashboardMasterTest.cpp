@@ -1,6 +1,7 @@
 #include "engine/dashboard/DashboardMaster.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/fixture/PatchTestSupport.h"
 
@@ -92,8 +93,8 @@ struct SMasterBytes {
 
 std::ostream& operator<<(std::ostream& out, const SMasterBytes& bytes) {
     return out << int(bytes.wash_dimmer) << ' ' << int(bytes.wash_shutter) << ' ' << int(bytes.cells_dimmer) << ' '
-               << int(bytes.cell) << ' ' << int(bytes.red) << ' ' << int(bytes.green) << ' ' << int(bytes.blue)
-               << ' ' << int(bytes.strobe);
+               << int(bytes.cell) << ' ' << int(bytes.red) << ' ' << int(bytes.green) << ' ' << int(bytes.blue) << ' '
+               << int(bytes.strobe);
 }
 
 // "700 on" style reports of the master, in order, from the GUI queue.
@@ -160,17 +161,9 @@ protected:
 
     // Routed through the engine root as the GUI sends it; the macros that
     // came back.
-    std::vector<CCmdMacro> Command(TCmdCommand command, const CArg& argument1 = CArg(), const CArg& argument2 = CArg()) {
-        CCmdItem item(TCmdRecepient::DashboardMaster, command);
-        item.SetArgument1(argument1);
-        item.SetArgument2(argument2);
-        CCmdMacro macro;
-        macro.Add(item);
-        m_engine->Receive(macro);
-        m_engine->GetCommands();
-        std::vector<CCmdMacro> macros;
-        m_engine->DrainToGui([&](const CCmdMacro& sent) { macros.push_back(sent); });
-        return macros;
+    std::vector<CCmdMacro> Command(TCmdCommand command, const CArg& argument1 = CArg(),
+                                   const CArg& argument2 = CArg()) {
+        return RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardMaster, command, argument1, argument2);
     }
 };
 
@@ -237,7 +230,8 @@ TEST_F(DashboardMasterOutput, BlackoutClosesEveryShutterWithAClosedRangeWhatever
         EXPECT_EQ(Events().back().type, attButtonPrimair);
         EXPECT_EQ(Events().back().value, CArg(on));
         // The strobe has no closed range to go to and stays where it is.
-        EXPECT_EQ(Bytes(), on ? (SMasterBytes{0, 0, 0, 0, 0, 0, 0, 0}) : (SMasterBytes{127, 8, 127, 127, 127, 64, 0, 0}));
+        EXPECT_EQ(Bytes(),
+                  on ? (SMasterBytes{0, 0, 0, 0, 0, 0, 0, 0}) : (SMasterBytes{127, 8, 127, 127, 127, 64, 0, 0}));
 
         Master().SetDown(dmbBlackout, false);
         EXPECT_EQ(MasterReports(), (std::vector<std::string>{"700"}));

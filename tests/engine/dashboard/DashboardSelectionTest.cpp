@@ -2,6 +2,7 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/dashboard/DashboardTestSupport.h"
 #include "engine/fixture/PatchTestSupport.h"
 #include "engine/programmer/SelectionFixture.h"
 
@@ -57,10 +58,9 @@ TEST_F(DashboardSelection, StepsWithoutShiftAndJumpsWithIt) {
         TDashSelectionButton button;
         std::vector<int> selected;
     } steps[] = {
-        {false, dsbNext, {0}},     {false, dsbNext, {1}},     {false, dsbPrevious, {0}},
-        {false, dsbPrevious, {2}}, {true, dsbPrevious, {0}},  {true, dsbNext, {2}},
-        {false, dsbAll, {0, 1, 2}}, {true, dsbNext, {2}},     {false, dsbAll, {0, 1, 2}},
-        {true, dsbPrevious, {0}},  {false, dsbNone, {}},      {true, dsbNone, {}},
+        {false, dsbNext, {0}},      {false, dsbNext, {1}},    {false, dsbPrevious, {0}},  {false, dsbPrevious, {2}},
+        {true, dsbPrevious, {0}},   {true, dsbNext, {2}},     {false, dsbAll, {0, 1, 2}}, {true, dsbNext, {2}},
+        {false, dsbAll, {0, 1, 2}}, {true, dsbPrevious, {0}}, {false, dsbNone, {}},       {true, dsbNone, {}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::to_string(step.button) + (step.shift ? " with Shift" : ""));
@@ -142,22 +142,17 @@ TEST_F(DashboardSelection, NoneIsLitWhileFixturesAreSelected) {
 
 TEST_F(DashboardSelection, CommandsAnswerTheStatesAndPress) {
     const auto command = [&](TCmdCommand number, const CArg& argument1, const CArg& argument2 = CArg()) {
-        CCmdItem item(TCmdRecepient::DashboardSelection, number);
-        item.SetArgument1(argument1);
-        item.SetArgument2(argument2);
-        CCmdMacro macro;
-        macro.Add(item);
-        m_engine->Receive(macro);
-        m_engine->GetCommands();
         std::vector<std::string> answers;
-        m_engine->DrainToGui([&](const CCmdMacro& sent) {
+        for (const CCmdMacro& sent :
+             RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardSelection, number, argument1, argument2)) {
             const CCmdItem& first = sent.GetItem(0);
-            if (first.GetRecepient() == TCmdRecepient::DashboardSelection && first.GetCommand() != TCmdCommand::Notify) {
+            if (first.GetRecepient() == TCmdRecepient::DashboardSelection &&
+                first.GetCommand() != TCmdCommand::Notify) {
                 EXPECT_EQ(sent.GetCount(), 1u);
                 answers.push_back(std::to_string(first.GetArgument1().GetUnsigned()) +
                                   (static_cast<bool>(first.GetArgument2()) ? " on" : " off"));
             }
-        });
+        }
         return answers;
     };
     using TAnswers = std::vector<std::string>;

@@ -3,6 +3,7 @@
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/BeatSynthesiser.h"
+#include "engine/dashboard/DashboardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,13 @@ protected:
     // "113 120" for a pushed value or an answer, "488 1 on" for an answer
     // with two arguments. Each answer travels in a macro of its own.
     TTempoReports Reports() {
+        std::vector<CCmdMacro> macros;
+        m_engine.DrainToGui([&](const CCmdMacro& macro) { macros.push_back(macro); });
+        return Describe(macros);
+    }
+    static TTempoReports Describe(const std::vector<CCmdMacro>& macros) {
         TTempoReports reports;
-        m_engine.DrainToGui([&](const CCmdMacro& macro) {
+        for (const CCmdMacro& macro : macros) {
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const CCmdItem& item = macro.GetItem(i);
                 if (item.GetRecepient() != TCmdRecepient::DashboardTempo) {
@@ -51,7 +57,7 @@ protected:
                 }
                 reports.push_back(text);
             }
-        });
+        }
         return reports;
     }
     static std::string Text(const CArg& value) {
@@ -79,14 +85,7 @@ protected:
 
     // Routed through the engine root as the GUI sends it.
     TTempoReports Command(TCmdCommand command, const CArg& argument1 = CArg(), const CArg& argument2 = CArg()) {
-        CCmdItem item(TCmdRecepient::DashboardTempo, command);
-        item.SetArgument1(argument1);
-        item.SetArgument2(argument2);
-        CCmdMacro macro;
-        macro.Add(item);
-        m_engine.Receive(macro);
-        m_engine.GetCommands();
-        return Reports();
+        return Describe(RouteDashboardCommand(m_engine, TCmdRecepient::DashboardTempo, command, argument1, argument2));
     }
 
     CTestEngine m_engine;
