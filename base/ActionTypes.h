@@ -15,6 +15,9 @@ enum TActionSource : uint32_t {
     asOsc = 8,
     asSerial = 9,
     asTimecode = 10,
+    asDashboardMaster = 11,
+    asDashboardTempo = 12,
+    asDashboardSelection = 13,
     asPlaybackFader = 26,
     asPlaybackButton = 27,
     asUnknown = 30

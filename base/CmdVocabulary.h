@@ -274,6 +274,7 @@ enum class TCmdCommand : int32_t {
     ccSetBpm = 116,
     ccGetInitialInfo = 117,
     ccFlip = 118,
+    ccGetMidi = 119, // no log name
     GetCountTarget = 120,
     ClearTarget = 121,
     AddTarget = 122,

@@ -14,15 +14,26 @@ enum TActionTriggerType : uint32_t {
     attSunset = 5,
     attString = 9,
     attReceiving = 11,
+    attButtonPrimair = 23,
+    attButtonSecundair = 24,
+    attButtonTertiair = 25,
+    attButtonQuadruple = 26,
+    attLevelPrimair = 27,
     attChannel = 31,
     attShutdown = 34,
+    attBpm = 36,
     attRelease = 37,
+    attTap = 77,
+    attBreak = 78,
+    attBreakOn = 79,
     attIntensity = 103,
     attSpeed = 104,
     attAttack = 105,
     attFlash = 106,
     attGoPlus = 107,
     attGoMinus = 108,
+    // No event of its own: a control that does not exist.
+    attTypeUnknown = 113,
 };
 
 // The edge of an event.

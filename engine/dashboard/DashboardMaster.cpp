@@ -1,26 +1,42 @@
 #include "engine/dashboard/DashboardMaster.h"
 
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+
+#include "base/ActionTypes.h"
+
+const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_commands[] = {
+    {TCmdCommand::GetLevel, &CDashboardReplies::GetLevel<CDashboardMaster, TDashMasterLevel>},
+    {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardMaster, TDashMasterLevel>},
+    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardMaster, TDashMasterButton>},
+    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardMaster, TDashMasterButton>},
+    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardMaster, TDashMasterButton>},
+};
 
 CDashboardMaster::CDashboardMaster(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::DashboardMaster), m_engine(engine) {}
 
 CDashboardMaster::~CDashboardMaster() = default;
 
-void CDashboardMaster::Receive(const CCmdItem& /*item*/) {}
+void CDashboardMaster::Receive(const CCmdItem& item) {
+    CDashboardReplies::Dispatch(*this, c_master_commands, item);
+}
 
 void CDashboardMaster::SetManagers() {
+    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
     m_fixtures = m_engine == nullptr ? nullptr : m_engine->GetFixtureManager();
 }
 
 void CDashboardMaster::ClearManagers() {
+    m_actions = nullptr;
     m_fixtures = nullptr;
 }
 
 void CDashboardMaster::Apply(const CFixtureSub* /*sub*/, float& intensity) const {
-    if (m_on) {
+    if (m_on || m_level <= 0.0f) {
         intensity = 0.0f;
     } else if (m_level < 1.0f) {
         intensity *= m_level;
@@ -55,6 +71,7 @@ void CDashboardMaster::SetLevel(TDashMasterLevel level, float value) {
     m_level = value;
     Notify(ncMasterBase + static_cast<unsigned>(level));
     Invalidate(atDimmer);
+    TriggerActions(level);
 }
 
 void CDashboardMaster::SetDown(TDashMasterButton button, bool down) {
@@ -62,14 +79,34 @@ void CDashboardMaster::SetDown(TDashMasterButton button, bool down) {
         return;
     }
     CBaseDashboardMaster::SetDown(button, down);
+    m_hold_timer = 1.0f;
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
     if (!down) {
         return;
     }
     m_on = !m_on;
     Notify(ncButtonOnBase + static_cast<unsigned>(button));
+    // Shutters first: a dimmer sharing its channel with a shutter defers to
+    // the shutter's closed range.
     Invalidate(atShutter);
     Invalidate(atDimmer);
+    TriggerActions(button);
+}
+
+void CDashboardMaster::TriggerActions(TDashMasterButton button) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    CActionTrigger trigger(button == dmbBlackout ? attButtonPrimair : attTypeUnknown, afChange);
+    m_actions->OnEvent(asDashboardMaster, trigger, CArg(GetOn(button)), 0);
+}
+
+void CDashboardMaster::TriggerActions(TDashMasterLevel level) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    CActionTrigger trigger(level == dmlIntensity ? attLevelPrimair : attTypeUnknown, afChange);
+    m_actions->OnEvent(asDashboardMaster, trigger, CArg(GetLevel(level)), 0);
 }
 
 void CDashboardMaster::Notify(unsigned code) {

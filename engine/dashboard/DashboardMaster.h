@@ -3,14 +3,16 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "engine/dashboard/BaseDashboardMaster.h"
+#include "engine/dashboard/DashboardReplies.h"
 
+class CActionManager;
 class CEngine;
 class CFixtureManager;
 class CFixtureSub;
 
 // The grand master and blackout. They reach the output only through Apply,
 // which the units call when they refresh; every change therefore makes every
-// fixture refresh the attributes concerned.
+// fixture refresh the attributes concerned. Engine thread only.
 class CDashboardMaster : public CEnginePart, public CBaseDashboardMaster {
 public:
     explicit CDashboardMaster(CEngine* engine);
@@ -18,24 +20,38 @@ public:
     CDashboardMaster(const CDashboardMaster&) = delete;
     CDashboardMaster& operator=(const CDashboardMaster&) = delete;
 
+    // Levels, on and down states and presses from the mirror; the answers
+    // to one item go up in one macro. Other commands are dropped.
     void Receive(const CCmdItem& item) override;
     void SetManagers();
     void ClearManagers();
 
-    // 0 under blackout, else scaled by a level below 1.
+    // 0 under blackout, else scaled by a level below 1; a negative level
+    // gives 0.
     void Apply(const CFixtureSub* sub, float& intensity) const;
     // Closed under blackout, else unchanged.
     void Apply(const CFixtureSub* sub, bool& closed) const;
     // Refreshes the attribute of every fixture and each of its sub-fixtures.
     void Invalidate(TAttribute attribute);
 
-    // Stored without clamping.
+    // Stored without clamping; a change refreshes every dimmer and raises the
+    // level event. Not a number is ignored: it would differ on every call.
     void SetLevel(TDashMasterLevel level, float value);
-    // A press toggles blackout.
+    // A press toggles blackout, refreshes shutters and dimmers and raises the
+    // button event; a release only reports itself.
     void SetDown(TDashMasterButton button, bool down) override;
+    // Action events of source "Dashboard Master", carrying the blackout state
+    // or the level.
+    void TriggerActions(TDashMasterButton button);
+    void TriggerActions(TDashMasterLevel level);
     void Notify(unsigned code);
 
 private:
+    static const CDashboardReplies::SRow<CDashboardMaster> c_master_commands[];
+
     CEngine* m_engine;
+    CActionManager* m_actions = nullptr;
     CFixtureManager* m_fixtures = nullptr;
+    // Set by every press and release; the master has no long press.
+    float m_hold_timer = 0.0f;
 };

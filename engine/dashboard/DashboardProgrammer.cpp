@@ -19,12 +19,8 @@ void CDashboardProgrammer::ClearManagers() {
 
 void CDashboardProgrammer::OnClock(float /*delta*/) {}
 
-bool CDashboardProgrammer::GetOn(TDashProgButton button) const {
-    return button >= 0 && button < c_max_buttons && m_on[button];
-}
-
 void CDashboardProgrammer::SetOn(TDashProgButton button, bool on) {
-    if (button < 0 || button >= c_max_buttons || m_on[button] == on) {
+    if (button >= c_buttons || m_on[button] == on) {
         return;
     }
     m_on[button] = on;

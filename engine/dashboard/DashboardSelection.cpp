@@ -1,14 +1,114 @@
 #include "engine/dashboard/DashboardSelection.h"
-#include "engine/core/Engine.h"
 
-CDashboardSelection::CDashboardSelection(CEngine* engine) : CEnginePart(engine, TCmdRecepient::DashboardSelection) {}
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/programmer/SelectionFixture.h"
+
+#include "base/ActionTypes.h"
+
+const CDashboardReplies::SRow<CDashboardSelection> CDashboardSelection::c_selection_commands[] = {
+    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardSelection, TDashSelectionButton>},
+    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardSelection, TDashSelectionButton>},
+    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardSelection, TDashSelectionButton>},
+};
+
+CDashboardSelection::CDashboardSelection(CEngine* engine)
+    : CEnginePart(engine, TCmdRecepient::DashboardSelection), m_engine(engine) {}
 
 CDashboardSelection::~CDashboardSelection() = default;
 
-void CDashboardSelection::Receive(const CCmdItem& /*item*/) {}
+void CDashboardSelection::Receive(const CCmdItem& item) {
+    CDashboardReplies::Dispatch(*this, c_selection_commands, item);
+}
 
-void CDashboardSelection::SetManagers() {}
+void CDashboardSelection::SetManagers() {
+    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
+    m_selection = m_engine == nullptr ? nullptr : m_engine->GetSelectionFixture();
+    m_programmer = m_engine == nullptr ? nullptr : m_engine->GetDashboardProgrammer();
+}
 
-void CDashboardSelection::ClearManagers() {}
+void CDashboardSelection::ClearManagers() {
+    m_actions = nullptr;
+    m_selection = nullptr;
+    m_programmer = nullptr;
+}
 
-void CDashboardSelection::OnClock(float /*delta*/) {}
+void CDashboardSelection::OnClock(float delta) {
+    for (unsigned i = 0; i < c_buttons; ++i) {
+        if (m_down[i] && m_hold_timers[i] > 0.0f) {
+            m_hold_timers[i] -= delta;
+        }
+    }
+}
+
+void CDashboardSelection::SetDown(TDashSelectionButton button, bool down) {
+    if (button >= c_buttons || m_down[button] == down) {
+        return;
+    }
+    CBaseDashboardSelection::SetDown(button, down);
+    m_hold_timers[button] = 1.0f;
+    Notify(ncButtonPressedBase + static_cast<unsigned>(button));
+    if (down) {
+        Press(button);
+    }
+    TriggerActions(button);
+}
+
+void CDashboardSelection::SetOn(TDashSelectionButton button, bool on) {
+    if (button >= c_buttons || m_on[button] == on) {
+        return;
+    }
+    m_on[button] = on;
+    Notify(ncButtonOnBase + static_cast<unsigned>(button));
+}
+
+void CDashboardSelection::Update() {
+    if (m_selection != nullptr) {
+        SetOn(dsbNone, m_selection->GetCount() != 0);
+    }
+}
+
+void CDashboardSelection::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::DashboardSelection, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+TActionTriggerType CDashboardSelection::ConvertToTriggerType(TDashSelectionButton button) {
+    return button <= dsbNone ? static_cast<TActionTriggerType>(static_cast<uint32_t>(attButtonPrimair) + button)
+                             : attTypeUnknown;
+}
+
+void CDashboardSelection::Press(TDashSelectionButton button) {
+    if (m_selection == nullptr) {
+        return;
+    }
+    const bool shift = m_programmer != nullptr && m_programmer->GetOn(dpbShift);
+    switch (button) {
+    case dsbPrevious:
+        shift ? m_selection->First() : m_selection->Previous();
+        break;
+    case dsbNext:
+        shift ? m_selection->Last() : m_selection->Next();
+        break;
+    case dsbAll:
+        m_selection->All();
+        break;
+    case dsbNone:
+        m_selection->Clear();
+        break;
+    default:
+        // The last two buttons carry no function.
+        break;
+    }
+}
+
+void CDashboardSelection::TriggerActions(TDashSelectionButton button) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    CActionTrigger trigger(ConvertToTriggerType(button), afChange);
+    m_actions->OnEvent(asDashboardSelection, trigger, CArg(GetOn(button)), 0);
+}

@@ -805,7 +805,7 @@ bool CProgrammer::Record(CPlayback* playback) {
 }
 
 bool CProgrammer::Delete(CPlayback* playback) {
-    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbDelete)) {
+    if (playback == nullptr || m_dashboard == nullptr || !m_dashboard->GetOn(dpbKnockout)) {
         return false;
     }
     CCuelist* cuelist = m_cues != nullptr ? m_cues->GetItem(playback->GetLabel()) : nullptr;
@@ -820,7 +820,7 @@ bool CProgrammer::Delete(CPlayback* playback) {
     } else {
         playback->SetLabel(std::string(), false);
     }
-    m_dashboard->Clear(dpbDelete);
+    m_dashboard->Clear(dpbKnockout);
     if (m_engine != nullptr) {
         m_engine->BeepNegative();
     }

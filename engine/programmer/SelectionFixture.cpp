@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/dashboard/DashboardSelection.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/FixtureSub.h"
@@ -41,6 +42,7 @@ void CSelectionFixture::SetManagers() {
     }
     m_dashboard_fixture = m_engine->GetDashboardFixture();
     m_dashboard_programmer = m_engine->GetDashboardProgrammer();
+    m_dashboard_selection = m_engine->GetDashboardSelection();
     m_fixtures = m_engine->GetFixtureManager();
     m_groups = m_engine->GetGroupManager();
 }
@@ -48,6 +50,7 @@ void CSelectionFixture::SetManagers() {
 void CSelectionFixture::ClearManagers() {
     m_dashboard_fixture = nullptr;
     m_dashboard_programmer = nullptr;
+    m_dashboard_selection = nullptr;
     m_fixtures = nullptr;
     m_groups = nullptr;
 }
@@ -670,6 +673,9 @@ void CSelectionFixture::Notify(unsigned code) {
     }
     if (m_dashboard_programmer != nullptr) {
         m_dashboard_programmer->InvalidateProgrammer();
+    }
+    if (m_dashboard_selection != nullptr) {
+        m_dashboard_selection->Update();
     }
 }
 

@@ -11,6 +11,7 @@
 
 class CDashboardFixture;
 class CDashboardProgrammer;
+class CDashboardSelection;
 class CEngine;
 class CFixture;
 class CFixtureManager;
@@ -132,4 +133,5 @@ private:
     bool m_new_selection = false;
     CDashboardFixture* m_dashboard_fixture = nullptr;
     CDashboardProgrammer* m_dashboard_programmer = nullptr;
+    CDashboardSelection* m_dashboard_selection = nullptr;
 };

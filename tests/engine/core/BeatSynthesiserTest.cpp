@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,26 @@ protected:
     }
     // Steps passed on, snapped or restarting.
     unsigned Steps() const { return m_playbacks.GetSnapCount() + m_playbacks.GetTempoRestartCount(); }
+    // What the tempo section passed on to its mirror since the last call:
+    // "600" for a notification, "113 120" for a value it pushed.
+    std::vector<std::string> TempoReports() {
+        std::vector<std::string> reports;
+        m_engine.DrainToGui([&](const CCmdMacro& macro) {
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                const CCmdItem& item = macro.GetItem(i);
+                if (item.GetRecepient() != TCmdRecepient::DashboardTempo) {
+                    continue;
+                }
+                const CArg& value = item.GetArgument1();
+                const std::string text = value.GetType() == arBool ? (static_cast<bool>(value) ? "on" : "off")
+                                                                   : std::to_string(value.GetUnsigned());
+                reports.push_back(item.GetCommand() == TCmdCommand::Notify
+                                      ? text
+                                      : std::to_string(static_cast<int>(item.GetCommand())) + " " + text);
+            }
+        });
+        return reports;
+    }
     // Taps `cycles` cycles after the previous one.
     void TapAfter(unsigned cycles) {
         Run(cycles);
@@ -40,7 +62,7 @@ protected:
 
     CTestEngine m_engine;
     CBeatSynthesiser& m_beat = *m_engine.GetBeatSynthesiser();
-    CDashboardTempo& m_tempo = *m_engine.GetDashboardTempo();
+    using TReports = std::vector<std::string>;
     CPlaybackManager& m_playbacks = *m_engine.GetPlaybackManager();
 };
 
@@ -67,8 +89,12 @@ TEST_F(BeatSynthesiser, At120BpmAStepComesEvery62AndAHalfMilliseconds) {
     EXPECT_EQ(m_beat.GetBeatNumber(), 0u);
     EXPECT_EQ(m_playbacks.GetSnapStep(), 0u);
     EXPECT_FLOAT_EQ(m_playbacks.GetSnapDuration(), 0.0625f);
-    // Every step updated the tempo section.
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 64u);
+    // Every step reached the tempo section's mirror as a beat number.
+    const TReports reports = TempoReports();
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](const std::string& report) { return report.rfind("186 ", 0) == 0; }),
+              64);
+    EXPECT_EQ(reports.back(), "186 0");
 }
 
 TEST_F(BeatSynthesiser, BelowSeventyFiveBpmThePulseDropsBetweenSteps) {
@@ -93,12 +119,12 @@ TEST_F(BeatSynthesiser, BelowSeventyFiveBpmThePulseDropsBetweenSteps) {
 
 TEST_F(BeatSynthesiser, TheFirstTapOpensAMeasurementAtBeatFifteen) {
     Run(5);
-    const unsigned updates = m_tempo.GetUpdateCount();
+    TempoReports();
     m_beat.SetTapButtonDown(true);
     EXPECT_EQ(m_beat.GetBeatNumber(), 15u);
     EXPECT_EQ(m_beat.GetBpm(), 120u);
     EXPECT_FLOAT_EQ(m_beat.GetBeatDuration(), 0.5f);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), updates + 1);
+    EXPECT_EQ(TempoReports(), TReports{"186 15"});
     EXPECT_EQ(m_playbacks.GetBeatDurationCount(), 0u);
     // The next step is 16.
     const unsigned snaps = m_playbacks.GetSnapCount();
@@ -170,14 +196,15 @@ TEST_F(BeatSynthesiser, ADurationOfTheSameRoundedBpmReachesThePlaybacksOnlyThrou
     EXPECT_FLOAT_EQ(m_beat.GetBeatDuration(), 0.501f);
     EXPECT_EQ(m_beat.GetBpm(), 120u);
     EXPECT_EQ(m_playbacks.GetBeatDurationCount(), 0u);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 1u);
+    // The tempo section took the tempo over for the first time.
+    EXPECT_EQ(TempoReports(), TReports{"113 120"});
     Run(3);
     EXPECT_FLOAT_EQ(m_playbacks.GetSnapDuration(), 0.501f * 0.125f);
 }
 
 TEST_F(BeatSynthesiser, SetBpm) {
     m_beat.SetBpm(120);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 0u);
+    EXPECT_TRUE(TempoReports().empty());
     EXPECT_EQ(m_playbacks.GetBeatDurationCount(), 0u);
 
     m_beat.SetBpm(100);
@@ -185,14 +212,15 @@ TEST_F(BeatSynthesiser, SetBpm) {
     EXPECT_EQ(m_beat.GetBpm(), 100u);
     EXPECT_EQ(m_playbacks.GetBeatDurationCount(), 1u);
     EXPECT_FLOAT_EQ(m_playbacks.GetBeatDuration(), 0.075f);
-    // Duration and BPM each updated the tempo section.
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 2u);
+    // Duration and BPM each updated the tempo section, which saw the BPM
+    // change only with the second.
+    EXPECT_EQ(TempoReports(), (TReports{"113 120", "113 100"}));
 
     // 0 has no beat duration.
     m_beat.SetBpm(0);
     EXPECT_EQ(m_beat.GetBpm(), 100u);
     EXPECT_FLOAT_EQ(m_beat.GetBeatDuration(), 0.6f);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 2u);
+    EXPECT_TRUE(TempoReports().empty());
 }
 
 TEST_F(BeatSynthesiser, BeatDurationsWithoutATempoAreIgnored) {
@@ -201,7 +229,7 @@ TEST_F(BeatSynthesiser, BeatDurationsWithoutATempoAreIgnored) {
         m_beat.SetBeatDuration(duration);
         EXPECT_FLOAT_EQ(m_beat.GetBeatDuration(), 0.5f) << duration;
     }
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 0u);
+    EXPECT_TRUE(TempoReports().empty());
 }
 
 TEST_F(BeatSynthesiser, SetBpmInternalLeavesTheDuration) {
@@ -212,7 +240,7 @@ TEST_F(BeatSynthesiser, SetBpmInternalLeavesTheDuration) {
     EXPECT_FLOAT_EQ(m_beat.GetBeatDuration(), 0.5f);
     EXPECT_EQ(m_playbacks.GetBeatDurationCount(), 1u);
     EXPECT_FLOAT_EQ(m_playbacks.GetBeatDuration(), 0.0625f);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 1u);
+    EXPECT_EQ(TempoReports(), TReports{"113 90"});
 }
 
 TEST_F(BeatSynthesiser, At600BpmEachCycleMakesTwoSteps) {
@@ -283,11 +311,12 @@ TEST_F(BeatSynthesiser, ABreakStopsTheStepsButNotTheTaps) {
 TEST_F(BeatSynthesiser, SwitchesUpdateTheTempoSectionOnlyWhenTheyChange) {
     m_beat.SetBreak(false);
     m_beat.SetMidi(false);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 0u);
+    EXPECT_TRUE(TempoReports().empty());
     m_beat.SetBreak(true);
+    EXPECT_EQ(TempoReports(), (TReports{"601", "113 120"}));
     m_beat.SetMidi(true);
     EXPECT_TRUE(m_beat.GetMidi());
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 2u);
+    EXPECT_EQ(TempoReports(), TReports{"119 on"});
 }
 
 TEST_F(BeatSynthesiser, MidiClockAt48PerSecondTapsWhileSyncIsOn) {
@@ -325,26 +354,35 @@ TEST_F(BeatSynthesiser, NotifyCodesDriveThePlaybacks) {
     m_beat.Notify(ncSnap);
     EXPECT_EQ(m_playbacks.GetSnapCount(), 1u);
     EXPECT_EQ(m_playbacks.GetSnapStep(), 0u);
+    EXPECT_EQ(TempoReports(), TReports{"113 120"});
+    // Each code updates the tempo section: it takes its tempo back.
+    CDashboardTempo& tempo = *m_engine.GetDashboardTempo();
+    tempo.SetBpm(7);
     m_beat.Notify(ncState);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 4u);
+    EXPECT_EQ(TempoReports(), (TReports{"113 7", "113 120"}));
     EXPECT_EQ(m_playbacks.GetBeatDurationCount() + m_playbacks.GetSnapCount() + m_playbacks.GetTempoRestartCount(), 3u);
 }
 
 TEST_F(BeatSynthesiser, DeletingUpdatesALinkedTempoSectionOnly) {
+    // A tempo the beat synthesiser does not have: an update corrects it.
+    CDashboardTempo& tempo = *m_engine.GetDashboardTempo();
+    tempo.SetBpm(7);
     {
         CBeatSynthesiser beat(&m_engine);
         beat.SetManagers();
     }
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 1u);
+    EXPECT_EQ(TempoReports(), (TReports{"113 7", "113 120"}));
+    tempo.SetBpm(7);
     {
         CBeatSynthesiser beat(&m_engine);
         beat.SetManagers();
         beat.ClearManagers();
     }
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 1u);
+    EXPECT_EQ(TempoReports(), TReports{"113 7"});
 }
 
 TEST_F(BeatSynthesiser, AnUnlinkedOneStillRuns) {
+    m_engine.GetDashboardTempo()->SetBpm(7);
     CBeatSynthesiser beat(&m_engine);
     beat.OnRestart();
     beat.OnTap();
@@ -356,7 +394,7 @@ TEST_F(BeatSynthesiser, AnUnlinkedOneStillRuns) {
     beat.Notify(ncSnap);
     EXPECT_EQ(beat.GetBpm(), 90u);
     EXPECT_EQ(m_playbacks.GetSnapCount(), 0u);
-    EXPECT_EQ(m_tempo.GetUpdateCount(), 0u);
+    EXPECT_EQ(TempoReports(), TReports{"113 7"});
 }
 
 } // namespace

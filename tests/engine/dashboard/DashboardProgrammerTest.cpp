@@ -12,7 +12,7 @@ TEST(DashboardProgrammer, ButtonsHoldTheirStateAndBlindDrivesTheProgrammer) {
     CDashboardProgrammer& dashboard = *engine.GetDashboardProgrammer();
     CProgrammer& programmer = *engine.GetProgrammer();
     EXPECT_EQ(dashboard.GetPage(), ppBeam);
-    for (TDashProgButton button : {dpbDelete, dpbShift, dpbLoad, dpbRecord, dpbBlind}) {
+    for (TDashProgButton button : {dpbKnockout, dpbShift, dpbLoad, dpbRecord, dpbBlind}) {
         SCOPED_TRACE(button);
         EXPECT_FALSE(dashboard.GetOn(button));
         dashboard.SetOn(button, true);

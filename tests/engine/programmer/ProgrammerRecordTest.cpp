@@ -108,9 +108,9 @@ TEST_F(ProgrammerRecord, EachDeleteTakesOneCueFromTheEnd) {
     const SPress presses[] = {{2, "Show"}, {1, "Show"}, {-1, ""}, {-1, ""}};
     for (const SPress& p : presses) {
         SCOPED_TRACE(p.cues);
-        Dashboard().SetOn(dpbDelete, true);
+        Dashboard().SetOn(dpbKnockout, true);
         EXPECT_TRUE(Programmer().Delete(m_playback));
-        EXPECT_FALSE(Dashboard().GetOn(dpbDelete));
+        EXPECT_FALSE(Dashboard().GetOn(dpbKnockout));
         EXPECT_EQ(Beeps(), (std::vector<unsigned>{0, 1}));
         EXPECT_EQ(m_playback->GetLabel(), p.label);
         if (p.cues >= 0) {
@@ -126,7 +126,7 @@ TEST_F(ProgrammerRecord, EachDeleteTakesOneCueFromTheEnd) {
     }
     // A label that names no cuelist is emptied.
     m_playback->SetLabel("Nothing", true);
-    Dashboard().SetOn(dpbDelete, true);
+    Dashboard().SetOn(dpbKnockout, true);
     EXPECT_TRUE(Programmer().Delete(m_playback));
     EXPECT_EQ(m_playback->GetLabel(), "");
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/programmer/ProgrammerPage.h"
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+// The programmer dashboard's buttons; the numbers travel in commands. The
+// mode buttons come first, then one button per page of wheels in page order.
+enum TDashProgButton : uint32_t {
+    dpbRelease = 0,
+    dpbKnockout = 1,
+    dpbRename = 2,
+    dpbDump = 3,
+    dpbShift = 4,
+    dpbEdit = 5,
+    dpbLoad = 6,
+    dpbRecord = 7,
+    dpbHighlight = 8,
+    dpbBlind = 9,
+    dpbSwap = 10,
+    dpbClear = 11,
+    dpbPageBeam = 12,
+    dpbPagePosition = 13,
+    dpbPageColourMix = 14,
+    dpbPageColourFix = 15,
+    dpbPageGobo = 16,
+    dpbPageCustom = 17,
+    dpbPageMisc = 18,
+    dpbPageFrame = 19,
+};
+
+// What the programmer dashboard shares with its GUI mirror: per button its
+// mode (on), whether it is held (down) and, for a page button, whether the
+// programmer holds values of that page for the selection (active); and the
+// page of wheels shown. Buttons beyond the last read as off.
+class CBaseDashboardProgrammer {
+public:
+    static constexpr unsigned c_buttons = 20;
+
+    bool GetOn(TDashProgButton button) const { return button < c_buttons && m_on[button]; }
+    bool GetDown(TDashProgButton button) const { return button < c_buttons && m_down[button]; }
+    bool GetActive(TDashProgButton button) const { return button < c_buttons && m_active[button]; }
+    TProgrammerPage GetPage() const { return m_page; }
+
+    // The page's name; empty beyond "None".
+    static std::string ProgrammerPageToString(TProgrammerPage page);
+    // Ignores case; any text that names no page of wheels, "None" included,
+    // gives ppNone.
+    static TProgrammerPage StringToProgrammerPage(const std::string& text);
+
+    // Here only the held flag; the engine object and the mirror add the press.
+    virtual void SetDown(TDashProgButton button, bool down) {
+        if (button < c_buttons) {
+            m_down[button] = down;
+        }
+    }
+
+protected:
+    ~CBaseDashboardProgrammer() = default;
+
+    std::bitset<c_buttons> m_on;
+    std::bitset<c_buttons> m_down;
+    std::bitset<c_buttons> m_active;
+    TProgrammerPage m_page = ppBeam;
+};

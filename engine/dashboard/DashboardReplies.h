@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/CmdMacro.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class CEnginePart;
+
+// The answers a dashboard gives to one command item of its mirror: copies of
+// the item carrying the value asked for, sent up together in one macro.
+// Also reads the button or level the item names, so that an item without it
+// is answered as a button or level that does not exist: off and 0.
+class CDashboardReplies {
+public:
+    // Larger than the last button or level of any dashboard.
+    static constexpr uint32_t c_none = 0xFFFFFFFFu;
+
+    explicit CDashboardReplies(const CCmdItem& item) : m_item(item) {}
+
+    const CCmdItem& GetItem() const { return m_item; }
+
+    // The first `count` arguments are present.
+    bool HasArguments(unsigned count) const;
+    // Argument 1 as a button or level number; c_none without one.
+    uint32_t GetNumber() const;
+
+    // A copy of the item with `value` as argument 1 or 2.
+    void AddFirst(const CArg& value);
+    void AddSecond(const CArg& value);
+    // Hands the answers to `part`'s Send; nothing when there are none.
+    void Send(CEnginePart& part) const;
+
+    // One command a dashboard takes and what answers it.
+    template <class TDashboard> struct SRow {
+        TCmdCommand command;
+        void (*handle)(TDashboard& dashboard, CDashboardReplies& replies);
+    };
+    // Hands the item to the row of its command and sends the answers; an
+    // item of no row is dropped without an answer.
+    template <class TDashboard, size_t N>
+    static void Dispatch(TDashboard& dashboard, const SRow<TDashboard> (&rows)[N], const CCmdItem& item) {
+        for (const SRow<TDashboard>& row : rows) {
+            if (row.command == item.GetCommand()) {
+                CDashboardReplies replies(item);
+                row.handle(dashboard, replies);
+                replies.Send(dashboard);
+                return;
+            }
+        }
+    }
+
+    // The rows every dashboard with buttons or levels shares: the on and
+    // down state of a button, its press or release, a level and its change.
+    // A change without its value is ignored.
+    template <class TDashboard, class TButton> static void GetOn(TDashboard& dashboard, CDashboardReplies& replies) {
+        replies.AddSecond(CArg(dashboard.GetOn(static_cast<TButton>(replies.GetNumber()))));
+    }
+    template <class TDashboard, class TButton> static void GetDown(TDashboard& dashboard, CDashboardReplies& replies) {
+        replies.AddSecond(CArg(dashboard.GetDown(static_cast<TButton>(replies.GetNumber()))));
+    }
+    template <class TDashboard, class TButton> static void SetDown(TDashboard& dashboard, CDashboardReplies& replies) {
+        if (replies.HasArguments(2)) {
+            dashboard.SetDown(static_cast<TButton>(replies.GetNumber()),
+                              static_cast<bool>(replies.GetItem().GetArgument2()));
+        }
+    }
+    template <class TDashboard, class TLevel> static void GetLevel(TDashboard& dashboard, CDashboardReplies& replies) {
+        replies.AddSecond(CArg(dashboard.GetLevel(static_cast<TLevel>(replies.GetNumber()))));
+    }
+    template <class TDashboard, class TLevel> static void SetLevel(TDashboard& dashboard, CDashboardReplies& replies) {
+        if (replies.HasArguments(2)) {
+            dashboard.SetLevel(static_cast<TLevel>(replies.GetNumber()),
+                               static_cast<float>(replies.GetItem().GetArgument2()));
+        }
+    }
+
+private:
+    const CCmdItem& m_item;
+    CCmdMacro m_replies;
+};
