@@ -15,6 +15,7 @@ enum TActionSource : uint32_t {
     asOsc = 8,
     asSerial = 9,
     asTimecode = 10,
+    asDashboardCommandLine = 15,
     asPlaybackFader = 26,
     asPlaybackButton = 27,
     asUnknown = 30

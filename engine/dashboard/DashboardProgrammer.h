@@ -10,10 +10,12 @@ class CProgrammer;
 // commands.
 enum TDashProgButton : int {
     dpbDelete = 1,
+    dpbDump = 3,
     dpbShift = 4,
     dpbLoad = 6,
     dpbRecord = 7,
     dpbBlind = 9,
+    dpbSwap = 10,
 };
 
 // Dashboard part of the engine.
