@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "base/Attribute.h"
-#include "base/Tvar.h"
 #include "device/Dumper.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTrigger.h"
@@ -31,6 +30,29 @@ std::string CommandLineVersionText() {
 
 bool CommandLineIsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+char CommandLineLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The keywords' texts, made once, and the bytes they begin with: every pass
+// of the tokenizer tries them, and most passes begin with none of them.
+struct SCommandLineKeywords {
+    std::array<std::string, CToken::c_command_count> texts;
+    std::array<bool, 256> initial{};
+
+    SCommandLineKeywords() {
+        for (int32_t c = 0; c < CToken::c_command_count; ++c) {
+            texts[static_cast<size_t>(c)] = CToken::TokenCommandToString(static_cast<TTokenCommand>(c));
+            initial[static_cast<unsigned char>(texts[static_cast<size_t>(c)][0])] = true;
+        }
+    }
+};
+
+const SCommandLineKeywords& CommandLineKeywords() {
+    static const SCommandLineKeywords keywords;
+    return keywords;
 }
 
 // Cuts one line. Every pass works on an offset into the line, never on a
@@ -74,7 +96,7 @@ private:
             return false;
         }
         for (size_t i = 0; i < length; ++i) {
-            if (tvar::LowerAscii(m_line[m_pos + i]) != word[i]) {
+            if (CommandLineLower(m_line[m_pos + i]) != word[i]) {
                 return false;
             }
         }
@@ -149,11 +171,13 @@ private:
     // At most one keyword a pass, and no word boundary: "nextx" is "next"
     // and "x".
     void Keyword() {
+        if (m_pos >= m_line.size() || !m_keywords.initial[static_cast<unsigned char>(CommandLineLower(m_line[m_pos]))]) {
+            return;
+        }
         for (int32_t c = 0; c < CToken::c_command_count; ++c) {
-            const auto command = static_cast<TTokenCommand>(c);
-            const std::string word = CToken::TokenCommandToString(command);
+            const std::string& word = m_keywords.texts[static_cast<size_t>(c)];
             if (StartsIC(word.c_str(), word.size())) {
-                m_token.command = command;
+                m_token.command = static_cast<TTokenCommand>(c);
                 Emit(ttKeyword);
                 m_pos += word.size();
                 m_keyword_seen = true;
@@ -195,6 +219,7 @@ private:
 
     const std::string& m_line;
     std::vector<CToken>& m_tokens;
+    const SCommandLineKeywords& m_keywords = CommandLineKeywords();
     size_t m_pos = 0;
     CToken m_token;
     bool m_keyword_seen = false;
