@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/App.h"
+#include "app/Logger.h"
+#include "app/Platform.h"
+#include "base/Clock.h"
 #include "device/Dumper.h"
 #include "engine/action/ActionManager.h"
 #include "engine/cue/Playback.h"
@@ -36,6 +39,35 @@ private:
     CVersion m_version = CApp::i_version;
 };
 
+// The program-wide platform, clock, logger and address list, put aside while
+// a test sets up its own environment and given back afterwards: the tests
+// that follow in the same program still find the ones the program set up.
+class CommandLineKeptEnvironment {
+public:
+    // The clock stays for the test to read.
+    CommandLineKeptEnvironment()
+        : m_platform(std::move(CApp::i_platform)), m_logger(std::move(CApp::i_logger)),
+          m_addresses(CApp::i_list_ip_address) {}
+    // Before the test's environment goes, which lets the clock go with it.
+    void KeepClock() { m_clock = std::move(CApp::i_clock); }
+    ~CommandLineKeptEnvironment() {
+        CApp::i_platform = std::move(m_platform);
+        if (m_clock) {
+            CApp::i_clock = std::move(m_clock);
+        }
+        CApp::i_logger = std::move(m_logger);
+        CApp::i_list_ip_address = m_addresses;
+    }
+    CommandLineKeptEnvironment(const CommandLineKeptEnvironment&) = delete;
+    CommandLineKeptEnvironment& operator=(const CommandLineKeptEnvironment&) = delete;
+
+private:
+    std::unique_ptr<CPlatform> m_platform;
+    std::unique_ptr<CClock> m_clock;
+    std::unique_ptr<CLogger> m_logger;
+    std::vector<CIpAddress> m_addresses;
+};
+
 // A patch of 3 matrix layers and 10 dimmers, so that the patch list has 13
 // items, the layers first; playbacks of a new show with a second fader bank.
 class CommandLineTest : public PatchTest {
@@ -55,6 +87,11 @@ protected:
         Playbacks().Clear();
         Playbacks().Add(ptFader, -1, true);
         Reports();
+    }
+    void TearDown() override {
+        m_engine.reset();
+        m_kept.KeepClock();
+        PatchTest::TearDown();
     }
 
     CCommandLine& Line() { return *m_engine->GetCommandLine(); }
@@ -103,5 +140,6 @@ protected:
         return lines;
     }
 
+    CommandLineKeptEnvironment m_kept;
     CommandLineAppVersion m_version;
 };
