@@ -32,6 +32,8 @@ bool CommandLineIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// tvar::LowerAscii, but inlined: the tokenizer calls it for nearly every byte
+// of every pass.
 char CommandLineLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
