@@ -406,7 +406,11 @@ void CCommandLine::InterpretKeyword(const std::vector<CToken>& tokens, TTokenCom
                 self.m_programmer->Clear();
             }
         },
-        [](CCommandLine& self, const std::vector<CToken>&) { self.PushLine("v" + CommandLineVersionText()); },
+        [](CCommandLine& self, const std::vector<CToken>&) {
+            std::string answer = "v";
+            answer += CommandLineVersionText();
+            self.PushLine(answer);
+        },
         [](CCommandLine& self, const std::vector<CToken>&) {
             self.PushLine("bye");
             self.m_engine->ExitApplication();
