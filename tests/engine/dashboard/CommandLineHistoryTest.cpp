@@ -132,13 +132,7 @@ TEST_F(CommandLineTest, CommandItemsFromTheGui) {
 
     // The count is answered in a macro of its own.
     send(CCmdItem(TCmdRecepient::CommandLine, TCmdCommand::GetCount));
-    std::vector<std::vector<CCmdItem>> macros;
-    m_engine->DrainToGui([&](const CCmdMacro& macro) {
-        macros.emplace_back();
-        for (unsigned i = 0; i < macro.GetCount(); ++i) {
-            macros.back().push_back(macro.GetItem(i));
-        }
-    });
+    const std::vector<std::vector<CCmdItem>> macros = Macros();
     ASSERT_EQ(macros.size(), 1u);
     ASSERT_EQ(macros[0].size(), 1u);
     EXPECT_EQ(macros[0][0].GetCommand(), TCmdCommand::GetCount);

@@ -125,6 +125,17 @@ protected:
         Line().Feed(line);
         Line().Enter();
     }
+    // Each macro queued for the GUI, with its items.
+    std::vector<std::vector<CCmdItem>> Macros() {
+        std::vector<std::vector<CCmdItem>> macros;
+        m_engine->DrainToGui([&](const CCmdMacro& macro) {
+            macros.emplace_back();
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                macros.back().push_back(macro.GetItem(i));
+            }
+        });
+        return macros;
+    }
     // The banner as the running version makes it.
     static std::string Banner() { return "LantaraPro v" + VersionText(); }
     static std::string VersionText() {

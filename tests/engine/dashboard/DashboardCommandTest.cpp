@@ -132,15 +132,7 @@ TEST_F(DashboardCommandTest, ItemsFromTheGui) {
     Send(TCmdCommand::ccSetDown, CArg(8u), CArg(true));
     EXPECT_TRUE(Keypad().GetDown(static_cast<TDashCommandButton>(8)));
     std::vector<std::vector<CCmdItem>> macros;
-    auto drain = [&]() {
-        macros.clear();
-        m_engine->DrainToGui([&](const CCmdMacro& macro) {
-            macros.emplace_back();
-            for (unsigned i = 0; i < macro.GetCount(); ++i) {
-                macros.back().push_back(macro.GetItem(i));
-            }
-        });
-    };
+    auto drain = [&]() { macros = Macros(); };
     drain();
     for (TCmdCommand command : {TCmdCommand::ccGetOn, TCmdCommand::ccGetDown}) {
         Send(command, CArg(8u));
