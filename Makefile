@@ -52,9 +52,10 @@ bench: deps
 # Not part of `make test` or CI: clang with libFuzzer. Every target of
 # tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
 # findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
-FUZZ_TARGETS ?= show_loader gif image_streams dn_link artnet device_datagram udp_text touch \
+FUZZ_TARGETS ?= show_loader command_line gif image_streams dn_link artnet device_datagram udp_text touch \
 	firmware_descriptor zip_package track_converter
 FUZZ_SEEDS_show_loader := tests/data/shows
+FUZZ_SEEDS_command_line := tests/data/commandlines
 FUZZ_SEEDS_gif := tests/data/gif
 FUZZ_SEEDS_image_streams := tests/data/images
 FUZZ_SEEDS_dn_link := tests/data/dnlink

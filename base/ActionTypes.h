@@ -18,6 +18,7 @@ enum TActionSource : uint32_t {
     asDashboardMaster = 11,
     asDashboardTempo = 12,
     asDashboardSelection = 13,
+    asDashboardCommandLine = 15,
     asPlaybackFader = 26,
     asPlaybackButton = 27,
     asUnknown = 30

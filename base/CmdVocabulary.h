@@ -353,8 +353,11 @@ enum class TCmdCommand : int32_t {
     ccGetSize = 200,
     ccGetDirectory = 205,
     ccAddPalette = 206, // no log name
+    ccCommandLineFeed = 207,  // no log name
+    ccCommandLineEnter = 208, // no log name
     ccGetConnection = 209,
     ccSetConnection = 210,
+    ccCommandLineBack = 211, // no log name
     ccGetEnableKeyboard = 212,
     ccGetCheckUpdates = 213,
     ccGetLanguage = 214,

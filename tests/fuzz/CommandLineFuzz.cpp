@@ -1,0 +1,105 @@
+// Feeds arbitrary bytes to the command line: each input is cut at line
+// feeds, every piece typed and entered, on a small patch with playbacks,
+// groups and palettes. Afterwards the history must be within its bounds and
+// the patch and the playback banks as they were.
+
+#include "app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/CommandLine.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/matrix/Matrix.h"
+#include "engine/personality/PersManager.h"
+#include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
+#include "engine/personality/Personality.h"
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/Palette.h"
+#include "engine/programmer/PaletteManager.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/SelectionFixture.h"
+#include "tests/fuzz/FuzzEngine.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned c_fixtures = 12;
+
+const char* const c_line_models = R"(<?xml version="1.0" ?>
+<personalities><manufacturer label="Test" revision="1">
+    <model label="Dim1" alias="Dim"><part attribute="Dimmer"><range function="Control" offset="0">0,255</range></part></model>
+</manufacturer></personalities>
+)";
+
+std::unique_ptr<CFuzzEngine> g_line_engine;
+unsigned g_line_items = 0;
+
+void LineFuzzFail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzPrepareProcess("fuzz-line");
+    g_line_engine = std::make_unique<CFuzzEngine>();
+    CPersManager* library = g_line_engine->GetPersonalityManager();
+    fs::create_directories(library->GetPath() / "User");
+    std::ofstream(library->GetPath() / "User" / "Test.xml", std::ios::binary) << c_line_models;
+    CPersManufacturer* test = library->Add("Test", true, true);
+    test->LoadBlocking();
+    CPersModel* model = test->GetItem("Dim1");
+    if (model == nullptr) {
+        LineFuzzFail("the test model did not load");
+    }
+    g_line_engine->GetMatrix()->AddLayer();
+    for (unsigned i = 0; i < c_fixtures; ++i) {
+        g_line_engine->GetFixtureManager()->Add(CPersonality(test, model, model->GetItem(0u)), std::string(), -1, true);
+    }
+    g_line_engine->GetPlaybackManager()->Clear();
+    g_line_engine->GetPlaybackManager()->Add(ptFader, -1, true);
+    g_line_engine->GetGroupManager()->GetItem(0)->SetLabel("Front");
+    g_line_engine->GetPaletteManager()->GetItem(1)->SetLabel("Red");
+    g_line_items = g_line_engine->GetFixtureManager()->GetCount();
+    g_line_engine->DrainToGui([](const CCmdMacro&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CCommandLine& line = *g_line_engine->GetCommandLine();
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    size_t start = 0;
+    while (start <= input.size()) {
+        size_t end = input.find('\n', start);
+        if (end == std::string::npos) {
+            end = input.size();
+        }
+        line.Feed(input.substr(start, end - start));
+        line.Enter();
+        if (line.GetCount() > 7 || line.GetItem(0) != CCommandLine::c_prompt) {
+            LineFuzzFail("the history left its bounds");
+        }
+        start = end + 1;
+    }
+    if (g_line_engine->GetFixtureManager()->GetCount() != g_line_items ||
+        g_line_engine->GetPlaybackManager()->GetCount(ptFader) != 2 ||
+        g_line_engine->GetPlaybackManager()->GetCount(ptButton) != 1) {
+        LineFuzzFail("a line changed the patch or the playback banks");
+    }
+    // The next input starts from a clean selection and programmer.
+    g_line_engine->GetSelectionFixture()->Clear();
+    g_line_engine->GetProgrammer()->Clear();
+    g_line_engine->DrainToGui([](const CCmdMacro&) {});
+    return 0;
+}
