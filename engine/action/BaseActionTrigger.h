@@ -15,6 +15,7 @@ enum TActionTriggerType : uint32_t {
     attString = 9,
     attReceiving = 11,
     attChannel = 31,
+    attBinary = 32,
     attShutdown = 34,
     attRelease = 37,
     attIntensity = 103,
@@ -23,6 +24,8 @@ enum TActionTriggerType : uint32_t {
     attFlash = 106,
     attGoPlus = 107,
     attGoMinus = 108,
+    attShortDown = 109,
+    attLongDown = 110,
 };
 
 // The edge of an event.
