@@ -21,7 +21,6 @@ const CVersion kCoreLinkSetCountProtocol(0, 6, 0);
 // Payload of 236 and 237: the MAC address, then the new address.
 constexpr unsigned kCoreLinkBroadcastPayload = 10;
 constexpr unsigned kCoreLinkMacSize = 6;
-constexpr unsigned kCoreLinkAddressSize = 6;
 
 bool CoreLinkIsPolling(TCoreCommand type) {
     return std::find(std::begin(c_core_link_polling), std::end(c_core_link_polling), type) !=
@@ -35,16 +34,20 @@ IPaddress CoreLinkAddress(uint32_t ip, uint16_t port) {
     return address;
 }
 
-// The payload as a 6-byte address: the four octets in dotted order, then the
-// port little-endian.
-void CoreLinkSetAddress(CCoreCommand& command, const CIpAddress& address) {
-    unsigned char bytes[kCoreLinkAddressSize];
-    const uint32_t ip = address.GetIp();
-    for (unsigned octet = 0; octet < 4; ++octet) {
-        bytes[octet] = static_cast<unsigned char>(ip >> (24 - 8 * octet));
+// One datagram; a send that finds no socket or no packet is dropped, and the
+// head goes again on the next turn.
+void CoreLinkSend(UDPsocket socket, const CCoreCommand& command, const IPaddress& to) {
+    if (socket == nullptr) {
+        return;
     }
-    ByteWriteLe16(bytes + 4, address.GetPort());
-    command.SetData(bytes, kCoreLinkAddressSize);
+    UDPpacket* packet = SDLNet_AllocPacket(CCoreCommand::c_max_datagram_size);
+    if (packet == nullptr) {
+        return;
+    }
+    packet->address = to;
+    packet->len = static_cast<int>(command.ToDatagram(packet->data));
+    SDLNet_UDP_Send(socket, -1, packet);
+    SDLNet_FreePacket(packet);
 }
 
 } // namespace
@@ -170,36 +173,19 @@ void CCore::Write(_UDPsocket*& socket) {
 }
 
 void CCore::Write(const CCoreCommand& command, _UDPsocket*& socket) {
-    if (socket == nullptr) {
-        return;
-    }
-    UDPpacket* packet = SDLNet_AllocPacket(CCoreCommand::c_max_datagram_size);
-    if (packet == nullptr) {
-        return;
-    }
     const CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    const bool broadcast = command.type == dcSetIpBroadcasted || command.type == dcSetSubnetBroadcasted;
-    packet->address = broadcast ? CoreLinkAddress(net.broadcast_address.GetIp(), net.GetBroadcastPort(m_ip.GetPort()))
-                                : CoreLinkAddress(m_ip.GetIp(), m_ip.GetPort());
-    packet->len = static_cast<int>(command.ToDatagram(packet->data));
-    SDLNet_UDP_Send(socket, -1, packet);
-    SDLNet_FreePacket(packet);
+    if (command.type == dcSetIpBroadcasted || command.type == dcSetSubnetBroadcasted) {
+        CoreLinkSend(socket, command, CoreLinkAddress(net.broadcast_address.GetIp(), net.GetBroadcastPort(m_ip.GetPort())));
+    } else {
+        CoreLinkSend(socket, command, CoreLinkAddress(m_ip.GetIp(), m_ip.GetPort()));
+    }
 }
 
 void CCore::BroadcastGetMac(_UDPsocket*& socket) {
-    if (socket == nullptr) {
-        return;
-    }
-    UDPpacket* packet = SDLNet_AllocPacket(CCoreCommand::c_header_size);
-    if (packet == nullptr) {
-        return;
-    }
+    // A record with nothing set is the 9-byte all-zero GetMac.
     const CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    packet->address = CoreLinkAddress(net.broadcast_address.GetIp(), net.GetBroadcastPort(m_ip.GetPort()));
-    std::fill(packet->data, packet->data + CCoreCommand::c_header_size, 0);
-    packet->len = static_cast<int>(CCoreCommand::c_header_size);
-    SDLNet_UDP_Send(socket, -1, packet);
-    SDLNet_FreePacket(packet);
+    CoreLinkSend(socket, CCoreCommand(),
+                 CoreLinkAddress(net.broadcast_address.GetIp(), net.GetBroadcastPort(m_ip.GetPort())));
 }
 
 void CCore::Execute() {
@@ -276,7 +262,7 @@ void CCore::AddBroadcastAddressCommand(TCoreCommand broadcast, TCoreCommand queu
     CCoreCommand command;
     if (answered) {
         command.type = queued;
-        CoreLinkSetAddress(command, address);
+        command.SetAddress(address);
         AddToOutgoingData(command);
         return;
     }

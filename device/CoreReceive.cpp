@@ -3,12 +3,10 @@
 
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
-#include "base/ByteOrder.h"
 
 namespace {
 
 const CVersion kCoreReceiveSlowDmxFirmware(1, 27, 0);
-constexpr unsigned kCoreReceiveAddressSize = 6;
 constexpr unsigned kCoreReceiveMacSize = 6;
 
 // Types 4 and 5 know slow DMX only from firmware 1.27.
@@ -59,17 +57,6 @@ const CCoreQueryRow c_core_query_rows[] = {
 };
 // clang-format on
 
-// The payload as a 6-byte address: octets in dotted order, port little-endian.
-void CoreReceiveSetAddress(CCoreCommand& command, const CIpAddress& address) {
-    unsigned char bytes[kCoreReceiveAddressSize];
-    const uint32_t ip = address.GetIp();
-    for (unsigned octet = 0; octet < 4; ++octet) {
-        bytes[octet] = static_cast<unsigned char>(ip >> (24 - 8 * octet));
-    }
-    ByteWriteLe16(bytes + 4, address.GetPort());
-    command.SetData(bytes, kCoreReceiveAddressSize);
-}
-
 CCoreCommand CoreReceiveCommand(TCoreCommand type) {
     CCoreCommand command;
     command.type = type;
@@ -119,14 +106,14 @@ const CCoreOrderRow c_core_order_rows[] = {
      }},
     {TCmdCommand::ccSetRouter, [](CCore& core, const CCmdItem& item) {
          CCoreCommand command = CoreReceiveCommand(dcSetRouter);
-         CoreReceiveSetAddress(command, item.GetArgument1().GetIp());
+         command.SetAddress(item.GetArgument1().GetIp());
          core.AddToOutgoingData(command);
      }},
     {TCmdCommand::ccShowControlClear,
      [](CCore& core, const CCmdItem&) { core.AddToOutgoingData(CoreReceiveCommand(dcShowControlClear)); }},
     {TCmdCommand::ccSetArtNetDestination, [](CCore& core, const CCmdItem& item) {
          CCoreCommand command = CoreReceiveCommand(dcSettingsSetArtnetDestination);
-         CoreReceiveSetAddress(command, item.GetArgument1().GetIp());
+         command.SetAddress(item.GetArgument1().GetIp());
          core.AddToOutgoingData(command);
      }},
     {TCmdCommand::ccSetDhcp, [](CCore& core, const CCmdItem& item) {

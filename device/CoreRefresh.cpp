@@ -33,9 +33,9 @@ struct CCoreRefreshRow {
     bool unless_mastered_here;
 };
 
-// Slow cycle below protocol 0.4, after the Vennix3's own list.
-const CCoreRefreshRow c_core_refresh_slow_old[] = {
-    {c_core_refresh_all, dcGetOem, {}, false},
+// The identity every device below protocol 0.4 is asked for in the slow
+// cycle, and the Vennix3 on every protocol.
+const CCoreRefreshRow c_core_refresh_identity[] = {
     {c_core_refresh_all, dcGetVersionFirmware, {}, false},
     {c_core_refresh_all, dcGetVersionPcb, {}, false},
     {c_core_refresh_all, dcGetVersionOperatingSystem, kCoreRefreshOsVersionFirmware, false},
@@ -45,20 +45,16 @@ const CCoreRefreshRow c_core_refresh_slow_old[] = {
     {c_core_refresh_all, dcGetLabel, {}, false},
     {c_core_refresh_all, dcGetPcbSerial, {}, false},
     {c_core_refresh_all, dcGetVersionProtocol, {}, false},
-    {CoreRefreshTypes({dtVennix1, dtTrellis, dtVennix2, dtVennix3}), dcGetDate, {}, false},
-    {CoreRefreshTypes({dtVennix1, dtTrellis, dtVennix2, dtVennix3}), dcRecorderGetMemories, {}, false},
 };
 
-const CCoreRefreshRow c_core_refresh_slow_vennix3[] = {
-    {c_core_refresh_all, dcGetVersionFirmware, {}, false},
-    {c_core_refresh_all, dcGetVersionPcb, {}, false},
-    {c_core_refresh_all, dcGetVersionOperatingSystem, kCoreRefreshOsVersionFirmware, false},
-    {c_core_refresh_all, dcGetMac, {}, false},
-    {c_core_refresh_all, dcGetSubnet, {}, false},
-    {c_core_refresh_all, dcGetRouter, {}, false},
-    {c_core_refresh_all, dcGetLabel, {}, false},
-    {c_core_refresh_all, dcGetPcbSerial, {}, false},
-    {c_core_refresh_all, dcGetVersionProtocol, {}, false},
+// Below protocol 0.4 the identity follows the OEM variant, and the
+// recorders' date and memories follow it.
+const CCoreRefreshRow c_core_refresh_slow_oem[] = {
+    {c_core_refresh_all, dcGetOem, {}, false},
+};
+const CCoreRefreshRow c_core_refresh_slow_recorders[] = {
+    {CoreRefreshTypes({dtVennix1, dtTrellis, dtVennix2, dtVennix3}), dcGetDate, {}, false},
+    {CoreRefreshTypes({dtVennix1, dtTrellis, dtVennix2, dtVennix3}), dcRecorderGetMemories, {}, false},
 };
 
 const CCoreRefreshRow c_core_refresh_slow_pennant[] = {
@@ -148,10 +144,13 @@ void CCore::RefreshSlow() {
         return;
     }
     if (m_type == dtVennix3) {
-        CoreRefreshRun(c_core_refresh_slow_vennix3, *this, [this](TCoreCommand command) { Poll(command); });
+        CoreRefreshRun(c_core_refresh_identity, *this, [this](TCoreCommand command) { Poll(command); });
     }
     if (!(m_version_protocol >= kCoreRefreshNewProtocol)) {
-        CoreRefreshRun(c_core_refresh_slow_old, *this, [this](TCoreCommand command) { Poll(command); });
+        const auto poll = [this](TCoreCommand command) { Poll(command); };
+        CoreRefreshRun(c_core_refresh_slow_oem, *this, poll);
+        CoreRefreshRun(c_core_refresh_identity, *this, poll);
+        CoreRefreshRun(c_core_refresh_slow_recorders, *this, poll);
     }
     for (const CCoreRefreshRow& row : c_core_refresh_gpi_modes) {
         if ((row.types & (1u << m_type)) != 0 && m_version_firmware >= row.firmware) {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr unsigned kCoreReplyVersionSize = 2;
-constexpr unsigned kCoreReplyAddressSize = 6;
 constexpr unsigned kCoreReplyMacSize = 6;
 constexpr unsigned kCoreReplyGpiValueSize = 2;
 
@@ -39,16 +38,6 @@ CVersion CoreReplyVersion(const CCoreCommand& reply) {
     return {reply.data[0], reply.data[1], 0};
 }
 
-CIpAddress CoreReplyAddress(const CCoreCommand& reply) {
-    CIpAddress address;
-    if (reply.length == kCoreReplyAddressSize) {
-        address.SetIp(static_cast<uint32_t>(reply.data[0]) << 24 | static_cast<uint32_t>(reply.data[1]) << 16 |
-                      static_cast<uint32_t>(reply.data[2]) << 8 | reply.data[3]);
-        address.SetPort(ByteReadLe16(reply.data + 4));
-    }
-    return address;
-}
-
 CMacAddress CoreReplyMac(const CCoreCommand& reply) {
     return reply.length == kCoreReplyMacSize ? CMacAddress(reply.data) : CMacAddress();
 }
@@ -73,8 +62,8 @@ struct CCoreReplyRow {
 // clang-format off
 const CCoreReplyRow c_core_reply_rows[] = {
     {dcGetMac, [](CCore& core, const CCoreCommand& reply) { core.SetMac(CoreReplyMac(reply)); }},
-    {dcGetSubnet, [](CCore& core, const CCoreCommand& reply) { core.SetSubnet(CoreReplyAddress(reply)); }},
-    {dcGetRouter, [](CCore& core, const CCoreCommand& reply) { core.SetRouter(CoreReplyAddress(reply)); }},
+    {dcGetSubnet, [](CCore& core, const CCoreCommand& reply) { core.SetSubnet(reply.GetAddress()); }},
+    {dcGetRouter, [](CCore& core, const CCoreCommand& reply) { core.SetRouter(reply.GetAddress()); }},
     {dcGetOem, [](CCore& core, const CCoreCommand& reply) { core.SetOem(static_cast<TOem>(reply.GetUnsigned())); }},
     {dcGetVersionFirmware, [](CCore& core, const CCoreCommand& reply) { core.SetVersionFirmware(CoreReplyVersion(reply)); }},
     {dcGetVersionPcb, [](CCore& core, const CCoreCommand& reply) { core.SetVersionPcb(CoreReplyVersion(reply)); }},
@@ -89,18 +78,18 @@ const CCoreReplyRow c_core_reply_rows[] = {
     {dcGpoGetAll, [](CCore& core, const CCoreCommand& reply) { core.SetGpoInternal(reply.GetUnsigned()); }},
     {dcGetVersionProtocol, [](CCore& core, const CCoreCommand& reply) { core.SetVersionProtocol(CoreReplyVersion(reply)); }},
     {dcOrvelDiscover, [](CCore& core, const CCoreCommand& reply) { core.ParseOrvelDiscoverReply(reply); }},
-    {dcGetMaster, [](CCore& core, const CCoreCommand& reply) { core.SetMaster(CoreReplyAddress(reply)); }},
-    {dcSetMaster, [](CCore& core, const CCoreCommand& reply) { core.SetMaster(CoreReplyAddress(reply)); }},
+    {dcGetMaster, [](CCore& core, const CCoreCommand& reply) { core.SetMaster(reply.GetAddress()); }},
+    {dcSetMaster, [](CCore& core, const CCoreCommand& reply) { core.SetMaster(reply.GetAddress()); }},
     {dcGetDhcp, [](CCore& core, const CCoreCommand& reply) { core.SetDhcp(reply.GetUnsigned() != 0); }},
     {dcSettingsGetArtnetDestination,
-     [](CCore& core, const CCoreCommand& reply) { core.SetArtNetDestination(CoreReplyAddress(reply)); }},
+     [](CCore& core, const CCoreCommand& reply) { core.SetArtNetDestination(reply.GetAddress()); }},
     {dcGetDmxSlow, [](CCore& core, const CCoreCommand& reply) { core.SetSlowDmx(reply.GetUnsigned() != 0); }},
     {dcGetTimecode, [](CCore& core, const CCoreCommand& reply) { core.SetTimeCode(reply.GetText()); }},
     {dcGetPasswordProtected,
      [](CCore& core, const CCoreCommand& reply) { core.SetPasswordProtected(reply.GetUnsigned() != 0); }},
     {dcGetNotes, [](CCore& core, const CCoreCommand& reply) { core.SetNotes(reply.GetText()); }},
     {dcSyslogGetEnabled, [](CCore& core, const CCoreCommand& reply) { core.SetSyslogEnabled(reply.GetUnsigned() != 0); }},
-    {dcSyslogGetAddress, [](CCore& core, const CCoreCommand& reply) { core.SetSyslogAddress(CoreReplyAddress(reply)); }},
+    {dcSyslogGetAddress, [](CCore& core, const CCoreCommand& reply) { core.SetSyslogAddress(reply.GetAddress()); }},
 };
 // clang-format on
 

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(CoreLinkTest, BroadcastsGetMacOnceThenSendsTheProtocolRequestFirst) {
-    m_device->SetFaults({.silent = true});
+    m_device->SetFaults(CoreTestFaults([](CSimFaults& f) { f.silent = true; }));
     auto core = MakeCore();
     // The head repeats while the device is silent, and stays queued.
     ASSERT_TRUE(CoreTestWaitUntil([&] { return CoreTestReceivedOf(*m_device, dcGetVersionProtocol).size() >= 5; }));
@@ -69,7 +69,7 @@ TEST_F(CoreLinkTest, TheQueueAdvancesOnlyByAcknowledgement) {
 }
 
 TEST_F(CoreLinkTest, GetMacLeavesTheQueueWhenSent) {
-    m_device->SetFaults({.silent = true});
+    m_device->SetFaults(CoreTestFaults([](CSimFaults& f) { f.silent = true; }));
     auto core = MakeCore();
     ASSERT_TRUE(m_device->WaitForReceived(2, c_core_test_wait));
     core->ClearOutgoingData();
@@ -80,7 +80,8 @@ TEST_F(CoreLinkTest, GetMacLeavesTheQueueWhenSent) {
 
 TEST_F(CoreLinkTest, RepliesFromAnotherPortOrAddressAreDropped) {
     m_device->SetProperty(dcGetVersionProtocol, 0, CSimPayload::Version(0, 4));
-    for (const CSimFaults& faults : {CSimFaults{.from_other_port = true}, CSimFaults{.from_address = "127.0.0.2"}}) {
+    for (const CSimFaults& faults : {CoreTestFaults([](CSimFaults& f) { f.from_other_port = true; }),
+                                    CoreTestFaults([](CSimFaults& f) { f.from_address = "127.0.0.2"; })}) {
         ASSERT_TRUE(m_device->SetFaults(faults));
         m_device->ClearReceived();
         auto core = MakeCore();
@@ -96,11 +97,14 @@ TEST_F(CoreLinkTest, BadRepliesNeitherAcknowledgeNorBreakTheLink) {
     // Cut below 5 bytes, oversized, and a length byte that lies: the first is
     // dropped, the others are decoded from what arrived.
     m_device->SetProperty(dcGetVersionProtocol, 0, CSimPayload::Version(0, 6));
-    ASSERT_TRUE(m_device->SetFaults({.truncate_to = 4}));
+    ASSERT_TRUE(m_device->SetFaults(CoreTestFaults([](CSimFaults& f) { f.truncate_to = 4; })));
     auto core = MakeCore();
     ASSERT_TRUE(CoreTestWaitUntil([&] { return m_device->GetSentCount() >= 3; }));
     EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 1u);
-    ASSERT_TRUE(m_device->SetFaults({.length_byte = 200, .oversize_to = 2048}));
+    ASSERT_TRUE(m_device->SetFaults(CoreTestFaults([](CSimFaults& f) {
+        f.length_byte = 200;
+        f.oversize_to = 2048;
+    })));
     ASSERT_TRUE(CoreTestWaitUntil([&] { return core->GetNumberOfOutgoingCommands() == 0; }));
     core->ReadIncomingData();
     // The oversized reply's payload is not 2 bytes, so it reads as no version.
@@ -108,7 +112,7 @@ TEST_F(CoreLinkTest, BadRepliesNeitherAcknowledgeNorBreakTheLink) {
 }
 
 TEST_F(CoreLinkTest, SetIpIsBroadcastUntilTheDeviceAnswersThenQueued) {
-    m_device->SetFaults({.silent = true});
+    m_device->SetFaults(CoreTestFaults([](CSimFaults& f) { f.silent = true; }));
     struct CoreLinkIpCase {
         TCoreType type;
         bool subnet;

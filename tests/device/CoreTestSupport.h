@@ -23,6 +23,13 @@ public:
 
 constexpr std::chrono::milliseconds c_core_test_wait{3000};
 
+// Faults with the fields the setter changes; the others as a device has them.
+template <class TSet> CSimFaults CoreTestFaults(TSet&& set) {
+    CSimFaults faults;
+    set(faults);
+    return faults;
+}
+
 // Polls the condition until it holds or the time-out passes.
 inline bool CoreTestWaitUntil(const std::function<bool()>& condition,
                               std::chrono::milliseconds timeout = c_core_test_wait) {
