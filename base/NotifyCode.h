@@ -112,6 +112,20 @@ enum TNotifyCode : unsigned {
     ncMasterBase = 900,         // plus a master level: its value
     ncGridActiveBase = 1000,    // plus a grid cell: whether it is active
     ncLabel = 1100,             // the label
+    // A device's record.
+    ncCoreFirmware = 175,       // the firmware version
+    ncCorePcb = 176,            // the PCB version
+    ncCoreMaster = 177,         // the master address
+    ncCoreGpo = 189,            // the output bits
+    ncCoreSubnet = 208,         // the subnet mask
+    ncCoreMac = 209,            // the MAC address
+    ncCorePcbSerial = 210,      // the PCB serial
+    ncCoreOem = 212,            // the brand variant
+    ncCoreRouter = 222,         // the router
+    ncCoreProtocol = 262,       // the protocol version
+    ncCoreTimecode = 283,       // the timecode of input 1
+    ncCoreError = 295,          // the device refused a recording
+    ncCoreGpiMode = 308,        // the GPI modes
     ncLevel = 1200,             // a channel level
 };
 

@@ -190,6 +190,26 @@ uint32_t CCoreCommand::GetUnsigned() const {
            static_cast<uint32_t>(data[3]) << 24;
 }
 
+void CCoreCommand::SetAddress(const CIpAddress& address) {
+    const uint32_t ip = address.GetIp();
+    for (unsigned octet = 0; octet < 4; ++octet) {
+        data[octet] = static_cast<unsigned char>(ip >> (24 - 8 * octet));
+    }
+    data[4] = static_cast<unsigned char>(address.GetPort());
+    data[5] = static_cast<unsigned char>(address.GetPort() >> 8);
+    length = c_address_size;
+}
+
+CIpAddress CCoreCommand::GetAddress() const {
+    CIpAddress address;
+    if (length == c_address_size) {
+        address.SetIp(static_cast<uint32_t>(data[0]) << 24 | static_cast<uint32_t>(data[1]) << 16 |
+                      static_cast<uint32_t>(data[2]) << 8 | data[3]);
+        address.SetPort(static_cast<uint16_t>(data[4] | data[5] << 8));
+    }
+    return address;
+}
+
 bool CCoreCommand::operator==(const CCoreCommand& other) const {
     return type == other.type && index1 == other.index1 && index2 == other.index2 && index3 == other.index3 &&
            length == other.length && std::memcmp(data, other.data, length) == 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/IpAddress.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -454,6 +456,7 @@ public:
     // Shorter datagrams are dropped; 5 to 8 bytes are a short text datagram.
     static constexpr unsigned c_min_datagram_size = 5;
     static constexpr unsigned c_text_name_size = 5;
+    static constexpr unsigned c_address_size = 6;
 
     TCoreCommand type = dcGetMac;
     uint16_t index1 = 0;
@@ -477,6 +480,11 @@ public:
     // as 0 from a payload of any other length.
     void SetUnsigned(uint32_t value);
     uint32_t GetUnsigned() const;
+    // An IPv4 address with port: the four octets in dotted order, then the
+    // port little-endian, `length` 6. Read back as 0.0.0.0 port 0 from a
+    // payload of any other length.
+    void SetAddress(const CIpAddress& address);
+    CIpAddress GetAddress() const;
     // A text payload: the bytes up to the first NUL, in the extended form at
     // most `index2` bytes, never past the data area.
     std::string GetText() const;

@@ -7,6 +7,7 @@
 
 class CEngine;
 class CCmdItem;
+class CCmdMacro;
 class CCore;
 class CIpAddress;
 
@@ -44,6 +45,12 @@ public:
     void Clear();
 
     void Notify(unsigned code);
+    // The devices' reports and answers on their way to the GUI; nothing
+    // without an engine.
+    void NotifyUpwards(const CCmdItem& item);
+    void Send(const CCmdMacro& macro);
+    // A transfer that was to end the program has ended.
+    void ExitApplication();
 
 private:
     CEngine* m_engine;

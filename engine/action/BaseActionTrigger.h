@@ -20,6 +20,7 @@ enum TActionTriggerType : uint32_t {
     attButtonQuadruple = 26,
     attLevelPrimair = 27,
     attChannel = 31,
+    attBinary = 32,
     attShutdown = 34,
     attBpm = 36,
     attRelease = 37,
@@ -54,6 +55,8 @@ enum TActionTriggerType : uint32_t {
     attFlash = 106,
     attGoPlus = 107,
     attGoMinus = 108,
+    attShortDown = 109,
+    attLongDown = 110,
     // No event of its own: a control that does not exist.
     attTypeUnknown = 113,
 };

@@ -28,3 +28,21 @@ void CCoreManager::Notify(unsigned code) {
     item.SetArgument1(CArg(code));
     m_engine->NotifyUpwards(item);
 }
+
+void CCoreManager::NotifyUpwards(const CCmdItem& item) {
+    if (m_engine != nullptr) {
+        m_engine->NotifyUpwards(item);
+    }
+}
+
+void CCoreManager::Send(const CCmdMacro& macro) {
+    if (m_engine != nullptr) {
+        m_engine->Send(macro);
+    }
+}
+
+void CCoreManager::ExitApplication() {
+    if (m_engine != nullptr) {
+        m_engine->ExitApplication();
+    }
+}

@@ -311,11 +311,11 @@ TEST(BaseCore, TypeNamesAndParser) {
 }
 
 TEST(BaseCore, DeviceObjectKeepsItsAddressInTheRecord) {
-    const CCore device(nullptr, CIpAddress("10.0.0.7:4000"), dtVennix3);
+    const CCore device(nullptr, nullptr, CIpAddress("10.0.0.7:4000"), dtVennix3);
     EXPECT_EQ(device.GetIp(), CIpAddress("10.0.0.7:4000"));
     EXPECT_EQ(device.GetCoreType(), dtVennix3);
     EXPECT_EQ(device.GetNumberDmxOut(), 4u);
-    const CCore untyped(nullptr, CIpAddress("10.0.0.8"));
+    const CCore untyped(nullptr, nullptr, CIpAddress("10.0.0.8"), dtNone);
     EXPECT_EQ(untyped.GetCoreType(), dtNone);
     const CBaseCore& record = untyped;
     EXPECT_EQ(record.GetIp(), CIpAddress("10.0.0.8"));

@@ -11,9 +11,9 @@ namespace {
 TEST(CoreManager, FindsDevicesByAddressWhateverThePort) {
     CTestEngine engine;
     CCoreManager& devices = *engine.GetCoreManager();
-    auto far_owned = std::make_unique<CCore>(&devices, CIpAddress("192.168.1.30"));
-    auto near_owned = std::make_unique<CCore>(&devices, CIpAddress("10.0.0.5:9000"));
-    auto mid_owned = std::make_unique<CCore>(&devices, CIpAddress("192.168.1.4"));
+    auto far_owned = std::make_unique<CCore>(&devices, nullptr, CIpAddress("192.168.1.30"), dtNone);
+    auto near_owned = std::make_unique<CCore>(&devices, nullptr, CIpAddress("10.0.0.5:9000"), dtNone);
+    auto mid_owned = std::make_unique<CCore>(&devices, nullptr, CIpAddress("192.168.1.4"), dtNone);
     CCore* far = far_owned.get();
     CCore* near = near_owned.get();
     CCore* mid = mid_owned.get();
@@ -45,7 +45,7 @@ TEST(CoreManager, FindsDevicesByAddressWhateverThePort) {
 }
 
 TEST(CoreManager, MasterFlagsOfOutputsTheDeviceHas) {
-    CCore device(nullptr, CIpAddress("10.0.0.1"));
+    CCore device(nullptr, nullptr, CIpAddress("10.0.0.1"), dtNone);
     unsigned char levels[512] = {};
     device.SetUniverseOut(0, levels);
     device.SetEnableMaster(3, true);

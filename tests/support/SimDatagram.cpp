@@ -177,3 +177,32 @@ CSimPayload CSimPayload::Bytes(const std::vector<uint8_t>& bytes, TSimForm form)
     payload.bytes = bytes;
     return payload;
 }
+
+std::vector<uint8_t> CSimIdentity::Build() const {
+    std::vector<uint8_t> bytes(c_size, 0);
+    const auto put32 = [&](std::size_t at, uint32_t value) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+        }
+    };
+    for (std::size_t i = 0; i < label.size() && i < 19; ++i) {
+        bytes[i] = static_cast<uint8_t>(label[i]);
+    }
+    put32(20, subnet);
+    put32(24, router);
+    put32(32, oem);
+    put32(36, serial);
+    std::copy(std::begin(mac), std::end(mac), bytes.begin() + 40);
+    const uint8_t* versions[] = {firmware, pcb, protocol};
+    for (std::size_t v = 0; v < 3; ++v) {
+        bytes[46 + 2 * v] = versions[v][1];
+        bytes[47 + 2 * v] = versions[v][0];
+    }
+    bytes[52] = static_cast<uint8_t>(show_control);
+    bytes[53] = static_cast<uint8_t>(show_control >> 8);
+    for (std::size_t i = 0; i < gpi.size() && 54 + 2 * i + 1 < 86; ++i) {
+        bytes[54 + 2 * i] = static_cast<uint8_t>(gpi[i] >> 8);
+        bytes[55 + 2 * i] = static_cast<uint8_t>(gpi[i]);
+    }
+    return bytes;
+}

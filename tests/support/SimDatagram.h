@@ -82,3 +82,28 @@ struct CSimPayload {
     static CSimPayload Text(const std::string& text);
     static CSimPayload Bytes(const std::vector<uint8_t>& bytes, TSimForm form = sfPlain);
 };
+
+// What a device tells about itself in its reply to 205 OrvelDiscover.
+struct CSimIdentity {
+    // The payload size of a current device; older devices send less.
+    static constexpr std::size_t c_size = 100;
+
+    std::string label;
+    // Numbers with the first octet most significant.
+    uint32_t subnet = 0;
+    uint32_t router = 0;
+    uint32_t oem = 0;
+    uint32_t serial = 0;
+    uint8_t mac[6] = {};
+    uint8_t firmware[2] = {}; // major, minor
+    uint8_t pcb[2] = {};
+    uint8_t protocol[2] = {};
+    uint16_t show_control = 0;
+    std::vector<uint16_t> gpi;
+
+    // Label (20 bytes, NUL-terminated), subnet at 20, router at 24, OEM at 32,
+    // serial at 36, MAC at 40, versions at 46, 48 and 50 minor byte first,
+    // show-control count at 52, then the GPI values big-endian from 54;
+    // numbers little-endian; c_size bytes in all.
+    std::vector<uint8_t> Build() const;
+};

@@ -201,6 +201,8 @@ void CSimDevice::OnDatagram(const uint8_t* bytes, std::size_t size, const sockad
     entry.valid = CSimDatagram::ParseRequest(bytes, size, entry.datagram);
 
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_last_sender = entry.source;
+    m_has_sender = true;
     m_received.push_back(entry);
     m_arrived.notify_all();
     if (!entry.valid || entry.datagram.text) {
@@ -313,4 +315,53 @@ void CSimDevice::SendDueLocked(std::chrono::steady_clock::time_point now) {
 bool CSimDevice::HasPending() const {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     return !m_pending.empty();
+}
+
+bool CSimDevice::Push(const CSimDatagram& reply) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_has_sender && Send(m_socket, SimSocketAddress(m_last_sender), reply.Build());
+}
+
+CIpAddress CSimDevice::GetLastSender() const {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_last_sender;
+}
+
+void CSimDevice::SetIdentity(const CSimIdentity& identity) {
+    SetProperty(205, 0, CSimPayload::Bytes(identity.Build()));
+}
+
+namespace {
+
+constexpr uint16_t c_sim_get_master = 218;
+constexpr uint16_t c_sim_set_master = 219;
+
+CSimDatagram SimMasterReply(uint16_t type, const CIpAddress& master) {
+    const uint32_t ip = master.GetIp();
+    return CSimDatagram::Plain(type, 0, 0, 0,
+                               CSimPayload::Ip(static_cast<uint8_t>(ip >> 24), static_cast<uint8_t>(ip >> 16),
+                                               static_cast<uint8_t>(ip >> 8), static_cast<uint8_t>(ip),
+                                               master.GetPort())
+                                   .bytes);
+}
+
+} // namespace
+
+void CSimDevice::EnableMaster() {
+    SetHandler(c_sim_set_master, [](CSimDevice& device, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
+        if (request.payload.empty()) {
+            device.m_master = device.m_last_sender;
+        } else if (std::all_of(request.payload.begin(), request.payload.end(), [](uint8_t b) { return b == 0; })) {
+            device.m_master = CIpAddress();
+        }
+        replies.push_back(SimMasterReply(c_sim_set_master, device.m_master));
+    });
+    SetHandler(c_sim_get_master, [](CSimDevice& device, const CSimDatagram&, std::vector<CSimDatagram>& replies) {
+        replies.push_back(SimMasterReply(c_sim_get_master, device.m_master));
+    });
+}
+
+CIpAddress CSimDevice::GetMaster() const {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_master;
 }

@@ -101,6 +101,17 @@ public:
 
     // Sends any bytes from the command port: unsolicited replies, text datagrams.
     bool SendTo(const CIpAddress& to, const std::vector<uint8_t>& datagram);
+    // An unsolicited reply to whoever sent the last request; false before any.
+    bool Push(const CSimDatagram& reply);
+    CIpAddress GetLastSender() const;
+
+    // Answers 205 OrvelDiscover with that identity.
+    void SetIdentity(const CSimIdentity& identity);
+    // The master the device follows: 219 without payload makes the sender its
+    // master, 219 with six zero bytes clears it, 218 answers it; both answer
+    // with the master as a 6-byte address.
+    void EnableMaster();
+    CIpAddress GetMaster() const;
 
     // Simulator thread: one datagram arrived; and the delayed replies now due.
     void OnDatagram(const uint8_t* bytes, std::size_t size, const sockaddr_in& from);
@@ -143,4 +154,7 @@ private:
     std::map<uint16_t, std::vector<uint8_t>> m_universes;
     std::vector<CPending> m_pending;
     std::size_t m_sent = 0;
+    CIpAddress m_last_sender;
+    bool m_has_sender = false;
+    CIpAddress m_master;
 };

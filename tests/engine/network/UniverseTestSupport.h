@@ -45,7 +45,7 @@ protected:
     CCoreManager& Devices() { return *m_engine.GetCoreManager(); }
 
     CRecordingCore* AddDevice(const char* address) {
-        auto device = std::make_unique<CRecordingCore>(&Devices(), CIpAddress(address));
+        auto device = std::make_unique<CRecordingCore>(&Devices(), nullptr, CIpAddress(address), dtNone);
         CRecordingCore* added = device.get();
         Devices().Add(std::move(device));
         return added;

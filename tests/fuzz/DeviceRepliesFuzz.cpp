@@ -1,0 +1,100 @@
+// Feeds sequences of device replies to device objects as their link and the
+// engine thread would: each datagram is decoded by the codec, offered to the
+// acknowledgement rule with a few commands queued, queued as incoming and
+// parsed. Input: one byte that picks the device class, then datagrams, each
+// led by its length as a 16-bit little-endian number.
+
+#include "FuzzEngine.h"
+#include "device/Core.h"
+#include "device/CoreNetSettings.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The discard port on loopback: nothing listens there.
+constexpr uint16_t c_fuzz_replies_unheard_port = 9;
+constexpr std::size_t c_fuzz_replies_max_datagram = 2048;
+constexpr float c_fuzz_replies_delta = 0.025f;
+
+// A device object with its link running, as the device types start it.
+class CFuzzLinkedCore : public CCore {
+public:
+    CFuzzLinkedCore(void* actions, const CIpAddress& address, TCoreType type) : CCore(nullptr, actions, address, type) {
+        StartLink("FuzzCoreThread");
+    }
+    ~CFuzzLinkedCore() override { StopLink(); }
+};
+
+struct CFuzzRepliesWorld {
+    CFuzzRepliesWorld() {
+        FuzzPrepareProcess("device_replies");
+        CIpAddress unheard("127.0.0.1");
+        unheard.SetPort(c_fuzz_replies_unheard_port);
+        CCoreNetSettings::i_settings.broadcast_address = unheard;
+        CCoreNetSettings::i_settings.broadcast_port = c_fuzz_replies_unheard_port;
+        engine = std::make_unique<CFuzzEngine>();
+        // The later device types add their classes here.
+        devices.push_back(std::make_unique<CFuzzLinkedCore>(engine->GetActionManager(), unheard, dtVennix2));
+    }
+    std::unique_ptr<CFuzzEngine> engine;
+    std::vector<std::unique_ptr<CCore>> devices;
+};
+
+CFuzzRepliesWorld& FuzzRepliesWorld() {
+    static CFuzzRepliesWorld world;
+    return world;
+}
+
+CCoreCommand FuzzRepliesCommand(TCoreCommand type, const std::vector<unsigned char>& payload) {
+    CCoreCommand command;
+    command.type = type;
+    command.SetData(payload);
+    return command;
+}
+
+// A get, a set, a verify and an extended set, for the rule to weigh.
+void FuzzRepliesQueue(CCore& core) {
+    core.ClearOutgoingData();
+    core.AddToOutgoingData(FuzzRepliesCommand(dcGetLabel, {}));
+    core.AddToOutgoingData(FuzzRepliesCommand(dcSetLabel, {'A', 'b', 0}));
+    core.AddToOutgoingData(FuzzRepliesCommand(dcFirmwareVerify, {1, 2, 3, 4}));
+    CCoreCommand notes = FuzzRepliesCommand(dcSetNotes, {});
+    notes.SetExtendLengthData(std::vector<unsigned char>(600, 'n'));
+    core.AddToOutgoingData(notes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    CFuzzRepliesWorld& world = FuzzRepliesWorld();
+    CCore& core = *world.devices[data[0] % world.devices.size()];
+    FuzzRepliesQueue(core);
+    std::size_t at = 1;
+    while (at + 2 <= size) {
+        const std::size_t length = std::min<std::size_t>(data[at] | data[at + 1] << 8, c_fuzz_replies_max_datagram);
+        at += 2;
+        const std::size_t taken = std::min(length, size - at);
+        // Exactly the datagram's bytes, so that reading past them is caught.
+        std::vector<uint8_t> bytes(data + at, data + at + taken);
+        at += taken;
+        CCoreCommand reply;
+        if (!reply.FromDatagram(bytes.data(), bytes.size())) {
+            continue;
+        }
+        core.RemoveFirstCommandIfMatchesReply(reply);
+        core.AddToIncomingData(reply);
+        if (reply.type == dcDmxInputGetUniverse) {
+            core.ProcessIncomingUniverse(reply);
+        }
+        core.ReadIncomingData();
+    }
+    core.OnClock(c_fuzz_replies_delta);
+    core.ClearOutgoingData();
+    return 0;
+}
