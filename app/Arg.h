@@ -209,6 +209,10 @@ public:
     operator CMoney() const;
     // A deep copy.
     operator COrvelImage() const { return m_image; }
+    // The image member itself, for a producer that refills one value in
+    // place cycle after cycle; the type tag is not changed.
+    COrvelImage& EditImage() { return m_image; }
+    const COrvelImage& GetImage() const { return m_image; }
     operator CVersion() const;
     operator CDigest() const;
     operator CMacAddress() const;

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // An ordered list of command items with the items that undo them; the unit
@@ -41,31 +42,70 @@ private:
     // Nearly every macro the engine reports carries one item and no undo
     // items: keeping the first item in place spares such a macro an
     // allocation on the producing thread and a release on the consuming one.
+    // The first item outlives a reset, so that a reused slot keeps the
+    // storage of its values (a cycle's level report fills the image of the
+    // one before).
     class CItemList {
     public:
+        CItemList() = default;
+        CItemList(const CItemList& other) = default;
+        CItemList(CItemList&& other) noexcept = default;
+        CItemList& operator=(const CItemList& other) {
+            if (this != &other) {
+                Reset();
+                for (unsigned i = 0; i < other.GetCount(); ++i) {
+                    Add(other[i]);
+                }
+            }
+            return *this;
+        }
+        CItemList& operator=(CItemList&& other) noexcept {
+            if (this != &other) {
+                m_first.reset();
+                if (other.m_first) {
+                    m_first.emplace(std::move(*other.m_first));
+                }
+                m_has_first = other.m_has_first;
+                m_more = std::move(other.m_more);
+                other.m_has_first = false;
+            }
+            return *this;
+        }
+        ~CItemList() = default;
+
         void Add(const CCmdItem& item) {
-            if (!m_first) {
-                m_first.emplace(item);
+            if (!m_has_first) {
+                // An assigned value keeps the members its type does not use:
+                // only a kept item with the same types takes the new one in.
+                if (m_first && SameTypes(*m_first, item)) {
+                    *m_first = item;
+                } else {
+                    m_first.emplace(item);
+                }
+                m_has_first = true;
             } else {
                 m_more.push_back(item);
             }
         }
         void Reset() {
-            m_first.reset();
+            m_has_first = false;
             m_more.clear();
+            // A large picture is not kept for a slot's next use.
+            if (m_first && (Large(m_first->GetArgument1()) || Large(m_first->GetArgument2()))) {
+                m_first.reset();
+            }
         }
-        unsigned GetCount() const { return m_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
+        unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }
         // Exchanges the content with a plain list, each keeping its order.
         void Swap(std::vector<CCmdItem>& plain) {
             std::vector<CCmdItem> mine;
-            if (m_first) {
+            if (m_has_first) {
                 mine.reserve(GetCount());
                 mine.push_back(*m_first);
                 mine.insert(mine.end(), m_more.begin(), m_more.end());
             }
-            m_first.reset();
-            m_more.clear();
+            Reset();
             for (const CCmdItem& item : plain) {
                 Add(item);
             }
@@ -73,7 +113,15 @@ private:
         }
 
     private:
+        static constexpr unsigned c_kept_pixels = 1024;
+        static bool Large(const CArg& value) { return value.GetImage().GetSize() > c_kept_pixels; }
+        static bool SameTypes(const CCmdItem& a, const CCmdItem& b) {
+            return a.GetArgument1().GetType() == b.GetArgument1().GetType() &&
+                   a.GetArgument2().GetType() == b.GetArgument2().GetType();
+        }
+
         std::optional<CCmdItem> m_first;
+        bool m_has_first = false;
         std::vector<CCmdItem> m_more;
     };
 

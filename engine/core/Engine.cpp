@@ -531,15 +531,51 @@ void CEngine::SQueueSide::Trim(size_t drained) {
     }
 }
 
+CEngine::SQueueSide* CEngine::Staging() {
+    return m_staging_thread.load(std::memory_order_relaxed) == std::this_thread::get_id() ? &m_staging : nullptr;
+}
+
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
+    if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
+        staging->Next() = macro;
+        return;
+    }
     std::lock_guard<std::mutex> lock(m_queue_lock);
     queue.sides[queue.fill_first ? 0 : 1].Next() = macro;
 }
 
 void CEngine::Append(SQueue& queue, const CCmdItem& item) {
-    std::lock_guard<std::mutex> lock(m_queue_lock);
     // A drained slot is empty already.
+    if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
+        staging->Next().Add(item);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_queue_lock);
     queue.sides[queue.fill_first ? 0 : 1].Next().Add(item);
+}
+
+void CEngine::FlushStaging() {
+    m_staging_thread.store(std::thread::id(), std::memory_order_relaxed);
+    if (m_staging.used == 0) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_queue_lock);
+    SQueueSide& side = m_to_gui.sides[m_to_gui.fill_first ? 0 : 1];
+    if (side.used == 0) {
+        // The usual case: the whole list changes hands, slots and all, and
+        // the drained side's slots become the next cycle's list.
+        std::swap(side.blocks, m_staging.blocks);
+        std::swap(side.used, m_staging.used);
+        std::swap(side.last_blocks, m_staging.last_blocks);
+        return;
+    }
+    for (size_t i = 0; i < m_staging.used; ++i) {
+        CCmdMacro& slot = m_staging.Slot(i);
+        side.Next() = slot;
+        slot.Reset();
+    }
+    m_staging.used = 0;
+    m_staging.Trim(0);
 }
 
 void CEngine::Send(const CCmdMacro& macro) {

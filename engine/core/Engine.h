@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class CActionManager;
@@ -290,6 +291,13 @@ private:
     void Append(SQueue& queue, const CCmdMacro& macro);
     // A macro of that one item.
     void Append(SQueue& queue, const CCmdItem& item);
+    // The list the engine thread fills during a cycle, for the GUI; null on
+    // any other thread and outside a cycle, where reports go straight into
+    // the queue under its lock.
+    SQueueSide* Staging();
+    // End of a cycle: the cycle's reports join the GUI queue under one lock,
+    // after whatever other threads queued meanwhile.
+    void FlushStaging();
 
     template <class THandler> void Drain(SQueue& queue, THandler& handle) {
         size_t filled;
@@ -323,6 +331,9 @@ private:
     std::mutex m_queue_lock;
     SQueue m_to_gui;
     SQueue m_to_engine;
+    // Owned by the thread named below while it runs a cycle; no lock.
+    SQueueSide m_staging;
+    std::atomic<std::thread::id> m_staging_thread{};
 
     void Trace(const char* step) const {
         if (i_trace != nullptr) {

@@ -127,6 +127,9 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
     const float nominal = static_cast<float>(g_delta_time_engine);
 
     schedular.Pre();
+    // The cycle's reports gather without the queue lock and go to the GUI
+    // together at its end.
+    m_staging_thread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     Trace("cycle Pre");
     // The clock events carry this instant even when the GUI refreshes the
     // process clock meanwhile.
@@ -215,6 +218,7 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
         save_timer = 0.0f;
     }
 
+    FlushStaging();
     Trace("cycle Post");
     schedular.Post();
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 CCueChange::CCueChange(CCueStream* stream, CPaletteManager* palettes, TAttribute attribute, TCmdRecepient recipient)
     : CEnginePart(stream, recipient), CBaseChange(atParked), m_stream(stream), m_palettes(palettes) {
@@ -187,7 +188,12 @@ TCueState CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
     if (t < delay || m_stream == nullptr || target == nullptr) {
         return csRunning;
     }
-    const CArg target_value = GetTargetValue();
+    // Without a palette the change's own value is used where it is.
+    std::optional<CArg> from_palette;
+    if (m_palette_index != -1) {
+        from_palette = GetTargetValue();
+    }
+    const CArg& target_value = from_palette ? *from_palette : m_argument;
     const CCue* cue = m_stream->GetCue();
     CCuelist* cuelist = cue != nullptr ? cue->GetCuelist() : nullptr;
     if (m_first_run) {

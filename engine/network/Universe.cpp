@@ -17,7 +17,7 @@
 
 CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices)
     : CEnginePart(manager, TCmdRecepient::Universe), m_manager(manager), m_fixtures(fixtures), m_devices(devices),
-      m_level_item(TCmdRecepient::Universe, TCmdCommand::Notify) {
+      m_level_item(TCmdRecepient::Universe, TCmdCommand::Notify), m_level(COrvelImage()) {
     if (m_manager != nullptr) {
         m_label = m_manager->GetDefaultLabel();
     }
@@ -50,33 +50,39 @@ void CUniverse::Notify(unsigned code) {
 }
 
 void CUniverse::SetChannel(unsigned i, unsigned char value) {
-    // Only this thread writes the levels: the comparison needs no lock.
-    if (i >= c_channels || m_levels[i] == value) {
+    if (i >= c_channels || m_block.GetLevel(i) == value) {
+        return;
+    }
+    m_block.Set(i, value);
+    m_refresh = true;
+}
+
+void CUniverse::PublishLevels() {
+    if (!m_block.AnyMarked()) {
         return;
     }
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_levels[i] = value;
+        std::memcpy(m_published, m_block.GetLevels(), c_channels);
         m_dirty = true;
     }
-    m_refresh = true;
+    m_block.ToImage(m_level.EditImage());
+    m_block.ClearMarks();
     m_level_item.SetIndex(GetIndex());
-    m_level_item.SetIndexSub(static_cast<int>(i));
-    m_level = static_cast<unsigned>(value);
     m_level_item.SetArgument2(m_level);
     NotifyUpwards(m_level_item);
 }
 
 uint16_t CUniverse::DmxFetch(unsigned char* out) {
     std::lock_guard<std::mutex> lock(m_lock);
-    std::memcpy(out, m_levels, c_channels);
+    std::memcpy(out, m_published, c_channels);
     m_dirty = false;
     return c_channels;
 }
 
 uint16_t CUniverse::GetDmxValues(unsigned char* out) {
     std::lock_guard<std::mutex> lock(m_lock);
-    std::memcpy(out, m_levels, c_channels);
+    std::memcpy(out, m_published, c_channels);
     return c_channels;
 }
 
@@ -86,12 +92,13 @@ bool CUniverse::GetDirty() const {
 }
 
 void CUniverse::OnClock(float /*delta*/) {
+    PublishLevels();
     // Without a device the flag stays, so the buffer goes out as soon as one
     // is linked.
     if (!m_refresh || m_core == nullptr) {
         return;
     }
-    m_core->SetUniverseOut(m_connection.GetUniverse(), m_levels);
+    m_core->SetUniverseOut(m_connection.GetUniverse(), m_block.GetLevels());
     m_refresh = false;
 }
 
@@ -240,9 +247,11 @@ unsigned CUniverse::GetFixtureSpace() const {
 }
 
 void CUniverse::Clear() {
+    // Changes marked earlier in the cycle are still reported, as zeros.
+    std::memset(m_block.GetLevels(), 0, c_channels);
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        std::memset(m_levels, 0, c_channels);
+        std::memset(m_published, 0, c_channels);
         // The zeros must reach the senders and the device like any change.
         m_dirty = true;
     }
@@ -286,7 +295,7 @@ void CUniverse::Receive(const CCmdItem& item) {
             CCmdItem reply = item;
             reply.SetCommand(TCmdCommand::GetChannelOut);
             reply.SetIndexSub(static_cast<int>(i));
-            reply.SetArgument1(CArg(static_cast<unsigned>(m_levels[i])));
+            reply.SetArgument1(CArg(static_cast<unsigned>(m_block.GetLevel(i))));
             answers.Add(reply);
         }
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/LevelBlock.h"
 #include "engine/network/BaseUniverse.h"
 
 #include <cstdint>
@@ -34,20 +35,27 @@ public:
     int GetIndex() const;
     void Notify(unsigned code);
 
-    // Engine thread. Position 0..511; anything else is ignored.
+    // Engine thread. Position 0..511; anything else is ignored. A changed
+    // level is stored and marked, nothing more: the cycle's changes are
+    // reported and published together by OnClock.
     void SetChannel(unsigned i, unsigned char value);
-    unsigned char GetChannel(unsigned i) const { return i < c_channels ? m_levels[i] : 0; }
+    unsigned char GetChannel(unsigned i) const { return m_block.GetLevel(i); }
     // Engine thread only, the levels' one writer: no lock needed.
-    const unsigned char* GetLevels() const { return m_levels; }
-    // Sender threads: one consistent copy of all 512 levels. DmxFetch also
-    // marks them fetched; a change made meanwhile is either in the copy or
-    // keeps the dirty flag set.
+    const unsigned char* GetLevels() const { return m_block.GetLevels(); }
+    // Sender threads: a copy of the levels as the last clock published them,
+    // always one whole cycle's. DmxFetch also marks them fetched; a
+    // publication made meanwhile is either in the copy or keeps the dirty
+    // flag set.
     uint16_t DmxFetch(unsigned char* out);
     uint16_t GetDmxValues(unsigned char* out);
     bool GetDirty() const;
     bool GetRefresh() const { return m_refresh; }
     // The whole buffer goes to the linked device on the next clock.
     void Refresh() { m_refresh = true; }
+    // Once per cycle, after every writer: when levels changed, one report of
+    // them all (notify 1200 with the marks and levels as a level block in
+    // argument 2) and one publication for the senders; then the buffer to
+    // the linked device.
     void OnClock(float delta);
 
     // Device link.
@@ -83,23 +91,24 @@ public:
 private:
     // The device at the connection's address, or null.
     CCore* FindCore() const;
+    void PublishLevels();
 
     CUniverseManager* m_manager;
     CFixtureManager* m_fixtures;
     CCoreManager* m_devices;
 
-    // Written by the engine thread only, so it reads them without the lock;
-    // each write, and every read of another thread, holds it.
-    unsigned char m_levels[c_channels] = {};
+    // The levels and the marks of the cycle's changes; engine thread only.
+    CLevelBlock m_block;
     unsigned char m_occupied[c_channels] = {};
     CCore* m_core = nullptr;
     bool m_modified = false;
-    // Guards the levels' writes and copies and the dirty flag together.
+    // Guards the senders' copy and the dirty flag together.
     mutable std::mutex m_lock;
+    unsigned char m_published[c_channels] = {};
     bool m_dirty = false;
     bool m_refresh = true;
-    // Reused for every level report.
+    // Reused for every level report, so that its image keeps its buffer.
     CCmdItem m_level_item;
-    CArg m_level{0u};
+    CArg m_level;
     mutable int m_index = -1;
 };

@@ -345,4 +345,58 @@ TEST_F(EngineThread, RunsOnItsOwnThreadAndStopsWithinOneCycle) {
     EXPECT_TRUE(logged("[Schedular] Schedular set to 40 Hz"));
 }
 
+// The engine's own reports of a cycle gather apart and reach the GUI
+// together when the cycle ends, in their order; another thread's reports,
+// and the engine's outside a cycle, go to the GUI queue at once.
+CTestEngine* g_staging_engine = nullptr;
+std::vector<unsigned> g_staging_seen;
+
+std::vector<unsigned> DrainCodes(CEngine& engine) {
+    std::vector<unsigned> codes;
+    engine.DrainToGui([&](const CCmdMacro& macro) {
+        for (unsigned i = 0; i < macro.GetCount(); ++i) {
+            codes.push_back(macro.GetItem(i).GetArgument1().GetUnsigned());
+        }
+    });
+    return codes;
+}
+
+void ReportDuringTheCycle(const std::string& step) {
+    if (step == "cycle GetCommands") {
+        g_staging_engine->Notify(ncState);
+        g_staging_engine->Notify(ncList);
+        std::thread other([] { g_staging_engine->Notify(ncLabel); });
+        other.join();
+        g_staging_seen = DrainCodes(*g_staging_engine);
+    }
+}
+
+TEST_F(EngineThread, ACyclesReportsReachTheGuiTogetherAtItsEnd) {
+    CTestEngine engine;
+    Run(engine, 1);
+    DrainCodes(engine);
+    g_staging_engine = &engine;
+    g_on_step = &ReportDuringTheCycle;
+    Run(engine, 1);
+    g_on_step = nullptr;
+    EXPECT_EQ(g_staging_seen, std::vector<unsigned>{ncLabel});
+    EXPECT_EQ(DrainCodes(engine), (std::vector<unsigned>{ncState, ncList}));
+
+    engine.Notify(ncModified);
+    EXPECT_EQ(DrainCodes(engine), std::vector<unsigned>{ncModified});
+    // A cycle whose reports find the queue already holding another's join
+    // behind them.
+    g_on_step = [](const std::string& step) {
+        if (step == "cycle GetCommands") {
+            std::thread other([] { g_staging_engine->Notify(ncLabel); });
+            other.join();
+            g_staging_engine->Notify(ncState);
+        }
+    };
+    Run(engine, 2);
+    g_on_step = nullptr;
+    EXPECT_EQ(DrainCodes(engine), (std::vector<unsigned>{ncLabel, ncState, ncLabel, ncState}));
+    g_staging_engine = nullptr;
+}
+
 } // namespace engine_thread_test

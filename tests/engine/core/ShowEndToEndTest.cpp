@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "base/Attribute.h"
+#include "base/LevelBlock.h"
 #include "engine/TestEngine.h"
 #include "engine/core/Schedular.h"
 
@@ -776,9 +777,11 @@ TEST_F(ShowEndToEnd, TheGuiIsToldOfEveryChangeItMustFollow) {
         }
     }
     for (const CCmdItem& item : items) {
+        // A cycle's changes of a universe come as one block of marks and levels.
+        CLevelBlock block;
         if (item.GetRecepient() == TCmdRecepient::Universe && item.GetCommand() == TCmdCommand::Notify &&
-            item.GetArgument1().GetUnsigned() == 1200) {
-            reported.emplace(item.GetIndex(), item.GetIndexSub());
+            item.GetArgument1().GetUnsigned() == 1200 && block.FromImage(item.GetArgument2().GetImage())) {
+            block.ForEachMarked([&](unsigned channel) { reported.emplace(item.GetIndex(), channel); });
         }
     }
     // Fine bytes move during a fade and may end where they began: every

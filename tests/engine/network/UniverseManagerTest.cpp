@@ -256,10 +256,9 @@ TEST_F(UniverseManagerTest, ClockAndDeviceReferences) {
 }
 
 // The engine thread writes generation after generation of levels, each
-// channel in order, while a sender thread fetches. A copy taken at one moment
-// is always some channels of the current generation followed by the rest of
-// the previous one; and once the writer stops, the next fetch holds every
-// last write.
+// channel in order and each generation ended by the clock, while a sender
+// thread fetches. A copy is always one whole generation; and once the writer
+// stops, the next fetch holds every last write.
 TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
     CUniverse* universe = Universes().Add(false);
     Reports();
@@ -274,12 +273,8 @@ TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
             const bool final_fetch = !writing.load();
             universe->DmxFetch(copy);
             const unsigned char head = copy[0];
-            unsigned k = 0;
-            while (k < 512 && copy[k] == head) {
-                ++k;
-            }
-            for (unsigned j = k; j < 512; ++j) {
-                if (copy[j] != static_cast<unsigned char>(head - 1)) {
+            for (unsigned j = 1; j < 512; ++j) {
+                if (copy[j] != head) {
                     torn.fetch_add(1);
                     break;
                 }
@@ -297,6 +292,8 @@ TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
         for (unsigned i = 0; i < 512; ++i) {
             universe->SetChannel(i, static_cast<unsigned char>(g));
         }
+        // The cycle's end publishes the generation whole.
+        universe->OnClock(0.025f);
         // The GUI's share of the work, so that the queue stays small.
         Reports();
     }

@@ -1,5 +1,6 @@
 #include "engine/network/UniverseTestSupport.h"
 
+#include "base/LevelBlock.h"
 #include "base/OrvelImage.h"
 #include "engine/network/BaseArtNetManager.h"
 
@@ -59,7 +60,24 @@ TEST_F(UniverseTest, ANewUniverseHasTheLowestFreeLabelAndZeroLevels) {
     EXPECT_EQ(Universes().GetDefaultLabel(), "universe02");
 }
 
-TEST_F(UniverseTest, ALevelChangeIsStoredReportedAndFlagged) {
+// The one report of a cycle's changes, decoded; fails the test when the
+// reports hold anything else.
+CLevelBlock LevelReport(const std::vector<CCmdItem>& reports, int index) {
+    CLevelBlock block;
+    EXPECT_EQ(reports.size(), 1u);
+    if (reports.size() != 1) {
+        return block;
+    }
+    const CCmdItem& item = reports[0];
+    EXPECT_TRUE(IsNotify(item, ncLevel));
+    EXPECT_EQ(item.GetIndex(), index);
+    EXPECT_EQ(item.GetIndexSub(), -1);
+    EXPECT_EQ(item.GetArgument2().GetType(), arImage);
+    EXPECT_TRUE(block.FromImage(item.GetArgument2().GetImage()));
+    return block;
+}
+
+TEST_F(UniverseTest, ACycleOfLevelChangesIsStoredAndReportedOnceAtTheClock) {
     CUniverse& universe = Make();
     CRecordingCore* device = AddDevice("10.0.0.9");
     universe.SetConnection(CConnection(CIpAddress("10.0.0.9")), true);
@@ -69,39 +87,62 @@ TEST_F(UniverseTest, ALevelChangeIsStoredReportedAndFlagged) {
     Reports();
     ASSERT_FALSE(universe.GetRefresh());
 
+    // Stored at once, reported and published only by the clock.
     universe.SetChannel(511, 255);
+    universe.SetChannel(0, 9);
+    universe.SetChannel(0, 10);
     EXPECT_EQ(universe.GetChannel(511), 255);
-    std::vector<CCmdItem> reports = Reports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(IsNotify(reports[0], ncLevel));
-    EXPECT_EQ(reports[0].GetIndex(), 1);
-    EXPECT_EQ(reports[0].GetIndexSub(), 511);
-    EXPECT_EQ(reports[0].GetArgument2().GetType(), arUnsigned);
-    EXPECT_EQ(reports[0].GetArgument2().GetUnsigned(), 255u);
-    EXPECT_TRUE(universe.GetDirty());
+    EXPECT_EQ(universe.GetChannel(0), 10);
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_FALSE(universe.GetDirty());
     EXPECT_TRUE(universe.GetRefresh());
+    universe.GetDmxValues(levels);
+    EXPECT_EQ(levels[511], 0);
 
-    universe.DmxFetch(levels);
     universe.OnClock(0.025f);
+    const CLevelBlock block = LevelReport(Reports(), 1);
+    std::vector<unsigned> marked;
+    block.ForEachMarked([&](unsigned channel) { marked.push_back(channel); });
+    EXPECT_EQ(marked, (std::vector<unsigned>{0, 511}));
+    EXPECT_EQ(block.GetLevel(0), 10);
+    EXPECT_EQ(block.GetLevel(511), 255);
+    EXPECT_TRUE(universe.GetDirty());
     ASSERT_EQ(device->outs.size(), 2u);
     EXPECT_EQ(device->outs[1].second[511], 255);
+    universe.DmxFetch(levels);
+    EXPECT_EQ(levels[511], 255);
+    EXPECT_EQ(levels[0], 10);
+
+    // A channel set back to its level before the clock is still reported,
+    // with the level it has.
+    universe.SetChannel(5, 1);
+    universe.SetChannel(5, 0);
+    universe.OnClock(0.025f);
+    const CLevelBlock back = LevelReport(Reports(), 1);
+    EXPECT_TRUE(back.IsMarked(5));
+    EXPECT_FALSE(back.IsMarked(0));
+    EXPECT_EQ(back.GetLevel(5), 0);
+    EXPECT_EQ(back.GetLevel(511), 255);
+    universe.DmxFetch(levels);
 
     // Out of range or unchanged: nothing stored, sent or flagged.
     universe.SetChannel(512, 9);
     universe.SetChannel(std::numeric_limits<unsigned>::max(), 9);
     universe.SetChannel(511, 255);
+    universe.OnClock(0.025f);
     EXPECT_TRUE(Reports().empty());
     EXPECT_FALSE(universe.GetDirty());
     EXPECT_FALSE(universe.GetRefresh());
     EXPECT_EQ(universe.GetChannel(512), 0);
     universe.GetDmxValues(levels);
-    EXPECT_EQ(levels[0], 0);
+    EXPECT_EQ(levels[0], 10);
     EXPECT_EQ(levels[511], 255);
 }
 
 TEST_F(UniverseTest, FetchClearsDirtyAndPlainCopyDoesNot) {
     CUniverse& universe = Make();
     universe.SetChannel(0, 12);
+    universe.OnClock(0.025f);
     unsigned char levels[512] = {};
     EXPECT_EQ(universe.GetDmxValues(levels), 512);
     EXPECT_EQ(levels[0], 12);
@@ -274,6 +315,7 @@ TEST_P(UniverseIncrement, WrapsTheWholePartOfTheStep) {
     const IncrementCase& c = GetParam();
     CUniverse* universe = Universes().Add(false);
     universe->SetChannel(7, c.level);
+    universe->OnClock(0.025f);
     CCmdItem item(TCmdRecepient::Universe, TCmdCommand::Increment);
     item.SetIndex(0);
     item.SetIndexSub(7);
@@ -281,7 +323,8 @@ TEST_P(UniverseIncrement, WrapsTheWholePartOfTheStep) {
     Reports();
     universe->Receive(item);
     EXPECT_EQ(universe->GetChannel(7), c.expected);
-    // Nothing is answered; only a change reports.
+    // Nothing is answered; only a change reports, at the clock.
+    universe->OnClock(0.025f);
     EXPECT_EQ(Reports().size(), c.level == c.expected ? 0u : 1u);
 }
 
