@@ -261,6 +261,7 @@ void CMatrix::SetWidth(unsigned width) {
         return;
     }
     m_image.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(std::max(1u, GetHeight())), true);
+    m_image.Fill(CColour8(), false);
     m_modified = true;
     UpdateProxy(TCmdCommand::ccGetWidth, CArg(width));
 }
@@ -271,6 +272,7 @@ void CMatrix::SetHeight(unsigned height) {
         return;
     }
     m_image.Resize(static_cast<unsigned short>(std::max(1u, GetWidth())), static_cast<unsigned short>(height), true);
+    m_image.Fill(CColour8(), false);
     m_modified = true;
     UpdateProxy(TCmdCommand::ccGetHeight, CArg(height));
 }

@@ -169,6 +169,10 @@ void CMatrixLayer::ResizePictures() {
     const auto height = static_cast<unsigned short>(GetHeight());
     m_mask.Resize(width, height, true);
     m_buffer.Resize(width, height, true);
+    // Whatever the buffers held is gone, also where the block was reused.
+    for (COrvelImage* image : {&m_image, &m_mask, &m_buffer}) {
+        image->Fill(CColour8(), false);
+    }
     UpdateMaskIris();
     UpdateMaskGobo();
     SetModified(true);
