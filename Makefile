@@ -52,7 +52,7 @@ bench: deps
 # Not part of `make test` or CI: clang with libFuzzer. Every target of
 # tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
 # findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
-FUZZ_TARGETS ?= show_loader gif image_streams dn_link artnet device_datagram udp_text touch
+FUZZ_TARGETS ?= show_loader gif image_streams dn_link artnet device_datagram udp_text touch matrix_import
 FUZZ_SEEDS_show_loader := tests/data/shows
 FUZZ_SEEDS_gif := tests/data/gif
 FUZZ_SEEDS_image_streams := tests/data/images
@@ -61,6 +61,7 @@ FUZZ_SEEDS_artnet := tests/data/fuzz/artnet
 FUZZ_SEEDS_device_datagram := tests/data/device/datagrams
 FUZZ_SEEDS_udp_text := tests/data/fuzz/udp_text
 FUZZ_SEEDS_touch := tests/data/fuzz/touch
+FUZZ_SEEDS_matrix_import := tests/data/matrix
 
 fuzz: deps
 	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \
