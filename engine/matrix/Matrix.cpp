@@ -5,6 +5,7 @@
 #include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/matrix/MatrixCommands.h"
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/MatrixMember.h"
 #include "engine/matrix/PatternCommands.h"
@@ -347,7 +348,7 @@ void CMatrix::DoOutput() {
 
 void CMatrix::Refresh(const CFixtureSub* sub) {
     for (CMatrixMember* member : m_members) {
-        if (member->GetSub() != sub || sub == nullptr) {
+        if (member->GetSub() != sub) {
             member->RefreshFixture();
         }
     }
@@ -391,6 +392,10 @@ void CMatrix::Process(const CCmdItem& item) {
     CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
     const int index = item.GetIndex();
+    if (MatrixSizeCommand(*this, item, replies)) {
+        SendReplies(replies);
+        return;
+    }
     switch (item.GetCommand()) {
     case TCmdCommand::ccAddLayer:
         AddLayer();
@@ -415,18 +420,6 @@ void CMatrix::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::ccSetIndicate:
         SetIndicate(static_cast<bool>(argument));
-        break;
-    case TCmdCommand::ccGetWidth:
-        AddPatternReply(replies, item, CArg(GetWidth()));
-        break;
-    case TCmdCommand::ccSetWidth:
-        SetWidth(argument.GetUnsigned());
-        break;
-    case TCmdCommand::ccGetHeight:
-        AddPatternReply(replies, item, CArg(GetHeight()));
-        break;
-    case TCmdCommand::ccSetHeight:
-        SetHeight(argument.GetUnsigned());
         break;
     case TCmdCommand::ccGetCountMember:
         AddPatternReply(replies, item, CArg(GetCountMember()));

@@ -9,6 +9,7 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/fixture/Gobo.h"
 #include "engine/matrix/Matrix.h"
+#include "engine/matrix/MatrixCommands.h"
 #include "engine/matrix/Pattern.h"
 #include "engine/matrix/PatternCommands.h"
 #include "engine/matrix/PatternManager.h"
@@ -43,6 +44,22 @@ constexpr bool LayerServes(TAttribute attribute) {
         return true;
     }
     return std::find(std::begin(c_layer_pipes), std::end(c_layer_pipes), attribute) != std::end(c_layer_pipes);
+}
+
+// The attributes that the dimmer, position and colour units keep.
+constexpr bool LayerUnitAttribute(TAttribute attribute) {
+    switch (attribute) {
+    case atPosition:
+    case atShape:
+    case atSpeed:
+    case atDimmer:
+    case atIntensityFx:
+    case atColourRgb:
+    case atColourMixFx:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The engine's nominal cycle, for the rotation kinds' cycle length.
@@ -259,17 +276,12 @@ bool CMatrixLayer::ReadSelection(const CArg& value, unsigned& selection) {
 }
 
 void CMatrixLayer::SetAttribute(TAttribute attribute, const CArg& value) {
+    if (LayerUnitAttribute(attribute)) {
+        CFixture::SetAttribute(attribute, value);
+        return;
+    }
     unsigned selection = 0;
     switch (attribute) {
-    case atPosition:
-    case atShape:
-    case atSpeed:
-    case atDimmer:
-    case atIntensityFx:
-    case atColourRgb:
-    case atColourMixFx:
-        CFixture::SetAttribute(attribute, value);
-        break;
     case atShutter:
         Store(m_shutter_closed, static_cast<bool>(value), attribute);
         break;
@@ -347,15 +359,10 @@ void CMatrixLayer::SetAttribute(TAttribute attribute, const CArg& value) {
 }
 
 CArg CMatrixLayer::GetAttribute(TAttribute attribute) const {
-    switch (attribute) {
-    case atPosition:
-    case atShape:
-    case atSpeed:
-    case atDimmer:
-    case atIntensityFx:
-    case atColourRgb:
-    case atColourMixFx:
+    if (LayerUnitAttribute(attribute)) {
         return CFixture::GetAttribute(attribute);
+    }
+    switch (attribute) {
     case atShutter:
         return CArg(m_shutter_closed);
     case atIris:
@@ -593,6 +600,10 @@ void CMatrixLayer::UpdateMaskGobo() {
 void CMatrixLayer::Receive(const CCmdItem& item) {
     CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
+    if (MatrixSizeCommand(*this, item, replies)) {
+        SendReplies(replies);
+        return;
+    }
     switch (item.GetCommand()) {
     case TCmdCommand::GetLabel:
         AddPatternReply(replies, item, CArg(GetLabel()));
@@ -624,18 +635,6 @@ void CMatrixLayer::Receive(const CCmdItem& item) {
         replies.Add(reply);
         break;
     }
-    case TCmdCommand::ccGetWidth:
-        AddPatternReply(replies, item, CArg(GetWidth()));
-        break;
-    case TCmdCommand::ccSetWidth:
-        SetWidth(argument.GetUnsigned());
-        break;
-    case TCmdCommand::ccGetHeight:
-        AddPatternReply(replies, item, CArg(GetHeight()));
-        break;
-    case TCmdCommand::ccSetHeight:
-        SetHeight(argument.GetUnsigned());
-        break;
     case TCmdCommand::ccGetMask:
         AddPatternReply(replies, item, CArg(m_mask));
         break;

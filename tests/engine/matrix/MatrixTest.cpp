@@ -233,9 +233,11 @@ TEST_F(MatrixTest, OnlyAChangedFrameIsOutputAndReported) {
 
 TEST_F(MatrixTest, FixtureHooksReachTheMembers) {
     CMatrixMember* member = Matrix().AddMember("Spot", false);
-    Matrix().Refresh(nullptr);
+    // Another fixture's label changed: the unlinked member looks again.
+    Matrix().Refresh(Matrix().AddLayer());
     EXPECT_EQ(member->GetCountRefresh(), 1u);
     // An unlinked member is fed by no sub-fixture, so no release reaches it.
     Matrix().ReleaseFixture(Matrix().GetItemLayer(0u));
+    Matrix().ReleaseFixture(nullptr);
     EXPECT_EQ(member->GetCountRelease(), 0u);
 }
