@@ -185,8 +185,12 @@ enum class TCmdCommand : int32_t {
     SetLabel = 16,
     SetNextFreeLabel = 17,
     Add = 20,
+    ccAddLayer = 21,  // no log name
+    ccAddMember = 22, // no log name
     AddSub = 23,
     ccRemoveSub = 24,
+    ccRemoveLayer = 25,  // no log name
+    ccRemoveMember = 26, // no log name
     AddAndStore = 27,
     Remove = 28,
     GetManufacturer = 29,
@@ -246,6 +250,8 @@ enum class TCmdCommand : int32_t {
     GetFadeOut = 84,
     SetFadeOut = 85,
     ccGetPart = 86,
+    ccMoveMember = 87, // no log name
+    ccMoveLayer = 88,  // no log name
     ccGetValidSubnet = 89,
     ccGetMonitorIn = 91,  // no log name
     ccGetMonitorOut = 92, // no log name
@@ -423,6 +429,7 @@ enum class TCmdCommand : int32_t {
     ccSetFaderStart = 279, // no log name
     ccGetVersionPcb = 280,
     ccGetIndicate = 282,
+    ccSetIndicate = 283, // no log name
     ccGetScrollMonitor = 284, // no log name
     ccSetScrollMonitor = 285, // no log name
     ccGetInvertPan = 288,
@@ -552,6 +559,12 @@ enum class TCmdCommand : int32_t {
     ccGetEnabled = 502,
     ccSetEnabled = 503, // no log name
     ccGetSource = 505,
+    ccGetWidth = 519,       // no log name
+    ccSetWidth = 520,       // no log name
+    ccGetHeight = 521,      // no log name
+    ccSetHeight = 522,      // no log name
+    ccGetCountMember = 523, // no log name
+    ccGetCountLayer = 524,  // no log name
     ccGetImage = 533,
     GetInput = 534,
     SetInput = 535,
@@ -559,6 +572,8 @@ enum class TCmdCommand : int32_t {
     SetOutput = 537,
     GetMap = 538,
     SetMap = 539,
+    ccClearMembers = 544, // no log name
+    ccClearLayers = 545,  // no log name
     ccSetProperties = 546,        // no log name
     ccGetLatitude = 547,          // no log name
     ccSetLatitude = 548,          // no log name
@@ -605,6 +620,10 @@ enum class TCmdCommand : int32_t {
     ccSetAudioInEnabled = 608,
     ccGetAudioInDevice = 609,
     ccSetAudioInDevice = 610,
+    ccGetMask = 615, // no log name
+    ccSetMask = 616, // no log name
+    ccGetMix = 617,  // no log name
+    ccSetMix = 618,  // no log name
     ccGetReadOnly = 625,     // no log name
     ccGetsAcnUniverse = 653, // no log name
     ccSetsAcnUniverse = 654, // no log name

@@ -26,6 +26,7 @@ enum TNotifyCode : unsigned {
     ncFadeOut = 27,             // the fade-out time
     ncUser = 28,                // the user name
     ncTarget = 29,              // the list of targets
+    ncPosition = 31,            // the position
     ncPersonality = 32,         // the personality in use
     ncListMode = 33,            // the list of modes
     ncSelection = 38,           // the selection
@@ -39,6 +40,8 @@ enum TNotifyCode : unsigned {
     ncCheckUpdates = 81,        // the update check switch
     ncFinished = 84,            // the start-up messages are complete
     ncPrecedence = 83,          // the precedence
+    ncListMember = 87,          // the list of matrix members
+    ncListLayer = 88,           // the list of matrix layers
     ncCondition = 90,           // the start condition
     ncWait = 91,                // the wait time
     ncIndex = 92,               // the current step or cue
@@ -89,6 +92,8 @@ enum TNotifyCode : unsigned {
     ncArtNetIp = 207,           // the Art-Net address
     ncOscPort = 216,            // the OSC port
     ncUdpPort = 217,            // the UDP port
+    ncWidth = 251,              // the width
+    ncHeight = 252,             // the height
     ncSunrise = 259,            // the time of sunrise
     ncSunset = 260,             // the time of sunset
     ncPatternType = 261,        // the remembered pattern type

@@ -2,49 +2,124 @@
 
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
+#include "engine/matrix/BaseMatrix.h"
 
+#include <filesystem>
 #include <string>
-#include <vector>
 
+class CColour8;
 class CEngine;
+class CFixtureManager;
 class CFixtureSub;
 class CMatrixLayer;
+class CMatrixMember;
+class CSelectionLayer;
 class TiXmlElement;
 class TiXmlNode;
 
-// The pixel matrix.
-class CMatrix : public CEnginePart {
+// The pixel matrix: its layers (virtual fixtures drawing patterns) are
+// combined once per engine cycle into one frame, from which its members
+// (patched fixtures placed on the grid) take their colours. It owns both
+// lists, keeps its mirror informed, and reads and writes its show-file
+// section and the member list file. Engine thread only.
+class CMatrix : public CEnginePart, public CBaseMatrix {
 public:
+    // 20 by 10, Blend, no members, no layers.
     explicit CMatrix(CEngine* engine);
+    // Members first, then layers, with their notifications.
     ~CMatrix() override;
     CMatrix(const CMatrix&) = delete;
     CMatrix& operator=(const CMatrix&) = delete;
 
+    // Recipient 134 here, 135 and 136 to the member or layer at the index.
     void Receive(const CCmdItem& item) override;
+    void Process(const CCmdItem& item);
     void SetManagers();
+    // Deletes every member and layer, then drops the links.
     void ClearManagers();
-    void OnClockBegin(float delta);
+
+    void OnClockBegin(float /*delta*/) {}
+    // Renders one frame (see Set).
     void OnClock(float delta);
+    // Every member outputs, in member order.
+    void DoOutput();
+    // A fixture's label changed: every member not fed by that sub looks
+    // again.
+    void Refresh(const CFixtureSub* sub);
+    // The sub goes: the members it feeds let it go.
     void ReleaseFixture(const CFixtureSub* sub);
-    void Load(TiXmlNode* section);
-    void Save(TiXmlElement* section);
+
+    // Deletes members and layers and takes the default size; mix and
+    // indicate stay.
     void Clear();
     bool GetModified() const;
+    // False clears every member's and layer's flag too.
+    void SetModified(bool modified);
 
-    // The layers, each a virtual fixture.
-    unsigned GetCountLayer() const { return m_layers.GetCount(); }
-    CMatrixLayer* GetItemLayer(unsigned index) const;
-    // Without regard to letter case.
-    CMatrixLayer* GetItemLayer(const std::string& label) const;
-    // -1 when the layer is not one of the matrix.
-    int IndexOf(const CMatrixLayer* layer) const;
-    // Members bound elsewhere find their fixture again by label.
-    void Refresh(const CFixtureSub* sub);
-    // A new last layer; the patch renumbers.
+    // Members and layers share one label space, ignoring case; null for a
+    // taken label or beyond c_max_members. Silent sends no list notice.
+    CMatrixMember* AddMember(const std::string& label, bool silent);
+    void Remove(const CMatrixMember* member);
+    void ClearMembers();
+    // One place per step, stopping at either end; steps beyond ±511 or 0
+    // move nothing.
+    void Move(const CMatrixMember* member, int steps);
+    unsigned GetCountMember() const { return m_members.GetCount(); }
+    CMatrixMember* GetItemMember(unsigned index) const { return m_members.GetItem(index); }
+    CMatrixMember* GetItemMember(const std::string& label) const;
+    int IndexOf(const CMatrixMember* member) const { return m_members.IndexOf(member); }
+
+    // Labelled with the first free "LayerNN"; never refused.
     CMatrixLayer* AddLayer();
+    void Remove(const CMatrixLayer* layer);
+    void ClearLayers();
+    // Also has the layer selection report its count, so that its mirror
+    // follows the new order.
+    void Move(const CMatrixLayer* layer, int steps);
+    unsigned GetCountLayer() const { return m_layers.GetCount(); }
+    CMatrixLayer* GetItemLayer(unsigned index) const { return m_layers.GetItem(index); }
+    CMatrixLayer* GetItemLayer(const std::string& label) const;
+    int IndexOf(const CMatrixLayer* layer) const { return m_layers.IndexOf(layer); }
+
+    // Clamped to 1..1024; a new size clears the frame and is reported.
+    void SetWidth(unsigned width);
+    void SetHeight(unsigned height);
+    void SetMix(TMatrixMix mix);
+    // Not part of the show: modified stays.
+    void SetIndicate(bool indicate);
+    // Only a frame that differs becomes the image; the members then output
+    // and the mirror gets it.
+    void Set(const COrvelImage& image);
+    // All-zero outside the frame.
+    CColour8 GetPixel(unsigned x, unsigned y) const;
+
+    void Save(TiXmlElement* matrix);
+    void Load(TiXmlNode* node);
+    void LoadLayers(TiXmlNode* node);
+    void LoadMembers(TiXmlNode* node);
+    // The member list file: "label,x+1,y+1,rotation" records.
+    void Import(const std::filesystem::path& path);
+    void Export(const std::filesystem::path& path);
+
+    // Code 88 (and 0) is followed by a count report of the fixture manager.
+    void Notify(unsigned code);
 
 private:
+    // Applies one record of the member list file to the member at index;
+    // false when no member could be had for it.
+    bool ImportRecord(unsigned index, const std::string& record, bool& changed);
+    // One swap per step; true when anything moved.
+    template <class TList, class T> static bool MoveInList(TList& list, const T* item, int steps);
+
     CEngine* m_engine;
-    // Owned, in layer order.
-    COwningList<CMatrixLayer> m_layers;
+    CFixtureManager* m_fixtures = nullptr;
+    CSelectionLayer* m_selection_layer = nullptr;
+    bool m_modified = false;
+    // Owned; the order is the index.
+    COwningList<CMatrixMember, olgNamed> m_members;
+    // Owned; the order is the index and the drawing order.
+    COwningList<CMatrixLayer, olgNamed> m_layers;
+    // Kept between cycles so that a steady frame allocates nothing.
+    COrvelImage m_frame;
+    COrvelImage m_empty;
 };

@@ -10,7 +10,7 @@
 // lists of children.
 
 // The first child of that label, ignoring case; null when none.
-template <class T> T* PatternListFind(const COwningList<T>& list, const std::string& label) {
+template <class T, TOwningListGoing G> T* PatternListFind(const COwningList<T, G>& list, const std::string& label) {
     for (T* item : list) {
         if (tvar::EqualsIC(item->GetLabel(), label)) {
             return item;
@@ -21,13 +21,13 @@ template <class T> T* PatternListFind(const COwningList<T>& list, const std::str
 
 // The child at a position from a command item; null for -1 and beyond the
 // end.
-template <class T> T* PatternListAt(const COwningList<T>& list, int index) {
+template <class T, TOwningListGoing G> T* PatternListAt(const COwningList<T, G>& list, int index) {
     return index >= 0 ? list.GetItem(static_cast<unsigned>(index)) : nullptr;
 }
 
 // The child a remove command names: an Unsigned argument by its position, a
 // String by its label; any other type names none.
-template <class T> T* PatternListNamed(const COwningList<T>& list, const CArg& argument) {
+template <class T, TOwningListGoing G> T* PatternListNamed(const COwningList<T, G>& list, const CArg& argument) {
     if (argument.GetType() == arUnsigned) {
         return list.GetItem(argument.GetUnsigned());
     }
@@ -38,7 +38,7 @@ template <class T> T* PatternListNamed(const COwningList<T>& list, const CArg& a
 }
 
 // True when any child counts as modified.
-template <class T> bool PatternListModified(const COwningList<T>& list) {
+template <class T, TOwningListGoing G> bool PatternListModified(const COwningList<T, G>& list) {
     for (const T* item : list) {
         if (item->GetModified()) {
             return true;
@@ -47,7 +47,7 @@ template <class T> bool PatternListModified(const COwningList<T>& list) {
     return false;
 }
 
-template <class T> void PatternListClearModified(const COwningList<T>& list) {
+template <class T, TOwningListGoing G> void PatternListClearModified(const COwningList<T, G>& list) {
     for (T* item : list) {
         item->SetModified(false);
     }

@@ -115,7 +115,8 @@ protected:
 
 TEST_F(FactoryLibrary, TheShippedFilesAreCopiedAtTheFirstStartOneFilePerManufacturer) {
     const std::vector<std::string> names = ShippedNames();
-    EXPECT_EQ(names, (std::vector<std::string>{"Corvane.xml", "Generic.xml", "Halvard Optics.xml", "Lumirow.xml"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Corvane.xml", "Generic.xml", "Halvard Optics.xml", "Lumirow.xml",
+                                               "Marrowfield.xml"}));
     std::vector<std::string> labels;
     for (const std::string& name : names) {
         EXPECT_EQ(ReadFile(Factory() / name), ReadFile(Shipped() / name)) << name;
@@ -154,6 +155,8 @@ const SModel c_models[] = {
     {"Halvard Optics", "Spot 600", fcYokeSpot, 14, 0},
     {"Halvard Optics", "Wash 400", fcYokeWash, 12, 0},
     {"Lumirow", "Bar 8 RGB", fcPanel, 25, 8},
+    // The type of every matrix layer.
+    {"Marrowfield", "Internal Matrix", fcScanner, 12, 0},
 };
 
 TEST_F(FactoryLibrary, EveryFileLoadsWithoutAMessageAndEveryModelSurvives) {
@@ -334,7 +337,7 @@ protected:
 };
 
 TEST_F(FactoryPatch, EveryTypePatchesWithItsChannelCount) {
-    ASSERT_EQ(m_engine->GetPersonalityManager()->GetCountFactory(), 4u);
+    ASSERT_EQ(m_engine->GetPersonalityManager()->GetCountFactory(), 5u);
     struct SPatch {
         const char* manufacturer;
         const char* model;

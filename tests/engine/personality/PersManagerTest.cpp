@@ -560,9 +560,9 @@ using ShippedLibrary = PersLibrary;
 TEST_F(ShippedLibrary, ReadsWithoutAComplaint) {
     fs::remove_all(m_manager->GetPath());
     m_manager->Load();
-    ASSERT_EQ(m_manager->GetCountFactory(), 4u);
-    EXPECT_EQ(m_manager->GetCountModes(), 10u);
-    EXPECT_EQ(m_manager->GetCountPersonalities(), 9u);
+    ASSERT_EQ(m_manager->GetCountFactory(), 5u);
+    EXPECT_EQ(m_manager->GetCountModes(), 11u);
+    EXPECT_EQ(m_manager->GetCountPersonalities(), 10u);
     EXPECT_TRUE(LogLines("Model").empty());
     EXPECT_TRUE(LogLines("PersonalityManufacturer").empty());
 }
