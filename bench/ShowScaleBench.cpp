@@ -11,6 +11,7 @@
 #include "base/Time.h"
 #include "bench/AllocationCount.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileManager.h"
 #include "engine/core/Schedular.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
@@ -386,6 +387,10 @@ public:
         macro.Add(item);
         m_engine->Receive(macro);
         m_save_time = Cycle();
+        // The file is written on the writer thread while the engine cycles.
+        while (m_engine->GetFileManager()->IsSaving()) {
+            m_save_time = std::max(m_save_time, Cycle());
+        }
         std::error_code error;
         m_file_size = fs::file_size(m_file, error);
         return !error;
@@ -664,6 +669,121 @@ void BM_ShowMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// ---------------------------------------------------------------- saving and loading per cycle
+
+// The show's save and load again, each cycle measured both on the clock and
+// as the engine thread's processor time: pinned to one core, the parsing
+// worker and the writer take turns with the engine thread, while a real
+// engine thread sleeps most of its 25 ms and leaves them the core.
+
+constexpr unsigned c_file_runs = 5;
+constexpr double c_target_save_cycle = 0.1;
+constexpr double c_target_load_cycle = 0.05;
+
+void SendFileCommand(CScaleShow& show, TCmdCommand command, const fs::path& file) {
+    CCmdItem item(TCmdRecepient::FileManager, command);
+    item.SetArgument1(CArg(file));
+    CCmdMacro macro;
+    macro.Add(item);
+    show.Engine().Receive(macro);
+}
+
+double Median(std::vector<double> values) {
+    return Summarise(std::move(values)).median;
+}
+
+// Command 45 to a second file: the cycle that builds the document, and the
+// time until the writer thread has put the file in place.
+void BM_ShowSaveAs(benchmark::State& state) {
+    CScaleShow& show = *LoadedShow(nullptr);
+    const fs::path file = CApp::GetPathApplicationData() / "scale-copy.xml";
+    std::vector<double> longest;
+    std::vector<double> longest_cpu;
+    std::vector<double> landed;
+    std::vector<double> cycles;
+    for (auto _ : state) {
+        SendFileCommand(show, TCmdCommand::SaveAs, file);
+        const auto start = TClock::now();
+        double wall = show.Cycle();
+        double cpu = show.Processor();
+        unsigned count = 1;
+        while (show.Engine().GetFileManager()->IsSaving()) {
+            wall = std::max(wall, show.Cycle());
+            cpu = std::max(cpu, show.Processor());
+            ++count;
+        }
+        landed.push_back(std::chrono::duration<double>(TClock::now() - start).count());
+        longest.push_back(wall);
+        longest_cpu.push_back(cpu);
+        cycles.push_back(count);
+        state.SetIterationTime(landed.back());
+    }
+    const double cycle = Median(longest);
+    state.counters["save_cycle_ms"] = cycle * 1e3;
+    state.counters["save_cycle_cpu_ms"] = Median(longest_cpu) * 1e3;
+    state.counters["saveas_ms"] = Median(landed) * 1e3;
+    std::printf("ShowScale save: longest saving cycle median %.1f ms (target <= %.0f ms) %s, processor %.1f ms; "
+                "SaveAs landed after median %.0f ms over %.0f cycles; %zu saves; load average %s\n",
+                cycle * 1e3, c_target_save_cycle * 1e3, cycle <= c_target_save_cycle ? "met" : "MISSED",
+                Median(longest_cpu) * 1e3, Median(landed) * 1e3, Median(cycles), landed.size(),
+                LoadAverage().c_str());
+}
+BENCHMARK(BM_ShowSaveAs)->Iterations(c_file_runs)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Command 13 of the copy, cycled until the load is over, the show running again.
+void BM_ShowLoadPerCycle(benchmark::State& state) {
+    CScaleShow& show = *LoadedShow(nullptr);
+    const fs::path file = CApp::GetPathApplicationData() / "scale-copy.xml";
+    if (!fs::exists(file)) {
+        SendFileCommand(show, TCmdCommand::SaveAs, file);
+        do {
+            show.Cycle();
+        } while (show.Engine().GetFileManager()->IsSaving());
+    }
+    std::vector<double> longest;
+    std::vector<double> longest_cpu;
+    std::vector<double> overrun;
+    std::vector<double> overrun_cpu;
+    std::vector<double> cycles;
+    for (auto _ : state) {
+        SendFileCommand(show, TCmdCommand::Load, file);
+        double wall = 0.0;
+        double cpu = 0.0;
+        double paced = 0.0;
+        double paced_cpu = 0.0;
+        unsigned count = 0;
+        do {
+            const double t = show.Cycle();
+            wall = std::max(wall, t);
+            cpu = std::max(cpu, show.Processor());
+            paced += std::max(t, c_period);
+            paced_cpu += std::max(show.Processor(), c_period);
+            ++count;
+        } while (show.Engine().GetFileManager()->IsLoading() && count < 5000);
+        longest.push_back(wall);
+        longest_cpu.push_back(cpu);
+        overrun.push_back(paced - count * c_period);
+        overrun_cpu.push_back(paced_cpu - count * c_period);
+        cycles.push_back(count);
+        state.SetIterationTime(paced);
+        show.Run();
+    }
+    const double cycle = Median(longest);
+    const double late = Median(overrun);
+    state.counters["longest_ms"] = cycle * 1e3;
+    state.counters["longest_cpu_ms"] = Median(longest_cpu) * 1e3;
+    state.counters["overrun_ms"] = late * 1e3;
+    state.counters["overrun_cpu_ms"] = Median(overrun_cpu) * 1e3;
+    std::printf("ShowScale load per cycle: longest cycle median %.1f ms (target <= %.0f ms) %s, processor %.1f ms; "
+                "overrun median %.1f ms (target <= %.0f ms) %s, by processor time %.1f ms; %.0f cycles; %zu loads; "
+                "load average %s\n",
+                cycle * 1e3, c_target_load_cycle * 1e3, cycle <= c_target_load_cycle ? "met" : "MISSED",
+                Median(longest_cpu) * 1e3, late * 1e3, c_target_load_overrun * 1e3,
+                late <= c_target_load_overrun ? "met" : "MISSED", Median(overrun_cpu) * 1e3, Median(cycles),
+                longest.size(), LoadAverage().c_str());
+}
+BENCHMARK(BM_ShowLoadPerCycle)->Iterations(c_file_runs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

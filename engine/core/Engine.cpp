@@ -641,7 +641,12 @@ void CEngine::Process(const CCmdItem& item) {
 void CEngine::NotifyUpwards(const CCmdItem& item) {
     // The report reaches the GUI before anything its reactions send. It is
     // copied once, straight into a reused slot of the queue.
-    Append(m_to_gui, item);
+    const bool unroutable = m_bulk_removal > 0 && item.GetCommand() == TCmdCommand::Notify && item.GetIndex() < 0 &&
+                            item.GetArgument1().GetType() == arUnsigned &&
+                            item.GetArgument1().GetUnsigned() == ncRelease;
+    if (!unroutable) {
+        Append(m_to_gui, item);
+    }
     if (item.GetCommand() == TCmdCommand::Notify) {
         React(item, item.GetArgument1().GetUnsigned());
     } else if (item.GetRecepient() == TCmdRecepient::FixtureManager && item.GetCommand() == TCmdCommand::GetCount) {

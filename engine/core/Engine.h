@@ -129,6 +129,11 @@ public:
     void BeepFailure();
     void BeepPositive();
     void BeepNegative();
+    // Around a manager's deletion of everything it holds: the removal reports
+    // of its objects that carry no index are not queued (no mirror could
+    // route them; the GUI learns of the clear from the manager). Nests.
+    void BeginBulkRemoval() { ++m_bulk_removal; }
+    void EndBulkRemoval() { --m_bulk_removal; }
 
     // Called while an object is deleted: every other part lets it go. Parts
     // already deleted are skipped.
@@ -198,6 +203,7 @@ public:
     COscManager* GetOscManager() const { return m_stop ? nullptr : m_OscManager.get(); }
     CTouchManager* GetTouchManager() const { return m_stop ? nullptr : m_TouchManager.get(); }
     CCommandLine* GetCommandLine() const { return m_stop ? nullptr : m_CommandLine.get(); }
+    CFileManager* GetFileManager() const { return m_stop ? nullptr : m_FileManager.get(); }
     COscRemote* GetOscRemote() const { return m_stop ? nullptr : m_OscRemote.get(); }
     CDumper* GetDumper() const { return m_stop ? nullptr : m_Dumper.get(); }
     CAudioInManager* GetAudioInManager() const { return m_stop ? nullptr : m_AudioInManager.get(); }
@@ -330,6 +336,7 @@ private:
     // Guards both queues' selectors and the vectors being filled.
     std::mutex m_queue_lock;
     SQueue m_to_gui;
+    int m_bulk_removal = 0;
     SQueue m_to_engine;
     // Owned by the thread named below while it runs a cycle; no lock.
     SQueueSide m_staging;

@@ -237,6 +237,8 @@ void CEngine::ShutDown() {
     if (m_FileManager != nullptr) {
         Trace("save FileManager");
         m_FileManager->SaveIfModified();
+        // The show is on disk before the program goes on to end.
+        m_FileManager->WaitForSave();
     }
     // While every part the fixtures are removed from still exists.
     if (m_FixtureManager != nullptr) {

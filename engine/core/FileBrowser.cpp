@@ -154,6 +154,17 @@ void CFileBrowser::KeepValidation(const std::filesystem::path& path, uintmax_t s
     m_validations_next[path.string()] = SValidation{size, written, valid, readOnly};
 }
 
+void CFileBrowser::KnowShowFile(const std::filesystem::path& path, uintmax_t size,
+                                std::filesystem::file_time_type written) {
+    // Under another filter the file is not a valid entry at all.
+    const std::string name = path.filename().string();
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || !tvar::EqualsIC(name.substr(dot + 1), m_filter_extension)) {
+        return;
+    }
+    m_validations[path.string()] = SValidation{size, written, true, false};
+}
+
 void CFileBrowser::Notify(unsigned code) {
     CCmdItem item(TCmdRecepient::FileBrowser, TCmdCommand::Notify);
     item.SetArgument1(CArg(code));

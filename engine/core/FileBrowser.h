@@ -51,6 +51,9 @@ public:
                         bool& valid, bool& readOnly);
     void KeepValidation(const std::filesystem::path& path, uintmax_t size, std::filesystem::file_time_type written,
                         bool valid, bool readOnly);
+    // A show file this program has just written (valid, not read-only): the
+    // next listing takes that instead of reading the file back.
+    void KnowShowFile(const std::filesystem::path& path, uintmax_t size, std::filesystem::file_time_type written);
 
 private:
     struct SValidation {

@@ -4,6 +4,8 @@
 #include "app/Logger.h"
 #include "app/Subject.h"
 #include "base/Clock.h"
+#include "base/TimeBudget.h"
+#include "base/Tvar.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
@@ -41,6 +43,8 @@ constexpr int c_first_read_stage = 2;
 constexpr int c_last_read_stage = 35;
 constexpr int c_end_stage = 37;
 constexpr int c_early_end_stage = 40;
+// Longest a cycle spends reading cuelists: the cycle's budget is 25 ms.
+constexpr std::chrono::milliseconds c_slice_budget{15};
 constexpr std::chrono::seconds c_history_age{604800};
 
 void Trace(const char* step) {
@@ -130,7 +134,17 @@ void CFileManager::StartLoading(const std::filesystem::path& file, bool silent) 
     m_loading_path = file;
     m_failed = false;
     m_quiet_failure = false;
+    m_show = nullptr;
+    m_child = nullptr;
     m_stage = 0;
+    // A worker reads and parses the file while the engine keeps cycling.
+    m_parsing = std::async(std::launch::async, &CFileManager::Parse, m_loading_path, m_silent);
+}
+
+void CFileManager::WaitForDocument() const {
+    if (m_stage == 0 && m_parsing.valid()) {
+        m_parsing.wait();
+    }
 }
 
 void CFileManager::Load(const std::filesystem::path& file, bool silent) {
@@ -169,66 +183,168 @@ void CFileManager::LoadCycle() {
         return;
     }
     if (m_stage == 0) {
-        m_document = std::make_unique<TiXmlDocument>();
-        m_show = nullptr;
-        m_child = nullptr;
-        const std::string path = m_loading_path.string();
-        // Only a regular file is read: a folder or a device would not parse.
-        if (!IsRegularFile(m_loading_path)) {
-            m_failed = true;
-            m_quiet_failure = m_silent && !Exists(m_loading_path);
-            Log((m_quiet_failure ? "Showfile not found: " : "Could not read showfile: ") + path, 1);
-        } else if (std::string reason; !CFile::ReadDocument(m_loading_path, *m_document, reason)) {
-            // Also a document nested too deeply for the reader.
-            m_failed = true;
-            Log("Could not read showfile: " + path + (reason.empty() ? "" : " (" + reason + ")"), 1);
-        } else if ((m_show = m_document->FirstChildElement("show")) == nullptr) {
-            m_failed = true;
-            Log("No show in file: " + path, 1);
+        if (TakeParsed()) {
+            m_stage = m_failed ? c_early_end_stage : 1;
         }
-        if (m_failed) {
-            m_stage = c_early_end_stage;
-            return;
-        }
-        if (m_take_path && m_options != nullptr) {
-            m_options->SetLastSaved(m_loading_path);
-        }
-        if (InFilter('f') && m_fixtures != nullptr) {
-            Trace("file clear FixtureManager");
-            m_fixtures->Clear();
-        }
-        if (InFilter('g') && m_groups != nullptr) {
-            Trace("file clear GroupManager");
-            m_groups->Clear();
-        }
-        if (InFilter('c') && m_cues != nullptr) {
-            Trace("file clear CueManager");
-            m_cues->Clear();
-        }
-        if (InFilter('b') && m_playbacks != nullptr) {
-            Trace("file clear PlaybackManager");
-            m_playbacks->Clear();
-        }
-        if (InFilter('a') && m_actions != nullptr) {
-            Trace("file clear ActionManager");
-            m_actions->Clear();
-        }
-        m_stage = 1;
         return;
     }
     if (m_stage >= c_end_stage) {
         EndLoad();
         return;
     }
-    if (m_stage >= c_first_read_stage && m_stage <= c_last_read_stage && (m_stage - c_first_read_stage) % 3 == 0) {
+    // A section read in slices holds its stage until its last slice.
+    if (m_slice_child != nullptr) {
+        if (ReadCuelistSlice()) {
+            ++m_stage;
+        }
+        return;
+    }
+    const bool reading =
+        m_stage >= c_first_read_stage && m_stage <= c_last_read_stage && (m_stage - c_first_read_stage) % 3 == 0;
+    // The old fixtures hold their channels and labels until deleted: all go
+    // before the first section is read, over as many cycles as they take.
+    if (!reading && !DeleteDetached(c_slice_budget) && m_stage < c_first_read_stage) {
+        return;
+    }
+    if (reading) {
         m_child = m_child == nullptr ? m_show->FirstChild() : m_child->NextSibling();
         if (m_child == nullptr) {
             m_stage = c_early_end_stage;
             return;
         }
+        // A section that replaces its manager's content is a clear too.
+        if (m_engine != nullptr) {
+            m_engine->BeginBulkRemoval();
+        }
         ReadSection(m_child);
+        if (m_engine != nullptr) {
+            m_engine->EndBulkRemoval();
+        }
+        if (m_slice_child != nullptr && !ReadCuelistSlice()) {
+            return;
+        }
     }
     ++m_stage;
+}
+
+// Runs on a worker thread: touches nothing of the manager.
+CFileManager::SParsed CFileManager::Parse(const std::filesystem::path& file, bool silent) {
+    SParsed parsed;
+    parsed.document = std::make_unique<TiXmlDocument>();
+    const std::string path = file.string();
+    // Only a regular file is read: a folder or a device would not parse.
+    if (!IsRegularFile(file)) {
+        parsed.failed = true;
+        parsed.quiet = silent && !Exists(file);
+        parsed.log = (parsed.quiet ? "Showfile not found: " : "Could not read showfile: ") + path;
+    } else if (std::string reason; !CFile::ReadDocument(file, *parsed.document, reason)) {
+        // Also a document nested too deeply for the reader.
+        parsed.failed = true;
+        parsed.log = "Could not read showfile: " + path + (reason.empty() ? "" : " (" + reason + ")");
+    } else if (parsed.document->FirstChildElement("show") == nullptr) {
+        parsed.failed = true;
+        parsed.log = "No show in file: " + path;
+    }
+    return parsed;
+}
+
+bool CFileManager::TakeParsed() {
+    if (!m_parsing.valid()) {
+        m_parsing = std::async(std::launch::async, &CFileManager::Parse, m_loading_path, m_silent);
+        return false;
+    }
+    if (m_parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    SParsed parsed = m_parsing.get();
+    m_document = std::move(parsed.document);
+    m_failed = parsed.failed;
+    m_quiet_failure = parsed.quiet;
+    if (!parsed.log.empty()) {
+        Log(parsed.log, 1);
+    }
+    if (m_failed) {
+        return true;
+    }
+    m_show = m_document->FirstChildElement("show");
+    RememberLoaded();
+    if (m_take_path && m_options != nullptr) {
+        m_options->SetLastSaved(m_loading_path);
+    }
+    ClearSections();
+    return true;
+}
+
+void CFileManager::RememberLoaded() {
+    std::error_code sized;
+    std::error_code dated;
+    m_known_size = std::filesystem::file_size(m_loading_path, sized);
+    m_known_written = std::filesystem::last_write_time(m_loading_path, dated);
+    m_known_path = sized || dated ? std::filesystem::path() : m_loading_path;
+    const char* flag = m_show->Attribute("readonly");
+    m_known_read_only = flag != nullptr && tvar::EqualsIC(flag, "true");
+}
+
+void CFileManager::ClearSections() {
+    if (m_engine != nullptr) {
+        m_engine->BeginBulkRemoval();
+    }
+    // The cuelists go in this same stage: they let go of every sub at once
+    // instead of being searched for each sub the patch deletes.
+    if (InFilter('f') && InFilter('c') && m_fixtures != nullptr && m_cues != nullptr) {
+        m_cues->ForgetSubsUntilClear();
+    }
+    // With the patch, the cuelists and the playbacks all replaced, nothing
+    // new reaches the old objects: they are deleted over the empty stages
+    // that follow (the fixtures before the first section is read).
+    const bool detach = InFilter('f') && InFilter('c') && InFilter('b') && m_fixtures != nullptr && m_cues != nullptr &&
+                        m_playbacks != nullptr;
+    if (InFilter('f') && m_fixtures != nullptr) {
+        Trace("file clear FixtureManager");
+        if (detach) {
+            m_fixtures->DetachAll();
+        } else {
+            m_fixtures->Clear();
+        }
+    }
+    if (InFilter('g') && m_groups != nullptr) {
+        Trace("file clear GroupManager");
+        m_groups->Clear();
+    }
+    if (InFilter('c') && m_cues != nullptr) {
+        Trace("file clear CueManager");
+        if (detach) {
+            m_cues->DetachAll();
+        } else {
+            m_cues->Clear();
+        }
+    }
+    m_deleting_detached = detach;
+    if (InFilter('b') && m_playbacks != nullptr) {
+        Trace("file clear PlaybackManager");
+        m_playbacks->Clear();
+    }
+    if (InFilter('a') && m_actions != nullptr) {
+        Trace("file clear ActionManager");
+        m_actions->Clear();
+    }
+    if (m_engine != nullptr) {
+        m_engine->EndBulkRemoval();
+    }
+}
+
+bool CFileManager::ReadCuelistSlice() {
+    const bool left = time_budget::RunWithin(c_slice_budget, [this] {
+        m_cues->LoadCuelist(m_slice_child);
+        m_slice_any = true;
+        m_slice_child = m_slice_child->NextSibling();
+        return m_slice_child != nullptr;
+    });
+    if (left) {
+        return false;
+    }
+    m_cues->EndLoad(m_slice_any);
+    return true;
 }
 
 // Only elements are sections; anything else uses its place and is passed over.
@@ -251,8 +367,13 @@ void CFileManager::ReadSection(TiXmlNode* node) {
         Trace("file load PatternManager");
         m_patterns->Load(node);
     } else if (name == "cuelists" && InFilter('c') && m_cues != nullptr) {
+        // Read a slice per cycle: the largest section of a show.
         Trace("file load CueManager");
-        m_cues->Load(node);
+        m_slice_child = node->FirstChild();
+        m_slice_any = false;
+        if (m_slice_child == nullptr) {
+            m_cues->EndLoad(false);
+        }
     } else if (name == "palettes" && InFilter('l') && m_palettes != nullptr) {
         Trace("file load PaletteManager");
         m_palettes->Load(node);
@@ -268,8 +389,47 @@ void CFileManager::ReadSection(TiXmlNode* node) {
     }
 }
 
-void CFileManager::EndLoad() {
+void CFileManager::DisposeDocument() {
+    if (m_document == nullptr && !m_parsing.valid()) {
+        return;
+    }
+    // An earlier disposal still running is waited for here; loads are far apart.
+    m_disposal = std::async(std::launch::async,
+                            [document = std::move(m_document), parsing = std::move(m_parsing)]() mutable {
+                                if (parsing.valid()) {
+                                    parsing.wait();
+                                }
+                                document.reset();
+                            });
     m_document.reset();
+    m_parsing = std::future<SParsed>();
+}
+
+bool CFileManager::DeleteDetached(std::chrono::steady_clock::duration budget) {
+    if (!m_deleting_detached || m_cues == nullptr || m_fixtures == nullptr) {
+        return true;
+    }
+    if (m_engine != nullptr) {
+        m_engine->BeginBulkRemoval();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const bool patch_gone = m_fixtures->DeleteDetached(budget);
+    const auto left = budget - (std::chrono::steady_clock::now() - start);
+    // A zero budget deletes everything; a spent one waits for the next cycle.
+    if (patch_gone && (budget.count() == 0 || left.count() > 0)) {
+        m_deleting_detached = !m_cues->DeleteDetached(budget.count() == 0 ? budget : left);
+    }
+    if (m_engine != nullptr) {
+        m_engine->EndBulkRemoval();
+    }
+    return patch_gone;
+}
+
+void CFileManager::EndLoad() {
+    // What the empty stages left of the old show goes now.
+    DeleteDetached(std::chrono::steady_clock::duration::zero());
+    DisposeDocument();
+    m_slice_child = nullptr;
     m_show = nullptr;
     m_child = nullptr;
     m_stage = -1;
@@ -313,6 +473,9 @@ void CFileManager::OnClock(float delta) {
             SetProgress(static_cast<float>(m_stage) / 10.0f);
         }
     }
+    if (m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        FinishSave(m_writing.get());
+    }
     if (m_history_armed) {
         m_history_timer += delta;
         if (m_history_timer >= c_backup_timer) {
@@ -331,52 +494,136 @@ std::filesystem::path CFileManager::GetFilename() const {
 }
 
 bool CFileManager::Save() {
-    const std::filesystem::path target = GetFilename();
-    if (IsReadOnly(target)) {
+    if (!StartSave(svSave, GetFilename(), false)) {
         return false;
     }
-    bool saved = false;
-    if (!target.has_filename()) {
-        Log("Could not save showfile. No file name: " + target.string(), 2);
+    WaitForSave();
+    return m_last_save_ok;
+}
+
+bool CFileManager::StartSave(TSaveKind kind, const std::filesystem::path& target, bool backupPrevious) {
+    // One save in flight: a later one waits for the earlier to land.
+    WaitForSave();
+    SWriteJob job;
+    job.target = target;
+    job.history = m_history_folder;
+    if (backupPrevious) {
+        job.backup = GetFilename();
+        job.backup_folder = GetBackupPath();
+    }
+    const bool read_only = IsReadOnly(target);
+    if (!read_only) {
+        if (!target.has_filename()) {
+            Log("Could not save showfile. No file name: " + target.string(), 2);
+            m_last_save_ok = false;
+            MarkUnsaved();
+            m_history_armed = true;
+            return false;
+        }
+        job.document = BuildDocument();
+    } else if (!backupPrevious) {
+        return false;
+    }
+    m_write_kind = kind;
+    m_write_target = target;
+    // The copy into the history, the temporary file, its flush to the disk
+    // and the rename run on the writer thread; the engine cycles on.
+    m_writing = std::async(std::launch::async, &CFileManager::Write, std::move(job));
+    return !read_only;
+}
+
+CFileManager::SWritten CFileManager::Write(SWriteJob job) {
+    SWritten result;
+    if (!job.backup.empty()) {
+        CopyPrevious(job.backup, job.backup_folder, job.history);
+    }
+    if (job.document == nullptr) {
+        return result;
+    }
+    result.attempted = true;
+    const std::filesystem::path temporary = TemporaryPathFor(job.target);
+    std::string error;
+    if (!WriteDocument(*job.document, temporary, error)) {
+        Log("Could not save showfile. " + error, 2);
     } else {
-        const std::filesystem::path temporary = GetTemporaryPath(target);
-        if (!WriteTemporaryXML(temporary)) {
-            Log("Could not save showfile. " + m_write_error, 2);
-        } else {
-            saved = CopyTemporaryToOrignal(temporary, target);
-        }
-        m_saved_path.clear();
-        if (saved) {
-            std::error_code sized;
-            std::error_code dated;
-            m_saved_size = std::filesystem::file_size(target, sized);
-            m_saved_written = std::filesystem::last_write_time(target, dated);
-            if (!sized && !dated) {
-                m_saved_path = target;
-            }
-        }
-        if (!saved) {
-            DeleteTemporary(temporary);
+        result.saved = RenameOver(temporary, job.target);
+    }
+    if (!result.saved) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return result;
+    }
+    std::error_code sized;
+    std::error_code dated;
+    result.size = std::filesystem::file_size(job.target, sized);
+    result.written = std::filesystem::last_write_time(job.target, dated);
+    result.stamped = !sized && !dated;
+    return result;
+}
+
+void CFileManager::WaitForSave() {
+    if (m_writing.valid()) {
+        FinishSave(m_writing.get());
+    }
+}
+
+void CFileManager::FinishSave(const SWritten& written) {
+    if (!written.attempted) {
+        return;
+    }
+    m_last_save_ok = written.saved;
+    m_known_path.clear();
+    if (written.saved && written.stamped) {
+        m_known_path = m_write_target;
+        m_known_size = written.size;
+        m_known_written = written.written;
+        m_known_read_only = false;
+        // The browser need not read back the file it would list next.
+        if (m_browser != nullptr) {
+            m_browser->KnowShowFile(m_write_target, written.size, written.written);
         }
     }
-    if (!saved && m_fixtures != nullptr) {
-        // The sections cleared their flags while writing: set one again so
-        // that the next automatic save tries once more.
+    if (!written.saved) {
+        MarkUnsaved();
+    }
+    m_history_armed = true;
+    if (m_write_kind != svSaveAs) {
+        return;
+    }
+    if (written.saved && m_options != nullptr) {
+        m_options->SetLastSaved(m_write_target);
+    }
+    if (m_browser != nullptr) {
+        m_browser->Refresh();
+    }
+    Notify(ncAll);
+    if (m_engine != nullptr) {
+        if (written.saved) {
+            m_engine->BeepSuccess();
+        } else {
+            m_engine->BeepFailure();
+        }
+    }
+}
+
+void CFileManager::MarkUnsaved() {
+    if (m_fixtures != nullptr) {
+        // The sections cleared their flags while the document was built: set
+        // one again so that the next automatic save tries once more.
         Trace("file modify FixtureManager");
         m_fixtures->SetModified(true);
     }
-    m_history_armed = true;
-    return saved;
 }
 
 bool CFileManager::IsReadOnly(const std::filesystem::path& file) const {
-    if (!m_saved_path.empty() && file == m_saved_path) {
+    // A file this manager wrote or loaded, unchanged since, is not read again.
+    if (!m_known_path.empty() && file == m_known_path) {
         std::error_code sized;
         std::error_code dated;
         const uintmax_t size = std::filesystem::file_size(file, sized);
         const auto written = std::filesystem::last_write_time(file, dated);
-        if (!sized && !dated && size == m_saved_size && written == m_saved_written) {
-            return false;
+        if (!sized && !dated && size == m_known_size && written == m_known_written) {
+            return m_known_read_only;
         }
     }
     CFile entry(nullptr);
@@ -385,6 +632,10 @@ bool CFileManager::IsReadOnly(const std::filesystem::path& file) const {
 }
 
 std::filesystem::path CFileManager::GetTemporaryPath(const std::filesystem::path& target) const {
+    return TemporaryPathFor(target);
+}
+
+std::filesystem::path CFileManager::TemporaryPathFor(const std::filesystem::path& target) {
     // Built from the file name alone: a dot in a folder name is no extension.
     const std::string name = target.filename().string();
     const size_t dot = name.find_last_of('.');
@@ -404,10 +655,15 @@ std::filesystem::path CFileManager::GetTemporaryPath(const std::filesystem::path
 }
 
 bool CFileManager::WriteTemporaryXML(const std::filesystem::path& file) {
-    TiXmlDocument document;
-    document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    const std::unique_ptr<TiXmlDocument> document = BuildDocument();
+    return WriteDocument(*document, file, m_write_error);
+}
+
+std::unique_ptr<TiXmlDocument> CFileManager::BuildDocument() {
+    auto document = std::make_unique<TiXmlDocument>();
+    document->LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
     auto* show = new TiXmlElement("show");
-    document.LinkEndChild(show);
+    document->LinkEndChild(show);
     show->SetAttribute("application", CApp::ApplicationToString().c_str());
     const CVersion version = CApp::GetVersion();
     char text[48];
@@ -469,8 +725,7 @@ bool CFileManager::WriteTemporaryXML(const std::filesystem::path& file) {
     show->LinkEndChild(actions.release());
     show->LinkEndChild(patterns.release());
     show->LinkEndChild(groups.release());
-
-    return WriteDocument(document, file, m_write_error);
+    return document;
 }
 
 // Every step is checked, so that a full disk never passes for a save.
@@ -496,6 +751,10 @@ bool CFileManager::WriteDocument(const TiXmlDocument& document, const std::files
 }
 
 bool CFileManager::CopyTemporaryToOrignal(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    return RenameOver(temporary, target);
+}
+
+bool CFileManager::RenameOver(const std::filesystem::path& temporary, const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
     if (error) {
@@ -522,8 +781,7 @@ void CFileManager::SaveIfModified() {
     if (!AnyModified()) {
         return;
     }
-    BackupPrevious();
-    Save();
+    StartSave(svSave, GetFilename(), true);
 }
 
 void CFileManager::New() {
@@ -537,6 +795,7 @@ void CFileManager::New() {
         m_failed = true;
         m_quiet_failure = true;
         m_stage = c_early_end_stage;
+        m_slice_child = nullptr;
     }
     if (m_programmer != nullptr) {
         Trace("file reset Programmer");
@@ -546,6 +805,12 @@ void CFileManager::New() {
     m_browser->Refresh();
     m_options->SetLastSaved(m_browser->GetUniqueFilename());
     Notify(ncAll);
+    if (m_engine != nullptr) {
+        m_engine->BeginBulkRemoval();
+    }
+    if (m_fixtures != nullptr && m_cues != nullptr) {
+        m_cues->ForgetSubsUntilClear();
+    }
     if (m_universes != nullptr) {
         Trace("file clear UniverseManager");
         m_universes->Clear();
@@ -585,6 +850,7 @@ void CFileManager::New() {
         m_actions->Clear();
     }
     if (m_engine != nullptr) {
+        m_engine->EndBulkRemoval();
         m_engine->Clear();
     }
     Save();
@@ -592,14 +858,7 @@ void CFileManager::New() {
 }
 
 void CFileManager::SaveAs(const std::filesystem::path& file) {
-    {
-        CFile entry(nullptr);
-        entry.SetPath(file, true);
-        if (entry.GetReadOnly()) {
-            return;
-        }
-    }
-    if (m_browser == nullptr || m_options == nullptr) {
+    if (IsReadOnly(file) || m_browser == nullptr || m_options == nullptr) {
         return;
     }
     // No name to write to: the current file stays the current one.
@@ -609,17 +868,9 @@ void CFileManager::SaveAs(const std::filesystem::path& file) {
         }
         return;
     }
-    m_options->SetLastSaved(file);
-    const bool saved = Save();
-    m_browser->Refresh();
-    Notify(ncAll);
-    if (m_engine != nullptr) {
-        if (saved) {
-            m_engine->BeepSuccess();
-        } else {
-            m_engine->BeepFailure();
-        }
-    }
+    // The file becomes the current one, and the success sound plays, once
+    // it has been written.
+    StartSave(svSaveAs, file, false);
 }
 
 // ---------------------------------------------------------------- GUI
@@ -684,6 +935,10 @@ std::filesystem::path CFileManager::GetBackupPath() const {
 }
 
 bool CFileManager::CreateDirectory(const std::filesystem::path& folder) {
+    return MakeFolder(folder);
+}
+
+bool CFileManager::MakeFolder(const std::filesystem::path& folder) {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
         return true;
@@ -697,12 +952,15 @@ bool CFileManager::CreateDirectory(const std::filesystem::path& folder) {
 }
 
 bool CFileManager::BackupPrevious() {
-    const std::filesystem::path file = GetFilename();
+    return CopyPrevious(GetFilename(), GetBackupPath(), m_history_folder);
+}
+
+bool CFileManager::CopyPrevious(const std::filesystem::path& file, const std::filesystem::path& folder,
+                                const std::filesystem::path& history) {
     if (!Exists(file)) {
         return true;
     }
-    const std::filesystem::path folder = GetBackupPath();
-    if (!IsRegularFile(file) || !CreateDirectory(folder)) {
+    if (!IsRegularFile(file) || !MakeFolder(folder)) {
         return false;
     }
     const std::filesystem::path copy = folder / file.filename();
@@ -716,7 +974,7 @@ bool CFileManager::BackupPrevious() {
     }
     std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, error);
     if (error) {
-        Log("Failed to move file to history: " + m_history_folder.string(), 1);
+        Log("Failed to move file to history: " + history.string(), 1);
         return false;
     }
     return true;

@@ -3,8 +3,10 @@
 #include "app/EnginePart.h"
 #include "engine/core/BaseFileManager.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -54,21 +56,35 @@ public:
     // Once per engine cycle: a stage of the running load, then the history timer.
     void OnClock(float delta);
     bool IsLoading() const { return m_stage >= 0; }
+    // Until the file of a load in its first stage has been parsed, so that
+    // the next OnClock completes that stage.
+    void WaitForDocument() const;
 
-    // Writes the show to the current file. False when the file is marked
-    // read-only or could not be written; the old file then stays.
+    // Writes the show to the current file and waits for the write. False
+    // when the file is marked read-only or could not be written; the old
+    // file then stays.
     bool Save();
-    // Copies the file into the history and saves when any section changed.
+    // Copies the file into the history and saves when any section changed;
+    // the file is written on the writer thread (see WaitForSave).
     void SaveIfModified();
     // An empty show under a fresh name, written at once.
     void New();
+    // Written on the writer thread; the file becomes the current one, and
+    // the sounds play, when the write has landed.
     void SaveAs(const std::filesystem::path& file);
+    // Until the save in flight has landed, then its results are applied (as
+    // the first cycle after it would); nothing when none is in flight.
+    void WaitForSave();
+    bool IsSaving() const { return m_writing.valid(); }
     // Writes the whole show document; false when the file could not be written.
     bool WriteTemporaryXML(const std::filesystem::path& file);
+    // The whole show document; each section's modified flags are cleared.
+    std::unique_ptr<TiXmlDocument> BuildDocument();
     // Prints the document to the file and flushes it to the disk; false and
     // the reason when any step failed.
     static bool WriteDocument(const TiXmlDocument& document, const std::filesystem::path& file, std::string& error);
     std::filesystem::path GetTemporaryPath(const std::filesystem::path& target) const;
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
     // Puts the written temporary file in the target's place.
     bool CopyTemporaryToOrignal(const std::filesystem::path& temporary, const std::filesystem::path& target);
     bool DeleteTemporary(const std::filesystem::path& temporary);
@@ -92,10 +108,60 @@ public:
 
 private:
     // Whether the show element of the file is marked read-only; a file just
-    // written by this manager and unchanged since is known not to be.
+    // written or loaded by this manager and unchanged since is not read again.
     bool IsReadOnly(const std::filesystem::path& file) const;
+
+    enum TSaveKind { svSave, svSaveAs };
+    // What the writer thread gets: nothing of the manager is touched there.
+    struct SWriteJob {
+        std::filesystem::path target;
+        std::filesystem::path history;
+        // The previous file to copy into the history first; empty for none.
+        std::filesystem::path backup;
+        std::filesystem::path backup_folder;
+        // Null when only the history copy is to be made.
+        std::unique_ptr<TiXmlDocument> document;
+    };
+    struct SWritten {
+        bool attempted = false;
+        bool saved = false;
+        bool stamped = false;
+        uintmax_t size = 0;
+        std::filesystem::file_time_type written{};
+    };
+    // False when nothing is written (read-only target, or no file name).
+    bool StartSave(TSaveKind kind, const std::filesystem::path& target, bool backupPrevious);
+    static SWritten Write(SWriteJob job);
+    // On the engine thread: flags, sounds and paths follow the real result.
+    void FinishSave(const SWritten& written);
+    void MarkUnsaved();
+    static bool MakeFolder(const std::filesystem::path& folder);
+    static bool CopyPrevious(const std::filesystem::path& file, const std::filesystem::path& folder,
+                             const std::filesystem::path& history);
+    static bool RenameOver(const std::filesystem::path& temporary, const std::filesystem::path& target);
+    // What the worker thread made of the file of a load.
+    struct SParsed {
+        std::unique_ptr<TiXmlDocument> document;
+        bool failed = false;
+        bool quiet = false;
+        std::string log;
+    };
+    static SParsed Parse(const std::filesystem::path& file, bool silent);
+    // Stage 0 once the document is ready: false while it is still parsed.
+    bool TakeParsed();
+    void ClearSections();
+    // The loaded file's stamp and read-only mark, for the next save.
+    void RememberLoaded();
     void EndLoad();
     void ReadSection(TiXmlNode* node);
+    // One slice of the cuelist section, up to the slice budget; true when
+    // the section has been read to its end.
+    bool ReadCuelistSlice();
+    // Deletes what a clear detached, within the budget (zero: all): the
+    // fixtures first, then the cuelists. True when no fixture is left.
+    bool DeleteDetached(std::chrono::steady_clock::duration budget);
+    // The document goes on another thread: freeing a large one takes long.
+    void DisposeDocument();
     bool InFilter(char letter) const;
     bool AnyModified() const;
 
@@ -125,6 +191,13 @@ private:
     // The running load: its document, the show element, the last child read,
     // whether the file becomes the current one, and how it ended.
     std::unique_ptr<TiXmlDocument> m_document;
+    std::future<SParsed> m_parsing;
+    std::future<void> m_disposal;
+    // The next cuelist element of a section read in slices; null when none is.
+    TiXmlNode* m_slice_child = nullptr;
+    bool m_slice_any = false;
+    // Cuelists of the old show wait to be deleted over the empty stages.
+    bool m_deleting_detached = false;
     TiXmlElement* m_show = nullptr;
     TiXmlNode* m_child = nullptr;
     bool m_take_path = false;
@@ -132,8 +205,15 @@ private:
     bool m_quiet_failure = false;
     // Why the last document could not be written.
     std::string m_write_error;
-    // The file of the last save as it was left, while it stays so.
-    std::filesystem::path m_saved_path;
-    uintmax_t m_saved_size = 0;
-    std::filesystem::file_time_type m_saved_written{};
+    // The file last saved or loaded as it was then, and whether it is marked
+    // read-only.
+    std::filesystem::path m_known_path;
+    uintmax_t m_known_size = 0;
+    std::filesystem::file_time_type m_known_written{};
+    bool m_known_read_only = false;
+    // The save in flight on the writer thread.
+    std::future<SWritten> m_writing;
+    TSaveKind m_write_kind = svSave;
+    std::filesystem::path m_write_target;
+    bool m_last_save_ok = false;
 };

@@ -546,6 +546,7 @@ void CCue::Load(TiXmlNode* node) {
         m_link = CCueNumber(std::string(text));
     }
     unsigned stream_index = 0;
+    bool any_stream = false;
     for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
         if (child->ToElement() == nullptr) {
             continue;
@@ -554,11 +555,15 @@ void CCue::Load(TiXmlNode* node) {
         if (name == "stream") {
             CCueStream* stream = GetItem(stream_index++);
             if (stream != nullptr) {
-                stream->Load(child);
+                stream->Load(child, false);
+                any_stream = true;
             }
         } else if (name == "action" && m_action != nullptr) {
             m_action->Load(child, 0);
         }
+    }
+    if (any_stream) {
+        RefreshAttributes();
     }
     RecomputeRemaining();
 }

@@ -1,4 +1,6 @@
 #include "engine/cue/CueManager.h"
+
+#include "base/TimeBudget.h"
 #include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
@@ -31,6 +33,7 @@ CCueManager::CCueManager(CEngine* engine, CFixtureManager* /*fixtures*/, CGroupM
     : CEnginePart(engine, TCmdRecepient::CueManager), m_engine(engine), m_options(options) {}
 
 CCueManager::~CCueManager() {
+    m_detached.ClearReverse();
     Notify(ncRelease);
     Notify(ncClear);
     if (!m_cuelists.empty()) {
@@ -675,8 +678,12 @@ void CCueManager::ReleaseAll() {
 }
 
 void CCueManager::Release(const CFixtureSub* sub) {
-    for (CCuelist* cuelist : m_cuelists) {
-        cuelist->Release(sub);
+    // Scanning every target for each of thousands of subs would make a
+    // clear of the patch quadratic.
+    if (!m_subs_forgotten) {
+        for (CCuelist* cuelist : m_cuelists) {
+            cuelist->Release(sub);
+        }
     }
     for (CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
         if (global != nullptr) {
@@ -702,15 +709,61 @@ void CCueManager::Load(TiXmlNode* section) {
     }
     bool any = false;
     for (TiXmlNode* child = section->FirstChild(); child != nullptr; child = child->NextSibling()) {
-        Append(std::string(), true)->Load(child);
+        LoadCuelist(child);
         any = true;
     }
+    EndLoad(any);
+}
+
+void CCueManager::LoadCuelist(TiXmlNode* element) {
+    Append(std::string(), true)->Load(element);
+}
+
+void CCueManager::EndLoad(bool any) {
     if (any) {
         Notify(ncList);
     }
     if (GetModified()) {
         SetModified(false);
     }
+}
+
+void CCueManager::DetachAll() {
+    Notify(ncClear);
+    if (!m_cuelists.empty()) {
+        while (!m_cuelists.empty()) {
+            // The cuelist's own removal report, at its place, as Clear sends it.
+            CCuelist* last = m_cuelists.GetItem(m_cuelists.GetCount() - 1);
+            last->Notify(ncRelease);
+            if (m_engine != nullptr) {
+                for (unsigned i = 0; i < last->GetCountCue(); ++i) {
+                    m_engine->RemoveFromSystem(last->GetItemCue(i));
+                }
+                m_engine->RemoveFromSystem(last);
+            }
+            m_detached.Add(m_cuelists.Take(m_cuelists.size() - 1));
+        }
+        Notify(ncList);
+        MarkModified();
+    }
+    m_subs_forgotten = false;
+}
+
+bool CCueManager::DeleteDetached(std::chrono::steady_clock::duration budget) {
+    if (m_detached.empty()) {
+        return true;
+    }
+    return !time_budget::RunWithin(budget, [this] {
+        m_detached.RemoveAt(m_detached.size() - 1);
+        return !m_detached.empty();
+    });
+}
+
+void CCueManager::ForgetSubsUntilClear() {
+    for (CCuelist* cuelist : m_cuelists) {
+        cuelist->ReleaseTargets();
+    }
+    m_subs_forgotten = true;
 }
 
 void CCueManager::Save(TiXmlElement* section) {
@@ -728,10 +781,12 @@ void CCueManager::Save(TiXmlElement* section) {
 }
 
 void CCueManager::Clear() {
+    m_detached.ClearReverse();
     Notify(ncClear);
     if (!m_cuelists.empty()) {
         DeleteAll();
     }
+    m_subs_forgotten = false;
 }
 
 void CCueManager::DeleteAll() {

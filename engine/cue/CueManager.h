@@ -6,6 +6,7 @@
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/OrvelContainer.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -90,8 +91,24 @@ public:
     // The globals first.
     void SetHasRunThisCycle(bool has_run);
     void Load(TiXmlNode* section);
+    // Load in slices: one cuelist element at a time, then the end of the
+    // section once (as Load does after its last child).
+    void LoadCuelist(TiXmlNode* element);
+    void EndLoad(bool any);
     void Save(TiXmlElement* section);
     void Clear();
+    // For a clear of the patch that is followed by a clear of the cuelists:
+    // every regular cuelist forgets its subs in one pass, and releasing a
+    // sub skips them until the next Clear (the globals still release).
+    void ForgetSubsUntilClear();
+    // A clear whose deletions are spread over later calls: the cuelists
+    // leave the list and the rest of the system as Clear takes them, then
+    // DeleteDetached deletes a few per call. Only for a clear that also
+    // replaces the patch and the playbacks, so that nothing reaches them.
+    void DetachAll();
+    // Deletes detached cuelists, at least one, until the budget is spent
+    // (zero: all of them); true when none is left.
+    bool DeleteDetached(std::chrono::steady_clock::duration budget);
 
 private:
     void Process(const CCmdItem& item);
@@ -108,6 +125,7 @@ private:
     void DeleteAll();
     CEngine* m_engine;
     COwningList<CCuelist> m_cuelists;
+    COwningList<CCuelist> m_detached;
     std::unique_ptr<CCuelist> m_global_fog;
     std::unique_ptr<CCuelist> m_global_strobe;
     std::unique_ptr<CCuelist> m_global_blinder;
@@ -117,4 +135,5 @@ private:
     CSelectionCuelist* m_selection_cuelist = nullptr;
     COptions* m_options;
     bool m_modified = false;
+    bool m_subs_forgotten = false;
 };

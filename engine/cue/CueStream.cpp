@@ -196,6 +196,13 @@ void CCueStream::RefreshOutput(CCueTarget* target) {
 void CCueStream::Release(const CPaletteChange* /*change*/) {}
 
 void CCueStream::RefreshAttributes() {
+    RefreshOwnAttributes();
+    if (m_cue != nullptr) {
+        m_cue->RefreshAttributes();
+    }
+}
+
+void CCueStream::RefreshOwnAttributes() {
     m_attributes.clear();
     for (const CCueChange* change : m_changes) {
         const TAttribute attribute = change->GetAttribute();
@@ -203,9 +210,6 @@ void CCueStream::RefreshAttributes() {
             std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
             m_attributes.push_back(attribute);
         }
-    }
-    if (m_cue != nullptr) {
-        m_cue->RefreshAttributes();
     }
 }
 
@@ -262,7 +266,7 @@ TCueState CCueStream::Run(double time, CCueTarget* target, float level) {
     return result;
 }
 
-void CCueStream::Load(TiXmlNode* node) {
+void CCueStream::Load(TiXmlNode* node, bool refreshCue) {
     if (node == nullptr) {
         return;
     }
@@ -270,7 +274,11 @@ void CCueStream::Load(TiXmlNode* node) {
         CCueChange* change = Add(atParked, true);
         change->Load(child);
     }
-    RefreshAttributes();
+    if (refreshCue) {
+        RefreshAttributes();
+    } else {
+        RefreshOwnAttributes();
+    }
 }
 
 bool SortLT(const CCueChange* a, const CCueChange* b) {

@@ -74,11 +74,15 @@ public:
     void RefreshOutput(CCueTarget* target);
     void Release(const CPaletteChange* change);
     void RefreshAttributes();
+    // This stream's list alone; the cue's is left for its owner to refresh.
+    void RefreshOwnAttributes();
     void ResetTrackedChanges();
     // Started, running or finished.
     TCueState Run(double time, CCueTarget* target, float level);
 
-    void Load(TiXmlNode* node);
+    // A cue reading all its streams refreshes its own list once after the
+    // last (refreshCue false) instead of once per stream.
+    void Load(TiXmlNode* node, bool refreshCue = true);
     // Sorts the changes by attribute first.
     void Save(TiXmlElement* element);
     void Notify(unsigned code);

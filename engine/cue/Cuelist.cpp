@@ -575,6 +575,17 @@ void CCuelist::Release(const CFixtureSub* sub) {
     }
 }
 
+void CCuelist::ReleaseTargets() {
+    for (CCueTarget* target : m_targets) {
+        if (CFixtureSub* sub = target->GetFixtureSub(); sub != nullptr) {
+            // A sub that stays (a matrix layer's) keeps no pipe to a target
+            // that no longer reaches it.
+            sub->ClearPipe(target, atParked);
+            target->Release();
+        }
+    }
+}
+
 // Playbacks
 
 void CCuelist::Add(TPlaybackType type) {

@@ -122,6 +122,8 @@ public:
     void Refresh(const CFixtureSub* sub, bool quiet);
     // The fixture sub leaves the system: its targets forget it.
     void Release(const CFixtureSub* sub);
+    // Every target lets go of its sub.
+    void ReleaseTargets();
 
     // A playback takes or lets go of the cuelist; the last one to let go
     // stops it.

@@ -235,6 +235,28 @@ TEST_F(FileBrowser, ARefreshRereadsOnlyFilesThatChanged) {
     EXPECT_TRUE(m_browser->GetItem("s.xml")->GetReadOnly());
 }
 
+// The file the program has just written is listed as a valid show without
+// being read back, while it stays as written, and only under its filter.
+TEST_F(FileBrowser, AFileJustWrittenIsKnownWithoutReadingIt) {
+    const fs::path show = m_folder / "saved.xml";
+    // Not a show at all: only the browser's knowledge makes it valid.
+    WriteFile(show, "written");
+    m_browser->KnowShowFile(show, fs::file_size(show), fs::last_write_time(show));
+    m_browser->Refresh();
+    ASSERT_NE(m_browser->GetItem("saved.xml"), nullptr);
+    EXPECT_TRUE(m_browser->GetItem("saved.xml")->GetValid());
+    EXPECT_FALSE(m_browser->GetItem("saved.xml")->GetReadOnly());
+
+    fs::last_write_time(show, fs::last_write_time(show) + std::chrono::seconds(1));
+    m_browser->Refresh();
+    EXPECT_FALSE(m_browser->GetItem("saved.xml")->GetValid());
+
+    m_browser->SetFilterExtension("gif");
+    m_browser->KnowShowFile(show, fs::file_size(show), fs::last_write_time(show));
+    m_browser->Refresh();
+    EXPECT_FALSE(m_browser->GetItem("saved.xml")->GetValid());
+}
+
 TEST_F(FileBrowser, AUniqueNameSkipsListedNamesOfAnyCase) {
     EXPECT_EQ(m_browser->GetUniqueFilename(), m_folder / "show01.xml");
     WriteFile(m_folder / "show01.xml", "");

@@ -9,6 +9,7 @@
 #include "engine/core/FileBrowser.h"
 #include "engine/core/Options.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/fixture/FixtureManager.h"
 #include "engine/matrix/PatternManager.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
@@ -111,6 +112,9 @@ protected:
     unsigned RunLoad() {
         unsigned cycles = 0;
         while (m_manager->IsLoading() && cycles < 100) {
+            // The file is parsed on a worker: its stage ends in the first
+            // cycle after, as here.
+            m_manager->WaitForDocument();
             m_manager->OnClock(0.025f);
             ++cycles;
         }
@@ -121,6 +125,7 @@ protected:
     std::vector<std::pair<unsigned, std::string>> RunLoadCycles() {
         std::vector<std::pair<unsigned, std::string>> timed;
         for (unsigned cycle = 1; m_manager->IsLoading() && cycle < 100; ++cycle) {
+            m_manager->WaitForDocument();
             m_manager->OnClock(0.025f);
             for (const std::string& step : Steps()) {
                 timed.emplace_back(cycle, step);
@@ -534,7 +539,15 @@ TEST_F(FileManager, AShowWithUniversesReadsBackToTheSameDocument) {
 TEST_F(FileManager, SaveAsWritesTheNewFileAndMakesItCurrent) {
     m_browser->SetPath(m_data);
     const fs::path file = m_data / "copy.xml";
+    const fs::path before = m_engine->GetOptions()->GetLastSaved();
     Command(TCmdCommand::SaveAs, CArg(file.string()));
+    // Written on the writer thread: the file is the current one, and the
+    // sound plays, once the write has landed.
+    EXPECT_TRUE(m_manager->IsSaving());
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), before);
+    EXPECT_TRUE(EngineCommands(Drain()).empty());
+    m_manager->WaitForSave();
+    EXPECT_FALSE(m_manager->IsSaving());
     EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), file);
     EXPECT_TRUE(fs::is_regular_file(file));
     EXPECT_NE(m_browser->GetItem("copy.xml"), nullptr);
@@ -551,6 +564,52 @@ TEST_F(FileManager, SaveAsWritesTheNewFileAndMakesItCurrent) {
     Command(TCmdCommand::SaveAs, CArg(""));
     EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), file);
     EXPECT_EQ(EngineCommands(Drain()), (std::vector<TCmdCommand>{TCmdCommand::ccBeepFailure}));
+}
+
+// The write lands on the writer thread; what follows it goes by its result.
+TEST_F(FileManager, ASaveAsThatCannotBeWrittenKeepsTheCurrentFile) {
+    const fs::path current = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(current);
+    const fs::path nowhere = m_data / "no folder" / "copy.xml";
+    m_engine->GetFixtureManager()->SetModified(false);
+    Drain();
+    Command(TCmdCommand::SaveAs, CArg(nowhere.string()));
+    m_manager->WaitForSave();
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), current);
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(EngineCommands(Drain()), (std::vector<TCmdCommand>{TCmdCommand::ccBeepFailure}));
+    EXPECT_TRUE(Logged("[FileManager] Could not save showfile. "));
+    // The next automatic save tries again.
+    EXPECT_TRUE(m_engine->GetFixtureManager()->GetModified());
+    EXPECT_TRUE(m_manager->GetHistoryTimerArmed());
+}
+
+TEST_F(FileManager, AnAutomaticSaveCopiesThePreviousFileAndWritesOnTheWriter) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    WriteFile(target, Show(""));
+    const std::string before = ReadTextFile(target);
+    m_engine->GetFixtureManager()->SetModified(true);
+    m_manager->SaveIfModified();
+    // The flags are cleared as the document is built, in the cycle itself.
+    EXPECT_FALSE(m_engine->GetFixtureManager()->GetModified());
+    // One save in flight: a second one waits for the first to land.
+    m_engine->GetFixtureManager()->SetModified(true);
+    m_manager->SaveIfModified();
+    m_manager->WaitForSave();
+    EXPECT_FALSE(m_manager->IsSaving());
+    const auto copies = NamesIn(m_data / "History" / "show01");
+    EXPECT_EQ(copies, (std::vector<std::string>{"show01.xml"}));
+    EXPECT_NE(ReadTextFile(m_data / "History" / "show01" / "show01.xml"), before);
+    EXPECT_NE(ReadTextFile(target).find("<universes"), std::string::npos);
+    for (const std::string& name : NamesIn(m_data)) {
+        EXPECT_EQ(name.find("_temp"), std::string::npos) << name;
+    }
+    EXPECT_FALSE(m_engine->GetFixtureManager()->GetModified());
+    EXPECT_TRUE(m_manager->GetHistoryTimerArmed());
+    // The cycle after a landed save has nothing left to apply.
+    m_manager->OnClock(0.025f);
+    EXPECT_TRUE(EngineCommands(Drain()).empty());
 }
 
 TEST_F(FileManager, AnswersItsGetRequests) {

@@ -77,9 +77,13 @@ protected:
         macro.Add(item);
         m_engine->Receive(macro);
     }
+    // A file being parsed is ready for the cycle, and a save started in it
+    // lands right after (both run on threads of their own).
     void Cycles(unsigned n) {
         for (unsigned i = 0; i < n; ++i) {
+            m_engine->GetFileManager()->WaitForDocument();
             m_engine->Cycle(m_schedular, m_save_timer);
+            m_engine->GetFileManager()->WaitForSave();
             for (const CCmdItem& item : Reports()) {
                 m_reports.push_back(item);
             }

@@ -430,9 +430,12 @@ protected:
         m_engine.reset();
     }
 
+    // Parsing and writing run on threads of their own: each is waited for.
     void Cycles(unsigned n) {
         for (unsigned i = 0; i < n; ++i) {
+            m_engine->GetFileManager()->WaitForDocument();
             m_engine->Cycle(*m_schedular, m_save_timer);
+            m_engine->GetFileManager()->WaitForSave();
             m_engine->OnClockUi(0.025f);
         }
     }
@@ -948,7 +951,10 @@ TEST_F(ShowEndToEndThread, TheRunningEngineReachesEveryCueAndDoesSoAgainAfterARe
     play();
     const fs::path path = CApp::GetPathApplicationData() / "touring.xml";
     m_script.SaveAs(path);
-    Sync();
+    // Written on the writer thread: it lands some cycles later.
+    for (unsigned i = 0; i < 400 && !fs::is_regular_file(path); ++i) {
+        Sync();
+    }
     ASSERT_TRUE(fs::is_regular_file(path));
     m_engine.reset();
 

@@ -8,6 +8,7 @@
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/CueStream.h"
+#include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +57,7 @@ protected:
     void RunLoad(const fs::path& file) {
         m_files->Load(file, false);
         for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+            m_files->WaitForDocument();
             m_files->OnClock(0.025f);
             Reports();
         }
@@ -166,9 +169,12 @@ TEST_F(ShowRoundTrip, TheRunningEngineLoadsAndSavesTheSameDocument) {
         macro.Add(item);
         m_engine->Receive(macro);
     };
+    // Parsing and writing run on threads of their own: each is waited for.
     auto cycles = [&](unsigned n) {
         for (unsigned i = 0; i < n; ++i) {
+            m_engine->GetFileManager()->WaitForDocument();
             m_engine->Cycle(schedular, save_timer);
+            m_engine->GetFileManager()->WaitForSave();
             Reports();
         }
     };
@@ -218,6 +224,7 @@ TEST_F(ShowRoundTrip, AnImportReplacesOnlyTheSectionsOfItsFilter) {
     m_files->SetImportFilter("fc");
     m_files->Import(other, false);
     for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->WaitForDocument();
         m_files->OnClock(0.025f);
     }
     Reports();
@@ -249,6 +256,7 @@ TEST_F(ShowRoundTrip, AnImportReplacesOnlyTheSectionsOfItsFilter) {
     m_files->SetImportFilter("ul");
     m_files->Import(other, false);
     for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->WaitForDocument();
         m_files->OnClock(0.025f);
     }
     Reports();
@@ -262,6 +270,43 @@ TEST_F(ShowRoundTrip, AnImportReplacesOnlyTheSectionsOfItsFilter) {
     EXPECT_TRUE(Fixtures().GetModified());
 }
 
+// A load that clears the patch and the cuelists: the objects they delete send
+// no removal report that no mirror could route, while the managers still
+// announce the clear; the cuelists read back reach the new subs.
+TEST_F(ShowRoundTrip, AClearingLoadSendsNoUnroutableRemovalReports) {
+    BuildShow();
+    ASSERT_TRUE(m_files->Save());
+    Reports();
+    m_files->Load(m_target, false);
+    std::vector<CCmdItem> items;
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->WaitForDocument();
+        m_files->OnClock(0.025f);
+        for (const CCmdItem& item : Reports()) {
+            items.push_back(item);
+        }
+    }
+    ASSERT_FALSE(m_files->IsLoading());
+    const auto count = [&items](TCmdRecepient recipient, unsigned code, bool unindexed) {
+        return std::count_if(items.begin(), items.end(), [&](const CCmdItem& item) {
+            return (recipient == TCmdRecepient::Engine || item.GetRecepient() == recipient) &&
+                   item.GetCommand() == TCmdCommand::Notify && item.GetArgument1().GetType() == arUnsigned &&
+                   item.GetArgument1().GetUnsigned() == code && (!unindexed || item.GetIndex() < 0);
+        });
+    };
+    EXPECT_EQ(count(TCmdRecepient::Engine, ncRelease, true), 0);
+    EXPECT_EQ(count(TCmdRecepient::CueManager, ncClear, false), 1);
+    ASSERT_EQ(Cues().GetCount(), 2u);
+    const CCuelist& intro = *Cues().GetItem(0u);
+    ASSERT_EQ(intro.GetCountTarget(), 3u);
+    for (unsigned i = 0; i < intro.GetCountTarget(); ++i) {
+        CFixtureSub* sub = intro.GetItemTarget(i)->GetFixtureSub();
+        ASSERT_NE(sub, nullptr) << i;
+        EXPECT_EQ(sub->GetFixtureHandle(), Fixtures().GetItem(i == 0 ? 0u : 1u)) << i;
+    }
+    EXPECT_EQ(intro.GetItemCue(0u)->GetCountAttribute(), 1u);
+}
+
 // A new show asked for while a load runs gets nothing of the file being read.
 TEST_F(ShowRoundTrip, ANewShowDuringALoadStopsTheLoad) {
     BuildShow();
@@ -269,6 +314,7 @@ TEST_F(ShowRoundTrip, ANewShowDuringALoadStopsTheLoad) {
     m_files->Load(m_target, false);
     // Universes, fixtures, matrix and palettes are read by now.
     for (unsigned cycle = 0; cycle < 12; ++cycle) {
+        m_files->WaitForDocument();
         m_files->OnClock(0.025f);
     }
     ASSERT_TRUE(m_files->IsLoading());
@@ -277,6 +323,7 @@ TEST_F(ShowRoundTrip, ANewShowDuringALoadStopsTheLoad) {
     const fs::path fresh = m_engine->GetOptions()->GetLastSaved();
     ASSERT_NE(fresh, m_target);
     for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->WaitForDocument();
         m_files->OnClock(0.025f);
     }
     EXPECT_FALSE(m_files->IsLoading());

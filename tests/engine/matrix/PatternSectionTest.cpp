@@ -207,6 +207,7 @@ TEST_F(PatternSection, TravelsThroughTheShowFileManager) {
     EXPECT_EQ(Manager().GetItem(0u)->GetLabel(), "Page01");
     files.Load(target, false);
     for (unsigned cycle = 0; files.IsLoading() && cycle < 200; ++cycle) {
+        files.WaitForDocument();
         files.OnClock(0.025f);
         Reports();
     }
