@@ -395,7 +395,15 @@ TEST_F(EngineThread, ACyclesReportsReachTheGuiTogetherAtItsEnd) {
     };
     Run(engine, 2);
     g_on_step = nullptr;
-    EXPECT_EQ(DrainCodes(engine), (std::vector<unsigned>{ncLabel, ncState, ncLabel, ncState}));
+    // The engine's own parts report on their clocks too (the dashboards'
+    // first refresh); only the order of this test's reports matters.
+    std::vector<unsigned> ours;
+    for (unsigned code : DrainCodes(engine)) {
+        if (code == ncLabel || code == ncState) {
+            ours.push_back(code);
+        }
+    }
+    EXPECT_EQ(ours, (std::vector<unsigned>{ncLabel, ncState, ncLabel, ncState}));
     g_staging_engine = nullptr;
 }
 
