@@ -12,6 +12,7 @@
 #include "base/Clock.h"
 #include "base/XmlDepthScan.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileManager.h"
 #include "engine/core/Schedular.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -85,6 +86,9 @@ void Command(TCmdCommand number, const fs::path& path) {
 // Runs cycles until the load reports its end; false when it never does.
 bool RunLoad() {
     for (unsigned cycle = 0; cycle < c_max_cycles; ++cycle) {
+        // The parse runs on a worker; without the pacing of a real cycle
+        // these cycles would outrun it.
+        g_state->engine->GetFileManager()->WaitForDocument();
         g_state->engine->Cycle(*g_state->schedular, g_state->save_timer);
         bool ended = false;
         g_state->engine->DrainToGui([&ended](const CCmdMacro& macro) {
@@ -137,6 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Whatever was loaded is written again, as the automatic save would.
     Command(TCmdCommand::SaveAs, g_state->saved);
+    g_state->engine->Cycle(*g_state->schedular, g_state->save_timer);
+    g_state->engine->GetFileManager()->WaitForSave();
+    // The cycle after the write lands applies its result.
     g_state->engine->Cycle(*g_state->schedular, g_state->save_timer);
     g_state->engine->DrainToGui([](const CCmdMacro&) {});
     return 0;
