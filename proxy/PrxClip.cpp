@@ -1,0 +1,19 @@
+#include "proxy/PrxClip.h"
+
+CPrxClip& CPrxClip::operator=(const CPrxPatternPage& page) {
+    m_type = ctPatternPage;
+    m_pattern_page = page;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPattern& pattern) {
+    m_type = ctPattern;
+    m_pattern = pattern;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPatternParameter& parameter) {
+    m_type = ctPatternParameter;
+    m_pattern_parameter = parameter;
+    return *this;
+}

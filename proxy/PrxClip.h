@@ -1,0 +1,67 @@
+#pragma once
+
+#include "proxy/PrxClipPattern.h"
+#include "proxy/PrxClipPatternPage.h"
+#include "proxy/PrxClipPatternParameter.h"
+
+#include <cstdint>
+
+class CPrxPattern;
+class CPrxPatternPage;
+class CPrxPatternParameter;
+
+// What a clipboard item stands for.
+enum TClipboardType : uint32_t {
+    ctUniverse = 0,
+    ctFixture = 1,
+    ctGroup = 2,
+    ctGroupMember = 3,
+    ctCueList = 4,
+    ctCue = 5,
+    ctStream = 6,
+    ctChange = 7,
+    ctPlayback = 8,
+    ctManufacturer = 9,
+    ctModel = 10,
+    ctMode = 11,
+    ctSub = 12,
+    ctWheel = 13,
+    ctRange = 14,
+    ctSlot = 15,
+    ctAction = 16,
+    ctActionTask = 17,
+    ctIpAddress = 18,
+    ctUnsigned = 19,
+    ctPatternPage = 20,
+    ctPattern = 21,
+    ctPatternParameter = 22,
+    ctConnection = 23,
+    ctString = 24,
+    ctLayer = 25,
+    ctFloat = 26,
+    ctNone = 27,
+};
+
+// One clipboard item: a kind and one snapshot member per kind. Assigning an
+// object sets the kind and replaces that member only; the getters never
+// look at the kind, so callers test GetType first. A plain value.
+class CPrxClip {
+public:
+    // Kind 27, every member empty.
+    CPrxClip() = default;
+
+    CPrxClip& operator=(const CPrxPatternPage& page);
+    CPrxClip& operator=(const CPrxPattern& pattern);
+    CPrxClip& operator=(const CPrxPatternParameter& parameter);
+
+    TClipboardType GetType() const { return m_type; }
+    CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
+    CPrxClipPattern GetPattern() const { return m_pattern; }
+    CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
+
+private:
+    TClipboardType m_type = ctNone;
+    CPrxClipPatternPage m_pattern_page;
+    CPrxClipPattern m_pattern;
+    CPrxClipPatternParameter m_pattern_parameter;
+};
