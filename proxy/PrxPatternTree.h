@@ -81,8 +81,8 @@ void PrxPatternSendSet(TMirror& mirror, TCmdCommand command, const CArg& value, 
 
 // The mirrors of a list that a removal names: those of this list, each once,
 // ordered by position.
-template <class T> std::vector<std::pair<int, T*>> PrxPatternPositions(const COwningList<T>& list,
-                                                                         const std::vector<T*>& picked) {
+template <class T>
+std::vector<std::pair<int, T*>> PrxPatternPositions(const COwningList<T>& list, const std::vector<T*>& picked) {
     std::vector<std::pair<int, T*>> positions;
     for (T* item : picked) {
         const int at = list.IndexOf(item);
@@ -97,8 +97,8 @@ template <class T> std::vector<std::pair<int, T*>> PrxPatternPositions(const COw
 
 // A screen's list rebuilt from the mirrors of one list: with no list nothing
 // happens, with no observer the list ends empty.
-template <class T, class TItems> void PrxPatternSubjectList(CObserver* observer, CSubjectList<T>* subjects,
-                                                             const TItems* items) {
+template <class T, class TItems>
+void PrxPatternSubjectList(CObserver* observer, CSubjectList<T>* subjects, const TItems* items) {
     if (subjects == nullptr) {
         return;
     }

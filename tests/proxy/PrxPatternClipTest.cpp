@@ -28,7 +28,8 @@ std::vector<CCmdItem> PatternPaste(int page, int position, const SPatternState& 
 std::vector<CCmdItem> PagePaste(int page, const SPageState& state) {
     std::vector<CCmdItem> items = {KitItem(R::PatternPage, C::SetLabel, {page}, CArg(state.label))};
     for (int j = 0; j < static_cast<int>(state.patterns.size()); ++j) {
-        items.push_back(KitItem(R::PatternPage, C::Add, {page}, CArg(static_cast<unsigned>(state.patterns[size_t(j)].type))));
+        items.push_back(
+            KitItem(R::PatternPage, C::Add, {page}, CArg(static_cast<unsigned>(state.patterns[size_t(j)].type))));
         const std::vector<CCmdItem> more = PatternPaste(page, j, state.patterns[size_t(j)]);
         items.insert(items.end(), more.begin(), more.end());
     }
@@ -199,8 +200,8 @@ TEST_F(PrxPatternClip, PastingPatternsAppendsThemToThePage) {
     Append(items, PatternPaste(2, 1, fire));
     items.push_back(KitItem(R::PatternPage, C::Add, {2, 2}, CArg(static_cast<unsigned>(patFire))));
     Append(items, PatternPaste(2, 2, fire));
-    ExpectOneMacro(items, {KitItem(R::PatternPage, C::Remove, {2}, CArg(1u)),
-                           KitItem(R::PatternPage, C::Remove, {2}, CArg(1u))});
+    ExpectOneMacro(
+        items, {KitItem(R::PatternPage, C::Remove, {2}, CArg(1u)), KitItem(R::PatternPage, C::Remove, {2}, CArg(1u))});
 
     CPrxClipboard pages_only;
     item = *Page(0);

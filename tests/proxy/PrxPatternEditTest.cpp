@@ -85,12 +85,12 @@ TEST_F(PrxPatternEdits, RemovingPagesRunsFromTheHighestPosition) {
     const std::vector<SPageState> show = SmallShow();
     Fill(show);
     m_manager.Remove({Page(2), Page(0), Page(2)});
-    ExpectOneMacro({KitItem(R::PatternManager, C::Remove, {}, CArg(2u)),
-                    KitItem(R::PatternManager, C::Remove, {}, CArg(0u))},
-                   Join({{KitItem(R::PatternManager, C::Add, {0}, CArg(std::string("Page01")))},
-                         PageUndos(0, show[0]),
-                         {KitItem(R::PatternManager, C::Add, {2}, CArg(std::string("Page03")))},
-                         PageUndos(2, show[2])}));
+    ExpectOneMacro(
+        {KitItem(R::PatternManager, C::Remove, {}, CArg(2u)), KitItem(R::PatternManager, C::Remove, {}, CArg(0u))},
+        Join({{KitItem(R::PatternManager, C::Add, {0}, CArg(std::string("Page01")))},
+              PageUndos(0, show[0]),
+              {KitItem(R::PatternManager, C::Add, {2}, CArg(std::string("Page03")))},
+              PageUndos(2, show[2])}));
 
     // Nothing to remove sends nothing.
     CPrxPatternManager other(&m_root);
@@ -104,13 +104,12 @@ TEST_F(PrxPatternEdits, ClearingPagesIsUndoneByRecreatingEach) {
     const std::vector<SPageState> show = SmallShow();
     Fill(show);
     m_manager.Clear();
-    ExpectOneMacro({KitItem(R::PatternManager, C::Clear)},
-                   Join({{KitItem(R::PatternManager, C::Add, {0})},
-                         PageUndos(0, show[0]),
-                         {KitItem(R::PatternManager, C::Add, {1})},
-                         PageUndos(1, show[1]),
-                         {KitItem(R::PatternManager, C::Add, {2})},
-                         PageUndos(2, show[2])}));
+    ExpectOneMacro({KitItem(R::PatternManager, C::Clear)}, Join({{KitItem(R::PatternManager, C::Add, {0})},
+                                                                 PageUndos(0, show[0]),
+                                                                 {KitItem(R::PatternManager, C::Add, {1})},
+                                                                 PageUndos(1, show[1]),
+                                                                 {KitItem(R::PatternManager, C::Add, {2})},
+                                                                 PageUndos(2, show[2])}));
 }
 
 struct SMoveCase {

@@ -180,8 +180,7 @@ TEST_F(PrxPatternEndToEnd, RemoveAndClearPatternsWithUndo) {
     ExpectState(removed);
     m_root.Undo();
     std::vector<SPageState> restored = before;
-    restored[2].patterns = {before[2].patterns[0], before[2].patterns[2], before[2].patterns[1],
-                            before[2].patterns[3]};
+    restored[2].patterns = {before[2].patterns[0], before[2].patterns[2], before[2].patterns[1], before[2].patterns[3]};
     ExpectState(restored);
 
     Mirror().GetItem(0)->Clear();
