@@ -91,11 +91,14 @@ void CPrxPattern::Process(const CCmdItem& item) {
     case TCmdCommand::Notify:
         PrxPatternAskFor(c_prx_pattern_asks, item, requests);
         break;
-    case TCmdCommand::GetCount:
-        if (PrxPatternResize(m_parameters, this, argument)) {
+    case TCmdCommand::GetCount: {
+        CCmdItem address;
+        InitializeCommand(address);
+        if (PrxPatternResize(m_parameters, this, argument, address, 2)) {
             Notify(ncList);
         }
         break;
+    }
     case TCmdCommand::GetLabel:
         PrxPatternStore(*this, m_label, argument.GetString(), ncLabel);
         break;

@@ -63,7 +63,7 @@ void CPrxPatternManager::Receive(const CCmdItem& item) {
 void CPrxPatternManager::Process(const CCmdItem& item) {
     CCmdMacro requests;
     if (item.GetCommand() == TCmdCommand::GetCount) {
-        if (PrxPatternResize(m_pages, this, item.GetArgument1())) {
+        if (PrxPatternResize(m_pages, this, item.GetArgument1(), CCmdItem(), 0)) {
             Notify(ncList);
         }
     } else if (item.GetCommand() == TCmdCommand::Notify) {

@@ -77,11 +77,14 @@ void CPrxPatternPage::Process(const CCmdItem& item) {
         }
         PrxPatternAskFor(c_prx_pattern_page_asks, item, requests);
         break;
-    case TCmdCommand::GetCount:
-        if (PrxPatternResize(m_patterns, this, item.GetArgument1())) {
+    case TCmdCommand::GetCount: {
+        CCmdItem address;
+        InitializeCommand(address);
+        if (PrxPatternResize(m_patterns, this, item.GetArgument1(), address, 1)) {
             Notify(ncList);
         }
         break;
+    }
     case TCmdCommand::GetLabel:
         PrxPatternStore(*this, m_label, item.GetArgument1().GetString(), ncLabel);
         break;

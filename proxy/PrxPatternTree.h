@@ -44,10 +44,12 @@ inline void PrxPatternAskFor(std::span<const SPrxPatternAsk> rows, const CCmdIte
 
 // A count reply: surplus mirrors go one at a time from the front, missing
 // ones are appended, then every mirror is told a change notice of its own,
-// from position 0 up, so that it asks for its whole state. The engine never
-// reports a negative count; one that reads so counts as 0. True when the
-// list changed.
-template <class T, class TParent> bool PrxPatternResize(COwningList<T>& list, TParent* parent, const CArg& count) {
+// from position 0 up, so that it asks for its whole state. The notice takes
+// the parent's address (as given in `address`) and the child's position at
+// index level `level`. The engine never reports a negative count; one that
+// reads so counts as 0. True when the list changed.
+template <class T, class TParent>
+bool PrxPatternResize(COwningList<T>& list, TParent* parent, const CArg& count, CCmdItem address, unsigned level) {
     const auto reported = static_cast<int32_t>(count.GetUnsigned());
     const unsigned wanted = reported < 0 ? 0u : static_cast<unsigned>(reported);
     const bool changed = wanted != list.GetCount();
@@ -57,10 +59,12 @@ template <class T, class TParent> bool PrxPatternResize(COwningList<T>& list, TP
     while (list.GetCount() < wanted) {
         list.Add(std::make_unique<T>(parent));
     }
+    address.SetRecepient(T::c_recipient);
+    address.SetCommand(TCmdCommand::Notify);
+    address.ClearArguments();
     for (unsigned i = 0; i < list.GetCount(); ++i) {
-        CCmdItem notice(T::c_recipient, TCmdCommand::Notify);
-        list[i]->InitializeCommand(notice);
-        list[i]->Receive(notice);
+        address.SetIndex(level, static_cast<int>(i));
+        list[i]->Receive(address);
     }
     return changed;
 }
