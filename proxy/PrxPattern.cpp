@@ -8,11 +8,11 @@
 namespace {
 
 constexpr SPrxPatternAsk c_prx_pattern_asks[] = {
-    {ncType, {TCmdCommand::ccGetType, TCmdCommand::Unset}},
-    {ncList, {TCmdCommand::GetCount, TCmdCommand::Unset}},
-    {ncModified, {TCmdCommand::Unset}},
-    {ncRelease, {TCmdCommand::Unset}},
-    {ncLabel, {TCmdCommand::GetLabel, TCmdCommand::Unset}},
+    {ncType, {TCmdCommand::ccGetType}},
+    {ncList, {TCmdCommand::GetCount}},
+    {ncModified, {}},
+    {ncRelease, {}},
+    {ncLabel, {TCmdCommand::GetLabel}},
     {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCount, TCmdCommand::ccGetType}},
 };
 

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr SPrxPatternAsk c_prx_pattern_manager_asks[] = {
-    {ncModified, {TCmdCommand::Unset}},
-    {ncRelease, {TCmdCommand::Unset}},
-    {ncAll, {TCmdCommand::GetCount, TCmdCommand::Unset}},
+    {ncModified, {}},
+    {ncRelease, {}},
+    {ncAll, {TCmdCommand::GetCount}},
 };
 
 } // namespace

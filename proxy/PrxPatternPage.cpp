@@ -9,11 +9,11 @@
 namespace {
 
 constexpr SPrxPatternAsk c_prx_pattern_page_asks[] = {
-    {ncList, {TCmdCommand::GetCount, TCmdCommand::Unset}},
-    {ncModified, {TCmdCommand::Unset}},
-    {ncRelease, {TCmdCommand::Unset}},
-    {ncLabel, {TCmdCommand::GetLabel, TCmdCommand::Unset}},
-    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCount, TCmdCommand::Unset}},
+    {ncList, {TCmdCommand::GetCount}},
+    {ncModified, {}},
+    {ncRelease, {}},
+    {ncLabel, {TCmdCommand::GetLabel}},
+    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCount}},
 };
 
 } // namespace

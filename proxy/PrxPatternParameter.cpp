@@ -7,9 +7,9 @@
 namespace {
 
 constexpr SPrxPatternAsk c_prx_pattern_parameter_asks[] = {
-    {ncPatternValue, {TCmdCommand::GetValue, TCmdCommand::Unset}},
-    {ncLabel, {TCmdCommand::GetLabel, TCmdCommand::Unset}},
-    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetValue, TCmdCommand::Unset}},
+    {ncPatternValue, {TCmdCommand::GetValue}},
+    {ncLabel, {TCmdCommand::GetLabel}},
+    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetValue}},
 };
 
 } // namespace

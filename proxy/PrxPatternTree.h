@@ -16,8 +16,9 @@
 
 class CObserver;
 
-// What a mirror asks the engine for when it is told one change code; Unset
-// ends the list early.
+// What a mirror asks the engine for when it is told one change code: up to
+// three requests; the places a row leaves out read as Notify, which is never
+// a request, and end the list.
 struct SPrxPatternAsk {
     unsigned code;
     TCmdCommand commands[3];
@@ -34,7 +35,7 @@ inline void PrxPatternAskFor(std::span<const SPrxPatternAsk> rows, const CCmdIte
     CCmdItem request(notice);
     request.ClearArguments();
     for (TCmdCommand command : row.commands) {
-        if (command == TCmdCommand::Unset) {
+        if (command == TCmdCommand::Notify) {
             break;
         }
         request.SetCommand(command);
