@@ -41,7 +41,7 @@ float CPatternDrawing::AngleFraction(float dx, float dy) {
     return a < 1.0f ? a : 0.0f;
 }
 
-float CPatternDrawing::Wrap(float t) {
+float CPatternDrawing::WrapFar(float t) {
     if (t >= 0.0f && t <= 1.0f) {
         return t;
     }

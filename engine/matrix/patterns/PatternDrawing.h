@@ -44,7 +44,20 @@ public:
     // Into [0, 1] by whole turns: -0.25 gives 0.75, 2.5 gives 0.5, 1 stays 1.
     // Closed form where adding or subtracting 1 in a loop would never end on a
     // large float; not a finite value gives 0.
-    static float Wrap(float t);
+    // The one-step cases, which the per-arm and per-pixel loops meet, inline.
+    static float Wrap(float t) {
+        if (t >= 0.0f && t <= 1.0f) {
+            return t;
+        }
+        if (t > 1.0f && t <= 2.0f) {
+            return t - 1.0f;
+        }
+        if (t < 0.0f && t >= -1.0f) {
+            return t + 1.0f;
+        }
+        return WrapFar(t);
+    }
+    static float WrapFar(float t);
     // Wraps t as Wrap does and shifts base by step for every whole turn added
     // to (-step) or taken from (+step) t, as the rainbow blinds pair them.
     static void WrapPaired(float& t, float& base, float step);

@@ -35,10 +35,12 @@ void CPatternGradientRadial::Draw(CPatternData& data, COrvelImage& buffer) const
         for (unsigned y = 0; y < height; ++y) {
             const float dy = static_cast<float>(static_cast<int>(y) - centre.GetY());
             const float l = std::fabs(CPatternDrawing::AngleFraction(dx, dy) + data.rotation);
+            const float below = l - 1.0f;
             float d = l;
             for (uint32_t i = 0; i < n; ++i) {
                 const float s = spokes[i];
-                d = std::min({d, std::fabs(l - 1.0f + s), std::fabs(l - 1.0f - s), std::fabs(l + s), std::fabs(l - s)});
+                const float near = std::min(std::fabs(below + s), std::fabs(below - s));
+                d = std::min(d, std::min(near, std::min(std::fabs(l + s), std::fabs(l - s))));
             }
             buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, (w - d) / w * data.intensity));
         }

@@ -42,7 +42,8 @@ void CPatternGradientSpiral::Draw(CPatternData& data, COrvelImage& buffer) const
             float best = 1.0f;
             for (uint32_t i = 0; i < arms; ++i) {
                 d = CPatternDrawing::Wrap(d + step);
-                best = std::min({best, std::fabs(d - r), std::fabs(1.0f + d - r), std::fabs(d - 1.0f - r)});
+                const float arm = std::min(std::fabs(d - r), std::min(std::fabs(1.0f + d - r), std::fabs(d - 1.0f - r)));
+                best = std::min(best, arm);
             }
             const float v = (1.0f - best / spread) * data.intensity;
             buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, v));
