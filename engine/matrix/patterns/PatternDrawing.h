@@ -2,6 +2,7 @@
 
 #include "base/Colour16.h"
 #include "base/Colour8.h"
+#include "base/Tvar.h"
 
 #include <cstdint>
 
@@ -11,8 +12,8 @@ class CPatternData;
 // The rules that every drawing kind shares: phase, angles, wrapping, sizes
 // and the rainbow and gradient colours. Kept in one place so that the kinds'
 // pictures agree with each other to the last unit; each kind names the rule
-// instead of repeating it. All of it is called per pixel: no allocation, no
-// parameter look-up.
+// instead of repeating it. Nothing here allocates; only Background and Flag
+// look a parameter up, once per frame.
 class CPatternDrawing {
 public:
     // cos and sin of a turn, taken once per frame and applied per pixel with
@@ -31,20 +32,15 @@ public:
     // A free control (size, amount) limited to 0..1, NaN to 0: the layer
     // limits them already, and every count and length drawn from them stays
     // bounded.
-    static float Control(float value) {
-        if (!(value > 0.0f)) {
-            return 0.0f;
-        }
-        return value > 1.0f ? 1.0f : value;
-    }
+    static float Control(float value) { return tvar::ClampLevel(value); }
     // The direction of an offset as a fraction of a turn in [0, 1), from
     // straight down (+y) towards +x: below 0, right and the centre 0.25,
     // above 0.5, left 0.75.
     static float AngleFraction(float dx, float dy);
     // Into [0, 1] by whole turns: -0.25 gives 0.75, 2.5 gives 0.5, 1 stays 1.
     // Closed form where adding or subtracting 1 in a loop would never end on a
-    // large float; not a finite value gives 0.
-    // The one-step cases, which the per-arm and per-pixel loops meet, inline.
+    // large float; not a finite value gives 0. The one-step cases, which the
+    // per-arm and per-pixel loops meet, are inline.
     static float Wrap(float t) {
         if (t >= 0.0f && t <= 1.0f) {
             return t;
@@ -57,7 +53,6 @@ public:
         }
         return WrapFar(t);
     }
-    static float WrapFar(float t);
     // Wraps t as Wrap does and shifts base by step for every whole turn added
     // to (-step) or taken from (+step) t, as the rainbow blinds pair them.
     static void WrapPaired(float& t, float& base, float step);
@@ -92,6 +87,9 @@ public:
     static uint32_t Count(float factor, float control) {
         return static_cast<uint32_t>(factor * control + 1.0f);
     }
+
+private:
+    static float WrapFar(float t);
 };
 
 // The path of a streak over the pixel indices, shared by the gradient and
