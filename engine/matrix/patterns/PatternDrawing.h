@@ -73,6 +73,26 @@ public:
     static CColour8 GradientBlend(const CColour16& background, const CColour16& layer, float v) {
         return background.Interpolate(layer, v).ToColour8();
     }
+    // GradientBlend for one frame's two colours: most pixels of the soft
+    // shapes lie fully outside or inside them, and take the ends as made
+    // once per frame.
+    struct SGradient {
+        SGradient(const CColour16& from, const CColour16& to)
+            : background(from), layer(to), background8(from.ToColour8()), layer8(to.ToColour8()) {}
+        CColour8 Blend(float v) const {
+            if (!(v > 0.0f)) {
+                return background8;
+            }
+            if (v >= 1.0f) {
+                return layer8;
+            }
+            return GradientBlend(background, layer, v);
+        }
+        CColour16 background;
+        CColour16 layer;
+        CColour8 background8;
+        CColour8 layer8;
+    };
     // The pattern's "Background" parameter; opaque black when the pattern
     // lacks it.
     static CColour16 Background(const CPattern& pattern);

@@ -11,8 +11,7 @@ CPatternGradientBlinds::CPatternGradientBlinds(CPatternPage* page) : CPatternGra
 }
 
 void CPatternGradientBlinds::Draw(CPatternData& data, COrvelImage& buffer) const {
-    const CColour16 background = CPatternDrawing::Background(*this);
-    const CColour16 layer(data.colour);
+    const CPatternDrawing::SGradient gradient(CPatternDrawing::Background(*this), CColour16(data.colour));
     const float p = CPatternDrawing::Phase(data);
     const uint32_t n = CPatternDrawing::Count(9.0f, CPatternDrawing::Control(data.amount));
     const unsigned width = buffer.GetWidth();
@@ -33,7 +32,7 @@ void CPatternGradientBlinds::Draw(CPatternData& data, COrvelImage& buffer) const
             if (s > t && s > 0.0f) {
                 q = t / s;
             }
-            buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, q * data.intensity));
+            buffer.SetPixel(x, y, gradient.Blend(q * data.intensity));
         }
     }
 }

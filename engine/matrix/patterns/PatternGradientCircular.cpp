@@ -11,8 +11,7 @@
 CPatternGradientCircular::CPatternGradientCircular(CPatternPage* page) : CPatternGradient(page, patGradientCircular) {}
 
 void CPatternGradientCircular::Draw(CPatternData& data, COrvelImage& buffer) const {
-    const CColour16 background = CPatternDrawing::Background(*this);
-    const CColour16 layer(data.colour);
+    const CPatternDrawing::SGradient gradient(CPatternDrawing::Background(*this), CColour16(data.colour));
     const float p = CPatternDrawing::Phase(data);
     const uint32_t k = static_cast<uint32_t>(9.0f * CPatternDrawing::Control(data.amount));
     const float w = static_cast<float>((1.0 - CPatternDrawing::Control(data.size)) * 0.39 + 0.01);
@@ -41,7 +40,7 @@ void CPatternGradientCircular::Draw(CPatternData& data, COrvelImage& buffer) con
                 d = std::min(d, static_cast<float>(std::fabs(radii[i] - r)));
             }
             const float v = (w - std::min(w, d)) / w * data.intensity;
-            buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, v));
+            buffer.SetPixel(x, y, gradient.Blend(v));
         }
     }
 }

@@ -14,8 +14,7 @@ CPatternGradientRadial::CPatternGradientRadial(CPatternPage* page) : CPattern(pa
 }
 
 void CPatternGradientRadial::Draw(CPatternData& data, COrvelImage& buffer) const {
-    const CColour16 background = CPatternDrawing::Background(*this);
-    const CColour16 layer(data.colour);
+    const CPatternDrawing::SGradient gradient(CPatternDrawing::Background(*this), CColour16(data.colour));
     const uint32_t n = CPatternDrawing::Count(9.0f, CPatternDrawing::Control(data.amount));
     const float w = static_cast<float>((1.0 - CPatternDrawing::Control(data.size)) * 0.29 + 0.01);
     // The spokes' positions, stepped down from 1 by the float 1/n as every
@@ -42,7 +41,7 @@ void CPatternGradientRadial::Draw(CPatternData& data, COrvelImage& buffer) const
                 const float near = std::min(std::fabs(below + s), std::fabs(below - s));
                 d = std::min(d, std::min(near, std::min(std::fabs(l + s), std::fabs(l - s))));
             }
-            buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, (w - d) / w * data.intensity));
+            buffer.SetPixel(x, y, gradient.Blend((w - d) / w * data.intensity));
         }
     }
 }

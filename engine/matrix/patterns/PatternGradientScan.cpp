@@ -21,8 +21,7 @@ CPatternGradientScan::CPatternGradientScan(CPatternPage* page) : CPatternGradien
 }
 
 void CPatternGradientScan::Draw(CPatternData& data, COrvelImage& buffer) const {
-    const CColour16 background = CPatternDrawing::Background(*this);
-    const CColour16 layer(data.colour);
+    const CPatternDrawing::SGradient gradient(CPatternDrawing::Background(*this), CColour16(data.colour));
     float p = CPatternDrawing::Phase(data);
     if (CPatternDrawing::Flag(*this, "Bounce")) {
         p = 1.0f - std::fabs(2.0f * p - 1.0f);
@@ -62,7 +61,7 @@ void CPatternGradientScan::Draw(CPatternData& data, COrvelImage& buffer) const {
                     g = line;
                 }
             }
-            buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, g * data.intensity));
+            buffer.SetPixel(x, y, gradient.Blend(g * data.intensity));
         }
     }
 }

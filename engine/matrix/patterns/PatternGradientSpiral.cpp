@@ -17,8 +17,7 @@ void CPatternGradientSpiral::Render(CPatternData& data, COrvelImage& buffer) con
 }
 
 void CPatternGradientSpiral::Draw(CPatternData& data, COrvelImage& buffer) const {
-    const CColour16 background = CPatternDrawing::Background(*this);
-    const CColour16 layer(data.colour);
+    const CPatternDrawing::SGradient gradient(CPatternDrawing::Background(*this), CColour16(data.colour));
     const uint32_t arms = CPatternDrawing::Count(10.0f, CPatternDrawing::Control(data.amount));
     const float step = 1.0f / static_cast<float>(arms);
     const float spread = step / (9.0f * CPatternDrawing::Control(data.size) + 1.0f);
@@ -46,7 +45,7 @@ void CPatternGradientSpiral::Draw(CPatternData& data, COrvelImage& buffer) const
                 best = std::min(best, arm);
             }
             const float v = (1.0f - best / spread) * data.intensity;
-            buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, v));
+            buffer.SetPixel(x, y, gradient.Blend(v));
         }
     }
 }

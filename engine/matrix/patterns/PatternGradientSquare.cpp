@@ -10,8 +10,7 @@
 CPatternGradientSquare::CPatternGradientSquare(CPatternPage* page) : CPatternGradient(page, patGradientSquare) {}
 
 void CPatternGradientSquare::Draw(CPatternData& data, COrvelImage& buffer) const {
-    const CColour16 background = CPatternDrawing::Background(*this);
-    const CColour16 layer(data.colour);
+    const CPatternDrawing::SGradient gradient(CPatternDrawing::Background(*this), CColour16(data.colour));
     const float p = CPatternDrawing::Phase(data);
     const float w = static_cast<float>((1.0 - CPatternDrawing::Control(data.size)) * 0.29 + 0.01);
     const unsigned width = buffer.GetWidth();
@@ -26,7 +25,7 @@ void CPatternGradientSquare::Draw(CPatternData& data, COrvelImage& buffer) const
             const float m = std::max(std::fabs(turn.RotatedX(dx, dy)), std::fabs(turn.RotatedY(dx, dy)));
             const float o = 1.0f - m / half;
             const float d = std::min({std::fabs(o - 2.0f + p), std::fabs(o - 1.0f + p), std::fabs(o + p)});
-            buffer.SetPixel(x, y, CPatternDrawing::GradientBlend(background, layer, (w - d) / w * data.intensity));
+            buffer.SetPixel(x, y, gradient.Blend((w - d) / w * data.intensity));
         }
     }
 }

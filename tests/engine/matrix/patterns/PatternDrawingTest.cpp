@@ -214,6 +214,16 @@ TEST(PatternDrawing, GradientBlendMovesTheBackgroundTowardsTheLayerThroughSixtee
               CColour8(63, 0, 0, 255));
 }
 
+TEST(PatternDrawing, TheFramesGradientBlendsAsTheRuleDoes) {
+    const CColour16 background(CColour8(10, 20, 30, 255));
+    for (const CColour16& layer : {CColour16(CColour8(210, 120, 30, 128)), background}) {
+        const CPatternDrawing::SGradient gradient(background, layer);
+        for (float v : {c_drawing_nan, -c_drawing_inf, -1.0f, 0.0f, 1e-7f, 0.1f, 0.5f, 0.999f, 1.0f, 1.5f, c_drawing_inf}) {
+            EXPECT_EQ(gradient.Blend(v), CPatternDrawing::GradientBlend(background, layer, v)) << v;
+        }
+    }
+}
+
 TEST(PatternDrawing, ParametersAreReadByLabelWithDefaultsWhenAKindLacksThem) {
     const auto scan = CPatternFactory::Create(nullptr, patGradientScan);
     EXPECT_EQ(CPatternDrawing::Background(*scan), CColour16(CColour8(0, 0, 0, 255)));
