@@ -6,4 +6,6 @@
 class CPatternGradientBlinds : public CPatternGradient {
 public:
     explicit CPatternGradientBlinds(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternGradientCircular : public CPatternGradient {
 public:
     explicit CPatternGradientCircular(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

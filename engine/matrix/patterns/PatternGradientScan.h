@@ -6,4 +6,6 @@
 class CPatternGradientScan : public CPatternGradient {
 public:
     explicit CPatternGradientScan(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

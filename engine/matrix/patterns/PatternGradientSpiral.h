@@ -7,6 +7,8 @@ class CPatternGradientSpiral : public CPattern {
 public:
     explicit CPatternGradientSpiral(CPatternPage* page);
 
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
+
     // The drawing alone: no zoom, rotation or frost.
     void Render(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternGradientSquare : public CPatternGradient {
 public:
     explicit CPatternGradientSquare(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternGradientStreak : public CPatternGradient {
 public:
     explicit CPatternGradientStreak(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternRainbowBlinds : public CPatternRainbow {
 public:
     explicit CPatternRainbowBlinds(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

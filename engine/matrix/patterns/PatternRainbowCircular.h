@@ -6,4 +6,6 @@
 class CPatternRainbowCircular : public CPatternRainbow {
 public:
     explicit CPatternRainbowCircular(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

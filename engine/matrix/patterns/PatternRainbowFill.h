@@ -6,4 +6,6 @@
 class CPatternRainbowFill : public CPatternRainbow {
 public:
     explicit CPatternRainbowFill(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternRainbowLinear : public CPatternRainbow {
 public:
     explicit CPatternRainbowLinear(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternRainbowRadial : public CPatternRainbow {
 public:
     explicit CPatternRainbowRadial(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

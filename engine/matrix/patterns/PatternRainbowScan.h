@@ -6,4 +6,6 @@
 class CPatternRainbowScan : public CPatternRainbow {
 public:
     explicit CPatternRainbowScan(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

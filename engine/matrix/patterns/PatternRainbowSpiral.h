@@ -6,4 +6,6 @@
 class CPatternRainbowSpiral : public CPatternRainbow {
 public:
     explicit CPatternRainbowSpiral(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternRainbowSquare : public CPatternRainbow {
 public:
     explicit CPatternRainbowSquare(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -6,4 +6,6 @@
 class CPatternRainbowStreak : public CPatternRainbow {
 public:
     explicit CPatternRainbowStreak(CPatternPage* page);
+
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -141,7 +141,7 @@ TEST_F(PatternKinds, TheEqualizerTakesTheAudioInputAndReseedsTheGenerator) {
 
 // Which common steps each kind runs, seen on a 4 x 2 picture of a colour
 // with some transparency: zoom 0 blackens it, a turn makes it square, frost
-// makes it opaque.
+// makes it opaque; a step left out leaves the kind's drawing as it is.
 TEST_F(PatternKinds, EachKindRunsTheStepsOfItsRow) {
     struct Row {
         bool zoom;
@@ -193,9 +193,12 @@ TEST_F(PatternKinds, EachKindRunsTheStepsOfItsRow) {
         data.colour = colour;
         data.intensity = 1.0f;
         data.zoom = 0.0f;
+        // The kind's own drawing, which the steps left out leave as it is.
+        COrvelImage drawn(4, 2, CColour8());
+        pattern->Draw(data, drawn);
         COrvelImage buffer(4, 2, CColour8());
         pattern->Render(data, buffer);
-        EXPECT_EQ(buffer.GetPixel(0u, 0u), rows[type].zoom ? CColour8(0, 0, 0, 255) : colour);
+        EXPECT_EQ(buffer.GetPixel(0u, 0u), rows[type].zoom ? CColour8(0, 0, 0, 255) : drawn.GetPixel(0u, 0u));
 
         data.zoom = 0.5f;
         data.rotation = 0.25f;
@@ -207,7 +210,7 @@ TEST_F(PatternKinds, EachKindRunsTheStepsOfItsRow) {
         data.frost = 1.0f;
         buffer = COrvelImage(4, 2, CColour8());
         pattern->Render(data, buffer);
-        EXPECT_EQ(buffer.GetPixel(1u, 1u).GetUnsigned() >> 24, rows[type].frost ? 255u : 128u);
+        EXPECT_EQ(buffer.GetPixel(1u, 1u).GetAlpha(), rows[type].frost ? 255u : drawn.GetPixel(1u, 1u).GetAlpha());
     }
 }
 
