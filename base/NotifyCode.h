@@ -132,6 +132,10 @@ enum TNotifyCode : unsigned {
     ncCoreError = 295,          // the device refused a recording
     ncCoreGpiMode = 308,        // the GPI modes
     ncLevel = 1200,             // a channel level
+    // The UDP and OSC monitors.
+    ncMonitorInRow = 271,  // one row of an input monitor was replaced
+    ncMonitorOutRow = 272, // one row of an output monitor was replaced
+    ncMonitorOut = 274,    // new data on an output monitor
 };
 
 // The code that reports a change of one fixture attribute.
