@@ -8,9 +8,8 @@
 
 CPrxOscManager::CPrxOscManager(CProxy* root) : m_root(root) {}
 
-CPrxOscManager::~CPrxOscManager() {
-    Notify(ncRelease);
-}
+// The base tells the observers ncRelease first.
+CPrxOscManager::~CPrxOscManager() = default;
 
 void CPrxOscManager::Send(const CCmdMacro& macro) {
     if (m_root != nullptr) {

@@ -17,7 +17,7 @@ class CProxy;
 class CPrxOscManager : public CSubject, public CBaseOscManager {
 public:
     explicit CPrxOscManager(CProxy* root);
-    // Tells its observers that it goes (ncRelease).
+    // Its observers hear ncRelease, once, from the subject base.
     ~CPrxOscManager() override;
 
     // The engine's reports: notices, received and sent messages, the port.

@@ -7,9 +7,8 @@
 
 CPrxUdpManager::CPrxUdpManager(CProxy* root) : m_root(root) {}
 
-CPrxUdpManager::~CPrxUdpManager() {
-    Notify(ncRelease);
-}
+// The base tells the observers ncRelease first.
+CPrxUdpManager::~CPrxUdpManager() = default;
 
 void CPrxUdpManager::Send(const CCmdMacro& macro) {
     if (m_root != nullptr) {

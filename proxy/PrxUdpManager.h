@@ -13,7 +13,7 @@ class CProxy;
 class CPrxUdpManager : public CSubject, public CBaseUdpManager {
 public:
     explicit CPrxUdpManager(CProxy* root);
-    // Tells its observers that it goes (ncRelease).
+    // Its observers hear ncRelease, once, from the subject base.
     ~CPrxUdpManager() override;
 
     // The engine's reports and replies: port, counts, added and replaced rows.
