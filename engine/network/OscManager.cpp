@@ -378,17 +378,14 @@ size_t COscManager::CreateMessage(unsigned char* buffer, const std::string& addr
 }
 
 bool COscManager::TransmitInternal(const std::string& address, const CArg& value, const CIpAddress& destination) {
-    if (m_send_packet == nullptr || GetState() != udpRunning) {
+    if (m_send_packet == nullptr) {
         return false;
     }
+    const size_t size = CreateMessage(m_send_packet->data, address, value);
     const uint32_t ip = destination.GetIp();
-    if (ip == 0 || (ip & 0xFFu) == 0xFFu) {
-        return false;
-    }
     // An empty datagram would be reported as a sent message that nobody can
     // read, so a value without an encoding sends nothing.
-    const size_t size = CreateMessage(m_send_packet->data, address, value);
-    if (size == 0 || size >= c_max_packet_size) {
+    if (GetState() != udpRunning || size == 0 || size >= c_max_packet_size || ip == 0 || (ip & 0xFFu) == 0xFFu) {
         return false;
     }
     m_send_packet->len = static_cast<int>(size);
