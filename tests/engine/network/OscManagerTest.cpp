@@ -91,23 +91,27 @@ std::vector<SOscDecodeCase> OscDecodeCases() {
     };
 }
 
-TEST_F(OscServer, EachMessageRaisesOneEventReportAndRemoteCallOrNothing) {
+// Each case of the table through `deliver`, which hands the datagram to the
+// server and runs its clock step; it returns the reports the case caused and
+// how many events were raised after the case's (a trailing marker's).
+template <class TDeliver>
+void OscCheckDecoding(CActionManager& actions, COscRemote& remote, uint16_t sender_port,
+                      TDeliver deliver) {
     for (const SOscDecodeCase& c : OscDecodeCases()) {
         SCOPED_TRACE(c.name);
-        const size_t events = Actions().GetEventTotal();
-        const size_t remote = Remote().GetEventTotalOsc();
-        Feed(Osc(), c.datagram);
-        Osc().OnClock(0.025f);
-        const auto reports = OscReports();
+        const size_t events = actions.GetEventTotal();
+        const size_t remote_events = remote.GetEventTotalOsc();
+        size_t after = 0;
+        const std::vector<CCmdItem> reports = deliver(c.datagram, after);
         if (c.value.GetType() == arUnknown) {
-            EXPECT_EQ(Actions().GetEventTotal(), events);
+            EXPECT_EQ(actions.GetEventTotal(), events + after);
             EXPECT_TRUE(reports.empty());
             continue;
         }
-        ASSERT_EQ(Actions().GetEventTotal(), events + 1);
+        ASSERT_EQ(actions.GetEventTotal(), events + 1 + after);
         // Through the action manager only: once.
-        EXPECT_EQ(Remote().GetEventTotalOsc(), remote + 1);
-        const CActionManager::SEvent& event = Actions().GetEvents().back();
+        EXPECT_EQ(remote.GetEventTotalOsc(), remote_events + 1 + after);
+        const CActionManager::SEvent& event = actions.GetEvents()[actions.GetEvents().size() - 1 - after];
         EXPECT_EQ(event.source, asOsc);
         EXPECT_EQ(event.type, attString);
         EXPECT_EQ(event.depth, 0u);
@@ -123,13 +127,49 @@ TEST_F(OscServer, EachMessageRaisesOneEventReportAndRemoteCallOrNothing) {
         const CCmdItem& report = reports[0];
         EXPECT_EQ(report.GetCommand(), TCmdCommand::ccMonitorIn);
         EXPECT_EQ(static_cast<uint32_t>(report.GetIndexSub()), 0x7F000001u);
-        EXPECT_EQ(report.GetIndexSubSub(), 5000);
+        EXPECT_EQ(report.GetIndexSubSub(), sender_port);
         EXPECT_EQ(report.GetIndexSubSubSub(), 0);
         EXPECT_GE(report.GetIndex(), 0);
         EXPECT_LT(report.GetIndex(), 86400);
         EXPECT_EQ(report.GetArgument1().GetType(), c.value.GetType());
         EXPECT_EQ(report.GetArgument2().GetString(), address);
     }
+}
+
+TEST_F(OscServer, EachMessageRaisesOneEventReportAndRemoteCallOrNothing) {
+    OscCheckDecoding(Actions(), Remote(), 5000, [this](const std::string& datagram, size_t& after) {
+        after = 0;
+        Feed(Osc(), datagram);
+        Osc().OnClock(0.025f);
+        return OscReports();
+    });
+}
+
+// The same table from a socket: each datagram is followed by a marker
+// message, whose report shows that the case's datagram was handled.
+TEST_F(OscServer, TheDecodingTableFromASocket) {
+    ASSERT_TRUE(Start(Osc()));
+    OscReports();
+    CTestUdpSocket sender;
+    const std::string marker = OscMessage("/marker", "T");
+    OscCheckDecoding(Actions(), Remote(), sender.Port(), [&](const std::string& datagram, size_t& after) {
+        after = 1;
+        sender.SendTo(Osc().GetPort(), datagram);
+        sender.SendTo(Osc().GetPort(), marker);
+        std::vector<CCmdItem> reports;
+        const bool marked = WaitUntil([&] {
+            Osc().OnClock(0.025f);
+            for (const CCmdItem& item : OscReports()) {
+                reports.push_back(item);
+            }
+            return !reports.empty() && reports.back().GetArgument2().GetString() == "/marker";
+        });
+        EXPECT_TRUE(marked);
+        if (marked) {
+            reports.pop_back();
+        }
+        return reports;
+    });
 }
 
 TEST_F(OscServer, ABundleQueuesItsMessagesInOrderWithOneSender) {
