@@ -37,8 +37,7 @@ public:
     COscItem GetItemMonitorOut(unsigned index) const;
     // Newest first; the oldest goes beyond c_max_history_items.
     void AddItemMonitorIn(CTime time, CIpAddress address, const std::string& uri, unsigned index, const CArg& value);
-    void AddItemMonitorOut(CTime time, CIpAddress address, const std::string& uri, unsigned index,
-                           const CArg& value);
+    void AddItemMonitorOut(CTime time, CIpAddress address, const std::string& uri, unsigned index, const CArg& value);
     // Empties the list and tells it, unless it is empty already.
     void FlushMonitorIn();
     void FlushMonitorOut();

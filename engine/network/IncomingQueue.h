@@ -13,8 +13,7 @@
 // in fixed blocks that a drained side keeps: a steady flow allocates nothing
 // once the blocks exist. Any sender may flood a port, so beyond the limit
 // items are dropped and counted.
-template <class T>
-class CIncomingQueue {
+template <class T> class CIncomingQueue {
 public:
     static constexpr size_t c_block_slots = 256;
 
@@ -40,8 +39,7 @@ public:
 
     // Engine thread: hands every item queued since the last call to
     // `handle`, oldest first. Items queued meanwhile wait for the next call.
-    template <class F>
-    void Drain(F&& handle) {
+    template <class F> void Drain(F&& handle) {
         // Spares an idle clock step the lock.
         if (!m_has_items.exchange(false)) {
             return;

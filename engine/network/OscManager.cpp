@@ -81,8 +81,9 @@ public:
         Bytes(zeros, count);
     }
     void Be32(uint32_t value) {
-        const unsigned char bytes[4] = {static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
-                                        static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
+        const unsigned char bytes[4] = {static_cast<unsigned char>(value >> 24),
+                                        static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
+                                        static_cast<unsigned char>(value)};
         Bytes(bytes, 4);
     }
     size_t Size() const { return m_ok ? m_size : 0; }

@@ -65,8 +65,7 @@ public:
     void HandleIncomming(UDPpacket* packet) override;
 
 private:
-    void AddToMonitor(std::deque<CUdpMessage>& list, const CUdpMessage& message, TCmdCommand added,
-                      TCmdCommand count);
+    void AddToMonitor(std::deque<CUdpMessage>& list, const CUdpMessage& message, TCmdCommand added, TCmdCommand count);
     void HandleMessage(const CUdpMessage& message);
     void LogDrops();
 

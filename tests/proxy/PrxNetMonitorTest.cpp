@@ -105,10 +105,14 @@ TEST_F(PrxNetMonitor, NoticesAskForThePortAndAGeneralOneForTheCounts) {
         {TCmdRecepient::UdpManager, ncPort, {TCmdCommand::ccGetPort}, {}},
         {TCmdRecepient::UdpManager, ncModified, {}, {}},
         {TCmdRecepient::UdpManager, ncRelease, {}, {ncRelease}},
-        {TCmdRecepient::UdpManager, ncAll,
-         {TCmdCommand::ccGetPort, TCmdCommand::GetCountInput, TCmdCommand::GetCountOutput}, {}},
-        {TCmdRecepient::UdpManager, 999,
-         {TCmdCommand::ccGetPort, TCmdCommand::GetCountInput, TCmdCommand::GetCountOutput}, {}},
+        {TCmdRecepient::UdpManager,
+         ncAll,
+         {TCmdCommand::ccGetPort, TCmdCommand::GetCountInput, TCmdCommand::GetCountOutput},
+         {}},
+        {TCmdRecepient::UdpManager,
+         999,
+         {TCmdCommand::ccGetPort, TCmdCommand::GetCountInput, TCmdCommand::GetCountOutput},
+         {}},
         {TCmdRecepient::OscManager, ncPort, {TCmdCommand::ccGetPort}, {}},
         {TCmdRecepient::OscManager, ncModified, {}, {}},
         {TCmdRecepient::OscManager, ncRelease, {}, {ncRelease}},
@@ -161,9 +165,8 @@ TEST_F(PrxNetMonitor, UdpResizeRemovesEveryCopyOfTheLastEntryPadsAndAsksForEvery
     Udp().Receive(UdpItem(TCmdCommand::GetCountOutput, CArg(2u)));
     EXPECT_EQ(Udp().GetCountMonitorOut(), 2u);
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{ncMonitorOut});
-    EXPECT_EQ(Rows(m_engine.TakeItems()),
-              (std::vector<std::pair<TCmdCommand, int>>{{TCmdCommand::ccGetMonitorOut, 0},
-                                                        {TCmdCommand::ccGetMonitorOut, 1}}));
+    EXPECT_EQ(Rows(m_engine.TakeItems()), (std::vector<std::pair<TCmdCommand, int>>{
+                                              {TCmdCommand::ccGetMonitorOut, 0}, {TCmdCommand::ccGetMonitorOut, 1}}));
     Udp().Receive(UdpItem(TCmdCommand::ccGetMonitorOut, CArg(Message("sent")), 1));
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{ncMonitorOutRow});
     // The same count again asks again but tells nothing.

@@ -58,13 +58,32 @@ TEST_F(OscCapture, TsharkDecodesEveryKindOfValueAsSent) {
     // Only the server's datagrams: the capture's probes may fall on a port
     // some other dissector claims.
     const std::string to_receiver = "udp.dstport==" + std::to_string(receiver.Port());
-    const std::string malformed = TestChildRun(
-        {"tshark", "-r", file, "--enable-heuristic", "osc_udp", "-Y", "_ws.malformed && " + to_receiver});
+    const std::string malformed =
+        TestChildRun({"tshark", "-r", file, "--enable-heuristic", "osc_udp", "-Y", "_ws.malformed && " + to_receiver});
     EXPECT_TRUE(TestChildLines(malformed).empty()) << malformed;
-    const auto rows = TestChildLines(TestChildRun(
-        {"tshark", "-r", file, "--enable-heuristic", "osc_udp", "-Y", to_receiver,
-         "-T", "fields", "-E", "separator=;", "-e", "osc.message.header.path", "-e", "osc.message.header.format", "-e",
-         "osc.message.int32", "-e", "osc.message.float", "-e", "osc.message.string", "-e", "osc.message.rgba"}));
+    const auto rows = TestChildLines(TestChildRun({"tshark",
+                                                   "-r",
+                                                   file,
+                                                   "--enable-heuristic",
+                                                   "osc_udp",
+                                                   "-Y",
+                                                   to_receiver,
+                                                   "-T",
+                                                   "fields",
+                                                   "-E",
+                                                   "separator=;",
+                                                   "-e",
+                                                   "osc.message.header.path",
+                                                   "-e",
+                                                   "osc.message.header.format",
+                                                   "-e",
+                                                   "osc.message.int32",
+                                                   "-e",
+                                                   "osc.message.float",
+                                                   "-e",
+                                                   "osc.message.string",
+                                                   "-e",
+                                                   "osc.message.rgba"}));
     ASSERT_EQ(rows.size(), std::size(sent)) << TestChildRun({"tshark", "-r", file});
     for (size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> cells;

@@ -22,8 +22,7 @@ protected:
             GTEST_SKIP() << "run by scripts/interop against real peers";
         }
         uint32_t port = 0;
-        ASSERT_TRUE(tvar::ReadUnsignedLimited(InteropSetting("LANTARA_INTEROP_PORT").c_str(), 65536, port) &&
-                    port > 0)
+        ASSERT_TRUE(tvar::ReadUnsignedLimited(InteropSetting("LANTARA_INTEROP_PORT").c_str(), 65536, port) && port > 0)
             << "LANTARA_INTEROP_PORT must be 1 to 65535";
         m_port = static_cast<uint16_t>(port);
     }

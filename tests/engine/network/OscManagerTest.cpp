@@ -56,8 +56,7 @@ std::vector<SOscDecodeCase> OscDecodeCases() {
         {"colour", OscMessage(fader, "r", "\x11\x22\x33\x44"), CArg(CColour8(0x11, 0x22, 0x33, 0x44)), afChange},
         {"pad centre", OscMessage(fader, "ff", OscFloat(0.5f) + OscFloat(0.5f)), CArg(CCoordinate(0, 0)), afChange},
         {"pad right top", OscMessage(fader, "ff", OscFloat(1) + OscFloat(0)), CArg(CCoordinate(1, 1)), afChange},
-        {"pad left bottom", OscMessage(fader, "ff", OscFloat(0) + OscFloat(1)), CArg(CCoordinate(-1, -1)),
-         afChange},
+        {"pad left bottom", OscMessage(fader, "ff", OscFloat(0) + OscFloat(1)), CArg(CCoordinate(-1, -1)), afChange},
         {"pad clamped", OscMessage(fader, "ff", OscFloat(2) + OscFloat(-1)), CArg(CCoordinate(1, 1)), afChange},
         {"T then int", OscMessage(fader, "Ti", OscInt(7)), CArg(7u), afDown},
         {"int then float", OscMessage("/cue/go", "if", OscInt(3) + OscFloat(0.75f)), CArg(0.75f), afDown},
@@ -67,8 +66,8 @@ std::vector<SOscDecodeCase> OscDecodeCases() {
         {"text without its zero", OscMessage(fader, "s", "abc"), CArg(std::string("abc")), afChange},
         // The zero bytes after the address are not counted; the data follows
         // the tags' next slot.
-        {"short address padding", fader + std::string(1, '\0') + ",f" + std::string(1, '\0') + OscFloat(1),
-         CArg(1.0f), afDown},
+        {"short address padding", fader + std::string(1, '\0') + ",f" + std::string(1, '\0') + OscFloat(1), CArg(1.0f),
+         afDown},
         // Ignored.
         {"float then nil", OscMessage(fader, "fN", OscFloat(0.75f)), CArg(), afChange},
         {"blob", OscMessage(fader, "b", OscInt(1) + std::string(4, 'x')), CArg(), afChange},
@@ -95,8 +94,7 @@ std::vector<SOscDecodeCase> OscDecodeCases() {
 // server and runs its clock step; it returns the reports the case caused and
 // how many events were raised after the case's (a trailing marker's).
 template <class TDeliver>
-void OscCheckDecoding(CActionManager& actions, COscRemote& remote, uint16_t sender_port,
-                      TDeliver deliver) {
+void OscCheckDecoding(CActionManager& actions, COscRemote& remote, uint16_t sender_port, TDeliver deliver) {
     for (const SOscDecodeCase& c : OscDecodeCases()) {
         SCOPED_TRACE(c.name);
         const size_t events = actions.GetEventTotal();
@@ -173,8 +171,8 @@ TEST_F(OscServer, TheDecodingTableFromASocket) {
 }
 
 TEST_F(OscServer, ABundleQueuesItsMessagesInOrderWithOneSender) {
-    Feed(Osc(), OscBundle({OscMessage("/a", "i", OscInt(1)), OscMessage("/b", "s", OscPadded("two")),
-                          OscMessage("/c", "x")}),
+    Feed(Osc(),
+         OscBundle({OscMessage("/a", "i", OscInt(1)), OscMessage("/b", "s", OscPadded("two")), OscMessage("/c", "x")}),
          6123);
     Osc().OnClock(0.025f);
     const auto reports = OscReports();
@@ -207,10 +205,12 @@ TEST_F(OscServer, EncodingMatchesTheGoldenMessages) {
         {"false", "/x", CArg(false), std::string("/x\0\0,F\0\0", 8)},
         {"unsigned", "/a", CArg(1u), std::string("/a\0\0,i\0\0\0\0\0\1", 12)},
         {"float", "/fader/1", CArg(0.75f), OscMessage("/fader/1", "f", OscFloat(0.75f))},
-        {"percentage", "/p", CArg(arPercentage), OscMessage("/p", "f", OscFloat(static_cast<float>(CArg(arPercentage))))},
+        {"percentage", "/p", CArg(arPercentage),
+         OscMessage("/p", "f", OscFloat(static_cast<float>(CArg(arPercentage))))},
         {"text of 2", "/cue", CArg(std::string("go")), std::string("/cue\0\0\0\0,s\0\0go\0\0", 16)},
         {"text of 4", "/abc", CArg(std::string("four")), std::string("/abc\0\0\0\0,s\0\0four\0\0\0\0", 20)},
-        {"colour", "/rgb", CArg(CColour8(0x11, 0x22, 0x33, 0x44)), std::string("/rgb\0\0\0\0,r\0\0\x11\x22\x33\x44", 16)},
+        {"colour", "/rgb", CArg(CColour8(0x11, 0x22, 0x33, 0x44)),
+         std::string("/rgb\0\0\0\0,r\0\0\x11\x22\x33\x44", 16)},
         {"midi", "/m", CArg(CMidiAddress()), OscMessage("/m", "m", OscInt(CArg(CMidiAddress()).GetUnsigned()))},
         {"empty text", "/e", CArg(std::string()), ""},
         {"coordinate", "/xy", CArg(CCoordinate(0.5f, 0.5f)), ""},
