@@ -133,6 +133,10 @@ enum TNotifyCode : unsigned {
     ncCoreGpiMode = 308,        // the GPI modes
     ncLevel = 1200,             // a channel level
     ncPatternValue = 84,        // the value of a pattern parameter
+    // The UDP and OSC monitors.
+    ncMonitorInRow = 271,  // one row of an input monitor was replaced
+    ncMonitorOutRow = 272, // one row of an output monitor was replaced
+    ncMonitorOut = 274,    // new data on an output monitor
 };
 
 // The code that reports a change of one fixture attribute.

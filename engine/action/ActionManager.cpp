@@ -1,6 +1,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/input/OscRemote.h"
 
 #include "base/Tvar.h"
 
@@ -29,6 +30,10 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     m_events.push_back(
         {source, trigger.GetType(), value, depth, trigger.GetValue(), trigger.GetFlank(), trigger.GetIdentifier()});
     ++m_event_total;
+    // The remote's built-in actionlists see every event here, and only here.
+    if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
+        remote->OnEvent(source, trigger, value);
+    }
 }
 
 void CActionManager::Load(TiXmlNode* /*section*/) {}

@@ -33,7 +33,8 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
-    // Offers one input event to the actionlists of that source.
+    // Offers one input event to the actionlists of that source, then to the
+    // OSC remote.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);
 
     // One event as it was offered.

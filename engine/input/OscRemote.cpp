@@ -10,4 +10,7 @@ void COscRemote::ClearManagers() {}
 
 void COscRemote::OnClock(float /*delta*/) {}
 
-void COscRemote::OnEvent(TActionSource /*source*/, CActionTrigger& /*trigger*/, const CArg& /*value*/) {}
+void COscRemote::OnEvent(TActionSource source, CActionTrigger& /*trigger*/, const CArg& /*value*/) {
+    ++m_event_total;
+    m_event_total_osc += source == asOsc ? 1 : 0;
+}

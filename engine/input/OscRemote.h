@@ -2,6 +2,8 @@
 
 #include "engine/action/BaseActionlist.h"
 
+#include <cstddef>
+
 class CActionTrigger;
 class CArg;
 class CEngine;
@@ -18,6 +20,13 @@ public:
     void ClearManagers();
     void OnClock(float delta);
     // Hands an event to the remote's built-in actionlists of that source;
-    // the remote has none yet.
+    // the remote has none yet, so it only counts what it is offered.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
+    // Events offered since the start, and those of the OSC source.
+    size_t GetEventTotal() const { return m_event_total; }
+    size_t GetEventTotalOsc() const { return m_event_total_osc; }
+
+private:
+    size_t m_event_total = 0;
+    size_t m_event_total_osc = 0;
 };

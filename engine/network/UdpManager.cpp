@@ -119,70 +119,35 @@ void CUdpManager::HandleIncomming(UDPpacket* packet) {
 }
 
 void CUdpManager::AddToIncomingData(const CUdpMessage& message) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    SSide& side = m_sides[m_filling];
-    if (side.used >= c_max_queued) {
-        ++m_dropped;
-        return;
-    }
-    if (side.used == side.blocks.size() * c_block_slots) {
-        side.blocks.push_back(std::make_unique<CUdpMessage[]>(c_block_slots));
-    }
-    side.Slot(side.used++) = message;
-    m_has_incoming = true;
+    m_incoming.Push(message);
 }
 
 size_t CUdpManager::GetCountDropped() const {
-    return m_dropped.load();
+    return m_incoming.GetCountDropped();
 }
 
 void CUdpManager::OnClock(float /*delta*/) {
-    if (!m_has_incoming.exchange(false)) {
-        LogDrops();
-        return;
-    }
-    unsigned drained;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        drained = m_filling;
-        m_filling = 1 - m_filling;
-    }
-    // The receive thread fills the other side meanwhile; only this thread
-    // touches this one until the next flip.
-    SSide& side = m_sides[drained];
-    for (size_t i = 0; i < side.used; ++i) {
-        const CUdpMessage& message = side.Slot(i);
-        const std::string text = message.GetText();
-        CApp::Log("UdpManager", "\"" + text + "\" from " + UdpTextSender(message.GetAddress()), kUdpTextLogMessage);
-        TriggerAction(message.GetAddress(), text);
-        if (m_options != nullptr) {
-            // The switch is read again for every destination: a task of the
-            // event may have turned it.
-            for (unsigned d = 0; m_options != nullptr && d < m_options->GetCountForwardUdp() &&
-                                 m_options->GetForwardUdp();
-                 ++d) {
-                Transmit(m_options->GetForwardUdp(d), text);
-            }
-        }
-        AddToMonitorIn(message);
-    }
-    side.used = 0;
+    m_incoming.Drain([this](const CUdpMessage& message) { HandleMessage(message); });
     LogDrops();
 }
 
+void CUdpManager::HandleMessage(const CUdpMessage& message) {
+    const std::string text = message.GetText();
+    CApp::Log("UdpManager", "\"" + text + "\" from " + UdpTextSender(message.GetAddress()), kUdpTextLogMessage);
+    TriggerAction(message.GetAddress(), text);
+    // The switch is read again for every destination: a task of the event
+    // may have turned it.
+    for (unsigned d = 0; m_options != nullptr && d < m_options->GetCountForwardUdp() && m_options->GetForwardUdp();
+         ++d) {
+        Transmit(m_options->GetForwardUdp(d), text);
+    }
+    AddToMonitorIn(message);
+}
+
 void CUdpManager::LogDrops() {
-    const size_t dropped = m_dropped.load();
-    if (dropped == m_dropped_logged) {
-        return;
+    if (const size_t dropped = m_incoming.TakeDropsToLog()) {
+        CApp::Log("UdpManager", "Dropped " + std::to_string(dropped) + " messages: queue full", kUdpTextLogDrops);
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_last_drop_log < std::chrono::seconds(1)) {
-        return;
-    }
-    CApp::Log("UdpManager", "Dropped " + std::to_string(dropped - m_dropped_logged) + " messages: queue full",
-              kUdpTextLogDrops);
-    m_dropped_logged = dropped;
-    m_last_drop_log = now;
 }
 
 void CUdpManager::TriggerAction(const CIpAddress& /*sender*/, const std::string& text) {

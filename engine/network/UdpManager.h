@@ -3,14 +3,10 @@
 #include "app/EnginePart.h"
 #include "engine/network/BaseUdpManager.h"
 #include "engine/network/BaseUdpServer.h"
+#include "engine/network/IncomingQueue.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstddef>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 class CActionManager;
 class CEngine;
@@ -69,30 +65,12 @@ public:
     void HandleIncomming(UDPpacket* packet) override;
 
 private:
-    // Slots are reused: a drained side keeps its blocks, so a steady flow
-    // allocates nothing once the blocks exist.
-    static constexpr size_t c_block_slots = 256;
-    struct SSide {
-        std::vector<std::unique_ptr<CUdpMessage[]>> blocks;
-        size_t used = 0;
-        CUdpMessage& Slot(size_t i) { return blocks[i / c_block_slots][i % c_block_slots]; }
-    };
-
-    void AddToMonitor(std::deque<CUdpMessage>& list, const CUdpMessage& message, TCmdCommand added,
-                      TCmdCommand count);
+    void AddToMonitor(std::deque<CUdpMessage>& list, const CUdpMessage& message, TCmdCommand added, TCmdCommand count);
+    void HandleMessage(const CUdpMessage& message);
     void LogDrops();
 
     CEngine* m_engine;
     CActionManager* m_actions = nullptr;
     COptions* m_options = nullptr;
-    // Guards the side being filled and the selector.
-    std::mutex m_lock;
-    SSide m_sides[2];
-    // The side the receive thread fills.
-    unsigned m_filling = 0;
-    // Spares an idle clock step the lock.
-    std::atomic<bool> m_has_incoming{false};
-    std::atomic<size_t> m_dropped{0};
-    size_t m_dropped_logged = 0;
-    std::chrono::steady_clock::time_point m_last_drop_log{};
+    CIncomingQueue<CUdpMessage> m_incoming{c_max_queued};
 };

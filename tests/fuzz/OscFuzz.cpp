@@ -1,0 +1,39 @@
+// Hands arbitrary bytes as one datagram to the OSC server, then runs its clock
+// step, which reports, raises the action event and forwards every decoded
+// value encoded anew, on an engine without its thread. No socket is opened,
+// so nothing goes out.
+
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+#include "engine/network/OscManager.h"
+
+#include "tests/fuzz/FuzzEngine.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+CFuzzEngine* g_osc_engine = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzPrepareProcess("fuzz-osc");
+    g_osc_engine = new CFuzzEngine;
+    COptions* options = g_osc_engine->GetOptions();
+    options->AddForwardOsc();
+    options->SetOutputIpOsc(0, CIpAddress("127.0.0.1:9"));
+    options->SetForwardOsc(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<Uint8> bytes;
+    UDPpacket packet = FuzzDatagram(bytes, data, size, 8000);
+    COscManager* osc = g_osc_engine->GetOscManager();
+    osc->HandleIncomming(&packet);
+    osc->OnClock(0.025f);
+    g_osc_engine->DrainToGui([](const CCmdMacro&) {});
+    return 0;
+}
