@@ -32,18 +32,23 @@ constexpr std::array<TMatrixMemberQuad, 4> c_matrix_member_cwbr = {{
 constexpr TMatrixMemberQuad c_matrix_member_cwbl_90 = {CPoint(0, 0), CPoint(1, 0), CPoint(1, 1), CPoint(0, 1)};
 constexpr TMatrixMemberQuad c_matrix_member_cwbl_270 = {CPoint(1, 1), CPoint(0, 1), CPoint(0, 0), CPoint(1, 0)};
 
-// 0 to 3 for 0, 90, 180 and 270 degrees; anything else counts as 0.
-unsigned MatrixMemberQuarter(int rotation) {
-    switch (rotation) {
-    case 90:
-        return 1;
-    case 180:
-        return 2;
-    case 270:
-        return 3;
-    default:
-        return 0;
+// The quarter turns of a rotation; anything but 90, 180 and 270 counts as
+// none.
+enum TMatrixMemberQuarter : unsigned {
+    mmqNone,
+    mmqRight,
+    mmqHalf,
+    mmqLeft,
+};
+
+TMatrixMemberQuarter MatrixMemberQuarter(int rotation) {
+    if (rotation == 90) {
+        return mmqRight;
     }
+    if (rotation == 180) {
+        return mmqHalf;
+    }
+    return rotation == 270 ? mmqLeft : mmqNone;
 }
 
 // The sums of a placement are taken wide and narrowed as CPoint narrows.
@@ -76,11 +81,11 @@ CPoint CBaseMatrixMember::Turned(int dx, int dy) const {
     const int64_t x = m_x;
     const int64_t y = m_y;
     switch (MatrixMemberQuarter(m_rotation)) {
-    case 1:
+    case mmqRight:
         return MatrixMemberPoint(x - dy, y + dx);
-    case 2:
+    case mmqHalf:
         return MatrixMemberPoint(x - dx, y - dy);
-    case 3:
+    case mmqLeft:
         return MatrixMemberPoint(x + dy, y - dx);
     default:
         return MatrixMemberPoint(x + dx, y + dy);
@@ -97,11 +102,11 @@ CPoint CBaseMatrixMember::GetSubPointHRVT(unsigned width, unsigned height, unsig
     const int64_t h = std::max(height, 1u);
     const int64_t i = index;
     switch (MatrixMemberQuarter(m_rotation)) {
-    case 1:
+    case mmqRight:
         return MatrixMemberPoint(m_x + h - 1 - i / w, m_y + w - 1 - i % w);
-    case 2:
+    case mmqHalf:
         return MatrixMemberPoint(m_x + i % w, m_y + h - 1 - i / w);
-    case 3:
+    case mmqLeft:
         return MatrixMemberPoint(m_x + i / w, m_y + i % w);
     default:
         return MatrixMemberPoint(m_x + w - 1 - i % w, m_y + i / w);
@@ -133,11 +138,11 @@ CPoint CBaseMatrixMember::GetSubPointCWTL(unsigned width, unsigned height, unsig
     // The turned forms are those of a fixture of two rows, for every height.
     const int64_t half = (w * height) / 2;
     switch (MatrixMemberQuarter(m_rotation)) {
-    case 1:
+    case mmqRight:
         return MatrixMemberPoint(m_x + h - 1 - i / w, i < half ? m_y + i : m_y + 2 * w - 1 - i);
-    case 2:
+    case mmqHalf:
         return MatrixMemberPoint(i < half ? m_x + w - 1 - i : m_x + i - half, m_y + h - 1 - i / w);
-    case 3:
+    case mmqLeft:
         return MatrixMemberPoint(m_x + i / w, i < half ? m_y + w - 1 - i : m_y + i - w);
     default:
         return GetSubPointCWTL_90(width, height, index);
@@ -191,11 +196,11 @@ CPoint CBaseMatrixMember::GetSubPointCCTL(unsigned width, unsigned height, unsig
     const int64_t half = (w * height) / 2;
     const bool first = i < half;
     switch (MatrixMemberQuarter(m_rotation)) {
-    case 1:
+    case mmqRight:
         return MatrixMemberPoint(first ? m_x + h - 1 - i : m_x + i - h, m_y + i / h);
-    case 2:
+    case mmqHalf:
         return MatrixMemberPoint(m_x + w - 1 - i / h, first ? m_y + h - 1 - i : m_y + i - h);
-    case 3:
+    case mmqLeft:
         return MatrixMemberPoint(first ? m_x + i : m_x + 2 * h - 1 - i, m_y + w - 1 - i / h);
     default:
         return MatrixMemberPoint(m_x + i / h, first ? m_y + i : m_y + 2 * h - 1 - i);
@@ -210,12 +215,12 @@ CPoint CBaseMatrixMember::GetSubPointCWBR(unsigned /*width*/, unsigned /*height*
 }
 
 CPoint CBaseMatrixMember::GetSubPointCWBL(unsigned /*width*/, unsigned height, unsigned index) const {
-    const unsigned quarter = MatrixMemberQuarter(m_rotation);
-    if (quarter == 1 || quarter == 3) {
+    const TMatrixMemberQuarter quarter = MatrixMemberQuarter(m_rotation);
+    if (quarter == mmqRight || quarter == mmqLeft) {
         if (index >= 4) {
             return CPoint();
         }
-        return CPoint(m_x, m_y) + (quarter == 1 ? c_matrix_member_cwbl_90 : c_matrix_member_cwbl_270)[index];
+        return CPoint(m_x, m_y) + (quarter == mmqRight ? c_matrix_member_cwbl_90 : c_matrix_member_cwbl_270)[index];
     }
     // The first column upwards from the anchor, the others downwards; 180
     // is the half turn of it.
@@ -223,5 +228,5 @@ CPoint CBaseMatrixMember::GetSubPointCWBL(unsigned /*width*/, unsigned height, u
     const int64_t i = index;
     const int64_t dx = i / h;
     const int64_t dy = i < h ? -(i % h) : i % h - h + 1;
-    return quarter == 2 ? MatrixMemberPoint(m_x - dx, m_y - dy) : MatrixMemberPoint(m_x + dx, m_y + dy);
+    return quarter == mmqHalf ? MatrixMemberPoint(m_x - dx, m_y - dy) : MatrixMemberPoint(m_x + dx, m_y + dy);
 }

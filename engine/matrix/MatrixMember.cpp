@@ -199,19 +199,14 @@ void CMatrixMember::GetBoundsX(int64_t& lowest, int64_t& highest) const {
     }
     const int64_t width = std::max(1u, m_whole->GetPersonality().GetMatrixWidth());
     const int64_t height = m_whole->GetCount() / width;
-    switch (m_rotation) {
-    case 90:
+    if (m_rotation == 90) {
         highest = matrix_width + height - 2;
-        break;
-    case 180:
+    } else if (m_rotation == 180) {
         highest = matrix_width + width - 2;
-        break;
-    case 270:
+    } else if (m_rotation == 270) {
         lowest = 1 - height;
-        break;
-    default:
+    } else {
         lowest = 1 - width;
-        break;
     }
 }
 
