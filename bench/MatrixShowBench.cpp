@@ -5,6 +5,7 @@
 #include "app/Platform.h"
 #include "base/Clock.h"
 #include "base/Colour16.h"
+#include "base/CmdVocabulary.h"
 #include "base/Colour8.h"
 #include "base/DmxAddress.h"
 #include "base/Time.h"
@@ -36,6 +37,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -323,6 +325,26 @@ public:
             items += frame_counts.items;
         }
         CEngine::i_trace = nullptr;
+        // What one more frame reports, by kind, largest first.
+        programmer.SetAttribute(layer, atColourRgb, CArg(CColour16(CColour8(1, 2, 3, 255))));
+        engine.Cycle(schedular, save_timer);
+        std::map<std::string, unsigned> kinds;
+        engine.DrainToGui([&](const CCmdMacro& macro) {
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                const CCmdItem& item = macro.GetItem(i);
+                std::string kind = CmdRecepientToString(item.GetRecepient()) + " " + CmdCommandToString(item.GetCommand());
+                if (item.GetCommand() == TCmdCommand::Notify) {
+                    kind += " " + std::to_string(item.GetArgument1().GetUnsigned());
+                }
+                ++kinds[kind];
+            }
+            root.SendToProxy(macro);
+        });
+        std::vector<std::pair<unsigned, std::string>> largest;
+        for (const auto& [kind, count] : kinds) {
+            largest.emplace_back(count, kind);
+        }
+        std::sort(largest.rbegin(), largest.rend());
 
         bool ok = true;
         std::printf("simulated: %u frames after %u of warm-up, %u members over %u cells, matrix %u x %u\n", c_frames,
@@ -339,6 +361,9 @@ public:
                     static_cast<double>(levels) / c_frames,
                     items > 0 ? 100.0 * static_cast<double>(levels) / static_cast<double>(items) : 0.0,
                     static_cast<double>(items) / c_frames);
+        for (size_t i = 0; i < largest.size() && i < 3; ++i) {
+            std::printf("  reports of one frame: %u x %s\n", largest[i].first, largest[i].second.c_str());
+        }
         std::printf("  allocations a frame: member feed %.2f, engine cycle %.2f\n",
                     static_cast<double>(feed_allocations) / c_frames,
                     static_cast<double>(cycle_allocations) / c_frames);
