@@ -627,6 +627,14 @@ enum class TCmdCommand : int32_t {
     ccGetReadOnly = 625,     // no log name
     ccGetsAcnUniverse = 653, // no log name
     ccSetsAcnUniverse = 654, // no log name
+    ccGetMemberX = 525,        // no log name
+    ccSetMemberX = 526,        // no log name
+    ccGetMemberY = 527,        // no log name
+    ccSetMemberY = 528,        // no log name
+    ccAddMemberX = 529,        // no log name
+    ccAddMemberY = 530,        // no log name
+    ccGetMemberRotation = 531, // no log name
+    ccSetMemberRotation = 532, // no log name
     // The command of an item whose command was never set.
     Unset = 397,
 };

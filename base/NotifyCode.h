@@ -137,6 +137,7 @@ enum TNotifyCode : unsigned {
     ncMonitorInRow = 271,  // one row of an input monitor was replaced
     ncMonitorOutRow = 272, // one row of an output monitor was replaced
     ncMonitorOut = 274,    // new data on an output monitor
+    ncRotation = 191,           // the rotation
 };
 
 // The code that reports a change of one fixture attribute.

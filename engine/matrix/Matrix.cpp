@@ -346,10 +346,13 @@ void CMatrix::DoOutput() {
     }
 }
 
-void CMatrix::Refresh(const CFixtureSub* sub) {
+void CMatrix::Refresh(const CFixtureSub* /*sub*/) {
+    // The member of the renamed object is asked too: each reports only a
+    // label its mirror has not seen, and one that links now shows the
+    // current picture without waiting for the next one.
     for (CMatrixMember* member : m_members) {
-        if (member->GetSub() != sub) {
-            member->RefreshFixture();
+        if (member->RefreshFixture()) {
+            member->DoOutput();
         }
     }
 }
@@ -358,8 +361,9 @@ void CMatrix::ReleaseFixture(const CFixtureSub* sub) {
     if (sub == nullptr) {
         return;
     }
+    // A fixture takes its cells with it.
     for (CMatrixMember* member : m_members) {
-        if (member->GetSub() == sub) {
+        if (member->IsFedBy(sub)) {
             member->ReleaseFixture();
         }
     }
@@ -593,7 +597,7 @@ void CMatrix::Export(const std::filesystem::path& path) {
         char numbers[48];
         std::snprintf(numbers, sizeof numbers, ",%" PRIu32 ",%" PRIu32 ",%u",
                       static_cast<uint32_t>(member->GetX()) + 1u, static_cast<uint32_t>(member->GetY()) + 1u,
-                      member->GetRotation());
+                      static_cast<unsigned>(member->GetRotation()));
         text += member->GetLabel();
         text += numbers;
     }
@@ -652,7 +656,7 @@ bool CMatrix::ImportRecord(unsigned index, const std::string& record, bool& chan
             break;
         case mifRotation:
             if (MatrixImportNumber(text, number)) {
-                member->SetRotation(number);
+                member->SetRotation(static_cast<int32_t>(number));
             }
             break;
         default:

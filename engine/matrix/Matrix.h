@@ -43,10 +43,10 @@ public:
     void OnClock(float delta);
     // Every member outputs, in member order.
     void DoOutput();
-    // A fixture's label changed: every member not fed by that sub looks
-    // again.
+    // A fixture's label changed: every member looks again; one that links
+    // outputs at once.
     void Refresh(const CFixtureSub* sub);
-    // The sub goes: the members it feeds let it go.
+    // The sub goes: the members fed by it, or by a cell of it, let it go.
     void ReleaseFixture(const CFixtureSub* sub);
 
     // Deletes members and layers and takes the default size; mix and

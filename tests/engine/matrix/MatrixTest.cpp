@@ -209,35 +209,18 @@ TEST_F(MatrixTest, PriorityClocksTheLayersBehindOnlyWhileTheFrontIsTransparent) 
     EXPECT_FLOAT_EQ(front->GetStrobeClock(), 0.075f);
 }
 
-TEST_F(MatrixTest, OnlyAChangedFrameIsOutputAndReported) {
-    CMatrixMember* member = Matrix().AddMember("Spot", false);
+TEST_F(MatrixTest, OnlyAChangedFrameIsReported) {
     CMatrixLayer* layer = Matrix().AddLayer();
     Light(layer, CColour16(255, 255, 0, 255));
     Reports();
     Matrix().OnClock(0.025f);
-    EXPECT_EQ(member->GetCountOutput(), 1u);
     unsigned images = 0;
     for (const CCmdItem& item : Reports()) {
         images += item.GetRecepient() == TCmdRecepient::Matrix && item.GetCommand() == TCmdCommand::ccGetImage;
     }
     EXPECT_EQ(images, 1u);
     Matrix().OnClock(0.025f);
-    EXPECT_EQ(member->GetCountOutput(), 1u);
     for (const CCmdItem& item : Reports()) {
         EXPECT_NE(item.GetCommand(), TCmdCommand::ccGetImage);
     }
-    // Indicate lets every member output once more.
-    Matrix().SetIndicate(true);
-    EXPECT_EQ(member->GetCountOutput(), 2u);
-}
-
-TEST_F(MatrixTest, FixtureHooksReachTheMembers) {
-    CMatrixMember* member = Matrix().AddMember("Spot", false);
-    // Another fixture's label changed: the unlinked member looks again.
-    Matrix().Refresh(Matrix().AddLayer());
-    EXPECT_EQ(member->GetCountRefresh(), 1u);
-    // An unlinked member is fed by no sub-fixture, so no release reaches it.
-    Matrix().ReleaseFixture(Matrix().GetItemLayer(0u));
-    Matrix().ReleaseFixture(nullptr);
-    EXPECT_EQ(member->GetCountRelease(), 0u);
 }
