@@ -132,6 +132,7 @@ enum TNotifyCode : unsigned {
     ncCoreError = 295,          // the device refused a recording
     ncCoreGpiMode = 308,        // the GPI modes
     ncLevel = 1200,             // a channel level
+    ncPage = 171,               // the page a grid shows
 };
 
 // The code that reports a change of one fixture attribute.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ActionEventSupport.h"
 #include "engine/TestEngine.h"
 
 #include <vector>
@@ -19,3 +20,4 @@ inline std::vector<CCmdMacro> RouteDashboardCommand(CTestEngine& engine, TCmdRec
     engine.DrainToGui([&](const CCmdMacro& sent) { macros.push_back(sent); });
     return macros;
 }
+
