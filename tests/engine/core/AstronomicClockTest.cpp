@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "base/Clock.h"
-#include "engine/EngineTestEnvironment.h"
 #include "engine/ActionEventSupport.h"
+#include "engine/EngineTestEnvironment.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/Astronomic.h"

@@ -133,8 +133,8 @@ TEST_F(DashboardGridPress, FixtureRecordAnswersActOnTheSelectedPlaybacksCuelist)
         unsigned cues;
         unsigned beeps;
     } rows[] = {
-        {qrAppend, -1, 3, 1}, {qrInsert, -1, 4, 1}, {qrReplace, 0, 4, 1}, {qrMerge, 1, 4, 1},
-        {qrKnockout, -1, 4, 0}, {qrLoad, -1, 4, 0}, {qrCancel, -1, 4, 0},
+        {qrAppend, -1, 3, 1},   {qrInsert, -1, 4, 1}, {qrReplace, 0, 4, 1}, {qrMerge, 1, 4, 1},
+        {qrKnockout, -1, 4, 0}, {qrLoad, -1, 4, 0},   {qrCancel, -1, 4, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reply);

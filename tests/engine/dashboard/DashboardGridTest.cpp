@@ -171,18 +171,12 @@ TEST_F(DashboardGridBase, CommandsAnswerInOneMacro) {
         unsigned slot;
         CArg value;
     } rows[] = {
-        {TCmdCommand::GetLabel, CArg(4u), 2, CArg("Four")},
-        {TCmdCommand::GetLabel, CArg(65u), 2, CArg("65-128")},
-        {TCmdCommand::GetLabel, CArg(72u), 2, CArg("")},
-        {TCmdCommand::GetActive, CArg(4u), 2, CArg(true)},
-        {TCmdCommand::GetActive, CArg(5u), 2, CArg(false)},
-        {TCmdCommand::ccGetSelection, CArg(), 1, CArg(false)},
-        {TCmdCommand::ccGetPage, CArg(), 1, CArg(1u)},
-        {TCmdCommand::ccGetOn, CArg(65u), 2, CArg(true)},
-        {TCmdCommand::ccGetOn, CArg(100u), 2, CArg(false)},
-        {TCmdCommand::ccGetDown, CArg(7u), 2, CArg(true)},
-        {TCmdCommand::ccGetQueryRecord, CArg(), 1, CArg(false)},
-        {TCmdCommand::ccGetQueryLoad, CArg(), 1, CArg(true)},
+        {TCmdCommand::GetLabel, CArg(4u), 2, CArg("Four")},      {TCmdCommand::GetLabel, CArg(65u), 2, CArg("65-128")},
+        {TCmdCommand::GetLabel, CArg(72u), 2, CArg("")},         {TCmdCommand::GetActive, CArg(4u), 2, CArg(true)},
+        {TCmdCommand::GetActive, CArg(5u), 2, CArg(false)},      {TCmdCommand::ccGetSelection, CArg(), 1, CArg(false)},
+        {TCmdCommand::ccGetPage, CArg(), 1, CArg(1u)},           {TCmdCommand::ccGetOn, CArg(65u), 2, CArg(true)},
+        {TCmdCommand::ccGetOn, CArg(100u), 2, CArg(false)},      {TCmdCommand::ccGetDown, CArg(7u), 2, CArg(true)},
+        {TCmdCommand::ccGetQueryRecord, CArg(), 1, CArg(false)}, {TCmdCommand::ccGetQueryLoad, CArg(), 1, CArg(true)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.command));
@@ -206,11 +200,12 @@ TEST_F(DashboardGridBase, CommandsAnswerInOneMacro) {
         }
     }
     EXPECT_EQ(FixtureGrid().GetPage(), 0u);
-    EXPECT_TRUE(RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardFixture, TCmdCommand::ccSetDown, CArg(7u),
-                                      CArg(true))
-                    .empty());
+    EXPECT_TRUE(
+        RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardFixture, TCmdCommand::ccSetDown, CArg(7u), CArg(true))
+            .empty());
     EXPECT_TRUE(RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardFixture, TCmdCommand::ccSetPage).empty());
-    EXPECT_TRUE(RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardFixture, TCmdCommand::Remove, CArg(1u)).empty());
+    EXPECT_TRUE(
+        RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardFixture, TCmdCommand::Remove, CArg(1u)).empty());
 }
 
 TEST_F(DashboardGridBase, RepliesWithoutAnOpenQuestionChangeNothing) {
@@ -228,8 +223,8 @@ TEST_F(DashboardGridBase, RepliesWithoutAnOpenQuestionChangeNothing) {
     GroupGrid().SetQueryRecord(true);
     RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardGroup, TCmdCommand::ccReplyQueryRecord, CArg(6u));
     EXPECT_TRUE(GroupGrid().GetQueryRecord());
-    const std::vector<CCmdMacro> macros = RouteDashboardCommand(
-        *m_engine, TCmdRecepient::DashboardGroup, TCmdCommand::ccReplyQueryRecord, CArg(77u), CArg(0u));
+    const std::vector<CCmdMacro> macros = RouteDashboardCommand(*m_engine, TCmdRecepient::DashboardGroup,
+                                                                TCmdCommand::ccReplyQueryRecord, CArg(77u), CArg(0u));
     EXPECT_FALSE(GroupGrid().GetQueryRecord());
     EXPECT_FALSE(Dashboard().GetOn(dpbRecord));
     std::vector<CCmdItem> items;

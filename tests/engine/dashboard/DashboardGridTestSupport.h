@@ -53,8 +53,7 @@ protected:
         return beeps;
     }
     // The values reported with that recipient and command, as bools.
-    static std::vector<bool> Flags(const std::vector<CCmdItem>& reports, TCmdRecepient recipient,
-                                   TCmdCommand command) {
+    static std::vector<bool> Flags(const std::vector<CCmdItem>& reports, TCmdRecepient recipient, TCmdCommand command) {
         std::vector<bool> flags;
         for (const CCmdItem& item : reports) {
             if (item.GetRecepient() == recipient && item.GetCommand() == command) {

@@ -20,4 +20,3 @@ inline std::vector<CCmdMacro> RouteDashboardCommand(CTestEngine& engine, TCmdRec
     engine.DrainToGui([&](const CCmdMacro& sent) { macros.push_back(sent); });
     return macros;
 }
-

@@ -153,9 +153,10 @@ TEST_F(PaletteTest, NotificationsCarryTheIndicesAndRefreshTheGridButton) {
     EXPECT_EQ(Codes(items, TCmdRecepient::DashboardPalette),
               (std::vector<unsigned>{ncGridActiveBase + 9, ncLabel + 9}));
     EXPECT_EQ(m_engine->GetDashboardPalette()->GetLabel(TDashGridButton(9)), "Moved");
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const CCmdItem& item) { return item.GetRecepient() == TCmdRecepient::DashboardPalette; }),
-                items.end());
+    items.erase(
+        std::remove_if(items.begin(), items.end(),
+                       [](const CCmdItem& item) { return item.GetRecepient() == TCmdRecepient::DashboardPalette; }),
+        items.end());
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].GetRecepient(), TCmdRecepient::PaletteChange);
     EXPECT_EQ(items[0].GetIndex(), 9);
