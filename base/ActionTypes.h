@@ -21,7 +21,10 @@ enum TActionSource : uint32_t {
     asDashboardCommandLine = 15,
     asPlaybackFader = 26,
     asPlaybackButton = 27,
-    asUnknown = 30
+    asUnknown = 30,
+    asDashboardGroup = 23,
+    asDashboardFixture = 24,
+    asDashboardPalette = 25,
 };
 
 // The kind of work an action task does.

@@ -637,6 +637,12 @@ enum class TCmdCommand : int32_t {
     ccSetMemberRotation = 532, // no log name
     // The command of an item whose command was never set.
     Unset = 397,
+    ccGetPage = 386,          // no log name
+    ccSetPage = 387,          // no log name
+    ccGetQueryRecord = 588,   // no log name
+    ccGetQueryLoad = 589,     // no log name
+    ccReplyQueryRecord = 590, // no log name
+    ccReplyQueryLoad = 591,   // no log name
 };
 
 // Log names; "Unknown" for every number without one.

@@ -138,6 +138,7 @@ enum TNotifyCode : unsigned {
     ncMonitorOutRow = 272, // one row of an output monitor was replaced
     ncMonitorOut = 274,    // new data on an output monitor
     ncRotation = 191,           // the rotation
+    ncPage = 171,               // the page a grid shows
 };
 
 // The code that reports a change of one fixture attribute.

@@ -59,6 +59,10 @@ enum TActionTriggerType : uint32_t {
     attLongDown = 110,
     // No event of its own: a control that does not exist.
     attTypeUnknown = 113,
+    // A wheel's or grid button's new label; a grid taken for or out of the
+    // universal selection ("Selection").
+    attWheelLabel = 101,
+    attUniversalSelection = 112,
 };
 
 // The edge of an event.

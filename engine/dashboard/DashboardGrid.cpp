@@ -1,30 +1,287 @@
 #include "engine/dashboard/DashboardGrid.h"
-#include "engine/core/Engine.h"
 
-CDashboardGrid::CDashboardGrid(CEngine* engine, TCmdRecepient recipient) : CEnginePart(engine, recipient) {}
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardDisplay.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+
+#include "base/ActionTypes.h"
+
+namespace {
+
+void DashboardGridGetLabel(CDashboardGrid& grid, CDashboardReplies& replies) {
+    replies.AddSecond(CArg(grid.GetLabel(static_cast<TDashGridButton>(replies.GetNumber()))));
+}
+
+void DashboardGridGetActive(CDashboardGrid& grid, CDashboardReplies& replies) {
+    replies.AddSecond(CArg(grid.GetActive(static_cast<TDashGridButton>(replies.GetNumber()))));
+}
+
+void DashboardGridGetSelection(CDashboardGrid& grid, CDashboardReplies& replies) {
+    replies.AddFirst(CArg(grid.GetUniversalSelection()));
+}
+
+void DashboardGridGetPage(CDashboardGrid& grid, CDashboardReplies& replies) {
+    replies.AddFirst(CArg(static_cast<unsigned>(grid.GetPage())));
+}
+
+void DashboardGridSetPage(CDashboardGrid& grid, CDashboardReplies& replies) {
+    if (replies.HasArguments(1)) {
+        grid.SetPage(replies.GetItem().GetArgument1().GetUnsigned());
+    }
+}
+
+void DashboardGridGetQueryRecord(CDashboardGrid& grid, CDashboardReplies& replies) {
+    replies.AddFirst(CArg(grid.GetQueryRecord()));
+}
+
+void DashboardGridGetQueryLoad(CDashboardGrid& grid, CDashboardReplies& replies) {
+    replies.AddFirst(CArg(grid.GetQueryLoad()));
+}
+
+// The index travels as the unsigned image of an int, -1 for none.
+void DashboardGridReplyQueryRecord(CDashboardGrid& grid, CDashboardReplies& replies) {
+    if (replies.HasArguments(2)) {
+        const CCmdItem& item = replies.GetItem();
+        grid.ReplyQueryRecord(static_cast<TQueryReply>(item.GetArgument1().GetUnsigned()),
+                              static_cast<int>(item.GetArgument2().GetUnsigned()));
+    }
+}
+
+void DashboardGridReplyQueryLoad(CDashboardGrid& grid, CDashboardReplies& replies) {
+    if (replies.HasArguments(2)) {
+        const CCmdItem& item = replies.GetItem();
+        grid.ReplyQueryLoad(static_cast<TQueryReply>(item.GetArgument1().GetUnsigned()),
+                            static_cast<int>(item.GetArgument2().GetUnsigned()));
+    }
+}
+
+} // namespace
+
+const CDashboardReplies::SRow<CDashboardGrid> CDashboardGrid::c_grid_commands[] = {
+    {TCmdCommand::GetLabel, &DashboardGridGetLabel},
+    {TCmdCommand::GetActive, &DashboardGridGetActive},
+    {TCmdCommand::ccGetSelection, &DashboardGridGetSelection},
+    {TCmdCommand::ccGetPage, &DashboardGridGetPage},
+    {TCmdCommand::ccSetPage, &DashboardGridSetPage},
+    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardGrid, TDashGridButton>},
+    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardGrid, TDashGridButton>},
+    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardGrid, TDashGridButton>},
+    {TCmdCommand::ccGetQueryRecord, &DashboardGridGetQueryRecord},
+    {TCmdCommand::ccGetQueryLoad, &DashboardGridGetQueryLoad},
+    {TCmdCommand::ccReplyQueryRecord, &DashboardGridReplyQueryRecord},
+    {TCmdCommand::ccReplyQueryLoad, &DashboardGridReplyQueryLoad},
+};
+
+CDashboardGrid::CDashboardGrid(CEngine* engine, TCmdRecepient recipient, unsigned pages)
+    : CEnginePart(engine, recipient), m_engine(engine), m_page_buttons(pages < c_pages ? pages : c_pages) {}
 
 CDashboardGrid::~CDashboardGrid() = default;
 
-void CDashboardGrid::Receive(const CCmdItem& /*item*/) {}
-
-void CDashboardGrid::SetManagers() {}
-
-void CDashboardGrid::ClearManagers() {}
-
-void CDashboardGrid::OnClock(float /*delta*/) {}
-
-void CDashboardGrid::SetUniversalSelection(bool universal) {
-    m_universal = universal;
+void CDashboardGrid::Receive(const CCmdItem& item) {
+    CDashboardReplies::Dispatch(*this, c_grid_commands, item);
 }
 
-bool CDashboardGrid::GetUniversalSelection() const {
-    return m_universal;
+void CDashboardGrid::SetManagers() {
+    m_display = m_engine == nullptr ? nullptr : m_engine->GetDashboardDisplay();
+    m_programmer_dashboard = m_engine == nullptr ? nullptr : m_engine->GetDashboardProgrammer();
+    m_actions = m_engine == nullptr ? nullptr : m_engine->GetActionManager();
+    UpdateBlocks();
+}
+
+void CDashboardGrid::ClearManagers() {
+    m_display = nullptr;
+    m_programmer_dashboard = nullptr;
+    m_actions = nullptr;
+}
+
+void CDashboardGrid::OnClock(float delta) {
+    for (unsigned i = 0; i < c_buttons; ++i) {
+        if (m_down[i] && m_hold_timers[i] > 0.0f) {
+            m_hold_timers[i] -= delta;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- state changes
+
+void CDashboardGrid::SetDown(TDashGridButton button, bool down) {
+    ChangeDown(button, down);
+}
+
+bool CDashboardGrid::ChangeDown(TDashGridButton button, bool down) {
+    if (button >= c_buttons || m_down[button] == down) {
+        return false;
+    }
+    m_down[button] = down;
+    m_hold_timers[button] = 1.0f;
+    Notify(ncButtonPressedBase + static_cast<unsigned>(button));
+    if (!down) {
+        return false;
+    }
+    if (button >= dgbPageFirst) {
+        const unsigned page = button - dgbPageFirst;
+        if (page < m_page_buttons) {
+            SetPage(page);
+        }
+        return false;
+    }
+    return true;
+}
+
+void CDashboardGrid::SetOn(TDashGridButton button, bool on) {
+    if (button >= c_buttons || m_on[button] == on) {
+        return;
+    }
+    m_on[button] = on;
+    Notify(ncButtonOnBase + static_cast<unsigned>(button));
+    TriggerActionOn(button);
+}
+
+void CDashboardGrid::SetActive(TDashGridButton button, bool active) {
+    if (button >= c_buttons || m_active[button] == active) {
+        return;
+    }
+    m_active[button] = active;
+    Notify(ncGridActiveBase + static_cast<unsigned>(button));
+}
+
+void CDashboardGrid::SetLabel(TDashGridButton button, const std::string& text) {
+    if (button >= c_buttons || m_labels[button] == text) {
+        return;
+    }
+    m_labels[button] = text;
+    Notify(ncLabel + static_cast<unsigned>(button));
+    TriggerActionLabel(button);
+}
+
+void CDashboardGrid::SetPage(uint32_t page) {
+    if (page == m_page) {
+        return;
+    }
+    m_page = page;
+    Notify(ncPage);
+    UpdatePageButtons();
+    UpdateBlocks();
+}
+
+void CDashboardGrid::UpdatePageButtons() {
+    for (unsigned p = 0; p < c_pages; ++p) {
+        SetOn(static_cast<TDashGridButton>(dgbPageFirst + p), p == m_page);
+    }
 }
 
 void CDashboardGrid::UpdateBlocks() {
-    ++m_count_update_blocks;
+    for (unsigned b = 0; b < c_blocks; ++b) {
+        UpdateBlock(b);
+    }
 }
 
-void CDashboardGrid::UpdateBlockWithAbsoluteIndex(int /*i*/) {
-    ++m_count_update_absolute;
+void CDashboardGrid::UpdateBlockWithAbsoluteIndex(int i) {
+    const TDashGridButton block = IndexToButton(i);
+    if (block != dgbNone) {
+        UpdateBlock(block);
+    }
+}
+
+void CDashboardGrid::SetQueryRecord(bool open) {
+    if (open == m_query_record) {
+        return;
+    }
+    m_query_record = open;
+    UpdateProxy(TCmdCommand::ccGetQueryRecord, CArg(open));
+}
+
+void CDashboardGrid::SetQueryLoad(bool open) {
+    if (open == m_query_load) {
+        return;
+    }
+    m_query_load = open;
+    UpdateProxy(TCmdCommand::ccGetQueryLoad, CArg(open));
+}
+
+void CDashboardGrid::SetUniversalSelection(bool universal) {
+    if (universal == m_universal_selection) {
+        return;
+    }
+    m_universal_selection = universal;
+    UpdateProxy(TCmdCommand::ccGetSelection, CArg(universal));
+    TriggerActionSelection();
+}
+
+void CDashboardGrid::ReplyQueryRecord(TQueryReply /*reply*/, int /*index*/) {
+    if (!m_query_record) {
+        return;
+    }
+    SetQueryRecord(false);
+    SwitchOff(dpbRecord);
+}
+
+void CDashboardGrid::ReplyQueryLoad(TQueryReply /*reply*/, int /*index*/) {
+    if (!m_query_load) {
+        return;
+    }
+    SetQueryLoad(false);
+    SwitchOff(dpbLoad);
+}
+
+void CDashboardGrid::Notify(unsigned code) {
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+// ---------------------------------------------------------------- helpers of the concrete grids
+
+bool CDashboardGrid::IsOn(TDashProgButton mode) const {
+    return m_programmer_dashboard != nullptr && m_programmer_dashboard->GetOn(mode);
+}
+
+void CDashboardGrid::SwitchOff(TDashProgButton mode) {
+    if (m_programmer_dashboard != nullptr) {
+        m_programmer_dashboard->SetOn(mode, false);
+    }
+}
+
+void CDashboardGrid::BeepSuccess() {
+    if (m_engine != nullptr) {
+        m_engine->BeepSuccess();
+    }
+}
+
+// ---------------------------------------------------------------- action events
+
+void CDashboardGrid::RaiseOn(TActionSource source, TDashGridButton button) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    const bool on = GetOn(button);
+    CActionTrigger trigger(attButtonPrimair, on ? afDown : afUp);
+    trigger.SetValue(CArg(static_cast<unsigned>(button)));
+    m_actions->OnEvent(source, trigger, CArg(on), 0);
+}
+
+void CDashboardGrid::RaiseLabel(TActionSource source, TDashGridButton button) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    const std::string& label = GetLabel(button);
+    CActionTrigger trigger(attWheelLabel, afChange);
+    trigger.SetValue(CArg(static_cast<unsigned>(button)));
+    m_actions->OnEvent(source, trigger, CArg(label.empty() ? std::string(" ") : label), 0);
+}
+
+void CDashboardGrid::TriggerActionSelection() {
+    if (m_actions == nullptr) {
+        return;
+    }
+    TActionSource source = asDashboardFixture;
+    if (GetRecipient() == TCmdRecepient::DashboardGroup) {
+        source = asDashboardGroup;
+    } else if (GetRecipient() == TCmdRecepient::DashboardPalette) {
+        source = asDashboardPalette;
+    }
+    CActionTrigger trigger(attUniversalSelection, afChange);
+    m_actions->OnEvent(source, trigger, CArg(m_universal_selection), 0);
 }

@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "SimNetSettingsScope.h"
 #include "device/Core.h"
+#include "engine/ActionEventSupport.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 
@@ -41,7 +42,7 @@ protected:
     // The events since the last call, leaving out the bit pattern unless asked.
     std::vector<InputsTestEvent> Events(bool withBinary = false) {
         std::vector<InputsTestEvent> events;
-        const auto& all = Actions()->GetEvents();
+        const auto all = NonGridEvents(*Actions());
         for (std::size_t i = m_seen; i < all.size(); ++i) {
             const CActionManager::SEvent& e = all[i];
             if (withBinary || e.type != attBinary) {

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "base/Clock.h"
+#include "engine/ActionEventSupport.h"
 #include "engine/EngineTestEnvironment.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
@@ -101,7 +102,7 @@ protected:
         return raised;
     }
 
-    const std::vector<CActionManager::SEvent>& Events() const { return m_engine->GetActionManager()->GetEvents(); }
+    std::vector<CActionManager::SEvent> Events() const { return NonGridEvents(*m_engine->GetActionManager()); }
 
     std::unique_ptr<CTestEngine> m_engine;
     std::unique_ptr<CAstronomicClock> m_clock;

@@ -33,6 +33,8 @@ protected:
     void SetUp() override {
         Manager().Clear();
         Reports();
+        // The dashboards' events of the engine's start are not the test's.
+        m_events_seen = Actions().GetEventTotal();
     }
 
     CPlaybackManager& Manager() { return *m_engine.GetPlaybackManager(); }
@@ -116,6 +118,8 @@ protected:
         m_wash = AddWash(0, 1);
         Manager().Clear();
         Reports();
+        // The dashboards' events of the engine's start are not the test's.
+        m_events_seen = Actions().GetEventTotal();
     }
 
     CPlaybackManager& Manager() { return *m_engine->GetPlaybackManager(); }

@@ -5,6 +5,7 @@
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/Options.h"
+#include "engine/dashboard/DashboardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST_F(DashboardDisplay, StatusTabsToggleIntoTheSavedOptions) {
     EXPECT_TRUE(display.GetOn(ddbTab0));
     EXPECT_FALSE(display.GetOn(ddbTab1));
     EXPECT_TRUE(display.GetOn(ddbTab2));
-    EXPECT_EQ(m_engine->GetActionManager()->GetEventTotal(), 0u);
+    EXPECT_TRUE(NonGridEvents(*m_engine->GetActionManager()).empty());
 }
 
 TEST_F(DashboardDisplay, OutsideStatusOneTabIsSelectedAndTheSelectedOnesStay) {
@@ -239,7 +240,7 @@ TEST_F(DashboardDisplay, OutsideStatusOneTabIsSelectedAndTheSelectedOnesStay) {
     }
     EXPECT_EQ(display.GetSelectedView(), ddbOptions);
     EXPECT_EQ(display.GetSelectedTab(), ddbTab1);
-    EXPECT_EQ(m_engine->GetActionManager()->GetEventTotal(), 0u);
+    EXPECT_TRUE(NonGridEvents(*m_engine->GetActionManager()).empty());
 }
 
 TEST_F(DashboardDisplay, ViewsKeepTheirTabAndWindow) {
@@ -473,7 +474,7 @@ TEST_F(DashboardDisplay, CommandsActAsTheirServices) {
     // The cycle changes nothing.
     m_engine->GetDashboardDisplay()->OnClock(0.025f);
     EXPECT_EQ(Take(), TReports{});
-    EXPECT_EQ(m_engine->GetActionManager()->GetEventTotal(), 0u);
+    EXPECT_TRUE(NonGridEvents(*m_engine->GetActionManager()).empty());
 }
 
 } // namespace dashboard_display_test

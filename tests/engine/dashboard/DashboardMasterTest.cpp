@@ -126,7 +126,7 @@ protected:
     }
 
     CDashboardMaster& Master() { return *m_engine->GetDashboardMaster(); }
-    const std::vector<CActionManager::SEvent>& Events() { return m_engine->GetActionManager()->GetEvents(); }
+    std::vector<CActionManager::SEvent> Events() { return NonGridEvents(*m_engine->GetActionManager()); }
 
     SMasterBytes Bytes() {
         const CUniverse& universe = *Universes().GetItem(0);

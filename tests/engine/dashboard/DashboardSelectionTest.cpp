@@ -26,7 +26,7 @@ protected:
 
     CDashboardSelection& Dashboard() { return *m_engine->GetDashboardSelection(); }
     CSelectionFixture& Selection() { return *m_engine->GetSelectionFixture(); }
-    const std::vector<CActionManager::SEvent>& Events() { return m_engine->GetActionManager()->GetEvents(); }
+    std::vector<CActionManager::SEvent> Events() { return NonGridEvents(*m_engine->GetActionManager()); }
 
     // The selected fixtures by their place in the patch.
     std::vector<int> Selected() {

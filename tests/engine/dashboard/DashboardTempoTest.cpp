@@ -28,7 +28,7 @@ protected:
 
     CDashboardTempo& Dashboard() { return *m_engine.GetDashboardTempo(); }
     CBeatSynthesiser& Beat() { return *m_engine.GetBeatSynthesiser(); }
-    const std::vector<CActionManager::SEvent>& Events() { return m_engine.GetActionManager()->GetEvents(); }
+    std::vector<CActionManager::SEvent> Events() { return NonGridEvents(*m_engine.GetActionManager()); }
 
     // The tempo's reports since the last call: "700" for a notification,
     // "113 120" for a pushed value or an answer, "488 1 on" for an answer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ActionEventSupport.h"
 #include "engine/TestEngine.h"
 
 #include <vector>

@@ -325,7 +325,9 @@ TEST_F(GroupTest, PatchReportsReachTheMembers) {
 }
 
 TEST_F(GroupTest, AManagerReportsItsEndToTheDashboardUntilUnwired) {
-    const unsigned redraws = Dashboard().GetCountUpdateBlocks();
+    // A member added quietly reaches the group grid only when the grid
+    // redraws all its blocks, as it does on the manager's report.
+    Filled(7, {"x"});
     {
         CGroupManager extra(m_engine.get(), &Fixtures());
         extra.SetManagers();
@@ -333,9 +335,12 @@ TEST_F(GroupTest, AManagerReportsItsEndToTheDashboardUntilUnwired) {
         EXPECT_EQ(extra.GetCount(), 256u);
         extra.GetItem(3u)->Add("a", -1, false);
         extra.GetItem(4u)->SetLabel("b");
+        EXPECT_FALSE(Dashboard().GetActive(TDashGridButton(7)));
     }
-    EXPECT_EQ(Dashboard().GetCountUpdateBlocks(), redraws + 1);
-    EXPECT_EQ(Codes(Reports(), TCmdRecepient::GroupManager), std::vector<unsigned>{6});
+    EXPECT_TRUE(Dashboard().GetActive(TDashGridButton(7)));
+    const std::vector<CCmdItem> reports = Reports();
+    EXPECT_EQ(Codes(reports, TCmdRecepient::GroupManager), std::vector<unsigned>{6});
+    EXPECT_EQ(Codes(reports, TCmdRecepient::DashboardGroup), std::vector<unsigned>{ncGridActiveBase + 7});
 
     CGroupManager unwired(m_engine.get(), &Fixtures());
     unwired.SetManagers();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -192,7 +194,6 @@ TEST_F(GroupTest, MoveStopsAtTheEnds) {
 TEST_F(GroupTest, SelectedFlagReportsCode38AndLeavesModifiedAlone) {
     CGroup& group = Slot(5);
     group.SetModified(false);
-    const unsigned redraws = Dashboard().GetCountUpdateBlockWithAbsoluteIndex();
     group.SetSelected(true);
     group.SetSelected(true);
     group.ToggleSelected();
@@ -206,8 +207,16 @@ TEST_F(GroupTest, SelectedFlagReportsCode38AndLeavesModifiedAlone) {
         EXPECT_EQ(item.GetArgument1().GetUnsigned(), 38u);
         EXPECT_EQ(item.GetIndex(), 5);
     }
-    // Each report redraws the group's block.
-    EXPECT_EQ(Dashboard().GetCountUpdateBlockWithAbsoluteIndex(), redraws + 4);
+    // A group without members stays dark on the grid whatever its mark; with
+    // its first member its block becomes active and, being selected, lit.
+    group.SetSelected(true);
+    EXPECT_FALSE(Dashboard().GetOn(TDashGridButton(5)));
+    Reports();
+    group.Add("Dim 1", -1, false);
+    const std::vector<unsigned> codes = Codes(Reports(), TCmdRecepient::DashboardGroup);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), ncGridActiveBase + 5), codes.end());
+    EXPECT_NE(std::find(codes.begin(), codes.end(), ncButtonOnBase + 5), codes.end());
+    EXPECT_TRUE(Dashboard().GetOn(TDashGridButton(5)));
 }
 
 // Code 38 reaches the fixture selection before SetSelected returns.

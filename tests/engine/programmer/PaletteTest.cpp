@@ -7,6 +7,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace {
 
 using Attrs = std::vector<TAttribute>;
@@ -142,11 +144,19 @@ TEST_F(PaletteTest, ClearingMarksModifiedAndNewRestoresTheSlot) {
 
 TEST_F(PaletteTest, NotificationsCarryTheIndicesAndRefreshTheGridButton) {
     CPaletteStream* stream = Stream(9, "x", {atDimmer, atZoom});
-    const unsigned refreshed = m_engine->GetDashboardPalette()->GetCountUpdateBlockWithAbsoluteIndex();
     Reports();
     stream->GetItem(1u)->SetArgument(CArg(0.9f));
     Slot(9).SetLabel("Moved");
-    const std::vector<CCmdItem> items = Reports();
+    std::vector<CCmdItem> items = Reports();
+    // The palette grid shows the new label on the palette's block, which
+    // also learns of the values added quietly.
+    EXPECT_EQ(Codes(items, TCmdRecepient::DashboardPalette),
+              (std::vector<unsigned>{ncGridActiveBase + 9, ncLabel + 9}));
+    EXPECT_EQ(m_engine->GetDashboardPalette()->GetLabel(TDashGridButton(9)), "Moved");
+    items.erase(
+        std::remove_if(items.begin(), items.end(),
+                       [](const CCmdItem& item) { return item.GetRecepient() == TCmdRecepient::DashboardPalette; }),
+        items.end());
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].GetRecepient(), TCmdRecepient::PaletteChange);
     EXPECT_EQ(items[0].GetIndex(), 9);
@@ -155,7 +165,6 @@ TEST_F(PaletteTest, NotificationsCarryTheIndicesAndRefreshTheGridButton) {
     EXPECT_EQ(items[1].GetRecepient(), TCmdRecepient::Palette);
     EXPECT_EQ(items[1].GetIndex(), 9);
     EXPECT_EQ(items[1].GetArgument1().GetUnsigned(), 1100u);
-    EXPECT_EQ(m_engine->GetDashboardPalette()->GetCountUpdateBlockWithAbsoluteIndex(), refreshed + 1);
 }
 
 TEST_F(PaletteTest, SwapExchangesLabelsOnly) {

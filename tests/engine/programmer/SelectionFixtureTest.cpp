@@ -414,12 +414,19 @@ TEST_F(SelectionFixtureTest, HighlightFollowsEveryChangeAndWiggleOnlyItsFlag) {
 
 TEST_F(SelectionFixtureTest, EveryReportRefreshesTheGridAndTheWheels) {
     SmallPatch();
-    const unsigned blocks = m_engine->GetDashboardFixture()->GetCountUpdateBlocks();
+    // The patch was made quietly: the grid shows it from its next redraw.
+    m_engine->GetDashboardFixture()->UpdateBlocks();
+    Reports();
     const unsigned wheels = m_engine->GetDashboardProgrammer()->GetCountInvalidateProgrammer();
     Selection().Set(Subs({0}));
     Selection().Add(Subs({1})[0]);
-    EXPECT_EQ(m_engine->GetDashboardFixture()->GetCountUpdateBlocks(), blocks + 2);
     EXPECT_EQ(m_engine->GetDashboardProgrammer()->GetCountInvalidateProgrammer(), wheels + 2);
+    // The fixture grid lights the blocks of the selected fixtures; a cell
+    // has no block of its own.
+    EXPECT_EQ(Codes(Reports(), TCmdRecepient::DashboardFixture),
+              (std::vector<unsigned>{ncButtonOnBase + 0, ncButtonOnBase + 1}));
+    Selection().Add(Subs({2})[0]);
+    EXPECT_TRUE(Codes(Reports(), TCmdRecepient::DashboardFixture).empty());
 }
 
 TEST_F(SelectionFixtureTest, CommandsOfTheSelection) {
