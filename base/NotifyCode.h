@@ -132,6 +132,11 @@ enum TNotifyCode : unsigned {
     ncCoreError = 295,          // the device refused a recording
     ncCoreGpiMode = 308,        // the GPI modes
     ncLevel = 1200,             // a channel level
+    ncFolder = 104,             // the folder a file browser lists
+    ncSize = 106,               // a file's size
+    ncWindow = 119,             // the window the display shows
+    ncRename = 187,             // a rename was asked for
+    ncReadOnly = 304,           // a show file's read-only mark
 };
 
 // The code that reports a change of one fixture attribute.
