@@ -9,7 +9,8 @@ void CPrxFileBrowser::Process(const CCmdItem& item) {
     CCmdMacro requests;
     if (!ProcessList(item, requests) && item.GetCommand() == TCmdCommand::ccGetPath) {
         const CArg& value = item.GetArgument1();
-        const std::filesystem::path path = value.GetType() == arPath ? value.GetPath() : std::filesystem::path(value.GetString());
+        const std::filesystem::path path =
+            value.GetType() == arPath ? value.GetPath() : std::filesystem::path(value.GetString());
         if (path != m_path) {
             m_path = path;
             Notify(ncFolder);

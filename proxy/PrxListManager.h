@@ -2,6 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
+#include "app/Observer.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "proxy/Proxy.h"
@@ -22,9 +23,17 @@ template <class TDerived, class TItem> class CPrxListManager : public CSubject {
 public:
     CPrxListManager(CProxy* root, TCmdRecepient manager, TCmdRecepient item)
         : m_root(root), m_manager_recipient(manager), m_item_recipient(item) {}
-    // Observers hear 6 first; then the entries go, last first.
+    // Observers hear 6 once, before the entries go, last first; the
+    // observers are let go here so that the subject's own end tells nobody
+    // again.
     ~CPrxListManager() override {
-        Notify(ncRelease);
+        NotifyObservers(ncRelease);
+        for (size_t i = m_observers.size(); i-- > 0;) {
+            if (i < m_observers.size()) {
+                m_observers[i]->RemoveSubjectWithoutDetach(this);
+            }
+        }
+        m_observers.clear();
         m_items.ClearReverse();
     }
     CPrxListManager(const CPrxListManager&) = delete;

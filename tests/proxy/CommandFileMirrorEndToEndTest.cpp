@@ -18,12 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -199,7 +199,8 @@ TEST_F(CommandFileMirrorEndToEnd, TheBrowserMirrorShowsTheEnginesFolder) {
     Browser()->DblClick(1);
     Settle();
     EXPECT_EQ(Browser()->GetPath(), m_folder / "sub");
-    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"..", true, true, false, ""}, {"inner.xml", false, true, false, size("show.xml")}}));
+    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"..", true, true, false, ""},
+                                              {"inner.xml", false, true, false, size("show.xml")}}));
     codes = m_observer.TakeCodes();
     EXPECT_NE(std::find(codes.begin(), codes.end(), ncFolder), codes.end());
     Browser()->DblClick(0);

@@ -129,8 +129,7 @@ TEST_F(ProxyLantara, BuildsAndDeletesEveryMirrorInItsOrder) {
     std::vector<std::string> display;
     for (unsigned button = 0; button < 13; ++button) {
         display.push_back(ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetOn, {}, CArg(button))));
-        display.push_back(
-            ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetDown, {}, CArg(button))));
+        display.push_back(ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetDown, {}, CArg(button))));
     }
     for (unsigned tab = 0; tab < 4; ++tab) {
         display.push_back(ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetTab, {}, CArg(tab))));

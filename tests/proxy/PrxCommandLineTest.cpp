@@ -129,9 +129,8 @@ TEST_F(PrxCommandLine, BadReportsAreDropped) {
     EXPECT_EQ(Feed({LineItem(C::GetCount, CArg(0x7FFFFFFFu))}), std::vector<unsigned>{ncList});
     EXPECT_EQ(m_lines.GetCount(), CBaseCommandLine::c_max_lines);
     // Values of the wrong kind and items of other recipients.
-    EXPECT_TRUE(Feed({LineItem(C::GetCount, CArg(3.0f)), LineItem(C::GetLabel, CArg(5u), 0),
-                      LineItem(C::New, CArg(1u)), KitItem(R::DashboardCommand, C::New, {}, CArg("x")),
-                      LineItem(C::Clear)})
+    EXPECT_TRUE(Feed({LineItem(C::GetCount, CArg(3.0f)), LineItem(C::GetLabel, CArg(5u), 0), LineItem(C::New, CArg(1u)),
+                      KitItem(R::DashboardCommand, C::New, {}, CArg("x")), LineItem(C::Clear)})
                     .empty());
     EXPECT_EQ(m_lines.GetCount(), CBaseCommandLine::c_max_lines);
 }

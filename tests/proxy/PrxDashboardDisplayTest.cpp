@@ -32,9 +32,7 @@ protected:
         m_observer.AddSubject(&m_display);
     }
 
-    std::vector<unsigned> Feed(std::initializer_list<CCmdItem> items) {
-        return KitFeed(m_display, m_observer, items);
-    }
+    std::vector<unsigned> Feed(std::initializer_list<CCmdItem> items) { return KitFeed(m_display, m_observer, items); }
 
     CRecordingEngine m_engine;
     CProxyLantara m_root;
@@ -96,10 +94,10 @@ TEST_F(PrxDashboardDisplay, RepliesThatDifferAreStoredAndTold) {
     EXPECT_EQ(Feed({DisplayItem(C::ccGetSelection, CArg(0u), CArg(4u))}), std::vector<unsigned>{ncSelection});
 
     // Buttons and tab buttons out of range, other recipients: dropped.
-    EXPECT_TRUE(Feed({DisplayItem(C::ccGetOn, CArg(13u), CArg(true)), DisplayItem(C::ccGetDown, CArg(99u), CArg(true)),
-                      DisplayItem(C::ccGetTab, CArg(4u), CArg(1u)),
-                      KitItem(R::DashboardCommand, C::ccGetWindow, {}, CArg(2u))})
-                    .empty());
+    EXPECT_TRUE(
+        Feed({DisplayItem(C::ccGetOn, CArg(13u), CArg(true)), DisplayItem(C::ccGetDown, CArg(99u), CArg(true)),
+              DisplayItem(C::ccGetTab, CArg(4u), CArg(1u)), KitItem(R::DashboardCommand, C::ccGetWindow, {}, CArg(2u))})
+            .empty());
     EXPECT_EQ(m_display.GetWindow(), ddwCuelist);
 }
 

@@ -35,8 +35,8 @@ CCmdItem ManagerItem(C command, const CArg& value = CArg()) {
 
 std::vector<std::string> EntryRequests(int index) {
     std::vector<std::string> asked;
-    for (const C command : {C::GetLabel, C::ccGetDate, C::ccGetTime, C::ccGetSize, C::ccGetDirectory, C::ccGetValid,
-                            C::ccGetReadOnly}) {
+    for (const C command :
+         {C::GetLabel, C::ccGetDate, C::ccGetTime, C::ccGetSize, C::ccGetDirectory, C::ccGetValid, C::ccGetReadOnly}) {
         asked.push_back(ItemText(EntryItem(index, command)));
     }
     return asked;
@@ -44,8 +44,7 @@ std::vector<std::string> EntryRequests(int index) {
 
 class PrxFileMirrors : public testing::Test {
 protected:
-    PrxFileMirrors()
-        : m_root(&m_engine), m_browser(*m_root.GetFileBrowser()), m_manager(*m_root.GetFileManager()) {
+    PrxFileMirrors() : m_root(&m_engine), m_browser(*m_root.GetFileBrowser()), m_manager(*m_root.GetFileManager()) {
         m_observer.AddSubject(&m_browser);
         m_observer.AddSubject(&m_manager);
         m_engine.TakeMacros();
@@ -68,8 +67,8 @@ TEST_F(PrxFileMirrors, ManagerAsksForPathAndFilterOnAnyReport) {
         m_manager.Receive(KitReport(R::FileManager, {}, code));
         const std::vector<CCmdMacro> macros = m_engine.TakeMacros();
         ASSERT_EQ(macros.size(), 1u);
-        EXPECT_EQ(ItemTexts(ItemsOf(macros[0])),
-                  (std::vector<std::string>{ItemText(ManagerItem(C::ccGetPath)), ItemText(ManagerItem(C::ccGetFilter))}));
+        EXPECT_EQ(ItemTexts(ItemsOf(macros[0])), (std::vector<std::string>{ItemText(ManagerItem(C::ccGetPath)),
+                                                                           ItemText(ManagerItem(C::ccGetFilter))}));
     }
 }
 
@@ -81,10 +80,11 @@ TEST_F(PrxFileMirrors, ManagerStoresRepliesThatDiffer) {
     EXPECT_EQ(m_manager.GetPath(), "/show/my show é.xml");
     EXPECT_EQ(m_manager.GetImportFilter(), "fg");
     EXPECT_EQ(m_manager.GetProgress(), 0.0f);
-    EXPECT_TRUE(KitFeed(m_manager, m_observer,
-                        {ManagerItem(C::ccGetPath, CArg("/show/my show é.xml")), ManagerItem(C::ccGetFilter, CArg("fg")),
-                         ManagerItem(C::ccGetProgress, CArg(0.0f)), KitItem(R::FileBrowser, C::ccGetPath, {}, CArg("x"))})
-                    .empty());
+    EXPECT_TRUE(
+        KitFeed(m_manager, m_observer,
+                {ManagerItem(C::ccGetPath, CArg("/show/my show é.xml")), ManagerItem(C::ccGetFilter, CArg("fg")),
+                 ManagerItem(C::ccGetProgress, CArg(0.0f)), KitItem(R::FileBrowser, C::ccGetPath, {}, CArg("x"))})
+            .empty());
     // NaN always counts as a change, and touches nothing else.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(KitFeed(m_manager, m_observer,
@@ -106,10 +106,11 @@ TEST_F(PrxFileMirrors, ManagerCommandsCarryTheTextUnchangedAndNoUndo) {
         EXPECT_FALSE(macro.GetUndoable());
         sent.push_back(ItemText(macro.GetItem(0)));
     }
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        ItemText(ManagerItem(C::New)), ItemText(ManagerItem(C::Load, CArg("/a b/ü.xml"))),
-                        ItemText(ManagerItem(C::SaveAs, CArg(""))), ItemText(ManagerItem(C::ccImport, CArg("rel/x.xml"))),
-                        ItemText(ManagerItem(C::ccSetFilter, CArg("ufc")))}));
+    EXPECT_EQ(sent, (std::vector<std::string>{ItemText(ManagerItem(C::New)),
+                                              ItemText(ManagerItem(C::Load, CArg("/a b/ü.xml"))),
+                                              ItemText(ManagerItem(C::SaveAs, CArg(""))),
+                                              ItemText(ManagerItem(C::ccImport, CArg("rel/x.xml"))),
+                                              ItemText(ManagerItem(C::ccSetFilter, CArg("ufc")))}));
     EXPECT_FALSE(m_root.CanUndo());
     EXPECT_FALSE(m_root.CanRedo());
     EXPECT_EQ(m_manager.GetImportFilter(), CBaseFileManager::c_all_filter);
@@ -175,9 +176,8 @@ TEST_F(PrxFileMirrors, BrowserSelectionAndFolderReplies) {
         int selected;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const SCase cases[] = {{2.9f, 2},  {-1.0f, -1}, {0.5f, 0},     {-0.5f, -1}, {1e10f, -1},
-                           {1.0f, 1},  {nan, -1},   {1e9f, 1000000000}, {-3e9f, -1},
-                           {2.0f, 2}};
+    const SCase cases[] = {{2.9f, 2}, {-1.0f, -1}, {0.5f, 0},          {-0.5f, -1}, {1e10f, -1},
+                           {1.0f, 1}, {nan, -1},   {1e9f, 1000000000}, {-3e9f, -1}, {2.0f, 2}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.reply);
         const int before = m_browser.GetSelected();
@@ -213,11 +213,10 @@ TEST_F(PrxFileMirrors, EntryRepliesAndReports) {
     observer.AddSubject(&entry);
     const CDate date(2026, 12, 17);
     const CTime time(23, 5, 0);
-    for (const CCmdItem& item :
-         {EntryItem(1, C::GetLabel, CArg("/d/show.xml")), EntryItem(1, C::ccGetDate, CArg(date)),
-          EntryItem(1, C::ccGetTime, CArg(time)), EntryItem(1, C::ccGetSize, CArg(1536u)),
-          EntryItem(1, C::ccGetDirectory, CArg(true)), EntryItem(1, C::ccGetValid, CArg(true)),
-          EntryItem(1, C::ccGetReadOnly, CArg(true))}) {
+    for (const CCmdItem& item : {EntryItem(1, C::GetLabel, CArg("/d/show.xml")), EntryItem(1, C::ccGetDate, CArg(date)),
+                                 EntryItem(1, C::ccGetTime, CArg(time)), EntryItem(1, C::ccGetSize, CArg(1536u)),
+                                 EntryItem(1, C::ccGetDirectory, CArg(true)), EntryItem(1, C::ccGetValid, CArg(true)),
+                                 EntryItem(1, C::ccGetReadOnly, CArg(true))}) {
         m_browser.Receive(item);
         m_browser.Receive(item);
     }
@@ -266,6 +265,23 @@ TEST_F(PrxFileMirrors, BrowserCommandsGoToTheEngineOnly) {
                         ItemText(BrowserItem(C::ccSetFilter, CArg("txt"))), ItemText(BrowserItem(C::Refresh))}));
     EXPECT_FALSE(m_root.CanUndo());
     EXPECT_EQ(m_browser.GetSelected(), -1);
+}
+
+// Observers hear 6 once, before the entries go.
+TEST_F(PrxFileMirrors, BrowserTellsItsEndOnce) {
+    CRecordingObserver observer;
+    CRecordingObserver entry_observer;
+    std::vector<unsigned> entries_left;
+    {
+        CPrxFileBrowser browser(&m_root);
+        browser.Receive(BrowserItem(C::GetCount, CArg(2u)));
+        observer.AddSubject(&browser);
+        entry_observer.AddSubject(browser.GetItem(1u));
+        observer.on_notice = [&](CSubject*, unsigned) { entries_left.push_back(browser.GetCount()); };
+    }
+    EXPECT_EQ(observer.Codes(), std::vector<unsigned>{ncRelease});
+    EXPECT_EQ(entries_left, std::vector<unsigned>{2});
+    EXPECT_EQ(entry_observer.Codes(), std::vector<unsigned>{ncRelease});
 }
 
 TEST_F(PrxFileMirrors, SubjectListBuildObservesTheEntries) {
