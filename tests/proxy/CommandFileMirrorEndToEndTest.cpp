@@ -292,7 +292,9 @@ TEST(CommandLineMirrorEngineThread, FollowsTypedLines) {
             }
             return done();
         };
-        EXPECT_TRUE(pump_until([&] { return lines.GetCount() == 1 && !lines.GetItem(0).empty(); }));
+        // The banner, and whatever the start added in front of it (a show
+        // that an earlier test saved is loaded again).
+        EXPECT_TRUE(pump_until([&] { return lines.GetCount() >= 1 && !lines.GetItem(lines.GetCount() - 1).empty(); }));
         for (const char* typed : {"1", "2", "3"}) {
             lines.Feed(typed);
             lines.Enter();
