@@ -139,6 +139,11 @@ enum TNotifyCode : unsigned {
     ncMonitorOut = 274,    // new data on an output monitor
     ncRotation = 191,           // the rotation
     ncPage = 171,               // the page a grid shows
+    ncFolder = 104,             // the folder a file browser lists
+    ncSize = 106,               // a file's size
+    ncWindow = 119,             // the window the display shows
+    ncRename = 187,             // a rename was asked for
+    ncReadOnly = 304,           // a show file's read-only mark
 };
 
 // The code that reports a change of one fixture attribute.

@@ -2,13 +2,48 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "engine/dashboard/BaseDashboardCommand.h"
 
+#include <bitset>
+#include <cstddef>
+
+class CCmdMacro;
 class CProxyCue;
 
-// The GUI-side mirror of the command-keypad dashboard.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxDashboardCommand : public CSubject {
+// The GUI-side mirror of the command keypad: the on, down and active flag of
+// each of its 19 keys. The programmer keypad area presses keys through it;
+// the flags change only when the engine reports them, and observers hear
+// 600, 700 or 1000 plus the key. GUI thread only.
+class CPrxDashboardCommand : public CSubject, public CBaseDashboardCommand {
 public:
+    // Sends nothing.
     explicit CPrxDashboardCommand(CProxyCue* root);
+
+    // A change code asks for the flags it names (all three of every key for
+    // code 0, nothing for 1 to 599) in one macro; a flag reply (488, 489,
+    // 185) stores a flag that differs and tells its code. Keys outside the
+    // keypad, other recipients and other commands are ignored.
     void Receive(const CCmdItem& item);
+
+    // Presses or lets go of the key in the engine; the down flag here
+    // changes only when the engine reports it.
+    void SetDown(TDashCommandButton key, bool down) override;
+
+    // To the engine through the root, when there is one.
+    void Send(const CCmdMacro& macro);
+
+private:
+    // One kind of key flag: the command that asks for it and the code family
+    // it is told with. Code 0 asks for the kinds in this order, key by key.
+    struct SFlagKind {
+        TCmdCommand get;
+        unsigned base;
+    };
+    static const SFlagKind c_flag_kinds[3];
+
+    std::bitset<c_max_buttons>& FlagsOf(size_t kind);
+    void Ask(const CCmdItem& report, CCmdMacro& requests) const;
+    void Store(size_t kind, const CCmdItem& reply);
+
+    CProxyCue* m_root;
 };

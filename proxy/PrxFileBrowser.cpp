@@ -1,13 +1,60 @@
 #include "proxy/PrxFileBrowser.h"
 
-CPrxFileBrowser::CPrxFileBrowser(CProxy* /*root*/) {}
+#include "app/CmdMacro.h"
 
-void CPrxFileBrowser::Receive(const CCmdItem& /*item*/) {}
+CPrxFileBrowser::CPrxFileBrowser(CProxy* root)
+    : CPrxListManager(root, TCmdRecepient::FileBrowser, TCmdRecepient::File) {}
 
-unsigned CPrxFileBrowser::GetCount() const {
-    return 0;
+void CPrxFileBrowser::Process(const CCmdItem& item) {
+    CCmdMacro requests;
+    if (!ProcessList(item, requests) && item.GetCommand() == TCmdCommand::ccGetPath) {
+        const CArg& value = item.GetArgument1();
+        const std::filesystem::path path =
+            value.GetType() == arPath ? value.GetPath() : std::filesystem::path(value.GetString());
+        if (path != m_path) {
+            m_path = path;
+            Notify(ncFolder);
+        }
+    }
+    Send(requests);
 }
 
-CPrxFile* CPrxFileBrowser::GetItem(unsigned /*index*/) const {
-    return nullptr;
+void CPrxFileBrowser::AskForEverything(CCmdItem& request, CCmdMacro& requests) const {
+    Ask(request, TCmdCommand::GetCount, requests);
+    Ask(request, TCmdCommand::ccGetPath, requests);
+    Ask(request, TCmdCommand::ccGetSelection, requests);
+}
+
+std::filesystem::path CPrxFileBrowser::GetFilename() const {
+    const int selected = GetSelected();
+    const CPrxFile* entry = selected >= 0 ? GetItem(static_cast<unsigned>(selected)) : nullptr;
+    return entry != nullptr ? entry->GetPath() : std::filesystem::path();
+}
+
+void CPrxFileBrowser::Click(int index) {
+    SendCommand(TCmdCommand::Click, CArg(static_cast<float>(index)));
+}
+
+void CPrxFileBrowser::DblClick(int index) {
+    SendCommand(TCmdCommand::DblClick, CArg(static_cast<float>(index)));
+}
+
+void CPrxFileBrowser::SetFilename(const std::filesystem::path& path) {
+    SendCommand(TCmdCommand::SetFilename, CArg(path.string()));
+}
+
+void CPrxFileBrowser::SetFilterExtension(const std::string& extension) {
+    SendCommand(TCmdCommand::ccSetFilter, CArg(extension));
+}
+
+void CPrxFileBrowser::Refresh() {
+    SendCommand(TCmdCommand::Refresh, CArg());
+}
+
+void CPrxFileBrowser::SendCommand(TCmdCommand command, const CArg& argument) {
+    CCmdItem item(TCmdRecepient::FileBrowser, command);
+    item.SetArgument1(argument);
+    CCmdMacro macro;
+    macro.Add(item);
+    Send(macro);
 }

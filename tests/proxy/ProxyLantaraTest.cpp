@@ -121,8 +121,22 @@ TEST_F(ProxyLantara, BuildsAndDeletesEveryMirrorInItsOrder) {
                                                "SelectionLayer",
                                                "SelectionPatternPage",
                                                "SelectionPattern"}));
-    // The tree fills from the engine's reports: nothing is asked at once.
-    EXPECT_TRUE(m_engine.TakeItems().empty());
+    // The tree fills from the engine's reports; only the display mirror asks
+    // at once, for every button flag, tab and the window, in one macro.
+    const std::vector<CCmdMacro> asked = m_engine.TakeMacros();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].GetUndoable());
+    std::vector<std::string> display;
+    for (unsigned button = 0; button < 13; ++button) {
+        display.push_back(ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetOn, {}, CArg(button))));
+        display.push_back(ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetDown, {}, CArg(button))));
+    }
+    for (unsigned tab = 0; tab < 4; ++tab) {
+        display.push_back(ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetTab, {}, CArg(tab))));
+    }
+    display.push_back(ItemText(KitItem(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetWindow)));
+    EXPECT_EQ(ItemTexts(ItemsOf(asked[0])), display);
+    EXPECT_FALSE(m_root->CanUndo());
 
     m_root.reset();
     EXPECT_EQ(TakeSteps(), Prefixed("delete", {"SelectionLayer",
@@ -381,6 +395,7 @@ TEST_F(ProxyLantara, AppliesAMacroItemByItemAndLeavesItsUndoItems) {
 
 TEST_F(ProxyLantara, ClocksThePersonalityManagerMirrorOnly) {
     TakeSteps();
+    m_engine.TakeMacros();
     m_root->OnClock(0.04f);
     EXPECT_EQ(TakeSteps(), std::vector<std::string>{"clock PersonalityManager"});
     EXPECT_TRUE(m_engine.TakeItems().empty());

@@ -32,6 +32,8 @@ class PrxAstronomicClock : public testing::Test {
 protected:
     PrxAstronomicClock() : m_root(&m_engine), m_mirror(*m_root.GetAstronomicClock()) {
         m_observer.AddSubject(&m_mirror);
+        // The display mirror's requests at construction are not this mirror's.
+        m_engine.TakeMacros();
     }
 
     std::vector<unsigned> Feed(std::initializer_list<CCmdItem> items) { return KitFeed(m_mirror, m_observer, items); }
