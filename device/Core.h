@@ -232,6 +232,16 @@ protected:
     // Sets the quit flag and joins the link thread; safe to call again.
     void StopLink();
 
+public:
+    // Any thread: asks the link thread to end without waiting for it, so
+    // that dropping a device never holds up the engine thread.
+    void RequestStopLink() { m_quit = true; }
+    // True once the link thread has left its body, or when none was started:
+    // the object can then be deleted without a wait.
+    bool IsLinkEnded() const { return m_thread == nullptr || m_link_ended.load(); }
+
+protected:
+
     CCoreManager* m_manager;
     void* m_action_manager;
     CCoreBackup m_backup;
@@ -267,6 +277,7 @@ private:
     std::deque<CCoreCommand> m_incoming;
     std::deque<CCoreCommand> m_outgoing;
     std::atomic<bool> m_quit{false};
+    std::atomic<bool> m_link_ended{false};
     SDL_Thread* m_thread = nullptr;
     // Guarded by the outgoing lock; null while the link has no socket.
     _UDPsocket* m_socket = nullptr;
