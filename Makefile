@@ -53,7 +53,7 @@ bench: deps
 # tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
 # findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
 FUZZ_TARGETS ?= show_loader command_line gif image_streams dn_link artnet device_datagram udp_text touch \
-	firmware_descriptor zip_package track_converter device_replies matrix_import
+	firmware_descriptor zip_package track_converter device_replies matrix_import discovery_reply
 FUZZ_SEEDS_show_loader := tests/data/shows
 FUZZ_SEEDS_command_line := tests/data/commandlines
 FUZZ_SEEDS_gif := tests/data/gif
@@ -68,6 +68,7 @@ FUZZ_SEEDS_zip_package := tests/data/firmware/packages
 FUZZ_SEEDS_track_converter := tests/data/device/tracks
 FUZZ_SEEDS_device_replies := tests/data/device/replies
 FUZZ_SEEDS_matrix_import := tests/data/matrix
+FUZZ_SEEDS_discovery_reply := tests/data/device/discovery
 
 fuzz: deps
 	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \

@@ -196,9 +196,9 @@ void CCoreManager::OnClock(float delta) {
         m_clock_accumulator -= 1.0f;
     }
     bool added = false;
-    {
+    if (m_found_waiting.exchange(false)) {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
-        added = !m_found.empty() && AddOnlyNewlyFoundDevices(m_found);
+        added = AddOnlyNewlyFoundDevices(m_found);
         if (added) {
             SortDevices();
         }
@@ -344,6 +344,7 @@ void CCoreManager::Clear() {
 void CCoreManager::QueueFoundDevice(const CDevice& device) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_found.push(device);
+    m_found_waiting = true;
 }
 
 bool CCoreManager::AddOnlyNewlyFoundDevices(std::queue<CDevice>& found) {

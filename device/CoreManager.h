@@ -218,6 +218,9 @@ private:
     mutable std::recursive_mutex m_lock;
     TDeviceList m_devices;
     std::queue<CDevice> m_found;
+    // Set with the queue filled: the engine cycle looks at the queue, under
+    // the lock, only when something was found.
+    std::atomic<bool> m_found_waiting{false};
     // Engine thread only.
     TDeviceList m_retired;
     float m_clock_accumulator = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "app/CmdMacro.h"
 #include "base/Connection.h"
+#include "base/NotifyCode.h"
 #include "device/Core.h"
 #include "device/CoreStorage.h"
 #include "device/Vennix1.h"
@@ -48,7 +49,7 @@ void CCoreManager::NotifyNewDevices(const std::vector<CCore*>& devices) {
 }
 
 void CCoreManager::ReportChangedList() {
-    Notify(3);
+    Notify(ncList);
     if (m_universes != nullptr) {
         m_universes->RefreshReferences();
     }
