@@ -433,8 +433,9 @@ void CCoreManager::StoreStart(unsigned index) {
 }
 
 bool CCoreManager::StoreFrame(const std::vector<std::bitset<512>>& masks) {
-    for (CCore* device : GetRecordingDevices()) {
-        if (!StoreFrameOf(device, masks)) {
+    // Once per sample of a recording: no list is built.
+    for (const std::shared_ptr<CCore>& device : m_devices) {
+        if (device->MyMaster() && StoreSupportedType(device->GetCoreType()) && !StoreFrameOf(device.get(), masks)) {
             return false;
         }
     }

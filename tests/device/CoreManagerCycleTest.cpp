@@ -224,28 +224,29 @@ TEST_F(CoreManagerCycle, MidiCapableDevicesAreTheFourControllers) {
 // recording as the test says.
 class CCoreManagerRecorder : public CCoreStorage {
 public:
-    CCoreManagerRecorder(CCoreManager* manager, const char* address, TCoreType type, unsigned bytesPerFrame)
-        : CCoreStorage(manager, nullptr, CIpAddress(address), type), m_bytes(bytesPerFrame) {}
+    CCoreManagerRecorder(CCoreManager* manager, const char* address, TCoreType type, unsigned recordings)
+        : CCoreStorage(manager, nullptr, CIpAddress(address), type) {
+        m_nr_of_recordings = recordings;
+    }
     void StoreFrame(const std::bitset<512>& m0, const std::bitset<512>& m1, const std::bitset<512>& m2,
                     const std::bitset<512>& m3) override {
         masks = {m0, m1, m2, m3};
         ++frames;
-        m_upload.insert(m_upload.end(), m_bytes, 0);
+        m_upload.insert(m_upload.end(), c_bytes_per_frame, 0);
     }
+    static constexpr unsigned c_bytes_per_frame = 4096;
     std::vector<std::bitset<512>> masks;
     unsigned frames = 0;
-
-private:
-    unsigned m_bytes;
 };
 
 TEST_F(CoreManagerCycle, RecordingFramesTakeTheMasksOfTheirOwnUniverses) {
     CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
     CCoreManager& devices = Devices();
     EXPECT_EQ(devices.GetMaximumTrackIndex(), 0u);
-    auto first_owned = std::make_unique<CCoreManagerRecorder>(&devices, "127.0.0.20:7000", dtTrellis, 10);
-    auto second_owned = std::make_unique<CCoreManagerRecorder>(&devices, "127.0.0.30:7000", dtVennix2, 10);
-    auto other_owned = std::make_unique<CCoreManagerRecorder>(&devices, "127.0.0.40:7000", dtVennix2, 10);
+    auto first_owned = std::make_unique<CCoreManagerRecorder>(&devices, "127.0.0.20:7000", dtTrellis, 16);
+    auto second_owned = std::make_unique<CCoreManagerRecorder>(&devices, "127.0.0.30:7000", dtVennix2, 4);
+    // Not mastered here: neither counted nor recorded into.
+    auto other_owned = std::make_unique<CCoreManagerRecorder>(&devices, "127.0.0.40:7000", dtVennix2, 1);
     CCoreManagerRecorder* first = first_owned.get();
     CCoreManagerRecorder* second = second_owned.get();
     CCoreManagerRecorder* other = other_owned.get();
@@ -255,7 +256,7 @@ TEST_F(CoreManagerCycle, RecordingFramesTakeTheMasksOfTheirOwnUniverses) {
     devices.Add(std::move(first_owned));
     devices.Add(std::move(second_owned));
     devices.Add(std::move(other_owned));
-    EXPECT_EQ(devices.GetMaximumTrackIndex(), first->GetNrOfRecordings());
+    EXPECT_EQ(devices.GetMaximumTrackIndex(), 4u);
 
     // Universe 0 on the first device's output 2, universe 1 on its output 3,
     // universe 2 on the second device's output 0.
@@ -281,7 +282,7 @@ TEST_F(CoreManagerCycle, RecordingFramesTakeTheMasksOfTheirOwnUniverses) {
     // the first device had there.
     EXPECT_EQ(second->masks, (std::vector<std::bitset<512>>{masks[2], {}, {}, {}}));
     EXPECT_EQ(other->frames, 0u);
-    EXPECT_EQ(devices.StoreBytesRemaining(), 10u);
+    EXPECT_EQ(devices.StoreBytesRemaining(), CCoreManagerRecorder::c_bytes_per_frame);
 
     // Frames until the first device's recording is full: false, and the
     // second device gets no frame after it.
