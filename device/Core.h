@@ -87,6 +87,12 @@ public:
     // --- Link ---------------------------------------------------------------
 
     static int ThreadHandler(void* object);
+    // Any thread: asks the link thread to end without waiting for it, so
+    // that dropping a device never holds up the engine thread.
+    void RequestStopLink() { m_quit = true; }
+    // Engine thread: true once the link thread has left its body, or when
+    // none was started; the object can then be deleted without a wait.
+    bool IsLinkEnded() const { return m_thread == nullptr || m_link_ended.load(); }
     // The link thread's body: open the socket, broadcast GetMac, then wait,
     // receive and send until told to quit.
     virtual void Execute();
@@ -231,16 +237,6 @@ protected:
     void StartLink(const char* name);
     // Sets the quit flag and joins the link thread; safe to call again.
     void StopLink();
-
-public:
-    // Any thread: asks the link thread to end without waiting for it, so
-    // that dropping a device never holds up the engine thread.
-    void RequestStopLink() { m_quit = true; }
-    // True once the link thread has left its body, or when none was started:
-    // the object can then be deleted without a wait.
-    bool IsLinkEnded() const { return m_thread == nullptr || m_link_ended.load(); }
-
-protected:
 
     CCoreManager* m_manager;
     void* m_action_manager;

@@ -150,8 +150,7 @@ bool CCoreManager::ParseReply(const std::string& reply, CDevice& device) {
     if (!IsKnownType(device.type)) {
         return false;
     }
-    for (const TiXmlElement* child = root->FirstChildElement(); child != nullptr;
-         child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = root->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
         const std::string name = child->Value();
         const char* value = child->GetText();
         if (name == "port") {

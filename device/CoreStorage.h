@@ -24,8 +24,8 @@ public:
 
     // Engine thread: the recording pass-through of the device manager.
     virtual void StoreStart(unsigned int recording);
-    virtual void StoreFrame(const std::bitset<512>& mask0, const std::bitset<512>& mask1,
-                            const std::bitset<512>& mask2, const std::bitset<512>& mask3);
+    virtual void StoreFrame(const std::bitset<512>& mask0, const std::bitset<512>& mask1, const std::bitset<512>& mask2,
+                            const std::bitset<512>& mask3);
     virtual void StoreFinish();
     virtual void StorePrepareSend(int recording, const std::string& label, bool loop, unsigned int rate);
     // One sector when the device has taken everything before it.

@@ -57,12 +57,12 @@ TEST(CoreDiscovery, RepliesAreReadAsTheDeviceSaysOrDropped) {
         {"port before ip without port", CoreDiscoveryReply("Vennix2", "<port>7000</port>" + ip), false, "", {}},
         {"other children skipped", CoreDiscoveryReply("Ombra", "<x>1</x><version/>" + ip + "<port>9</port>"), true,
          "127.1.0.20:9", CVersion()},
-        {"short version", CoreDiscoveryReply("Ombra", ip + "<port>9</port><version>7</version>"), true,
-         "127.1.0.20:9", CVersion(7, 0, 0)},
+        {"short version", CoreDiscoveryReply("Ombra", ip + "<port>9</port><version>7</version>"), true, "127.1.0.20:9",
+         CVersion(7, 0, 0)},
         {"odd version", CoreDiscoveryReply("Ombra", ip + "<port>9</port><version>1.x.3.4</version>"), true,
          "127.1.0.20:9", CVersion(1, 0, 3)},
-        {"first element taken", "<other/>" + CoreDiscoveryReply("Ombra", ip + "<port>9</port>"), true,
-         "127.1.0.20:9", CVersion()},
+        {"first element taken", "<other/>" + CoreDiscoveryReply("Ombra", ip + "<port>9</port>"), true, "127.1.0.20:9",
+         CVersion()},
         {"lower-case label", CoreDiscoveryReply("vennix2", ip + "<port>7000</port>"), false, "", {}},
         {"unknown label", CoreDiscoveryReply("Vennix4", ip + "<port>7000</port>"), false, "", {}},
         {"no label", "<orvel_identify>" + ip + "<port>7000</port></orvel_identify>", false, "", {}},
@@ -151,7 +151,7 @@ TEST(CoreDiscovery, BroadcastsToTheFixedAddressesThenEachLocalNetworkOnce) {
     }
     EXPECT_EQ(list, (std::vector<std::string>{"255.255.255.255", "224.0.0.1", "10.255.255.255", "192.168.1.255"}));
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Broadcasting to:", "- 255.255.255.255", "- 224.0.0.1",
-                                                      "- 10.255.255.255", "- 192.168.1.255"}));
+                                                     "- 10.255.255.255", "- 192.168.1.255"}));
 }
 
 TEST(CoreDiscovery, SuspectsAreTheValidLinesOfTheFile) {
@@ -285,7 +285,8 @@ TEST_F(CoreDiscoveryLive, EveryAcceptedTextMakesItsClassLinkedToItsDevice) {
         EXPECT_EQ(device->GetCoreType(), kinds[i].type);
         EXPECT_TRUE(kinds[i].is_class(device));
         // The link's first request reached the device and was acknowledged.
-        EXPECT_TRUE(CoreTestWaitUntil([&] { return !CoreTestReceivedOf(*simulated[i], dcGetVersionProtocol).empty(); }));
+        EXPECT_TRUE(
+            CoreTestWaitUntil([&] { return !CoreTestReceivedOf(*simulated[i], dcGetVersionProtocol).empty(); }));
         EXPECT_TRUE(CoreTestWaitUntil([&] {
             const std::vector<TCoreCommand> queued = CoreTestTypes(device->GetOutgoingData());
             return std::find(queued.begin(), queued.end(), dcGetVersionProtocol) == queued.end();

@@ -51,8 +51,8 @@ TEST_F(CoreManagerCycle, FoundDevicesAreCreatedSortedWithOneNotice) {
     EXPECT_EQ(told[2], Devices().GetItem(1u));
     EXPECT_NE(dynamic_cast<CVennix2*>(Devices().GetItem(2u)), nullptr);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Adding Vennix2 at 127.1.0.30 with firmware 1.02",
-                                                      "Adding Trellis at 127.0.0.5 with firmware 1.02",
-                                                      "Adding Ombra at 127.1.0.4 with firmware 2.05"}));
+                                                     "Adding Trellis at 127.0.0.5 with firmware 1.02",
+                                                     "Adding Ombra at 127.1.0.4 with firmware 2.05"}));
     // A cycle with nothing found reports nothing.
     Devices().OnClock(0.025f);
     EXPECT_EQ(CoreManagerTestListNotices(m_engine), 0u);

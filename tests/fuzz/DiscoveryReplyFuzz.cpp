@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     CDevice device;
     const bool parsed = CCoreManager::ParseReply(text, device);
-    if (parsed && (!CCoreManager::IsKnownType(device.type) || device.address.GetIp() == 0 ||
-                   device.address.GetPort() == 0)) {
+    if (parsed &&
+        (!CCoreManager::IsKnownType(device.type) || device.address.GetIp() == 0 || device.address.GetPort() == 0)) {
         std::abort();
     }
     // From the address the reply names, it is taken; from another, never.

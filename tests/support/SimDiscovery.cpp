@@ -15,10 +15,9 @@ constexpr int c_sim_discovery_wait_ms = 20;
 
 // The first label the program accepts for each device type.
 constexpr const char* c_sim_discovery_labels[] = {
-    "Vennix1",        "Bramble1",      "Quillon",       "Dorrit",    "Skarn-1", "Skarn-2",
-    "Trellis",        "Vennix2",       "Welkin",        "Bramble2",  "Bramble2Tester",
-    "TrellisTester",  "Vennix2Tester", "PennantPi",     "Vennix3",   "Quillon2", "Ombra",
-    "OmbraTester",
+    "Vennix1",       "Bramble1",  "Quillon", "Dorrit",   "Skarn-1",        "Skarn-2",
+    "Trellis",       "Vennix2",   "Welkin",  "Bramble2", "Bramble2Tester", "TrellisTester",
+    "Vennix2Tester", "PennantPi", "Vennix3", "Quillon2", "Ombra",          "OmbraTester",
 };
 
 } // namespace
