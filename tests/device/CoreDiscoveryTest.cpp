@@ -311,6 +311,19 @@ TEST_F(CoreDiscoveryLive, RepliesNamingAnotherHostAreNotTaken) {
     EXPECT_EQ(CoreManagerTestAddresses(*manager), (std::vector<std::string>{honest->GetAddress().GetString()}));
 }
 
+TEST_F(CoreDiscoveryLive, AReplyFillingTheWholeBufferArrivesWhole) {
+    CSimDevice* device = m_simulator.AddDevice(8, "127.0.6.3");
+    const CIpAddress address = device->GetAddress();
+    const std::string head = "<orvel_identify label=\"Welkin\"><ip>" + address.GetV4() + "</ip><!--";
+    const std::string tail = "--><port>" + std::to_string(address.GetPort()) + "</port></orvel_identify>";
+    m_responder.SetReplyText(device,
+                             head + std::string(CCoreManager::c_reply_size - head.size() - tail.size(), 'x') + tail);
+    ASSERT_EQ(m_responder.GetReplyText(device).size(), CCoreManager::c_reply_size);
+    std::unique_ptr<CCoreManager> manager = StartManager();
+    ASSERT_TRUE(CycleUntil(*manager, 1));
+    EXPECT_EQ(manager->GetItem(0u)->GetIp(), address);
+}
+
 TEST_F(CoreDiscoveryLive, SuspectsAreAskedOnTheDiscoveryPort) {
     CCoreNetSettings::i_settings.discovery_destinations.clear();
     const std::filesystem::path file = CApp::GetPathApplicationData() / "suspects.txt";
