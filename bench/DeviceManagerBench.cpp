@@ -57,6 +57,8 @@ void DeviceManagerBenchConnectedCycle(benchmark::State& state) {
         }
         manager.QueueFoundDevice(CDevice{device->GetAddress(), CVersion(1, 2, 3), "Vennix2"});
     }
+    // Time stamps on the wall clock, as the engine's scheduler keeps it.
+    CApp::RefreshClock();
     DeviceManagerBenchFill(manager, c_device_manager_bench_devices);
     // Replies come and go between cycles, as on a live network.
     for (auto _ : state) {
