@@ -82,6 +82,7 @@ CCore::~CCore() {
 void CCore::StartLink(const char* name) {
     if (m_thread == nullptr) {
         m_quit = false;
+        m_link_ended = false;
         m_thread = SDL_CreateThread(&CCore::ThreadHandler, name, this);
     }
 }
@@ -96,7 +97,9 @@ void CCore::StopLink() {
 
 int CCore::ThreadHandler(void* object) {
     if (object != nullptr) {
-        static_cast<CCore*>(object)->Execute();
+        auto* device = static_cast<CCore*>(object);
+        device->Execute();
+        device->m_link_ended = true;
     }
     return 0;
 }

@@ -87,6 +87,12 @@ public:
     // --- Link ---------------------------------------------------------------
 
     static int ThreadHandler(void* object);
+    // Any thread: asks the link thread to end without waiting for it, so
+    // that dropping a device never holds up the engine thread.
+    void RequestStopLink() { m_quit = true; }
+    // Engine thread: true once the link thread has left its body, or when
+    // none was started; the object can then be deleted without a wait.
+    bool IsLinkEnded() const { return m_thread == nullptr || m_link_ended.load(); }
     // The link thread's body: open the socket, broadcast GetMac, then wait,
     // receive and send until told to quit.
     virtual void Execute();
@@ -267,6 +273,7 @@ private:
     std::deque<CCoreCommand> m_incoming;
     std::deque<CCoreCommand> m_outgoing;
     std::atomic<bool> m_quit{false};
+    std::atomic<bool> m_link_ended{false};
     SDL_Thread* m_thread = nullptr;
     // Guarded by the outgoing lock; null while the link has no socket.
     _UDPsocket* m_socket = nullptr;

@@ -54,7 +54,9 @@ bool CActionManager::GetModified() const {
     return false;
 }
 
-void CActionManager::NotifyNewIdentifer(CCore* /*device*/) {}
+void CActionManager::NotifyNewIdentifer(CCore* device) {
+    m_new_identifiers.push_back(device);
+}
 
 CActionlist* CActionManager::Add(TActionSource source) {
     auto actionlist = std::make_unique<CActionlist>(this, m_engine, source);

@@ -66,7 +66,9 @@ public:
     // Deletes every actionlist.
     void Clear();
     bool GetModified() const;
+    // Stand-in until triggers name devices: records the devices told, in order.
     void NotifyNewIdentifer(CCore* device);
+    const std::vector<CCore*>& GetNewIdentifiers() const { return m_new_identifiers; }
 
     // Appends a new, empty actionlist of that source with an empty label.
     CActionlist* Add(TActionSource source = asUnknown);
@@ -94,6 +96,8 @@ private:
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
     std::vector<SEvent> m_events;
     size_t m_event_total = 0;
+    // Never dereferenced: a device told may be gone.
+    std::vector<CCore*> m_new_identifiers;
     unsigned m_depth = 0;
     mutable std::mutex m_lists_lock;
 };

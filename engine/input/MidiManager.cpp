@@ -13,6 +13,8 @@ void CMidiManager::ClearManagers() {}
 
 void CMidiManager::OnClock(float /*delta*/) {}
 
-void CMidiManager::RefreshCores() {}
+void CMidiManager::RefreshCores() {
+    ++m_refresh_cores;
+}
 
 void CMidiManager::FeedIncommingRawMidi(CCore* /*device*/, const unsigned char* /*bytes*/, unsigned int /*count*/) {}

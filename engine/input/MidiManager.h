@@ -17,6 +17,11 @@ public:
     void SetManagers();
     void ClearManagers();
     void OnClock(float delta);
+    // Stand-in until MIDI ports live on devices: counts the calls.
     void RefreshCores();
+    unsigned GetRefreshCoresCount() const { return m_refresh_cores; }
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
+
+private:
+    unsigned m_refresh_cores = 0;
 };

@@ -1,0 +1,10 @@
+#include "device/BrambleTester.h"
+
+CBrambleTester::CBrambleTester(CCoreManager* manager, void* actionManager, const CIpAddress& address)
+    : CCore(manager, actionManager, address, dtBramble2Tester) {
+    StartLink("Bramble2TesterThread");
+}
+
+CBrambleTester::~CBrambleTester() {
+    StopLink();
+}
