@@ -61,8 +61,9 @@ public:
 };
 
 // Nested opaque and transparent areas, areas reaching past the screen and
-// their parent, and a popup over its owner.
-void GalleryTree(CArea2& root) {
+// their parent, and a popup over its owner, opened after the first frame as
+// a user would open it.
+std::function<void()> GalleryTree(CArea2& root) {
     auto* left = new CGalleryArea(&root, GalleryRect(40, 40, 900, 1000), CColour8(40, 70, 120, 255), false);
     auto* inner = new CGalleryArea(left, GalleryRect(60, 60, 500, 400), CColour8(150, 60, 40, 255), false);
     auto* glass = new CGalleryArea(inner, GalleryRect(100, 100, 300, 200), CColour8(0, 0, 0, 0), true);
@@ -83,11 +84,15 @@ void GalleryTree(CArea2& root) {
     auto* popup = new CGalleryArea(owner, GalleryRect(0, 0, 500, 300), CColour8(230, 230, 230, 255), false, false);
     auto* caption = new CGalleryArea(popup, GalleryRect(20, 20, 460, 60), CColour8(0, 0, 0, 0), true);
     caption->pane = CColour8(255, 0, 0, 100);
-    owner->AddPopup(popup, false);
+    return [owner, popup] { owner->AddPopup(popup, false); };
 }
 
-const std::map<std::string, std::function<void(CArea2&)>>& GalleryPages() {
-    static const std::map<std::string, std::function<void(CArea2&)>> pages = {{"tree", GalleryTree}};
+// A page builds its areas under the root and may return what happens after
+// the first frame.
+using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
+
+const std::map<std::string, TGalleryPage>& GalleryPages() {
+    static const std::map<std::string, TGalleryPage> pages = {{"tree", GalleryTree}};
     return pages;
 }
 
@@ -133,7 +138,7 @@ int main(int argc, char** argv) {
         auto root = std::make_unique<CGalleryArea>(nullptr, GalleryRect(0, 0, c_gallery_width, c_gallery_height),
                                                    CColour8(24, 24, 24, 255), false);
         root->SetVisible(true);
-        GalleryPages().at(argv[1])(*root);
+        std::function<void()> later = GalleryPages().at(argv[1])(*root);
         const Uint32 start = SDL_GetTicks();
         bool quit = false;
         while (!quit && SDL_GetTicks() - start < c_gallery_lifetime_ms) {
@@ -146,12 +151,16 @@ int main(int argc, char** argv) {
                     root->InvalidateRecursive();
                 }
             }
-            if (root->GetInvalidatedRecursive()) {
-                if (software) {
-                    CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, CApp2::i_render_cache);
-                } else {
-                    CScreenPaint::RepaintAccelerated(renderer, *root, nullptr);
-                }
+            // OpenGL keeps no back buffer between presents, so the hardware
+            // path copies the cached textures every frame.
+            if (!software) {
+                CScreenPaint::RepaintAccelerated(renderer, *root, nullptr);
+            } else if (root->GetInvalidatedRecursive()) {
+                CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, CApp2::i_render_cache);
+            }
+            if (later) {
+                later();
+                later = nullptr;
             }
             SDL_Delay(40);
         }
