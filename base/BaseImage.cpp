@@ -104,16 +104,10 @@ bool CBaseImage::Overlap(const CPoint& p, unsigned width, unsigned height, SOver
 
 void CBaseImage::Fill(const CColour8& colour, bool keepAlpha) {
     for (unsigned y = 0; y < m_height; ++y) {
-        CColour8* row = GetPixelRow(y);
-        if (row == nullptr) {
-            continue;
-        }
-        for (unsigned x = 0; x < m_width; ++x) {
-            if (keepAlpha) {
-                row[x].SetKeepingAlpha(colour);
-            } else {
-                row[x] = colour;
-            }
+        if (keepAlpha) {
+            ForRowPixels(y, 0, m_width, [&colour](CColour8& c, unsigned) { c.SetKeepingAlpha(colour); });
+        } else {
+            ForRowPixels(y, 0, m_width, [&colour](CColour8& c, unsigned) { c = colour; });
         }
     }
 }
@@ -160,12 +154,6 @@ void CBaseImage::Blend(const CColour8& colour) {
     CColour8 premultiplied(colour);
     premultiplied.Normalize();
     for (unsigned y = 0; y < m_height; ++y) {
-        CColour8* row = GetPixelRow(y);
-        if (row == nullptr) {
-            continue;
-        }
-        for (unsigned x = 0; x < m_width; ++x) {
-            row[x] = row[x].Interpolate(premultiplied, f);
-        }
+        ForRowPixels(y, 0, m_width, [&](CColour8& c, unsigned) { c = c.Interpolate(premultiplied, f); });
     }
 }

@@ -21,7 +21,9 @@ class COrvelImage;
 // consecutive pixels of row y, never null for a row inside the image and
 // null for y not below height; GetPixel and SetPixel address the image's own
 // coordinates and treat positions outside as described below. A class that
-// keeps the base accessors provides rows exactly width pixels apart.
+// keeps the base accessors provides rows exactly width pixels apart. A row
+// that cannot be given as width consecutive pixels (a view reaching past its
+// buffer) may be null: the primitives then reach it pixel by pixel.
 class CBaseImage {
 public:
     CBaseImage() = default;
@@ -144,14 +146,41 @@ protected:
         for (unsigned i = 0; i < o.height; ++i) {
             const CColour8* from = other.GetPixelRow(o.source_y + i);
             CColour8* to = GetPixelRow(o.y + i);
-            if (from == nullptr || to == nullptr) {
+            if (from != nullptr && to != nullptr) {
+                from += o.source_x;
+                to += o.x;
+                for (unsigned j = 0; j < o.width; ++j) {
+                    rule(to[j], from[j]);
+                }
                 continue;
             }
-            from += o.source_x;
-            to += o.x;
             for (unsigned j = 0; j < o.width; ++j) {
-                rule(to[j], from[j]);
+                const CColour8 s = from != nullptr ? from[o.source_x + j] : other.GetPixel(o.source_x + j, o.source_y + i);
+                CColour8 d = to != nullptr ? to[o.x + j] : GetPixel(o.x + j, o.y + i);
+                rule(d, s);
+                if (to != nullptr) {
+                    to[o.x + j] = d;
+                } else {
+                    SetPixel(o.x + j, o.y + i, d);
+                }
             }
+        }
+    }
+
+    // op(pixel, x) for the pixels x0 .. x1 - 1 of row y: in the row's memory,
+    // or, where GetPixelRow gives none, one by one through GetPixel and
+    // SetPixel, which ignore what lies outside.
+    template <class TOp> void ForRowPixels(unsigned y, unsigned x0, unsigned x1, TOp op) {
+        if (CColour8* row = GetPixelRow(y); row != nullptr) {
+            for (unsigned x = x0; x < x1; ++x) {
+                op(row[x], x);
+            }
+            return;
+        }
+        for (unsigned x = x0; x < x1; ++x) {
+            CColour8 c = GetPixel(x, y);
+            op(c, x);
+            SetPixel(x, y, c);
         }
     }
 

@@ -15,25 +15,35 @@ int64_t BaseImageMin(int64_t a, int64_t b) {
     return a < b ? a : b;
 }
 
-// Pixel x of a row that may be missing or shorter: the all-zero colour then.
-CColour8 BaseImageRowPixel(const CColour8* row, unsigned width, int64_t x) {
-    return row != nullptr && x >= 0 && x < width ? row[x] : CColour8(0u);
-}
-
-// The row of an image at a position that may lie outside it.
-const CColour8* BaseImageRowAt(const CBaseImage& image, int64_t y) {
-    return y >= 0 && y < image.GetHeight() ? image.GetPixelRow(static_cast<unsigned>(y)) : nullptr;
-}
+// A source row at a position that may lie outside the image. A row that the
+// image gives no memory for (a view reaching past its buffer) is read pixel
+// by pixel.
+struct SBaseImageRow {
+    SBaseImageRow(const CBaseImage& image, int64_t y)
+        : image(y >= 0 && y < image.GetHeight() ? &image : nullptr),
+          row(this->image != nullptr ? image.GetPixelRow(static_cast<unsigned>(y)) : nullptr),
+          y(static_cast<unsigned>(y)) {}
+    // The all-zero colour outside the image.
+    CColour8 operator[](int64_t x) const {
+        if (image == nullptr || x < 0 || x >= image->GetWidth()) {
+            return CColour8(0u);
+        }
+        return row != nullptr ? row[x] : image->GetPixel(static_cast<unsigned>(x), y);
+    }
+    const CBaseImage* image;
+    const CColour8* row;
+    unsigned y;
+};
 
 // Bilinear sample between two source rows; `fy` weighs the lower one. Each
 // step truncates like CColour8::Interpolate, which the pictures rely on.
-CColour8 BaseImageSampleRows(const CColour8* upper, const CColour8* lower, unsigned width, float x, float fy) {
+CColour8 BaseImageSampleRows(const SBaseImageRow& upper, const SBaseImageRow& lower, float x, float fy) {
     const float left = std::floor(x);
     const int64_t x0 = static_cast<int64_t>(left);
     const int64_t x1 = static_cast<int64_t>(std::ceil(x));
     const float fx = x - left;
-    const CColour8 top = BaseImageRowPixel(upper, width, x0).Interpolate(BaseImageRowPixel(upper, width, x1), fx);
-    const CColour8 bottom = BaseImageRowPixel(lower, width, x0).Interpolate(BaseImageRowPixel(lower, width, x1), fx);
+    const CColour8 top = upper[x0].Interpolate(upper[x1], fx);
+    const CColour8 bottom = lower[x0].Interpolate(lower[x1], fx);
     return top.Interpolate(bottom, fy);
 }
 
@@ -41,14 +51,15 @@ CColour8 BaseImageSampleRows(const CColour8* upper, const CColour8* lower, unsig
 // lies beyond `in`.
 void BaseImageCopyFrom(CBaseImage& out, const CBaseImage& in, const CPoint& origin, const CColour8& outside) {
     for (unsigned y = 0; y < out.GetHeight(); ++y) {
-        CColour8* to = out.GetPixelRow(y);
-        if (to == nullptr) {
-            continue;
-        }
-        const CColour8* from = BaseImageRowAt(in, int64_t{origin.GetY()} + y);
+        const SBaseImageRow from(in, int64_t{origin.GetY()} + y);
         for (unsigned x = 0; x < out.GetWidth(); ++x) {
             const int64_t sx = int64_t{origin.GetX()} + x;
-            to[x] = from != nullptr && sx >= 0 && sx < in.GetWidth() ? from[sx] : outside;
+            const CColour8 c = from.image != nullptr && sx >= 0 && sx < in.GetWidth() ? from[sx] : outside;
+            if (CColour8* to = out.GetPixelRow(y); to != nullptr) {
+                to[x] = c;
+            } else {
+                out.SetPixel(x, y, c);
+            }
         }
     }
 }
@@ -100,11 +111,12 @@ void CBaseImage::FillRect(const CColour8& colour, const CRect& area) {
     const int64_t x0 = BaseImageMax(area.GetLeft(), 0);
     const int64_t x1 = BaseImageMin(int64_t{area.GetLeft()} + area.GetWidth(), m_width);
     const int64_t y1 = BaseImageMin(int64_t{area.GetTop()} + area.GetHeight(), m_height);
+    if (x0 >= x1) {
+        return;
+    }
     for (int64_t y = BaseImageMax(area.GetTop(), 0); y < y1; ++y) {
-        CColour8* row = GetPixelRow(static_cast<unsigned>(y));
-        for (int64_t x = x0; row != nullptr && x < x1; ++x) {
-            row[x] = colour;
-        }
+        ForRowPixels(static_cast<unsigned>(y), static_cast<unsigned>(x0), static_cast<unsigned>(x1),
+                     [&colour](CColour8& c, unsigned) { c = colour; });
     }
 }
 
@@ -131,9 +143,6 @@ void CBaseImage::GrayOutRect(const CRect& area, const CColour8& colour, bool lin
     }
     for (; y < bottom; y += step) {
         CColour8* row = GetPixelRow(static_cast<unsigned>(y));
-        if (row == nullptr) {
-            continue;
-        }
         // Visible rows are never negative, so the checkerboard's offset is
         // the row's parity.
         int64_t x = lines ? left : left + y % 2;
@@ -142,7 +151,11 @@ void CBaseImage::GrayOutRect(const CRect& area, const CColour8& colour, bool lin
             x += (-x + stride - 1) / stride * stride;
         }
         for (; x < right; x += stride) {
-            row[x] = colour;
+            if (row != nullptr) {
+                row[x] = colour;
+            } else {
+                SetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), colour);
+            }
         }
     }
 }
@@ -168,9 +181,9 @@ CColour8 CBaseImage::GetPixelAntiAlias(float x, float y) const {
         return CColour8(0u);
     }
     const float top = std::floor(y);
-    const CColour8* upper = BaseImageRowAt(*this, static_cast<int64_t>(top));
-    const CColour8* lower = BaseImageRowAt(*this, static_cast<int64_t>(std::ceil(y)));
-    return BaseImageSampleRows(upper, lower, m_width, x, y - top);
+    const SBaseImageRow upper(*this, static_cast<int64_t>(top));
+    const SBaseImageRow lower(*this, static_cast<int64_t>(std::ceil(y)));
+    return BaseImageSampleRows(upper, lower, x, y - top);
 }
 
 void CBaseImage::StretchDraw(const CBaseImage& other, bool antiAlias) {
@@ -179,34 +192,29 @@ void CBaseImage::StretchDraw(const CBaseImage& other, bool antiAlias) {
         return;
     }
     for (unsigned i = 0; i < m_height; ++i) {
-        CColour8* to = GetPixelRow(i);
-        if (to == nullptr) {
-            continue;
-        }
         if (!antiAlias) {
-            const CColour8* from = BaseImageRowAt(other, CalculateStretchNormalY(other, static_cast<int>(i)));
+            const SBaseImageRow from(other, CalculateStretchNormalY(other, static_cast<int>(i)));
             // j * other width / width, stepped instead of divided per pixel.
             unsigned sx = 0;
             unsigned rest = 0;
-            for (unsigned j = 0; j < m_width; ++j) {
-                to[j] = BaseImageRowPixel(from, other.m_width, sx);
+            ForRowPixels(i, 0, m_width, [&](CColour8& c, unsigned) {
+                c = from[sx];
                 rest += other.m_width;
                 while (rest >= m_width) {
                     rest -= m_width;
                     ++sx;
                 }
-            }
+            });
             continue;
         }
         const float sy =
             other.m_height == m_height ? static_cast<float>(i) : CalculateStretchAntiY(other, static_cast<int>(i));
         const float top = std::floor(sy);
-        const CColour8* upper = BaseImageRowAt(other, static_cast<int64_t>(top));
-        const CColour8* lower = BaseImageRowAt(other, static_cast<int64_t>(std::ceil(sy)));
-        for (unsigned j = 0; j < m_width; ++j) {
-            to[j] = BaseImageSampleRows(upper, lower, other.m_width, CalculateStretchAntiX(other, static_cast<int>(j)),
-                                        sy - top);
-        }
+        const SBaseImageRow upper(other, static_cast<int64_t>(top));
+        const SBaseImageRow lower(other, static_cast<int64_t>(std::ceil(sy)));
+        ForRowPixels(i, 0, m_width, [&](CColour8& c, unsigned j) {
+            c = BaseImageSampleRows(upper, lower, CalculateStretchAntiX(other, static_cast<int>(j)), sy - top);
+        });
     }
 }
 
@@ -215,23 +223,25 @@ void CBaseImage::StretchDraw(const CBaseImage& other, const CRect& area) {
     const int64_t top = area.GetTop();
     const int64_t x1 = BaseImageMin(left + area.GetWidth(), m_width);
     const int64_t y1 = BaseImageMin(top + area.GetHeight(), m_height);
+    const int64_t x0 = BaseImageMax(left, 0);
+    if (x0 >= x1) {
+        return;
+    }
     for (int64_t y = BaseImageMax(top, 0); y < y1; ++y) {
-        CColour8* to = GetPixelRow(static_cast<unsigned>(y));
-        if (to == nullptr) {
-            continue;
-        }
         const int row = static_cast<int>(y - top);
         const float sy =
             other.m_height == area.GetHeight() ? static_cast<float>(row) : CalculateStretchAntiY(other, row, area);
         const float upper_y = std::floor(sy);
-        const CColour8* upper = BaseImageRowAt(other, static_cast<int64_t>(upper_y));
-        const CColour8* lower = BaseImageRowAt(other, static_cast<int64_t>(std::ceil(sy)));
-        for (int64_t x = BaseImageMax(left, 0); x < x1; ++x) {
-            const int column = static_cast<int>(x - left);
-            const float sx = other.m_width == area.GetWidth() ? static_cast<float>(column)
-                                                              : CalculateStretchAntiX(other, column, area);
-            to[x] = BaseImageSampleRows(upper, lower, other.m_width, sx, sy - upper_y);
-        }
+        const SBaseImageRow upper(other, static_cast<int64_t>(upper_y));
+        const SBaseImageRow lower(other, static_cast<int64_t>(std::ceil(sy)));
+        ForRowPixels(static_cast<unsigned>(y), static_cast<unsigned>(x0), static_cast<unsigned>(x1),
+                     [&](CColour8& c, unsigned x) {
+                         const int column = static_cast<int>(int64_t{x} - left);
+                         const float sx = other.m_width == area.GetWidth()
+                                              ? static_cast<float>(column)
+                                              : CalculateStretchAntiX(other, column, area);
+                         c = BaseImageSampleRows(upper, lower, sx, sy - upper_y);
+                     });
     }
 }
 

@@ -8,6 +8,8 @@
 
 bool CArea2::ShellResizable() { return CApp2::IsResizable(); }
 
+bool CArea2::ShellRepaintScreen() { return CApp2::i_repaint_screen; }
+
 bool CArea2::ShellAccelerated() { return CApp2::GetAccelerated(); }
 
 CPoint CArea2::ShellMonitorSize() { return CApp2::GetMonitorSize(); }

@@ -1,6 +1,7 @@
 #include "gui/toolkit/Area2.h"
 
 #include "app/App.h"
+#include "gui/toolkit/Texture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,8 +61,7 @@ CArea2::~CArea2() {
         root->ReleaseFocus();
     }
     ShellForgetDragSource(this);
-    // The texture is only declared yet; it stays null until the paint paths
-    // make one.
+    delete m_texture;
     m_texture = nullptr;
     CArea2::ClearAreas();
     m_fingers.clear();
@@ -556,7 +556,6 @@ bool CArea2::Exit(bool& veto) {
 
 void CArea2::OnExit(bool& /*veto*/) {}
 void CArea2::OnPaint(CTexture& /*target*/) {}
-void CArea2::OnRenderCopy(SDL_Renderer* /*renderer*/, const CRect& /*rect*/) {}
 void CArea2::OnMouseDown(const CPoint& /*point*/, TMouseButton /*button*/, bool& /*handled*/) {}
 void CArea2::OnMouseMove(const CPoint& /*point*/) {}
 void CArea2::OnMouseHoover(const CPoint& /*point*/) {}

@@ -94,10 +94,20 @@ public:
     virtual void SetFontSize(unsigned size);
     virtual void SetFontStyle(unsigned style);
 
-    // The two paint paths; built with the textures.
+    // The two paint paths. `offset` is where the parent's origin lies in the
+    // screen; the root is called with (0, 0).
+    // Fills the child's saved background with what lies beneath it here:
+    // this area's own saved background, or its brush.
     virtual void CopyBackground(CArea2* child) const;
+    // Software path: paints the invalid areas of the subtree (all of it with
+    // `force`) into views of the target's buffer. With a popup open and a
+    // window that is not resizable only the popup paints.
     virtual void PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force);
+    // Hardware path: every visible area copies its cached texture, made
+    // again where the area is invalid; popups over a dimmed owner.
     virtual void RenderCopyRecursive(SDL_Renderer* renderer, const CPoint& offset);
+    // Black at the popup's alpha over the rectangle, except behind a
+    // full-size popup.
     virtual void DimBackground(SDL_Renderer* renderer, const CRect& rect);
 
     // The focus is held at the root; these climb to it.
@@ -106,7 +116,11 @@ public:
     virtual void SetFocus(CArea2* area);
 
     // Hooks for widgets; the base does nothing unless said otherwise.
+    // The target is of the area's size, (0, 0) at its top-left, and already
+    // holds the area's starting background.
     virtual void OnPaint(CTexture& target);
+    // Paints the area into a new cached texture when it is invalid, then
+    // copies the cache to the renderer at the rectangle (screen coordinates).
     virtual void OnRenderCopy(SDL_Renderer* renderer, const CRect& rect);
     virtual void OnMouseDown(const CPoint& point, TMouseButton button, bool& handled);
     virtual void OnMouseMove(const CPoint& point);
@@ -272,6 +286,9 @@ public:
     // coordinates.
     void PaintRect(const CPoint& point, SDL_Texture* texture);
     void PaintRect(const CRect& destination, const CRect& source, SDL_Texture* texture);
+    // The disabled look: every second pixel (pairs on a high-density
+    // display) in the brush colour, a checkerboard.
+    void GrayOut(CBaseImage& image) const;
 
 protected:
     COrvelImage m_image;
@@ -335,6 +352,10 @@ private:
     template <typename TCall> void ForLastToFirst(const CPoint& point, bool& handled, TCall call);
     template <typename TCall> void ForFirstToLast(const CPoint& point, bool& handled, TCall call);
     template <typename TCall> void ForVisibleChildren(bool& handled, TCall call);
+    // Lays the starting background into the view, paints and clears both
+    // invalid flags.
+    void PaintOwn(CTextureAdapter& view);
+    void PaintChildren(CTextureAdapter& view, const CPoint& origin, bool force);
     // Keys and text: the popup only, else the focus, the visible children
     // and the own hook.
     template <typename TValue>
@@ -347,6 +368,8 @@ private:
 
     // The shell's state, read through a source file of the shell folder.
     static bool ShellResizable();
+    // The shell wants a full repaint in this frame.
+    static bool ShellRepaintScreen();
     static bool ShellAccelerated();
     static CPoint ShellMonitorSize();
     static void ShellStartTextInput();

@@ -2,6 +2,10 @@
 #include "gui/toolkit/Area2.h"
 
 #include "app/App.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -14,11 +18,126 @@ constexpr int c_area2_popup_min_top = 4;
 
 } // namespace
 
-// The paint paths come with the textures; until then nothing is drawn.
-void CArea2::CopyBackground(CArea2* /*child*/) const {}
-void CArea2::PaintRecursive(CTextureAdapter& /*target*/, const CPoint& /*offset*/, bool /*force*/) {}
-void CArea2::RenderCopyRecursive(SDL_Renderer* /*renderer*/, const CPoint& /*offset*/) {}
-void CArea2::DimBackground(SDL_Renderer* /*renderer*/, const CRect& /*rect*/) {}
+void CArea2::CopyBackground(CArea2* child) const {
+    if (child == nullptr) {
+        return;
+    }
+    if (m_copy_background) {
+        child->m_image.Draw(CPoint(-child->GetLeft(), -child->GetTop()), m_image, false);
+    } else {
+        child->m_image.Fill(m_colour_brush, false);
+    }
+}
+
+void CArea2::PaintOwn(CTextureAdapter& view) {
+    if (m_copy_background) {
+        view = m_image;
+    } else {
+        view.Fill(m_colour_brush, false);
+    }
+    OnPaint(view);
+    m_invalid = false;
+    m_background_invalid = false;
+}
+
+void CArea2::PaintChildren(CTextureAdapter& view, const CPoint& origin, bool force) {
+    for (unsigned i = 0; i < m_children.size(); ++i) {
+        m_children[i]->PaintRecursive(view, origin, force);
+    }
+}
+
+void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {
+    if (!m_visible) {
+        return;
+    }
+    const CRect rect = GetRect() + offset;
+    if (m_background_invalid && m_parent != nullptr) {
+        m_parent->CopyBackground(this);
+    }
+    CTextureAdapter view(rect, target);
+    const CPoint origin = rect.GetTopLeft();
+    const bool dirty = m_invalid || force;
+    if (ShellResizable()) {
+        if (dirty) {
+            PaintOwn(view);
+        }
+        if (m_popup == nullptr || ShellRepaintScreen()) {
+            PaintChildren(view, origin, dirty);
+        }
+        if (m_popup != nullptr) {
+            m_popup->PaintRecursive(view, origin, dirty);
+        }
+        return;
+    }
+    // The screen beneath an open popup keeps what it showed (darkened once
+    // when the popup opened); the owner paints again after it closes.
+    if (m_popup != nullptr) {
+        m_popup->PaintRecursive(view, origin, force);
+        return;
+    }
+    if (dirty) {
+        PaintOwn(view);
+    }
+    PaintChildren(view, origin, dirty);
+}
+
+void CArea2::RenderCopyRecursive(SDL_Renderer* renderer, const CPoint& offset) {
+    if (!m_visible) {
+        return;
+    }
+    const CRect rect = GetRect() + offset;
+    OnRenderCopy(renderer, rect);
+    for (unsigned i = 0; i < m_children.size(); ++i) {
+        m_children[i]->RenderCopyRecursive(renderer, rect.GetTopLeft());
+    }
+    if (m_popup != nullptr) {
+        DimBackground(renderer, rect);
+        m_popup->RenderCopyRecursive(renderer, rect.GetTopLeft());
+    }
+}
+
+void CArea2::OnRenderCopy(SDL_Renderer* renderer, const CRect& rect) {
+    if (m_invalid) {
+        // A transparent area starts clear: the renderer's earlier content
+        // shows through when its texture is blended.
+        COrvelImage image(rect, m_copy_background ? CColour8(0, 0, 0, 0) : m_colour_brush);
+        CTextureAdapter view(image);
+        OnPaint(view);
+        delete m_texture;
+        m_texture = new CTexture(renderer, image);
+        m_invalid = false;
+        m_background_invalid = false;
+    }
+    if (m_texture != nullptr && m_texture->GetHandle() != nullptr) {
+        const SDL_Rect destination = rect.AsSDL_Rect();
+        SDL_RenderCopy(renderer, m_texture->GetHandle(), nullptr, &destination);
+    }
+}
+
+void CArea2::DimBackground(SDL_Renderer* renderer, const CRect& rect) {
+    if (m_popup == nullptr || m_popup_full_size) {
+        return;
+    }
+    const SDL_Rect area = rect.AsSDL_Rect();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, m_popup->m_popup_background_alpha);
+    SDL_RenderFillRect(renderer, &area);
+}
+
+void CArea2::GrayOut(CBaseImage& image) const {
+    const bool retina = CApp::GetRetina();
+    const unsigned step = retina ? 2 : 1;
+    const unsigned advance = retina ? 4 : 2;
+    const unsigned width = image.GetWidth();
+    for (unsigned y = 0; y < image.GetHeight(); ++y) {
+        for (unsigned x = y % 2 == 1 ? 0 : step; x < width; x += advance) {
+            image.SetPixel(x, y, m_colour_brush);
+            if (retina) {
+                image.SetPixel(x + 1, y, m_colour_brush);
+            }
+        }
+    }
+}
 
 void CArea2::DrawPopupWindow() { PlacePopup(); }
 

@@ -1,0 +1,135 @@
+#include "gui/toolkit/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+unsigned long CTexture::i_created = 0;
+
+CTexture::CTexture() = default;
+
+CTexture::CTexture(SDL_Renderer* renderer, const CBaseImage& image) {
+    if (renderer == nullptr) {
+        return;
+    }
+    m_handle = Create(renderer, image.GetWidth(), image.GetHeight());
+    if (m_handle == nullptr) {
+        return;
+    }
+    m_width = image.GetWidth();
+    m_height = image.GetHeight();
+    if (Lock() == 0) {
+        Upload(image);
+    }
+    Unlock();
+}
+
+CTexture::~CTexture() { Destroy(); }
+
+SDL_Texture* CTexture::Create(SDL_Renderer* renderer, unsigned int width, unsigned int height) {
+    if (renderer == nullptr || width == 0 || height == 0) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                             static_cast<int>(width), static_cast<int>(height));
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        ++i_created;
+    }
+    return texture;
+}
+
+void CTexture::Destroy() {
+    if (m_handle != nullptr) {
+        SDL_DestroyTexture(m_handle);
+        m_handle = nullptr;
+    }
+    m_pixels = nullptr;
+}
+
+void CTexture::Upload(const CBaseImage& image) {
+    auto* bytes = reinterpret_cast<unsigned char*>(m_pixels);
+    const size_t row_bytes = sizeof(CColour8) * m_width;
+    for (unsigned y = 0; y < m_height; ++y) {
+        auto* to = reinterpret_cast<CColour8*>(bytes + static_cast<size_t>(y) * static_cast<size_t>(m_pitch));
+        if (const CColour8* from = image.GetPixelRow(y); from != nullptr) {
+            std::memcpy(static_cast<void*>(to), from, row_bytes);
+            continue;
+        }
+        // A view reaching past its buffer has no whole rows.
+        for (unsigned x = 0; x < m_width; ++x) {
+            to[x] = image.GetPixel(x, y);
+        }
+    }
+}
+
+int CTexture::Lock() {
+    if (m_handle == nullptr) {
+        m_pixels = nullptr;
+        return -1;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    const int result = SDL_LockTexture(m_handle, nullptr, &pixels, &pitch);
+    // A pitch that is no whole number of pixels, or shorter than a row,
+    // could not be addressed; such memory is not used.
+    if (result != 0 || pixels == nullptr || pitch % static_cast<int>(sizeof(CColour8)) != 0 ||
+        pitch < static_cast<int>(sizeof(CColour8) * m_width)) {
+        if (result == 0) {
+            SDL_UnlockTexture(m_handle);
+        }
+        m_pixels = nullptr;
+        return result != 0 ? result : -1;
+    }
+    m_pixels = static_cast<CColour8*>(pixels);
+    m_pitch = pitch;
+    return 0;
+}
+
+void CTexture::Unlock() {
+    if (m_handle != nullptr && m_pixels != nullptr) {
+        SDL_UnlockTexture(m_handle);
+    }
+    m_pixels = nullptr;
+}
+
+bool CTexture::Resize(unsigned int width, unsigned int height, SDL_Renderer* renderer) {
+    if (m_handle != nullptr) {
+        int w = 0;
+        int h = 0;
+        if (SDL_QueryTexture(m_handle, nullptr, nullptr, &w, &h) == 0 && static_cast<unsigned>(w) == width &&
+            static_cast<unsigned>(h) == height) {
+            return false;
+        }
+    }
+    Destroy();
+    m_handle = Create(renderer, width, height);
+    m_width = static_cast<uint16_t>(width);
+    m_height = static_cast<uint16_t>(height);
+    return m_handle != nullptr;
+}
+
+void CTexture::Load(const std::filesystem::path& path, SDL_Renderer* renderer) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) {
+        return;
+    }
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        std::printf("IMG_Load error: %s\n", IMG_GetError());
+        std::fflush(stdout);
+        return;
+    }
+    SDL_Texture* texture = renderer != nullptr ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (texture != nullptr) {
+        ++i_created;
+        Destroy();
+        m_handle = texture;
+        m_width = static_cast<uint16_t>(surface->w);
+        m_height = static_cast<uint16_t>(surface->h);
+    }
+    SDL_FreeSurface(surface);
+}

@@ -1,0 +1,174 @@
+// The screenshot gallery: one page of areas in a 1920 x 1080 window, painted
+// on the hardware path or, with --software_renderer, on the software path.
+// scripts/screenshots captures every page; later screens add their pages.
+#include "base/OrvelImage.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/Texture.h"
+#include "shell/App2.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int c_gallery_width = 1920;
+constexpr int c_gallery_height = 1080;
+// The window stays this long unless it is closed; the capture takes less.
+constexpr Uint32 c_gallery_lifetime_ms = 60000;
+
+CRect GalleryRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+// An area that draws a frame in its pen colour, a diagonal and, when given,
+// a translucent pane over its left half.
+class CGalleryArea : public CArea2 {
+public:
+    CGalleryArea(CArea2* parent, const CRect& rect, const CColour8& brush, bool copyBackground, bool add = true)
+        : CArea2(parent, copyBackground, static_cast<unsigned>(rect.GetWidth()),
+                 static_cast<unsigned>(rect.GetHeight())) {
+        SetRect(rect);
+        SetColourBrush(brush);
+        SetColourPen(CColour8(255, 255, 255, 255));
+        if (parent != nullptr && add) {
+            parent->AddArea(this, false);
+        }
+    }
+    void OnPaint(CTexture& target) override {
+        const int w = static_cast<int>(GetWidth());
+        const int h = static_cast<int>(GetHeight());
+        if (pane.GetAlpha() != 0) {
+            const COrvelImage glass(static_cast<unsigned>(w / 2), static_cast<unsigned>(h), pane);
+            target.Blend(CPoint(), glass);
+        }
+        target.Rectangle(GetColourPen(), GalleryRect(0, 0, w, h));
+        target.DrawLine(0, 0, w - 1, h - 1, GetColourPen());
+        if (grayed) {
+            GrayOut(target);
+        }
+    }
+    CColour8 pane = CColour8(0, 0, 0, 0);
+    bool grayed = false;
+};
+
+// Nested opaque and transparent areas, areas reaching past the screen and
+// their parent, and a popup over its owner, opened after the first frame as
+// a user would open it.
+std::function<void()> GalleryTree(CArea2& root) {
+    auto* left = new CGalleryArea(&root, GalleryRect(40, 40, 900, 1000), CColour8(40, 70, 120, 255), false);
+    auto* inner = new CGalleryArea(left, GalleryRect(60, 60, 500, 400), CColour8(150, 60, 40, 255), false);
+    auto* glass = new CGalleryArea(inner, GalleryRect(100, 100, 300, 200), CColour8(0, 0, 0, 0), true);
+    glass->pane = CColour8(255, 255, 0, 120);
+    auto* deeper = new CGalleryArea(glass, GalleryRect(150, 50, 100, 100), CColour8(0, 0, 0, 0), true);
+    deeper->pane = CColour8(0, 255, 255, 160);
+    auto* disabled = new CGalleryArea(left, GalleryRect(60, 520, 500, 200), CColour8(90, 160, 90, 255), false);
+    disabled->grayed = true;
+    // 200 pixels past its parent's right edge.
+    new CGalleryArea(left, GalleryRect(700, 760, 400, 150), CColour8(200, 120, 0, 255), false);
+    // Left of the screen.
+    new CGalleryArea(&root, GalleryRect(-50, 1000, 300, 60), CColour8(120, 0, 160, 255), false);
+
+    auto* owner = new CGalleryArea(&root, GalleryRect(980, 40, 900, 1000), CColour8(60, 110, 60, 255), false);
+    for (int i = 0; i < 4; ++i) {
+        new CGalleryArea(owner, GalleryRect(40 + i * 210, 60, 180, 120), CColour8(200, 200, 200, 255), false);
+    }
+    auto* popup = new CGalleryArea(owner, GalleryRect(0, 0, 500, 300), CColour8(230, 230, 230, 255), false, false);
+    auto* caption = new CGalleryArea(popup, GalleryRect(20, 20, 460, 60), CColour8(0, 0, 0, 0), true);
+    caption->pane = CColour8(255, 0, 0, 100);
+    return [owner, popup] { owner->AddPopup(popup, false); };
+}
+
+// A page builds its areas under the root and may return what happens after
+// the first frame.
+using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
+
+const std::map<std::string, TGalleryPage>& GalleryPages() {
+    static const std::map<std::string, TGalleryPage> pages = {{"tree", GalleryTree}};
+    return pages;
+}
+
+int GalleryUsage() {
+    std::fprintf(stderr, "usage: lantara_gallery PAGE [--software_renderer]\npages:");
+    for (const auto& page : GalleryPages()) {
+        std::fprintf(stderr, " %s", page.first.c_str());
+    }
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || GalleryPages().count(argv[1]) == 0) {
+        return GalleryUsage();
+    }
+    const bool software = argc > 2 && std::strcmp(argv[2], "--software_renderer") == 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+        return 1;
+    }
+    const std::string title = std::string("lantara_gallery ") + argv[1] + (software ? " software" : " hardware");
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), 0, 0, c_gallery_width, c_gallery_height, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer =
+        window == nullptr ? nullptr
+                          : SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        std::fprintf(stderr, "No renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    std::printf("%s: renderer %s\n", title.c_str(), info.name);
+    std::fflush(stdout);
+    CApp2::i_renderer = renderer;
+    CApp2::i_accelerated = !software;
+    {
+        CTexture screen;
+        screen.Resize(c_gallery_width, c_gallery_height, renderer);
+        CApp2::i_render_cache = COrvelImage(c_gallery_width, c_gallery_height, CColour8());
+        auto root = std::make_unique<CGalleryArea>(nullptr, GalleryRect(0, 0, c_gallery_width, c_gallery_height),
+                                                   CColour8(24, 24, 24, 255), false);
+        root->SetVisible(true);
+        std::function<void()> later = GalleryPages().at(argv[1])(*root);
+        const Uint32 start = SDL_GetTicks();
+        bool quit = false;
+        while (!quit && SDL_GetTicks() - start < c_gallery_lifetime_ms) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event) != 0) {
+                if (event.type == SDL_QUIT) {
+                    quit = true;
+                } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    // The window lost its pixels; every area shows again.
+                    root->InvalidateRecursive();
+                }
+            }
+            // OpenGL keeps no back buffer between presents, so the hardware
+            // path copies the cached textures every frame.
+            if (!software) {
+                CScreenPaint::RepaintAccelerated(renderer, *root, nullptr);
+            } else if (root->GetInvalidatedRecursive()) {
+                CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, CApp2::i_render_cache);
+            }
+            if (later) {
+                later();
+                later = nullptr;
+            }
+            SDL_Delay(40);
+        }
+        root.reset();
+    }
+    CApp2::i_renderer = nullptr;
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
