@@ -53,8 +53,8 @@ bench: deps
 # tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
 # findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
 FUZZ_TARGETS ?= show_loader command_line gif image_streams dn_link artnet device_datagram udp_text touch \
-	firmware_descriptor zip_package track_converter device_replies matrix_import osc
-	firmware_descriptor zip_package track_converter device_replies matrix_import discovery_reply
+	firmware_descriptor zip_package track_converter device_replies matrix_import osc \
+	discovery_reply
 FUZZ_SEEDS_show_loader := tests/data/shows
 FUZZ_SEEDS_command_line := tests/data/commandlines
 FUZZ_SEEDS_gif := tests/data/gif
