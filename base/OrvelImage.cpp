@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 bool (*COrvelImage::i_fail_allocation)() = nullptr;
 
@@ -89,6 +90,29 @@ void COrvelImage::Resize(unsigned short width, unsigned short height, bool disca
     m_pixels = pixels;
     m_width = w;
     m_height = h;
+}
+
+void COrvelImage::ResizeThrough(unsigned short width, unsigned short height, bool discard, COrvelImage& working) {
+    const uint16_t w = Limit(width);
+    const uint16_t h = Limit(height);
+    if (w == m_width && h == m_height) {
+        return;
+    }
+    const unsigned count = static_cast<unsigned>(w) * h;
+    if (working.m_width != w || working.m_height != h || (working.m_pixels == nullptr && count != 0)) {
+        Resize(width, height, discard);
+        return;
+    }
+    const unsigned kept = !discard && m_pixels ? std::min(count, GetSize()) : 0;
+    if (kept > 0) {
+        std::memcpy(static_cast<void*>(working.m_pixels), m_pixels, sizeof(CColour8) * kept);
+    }
+    // As Resize: kept pixels continue in opaque black, discarded ones are
+    // all-zero.
+    std::fill(working.m_pixels + kept, working.m_pixels + count, !discard && m_pixels ? CColour8() : CColour8(0u));
+    std::swap(m_pixels, working.m_pixels);
+    std::swap(m_width, working.m_width);
+    std::swap(m_height, working.m_height);
 }
 
 void COrvelImage::Resize(const CRect& size, bool discard) {

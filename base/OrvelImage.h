@@ -44,6 +44,12 @@ public:
     // pixels over and takes the old ones: a working picture already of the
     // square's size spares the allocation.
     void RotateFluent(double turn, COrvelImage& working);
+    // Resize through the caller's working picture in the same way: one that
+    // has the new size already hands its pixels over and takes the old ones,
+    // so that a picture going back and forth between two sizes (turned
+    // square, then the layer's size again) allocates nothing. The pixels are
+    // those Resize gives.
+    void ResizeThrough(unsigned short width, unsigned short height, bool discard, COrvelImage& working);
     // 0 for a still image; moving content answers another kind.
     virtual int GetContentType() const { return 0; }
 
@@ -121,6 +127,10 @@ public:
     // Clockwise by whole degrees; other than quarter turns into a square
     // whose uncovered part is opaque black.
     void Rotate(unsigned int degrees);
+    // The same turn into another image, whose pixel block is reused when it
+    // has the turned size already; this image stays as it is. Out of memory
+    // leaves the target empty.
+    void RotateInto(unsigned int degrees, COrvelImage& target) const;
     // Cuts one side so that height / width becomes the proportion; the
     // pixels are discarded.
     void ShrinkToProportion(float proportion);

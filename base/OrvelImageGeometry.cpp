@@ -44,8 +44,24 @@ void COrvelImage::FlipHorizontal() {
 }
 
 void COrvelImage::Rotate(unsigned int degrees) {
+    if (degrees % 360 == 0) {
+        return;
+    }
+    COrvelImage working;
+    RotateInto(degrees, working);
+    if (working.m_pixels == nullptr && GetSize() != 0) {
+        // Out of memory: the picture stays as it was.
+        return;
+    }
+    std::swap(m_pixels, working.m_pixels);
+    std::swap(m_width, working.m_width);
+    std::swap(m_height, working.m_height);
+}
+
+void COrvelImage::RotateInto(unsigned int degrees, COrvelImage& target) const {
     const unsigned d = degrees % 360;
     if (d == 0) {
+        target = *this;
         return;
     }
     const unsigned w = m_width;
@@ -54,12 +70,11 @@ void COrvelImage::Rotate(unsigned int degrees) {
     // A quarter turn swaps the sides; other angles turn into a square.
     const unsigned width = d == 180 ? w : (d == 90 || d == 270 ? h : side);
     const unsigned height = d == 180 ? h : (d == 90 || d == 270 ? w : side);
-    COrvelImage working(width, height, CColour8());
-    if (working.m_pixels == nullptr) {
-        TakeOver(working, width, height);
+    target.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), true);
+    if (target.m_pixels == nullptr) {
         return;
     }
-    CColour8* out = working.m_pixels;
+    CColour8* out = target.m_pixels;
     if (d == 90) {
         for (unsigned i = 0; i < height; ++i) {
             for (unsigned j = 0; j < width; ++j) {
@@ -79,6 +94,10 @@ void COrvelImage::Rotate(unsigned int degrees) {
             }
         }
     } else {
+        // What the turn leaves uncovered of a kept target is cleared too.
+        if (w != h) {
+            target.Fill(CColour8(), false);
+        }
         const double angle = (360.0 - d) * std::numbers::pi / 180.0;
         const float s = static_cast<float>(std::sin(angle));
         const float c = static_cast<float>(std::cos(angle));
@@ -93,7 +112,6 @@ void COrvelImage::Rotate(unsigned int degrees) {
             }
         }
     }
-    TakeOver(working, width, height);
 }
 
 void COrvelImage::RotateFluent(double turn) {

@@ -2,9 +2,12 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,7 +65,18 @@ void CXmlDepthScan::Prepare(std::string& text) {
     text.append(c_padding, '\0');
 }
 
-bool CXmlDepthScan::WithinDepth(const std::string& text, unsigned limit) {
+namespace {
+
+// Runs of plain text up to this length are left as they are when texts are
+// shortened: cutting them would save less than it costs.
+constexpr size_t c_xml_kept_run = 16;
+
+// The byte ranges [first, second) to cut from a text.
+using TXmlCuts = std::vector<std::pair<size_t, size_t>>;
+
+// The depth scan; with `cuts`, also lists every long run of plain text that
+// the reader takes as an element's text, all but its first character.
+bool XmlScan(const std::string& text, unsigned limit, TXmlCuts* cuts) {
     const char* p = text.c_str();
     if (*p == 0) {
         return true;
@@ -97,6 +111,12 @@ bool CXmlDepthScan::WithinDepth(const std::string& text, unsigned limit) {
                 ++run;
             }
             if (*run == '<') {
+                // The first character keeps the text node, so that the
+                // reader builds the same elements around it.
+                if (cuts != nullptr && static_cast<size_t>(run - p) > c_xml_kept_run) {
+                    cuts->emplace_back(static_cast<size_t>(p + 1 - text.c_str()),
+                                       static_cast<size_t>(run - text.c_str()));
+                }
                 p = run;
             } else if (*run == 0) {
                 return true;
@@ -151,21 +171,35 @@ bool CXmlDepthScan::WithinDepth(const std::string& text, unsigned limit) {
     return true;
 }
 
-bool CXmlDepthScan::LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
-                                 unsigned limit) {
-    reason.clear();
+// Removes the ranges, which are in order and do not overlap.
+void XmlCut(std::string& text, const TXmlCuts& cuts) {
+    if (cuts.empty()) {
+        return;
+    }
+    size_t kept = cuts.front().first;
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const size_t from = cuts[i].second;
+        const size_t to = i + 1 < cuts.size() ? cuts[i + 1].first : text.size();
+        std::memmove(text.data() + kept, text.data() + from, to - from);
+        kept += to - from;
+    }
+    text.resize(kept);
+}
+
+// Reads a whole file as the reader's own file loading would: CR LF and lone
+// CR become LF.
+bool XmlReadFile(const std::filesystem::path& file, std::string& text, std::string& reason) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         reason = "Failed to open file";
         return false;
     }
     // Read in one piece, with room for the padding: descriptors carry images of megabytes.
-    std::string text;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size >= 0 && in) {
-        text.reserve(static_cast<size_t>(size) + c_padding);
+        text.reserve(static_cast<size_t>(size) + CXmlDepthScan::c_padding);
         text.resize(static_cast<size_t>(size));
         in.read(text.data(), size);
         text.resize(static_cast<size_t>(in.gcount()));
@@ -193,10 +227,22 @@ bool CXmlDepthScan::LoadDocument(const std::filesystem::path& file, TiXmlDocumen
         }
         text.resize(kept);
     }
-    Prepare(text);
+    return true;
+}
+
+bool XmlLoad(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason, unsigned limit,
+             bool shorten) {
+    reason.clear();
+    std::string text;
+    if (!XmlReadFile(file, text, reason)) {
+        return false;
+    }
+    CXmlDepthScan::Prepare(text);
     // The reader recurses once per level: a hostile file could otherwise
     // exhaust the stack.
-    if (!WithinDepth(text, limit)) {
+    const bool within =
+        shorten ? CXmlDepthScan::ShortenWithinDepth(text, limit) : CXmlDepthScan::WithinDepth(text, limit);
+    if (!within) {
         reason = "Elements nested too deeply";
         return false;
     }
@@ -206,4 +252,29 @@ bool CXmlDepthScan::LoadDocument(const std::filesystem::path& file, TiXmlDocumen
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool CXmlDepthScan::WithinDepth(const std::string& text, unsigned limit) {
+    return XmlScan(text, limit, nullptr);
+}
+
+bool CXmlDepthScan::ShortenWithinDepth(std::string& text, unsigned limit) {
+    TXmlCuts cuts;
+    if (!XmlScan(text, limit, &cuts)) {
+        return false;
+    }
+    XmlCut(text, cuts);
+    return true;
+}
+
+bool CXmlDepthScan::LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
+                                 unsigned limit) {
+    return XmlLoad(file, document, reason, limit, false);
+}
+
+bool CXmlDepthScan::LoadElements(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
+                                 unsigned limit) {
+    return XmlLoad(file, document, reason, limit, true);
 }

@@ -27,6 +27,12 @@ public:
     // `text` must be prepared.
     static bool WithinDepth(const std::string& text, unsigned limit);
 
+    // As WithinDepth; when within, also cuts every long run of plain ASCII
+    // text inside an element down to its first character. The reader then
+    // builds the same elements and attributes, and fails where it would
+    // have failed on the whole text; only element texts are shorter.
+    static bool ShortenWithinDepth(std::string& text, unsigned limit);
+
     // Deepest nesting any of our files is read with.
     static constexpr unsigned c_max_nesting = 1000;
 
@@ -35,5 +41,10 @@ public:
     // `limit`. On failure `reason` tells why, in the reader's words where it
     // has them.
     static bool LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
+                             unsigned limit = c_max_nesting);
+    // LoadDocument for callers that read elements and attributes only:
+    // long element texts (images carried as Base64) reach the reader
+    // shortened, which spares its character-by-character copy of them.
+    static bool LoadElements(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
                              unsigned limit = c_max_nesting);
 };

@@ -107,13 +107,20 @@ struct SMatrixBench {
         layer->SendPipe(this, atGobo1Rotation, CArg(0.3f), CArg(), prLtp);
         layer->SendPipe(this, atFrost, CArg(0.3f), CArg(), prLtp);
     }
+    // Counts the frames reported (533) on the way.
     void Drain() {
-        engine->DrainToGui([](const CCmdMacro&) {});
+        engine->DrainToGui([this](const CCmdMacro& macro) {
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                const CCmdItem& item = macro.GetItem(i);
+                reports += item.GetRecepient() == TCmdRecepient::Matrix && item.GetCommand() == TCmdCommand::ccGetImage;
+            }
+        });
     }
 
     std::filesystem::path folder;
     std::unique_ptr<CMatrixBenchEngine> engine;
     CMatrix* matrix = nullptr;
+    uint64_t reports = 0;
 };
 
 void MatrixBenchRun(benchmark::State& state, SMatrixBench& bench) {
@@ -122,6 +129,7 @@ void MatrixBenchRun(benchmark::State& state, SMatrixBench& bench) {
         bench.matrix->OnClock(0.025f);
     }
     bench.Drain();
+    bench.reports = 0;
     const uint64_t before = MatrixBenchAllocations();
     unsigned n = 0;
     for (auto _ : state) {
@@ -137,10 +145,16 @@ void MatrixBenchRun(benchmark::State& state, SMatrixBench& bench) {
         static_cast<double>(MatrixBenchAllocations() - before) / static_cast<double>(state.iterations());
     COrvelImage::i_fail_allocation = nullptr;
     bench.Drain();
+    state.counters["reports_per_cycle"] = static_cast<double>(bench.reports) / static_cast<double>(state.iterations());
 }
 
-// A linear gradient: a moving picture that changes every cycle.
-constexpr unsigned c_matrix_bench_pattern = 1;
+// The checkerboard goes through zoom, rotation and frost alike; turning, its
+// frame differs every cycle and is reported.
+constexpr unsigned c_matrix_bench_pattern = patCheckerboard;
+// A stack of different kinds, three of which turn (checkerboard, matrix
+// rain, fire).
+constexpr unsigned c_matrix_bench_stack[] = {patCheckerboard,  patMatrix, patFire,    patGradientScan,
+                                             patRainbowLinear, patSinus,  patTwinkle, patGradientRadial};
 
 void BM_MatrixOneLayerNeutral(benchmark::State& state) {
     SMatrixBench bench;
@@ -158,8 +172,8 @@ BENCHMARK(BM_MatrixOneLayerActive)->Unit(benchmark::kMicrosecond);
 
 void BM_MatrixEightBlendLayersNeutral(benchmark::State& state) {
     SMatrixBench bench;
-    for (unsigned i = 0; i < 8; ++i) {
-        bench.Layer(c_matrix_bench_pattern + i, CColour16(255, 128, 0, 255));
+    for (const unsigned pattern : c_matrix_bench_stack) {
+        bench.Layer(pattern, CColour16(255, 128, 0, 255));
     }
     MatrixBenchRun(state, bench);
 }
@@ -167,8 +181,8 @@ BENCHMARK(BM_MatrixEightBlendLayersNeutral)->Unit(benchmark::kMicrosecond);
 
 void BM_MatrixEightBlendLayersActive(benchmark::State& state) {
     SMatrixBench bench;
-    for (unsigned i = 0; i < 8; ++i) {
-        bench.Activate(bench.Layer(c_matrix_bench_pattern + i, CColour16(255, 128, 0, 255)));
+    for (const unsigned pattern : c_matrix_bench_stack) {
+        bench.Activate(bench.Layer(pattern, CColour16(255, 128, 0, 255)));
     }
     MatrixBenchRun(state, bench);
 }
@@ -187,5 +201,16 @@ void BM_MatrixLayerBlend(benchmark::State& state) {
     MatrixBenchRun(state, bench);
 }
 BENCHMARK(BM_MatrixLayerBlend)->Unit(benchmark::kMicrosecond);
+
+// The same with the gobo mask turning, so that it is turned every cycle.
+void BM_MatrixLayerTurningGobo(benchmark::State& state) {
+    SMatrixBench bench;
+    CMatrixLayer* layer = bench.Layer(0, CColour16(255, 128, 0, 255));
+    layer->SendPipe(&bench, atGobo3, CArg(2u), CArg(), prLtp);
+    layer->SendPipe(&bench, atGobo3Rotation, CArg(0.3f), CArg(), prLtp);
+    layer->SendPipe(&bench, atIris, CArg(0.3f), CArg(), prLtp);
+    MatrixBenchRun(state, bench);
+}
+BENCHMARK(BM_MatrixLayerTurningGobo)->Unit(benchmark::kMicrosecond);
 
 } // namespace

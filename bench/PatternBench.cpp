@@ -19,8 +19,8 @@
 // 128 x 85 pixels (one pattern over 64 universes of RGB cells), which every
 // visible layer runs once per engine cycle. Allocations count both the C++
 // allocator and the images' own pixel blocks; after the first frame a
-// steady step allocates nothing (frost excepted: the blur works in OpenCV's
-// own buffers).
+// steady step allocates nothing (the frost blurs through the pattern data's
+// kept rows).
 namespace {
 
 constexpr unsigned c_pattern_bench_width = 128;

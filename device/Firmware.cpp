@@ -47,7 +47,8 @@ CFirmware::~CFirmware() {
 void CFirmware::Load() {
     TiXmlDocument document;
     std::string reason;
-    if (!CXmlDepthScan::LoadDocument(m_path, document, reason)) {
+    // Only the root's attributes are kept: the image text need not be copied.
+    if (!CXmlDepthScan::LoadElements(m_path, document, reason)) {
         return;
     }
     const TiXmlElement* root = document.FirstChildElement("firmware");

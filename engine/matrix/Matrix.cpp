@@ -302,7 +302,9 @@ void CMatrix::Set(const COrvelImage& image) {
     }
     m_image = image;
     DoOutput();
-    UpdateProxy(TCmdCommand::ccGetImage, CArg(m_image));
+    m_report_picture.EditImage() = m_image;
+    m_report.SetArgument1(m_report_picture);
+    NotifyUpwards(m_report);
 }
 
 CColour8 CMatrix::GetPixel(unsigned x, unsigned y) const {

@@ -122,4 +122,8 @@ private:
     // Kept between cycles so that a steady frame allocates nothing.
     COrvelImage m_frame;
     COrvelImage m_empty;
+    // The changed frame's report (533) and its picture, kept so that a
+    // change is copied into held pixels rather than new ones.
+    CCmdItem m_report{TCmdRecepient::Matrix, TCmdCommand::ccGetImage};
+    CArg m_report_picture{COrvelImage()};
 };

@@ -287,6 +287,12 @@ void CMatrixLayer::SetAttribute(TAttribute attribute, const CArg& value) {
         break;
     case atIris:
     case atIrisFx: {
+        // Iris FX's pipe carries effects (its default among them), which hold
+        // no iris level: read as a number, they would reopen the iris that
+        // Iris set, already on the first clock.
+        if (attribute == atIrisFx && value.GetType() == arShape) {
+            break;
+        }
         const float iris = LayerLimit(value, 0.0f, 1.0f);
         if (iris != m_iris) {
             m_iris = iris;
@@ -545,16 +551,19 @@ void CMatrixLayer::UpdateImage(float delta) {
     m_data.elapsed = m_elapsed;
     m_data.delta = delta;
     // The kinds draw into a buffer of the layer's size; a turn leaves it
-    // square.
-    m_buffer.Resize(static_cast<unsigned short>(GetWidth()), static_cast<unsigned short>(GetHeight()), false);
+    // square. The turn's working picture holds the layer-sized block then,
+    // and takes the square one back for the next turn.
+    m_buffer.ResizeThrough(static_cast<unsigned short>(GetWidth()), static_cast<unsigned short>(GetHeight()), false,
+                           m_data.rotationScratch);
     pattern->Render(m_data, m_buffer);
     m_data.lastType = pattern->GetType();
     m_image.DrawCentered(m_buffer);
     if (m_gobo != 0) {
-        if (m_gobo_rotation != 0.0f) {
-            m_mask_turned = m_mask_gobo;
-            m_mask_turned.Rotate(static_cast<unsigned>(360.0f * m_gobo_angle));
-            m_image.ApplyMask(m_mask_turned);
+        const unsigned degrees = static_cast<unsigned>(360.0f * m_gobo_angle) % 360;
+        if (m_gobo_rotation != 0.0f && degrees != 0) {
+            COrvelImage& turned = m_masks_turned[degrees == 180 ? 2 : (degrees % 90 == 0 ? 1 : 0)];
+            m_mask_gobo.RotateInto(degrees, turned);
+            m_image.ApplyMask(turned);
         } else {
             m_image.ApplyMask(m_mask_gobo);
         }

@@ -5,6 +5,7 @@
 #include "engine/matrix/BaseMatrixLayer.h"
 #include "engine/matrix/PatternData.h"
 
+#include <array>
 #include <string>
 
 class CEngine;
@@ -125,7 +126,8 @@ private:
     COrvelImage m_buffer;
     COrvelImage m_mask_iris;
     COrvelImage m_mask_gobo;
-    // The turned gobo mask, kept so that a turning gobo allocates nothing.
-    COrvelImage m_mask_turned;
+    // The turned gobo mask, one per shape a turn gives (a square, the sides
+    // swapped, a half turn), kept so that a turning gobo allocates nothing.
+    std::array<COrvelImage, 3> m_masks_turned;
     CPatternData m_data;
 };

@@ -80,6 +80,8 @@ public:
     // allocates nothing.
     COrvelImage zoomScratch;
     COrvelImage rotationScratch;
+    // The frost's row sums, three per pixel.
+    std::vector<uint16_t> frostRows;
 
 private:
     float m_gobo_index = 0.0f;

@@ -6,6 +6,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -51,6 +53,89 @@ int VideoKernelHalf(float factor, int half, int longest) {
 
 void VideoGaussian(cv::Mat& frame, int k) {
     cv::GaussianBlur(frame, frame, cv::Size(2 * k + 1, 2 * k + 1), 0, 0, cv::BORDER_DEFAULT);
+}
+
+// The largest kernel half that the blur without OpenCV serves.
+constexpr int c_video_table_half = 10;
+
+// OpenCV blurs 8-bit pictures in exact integer steps: each row with weights
+// in 256ths, then each column of those sums likewise, rounded once at the
+// end; the borders mirror without repeating the edge pixel. Its weights are
+// read once from its own blur of a single lit pixel (exact, since no weight
+// exceeds 128), so that the blur below gives its very pixels.
+struct SVideoKernels {
+    std::array<std::array<uint16_t, 2 * c_video_table_half + 1>, c_video_table_half + 1> weights{};
+};
+
+const SVideoKernels& VideoKernels() {
+    static const SVideoKernels kernels = [] {
+        SVideoKernels table;
+        table.weights[0][0] = 256;
+        for (int half = 1; half <= c_video_table_half; ++half) {
+            const int side = 2 * half + 1;
+            // One row: the column pass is left out, only the row weights act.
+            cv::Mat row(1, 2 * side + 1, CV_8UC1, cv::Scalar(0));
+            row.at<uint8_t>(0, side) = 255;
+            cv::Mat blurred;
+            cv::GaussianBlur(row, blurred, cv::Size(side, side), 0, 0, cv::BORDER_DEFAULT);
+            for (int i = 0; i < side; ++i) {
+                table.weights[half][i] = blurred.at<uint8_t>(0, side - half + i);
+            }
+        }
+        return table;
+    }();
+    return kernels;
+}
+
+// OpenCV's default border: mirrored about the edge pixel, as often as needed.
+int VideoMirror(int p, int length) {
+    if (static_cast<unsigned>(p) < static_cast<unsigned>(length)) {
+        return p;
+    }
+    if (length == 1) {
+        return 0;
+    }
+    do {
+        p = p < 0 ? -p : 2 * (length - 1) - p;
+    } while (static_cast<unsigned>(p) >= static_cast<unsigned>(length));
+    return p;
+}
+
+// One row into sums of the row weights, four per pixel in the pixels' byte
+// order (red, green, blue, alpha; the alpha sums are not used). The inner
+// part runs over whole rows of bytes, which the compiler turns into vector
+// code; only the mirrored ends go pixel by pixel.
+void VideoRowPass(const CColour8* row, int width, const uint16_t* weights, int half, uint16_t* out) {
+    static_assert(std::endian::native == std::endian::little && sizeof(CColour8) == 4);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(row);
+    const int side = 2 * half + 1;
+    const int first = std::min(half, width);
+    const int end = std::max(first, width - half);
+    std::fill(out + 4 * first, out + 4 * end, uint16_t{0});
+    for (int i = 0; i < side; ++i) {
+        const uint16_t w = weights[i];
+        const uint8_t* from = bytes + 4 * (first - half + i);
+        uint16_t* to = out + 4 * first;
+        const int count = 4 * (end - first);
+        for (int e = 0; e < count; ++e) {
+            to[e] = static_cast<uint16_t>(to[e] + w * from[e]);
+        }
+    }
+    const auto mirrored = [&](int x) {
+        for (int c = 0; c < 4; ++c) {
+            uint32_t sum = 0;
+            for (int i = 0; i < side; ++i) {
+                sum += uint32_t{weights[i]} * bytes[4 * VideoMirror(x - half + i, width) + c];
+            }
+            out[4 * x + c] = static_cast<uint16_t>(sum);
+        }
+    };
+    for (int x = 0; x < first; ++x) {
+        mirrored(x);
+    }
+    for (int x = end; x < width; ++x) {
+        mirrored(x);
+    }
 }
 
 // Frames come as 8-bit blue, green, red; grey and four-channel ones are
@@ -328,6 +413,58 @@ void COrvelVideo::Blur(float factor, COrvelImage& image) {
         for (int x = 0; x < width; ++x) {
             image.SetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
                            CColour8(row[3 * x], row[3 * x + 1], row[3 * x + 2], 255));
+        }
+    }
+}
+
+void COrvelVideo::Blur(float factor, COrvelImage& image, std::vector<uint16_t>& working) {
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    const int k = VideoKernelHalf(factor, std::max(width, height) / 2, std::max(width, height));
+    if (k <= 0) {
+        return;
+    }
+    if (k > c_video_table_half) {
+        Blur(factor, image);
+        return;
+    }
+    // A side of one pixel is not blurred along its length.
+    const int half_x = width == 1 ? 0 : k;
+    const int half_y = height == 1 ? 0 : k;
+    const uint16_t* weights_x = VideoKernels().weights[half_x].data();
+    const uint16_t* weights_y = VideoKernels().weights[half_y].data();
+    const size_t row_values = 4 * static_cast<size_t>(width);
+    working.resize(row_values * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        VideoRowPass(image.GetPixelRow(static_cast<unsigned>(y)), width, weights_x, half_x,
+                     working.data() + row_values * static_cast<size_t>(y));
+    }
+    std::array<const uint16_t*, 2 * c_video_table_half + 1> rows{};
+    const int side_y = 2 * half_y + 1;
+    // The column sums in pieces that stay in the first-level cache.
+    constexpr size_t c_piece = 1024;
+    std::array<uint32_t, c_piece> sums{};
+    for (int y = 0; y < height; ++y) {
+        for (int j = 0; j < side_y; ++j) {
+            rows[j] = working.data() + row_values * static_cast<size_t>(VideoMirror(y - half_y + j, height));
+        }
+        CColour8* out = image.GetPixelRow(static_cast<unsigned>(y));
+        for (size_t from = 0; from < row_values; from += c_piece) {
+            const size_t count = std::min(c_piece, row_values - from);
+            // The column pass's 256ths of the row pass's 256ths, rounded once.
+            std::fill(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(count), 32768u);
+            for (int j = 0; j < side_y; ++j) {
+                const uint32_t w = weights_y[j];
+                const uint16_t* values = rows[j] + from;
+                for (size_t e = 0; e < count; ++e) {
+                    sums[e] += w * values[e];
+                }
+            }
+            for (size_t e = 0; e < count; e += 4) {
+                out[(from + e) / 4] =
+                    CColour8(static_cast<unsigned char>(sums[e] >> 16), static_cast<unsigned char>(sums[e + 1] >> 16),
+                             static_cast<unsigned char>(sums[e + 2] >> 16), 255);
+            }
         }
     }
 }

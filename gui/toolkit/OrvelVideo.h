@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CVideoCapture;
 namespace cv {
@@ -82,6 +83,10 @@ public:
     void Blur(float factor);
     // Gaussian blur of any image; its alpha becomes opaque.
     static void Blur(float factor, COrvelImage& image);
+    // The same pixels through the caller's working rows, which keep their
+    // memory from call to call: a steady caller allocates nothing (up to a
+    // kernel of side 21, the largest a factor of 1 gives).
+    static void Blur(float factor, COrvelImage& image, std::vector<uint16_t>& working);
     // The frame into the pixels, opaque black where it has none.
     void Convert(const cv::Mat& frame);
 

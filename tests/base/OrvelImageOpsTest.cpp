@@ -242,10 +242,45 @@ TEST(OrvelImageOps, FlipAndQuarterTurns) {
         {270, 2, {p(2, 0), p(2, 1), p(1, 0), p(1, 1), p(0, 0), p(0, 1)}},
         {360, 3, {p(0, 0), p(1, 0), p(2, 0), p(0, 1), p(1, 1), p(2, 1)}},
     };
+    // Into a kept target: whatever size and pixels it held, the same turn.
+    COrvelImage kept(4, 4, CColour8(9, 9, 9, 9));
     for (const Case& c : cases) {
         COrvelImage turned(image);
         turned.Rotate(c.degrees);
         EXPECT_EQ(turned, ImagePicture(c.width, c.expected)) << c.degrees;
+        image.RotateInto(c.degrees, kept);
+        EXPECT_EQ(kept, turned) << c.degrees;
+    }
+    for (const unsigned degrees : {45u, 45u, 300u}) {
+        COrvelImage turned(image);
+        turned.Rotate(degrees);
+        image.RotateInto(degrees, kept);
+        EXPECT_EQ(kept, turned) << degrees;
+    }
+}
+
+// Through a working picture of the new size the pixels are Resize's, and the
+// working picture takes the old block; any other working picture is left.
+TEST(OrvelImageOps, ResizeThroughAWorkingPictureKeepsWhatResizeKeeps) {
+    for (const bool discard : {false, true}) {
+        const COrvelImage square = OpsNumbered(4, 4);
+        COrvelImage expected(square);
+        expected.Resize(3, 2, discard);
+        COrvelImage image(square);
+        COrvelImage working(3, 2, CColour8(7, 7, 7, 7));
+        image.ResizeThrough(3, 2, discard, working);
+        EXPECT_EQ(image, expected) << discard;
+        EXPECT_EQ(working, square) << discard;
+        // Back to the square through the same pair, and growing keeps the
+        // first pixels and clears the rest.
+        COrvelImage grown(image);
+        grown.Resize(4, 4, discard);
+        image.ResizeThrough(4, 4, discard, working);
+        EXPECT_EQ(image, grown) << discard;
+        COrvelImage unfit(5, 5, CColour8(7, 7, 7, 7));
+        image.ResizeThrough(2, 2, discard, unfit);
+        EXPECT_EQ(image.GetWidth(), 2) << discard;
+        EXPECT_EQ(unfit.GetWidth(), 5) << discard;
     }
 }
 

@@ -52,9 +52,25 @@ TEST_P(XmlDepthScan, AgreesWithTheReader) {
     if (!document.Error()) {
         EXPECT_EQ(ReaderDepth(document) <= c.limit, c.within) << c.what;
     }
+    // Shortened, the text gives the reader the same elements, or the same
+    // failure.
+    std::string shortened = text;
+    EXPECT_EQ(CXmlDepthScan::ShortenWithinDepth(shortened, c.limit), c.within) << c.what;
+    if (c.within) {
+        TiXmlDocument shorter;
+        shorter.Parse(shortened.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        EXPECT_EQ(shorter.Error(), document.Error()) << c.what;
+        EXPECT_STREQ(shorter.ErrorDesc(), document.ErrorDesc()) << c.what;
+        EXPECT_EQ(ReaderShape(shorter), ReaderShape(document)) << c.what;
+        EXPECT_LE(shortened.size(), text.size()) << c.what;
+    } else {
+        EXPECT_EQ(shortened, text) << c.what;
+    }
 }
 
 const std::string c_utf8 = "<?xml version=\"1.0\" ?>";
+// Longer than any run the shortening leaves, with white space inside.
+const std::string c_long_text = "QUJD RA==\n" + std::string(40, 'Z') + "\tend";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, XmlDepthScan,
@@ -93,7 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
         // reference after it still goes the reader's way.
         SDepthCase{"a long plain text", Nested(3, std::string(100000, 'A')), 3, true},
         SDepthCase{"plain text before a lead byte", c_utf8 + "<a>plain\xe3<a>x</a><a></a></a>", 1, true},
-        SDepthCase{"plain text before a reference", "<a>plain&#x</a>x;<a></a></a>", 1, false}));
+        SDepthCase{"plain text before a reference", "<a>plain&#x</a>x;<a></a></a>", 1, false},
+        // Shortened texts: long runs between elements, before a reference,
+        // a lead byte or a wrong end tag, and one that runs to the end.
+        SDepthCase{"long texts among elements",
+                   "<a x='1'>" + c_long_text + "<b y=\"2\">" + c_long_text + "</b>\n " + c_long_text + "</a>", 2, true},
+        SDepthCase{"a long text before a reference", "<a>" + c_long_text + "&amp;" + c_long_text + "</a>", 1, true},
+        SDepthCase{"a long text before a lead byte",
+                   c_utf8 + "<a>" + c_long_text + "\xe3\x81\x82" + c_long_text + "</a>", 1, true},
+        SDepthCase{"a long text before a wrong end tag", "<a>" + c_long_text + "</b><c/>", 1, true},
+        SDepthCase{"a long text to the end", "<a><b/>" + c_long_text, 2, true},
+        SDepthCase{"a long text after the root", "<a/>" + c_long_text + "<b/>", 1, true},
+        SDepthCase{"a long text too deep", Nested(4, c_long_text), 3, false}));
 
 struct SLoadCase {
     const char* what;

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,4 +27,37 @@ inline unsigned ReaderDepth(const TiXmlDocument& document) {
         }
     }
     return deepest;
+}
+
+// What the reader kept of a text, element texts left out: node kinds,
+// element names and attributes, comments and declarations, in document order
+// and with their depths, walked without recursion. Equal shapes mean that a
+// caller reading elements and attributes finds the same.
+inline std::string ReaderShape(const TiXmlDocument& document) {
+    std::string shape;
+    std::vector<std::pair<const TiXmlNode*, unsigned>> open;
+    for (const TiXmlNode* node = document.LastChild(); node != nullptr; node = node->PreviousSibling()) {
+        open.emplace_back(node, 1);
+    }
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        shape += std::to_string(depth) + ":" + std::to_string(node->Type());
+        if (const TiXmlElement* element = node->ToElement()) {
+            shape += "<" + std::string(element->Value());
+            for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
+                shape += " " + std::string(a->Name()) + "=" + a->Value();
+            }
+        } else if (const TiXmlDeclaration* declaration = node->ToDeclaration()) {
+            shape +=
+                std::string(declaration->Version()) + "|" + declaration->Encoding() + "|" + declaration->Standalone();
+        } else if (node->ToText() == nullptr) {
+            shape += node->Value();
+        }
+        shape += "\n";
+        for (const TiXmlNode* child = node->LastChild(); child != nullptr; child = child->PreviousSibling()) {
+            open.emplace_back(child, depth + 1);
+        }
+    }
+    return shape;
 }

@@ -60,6 +60,35 @@ TEST_F(FirmwareTest, ReadsWhatTheDescriptorGives) {
     }
 }
 
+// The image text is read past, not copied; what follows it still counts.
+TEST_F(FirmwareTest, ReadsPastALargeImage) {
+    const std::string head =
+        "<?xml version=\"1.0\"?>\r\n<firmware device=\"Vennix3\" version=\"1.10.0\" date=\"20200315\">";
+    std::string image;
+    for (int line = 0; line < 20000; ++line) {
+        image += "SGVsbG8gZmlybXdhcmUgaW1hZ2UgbGluZSBvZiBCYXNlNjQgdGV4dA==\r\n";
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"whole", head + image + "</firmware>\n", true},
+        {"beside other elements", head + "<notes/>" + image + "<sum>1</sum></firmware>", true},
+        {"a wrong end tag after it", head + image + "</firmwar>", false},
+        {"cut inside it", head + image, false},
+        {"a bad reference after it", head + image + "&bogus</firmware>", true},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path path = Write("large.xml", c.text);
+        const CFirmware firmware(nullptr, path);
+        EXPECT_EQ(firmware.GetCoreType(), c.read ? dtVennix3 : dtNone) << c.what;
+        EXPECT_EQ(firmware.GetVersion(), c.read ? CVersion(1, 10, 0) : CVersion()) << c.what;
+        EXPECT_EQ(firmware.GetDate(), c.read ? CDate(2020, 3, 15) : CDate()) << c.what;
+        EXPECT_EQ(firmware.GetSize(), c.text.size()) << c.what;
+    }
+}
+
 TEST_F(FirmwareTest, FolderOrMissingPathKeepsTheDefaults) {
     for (const std::filesystem::path& path : {m_folder, m_folder / "missing.xml"}) {
         const CFirmware firmware(nullptr, path);

@@ -3,6 +3,7 @@
 // of the show file.
 
 #include "MatrixTestSupport.h"
+#include "base/Fx.h"
 #include "engine/fixture/Gobo.h"
 #include "engine/fixture/PipeList.h"
 #include "engine/matrix/Pattern.h"
@@ -179,6 +180,20 @@ TEST_F(MatrixLayerTest, ClosedShutterOrIrisGiveATransparentPictureAndHighlightOp
     Matrix().OnClock(0.025f);
     EXPECT_TRUE(AllPixels(plain->GetImage(), CColour8(255, 255, 255, 255)));
     EXPECT_EQ(plain->GetIntensity(), 1.0f);
+}
+
+// Iris FX sets the iris with a number; its effects, its pipe's default
+// among them, leave the value Iris gave, from the very first clock on.
+TEST_F(MatrixLayerTest, IrisFxEffectsLeaveTheIrisAsIrisSetIt) {
+    CMatrixLayer* fresh = Matrix().AddLayer();
+    Give(fresh, atIris, CArg(0.5f));
+    Matrix().OnClock(0.025f);
+    EXPECT_EQ(static_cast<float>(fresh->GetAttribute(atIris)), 0.5f);
+    EXPECT_FALSE(AllPixels(fresh->GetMaskIris(), CColour8(255, 255, 255, 255)));
+    fresh->SetAttribute(atIrisFx, CArg(CFx()));
+    EXPECT_EQ(static_cast<float>(fresh->GetAttribute(atIrisFx)), 0.5f);
+    fresh->SetAttribute(atIrisFx, CArg(0.25f));
+    EXPECT_EQ(static_cast<float>(fresh->GetAttribute(atIris)), 0.25f);
 }
 
 TEST_F(MatrixLayerTest, IrisMaskOpensFullyAtZeroAndClosesConcentrically) {

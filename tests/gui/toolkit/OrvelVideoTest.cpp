@@ -374,4 +374,30 @@ TEST(OrvelVideo, BlurKernelGrowsWithTheFactor) {
     EXPECT_NE(VideoImageOf(VideoBlurred(21)), VideoImageOf(VideoBlurred(19)));
 }
 
+// The blur through kept working rows gives OpenCV's pixels for every kernel
+// up to side 21, pictures smaller than the kernel and single rows and
+// columns included, whatever size the rows held before.
+TEST(OrvelVideo, BlurThroughWorkingRowsGivesTheLibrarysPixels) {
+    std::srand(64);
+    std::vector<uint16_t> working;
+    const std::pair<unsigned, unsigned> sizes[] = {{1, 1},   {1, 9},  {9, 1},   {2, 3},    {5, 5},  {13, 4},
+                                                   {20, 10}, {41, 2}, {37, 61}, {128, 85}, {3, 40}, {22, 22}};
+    for (const auto& [width, height] : sizes) {
+        COrvelImage sharp(width, height, CColour8());
+        for (unsigned y = 0; y < height; ++y) {
+            for (unsigned x = 0; x < width; ++x) {
+                sharp.SetPixel(x, y,
+                               CColour8(static_cast<uint32_t>(std::rand()) ^ static_cast<uint32_t>(std::rand()) << 16));
+            }
+        }
+        for (const float factor : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 0.0f, 1.5f}) {
+            COrvelImage expected(sharp);
+            COrvelVideo::Blur(factor, expected);
+            COrvelImage image(sharp);
+            COrvelVideo::Blur(factor, image, working);
+            EXPECT_EQ(image, expected) << width << " x " << height << " at " << factor;
+        }
+    }
+}
+
 } // namespace
