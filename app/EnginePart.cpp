@@ -8,6 +8,16 @@ void CEnginePart::Send(const CCmdMacro& macro) {
     }
 }
 
+void CEnginePart::SendSingle(const CCmdItem& item) {
+    if (m_parent) {
+        m_parent->SendSingle(item);
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(item);
+    Send(macro);
+}
+
 void CEnginePart::NotifyUpwards(const CCmdItem& item) {
     InvalidateDigest();
     if (m_parent) {
@@ -92,9 +102,7 @@ void CEnginePart::SendReply(const CCmdItem& item, const CArg& answer) {
 }
 
 void CEnginePart::SendItem(const CCmdItem& item) {
-    CCmdMacro macro;
-    macro.Add(item);
-    Send(macro);
+    SendSingle(item);
 }
 
 void CEnginePart::SendReplies(const CCmdMacro& replies) {

@@ -16,6 +16,9 @@ public:
     virtual void Receive(const CCmdItem& item) = 0;
     // Passes the macro to the parent; nothing is marked stale.
     virtual void Send(const CCmdMacro& macro);
+    // A report of one item, copied once into the engine's queue: parts pass
+    // it up, the root without a parent sends it as a macro of its own.
+    virtual void SendSingle(const CCmdItem& item);
     // Marks this part stale, then passes the item on unchanged.
     virtual void NotifyUpwards(const CCmdItem& item);
     // Marks this part and its ancestors stale, stopping at the first that
@@ -46,7 +49,7 @@ public:
 protected:
     // Answers a get command: the item comes back with the answer alone.
     void SendReply(const CCmdItem& item, const CArg& answer);
-    // A ready-made answer travels up in a macro of its own.
+    // A ready-made answer travels up as a single report.
     void SendItem(const CCmdItem& item);
     // Sends the replies gathered for one item; nothing when there are none.
     void SendReplies(const CCmdMacro& replies);

@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 #include <type_traits>
 
 // Image buffers and command arguments copy colours as raw memory.
@@ -31,6 +34,21 @@ unsigned HexDigit(char c) {
 // A pair of hexadecimal digits the patterns have already checked.
 unsigned char ReadHexByte(const char* p) {
     return static_cast<unsigned char>(HexDigit(p[0]) << 4 | HexDigit(p[1]));
+}
+
+// The prefix, then each byte as two upper-case hexadecimal digits. A show
+// file holds hundreds of thousands of these: printf's format parsing cost
+// more than the rest of the save.
+std::string Colour16Text(const char* prefix, std::initializer_list<unsigned char> bytes) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    char buffer[32];
+    size_t length = std::strlen(prefix);
+    std::memcpy(buffer, prefix, length);
+    for (const unsigned char byte : bytes) {
+        buffer[length++] = digits[byte >> 4];
+        buffer[length++] = digits[byte & 0x0F];
+    }
+    return std::string(buffer, length);
 }
 
 uint16_t ReadLittleEndian(const unsigned char* p) {
@@ -208,23 +226,15 @@ CColour8 CColour16::GetRenderRGBCWAU() const {
 }
 
 std::string CColour16::GetString() const {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%02X%02X%02X", GetRed8(), GetGreen8(), GetBlue8());
-    return buffer;
+    return Colour16Text("0x", {GetRed8(), GetGreen8(), GetBlue8()});
 }
 
 std::string CColour16::GetStringRgbaw() const {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "rgbaw%02X%02X%02X%02X%02X", GetRed8(), GetGreen8(), GetBlue8(), GetAmber8(),
-                  GetCold8());
-    return buffer;
+    return Colour16Text("rgbaw", {GetRed8(), GetGreen8(), GetBlue8(), GetAmber8(), GetCold8()});
 }
 
 std::string CColour16::GetStringRgbcwau() const {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "rgbcwau%02X%02X%02X%02X%02X%02X%02X", GetRed8(), GetGreen8(), GetBlue8(),
-                  GetCold8(), GetWarm8(), GetAmber8(), GetUv8());
-    return buffer;
+    return Colour16Text("rgbcwau", {GetRed8(), GetGreen8(), GetBlue8(), GetCold8(), GetWarm8(), GetAmber8(), GetUv8()});
 }
 
 void CColour16::Parse(const std::string& text) {

@@ -785,6 +785,45 @@ void BM_ShowLoadPerCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowLoadPerCycle)->Iterations(c_file_runs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The fixture manager's share of a cycle once every playback has stopped:
+// the loaded show sits still, and only subs with work may be visited.
+constexpr double c_target_stopped = 0.1e-3;
+
+void BM_ShowFixturesStopped(benchmark::State& state) {
+    CScaleShow& show = *LoadedShow(nullptr);
+    CPlaybackManager& playbacks = *show.Engine().GetPlaybackManager();
+    for (unsigned l = 0; l < c_cuelists; ++l) {
+        if (CPlayback* playback = playbacks.GetItemPlayback(ptFader, l)) {
+            playback->StopInstantly();
+        }
+    }
+    for (unsigned i = 0; i < 20; ++i) {
+        show.Cycle();
+    }
+    CFixtureManager& fixtures = *show.Engine().GetFixtureManager();
+    std::vector<double> times;
+    double processor = 0.0;
+    for (auto _ : state) {
+        const double cpu = ThreadSeconds();
+        const auto start = TClock::now();
+        fixtures.OnClock(c_period);
+        const double t = std::chrono::duration<double>(TClock::now() - start).count();
+        processor += ThreadSeconds() - cpu;
+        times.push_back(t);
+        state.SetIterationTime(t);
+    }
+    const double median = Median(times);
+    state.counters["median_us"] = median * 1e6;
+    state.counters["cpu_mean_us"] = processor / static_cast<double>(times.size()) * 1e6;
+    std::printf("ShowScale stopped: fixture manager cycle median %.1f us (target <= %.0f us) %s, processor mean %.1f "
+                "us over %zu subs; load average %s\n",
+                median * 1e6, c_target_stopped * 1e6, median <= c_target_stopped ? "met" : "MISSED",
+                processor / static_cast<double>(times.size()) * 1e6, static_cast<size_t>(fixtures.GetCountAll()),
+                LoadAverage().c_str());
+}
+// After the file benchmarks: it stops the show they run.
+BENCHMARK(BM_ShowFixturesStopped)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

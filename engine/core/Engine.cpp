@@ -582,6 +582,10 @@ void CEngine::Send(const CCmdMacro& macro) {
     Append(m_to_gui, macro);
 }
 
+void CEngine::SendSingle(const CCmdItem& item) {
+    Append(m_to_gui, item);
+}
+
 void CEngine::Receive(const CCmdMacro& macro) {
     Append(m_to_engine, macro);
 }

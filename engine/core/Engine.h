@@ -101,6 +101,7 @@ public:
     void Receive(const CCmdItem&) override {}
     // Queues a copy for the GUI; any thread.
     void Send(const CCmdMacro& macro) override;
+    void SendSingle(const CCmdItem& item) override;
     // Queues the item for the GUI, then lets the other managers react to a
     // change notification. Nothing is marked.
     void NotifyUpwards(const CCmdItem& item) override;
@@ -273,7 +274,9 @@ private:
     // already queued, and the blocks a burst added go once two drains in a
     // row needed fewer.
     static constexpr size_t c_block_slots = 256;
-    static constexpr size_t c_kept_blocks = 128;
+    // 16 blocks of 256 slots of about 530 bytes: 2 MB a side held after a
+    // burst. A larger steady flow keeps what its last two drains needed.
+    static constexpr size_t c_kept_blocks = 16;
     struct SQueueSide {
         std::vector<std::unique_ptr<CCmdMacro[]>> blocks;
         // Slots in use at the front.
