@@ -628,10 +628,12 @@ void CMatrix::Export(const std::filesystem::path& path) {
 bool CMatrix::ImportRecord(unsigned index, const std::string& record, bool& changed) {
     CMatrixMember* member = GetItemMember(index);
     if (member == nullptr) {
-        member = AddMember(std::string(), true);
-        if (member == nullptr) {
+        // Not through AddMember: an empty line leaves an unlabelled member,
+        // and the label rule would then refuse every later record's member.
+        if (m_members.size() >= c_max_members) {
             return false;
         }
+        member = m_members.Add(std::make_unique<CMatrixMember>(this, m_engine, std::string()));
         changed = true;
     }
     size_t start = 0;

@@ -149,11 +149,11 @@ TEST_F(MatrixFileTest, ImportTakesOddRecordsFieldByField) {
     };
     const std::string big(1 << 20, 'x');
     const SCase cases[] = {
-        // The empty line makes an unlabelled member, so the next record finds
-        // the empty label taken and is skipped.
-        {"empty lines take their index", "A,2,2,0,\n\nC,3,3,0", {"A 1 1 0", " 0 0 0"}},
+        // The empty line makes an unlabelled member; the records after it
+        // still make theirs.
+        {"empty lines take their index", "A,2,2,0,\n\nC,3,3,0\nD,4,4,0", {"A 1 1 0", " 0 0 0", "C 2 2 0", "D 3 3 0"}},
         {"an empty last line is no record", "A,2,2,0,\n", {"A 1 1 0"}},
-        {"commas only", ",,,,\n,", {" 0 0 0"}},
+        {"commas only", ",,,,\n,", {" 0 0 0", " 0 0 0"}},
         {"non-numeric fields", "A,x,3,y", {"A 0 2 0"}},
         {"beyond 32 bits the value stays", "A,4294967296,99999999999,12", {"A 0 0 0"}},
         {"no line feed at the end", "A,1,1,90\nB,2,2,180", {"A 0 0 90", "B 1 1 180"}},
