@@ -274,9 +274,10 @@ private:
     // already queued, and the blocks a burst added go once two drains in a
     // row needed fewer.
     static constexpr size_t c_block_slots = 256;
-    // 16 blocks of 256 slots of about 530 bytes: 2 MB a side held after a
-    // burst. A larger steady flow keeps what its last two drains needed.
-    static constexpr size_t c_kept_blocks = 16;
+    // 64 blocks of 256 slots of about 530 bytes: 8.5 MB a side held after a
+    // burst. A larger steady flow keeps what its last two drains needed;
+    // fewer blocks let a show's changing flow allocate again.
+    static constexpr size_t c_kept_blocks = 64;
     struct SQueueSide {
         std::vector<std::unique_ptr<CCmdMacro[]>> blocks;
         // Slots in use at the front.
