@@ -6,6 +6,7 @@
 #include "base/Hash.h"
 #include "base/Tvar.h"
 #include "engine/personality/PersArgument.h"
+#include "engine/personality/PersLoadedCommand.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersPath.h"
@@ -565,6 +566,14 @@ void CPersManufacturer::Process(const CCmdItem& item) {
     std::string text;
     if (item.GetCommand() == TCmdCommand::ccSave) {
         SaveToDefaultPath();
+        return;
+    }
+    if (item.GetCommand() == c_cmd_pers_loaded) {
+        // The mirror is in step only now: fixtures refreshed before it would
+        // name a manufacturer the GUI could not yet resolve.
+        if (m_manager != nullptr) {
+            m_manager->SetLoaded(this);
+        }
         return;
     }
     switch (item.GetCommand()) {
