@@ -629,6 +629,7 @@ enum class TCmdCommand : int32_t {
     ccSetsAcnUniverse = 654, // no log name
     // The command of an item whose command was never set.
     Unset = 397,
+    ccSetLoaded = 469, // no log name
 };
 
 // Log names; "Unknown" for every number without one.

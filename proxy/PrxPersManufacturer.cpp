@@ -2,7 +2,6 @@
 
 #include "base/Hash.h"
 #include "base/Tvar.h"
-#include "engine/personality/PersLoadedCommand.h"
 #include "proxy/PrxClipModel.h"
 #include "proxy/PrxPersManager.h"
 #include "proxy/PrxPersModel.h"
@@ -213,7 +212,7 @@ void CPrxPersManufacturer::Confirm(const CCmdItem& reply, CCmdMacro& requests) {
     m_dirty = false;
     CCmdItem confirmation(reply);
     confirmation.ClearArguments();
-    confirmation.SetCommand(c_cmd_pers_loaded);
+    confirmation.SetCommand(TCmdCommand::ccSetLoaded);
     requests.Add(confirmation);
 }
 

@@ -3,7 +3,9 @@
 #include "proxy/PrxPersManufacturer.h"
 
 CPrxPersModel::CPrxPersModel(CProxyPersonality* root, CPrxPersManufacturer* manufacturer)
-    : m_root(root), m_manufacturer(manufacturer) {}
+    : CPrxPersMode(root, this), m_manufacturer(manufacturer) {
+    m_recipient = TCmdRecepient::PersModel;
+}
 
 int CPrxPersModel::GetIndex() const {
     return m_manufacturer != nullptr ? m_manufacturer->IndexOf(this) : -1;

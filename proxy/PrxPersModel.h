@@ -1,41 +1,30 @@
 #pragma once
 
-#include "app/CmdItem.h"
-#include "app/CmdMacro.h"
-#include "app/Subject.h"
+#include "proxy/PrxPersMode.h"
 
-#include <string>
-
-class CProxyPersonality;
 class CPrxPersManufacturer;
 
-// The mirror of one model of a manufacturer. For now only what its
-// manufacturer needs: its place in the index path, the road of its macros
-// and stale digests up the tree, and a label. It mirrors nothing yet: every
-// item is dropped and its digest is the empty one.
-class CPrxPersModel : public CSubject {
+// The mirror of one model of a manufacturer (recipient 6). A model is itself
+// a mode: its common part. For now only what its manufacturer needs: its
+// place in the index path (levels 0 and 1), the road of its macros and
+// stale digests up the tree, and a label. It mirrors nothing yet: every item
+// is dropped and its digest is the empty one.
+class CPrxPersModel final : public CPrxPersMode {
 public:
     CPrxPersModel(CProxyPersonality* root, CPrxPersManufacturer* manufacturer);
 
-    const std::string& GetLabel() const { return m_label; }
     CPrxPersManufacturer* GetManufacturer() const { return m_manufacturer; }
 
     // Position in the manufacturer, -1 without one.
-    int GetIndex() const;
+    int GetIndex() const override;
     // Writes levels 0 and 1; returns 2, the level of the model's children.
-    unsigned SetIndex(CCmdItem& item) const;
+    unsigned SetIndex(CCmdItem& item) const override;
     // Up through the manufacturer to the root.
-    void Send(const CCmdMacro& macro);
+    void Send(const CCmdMacro& macro) override;
     // Marks this digest stale and the manufacturer's with it.
     void InvalidateDigest() override;
-
-    void Receive(const CCmdItem& /*item*/) {}
     void OnClock(float /*delta*/) {}
-    // Undo items that rebuild the model's content once re-added; none yet.
-    void AddUndos(CCmdMacro& /*macro*/) const {}
 
 private:
-    CProxyPersonality* m_root;
     CPrxPersManufacturer* m_manufacturer;
-    std::string m_label;
 };

@@ -6,7 +6,6 @@
 #include "base/Hash.h"
 #include "base/Tvar.h"
 #include "engine/personality/PersArgument.h"
-#include "engine/personality/PersLoadedCommand.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersPath.h"
@@ -568,7 +567,7 @@ void CPersManufacturer::Process(const CCmdItem& item) {
         SaveToDefaultPath();
         return;
     }
-    if (item.GetCommand() == c_cmd_pers_loaded) {
+    if (item.GetCommand() == TCmdCommand::ccSetLoaded) {
         // The mirror is in step only now: fixtures refreshed before it would
         // name a manufacturer the GUI could not yet resolve.
         if (m_manager != nullptr) {

@@ -4,7 +4,6 @@
 #include "MirrorPump.h"
 #include "MirrorTestSupport.h"
 #include "app/AppTestSupport.h"
-#include "engine/personality/PersLoadedCommand.h"
 #include "engine/personality/PersManufacturer.h"
 #include "proxy/PrxPersManager.h"
 #include "proxy/PrxPersManufacturer.h"
@@ -108,8 +107,8 @@ TEST_F(PrxPersEndToEnd, TheMirrorListsTheLibraryAndConfirmsEachOnce) {
     EXPECT_EQ(MirrorList(), EngineList());
     for (int i = 0; i < 3; ++i) {
         const std::vector<TCmdCommand> commands = SentTo(i);
-        EXPECT_EQ(std::count(commands.begin(), commands.end(), c_cmd_pers_loaded), 1) << i;
-        const auto confirmed = std::find(commands.begin(), commands.end(), c_cmd_pers_loaded);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), TCmdCommand::ccSetLoaded), 1) << i;
+        const auto confirmed = std::find(commands.begin(), commands.end(), TCmdCommand::ccSetLoaded);
         EXPECT_EQ(std::find(confirmed, commands.end(), TCmdCommand::ccGetLoop), commands.end()) << i;
         EXPECT_FALSE(Mirror()->GetItem(static_cast<unsigned>(i))->GetDirty()) << i;
     }

@@ -4,12 +4,13 @@
 #include "proxy/PrxPersManager.h"
 
 #include "MirrorTestSupport.h"
-#include "engine/personality/PersLoadedCommand.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxClipManufacturer.h"
 #include "proxy/PrxClipModel.h"
 #include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxPersMode.h"
 #include "proxy/PrxPersModel.h"
+#include "proxy/PrxPersSub.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,33 @@ TEST_F(PrxPersLibrary, AModelCountCreatesModelsAndChecksEach) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(PrxPersLibrary, ModesAndSubFixturesBuildTheirPathsOnTheModel) {
+    Fill({{"A", true}, {"B", true}});
+    CPrxPersModel* model = Loaded(1, 3)->GetItem(2u);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetRecipient(), R::PersModel);
+    CPrxPersMode mode(&m_root, model);
+    CPrxPersSub common(&m_root, model);
+    CPrxPersSub cell(&m_root, model, &mode);
+    const struct {
+        const CPrxPersSub* part;
+        R recipient;
+        unsigned next;
+    } cases[] = {{&mode, R::PersMode, 3}, {&common, R::PersModelSub, 3}, {&cell, R::PersModeSub, 4}};
+    for (const auto& c : cases) {
+        CCmdItem item;
+        EXPECT_EQ(c.part->SetIndex(item), c.next);
+        EXPECT_EQ(c.part->GetRecipient(), c.recipient);
+        EXPECT_EQ(item.GetIndex(), 1);
+        EXPECT_EQ(item.GetIndexSub(), 2);
+    }
+    // Their macros climb through the model to the root.
+    CCmdMacro macro;
+    macro.Add(KitItem(R::PersModeSub, C::GetLabel, {1, 2, -1, -1}));
+    cell.Send(macro);
+    EXPECT_EQ(Sent(), ItemTexts(ItemsOf(macro)));
+}
+
 TEST_F(PrxPersLibrary, ADigestCheckThatFailsAsksForEverything) {
     Fill({{"A", true}});
     CPrxPersManufacturer* m = At(0);
@@ -407,7 +435,7 @@ TEST_F(PrxPersLibrary, AMatchingLoopReplyConfirmsOnce) {
     EXPECT_TRUE(Sent().empty()) << "a different digest keeps the poll going";
     EXPECT_TRUE(m->GetDirty());
     m->Receive(Maker(C::ccGetLoop, 0, CArg(m->GetDigest())));
-    EXPECT_EQ(Sent(), Texts({Maker(c_cmd_pers_loaded, 0)}));
+    EXPECT_EQ(Sent(), Texts({Maker(TCmdCommand::ccSetLoaded, 0)}));
     EXPECT_FALSE(m->GetDirty());
     m->Receive(Maker(C::ccGetLoop, 0, CArg(m->GetDigest())));
     EXPECT_TRUE(Sent().empty());
@@ -570,6 +598,56 @@ TEST_F(PrxPersEdits, LibraryEditsNameTheManufacturerByLabel) {
     Fill({{"Acme", false}});
     library.Clear();
     EXPECT_TRUE(m_engine.TakeMacros().empty());
+}
+
+} // namespace prx_pers_manager_test
+
+#include "MirrorSubtreePump.h"
+#include "engine/personality/PersLibrarySupport.h"
+
+namespace prx_pers_manager_test {
+
+// A manufacturer mirror against its engine twin alone: no library above
+// either, so both index paths start at -1.
+class PrxPersSubtree : public PersLibrary {
+protected:
+    void SetUp() override {
+        PersLibrary::SetUp();
+        CPrxPersManufacturer::i_poll_time = 0.0f;
+        m_root = std::make_unique<CProxyLantara>(&m_engine);
+        m_engine.TakeMacros();
+    }
+    void TearDown() override {
+        m_root.reset();
+        CPrxPersManufacturer::i_poll_time = 0.0f;
+        PersLibrary::TearDown();
+    }
+
+    CRecordingEngine m_engine;
+    std::unique_ptr<CProxyLantara> m_root;
+};
+
+TEST_F(PrxPersSubtree, AFailedDigestCheckEndsInOneConfirmation) {
+    CPersManufacturer* twin = AddUser("Acme", Wrap("Acme", ""));
+    m_top.Clear();
+    CPrxPersManufacturer mirror(m_root.get(), nullptr);
+    CMirrorSubtreePump pump(m_top, *twin, m_engine, mirror);
+    mirror.Receive(Maker(C::ccDigest, -1, CArg(twin->GetDigest())));
+    pump.Run();
+    EXPECT_EQ(mirror.GetLabel(), "Acme");
+    EXPECT_TRUE(mirror.GetUser());
+    EXPECT_TRUE(mirror.GetDirty());
+    EXPECT_EQ(mirror.GetDigest(), twin->GetDigest());
+
+    std::vector<TCmdCommand> commands;
+    for (int frame = 0; frame < 60; ++frame) {
+        mirror.OnClock(0.04f);
+        for (const CCmdItem& item : pump.Run()) {
+            commands.push_back(item.GetCommand());
+        }
+    }
+    EXPECT_EQ(commands, (std::vector<TCmdCommand>{C::ccGetLoop, TCmdCommand::ccSetLoaded}));
+    EXPECT_FALSE(mirror.GetDirty());
 }
 
 } // namespace prx_pers_manager_test

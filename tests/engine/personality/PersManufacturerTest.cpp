@@ -3,7 +3,6 @@
 #include "PersLibrarySupport.h"
 #include "engine/fixture/PatchTestSupport.h"
 #include "engine/personality/PersChange.h"
-#include "engine/personality/PersLoadedCommand.h"
 
 namespace pers_manufacturer_test {
 
@@ -397,9 +396,9 @@ TEST_F(Confirmation, TheMirrorsConfirmationRefreshesTheManufacturersFixtures) {
         }
         return texts;
     };
-    other->Receive(Command(other, c_cmd_pers_loaded));
+    other->Receive(Command(other, TCmdCommand::ccSetLoaded));
     EXPECT_TRUE(refreshed().empty());
-    m_test->Receive(Command(m_test, c_cmd_pers_loaded));
+    m_test->Receive(Command(m_test, TCmdCommand::ccSetLoaded));
     EXPECT_EQ(refreshed(), (std::vector<std::string>{std::to_string(first->GetIndex()) + " " + first->GetPersonalityText(),
                                                       std::to_string(second->GetIndex()) + " " +
                                                           second->GetPersonalityText()}));
