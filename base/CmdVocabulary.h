@@ -643,6 +643,7 @@ enum class TCmdCommand : int32_t {
     ccGetQueryLoad = 589,     // no log name
     ccReplyQueryRecord = 590, // no log name
     ccReplyQueryLoad = 591,   // no log name
+    ccSetLoaded = 469, // no log name
 };
 
 // Log names; "Unknown" for every number without one.

@@ -567,6 +567,14 @@ void CPersManufacturer::Process(const CCmdItem& item) {
         SaveToDefaultPath();
         return;
     }
+    if (item.GetCommand() == TCmdCommand::ccSetLoaded) {
+        // The mirror is in step only now: fixtures refreshed before it would
+        // name a manufacturer the GUI could not yet resolve.
+        if (m_manager != nullptr) {
+            m_manager->SetLoaded(this);
+        }
+        return;
+    }
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
         answer(item.GetCommand(), CArg(GetCount()));

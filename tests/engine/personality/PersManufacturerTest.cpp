@@ -1,6 +1,7 @@
 #include "engine/personality/PersManufacturer.h"
 
 #include "PersLibrarySupport.h"
+#include "engine/fixture/PatchTestSupport.h"
 #include "engine/personality/PersChange.h"
 
 namespace pers_manufacturer_test {
@@ -367,6 +368,40 @@ TEST_F(Files, AFailedSaveKeepsTheEditsMarked) {
     EXPECT_NE(one.find("label=\"b\""), std::string::npos);
     EXPECT_EQ(one.find("label=\"a\""), std::string::npos);
     EXPECT_FALSE(m->GetModified());
+}
+
+} // namespace pers_manufacturer_test
+
+namespace pers_manufacturer_test {
+
+using Confirmation = PatchTest;
+
+// The mirror's confirmation re-sends the personality text of exactly the
+// fixtures of that manufacturer, so the GUI resolves them against it.
+TEST_F(Confirmation, TheMirrorsConfirmationRefreshesTheManufacturersFixtures) {
+    CFixture* first = AddAt("Dim1", 0, 1);
+    CFixture* second = AddAt("Dim4", 0, 10);
+    WriteFile(User() / "Other.xml", Wrap("Other", Models(1)));
+    CPersManufacturer* other = Library().Add("Other", true, true);
+    other->LoadBlocking();
+    Reports();
+
+    const auto refreshed = [this] {
+        std::vector<std::string> texts;
+        for (const CCmdItem& item : Reports()) {
+            if (item.GetCommand() == TCmdCommand::ccGetPersonality) {
+                EXPECT_EQ(item.GetRecepient(), TCmdRecepient::Fixture);
+                texts.push_back(std::to_string(item.GetIndex()) + " " + item.GetArgument1().GetString());
+            }
+        }
+        return texts;
+    };
+    other->Receive(Command(other, TCmdCommand::ccSetLoaded));
+    EXPECT_TRUE(refreshed().empty());
+    m_test->Receive(Command(m_test, TCmdCommand::ccSetLoaded));
+    EXPECT_EQ(refreshed(), (std::vector<std::string>{std::to_string(first->GetIndex()) + " " + first->GetPersonalityText(),
+                                                      std::to_string(second->GetIndex()) + " " +
+                                                          second->GetPersonalityText()}));
 }
 
 } // namespace pers_manufacturer_test
