@@ -61,6 +61,9 @@ void BM_PatternKindRender(benchmark::State& state) {
         data.lastType = type;
         data.elapsed = std::fmod(data.elapsed + data.delta, data.duration);
     };
+    // Two frames first: the rotation makes the buffer square on the first,
+    // and the fire rebuilds for that size on the second.
+    frame();
     frame();
     const uint64_t before = PatternKindBenchAllocations();
     for (auto _ : state) {
