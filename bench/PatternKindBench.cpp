@@ -6,6 +6,7 @@
 #include "engine/matrix/PatternData.h"
 #include "engine/matrix/patterns/PatternDrawing.h"
 #include "engine/matrix/patterns/PatternFactory.h"
+#include "engine/matrix/patterns/PatternStaticSwirl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,9 @@
 // phase moves on every frame, the other inputs stay. Allocations count the
 // C++ allocator and the images' own pixel blocks; a steady frame makes none.
 // Budget: 0.5 ms a frame (2 % of the cycle), 1 ms for Radial, Spiral and
-// Scan at amount 1.
+// Scan at amount 1 and for Fire. The kinds that build on earlier frames
+// (swirl, twinkle, fire, confetti) see lastType as the layer sets it, so a
+// steady frame neither clears nor rebuilds.
 namespace {
 
 constexpr unsigned c_kind_bench_width = 128;
@@ -55,8 +58,12 @@ void BM_PatternKindRender(benchmark::State& state) {
     COrvelImage buffer(c_kind_bench_width, c_kind_bench_height, CColour8());
     const auto frame = [&] {
         pattern->Render(data, buffer);
+        data.lastType = type;
         data.elapsed = std::fmod(data.elapsed + data.delta, data.duration);
     };
+    // Two frames first: the rotation makes the buffer square on the first,
+    // and the fire rebuilds for that size on the second.
+    frame();
     frame();
     const uint64_t before = PatternKindBenchAllocations();
     for (auto _ : state) {
@@ -75,6 +82,53 @@ BENCHMARK(BM_PatternKindRender)
 BENCHMARK(BM_PatternKindRender)
     ->ArgsProduct({{patGradientRadial, patGradientSpiral, patGradientScan, patRainbowRadial}, {100}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatternKindRender)
+    ->ArgsProduct({{patStaticFill, patStaticStreak, patStaticSwirl, patTwinkle, patSinus, patCheckerboard, patFire,
+                    patConfetti},
+                   {50}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatternKindRender)
+    ->ArgsProduct({{patCheckerboard, patTwinkle, patConfetti}, {100}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The static swirl on a large layer, 512 x 512: about 1,300 steps a frame.
+// The kind counts the black pixels once a frame and keeps the count as its
+// steps paint; "EachStepScans" runs the same steps through Cycle, which
+// scans the picture for every step as a step alone must. Budget: 2 ms.
+void PatternKindBenchSwirl(benchmark::State& state, bool eachStepScans) {
+    const std::unique_ptr<CPattern> pattern = CPatternFactory::Create(nullptr, patStaticSwirl);
+    const auto& swirl = static_cast<const CPatternStaticSwirl&>(*pattern);
+    CPatternData data;
+    data.colour = CColour8(255, 160, 40, 255);
+    data.intensity = 1.0f;
+    data.delta = 0.025f;
+    COrvelImage buffer(512, 512, CColour8());
+    swirl.Draw(data, buffer);
+    data.lastType = patStaticSwirl;
+    const auto steps = static_cast<int>(data.delta / (swirl.GetDuration() / (512.0f * 512.0f)));
+    for (auto _ : state) {
+        if (eachStepScans) {
+            for (int i = 0; i < steps; ++i) {
+                swirl.Cycle(data, buffer);
+            }
+        } else {
+            swirl.Draw(data, buffer);
+        }
+        benchmark::DoNotOptimize(buffer.GetData());
+        benchmark::ClobberMemory();
+    }
+    state.counters["steps_per_frame"] = steps;
+}
+
+void BM_PatternKindSwirlLarge(benchmark::State& state) {
+    PatternKindBenchSwirl(state, false);
+}
+BENCHMARK(BM_PatternKindSwirlLarge)->Unit(benchmark::kMicrosecond);
+
+void BM_PatternKindSwirlLargeEachStepScans(benchmark::State& state) {
+    PatternKindBenchSwirl(state, true);
+}
+BENCHMARK(BM_PatternKindSwirlLargeEachStepScans)->Unit(benchmark::kMicrosecond);
 
 // The two ways of measuring Gradient Scan's distance from a pixel to its 14
 // lines at amount 1, alone: the length times the sine of an arc-cosine angle

@@ -9,4 +9,7 @@ public:
 
     // The drawing alone: no zoom, rotation or frost.
     void Render(CPatternData& data, COrvelImage& buffer) const override;
+    // Fades the picture and, when the time to the next burst has run out,
+    // draws a burst of pieces; the time counts down in the accumulator.
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
 };

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the golden pictures of the gradient and rainbow kinds.
+"""Writes the golden pictures of the gradient, rainbow and single-colour kinds.
 
 Run from this folder: python3 make_patterns.py
 Each kind is drawn on an 8 x 6 picture at two phases from the written
@@ -257,10 +257,10 @@ def gradient_scan(p):
     return out
 
 
-def streak_walk(p, paint):
+def streak_walk(p, paint, least=1):
     count = W * H
     pos = min(count - 1, trunc(f32(f32(W * p) * H)))
-    ln = max(1, trunc((1.0 - size) * 0.5 * W * H))
+    ln = max(least, trunc((1.0 - size) * 0.5 * W * H))
     row = pos // W
     k, index = ln, pos
     if row % 2:
@@ -414,7 +414,68 @@ def rainbow_blinds(p):
     return out
 
 
+BLACK = (0, 0, 0, 255)
+
+
+def static_fill(p):
+    colour = dim(COLOUR, intensity)
+    return {xy: colour for xy in each_pixel()}
+
+
+def static_streak(p):
+    # No minimum length, unlike the gradient streaks.
+    pixels = [BLACK] * (W * H)
+    head = dim(COLOUR, intensity)
+
+    def paint(i, k, ln):
+        pixels[i] = head
+
+    streak_walk(p, paint, least=0)
+    return {(i % W, i // W): c for i, c in enumerate(pixels)}
+
+
+def sinus(q):
+    # q is elapsed / duration in double precision.
+    phi = f32(q * 2 * math.pi)
+    out = {}
+    for x, y in each_pixel():
+        at = f32(x / W * 2 * math.pi)
+        s = f32(math.sin(f32(at - phi)))
+        out[x, y] = dim(COLOUR, f32(f32(f32(s * 0.5) + 0.5) * intensity))
+    return out
+
+
+def interpolate(a, b, f):
+    if not f > 0 or a == b:
+        return a
+    if f >= 1:
+        return b
+    return tuple(x + trunc(f32(float(y - x) * f)) for x, y in zip(a, b))
+
+
+def checkerboard(p):
+    g = f32(2 * p)
+    c = f32(1 - size)
+    cell = trunc(f32(((W - 2) % 2**32 // 2) * f32(1 - amount))) + 1
+    if g < 1:
+        a = f32(g / c) if c > g and c > 0 else 1.0
+        first, second = interpolate(COLOUR, BLACK, a), interpolate(COLOUR, BLACK, f32(1 - a))
+    else:
+        h = f32(g - 1)
+        if c > h and c > 0:
+            h = f32(h / c)
+            first, second = interpolate(COLOUR, BLACK, f32(1 - h)), interpolate(COLOUR, BLACK, h)
+        else:
+            first, second = COLOUR, BLACK
+    first, second = dim(first, intensity), dim(second, intensity)
+    return {(x, y): second if ((x // cell) ^ (y // cell)) % 2 else first for x, y in each_pixel()}
+
+
+# Kinds that take elapsed / duration in double precision instead of the phase.
+RAW_PHASE = {21}
+
 KINDS = {
+    0: static_fill, 1: static_streak, 21: sinus, 24: checkerboard,
     3: gradient_radial, 4: gradient_spiral, 5: gradient_circular, 6: gradient_square, 7: gradient_scan,
     8: gradient_streak, 9: gradient_blinds, 10: rainbow_fill, 11: rainbow_linear, 12: rainbow_radial,
     13: rainbow_spiral, 14: rainbow_circular, 15: rainbow_square, 16: rainbow_scan, 17: rainbow_streak,
@@ -424,7 +485,7 @@ KINDS = {
 if __name__ == "__main__":
     for kind, draw in KINDS.items():
         for index, elapsed in enumerate(ELAPSED):
-            pixels = draw(phase(elapsed))
+            pixels = draw(elapsed / DURATION if kind in RAW_PHASE else phase(elapsed))
             with open("%d_%d.txt" % (kind, index), "w") as out:
                 for y in range(H):
                     out.write(" ".join("%02X%02X%02X%02X" % pixels[x, y] for x in range(W)) + "\n")

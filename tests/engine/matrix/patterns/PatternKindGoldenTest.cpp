@@ -8,13 +8,24 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The kinds drawn by these tests: the gradients (3 to 9) and rainbows (10 to
-// 18).
+// 18), then the single-colour kinds that draw afresh every frame.
 constexpr unsigned c_golden_first = patGradientRadial;
 constexpr unsigned c_golden_last = patRainbowBlinds;
+const TPatternType c_golden_single[] = {patStaticFill, patStaticStreak, patSinus, patCheckerboard};
+
+std::vector<unsigned> GoldenKinds() {
+    std::vector<unsigned> kinds;
+    for (unsigned type = c_golden_first; type <= c_golden_last; ++type) {
+        kinds.push_back(type);
+    }
+    kinds.insert(kinds.end(), std::begin(c_golden_single), std::end(c_golden_single));
+    return kinds;
+}
 
 // The inputs of tests/data/patterns/make_patterns.py.
 void GoldenInputs(CPatternKindFrame& frame, double elapsed) {
@@ -32,6 +43,11 @@ void GoldenInputs(CPatternKindFrame& frame, double elapsed) {
     if (frame.pattern->GetItem(std::string("Bounce")) != nullptr) {
         frame.SetParameter("Bounce", CArg(true));
     }
+    // The pipeline turns the checkerboard after drawing; the pictures are
+    // the drawing alone.
+    if (frame.pattern->GetType() == patCheckerboard) {
+        frame.data.rotation = 0.0f;
+    }
 }
 
 // Each kind at two phases against the picture computed from the written
@@ -39,7 +55,7 @@ void GoldenInputs(CPatternKindFrame& frame, double elapsed) {
 // truncation all show. Gradient Scan measures its distance by a cross
 // product instead of the sine of an arc cosine and may differ by one unit.
 TEST(PatternKindGolden, EachKindMatchesItsPictureFromTheFormulas) {
-    for (unsigned type = c_golden_first; type <= c_golden_last; ++type) {
+    for (unsigned type : GoldenKinds()) {
         for (int index = 0; index < 2; ++index) {
             SCOPED_TRACE(CBasePattern::TypeToString(static_cast<TPatternType>(type)) + " phase " +
                          std::to_string(index));
