@@ -317,7 +317,8 @@ void CPrxMatrix::Remove(const std::vector<CPrxMatrixLayer*>& layers) {
 
 void CPrxMatrix::Move(const std::vector<CPrxMatrixLayer*>& layers, int steps) {
     const std::vector<int> positions = PrxMatrixPositions(m_layers, layers);
-    if (positions.empty()) {
+    // A move by 0 would only leave an undo step that does nothing.
+    if (positions.empty() || steps == 0) {
         return;
     }
     CCmdMacro macro;
@@ -404,7 +405,7 @@ void CPrxMatrix::Remove(const std::vector<CPrxMatrixMember*>& members) {
 
 void CPrxMatrix::Move(const CPrxMatrixMember* member, int steps) {
     const int position = IndexOf(member);
-    if (position < 0) {
+    if (position < 0 || steps == 0) {
         return;
     }
     CCmdMacro macro;

@@ -83,7 +83,7 @@ public:
     void Remove(const std::vector<CPrxMatrixLayer*>& layers);
     // Each listed layer once, the one farthest in the direction of the move
     // first, so that no move shifts a layer still to come; the undo moves
-    // them back in the mirrored order.
+    // them back in the mirrored order. A move by 0 sends nothing.
     void Move(const std::vector<CPrxMatrixLayer*>& layers, int steps);
     void Move(const CPrxMatrixLayer* layer, int steps);
     // Every layer; the undo re-adds as many.
@@ -105,6 +105,8 @@ public:
     // By label, each listed member once, in the order given; the undo
     // re-adds them by label, so each comes back at the end of the list.
     void Remove(const std::vector<CPrxMatrixMember*>& members);
+    // Undone by the opposite move from where it lands; a move by 0 sends
+    // nothing.
     void Move(const CPrxMatrixMember* member, int steps);
     // Every member; the undo re-adds them by label in order.
     void ClearMembers();

@@ -66,6 +66,7 @@ private:
     void SendOffset(TCmdCommand command, int offset);
 
     CPrxMatrix* m_matrix;
-    CPrxFixtureManager* m_fixture_manager;
+    // Where labels will be looked up once the patch mirror holds fixtures.
+    [[maybe_unused]] CPrxFixtureManager* m_fixture_manager;
     CPrxFixtureSub* m_sub = nullptr;
 };

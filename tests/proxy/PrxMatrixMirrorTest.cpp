@@ -306,6 +306,7 @@ TEST_F(PrxMatrixMirror, MoveLayersKeepsTheirOrder) {
     ExpectOneMacro({move(3, -2.0f)}, {move(1, 2.0f)});
     m_matrix.Move(static_cast<const CPrxMatrixLayer*>(nullptr), 1);
     m_matrix.Move(std::vector<CPrxMatrixLayer*>{nullptr}, 1);
+    m_matrix.Move(Layer(1), 0);
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
@@ -332,6 +333,7 @@ TEST_F(PrxMatrixMirror, AddRemoveMoveAndClearMembers) {
     ExpectOneMacro({KitItem(R::Matrix, C::ccMoveMember, {2}, CArg(2.0f))},
                    {KitItem(R::Matrix, C::ccMoveMember, {4}, CArg(-2.0f))});
     m_matrix.Move(static_cast<const CPrxMatrixMember*>(nullptr), 1);
+    m_matrix.Move(Member(2), 0);
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 
     Fill(0, 2);
