@@ -144,6 +144,15 @@ enum TNotifyCode : unsigned {
     ncWindow = 119,             // the window the display shows
     ncRename = 187,             // a rename was asked for
     ncReadOnly = 304,           // a show file's read-only mark
+    // The pixel matrix mirrors.
+    ncMatrixImage = 72,     // the matrix frame (shares its number with ncOccupied)
+    ncMatrixIndicate = 153, // the identification switch
+    ncMatrixFrame = 192,    // a new frame was rendered: ask for it
+    ncMemberX = 253,        // a member's x
+    ncMemberY = 254,        // a member's y
+    ncFixtureLink = 265,    // the fixture mirror a member stands for
+    ncLayerMask = 300,      // a layer's mask
+    ncMatrixMix = 302,      // how the layers combine
 };
 
 // The code that reports a change of one fixture attribute.

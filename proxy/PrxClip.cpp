@@ -17,3 +17,9 @@ CPrxClip& CPrxClip::operator=(const CPrxPatternParameter& parameter) {
     m_pattern_parameter = parameter;
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const CPrxMatrixLayer& layer) {
+    m_type = ctLayer;
+    m_layer = layer;
+    return *this;
+}

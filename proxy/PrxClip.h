@@ -1,11 +1,13 @@
 #pragma once
 
+#include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
 #include "proxy/PrxClipPatternPage.h"
 #include "proxy/PrxClipPatternParameter.h"
 
 #include <cstdint>
 
+class CPrxMatrixLayer;
 class CPrxPattern;
 class CPrxPatternPage;
 class CPrxPatternParameter;
@@ -53,15 +55,18 @@ public:
     CPrxClip& operator=(const CPrxPatternPage& page);
     CPrxClip& operator=(const CPrxPattern& pattern);
     CPrxClip& operator=(const CPrxPatternParameter& parameter);
+    CPrxClip& operator=(const CPrxMatrixLayer& layer);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
     CPrxClipPattern GetPattern() const { return m_pattern; }
     CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
+    CPrxClipLayer GetLayer() const { return m_layer; }
 
 private:
     TClipboardType m_type = ctNone;
     CPrxClipPatternPage m_pattern_page;
     CPrxClipPattern m_pattern;
     CPrxClipPatternParameter m_pattern_parameter;
+    CPrxClipLayer m_layer;
 };

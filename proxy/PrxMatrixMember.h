@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/CmdItem.h"
+#include "app/Subject.h"
+#include "base/Point.h"
+#include "engine/matrix/BaseMatrixMember.h"
+
+#include <string>
+
+class CCmdMacro;
+class CProxyLantara;
+class CPrxFixtureManager;
+class CPrxFixtureSub;
+class CPrxMatrix;
+
+// The GUI-side mirror of one matrix member: position, rotation, label and
+// selection, and the link to the sub-fixture mirror of the same label. It
+// changes only when the engine reports; an edit builds one undoable macro
+// and sends it through the matrix mirror. GUI thread only.
+class CPrxMatrixMember : public CSubject, public CBaseMatrixMember {
+public:
+    static constexpr TCmdRecepient c_recipient = TCmdRecepient::MatrixMember;
+
+    // At (0, 0), unlinked; the fixture manager mirror is taken from the root.
+    CPrxMatrixMember(CPrxMatrix* matrix, CProxyLantara* root);
+    // Tells its observers 6 first.
+    ~CPrxMatrixMember() override;
+    CPrxMatrixMember(const CPrxMatrixMember&) = delete;
+    CPrxMatrixMember& operator=(const CPrxMatrixMember&) = delete;
+
+    CPrxMatrix* GetMatrix() const { return m_matrix; }
+    // The position in the matrix mirror; -1 without one.
+    int GetIndex() const;
+    // Null while unlinked.
+    CPrxFixtureSub* GetFixtureSub() const { return m_sub; }
+
+    // Recipient 135 and the member's position.
+    void InitializeCommand(CCmdItem& item) const;
+    // Through the matrix mirror; nothing without one.
+    void Send(const CCmdMacro& macro) const;
+    // A member re-created by an undo needs nothing of its own: adds nothing.
+    void AddUndos(CCmdMacro& macro) const;
+
+    // Change notices ask for what their code concerns; replies are stored
+    // and told only when they differ.
+    void Receive(const CCmdItem& item);
+
+    // An unlinked member occupies no point: the cells of a member come from
+    // its sub-fixture's personality.
+    bool Occupies(const CPoint& point) const;
+
+    // Each only when the value differs from the mirrored one; the undo item
+    // carries the mirrored value.
+    void SetX(int x);
+    void SetY(int y);
+    void SetRotation(int rotation);
+    void SetSelected(bool selected);
+    void SetLabel(const std::string& label);
+    // Always sent, 0 included; undone by the opposite offset.
+    void AddX(int dx);
+    void AddY(int dy);
+
+private:
+    // The sub-fixture mirror of that label, null for none.
+    CPrxFixtureSub* LookUp(const std::string& label) const;
+    void SendOffset(TCmdCommand command, int offset);
+
+    CPrxMatrix* m_matrix;
+    // Where labels will be looked up once the patch mirror holds fixtures.
+    [[maybe_unused]] CPrxFixtureManager* m_fixture_manager;
+    CPrxFixtureSub* m_sub = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the matrix, layer and member mirrors do alike: answering change
+// notices with requests and reading the engine's whole numbers. GUI thread
+// only.
+
+#include "app/CmdMacro.h"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+// The requests one change code asks for, in order; the places a row leaves
+// out read as Notify, which is never a request, and end the list.
+struct SPrxMatrixAsk {
+    unsigned code;
+    TCmdCommand commands[7];
+};
+
+// Copies of the notice with both arguments cleared and the command replaced,
+// one per command of the row of its code; a code no row names asks nothing.
+inline void PrxMatrixAskFor(std::span<const SPrxMatrixAsk> rows, const CCmdItem& notice, CCmdMacro& requests) {
+    const unsigned code = notice.GetArgument1().GetUnsigned();
+    for (const SPrxMatrixAsk& row : rows) {
+        if (row.code != code) {
+            continue;
+        }
+        CCmdItem request(notice);
+        request.ClearArguments();
+        for (TCmdCommand command : row.commands) {
+            if (command == TCmdCommand::Notify) {
+                break;
+            }
+            request.SetCommand(command);
+            requests.Add(request);
+        }
+        return;
+    }
+}
+
+// A float the engine sends for a whole number, truncated toward zero; a
+// value no int holds is kept within the range, and one that is no number
+// reads as 0, since a cast of either would be undefined.
+inline int PrxMatrixWhole(const CArg& argument) {
+    const float value = static_cast<float>(argument);
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483520.0f) {
+        return INT32_MAX;
+    }
+    if (value <= -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+// The macro of requests goes out only when it holds any.
+template <class TMirror> void PrxMatrixSendRequests(TMirror& mirror, const CCmdMacro& requests) {
+    if (requests.GetCount() != 0) {
+        mirror.Send(requests);
+    }
+}
