@@ -267,4 +267,50 @@ TEST_F(AreaLabel, ClicksReachBoundCallbacksOnly) {
     EXPECT_EQ(doubles, 1);
 }
 
+TEST_F(AreaLabel, AlignmentFiveSitsBelowTheMiddle) {
+    const CColour8 white(255, 255, 255, 255);
+    CAreaLabel* middle = Label(200, 100);
+    middle->SetLabel("IIII", false, false, false);
+    middle->SetAlignment(0);
+    CAreaLabel* lower = Label(200, 100);
+    lower->SetLabel("IIII", false, false, false);
+    lower->SetAlignment(5);
+    const CRect centred = Extent(Paint(*middle), white);
+    const CRect below = Extent(Paint(*lower), white);
+    // y = 100 / 1.77 = 56 against 50; the text image is centred on either.
+    EXPECT_EQ(below.GetTop() - centred.GetTop(), 6);
+    EXPECT_EQ(below.GetLeft() - centred.GetLeft(), 4);
+}
+
+TEST_F(AreaLabel, BadTextAndMissingFontsPaintSafely) {
+    const CColour8 white(255, 255, 255, 255);
+    CAreaLabel* huge = Label(200, 40);
+    huge->SetLabel(std::string(10000, 'x'), false, false, true);
+    EXPECT_EQ(huge->GetFontSize(), 9u);
+    Paint(*huge);
+    huge->SetMultiline(true);
+    Paint(*huge);
+    CAreaLabel* invalid = Label(200, 40);
+    invalid->SetLabel("ab\xff\xfe\xc3", false, false, false);
+    Paint(*invalid);
+
+    CAreaLabel* missing = Label(200, 40);
+    missing->SetFontName("no-such-font");
+    missing->SetFontSize(30);
+    missing->SetLabel("Hello world", false, false, true);
+    // Measuring gives nothing, and the text comes in the fallback font.
+    EXPECT_EQ(missing->GetFont(), nullptr);
+    for (int mode = 0; mode < 3; ++mode) {
+        missing->SetMultiline(mode == 1);
+        missing->SetNewLine(mode == 2);
+        EXPECT_NE(Extent(Paint(*missing), white), CRect()) << mode;
+    }
+    // Size 0 draws one line in whatever font the area holds.
+    CAreaLabel* zero = Label(200, 40);
+    zero->SetLabel("Hello", false, false, false);
+    zero->SetNewLine(true);
+    zero->SetFontSize(0);
+    Paint(*zero);
+}
+
 } // namespace area_label_test
