@@ -22,3 +22,11 @@ enum TMouseButton : int32_t {
 enum TPointerType : int32_t {
     ptNoDrop = 13,
 };
+
+// Which point of a text lies on its anchor. Horizontally 0 and 5 anchor the
+// left edge, 2 the centre, the rest the right edge; vertically 0, 3 and 5
+// the top, 2 the centre, the rest the bottom. Callers may pass any value.
+using TAlignment = int32_t;
+
+// 0 stacks from top to bottom; any other value lays side by side.
+using TOrientation = int32_t;

@@ -43,3 +43,7 @@ void CArea2::ShellForgetDragSource(const CArea2* area) {
 TTF_Font* CArea2::ShellFont(const std::string& name, unsigned size, unsigned style) {
     return CApp2::i_font_man.GetFont(name, size, style);
 }
+
+bool CArea2::ShellStringIsProvided(const std::string& text, TTF_Font* font) {
+    return CApp2::i_font_man.StringIsProvided(text, font);
+}

@@ -290,6 +290,85 @@ public:
     // display) in the brush colour, a checkerboard.
     void GrayOut(CBaseImage& image) const;
 
+    // --- text (Area2Text.cpp) ---
+    // Text is UTF-8. A width is the measured width of the whole string, a
+    // height always the font's line skip; both 0 without a font. The static
+    // forms need no tree and run on any thread: every call into the font
+    // library happens under the process-wide text lock.
+
+    static constexpr const char* c_fallback_font = "arial-unicode-ms";
+    // Growth in FitTextInBox stops here, so missing sizes cannot loop forever.
+    static constexpr unsigned c_fit_largest_size = 512;
+
+    // The rectangle becomes (0, 0, width, height) in the area's font.
+    void GetTextSize(const std::string& text, CRect& rect) const;
+    void GetTextSize(const std::string& text, unsigned& width, unsigned& height) const;
+    // In the area's font name at that size, style 0.
+    void GetTextSize(const std::string& text, unsigned& width, unsigned& height, unsigned size) const;
+    static void GetTextSize(const std::string& text, unsigned& width, unsigned& height, TTF_Font* font);
+    // Sets only the width and height; the top-left stays.
+    static void GetTextSize(const std::string& text, CRect& rect, TTF_Font* font);
+
+    // Replace the image with the rendered text; nothing happens for a null
+    // font or an empty text, and a failed rendering leaves the image as it was.
+    void CreateText(COrvelImage& image, const std::string& text, const CColour8& colour) const;
+    static void CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, TTF_Font* font);
+    // The area's font name and style at that size, or the fallback font at
+    // the same size and style when that font lacks a character of the text.
+    void CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, unsigned size) const;
+    // `second` has no effect.
+    static void CreateText(COrvelImage& image, const std::string& text, const CColour8& colour,
+                           const CColour8& second, TTF_Font* font);
+
+    // Blend the text into the target so that its aligned point lies on the
+    // anchor; nothing happens into a target of width or height 0.
+    void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour, const CPoint& anchor,
+                           TAlignment horizontal, TAlignment vertical) const;
+    // `placed` receives where the text went; unchanged when nothing was drawn.
+    void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour, const CPoint& anchor,
+                           TAlignment horizontal, TAlignment vertical, CRect& placed) const;
+    void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour, unsigned size,
+                           const CPoint& anchor, TAlignment horizontal, TAlignment vertical) const;
+    static void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
+                                  const std::string& fontName, unsigned size, const CPoint& anchor,
+                                  TAlignment horizontal, TAlignment vertical);
+    // `background` has no effect in both.
+    static void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
+                                  const CColour8& colour, TTF_Font* font, const CPoint& anchor,
+                                  TAlignment horizontal, TAlignment vertical);
+    static void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
+                                  const CColour8& colour, const std::string& fontName, unsigned size,
+                                  const CPoint& anchor, TAlignment horizontal, TAlignment vertical);
+    // Moves the anchor to the image's top-left corner.
+    static void AlignmentForImageRender(TAlignment horizontal, TAlignment vertical, CPoint& point,
+                                        const COrvelImage& image);
+
+    // Fitting measures in the area's font name, style 0; a text fits when
+    // its width is at most the limit.
+    // Lowers the size until the text fits, to 9 at the least.
+    void ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, const std::string& text) const;
+    // Cuts the middle out, two bytes a pass, until the text fits or has 6
+    // bytes or fewer; cuts never split a UTF-8 character.
+    void ShrinkTextByReplacingWithDots(unsigned maxWidth, unsigned size, std::string& text) const;
+    // Both, size first.
+    void ShrinkText(unsigned maxWidth, unsigned& size, std::string& text) const;
+    // Grows or shrinks the size so that the text fits the box.
+    void FitTextInBox(unsigned maxWidth, unsigned maxHeight, unsigned& size, std::string& text) const;
+    static void LabelSecondLine(std::string& text);
+
+    // --- arrangement (Area2Arrange.cpp) ---
+    // Equal cells of the rectangle, the gap between neighbours. Refused
+    // (everything stays) above 3839 wide or at 5 or less high; null entries
+    // get no cell.
+    void ArrangeControls(const std::vector<CArea2*>& areas, const CRect& rect, unsigned gap,
+                         TOrientation orientation);
+    // The same into rectangles; refused above 2047 wide.
+    void ArrangeControls(std::vector<CRect*>& rects, const CRect& rect, unsigned gap, TOrientation orientation);
+    // Eight rows of up to eight; areas past the 64th get no cell.
+    void ArrangeControlsGrid(const std::vector<CArea2*>& areas, const CRect& rect, unsigned gap);
+    // The size a dialog asking for that size should take, at (0, 0).
+    CRect CalculateSize(unsigned width, unsigned height) const;
+
 protected:
     COrvelImage m_image;
     CPoint m_top_left;
@@ -381,6 +460,8 @@ private:
     static void ShellDragStart(CArea2* area);
     static void ShellForgetDragSource(const CArea2* area);
     static TTF_Font* ShellFont(const std::string& name, unsigned size, unsigned style);
+    // Whether the font has every character of the text.
+    static bool ShellStringIsProvided(const std::string& text, TTF_Font* font);
 
     // Left the tree during an event and waits there to be freed.
     bool m_doomed = false;

@@ -3,11 +3,15 @@
 // scripts/screenshots captures every page; later screens add their pages.
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
 
 #include <cstdio>
 #include <cstring>
@@ -87,12 +91,74 @@ std::function<void()> GalleryTree(CArea2& root) {
     return [owner, popup] { owner->AddPopup(popup, false); };
 }
 
+// The shipped fonts: the folder LANTARA_TEST_FONTS names, else "fonts" beside
+// the build folder of the program.
+void GalleryFonts() {
+    if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
+        CApp2::i_font_man.Load(folder);
+        return;
+    }
+    char* base = SDL_GetBasePath();
+    const std::string program = base != nullptr ? base : "./";
+    SDL_free(base);
+    CApp2::i_font_man.Load(program + "../fonts");
+}
+
+CAreaLabel* GalleryLabel(CArea2& root, const CRect& rect, const std::string& text, TAlignment alignment,
+                         bool fill = true) {
+    auto* label = new CAreaLabel(&root, false, fill);
+    label->SetRect(rect);
+    label->SetColourBrush(CColour8(50, 60, 80, 255));
+    label->SetColourFont(CColour8(240, 240, 240, 255));
+    label->SetFontSize(20);
+    label->SetAlignment(alignment);
+    label->SetLabel(text, false, false, false);
+    root.AddArea(label, false);
+    return label;
+}
+
+// Labels in every alignment, a link, wrapped and split lines, a shrunk label,
+// a disabled one and text that only the fallback font can show.
+std::function<void()> GalleryText(CArea2& root) {
+    GalleryFonts();
+    const TAlignment alignments[] = {0, 2, 5, 1, 3, 4};
+    for (int k = 0; k < 6; ++k) {
+        GalleryLabel(root, GalleryRect(40, 40 + k * 70, 500, 50), "Alignment " + std::to_string(alignments[k]),
+                     alignments[k]);
+    }
+    GalleryLabel(root, GalleryRect(40, 480, 500, 50), "A link, right-aligned", 1)->SetLink(true);
+    GalleryLabel(root, GalleryRect(40, 550, 500, 50), "A centred link", 2)->SetLink(true);
+    GalleryLabel(root, GalleryRect(40, 620, 500, 50), "Disabled label", 2)->SetEnabled(false);
+
+    CAreaLabel* wrapped = GalleryLabel(root, GalleryRect(600, 40, 300, 160), "", 2);
+    wrapped->SetMultiline(true);
+    wrapped->SetLabel("A multi-line label wraps its text at the blanks between words", false, false, false);
+    CAreaLabel* split = GalleryLabel(root, GalleryRect(600, 230, 300, 160), "", 0);
+    split->SetNewLine(true);
+    split->SetLabel("First line\nSecond line\nThird line", false, false, false);
+    CAreaLabel* shrunk = GalleryLabel(root, GalleryRect(600, 420, 300, 50), "", 2);
+    shrunk->SetLabel("A long text shrunk to fit the label", false, false, true);
+    GalleryLabel(root, GalleryRect(600, 490, 300, 50), "A long text not shrunk to fit the label", 2);
+
+    CAreaLabel* fallback = GalleryLabel(root, GalleryRect(600, 560, 300, 50), "", 2);
+    fallback->SetFontName("Arial");
+    fallback->SetFontSize(21);
+    fallback->SetFontSize(20);
+    fallback->SetLabel("Arial \xe2\x98\xba \xe2\x98\x80 \xe2\x99\xab", false, false, false);
+    CAreaLabel* arial = GalleryLabel(root, GalleryRect(600, 630, 300, 50), "", 2);
+    arial->SetFontName("Arial");
+    arial->SetFontSize(21);
+    arial->SetFontSize(20);
+    arial->SetLabel("Liberation Sans as Arial", false, false, false);
+    return nullptr;
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
 
 const std::map<std::string, TGalleryPage>& GalleryPages() {
-    static const std::map<std::string, TGalleryPage> pages = {{"tree", GalleryTree}};
+    static const std::map<std::string, TGalleryPage> pages = {{"tree", GalleryTree}, {"text", GalleryText}};
     return pages;
 }
 

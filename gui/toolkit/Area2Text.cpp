@@ -1,0 +1,292 @@
+// Text on areas: measuring, rendering into images and fitting into widths.
+// The static forms run on the engine thread too (its text patterns): they
+// touch no area and reach the font library only through the font manager's
+// calls, which hold the process-wide text lock.
+#include "gui/toolkit/Area2.h"
+
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/SurfaceAdapter.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace {
+
+// Dot shortening and fitting never go below this size.
+constexpr unsigned c_area2text_smallest_size = 9;
+// Shorter texts are not cut any more.
+constexpr std::size_t c_area2text_shortest_cut = 6;
+
+bool Area2TextIsContinuation(const std::string& text, std::size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u;
+}
+
+// One pass of dot shortening: the five bytes around the middle become
+// "...", widened to whole UTF-8 characters so that none is split.
+void Area2TextCutMiddle(std::string& text) {
+    const std::size_t middle = text.size() / 2;
+    std::size_t from = middle - 2;
+    std::size_t to = middle + 3;
+    while (from > 0 && Area2TextIsContinuation(text, from)) {
+        --from;
+    }
+    while (to < text.size() && Area2TextIsContinuation(text, to)) {
+        ++to;
+    }
+    text = text.substr(0, from) + "..." + text.substr(to);
+}
+
+// The font library would open a font at size 0 and draw a pixel with it.
+TTF_Font* Area2TextFont(TTF_Font* (*fetch)(const std::string&, unsigned, unsigned), const std::string& name,
+                        unsigned size, unsigned style) {
+    return size > 0 ? fetch(name, size, style) : nullptr;
+}
+
+} // namespace
+
+// --- measuring ---
+
+void CArea2::GetTextSize(const std::string& text, unsigned& width, unsigned& height, TTF_Font* font) {
+    width = 0;
+    height = 0;
+    if (font == nullptr) {
+        return;
+    }
+    int measured = 0;
+    int ignored = 0;
+    // An empty text has no width; some library versions call that an error.
+    if (!text.empty() && !CFontManager::SizeText(font, text, measured, ignored)) {
+        std::printf("TTF error : %s\n", SDL_GetError());
+    }
+    width = measured > 0 ? static_cast<unsigned>(measured) : 0u;
+    const int skip = CFontManager::GetLineSkip(font);
+    height = skip > 0 ? static_cast<unsigned>(skip) : 0u;
+}
+
+void CArea2::GetTextSize(const std::string& text, CRect& rect, TTF_Font* font) {
+    unsigned width = 0;
+    unsigned height = 0;
+    GetTextSize(text, width, height, font);
+    rect.SetWidth(static_cast<int>(width));
+    rect.SetHeight(static_cast<int>(height));
+}
+
+void CArea2::GetTextSize(const std::string& text, CRect& rect) const {
+    unsigned width = 0;
+    unsigned height = 0;
+    GetTextSize(text, width, height, m_font);
+    rect.Init(0, 0, static_cast<int>(width), static_cast<int>(height));
+}
+
+void CArea2::GetTextSize(const std::string& text, unsigned& width, unsigned& height) const {
+    GetTextSize(text, width, height, m_font);
+}
+
+void CArea2::GetTextSize(const std::string& text, unsigned& width, unsigned& height, unsigned size) const {
+    GetTextSize(text, width, height, Area2TextFont(&ShellFont, m_font_name, size, 0));
+}
+
+// --- rendering ---
+
+void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, TTF_Font* font) {
+    if (font == nullptr || text.empty()) {
+        return;
+    }
+    SDL_Surface* surface = CFontManager::RenderText(font, text, colour);
+    if (surface == nullptr) {
+        return;
+    }
+    CSurfaceAdapter::SurfaceToImage(surface, image);
+    SDL_FreeSurface(surface);
+}
+
+void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColour8& colour) const {
+    CreateText(image, text, colour, m_font);
+}
+
+void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, unsigned size) const {
+    TTF_Font* font = Area2TextFont(&ShellFont, m_font_name, size, m_font_style);
+    if (!ShellStringIsProvided(text, font)) {
+        font = Area2TextFont(&ShellFont, c_fallback_font, size, m_font_style);
+    }
+    CreateText(image, text, colour, font);
+}
+
+void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, const CColour8& second,
+                        TTF_Font* font) {
+    (void)second;
+    CreateText(image, text, colour, font);
+}
+
+void CArea2::AlignmentForImageRender(TAlignment horizontal, TAlignment vertical, CPoint& point,
+                                     const COrvelImage& image) {
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    int x = point.GetX();
+    int y = point.GetY();
+    if (horizontal == 2) {
+        x -= width / 2;
+    } else if (horizontal != 0 && horizontal != 5) {
+        x -= width;
+    }
+    if (vertical == 2) {
+        y -= height / 2;
+    } else if (vertical != 0 && vertical != 3 && vertical != 5) {
+        y -= height;
+    }
+    point = CPoint(x, y);
+}
+
+namespace {
+
+// The common tail of every RenderTextToImage form.
+void Area2TextBlendAligned(CBaseImage& target, const COrvelImage& text, const CPoint& anchor, TAlignment horizontal,
+                           TAlignment vertical, CRect* placed) {
+    CPoint point = anchor;
+    CArea2::AlignmentForImageRender(horizontal, vertical, point, text);
+    target.BlendText(point, text);
+    if (placed != nullptr) {
+        placed->Init(point.GetX(), point.GetY(), text.GetWidth(), text.GetHeight());
+    }
+}
+
+bool Area2TextTargetEmpty(const CBaseImage& target) { return target.GetWidth() == 0 || target.GetHeight() == 0; }
+
+} // namespace
+
+void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
+                               const CPoint& anchor, TAlignment horizontal, TAlignment vertical, CRect& placed) const {
+    if (Area2TextTargetEmpty(target)) {
+        return;
+    }
+    COrvelImage image;
+    CreateText(image, text, colour);
+    Area2TextBlendAligned(target, image, anchor, horizontal, vertical, &placed);
+}
+
+void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
+                               const CPoint& anchor, TAlignment horizontal, TAlignment vertical) const {
+    CRect placed;
+    RenderTextToImage(target, text, colour, anchor, horizontal, vertical, placed);
+}
+
+void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour, unsigned size,
+                               const CPoint& anchor, TAlignment horizontal, TAlignment vertical) const {
+    if (Area2TextTargetEmpty(target)) {
+        return;
+    }
+    COrvelImage image;
+    CreateText(image, text, colour, size);
+    Area2TextBlendAligned(target, image, anchor, horizontal, vertical, nullptr);
+}
+
+void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
+                               const CColour8& colour, TTF_Font* font, const CPoint& anchor, TAlignment horizontal,
+                               TAlignment vertical) {
+    (void)background;
+    if (Area2TextTargetEmpty(target)) {
+        return;
+    }
+    COrvelImage image;
+    CreateText(image, text, colour, font);
+    Area2TextBlendAligned(target, image, anchor, horizontal, vertical, nullptr);
+}
+
+void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
+                               const std::string& fontName, unsigned size, const CPoint& anchor,
+                               TAlignment horizontal, TAlignment vertical) {
+    if (Area2TextTargetEmpty(target)) {
+        return;
+    }
+    RenderTextToImage(target, text, colour, colour, Area2TextFont(&ShellFont, fontName, size, 0), anchor, horizontal,
+                      vertical);
+}
+
+void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
+                               const CColour8& colour, const std::string& fontName, unsigned size,
+                               const CPoint& anchor, TAlignment horizontal, TAlignment vertical) {
+    RenderTextToImage(target, text, colour, fontName, size, anchor, horizontal, vertical);
+    (void)background;
+}
+
+// --- fitting ---
+
+void CArea2::ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, const std::string& text) const {
+    TTF_Font* font = Area2TextFont(&ShellFont, m_font_name, size, 0);
+    unsigned width = 0;
+    unsigned height = 0;
+    GetTextSize(text, width, height, font);
+    while (font != nullptr && width > maxWidth && size > 0) {
+        --size;
+        // The smallest size is taken unmeasured.
+        if (size <= c_area2text_smallest_size) {
+            return;
+        }
+        font = Area2TextFont(&ShellFont, m_font_name, size, 0);
+        GetTextSize(text, width, height, font);
+    }
+}
+
+void CArea2::ShrinkTextByReplacingWithDots(unsigned maxWidth, unsigned size, std::string& text) const {
+    TTF_Font* font = Area2TextFont(&ShellFont, m_font_name, size, 0);
+    if (font == nullptr) {
+        return;
+    }
+    unsigned width = 0;
+    unsigned height = 0;
+    GetTextSize(text, width, height, font);
+    while (width > maxWidth && text.size() > c_area2text_shortest_cut) {
+        Area2TextCutMiddle(text);
+        GetTextSize(text, width, height, font);
+    }
+}
+
+void CArea2::ShrinkText(unsigned maxWidth, unsigned& size, std::string& text) const {
+    ShrinkTextByReducingFontSize(maxWidth, size, text);
+    ShrinkTextByReplacingWithDots(maxWidth, size, text);
+}
+
+void CArea2::FitTextInBox(unsigned maxWidth, unsigned maxHeight, unsigned& size, std::string& text) const {
+    unsigned width = 0;
+    unsigned skip = 0;
+    const auto measure = [&](unsigned at) {
+        TTF_Font* font = at > 0 ? ShellFont(m_font_name, at, 0) : nullptr;
+        if (font != nullptr) {
+            GetTextSize(text, width, skip, font);
+        }
+        return font != nullptr;
+    };
+    const unsigned first = size;
+    bool found = measure(size);
+    if (!found && (maxWidth == 0 || maxHeight == 0)) {
+        size = size > 0 ? size - 1 : 0;
+        return;
+    }
+    // Sizes without a font are stepped over; the growth stops at the largest
+    // size, where a text that still fits keeps the last size with a font.
+    unsigned lastFound = found ? size : 0;
+    while (width < maxWidth && skip < maxHeight) {
+        if (size >= c_fit_largest_size) {
+            size = lastFound > 0 ? lastFound : first;
+            return;
+        }
+        ++size;
+        if (measure(size)) {
+            lastFound = size;
+        }
+    }
+    size = size > 0 ? size - 1 : 0;
+    if (width <= maxWidth && skip <= maxHeight) {
+        return;
+    }
+    size = size > 0 ? size - 1 : 0;
+    while (size > c_area2text_smallest_size) {
+        if (!measure(size) || (width <= maxWidth && skip <= maxHeight)) {
+            return;
+        }
+        --size;
+    }
+}
+
+void CArea2::LabelSecondLine(std::string& text) { text += "/n"; }
