@@ -20,9 +20,18 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// A folder of this test process's own, so that parallel runs never share files.
+std::filesystem::path CoreFirmwareTestFolder() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corefw_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 std::vector<unsigned char> CoreFirmwareTestImage(std::size_t size) {
     std::vector<unsigned char> image(size);
@@ -59,7 +68,7 @@ struct CCoreFirmwareTestFile {
     }
 
     std::filesystem::path Write(const std::string& name) const {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / ("corefw_" + name + ".xml");
+        const std::filesystem::path path = CoreFirmwareTestFolder() / (name + ".xml");
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << "<?xml version=\"1.0\"?>\n<firmware device=\"Vennix2\"";
         if (!format.empty()) {
@@ -271,7 +280,7 @@ TEST_F(CoreFirmwareTest, BadFilesSendNothing) {
         return file;
     };
     const std::vector<std::pair<std::string, std::filesystem::path>> files = {
-        {"missing", std::filesystem::temp_directory_path() / "corefw_nowhere.xml"},
+        {"missing", CoreFirmwareTestFolder() / "nowhere.xml"},
         {"empty image", withBody("").Write("empty")},
         {"broken base64", withBody("!!!!").Write("broken")},
         {"short chksum", withDigest(CBase64::Encode(std::vector<unsigned char>(19, 1))).Write("short")},
@@ -279,7 +288,7 @@ TEST_F(CoreFirmwareTest, BadFilesSendNothing) {
     };
     std::vector<std::pair<std::string, std::filesystem::path>> all = files;
     const auto write = [](const std::string& name, const std::string& text) {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / ("corefw_" + name + ".xml");
+        const std::filesystem::path path = CoreFirmwareTestFolder() / (name + ".xml");
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         return path;
     };
@@ -338,7 +347,7 @@ TEST_F(CoreFirmwareTest, FirmwareRepliesWhileIdleChangeNothing) {
 // The program's Base64 and SHA-1 give what coreutils give for the same bytes.
 TEST_F(CoreFirmwareTest, DigestAndBase64AgreeWithCoreutils) {
     const std::vector<unsigned char> image = CoreFirmwareTestImage(2500);
-    const std::filesystem::path raw = std::filesystem::temp_directory_path() / "corefw_raw.bin";
+    const std::filesystem::path raw = CoreFirmwareTestFolder() / "raw.bin";
     std::ofstream(raw, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     const auto run = [](const std::string& command) {
