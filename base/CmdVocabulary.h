@@ -644,6 +644,13 @@ enum class TCmdCommand : int32_t {
     ccReplyQueryRecord = 590, // no log name
     ccReplyQueryLoad = 591,   // no log name
     ccSetLoaded = 469, // no log name
+    // Device transfers and outputs.
+    ccAbort = 394,     // no log name
+    ccBackup = 412,    // no log name
+    ccRestore = 413,   // no log name
+    ccToggleGpo = 420, // no log name
+    ccStartTest = 422, // no log name
+    ccGetGpo = 500,    // no log name
 };
 
 // Log names; "Unknown" for every number without one.

@@ -11,6 +11,7 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -146,6 +147,10 @@ void CCore::SetState(TCoreState state) {
 }
 
 void CCore::SetProgress(float fraction) {
+    // A device may report anything; the text never reads "nan".
+    if (!std::isfinite(fraction)) {
+        fraction = 0.0f;
+    }
     char text[16];
     std::snprintf(text, sizeof text, "%.0f%%", std::clamp(fraction, 0.0f, 1.0f) * 100.0f);
     SetProgress(std::string(text));
@@ -198,8 +203,12 @@ void CCore::RunTransfer(float delta) {
 }
 
 void CCore::Restore(const std::filesystem::path& file, unsigned sections) {
+    Restore(file, sections, m_type);
+}
+
+void CCore::Restore(const std::filesystem::path& file, unsigned sections, TCoreType fileType) {
     SetState(dsRestore);
-    m_backup.Load(file, sections, m_type);
+    m_backup.Load(file, sections, fileType);
     AddToOutgoingData(m_backup.GetRestoreCommands(sections));
     m_transfer_total = GetNumberOfOutgoingCommands();
 }

@@ -6,6 +6,7 @@
 #include "device/CoreBackup.h"
 #include "device/CoreCommand.h"
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <filesystem>
@@ -155,6 +156,44 @@ public:
     CCoreBackup& GetCoreBackup() { return m_backup; }
     unsigned GetUploadBlockSize() const { return m_upload_block_size; }
     bool IsFirmwareUpgraded() const { return m_firmware_upgraded; }
+    unsigned GetTransferTotal() const { return m_transfer_total; }
+
+    // --- Firmware upgrade (engine thread) ----------------------------------------
+
+    // Checks the file first: one that cannot be read, has no image or does not
+    // match its "chksum" is logged and nothing is sent. Otherwise state 4 and
+    // 25 FirmwarePrepare queued; the replies drive the rest.
+    void Upgrade(const std::filesystem::path& file);
+    // Notifies a change; entering 2 loads the file, any other value frees the image.
+    void SetFirmwareState(TFirmwareState state);
+    TFirmwareState GetFirmwareState() const { return m_firmware_state; }
+    // Reads the firmware path into the image, format and file digest; false
+    // when there is no readable "firmware" element with an image.
+    bool LoadFirmware();
+    // The file's checks before anything is sent; the reason on failure.
+    bool CheckFirmwareFile(std::string& reason);
+    // 24 up to format 1.0.0, 174 beyond.
+    virtual TCoreCommand GetUploadCommand() const;
+    // Queues every block of the image, then 26 FirmwareVerify.
+    void AddFirmwareUploadMessages();
+    // The next block into the command as one pass of the upload loop; false
+    // when no byte was left.
+    bool GetFirmwareUploadData(CCoreCommand& command);
+    // The image sum as a 4-byte payload.
+    void GetChecksum(CCoreCommand& command);
+    // The older payload: block number and count, then the bytes.
+    void GetUploadData(int block, CCoreCommand& command);
+    // Set by the device types' abort while a firmware transfer runs.
+    void SetAbortRequest(bool abort) { m_abort_request = abort; }
+    bool GetAbortRequest() const { return m_abort_request; }
+    const std::vector<unsigned char>& GetFirmwareImage() const { return m_firmware_image; }
+    CVersion GetFirmwareFormat() const { return m_firmware_format; }
+    uint32_t GetImageSum() const { return m_image_sum; }
+    bool IsFileDigestValid() const { return m_file_digest_valid; }
+    // The firmware replies 24, 174, 25 and 26.
+    void ParseFirmwarePrepareReply(const CCoreCommand& reply);
+    void ParseFirmwareBlockReply(const CCoreCommand& reply);
+    void ParseFirmwareVerifyReply(const CCoreCommand& reply);
 
     // --- Properties -----------------------------------------------------------
 
@@ -233,6 +272,8 @@ public:
     static TOem GetOemApplication();
 
 protected:
+    // Restore with the backup file read as that device type's.
+    void Restore(const std::filesystem::path& file, unsigned sections, TCoreType fileType);
     // Starts the link thread under that name; once.
     void StartLink(const char* name);
     // Sets the quit flag and joins the link thread; safe to call again.
@@ -299,6 +340,21 @@ private:
 
     std::filesystem::path m_restore_path;
     float m_restore_delay = -1.0f;
+
+    void AbortFirmwareTransfer();
+    std::filesystem::path m_firmware_path;
+    TFirmwareState m_firmware_state = fsIdle;
+    CVersion m_firmware_format;
+    std::vector<unsigned char> m_firmware_image;
+    std::size_t m_image_cursor = 0;
+    uint64_t m_image_size = 0;
+    uint64_t m_bytes_uploaded = 0;
+    uint32_t m_image_sum = 0;
+    std::array<unsigned char, 20> m_file_digest{};
+    bool m_file_digest_valid = false;
+    // The "chksum" attribute was there but not 20 bytes of Base64.
+    bool m_file_digest_broken = false;
+    bool m_abort_request = false;
 
     std::vector<float> m_gpi_hold;
     unsigned char m_input_universe[c_dmx_universe_size] = {};

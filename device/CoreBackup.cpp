@@ -1,6 +1,8 @@
 #include "device/CoreBackup.h"
 
-bool CCoreBackup::Load(const std::filesystem::path& /*path*/, unsigned /*flags*/, TCoreType /*type*/) {
+bool CCoreBackup::Load(const std::filesystem::path& /*path*/, unsigned flags, TCoreType type) {
+    m_loaded_type = type;
+    m_loaded_flags = flags;
     return false;
 }
 

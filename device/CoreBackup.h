@@ -35,8 +35,13 @@ public:
 
     CCore* GetOwner() const { return m_owner; }
     unsigned GetFedCount() const { return m_fed; }
+    // The device type the last Load read for; none before any.
+    TCoreType GetLoadedType() const { return m_loaded_type; }
+    unsigned GetLoadedFlags() const { return m_loaded_flags; }
 
 private:
     CCore* m_owner;
     unsigned m_fed = 0;
+    TCoreType m_loaded_type = dtNone;
+    unsigned m_loaded_flags = 0;
 };

@@ -99,6 +99,8 @@ const CCoreOrderRow c_core_order_rows[] = {
          core.AddToOutgoingData(command);
      }},
     {TCmdCommand::ccErase, [](CCore& core, const CCmdItem&) { core.StartErase(); }},
+    {TCmdCommand::ccUpgrade,
+     [](CCore& core, const CCmdItem& item) { core.Upgrade(item.GetArgument1().GetString()); }},
     {TCmdCommand::ccSetPcbSerial, [](CCore& core, const CCmdItem& item) {
          CCoreCommand command = CoreReceiveCommand(dcSetPcbSerial);
          command.SetUnsigned(item.GetArgument1().GetUnsigned());

@@ -90,6 +90,10 @@ const CCoreReplyRow c_core_reply_rows[] = {
     {dcGetNotes, [](CCore& core, const CCoreCommand& reply) { core.SetNotes(reply.GetText()); }},
     {dcSyslogGetEnabled, [](CCore& core, const CCoreCommand& reply) { core.SetSyslogEnabled(reply.GetUnsigned() != 0); }},
     {dcSyslogGetAddress, [](CCore& core, const CCoreCommand& reply) { core.SetSyslogAddress(reply.GetAddress()); }},
+    {dcFirmwarePrepare, [](CCore& core, const CCoreCommand& reply) { core.ParseFirmwarePrepareReply(reply); }},
+    {dcFirmwareUpload, [](CCore& core, const CCoreCommand& reply) { core.ParseFirmwareBlockReply(reply); }},
+    {dcFirmwareUploadEncrypted, [](CCore& core, const CCoreCommand& reply) { core.ParseFirmwareBlockReply(reply); }},
+    {dcFirmwareVerify, [](CCore& core, const CCoreCommand& reply) { core.ParseFirmwareVerifyReply(reply); }},
 };
 // clang-format on
 

@@ -44,3 +44,14 @@ enum TCoreState : int32_t {
     dsVerify = 6,
     dsErase = 7,
 };
+
+// Where a firmware upload stands, for the device object and the upload
+// threads alike; each uses its own subset. 5 is not used.
+enum TFirmwareState : int32_t {
+    fsIdle = 0,
+    fsStarted = 1,
+    fsTransmitting = 2,
+    fsVerifying = 3,
+    fsVerified = 4,
+    fsFailed = 6,
+};

@@ -2,11 +2,18 @@
 // engine thread would: each datagram is decoded by the codec, offered to the
 // acknowledgement rule with a few commands queued, queued as incoming and
 // parsed. Input: one byte that picks the device class, then datagrams, each
-// led by its length as a 16-bit little-endian number.
+// led by its length as a 16-bit little-endian number. The same byte picks the
+// transfer the device is in: none, firmware prepare, firmware upload or restore.
 
 #include "FuzzEngine.h"
 #include "device/Core.h"
 #include "device/CoreNetSettings.h"
+#include "device/Quillon.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +45,21 @@ struct CFuzzRepliesWorld {
         engine = std::make_unique<CFuzzEngine>();
         // The later device types add their classes here.
         devices.push_back(std::make_unique<CFuzzLinkedCore>(engine->GetActionManager(), unheard, dtVennix2));
+        devices.push_back(std::make_unique<CQuillon>(nullptr, engine->GetActionManager(), unheard, dtQuillon));
+        WriteFirmware();
     }
+    // A small valid image for the upgrade states.
+    void WriteFirmware() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/fuzz-replies-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        firmware = std::filesystem::path(pattern) / "firmware.xml";
+        std::ofstream(firmware) << "<firmware format=\"1.0.0\">AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=</firmware>";
+    }
+    std::filesystem::path firmware;
     std::unique_ptr<CFuzzEngine> engine;
     std::vector<std::unique_ptr<CCore>> devices;
 };
@@ -66,6 +87,26 @@ void FuzzRepliesQueue(CCore& core) {
     core.AddToOutgoingData(notes);
 }
 
+// Puts the device into one of the transfers the firmware replies meet.
+void FuzzRepliesTransfer(CCore& core, unsigned pick, const std::filesystem::path& firmware) {
+    core.SetAbortRequest(false);
+    core.SetFirmwareState(fsIdle);
+    core.SetState(dsIdle);
+    const unsigned transfer = pick % 4;
+    if (transfer == 1 || transfer == 2) {
+        core.Upgrade(firmware);
+    }
+    if (transfer == 2) {
+        CCoreCommand ready;
+        ready.type = dcFirmwarePrepare;
+        ready.SetUnsigned(0x3F800000u); // 1.0f
+        core.ParseIncomingData(ready);
+    }
+    if (transfer == 3) {
+        core.Restore(firmware, 0xFFFFFFFFu);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -74,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CFuzzRepliesWorld& world = FuzzRepliesWorld();
     CCore& core = *world.devices[data[0] % world.devices.size()];
+    FuzzRepliesTransfer(core, data[0] / world.devices.size(), world.firmware);
     FuzzRepliesQueue(core);
     std::size_t at = 1;
     while (at + 2 <= size) {
