@@ -643,6 +643,8 @@ enum class TCmdCommand : int32_t {
     ccGetQueryLoad = 589,     // no log name
     ccReplyQueryRecord = 590, // no log name
     ccReplyQueryLoad = 591,   // no log name
+    ccGetWheelReady = 143,    // no log name
+    ccSetWheel = 144,         // no log name
 };
 
 // Log names; "Unknown" for every number without one.
