@@ -103,7 +103,7 @@ TEST(DashboardProgrammerStart, BeamPageLitAndWheelsLaidOutByTheEngineStart) {
         EXPECT_EQ(dashboard.GetOn(static_cast<TDashProgButton>(b)), b == dpbPageBeam) << b;
     }
     unsigned beam_on = 0;
-    for (const CActionManager::SEvent& event : NonGridEvents(*engine.GetActionManager())) {
+    for (const CActionManager::SEvent& event : engine.GetActionManager()->GetEvents()) {
         if (event.source == asDashboardProgrammer && event.type == attReleaseOn + dpbPageBeam) {
             beam_on += static_cast<bool>(event.value) ? 1 : 0;
         }
