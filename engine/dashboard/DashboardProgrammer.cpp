@@ -24,19 +24,21 @@ namespace {
 // forty 25 ms cycles could miss a whole second by a rounding rest.
 constexpr float c_prog_hold_rest = 1e-6f;
 
-constexpr unsigned c_prog_excluded_max = 5;
-// The modes a mode turned on ends, in this order; dpbClear ends a row.
-const TDashProgButton c_prog_excluded[CBaseDashboardProgrammer::c_buttons][c_prog_excluded_max] = {
-    {dpbKnockout, dpbLoad, dpbRecord, dpbRename, dpbClear},                  // Release
-    {dpbRelease, dpbLoad, dpbRecord, dpbRename, dpbClear},                   // Knockout
-    {dpbEdit, dpbRelease, dpbKnockout, dpbLoad, dpbRecord},                  // Rename
-    {dpbClear},                                                              // Dump
-    {dpbClear},                                                              // Shift
-    {dpbRename, dpbRelease, dpbKnockout, dpbLoad, dpbRecord},                // Edit
-    {dpbRelease, dpbKnockout, dpbRecord, dpbRename, dpbClear},               // Load
-    {dpbRelease, dpbLoad, dpbKnockout, dpbRename, dpbClear},                 // Record
-    {dpbClear}, {dpbClear}, {dpbClear}, {dpbClear}, {dpbClear}, {dpbClear}, // Highlight to Beam
-    {dpbClear}, {dpbClear}, {dpbClear}, {dpbClear}, {dpbClear}, {dpbClear}, // Position to Frame
+// The modes a mode turned on ends, in this order; only buttons below
+// Highlight end others.
+struct SProgExcluded {
+    TDashProgButton buttons[5];
+    unsigned count;
+};
+const SProgExcluded c_prog_excluded[dpbHighlight] = {
+    {{dpbKnockout, dpbLoad, dpbRecord, dpbRename}, 4},             // Release
+    {{dpbRelease, dpbLoad, dpbRecord, dpbRename}, 4},              // Knockout
+    {{dpbEdit, dpbRelease, dpbKnockout, dpbLoad, dpbRecord}, 5},   // Rename
+    {{}, 0},                                                       // Dump
+    {{}, 0},                                                       // Shift
+    {{dpbRename, dpbRelease, dpbKnockout, dpbLoad, dpbRecord}, 5}, // Edit
+    {{dpbRelease, dpbKnockout, dpbRecord, dpbRename}, 4},          // Load
+    {{dpbRelease, dpbLoad, dpbKnockout, dpbRename}, 4},            // Record
 };
 
 // The object the display renames for the window it shows.
@@ -126,7 +128,8 @@ void CDashboardProgrammer::ReceiveSetValue(CDashboardProgrammer& dashboard, CDas
 
 void CDashboardProgrammer::ReceiveSetWheel(CDashboardProgrammer& dashboard, CDashboardReplies& replies) {
     const CCmdItem& item = replies.GetItem();
-    CDashboardProgWheel* wheel = item.GetIndex() >= 0 ? dashboard.GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr;
+    CDashboardProgWheel* wheel =
+        item.GetIndex() >= 0 ? dashboard.GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr;
     if (wheel != nullptr && replies.HasArguments(1)) {
         wheel->Set(item.GetArgument1());
     }
@@ -251,14 +254,12 @@ void CDashboardProgrammer::SetOn(TDashProgButton button, bool on) {
     } else if (button == dpbBlind && m_programmer != nullptr) {
         m_programmer->SetBlind(on);
     }
-    if (!on) {
+    if (!on || button >= dpbHighlight) {
         return;
     }
-    for (TDashProgButton excluded : c_prog_excluded[button]) {
-        if (excluded == dpbClear) {
-            break;
-        }
-        SetOn(excluded, false);
+    const SProgExcluded& excluded = c_prog_excluded[button];
+    for (unsigned i = 0; i < excluded.count; ++i) {
+        SetOn(excluded.buttons[i], false);
     }
 }
 
@@ -352,7 +353,7 @@ CDashboardProgWheel* CDashboardProgrammer::GetItem(unsigned wheel) const {
 CDashboardProgWheel* CDashboardProgrammer::GetItemByOffset(unsigned position) const {
     const int64_t wheel = static_cast<int64_t>(m_wheel_offset) + position;
     return wheel >= 0 && wheel < static_cast<int64_t>(m_wheels.size()) ? m_wheels[static_cast<size_t>(wheel)].get()
-                                                                         : nullptr;
+                                                                       : nullptr;
 }
 
 unsigned CDashboardProgrammer::IndexOf(const CDashboardProgWheel* wheel) const {
@@ -381,8 +382,9 @@ void CDashboardProgrammer::IncrementWheelOffset(int delta, unsigned window) {
 
 void CDashboardProgrammer::ForceBoundsWheelOffset() {
     // The last window that still starts on a wheel of the page.
-    const unsigned highest =
-        m_wheel_window == 0 || m_wheel_window >= m_wheel_count ? 0 : (m_wheel_count - 1) / m_wheel_window * m_wheel_window;
+    const unsigned highest = m_wheel_window == 0 || m_wheel_window >= m_wheel_count
+                                 ? 0
+                                 : (m_wheel_count - 1) / m_wheel_window * m_wheel_window;
     if (m_wheel_offset < 0) {
         m_wheel_offset = 0;
     } else if (static_cast<unsigned>(m_wheel_offset) > highest) {

@@ -255,8 +255,7 @@ TEST_F(ProgDashboardTest, LoadAndRecordOutsideTheCueWindowsAreModes) {
     Reports();
     ProgPress(dpbLoad);
     EXPECT_FALSE(Dashboard().GetOn(dpbLoad));
-    EXPECT_EQ(Flags(Reports(), TCmdRecepient::DashboardFixture, TCmdCommand::ccGetQueryLoad),
-              std::vector<bool>{false});
+    EXPECT_EQ(Flags(Reports(), TCmdRecepient::DashboardFixture, TCmdCommand::ccGetQueryLoad), std::vector<bool>{false});
     ProgPress(dpbLoad);
     ProgPress(dpbRecord);
     EXPECT_FALSE(Dashboard().GetOn(dpbLoad));
@@ -759,9 +758,9 @@ TEST_F(ProgDashboardTest, WheelRequestsAnswerInOneMacro) {
     EXPECT_EQ(macros[0].GetItem(0).GetIndex(), 3);
 
     const std::pair<TCmdCommand, CArg> answers[] = {
-        {TCmdCommand::GetCount, CArg(2u)},       {TCmdCommand::GetLabel, CArg("Intensity")},
-        {TCmdCommand::GetAttribute, CArg(3u)},   {TCmdCommand::ccGetWheelReady, CArg(false)},
-        {TCmdCommand::GetActive, CArg(true)},    {TCmdCommand::ccGetEnabled, CArg(true)},
+        {TCmdCommand::GetCount, CArg(2u)},     {TCmdCommand::GetLabel, CArg("Intensity")},
+        {TCmdCommand::GetAttribute, CArg(3u)}, {TCmdCommand::ccGetWheelReady, CArg(false)},
+        {TCmdCommand::GetActive, CArg(true)},  {TCmdCommand::ccGetEnabled, CArg(true)},
     };
     for (const auto& [command, value] : answers) {
         SCOPED_TRACE(static_cast<unsigned>(command));
