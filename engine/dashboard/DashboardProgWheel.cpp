@@ -338,8 +338,7 @@ void CDashboardProgWheel::SetPersonality(const CPersonality& personality) {
 }
 
 void CDashboardProgWheel::DetermineValues() {
-    const bool had = !m_values.empty();
-    m_values.clear();
+    BeginValues();
     const CProgrammer* programmer = m_owner->GetProgrammer();
     const CSelectionFixture* selection = m_owner->GetSelectionFixture();
     if (programmer != nullptr && selection != nullptr && selection->GetCount() != 0) {
@@ -349,11 +348,20 @@ void CDashboardProgWheel::DetermineValues() {
             const CProgrammerStream* stream = programmer->GetItem(i);
             const CProgrammerChange* change = stream->GetItem(m_attribute);
             if (change != nullptr && selection->IsSelected(stream->GetFixtureSub())) {
-                m_values.push_back(Part(change->GetArgument(), wheel));
+                AddValue(change->GetArgument(), wheel);
             }
         }
     }
-    if (!had && m_values.empty()) {
+    EndValues();
+}
+
+void CDashboardProgWheel::BeginValues() {
+    m_had_values = !m_values.empty();
+    m_values.clear();
+}
+
+void CDashboardProgWheel::EndValues() {
+    if (!m_had_values && m_values.empty()) {
         return;
     }
     TriggerAction(attWheelValue, m_values.empty() ? CArg() : m_values.front());

@@ -58,6 +58,12 @@ public:
 
     // The selected subs' programmer values, reduced to the wheel's part.
     void DetermineValues();
+    // DetermineValues in steps, for the dashboard's one walk through the
+    // programmer for all wheels: empty the list, add each selected sub's
+    // whole value, then report as DetermineValues does.
+    void BeginValues();
+    void AddValue(const CArg& whole, unsigned wheel) { m_values.push_back(Part(whole, wheel)); }
+    void EndValues();
     unsigned GetIndex() const;
 
 private:
@@ -69,4 +75,6 @@ private:
 
     CDashboardProgrammer* m_owner;
     CPersonality m_personality;
+    // The list held values when the refresh began.
+    bool m_had_values = false;
 };

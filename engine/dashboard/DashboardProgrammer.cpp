@@ -13,6 +13,8 @@
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerChange.h"
+#include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
 #include "engine/programmer/SelectionPalette.h"
 
@@ -325,18 +327,68 @@ void CDashboardProgrammer::UpdateProgrammerWheels() {
     if (m_programmer == nullptr || m_selection == nullptr) {
         return;
     }
+    CollectWheelValues();
     const CFixtureSub* first = m_selection->GetItemFixtureSub(0);
     const CPersonality personality = first != nullptr ? first->GetPersonality() : CPersonality();
     for (unsigned i = 0; i < m_wheels.size(); ++i) {
         CDashboardProgWheel& wheel = *m_wheels[i];
         const TAttribute attribute = wheel.GetAttribute();
-        wheel.SetActive(m_programmer->ContainsSelection(attribute));
-        wheel.SetEnabled(m_selection->GetEnabled(attribute, GetRangeType(attribute, i)));
+        // The selected subs that hold the attribute are those whose values
+        // the wheel just collected.
+        wheel.SetActive(wheel.GetCount() != 0);
+        wheel.SetEnabled(GetEnabledOnce(i));
         wheel.SetPersonality(personality);
         if (attribute >= atCustom1 && attribute <= atCustom8) {
             wheel.SetLabel(m_selection->GetCustomLabel(attribute));
         }
-        wheel.DetermineValues();
+        wheel.EndValues();
+    }
+}
+
+bool CDashboardProgrammer::GetEnabledOnce(unsigned wheel) const {
+    // Wheels that share attribute and range (a frame's blades, a
+    // position's axes) share the answer: ask the selection once for them.
+    const TAttribute attribute = m_wheels[wheel]->GetAttribute();
+    const TRangeType range = GetRangeType(attribute, wheel);
+    for (unsigned earlier = 0; earlier < wheel; ++earlier) {
+        if (m_wheels[earlier]->GetAttribute() == attribute && GetRangeType(attribute, earlier) == range) {
+            return m_wheels[earlier]->GetEnabled();
+        }
+    }
+    return m_selection->GetEnabled(attribute, range);
+}
+
+void CDashboardProgrammer::CollectWheelValues() {
+    // Which wheels show each attribute: one walk through the streams serves
+    // them all, with one selection lookup per stream.
+    uint16_t wheels_of[atParked] = {};
+    for (unsigned i = 0; i < m_wheels.size(); ++i) {
+        m_wheels[i]->BeginValues();
+        const TAttribute attribute = m_wheels[i]->GetAttribute();
+        if (attribute >= 0 && attribute < atParked) {
+            wheels_of[attribute] = static_cast<uint16_t>(wheels_of[attribute] | (1u << i));
+        }
+    }
+    const unsigned count = m_programmer->GetCount();
+    for (unsigned s = 0; s < count; ++s) {
+        const CProgrammerStream* stream = m_programmer->GetItem(s);
+        if (!m_selection->IsSelected(stream->GetFixtureSub())) {
+            continue;
+        }
+        for (unsigned c = 0; c < stream->GetCount(); ++c) {
+            const CProgrammerChange* change = stream->GetItem(c);
+            const TAttribute attribute = change->GetAttribute();
+            unsigned mask = attribute >= 0 && attribute < atParked ? wheels_of[attribute] : 0u;
+            if (mask == 0) {
+                continue;
+            }
+            const CArg whole = change->GetArgument();
+            for (unsigned w = 0; mask != 0; ++w, mask >>= 1) {
+                if ((mask & 1u) != 0) {
+                    m_wheels[w]->AddValue(whole, w);
+                }
+            }
+        }
     }
 }
 

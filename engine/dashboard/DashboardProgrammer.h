@@ -142,6 +142,11 @@ private:
     void UpdatePageButtons();
     void TriggerAction(TActionTriggerType type, bool value);
     void AddWheels();
+    // Every wheel's values from one walk through the programmer's streams.
+    void CollectWheelValues();
+    // Whether the selection supports the wheel, during a refresh that runs
+    // in wheel order.
+    bool GetEnabledOnce(unsigned wheel) const;
 
     CEngine* m_engine;
     CCueManager* m_cues = nullptr;
