@@ -25,6 +25,7 @@ enum TActionSource : uint32_t {
     asDashboardGroup = 23,
     asDashboardFixture = 24,
     asDashboardPalette = 25,
+    asDashboardProgrammer = 14,
 };
 
 // The kind of work an action task does.

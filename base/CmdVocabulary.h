@@ -651,6 +651,8 @@ enum class TCmdCommand : int32_t {
     ccToggleGpo = 420, // no log name
     ccStartTest = 422, // no log name
     ccGetGpo = 500,    // no log name
+    ccGetWheelReady = 143,    // no log name
+    ccSetWheel = 144,         // no log name
 };
 
 // Log names; "Unknown" for every number without one.

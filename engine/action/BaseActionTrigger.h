@@ -63,6 +63,11 @@ enum TActionTriggerType : uint32_t {
     // universal selection ("Selection").
     attWheelLabel = 101,
     attUniversalSelection = 112,
+    // The programmer dashboard: button n's on state is attReleaseOn + n
+    // (its held state attRelease + n); a wheel's active flag and values.
+    attReleaseOn = 57,
+    attWheelActive = 100,
+    attWheelValue = 102,
 };
 
 // The edge of an event.

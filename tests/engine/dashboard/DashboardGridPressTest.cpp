@@ -242,8 +242,9 @@ TEST_F(DashboardGridPress, GroupRecordTakesTheSelectionOrAsks) {
 
     // Over members: the group becomes the only selected one and the question
     // opens; Edit on as well changes nothing of that.
-    Dashboard().SetOn(dpbRecord, true);
+    // Record after Edit: Edit turned on ends Record.
     Dashboard().SetOn(dpbEdit, true);
+    Dashboard().SetOn(dpbRecord, true);
     Press(GroupGrid(), c_group);
     reports = Reports();
     EXPECT_EQ(GroupSelection().GetList(), std::vector<CGroup*>{&Filled()});
@@ -338,8 +339,9 @@ TEST_F(DashboardGridPress, PaletteRecordKnockoutEditAndRename) {
     Selection().Set(Washes({2}));
     Programmer().GetOrAdd(m_washes[2])->Add(atDimmer, CArg(0.4f));
     // An empty palette records at once.
-    Dashboard().SetOn(dpbRecord, true);
+    // Record after Edit: Edit turned on ends Record.
     Dashboard().SetOn(dpbEdit, true);
+    Dashboard().SetOn(dpbRecord, true);
     Reports();
     Press(PaletteGrid(), c_empty_palette);
     std::vector<CCmdItem> reports = Reports();

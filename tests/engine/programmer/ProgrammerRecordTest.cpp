@@ -145,8 +145,8 @@ TEST_F(ProgrammerRecord, APlaybackLoadsItsCurrentCueElseItsLast) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.current);
         list->SetCueIndex(c.current);
+        // Record turned on would end Load: the two exclude each other.
         Dashboard().SetOn(dpbLoad, true);
-        Dashboard().SetOn(dpbRecord, true);
         EXPECT_TRUE(Programmer().Load(m_playback));
         EXPECT_FLOAT_EQ(static_cast<float>(Value(m_wash, atDimmer)), c.dimmer);
         EXPECT_FALSE(Dashboard().GetOn(dpbLoad));

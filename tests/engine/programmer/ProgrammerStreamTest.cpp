@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ TEST_F(ProgrammerStreamTest, ALostEntryReturnsWithTheNextClock) {
 
 TEST_F(ProgrammerStreamTest, ValuesReportOnlyWhenTheyChange) {
     CProgrammerStream* stream = Programmer().GetOrAdd(m_wash);
-    const unsigned before = Dashboard().GetCountInvalidateProgrammer();
+    Dashboard().OnClock(0.0f);
     Reports();
     CProgrammerChange* change = stream->Add(atDimmer, CArg(0.4f));
     EXPECT_EQ(stream->Add(atDimmer, CArg(0.4f)), change);
@@ -128,7 +129,13 @@ TEST_F(ProgrammerStreamTest, ValuesReportOnlyWhenTheyChange) {
     ASSERT_EQ(values.size(), 1u);
     EXPECT_EQ(values[0].GetIndex(), 0);
     EXPECT_EQ(values[0].GetIndexSub(), 0);
-    EXPECT_GT(Dashboard().GetCountInvalidateProgrammer(), before);
+    // The dashboard refreshes at its next clock: the selected sub's dimmer
+    // lights the Beam page button.
+    EXPECT_TRUE(Dashboard().GetProgrammerDirty());
+    Selection().Set(m_wash);
+    Dashboard().OnClock(0.0f);
+    const std::vector<unsigned> codes = Codes(Reports(), TCmdRecepient::DashboardProgrammer);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), ncGridActiveBase + dpbPageBeam), codes.end());
 }
 
 TEST_F(ProgrammerStreamTest, PaletteLinksFollowUntilDissolvedOrReleased) {

@@ -285,11 +285,15 @@ TEST_F(ProgrammerCore, ACueLoadsValuesAndResolvablePaletteLinks) {
 }
 
 TEST_F(ProgrammerCore, ReleasingAndReportsToTheDashboard) {
-    const unsigned before = Dashboard().GetCountInvalidateProgrammer();
+    Dashboard().OnClock(0.0f);
+    Reports();
     Programmer().GetOrAdd(m_wash)->Add(atDimmer, CArg(0.5f));
     Programmer().GetOrAdd(m_dim)->Add(atDimmer, CArg(0.5f));
     Programmer().GetOrAdd(m_bar)->Add(atDimmer, CArg(0.5f));
-    EXPECT_GT(Dashboard().GetCountInvalidateProgrammer(), before);
+    // The dashboard's Clear lights up at its next clock, not at once.
+    EXPECT_FALSE(Dashboard().GetActive(dpbClear));
+    Dashboard().OnClock(0.0f);
+    EXPECT_TRUE(Dashboard().GetActive(dpbClear));
     Programmer().Release(m_dim);
     EXPECT_FALSE(Has(m_dim));
     EXPECT_EQ(Programmer().GetCount(), 2u);

@@ -121,7 +121,7 @@ TEST_F(ProgrammerWheel, TurningStepsFromEachSubsOwnValue) {
         {"gobo below first", ppGobo, 0, atGobo1, CArg(0u), -1, false, CArg(0u)},
         {"prism unmatched", ppMisc, 0, atPrism, CArg(7u), 1, false, CArg(1u)},
         {"prism on", ppMisc, 0, atPrism, CArg(1u), 1, false, CArg(3u)},
-        {"none page", ppNone, 0, atDimmer, CArg(0.5f), 3, false, CArg(0.5f)},
+        // No "None" page: the dashboard clamps its page to the last one.
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +199,6 @@ TEST_F(ProgrammerWheel, PushingResets) {
         {"colour wheel", ppColourfix, 0, atColour1, Slot(atColour1, 1), Slot(atColour1, 0)},
         {"gobo", ppGobo, 0, atGobo1, CArg(1u), CArg(0u)},
         {"prism", ppMisc, 0, atPrism, CArg(3u), CArg(0u)},
-        {"none page", ppNone, 0, atDimmer, CArg(0.7f), CArg(0.7f)},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

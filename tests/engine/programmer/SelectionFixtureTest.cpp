@@ -417,13 +417,21 @@ TEST_F(SelectionFixtureTest, EveryReportRefreshesTheGridAndTheWheels) {
     // The patch was made quietly: the grid shows it from its next redraw.
     m_engine->GetDashboardFixture()->UpdateBlocks();
     Reports();
-    const unsigned wheels = m_engine->GetDashboardProgrammer()->GetCountInvalidateProgrammer();
+    CDashboardProgrammer& wheels = *m_engine->GetDashboardProgrammer();
+    wheels.OnClock(0.0f);
+    Reports();
     Selection().Set(Subs({0}));
     Selection().Add(Subs({1})[0]);
-    EXPECT_EQ(m_engine->GetDashboardProgrammer()->GetCountInvalidateProgrammer(), wheels + 2);
+    // The wheels follow at the dashboard's next clock: they now show the
+    // first selected sub's personality.
+    EXPECT_TRUE(wheels.GetProgrammerDirty());
+    const std::vector<CCmdItem> changes = Reports();
+    wheels.OnClock(0.0f);
+    EXPECT_EQ(Reports(TCmdRecepient::DashboardProgWheel, TCmdCommand::ccGetPersonality).size(),
+              CDashboardProgrammer::c_wheels);
     // The fixture grid lights the blocks of the selected fixtures; a cell
     // has no block of its own.
-    EXPECT_EQ(Codes(Reports(), TCmdRecepient::DashboardFixture),
+    EXPECT_EQ(Codes(changes, TCmdRecepient::DashboardFixture),
               (std::vector<unsigned>{ncButtonOnBase + 0, ncButtonOnBase + 1}));
     Selection().Add(Subs({2})[0]);
     EXPECT_TRUE(Codes(Reports(), TCmdRecepient::DashboardFixture).empty());
