@@ -76,24 +76,7 @@ protected:
     // Until both queues are empty; the number of rounds that carried
     // something.
     int Settle() {
-        int rounds = 0;
-        for (int i = 0; i < 20; ++i) {
-            bool carried = false;
-            m_engine.DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                m_root.SendToProxy(macro);
-            });
-            m_engine.DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                m_engine.HandleCommand(copy);
-            });
-            if (!carried) {
-                break;
-            }
-            ++rounds;
-        }
-        return rounds;
+        return SettleMirrors(m_engine, m_root, 20);
     }
 
     std::vector<SEntry> Entries() const {

@@ -443,3 +443,27 @@ inline void CPrxKitEntry::InvalidateDigest() {
         m_parent->InvalidateDigest();
     }
 }
+
+// Carries both queues between an engine root driven by the test and the root
+// proxy until neither holds anything or `most_rounds` have passed; the
+// number of rounds that carried something.
+template <class TEngine, class TRoot> int SettleMirrors(TEngine& engine, TRoot& root, int most_rounds) {
+    int rounds = 0;
+    for (int i = 0; i < most_rounds; ++i) {
+        bool carried = false;
+        engine.DrainToGui([&](const CCmdMacro& macro) {
+            carried = true;
+            root.SendToProxy(macro);
+        });
+        engine.DrainToEngine([&](const CCmdMacro& macro) {
+            carried = true;
+            CCmdMacro copy(macro);
+            engine.HandleCommand(copy);
+        });
+        if (!carried) {
+            break;
+        }
+        ++rounds;
+    }
+    return rounds;
+}

@@ -68,22 +68,9 @@ protected:
 
     // Until both queues are empty.
     void Settle() {
-        for (int i = 0; i < 40; ++i) {
-            bool carried = false;
-            m_engine.DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                m_root.SendToProxy(macro);
-            });
-            m_engine.DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                m_engine.HandleCommand(copy);
-            });
-            if (!carried) {
-                return;
-            }
+        if (SettleMirrors(m_engine, m_root, 40) == 40) {
+            ADD_FAILURE() << "the queues never emptied";
         }
-        ADD_FAILURE() << "the queues never emptied";
     }
 
     // Mirror and engine agree, masks included.

@@ -265,21 +265,7 @@ protected:
 
     // Until both queues are empty.
     void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            bool carried = false;
-            m_engine.DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                m_root.SendToProxy(macro);
-            });
-            m_engine.DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                m_engine.HandleCommand(copy);
-            });
-            if (!carried) {
-                return;
-            }
-        }
+        SettleMirrors(m_engine, m_root, 10);
     }
 
     CTestEngine m_engine;

@@ -33,6 +33,8 @@ protected:
     PrxPersLibrary() : m_root(&m_engine) {
         CPrxPersManufacturer::i_poll_time = 0.0f;
         m_observer.AddSubject(Library());
+        // The display mirror's requests at construction are not this mirror's.
+        m_engine.TakeMacros();
     }
     ~PrxPersLibrary() override { CPrxPersManufacturer::i_poll_time = 0.0f; }
 
