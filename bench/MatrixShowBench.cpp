@@ -47,7 +47,8 @@
 // of red-green-blue cells (10,880 cells) at 40 frames a second on at most
 // 60 % of one core. 64 bars of 2 x 85 cells ("hlvt"), one per universe with
 // sACN on, tile a 128 x 85 matrix as 64 members; one full-size layer at full
-// level shows a moving gradient, zoomed, turned and frosted.
+// level shows a moving rainbow at full amount, so that every cell changes
+// every frame, zoomed, turned and frosted.
 //
 // First on simulated time, the engine cycle run by this thread: 2,000 frames
 // after 200 of warm-up, each with a new layer colour, the processor time of
@@ -76,8 +77,8 @@ constexpr double c_thread_run = 30.0;
 constexpr double c_thread_load = 2.0;
 constexpr double c_period = 0.025;
 constexpr double c_core_share = 0.60;
-// A linear gradient: it moves on its own every cycle.
-constexpr unsigned c_pattern = 1;
+// Every cell changes every frame.
+constexpr unsigned c_pattern = patRainbowRadial;
 
 // Per frame, in seconds: the 15 ms of a frame shared out.
 constexpr double c_budget_render = 2.5e-3;
@@ -264,7 +265,8 @@ public:
     CMatrixShow& operator=(const CMatrixShow&) = delete;
 
     // Simulated time; false when a target is missed.
-    bool RunSimulated() {
+    // With `save` the show becomes the last show of the next start.
+    bool RunSimulated(unsigned pattern, const char* name, bool save) {
         CMatrixShowEngine engine;
         CProxyLantara root(&engine);
         engine.SetProxy(&root);
@@ -276,7 +278,7 @@ public:
             engine.Cycle(schedular, save_timer);
             MatrixShowDrain(engine, root, counts);
         }
-        CMatrixLayer* layer = Build(engine);
+        CMatrixLayer* layer = Build(engine, pattern);
         if (layer == nullptr) {
             std::printf("FAILED: the show could not be built\n");
             return false;
@@ -347,8 +349,9 @@ public:
         std::sort(largest.rbegin(), largest.rend());
 
         bool ok = true;
-        std::printf("simulated: %u frames after %u of warm-up, %u members over %u cells, matrix %u x %u\n", c_frames,
-                    c_warm_up, matrix.GetCountMember(), c_bars * c_cells, matrix.GetWidth(), matrix.GetHeight());
+        std::printf("simulated, %s: %u frames after %u of warm-up, %u members over %u cells, matrix %u x %u\n", name,
+                    c_frames, c_warm_up, matrix.GetCountMember(), c_bars * c_cells, matrix.GetWidth(),
+                    matrix.GetHeight());
         ok &= Check("pattern draw and layer blend (matrix step less feed)", render, c_budget_render);
         ok &= Check("member feed: placement and SendPipe, 10,880 cells", feed, c_budget_feed);
         ok &= Check("fixture manager: pipes to 32,640 DMX channels", fixtures, c_budget_fixtures);
@@ -371,8 +374,7 @@ public:
             std::printf("FAILED: the member feed allocates in steady frames\n");
             ok = false;
         }
-        // The show becomes the last show of the next start.
-        if (!Save(engine, root, schedular, save_timer)) {
+        if (save && !Save(engine, root, schedular, save_timer)) {
             std::printf("FAILED: the show was not saved\n");
             ok = false;
         }
@@ -409,7 +411,7 @@ public:
         // first frames build what it keeps, within the warm-up.
         drain_for(c_thread_load);
         CCmdMacro setting;
-        for (const auto& [attribute, value] : LayerValues()) {
+        for (const auto& [attribute, value] : LayerValues(c_pattern)) {
             setting.Add(ProgrammerItem(attribute, value));
         }
         engine->Receive(setting);
@@ -461,7 +463,7 @@ public:
 
 private:
     // The universes, bars, members and the layer; the layer or null.
-    CMatrixLayer* Build(CEngine& engine) {
+    CMatrixLayer* Build(CEngine& engine, unsigned pattern) {
         CPersManufacturer* bench = engine.GetPersonalityManager()->GetItemUser("Bench");
         if (bench == nullptr) {
             return nullptr;
@@ -505,19 +507,19 @@ private:
         layer->SetWidth(c_width);
         layer->SetHeight(c_rows);
         CProgrammer& programmer = *engine.GetProgrammer();
-        for (const auto& [attribute, value] : LayerValues()) {
+        for (const auto& [attribute, value] : LayerValues(pattern)) {
             programmer.SetAttribute(layer, attribute, value);
         }
         return layer;
     }
 
-    // Full level, the gradient, zoomed, turned and frosted.
-    static std::vector<std::pair<TAttribute, CArg>> LayerValues() {
+    // Full level and amount, the pattern zoomed, turning and frosted.
+    static std::vector<std::pair<TAttribute, CArg>> LayerValues(unsigned pattern) {
         return {{atDimmer, CArg(1.0f)},        {atShutter, CArg(false)},
                 {atColourRgb, CArg(CColour16(255, 128, 0, 255))},
-                {atGobo1, CArg(0u)},           {atGobo2, CArg(c_pattern)},
+                {atGobo1, CArg(0u)},           {atGobo2, CArg(pattern)},
                 {atCustom1, CArg(0.5f)},       {atCustom2, CArg(0.5f)},
-                {atCustom3, CArg(0.5f)},       {atZoom, CArg(0.7f)},
+                {atCustom3, CArg(1.0f)},       {atZoom, CArg(0.7f)},
                 {atGobo1Rotation, CArg(0.3f)}, {atFrost, CArg(0.3f)}};
     }
 
@@ -566,7 +568,7 @@ int main() {
     bool ok = true;
     {
         CMatrixShow show;
-        ok &= show.RunSimulated();
+        ok &= show.RunSimulated(c_pattern, "Rainbow Radial at amount 1", true);
         ok &= show.RunThread();
     }
     if (!ok) {
