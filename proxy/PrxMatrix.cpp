@@ -138,16 +138,10 @@ void CPrxMatrix::Process(const CCmdItem& item) {
         PrxPatternStore(*this, m_indicate, static_cast<bool>(argument), ncMatrixIndicate);
         break;
     case C::ccGetWidth:
-        if (argument.GetUnsigned() != GetWidth()) {
-            m_image.SetWidth(argument.GetUnsigned());
-            Notify(ncWidth);
-        }
+        PrxMatrixStoreSize(*this, m_image, true, argument.GetUnsigned());
         break;
     case C::ccGetHeight:
-        if (argument.GetUnsigned() != GetHeight()) {
-            m_image.SetHeight(argument.GetUnsigned());
-            Notify(ncHeight);
-        }
+        PrxMatrixStoreSize(*this, m_image, false, argument.GetUnsigned());
         break;
     case C::ccGetCountMember:
         ResizeMembers(argument);

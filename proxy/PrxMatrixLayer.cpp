@@ -55,16 +55,10 @@ void CPrxMatrixLayer::Receive(const CCmdItem& item) {
         PrxPatternStore(*this, m_position, static_cast<CPoint>(argument), ncPosition);
         break;
     case C::ccGetWidth:
-        if (argument.GetUnsigned() != GetWidth()) {
-            m_image.SetWidth(argument.GetUnsigned());
-            Notify(ncWidth);
-        }
+        PrxMatrixStoreSize(*this, m_image, true, argument.GetUnsigned());
         break;
     case C::ccGetHeight:
-        if (argument.GetUnsigned() != GetHeight()) {
-            m_image.SetHeight(argument.GetUnsigned());
-            Notify(ncHeight);
-        }
+        PrxMatrixStoreSize(*this, m_image, false, argument.GetUnsigned());
         break;
     case C::ccGetMask:
         if (argument.GetImage() != m_mask) {

@@ -5,6 +5,9 @@
 // only.
 
 #include "app/CmdMacro.h"
+#include "app/Subject.h"
+#include "base/NotifyCode.h"
+#include "base/OrvelImage.h"
 
 #include <cmath>
 #include <cstdint>
@@ -60,4 +63,18 @@ template <class TMirror> void PrxMatrixSendRequests(TMirror& mirror, const CCmdM
     if (requests.GetCount() != 0) {
         mirror.Send(requests);
     }
+}
+
+// A width or height reply: the mirrored picture takes the size and the
+// mirror tells it, only when it differs.
+inline void PrxMatrixStoreSize(CSubject& mirror, COrvelImage& image, bool width, unsigned size) {
+    if (size == (width ? image.GetWidth() : image.GetHeight())) {
+        return;
+    }
+    if (width) {
+        image.SetWidth(size);
+    } else {
+        image.SetHeight(size);
+    }
+    mirror.Notify(width ? ncWidth : ncHeight);
 }

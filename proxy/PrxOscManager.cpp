@@ -2,6 +2,7 @@
 
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
+#include "proxy/PrxPatternTree.h"
 #include "proxy/Proxy.h"
 
 #include <utility>
@@ -21,14 +22,7 @@ void CPrxOscManager::SetPort(unsigned port) {
     if (port == m_port) {
         return;
     }
-    CCmdItem change(TCmdRecepient::OscManager, TCmdCommand::ccSetPort);
-    change.SetArgument1(CArg(port));
-    CCmdItem undo(change);
-    undo.SetArgument1(CArg(m_port));
-    CCmdMacro macro;
-    macro.Add(change);
-    macro.AddUndo(undo);
-    Send(macro);
+    PrxPatternSendSet(*this, TCmdCommand::ccSetPort, CArg(port), CArg(m_port));
 }
 
 void CPrxOscManager::Receive(const CCmdItem& item) {

@@ -16,6 +16,8 @@ class CProxy;
 // sent, and the port the communication options edit.
 class CPrxOscManager : public CSubject, public CBaseOscManager {
 public:
+    static constexpr TCmdRecepient c_recipient = TCmdRecepient::OscManager;
+
     explicit CPrxOscManager(CProxy* root);
     // Its observers hear ncRelease, once, from the subject base.
     ~CPrxOscManager() override;
@@ -24,6 +26,8 @@ public:
     void Receive(const CCmdItem& item);
     // Hands the macro to the root proxy.
     void Send(const CCmdMacro& macro);
+    // A root-level mirror: its items need no index.
+    void InitializeCommand(CCmdItem&) const {}
 
     unsigned GetPort() const { return m_port; }
     // A different port goes to the engine as one undoable change; the copy

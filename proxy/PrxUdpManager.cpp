@@ -3,6 +3,7 @@
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
 #include "base/Tman.h"
+#include "proxy/PrxPatternTree.h"
 #include "proxy/Proxy.h"
 
 CPrxUdpManager::CPrxUdpManager(CProxy* root) : m_root(root) {}
@@ -20,14 +21,7 @@ void CPrxUdpManager::SetPort(unsigned port) {
     if (port == m_port) {
         return;
     }
-    CCmdItem change(TCmdRecepient::UdpManager, TCmdCommand::ccSetPort);
-    change.SetArgument1(CArg(port));
-    CCmdItem undo(change);
-    undo.SetArgument1(CArg(m_port));
-    CCmdMacro macro;
-    macro.Add(change);
-    macro.AddUndo(undo);
-    Send(macro);
+    PrxPatternSendSet(*this, TCmdCommand::ccSetPort, CArg(port), CArg(m_port));
 }
 
 void CPrxUdpManager::ClearMonitor() {

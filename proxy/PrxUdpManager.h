@@ -12,6 +12,8 @@ class CProxy;
 // copy only when the engine reports.
 class CPrxUdpManager : public CSubject, public CBaseUdpManager {
 public:
+    static constexpr TCmdRecepient c_recipient = TCmdRecepient::UdpManager;
+
     explicit CPrxUdpManager(CProxy* root);
     // Its observers hear ncRelease, once, from the subject base.
     ~CPrxUdpManager() override;
@@ -20,6 +22,8 @@ public:
     void Receive(const CCmdItem& item);
     // Hands the macro to the root proxy.
     void Send(const CCmdMacro& macro);
+    // A root-level mirror: its items need no index.
+    void InitializeCommand(CCmdItem&) const {}
 
     unsigned GetPort() const { return m_port; }
     // A different port goes to the engine as one undoable change; the copy
