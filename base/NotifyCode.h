@@ -153,6 +153,7 @@ enum TNotifyCode : unsigned {
     ncFixtureLink = 265,    // the fixture mirror a member stands for
     ncLayerMask = 300,      // a layer's mask
     ncMatrixMix = 302,      // how the layers combine
+    ncFixtureList = 15,     // a palette mirror's list of fixture labels is stale
 };
 
 // The code that reports a change of one fixture attribute.
