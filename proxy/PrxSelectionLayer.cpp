@@ -1,5 +1,14 @@
 #include "proxy/PrxSelectionLayer.h"
 
-CPrxSelectionLayer::CPrxSelectionLayer(CProxyLantara* /*root*/) {}
+#include "proxy/ProxyLantara.h"
+#include "proxy/PrxMatrix.h"
 
-void CPrxSelectionLayer::Receive(const CCmdItem& /*item*/) {}
+CPrxSelectionLayer::CPrxSelectionLayer(CProxyLantara* root)
+    : CPrxSelection<CPrxMatrixLayer>(root, TCmdRecepient::SelectionLayer),
+      m_matrix(root != nullptr ? root->GetMatrix() : nullptr) {}
+
+void CPrxSelectionLayer::Receive(const CCmdItem& item) {
+    ReceiveFromEngine(item, [this](unsigned index) -> CPrxMatrixLayer* {
+        return m_matrix != nullptr ? m_matrix->GetItemLayer(index) : nullptr;
+    });
+}

@@ -1,4 +1,10 @@
 #include "proxy/PrxSelectionPatternPage.h"
 
 CPrxSelectionPatternPage::CPrxSelectionPatternPage(const CProxyLantara* /*root*/)
-    : CSelection<CPrxPatternPage>(c_limit) {}
+    : CPrxSelectionLocal<CPrxPatternPage>(c_limit) {}
+
+void CPrxSelectionPatternPage::All() {}
+
+void CPrxSelectionPatternPage::Next() {}
+
+void CPrxSelectionPatternPage::Previous() {}
