@@ -1,6 +1,6 @@
-// The palette mirrors and the palette selection against a real engine root:
-// engine cycles and GUI frames alternate on one thread, the real queues
-// carrying the requests, replies and reports between them.
+// The palette mirrors and the layer and palette selections against a real
+// engine root: engine cycles and GUI frames alternate on one thread, the
+// real queues carrying the requests, replies and reports between them.
 
 #include "MirrorTestSupport.h"
 #include "engine/TestEngine.h"
@@ -8,9 +8,13 @@
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/PaletteStream.h"
+#include "engine/matrix/Matrix.h"
+#include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/PrxMatrix.h"
 #include "proxy/PrxPaletteManager.h"
+#include "proxy/PrxSelectionLayer.h"
 #include "proxy/PrxSelectionPalette.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +175,30 @@ TEST_F(PrxPaletteEndToEnd, SelectionFollowsTheEngine) {
     EXPECT_EQ(m_engine.GetSelectionPalette()->GetCount(), 3u);
     // A change on the engine side alone.
     m_engine.GetSelectionPalette()->Clear();
+    Run();
+    EXPECT_EQ(selection.GetCount(), 0u);
+}
+
+// The layer selection is the palette selection's twin over the matrix's
+// layers; a layer the matrix deletes leaves it through the engine's
+// announcement.
+TEST_F(PrxPaletteEndToEnd, LayerSelectionFollowsTheEngine) {
+    CMatrix& matrix = *m_engine.GetMatrix();
+    for (int i = 0; i < 4; ++i) {
+        matrix.AddLayer();
+    }
+    Run();
+    CPrxMatrix& layers = *m_root.GetMatrix();
+    ASSERT_EQ(layers.GetCountLayer(), 4u);
+    CPrxSelectionLayer& selection = *m_root.GetSelectionLayer();
+    selection.Set(std::vector<CPrxMatrixLayer*>{layers.GetItemLayer(3), layers.GetItemLayer(1)});
+    Run();
+    EXPECT_EQ(selection.GetList(), (std::vector<CPrxMatrixLayer*>{layers.GetItemLayer(3), layers.GetItemLayer(1)}));
+    EXPECT_EQ(m_engine.GetSelectionLayer()->GetCount(), 2u);
+    selection.Remove(layers.GetItemLayer(3));
+    Run();
+    EXPECT_EQ(selection.GetList(), std::vector<CPrxMatrixLayer*>{layers.GetItemLayer(1)});
+    selection.Set(std::vector<CPrxMatrixLayer*>{});
     Run();
     EXPECT_EQ(selection.GetCount(), 0u);
 }
