@@ -92,6 +92,15 @@ TEST_F(PrxSelectionSet, MirroredListFollowsTheEngine) {
     EXPECT_EQ(TakeMacroTexts(),
               (std::vector<std::vector<std::string>>{{ItemText(SelectionItem(R::SelectionLayer, C::GetCount))},
                                                      {ItemText(SelectionItem(R::SelectionLayer, C::GetCount))}}));
+    // Counts of another type, or beyond any engine selection, and codes of
+    // another type are dropped.
+    EXPECT_TRUE(KitFeed(Layers(), m_layers,
+                        {SelectionItem(R::SelectionLayer, C::GetCount, {}, CArg("3")),
+                         SelectionItem(R::SelectionLayer, C::GetCount, {}, CArg(100000u)),
+                         SelectionItem(R::SelectionLayer, C::Notify, {}, CArg(0.0f))})
+                    .empty());
+    EXPECT_EQ(Layers().GetCount(), 2u);
+    ExpectNothingSent();
     // A count of 0 empties the list, tells 3 and asks nothing.
     EXPECT_EQ(KitFeed(Layers(), m_layers, {SelectionItem(R::SelectionLayer, C::GetCount, {}, CArg(0u))}),
               std::vector<unsigned>{ncList});
