@@ -39,6 +39,12 @@ template <class TPalette> std::vector<std::string> PaletteLines(const TPalette& 
     return lines;
 }
 
+// A stand-in for a sub-fixture mirror: Add names streams by GetLabel().
+struct SPaletteEndToEndSub {
+    std::string label;
+    const std::string& GetLabel() const { return label; }
+};
+
 class PrxPaletteEndToEnd : public testing::Test {
 protected:
     PrxPaletteEndToEnd() : m_root(&m_engine) {
@@ -150,6 +156,18 @@ TEST_F(PrxPaletteEndToEnd, MirrorEditsAndUndo) {
     ExpectInStep(3);
     EXPECT_EQ(PaletteLines(*palette), (std::vector<std::string>{before[0], before[2], before[1]}))
         << "a removed stream comes back at the end";
+
+    // Three streams appended to two; the undo removes exactly those.
+    const std::vector<std::string> two = PaletteLines(*palette);
+    SPaletteEndToEndSub subs[] = {{"Beam 1"}, {"Beam 2"}, {"Beam 3"}};
+    palette->Add(std::vector<SPaletteEndToEndSub*>{&subs[0], &subs[1], &subs[2]});
+    Run();
+    ASSERT_EQ(palette->GetCount(), 5u);
+    EXPECT_EQ(palette->GetItem(4)->GetLabel(), "Beam 3");
+    m_root.Undo();
+    Run();
+    EXPECT_EQ(PaletteLines(*palette), two);
+    ExpectInStep(3);
 }
 
 // The palette selection follows the engine's selection.
