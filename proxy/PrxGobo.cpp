@@ -3,6 +3,9 @@
 #include "base/Tvar.h"
 #include "proxy/PrxGoboLibrary.h"
 
+CPrxGobo::CPrxGobo(CPrxGoboLibrary* library, const std::filesystem::path& file)
+    : CBaseGobo(file), m_library(library), m_key(tvar::ToUpperAscii(GetLabel())) {}
+
 int CPrxGobo::GetIndex() const {
     return m_library != nullptr ? m_library->IndexOf(this) : -1;
 }

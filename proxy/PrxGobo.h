@@ -13,7 +13,7 @@ class CPrxGoboLibrary;
 class CPrxGobo : public CBaseGobo {
 public:
     // An unread picture at that path.
-    CPrxGobo(CPrxGoboLibrary* library, const std::filesystem::path& file) : CBaseGobo(file), m_library(library) {}
+    CPrxGobo(CPrxGoboLibrary* library, const std::filesystem::path& file);
     CPrxGobo(const CPrxGobo&) = delete;
     CPrxGobo& operator=(const CPrxGobo&) = delete;
 
@@ -22,7 +22,10 @@ public:
     int GetIndex() const;
     // Empty without a library.
     std::string GetTag() const;
+    // The label upper-cased: tag lookups compare it many times.
+    const std::string& GetKey() const { return m_key; }
 
 private:
     CPrxGoboLibrary* m_library;
+    std::string m_key;
 };

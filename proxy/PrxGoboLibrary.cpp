@@ -5,6 +5,9 @@
 #include "proxy/PrxGoboManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -33,25 +36,63 @@ void CPrxGoboLibrary::Load() {
     }
     ReadLibraryText(text);
 
-    // The engine keeps the first c_max_gobo of the same lists; cutting
-    // before sorting keeps both sides holding the same gobos.
-    std::vector<fs::path> files;
-    for (const char* pattern : {"*.bmp", "*.gif", "*.jpg"}) {
-        tvar::GetFilenames(folder, pattern, files, true);
-    }
+    std::vector<fs::path> files = ListPictures(folder);
     if (files.size() > c_max_gobo) {
         files.resize(c_max_gobo);
     }
-    std::sort(files.begin(), files.end(), CBaseGoboManager::SortPathLT);
+    // Within one folder the folder part is common, so the names decide.
+    std::vector<std::pair<std::string, size_t>> names;
+    names.reserve(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        names.emplace_back(files[i].filename().string(), i);
+    }
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        return CBaseGoboManager::SortTextLT(a.first, b.first);
+    });
     m_gobos.reserve(files.size());
-    for (const fs::path& file : files) {
-        m_gobos.Add(std::make_unique<CPrxGobo>(this, file));
+    for (const auto& name : names) {
+        m_gobos.Add(std::make_unique<CPrxGobo>(this, files[name.second]));
     }
 }
 
+std::vector<fs::path> CPrxGoboLibrary::ListPictures(const fs::path& folder) {
+    // The lists the engine takes, "*.bmp", then "*.gif", then "*.jpg" of
+    // tvar::GetFilenames, in one pass: the extension is the text after the
+    // last dot, the whole name without one, none for a name that starts
+    // with its only dot. The entry's own type spares a status call per file.
+    static const char* const c_kinds[] = {"bmp", "gif", "jpg"};
+    std::vector<fs::path> lists[3];
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code entry_ec;
+        if (!it->is_regular_file(entry_ec) || entry_ec) {
+            continue;
+        }
+        const std::string name = it->path().filename().string();
+        const std::string::size_type dot = name.rfind('.');
+        const std::string_view extension =
+            dot == std::string::npos ? std::string_view(name)
+                                     : (dot == 0 ? std::string_view() : std::string_view(name).substr(dot + 1));
+        for (size_t kind = 0; kind < 3; ++kind) {
+            if (tvar::EqualsIC(extension, c_kinds[kind])) {
+                lists[kind].push_back(it->path());
+                break;
+            }
+        }
+    }
+    std::vector<fs::path> files;
+    files.reserve(lists[0].size() + lists[1].size() + lists[2].size());
+    for (std::vector<fs::path>& list : lists) {
+        files.insert(files.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    }
+    return files;
+}
+
 CPrxGobo* CPrxGoboLibrary::GetItem(const std::string& label) const {
+    const std::string key = tvar::ToUpperAscii(label);
     for (CPrxGobo* gobo : m_gobos) {
-        if (tvar::EqualsIC(gobo->GetLabel(), label)) {
+        if (gobo->GetKey() == key) {
             return gobo;
         }
     }
@@ -63,9 +104,9 @@ int CPrxGoboLibrary::IndexOf(const std::string& tag) const {
     if (tag.size() < prefix.size() || !tvar::EqualsIC(std::string_view(tag).substr(0, prefix.size()), prefix)) {
         return -1;
     }
-    const std::string_view label = std::string_view(tag).substr(prefix.size());
+    const std::string key = tvar::ToUpperAscii(tag.substr(prefix.size()));
     for (size_t i = 0; i < m_gobos.size(); ++i) {
-        if (tvar::EqualsIC(m_gobos[i]->GetLabel(), label)) {
+        if (m_gobos[i]->GetKey() == key) {
             return static_cast<int>(i);
         }
     }

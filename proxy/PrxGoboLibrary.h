@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CPrxGoboManager;
 
@@ -39,6 +40,9 @@ public:
     CPrxGoboManager* GetManager() const { return m_manager; }
 
 private:
+    // The picture files the engine keeps for the folder, unsorted.
+    static std::vector<std::filesystem::path> ListPictures(const std::filesystem::path& folder);
+
     COwningList<CPrxGobo> m_gobos;
     CPrxGoboManager* m_manager;
 };
