@@ -177,6 +177,32 @@ TEST_F(PrxGoboManager, TheLimitsKeepWhatTheEngineKeeps) {
     }
 }
 
+// Names at the edges of the extension rule, a link and a folder: both sides
+// take the same files.
+TEST_F(PrxGoboManager, OddNamesGiveTheEnginesGobos) {
+    Library("L", "L_", {"gif", ".gif", "a.b.GIF", "c.gif.txt", "d.", "e.JpG", "f.bmp"});
+    fs::create_directories(Gobos() / "L" / "g.gif");
+    fs::create_symlink(Gobos() / "L" / "f.bmp", Gobos() / "L" / "link.jpg");
+    fs::create_symlink(Gobos() / "L" / "g.gif", Gobos() / "L" / "folder.jpg");
+    fs::create_symlink(Gobos() / "L" / "missing.gif", Gobos() / "L" / "dangling.gif");
+
+    const CPrxGoboManager manager(nullptr);
+    CGoboManager engine(nullptr);
+    engine.Load();
+    ASSERT_EQ(manager.GetCount(), 1u);
+    ASSERT_EQ(engine.GetCount(), 1u);
+    std::set<fs::path> theirs;
+    for (unsigned i = 0; i < engine.GetItem(0u)->GetCount(); ++i) {
+        theirs.insert(engine.GetItem(0u)->GetItem(i)->GetPath());
+    }
+    std::set<fs::path> mine;
+    for (unsigned i = 0; i < manager.GetItem(0u)->GetCount(); ++i) {
+        mine.insert(manager.GetItem(0u)->GetItem(i)->GetPath());
+    }
+    EXPECT_EQ(mine, theirs);
+    EXPECT_EQ(Contents(manager), (std::vector<std::string>{"L: a.b.GIF e.JpG f.bmp gif link.jpg"}));
+}
+
 TEST_F(PrxGoboManager, TheLibraryText) {
     struct SCase {
         std::string text;
