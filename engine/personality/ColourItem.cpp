@@ -58,6 +58,12 @@ void CColourItem::Receive(const CCmdItem& item) {
             SetLabel(argument.GetString(), false);
         }
         break;
+    case TCmdCommand::Move:
+        // To the position in argument 1 within the library.
+        if (argument.GetType() == arUnsigned && m_library != nullptr) {
+            m_library->MoveTo(this, argument.GetUnsigned());
+        }
+        break;
     case TCmdCommand::SetColour:
         if (argument.GetType() == arColour && argument.GetCountColour() > 0) {
             SetColour(argument.GetColour().ToColour8(), false);

@@ -18,6 +18,18 @@ CColourLibrary::~CColourLibrary() {
     Notify(ncRelease);
 }
 
+void CColourLibrary::SetLabel(const std::string& label, bool silent) {
+    CColourManager::CWriteLock lock(m_manager);
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    m_modified = true;
+    if (!silent) {
+        UpdateProxy(GetIndex(), TCmdCommand::GetLabel, CArg(m_label));
+    }
+}
+
 CColourItem* CColourLibrary::GetItem(unsigned index) const {
     return m_colours.GetItem(index);
 }
@@ -102,6 +114,16 @@ void CColourLibrary::Move(const CColourItem* colour, int steps) {
     }
 }
 
+void CColourLibrary::MoveTo(const CColourItem* colour, unsigned position) {
+    CColourManager::CWriteLock lock(m_manager);
+    const int index = IndexOf(colour);
+    if (index < 0) {
+        return;
+    }
+    const unsigned last = GetCount() - 1;
+    Move(colour, static_cast<int>(std::min(position, last)) - index);
+}
+
 std::string CColourLibrary::CreateUniqueLabel() const {
     char text[32];
     // One more number than there are colours is always free.
@@ -183,6 +205,17 @@ void CColourLibrary::Process(const CCmdItem& item) {
             Remove(GetItem(argument.GetUnsigned()));
         } else if (argument.GetType() == arString) {
             Remove(FindLabel(argument.GetString()));
+        }
+        break;
+    case TCmdCommand::SetLabel:
+        if (argument.GetType() == arString) {
+            SetLabel(argument.GetString(), false);
+        }
+        break;
+    case TCmdCommand::Move:
+        // To the position in argument 1; beyond the end means the last.
+        if (argument.GetType() == arUnsigned && m_manager != nullptr) {
+            m_manager->MoveTo(this, argument.GetUnsigned());
         }
         break;
     default:

@@ -23,6 +23,9 @@ public:
     void Receive(const CCmdItem& item) override;
 
     const std::string& GetLabel() const { return m_label; }
+    // An equal label does nothing; a change marks the library modified, and
+    // unless silent goes to the mirror as a label reply, as a colour's does.
+    void SetLabel(const std::string& label, bool silent);
     CColourManager* GetManager() const { return m_manager; }
     unsigned GetCount() const { return m_colours.GetCount(); }
     CColourItem* GetItem(unsigned index) const;
@@ -39,6 +42,8 @@ public:
     void Remove(CColourItem* colour);
     // One place at a time, stopping at either end.
     void Move(const CColourItem* colour, int steps);
+    // To that position, the last when beyond the end.
+    void MoveTo(const CColourItem* colour, unsigned position);
     std::string CreateUniqueLabel() const;
 
     bool GetPalette() const { return m_palette; }

@@ -236,6 +236,28 @@ void CColourManager::Move(const CColourLibrary* library, int steps) {
     }
 }
 
+void CColourManager::MoveTo(const CColourLibrary* library, unsigned position) {
+    CWriteLock lock(this);
+    const int index = IndexOf(library);
+    if (index < 0) {
+        return;
+    }
+    const unsigned last = GetCount() - 1;
+    Move(library, static_cast<int>(std::min(position, last)) - index);
+}
+
+void CColourManager::Remove(CColourLibrary* library) {
+    CWriteLock lock(this);
+    const int index = IndexOf(library);
+    if (index < 0) {
+        return;
+    }
+    // Out of the list before it goes, so that its release names no index.
+    m_libraries.Take(static_cast<size_t>(index)).reset();
+    m_modified = true;
+    Notify(ncList);
+}
+
 CColourLibrary* CColourManager::GetItem(unsigned index) const {
     return m_libraries.GetItem(index);
 }
@@ -393,6 +415,14 @@ void CColourManager::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::GetCount:
         SendReply(item, CArg(GetCount()));
+        break;
+    case TCmdCommand::Remove:
+        // By position, or the first library with that label.
+        if (item.GetArgument1().GetType() == arUnsigned) {
+            Remove(GetItem(item.GetArgument1().GetUnsigned()));
+        } else if (item.GetArgument1().GetType() == arString) {
+            Remove(FindLibrary(item.GetArgument1().GetString()));
+        }
         break;
     default:
         break;

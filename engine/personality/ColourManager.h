@@ -40,6 +40,11 @@ public:
     CColourLibrary* Add();
     void Clear();
     void Move(const CColourLibrary* library, int steps);
+    // To that position among the libraries, the last when beyond the end.
+    void MoveTo(const CColourLibrary* library, unsigned position);
+    // A library of another manager, or none, changes nothing; otherwise it
+    // is taken out and deleted, the manager notifies 3 and is modified.
+    void Remove(CColourLibrary* library);
 
     unsigned GetCount() const { return m_libraries.GetCount(); }
     CColourLibrary* GetItem(unsigned index) const;

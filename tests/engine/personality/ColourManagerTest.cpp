@@ -441,6 +441,76 @@ TEST_F(ColourManager, MovingStopsAtTheEnds) {
     EXPECT_EQ(library->GetIndex(), 1);
 }
 
+// The commands of the library editor: a library's label and place, a
+// colour's place, and the removal of a whole library.
+TEST_F(ColourManager, LibraryEditorCommands) {
+    CColourManager& manager =
+        Loaded({{"a.xml", Show("<l label=\"L1\"><c label=\"A\">#000001</c><c label=\"B\">#000002</c><c "
+                               "label=\"C\">#000003</c></l><l label=\"L2\"/><l label=\"L3\"/>")}});
+    auto item = [](TCmdRecepient kind, TCmdCommand command, int library, int colour, const CArg& arg) {
+        CCmdItem i(kind, command);
+        i.SetIndex(library);
+        i.SetIndexSub(colour);
+        i.SetArgument1(arg);
+        return i;
+    };
+    auto libraries = [&manager] {
+        std::vector<std::string> labels;
+        for (unsigned i = 0; i < manager.GetCount(); ++i) {
+            labels.push_back(manager.GetItem(i)->GetLabel());
+        }
+        return labels;
+    };
+    using R = TCmdRecepient;
+    using C = TCmdCommand;
+
+    // A new label goes to the mirror as a label reply; the same one, or no text, sends nothing.
+    manager.Receive(item(R::ColourLibrary, C::SetLabel, 1, -1, CArg("Two")));
+    manager.Receive(item(R::ColourLibrary, C::SetLabel, 1, -1, CArg("Two")));
+    manager.Receive(item(R::ColourLibrary, C::SetLabel, 1, -1, CArg(3u)));
+    ASSERT_EQ(m_top.items.size(), 1u);
+    EXPECT_EQ(m_top.items[0].GetRecepient(), R::ColourLibrary);
+    EXPECT_EQ(m_top.items[0].GetCommand(), C::GetLabel);
+    EXPECT_EQ(m_top.items[0].GetIndex(), 1);
+    EXPECT_EQ(m_top.items[0].GetArgument1(), CArg("Two"));
+    EXPECT_EQ(libraries(), (std::vector<std::string>{"L1", "Two", "L3"}));
+    EXPECT_TRUE(manager.GetModified());
+
+    // Moves go to the position in argument 1, the last one beyond the end.
+    m_top.Clear();
+    manager.Receive(item(R::ColourLibrary, C::Move, 0, -1, CArg(2u)));
+    EXPECT_EQ(libraries(), (std::vector<std::string>{"Two", "L3", "L1"}));
+    manager.Receive(item(R::ColourLibrary, C::Move, 2, -1, CArg(9u)));
+    manager.Receive(item(R::ColourLibrary, C::Move, 2, -1, CArg(0.0f)));
+    manager.Receive(item(R::ColourLibrary, C::Move, 2, -1, CArg(0u)));
+    EXPECT_EQ(libraries(), (std::vector<std::string>{"L1", "Two", "L3"}));
+    manager.Receive(item(R::Colour, C::Move, 0, 0, CArg(1u)));
+    manager.Receive(item(R::Colour, C::Move, 0, 2, CArg(7u)));
+    manager.Receive(item(R::Colour, C::Move, 0, 5, CArg(0u)));
+    EXPECT_EQ(Labels(manager.GetItem(0u)), (std::vector<std::string>{"B", "A", "C"}));
+    manager.Receive(item(R::Colour, C::Move, 0, 2, CArg(0u)));
+    EXPECT_EQ(Labels(manager.GetItem(0u)), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{3, 3, 3, 3}));
+
+    // The manager removes a library by position or by label; anything else changes nothing.
+    m_top.Clear();
+    manager.Receive(item(R::ColourManager, C::Remove, -1, -1, CArg(3u)));
+    manager.Receive(item(R::ColourManager, C::Remove, -1, -1, CArg("none")));
+    manager.Receive(item(R::ColourManager, C::Remove, -1, -1, CArg(1.0f)));
+    EXPECT_EQ(manager.GetCount(), 3u);
+    manager.Receive(item(R::ColourManager, C::Remove, -1, -1, CArg("two")));
+    manager.Receive(item(R::ColourManager, C::Remove, -1, -1, CArg(0u)));
+    EXPECT_EQ(libraries(), (std::vector<std::string>{"L3"}));
+    // The release of each library names no position; then the list changed.
+    EXPECT_EQ(m_top.Codes(), (std::vector<unsigned>{6, 3, 6, 3}));
+
+    // Reload stays unhandled.
+    m_top.Clear();
+    manager.Receive(item(R::ColourManager, C::Reload, -1, -1, CArg()));
+    EXPECT_TRUE(m_top.items.empty());
+    EXPECT_EQ(manager.GetCount(), 1u);
+}
+
 TEST_F(ColourManager, LookupsFromAnotherThreadWhileCommandsChangeTheLibraries) {
     CColourManager& manager = Loaded({{"a.xml", Show("<l label=\"Basics\"><c label=\"Red\">0xFF0000</c></l>")}});
     std::atomic<bool> stop{false};
