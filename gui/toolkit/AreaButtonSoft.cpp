@@ -20,18 +20,23 @@ constexpr unsigned c_soft_icon_inset = 8;
 
 unsigned SoftButtonRoom(unsigned width) { return width > c_soft_margin ? width - c_soft_margin : 0; }
 
+// Icon alignments that move the icon off the centre.
+constexpr TIconAlignment c_soft_icon_left = 0;
+constexpr TIconAlignment c_soft_icon_right_far = 1;
+constexpr TIconAlignment c_soft_icon_right = 4;
+
 // The left edge of a scaled icon w wide on a button W wide.
 int SoftButtonIconX(TIconAlignment alignment, int W, int w) {
-    switch (alignment) {
-    case 0:
+    if (alignment == c_soft_icon_left) {
         return w / 2 + 4;
-    case 1:
-        return static_cast<int>(W - 1.5 * w + 4);
-    case 4:
-        return W - w - 8;
-    default:
-        return W / 2 - w / 2;
     }
+    if (alignment == c_soft_icon_right_far) {
+        return static_cast<int>(W - 1.5 * w + 4);
+    }
+    if (alignment == c_soft_icon_right) {
+        return W - w - 8;
+    }
+    return W / 2 - w / 2;
 }
 
 } // namespace
