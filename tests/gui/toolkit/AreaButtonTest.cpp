@@ -73,6 +73,15 @@ TEST_F(AreaButton, SizeAndStateImagesFollowTheSkin) {
     }
 }
 
+TEST_F(AreaButton, SkinNamesCarryTheDeviceSuffix) {
+    CAreaButton* desktop = Button("e");
+    EXPECT_EQ(desktop->GetWidth(), 100u);
+    CApp2::i_idevice = idIPadRetina;
+    CAreaButton* tablet = Button("e");
+    EXPECT_EQ(tablet->GetWidth(), 34u);
+    EXPECT_EQ(Paint(*tablet).GetPixel(1u, 1u).GetRed(), 50);
+}
+
 TEST_F(AreaButton, FoundImagesAreKeptWhenTheSkinChanges) {
     CAreaButton* button = Button("d");
     button->SetDown(true);

@@ -46,6 +46,26 @@ TEST_F(AreaSmallWidgets, ClassNamesAndSizes) {
     EXPECT_EQ(counter.GetHeight(), 80u);
 }
 
+TEST_F(AreaSmallWidgets, ZeroSizeWidgetsPaintAndLayOut) {
+    std::vector<CArea2*> areas = {new CAreaBezel(m_root.get(), 10, 10), new CAreaCaptionBar(m_root.get(), true),
+                                  new CAreaCheckbox(m_root.get(), true),  new CAreaColourSample(m_root.get()),
+                                  new CAreaCounter(m_root.get(), true),  new CAreaCleaner(m_root.get())};
+    for (CArea2* area : areas) {
+        Place(area);
+        for (const auto& size : {std::pair<unsigned, unsigned>{0, 0}, {1, 0}, {0, 7}, {3, 3}}) {
+            area->SetWidthAndHeight(size.first, size.second, false);
+            area->OnResize();
+            Paint(*area);
+            area->SetEnabled(false);
+            Paint(*area);
+            area->SetEnabled(true);
+        }
+    }
+    COrvelImage screen(800, 600, CColour8());
+    CTextureAdapter view(screen);
+    m_root->PaintRecursive(view, CPoint(), true);
+}
+
 // --- bezel ---
 
 TEST_F(AreaSmallWidgets, BezelPiecesLandInPlace) {

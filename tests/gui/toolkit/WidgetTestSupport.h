@@ -82,6 +82,8 @@ public:
             {"d_off_down", 33, 23, CColour8(41, 0, 0, 255)},
             {"d_on_up", 33, 23, CColour8(42, 0, 0, 255)},
             {"d_on_down", 33, 23, CColour8(43, 0, 0, 255)},
+            // The high-density tablet's button suffix is "r".
+            {"er_up", 34, 24, CColour8(50, 0, 0, 255)},
         };
         return images;
     }
