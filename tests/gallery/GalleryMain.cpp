@@ -1,9 +1,21 @@
 // The screenshot gallery: one page of areas in a 1920 x 1080 window, painted
 // on the hardware path or, with --software_renderer, on the software path.
 // scripts/screenshots captures every page; later screens add their pages.
+#include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaBezel.h"
+#include "gui/toolkit/AreaButton.h"
+#include "gui/toolkit/AreaButtonLed.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCaptionBar.h"
+#include "gui/toolkit/AreaCheckbox.h"
+#include "gui/toolkit/AreaCleaner.h"
+#include "gui/toolkit/AreaColourSample.h"
+#include "gui/toolkit/AreaCounter.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/Texture.h"
@@ -153,12 +165,154 @@ std::function<void()> GalleryText(CArea2& root) {
     return nullptr;
 }
 
+// The shipped glyph pages and skin images beside the fonts.
+void GalleryLoadPages() {
+    GalleryFonts();
+    const char* fonts = std::getenv("LANTARA_TEST_FONTS");
+    char* base = SDL_GetBasePath();
+    const std::string shared = fonts != nullptr ? std::string(fonts) + "/.." : std::string(base != nullptr ? base : "./") + "..";
+    SDL_free(base);
+    CApp::i_glyph_man.Load(shared + "/glyphs");
+    CApp::i_skin_man.Load(shared + "/skin");
+    // The desktop's button images carry no suffix.
+    CApp2::i_idevice = idDesktop;
+}
+
+// A white play triangle for the buttons' icons.
+COrvelImage GalleryIcon(unsigned size) {
+    COrvelImage icon(size, size, CColour8(0, 0, 0, 0));
+    for (unsigned y = 0; y < size; ++y) {
+        const unsigned reach = y < size / 2 ? y : size - 1 - y;
+        for (unsigned x = 0; x <= reach * 2 && x < size; ++x) {
+            icon.SetPixel(x, y, CColour8(255, 255, 255, 255));
+        }
+    }
+    return icon;
+}
+
+// One state per column: off, on, pressed, disabled.
+template <typename TArea> void GalleryStates(TArea* (*make)(CArea2&), CArea2& root, int top, int step) {
+    for (int column = 0; column < 4; ++column) {
+        TArea* area = make(root);
+        area->SetTopLeft(CPoint(220 + column * step, top));
+        root.AddArea(area, false);
+        if (column == 1) {
+            area->SetOn(true);
+        } else if (column == 2) {
+            area->SetDown(true);
+        } else if (column == 3) {
+            area->SetEnabled(false);
+        }
+    }
+}
+
+// Every button and small widget, off, on, pressed and disabled.
+std::function<void()> GalleryButtons(CArea2& root) {
+    GalleryLoadPages();
+    const char* columns[] = {"off", "on", "pressed", "disabled"};
+    for (int column = 0; column < 4; ++column) {
+        GalleryLabel(root, GalleryRect(220 + column * 220, 10, 200, 30), columns[column], 0, false);
+    }
+    const char* rows[] = {"skin button", "soft button", "soft, icon", "LED button", "LED wide", "LED menu"};
+    for (int row = 0; row < 6; ++row) {
+        GalleryLabel(root, GalleryRect(10, 50 + row * 90, 200, 30), rows[row], 0, false);
+    }
+    GalleryStates<CAreaButton>(
+        [](CArea2& parent) {
+            auto* button = new CAreaButton(&parent, "button_sample", false);
+            button->SetLabel("Go", false, false, false);
+            return button;
+        },
+        root, 50, 220);
+    GalleryStates<CAreaButtonSoft>(
+        [](CArea2& parent) {
+            auto* button = new CAreaButtonSoft(&parent, false);
+            button->SetWidthAndHeight(150, 60, false);
+            button->SetLabel("A label wrapped over lines", false, false, false);
+            return button;
+        },
+        root, 140, 220);
+    GalleryStates<CAreaButtonSoft>(
+        [](CArea2& parent) {
+            auto* button = new CAreaButtonSoft(&parent, true);
+            button->SetColourBrush(CColour8(40, 60, 110, 255));
+            button->SetWidthAndHeight(150, 60, false);
+            button->SetIcon(GalleryIcon(32));
+            return button;
+        },
+        root, 230, 220);
+    const bool ledFlags[][2] = {{false, false}, {true, false}, {false, true}};
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int column = 0; column < 4; ++column) {
+            auto* led = new CAreaButtonLed(&root, ledFlags[kind][0], ledFlags[kind][1]);
+            led->SetTopLeft(CPoint(220 + column * 220, 320 + kind * 90));
+            led->SetLabel(column == 0 ? "no LED" : "Key", false, false);
+            if (column != 0) {
+                led->SetOn(column == 1);
+            }
+            led->SetDown(column == 2);
+            led->SetEnabled(column != 3);
+            root.AddArea(led, false);
+        }
+    }
+
+    // The small widgets on the right half.
+    GalleryLabel(root, GalleryRect(1100, 10, 240, 30), "check box 0 to 3, disabled", 0, false);
+    for (int state = 0; state < 5; ++state) {
+        auto* check = new CAreaCheckbox(&root, true);
+        check->SetRect(GalleryRect(1100, 50 + state * 50, 200, 40));
+        check->SetLabel("State " + std::to_string(state % 4), false, false, false);
+        check->SetState(state % 4);
+        check->SetEnabled(state != 4);
+        root.AddArea(check, false);
+    }
+    GalleryLabel(root, GalleryRect(1350, 10, 240, 30), "counter, sample", 0, false);
+    for (int i = 0; i < 3; ++i) {
+        auto* counter = new CAreaCounter(&root, true);
+        counter->SetTopLeft(CPoint(1350, 50 + i * 50));
+        counter->SetDigits(i == 1 ? 3 : 2);
+        counter->SetValue(7);
+        counter->SetEnabled(i != 2);
+        root.AddArea(counter, false);
+        auto* sample = new CAreaColourSample(&root);
+        sample->SetTopLeft(CPoint(1470, 50 + i * 50));
+        sample->SetColourPen(i == 0 ? CColour8(255, 120, 0, 255) : CColour8(0, 160, 255, 255));
+        sample->SetEnabled(i != 2);
+        root.AddArea(sample, false);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* caption = new CAreaCaptionBar(&root, i == 1);
+        caption->SetTopLeft(CPoint(1100 + i * 60, 330));
+        caption->SetColourPen(CColour8(60, 90, 160, 255));
+        caption->SetColourBrush(CColour8(255, 255, 255, 255));
+        caption->SetLabel(i == 0 ? "Caption" : "Flipped", false, true, false);
+        root.AddArea(caption, false);
+    }
+    auto* lying = new CAreaCaptionBar(&root, false);
+    lying->SetOrientation(1);
+    lying->SetRect(GalleryRect(1230, 330, 300, 50));
+    lying->SetColourPen(CColour8(60, 90, 160, 255));
+    lying->SetColourBrush(CColour8(255, 255, 255, 255));
+    lying->SetLabel("A lying caption", false, false, false);
+    root.AddArea(lying, false);
+    lying->OnResize();
+    auto* bezel = new CAreaBezel(&root, 300, 200);
+    bezel->SetTopLeft(CPoint(1230, 400));
+    root.AddArea(bezel, false);
+    auto* cleaner = new CAreaCleaner(&root);
+    cleaner->SetColourBrush(CColour8(90, 40, 40, 255));
+    cleaner->SetTopLeft(CPoint(1560, 400));
+    root.AddArea(cleaner, false);
+    return nullptr;
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
 
 const std::map<std::string, TGalleryPage>& GalleryPages() {
-    static const std::map<std::string, TGalleryPage> pages = {{"tree", GalleryTree}, {"text", GalleryText}};
+    static const std::map<std::string, TGalleryPage> pages = {
+        {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons}};
     return pages;
 }
 

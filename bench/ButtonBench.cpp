@@ -1,0 +1,166 @@
+#include "app/App.h"
+#include "base/OrvelImage.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaButtonLed.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "shell/App2.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned c_button_bench_width = 1920;
+constexpr unsigned c_button_bench_height = 1080;
+
+// The shipped fonts, glyph pages and skin images: the folders beside the
+// "fonts" folder that LANTARA_TEST_FONTS names, else the program's own.
+void ButtonBenchResources() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+        CApp2::i_font_man.Load(fonts);
+        CApp::i_glyph_man.Load(shared / "glyphs");
+        CApp::i_skin_man.Load(shared / "skin");
+    } else {
+        CApp2::i_font_man.Load();
+        CApp::i_glyph_man.Load();
+        CApp::i_skin_man.Load();
+    }
+}
+
+void ButtonBenchNoOp(void*, CArea2*) {}
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver, and a page of 100 labelled soft buttons (10 x 10, 150 x 60) and
+// 20 LED buttons beside them, under a root.
+struct SButtonBenchPage {
+    SButtonBenchPage() {
+        ButtonBenchResources();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_button_bench_width, c_button_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_button_bench_width, c_button_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_button_bench_width, c_button_bench_height);
+        root->SetColourBrush(CColour8(24, 24, 24, 255));
+        root->SetVisible(true);
+        for (int i = 0; i < 100; ++i) {
+            auto* button = new CAreaButtonSoft(root.get(), false);
+            button->SetRect(Rect(20 + i % 10 * 160, 20 + i / 10 * 70, 150, 60));
+            // Every third label wraps over two lines.
+            button->SetLabel(i % 3 == 0 ? "Cuelist number " + std::to_string(i) : "Button " + std::to_string(i), false,
+                             false, false);
+            button->SetOnClick(&clicks, ButtonBenchNoOp);
+            root->AddArea(button, false);
+            soft.push_back(button);
+        }
+        for (int i = 0; i < 20; ++i) {
+            auto* button = new CAreaButtonLed(root.get(), false, false);
+            button->SetTopLeft(CPoint(1640 + i % 4 * 68, 20 + i / 4 * 70));
+            button->SetLabel("F" + std::to_string(i), false, false);
+            button->SetOn(i % 2 == 0);
+            root->AddArea(button, false);
+        }
+    }
+    ~SButtonBenchPage() {
+        root.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    static CRect Rect(int left, int top, int width, int height) {
+        CRect rect;
+        rect.Init(left, top, width, height);
+        return rect;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    std::vector<CAreaButtonSoft*> soft;
+    int clicks = 0;
+};
+
+// The whole software repaint of the page: clear, lock, paint every button,
+// copy into the render cache, unlock, copy and present. Budget: 10 ms.
+void BM_ButtonPageFullRepaint(benchmark::State& state) {
+    SButtonBenchPage page;
+    for (auto _ : state) {
+        page.root->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(page.renderer, page.screen, *page.root, nullptr, page.cache));
+    }
+    state.counters["buttons"] = 120;
+}
+BENCHMARK(BM_ButtonPageFullRepaint)->Unit(benchmark::kMillisecond);
+
+// One button pressed or released, then the paint traversal of the page,
+// which repaints that button alone. Budget: 0.3 ms.
+void BM_ButtonPressTraversal(benchmark::State& state) {
+    SButtonBenchPage page;
+    page.screen.Lock();
+    CTextureAdapter whole(page.screen);
+    page.root->PaintRecursive(whole, CPoint(), false);
+    unsigned next = 0;
+    bool down = true;
+    for (auto _ : state) {
+        CAreaButtonSoft* button = page.soft[next];
+        if (down) {
+            button->ClickDown();
+        } else {
+            button->ClickUp();
+            next = (next + 1) % page.soft.size();
+        }
+        down = !down;
+        page.root->PaintRecursive(whole, CPoint(), false);
+    }
+    page.screen.Unlock();
+}
+BENCHMARK(BM_ButtonPressTraversal)->Unit(benchmark::kMicrosecond);
+
+// 100 held buttons with auto-repeat ticked once by the root's Timer, a
+// frame at 25 per second, past the long press so that they repeat.
+// Budget: 20 us.
+void BM_ButtonRepeatTimer(benchmark::State& state) {
+    ButtonBenchResources();
+    CArea2 root(nullptr, false, c_button_bench_width, c_button_bench_height);
+    root.SetVisible(true);
+    int clicks = 0;
+    for (int i = 0; i < 100; ++i) {
+        auto* button = new CAreaButton(&root, "", false);
+        button->SetRepetition(true);
+        button->SetOnClick(&clicks, ButtonBenchNoOp);
+        root.AddArea(button, false);
+        button->ClickDown();
+    }
+    for (int i = 0; i < 25; ++i) {
+        root.Timer(0.04f);
+    }
+    for (auto _ : state) {
+        root.Timer(0.04f);
+    }
+}
+BENCHMARK(BM_ButtonRepeatTimer)->Unit(benchmark::kMicrosecond);
+
+} // namespace
