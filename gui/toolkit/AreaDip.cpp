@@ -28,7 +28,9 @@ CRect DipRect(int left, int top, int width, int height) {
     return rect;
 }
 
-unsigned short DipSide(int side) { return static_cast<unsigned short>(side < 0 ? 0 : side); }
+unsigned short DipSide(int side) {
+    return static_cast<unsigned short>(side < 0 ? 0 : side);
+}
 
 } // namespace
 
@@ -139,7 +141,8 @@ void CAreaDip::OnPaint(CTexture& target) {
         } else {
             COrvelImage piece = m_lever;
             const int h = piece.GetHeight();
-            const CRect cleared = on ? DipRect(0, h / 2, piece.GetWidth(), h / 2) : DipRect(0, 0, piece.GetWidth(), h / 2);
+            const CRect cleared =
+                on ? DipRect(0, h / 2, piece.GetWidth(), h / 2) : DipRect(0, 0, piece.GetWidth(), h / 2);
             piece.FillRect(CColour8(0, 0, 0, 0), cleared);
             target.Blend(CPoint(x, y), piece);
         }

@@ -101,7 +101,9 @@ void CAreaEditField::SetLabel(const std::string& text, bool translate, bool uppe
     m_label->SetLabel(text, translate, upperCase, shrink);
 }
 
-std::string CAreaEditField::GetLabel() const { return m_label->GetLabel(); }
+std::string CAreaEditField::GetLabel() const {
+    return m_label->GetLabel();
+}
 
 void CAreaEditField::SetLabelWidth(unsigned width) {
     m_label_width = width;
@@ -110,7 +112,9 @@ void CAreaEditField::SetLabelWidth(unsigned width) {
     Invalidate();
 }
 
-unsigned CAreaEditField::GetLabelWidth() const { return m_label->GetWidth(); }
+unsigned CAreaEditField::GetLabelWidth() const {
+    return m_label->GetWidth();
+}
 
 // --- settings ---
 
@@ -183,15 +187,27 @@ void CAreaEditField::Fire(const CCallback& callback, CArea2* sender) {
     }
 }
 
-void CAreaEditField::SetOnClick(void* user, TCallback callback) { m_on_click = {user, callback}; }
-void CAreaEditField::SetOnChange(void* user, TCallback callback) { m_on_change = {user, callback}; }
-void CAreaEditField::SetOnEnter(void* user, TCallback callback) { m_on_enter = {user, callback}; }
-void CAreaEditField::SetOnBlur(void* user, TCallback callback) { m_on_blur = {user, callback}; }
-void CAreaEditField::SetOnTab(void* user, TCallback callback) { m_on_tab = {user, callback}; }
+void CAreaEditField::SetOnClick(void* user, TCallback callback) {
+    m_on_click = {user, callback};
+}
+void CAreaEditField::SetOnChange(void* user, TCallback callback) {
+    m_on_change = {user, callback};
+}
+void CAreaEditField::SetOnEnter(void* user, TCallback callback) {
+    m_on_enter = {user, callback};
+}
+void CAreaEditField::SetOnBlur(void* user, TCallback callback) {
+    m_on_blur = {user, callback};
+}
+void CAreaEditField::SetOnTab(void* user, TCallback callback) {
+    m_on_tab = {user, callback};
+}
 
 // --- focus ---
 
-void CAreaEditField::SetFocus() { CArea2::SetFocus(); }
+void CAreaEditField::SetFocus() {
+    CArea2::SetFocus();
+}
 
 void CAreaEditField::SetFocus(CArea2* area) {
     if (area == this && !HasFocus()) {
@@ -208,7 +224,9 @@ void CAreaEditField::ReleaseFocus() {
     CArea2::ReleaseFocus();
 }
 
-bool CAreaEditField::Editable() const { return !m_read_only && m_enabled && HasFocus(); }
+bool CAreaEditField::Editable() const {
+    return !m_read_only && m_enabled && HasFocus();
+}
 
 // --- typing ---
 
@@ -243,7 +261,9 @@ void CAreaEditField::OnTextInput(std::string text, bool& handled) {
 
 // --- keys ---
 
-bool CAreaEditField::SpecialKey(int key) { return EditFieldIsSpecialKey(key); }
+bool CAreaEditField::SpecialKey(int key) {
+    return EditFieldIsSpecialKey(key);
+}
 
 void CAreaEditField::OnKeyDown(int key, bool& handled) {
     if (!Editable() || ShellCtrl()) {

@@ -160,8 +160,7 @@ public:
     // focused the part around the cursor with "..." on each cut side. The
     // cursor and anchor become indices into the result; `start` receives
     // the byte of the text where the window begins.
-    void CalculateStringToPaint(std::string& text, unsigned room, unsigned& cursor, unsigned& anchor,
-                                int& start) const;
+    void CalculateStringToPaint(std::string& text, unsigned room, unsigned& cursor, unsigned& anchor, int& start) const;
     // The number of leading bytes of the text whose width is nearest to x.
     unsigned BinarySearchStringPosition(unsigned x, const std::string& text) const;
     // The byte index for a point of the field, or -1 when it misses the text.

@@ -43,7 +43,9 @@ std::size_t EditFieldNextBoundary(const std::string& text, std::size_t at) {
     return at;
 }
 
-int EditFieldRoundHalfAway(double value) { return static_cast<int>(std::lround(value)); }
+int EditFieldRoundHalfAway(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 } // namespace
 

@@ -8,11 +8,17 @@
 
 namespace {
 
-bool EditFieldIsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+bool EditFieldIsContinuation(unsigned char byte) {
+    return (byte & 0xC0u) == 0x80u;
+}
 
-bool EditFieldIsDigit(char c) { return c >= '0' && c <= '9'; }
+bool EditFieldIsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool EditFieldIsSign(char c) { return c == '+' || c == '-'; }
+bool EditFieldIsSign(char c) {
+    return c == '+' || c == '-';
+}
 
 // Bytes of the well-formed character at `at` (no overlong form, no
 // surrogate, nothing above U+10FFFF), or 0.
@@ -60,7 +66,9 @@ int EditFieldDigitValue(char c) {
     return 99;
 }
 
-bool EditFieldIsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool EditFieldIsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 } // namespace
 

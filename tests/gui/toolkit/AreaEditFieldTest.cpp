@@ -12,9 +12,9 @@ namespace area_edit_field_test {
 
 class EditField : public CEditFieldTest {};
 
-const std::string kEuro = "\xE2\x82\xAC";        // three bytes
-const std::string kClef = "\xF0\x9D\x84\x9E";    // four bytes
-const std::string kUmlaut = "\xC3\xA4";          // two bytes
+const std::string kEuro = "\xE2\x82\xAC";     // three bytes
+const std::string kClef = "\xF0\x9D\x84\x9E"; // four bytes
+const std::string kUmlaut = "\xC3\xA4";       // two bytes
 
 struct CCounter {
     int calls = 0;
@@ -98,37 +98,87 @@ struct CKeyRow {
 };
 
 constexpr int kShift = -1;
-std::pair<int, std::string> K(int key) { return {key, ""}; }
-std::pair<int, std::string> S(int key) { return {key * kShift, ""}; }
-std::pair<int, std::string> T(const std::string& text) { return {0, text}; }
+std::pair<int, std::string> K(int key) {
+    return {key, ""};
+}
+std::pair<int, std::string> S(int key) {
+    return {key * kShift, ""};
+}
+std::pair<int, std::string> T(const std::string& text) {
+    return {0, text};
+}
 
 TEST_F(EditField, KeyTable) {
     using F = CAreaEditField;
     const std::vector<CKeyRow> rows = {
         {"backspace after a three-byte character", "a" + kEuro, {K(F::c_key_backspace)}, "a", 1, false, 1},
         {"delete before a four-byte character", kClef + "b", {K(F::c_key_home), K(F::c_key_delete)}, "b", 0, false, 1},
-        {"arrows step whole characters", "a" + kEuro + "b", {K(F::c_key_home), K(F::c_key_right), K(F::c_key_right)},
-         "a" + kEuro + "b", 4, false, 5},
+        {"arrows step whole characters",
+         "a" + kEuro + "b",
+         {K(F::c_key_home), K(F::c_key_right), K(F::c_key_right)},
+         "a" + kEuro + "b",
+         4,
+         false,
+         5},
         {"left steps back over a character", "a" + kEuro, {K(F::c_key_left)}, "a" + kEuro, 1, false, 4},
-        {"shift end then typing replaces", "abc", {K(F::c_key_home), K(F::c_key_right), S(F::c_key_end), T("x")},
-         "ax", 2, false, 2},
+        {"shift end then typing replaces",
+         "abc",
+         {K(F::c_key_home), K(F::c_key_right), S(F::c_key_end), T("x")},
+         "ax",
+         2,
+         false,
+         2},
         {"shift home selects to the start", "abc", {S(F::c_key_home)}, "abc", 0, true, 3},
-        {"shift right then shift left ends empty", "abc",
-         {K(F::c_key_home), K(F::c_key_right), S(F::c_key_right), S(F::c_key_left)}, "abc", 1, false, 3},
-        {"left ends a selection at its start", "abc", {S(F::c_key_left), S(F::c_key_left), K(F::c_key_left)}, "abc",
-         1, false, 3},
+        {"shift right then shift left ends empty",
+         "abc",
+         {K(F::c_key_home), K(F::c_key_right), S(F::c_key_right), S(F::c_key_left)},
+         "abc",
+         1,
+         false,
+         3},
+        {"left ends a selection at its start",
+         "abc",
+         {S(F::c_key_left), S(F::c_key_left), K(F::c_key_left)},
+         "abc",
+         1,
+         false,
+         3},
         {"right ends a selection at its end", "abc", {S(F::c_key_home), K(F::c_key_right)}, "abc", 3, false, 3},
-        {"home without shift only ends a selection", "abc", {K(F::c_key_left), S(F::c_key_left), K(F::c_key_home)},
-         "abc", 1, false, 3},
+        {"home without shift only ends a selection",
+         "abc",
+         {K(F::c_key_left), S(F::c_key_left), K(F::c_key_home)},
+         "abc",
+         1,
+         false,
+         3},
         {"shift end at the end selects nothing", "abc", {S(F::c_key_end)}, "abc", 3, false, 3},
-        {"backspace removes a selection", "abcd", {K(F::c_key_home), K(F::c_key_right), S(F::c_key_end),
-                                                   K(F::c_key_backspace)},
-         "a", 1, false, 1},
-        {"delete removes a selection", "abcd", {S(F::c_key_left), S(F::c_key_left), K(F::c_key_delete)}, "ab", 2,
-         false, 2},
-        {"delete at the end and backspace at the start do nothing", "ab",
-         {K(F::c_key_delete), K(F::c_key_home), K(F::c_key_backspace)}, "ab", 0, false, 2},
-        {"typing inserts at the cursor", kUmlaut + "b", {K(F::c_key_left), T(kEuro)}, kUmlaut + kEuro + "b", 5, false,
+        {"backspace removes a selection",
+         "abcd",
+         {K(F::c_key_home), K(F::c_key_right), S(F::c_key_end), K(F::c_key_backspace)},
+         "a",
+         1,
+         false,
+         1},
+        {"delete removes a selection",
+         "abcd",
+         {S(F::c_key_left), S(F::c_key_left), K(F::c_key_delete)},
+         "ab",
+         2,
+         false,
+         2},
+        {"delete at the end and backspace at the start do nothing",
+         "ab",
+         {K(F::c_key_delete), K(F::c_key_home), K(F::c_key_backspace)},
+         "ab",
+         0,
+         false,
+         2},
+        {"typing inserts at the cursor",
+         kUmlaut + "b",
+         {K(F::c_key_left), T(kEuro)},
+         kUmlaut + kEuro + "b",
+         5,
+         false,
          6},
         {"end after home", "abc", {K(F::c_key_home), K(F::c_key_end)}, "abc", 3, false, 3},
     };
@@ -190,8 +240,12 @@ TEST_F(EditField, TabCallsBackAndEveryKeyCallsTheChangeCallback) {
     field->SetOnChange(&changes, &CCounter::Count);
     EXPECT_TRUE(Key(*field, CAreaEditField::c_key_tab));
     EXPECT_EQ(tab.calls, 1);
-    const int keys[] = {CAreaEditField::c_key_left, CAreaEditField::c_key_right, CAreaEditField::c_key_home,
-                        CAreaEditField::c_key_end, 'q', CAreaEditField::c_key_backspace,
+    const int keys[] = {CAreaEditField::c_key_left,
+                        CAreaEditField::c_key_right,
+                        CAreaEditField::c_key_home,
+                        CAreaEditField::c_key_end,
+                        'q',
+                        CAreaEditField::c_key_backspace,
                         CAreaEditField::c_key_delete};
     for (int key : keys) {
         Key(*field, key);
@@ -426,8 +480,7 @@ int CaretPixels(const COrvelImage& image, const CRect& inner) {
     int count = 0;
     for (int y = inner.GetTop(); y < inner.GetBottom(); ++y) {
         for (int x = inner.GetLeft(); x < inner.GetRight(); ++x) {
-            count += image.GetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) ==
-                             CColour8(255, 255, 255, 255)
+            count += image.GetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == CColour8(255, 255, 255, 255)
                          ? 1
                          : 0;
         }
@@ -791,16 +844,22 @@ TEST_F(EditField, LabelFollowsTheFieldAndIsDisabledWithIt) {
 TEST_F(EditField, BadInputKeepsTheCursorOnCharacters) {
     CAreaEditField* field = Field();
     field->SetFocus();
-    Type(*field, "a\xFF\xFE" "b\xE2\x82");
-    EXPECT_EQ(field->GetText(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+    Type(*field, "a\xFF\xFE"
+                 "b\xE2\x82");
+    EXPECT_EQ(field->GetText(), "a\xEF\xBF\xBD\xEF\xBF\xBD"
+                                "b\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(field->GetCursor(), field->GetText().size());
     Key(*field, CAreaEditField::c_key_left);
     EXPECT_TRUE(OnBoundary(field->GetText(), field->GetCursor()));
-    field->SetValue("\x80\x80" "x", false);
-    EXPECT_EQ(field->GetText(), "\xEF\xBF\xBD\xEF\xBF\xBD" "x");
+    field->SetValue("\x80\x80"
+                    "x",
+                    false);
+    EXPECT_EQ(field->GetText(), "\xEF\xBF\xBD\xEF\xBF\xBD"
+                                "x");
     Key(*field, CAreaEditField::c_key_home);
     Key(*field, CAreaEditField::c_key_delete);
-    EXPECT_EQ(field->GetText(), "\xEF\xBF\xBD" "x");
+    EXPECT_EQ(field->GetText(), "\xEF\xBF\xBD"
+                                "x");
     // A surrogate and an overlong form are no characters either.
     EXPECT_EQ(CAreaEditField::MakeValidUtf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(CAreaEditField::MakeValidUtf8("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");
