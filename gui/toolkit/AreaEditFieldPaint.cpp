@@ -68,7 +68,11 @@ unsigned CAreaEditField::LineHeight() const {
 void CAreaEditField::CalculateStringToPaint(std::string& text, unsigned room, unsigned& cursor, unsigned& anchor,
                                             int& start) const {
     start = 0;
-    if (TextWidth(text) <= room) {
+    // A start already too wide spares measuring a long text whole: widths
+    // only grow with the text.
+    const std::size_t probe = EditFieldFloorBoundary(text, c_edit_field_first_prefix);
+    const bool wide = probe < text.size() && TextWidth(text.substr(0, probe)) > room;
+    if (!wide && TextWidth(text) <= room) {
         return;
     }
     if (HasFocus()) {

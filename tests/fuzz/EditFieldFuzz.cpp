@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaEditField.h"
+#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
@@ -79,93 +80,114 @@ CAreaEditField* EditFuzzField(CArea2& root, bool numeric, const std::string& tex
     return field;
 }
 
-void EditFuzzOperation(CEditFuzzInput& in, CArea2& root, CAreaEditField*& field) {
+struct SEditFuzzState {
+    CEditFuzzInput& in;
+    CArea2& root;
+    CAreaEditField*& field;
+};
+
+void EditFuzzType(SEditFuzzState& s) {
     bool handled = false;
-    switch (in.Byte() % 13) {
-    case 0:
-        field->OnTextInput(in.Bytes(in.Byte() % 16), handled);
-        break;
-    case 1: {
-        const uint8_t which = in.Byte();
-        CApp2::i_shift = (which & 0x80) != 0;
-        field->OnKeyDown(c_edit_fuzz_keys[(which & 0x7F) % std::size(c_edit_fuzz_keys)], handled);
-        CApp2::i_shift = false;
-        break;
-    }
-    case 2: {
-        // Up to 64 KiB, so that long pastes meet the windowing.
-        const size_t length = static_cast<size_t>(in.Byte()) << (in.Byte() % 9);
-        const std::string text = in.Bytes(length);
-        SDL_SetClipboardText(text.c_str());
-        field->OnUserEvent(CAreaEditField::c_event_paste, handled);
-        break;
-    }
-    case 3: {
-        EditFuzzPaint(*field);
-        const int x = in.Byte() % (field->GetWidth() + 10);
-        const int y = field->GetRenderedTextRect().GetTop() + 2;
-        if ((in.Byte() & 1) != 0) {
-            field->OnMouseDblClick(CPoint(x, y), mbLeft, handled);
-        } else {
-            field->OnMouseDown(CPoint(x, y), mbLeft, handled);
-        }
-        break;
-    }
-    case 4: {
-        const std::string text = field->GetText();
-        const bool numeric = !field->GetNumeric();
-        root.RemoveArea(field);
-        field = EditFuzzField(root, numeric, text);
-        break;
-    }
-    case 5: {
-        const uint8_t limit = in.Byte();
-        field->SetDigitLimit(limit == 255 ? -1 : limit % 40);
-        break;
-    }
-    case 6: {
-        const auto low = static_cast<int8_t>(in.Byte());
-        const auto span = in.Byte();
-        if (span == 0) {
-            field->EnabledRange(false);
-        } else {
-            field->SetBoundaries(low * 1000LL, low * 1000LL + span * 10000LL);
-        }
-        break;
-    }
-    case 7:
-        field->SetPasswordMode((in.Byte() & 1) != 0);
-        break;
-    case 8: {
-        const int events[] = {CAreaEditField::c_event_cut, CAreaEditField::c_event_copy,
-                              CAreaEditField::c_event_select_all, CAreaEditField::c_event_paste};
-        field->OnUserEvent(events[in.Byte() % 4], handled);
-        break;
-    }
-    case 9:
-        field->OnTimer(static_cast<float>(in.Byte()) / 100.0f);
-        break;
-    case 10:
-        field->OnKeyUp(CAreaEditField::c_key_backspace, handled);
-        break;
-    case 11:
-        if ((in.Byte() & 1) != 0) {
-            field->SetValue(in.Bytes(in.Byte() % 32), false);
-        } else {
-            field->SetText(in.Bytes(in.Byte() % 32), false, true);
-        }
-        break;
-    default:
-        if (in.Byte() % 3 == 0) {
-            field->ReleaseFocus();
-        } else {
-            field->SetFocus();
-        }
-        field->Select(in.Byte());
-        EditFuzzPaint(*field);
-        break;
+    s.field->OnTextInput(s.in.Bytes(s.in.Byte() % 16), handled);
+}
+
+void EditFuzzKey(SEditFuzzState& s) {
+    const uint8_t which = s.in.Byte();
+    CApp2::i_shift = (which & 0x80) != 0;
+    bool handled = false;
+    s.field->OnKeyDown(c_edit_fuzz_keys[(which & 0x7F) % std::size(c_edit_fuzz_keys)], handled);
+    CApp2::i_shift = false;
+}
+
+// Up to 64 KiB, so that long pastes meet the windowing.
+void EditFuzzPaste(SEditFuzzState& s) {
+    const size_t length = static_cast<size_t>(s.in.Byte()) << (s.in.Byte() % 9);
+    const std::string text = s.in.Bytes(length);
+    SDL_SetClipboardText(text.c_str());
+    bool handled = false;
+    s.field->OnUserEvent(CAreaEditField::c_event_paste, handled);
+}
+
+void EditFuzzClick(SEditFuzzState& s) {
+    EditFuzzPaint(*s.field);
+    const int x = s.in.Byte() % (static_cast<int>(s.field->GetWidth()) + 10);
+    const int y = s.field->GetRenderedTextRect().GetTop() + 2;
+    bool handled = false;
+    if ((s.in.Byte() & 1) != 0) {
+        s.field->OnMouseDblClick(CPoint(x, y), mbLeft, handled);
+    } else {
+        s.field->OnMouseDown(CPoint(x, y), mbLeft, handled);
     }
 }
+
+void EditFuzzToggleNumeric(SEditFuzzState& s) {
+    const std::string text = s.field->GetText();
+    const bool numeric = !s.field->GetNumeric();
+    s.root.RemoveArea(s.field);
+    s.field = EditFuzzField(s.root, numeric, text);
+}
+
+void EditFuzzDigitLimit(SEditFuzzState& s) {
+    const uint8_t limit = s.in.Byte();
+    s.field->SetDigitLimit(limit == 255 ? -1 : limit % 40);
+}
+
+void EditFuzzRange(SEditFuzzState& s) {
+    const auto low = static_cast<int8_t>(s.in.Byte());
+    const auto span = s.in.Byte();
+    if (span == 0) {
+        s.field->EnabledRange(false);
+    } else {
+        s.field->SetBoundaries(low * 1000LL, low * 1000LL + span * 10000LL);
+    }
+}
+
+void EditFuzzPassword(SEditFuzzState& s) {
+    s.field->SetPasswordMode((s.in.Byte() & 1) != 0);
+}
+
+void EditFuzzClipboard(SEditFuzzState& s) {
+    const int events[] = {CAreaEditField::c_event_cut, CAreaEditField::c_event_copy, CAreaEditField::c_event_select_all,
+                          CAreaEditField::c_event_paste};
+    bool handled = false;
+    s.field->OnUserEvent(events[s.in.Byte() % std::size(events)], handled);
+}
+
+void EditFuzzTime(SEditFuzzState& s) {
+    s.field->OnTimer(static_cast<float>(s.in.Byte()) / 100.0f);
+}
+
+void EditFuzzRelease(SEditFuzzState& s) {
+    bool handled = false;
+    s.field->OnKeyUp(CAreaEditField::c_key_backspace, handled);
+}
+
+void EditFuzzOwnerText(SEditFuzzState& s) {
+    const bool value = (s.in.Byte() & 1) != 0;
+    const std::string text = s.in.Bytes(s.in.Byte() % 32);
+    if (value) {
+        s.field->SetValue(text, false);
+    } else {
+        s.field->SetText(text, false, true);
+    }
+}
+
+void EditFuzzFocusSelect(SEditFuzzState& s) {
+    if (s.in.Byte() % 3 == 0) {
+        s.field->ReleaseFocus();
+    } else {
+        s.field->SetFocus();
+    }
+    s.field->Select(s.in.Byte());
+    EditFuzzPaint(*s.field);
+}
+
+// One row per kind of operation.
+void (*const c_edit_fuzz_operations[])(SEditFuzzState&) = {
+    EditFuzzType,       EditFuzzKey,       EditFuzzPaste,       EditFuzzClick,     EditFuzzToggleNumeric,
+    EditFuzzDigitLimit, EditFuzzRange,     EditFuzzPassword,    EditFuzzClipboard, EditFuzzTime,
+    EditFuzzRelease,    EditFuzzOwnerText, EditFuzzFocusSelect,
+};
 
 } // namespace
 
@@ -184,8 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CArea2 root(nullptr, false, 800u, 600u);
     root.SetVisible(true);
     CAreaEditField* field = EditFuzzField(root, (in.Byte() & 1) != 0, std::string());
+    SEditFuzzState state{in, root, field};
     while (in.More()) {
-        EditFuzzOperation(in, root, field);
+        c_edit_fuzz_operations[in.Byte() % std::size(c_edit_fuzz_operations)](state);
         const std::string text = field->GetText();
         if (!EditFuzzOnBoundary(text, field->GetCursor()) || !EditFuzzOnBoundary(text, field->GetAnchor())) {
             std::fprintf(stderr, "cursor %u anchor %u off the %zu-byte text\n", field->GetCursor(), field->GetAnchor(),
