@@ -52,6 +52,8 @@ private:
     size_t m_at = 0;
 };
 
+constexpr size_t c_edit_fuzz_largest_text = size_t{1} << 20;
+
 const int c_edit_fuzz_keys[] = {
     CAreaEditField::c_key_backspace,    CAreaEditField::c_key_delete,
     CAreaEditField::c_key_home,         CAreaEditField::c_key_end,
@@ -146,11 +148,17 @@ void EditFuzzPassword(SEditFuzzState& s) {
     s.field->SetPasswordMode((s.in.Byte() & 1) != 0);
 }
 
+// Copy and paste in turn double the text: past a megabyte the paste is
+// left out, so that one input cannot grow it without bound.
 void EditFuzzClipboard(SEditFuzzState& s) {
     const int events[] = {CAreaEditField::c_event_cut, CAreaEditField::c_event_copy, CAreaEditField::c_event_select_all,
                           CAreaEditField::c_event_paste};
+    const int event = events[s.in.Byte() % std::size(events)];
+    if (event == CAreaEditField::c_event_paste && s.field->GetText().size() > c_edit_fuzz_largest_text) {
+        return;
+    }
     bool handled = false;
-    s.field->OnUserEvent(events[s.in.Byte() % std::size(events)], handled);
+    s.field->OnUserEvent(event, handled);
 }
 
 void EditFuzzTime(SEditFuzzState& s) {
@@ -203,6 +211,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CEditFuzzInput in(data, size);
+    // Every input starts from the same clipboard.
+    SDL_SetClipboardText("");
     CArea2 root(nullptr, false, 800u, 600u);
     root.SetVisible(true);
     CAreaEditField* field = EditFuzzField(root, (in.Byte() & 1) != 0, std::string());
