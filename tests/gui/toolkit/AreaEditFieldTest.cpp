@@ -877,6 +877,17 @@ TEST_F(EditField, BadInputKeepsTheCursorOnCharacters) {
     EXPECT_LT(field->GetPaintedForm().size(), 200u);
     EXPECT_EQ(field->GetPaintedForm().substr(field->GetPaintedForm().size() - 3), "...");
 
+    // A shorter owner text puts the cursor back inside the text.
+    field->SetFocus();
+    field->SetValue("hello", false);
+    field->SelectAll();
+    field->SetValue("hi", false);
+    EXPECT_EQ(field->GetCursor(), 2u);
+    EXPECT_EQ(field->GetAnchor(), 2u);
+    EXPECT_FALSE(field->GetSelection());
+    Type(*field, "!");
+    EXPECT_EQ(field->GetText(), "hi!");
+
     // The select index lands on a character start.
     field->SetValue(kEuro + kEuro, false);
     field->Select(4);
