@@ -141,10 +141,8 @@ void CAreaEditField::SetBoundaries(long long minimum, long long maximum) {
 void CAreaEditField::Select(unsigned index) {
     m_cursor = std::min(index, static_cast<unsigned>(m_text.size()));
     // Back to the start of the character the index lies in.
-    unsigned start = m_cursor;
-    MoveNext(m_text, start);
-    if (start == m_cursor && m_cursor < m_text.size()) {
-        MovePrev(m_text, m_cursor);
+    while (m_cursor > 0 && m_cursor < m_text.size() && CharLength(static_cast<unsigned char>(m_text[m_cursor])) == 0) {
+        --m_cursor;
     }
     m_anchor = static_cast<unsigned>(m_text.size());
     m_selection = true;
