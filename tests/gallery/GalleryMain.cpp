@@ -13,11 +13,13 @@
 #include "gui/toolkit/AreaCleaner.h"
 #include "gui/toolkit/AreaColourSample.h"
 #include "gui/toolkit/AreaCounter.h"
+#include "gui/toolkit/AreaDip.h"
+#include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
 
@@ -306,13 +308,92 @@ std::function<void()> GalleryButtons(CArea2& root) {
     return nullptr;
 }
 
+// The glyph pages beside the program, for the widgets' frames.
+void GalleryGlyphs() {
+    char* base = SDL_GetBasePath();
+    const std::string program = base != nullptr ? base : "./";
+    SDL_free(base);
+    CApp::i_glyph_man.Load(program + "../glyphs");
+}
+
+template <typename TArea> TArea* GalleryPlace(CArea2& root, TArea* area, int left, int top, unsigned width) {
+    area->SetColourBrush(CColour8(40, 48, 60, 255));
+    area->SetColourFont(CColour8(235, 235, 235, 255));
+    area->SetColourPen(CColour8(180, 190, 210, 255));
+    area->SetRect(GalleryRect(left, top, static_cast<int>(width), static_cast<int>(area->GetHeight())));
+    root.AddArea(area, false);
+    return area;
+}
+
+CAreaEditField* GalleryField(CArea2& root, int left, int top, const std::string& text, bool label = false,
+                             bool numeric = false) {
+    auto* field = GalleryPlace(root, new CAreaEditField(&root, numeric, label), left, top, 400);
+    field->SetValue(text, false);
+    return field;
+}
+
+// Edit fields focused (with the caret, windowed around the cursor) and
+// unfocused (short, and cut after its start), with a selection, a password,
+// labels, a disabled one, a right-aligned number; DIP switches at 0, 1,
+// 0x155 and 0x3FF. After the first frame the selected text is copied to the
+// clipboard (scripts/screenshots reads it with xclip) and the caret shown.
+std::function<void()> GalleryEdit(CArea2& root) {
+    GalleryFonts();
+    GalleryGlyphs();
+    GalleryLabel(root, GalleryRect(40, 20, 400, 40), "Edit fields", 0, false);
+    GalleryField(root, 40, 80, "Unfocused field");
+    const std::string wide = "A focused field shows the part around its cursor, cut off with dots on each side";
+    CAreaEditField* focused = GalleryField(root, 40, 140, wide);
+    GalleryField(root, 40, 200, "An unfocused wide text shows its start and then the dots");
+    CAreaEditField* selected = GalleryField(root, 40, 260, "Selected text is inverted");
+    selected->Select(9);
+    GalleryField(root, 40, 320, "secret password")->SetPasswordMode(true);
+    CAreaEditField* named = GalleryField(root, 40, 380, "Stage left", true);
+    named->SetLabel("Name", false, false, false);
+    CAreaEditField* fixed = GalleryField(root, 40, 440, "Gr\u00FC\u00DFe 20 \u20AC", true);
+    fixed->SetLabel("Fixed label width", false, false, false);
+    fixed->SetLabelWidth(180);
+    CAreaEditField* disabled = GalleryField(root, 40, 500, "Disabled", true);
+    disabled->SetLabel("Disabled", false, false, false);
+    disabled->SetEnabled(false);
+    CAreaEditField* number = GalleryField(root, 40, 560, "1234", true, true);
+    number->SetLabel("Channel", false, false, false);
+    number->SetAlignment(1);
+
+    GalleryLabel(root, GalleryRect(600, 20, 400, 40), "DIP switches: 0, 1, 0x155, 0x3FF", 0, false);
+    const unsigned values[] = {0u, 1u, 0x155u, 0x3FFu};
+    for (int k = 0; k < 4; ++k) {
+        auto* dip = GalleryPlace(root, new CAreaDip(&root), 600, 80 + k * 60, 200);
+        dip->Set(values[k]);
+    }
+    auto* wideDip = GalleryPlace(root, new CAreaDip(&root), 600, 340, 400);
+    wideDip->SetHeight(60);
+    wideDip->Set(0x2A5);
+    return [focused, selected] {
+        selected->SetFocus();
+        bool handled = false;
+        selected->OnUserEvent(CAreaEditField::c_event_copy, handled);
+        focused->SetFocus();
+        focused->Select(40);
+        focused->Deselect();
+        for (int i = 0; i < 30; ++i) {
+            bool key = false;
+            focused->OnKeyDown(CAreaEditField::c_key_left, key);
+        }
+        while (!focused->GetCaretVisible()) {
+            focused->OnTimer(0.04f);
+        }
+        focused->Invalidate();
+    };
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
 
 const std::map<std::string, TGalleryPage>& GalleryPages() {
     static const std::map<std::string, TGalleryPage> pages = {
-        {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons}};
+        {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons}, {"edit", GalleryEdit}};
     return pages;
 }
 
