@@ -11,51 +11,51 @@
 
 namespace {
 
-constexpr unsigned c_soft_thickness = 70;
-constexpr unsigned c_soft_length = 180;
-constexpr unsigned c_soft_font_size = 8;
-constexpr unsigned c_soft_retina_font_size = 12;
-constexpr int c_soft_graph_inset = 18;
-constexpr int c_soft_retina_graph_inset = 22;
+constexpr unsigned c_fader_soft_thickness = 70;
+constexpr unsigned c_fader_soft_length = 180;
+constexpr unsigned c_fader_soft_font_size = 8;
+constexpr unsigned c_fader_soft_retina_font_size = 12;
+constexpr int c_fader_soft_graph_inset = 18;
+constexpr int c_fader_soft_retina_graph_inset = 22;
 // The segment is this much narrower than the fader is thick.
-constexpr int c_soft_segment_margin = 10;
-constexpr int c_soft_retina_segment_margin = 20;
+constexpr int c_fader_soft_segment_margin = 10;
+constexpr int c_fader_soft_retina_segment_margin = 20;
 // The inset of the value box from the fader's end.
-constexpr int c_soft_box_inset = 3;
-constexpr int c_soft_retina_box_inset = 6;
-constexpr unsigned c_soft_glyph_size = 32;
-constexpr float c_soft_half = 0.6f;
-constexpr float c_soft_dark = 0.3f;
-const CColour8 c_soft_knob_tint(255, 255, 255, 255);
+constexpr int c_fader_soft_box_inset = 3;
+constexpr int c_fader_soft_retina_box_inset = 6;
+constexpr unsigned c_fader_soft_glyph_size = 32;
+constexpr float c_fader_soft_half = 0.6f;
+constexpr float c_fader_soft_dark = 0.3f;
+const CColour8 c_fader_soft_knob_tint(255, 255, 255, 255);
 
 // "%0.f" of the value, without the sign of a value that rounds to zero.
-std::string SoftPercent(float value) {
+std::string FaderSoftPercent(float value) {
     char text[32];
     std::snprintf(text, sizeof(text), "%0.f", static_cast<double>(value));
     const std::string result = text;
     return result == "-0" ? "0" : result;
 }
 
-CRect SoftBox(int left, int top, int width, int height) {
+CRect FaderSoftBox(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, std::max(0, width), std::max(0, height));
     return rect;
 }
 
 // A side in pixels as an image takes it: 0 for a negative one.
-unsigned short SoftSide(int side) {
+unsigned short FaderSoftSide(int side) {
     return static_cast<unsigned short>(std::clamp(side, 0, static_cast<int>(COrvelImage::c_image_max_size)));
 }
 
 } // namespace
 
 CAreaFaderSoft::CAreaFaderSoft(CArea2* parent, TPossetAttribute attribute, bool autoUpdate, TOrientation orientation)
-    : CArea2(parent, false, orientation == 0 ? c_soft_thickness : c_soft_length,
-             orientation == 0 ? c_soft_length : c_soft_thickness),
+    : CArea2(parent, false, orientation == 0 ? c_fader_soft_thickness : c_fader_soft_length,
+             orientation == 0 ? c_fader_soft_length : c_fader_soft_thickness),
       m_orientation(orientation), m_colour_bar(m_colour_pen), m_attribute(attribute), m_auto_update(autoUpdate),
-      m_graph_inset(CApp::GetRetina() ? c_soft_retina_graph_inset : c_soft_graph_inset) {
+      m_graph_inset(CApp::GetRetina() ? c_fader_soft_retina_graph_inset : c_fader_soft_graph_inset) {
     m_class_name = "CAreaFaderSoft";
-    SetFontSize(CApp::GetRetina() ? c_soft_retina_font_size : c_soft_font_size);
+    SetFontSize(CApp::GetRetina() ? c_fader_soft_retina_font_size : c_fader_soft_font_size);
 }
 
 CAreaFaderSoft::~CAreaFaderSoft() = default;
@@ -222,12 +222,12 @@ void CAreaFaderSoft::ApplyMouse(const CPoint& point) {
 // --- images ---
 
 void CAreaFaderSoft::OnResize() {
-    const int margin = CApp::GetRetina() ? c_soft_retina_segment_margin : c_soft_segment_margin;
-    const COrvelImage glyph = CApp::i_glyph_man.Get("display", "graph", c_soft_glyph_size);
+    const int margin = CApp::GetRetina() ? c_fader_soft_retina_segment_margin : c_fader_soft_segment_margin;
+    const COrvelImage glyph = CApp::i_glyph_man.Get("display", "graph", c_fader_soft_glyph_size);
     const int thick = static_cast<int>(IsVertical() ? m_width : m_height);
     const unsigned length = IsVertical() ? m_height : m_width;
     CApp::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(thick), length, false, false);
-    m_bar.Resize(SoftSide(thick - margin), glyph.GetHeight(), true);
+    m_bar.Resize(FaderSoftSide(thick - margin), glyph.GetHeight(), true);
     m_bar.StretchDraw(glyph, true);
     if (!IsVertical()) {
         m_frame.Rotate(90);
@@ -235,9 +235,9 @@ void CAreaFaderSoft::OnResize() {
     }
     m_bar.Fill(m_colour_bar, true);
     m_bar_half = m_bar;
-    m_bar_half.Dim(c_soft_half);
+    m_bar_half.Dim(c_fader_soft_half);
     m_bar_dark = m_bar;
-    m_bar_dark.Dim(c_soft_dark);
+    m_bar_dark.Dim(c_fader_soft_dark);
     CreateGraph();
     CreateKnob();
 }
@@ -246,8 +246,8 @@ void CAreaFaderSoft::CreateKnob() {
     const unsigned side = IsVertical() ? m_width : m_height;
     CApp::i_glyph_man.GetFrame(m_knob_up, side, side, false, false);
     CApp::i_glyph_man.GetFrame(m_knob_down, side, side, false, true);
-    m_knob_up.Fill(c_soft_knob_tint, true);
-    m_knob_down.Fill(c_soft_knob_tint, true);
+    m_knob_up.Fill(c_fader_soft_knob_tint, true);
+    m_knob_down.Fill(c_fader_soft_knob_tint, true);
 }
 
 void CAreaFaderSoft::CreateGraph() {
@@ -294,9 +294,9 @@ void CAreaFaderSoft::LayGraph(bool alongHeight, bool inRange, TShadeRule rule) {
     }
     const int count = usable / pitch;
     if (alongHeight) {
-        m_graph.Resize(SoftSide(width - m_graph_inset), SoftSide(usable), true);
+        m_graph.Resize(FaderSoftSide(width - m_graph_inset), FaderSoftSide(usable), true);
     } else {
-        m_graph.Resize(SoftSide(usable), m_bar.GetHeight(), true);
+        m_graph.Resize(FaderSoftSide(usable), m_bar.GetHeight(), true);
     }
     m_graph.Fill(CColour8(), false);
     float lo = inRange ? GetPaintLevelMin() : Share(GetPaintLevelMin());
@@ -351,7 +351,7 @@ std::string CAreaFaderSoft::GetValueText() const {
         return m_value_text;
     }
     const float share = Share(GetPaintLevelMax());
-    return SoftPercent(IsBipolar() ? (share - 0.5f) * 2.0f * 100.0f : share * 100.0f);
+    return FaderSoftPercent(IsBipolar() ? (share - 0.5f) * 2.0f * 100.0f : share * 100.0f);
 }
 
 void CAreaFaderSoft::PaintBoxText(CTexture& target, const CRect& box, const std::string& text) {
@@ -370,9 +370,9 @@ void CAreaFaderSoft::PaintValue(CTexture& target, const CPoint& origin) {
     target.Blend(origin, m_graph);
     const int width = static_cast<int>(m_width);
     const int height = static_cast<int>(m_height);
-    const int inset = CApp::GetRetina() ? c_soft_retina_box_inset : c_soft_box_inset;
-    const CRect box = IsVertical() ? SoftBox(3, height - inset - width / 2, width - 6, width / 2)
-                                   : SoftBox(width - inset - height / 2, 3, height / 2, height - 6);
+    const int inset = CApp::GetRetina() ? c_fader_soft_retina_box_inset : c_fader_soft_box_inset;
+    const CRect box = IsVertical() ? FaderSoftBox(3, height - inset - width / 2, width - 6, width / 2)
+                                   : FaderSoftBox(width - inset - height / 2, 3, height / 2, height - 6);
     PaintBoxText(target, box, GetValueText());
 }
 
@@ -382,9 +382,9 @@ void CAreaFaderSoft::PaintLabel(CTexture& target) {
     }
     const int width = static_cast<int>(m_width);
     const int height = static_cast<int>(m_height);
-    const int inset = CApp::GetRetina() ? c_soft_retina_box_inset : c_soft_box_inset;
-    const CRect box =
-        IsVertical() ? SoftBox(3, inset, width - 6, width / 2) : SoftBox(6 - inset, 3, height / 2, height - 6);
+    const int inset = CApp::GetRetina() ? c_fader_soft_retina_box_inset : c_fader_soft_box_inset;
+    const CRect box = IsVertical() ? FaderSoftBox(3, inset, width - 6, width / 2)
+                                   : FaderSoftBox(6 - inset, 3, height / 2, height - 6);
     PaintBoxText(target, box, m_label);
 }
 

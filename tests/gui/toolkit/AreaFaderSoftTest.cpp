@@ -9,13 +9,13 @@
 
 namespace area_fader_soft_test {
 
-constexpr TPossetAttribute c_soft_attribute = static_cast<TPossetAttribute>(7);
+constexpr TPossetAttribute c_fader_soft_attribute = static_cast<TPossetAttribute>(7);
 
 class AreaFaderSoft : public CFaderTest {
 public:
     // Vertical at (100, 50), horizontal at (300, 50).
     CAreaFaderSoft* Fader(TOrientation orientation = 0, bool autoUpdate = true) {
-        return Place(new CAreaFaderSoft(m_root.get(), c_soft_attribute, autoUpdate, orientation),
+        return Place(new CAreaFaderSoft(m_root.get(), c_fader_soft_attribute, autoUpdate, orientation),
                      orientation == 0 ? 100 : 300, 50);
     }
     static CPoint At(const CAreaFaderSoft* fader, int x, int y) {
@@ -31,7 +31,7 @@ TEST_F(AreaFaderSoft, SizeFontAndTravel) {
     EXPECT_EQ(vertical->GetHeight(), 180u);
     EXPECT_EQ(vertical->GetFontSize(), 8u);
     EXPECT_FALSE(vertical->GetCopyBackground());
-    EXPECT_EQ(vertical->GetAttribute(), c_soft_attribute);
+    EXPECT_EQ(vertical->GetAttribute(), c_fader_soft_attribute);
     EXPECT_EQ(vertical->GetActiveArea(), std::make_pair(35, 145));
     EXPECT_EQ(vertical->GetMin(), 0.0f);
     EXPECT_EQ(vertical->GetMax(), 1.0f);
@@ -44,7 +44,7 @@ TEST_F(AreaFaderSoft, SizeFontAndTravel) {
     EXPECT_EQ(horizontal->GetActiveArea(), std::make_pair(35, 145));
 
     CApp::i_retina = true;
-    CAreaFaderSoft retina(nullptr, c_soft_attribute, false, 0);
+    CAreaFaderSoft retina(nullptr, c_fader_soft_attribute, false, 0);
     EXPECT_EQ(retina.GetFontSize(), 12u);
 }
 
