@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaBezel.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
@@ -15,6 +16,8 @@
 #include "gui/toolkit/AreaCounter.h"
 #include "gui/toolkit/AreaDip.h"
 #include "gui/toolkit/AreaEditField.h"
+#include "gui/toolkit/AreaFader.h"
+#include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
@@ -387,13 +390,88 @@ std::function<void()> GalleryEdit(CArea2& root) {
     };
 }
 
+// The shipped glyphs and skin images, found like the fonts, for the desktop.
+void GalleryPictures() {
+    GalleryFonts();
+    std::filesystem::path fonts;
+    if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
+        fonts = folder;
+    } else {
+        char* base = SDL_GetBasePath();
+        fonts = std::filesystem::path(base != nullptr ? base : "./") / ".." / "fonts";
+        SDL_free(base);
+    }
+    CApp::i_glyph_man.Load(fonts.parent_path() / "glyphs");
+    CApp::i_skin_man.Load(fonts.parent_path() / "skin");
+    CApp2::i_idevice = idDesktop;
+}
+
+template <typename TArea> TArea* GalleryPlace(CArea2& root, TArea* area, int left, int top) {
+    area->SetRect(GalleryRect(left, top, static_cast<int>(area->GetWidth()), static_cast<int>(area->GetHeight())));
+    root.AddArea(area, false);
+    return area;
+}
+
+CAreaFaderSoft* GallerySoft(CArea2& root, int left, int top, TOrientation orientation, float minimum,
+                            std::vector<float> levels, const std::string& label) {
+    auto* fader =
+        GalleryPlace(root, new CAreaFaderSoft(&root, static_cast<TPossetAttribute>(0), true, orientation), left, top);
+    fader->SetMin(minimum);
+    fader->SetLevels(levels);
+    fader->SetLabel(label, false, false);
+    return fader;
+}
+
+// Skin faders at three levels; drawn faders unipolar and bipolar, upright
+// and lying, with one and several levels, an owner's text and disabled; the
+// pad with three values, with its pan knob held, and disabled.
+std::function<void()> GalleryFaders(CArea2& root) {
+    GalleryPictures();
+    const float skinLevels[] = {0.0f, 0.5f, 1.0f};
+    for (int k = 0; k < 3; ++k) {
+        auto* fader = GalleryPlace(root, new CAreaFader(&root, false), 40 + k * 100, 40);
+        fader->SetType(ftTrack);
+        fader->SetLevelPaint(skinLevels[k]);
+    }
+    GallerySoft(root, 400, 40, 0, 0.0f, {0.2f, 0.5f, 0.8f}, "Dimmer");
+    GallerySoft(root, 490, 40, 0, 0.0f, {0.35f}, "Zoom");
+    GallerySoft(root, 580, 40, 0, -1.0f, {-0.5f}, "Pan");
+    GallerySoft(root, 670, 40, 0, -1.0f, {-0.3f, 0.6f}, "Tilt");
+    GallerySoft(root, 760, 40, 0, 0.0f, {0.7f}, "Off")->SetEnabled(false);
+    CAreaFaderSoft* text = GallerySoft(root, 850, 40, 0, 0.0f, {0.45f}, "Gobo");
+    text->SetValueText("Open");
+    text->SetOverruleValueText(true);
+    GallerySoft(root, 400, 260, 1, 0.0f, {0.25f, 0.6f}, "Red");
+    GallerySoft(root, 600, 260, 1, -1.0f, {0.5f}, "Spin");
+    GallerySoft(root, 800, 260, 1, 0.0f, {0.5f}, "Off")->SetEnabled(false);
+
+    const std::vector<CArg2> three = {CArg2(CCoordinate(-0.6f, 0.5f)), CArg2(CCoordinate(0.2f, -0.1f)),
+                                      CArg2(CCoordinate(0.7f, 0.8f))};
+    GalleryPlace(root, new CAreaAxis(&root, true), 40, 400)->SetList(three);
+    // The old behaviour holds a knob without moving the values.
+    auto* held = GalleryPlace(root, new CAreaAxis(&root, true), 300, 400);
+    held->SetUsingLeftRight(true);
+    held->SetList(three);
+    auto* disabled = GalleryPlace(root, new CAreaAxis(&root, true), 560, 400);
+    disabled->SetList(three);
+    disabled->SetEnabled(false);
+    // The pan knob held down, as a user holds it.
+    return [&root, held] {
+        const CRect knob = held->GetPanKnobRect();
+        const CPoint at = held->GetTopLeft() + CPoint(knob.GetLeft() + knob.GetWidth() / 2, knob.GetTop() + 20);
+        bool handled = false;
+        root.MouseDown(0, at, mbLeft, handled);
+    };
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
 
 const std::map<std::string, TGalleryPage>& GalleryPages() {
     static const std::map<std::string, TGalleryPage> pages = {
-        {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons}, {"edit", GalleryEdit}};
+        {"tree", GalleryTree},   {"text", GalleryText},   {"buttons", GalleryButtons},
+        {"edit", GalleryEdit}, {"faders", GalleryFaders}};
     return pages;
 }
 

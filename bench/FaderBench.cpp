@@ -1,0 +1,196 @@
+#include "app/App.h"
+#include "base/OrvelImage.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaAxis.h"
+#include "gui/toolkit/AreaFader.h"
+#include "gui/toolkit/AreaFaderSoft.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "shell/App2.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr unsigned c_fader_bench_width = 1920;
+constexpr unsigned c_fader_bench_height = 1080;
+constexpr unsigned c_fader_bench_soft = 40;
+constexpr unsigned c_fader_bench_levels = 8;
+constexpr unsigned c_fader_bench_skin = 10;
+constexpr unsigned c_fader_bench_values = 200;
+
+// The shipped fonts, glyphs and skin images: beside the folder that
+// LANTARA_TEST_FONTS names, or the program's resources.
+void FaderBenchResources() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    CApp2::i_idevice = idDesktop;
+    if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
+        const std::filesystem::path fonts = folder;
+        CApp2::i_font_man.Load(fonts);
+        CApp::i_glyph_man.Load(fonts.parent_path() / "glyphs");
+        CApp::i_skin_man.Load(fonts.parent_path() / "skin");
+    } else {
+        CApp2::i_font_man.Load();
+        CApp::i_glyph_man.Load();
+        CApp::i_skin_man.Load();
+    }
+}
+
+CRect FaderBenchRect(int left, int top, unsigned width, unsigned height) {
+    CRect rect;
+    rect.Init(left, top, static_cast<int>(width), static_cast<int>(height));
+    return rect;
+}
+
+// SDL's software renderer on a 1920 x 1080 surface, its streaming screen
+// texture and a root with the page's areas.
+struct SFaderBenchScreen {
+    SFaderBenchScreen() {
+        FaderBenchResources();
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, c_fader_bench_width, c_fader_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_fader_bench_width, c_fader_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_fader_bench_width, c_fader_bench_height);
+        root->SetColourBrush(CColour8(24, 24, 24, 255));
+        root->SetVisible(true);
+    }
+    ~SFaderBenchScreen() {
+        root.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    template <typename TArea> TArea* Place(TArea* area, int left, int top) {
+        area->SetRect(FaderBenchRect(left, top, area->GetWidth(), area->GetHeight()));
+        root->AddArea(area, false);
+        return area;
+    }
+    // 40 drawn faders in two rows of 20, each with 8 levels, and 10 skin
+    // faders with tracks below them.
+    void BuildPage() {
+        for (unsigned i = 0; i < c_fader_bench_soft; ++i) {
+            auto* fader = Place(new CAreaFaderSoft(root.get(), static_cast<TPossetAttribute>(0), true, 0),
+                                static_cast<int>(20 + i % 20 * 94), static_cast<int>(20 + i / 20 * 200));
+            if (i % 2 == 1) {
+                fader->SetMin(-1.0f);
+            }
+            std::vector<float> levels;
+            for (unsigned k = 0; k < c_fader_bench_levels; ++k) {
+                levels.push_back(fader->GetMin() + (1.0f - fader->GetMin()) * static_cast<float>(k + i % 5) / 13.0f);
+            }
+            fader->SetLevels(levels);
+            fader->SetLabel("Fader " + std::to_string(i + 1), false, false);
+            soft.push_back(fader);
+        }
+        for (unsigned i = 0; i < c_fader_bench_skin; ++i) {
+            auto* fader = Place(new CAreaFader(root.get(), false), static_cast<int>(20 + i * 120), 440);
+            fader->SetType(ftTrack);
+            fader->SetLevelPaint(static_cast<float>(i) / 9.0f);
+        }
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    std::vector<CAreaFaderSoft*> soft;
+};
+
+// The whole page repainted on the software path: clear, lock, paint every
+// fader, the copy into the render cache, unlock, copy and present.
+// Budget: 10 ms.
+void BM_FaderPageSoftwareRepaint(benchmark::State& state) {
+    SFaderBenchScreen bench;
+    bench.BuildPage();
+    // Without them the faders would paint next to nothing.
+    if (CApp::i_glyph_man.Get("display", "graph", 32).GetWidth() == 0 ||
+        CApp::i_skin_man.Get("cap", 32).GetWidth() == 0) {
+        state.SkipWithError("the shipped glyphs and skin images were not found: set LANTARA_TEST_FONTS");
+        return;
+    }
+    for (auto _ : state) {
+        bench.root->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+    }
+    state.counters["areas"] = c_fader_bench_soft + c_fader_bench_skin;
+}
+BENCHMARK(BM_FaderPageSoftwareRepaint)->Unit(benchmark::kMillisecond);
+
+// One drag step of an auto-updating drawn fader on the page: the pointer
+// moves, the level follows, the graph is built again, and the traversal
+// paints the one invalid fader. Budget: 0.3 ms.
+void BM_FaderSoftDragStep(benchmark::State& state) {
+    SFaderBenchScreen bench;
+    bench.BuildPage();
+    bench.screen.Lock();
+    CTextureAdapter whole(bench.screen);
+    bench.root->PaintRecursive(whole, CPoint(), true);
+    CAreaFaderSoft* fader = bench.soft[3];
+    const CPoint origin = fader->GetTopLeft();
+    bool handled = false;
+    bench.root->MouseDown(0, origin + CPoint(30, 60), mbLeft, handled);
+    int y = 60;
+    for (auto _ : state) {
+        y = y == 120 ? 60 : y + 1;
+        bench.root->MouseMove(0, origin + CPoint(30, y));
+        bench.root->PaintRecursive(whole, CPoint(), false);
+    }
+    bench.root->MouseUp(0, origin + CPoint(30, y), handled);
+    bench.screen.Unlock();
+}
+BENCHMARK(BM_FaderSoftDragStep)->Unit(benchmark::kMicrosecond);
+
+// One drag step on a pad holding 200 values, with its paint traversal:
+// relatively (old behaviour, every value moved from where it was at the
+// press) or directly (every value set to the pointer). Budget: 0.3 ms.
+void BM_FaderAxisDragStep(benchmark::State& state) {
+    SFaderBenchScreen bench;
+    bench.BuildPage();
+    auto* pad = bench.Place(new CAreaAxis(bench.root.get(), true), 1300, 700);
+    const bool relative = state.range(0) == 1;
+    pad->SetUsingLeftRight(relative);
+    std::vector<CArg2> values;
+    for (unsigned i = 0; i < c_fader_bench_values; ++i) {
+        values.emplace_back(
+            CCoordinate(static_cast<float>(i % 20) / 20.0f - 0.5f, static_cast<float>(i / 20) / 10.0f - 0.5f));
+    }
+    pad->SetList(values);
+    bench.screen.Lock();
+    CTextureAdapter whole(bench.screen);
+    bench.root->PaintRecursive(whole, CPoint(), true);
+    const CPoint origin = pad->GetTopLeft();
+    bool handled = false;
+    bench.root->MouseDown(0, origin + CPoint(90, 90), mbLeft, handled);
+    int x = 60;
+    for (auto _ : state) {
+        x = x == 120 ? 60 : x + 1;
+        bench.root->MouseMove(0, origin + CPoint(x, 90));
+        bench.root->PaintRecursive(whole, CPoint(), false);
+    }
+    bench.root->MouseUp(0, origin + CPoint(x, 90), handled);
+    bench.screen.Unlock();
+    state.counters["values"] = c_fader_bench_values;
+}
+BENCHMARK(BM_FaderAxisDragStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+} // namespace
