@@ -158,6 +158,19 @@ float CBaseUpgradeThread::GetProgress() const {
     return m_progress;
 }
 
+TCoreState CBaseUpgradeThread::LinkStateFor(TFirmwareState upload, TCoreState link) {
+    switch (upload) {
+    case fsStarted:
+    case fsVerifying:
+        return link;
+    case fsTransmitting:
+    case fsVerified:
+        return dsUpload;
+    default:
+        return dsIdle;
+    }
+}
+
 int CBaseUpgradeThread::ThreadHandler(void* object) {
     static_cast<CBaseUpgradeThread*>(object)->Execute();
     return 0;
@@ -299,9 +312,10 @@ void CBaseUpgradeThread::RunUpload(const std::string& greeting) {
 }
 
 void CBaseUpgradeThread::EndUpload() {
-    SetState(fsIdle);
     m_queue.clear();
     m_prepared = 0;
+    // Last, so that whoever sees idle sees the queue empty too.
+    SetState(fsIdle);
 }
 
 bool CBaseUpgradeThread::OpenSocket(CLink& link) {
@@ -352,8 +366,8 @@ void CBaseUpgradeThread::TransmitLoop(CLink& link) {
                       kUpgradeThreadLogError);
             return;
         }
+        // Complete: EndUpload goes idle once the socket is closed.
         if (m_queue.empty()) {
-            SetState(fsIdle);
             return;
         }
         Write(m_socket);

@@ -56,6 +56,11 @@ public:
     // Share of the prepared commands acknowledged, 0 to 1.
     float GetProgress() const;
 
+    // The link state a device object takes from its uploader's state each
+    // cycle while upgrading: transmitting (and 4, read alike) is dsUpload,
+    // started (and 3, read alike) keeps `link`, anything else is dsIdle.
+    static TCoreState LinkStateFor(TFirmwareState upload, TCoreState link);
+
     // The versions LoadFirmware tests. Upgrade copies them; callers that read
     // descriptors without an upload (tests, fuzzing) set them while no upload runs.
     void CopyDeviceVersions(const CBaseCore& device);

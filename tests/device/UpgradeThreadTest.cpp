@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -308,6 +310,25 @@ TEST(UpgradeThreadProcess, HostileDatagramsStayInsideTheirBytes) {
     }
 }
 
+TEST(UpgradeThreadState, DeviceObjectsReadThreeLikeOneAndFourLikeTwo) {
+    struct Case {
+        TFirmwareState upload;
+        TCoreState link;
+        TCoreState expected;
+    };
+    const Case cases[] = {
+        {fsIdle, dsUpload, dsIdle},
+        {fsStarted, dsUpgradePrepare, dsUpgradePrepare},
+        {fsTransmitting, dsUpgradePrepare, dsUpload},
+        {fsVerifying, dsUpgradePrepare, dsUpgradePrepare},
+        {fsVerified, dsUpgradePrepare, dsUpload},
+        {fsFailed, dsUpload, dsIdle},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CBaseUpgradeThread::LinkStateFor(c.upload, c.link), c.expected) << c.upload;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The conversation with a simulated device on loopback
 
@@ -471,6 +492,36 @@ TEST_F(UpgradeThreadTalk, RefusedDescriptorSendsNothing) {
     ASSERT_TRUE(uploader->Upgrade(UpgradeThreadWrite("nothing", "<firmware></firmware>"), m_core));
     ASSERT_TRUE(WaitIdle(*uploader));
     ASSERT_TRUE(CoreTestWaitUntil([] { return UpgradeThreadCountNamed("UpgradeThread") == 0; }));
+    EXPECT_EQ(m_device->GetReceivedCount(), 0u);
+}
+
+// Reading the image holds until the test lets it go on.
+class CUpgradeThreadSlowReader : public CBaseUpgradeThread {
+public:
+    explicit CUpgradeThreadSlowReader(const CIpAddress& device) : CBaseUpgradeThread(dtVennix3, device) {}
+    ~CUpgradeThreadSlowReader() override { StopThread(); }
+    bool LoadFirmware(const std::string&, std::vector<unsigned char>& image) override {
+        m_reading = true;
+        while (!m_release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        image.assign(3000, 0x33);
+        return true;
+    }
+    std::atomic<bool> m_reading{false};
+    std::atomic<bool> m_release{false};
+};
+
+TEST_F(UpgradeThreadTalk, AbortWhileTheImageIsReadSendsNothing) {
+    CUpgradeThreadSlowReader uploader(m_device->GetAddress());
+    ASSERT_TRUE(uploader.Upgrade("slow", m_core));
+    ASSERT_TRUE(CoreTestWaitUntil([&] { return uploader.m_reading.load(); }));
+    EXPECT_EQ(uploader.GetState(), fsStarted);
+    uploader.SetState(fsIdle);
+    uploader.m_release = true;
+    ASSERT_TRUE(CoreTestWaitUntil([] { return UpgradeThreadCountNamed("UpgradeThread") == 0; }));
+    EXPECT_EQ(uploader.GetState(), fsIdle);
+    EXPECT_TRUE(uploader.GetQueue().empty());
     EXPECT_EQ(m_device->GetReceivedCount(), 0u);
 }
 
