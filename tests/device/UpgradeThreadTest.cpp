@@ -636,6 +636,32 @@ TEST(UpgradeThreadVennix3, DescriptorFormatsDeviceVersionsAndNames) {
     }
 }
 
+TEST(UpgradeThreadVennix3, RefusalsAreLoggedWithTheirCause) {
+    CApp::i_logger = std::make_unique<CLogger>(3);
+    CApp::i_logger->Open();
+    CVennix3UpgradeThread uploader(dtVennix3, CIpAddress("127.0.0.1:9"));
+    uploader.CopyDeviceVersions(CUpgradeThreadTestCore(dtVennix3, {}, CVersion(1, 0, 0), CVersion(3, 6, 0)));
+    const std::string path = UpgradeThreadDescriptor("logged", UpgradeThreadImage(10), " device=\"Vennix2\"");
+    const std::string board = UpgradeThreadDescriptor("board", UpgradeThreadImage(10));
+    EXPECT_FALSE(uploader.Prepare(path));
+    EXPECT_FALSE(uploader.Prepare(board));
+    CApp::i_logger->Save();
+    std::ifstream in(CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("[Firmware] ") != std::string::npos) {
+            lines.push_back(line.substr(line.find("[Firmware] ") + 11));
+        }
+    }
+    CApp::i_logger.reset();
+    const std::vector<std::string> expected = {
+        "Firmware file " + path + " not uploaded: it is for \"Vennix2\", not \"Vennix3\"",
+        "Firmware file " + board +
+            " not uploaded: a format 1 image does not suit a device with PCB 3.6.0 and "
+            "operating system 1.0.0"};
+    EXPECT_EQ(lines, expected);
+}
+
 TEST(UpgradeThreadPennantPi, OnlyDescriptorsNamingThePanel) {
     const auto a = UpgradeThreadImage(50, 4);
     const std::string A = CBase64::Encode(a);
