@@ -12,6 +12,7 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -523,6 +524,48 @@ TEST_F(UpgradeThreadTalk, AbortWhileTheImageIsReadSendsNothing) {
     EXPECT_EQ(uploader.GetState(), fsIdle);
     EXPECT_TRUE(uploader.GetQueue().empty());
     EXPECT_EQ(m_device->GetReceivedCount(), 0u);
+}
+
+// Lowers the open-file limit to the lowest free descriptor number, so that
+// the next socket cannot be opened; restores it when it goes.
+class CUpgradeThreadNoDescriptors {
+public:
+    CUpgradeThreadNoDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int lowest = dup(0);
+        close(lowest);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = static_cast<rlim_t>(lowest);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~CUpgradeThreadNoDescriptors() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    CUpgradeThreadNoDescriptors(const CUpgradeThreadNoDescriptors&) = delete;
+    CUpgradeThreadNoDescriptors& operator=(const CUpgradeThreadNoDescriptors&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+TEST_F(UpgradeThreadTalk, SocketThatCannotBeOpenedEndsTheUploadLogged) {
+    CApp::i_logger = std::make_unique<CLogger>(3);
+    CApp::i_logger->Open();
+    CUpgradeThreadFixedImage uploader(UpgradeThreadImage(2000));
+    {
+        CUpgradeThreadNoDescriptors limit;
+        ASSERT_TRUE(uploader.Upgrade("no socket", m_core));
+        ASSERT_TRUE(WaitIdle(uploader));
+    }
+    EXPECT_TRUE(uploader.GetQueue().empty());
+    CApp::i_logger->Save();
+    std::ifstream in(CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName());
+    int found = 0;
+    for (std::string line; std::getline(in, line);) {
+        found += line.find("[Firmware] Could not open a socket for the upload to 127.0.0.1:9") != std::string::npos;
+    }
+    CApp::i_logger.reset();
+    EXPECT_EQ(found, 1);
+    // Nothing was opened, so a later upload finds everything free.
+    EXPECT_TRUE(CoreTestWaitUntil([] { return UpgradeThreadCountNamed("UpgradeThread") == 0; }));
 }
 
 TEST_F(UpgradeThreadTalk, DestructorJoinsWithinOneWait) {
