@@ -4,8 +4,12 @@
 // parsed. Input: one byte that picks the device class, then datagrams, each
 // led by its length as a 16-bit little-endian number. The same byte picks the
 // transfer the device is in: none, firmware prepare, firmware upload or restore.
+// The same replies meet a firmware upload thread's queue of a prepare and
+// three chunks, as its transmit loop offers them.
 
 #include "FuzzEngine.h"
+#include "base/Base64.h"
+#include "device/BaseUpgradeThread.h"
 #include "device/Core.h"
 #include "device/CoreNetSettings.h"
 #include "device/Quillon.h"
@@ -17,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,8 +63,14 @@ struct CFuzzRepliesWorld {
         }
         firmware = std::filesystem::path(pattern) / "firmware.xml";
         std::ofstream(firmware) << "<firmware format=\"1.0.0\">AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=</firmware>";
+        // 2500 bytes: chunks of 1024, 1024 and 452.
+        upload = std::filesystem::path(pattern) / "upload.xml";
+        std::ofstream(upload) << "<firmware>" << CBase64::Encode(std::vector<unsigned char>(2500, 0x5A))
+                              << "</firmware>";
     }
     std::filesystem::path firmware;
+    std::filesystem::path upload;
+    CBaseUpgradeThread uploader{dtVennix3, CIpAddress("127.0.0.1:9")};
     std::unique_ptr<CFuzzEngine> engine;
     std::vector<std::unique_ptr<CCore>> devices;
 };
@@ -107,6 +118,17 @@ void FuzzRepliesTransfer(CCore& core, unsigned pick, const std::filesystem::path
     }
 }
 
+// An acknowledgement takes exactly the front command and moves the progress on.
+void FuzzRepliesUpload(CBaseUpgradeThread& uploader, const CCoreCommand& reply) {
+    const std::size_t before = uploader.GetQueue().size();
+    const bool taken = uploader.Process(reply);
+    const std::size_t after = uploader.GetQueue().size();
+    const float progress = uploader.GetProgress();
+    if (after != before - (taken ? 1 : 0) || (taken && before == 0) || progress < 0.0f || progress > 1.0f) {
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -117,6 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CCore& core = *world.devices[data[0] % world.devices.size()];
     FuzzRepliesTransfer(core, data[0] / world.devices.size(), world.firmware);
     FuzzRepliesQueue(core);
+    if (!world.uploader.Prepare(world.upload.string())) {
+        std::abort();
+    }
     std::size_t at = 1;
     while (at + 2 <= size) {
         const std::size_t length = std::min<std::size_t>(data[at] | data[at + 1] << 8, c_fuzz_replies_max_datagram);
@@ -129,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!reply.FromDatagram(bytes.data(), bytes.size())) {
             continue;
         }
+        FuzzRepliesUpload(world.uploader, reply);
         core.RemoveFirstCommandIfMatchesReply(reply);
         core.AddToIncomingData(reply);
         if (reply.type == dcDmxInputGetUniverse) {

@@ -1,19 +1,73 @@
 // Reads arbitrary bytes as the firmware file of a device object's upgrade:
 // the file check, the reading and the queued upload of whatever image came
-// out. Later readers of firmware files join here.
+// out, then the upload threads' readers with device versions picked by the
+// input's size. Later readers of firmware files join here.
 
+#include "device/BaseUpgradeThread.h"
 #include "device/Core.h"
+#include "device/PennantPiUpgradeThread.h"
+#include "device/Vennix3UpgradeThread.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
 
 std::filesystem::path* g_fuzz_firmware_file = nullptr;
+
+// The versions the upload threads' readers weigh: every bound they test.
+const CVersion c_fuzz_firmware_versions[] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 0, 0},
+                                             {2, 1, 0}, {3, 5, 0}, {3, 6, 0}, {1, 8, 12}};
+constexpr std::size_t c_fuzz_firmware_version_count = std::size(c_fuzz_firmware_versions);
+
+// A device whose versions come from the input's size, so that one file meets
+// every version check in turn as the fuzzer grows or shrinks it.
+class CFuzzFirmwareDevice : public CBaseCore {
+public:
+    explicit CFuzzFirmwareDevice(std::size_t pick) : CBaseCore(dtVennix3) {
+        m_version_operating_system = c_fuzz_firmware_versions[pick % c_fuzz_firmware_version_count];
+        pick /= c_fuzz_firmware_version_count;
+        m_version_pcb = c_fuzz_firmware_versions[pick % c_fuzz_firmware_version_count];
+        pick /= c_fuzz_firmware_version_count;
+        m_version_firmware = c_fuzz_firmware_versions[pick % c_fuzz_firmware_version_count];
+    }
+};
+
+// A refused file queues nothing; an accepted one queues the prepare with the
+// image size and exactly the chunks that size needs, numbered in order.
+void FuzzFirmwareUpload(CBaseUpgradeThread& uploader, const CBaseCore& device, const std::string& path) {
+    uploader.CopyDeviceVersions(device);
+    const bool prepared = uploader.Prepare(path);
+    const auto& queue = uploader.GetQueue();
+    if (!prepared) {
+        if (!queue.empty()) {
+            std::abort();
+        }
+        return;
+    }
+    const std::size_t size = queue.front().GetUnsigned();
+    const std::size_t chunks = (size + CBaseUpgradeThread::c_chunk_size - 1) / CBaseUpgradeThread::c_chunk_size;
+    if (queue.front().type != dcFirmwarePrepare || size == 0 || size > CBaseUpgradeThread::c_max_image_size ||
+        queue.size() != chunks + 1) {
+        std::abort();
+    }
+    std::size_t total = 0;
+    for (std::size_t k = 1; k < queue.size(); ++k) {
+        if (queue[k].type != dcFirmwareUpload || queue[k].index1 != k - 1 || !queue[k].HasExtendedMarker()) {
+            std::abort();
+        }
+        total += queue[k].index2;
+    }
+    if (total != size) {
+        std::abort();
+    }
+}
 
 } // namespace
 
@@ -50,5 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (blocks != expected) {
         std::abort();
     }
+    // The upload threads' three readers; nothing is sent without a thread.
+    static const CIpAddress unheard("127.0.0.1:9");
+    static CBaseUpgradeThread plain(dtNone, unheard);
+    static CVennix3UpgradeThread vennix3(dtVennix3, unheard);
+    static CPennantPiUpgradeThread pennant(dtPennantTouch, unheard);
+    const CFuzzFirmwareDevice device(size);
+    const std::string path = g_fuzz_firmware_file->string();
+    FuzzFirmwareUpload(plain, device, path);
+    FuzzFirmwareUpload(vennix3, device, path);
+    FuzzFirmwareUpload(pennant, device, path);
     return 0;
 }
