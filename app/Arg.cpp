@@ -928,7 +928,7 @@ template <class A> void CArg::AssignFrom(A&& other) {
         m_path = std::forward<A>(other).m_path;
     }
     if (copied & SType::cpImage) {
-        m_image = other.m_image;
+        m_image = std::forward<A>(other).m_image;
     }
 }
 

@@ -29,6 +29,18 @@ public:
         m_undo_items.clear();
     }
 
+    // A queue's reused slots and one spare item of the queue side carry a
+    // frame picture from report to report without allocating: a large
+    // picture is never kept in a slot (slots are many), but the side keeps
+    // one. Reset hands a kept item with a large picture to an empty `spare`
+    // (else frees it); Add takes `spare` as the kept item before adding an
+    // item with a large picture, so that a same-size copy reuses its pixels.
+    void Reset(std::optional<CCmdItem>& spare) {
+        m_items.Reset(spare);
+        m_undo_items.clear();
+    }
+    void Add(const CCmdItem& item, std::optional<CCmdItem>& spare) { m_items.Add(item, spare); }
+
     // The undo items become the items and the other way round; undo and redo
     // rest on it. Neither list is reversed.
     void Swap() { m_items.Swap(m_undo_items); }
@@ -91,9 +103,23 @@ private:
             m_has_first = false;
             m_more.clear();
             // A large picture is not kept for a slot's next use.
-            if (m_first && (Large(m_first->GetArgument1()) || Large(m_first->GetArgument2()))) {
+            if (m_first && Large(*m_first)) {
                 m_first.reset();
             }
+        }
+        void Reset(std::optional<CCmdItem>& spare) {
+            if (m_first && Large(*m_first) && !spare && Spareable(*m_first)) {
+                spare = std::move(m_first);
+                m_first.reset();
+            }
+            Reset();
+        }
+        void Add(const CCmdItem& item, std::optional<CCmdItem>& spare) {
+            if (!m_has_first && spare && Large(item) && !(m_first && Large(*m_first))) {
+                m_first = std::move(spare);
+                spare.reset();
+            }
+            Add(item);
         }
         unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }
@@ -114,7 +140,15 @@ private:
 
     private:
         static constexpr unsigned c_kept_pixels = 1024;
+        // A spare holds at most a picture of that many pixels (4 MB), so that
+        // one huge image does not stay held by an idle queue.
+        static constexpr unsigned c_spare_pixels = 1024 * 1024;
         static bool Large(const CArg& value) { return value.GetImage().GetSize() > c_kept_pixels; }
+        static bool Large(const CCmdItem& item) { return Large(item.GetArgument1()) || Large(item.GetArgument2()); }
+        static bool Spareable(const CCmdItem& item) {
+            return item.GetArgument1().GetImage().GetSize() <= c_spare_pixels &&
+                   item.GetArgument2().GetImage().GetSize() <= c_spare_pixels;
+        }
         static bool SameTypes(const CCmdItem& a, const CCmdItem& b) {
             return a.GetArgument1().GetType() == b.GetArgument1().GetType() &&
                    a.GetArgument2().GetType() == b.GetArgument2().GetType();

@@ -48,6 +48,20 @@ COrvelImage& COrvelImage::operator=(const COrvelImage& other) {
     return *this;
 }
 
+COrvelImage::COrvelImage(COrvelImage&& other) noexcept : CBaseImage() {
+    *this = std::move(other);
+}
+
+COrvelImage& COrvelImage::operator=(COrvelImage&& other) noexcept {
+    if (this != &other) {
+        std::free(m_pixels);
+        m_pixels = std::exchange(other.m_pixels, nullptr);
+        m_width = std::exchange(other.m_width, 0);
+        m_height = std::exchange(other.m_height, 0);
+    }
+    return *this;
+}
+
 COrvelImage::~COrvelImage() {
     std::free(m_pixels);
     m_pixels = nullptr;

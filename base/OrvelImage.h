@@ -27,6 +27,9 @@ public:
     COrvelImage(const CRect& size, const CColour8& colour);
     COrvelImage(const COrvelImage& other);
     COrvelImage& operator=(const COrvelImage& other);
+    // The pixels change hands; the other image is left 0 by 0.
+    COrvelImage(COrvelImage&& other) noexcept;
+    COrvelImage& operator=(COrvelImage&& other) noexcept;
     ~COrvelImage() override;
 
     bool operator==(const COrvelImage& other) const;

@@ -131,15 +131,14 @@ void MatrixBenchRun(benchmark::State& state, SMatrixBench& bench) {
     bench.Drain();
     bench.reports = 0;
     const uint64_t before = MatrixBenchAllocations();
-    unsigned n = 0;
     for (auto _ : state) {
         bench.matrix->OnClock(0.025f);
-        // The GUI thread's share, outside the count of the cycle's work.
-        if (++n % 64 == 0) {
-            state.PauseTiming();
-            bench.Drain();
-            state.ResumeTiming();
-        }
+        // The GUI thread's share, outside the timing: it takes every frame
+        // before the next, as the running program does, so the queue hands
+        // the frame's pixels from report to report.
+        state.PauseTiming();
+        bench.Drain();
+        state.ResumeTiming();
     }
     state.counters["allocations_per_cycle"] =
         static_cast<double>(MatrixBenchAllocations() - before) / static_cast<double>(state.iterations());

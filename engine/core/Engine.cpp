@@ -547,11 +547,12 @@ void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
 void CEngine::Append(SQueue& queue, const CCmdItem& item) {
     // A drained slot is empty already.
     if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
-        staging->Next().Add(item);
+        staging->Next().Add(item, staging->spare);
         return;
     }
     std::lock_guard<std::mutex> lock(m_queue_lock);
-    queue.sides[queue.fill_first ? 0 : 1].Next().Add(item);
+    SQueueSide& side = queue.sides[queue.fill_first ? 0 : 1];
+    side.Next().Add(item, side.spare);
 }
 
 void CEngine::FlushStaging() {
@@ -567,12 +568,13 @@ void CEngine::FlushStaging() {
         std::swap(side.blocks, m_staging.blocks);
         std::swap(side.used, m_staging.used);
         std::swap(side.last_blocks, m_staging.last_blocks);
+        std::swap(side.spare, m_staging.spare);
         return;
     }
+    // The slots change places, so their items move rather than copy; the
+    // staging list gets drained (empty) slots back.
     for (size_t i = 0; i < m_staging.used; ++i) {
-        CCmdMacro& slot = m_staging.Slot(i);
-        side.Next() = slot;
-        slot.Reset();
+        std::swap(side.Next(), m_staging.Slot(i));
     }
     m_staging.used = 0;
     m_staging.Trim(0);

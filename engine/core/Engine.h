@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -284,6 +285,9 @@ private:
         size_t used = 0;
         // The blocks the last drain needed.
         size_t last_blocks = 0;
+        // A drained frame picture kept for the next one (CCmdMacro::Reset);
+        // travels with the slots when whole lists change hands.
+        std::optional<CCmdItem> spare;
 
         CCmdMacro& Slot(size_t i) { return blocks[i / c_block_slots][i % c_block_slots]; }
         // The next free slot, adding a block when all are in use.
@@ -323,7 +327,7 @@ private:
         for (size_t i = 0; i < drained; ++i) {
             CCmdMacro& slot = side.Slot(i);
             handle(slot);
-            slot.Reset();
+            slot.Reset(side.spare);
         }
         side.used = 0;
         side.Trim(drained);

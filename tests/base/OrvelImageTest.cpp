@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <functional>
 #include <string>
 #include <tuple>
@@ -57,6 +59,29 @@ TEST(OrvelImage, CopiesOwnTheirPixels) {
     d.SetPixel(1, 0, CColour8(0x00010000u));
     EXPECT_NE(d, a);
     EXPECT_NE(COrvelImage(2, 3, CColour8(0u)), COrvelImage(3, 2, CColour8(0u)));
+}
+
+// A move hands the block over (a queue moves frame pictures around); the
+// moved-from image is an empty one that stays usable.
+TEST(OrvelImage, MovesHandThePixelsOver) {
+    COrvelImage a(3, 2, CColour8(0x00070809u));
+    const CColour8* block = a.GetData();
+    COrvelImage b(std::move(a));
+    EXPECT_EQ(b.GetData(), block);
+    EXPECT_EQ(b.GetWidth(), 3);
+    EXPECT_EQ(a.GetSize(), 0u);
+    EXPECT_EQ(a.GetData(), nullptr);
+
+    COrvelImage c(5, 5, CColour8());
+    c = std::move(b);
+    EXPECT_EQ(c.GetData(), block);
+    EXPECT_EQ(c.GetPixel(2, 1), CColour8(0x00070809u));
+    COrvelImage& same = c;
+    c = std::move(same);
+    EXPECT_EQ(c.GetData(), block);
+    b = c;
+    EXPECT_EQ(b, c);
+    EXPECT_NE(b.GetData(), block);
 }
 
 TEST(OrvelImage, Resize) {

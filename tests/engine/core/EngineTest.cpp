@@ -107,6 +107,46 @@ TEST(Engine, ABurstKeepsItsOrderAcrossGrowingAndShrinking) {
     }
 }
 
+std::atomic<unsigned> g_engine_test_pictures{0};
+bool EngineTestCountPicture() {
+    g_engine_test_pictures.fetch_add(1);
+    return false;
+}
+
+// A matrix frame each cycle: after the first, the queue hands the picture's
+// pixels from drained slot to new report instead of allocating new ones,
+// while a frame of another size or a plain item still passes unchanged.
+TEST(Engine, FramePicturesReuseTheirPixelsFromReportToReport) {
+    CTestEngine engine;
+    DrainStartNotices(engine);
+    COrvelImage::i_fail_allocation = EngineTestCountPicture;
+    unsigned allocations_after_first = 0;
+    for (unsigned frame = 0; frame < 12; ++frame) {
+        const unsigned width = frame == 6 ? 64 : 128;
+        CCmdItem report(TCmdRecepient::Matrix, TCmdCommand::ccGetImage);
+        report.SetArgument1(CArg(COrvelImage(width, 85, CColour8(frame, 2 * frame, 3, 255))));
+        if (frame > 0) {
+            g_engine_test_pictures = 0;
+        }
+        engine.NotifyUpwards(report);
+        engine.NotifyUpwards(MacroOf(TCmdRecepient::Cue, frame).GetItem(0));
+        // Each of the queue's two sides keeps its own spare, so the first two frames
+        // and the first on each side after a change of size allocate.
+        if (frame >= 2 && frame != 6 && frame != 8) {
+            allocations_after_first += g_engine_test_pictures.load();
+        }
+        std::vector<CCmdMacro> seen;
+        engine.DrainToGui([&](const CCmdMacro& macro) { seen.push_back(macro); });
+        ASSERT_EQ(seen.size(), 2u);
+        const COrvelImage& picture = seen[0].GetItem(0).GetArgument1().GetImage();
+        EXPECT_EQ(picture.GetWidth(), width);
+        EXPECT_EQ(picture.GetData()[width * 85 - 1], CColour8(frame, 2 * frame, 3, 255)) << frame;
+        EXPECT_EQ(seen[1].GetItem(0).GetArgument1().GetUnsigned(), frame);
+    }
+    COrvelImage::i_fail_allocation = nullptr;
+    EXPECT_EQ(allocations_after_first, 0u);
+}
+
 TEST(Engine, MacrosQueuedWhileDrainingWaitForTheNextDrain) {
     CTestEngine engine;
     DrainStartNotices(engine);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -191,3 +193,61 @@ TEST(PatternGradientKinds, BlindsGapBeforeAnyRampTakesZeroAndLaterGapsKeepTheirN
 }
 
 } // namespace
+
+namespace {
+
+// The spiral's rule written out pixel by pixel, for comparing the kind's
+// faster drawing with it bit for bit.
+COrvelImage PatternSpiralReference(const CPatternData& data, unsigned width, unsigned height, const CPoint& centre) {
+    COrvelImage image(width, height, CColour8(0u));
+    const CPatternDrawing::SGradient gradient(c_gradient_background, CColour16(data.colour));
+    const uint32_t arms = CPatternDrawing::Count(10.0f, CPatternDrawing::Control(data.amount));
+    const float step = 1.0f / static_cast<float>(arms);
+    const float spread = step / (9.0f * CPatternDrawing::Control(data.size) + 1.0f);
+    const float diagonal = CPatternDrawing::DiagonalOrOne(width, height);
+    for (unsigned x = 0; x < width; ++x) {
+        const float dx = static_cast<float>(static_cast<int>(x) - centre.GetX());
+        for (unsigned y = 0; y < height; ++y) {
+            const float dy = static_cast<float>(static_cast<int>(y) - centre.GetY());
+            float d = dy == 0.0f ? (dx >= 0.0f ? 0.25f : 0.75f)
+                                 : CPatternDrawing::Wrap(CPatternDrawing::OffsetLength(dx, dy) / diagonal +
+                                                         CPatternDrawing::AngleFraction(dx, dy));
+            float best = 1.0f;
+            for (uint32_t i = 0; i < arms; ++i) {
+                d = CPatternDrawing::Wrap(d + step);
+                const float r = data.rotation;
+                best = std::min(best, std::min(std::fabs(d - r), std::min(std::fabs(1.0f + d - r), std::fabs(d - 1.0f - r))));
+            }
+            image.SetPixel(x, y, gradient.Blend((1.0f - best / spread) * data.intensity));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+TEST(PatternGradientKinds, SpiralGivesTheWrittenRulesPixelsWhereverItsCentreLies) {
+    struct SCase {
+        unsigned width, height;
+        float px, py, amount, size, rotation;
+    };
+    const SCase cases[] = {
+        {128, 85, 0.0f, 0.0f, 0.5f, 0.5f, 0.1f},   {128, 85, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f},
+        {128, 85, -1.0f, -1.0f, 0.0f, 1.0f, 0.9f}, {127, 86, 0.37f, -0.61f, 0.3f, 0.2f, -0.4f},
+        {1, 1, 0.0f, 0.0f, 0.5f, 0.5f, 0.5f},      {1, 40, 1.0f, 0.0f, 0.7f, 0.5f, 1.5f},
+        {300, 2, -0.5f, 1.0f, 1.0f, 0.9f, 0.25f},  {64, 64, 0.999f, -0.999f, 0.45f, 0.33f, 0.77f},
+    };
+    for (const SCase& c : cases) {
+        CPatternGradientFrame frame(patGradientSpiral);
+        frame.data.position = CCoordinate(c.px, c.py);
+        frame.data.amount = c.amount;
+        frame.data.size = c.size;
+        frame.data.rotation = c.rotation;
+        frame.data.intensity = 0.8f;
+        const COrvelImage& drawn = frame.Render(c.width, c.height);
+        const CPoint centre(static_cast<int>(c.width / 2 + c.px * static_cast<float>(c.width / 2)),
+                            static_cast<int>(c.height / 2 - c.py * static_cast<float>(c.height / 2)));
+        EXPECT_TRUE(drawn == PatternSpiralReference(frame.data, c.width, c.height, centre))
+            << c.width << "x" << c.height << " at " << c.px << "," << c.py;
+    }
+}
