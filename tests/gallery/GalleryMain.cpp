@@ -311,14 +311,6 @@ std::function<void()> GalleryButtons(CArea2& root) {
     return nullptr;
 }
 
-// The glyph pages beside the program, for the widgets' frames.
-void GalleryGlyphs() {
-    char* base = SDL_GetBasePath();
-    const std::string program = base != nullptr ? base : "./";
-    SDL_free(base);
-    CApp::i_glyph_man.Load(program + "../glyphs");
-}
-
 template <typename TArea> TArea* GalleryPlace(CArea2& root, TArea* area, int left, int top, unsigned width) {
     area->SetColourBrush(CColour8(40, 48, 60, 255));
     area->SetColourFont(CColour8(235, 235, 235, 255));
@@ -341,8 +333,7 @@ CAreaEditField* GalleryField(CArea2& root, int left, int top, const std::string&
 // 0x155 and 0x3FF. After the first frame the selected text is copied to the
 // clipboard (scripts/screenshots reads it with xclip) and the caret shown.
 std::function<void()> GalleryEdit(CArea2& root) {
-    GalleryFonts();
-    GalleryGlyphs();
+    GalleryLoadPages();
     GalleryLabel(root, GalleryRect(40, 20, 400, 40), "Edit fields", 0, false);
     GalleryField(root, 40, 80, "Unfocused field");
     const std::string wide = "A focused field shows the part around its cursor, cut off with dots on each side";
@@ -390,22 +381,6 @@ std::function<void()> GalleryEdit(CArea2& root) {
     };
 }
 
-// The shipped glyphs and skin images, found like the fonts, for the desktop.
-void GalleryPictures() {
-    GalleryFonts();
-    std::filesystem::path fonts;
-    if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
-        fonts = folder;
-    } else {
-        char* base = SDL_GetBasePath();
-        fonts = std::filesystem::path(base != nullptr ? base : "./") / ".." / "fonts";
-        SDL_free(base);
-    }
-    CApp::i_glyph_man.Load(fonts.parent_path() / "glyphs");
-    CApp::i_skin_man.Load(fonts.parent_path() / "skin");
-    CApp2::i_idevice = idDesktop;
-}
-
 template <typename TArea> TArea* GalleryPlace(CArea2& root, TArea* area, int left, int top) {
     area->SetRect(GalleryRect(left, top, static_cast<int>(area->GetWidth()), static_cast<int>(area->GetHeight())));
     root.AddArea(area, false);
@@ -426,7 +401,7 @@ CAreaFaderSoft* GallerySoft(CArea2& root, int left, int top, TOrientation orient
 // and lying, with one and several levels, an owner's text and disabled; the
 // pad with three values, with its pan knob held, and disabled.
 std::function<void()> GalleryFaders(CArea2& root) {
-    GalleryPictures();
+    GalleryLoadPages();
     const float skinLevels[] = {0.0f, 0.5f, 1.0f};
     for (int k = 0; k < 3; ++k) {
         auto* fader = GalleryPlace(root, new CAreaFader(&root, false), 40 + k * 100, 40);
