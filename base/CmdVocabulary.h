@@ -653,6 +653,10 @@ enum class TCmdCommand : int32_t {
     ccGetGpo = 500,    // no log name
     ccGetWheelReady = 143,    // no log name
     ccSetWheel = 144,         // no log name
+    // A sync change's category, check mark and revision.
+    ccGetCategory = 338, // no log name
+    ccGetCheck = 340,    // no log name
+    ccGetRevision = 342, // no log name
 };
 
 // Log names; "Unknown" for every number without one.

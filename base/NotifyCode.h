@@ -154,6 +154,19 @@ enum TNotifyCode : unsigned {
     ncLayerMask = 300,      // a layer's mask
     ncMatrixMix = 302,      // how the layers combine
     ncFixtureList = 15,     // a palette mirror's list of fixture labels is stale
+    // The universe mirrors.
+    ncEnabled = 19,        // an output protocol's switch
+    ncConnection = 67,     // the device output a universe goes to
+    ncValidSubnet = 112,   // no other universe has the same Art-Net address
+    ncArtNetSubUni = 208,  // the Art-Net sub-net and universe (shares ncCoreSubnet's number)
+    ncMaster = 177,        // the master switch (shares ncCoreMaster's number)
+    ncsAcnUniverse = 301,  // the sACN universe
+    // The sync change list mirrors.
+    ncSyncAction = 18,     // a change's action
+    ncSyncCategory = 141,  // a change's category
+    ncSyncRevision = 142,  // a change's revision
+    ncSyncCheck = 143,     // a change's check mark
+    ncSyncStatus = 144,    // the client's status
 };
 
 // The code that reports a change of one fixture attribute.
