@@ -95,32 +95,9 @@ void CPrxPaletteStream::Receive(const CCmdItem& item, CCmdMacro& requests) {
 }
 
 void CPrxPaletteStream::Process(const CCmdItem& item, CCmdMacro& requests) {
-    if (item.GetRecepient() != c_recipient) {
-        return;
-    }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        unsigned code = 0;
-        if (!PrxPaletteCode(item, code) || code == ncModified || code == ncRelease) {
-            return;
-        }
-        if (code != ncList) {
-            PrxPaletteAsk(*this, TCmdCommand::GetLabel, requests);
-        }
-        if (code != ncLabel) {
-            PrxPaletteAsk(*this, TCmdCommand::GetCount, requests);
-        }
-        return;
-    }
-    case TCmdCommand::GetCount:
-        Resize(item, requests);
-        return;
-    case TCmdCommand::GetLabel:
-        StoreLabel(item.GetArgument1());
-        return;
-    default:
-        return;
-    }
+    PrxPaletteProcessList(
+        *this, c_recipient, item, requests, [this](const CCmdItem& reply, CCmdMacro& asks) { Resize(reply, asks); },
+        [this](const CArg& label) { StoreLabel(label); });
 }
 
 void CPrxPaletteStream::Resize(const CCmdItem& item, CCmdMacro& requests) {

@@ -58,6 +58,40 @@ template <class TMirror> void PrxPaletteAsk(const TMirror& mirror, TCmdCommand c
 // engine object is refreshed too. The notice takes the parent's address (as
 // given in `address`) and the child's position at index level `level`.
 // True when the list changed.
+// The engine items of a palette or stream mirror, both lists with a label:
+// a change asks for the label and the count as its code says, replies go to
+// `resize` (the count) and `store` (the label).
+template <class TMirror, class TResize, class TStore>
+void PrxPaletteProcessList(const TMirror& mirror, TCmdRecepient recipient, const CCmdItem& item, CCmdMacro& requests,
+                           TResize&& resize, TStore&& store) {
+    if (item.GetRecepient() != recipient) {
+        return;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify: {
+        unsigned code = 0;
+        if (!PrxPaletteCode(item, code) || code == ncModified || code == ncRelease) {
+            return;
+        }
+        if (code != ncList) {
+            PrxPaletteAsk(mirror, TCmdCommand::GetLabel, requests);
+        }
+        if (code != ncLabel) {
+            PrxPaletteAsk(mirror, TCmdCommand::GetCount, requests);
+        }
+        return;
+    }
+    case TCmdCommand::GetCount:
+        resize(item, requests);
+        return;
+    case TCmdCommand::GetLabel:
+        store(item.GetArgument1());
+        return;
+    default:
+        return;
+    }
+}
+
 template <class T, class TParent>
 bool PrxPaletteResize(COwningList<T>& list, TParent* parent, unsigned count, CCmdItem address, unsigned level,
                       CCmdMacro& requests) {
