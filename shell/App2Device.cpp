@@ -30,7 +30,9 @@ std::string CApp2::iDeviceToString(TiDevice device) {
 
 TiDevice CApp2::StringToiDevice(const std::string& name) {
     for (int kind = idIPhone3; kind <= idDesktop; ++kind) {
-        if (App2SameText(name, c_app2_device_names[static_cast<size_t>(kind)])) {
+        // "-" stands for no name: it names no kind.
+        const std::string known = c_app2_device_names[static_cast<size_t>(kind)];
+        if (known != "-" && App2SameText(name, known)) {
             return static_cast<TiDevice>(kind);
         }
     }

@@ -341,8 +341,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "Could not read showfile"}),
     [](const testing::TestParamInfo<SRunBrokenShow>& info) { return std::string(info.param.name); });
 
+TEST_F(ProgramRun, WithoutAnyDisplayTheProgramEndsInOrderWithExitCodeOne) {
+    WriteOptions();
+    CProgramChild child(m_program, m_home, {"SDL_VIDEODRIVER=none-such"});
+    ASSERT_TRUE(child.Started());
+    int status = -1;
+    ASSERT_TRUE(child.WaitFor(c_run_start_ms + c_run_exit_ms, status)) << child.Output();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << child.Output();
+    EXPECT_EQ(WEXITSTATUS(status), 1) << child.Output();
+    EXPECT_NE(child.Output().find("ERROR SDL_Init: "), std::string::npos) << child.Output();
+    const std::string log = Log();
+    const size_t failed = log.find("[App] Failed to create any type of renderer: '");
+    ASSERT_NE(failed, std::string::npos) << log;
+    EXPECT_NE(log.find("' exiting now...", failed), std::string::npos) << log;
+    // The shutdown ran: the engine's thread ended and the log was closed.
+    EXPECT_LT(failed, log.find("[EngineThread] Close")) << log;
+    EXPECT_NE(log.find("[Logger] Close"), std::string::npos) << log;
+}
+
 // Start-up failures that the program reports on its standard output and
-// then starts on: no video driver, no sound device.
+// then starts on: no sound device.
 struct SRunMissingDevice {
     const char* name;
     const char* variable;
@@ -361,8 +379,7 @@ TEST_P(ProgramRunMissingDevice, IsPrintedAndTheProgramStillQuitsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ProgramRunMissingDevice,
-                         testing::Values(SRunMissingDevice{"Video", "SDL_VIDEODRIVER=none-such", "ERROR SDL_Init: "},
-                                         SRunMissingDevice{"Sound", "SDL_AUDIODRIVER=none-such", "Mix_OpenAudio: "}),
+                         testing::Values(SRunMissingDevice{"Sound", "SDL_AUDIODRIVER=none-such", "Mix_OpenAudio: "}),
                          [](const testing::TestParamInfo<SRunMissingDevice>& info) {
                              return std::string(info.param.name);
                          });
