@@ -258,14 +258,22 @@ void CApp2::Loop() {
     if (i_renderer == nullptr) {
         return;
     }
-    MakeScreen();
     while (!m_quit) {
         Frame();
     }
     m_screen.reset();
 }
 
+void CApp2::ReplacePacer(std::unique_ptr<CSchedular2> pacer) {
+    if (pacer != nullptr) {
+        m_pacer = std::move(pacer);
+    }
+}
+
 void CApp2::Frame() {
+    if (m_screen == nullptr && i_renderer != nullptr) {
+        MakeScreen();
+    }
     m_pacer->Pre();
     App2Step("pacer pre");
     if (i_restart_screen_resolution.exchange(false)) {

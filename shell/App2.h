@@ -81,6 +81,11 @@ public:
     // quit flag, and the events behind it wait for the next frame.
     void PollEvents();
     bool GetQuit() const { return m_quit; }
+    // One pass of the loop; the first makes the screen image and texture.
+    // Loop calls it; benchmarks drive it one frame at a time.
+    void Frame();
+    // Benchmarks: a pacer of their own, one that does not sleep.
+    void ReplacePacer(std::unique_ptr<CSchedular2> pacer);
 
     // Set by tests only: told every step of start-up, frame and shutdown.
     static void (*i_trace)(const char* step);
@@ -251,8 +256,7 @@ private:
     void CreateRootArea();
     // The settings' switch, read while the engine thread runs.
     bool UpdateCheckWanted() const;
-    // One pass of the loop, and its steps.
-    void Frame();
+    // The steps of a frame.
     void RestartWindow();
     void ApplyResize();
     void Repaint();
