@@ -87,7 +87,8 @@ public:
     // Benchmarks: a pacer of their own, one that does not sleep.
     void ReplacePacer(std::unique_ptr<CSchedular2> pacer);
 
-    // Set by tests only: told every step of start-up, frame and shutdown.
+    // Set by tests and benchmarks only: told every step of start-up, frame
+    // and shutdown.
     static void (*i_trace)(const char* step);
     // Starts SDL's networking; tests put a failing one in its place.
     static int (*i_net_init)();
@@ -96,6 +97,8 @@ public:
     static std::string GetUpdateUrl() { return i_update_url; }
 
     // The one engine root; null before it exists and after it is deleted.
+    // Written before the engine thread starts and cleared after it ended, so
+    // that the engine thread may read it without a lock.
     static CEngine* i_engine;
     static CEngine* GetEngine() { return i_engine; }
     // The root of the mirror tree; null before it exists and after it is deleted.
