@@ -250,6 +250,11 @@ void CApp2::MakeScreen() {
     int height = 0;
     int flags = 0;
     GetResolution(width, height, flags);
+    // A display without a mode gives no size: the window's own stands in.
+    if (width <= 0 || height <= 0) {
+        width = static_cast<int>(i_screen_resolution.width);
+        height = static_cast<int>(i_screen_resolution.height);
+    }
     i_render_cache.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), false);
     m_screen = std::make_unique<CTexture>(i_renderer, i_render_cache);
 }

@@ -34,7 +34,7 @@ void App2Trace(const char* step) {
 // The first mode SDL lists for display 0, or the size left as it was.
 void App2FirstDisplayMode(int& width, int& height) {
     SDL_DisplayMode mode{};
-    if (SDL_GetDisplayMode(0, 0, &mode) == 0) {
+    if (SDL_GetDisplayMode(0, 0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
         width = mode.w;
         height = mode.h;
     }
