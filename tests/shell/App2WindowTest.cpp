@@ -331,6 +331,31 @@ TEST_F(App2Window, EachFrameRunsItsStepsInOrderAndPaintsOnlyWhatIsInvalid) {
     EXPECT_EQ(Count("timer"), Count("pacer post"));
 }
 
+TEST_F(App2Window, AnExposedWindowIsPaintedWhole) {
+    auto app = Start();
+    const Uint32 window = SDL_GetWindowID(CApp2::i_window);
+    g_app2_window_hook = [&](const std::string& step) {
+        if (step != "pacer post") {
+            return;
+        }
+        ++m_frames;
+        if (m_frames == 3 || m_frames == 5) {
+            // As X reports a window that lost what it showed.
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.windowID = window;
+            event.window.event = m_frames == 3 ? SDL_WINDOWEVENT_EXPOSED : SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&event);
+        }
+        if (m_frames == 8) {
+            CApp2::ExitApplication();
+        }
+    };
+    app->Loop();
+    // The first frame, and the one after the exposure; focus paints nothing.
+    EXPECT_EQ(Count("repaint"), 2u);
+}
+
 TEST_F(App2Window, AQuitFromAnotherThreadEndsTheRunAndTheEngineSaves) {
     {
         auto app = Start();
