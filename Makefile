@@ -21,7 +21,7 @@ FUZZ_DIR := build/fuzz
 # Seconds of one `make fuzz` run.
 FUZZ_TIME ?= 180
 
-.PHONY: deps build run configure-test test bench fuzz
+.PHONY: deps build run configure-test test bench fuzz window-check
 
 deps:
 	scripts/install-deps
@@ -35,6 +35,10 @@ build: deps
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then export SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen}; fi; \
 		$(ISOLATED) $(RELEASE_DIR)/LantaraPro
+
+# The optimised program's window under Xvfb, on both renderers (CI runs it).
+window-check: build
+	scripts/window-check $(RELEASE_DIR)/LantaraPro
 
 configure-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \

@@ -41,6 +41,18 @@ public:
     const std::filesystem::path& GetPathCommonData() const { return m_path_common_data; }
     const std::filesystem::path& GetPathApplicationData() const { return m_path_application_data; }
 
+protected:
+    // For a platform layer whose folders follow another layout.
+    void SetPaths(const std::filesystem::path& binary, const std::filesystem::path& resourcesSpecific,
+                  const std::filesystem::path& resourcesShared, const std::filesystem::path& commonData,
+                  const std::filesystem::path& applicationData) {
+        m_path_binary = binary;
+        m_path_resources_specific = resourcesSpecific;
+        m_path_resources_shared = resourcesShared;
+        m_path_common_data = commonData;
+        m_path_application_data = applicationData;
+    }
+
 private:
     TOperatingSystem m_operating_system;
     std::filesystem::path m_path_binary;

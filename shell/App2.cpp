@@ -2,31 +2,69 @@
 
 #include "app/LanguageManager.h"
 #include "app/Logger.h"
+#include "app/Platform.h"
 #include "base/DateAndTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "gui/toolkit/AudioOutManager.h"
 #include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
+#include "shell/AreaMain.h"
 #include "shell/Schedular2.h"
 
 #include <SDL.h>
 #include <SDL_net.h>
 
 #include <cstdio>
+#include <new>
 
 CAudioOutManager* CApp2::i_audio_man = nullptr;
 std::atomic<bool> CApp2::i_restart_screen_resolution{false};
+std::atomic<bool> CApp2::i_suspended{false};
 CEngine* CApp2::i_engine = nullptr;
 CProxyLantara* CApp2::i_proxy = nullptr;
 CFontManager CApp2::i_font_man;
 bool CApp2::i_repaint_screen = false;
 CTime CApp2::i_time_last_action;
 uint32_t CApp2::i_debug_counter = 0;
+void (*CApp2::i_trace)(const char* step) = nullptr;
+int (*CApp2::i_net_init)() = &SDLNet_Init;
 
 namespace {
 
 constexpr float c_app2_frame_rate = 25.0f;
+
+void App2Step(const char* step) {
+    if (CApp2::i_trace != nullptr) {
+        CApp2::i_trace(step);
+    }
+}
+
+// Runs on whichever thread queues an event; it only follows the
+// background and foreground changes and never drops an event.
+int App2EventFilter(void* /*user*/, SDL_Event* event) {
+    CEngine* engine = CApp2::GetEngine();
+    if (CApp2::i_suspended) {
+        if (event->type == SDL_APP_WILLENTERFOREGROUND || event->type == SDL_APP_DIDENTERFOREGROUND) {
+            std::printf("Continue()\n");
+            CApp2::i_suspended = false;
+            if (engine != nullptr) {
+                engine->Continue();
+            }
+        } else if (event->type == SDL_APP_LOWMEMORY) {
+            std::printf("Low memory\n");
+        }
+    } else if (event->type == SDL_APP_WILLENTERBACKGROUND) {
+        std::printf("Suspend()\n");
+        CApp2::i_suspended = true;
+        if (engine != nullptr) {
+            engine->Suspend();
+        }
+    }
+    return 1;
+}
 
 } // namespace
 
@@ -41,7 +79,12 @@ CApp2::CApp2(const CVersion& version, int argc, char** argv, const std::string& 
     Init(argc, argv, device);
 }
 
-void CApp2::Init(int argc, char** argv, const std::string& /*device*/) {
+void CApp2::SEngineDelete::operator()(CEngine* engine) const {
+    engine->~CEngine();
+    ::operator delete(engine, std::align_val_t(alignof(CEngine)));
+}
+
+void CApp2::Init(int argc, char** argv, const std::string& device) {
     m_sdl = SDL_Init(SDL_INIT_VIDEO) >= 0;
     if (!m_sdl) {
         std::printf("ERROR SDL_Init: %s\n", SDL_GetError());
@@ -49,37 +92,90 @@ void CApp2::Init(int argc, char** argv, const std::string& /*device*/) {
         // the frame loop, and the show would not be saved.
         m_sdl = SDL_Init(SDL_INIT_EVENTS) >= 0;
     }
-    m_sdl_net = SDLNet_Init() == 0;
+    App2Step("SDL_Init");
+    m_sdl_net = i_net_init() == 0;
     if (!m_sdl_net) {
         std::printf("ERROR SDLNet_Init\n");
     }
     std::fflush(stdout);
+    App2Step("SDLNet_Init");
     UpdateIpAddress();
+    App2Step("addresses");
     PrintLogInfo();
+    App2Step("log info");
     m_pacer = std::make_unique<CSchedular2>(c_app2_frame_rate);
-    // The display mode and the display-device kind come with the window.
+    App2Step("pacer");
+    GetDisplayMode();
+    App2Step("display mode");
+    DetermineDevice(device);
+    Log("CApp", iDeviceToString(i_idevice) + " device detected.", 3);
+    App2Step("device");
     i_language_man = new CLanguageManager(IsSandbox());
+    App2Step("languages");
     i_audio_man = new CAudioOutManager(true);
     i_audio_man->Load();
-    m_engine = std::make_unique<CEngine>(argc, argv);
-    i_engine = m_engine.get();
+    App2Step("sounds");
+    CreateEngine(argc, argv);
+    App2Step("engine");
     CDateAndTime now;
     if (ReadClock(now)) {
         i_time_last_action = now.GetTime();
     }
+    App2Step("last action");
     i_language_man->SetManagers(m_engine.get());
+    App2Step("language managers");
     i_font_man.Load();
+    App2Step("fonts");
     DetermineMonitorSize(i_monitor_width, i_monitor_height);
-    // The window and the renderer are made here, once they exist.
+    App2Step("monitor size");
+    if (!CreateWindowAndRenderer()) {
+        return;
+    }
+    App2Step("window");
     m_proxy = std::make_unique<CProxyLantara>(m_engine.get());
     i_proxy = m_proxy.get();
     m_engine->SetProxy(m_proxy.get());
-    // The root screen area and the event filter follow the mirror root here.
+    App2Step("proxy");
+    CreateRootArea();
+    App2Step("root area");
+    SDL_SetEventFilter(&App2EventFilter, this);
+    App2Step("event filter");
     if (UpdateCheckWanted()) {
         CheckForUpdate();
     } else {
         Log("App", "Update check switched off", 2);
     }
+    App2Step("update check");
+    m_started = true;
+}
+
+// Made in place so that i_engine is written before the constructor starts
+// the engine thread, which reads it: the thread's start orders the write
+// before everything the thread does.
+void CApp2::CreateEngine(int argc, char** argv) {
+    void* memory = ::operator new(sizeof(CEngine), std::align_val_t(alignof(CEngine)));
+    i_engine = static_cast<CEngine*>(memory);
+    try {
+        m_engine.reset(new (memory) CEngine(argc, argv));
+    } catch (...) {
+        i_engine = nullptr;
+        ::operator delete(memory, std::align_val_t(alignof(CEngine)));
+        throw;
+    }
+}
+
+bool CApp2::CreateWindowAndRenderer() {
+    int width = 0;
+    int height = 0;
+    int flags = 0;
+    GetResolution(width, height, flags);
+    SetResizable(flags);
+    return CreateSDLWindow(width, height, flags);
+}
+
+void CApp2::CreateRootArea() {
+    i_area = new CAreaMain(nullptr, i_screen_resolution.width, i_screen_resolution.height, m_proxy.get());
+    i_area->Resize(false);
 }
 
 // The user's switch in the settings: a check that the user turned off never
@@ -93,25 +189,38 @@ CApp2::~CApp2() {
     char text[64];
     std::snprintf(text, sizeof(text), "debug counter = %u", i_debug_counter);
     Log("App", text, 1);
-    // The root screen area, the renderer and the window go here, once they exist.
-    i_engine = nullptr;
-    // The engine goes first: its thread switches the sound player, and
-    // its last saves run while SDL still catches signals.
+    delete i_area;
+    i_area = nullptr;
+    App2Step("root area deleted");
+    m_screen.reset();
+    App2Step("screen texture deleted");
+    DestroySDLWindow();
+    // The engine goes before the sound player and SDL: until its thread
+    // ends it runs actions, SDL timers and the player's switch, and its last
+    // cycle saves what is modified.
     if (m_engine != nullptr) {
         m_engine->SetProxy(nullptr);
     }
     m_engine.reset();
+    i_engine = nullptr;
+    App2Step("engine deleted");
     i_proxy = nullptr;
     m_proxy.reset();
+    App2Step("proxy deleted");
     delete i_audio_man;
     i_audio_man = nullptr;
+    App2Step("sounds deleted");
     if (m_sdl_net) {
         SDLNet_Quit();
     }
+    App2Step("SDLNet_Quit");
     if (m_sdl) {
+        SDL_SetEventFilter(nullptr, nullptr);
         SDL_Quit();
     }
+    App2Step("SDL_Quit");
     m_pacer.reset();
+    App2Step("pacer deleted");
 }
 
 void CApp2::PrintLogInfo() {
@@ -136,25 +245,113 @@ void CApp2::PrintLogInfo() {
     CApp::PrintLogInfo();
 }
 
+void CApp2::MakeScreen() {
+    int width = 0;
+    int height = 0;
+    int flags = 0;
+    GetResolution(width, height, flags);
+    // A display without a mode gives no size: the window's own stands in.
+    if (width <= 0 || height <= 0) {
+        width = static_cast<int>(i_screen_resolution.width);
+        height = static_cast<int>(i_screen_resolution.height);
+    }
+    i_render_cache.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), false);
+    m_screen = std::make_unique<CTexture>(i_renderer, i_render_cache);
+}
+
 void CApp2::Loop() {
-    // The screen image and its texture are sized here, once the window exists.
+    if (i_renderer == nullptr) {
+        return;
+    }
     while (!m_quit) {
-        m_pacer->Pre();
-        // A requested rebuild of window, renderer and root area comes here.
-        const float delta = m_pacer->GetDelta();
-        if (m_engine != nullptr) {
-            m_engine->OnClockUi(delta);
+        Frame();
+    }
+    m_screen.reset();
+}
+
+void CApp2::ReplacePacer(std::unique_ptr<CSchedular2> pacer) {
+    if (pacer != nullptr) {
+        m_pacer = std::move(pacer);
+    }
+}
+
+void CApp2::Frame() {
+    if (m_screen == nullptr && i_renderer != nullptr) {
+        MakeScreen();
+    }
+    m_pacer->Pre();
+    App2Step("pacer pre");
+    if (i_restart_screen_resolution.exchange(false)) {
+        RestartWindow();
+    }
+    App2Step("restart check");
+    const float delta = m_pacer->GetDelta();
+    if (m_engine != nullptr) {
+        m_engine->OnClockUi(delta);
+    }
+    App2Step("engine clock");
+    if (m_proxy != nullptr) {
+        m_proxy->OnClock(delta);
+    }
+    App2Step("proxy clock");
+    if (i_logger) {
+        i_logger->OnClock(delta);
+    }
+    App2Step("logger clock");
+    PollEvents();
+    App2Step("events");
+    ApplyResize();
+    App2Step("resize");
+    if (i_area != nullptr && !i_suspended) {
+        i_area->Timer(delta);
+        App2Step("timer");
+        if (i_area->GetInvalidatedRecursive()) {
+            Repaint();
+            App2Step("repaint");
         }
-        if (m_proxy != nullptr) {
-            m_proxy->OnClock(delta);
-        }
-        if (i_logger) {
-            i_logger->OnClock(delta);
-        }
-        PollEvents();
-        // The window's resize, the root area's timer and the repaint come here.
-        i_repaint_screen = false;
-        m_pacer->Post();
+    }
+    i_repaint_screen = false;
+    m_pacer->Post();
+    App2Step("pacer post");
+}
+
+// Everything made for the old window goes with it: its textures belong to
+// its renderer, and every popup to the old tree.
+void CApp2::RestartWindow() {
+    delete i_area;
+    i_area = nullptr;
+    m_screen.reset();
+    DestroySDLWindow();
+    if (!CreateWindowAndRenderer()) {
+        // Nothing to show on: the program ends as after a quit.
+        m_quit = true;
+        return;
+    }
+    CreateRootArea();
+    static_cast<CAreaMain*>(i_area)->UpdateResolution();
+    MakeScreen();
+    App2Step("window restarted");
+}
+
+void CApp2::ApplyResize() {
+    if (!i_resize_screen_resolution) {
+        return;
+    }
+    if (i_resizable) {
+        ResizeScreen(static_cast<int>(i_screen_resolution.width), static_cast<int>(i_screen_resolution.height),
+                     i_render_cache);
+    }
+    i_resize_screen_resolution = false;
+    if (m_screen != nullptr) {
+        m_screen->Resize(i_render_cache.GetWidth(), i_render_cache.GetHeight(), i_renderer);
+    }
+}
+
+void CApp2::Repaint() {
+    if (i_accelerated) {
+        CScreenPaint::RepaintAccelerated(i_renderer, *i_area, i_keyboard);
+    } else if (m_screen != nullptr) {
+        CScreenPaint::RepaintSoftware(i_renderer, *m_screen, *i_area, i_keyboard, i_render_cache);
     }
 }
 
@@ -162,12 +359,26 @@ void CApp2::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {
         if (event.type == SDL_QUIT) {
-            // No root area can cancel it yet.
-            m_quit = true;
+            bool cancel = false;
+            m_quit = i_area == nullptr || !i_area->Exit(cancel);
             SDL_FlushEvent(SDL_QUIT);
             return;
         }
-        // Every other event is for the root area, which does not exist yet.
+        if (event.type == SDL_WINDOWEVENT && i_area != nullptr) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_MOVED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                // The window lost what it showed: everything paints again.
+                i_repaint_screen = true;
+                i_area->InvalidateRecursive();
+                break;
+            default:
+                break;
+            }
+        }
+        // The other events reach the root area once input dispatch exists.
     }
 }
 
@@ -193,5 +404,45 @@ TOem CApp2::GetOemApplication() {
         return omNorvane;
     default:
         return omMaker;
+    }
+}
+
+void CApp2::OpenUrl(const std::string& url) {
+    if (i_platform) {
+        i_platform->OpenUrl(url);
+    }
+}
+
+void CApp2::OpenFolder() { OpenFolder(std::string()); }
+
+void CApp2::OpenFolder(const std::string& name) {
+    if (i_platform) {
+        i_platform->OpenFolder(name);
+    }
+}
+
+void CApp2::OpenFolderCommon(const std::string& name) {
+    if (i_platform) {
+        i_platform->OpenFolderCommon(name);
+    }
+}
+
+void CApp2::OpenFolderResources(const std::string& name) {
+    if (i_platform) {
+        i_platform->OpenFolderResources(name);
+    }
+}
+
+void CApp2::ImportFile() { ImportFile(std::string()); }
+
+void CApp2::ImportFile(const std::string& name) {
+    if (i_platform) {
+        i_platform->ImportFile(name);
+    }
+}
+
+void CApp2::ExportFile(const std::string& name) {
+    if (i_platform) {
+        i_platform->ExportFile(name);
     }
 }

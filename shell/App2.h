@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,10 @@ class CEngine;
 class CFontManager;
 class CProxyLantara;
 class CSchedular2;
+class CTexture;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 // The display-device kind; it chooses the suffix of skin image names.
 enum TiDevice : int32_t {
@@ -38,12 +41,12 @@ enum TiDevice : int32_t {
 };
 
 // The application shell and the main thread's frame loop. It builds the
-// environment, then SDL, the frame pacer, the language manager, the UI sound
-// player, the engine, the fonts and the root of the GUI-side mirror tree, and
-// checks for an update last; each frame carries the engine's reports to the
-// mirrors and dispatches SDL's events until a quit is accepted. The window,
-// the renderer and the root screen area have their places in the start-up,
-// the frame and the shutdown; they are not built yet.
+// environment, then SDL, the frame pacer, the display-device kind, the
+// language manager, the UI sound player, the engine, the fonts, the window
+// and its renderer, the root of the GUI-side mirror tree and the root screen
+// area, and checks for an update last; each frame carries the engine's
+// reports to the mirrors, dispatches SDL's events, lets the areas tick and
+// repaints what is invalid, until a quit is accepted.
 class CApp2 : public CApp {
 public:
     // The device name chooses the display-device kind of the remote variant
@@ -52,11 +55,14 @@ public:
     // The same with a platform layer of the caller's making.
     CApp2(const CVersion& version, int argc, char** argv, const std::string& device,
           const TPlatformFactory& makePlatform);
-    // Deletes the engine (its thread ends and it saves what is modified),
-    // then the mirror root and the sound player, and shuts SDL down before
-    // the environment goes. SDL's signal handlers, which turn Ctrl-C and
-    // termination into quit events, stay until SDL is shut down; the
-    // program ignores both signals from the end of its loop on.
+    // Deletes the root area, the screen texture, the renderer and the
+    // window, then the engine (its thread ends and its last cycle saves what
+    // is modified), the mirror root and the sound player, and shuts SDL down
+    // before the pacer and the environment go. The engine still runs actions
+    // that play sounds and reach SDL until it is deleted. SDL's signal
+    // handlers, which turn Ctrl-C and termination into quit events, stay
+    // until SDL is shut down; the program ignores both signals from the end
+    // of its loop on.
     ~CApp2() override;
     CApp2(const CApp2&) = delete;
     CApp2& operator=(const CApp2&) = delete;
@@ -65,17 +71,34 @@ public:
     // environment's folders and addresses.
     void PrintLogInfo() override;
 
-    // The frame loop; returns after the frame in which a quit was accepted.
+    // False when start-up found no renderer: the program then shuts down
+    // without a loop and ends with exit code 1.
+    bool GetStarted() const { return m_started; }
+    // The frame loop; returns after the frame in which a quit was accepted,
+    // at once without a renderer.
     void Loop();
-    // Dispatches every queued SDL event; a quit sets the quit flag and
-    // leaves the events behind it for the next frame.
+    // Dispatches every queued SDL event; a quit that no area vetoes sets the
+    // quit flag, and the events behind it wait for the next frame.
     void PollEvents();
     bool GetQuit() const { return m_quit; }
+    // One pass of the loop; the first makes the screen image and texture.
+    // Loop calls it; benchmarks drive it one frame at a time.
+    void Frame();
+    // Benchmarks: a pacer of their own, one that does not sleep.
+    void ReplacePacer(std::unique_ptr<CSchedular2> pacer);
+
+    // Set by tests and benchmarks only: told every step of start-up, frame
+    // and shutdown.
+    static void (*i_trace)(const char* step);
+    // Starts SDL's networking; tests put a failing one in its place.
+    static int (*i_net_init)();
 
     static CVersion GetUpdateVersion() { return i_update_version; }
     static std::string GetUpdateUrl() { return i_update_url; }
 
     // The one engine root; null before it exists and after it is deleted.
+    // Written before the engine thread starts and cleared after it ended, so
+    // that the engine thread may read it without a lock.
     static CEngine* i_engine;
     static CEngine* GetEngine() { return i_engine; }
     // The root of the mirror tree; null before it exists and after it is deleted.
@@ -100,12 +123,83 @@ public:
     // finds it set.
     static std::atomic<bool> i_restart_screen_resolution;
     static void RestartScreenResolution() { i_restart_screen_resolution = true; }
+    // A new window size for the frame loop to apply after its event dispatch.
+    static void RestartScreenResolution(unsigned width, unsigned height);
+    static bool i_resize_screen_resolution;
+    // In the background: the clocks and events go on, area timers and paint stop.
+    static std::atomic<bool> i_suspended;
     // A full repaint is wanted in this frame; cleared at the end of every frame.
     static bool i_repaint_screen;
     // Local time of the last touch action; the start-up's time at first.
     static CTime i_time_last_action;
     // Logged at shutdown; nothing advances it.
     static uint32_t i_debug_counter;
+
+    // --- window, renderer and screen resolution ---
+
+    // The window's size in pixels as SDL reported it.
+    struct SScreenResolution {
+        uint32_t width = 800;
+        uint32_t height = 600;
+    };
+    static SDL_Window* i_window;
+    static SScreenResolution i_screen_resolution;
+    // Width and height of the display mode read at start; (0, 0) when SDL
+    // cannot tell.
+    static CPoint i_display_mode;
+    // The root screen area, a CAreaMain; owned.
+    static CArea2* i_area;
+
+    // Reads the display mode of display 0, or for the programmer variant
+    // on several displays the largest of the first displays' modes.
+    static void GetDisplayMode();
+    // The window size and flags of the variant, the operating system, the
+    // display-device kind and the screen-size option.
+    static void GetResolution(int& width, int& height, int& flags);
+    static void GetDeviceResolution(int& width, int& height, int& flags);
+    static void GetLantaraProResolution(int& width, int& height, int& flags);
+    static void GetLantaraResolution(int& width, int& height, int& flags);
+    static void GetBuilderResolution(int& width, int& height);
+    static void GetManagerResolution(int& width, int& height);
+    static void GetPossetResolution(int& width, int& height);
+    static void GetIosResolution(int& width, int& height, int& flags);
+    static void GetAndroidResolution(int& width, int& height, int& flags);
+    static void GetResizeableResolution(int& width, int& height, int& flags);
+    // The window, its title and icon, and a hardware renderer or else a
+    // software one. False, with the line logged, when no renderer exists.
+    static bool CreateSDLWindow(int width, int height, int flags);
+    static void DestroySDLWindow();
+    static std::string ApplicationToTitle(TApplication application);
+    static void SetResizable(int flags);
+    static CPoint GetWindowSize();
+    static void SetWindowTitle(const std::string& title);
+    // The frame loop's resize step: for a resizable window the image, the
+    // root area and the display mode follow the new size.
+    static void ResizeScreen(int width, int height, COrvelImage& image);
+
+    // --- display-device kinds ---
+
+    static std::string iDeviceToString(TiDevice device);
+    // Case-insensitive; 11 when no kind from 0 to 10 has that name.
+    static TiDevice StringToiDevice(const std::string& name);
+    static bool DetermineRetina(TiDevice device);
+    // Sets i_idevice and CApp::i_retina for the platform's operating system.
+    static void DetermineDevice(const std::string& device);
+    static void DetermineDeviceOnIos();
+    static void DetermineDeviceOnAndroid(const std::string& device);
+    // The skin image file of the name for the kind in force.
+    static std::filesystem::path AppendDeviceAndPng(const std::string& name);
+
+    // --- platform pass-throughs ---
+
+    static void OpenUrl(const std::string& url);
+    static void OpenFolder();
+    static void OpenFolder(const std::string& name);
+    static void OpenFolderCommon(const std::string& name);
+    static void OpenFolderResources(const std::string& name);
+    static void ImportFile();
+    static void ImportFile(const std::string& name);
+    static void ExportFile(const std::string& name);
 
     // --- what the area tree reads of the shell ---
 
@@ -152,17 +246,38 @@ public:
     static bool GetCtrl() { return i_ctrl; }
 
 private:
+    // Frees the engine's storage after its destructor: it was made in place
+    // so that CApp2::i_engine points at it before its thread starts.
+    struct SEngineDelete {
+        void operator()(CEngine* engine) const;
+    };
+
     void Init(int argc, char** argv, const std::string& device);
+    // Start-up steps 10 and 15 to 17: engine, window, mirror root, root area.
+    void CreateEngine(int argc, char** argv);
+    bool CreateWindowAndRenderer();
+    void CreateRootArea();
     // The settings' switch, read while the engine thread runs.
     bool UpdateCheckWanted() const;
+    // The steps of a frame.
+    void RestartWindow();
+    void ApplyResize();
+    void Repaint();
+    // The screen image and its texture at the window size.
+    void MakeScreen();
 
     std::unique_ptr<CSchedular2> m_pacer;
-    std::unique_ptr<CEngine> m_engine;
+    std::unique_ptr<CEngine, SEngineDelete> m_engine;
     // Made after the engine, deleted after it: the engine hands it its
     // reports until it is told otherwise.
     std::unique_ptr<CProxyLantara> m_proxy;
+    // The software path's target: the screen image as a texture.
+    std::unique_ptr<CTexture> m_screen;
     bool m_sdl = false;
     bool m_sdl_net = false;
+    bool m_started = false;
+    // Position of the last mouse motion; wheel events use it.
+    CPoint m_last_mouse;
     // Set by the quit handling of PollEvents; ends the frame loop.
     bool m_quit = false;
 };

@@ -2,8 +2,6 @@
 
 #include "shell/CommandRunner.h"
 
-#include <boost/regex.hpp>
-
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <linux/if_packet.h>
@@ -12,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +18,26 @@
 namespace {
 
 const char* const c_opener = "xdg-open";
-const char* const c_elevate = "sudo";
-const char* const c_ifconfig = "ifconfig";
+const char* const c_backups = "Backups";
+
+// A web address that the opener takes as one: a web scheme, then no blank
+// and no control character.
+bool PlatformLinuxWebAddress(const std::string& url) {
+    const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    return web && std::none_of(url.begin(), url.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte <= ' ' || byte == 0x7f;
+           });
+}
+
+// Made when nothing is there; a failure is for the user to see in the
+// folders that stay missing, and never ends the program.
+void PlatformLinuxCreate(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error)) {
+        std::filesystem::create_directory(folder, error);
+    }
+}
 
 // Walks the interface list and hands each entry to `visit` until it returns true.
 template <typename Visit> void ForEachInterface(Visit visit) {
@@ -43,7 +60,30 @@ CPlatformLinux::CPlatformLinux(const std::string& programPath, TApplication appl
 
 CPlatformLinux::CPlatformLinux(const std::string& programPath, TApplication application, const std::string& home)
     : CPlatform(osLinux), m_runner(std::make_unique<CCommandRunner>()) {
-    DeterminePaths(home, programPath, CApp::ApplicationToString(application));
+    if (CApp::IsSandbox()) {
+        DetermineSandboxedPaths(home, programPath);
+    } else {
+        DeterminePaths(home, programPath, CApp::ApplicationToString(application));
+    }
+    m_system = CLinuxSystem(CLinuxSystem::FirstAddressText());
+}
+
+void CPlatformLinux::DetermineSandboxedPaths(const std::string& home, const std::string& programPath) {
+    const std::filesystem::path name = std::filesystem::path(programPath).filename();
+    if (home.empty() || name.empty()) {
+        return;
+    }
+    std::filesystem::path data;
+    if (CApp::IsSandbox()) {
+        data = std::filesystem::path(home) / "snap" / name;
+        PlatformLinuxCreate(data);
+        data /= "common";
+        PlatformLinuxCreate(data);
+        PlatformLinuxCreate(data.string() + "/" + c_backups);
+    }
+    const std::filesystem::path snap = std::filesystem::path("/snap") / name;
+    const std::filesystem::path binary = snap / "current/bin";
+    SetPaths(binary, binary, snap / "current/resources", data, data);
 }
 
 CPlatformLinux::~CPlatformLinux() = default;
@@ -93,9 +133,11 @@ std::string CPlatformLinux::FindInterface(const CIpAddress& address) {
 }
 
 void CPlatformLinux::OpenUrl(const std::string& url) {
-    if (!url.empty()) {
-        m_runner->Start({c_opener, url});
+    if (!PlatformLinuxWebAddress(url)) {
+        CApp::Log("Platform", "Not a web address, not opened: \"" + url + "\"", 1);
+        return;
     }
+    m_runner->Start({c_opener, url});
 }
 
 void CPlatformLinux::RunInShell(const std::filesystem::path& commandLine) {
@@ -118,41 +160,13 @@ void CPlatformLinux::OpenFolder(const std::string& name) {
 }
 
 void CPlatformLinux::OpenFolderCommon(const std::string& name) {
-    Open(GetPathCommonData(), name);
+    Open(GetPathCommonData(), name == c_backups ? std::string() : name);
 }
 
 void CPlatformLinux::OpenFolderResources(const std::string& name) {
     Open(GetPathResourcesShared(), name);
 }
 
-void CPlatformLinux::SetIpAddress(const std::string& address) {
-    static const boost::regex pattern(CIpAddress::c_regex_pattern);
-    if (!boost::regex_match(address, pattern)) {
-        return;
-    }
-    const std::string interface = FindInterface(CApp::GetItemIpAddress(0));
-    if (interface.empty()) {
-        return;
-    }
-    // Written afresh, so that a leading zero cannot be read as octal by the tool.
-    m_runner->Start({c_elevate, c_ifconfig, interface, CIpAddress(address).GetV4()});
-}
+void CPlatformLinux::SetIpAddress(const std::string& address) { m_system.SetIpAddress(address, *m_runner); }
 
-std::vector<unsigned char> CPlatformLinux::GetMacAddress() {
-    const std::string interface = FindInterface(CApp::GetItemIpAddress(0));
-    std::vector<unsigned char> bytes;
-    if (interface.empty()) {
-        return bytes;
-    }
-    ForEachInterface([&](const ifaddrs& entry) {
-        if (entry.ifa_addr->sa_family != AF_PACKET || interface != entry.ifa_name) {
-            return false;
-        }
-        const auto* link = reinterpret_cast<const sockaddr_ll*>(entry.ifa_addr);
-        if (link->sll_halen == 6) {
-            bytes.assign(link->sll_addr, link->sll_addr + 6);
-        }
-        return true;
-    });
-    return bytes;
-}
+std::vector<unsigned char> CPlatformLinux::GetMacAddress() { return m_system.GetMacAddress(); }

@@ -27,19 +27,18 @@ CSchedular2::CSchedular2(float rate)
 CSchedular2::CSchedular2(float rate, TRead read, TSleep sleep)
     : m_read(std::move(read)), m_sleep(std::move(sleep)),
       // A rate that is no number or not above 0 leaves the loop unpaced.
-      m_period(rate > 0.0f && std::isfinite(1000.0f / rate) ? 1000.0f / rate : 0.0f),
-      m_debt(Schedular2Cut(m_period)) {
+      m_period(rate > 0.0f && std::isfinite(1000.0f / rate) ? 1000.0f / rate : 0.0f), m_debt(0) {
     m_read(m_frame_end);
 }
 
 void CSchedular2::Pre() {
     m_read(m_frame_start);
+    // Only time lost is owed: lowering the debt by a period here would make
+    // the frame after an over-run sleep longer than a whole period.
     if (m_requested_sleep > 0) {
         // The sleep's overshoot, and the loop's own time between the frames.
         const double lapsed = m_frame_start.GetMilisecondsLapsed(m_frame_end);
-        m_debt = Schedular2Cut(static_cast<double>(m_debt) + lapsed - m_requested_sleep);
-    } else {
-        m_debt = Schedular2Cut(static_cast<double>(m_debt) - m_period);
+        m_debt = std::max(0, Schedular2Cut(static_cast<double>(m_debt) + lapsed - m_requested_sleep));
     }
 }
 

@@ -8,7 +8,9 @@
 // Paces the GUI frame loop: Pre() at the start of a frame, Post() at its end,
 // which sleeps what is left of the period. Time owed by over-running frames
 // and by sleeps that lasted longer than asked is carried as debt and paid
-// from the spare time of later frames. Its clock readings are its own: the
+// from the spare time of later frames; the debt starts at 0 and is never
+// negative, so a frame never sleeps more than one period to make up for
+// an earlier one. Its clock readings are its own: the
 // process clock, which the engine thread refreshes, is not touched. Logs
 // nothing.
 class CSchedular2 {

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -71,24 +73,76 @@ TEST_F(PlatformLinux, HomeFallsBackToTheUserDatabase) {
     setenv("HOME", saved.c_str(), 1);
 }
 
-TEST_F(PlatformLinux, OpensAddressesAndFoldersAsOneArgument) {
-    for (const char* url : {"a b;c", "http://host/?q=\"$(rm -rf x)\"&`id`", "-x"}) {
+TEST_F(PlatformLinux, OpensWebAddressesAndFoldersAsOneArgument) {
+    // Only web addresses, whole: no other scheme, no option, nothing a
+    // blank or a control character would split.
+    for (const char* url : {"a b;c", "-x", "", "file:///etc/passwd", "javascript:alert(1)", "http://a b",
+                            "https://a\tb", "http://host/\n", "ftp://host/", "HTTP:/host"}) {
         m_platform->OpenUrl(url);
     }
-    m_platform->OpenUrl("");
+    EXPECT_TRUE(m_runs.empty());
+    m_platform->OpenUrl("http://host/?q=\"$(id)\"&`id`;$HOME");
+    m_platform->OpenUrl("https://example.invalid/download");
     m_platform->OpenFolder("");
     m_platform->OpenFolder("History");
+    m_platform->OpenFolderCommon("");
     m_platform->OpenFolderCommon("Backups");
+    m_platform->OpenFolderCommon("Firmware");
     m_platform->OpenFolderResources("my glyphs;x");
     const std::string data = (m_home / "Marrowfield" / "LantaraPro").string();
     const std::string common = (m_home / "Marrowfield" / "Common").string();
-    EXPECT_EQ(m_runs, (Runs{{"xdg-open", "a b;c"},
-                            {"xdg-open", "http://host/?q=\"$(rm -rf x)\"&`id`"},
-                            {"xdg-open", "-x"},
+    EXPECT_EQ(m_runs, (Runs{{"xdg-open", "http://host/?q=\"$(id)\"&`id`;$HOME"},
+                            {"xdg-open", "https://example.invalid/download"},
                             {"xdg-open", data},
                             {"xdg-open", data + "/History"},
-                            {"xdg-open", common + "/Backups"},
+                            {"xdg-open", common},
+                            {"xdg-open", common},
+                            {"xdg-open", common + "/Firmware"},
                             {"xdg-open", "/opt/app/bin/my glyphs;x"}}));
+    // Import and export do nothing on this platform.
+    m_runs.clear();
+    m_platform->ImportFile("a.xml");
+    m_platform->ExportFile("b.xml");
+    EXPECT_TRUE(m_runs.empty());
+}
+
+TEST_F(PlatformLinux, SandboxedLayout) {
+    const bool sandbox = CApp::i_sandbox;
+    CApp::i_sandbox = true;
+    fs::create_directories(m_home / "snap");
+    CPlatformLinux platform("/snap/LantaraPro/current/bin/LantaraPro", apLantaraPro, m_home.string());
+    const fs::path data = m_home / "snap" / "LantaraPro" / "common";
+    EXPECT_EQ(platform.GetPathApplicationData(), data);
+    EXPECT_EQ(platform.GetPathCommonData(), data);
+    EXPECT_TRUE(fs::is_directory(data / "Backups"));
+    EXPECT_EQ(platform.GetPathBinary(), fs::path("/snap/LantaraPro/current/bin"));
+    EXPECT_EQ(platform.GetPathResourcesSpecific(), fs::path("/snap/LantaraPro/current/bin"));
+    EXPECT_EQ(platform.GetPathResourcesShared(), fs::path("/snap/LantaraPro/current/resources"));
+    // Nothing of the normal layout is made.
+    EXPECT_FALSE(fs::exists(m_home / "snap" / "Marrowfield"));
+
+    // An empty home, an empty program path or one ending in "/" leaves every folder empty.
+    for (const auto& [home, program] : std::vector<std::pair<std::string, std::string>>{
+             {"", "/x/LantaraPro"}, {m_home.string(), ""}, {m_home.string(), "/x/LantaraPro/"}}) {
+        CPlatformLinux empty(program, apLantaraPro, home);
+        EXPECT_TRUE(empty.GetPathApplicationData().empty()) << home << " " << program;
+        EXPECT_TRUE(empty.GetPathCommonData().empty());
+        EXPECT_TRUE(empty.GetPathBinary().empty());
+        EXPECT_TRUE(empty.GetPathResourcesShared().empty());
+    }
+    CApp::i_sandbox = sandbox;
+}
+
+TEST_F(PlatformLinux, AFileWhereTheDataFolderShouldBe) {
+    const fs::path home = m_home / "blocked";
+    fs::create_directories(home);
+    std::ofstream(home / "Marrowfield") << "not a folder";
+    testing::internal::CaptureStdout();
+    CPlatformLinux platform("/opt/app/bin/LantaraPro", apLantaraPro, home.string());
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(printed.empty());
+    EXPECT_TRUE(fs::is_regular_file(home / "Marrowfield"));
+    EXPECT_EQ(platform.GetPathApplicationData(), home / "Marrowfield" / "LantaraPro");
 }
 
 TEST_F(PlatformLinux, RunsTheProgramAtThePathWithoutArguments) {
@@ -136,8 +190,39 @@ TEST_F(PlatformLinux, HardwareAddressOfTheFirstAddressesInterface) {
 
 TEST_F(PlatformLinux, KeepsItsRunnerWhenGivenNone) {
     m_platform->SetCommandRunner(nullptr);
-    m_platform->OpenUrl("x");
-    EXPECT_EQ(m_runs, (Runs{{"xdg-open", "x"}}));
+    m_platform->OpenUrl("http://x");
+    EXPECT_EQ(m_runs, (Runs{{"xdg-open", "http://x"}}));
+}
+
+TEST(LinuxSystem, RecordsTheInterfaceThatCarriesTheAddress) {
+    CLinuxSystem loopback("127.0.0.1");
+    EXPECT_EQ(loopback.GetRecordIpAddress(), "127.0.0.1");
+    EXPECT_EQ(loopback.GetRecordInterfaceName(), "lo");
+    EXPECT_EQ(loopback.GetRecordMacAddress().size(), 6u);
+    loopback.UpdateNetworkInterface("127.0.0.1");
+    EXPECT_EQ(loopback.GetRecordMacAddress().size(), 6u);
+
+    // Nothing carries these: the record stays as it was.
+    for (const char* address : {"0.0.0.0", "", "127.0.0.1 ", "127.000.000.001", "lo"}) {
+        CLinuxSystem none(address);
+        EXPECT_TRUE(none.GetRecordIpAddress().empty()) << address;
+        EXPECT_TRUE(none.GetRecordInterfaceName().empty());
+        EXPECT_TRUE(none.GetRecordMacAddress().empty());
+        loopback.UpdateNetworkInterface(address);
+        EXPECT_EQ(loopback.GetRecordInterfaceName(), "lo");
+    }
+
+    // The getters refresh for the application's first address.
+    CLinuxSystem record;
+    EXPECT_EQ(CLinuxSystem::FirstAddressText(), "0.0.0.0");
+    EXPECT_TRUE(record.GetInterfaceName().empty());
+    CApp::i_list_ip_address = {CIpAddress::c_local_host};
+    EXPECT_EQ(CLinuxSystem::FirstAddressText(), "127.0.0.1");
+    EXPECT_EQ(record.GetInterfaceName(), "lo");
+    EXPECT_EQ(record.GetIpAddress(), "127.0.0.1");
+    EXPECT_EQ(record.GetMacAddress(), std::vector<unsigned char>(6, 0));
+    CApp::i_list_ip_address.clear();
+    EXPECT_EQ(CLinuxSystem::i_ifconfig, "ifconfig");
 }
 
 } // namespace

@@ -44,8 +44,10 @@ inline bool ProgramChildLoopbackOnly() {
 class CProgramChild {
 public:
     // `variables` ("NAME=value") replace inherited ones. Without a display
-    // SDL's offscreen video driver stands in, as in the Makefile's run
-    // target. Standard output and error go to "output.txt" in the home.
+    // SDL's dummy video driver stands in: the offscreen one of the
+    // Makefile's run target loads the desktop's OpenGL libraries, whose own
+    // leaks at exit the sanitized program would report. Standard output and
+    // error go to "output.txt" in the home.
     CProgramChild(const std::string& program, const std::filesystem::path& home,
                   const std::vector<std::string>& variables = {})
         : m_output(home / "output.txt") {
@@ -54,7 +56,7 @@ public:
         const char* display = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
-            own.push_back("SDL_VIDEODRIVER=offscreen");
+            own.push_back("SDL_VIDEODRIVER=dummy");
         }
         std::vector<std::string> environment;
         for (const std::string& variable : own) {

@@ -5,6 +5,10 @@
 #include "engine/network/SacnTestSupport.h"
 #include "shell/ProgramChild.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <tinyxml.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace program_run_test {
@@ -170,9 +175,37 @@ std::string RunShowText(int first) {
            "</show>\n";
 }
 
+// Waits up to `ms` until a socket with address reuse can have the port: the
+// program that another test runs beside this one holds the sACN port, without
+// address reuse, for the seconds it runs.
+bool RunWaitForPort(uint16_t port, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        local.sin_port = htons(port);
+        const bool free = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (free) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 TEST_F(ProgramRun, AShowOfTwoUniversesGoesOutFortyTimesASecondAndIsLeftAsItWas) {
     std::string why;
     SACN_REQUIRE(SacnLoopbackMulticast(why), why);
+    ASSERT_TRUE(RunWaitForPort(CBasesAcnManager::c_default_port, c_run_start_ms)) << "the sACN port stays taken";
     CSacnReceiver sacn(CBasesAcnManager::c_default_port);
     // Art-Net goes out as broadcast, so this socket shares 6454 with the
     // program's own node.
@@ -236,7 +269,16 @@ TEST_F(ProgramRun, AShowOfTwoUniversesGoesOutFortyTimesASecondAndIsLeftAsItWas) 
             }
         }
     }
-    ASSERT_TRUE(all_seen()) << "not every universe went out within 30 s";
+    if (!all_seen()) {
+        std::string seen;
+        for (size_t p = 0; p < protocols.size(); ++p) {
+            for (const auto& [universe, count] : counts[p]) {
+                seen += std::string(protocols[p].name) + " " + std::to_string(universe) + ": " +
+                        std::to_string(count) + "\n";
+            }
+        }
+        FAIL() << "not every universe went out within 30 s; seen:\n" << seen << child->Output() << Log();
+    }
     counts.assign(protocols.size(), {});
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (std::chrono::steady_clock::now() < end) {
@@ -341,8 +383,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "Could not read showfile"}),
     [](const testing::TestParamInfo<SRunBrokenShow>& info) { return std::string(info.param.name); });
 
+TEST_F(ProgramRun, WithoutAnyDisplayTheProgramEndsInOrderWithExitCodeOne) {
+    WriteOptions();
+    CProgramChild child(m_program, m_home, {"SDL_VIDEODRIVER=none-such"});
+    ASSERT_TRUE(child.Started());
+    int status = -1;
+    ASSERT_TRUE(child.WaitFor(c_run_start_ms + c_run_exit_ms, status)) << child.Output();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << child.Output();
+    EXPECT_EQ(WEXITSTATUS(status), 1) << child.Output();
+    EXPECT_NE(child.Output().find("ERROR SDL_Init: "), std::string::npos) << child.Output();
+    const std::string log = Log();
+    const size_t failed = log.find("[App] Failed to create any type of renderer: '");
+    ASSERT_NE(failed, std::string::npos) << log;
+    EXPECT_NE(log.find("' exiting now...", failed), std::string::npos) << log;
+    // The shutdown ran: the engine's thread ended and the log was closed.
+    EXPECT_LT(failed, log.find("[EngineThread] Close")) << log;
+    EXPECT_NE(log.find("[Logger] Close"), std::string::npos) << log;
+}
+
 // Start-up failures that the program reports on its standard output and
-// then starts on: no video driver, no sound device.
+// then starts on: no sound device.
 struct SRunMissingDevice {
     const char* name;
     const char* variable;
@@ -361,8 +421,7 @@ TEST_P(ProgramRunMissingDevice, IsPrintedAndTheProgramStillQuitsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ProgramRunMissingDevice,
-                         testing::Values(SRunMissingDevice{"Video", "SDL_VIDEODRIVER=none-such", "ERROR SDL_Init: "},
-                                         SRunMissingDevice{"Sound", "SDL_AUDIODRIVER=none-such", "Mix_OpenAudio: "}),
+                         testing::Values(SRunMissingDevice{"Sound", "SDL_AUDIODRIVER=none-such", "Mix_OpenAudio: "}),
                          [](const testing::TestParamInfo<SRunMissingDevice>& info) {
                              return std::string(info.param.name);
                          });

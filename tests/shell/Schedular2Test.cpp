@@ -41,18 +41,54 @@ public:
     int m_slept = -1;
 };
 
+// Frames of `work` ms, `count` times.
+std::vector<SPacerFrame> PacerFrames(uint32_t work, size_t count) { return std::vector<SPacerFrame>(count, {work}); }
+
+std::vector<SPacerFrame> PacerJoin(std::vector<SPacerFrame> a, const std::vector<SPacerFrame>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The same value `count` times.
+std::vector<int> PacerSame(int value, size_t count) { return std::vector<int>(count, value); }
+
+std::vector<int> PacerJoin(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// 100 frames of 50 ms owe 1000 ms; 33 frames of 10 ms pay 990 of it without
+// sleeping, the next sleeps what is left of its spare 30 ms.
+SPacerCase PacerLongOverload() {
+    std::vector<int> debts;
+    for (int f = 1; f <= 100; ++f) {
+        debts.push_back(10 * f);
+    }
+    for (int f = 1; f <= 33; ++f) {
+        debts.push_back(1000 - 30 * f);
+    }
+    debts.push_back(0);
+    debts.push_back(0);
+    return {"a long overload is paid back from spare time",
+            PacerJoin(PacerFrames(50, 100), PacerFrames(10, 35)),
+            PacerJoin(PacerJoin(PacerSame(-1, 133), {20}), {30}),
+            PacerJoin(PacerJoin(PacerSame(-10, 100), PacerSame(0, 33)), {20, 30}),
+            debts};
+}
+
 TEST(Schedular2, PacesFramesAndCarriesTheirDebt) {
     const std::vector<SPacerCase> cases = {
         {"frames of 10 ms sleep 30 ms each, the first included", {{10}, {10}, {10}}, {30, 30, 30}, {30, 30, 30},
          {0, 0, 0}},
-        {"a frame of 60 ms is paid back by the next sleep", {{60}, {10}, {10}}, {-1, 50, 30}, {-20, 50, 30},
+        {"a frame of 60 ms is paid back by the next sleep", {{60}, {10}, {10}}, {-1, 10, 30}, {-20, 10, 30},
          {20, 0, 0}},
         {"an oversleep is slept less next time", {{10, 5}, {10}, {10}}, {30, 25, 30}, {30, 25, 30}, {0, 0, 0}},
-        {"spare time smaller than the debt pays it without sleeping", {{10, 40}, {10}, {10}}, {30, -1, 60},
-         {30, 0, 60}, {0, 10, 0}},
-        {"a sleep above 100 ms is cut to 100 ms", {{40}, {40}, {40}, {0}, {0}}, {-1, -1, -1, 100, 100},
-         {0, 0, 0, 160, 100}, {0, -40, -80, 0, 0}},
-        {"debt above 5000 ms is dropped", {{5100}, {10}}, {-1, 70}, {-5060, 70}, {0, 0}},
+        {"spare time smaller than the debt pays it without sleeping", {{10, 40}, {10}, {10}}, {30, -1, 20},
+         {30, 0, 20}, {0, 10, 0}},
+        {"frames of exactly the period neither sleep nor owe", {{40}, {40}, {10}}, {-1, -1, 30}, {0, 0, 30},
+         {0, 0, 0}},
+        {"debt above 5000 ms is dropped", {{5100}, {10}}, {-1, 30}, {-5060, 30}, {0, 0}},
+        PacerLongOverload(),
     };
     for (const SPacerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,19 +99,41 @@ TEST(Schedular2, PacesFramesAndCarriesTheirDebt) {
                 clock.m_slept = static_cast<int>(ms);
                 clock.m_now += ms + clock.m_oversleep;
             });
-        EXPECT_EQ(pacer.GetDebt(), 40);
+        EXPECT_EQ(pacer.GetDebt(), 0);
         for (size_t f = 0; f < c.frames.size(); ++f) {
             pacer.Pre();
             clock.m_now += c.frames[f].work;
             clock.m_oversleep = c.frames[f].oversleep;
             clock.m_slept = -1;
             pacer.Post();
-            EXPECT_EQ(clock.m_slept, c.sleeps[f]) << "frame " << f;
-            EXPECT_EQ(pacer.GetRequestedSleep(), c.requested[f]) << "frame " << f;
-            EXPECT_EQ(pacer.GetDebt(), c.debts[f]) << "frame " << f;
+            ASSERT_EQ(clock.m_slept, c.sleeps[f]) << "frame " << f;
+            ASSERT_EQ(pacer.GetRequestedSleep(), c.requested[f]) << "frame " << f;
+            ASSERT_EQ(pacer.GetDebt(), c.debts[f]) << "frame " << f;
             EXPECT_FLOAT_EQ(pacer.GetDelta(), 0.04f);
         }
     }
+}
+
+TEST(Schedular2, NoSleepExceedsOneHundredMilliseconds) {
+    CPacerClock clock;
+    std::vector<int> slept;
+    // Five frames a second: a quick frame has 190 ms to spare.
+    CSchedular2 pacer(
+        5.0f, [&clock](CClock& reading) { clock.Read(reading); },
+        [&clock, &slept](uint32_t ms) {
+            slept.push_back(static_cast<int>(ms));
+            clock.m_now += ms;
+        });
+    for (int f = 0; f < 3; ++f) {
+        pacer.Pre();
+        clock.m_now += 10;
+        pacer.Post();
+    }
+    EXPECT_EQ(slept, (std::vector<int>{100, 100, 100}));
+    EXPECT_EQ(pacer.GetRequestedSleep(), 190);
+    // The cut sleep is not owed: the next frame starts early, not late.
+    EXPECT_EQ(pacer.GetDebt(), 0);
+    EXPECT_FLOAT_EQ(pacer.GetDelta(), 0.2f);
 }
 
 } // namespace
