@@ -36,9 +36,12 @@ run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then export SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen}; fi; \
 		$(ISOLATED) $(RELEASE_DIR)/LantaraPro
 
-# The optimised program's window under Xvfb, on both renderers (CI runs it).
-window-check: build
-	scripts/window-check $(RELEASE_DIR)/LantaraPro
+# The program's window under Xvfb, on both renderers (CI runs it): the test
+# tree's program, so that CI needs no second build; Mesa's drivers leak at
+# exit, so leaks are left to the unit tests here.
+window-check: configure-test
+	cmake --build $(TEST_DIR) --target LantaraPro
+	ASAN_OPTIONS=detect_leaks=0 scripts/window-check $(TEST_DIR)/LantaraPro
 
 configure-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
