@@ -153,6 +153,11 @@ enum TNotifyCode : unsigned {
     ncFixtureLink = 265,    // the fixture mirror a member stands for
     ncLayerMask = 300,      // a layer's mask
     ncMatrixMix = 302,      // how the layers combine
+    // A recording device's clock and ports.
+    ncCoreDmxInputPorts = 133,          // the ports configured as DMX inputs
+    ncCoreCalibration = 219,            // the current clock calibration
+    ncCoreRecommendedCalibration = 220, // a measurement recommended a calibration
+    ncCoreCalibrationDone = 221,        // the calibration measurement ended
 };
 
 // The code that reports a change of one fixture attribute.

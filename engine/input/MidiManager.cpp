@@ -17,4 +17,6 @@ void CMidiManager::RefreshCores() {
     ++m_refresh_cores;
 }
 
-void CMidiManager::FeedIncommingRawMidi(CCore* /*device*/, const unsigned char* /*bytes*/, unsigned int /*count*/) {}
+void CMidiManager::FeedIncommingRawMidi(CCore* /*device*/, const unsigned char* bytes, unsigned int count) {
+    m_fed_raw.emplace_back(bytes, bytes + count);
+}
