@@ -18,5 +18,9 @@ void CMidiManager::RefreshCores() {
 }
 
 void CMidiManager::FeedIncommingRawMidi(CCore* /*device*/, const unsigned char* bytes, unsigned int count) {
+    // Only the latest calls: a long run must not grow without bound.
+    if (m_fed_raw.size() >= c_fed_raw_kept) {
+        m_fed_raw.erase(m_fed_raw.begin());
+    }
     m_fed_raw.emplace_back(bytes, bytes + count);
 }

@@ -23,7 +23,8 @@ public:
     void RefreshCores();
     unsigned GetRefreshCoresCount() const { return m_refresh_cores; }
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
-    // Stand-in: the raw MIDI fed so far, one entry per call.
+    static constexpr std::size_t c_fed_raw_kept = 64;
+    // Stand-in: the latest raw MIDI fed, one entry per call, oldest first.
     const std::vector<std::vector<unsigned char>>& GetFedRawMidi() const { return m_fed_raw; }
 
 private:
