@@ -473,6 +473,22 @@ TEST_F(Vennix1Sim, TimecodeFrameInTenthsMidiLoggedClockFromIdentity) {
     EXPECT_EQ(m_device->GetDate(), CDate(2025, 12, 24));
 }
 
+TEST_F(Vennix1Sim, QueriesAnswerThePortAAndTheVennix1Scale) {
+    Drain();
+    m_device->ParseIncomingData(CoreTestCommand(dcGetCalibration, 0, {0xFF, 0xFF, 0, 0}));
+    Order(TCmdCommand::ccGetDmxInputPorts);
+    Order(TCmdCommand::ccGetCalibration);
+    std::vector<CCmdItem> answers;
+    for (const CCmdItem& item : Drain()) {
+        if (item.GetCommand() != TCmdCommand::Notify) {
+            answers.push_back(item);
+        }
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].GetArgument1().GetString(), "A");
+    EXPECT_NEAR(static_cast<float>(answers[1].GetArgument1()), 0.5f, 1e-5);
+}
+
 // --- Live DMX ---------------------------------------------------------------------------
 
 TEST_F(Vennix1Sim, LiveOutputOnChangeThenEverySecondWhileMaster) {

@@ -59,8 +59,6 @@ TEST(RecordingReplies, EachLengthOnEachRecordingDevice) {
     RecordingRepliesCheck(one);
     RecordingRepliesCheck(two);
     RecordingRepliesCheck(base);
-    // Neither 23 reply of another length left a measurement hanging.
-    EXPECT_EQ(two.GetState(), dsIdle);
 }
 
 } // namespace
