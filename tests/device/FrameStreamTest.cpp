@@ -178,6 +178,11 @@ TEST(FrameStreamVennix1, LastChannelIs1023AndUniversesAboveOneWriteOne) {
     const std::size_t kept = device.StoreBytesRemaining();
     device.StoreStart(16);
     EXPECT_EQ(device.StoreBytesRemaining(), kept);
+    // Sixteen whatever the device reports.
+    device.ParseIncomingData(CCoreCommand{dcRecorderGetMemories, 0, 0, 0, 4, {4}});
+    EXPECT_EQ(device.GetNrOfRecordings(), 4u);
+    device.StoreStart(15);
+    EXPECT_EQ(device.StoreBytesRemaining(), 0u);
 }
 
 // Random recordings, encoded by the device and decoded by the simulator's
