@@ -85,9 +85,9 @@ CCoreCommand Text(TCoreCommand type, const std::string& text, uint16_t index1) {
 
 CCoreCommand SetDate(const CDate& date) {
     const unsigned year = date.GetYear();
-    const unsigned char bytes[kRecordingUploadDateSize] = {
-        static_cast<unsigned char>(year >> 8), static_cast<unsigned char>(year & 0xFF),
-        static_cast<unsigned char>(date.GetMonth()), date.GetDay()};
+    const unsigned char bytes[kRecordingUploadDateSize] = {static_cast<unsigned char>(year >> 8),
+                                                           static_cast<unsigned char>(year & 0xFF),
+                                                           static_cast<unsigned char>(date.GetMonth()), date.GetDay()};
     CCoreCommand command = Command(dcSetDate);
     command.SetData(bytes, kRecordingUploadDateSize);
     return command;

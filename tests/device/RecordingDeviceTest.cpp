@@ -19,8 +19,7 @@ using TRecBytes = std::vector<uint8_t>;
 // the engine's device list; the test is the engine thread.
 template <class TDevice, unsigned Type> class RecordingDeviceFixture : public ::testing::Test {
 protected:
-    RecordingDeviceFixture()
-        : m_sim_device(m_sim.AddDevice(Type)), m_recorder(*m_sim_device), m_scope(*m_sim_device) {
+    RecordingDeviceFixture() : m_sim_device(m_sim.AddDevice(Type)), m_recorder(*m_sim_device), m_scope(*m_sim_device) {
         m_saved_addresses = CApp::i_list_ip_address;
         CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
         auto owned = std::make_unique<TDevice>(m_engine.GetCoreManager(), nullptr, m_sim_device->GetAddress());
@@ -291,8 +290,7 @@ TEST_F(Vennix2Sim, TwoMeasurementsRecommendAndTheDeviceTakesIt) {
     const double expected = 1.0 / 21 + 1.0 - 3601.0 / 3600.0;
     EXPECT_NEAR(m_device->GetRecommendedCalibration(), expected, 1e-12);
     std::vector<unsigned> codes = Notices();
-    codes.erase(std::remove_if(codes.begin(), codes.end(), [](unsigned c) { return c < 219 || c > 221; }),
-                codes.end());
+    codes.erase(std::remove_if(codes.begin(), codes.end(), [](unsigned c) { return c < 219 || c > 221; }), codes.end());
     EXPECT_EQ(codes, (std::vector<unsigned>{219, 220, 221}));
 
     Order(TCmdCommand::ccSetCalibration);
@@ -586,8 +584,8 @@ TEST(RecordingOrders, ProductionTestsByVariant) {
         EXPECT_EQ(queued2[2].length, 15);
         EXPECT_EQ(queued2[2].GetText(), "Production Test");
         const std::vector<CCoreCommand> queued1 = one.GetOutgoingData();
-        ASSERT_EQ(CoreTestTypes(queued1), (std::vector<TCoreCommand>{dcSetOem, dcSetLabel, dcShowControlAddTemplate,
-                                                                     dcSetDate, dcSetTime}));
+        ASSERT_EQ(CoreTestTypes(queued1),
+                  (std::vector<TCoreCommand>{dcSetOem, dcSetLabel, dcShowControlAddTemplate, dcSetDate, dcSetTime}));
         EXPECT_EQ(queued1[1].GetText(), CBaseCore::GetDefaultLabel(dtVennix1, static_cast<TOem>(c.oem)));
         EXPECT_EQ(std::vector<unsigned char>(queued1[3].data, queued1[3].data + queued1[3].length),
                   (std::vector<unsigned char>{0x07, 0xE8, 6, 1}));
@@ -615,8 +613,8 @@ TEST(RecordingOrders, DateTimeQueriesAndPortsOfTheVennix1) {
     device.Receive(time);
     device.Receive(CCmdItem(TCmdRecepient::Core, TCmdCommand::ccCalibrate));
     const std::vector<CCoreCommand> queued = device.GetOutgoingData();
-    ASSERT_EQ(CoreTestTypes(queued), (std::vector<TCoreCommand>{dcSetDate, dcSetTime, dcGetCalibration, dcGetTime,
-                                                                dcGetReferenceTime}));
+    ASSERT_EQ(CoreTestTypes(queued),
+              (std::vector<TCoreCommand>{dcSetDate, dcSetTime, dcGetCalibration, dcGetTime, dcGetReferenceTime}));
     EXPECT_EQ(std::vector<unsigned char>(queued[0].data, queued[0].data + 4),
               (std::vector<unsigned char>{0x07, 0xEE, 2, 3}));
     EXPECT_EQ(std::vector<unsigned char>(queued[1].data, queued[1].data + 3), (std::vector<unsigned char>{4, 5, 6}));

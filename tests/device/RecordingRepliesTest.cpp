@@ -18,9 +18,16 @@ struct CRecordingReplyRow {
 };
 
 const CRecordingReplyRow c_recording_reply_rows[] = {
-    {dcGetDate, 4},          {dcGetTime, 3},           {dcGetCalibration, 4}, {dcGetReferenceTime, 3},
-    {dcRecorderGetMemories, 4}, {dcSettingsGetDmxDirection, 4}, {dcDmxInputGetUniverse, 1024},
-    {dcGetMidiData, 3},      {dcGetSmpte, 7},          {dcOrvelDiscover, 125},
+    {dcGetDate, 4},
+    {dcGetTime, 3},
+    {dcGetCalibration, 4},
+    {dcGetReferenceTime, 3},
+    {dcRecorderGetMemories, 4},
+    {dcSettingsGetDmxDirection, 4},
+    {dcDmxInputGetUniverse, 1024},
+    {dcGetMidiData, 3},
+    {dcGetSmpte, 7},
+    {dcOrvelDiscover, 125},
 };
 
 template <class TDevice> void RecordingRepliesCheck(TDevice& device) {

@@ -102,52 +102,52 @@ bool CSimFrameDecoder::Decode(const std::vector<uint8_t>& s, unsigned channels,
 CSimRecorder::CSimRecorder(CSimDevice& device) : m_device(device) {
     SetCalibration(20);
     const auto capture = [this](uint16_t command) {
-        m_device.SetHandler(command, [this](CSimDevice&, const CSimDatagram& request,
-                                            std::vector<CSimDatagram>& replies) {
-            {
-                std::lock_guard<std::mutex> lock(m_lock);
-                CSimRecording& recording = m_recordings[request.index1];
-                switch (request.type) {
-                case c_prepare_dump:
-                    recording = CSimRecording();
-                    recording.version = request.payload;
-                    recording.prepare_index3 = request.index3;
-                    break;
-                case c_set_label:
-                    recording.label = SimRecText(request.payload);
-                    break;
-                case c_set_loop:
-                    recording.loop = SimRecLe32(request.payload);
-                    break;
-                case c_set_rate:
-                    recording.rate = SimRecLe32(request.payload);
-                    break;
-                case c_set_raw:
-                    recording.sectors[request.index2] = request.payload;
-                    break;
-                default:
-                    recording.finished = true;
-                    recording.last_sector = request.index2;
-                    recording.frames = SimRecLe32(request.payload);
-                    break;
-                }
-            }
-            replies.push_back(request);
-        });
+        m_device.SetHandler(command,
+                            [this](CSimDevice&, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
+                                {
+                                    std::lock_guard<std::mutex> lock(m_lock);
+                                    CSimRecording& recording = m_recordings[request.index1];
+                                    switch (request.type) {
+                                    case c_prepare_dump:
+                                        recording = CSimRecording();
+                                        recording.version = request.payload;
+                                        recording.prepare_index3 = request.index3;
+                                        break;
+                                    case c_set_label:
+                                        recording.label = SimRecText(request.payload);
+                                        break;
+                                    case c_set_loop:
+                                        recording.loop = SimRecLe32(request.payload);
+                                        break;
+                                    case c_set_rate:
+                                        recording.rate = SimRecLe32(request.payload);
+                                        break;
+                                    case c_set_raw:
+                                        recording.sectors[request.index2] = request.payload;
+                                        break;
+                                    default:
+                                        recording.finished = true;
+                                        recording.last_sector = request.index2;
+                                        recording.frames = SimRecLe32(request.payload);
+                                        break;
+                                    }
+                                }
+                                replies.push_back(request);
+                            });
     };
     for (uint16_t command : {c_prepare_dump, c_set_label, c_set_loop, c_set_rate, c_set_raw, c_finish_dump}) {
         capture(command);
     }
     // The Vennix1 sends its calibration as decimal text, the others as a number.
-    m_device.SetHandler(c_set_calibration,
-                        [](CSimDevice& device, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
-                            uint32_t raw = SimRecLe32(request.payload);
-                            if (device.GetType() == 0) {
-                                raw = static_cast<uint32_t>(std::strtoul(SimRecText(request.payload).c_str(), nullptr, 10));
-                            }
-                            device.SetProperty(c_get_calibration, 0, CSimPayload::Unsigned(raw));
-                            replies.push_back(request);
-                        });
+    m_device.SetHandler(
+        c_set_calibration, [](CSimDevice& device, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
+            uint32_t raw = SimRecLe32(request.payload);
+            if (device.GetType() == 0) {
+                raw = static_cast<uint32_t>(std::strtoul(SimRecText(request.payload).c_str(), nullptr, 10));
+            }
+            device.SetProperty(c_get_calibration, 0, CSimPayload::Unsigned(raw));
+            replies.push_back(request);
+        });
 }
 
 void CSimRecorder::SetDate(uint16_t year, uint8_t month, uint8_t day) {
@@ -180,8 +180,8 @@ void CSimRecorder::SetVennix1Identity(const CSimIdentity& identity, uint16_t yea
                                       uint8_t hour, uint8_t minute, uint8_t second) {
     std::vector<uint8_t> bytes = identity.Build();
     bytes.resize(c_identity_size_clock, 0);
-    const uint8_t clock[] = {static_cast<uint8_t>(year), static_cast<uint8_t>(year >> 8), month, day, hour, minute,
-                             second};
+    const uint8_t clock[] = {
+        static_cast<uint8_t>(year), static_cast<uint8_t>(year >> 8), month, day, hour, minute, second};
     std::copy(std::begin(clock), std::end(clock), bytes.begin() + c_identity_clock);
     m_device.SetProperty(c_get_identity, 0, CSimPayload::Bytes(bytes));
 }

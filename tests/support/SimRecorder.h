@@ -34,8 +34,8 @@ public:
     // bytes after 0xE0 (sector filler) are ignored. False on a record the
     // table does not know, a channel beyond channels, a count outside 2 to
     // 32 or a stream cut inside a record.
-    static bool Decode(const std::vector<uint8_t>& stream, unsigned channels,
-                       std::vector<std::vector<uint8_t>>& frames, bool* ended = nullptr);
+    static bool Decode(const std::vector<uint8_t>& stream, unsigned channels, std::vector<std::vector<uint8_t>>& frames,
+                       bool* ended = nullptr);
 };
 
 // The recording-device side of a simulated device (types 0, 7 and the
