@@ -622,6 +622,35 @@ TEST(RecordingOrders, DateTimeQueriesAndPortsOfTheVennix1) {
     device.ParseIncomingData(CoreTestCommand(dcSettingsGetDmxDirection, 0, {'I', 0}));
 }
 
+// Abort and backup orders work alike on both recording lines.
+TEST(RecordingOrders, AbortAndBackup) {
+    CVennix1 one(nullptr, nullptr, CIpAddress("127.0.0.1:5000"));
+    CVennix2 two(nullptr, nullptr, CIpAddress("127.0.0.1:5000"));
+    for (CCore* device : {static_cast<CCore*>(&one), static_cast<CCore*>(&two)}) {
+        device->RequestStopLink();
+        device->ClearOutgoingData();
+        CCmdItem backup(TCmdRecepient::Core, TCmdCommand::ccBackup);
+        backup.SetArgument1(CArg("show.bak"));
+        backup.SetArgument2(CArg(0x7u));
+        device->Receive(backup);
+        EXPECT_EQ(device->GetState(), dsBackup);
+        device->AddToOutgoingData(CoreTestCommand(dcGetLabel));
+        device->Receive(CCmdItem(TCmdRecepient::Core, TCmdCommand::ccAbort));
+        EXPECT_EQ(device->GetState(), dsIdle);
+        EXPECT_EQ(device->GetNumberOfOutgoingCommands(), 0u);
+        // Idle: an abort changes nothing.
+        device->AddToOutgoingData(CoreTestCommand(dcGetLabel));
+        device->Receive(CCmdItem(TCmdRecepient::Core, TCmdCommand::ccAbort));
+        EXPECT_EQ(device->GetNumberOfOutgoingCommands(), 1u);
+        // A firmware transfer is only asked to stop.
+        device->SetState(dsUpload);
+        device->Receive(CCmdItem(TCmdRecepient::Core, TCmdCommand::ccAbort));
+        EXPECT_TRUE(device->GetAbortRequest());
+        EXPECT_EQ(device->GetState(), dsUpload);
+        device->SetState(dsIdle);
+    }
+}
+
 TEST(Vennix1Lists, EraseListsAndCueSections) {
     CVennix1 device(nullptr, nullptr, CIpAddress("127.0.0.1:5000"));
     device.RequestStopLink();
