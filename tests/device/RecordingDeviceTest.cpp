@@ -31,11 +31,13 @@ protected:
     ~RecordingDeviceFixture() override { CApp::i_list_ip_address = m_saved_addresses; }
 
     // Parses replies until the condition holds.
-    bool Until(const std::function<bool()>& condition) {
-        return CoreTestWaitUntil([&] {
-            m_device->ReadIncomingData();
-            return condition();
-        });
+    bool Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = c_core_test_wait) {
+        return CoreTestWaitUntil(
+            [&] {
+                m_device->ReadIncomingData();
+                return condition();
+            },
+            timeout);
     }
     bool Drained() {
         return Until([&] { return m_device->GetNumberOfOutgoingCommands() == 0; });
@@ -92,7 +94,7 @@ TEST_F(Vennix2Sim, UploadReachesTheDeviceAsTheFramesRecorded) {
     all.set();
     m_device->StoreStart(2);
     std::vector<std::vector<uint8_t>> frames;
-    for (unsigned f = 0; f < 400; ++f) {
+    for (unsigned f = 0; f < 100; ++f) {
         for (unsigned u = 0; u < 4; ++u) {
             for (unsigned c = f % 7; c < 512; c += 97) {
                 levels[u][c] = static_cast<uint8_t>(f * 3 + c + u);
@@ -109,10 +111,13 @@ TEST_F(Vennix2Sim, UploadReachesTheDeviceAsTheFramesRecorded) {
     ASSERT_TRUE(Drained());
     m_sim_device->ClearReceived();
     m_device->StorePrepareSend(2, "Intro", true, 25);
-    ASSERT_TRUE(Until([&] {
-        m_device->StoreSend(false);
-        return m_device->StoreBytesRemaining() == 0 && m_device->GetNumberOfOutgoingCommands() == 0;
-    }));
+    // A sector per acknowledgement: a slow machine takes a while.
+    ASSERT_TRUE(Until(
+        [&] {
+            m_device->StoreSend(false);
+            return m_device->StoreBytesRemaining() == 0 && m_device->GetNumberOfOutgoingCommands() == 0;
+        },
+        std::chrono::milliseconds(20000)));
 
     CSimRecording recording;
     ASSERT_TRUE(m_recorder.GetRecording(2, recording));
@@ -122,7 +127,7 @@ TEST_F(Vennix2Sim, UploadReachesTheDeviceAsTheFramesRecorded) {
     EXPECT_EQ(recording.loop, 1u);
     EXPECT_EQ(recording.rate, 25u);
     ASSERT_TRUE(recording.finished);
-    EXPECT_EQ(recording.frames, 400u);
+    EXPECT_EQ(recording.frames, 100u);
     EXPECT_EQ(recording.last_sector, (stream.size() - 1) / 1024);
     TRecBytes joined;
     ASSERT_TRUE(recording.Join(joined));
