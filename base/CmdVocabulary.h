@@ -657,6 +657,13 @@ enum class TCmdCommand : int32_t {
     ccGetCategory = 338, // no log name
     ccGetCheck = 340,    // no log name
     ccGetRevision = 342, // no log name
+    // Recording devices: clock calibration and DMX ports. 316 asks a
+    // recording device for its input ports where other devices answer ccIsCore.
+    ccGetDmxInputPorts = 316,         // no log name
+    ccCalibrate = 414,                // no log name
+    ccGetCalibration = 417,           // no log name
+    ccGetRecommendedCalibration = 418, // no log name
+    ccSetCalibration = 419,           // no log name
 };
 
 // Log names; "Unknown" for every number without one.

@@ -167,6 +167,11 @@ enum TNotifyCode : unsigned {
     ncSyncRevision = 142,  // a change's revision
     ncSyncCheck = 143,     // a change's check mark
     ncSyncStatus = 144,    // the client's status
+    // A recording device's clock and ports.
+    ncCoreDmxInputPorts = 133,          // the ports configured as DMX inputs
+    ncCoreCalibration = 219,            // the current clock calibration
+    ncCoreRecommendedCalibration = 220, // a measurement recommended a calibration
+    ncCoreCalibrationDone = 221,        // the calibration measurement ended
 };
 
 // The code that reports a change of one fixture attribute.

@@ -362,4 +362,21 @@ private:
 
     // Shared by every device object; engine thread only.
     static float i_progress_accumulator;
+
+    // --- Recording devices ---------------------------------------------------
+public:
+    // The device's clock as last reported.
+    CTime GetDeviceTime() const { return m_device_time; }
+    // Engine command 394: a backup or restore stops with its queue emptied,
+    // a firmware transfer is asked to stop; nothing in other states.
+    void AbortTransfer();
+    // Engine command 412: state 1 and the show model's requests for the
+    // sections; the finished backup is written to the path.
+    void StartBackup(const std::filesystem::path& path, unsigned sections);
+
+protected:
+    // Sends one datagram at once under the outgoing lock, outside the queue
+    // and without acknowledgement; false, and nothing logged, while the link
+    // has no socket. For output that is sent again soon anyway.
+    bool SendUnqueued(const CCoreCommand& command);
 };

@@ -2,6 +2,8 @@
 
 #include "app/EnginePart.h"
 
+#include <vector>
+
 class CEngine;
 class CCore;
 
@@ -21,7 +23,11 @@ public:
     void RefreshCores();
     unsigned GetRefreshCoresCount() const { return m_refresh_cores; }
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
+    static constexpr std::size_t c_fed_raw_kept = 64;
+    // Stand-in: the latest raw MIDI fed, one entry per call, oldest first.
+    const std::vector<std::vector<unsigned char>>& GetFedRawMidi() const { return m_fed_raw; }
 
 private:
     unsigned m_refresh_cores = 0;
+    std::vector<std::vector<unsigned char>> m_fed_raw;
 };

@@ -232,7 +232,7 @@ public:
                     const std::bitset<512>& m3) override {
         masks = {m0, m1, m2, m3};
         ++frames;
-        m_upload.insert(m_upload.end(), c_bytes_per_frame, 0);
+        UploadQueue().insert(UploadQueue().end(), c_bytes_per_frame, 0);
     }
     static constexpr unsigned c_bytes_per_frame = 4096;
     std::vector<std::bitset<512>> masks;

@@ -12,7 +12,10 @@
 #include "device/BaseUpgradeThread.h"
 #include "device/Core.h"
 #include "device/CoreNetSettings.h"
+#include "device/CoreStorage.h"
 #include "device/Quillon.h"
+#include "device/Vennix1.h"
+#include "device/Vennix2.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,14 @@ struct CFuzzRepliesWorld {
         // The later device types add their classes here.
         devices.push_back(std::make_unique<CFuzzLinkedCore>(engine->GetActionManager(), unheard, dtVennix2));
         devices.push_back(std::make_unique<CQuillon>(nullptr, engine->GetActionManager(), unheard, dtQuillon));
+        devices.push_back(std::make_unique<CVennix1>(nullptr, engine->GetActionManager(), unheard));
+        devices.push_back(std::make_unique<CVennix2>(nullptr, engine->GetActionManager(), unheard));
+        // The recording base alone, without a link of its own.
+        devices.push_back(std::make_unique<CCoreStorage>(nullptr, engine->GetActionManager(), unheard, dtWelkin));
+        // Timecode and MIDI go on to the engine's managers.
+        for (auto& device : devices) {
+            device->SetManagers(engine.get());
+        }
         WriteFirmware();
     }
     // A small valid image for the upgrade states.
