@@ -50,7 +50,7 @@ public:
     };
     // The latest events offered, oldest first; older ones are let go, so a
     // long run keeps no growing record.
-    static constexpr size_t c_events_kept = 64;
+    static constexpr size_t c_events_kept = 256;
     const std::vector<SEvent>& GetEvents() const { return m_events; }
     // Events offered since the start, the ones let go included.
     size_t GetEventTotal() const { return m_event_total; }
