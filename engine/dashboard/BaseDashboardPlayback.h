@@ -11,10 +11,10 @@
 
 // The four buttons of a playback strip; any other value is none.
 enum TDashPlaybackButton : uint32_t {
-    dpbPrimair = 0,    // Flash by default
-    dpbSecundair = 1,  // Go+ by default
-    dpbTertiair = 2,   // Go- by default
-    dpbQuadruple = 3,  // Release by default
+    dpbPrimair = 0,   // Flash by default
+    dpbSecundair = 1, // Go+ by default
+    dpbTertiair = 2,  // Go- by default
+    dpbQuadruple = 3, // Release by default
 };
 
 // The four levels of a playback strip; any other value is none.

@@ -53,8 +53,8 @@ const CDashboardReplies::SRow<CDashboardPlayback> CDashboardPlayback::c_strip_co
 };
 
 CDashboardPlayback::CDashboardPlayback(CDashboardBank* bank, CEngine* engine, TPlaybackType type)
-    : CEnginePart(bank, type == ptFader ? TCmdRecepient::DashboardPlaybackFader
-                                        : TCmdRecepient::DashboardPlaybackButton),
+    : CEnginePart(bank,
+                  type == ptFader ? TCmdRecepient::DashboardPlaybackFader : TCmdRecepient::DashboardPlaybackButton),
       CBaseDashboardPlayback(type), m_engine(engine), m_bank(bank) {
     if (engine != nullptr) {
         m_programmer_dashboard = engine->GetDashboardProgrammer();
@@ -328,8 +328,8 @@ void CDashboardPlayback::Record(bool /*shift*/) {
     }
 }
 
-void CDashboardPlayback::HandleLoad(CDashboardFixture* grid, CDashboardProgrammer* modes,
-                                    CSelectionPlayback* selection, CProgrammer* programmer, CPlayback* playback) {
+void CDashboardPlayback::HandleLoad(CDashboardFixture* grid, CDashboardProgrammer* modes, CSelectionPlayback* selection,
+                                    CProgrammer* programmer, CPlayback* playback) {
     const CCuelist* cuelist = playback != nullptr ? playback->GetCuelist() : nullptr;
     if (cuelist == nullptr) {
         return;
@@ -358,8 +358,7 @@ void CDashboardPlayback::Dump() {
     }
     const unsigned page = m_bank != nullptr ? m_bank->GetPage() : 0u;
     char text[32];
-    std::snprintf(text, sizeof(text), "P%c%u.%d ", m_type == ptFader ? 'F' : 'B', page + 1,
-                  m_playback->GetIndex() + 1);
+    std::snprintf(text, sizeof(text), "P%c%u.%d ", m_type == ptFader ? 'F' : 'B', page + 1, m_playback->GetIndex() + 1);
     m_command_line->Feed(text);
 }
 
@@ -427,8 +426,7 @@ void CDashboardPlayback::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-void CDashboardPlayback::RaiseEvent(TActionSource source, unsigned type, const CArg& triggerValue,
-                                    const CArg& value) {
+void CDashboardPlayback::RaiseEvent(TActionSource source, unsigned type, const CArg& triggerValue, const CArg& value) {
     CActionTrigger trigger(static_cast<TActionTriggerType>(type), afChange);
     trigger.SetValue(triggerValue);
     m_actions->OnEvent(source, trigger, value, 0);

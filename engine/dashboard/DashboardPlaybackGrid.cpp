@@ -68,7 +68,8 @@ template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton
     m_cuelists = nullptr;
 }
 
-template <class TBase, class TButton> CPlayback* CDashboardPlaybackGrid<TBase, TButton>::GetPlayback(TButton button) const {
+template <class TBase, class TButton>
+CPlayback* CDashboardPlaybackGrid<TBase, TButton>::GetPlayback(TButton button) const {
     return m_playbacks != nullptr && button < c_buttons ? m_playbacks->GetItemPlayback(m_type, button) : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/ActionTypes.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
-#include "base/ActionTypes.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
