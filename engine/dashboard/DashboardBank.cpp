@@ -152,6 +152,11 @@ void CDashboardBank::Update(const CPlayback* playback) {
 
 void CDashboardBank::Remove(const CPlaybackBank* bank) {
     if (m_playbacks == nullptr) {
+        // Unwired at shutdown: nothing is shown any more, but the bank must
+        // not be asked for its index once it is gone.
+        if (bank == m_shown) {
+            m_shown = nullptr;
+        }
         return;
     }
     if (bank == m_shown) {

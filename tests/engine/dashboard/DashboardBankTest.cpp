@@ -164,6 +164,15 @@ TEST_F(DashboardBank, RemovedBanksKeepTheShownOneWhereverItMoves) {
     EXPECT_EQ(FaderBank().GetItem(0)->GetPlayback(), &PlaybackOf(ptFader, 0));
 }
 
+TEST_F(DashboardBank, AnUnwiredBankForgetsTheShownBankAsItGoes) {
+    ASSERT_NE(FaderBank().GetShownBank(), nullptr);
+    FaderBank().ClearManagers();
+    EXPECT_EQ(FaderBank().GetCount(), 0u);
+    Playbacks().Clear();
+    EXPECT_EQ(FaderBank().GetShownBank(), nullptr);
+    EXPECT_EQ(FaderBank().GetPage(), 0u);
+}
+
 TEST_F(DashboardBank, ReleaseReleasesEveryPlaybackOfTheShownBank) {
     Banks(ptFader, 2);
     FaderBank().SetPage(1);
