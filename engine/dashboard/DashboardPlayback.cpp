@@ -272,7 +272,7 @@ void CDashboardPlayback::SetDownSecundary(bool down) {
         m_playback->Release();
         SwitchOff(dpbRelease);
     } else if (IsOn(dpbRecord)) {
-        Record(shift);
+        Record();
     } else if (IsOn(dpbLoad)) {
         HandleLoad(m_grid, m_programmer_dashboard, m_selection, m_programmer, m_playback);
     } else if (IsOn(dpbKnockout)) {
@@ -303,7 +303,7 @@ void CDashboardPlayback::SetDownSecundary(bool down) {
     }
 }
 
-void CDashboardPlayback::Record(bool /*shift*/) {
+void CDashboardPlayback::Record() {
     if (m_display != nullptr && m_display->GetWindow() == ddwCuelistManager) {
         const CCuelist* cuelist = m_cuelists != nullptr ? m_cuelists->GetItem(0) : nullptr;
         if (cuelist != nullptr) {

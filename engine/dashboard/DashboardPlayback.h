@@ -88,7 +88,7 @@ private:
     bool IsOn(unsigned mode) const;
     void SwitchOff(unsigned mode);
     void Select();
-    void Record(bool shift);
+    void Record();
     void Dump();
     // Stores a clamped level, reports it and writes it to the playback.
     void ChangeLevel(TDashPlaybackLevel level, float value);
