@@ -26,6 +26,13 @@ enum TActionSource : uint32_t {
     asDashboardFixture = 24,
     asDashboardPalette = 25,
     asDashboardProgrammer = 14,
+    asDashboardBankFader = 16,
+    asDashboardBankButton = 17,
+    asDashboardPlaybackFader = 18,
+    asDashboardPlaybackFaderGrid = 19,
+    asDashboardPlaybackButton = 20,
+    asDashboardPlaybackButtonGrid = 21,
+    asDashboardPlaybackGlobal = 22,
 };
 
 // The kind of work an action task does.

@@ -24,8 +24,8 @@ void CActionManager::OnClock(float delta) {
 }
 
 void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
-    if (m_events.size() >= c_events_kept) {
-        m_events.erase(m_events.begin());
+    if (m_events.size() >= 2 * c_events_kept) {
+        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(c_events_kept));
     }
     m_events.push_back(
         {source, trigger.GetType(), value, depth, trigger.GetValue(), trigger.GetFlank(), trigger.GetIdentifier()});

@@ -48,9 +48,11 @@ public:
         TActionFlank flank = afChange;
         CArg identifier;
     };
-    // The latest events offered, oldest first; older ones are let go, so a
-    // long run keeps no growing record.
-    static constexpr size_t c_events_kept = 64;
+    // The latest events offered, oldest first: at least the last
+    // c_events_kept, at most twice as many. Older ones are let go a batch at
+    // a time, so a long run keeps no growing record and an event does not
+    // pay for moving the whole record.
+    static constexpr size_t c_events_kept = 256;
     const std::vector<SEvent>& GetEvents() const { return m_events; }
     // Events offered since the start, the ones let go included.
     size_t GetEventTotal() const { return m_event_total; }

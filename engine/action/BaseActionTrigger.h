@@ -68,6 +68,18 @@ enum TActionTriggerType : uint32_t {
     attReleaseOn = 57,
     attWheelActive = 100,
     attWheelValue = 102,
+    // The dashboard banks: every page change ("Page" with the page + 1, then
+    // "Page0" to "Page7", true for the page shown) and the two bank buttons;
+    // the strips' levels beyond the first and the pick-up of an external
+    // fader.
+    attPage = 12,
+    attPage0 = 13,
+    attPageDown = 21,
+    attPageUp = 22,
+    attLevelSecundair = 28,
+    attLevelTertiair = 29,
+    attLevelQuadruple = 30,
+    attPickup = 35,
 };
 
 // The edge of an event.

@@ -1,58 +1,280 @@
 #include "engine/dashboard/DashboardBank.h"
 
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Options.h"
 #include "engine/cue/BasePlaybackBank.h"
 #include "engine/cue/Playback.h"
+#include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardDisplay.h"
+#include "engine/dashboard/DashboardPlayback.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+
+#include "base/ActionTypes.h"
+
+#include <climits>
+
+namespace {
+
+// Items of the strips' kinds go to the strip by first index.
+bool DashboardBankIsStripKind(TCmdRecepient recipient) {
+    return recipient == TCmdRecepient::DashboardPlaybackFader || recipient == TCmdRecepient::DashboardPlaybackButton;
+}
+
+} // namespace
+
+const CDashboardReplies::SRow<CDashboardBank> CDashboardBank::c_bank_commands[] = {
+    {TCmdCommand::GetLabel,
+     [](CDashboardBank& bank, CDashboardReplies& replies) { replies.AddFirst(CArg(bank.GetLabel())); }},
+    {TCmdCommand::ccGetPage,
+     [](CDashboardBank& bank, CDashboardReplies& replies) { replies.AddFirst(CArg(bank.GetPage())); }},
+    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardBank, TDashBankButton>},
+    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardBank, TDashBankButton>},
+    {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardBank, TDashBankButton>},
+};
 
 CDashboardBank::CDashboardBank(CEngine* engine, TPlaybackType type)
     : CEnginePart(engine, type == ptFader ? TCmdRecepient::DashboardBankFader : TCmdRecepient::DashboardBankButton),
-      m_engine(engine), m_type(type) {}
+      CBaseDashboardBank(type), m_engine(engine) {}
 
-CDashboardBank::~CDashboardBank() = default;
+CDashboardBank::~CDashboardBank() {
+    ClearManagers();
+}
 
-void CDashboardBank::Receive(const CCmdItem& /*item*/) {}
+void CDashboardBank::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() == GetRecipient()) {
+        CDashboardReplies::Dispatch(*this, c_bank_commands, item);
+    } else if (DashboardBankIsStripKind(item.GetRecepient()) && item.GetIndex() >= 0) {
+        if (CDashboardPlayback* strip = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+            strip->Receive(item);
+        }
+    }
+}
 
-void CDashboardBank::SetManagers() {}
+void CDashboardBank::SetManagers() {
+    m_actions = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+    m_playbacks = m_engine != nullptr ? m_engine->GetPlaybackManager() : nullptr;
+    m_programmer_dashboard = m_engine != nullptr ? m_engine->GetDashboardProgrammer() : nullptr;
+    m_display = m_engine != nullptr ? m_engine->GetDashboardDisplay() : nullptr;
+    m_options = m_engine != nullptr ? m_engine->GetOptions() : nullptr;
+    ClearStrips();
+    m_strips.reserve(CBasePlaybackBank::c_number_of_playbacks);
+    for (uint32_t i = 0; i < CBasePlaybackBank::c_number_of_playbacks; ++i) {
+        m_strips.push_back(std::make_unique<CDashboardPlayback>(this, m_engine, m_type));
+        m_strips.back()->SetPlayback(nullptr);
+    }
+    const unsigned remembered = m_options != nullptr ? m_options->GetBank(m_type) : 0;
+    SetPage(remembered > INT_MAX ? INT_MAX : static_cast<int>(remembered));
+}
 
-void CDashboardBank::ClearManagers() {}
+void CDashboardBank::ClearManagers() {
+    m_playbacks = nullptr;
+    m_programmer_dashboard = nullptr;
+    m_display = nullptr;
+    m_actions = nullptr;
+    m_options = nullptr;
+    ClearStrips();
+}
 
-void CDashboardBank::OnClock(float /*delta*/) {}
+void CDashboardBank::ClearStrips() {
+    while (!m_strips.empty()) {
+        m_strips.pop_back();
+    }
+}
+
+void CDashboardBank::OnClock(float delta) {
+    for (const std::unique_ptr<CDashboardPlayback>& strip : m_strips) {
+        strip->OnClock(delta);
+    }
+    for (unsigned b = 0; b < c_buttons; ++b) {
+        if (m_down[b] && m_hold_timers[b] > 0.0f) {
+            m_hold_timers[b] -= delta;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- pages
+
+unsigned CDashboardBank::GetPage() const {
+    const int index = m_shown != nullptr ? m_shown->GetIndex() : -1;
+    return index >= 0 ? static_cast<unsigned>(index) : 0u;
+}
+
+unsigned CDashboardBank::GetPageCount() const {
+    return m_playbacks != nullptr ? m_playbacks->GetCount(m_type) : 0u;
+}
+
+void CDashboardBank::SetPage(int page) {
+    const int count = static_cast<int>(GetPageCount());
+    if (page < 0) {
+        page = count - 1;
+    }
+    if (page >= count) {
+        page = 0;
+    }
+    m_shown = m_playbacks != nullptr && page >= 0 ? m_playbacks->GetItem(m_type, static_cast<unsigned>(page)) : nullptr;
+    if (m_shown != nullptr) {
+        Notify(ncPage);
+        m_page_number = page;
+        if (m_options != nullptr) {
+            m_options->SetBank(m_type, static_cast<unsigned>(page));
+        }
+        SetLabel(m_shown->GetLabel());
+        TriggerActions();
+    }
+    for (uint32_t i = 0; i < m_strips.size(); ++i) {
+        m_strips[i]->SetPlayback(m_shown != nullptr ? m_shown->GetItem(i) : nullptr);
+    }
+}
+
+void CDashboardBank::Update() {
+    if (m_page_number < 0 && m_shown == nullptr) {
+        // The page remembered at start is asked for before any bank exists:
+        // the first banks to come show it.
+        const unsigned remembered = m_options != nullptr ? m_options->GetBank(m_type) : 0;
+        SetPage(remembered > INT_MAX ? INT_MAX : static_cast<int>(remembered));
+        return;
+    }
+    SetPage(static_cast<int>(GetPage()));
+}
 
 void CDashboardBank::Update(const CPlayback* playback) {
     if (playback == nullptr) {
         return;
     }
-    const int slot = playback->GetIndex();
-    if (slot < 0 || static_cast<unsigned>(slot) >= CBasePlaybackBank::c_number_of_playbacks) {
-        return;
+    const int index = playback->GetIndex();
+    if (CDashboardPlayback* strip = index >= 0 ? GetItem(static_cast<unsigned>(index)) : nullptr) {
+        strip->Update();
     }
-    m_last_slot = slot;
-    ++m_update_playbacks;
 }
 
-void CDashboardBank::Update() {
-    ++m_updates;
+void CDashboardBank::Remove(const CPlaybackBank* bank) {
+    if (m_playbacks == nullptr) {
+        // Unwired at shutdown: nothing is shown any more, but the bank must
+        // not be asked for its index once it is gone.
+        if (bank == m_shown) {
+            m_shown = nullptr;
+        }
+        return;
+    }
+    if (bank == m_shown) {
+        SetPage(0);
+        return;
+    }
+    const int index = m_shown != nullptr ? m_playbacks->IndexOf(m_type, m_shown) : -1;
+    if (m_shown != nullptr && index != m_page_number) {
+        SetPage(index);
+    }
+}
+
+void CDashboardBank::Release() {
+    if (m_shown != nullptr) {
+        m_shown->Release();
+    }
 }
 
 void CDashboardBank::SetLabel(const std::string& label) {
-    ++m_labels;
     if (label == m_label) {
         return;
     }
     m_label = label;
+    Notify(ncLabel);
+}
+
+// ---------------------------------------------------------------- bank buttons
+
+void CDashboardBank::SetDown(TDashBankButton button, bool down) {
+    if (button >= c_buttons || m_down[button] == down) {
+        return;
+    }
+    CBaseDashboardBank::SetDown(button, down);
+    m_hold_timers[button] = 1.0f;
+    Notify(ncButtonPressedBase + static_cast<unsigned>(button));
+    if (down) {
+        Press(button);
+    }
+    TriggerActions(button);
+}
+
+void CDashboardBank::Press(TDashBankButton button) {
+    CDashboardProgrammer* modes = m_programmer_dashboard;
+    // With no bank shown the two modes have nothing to act on: the press
+    // pages as without them and the mode stays on.
+    if (modes != nullptr && m_shown != nullptr && modes->GetOn(dpbRelease)) {
+        m_shown->Release();
+        modes->SetOn(dpbRelease, false);
+    } else if (modes != nullptr && m_shown != nullptr && modes->GetOn(dpbRename)) {
+        const int number = static_cast<int>(GetPage()) + 1;
+        if (m_display != nullptr) {
+            m_display->Rename("bank", m_type == ptFader ? number : -number, -1);
+        }
+        modes->SetOn(dpbRename, false);
+        // The press ends at once: the release that follows changes nothing.
+        CBaseDashboardBank::SetDown(button, false);
+        Notify(ncButtonPressedBase + static_cast<unsigned>(button));
+    } else if (m_down[dbbUp] && m_down[dbbDown]) {
+        SetPage(0);
+    } else if (button == dbbUp) {
+        SetPage(static_cast<int>(GetPage()) + 1);
+    } else {
+        SetPage(static_cast<int>(GetPage()) - 1);
+    }
+}
+
+// ---------------------------------------------------------------- strips
+
+CDashboardPlayback* CDashboardBank::GetItem(unsigned index) const {
+    return index < m_strips.size() ? m_strips[index].get() : nullptr;
+}
+
+int CDashboardBank::IndexOf(const CDashboardPlayback* strip) const {
+    for (size_t i = 0; i < m_strips.size(); ++i) {
+        if (m_strips[i].get() == strip) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------- reports and events
+
+void CDashboardBank::Notify(unsigned code) {
     CCmdItem item(GetRecipient(), TCmdCommand::Notify);
-    item.SetArgument1(CArg(ncLabel));
+    item.SetArgument1(CArg(code));
     NotifyUpwards(item);
 }
 
-void CDashboardBank::Remove(const CPlaybackBank* /*bank*/) {
-    ++m_removes;
-    // The bank has left the list already: the next one took its place, and
-    // past the end the previous one is shown.
-    CPlaybackManager* manager = m_engine != nullptr ? m_engine->GetPlaybackManager() : nullptr;
-    const unsigned count = manager != nullptr ? manager->GetCount(m_type == ptFader ? ptFader : ptButton) : 0;
-    if (m_page >= count) {
-        m_page = count > 0 ? count - 1 : 0;
+TActionSource CDashboardBank::GetActionSource() const {
+    return m_type == ptFader ? asDashboardBankFader : asDashboardBankButton;
+}
+
+void CDashboardBank::TriggerActions(TDashBankButton button) {
+    if (m_actions == nullptr) {
+        return;
+    }
+    TActionTriggerType type = attTypeUnknown;
+    if (button == dbbUp) {
+        type = attPageUp;
+    } else if (button == dbbDown) {
+        type = attPageDown;
+    }
+    CActionTrigger trigger(type, afChange);
+    m_actions->OnEvent(GetActionSource(), trigger, CArg(GetDown(button)), 0);
+}
+
+void CDashboardBank::TriggerActions() {
+    if (m_actions != nullptr) {
+        const unsigned page = GetPage();
+        CActionTrigger trigger(attPage, afChange);
+        m_actions->OnEvent(GetActionSource(), trigger, CArg(page + 1), 0);
+        for (unsigned n = 0; n < CBasePlaybackBank::c_number_of_playbacks; ++n) {
+            CActionTrigger each(static_cast<TActionTriggerType>(attPage0 + n), afChange);
+            m_actions->OnEvent(GetActionSource(), each, CArg(page == n), 0);
+        }
+    }
+    for (const std::unique_ptr<CDashboardPlayback>& strip : m_strips) {
+        strip->TriggerActionsRelative();
     }
 }

@@ -1,57 +1,99 @@
 #pragma once
 
 #include "app/EnginePart.h"
-#include "engine/cue/BasePlayback.h"
+#include "engine/dashboard/BaseDashboardBank.h"
+#include "engine/dashboard/DashboardReplies.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+class CActionManager;
+class CDashboardDisplay;
+class CDashboardPlayback;
+class CDashboardProgrammer;
 class CEngine;
+class COptions;
 class CPlayback;
 class CPlaybackBank;
+class CPlaybackManager;
+enum TActionSource : uint32_t;
 
-// One playback bank of the dashboard: faders or buttons. It shows one bank
-// of its type at a time, its page.
-class CDashboardBank : public CEnginePart {
+// One bank of on-screen playback strips, faders (recipient 121) or buttons
+// (122): it shows one playback bank of its type at a time, its page, on
+// eight strips, steps through the pages with its two buttons, follows the
+// playback banks as they come and go, remembers the page in the options,
+// reports every change to its mirror and raises the page and button events.
+// Items for the strips (123, 124) reach them through here by first index.
+// Engine thread only.
+class CDashboardBank : public CEnginePart, public CBaseDashboardBank {
 public:
     CDashboardBank(CEngine* engine, TPlaybackType type);
     ~CDashboardBank() override;
     CDashboardBank(const CDashboardBank&) = delete;
     CDashboardBank& operator=(const CDashboardBank&) = delete;
 
+    // The bank's own requests and presses, or a strip's by first index;
+    // anything else is dropped.
     void Receive(const CCmdItem& item) override;
+    // Caches the managers, makes the eight strips and asks for the page the
+    // options remember (at start no playback bank exists yet).
     void SetManagers();
+    // Drops the links, not the bank shown, and deletes the strips last first.
     void ClearManagers();
+    // The strips' clocks, then the bank buttons' hold timers.
     void OnClock(float delta);
 
-    // The index of the bank shown; 0 when none is.
-    virtual unsigned GetPage() const { return m_page; }
-    void SetPage(unsigned page) { m_page = page; }
-    // Refreshes the strip of the playback; nothing for null or a slot
-    // outside the strips.
-    void Update(const CPlayback* playback);
-    // Shows the current page again.
+    // 0 when no bank is shown.
+    unsigned GetPage() const override;
+    unsigned GetPageCount() const;
+    // Wrapped into the banks of the type: below 0 the last, beyond the last
+    // the first. With no bank of the type nothing is shown or reported and
+    // the strips show no playback.
+    void SetPage(int page);
+    // The page shown again, so the strips follow the bank to its new place.
+    // Before anything was shown: the page the options remember.
     void Update();
-    void SetLabel(const std::string& label);
-    const std::string& GetLabel() const { return m_label; }
-    // A bank is going: when it was the one shown, another page is chosen.
+    // Refreshes the strip at the playback's position; nothing for null.
+    void Update(const CPlayback* playback);
+    // Told by a playback bank as it is destroyed, after it left the list.
     void Remove(const CPlaybackBank* bank);
+    // Every playback of the bank shown; nothing when none is.
+    void Release();
+    void SetLabel(const std::string& label);
+    // Press or release of a bank button, through the programmer's Release
+    // and Rename modes; unchanged or unknown: nothing.
+    void SetDown(TDashBankButton button, bool down) override;
 
-    // What the playbacks asked so far.
-    unsigned GetUpdatePlaybackCount() const { return m_update_playbacks; }
-    // The slot last refreshed, -1 before any.
-    int GetLastSlot() const { return m_last_slot; }
-    unsigned GetUpdateCount() const { return m_updates; }
-    unsigned GetLabelCount() const { return m_labels; }
-    unsigned GetRemoveCount() const { return m_removes; }
+    CPlaybackBank* GetShownBank() const { return m_shown; }
+    // -1 until a page has been shown.
+    int GetPageNumber() const { return m_page_number; }
+    unsigned GetCount() const { return static_cast<unsigned>(m_strips.size()); }
+    // Null beyond the strips.
+    CDashboardPlayback* GetItem(unsigned index) const;
+    int IndexOf(const CDashboardPlayback* strip) const;
+
+    void TriggerActions(TDashBankButton button);
+    // "Page", "Page0" to "Page7", then every strip's relative events.
+    void TriggerActions();
+    void Notify(unsigned code);
 
 private:
+    static const CDashboardReplies::SRow<CDashboardBank> c_bank_commands[];
+
+    TActionSource GetActionSource() const;
+    void Press(TDashBankButton button);
+    void ClearStrips();
+
     CEngine* m_engine;
-    TPlaybackType m_type;
-    unsigned m_page = 0;
-    std::string m_label;
-    int m_last_slot = -1;
-    unsigned m_update_playbacks = 0;
-    unsigned m_updates = 0;
-    unsigned m_labels = 0;
-    unsigned m_removes = 0;
+    CPlaybackManager* m_playbacks = nullptr;
+    CPlaybackBank* m_shown = nullptr;
+    CDashboardProgrammer* m_programmer_dashboard = nullptr;
+    CDashboardDisplay* m_display = nullptr;
+    CActionManager* m_actions = nullptr;
+    COptions* m_options = nullptr;
+    // Seconds left until a long press, per bank button; the bank has none.
+    float m_hold_timers[c_buttons] = {};
+    std::vector<std::unique_ptr<CDashboardPlayback>> m_strips;
+    int32_t m_page_number = -1;
 };

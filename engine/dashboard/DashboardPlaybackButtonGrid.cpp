@@ -1,15 +1,6 @@
 #include "engine/dashboard/DashboardPlaybackButtonGrid.h"
-#include "engine/core/Engine.h"
 
 CDashboardPlaybackButtonGrid::CDashboardPlaybackButtonGrid(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::DashboardPlaybackButtonGrid) {}
+    : CDashboardPlaybackGrid(engine, TCmdRecepient::DashboardPlaybackButtonGrid, ptButton) {}
 
 CDashboardPlaybackButtonGrid::~CDashboardPlaybackButtonGrid() = default;
-
-void CDashboardPlaybackButtonGrid::Receive(const CCmdItem& /*item*/) {}
-
-void CDashboardPlaybackButtonGrid::SetManagers() {}
-
-void CDashboardPlaybackButtonGrid::ClearManagers() {}
-
-void CDashboardPlaybackButtonGrid::OnClock(float /*delta*/) {}

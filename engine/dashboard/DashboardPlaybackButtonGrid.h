@@ -1,19 +1,17 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/dashboard/BaseDashboardPlaybackButtonGrid.h"
+#include "engine/dashboard/DashboardPlaybackGrid.h"
 
 class CEngine;
 
-// Dashboard part of the engine.
-class CDashboardPlaybackButtonGrid : public CEnginePart {
+// The button playbacks of the first nine button banks as 72 buttons
+// (recipient 127), clocked before the fader grid.
+class CDashboardPlaybackButtonGrid
+    : public CDashboardPlaybackGrid<CBaseDashboardPlaybackButtonGrid, TDashPlaybackButtonGrid> {
 public:
     explicit CDashboardPlaybackButtonGrid(CEngine* engine);
     ~CDashboardPlaybackButtonGrid() override;
     CDashboardPlaybackButtonGrid(const CDashboardPlaybackButtonGrid&) = delete;
     CDashboardPlaybackButtonGrid& operator=(const CDashboardPlaybackButtonGrid&) = delete;
-
-    void Receive(const CCmdItem& item) override;
-    void SetManagers();
-    void ClearManagers();
-    void OnClock(float delta);
 };

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "app/EnginePart.h"
+#include "engine/dashboard/BaseDashboardPlaybackFaderGrid.h"
+#include "engine/dashboard/DashboardPlaybackGrid.h"
 
 class CEngine;
 
-// Dashboard part of the engine.
-class CDashboardPlaybackFaderGrid : public CEnginePart {
+// The fader playbacks of the first nine fader banks as 72 buttons
+// (recipient 162), clocked after the button grid.
+class CDashboardPlaybackFaderGrid
+    : public CDashboardPlaybackGrid<CBaseDashboardPlaybackFaderGrid, TDashPlaybackFaderGrid> {
 public:
     explicit CDashboardPlaybackFaderGrid(CEngine* engine);
     ~CDashboardPlaybackFaderGrid() override;
     CDashboardPlaybackFaderGrid(const CDashboardPlaybackFaderGrid&) = delete;
     CDashboardPlaybackFaderGrid& operator=(const CDashboardPlaybackFaderGrid&) = delete;
-
-    void Receive(const CCmdItem& item) override;
-    void SetManagers();
-    void ClearManagers();
-    void OnClock(float delta);
 };

@@ -46,12 +46,15 @@ protected:
         auto platform = std::make_unique<CFakePlatform>();
         m_platform = platform.get();
         m_platform->DeterminePaths(m_home.string(), "/opt/app/LantaraPro", "LantaraPro");
+        // The program's own platform comes back afterwards, so that the tests
+        // after this one keep the data folder the program set up.
+        m_platform_before = std::move(CApp::i_platform);
         CApp::i_platform = std::move(platform);
     }
 
     void TearDown() override {
         CApp::i_logger.reset();
-        CApp::i_platform.reset();
+        CApp::i_platform = std::move(m_platform_before);
         CApp::i_clock.reset();
         CApp::i_list_ip_address.clear();
     }
@@ -76,4 +79,5 @@ protected:
 
     std::filesystem::path m_home;
     CFakePlatform* m_platform = nullptr;
+    std::unique_ptr<CPlatform> m_platform_before;
 };

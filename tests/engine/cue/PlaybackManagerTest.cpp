@@ -87,15 +87,16 @@ TEST_F(PlaybackManager, AddPlacesTheBankByPositionUpToThirtyTwo) {
         EXPECT_EQ(CountReports(), (std::vector<std::pair<unsigned, unsigned>>{{0, 4}})) << c.position;
         EXPECT_TRUE(Manager().GetModified());
     }
-    const unsigned updates = FaderDashboard().GetUpdateCount();
+    Reports();
     while (Manager().GetCount(ptFader) < 32) {
         ASSERT_NE(Manager().Add(ptFader, -1, false), nullptr);
     }
-    Reports();
+    // Each add shows the dashboard's page again.
+    const std::vector<unsigned> pages = Codes(TCmdRecepient::DashboardBankFader);
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), unsigned(ncPage)), 28);
     EXPECT_EQ(Manager().Add(ptFader, -1, false), nullptr);
     EXPECT_EQ(Manager().GetCount(ptFader), 32u);
     EXPECT_TRUE(CountReports().empty());
-    EXPECT_EQ(FaderDashboard().GetUpdateCount(), updates + 28);
     // Quiet adds tell nobody.
     Manager().Add(ptButton, -1, true);
     EXPECT_TRUE(CountReports().empty());
@@ -197,7 +198,7 @@ TEST_F(PlaybackManager, BankLabelCommandsReachTheProxyAndTheDashboardShowingIt) 
     EXPECT_EQ(reports[0].GetIndex(), 1);
     EXPECT_EQ(reports[0].GetArgument1().GetString(), "Reds");
     // The dashboard shows bank 0: it is not told.
-    EXPECT_EQ(FaderDashboard().GetLabelCount(), 0u);
+    EXPECT_EQ(FaderDashboard().GetLabel(), "");
     FaderDashboard().SetPage(1);
     Manager().Receive(Item(TCmdRecepient::PlaybackBankFader, TCmdCommand::SetLabel, 1, -1, CArg(std::string("Blues"))));
     EXPECT_EQ(FaderDashboard().GetLabel(), "Blues");
@@ -214,17 +215,30 @@ TEST_F(PlaybackManager, BankLabelCommandsReachTheProxyAndTheDashboardShowingIt) 
 
 TEST_F(PlaybackManager, TheDashboardHearsOfPlaybacksOfItsPageOnly) {
     Manager().Add(ptButton, -1, true);
-    const unsigned before = ButtonDashboard().GetUpdatePlaybackCount();
+    // The strips' level reports as (strip, code).
+    const auto strip_levels = [&] {
+        std::vector<std::pair<int, unsigned>> levels;
+        for (const CCmdItem& item : Reports()) {
+            if (item.GetRecepient() == TCmdRecepient::DashboardPlaybackButton &&
+                item.GetCommand() == TCmdCommand::Notify) {
+                levels.emplace_back(item.GetIndex(), static_cast<unsigned>(item.GetArgument1()));
+            }
+        }
+        return levels;
+    };
+    Reports();
     Button(10).SetSpeed(0.9f);
-    EXPECT_EQ(ButtonDashboard().GetUpdatePlaybackCount(), before);
+    EXPECT_TRUE(strip_levels().empty());
     Button(3).SetSpeed(0.9f);
-    EXPECT_GT(ButtonDashboard().GetUpdatePlaybackCount(), before);
-    EXPECT_EQ(ButtonDashboard().GetLastSlot(), 3);
-    // Removing the bank shown moves the page into the list.
+    EXPECT_EQ(strip_levels(), (std::vector<std::pair<int, unsigned>>{{3, ncMasterBase + 1}}));
+    EXPECT_FLOAT_EQ(ButtonDashboard().GetItem(3)->GetLevel(dplSpeed), 0.9f);
+    // Removing the bank shown shows the first one.
     ButtonDashboard().SetPage(1);
+    EXPECT_EQ(ButtonDashboard().GetItem(3)->GetPlayback(), &Button(11));
     Manager().Remove(Manager().GetItem(ptButton, 1));
     EXPECT_EQ(ButtonDashboard().GetPage(), 0u);
-    EXPECT_EQ(ButtonDashboard().GetRemoveCount(), 1u);
+    EXPECT_EQ(ButtonDashboard().GetShownBank(), Manager().GetItem(ptButton, 0));
+    EXPECT_EQ(ButtonDashboard().GetItem(3)->GetPlayback(), &Button(3));
 }
 
 TEST_F(PlaybackManager, LoadKeepsEveryBankOfTheFileAndFillsUpMissingLists) {

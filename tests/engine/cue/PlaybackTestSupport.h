@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/ActionTypes.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
+#include "engine/dashboard/DashboardPlayback.h"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +88,19 @@ protected:
         return counts;
     }
 
-    // The events raised since the last call.
+    // The playbacks' events raised since the last call; the dashboard strips
+    // that show them raise their own.
     std::vector<CActionManager::SEvent> Events() {
         const std::vector<CActionManager::SEvent>& all = Actions().GetEvents();
         const size_t count = std::min(Actions().GetEventTotal() - m_events_seen, all.size());
         m_events_seen = Actions().GetEventTotal();
-        return std::vector<CActionManager::SEvent>(all.end() - static_cast<long>(count), all.end());
+        std::vector<CActionManager::SEvent> events;
+        for (auto it = all.end() - static_cast<long>(count); it != all.end(); ++it) {
+            if (it->source < asDashboardBankFader || it->source > asDashboardPlaybackGlobal) {
+                events.push_back(*it);
+            }
+        }
+        return events;
     }
     // The trigger types of the events raised since the last call.
     std::vector<unsigned> EventTypes() {

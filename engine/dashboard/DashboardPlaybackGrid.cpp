@@ -1,0 +1,235 @@
+#include "engine/dashboard/DashboardPlaybackGrid.h"
+
+#include "engine/core/Engine.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/cue/SelectionCuelist.h"
+#include "engine/cue/SelectionPlayback.h"
+#include "engine/dashboard/BaseDashboardPlaybackButtonGrid.h"
+#include "engine/dashboard/BaseDashboardPlaybackFaderGrid.h"
+#include "engine/dashboard/CommandLine.h"
+#include "engine/dashboard/DashboardDisplay.h"
+#include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/programmer/Programmer.h"
+
+#include <cstdio>
+
+template <class TBase, class TButton>
+const CDashboardReplies::SRow<CDashboardPlaybackGrid<TBase, TButton>>
+    CDashboardPlaybackGrid<TBase, TButton>::c_playback_grid_commands[] = {
+        {TCmdCommand::GetLabel,
+         [](CDashboardPlaybackGrid& grid, CDashboardReplies& replies) {
+             replies.AddSecond(CArg(grid.GetLabel(static_cast<TButton>(replies.GetNumber()))));
+         }},
+        {TCmdCommand::GetActive,
+         [](CDashboardPlaybackGrid& grid, CDashboardReplies& replies) {
+             replies.AddSecond(CArg(grid.GetActive(static_cast<TButton>(replies.GetNumber()))));
+         }},
+        {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardPlaybackGrid, TButton>},
+        {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardPlaybackGrid, TButton>},
+        {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardPlaybackGrid, TButton>},
+};
+
+template <class TBase, class TButton>
+CDashboardPlaybackGrid<TBase, TButton>::CDashboardPlaybackGrid(CEngine* engine, TCmdRecepient recipient,
+                                                               TPlaybackType type)
+    : CEnginePart(engine, recipient), m_engine(engine), m_type(type) {}
+
+template <class TBase, class TButton> CDashboardPlaybackGrid<TBase, TButton>::~CDashboardPlaybackGrid() = default;
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Receive(const CCmdItem& item) {
+    CDashboardReplies::Dispatch(*this, c_playback_grid_commands, item);
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::SetManagers() {
+    if (m_engine == nullptr) {
+        return;
+    }
+    m_programmer_dashboard = m_engine->GetDashboardProgrammer();
+    m_display = m_engine->GetDashboardDisplay();
+    m_grid = m_engine->GetDashboardFixture();
+    m_playbacks = m_engine->GetPlaybackManager();
+    m_programmer = m_engine->GetProgrammer();
+    m_command_line = m_engine->GetCommandLine();
+    m_selection = m_engine->GetSelectionPlayback();
+    m_cuelists = m_engine->GetSelectionCuelist();
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::ClearManagers() {
+    m_programmer_dashboard = nullptr;
+    m_display = nullptr;
+    m_grid = nullptr;
+    m_playbacks = nullptr;
+    m_programmer = nullptr;
+    m_command_line = nullptr;
+    m_selection = nullptr;
+    m_cuelists = nullptr;
+}
+
+template <class TBase, class TButton>
+CPlayback* CDashboardPlaybackGrid<TBase, TButton>::GetPlayback(TButton button) const {
+    return m_playbacks != nullptr && button < c_buttons ? m_playbacks->GetItemPlayback(m_type, button) : nullptr;
+}
+
+// ---------------------------------------------------------------- press, release and hold
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::SetDown(TButton button, bool down) {
+    if (button >= c_buttons || this->m_down[button] == down) {
+        return;
+    }
+    m_hold_timers[button] = 1.0f;
+    this->m_down[button] = down;
+    Notify(ncButtonPressedBase + static_cast<unsigned>(button));
+    CPlayback* playback = GetPlayback(button);
+    if (playback == nullptr) {
+        return;
+    }
+    if (down) {
+        m_long_press[button] = false;
+    } else if (!m_long_press[button]) {
+        Act(playback);
+    }
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::OnClock(float delta) {
+    for (unsigned b = 0; b < c_buttons; ++b) {
+        if (!this->m_down[b] || m_hold_timers[b] <= 0.0f) {
+            continue;
+        }
+        m_hold_timers[b] -= delta;
+        if (m_hold_timers[b] > 0.0f) {
+            continue;
+        }
+        if (CPlayback* playback = GetPlayback(static_cast<TButton>(b))) {
+            playback->Release();
+            m_long_press[b] = true;
+        }
+    }
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Act(CPlayback* playback) {
+    if (IsOn(dpbRelease)) {
+        playback->Release();
+        SwitchOff(dpbRelease);
+    } else if (IsOn(dpbRecord)) {
+        Record(playback);
+    } else if (IsOn(dpbLoad)) {
+        Load(playback);
+    } else if (IsOn(dpbKnockout)) {
+        if (m_programmer != nullptr) {
+            m_programmer->Delete(playback);
+        }
+        SwitchOff(dpbKnockout);
+    } else if (IsOn(dpbEdit)) {
+        Select(playback);
+        if (m_display != nullptr) {
+            m_display->AddWindow(ddwPlayback);
+        }
+        SwitchOff(dpbEdit);
+    } else if (IsOn(dpbDump)) {
+        Select(playback);
+        Dump(playback);
+    } else if (IsOn(dpbShift)) {
+        playback->GoBack();
+    } else {
+        playback->GoForward();
+    }
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Record(CPlayback* playback) {
+    if (m_display != nullptr && m_display->GetWindow() == ddwCuelistManager) {
+        const CCuelist* cuelist = m_cuelists != nullptr ? m_cuelists->GetItem(0) : nullptr;
+        if (cuelist != nullptr) {
+            playback->Assign(cuelist);
+            SwitchOff(dpbRecord);
+        }
+    } else if (playback->GetCuelist() == nullptr) {
+        // The programmer switches Record off and beeps itself, and with
+        // nothing to record leaves both alone.
+        if (m_programmer != nullptr && m_programmer->Record(playback)) {
+            SwitchOff(dpbRecord);
+        }
+    } else if (m_grid != nullptr && m_grid->GetQueryRecord()) {
+        m_grid->ReplyQueryRecord(qrAppend, -1);
+    } else if (m_grid != nullptr) {
+        Select(playback);
+        m_grid->SetQueryRecord(true);
+    }
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Load(CPlayback* playback) {
+    if (playback->GetCuelist() == nullptr || m_grid == nullptr) {
+        return;
+    }
+    if (m_grid->GetQueryLoad()) {
+        m_grid->ReplyQueryLoad(qrLoad, -1);
+        return;
+    }
+    m_grid->SetQueryRecord(false);
+    Select(playback);
+    m_grid->SetQueryLoad(true);
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Dump(CPlayback* playback) {
+    if (m_command_line == nullptr) {
+        return;
+    }
+    char text[16];
+    std::snprintf(text, sizeof(text), "P%c%d ", m_type == ptFader ? 'F' : 'B', playback->GetIndex() + 1);
+    m_command_line->Feed(text);
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Select(CPlayback* playback) {
+    if (m_selection != nullptr) {
+        m_selection->Set(playback);
+    }
+}
+
+template <class TBase, class TButton> bool CDashboardPlaybackGrid<TBase, TButton>::IsOn(unsigned mode) const {
+    return m_programmer_dashboard != nullptr && m_programmer_dashboard->GetOn(static_cast<TDashProgButton>(mode));
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::SwitchOff(unsigned mode) {
+    if (m_programmer_dashboard != nullptr) {
+        m_programmer_dashboard->SetOn(static_cast<TDashProgButton>(mode), false);
+    }
+}
+
+// ---------------------------------------------------------------- states nothing sets
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::SetOn(TButton button, bool on) {
+    if (button >= c_buttons || this->m_on[button] == on) {
+        return;
+    }
+    this->m_on[button] = on;
+    Notify(ncButtonOnBase + static_cast<unsigned>(button));
+}
+
+template <class TBase, class TButton>
+void CDashboardPlaybackGrid<TBase, TButton>::SetActive(TButton button, bool active) {
+    if (button >= c_buttons || this->m_active[button] == active) {
+        return;
+    }
+    this->m_active[button] = active;
+    Notify(ncGridActiveBase + static_cast<unsigned>(button));
+}
+
+template <class TBase, class TButton>
+void CDashboardPlaybackGrid<TBase, TButton>::SetLabel(TButton button, const std::string& text) {
+    if (button >= c_buttons || this->m_labels[button] == text) {
+        return;
+    }
+    this->m_labels[button] = text;
+    Notify(ncLabel + static_cast<unsigned>(button));
+}
+
+template <class TBase, class TButton> void CDashboardPlaybackGrid<TBase, TButton>::Notify(unsigned code) {
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+template class CDashboardPlaybackGrid<CBaseDashboardPlaybackButtonGrid, TDashPlaybackButtonGrid>;
+template class CDashboardPlaybackGrid<CBaseDashboardPlaybackFaderGrid, TDashPlaybackFaderGrid>;
