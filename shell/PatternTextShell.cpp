@@ -29,11 +29,21 @@ const std::string& PatternTextString(const CPattern& pattern, const char* label)
     return parameter != nullptr ? parameter->GetValueRef().GetString() : c_none;
 }
 
-TTF_Font* PatternTextFont(const CPattern& pattern, const CPatternData& data) {
+// The font manager hands out a handle for its whole life, so the last one
+// found for a name and size stays good; a name without a font is not
+// searched again either until name or size change.
+TTF_Font* PatternTextFont(const CPattern& pattern, CPatternData& data) {
     const double amount = CPatternDrawing::Control(data.amount);
     const auto size = static_cast<unsigned>(amount * 50.0 + 0.05);
-    // The font library would open a font at size 0.
-    return size > 0 ? CApp2::i_font_man.GetFont(PatternTextString(pattern, "Font"), size, 0) : nullptr;
+    const std::string& name = PatternTextString(pattern, "Font");
+    if (!data.textFontKnown || data.textFontSize != size || data.textFontName != name) {
+        // The font library would open a font at size 0.
+        data.textFontLookup = size > 0 ? CApp2::i_font_man.GetFont(name, size, 0) : nullptr;
+        data.textFontKnown = true;
+        data.textFontSize = size;
+        data.textFontName = name;
+    }
+    return static_cast<TTF_Font*>(data.textFontLookup);
 }
 
 unsigned PatternTextWidth(const std::string& text, TTF_Font* font) {

@@ -81,7 +81,9 @@ public:
     std::filesystem::path videoFailedPath;
     uint32_t videoFailedCamera = 0xFFFFFFFFu;
     // The text kinds' last text picture and what it was made from (font
-    // handle, text, colour, layout), kept while none of them changes.
+    // handle, text, colour, layout), kept while none of them changes; and
+    // the font last looked up by name and size, so that a steady frame
+    // does not search the font manager.
     COrvelImage textPicture;
     COrvelImage textGlyph;
     std::string textText;
@@ -89,6 +91,10 @@ public:
     CColour8 textColour;
     bool textVertical = false;
     bool textValid = false;
+    std::string textFontName;
+    uint32_t textFontSize = 0;
+    void* textFontLookup = nullptr;
+    bool textFontKnown = false;
 
     // The common steps' working pictures, kept so that a steady frame
     // allocates nothing.

@@ -25,6 +25,7 @@ public:
     CImageZoomTurn(const COrvelImage& source, float zoom, float rotation) : m_source(source) {
         m_width = source.GetWidth();
         m_height = source.GetHeight();
+        m_pixels = source.GetData();
         const double distance = std::fabs(static_cast<double>(zoom) - 0.5) * 2.0;
         // A zoom beyond 0..1 (or NaN) leaves nothing of the picture.
         const auto s = static_cast<float>(std::isnan(distance) || distance > 1.0 ? 0.0 : 1.0 - distance);
@@ -90,11 +91,13 @@ private:
         return Source(bx * m_width / m_part_w, by * m_height / m_part_h);
     }
     CColour8 Source(int64_t x, int64_t y) const {
-        const CColour8* row = m_source.GetPixelRow(static_cast<unsigned>(y));
-        return row != nullptr ? row[x] : m_source.GetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+        return m_pixels != nullptr ? m_pixels[y * m_width + x]
+                                   : m_source.GetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
     }
 
     const COrvelImage& m_source;
+    // The picture's one block of rows, read without a call per pixel.
+    const CColour8* m_pixels = nullptr;
     int64_t m_width = 0;
     int64_t m_height = 0;
     int64_t m_part_w = 0;

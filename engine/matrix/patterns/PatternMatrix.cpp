@@ -5,6 +5,7 @@
 #include "engine/matrix/patterns/PatternDrawing.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -71,25 +72,32 @@ void CPatternMatrix::Step(CPatternData& data, float fade) const {
     const auto k = static_cast<uint32_t>(static_cast<float>(width / 2) * (1.0f - amount) + 2.0f);
     const CColour8 head = data.fireKeys[0];
     const CColour8 trail = data.colour.Interpolate(c_matrix_black, 1.0f - fade);
+    // The picture is one block of rows.
+    CColour8* pixels = rain.GetPixelRow(0);
+    if (pixels == nullptr) {
+        return;
+    }
     for (uint32_t x = 0; x < width; ++x) {
         uint32_t budget = run;
         bool hit = false;
         for (uint32_t y = height; y-- > 0;) {
-            const CColour8 pixel = rain.GetPixel(x, y);
+            CColour8& pixel = pixels[static_cast<std::size_t>(y) * width + x];
             if (pixel == head) {
                 const bool spent = budget == 0 || --budget == 0;
                 if (spent || static_cast<int64_t>(y) > static_cast<int64_t>(height) - static_cast<int64_t>(run)) {
-                    rain.SetPixel(x, y, trail);
+                    pixel = trail;
                 }
-                // Below the last row the write is dropped.
-                rain.SetPixel(x, y + 1, data.colour);
+                // Below the last row there is nothing to write.
+                if (y + 1 < height) {
+                    pixels[static_cast<std::size_t>(y + 1) * width + x] = data.colour;
+                }
                 hit = true;
             } else if (pixel != c_matrix_black) {
-                rain.SetPixel(x, y, c_matrix_black.Interpolate(pixel, fade));
+                pixel = c_matrix_black.Interpolate(pixel, fade);
             }
         }
         if (static_cast<uint32_t>(std::rand()) % k == 0 && (overlap || !hit)) {
-            rain.SetPixel(x, 0, data.colour);
+            pixels[x] = data.colour;
         }
     }
 }
