@@ -238,7 +238,8 @@ TEST(PatternImageKind, BadFilesLeaveBlackAndSpecialFilesAreNotOpened) {
     const auto fifo = MediaFolder() / "fifo.png";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const auto good = MediaWritePng("good.png", MediaPicture(4, 4));
-    for (const auto& path : {std::filesystem::path(), corrupt, fifo, MediaFolder(), MediaFolder() / "missing.png"}) {
+    for (const auto& path : {std::filesystem::path(), corrupt, fifo, MediaFolder(), MediaFolder() / "missing.png",
+                             std::filesystem::path("/dev/zero")}) {
         for (const bool stretch : {false, true}) {
             CMediaLayer layer(6, 5);
             layer.Show(patImage);
@@ -295,7 +296,10 @@ TEST(PatternVideoKind, PlaysAtEnginePaceRestartsAndRepeats) {
 TEST(PatternVideoKind, EmptyOrBadPathsShowBlack) {
     const auto corrupt = MediaFolder() / "corrupt.avi";
     std::ofstream(corrupt) << "no video";
-    for (const auto& path : {std::filesystem::path(), corrupt, MediaFolder()}) {
+    const auto fifo = MediaFolder() / "fifo.avi";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& path :
+         {std::filesystem::path(), corrupt, MediaFolder(), fifo, std::filesystem::path("/dev/zero")}) {
         CMediaLayer layer(6, 4);
         layer.Show(patMovie);
         layer.Set("Path", CArg(path));
