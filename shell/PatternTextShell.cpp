@@ -53,14 +53,24 @@ unsigned PatternTextWidth(const std::string& text, TTF_Font* font) {
 }
 
 // The whole text when it fits the image limit, else the longest run of
-// whole UTF-8 characters from its start that does.
+// whole UTF-8 characters from its start that does. No more characters than
+// the limit has pixels are measured: a glyph is at least a pixel wide, and a
+// text of 100,000 characters would otherwise be measured whole many times.
 std::string PatternTextFitting(const std::string& text, TTF_Font* font) {
     const auto limit = static_cast<unsigned>(c_image_max_size);
-    if (PatternTextWidth(text, font) <= limit) {
-        return text;
+    std::size_t end = 0;
+    for (unsigned characters = 0; end < text.size(); ++end) {
+        const bool lead = (static_cast<unsigned char>(text[end]) & 0xC0u) != 0x80u;
+        if (lead && characters++ == limit) {
+            break;
+        }
+    }
+    std::string head = text.substr(0, end);
+    if (PatternTextWidth(head, font) <= limit) {
+        return head;
     }
     std::size_t good = 0;
-    std::size_t bad = text.size();
+    std::size_t bad = end;
     while (bad - good > 1) {
         std::size_t middle = good + (bad - good) / 2;
         while (middle > good && (static_cast<unsigned char>(text[middle]) & 0xC0u) == 0x80u) {
@@ -69,13 +79,14 @@ std::string PatternTextFitting(const std::string& text, TTF_Font* font) {
         if (middle == good) {
             break;
         }
-        if (PatternTextWidth(text.substr(0, middle), font) <= limit) {
+        if (PatternTextWidth(head.substr(0, middle), font) <= limit) {
             good = middle;
         } else {
             bad = middle;
         }
     }
-    return text.substr(0, good);
+    head.resize(good);
+    return head;
 }
 
 void PatternTextHorizontal(COrvelImage& image, const std::string& text, const CColour8& colour, TTF_Font* font) {
