@@ -43,6 +43,12 @@ public:
             m_side = std::max(m_width, m_height);
         }
     }
+    // The row of the source itself when the picture is neither zoomed nor
+    // turned and its pixels are one block; null otherwise.
+    const CColour8* PlainRow(int64_t y) const {
+        const bool plain = !m_turned && (m_mode == 0 || (m_part_w == m_width && m_part_h == m_height));
+        return plain && m_pixels != nullptr && y >= 0 && y < m_height ? m_pixels + y * m_width : nullptr;
+    }
     int64_t GetWidth() const { return m_turned ? m_side : m_width; }
     int64_t GetHeight() const { return m_turned ? m_side : m_height; }
 
@@ -130,9 +136,22 @@ void ImageStretchSmooth(COrvelImage& buffer, const CImageZoomTurn& picture) {
         const auto y0 = static_cast<int64_t>(top);
         const auto y1 = static_cast<int64_t>(std::ceil(sy));
         CColour8* row = buffer.GetPixelRow(static_cast<unsigned>(i));
+        const CColour8* upperRow = picture.PlainRow(y0);
+        const CColour8* lowerRow = picture.PlainRow(y1);
         for (int64_t j = 0; j < width; ++j) {
             CColour8 c;
-            if (same) {
+            if (upperRow != nullptr && lowerRow != nullptr && !same) {
+                // The positions stay inside the picture: n (pw − 1) / (w − 1)
+                // for n below w.
+                const float sx = ImageAntiPosition(j, pw, width);
+                const float left = std::floor(sx);
+                const auto x0 = static_cast<int64_t>(left);
+                const auto x1 = std::min(static_cast<int64_t>(std::ceil(sx)), pw - 1);
+                const float fx = sx - left;
+                const CColour8 upper = upperRow[x0].Interpolate(upperRow[x1], fx);
+                const CColour8 lower = lowerRow[x0].Interpolate(lowerRow[x1], fx);
+                c = upper.Interpolate(lower, sy - top);
+            } else if (same) {
                 c = picture.At(j, i);
             } else {
                 const float sx = ImageAntiPosition(j, pw, width);
