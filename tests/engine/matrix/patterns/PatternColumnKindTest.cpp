@@ -75,13 +75,11 @@ TEST(PatternEqualizerKind, RandomBarsJumpAtACycleStartAndSinkHalfARow) {
     }
     // The phase falling back starts the next cycle.
     layer.data.elapsed = 0.0;
-    const float before = layer.data.levels[0];
     std::srand(3);
     const float next = static_cast<float>(static_cast<unsigned>(std::rand()) % 10u);
     std::srand(3);
     layer.Frame();
     EXPECT_EQ(layer.data.levels[0], next);
-    (void)before;
 }
 
 TEST(PatternEqualizerKind, BarColoursFollowTheRowsInBothSchemes) {

@@ -433,9 +433,7 @@ TEST_F(PatternTextKind, ScrollingEntersAtOneEdgeAndLeavesAtTheOther) {
     auto& kind = dynamic_cast<CPatternTextStatic&>(*layer.pattern);
     COrvelImage text;
     kind.GenerateImage(layer.data, text);
-    const int tw = text.GetWidth();
-    const int th = text.GetHeight();
-    ASSERT_GT(tw, 0);
+    ASSERT_GT(text.GetWidth(), 0u);
     struct {
         unsigned orientation;
         bool vertical;
@@ -471,8 +469,6 @@ TEST_F(PatternTextKind, ScrollingEntersAtOneEdgeAndLeavesAtTheOther) {
             EXPECT_TRUE(layer.image == want) << c.orientation << " " << c.vertical << " p " << p;
         }
     }
-    (void)tw;
-    (void)th;
 }
 
 TEST_F(PatternTextKind, MissingFontsZeroSizeAndHugeOrBrokenTextDrawWhatTheyCan) {
