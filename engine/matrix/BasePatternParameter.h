@@ -13,6 +13,8 @@ public:
 
     TArgumentType GetType() const { return m_value.GetType(); }
     CArg GetValue() const { return m_value; }
+    // Without a copy, for the kinds that read a text or path every frame.
+    const CArg& GetValueRef() const { return m_value; }
     std::string GetLabel() const { return m_label; }
 
 protected:

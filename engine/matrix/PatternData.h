@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The render state of one caller of CPattern::Render (one per matrix layer).
@@ -75,6 +76,25 @@ public:
     std::vector<float> levels;
     // Set by the caller when the layer's selection changes.
     bool restart = true;
+    // The source the movie or camera kind could not open, so that it is not
+    // tried again every frame; forgotten with the video object.
+    std::filesystem::path videoFailedPath;
+    uint32_t videoFailedCamera = 0xFFFFFFFFu;
+    // The text kinds' last text picture and what it was made from (font
+    // handle, text, colour, layout), kept while none of them changes; and
+    // the font last looked up by name and size, so that a steady frame
+    // does not search the font manager.
+    COrvelImage textPicture;
+    COrvelImage textGlyph;
+    std::string textText;
+    const void* textFont = nullptr;
+    CColour8 textColour;
+    bool textVertical = false;
+    bool textValid = false;
+    std::string textFontName;
+    uint32_t textFontSize = 0;
+    void* textFontLookup = nullptr;
+    bool textFontKnown = false;
 
     // The common steps' working pictures, kept so that a steady frame
     // allocates nothing.

@@ -5,6 +5,10 @@
 class CAudioInManager;
 
 // Bars of an equalizer, from random levels or the live audio spectrum.
+// Random bars jump at the start of each of the kind's own 0.3 s cycles and
+// sink half a row per frame; the bar tops live in the layer's `levels`, the
+// last phase in its `accumulator`. Neither mode applies the intensity: the
+// layer shows the bars only while it is lit, at full brightness.
 class CPatternEqualizer : public CPattern {
 public:
     // Takes the page's audio input and reseeds the C random generator, which
@@ -13,6 +17,12 @@ public:
 
     CAudioInManager* GetAudioInManager() const { return m_audio; }
 
+    void Draw(CPatternData& data, COrvelImage& buffer) const override;
+
 private:
+    void DrawRandom(CPatternData& data, COrvelImage& buffer) const;
+    // Without an audio input the spectrum is silent.
+    void DrawSpectrum(CPatternData& data, COrvelImage& buffer) const;
+
     CAudioInManager* m_audio;
 };

@@ -1,0 +1,171 @@
+// The text kinds' rendering. It lives in the shell's folder because the
+// process-wide font manager and the toolkit's text routines lie above the
+// kinds' own folder. Everything here runs on the engine thread under the
+// text lock, which the GUI thread takes for its own text.
+#include "base/OrvelImage.h"
+#include "base/Rect.h"
+#include "engine/matrix/PatternData.h"
+#include "engine/matrix/patterns/PatternDrawing.h"
+#include "engine/matrix/patterns/PatternTextStatic.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/FontManager.h"
+#include "shell/App2.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace {
+
+const CColour8 c_pattern_text_black(0, 0, 0, 255);
+// Left and top: the anchor is the text's top-left corner.
+constexpr TAlignment c_pattern_text_near = 0;
+constexpr TAlignment c_pattern_text_centre = 2;
+
+const std::string& PatternTextString(const CPattern& pattern, const char* label) {
+    static const std::string c_none;
+    const CPatternParameter* parameter = pattern.GetItem(std::string(label));
+    return parameter != nullptr ? parameter->GetValueRef().GetString() : c_none;
+}
+
+// The font manager hands out a handle for its whole life, so the last one
+// found for a name and size stays good; a name without a font is not
+// searched again either until name or size change.
+TTF_Font* PatternTextFont(const CPattern& pattern, CPatternData& data) {
+    const double amount = CPatternDrawing::Control(data.amount);
+    const auto size = static_cast<unsigned>(amount * 50.0 + 0.05);
+    const std::string& name = PatternTextString(pattern, "Font");
+    if (!data.textFontKnown || data.textFontSize != size || data.textFontName != name) {
+        // The font library would open a font at size 0.
+        data.textFontLookup = size > 0 ? CApp2::i_font_man.GetFont(name, size, 0) : nullptr;
+        data.textFontKnown = true;
+        data.textFontSize = size;
+        data.textFontName = name;
+    }
+    return static_cast<TTF_Font*>(data.textFontLookup);
+}
+
+unsigned PatternTextWidth(const std::string& text, TTF_Font* font) {
+    CRect size;
+    CArea2::GetTextSize(text, size, font);
+    return static_cast<unsigned>(std::max(0, size.GetWidth()));
+}
+
+// The whole text when it fits the image limit, else the longest run of
+// whole UTF-8 characters from its start that does. No more characters than
+// the limit has pixels are measured: a glyph is at least a pixel wide, and a
+// text of 100,000 characters would otherwise be measured whole many times.
+std::string PatternTextFitting(const std::string& text, TTF_Font* font) {
+    const auto limit = static_cast<unsigned>(c_image_max_size);
+    std::size_t end = 0;
+    for (unsigned characters = 0; end < text.size(); ++end) {
+        const bool lead = (static_cast<unsigned char>(text[end]) & 0xC0u) != 0x80u;
+        if (lead && characters++ == limit) {
+            break;
+        }
+    }
+    std::string head = text.substr(0, end);
+    if (PatternTextWidth(head, font) <= limit) {
+        return head;
+    }
+    std::size_t good = 0;
+    std::size_t bad = end;
+    while (bad - good > 1) {
+        std::size_t middle = good + (bad - good) / 2;
+        while (middle > good && (static_cast<unsigned char>(text[middle]) & 0xC0u) == 0x80u) {
+            --middle;
+        }
+        if (middle == good) {
+            break;
+        }
+        if (PatternTextWidth(head.substr(0, middle), font) <= limit) {
+            good = middle;
+        } else {
+            bad = middle;
+        }
+    }
+    head.resize(good);
+    return head;
+}
+
+void PatternTextHorizontal(COrvelImage& image, const std::string& text, const CColour8& colour, TTF_Font* font) {
+    const std::string fitting = PatternTextFitting(text, font);
+    CRect size;
+    CArea2::GetTextSize(fitting, size, font);
+    image.Resize(static_cast<unsigned short>(std::clamp(size.GetWidth(), 0, c_image_max_size)),
+                 static_cast<unsigned short>(std::clamp(size.GetHeight(), 0, c_image_max_size)), true);
+    image.Fill(c_pattern_text_black, false);
+    CArea2::RenderTextToImage(image, fitting, c_pattern_text_black, colour, font, CPoint(0, 0), c_pattern_text_near,
+                              c_pattern_text_near);
+}
+
+// One byte per row, each centred on the widest; rows past the image limit
+// are left out.
+void PatternTextVertical(COrvelImage& image, COrvelImage& glyph, const std::string& text, const CColour8& colour,
+                         TTF_Font* font) {
+    unsigned width = 0;
+    unsigned height = 0;
+    std::size_t count = 0;
+    for (; count < text.size(); ++count) {
+        CRect size;
+        CArea2::GetTextSize(std::string(1, text[count]), size, font);
+        if (height + static_cast<unsigned>(size.GetHeight()) > static_cast<unsigned>(c_image_max_size)) {
+            break;
+        }
+        width = std::max(width, static_cast<unsigned>(std::max(0, size.GetWidth())));
+        height += static_cast<unsigned>(size.GetHeight());
+    }
+    width = std::min(width, static_cast<unsigned>(c_image_max_size));
+    image.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), true);
+    image.Fill(c_pattern_text_black, false);
+    int top = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string one(1, text[i]);
+        CRect size;
+        CArea2::GetTextSize(one, size, font);
+        glyph.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(size.GetHeight()), true);
+        glyph.Fill(CColour8(0u), false);
+        CArea2::RenderTextToImage(glyph, one, c_pattern_text_black, colour, font,
+                                  CPoint(static_cast<int>(width / 2), size.GetHeight() / 2), c_pattern_text_centre,
+                                  c_pattern_text_centre);
+        image.DrawHtp(CPoint(0, top), glyph);
+        top += size.GetHeight();
+    }
+}
+
+} // namespace
+
+void CPatternTextStatic::GenerateImage(CPatternData& data, COrvelImage& image) const {
+    std::lock_guard<std::recursive_mutex> text(CFontManager::GetTextLock());
+    TTF_Font* font = PatternTextFont(*this, data);
+    const CColour8 colour = data.colour.Dim(data.intensity);
+    const std::string& words = PatternTextString(*this, "Text");
+    image.Resize(0, 0, true);
+    if (font != nullptr) {
+        if (CPatternDrawing::Flag(*this, "Vertical")) {
+            PatternTextVertical(image, data.textGlyph, words, colour, font);
+        } else {
+            PatternTextHorizontal(image, words, colour, font);
+        }
+    }
+    image.Normalize();
+}
+
+const COrvelImage& CPatternTextStatic::TextPicture(CPatternData& data) const {
+    std::lock_guard<std::recursive_mutex> text(CFontManager::GetTextLock());
+    TTF_Font* font = PatternTextFont(*this, data);
+    const CColour8 colour = data.colour.Dim(data.intensity);
+    const std::string& words = PatternTextString(*this, "Text");
+    const bool vertical = CPatternDrawing::Flag(*this, "Vertical");
+    if (!data.textValid || data.textFont != font || data.textColour != colour || data.textVertical != vertical ||
+        data.textText != words) {
+        GenerateImage(data, data.textPicture);
+        data.textValid = true;
+        data.textFont = font;
+        data.textColour = colour;
+        data.textVertical = vertical;
+        data.textText = words;
+    }
+    return data.textPicture;
+}
