@@ -287,8 +287,12 @@ TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
+    // At least 300 generations, and on a busy machine more, until the
+    // sender has fetched a few times while they were being written.
     constexpr unsigned c_generations = 300;
-    for (unsigned g = 1; g <= c_generations; ++g) {
+    unsigned g = 0;
+    while (g < c_generations || fetches.load() < 3) {
+        ++g;
         for (unsigned i = 0; i < 512; ++i) {
             universe->SetChannel(i, static_cast<unsigned char>(g));
         }
@@ -302,7 +306,7 @@ TEST_F(UniverseManagerTest, SendersGetConsistentCopiesWhileTheEngineWrites) {
     EXPECT_EQ(torn.load(), 0u);
     EXPECT_GT(fetches.load(), 1u);
     for (unsigned char level : last) {
-        ASSERT_EQ(level, static_cast<unsigned char>(c_generations));
+        ASSERT_EQ(level, static_cast<unsigned char>(g));
     }
     EXPECT_FALSE(universe->GetDirty());
 }
