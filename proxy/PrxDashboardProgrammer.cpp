@@ -1,6 +1,7 @@
 #include "proxy/PrxDashboardProgrammer.h"
 
 #include "app/CmdMacro.h"
+#include "proxy/PrxClipCueStream.h"
 #include "proxy/PrxDashboardProgWheel.h"
 #include "proxy/PrxDashboardRequests.h"
 #include "proxy/SubjectList.h"
@@ -83,6 +84,21 @@ void CPrxDashboardProgrammer::SetAttribute(TAttribute attribute, const std::vect
         item.SetIndex(static_cast<int>(i));
         item.SetArgument2(values[i]);
         macro.Add(item);
+    }
+    Send(macro);
+}
+
+void CPrxDashboardProgrammer::SetAttribute(const std::vector<CPrxClipCueStream>& streams, bool /*flag*/) {
+    CCmdMacro macro;
+    CCmdItem item(TCmdRecepient::DashboardProgrammer, TCmdCommand::SetValue);
+    for (size_t i = 0; i < streams.size(); ++i) {
+        item.SetIndex(static_cast<int>(i));
+        for (unsigned k = 0; k < streams[i].GetCount(); ++k) {
+            const CPrxClipCueChange* change = streams[i].GetItem(k);
+            item.SetArgument1(CArg(static_cast<unsigned>(change->GetAttribute())));
+            item.SetArgument2(change->GetArgument());
+            macro.Add(item);
+        }
     }
     Send(macro);
 }

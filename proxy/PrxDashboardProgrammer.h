@@ -13,6 +13,7 @@
 class CCmdMacro;
 class CObserver;
 class CProxy;
+class CPrxClipCueStream;
 class CPrxDashboardProgWheel;
 template <class T> class CSubjectList;
 
@@ -49,6 +50,10 @@ public:
     // sub-fixtures in order (index i for value i); nothing for none. The flag
     // changes nothing in what is sent.
     void SetAttribute(TAttribute attribute, const std::vector<CArg>& values, bool flag);
+    // Pastes copied streams: each change of stream i goes to the i-th
+    // selected sub-fixture, in order; nothing when no stream holds a change.
+    // The flag changes nothing in what is sent.
+    void SetAttribute(const std::vector<CPrxClipCueStream>& streams, bool flag);
     // The value of one wheel.
     void SetValue(unsigned wheel, const CArg& value);
     // Sends the press or release, also when the mirror shows that state.

@@ -4,6 +4,7 @@
 // operations send.
 
 #include "MirrorTestSupport.h"
+#include "proxy/PrxClipCueStream.h"
 #include "proxy/PrxDashboardBank.h"
 #include "proxy/PrxDashboardGrid.h"
 #include "proxy/PrxDashboardMaster.h"
@@ -485,6 +486,28 @@ TEST_F(PrxDashboardMirror, SetAttributeSpreadsSeveralValuesOverTheSelection) {
                                         ItemText(Reply(R::DashboardProgrammer, C::SetValue, {1}, attribute, CArg(0.2f))),
                                         ItemText(Reply(R::DashboardProgrammer, C::SetValue, {2}, attribute, CArg(0.3f)))}));
     EXPECT_FALSE(m_root.CanUndo());
+}
+
+TEST_F(PrxDashboardMirror, PastedStreamsSendOneItemPerChangeIndexedByStream) {
+    CPrxDashboardProgrammer& programmer = *m_root.GetDashboardProgrammer();
+    programmer.SetAttribute(std::vector<CPrxClipCueStream>{CPrxClipCueStream("Empty")}, false);
+    programmer.SetAttribute(std::vector<CPrxClipCueStream>{}, true);
+    EXPECT_TRUE(m_engine.TakeMacros().empty());
+    const std::vector<CPrxClipCueStream> streams = {
+        CPrxClipCueStream("Wash 1", {CPrxClipCueChange(atDimmer, CArg(0.5f)), CPrxClipCueChange(atZoom, CArg(0.2f))}),
+        CPrxClipCueStream("Wash 2"),
+        CPrxClipCueStream("Wash 3", {CPrxClipCueChange(atFocus, CArg(0.7f), 4)}),
+    };
+    programmer.SetAttribute(streams, true);
+    const std::vector<CCmdMacro> macros = m_engine.TakeMacros();
+    ASSERT_EQ(macros.size(), 1u);
+    EXPECT_FALSE(macros[0].GetUndoable());
+    auto change = [](int stream, TAttribute attribute, float value) {
+        return ItemText(
+            Reply(R::DashboardProgrammer, C::SetValue, {stream}, CArg(static_cast<unsigned>(attribute)), CArg(value)));
+    };
+    EXPECT_EQ(ItemTexts(ItemsOf(macros[0])),
+              (std::vector<std::string>{change(0, atDimmer, 0.5f), change(0, atZoom, 0.2f), change(2, atFocus, 0.7f)}));
 }
 
 TEST_F(PrxDashboardMirror, SubjectListBuildListsTheFourteenWheels) {
