@@ -4,7 +4,8 @@
 #include "proxy/PrxDashboardProgrammer.h"
 #include "proxy/PrxDashboardRequests.h"
 
-CPrxDashboardProgWheel::CPrxDashboardProgWheel(CPrxDashboardProgrammer* programmer) : m_programmer(programmer) {}
+CPrxDashboardProgWheel::CPrxDashboardProgWheel(CPrxDashboardProgrammer* programmer, const CPrxPersManager* manager)
+    : m_programmer(programmer), m_manager(manager) {}
 
 int CPrxDashboardProgWheel::GetIndex() const {
     return m_programmer != nullptr ? m_programmer->IndexOf(this) : -1;
@@ -94,10 +95,11 @@ void CPrxDashboardProgWheel::StoreValue(const CCmdItem& reply) {
 }
 
 void CPrxDashboardProgWheel::StorePersonality(const CCmdItem& reply) {
-    const std::string& text = reply.GetArgument1().GetString();
     const bool user = static_cast<bool>(reply.GetArgument2());
-    if (text != m_personality_text || user != m_personality_user) {
-        m_personality_text = text;
+    CPrxPersonality personality;
+    personality.Parse(reply.GetArgument1().GetString(), m_manager, user);
+    if (personality != m_personality || user != m_personality_user) {
+        m_personality = personality;
         m_personality_user = user;
         Notify(ncPersonality);
     }

@@ -3,10 +3,12 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardProgWheel.h"
+#include "proxy/PrxPersonality.h"
 
 #include <string>
 
 class CPrxDashboardProgrammer;
+class CPrxPersManager;
 
 // The GUI-side mirror of one attribute wheel of the programmer dashboard
 // (114, its position as first index). Read-only: it changes only when the
@@ -18,14 +20,16 @@ public:
     static constexpr unsigned c_notify_values = 84;
     static constexpr unsigned c_notify_ready = 303;
 
-    explicit CPrxDashboardProgWheel(CPrxDashboardProgrammer* programmer);
+    // `manager` is the library the personality texts are read against; it
+    // may be null.
+    CPrxDashboardProgWheel(CPrxDashboardProgrammer* programmer, const CPrxPersManager* manager);
 
     CPrxDashboardProgrammer* GetProgrammer() const { return m_programmer; }
     // The position in the programmer, 0..13; -1 without one.
     int GetIndex() const;
-    // The personality text the engine last sent, as it sent it, and whether
-    // it names the user library.
-    const std::string& GetPersonalityText() const { return m_personality_text; }
+    // The fixture type of the first selected sub-fixture, and whether the
+    // engine named it in the user library.
+    const CPrxPersonality& GetPersonality() const { return m_personality; }
     bool GetPersonalityUser() const { return m_personality_user; }
 
     // Every change report asks for all six properties; a value count resizes
@@ -40,6 +44,7 @@ private:
     void StorePersonality(const CCmdItem& reply);
 
     CPrxDashboardProgrammer* m_programmer;
-    std::string m_personality_text;
+    const CPrxPersManager* m_manager;
+    CPrxPersonality m_personality;
     bool m_personality_user = false;
 };

@@ -4,12 +4,17 @@
 #include "proxy/PrxClipCueStream.h"
 #include "proxy/PrxDashboardProgWheel.h"
 #include "proxy/PrxDashboardRequests.h"
+#include "proxy/ProxyPersonality.h"
 #include "proxy/SubjectList.h"
 
 CPrxDashboardProgrammer::CPrxDashboardProgrammer(CProxy* root) : m_root(root) {
+    // The show root carries the library mirror; a bare root has none.
+    const auto* personality_root = dynamic_cast<const CProxyPersonality*>(root);
+    const CPrxPersManager* manager =
+        personality_root != nullptr ? personality_root->GetPersonalityManager() : nullptr;
     m_wheels.reserve(c_number_of_wheels);
     for (unsigned i = 0; i < c_number_of_wheels; ++i) {
-        m_wheels.push_back(std::make_unique<CPrxDashboardProgWheel>(this));
+        m_wheels.push_back(std::make_unique<CPrxDashboardProgWheel>(this, manager));
     }
 }
 

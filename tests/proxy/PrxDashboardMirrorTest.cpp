@@ -14,6 +14,7 @@
 #include "proxy/PrxDashboardSelection.h"
 #include "proxy/PrxDashboardTempo.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/PrxPersonality.h"
 #include "proxy/SubjectList.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,38 @@ TEST_F(PrxDashboardMirror, ProgrammerRepliesAreStoredAndToldWhenTheyDiffer) {
     EXPECT_EQ(programmer.GetItem(14u), nullptr);
     EXPECT_EQ(programmer.IndexOf(&wheel), 2);
     EXPECT_TRUE(wheel.GetPersonalityUser());
+    EXPECT_EQ(wheel.GetPersonality().ToString(), "\"A\" \"B\" \"-\" \"-1\"");
+    EXPECT_EQ(wheel.GetPersonality().GetManufacturer(), nullptr);
+}
+
+TEST(PrxDashboardMirrorAlone, PersonalityTextsComeBackAsTheyWereRead) {
+    const std::string texts[] = {
+        "\"Maker\" \"Spot 1\" \"16 bit\" \"2\"",
+        "\"Maker\" \"Spot 1\" \"-\" \"-1\"",
+        "\"Maker\" \"-\" \"-1\"",
+        " \"-\" \"-1\"",
+    };
+    for (const std::string& text : texts) {
+        CPrxPersonality personality;
+        personality.Parse(text, nullptr, true);
+        EXPECT_EQ(personality.ToString(), text);
+    }
+    CPrxPersonality spot;
+    spot.Parse(texts[0], nullptr, false);
+    EXPECT_EQ(spot.GetLabelManufacturer(), "Maker");
+    EXPECT_EQ(spot.GetLabelModel(), "Spot 1");
+    EXPECT_EQ(spot.GetLabelMode(), "16 bit");
+    EXPECT_EQ(spot.GetSub(), 2);
+    CPrxPersonality other;
+    other.Parse(texts[1], nullptr, false);
+    EXPECT_TRUE(spot != other);
+    EXPECT_FALSE(spot != spot);
+    // Another shape: the empty reference.
+    for (const char* bad : {"", "no quotes", "\"one\"", "\"a\" \"b\" \"c\" \"d\" \"e\"", "\"open"}) {
+        CPrxPersonality personality;
+        personality.Parse(bad, nullptr, true);
+        EXPECT_EQ(personality.ToString(), CPrxPersonality().ToString()) << bad;
+    }
 }
 
 std::vector<std::string> ValueRequests(int wheel, unsigned count) {
