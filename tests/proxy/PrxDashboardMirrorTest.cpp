@@ -559,6 +559,57 @@ TEST_F(PrxDashboardMirror, SubjectListBuildListsTheFourteenWheels) {
     EXPECT_EQ(list.GetCount(), 0u);
 }
 
+TEST_F(PrxDashboardMirror, UnknownCommandsCodesAndArgumentsAreIgnored) {
+    const R recipients[] = {R::DashboardBankFader,  R::DashboardPlaybackButton, R::DashboardFixture,
+                            R::DashboardMaster,     R::DashboardTempo,          R::DashboardSelection,
+                            R::DashboardProgrammer, R::DashboardProgWheel};
+    std::vector<CSubject*> subjects = {m_root.GetDashboardBankFader(),  m_root.GetDashboardBankButton()->GetItem(1),
+                                       m_root.GetDashboardFixture(),    m_root.GetDashboardMaster(),
+                                       m_root.GetDashboardTempo(),      m_root.GetDashboardSelection(),
+                                       m_root.GetDashboardProgrammer(), m_root.GetDashboardProgrammer()->GetItem(1u)};
+    for (CSubject* subject : subjects) {
+        m_observer.AddSubject(subject);
+    }
+    for (R recipient : recipients) {
+        SCOPED_TRACE(static_cast<int>(recipient));
+        const CCmdItem junk[] = {
+            // Unknown commands, a digest and set commands coming back.
+            Reply(recipient, C::ccDigest, {1}, CArg(1u)),
+            Reply(recipient, C::SetLevel, {1}, CArg(0u), CArg(0.5f)),
+            Reply(recipient, C::ccSetDown, {1}, CArg(0u), CArg(true)),
+            Reply(recipient, C::Add, {1}, CArg("x")),
+            // Bits whose button is no unsigned number, or far out.
+            Reply(recipient, C::ccGetOn, {1}, CArg("0"), CArg(true)),
+            Reply(recipient, C::ccGetDown, {1}, CArg(0.0f), CArg(true)),
+            Reply(recipient, C::ccGetOn, {1}, CArg(4000000000u), CArg(true)),
+            Reply(recipient, C::GetActive, {1}, CArg(CCueNumber(1, 0)), CArg(true)),
+            Reply(recipient, C::GetLevel, {1}, CArg(CCueNumber(0, 0)), CArg(0.5f)),
+            // Codes that name nothing.
+            KitReport(recipient, {1}, 5),
+            KitReport(recipient, {1}, 599),
+        };
+        for (const CCmdItem& item : junk) {
+            m_root.SendToProxy(KitMacro({item}));
+        }
+        // Strips and wheels out of range.
+        if (recipient == R::DashboardPlaybackButton || recipient == R::DashboardProgWheel) {
+            const int first_beyond = recipient == R::DashboardPlaybackButton ? 8 : 14;
+            m_root.SendToProxy(KitMacro({Reply(recipient, C::GetLabel, {first_beyond}, CArg("far")),
+                                         Reply(recipient, C::GetLabel, {9000}, CArg("far")),
+                                         Reply(recipient, C::GetLabel, {-7}, CArg("negative"))}));
+        }
+        EXPECT_TRUE(m_observer.TakeCodes().empty());
+    }
+    EXPECT_EQ(m_root.GetDashboardProgrammer()->GetItem(13u)->GetLabel(), "");
+    // Wheels ask for everything on any code; the rest ask for nothing.
+    for (const std::string& text : ItemTexts(m_engine.TakeItems())) {
+        EXPECT_NE(text.find(std::to_string(static_cast<int>(R::DashboardProgWheel))), std::string::npos) << text;
+    }
+    for (CSubject* subject : subjects) {
+        m_observer.RemoveSubject(subject);
+    }
+}
+
 TEST(PrxDashboardMirrorAlone, WithoutARootNothingIsSentAndNothingCrashes) {
     CPrxDashboardBank bank(nullptr, ptFader);
     bank.SetDown(dbbUp, true);
