@@ -2,14 +2,53 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "engine/dashboard/BaseDashboardBank.h"
 
+#include <memory>
+#include <vector>
+
+class CCmdMacro;
 class CProxyCue;
-enum TPlaybackType : int;
+class CPrxDashboardPlayback;
 
-// The GUI-side mirror of one dashboard bank, of faders or of buttons.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxDashboardBank : public CSubject {
+// The GUI-side mirror of one dashboard bank, of faders (type 0, recipients
+// 121 and 123) or of buttons (type 1, 122 and 124), with its eight strips.
+// It changes only when the engine reports; presses go out as plain items
+// without undo. GUI thread only.
+class CPrxDashboardBank : public CSubject, public CBaseDashboardBank {
 public:
+    static constexpr unsigned c_strips = 8;
+
     CPrxDashboardBank(CProxyCue* root, TPlaybackType type);
+    // Deletes the strips last first, each telling its observers 6.
+    ~CPrxDashboardBank() override;
+    CPrxDashboardBank(const CPrxDashboardBank&) = delete;
+    CPrxDashboardBank& operator=(const CPrxDashboardBank&) = delete;
+
+    TCmdRecepient GetRecipient() const;
+    TCmdRecepient GetRecipientStrip() const;
+
+    // Null beyond the eighth strip.
+    CPrxDashboardPlayback* GetItem(unsigned index) const;
+    unsigned GetCount() const { return c_strips; }
+    // -1 when absent.
+    int IndexOf(const CPrxDashboardPlayback* strip) const;
+    unsigned GetPage() const override { return m_page; }
+
+    // Sends the press or release, also when the mirror shows that state.
+    void SetDown(TDashBankButton button, bool down) override;
+
+    // The bank's own items, or a strip's at the first index; anything else,
+    // and strips out of range, are dropped.
     void Receive(const CCmdItem& item);
+    // To the engine through the root, when there is one.
+    void Send(const CCmdMacro& macro);
+
+private:
+    void Process(const CCmdItem& item);
+    void Ask(const CCmdItem& report);
+
+    CProxyCue* m_root;
+    std::vector<std::unique_ptr<CPrxDashboardPlayback>> m_strips;
+    unsigned m_page = 0;
 };

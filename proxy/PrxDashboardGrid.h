@@ -2,14 +2,43 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "engine/dashboard/BaseDashboardGrid.h"
 
+class CCmdMacro;
 class CProxyCue;
 
-// The GUI-side mirror of one button grid of the dashboards: fixtures,
-// groups or palettes, told apart by the recipient kind it mirrors.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxDashboardGrid : public CSubject {
+// The GUI-side mirror of one button grid of the dashboards: fixtures (120),
+// groups (117) or palettes (118), told apart by the recipient fixed at
+// construction. It changes only when the engine reports or pushes a value;
+// presses, page changes and answers go out as plain items without undo.
+// GUI thread only.
+class CPrxDashboardGrid : public CSubject, public CBaseDashboardGrid {
 public:
+    // Told when either question flag changes.
+    static constexpr unsigned c_notify_query = 282;
+
     CPrxDashboardGrid(CProxyCue* root, TCmdRecepient recipient);
+
+    TCmdRecepient GetRecipient() const { return m_recipient; }
+
+    // Sends the press or release, also when the mirror shows that state.
+    void SetDown(TDashGridButton button, bool down) override;
+    // Sends only when the page differs from the mirrored one.
+    void SetPage(unsigned page);
+    // The answers to the record and load questions; always sent.
+    void ReplyQueryRecord(TQueryReply reply, int index);
+    void ReplyQueryLoad(TQueryReply reply, int index);
+
+    // Change reports ask for what they name; replies and pushed values that
+    // differ are stored and told; buttons beyond 71, other recipients and
+    // other commands are ignored.
     void Receive(const CCmdItem& item);
+    void Send(const CCmdMacro& macro);
+
+private:
+    void Ask(const CCmdItem& report);
+    void StoreLabel(const CCmdItem& reply);
+
+    CProxyCue* m_root;
+    TCmdRecepient m_recipient;
 };

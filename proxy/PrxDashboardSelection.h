@@ -2,13 +2,28 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "engine/dashboard/BaseDashboardSelection.h"
 
+class CCmdMacro;
 class CProxy;
 
-// The GUI-side mirror of the selection dashboard's buttons.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxDashboardSelection : public CSubject {
+// The GUI-side mirror of the selection dashboard's six buttons (119). It
+// changes only when the engine reports; presses go out as plain items
+// without undo. GUI thread only.
+class CPrxDashboardSelection : public CSubject, public CBaseDashboardSelection {
 public:
     explicit CPrxDashboardSelection(CProxy* root);
+
+    // Sends, also when the mirror shows that state already.
+    void SetDown(TDashSelectionButton button, bool down) override;
+
+    // Change reports ask for what they name; replies that differ are stored
+    // and told; buttons beyond 5 and other commands are ignored.
     void Receive(const CCmdItem& item);
+    void Send(const CCmdMacro& macro);
+
+private:
+    void Ask(const CCmdItem& report);
+
+    CProxy* m_root;
 };

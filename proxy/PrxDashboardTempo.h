@@ -2,13 +2,35 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "engine/dashboard/BaseDashboardTempo.h"
 
+class CCmdMacro;
 class CProxy;
 
-// The GUI-side mirror of the tempo dashboard: tap, break and tempo.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxDashboardTempo : public CSubject {
+// The GUI-side mirror of the tempo dashboard (125): tap and break, its
+// level, the tempo, the beat number and the MIDI clock flag. It changes only
+// when the engine reports or pushes a value; operations go out as plain items
+// without undo. GUI thread only.
+class CPrxDashboardTempo : public CSubject, public CBaseDashboardTempo {
 public:
+    // Told when the MIDI clock flag changes.
+    static constexpr unsigned c_notify_midi = 45;
+
     explicit CPrxDashboardTempo(CProxy* root);
+
+    // Each sends, also when the mirror shows the value already.
+    void SetDown(TDashTempoButton button, bool down) override;
+    void SetLevel(TDashTempoLevel level, float value);
+    void SetBpm(unsigned bpm);
+
+    // Change reports ask for what they name; replies and pushed values that
+    // differ are stored and told; buttons beyond 1, levels beyond 0 and other
+    // commands are ignored.
     void Receive(const CCmdItem& item);
+    void Send(const CCmdMacro& macro);
+
+private:
+    void Ask(const CCmdItem& report);
+
+    CProxy* m_root;
 };
