@@ -153,6 +153,11 @@ enum TNotifyCode : unsigned {
     ncFixtureLink = 265,    // the fixture mirror a member stands for
     ncLayerMask = 300,      // a layer's mask
     ncMatrixMix = 302,      // how the layers combine
+    // The personality wheels and sub-fixture definitions.
+    ncListWheel = 152,          // the list of wheels
+    ncListSlot = 154,           // the list of slots
+    ncPart = 203,               // the attribute part of a wheel or slot
+    ncChannelsStale = 1201,     // the channel count must be worked out again (ncLevel follows)
 };
 
 // The code that reports a change of one fixture attribute.
