@@ -4,10 +4,12 @@
 #include "PrxPersWheelTestSupport.h"
 #include "base/Colour16.h"
 #include "proxy/PrxClipRange.h"
+#include "proxy/PrxClipSlot.h"
 #include "proxy/PrxGobo.h"
 #include "proxy/PrxGoboManager.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace prx_pers_range_slot_test {
 
@@ -481,6 +483,53 @@ TEST_F(PrxPersRangeSlot, SlotColoursAskByCodeAndStoreWhatDiffers) {
     std::vector<CPrxPersSlotColour*> both{slot->GetItemColour(0), colour};
     std::sort(both.begin(), both.end(), CPrxPersSlotColour::SortColoursOnIndexDescending);
     EXPECT_EQ(both.front(), colour);
+}
+
+// ---------------------------------------------------------------- clipboard values
+
+TEST(PrxPersClipValues, RangesAndSlotsRebuildThemselvesInEachPlace) {
+    const CPrxClipRange full(rtOn, 4, 0, 255);
+    const CPrxClipRange narrow(rtShake, 5, 10, 20);
+    const CPrxClipSlot plain;
+    const CPrxClipSlot gobo("STD_OPEN", 3, {{CColour8(1, 2, 3, 255), "Mine"}}, {narrow});
+    const struct {
+        const char* place;
+        std::function<void(const CPrxClipRange&, CCmdMacro&)> range;
+        std::function<void(const CPrxClipSlot&, CCmdMacro&)> slot;
+        R range_kind;
+        R slot_kind;
+        std::vector<int> path;
+    } cases[] = {
+        {"model", [](const CPrxClipRange& c, CCmdMacro& m) { c.SetCommandsModel(m, 1, 2, 3, 4); },
+         [](const CPrxClipSlot& c, CCmdMacro& m) { c.SetCommandsModel(m, 1, 2, 3, 4); }, R::PersModelRange,
+         R::PersModelSlot, {1, 2, 3, 4}},
+        {"mode", [](const CPrxClipRange& c, CCmdMacro& m) { c.SetCommandsMode(m, 1, 2, 3, 4, 5); },
+         [](const CPrxClipSlot& c, CCmdMacro& m) { c.SetCommandsMode(m, 1, 2, 3, 4, 5); }, R::PersModeRange,
+         R::PersModeSlot, {1, 2, 3, 4, 5}},
+        {"model sub", [](const CPrxClipRange& c, CCmdMacro& m) { c.SetCommandsModelSub(m, 1, 2, 3, 4, 5); },
+         [](const CPrxClipSlot& c, CCmdMacro& m) { c.SetCommandsModelSub(m, 1, 2, 3, 4, 5); },
+         R::PersModelSubRange, R::PersModelSubSlot, {1, 2, 3, 4, 5}},
+        {"mode sub", [](const CPrxClipRange& c, CCmdMacro& m) { c.SetCommandsModeSub(m, 1, 2, 3, 4, 5, 6); },
+         [](const CPrxClipSlot& c, CCmdMacro& m) { c.SetCommandsModeSub(m, 1, 2, 3, 4, 5, 6); },
+         R::PersModeSubRange, R::PersModeSubSlot, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        CCmdMacro ranges;
+        c.range(full, ranges);
+        c.range(narrow, ranges);
+        EXPECT_EQ(Texts(ItemsOf(ranges)),
+                  Texts({It(c.range_kind, C::ccSetOffset, c.path, CArg(4u)), It(c.range_kind, C::ccSetOffset, c.path, CArg(5u)),
+                         It(c.range_kind, C::ccSetMin, c.path, CArg(10u)), It(c.range_kind, C::ccSetMax, c.path, CArg(20u))}));
+        CCmdMacro slots;
+        c.slot(plain, slots);
+        EXPECT_EQ(slots.GetCount(), 0u) << "an empty slot needs nothing";
+        c.slot(gobo, slots);
+        EXPECT_EQ(Texts(ItemsOf(slots)),
+                  Texts({It(c.slot_kind, C::ccSetGobo, c.path, CArg("STD_OPEN")), It(c.slot_kind, C::ccSetFacet, c.path, CArg(3u)),
+                         It(c.slot_kind, C::ccAddColour, c.path, CArg(CColour8(1, 2, 3, 255)), CArg("Mine")),
+                         It(c.slot_kind, C::ccAddRange, c.path, CArg(CDmxRange(rtShake, 5, 10, 20)))}));
+    }
 }
 
 } // namespace prx_pers_range_slot_test
