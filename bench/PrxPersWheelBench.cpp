@@ -22,14 +22,14 @@ struct SPrxWheelBenchTree {
         CCmdMacro requests;
         sub.SetCountWheel(1, requests);
         wheel = sub.GetItemWheel(0);
-        Reply(wheel->GetRecepient(), C(ccGetPart), CArg(static_cast<unsigned>(ptGobo)), CArg(c_prx_wheel_bench_slots));
-        Reply(wheel->GetRecepient(), C(ccGetCountRange), CArg(2u));
-        Reply(wheel->GetRecepient(), C(GetLabel), CArg("Speed"));
+        Reply(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(ptGobo)), CArg(c_prx_wheel_bench_slots));
+        Reply(wheel->GetRecepient(), TCmdCommand::ccGetCountRange, CArg(2u));
+        Reply(wheel->GetRecepient(), TCmdCommand::GetLabel, CArg("Speed"));
         // A custom wheel keeps the slots the gobo part gave it.
-        Reply(wheel->GetRecepient(), C(ccGetPart), CArg(static_cast<unsigned>(part)));
+        Reply(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(part)), CArg(c_prx_wheel_bench_slots));
         for (unsigned i = 0; i < c_prx_wheel_bench_slots; ++i) {
             CPrxPersSlot* slot = wheel->GetItemSlot(i);
-            slot->Receive(Item(slot->GetRecepient(), C(ccGetCountRange), CArg(2u)));
+            slot->Receive(Item(slot->GetRecepient(), TCmdCommand::ccGetCountRange, CArg(2u)));
             for (unsigned r = 0; r < 2; ++r) {
                 Fill(slot->GetItemRange(r), r, 4 * i, 4 * i + 3);
             }
@@ -39,7 +39,6 @@ struct SPrxWheelBenchTree {
         wheel->GetCountChannel();
         wheel->GetDigest();
     }
-    static TCmdCommand C(TCmdCommand command) { return command; }
     static CCmdItem Item(TCmdRecepient recipient, TCmdCommand command, const CArg& a = CArg(), const CArg& b = CArg()) {
         CCmdItem item(recipient, command);
         item.SetArgument1(a);
