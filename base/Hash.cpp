@@ -36,16 +36,36 @@ void CHash::Input(const std::filesystem::path& path) {
     Input(path.native());
 }
 
+namespace {
+
+// The decimal digits of the value, as "%u" writes them, ending before end;
+// returns the first. Digests hash many numbers, and printf dominated them.
+char* HashDigits(unsigned value, char* end) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
+} // namespace
+
 void CHash::Input(int value) {
     char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%i", value);
-    Feed(buffer, static_cast<size_t>(n));
+    char* end = buffer + sizeof buffer;
+    // The magnitude as unsigned, so that the smallest int has one too.
+    char* first = HashDigits(value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value), end);
+    if (value < 0) {
+        *--first = '-';
+    }
+    Feed(first, static_cast<size_t>(end - first));
 }
 
 void CHash::Input(unsigned value) {
     char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%u", value);
-    Feed(buffer, static_cast<size_t>(n));
+    char* end = buffer + sizeof buffer;
+    char* first = HashDigits(value, end);
+    Feed(first, static_cast<size_t>(end - first));
 }
 
 void CHash::Input(float value) {
@@ -60,10 +80,15 @@ void CHash::Input(TFixtureClass fixture_class) {
 }
 
 void CHash::Input(const CDigest& digest) {
+    // The five words back to back, fed at once.
     const unsigned* words = digest.GetResult();
-    for (int i = 0; i < 5; ++i) {
-        Input(words[i]);
+    char buffer[5 * 10];
+    char* end = buffer + sizeof buffer;
+    char* first = end;
+    for (int i = 4; i >= 0; --i) {
+        first = HashDigits(words[i], first);
     }
+    Feed(first, static_cast<size_t>(end - first));
 }
 
 void CHash::Input(const CIpAddress& address) {

@@ -172,6 +172,11 @@ enum TNotifyCode : unsigned {
     ncCoreCalibration = 219,            // the current clock calibration
     ncCoreRecommendedCalibration = 220, // a measurement recommended a calibration
     ncCoreCalibrationDone = 221,        // the calibration measurement ended
+    // The personality wheels and sub-fixture definitions.
+    ncListWheel = 152,          // the list of wheels
+    ncListSlot = 154,           // the list of slots
+    ncPart = 203,               // the attribute part of a wheel or slot
+    ncChannelsStale = 1201,     // the channel count must be worked out again (ncLevel follows)
 };
 
 // The code that reports a change of one fixture attribute.

@@ -3,15 +3,22 @@
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
+#include "base/Attribute.h"
+#include "base/OwningList.h"
+
+#include <memory>
+#include <set>
 
 class CProxyPersonality;
 class CPrxPersMode;
 class CPrxPersModel;
+class CPrxPersWheel;
 
 // The mirror of one sub-fixture definition: a common one of a model
-// (recipient 12) or one of a mode (recipient 16). For now only its place in
-// the tree and the road of its macros and stale digests up through its
-// model; every item is dropped.
+// (recipient 12) or one of a mode (recipient 16); also the wheel-owning base
+// of the mode and model mirrors. It follows the engine's wheel count, routes
+// the messages of its wheels, counts the channels they use and answers which
+// attributes and colour mixes it serves. GUI thread only.
 class CPrxPersSub : public CSubject {
 public:
     // A common sub-fixture of the model; also the base of the mode mirror,
@@ -19,27 +26,78 @@ public:
     CPrxPersSub(CProxyPersonality* root, CPrxPersModel* model);
     // A sub-fixture of that mode.
     CPrxPersSub(CProxyPersonality* root, CPrxPersModel* model, CPrxPersMode* mode);
+    // Wheels last first; each tells its observers 6.
+    ~CPrxPersSub() override;
+    CPrxPersSub(const CPrxPersSub&) = delete;
+    CPrxPersSub& operator=(const CPrxPersSub&) = delete;
 
     TCmdRecepient GetRecipient() const { return m_recipient; }
     CPrxPersModel* GetModel() const { return m_model; }
     CPrxPersMode* GetMode() const { return m_mode; }
 
+    virtual unsigned GetCountWheel() const { return m_wheels.GetCount(); }
+    virtual unsigned GetCountWheel(TPart part) const;
+    // Null at or past the count.
+    CPrxPersWheel* GetItemWheel(unsigned index) const { return m_wheels.GetItem(index); }
+    // The n-th wheel of that part, or null.
+    CPrxPersWheel* GetItemWheelPart(TPart part, unsigned n) const;
+    // The wheel that serves the attribute: the n-th of its part.
+    CPrxPersWheel* GetItemWheelAttribute(TAttribute attribute) const;
+    int IndexOfWheel(const CPrxPersWheel* wheel) const { return m_wheels.IndexOf(wheel); }
+
     // Position in the owner's list; -1 while the owners keep no such list.
     virtual int GetIndex() const;
     // Writes the owner's levels and its own after them; returns the next
-    // free level.
+    // free level, that of the wheels.
     virtual unsigned SetIndex(CCmdItem& item) const;
-    virtual void Receive(const CCmdItem& /*item*/) {}
-    // Undo items that rebuild the content once re-added; none yet.
-    virtual void AddUndos(CCmdMacro& /*macro*/) const {}
+    // The own kind to Process, a wheel family's kinds to that wheel.
+    virtual void Receive(const CCmdItem& item);
+    // Undo items that refill a re-created sub-fixture: each wheel re-added
+    // with its part, then refilled.
+    virtual void AddUndos(CCmdMacro& macro) const;
     // Up through the model to the root.
     virtual void Send(const CCmdMacro& macro);
-    // Marks this digest stale and the model's with it.
+    // Marks this digest stale and the model's and mode's with it.
     void InvalidateDigest() override;
+    // Every wheel's digest in list order: the engine twin's.
+    CDigest CalculateDigest() const override;
+
+    // The highest channel offset of the wheels, not that plus one: 0 without
+    // any. Worked out again on the first read after an invalidation.
+    virtual unsigned GetCountChannel();
+    std::set<unsigned> GetOffsets();
+    // Tells the owners and the observers (1201, then 1200) once until the
+    // count is worked out again.
+    virtual void InvalidateCountChannel();
+
+    // Brings the wheel list to the engine's count and asks every wheel for
+    // its digest, changed or not.
+    void SetCountWheel(unsigned count, CCmdMacro& macro);
+
+    virtual bool SupportsAttribute(TAttribute attribute) const;
+    virtual bool GetSupportsColourMix() const;
+    bool GetSupportsColourRgb() const;
+    bool SupportsColourRgb() const;
+    bool SupportsColourWhite() const;
 
 protected:
+    virtual void Process(const CCmdItem& item);
+    virtual void CalculateCountChannel();
+    // A new wheel mirror of this place.
+    virtual std::unique_ptr<CPrxPersWheel> CreateWheel();
+    // The kind of the wheels of this place, -1 level when it routes none.
+    TCmdRecepient GetRecepientWheel() const;
+
     CProxyPersonality* m_root;
     CPrxPersModel* m_model;
     CPrxPersMode* m_mode = nullptr;
     TCmdRecepient m_recipient;
+    COwningList<CPrxPersWheel> m_wheels;
+    bool m_count_dirty = true;
+    unsigned m_count_channel = 0;
+    std::set<unsigned> m_offsets;
+
+private:
+    // The first Colour Mix wheel has a range of one of those types.
+    bool MixHas(std::initializer_list<TRangeType> types) const;
 };

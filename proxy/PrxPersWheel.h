@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "app/Subject.h"
+#include "base/OwningList.h"
+#include "engine/personality/BasePersonalityWheel.h"
+#include "proxy/SubjectList.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+class CPrxGoboManager;
+class CPrxPersMode;
+class CPrxPersModel;
+class CPrxPersRange;
+class CPrxPersSlot;
+class CPrxPersSub;
+
+// The mirror of one wheel of a fixture type: its part, label and time, its
+// slots and its own DMX ranges, in one of four places (recipients 8, 10, 13,
+// 17). It follows the engine's counts, works out the channels it uses and
+// names them. GUI thread only.
+class CPrxPersWheel : public CSubject, public CBasePersonalityWheel {
+public:
+    // A wheel of a model's common part (8).
+    CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersModel* model);
+    // A wheel of a mode (10).
+    CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersMode* mode);
+    // A wheel of a model's sub-fixture (13).
+    CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersModel* model, CPrxPersSub* sub);
+    // A wheel of a mode's sub-fixture (17).
+    CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersMode* mode, CPrxPersSub* sub);
+    // Slots last first, then ranges last first; each tells its observers 6.
+    ~CPrxPersWheel() override;
+    CPrxPersWheel(const CPrxPersWheel&) = delete;
+    CPrxPersWheel& operator=(const CPrxPersWheel&) = delete;
+
+    CPrxPersModel* GetModel() const { return m_model; }
+    CPrxPersMode* GetMode() const { return m_mode; }
+    CPrxPersSub* GetSub() const { return m_sub; }
+    TCmdRecepient GetRecepient() const { return m_recipient; }
+    // The kinds the wheel gives its slots and its ranges.
+    TCmdRecepient GetRecepientSlot() const;
+    TCmdRecepient GetRecepientRange() const;
+
+    unsigned GetCountSlot() const { return m_slots.GetCount(); }
+    unsigned GetCountRange() const { return m_ranges.GetCount(); }
+    // Null at or past the count.
+    CPrxPersSlot* GetItemSlot(unsigned index) const { return m_slots.GetItem(index); }
+    CPrxPersRange* GetItemRange(unsigned index) const { return m_ranges.GetItem(index); }
+    int IndexOf(const CPrxPersSlot* slot) const { return m_slots.IndexOf(slot); }
+    int IndexOf(const CPrxPersRange* range) const { return m_ranges.IndexOf(range); }
+
+    // Position in the parent's wheel list; -1 without a parent.
+    int GetIndex() const;
+    // The parent's levels, then the own position; returns the next level.
+    // Without a parent: -1 at level 0, returns 1.
+    unsigned SetIndex(CCmdItem& item) const;
+    // Up through the parent; dropped without one.
+    void Send(const CCmdMacro& macro);
+    void Receive(const CCmdItem& item);
+    void Process(const CCmdItem& item);
+    void InvalidateDigest() override;
+    // Part, label, time, every slot's digest, every range's: the engine
+    // twin's order.
+    CDigest CalculateDigest() const override;
+    // Undo items that refill a re-created wheel: label, time, then each slot
+    // and each range re-added and refilled.
+    void AddUndos(CCmdMacro& macro) const;
+
+    // Bring the child lists to the engine's counts and ask every child for
+    // its digest.
+    void SetCountSlot(unsigned count, CCmdMacro& macro);
+    void SetCountRange(unsigned count, CCmdMacro& macro);
+
+    // Add the slots, or every slot's ranges and then the own ones, to an
+    // observer's list, each once and within the list's limit.
+    void SubjectListAddSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list) const;
+    void SubjectListAddRange(CObserver* observer, CSubjectList<CPrxPersRange>* list) const;
+    // Empty the list, then add one wheel's.
+    static void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersWheel* wheel);
+    static void SubjectListBuildRange(CObserver* observer, CSubjectList<CPrxPersRange>* list, CPrxPersWheel* wheel);
+
+    // Channels. The offsets of the own ranges and of the slots' ranges are
+    // a cache, recalculated on the next read after this mark; the parents
+    // hear of the mark at once.
+    void InvalidateCountChannel();
+    void CalculateCountChannel();
+    // The highest offset in use plus one: 1 without any range.
+    unsigned GetCountChannel();
+    std::set<unsigned> GetOffsets();
+    bool IsOffsetUsed(unsigned offset);
+    // Only the wheel's own ranges count, not those of its slots.
+    unsigned GetCountRange(TRangeType type) const override;
+    bool GetSupportsShake() const override;
+    bool GetSupportsRotation() const override;
+    // The name of what the wheel puts on that offset, from its first own
+    // range there.
+    std::string GetStringParts(unsigned offset) const;
+    // Appends the names of every own range there; the list is not cleared.
+    void GetStringParts(std::vector<std::string>& texts, unsigned offset) const;
+
+private:
+    CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersModel* model, CPrxPersMode* mode, CPrxPersSub* sub,
+                  TCmdRecepient recipient);
+    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
+    void AskForPart(const CCmdItem& copy, unsigned slots, CCmdMacro& requests);
+    // The child kind's digest requests for positions 0 to count - 1.
+    void AskChildren(TCmdRecepient kind, unsigned count, CCmdMacro& macro) const;
+    // The first own range at the offset, or null.
+    const CPrxPersRange* FirstRangeAt(unsigned offset) const;
+    // The slot level of an item of that kind: -1 when the wheel routes no
+    // such kind to a slot.
+    static int SlotLevel(TCmdRecepient kind);
+    static int RangeLevel(TCmdRecepient kind);
+
+    COwningList<CPrxPersSlot> m_slots;
+    COwningList<CPrxPersRange> m_ranges;
+    std::set<unsigned> m_offsets;
+    CPrxGoboManager* m_gobo_manager;
+    CPrxPersModel* m_model;
+    CPrxPersMode* m_mode;
+    CPrxPersSub* m_sub;
+    TCmdRecepient m_recipient;
+    bool m_count_dirty = true;
+    unsigned m_highest_offset = 0;
+};
