@@ -288,7 +288,8 @@ void CApp2::Frame() {
     if (i_area != nullptr && !i_suspended) {
         i_area->Timer(delta);
         App2Step("timer");
-        if (i_area->GetInvalidatedRecursive()) {
+        // The keyboard lies over the tree but is not part of it.
+        if (i_area->GetInvalidatedRecursive() || (i_keyboard != nullptr && i_keyboard->GetInvalidatedRecursive())) {
             Repaint();
             App2Step("repaint");
         }
