@@ -1,12 +1,18 @@
 #include "shell/App2.h"
 
+#include "app/AppTestSupport.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/CursorManager.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -505,6 +511,77 @@ TEST_F(App2Input, ARenderDeviceResetRebuildsTheWindowNextFrame) {
     Run({reset});
     EXPECT_TRUE(CApp2::i_restart_screen_resolution);
     EXPECT_EQ(CApp2::i_area, &m_root);
+}
+
+std::vector<std::string>* i_input_frame_steps = nullptr;
+void InputFrameTrace(const char* step) {
+    if (i_input_frame_steps != nullptr) {
+        i_input_frame_steps->push_back(step);
+    }
+}
+
+// The running shell: events pushed between frames reach a recording root
+// area in the next frame; suspended frames neither tick nor paint.
+TEST(App2InputFrame, EventsReachTheRootInARunningFrame) {
+    namespace fs = std::filesystem;
+    std::string pattern = std::string(std::getenv("HOME")) + "/input-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path home = pattern;
+    const fs::path previous = fs::current_path();
+    fs::create_directories(home / "install");
+    fs::current_path(home / "install");
+    const fs::path data = home / "Marrowfield" / "LantaraPro";
+    fs::create_directories(data);
+    std::ofstream(data / "options.xml") << "<orvel><options><check_updates>off</check_updates></options></orvel>";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    char program[] = "LantaraPro";
+    char* argv[] = {program, nullptr};
+    std::vector<std::string> steps;
+    {
+        CApp2 app(CVersion(1, 2, 3), 1, argv, std::string(),
+                  [&home](const std::string& programPath, TApplication application) {
+                      auto platform = std::make_unique<CFakePlatform>();
+                      platform->DeterminePaths(home.string(), programPath, CApp::ApplicationToString(application));
+                      platform->addresses = {CIpAddress("127.0.0.5")};
+                      return platform;
+                  });
+        ASSERT_TRUE(app.GetStarted());
+        delete CApp2::i_area;
+        auto* root = new CInputRecorder(800, 600);
+        root->SetVisible(true);
+        CApp2::i_area = root;
+        app.Frame();
+        root->log.clear();
+        // Far from (0, 0): SDL started less than a double-click gap ago.
+        std::vector<SDL_Event> events = {Mouse(SDL_MOUSEMOTION, 300, 4), Mouse(SDL_MOUSEBUTTONUP, 300, 4),
+                                         Key(SDL_KEYDOWN, 'q', KMOD_LSHIFT)};
+        for (SDL_Event& event : events) {
+            SDL_PushEvent(&event);
+        }
+        i_input_frame_steps = &steps;
+        CApp2::i_trace = &InputFrameTrace;
+        app.Frame();
+        EXPECT_EQ(root->log, TInputLog({"Move 0 300,4", "Hoover 0 300,4", "Up 0 300,4 h0", "Click 0 300,4 b1 h0", "KeyDown 81 h0"}));
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "timer"), steps.end());
+
+        steps.clear();
+        CApp2::i_suspended = true;
+        root->Invalidate();
+        app.Frame();
+        EXPECT_EQ(std::find(steps.begin(), steps.end(), "timer"), steps.end());
+        EXPECT_EQ(std::find(steps.begin(), steps.end(), "repaint"), steps.end());
+        CApp2::i_suspended = false;
+        steps.clear();
+        app.Frame();
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "repaint"), steps.end());
+        CApp2::i_trace = nullptr;
+        i_input_frame_steps = nullptr;
+    }
+    CApp2::i_previous_double_click_ticks = -1;
+    fs::current_path(previous);
+    unsetenv("SDL_VIDEODRIVER");
+    CApp::i_application = apUnknown;
+    CApp::i_version = CVersion();
 }
 
 } // namespace app2_input_test
