@@ -68,6 +68,15 @@ const std::array<SKeyboardPlace, 38> c_keyboard_places = {{
     {CKeyboard::c_right_num_abc, CKeyboard::c_right_num_abc, 485, 151, 44, 43},
 }};
 
+// Where each row starts in the table; the last entry ends the fourth.
+constexpr std::array<size_t, 5> c_keyboard_row_starts = {0, 11, 21, 32, 38};
+
+// The wide keys, whose column span the row lookups give.
+bool KeyboardIsWide(int key) {
+    return key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_LSHIFT || key == SDLK_RSHIFT || key == '=' ||
+           key == '~' || key == ' ';
+}
+
 CRect KeyboardRect(const SKeyboardPlace& place) {
     CRect rect;
     rect.Init(place.left, place.top, place.width, place.height);
@@ -109,6 +118,22 @@ bool CKeyboard::KeyToRect(int key, CRect& rect) const {
             rect = KeyboardRect(place);
             return true;
         }
+    }
+    return false;
+}
+
+bool CKeyboard::Line(unsigned row, int& left, int& top, int& width, int key) const {
+    for (size_t i = c_keyboard_row_starts[row]; i < c_keyboard_row_starts[row + 1]; ++i) {
+        const SKeyboardPlace& place = c_keyboard_places[i];
+        if (place.letter != key && place.digit != key) {
+            continue;
+        }
+        left = place.left;
+        top = place.top;
+        if (KeyboardIsWide(key)) {
+            width = place.width - 1;
+        }
+        return true;
     }
     return false;
 }

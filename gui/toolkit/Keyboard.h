@@ -35,6 +35,15 @@ public:
     // The event of a key press; the shifts stay as they are.
     void PushEvent(int key);
 
+    // The left edge and top of a key of the first to fourth row; for
+    // backspace, enter, the shift places and space also the distance from
+    // its first to its last column. False, all unchanged, for a key of
+    // another row.
+    bool LineA(int& left, int& top, int& width, int key) const { return Line(0, left, top, width, key); }
+    bool LineB(int& left, int& top, int& width, int key) const { return Line(1, left, top, width, key); }
+    bool LineC(int& left, int& top, int& width, int key) const { return Line(2, left, top, width, key); }
+    bool LineD(int& left, int& top, int& width, int key) const { return Line(3, left, top, width, key); }
+
     bool GetLeftShift() const { return m_left_shift; }
     bool GetRightShift() const { return m_right_shift; }
     bool GetCapsLock() const { return m_caps_lock; }
@@ -57,6 +66,7 @@ private:
     // Plays "keystroke" through the shell; defined in the shell's folder.
     static void PlayKeystroke();
     void LoadPicture();
+    bool Line(unsigned row, int& left, int& top, int& width, int key) const;
     // The modifier of a backspace or enter press.
     int PressModifier() const;
     bool InsideKeyboard(const CPoint& point) const;

@@ -108,6 +108,34 @@ TEST_F(Keyboard, TakesThePictureSizeAndFindsKeys) {
     EXPECT_FALSE(keyboard.MouseToKey(CPoint(20, 53), key));
 }
 
+TEST_F(Keyboard, RowLookups) {
+    CKeyboard keyboard(nullptr);
+    struct SKeyboardLineCase {
+        bool (CKeyboard::*line)(int&, int&, int&, int) const;
+        int key;
+        bool found;
+        int left;
+        int top;
+        int width;
+    };
+    const SKeyboardLineCase cases[] = {
+        {&CKeyboard::LineA, 'q', true, 7, 10, -1},      {&CKeyboard::LineA, SDLK_BACKSPACE, true, 485, 10, 42},
+        {&CKeyboard::LineB, SDLK_RETURN, true, 460, 57, 72}, {&CKeyboard::LineB, '@', true, 31, 57, -1},
+        {&CKeyboard::LineC, SDLK_LSHIFT, true, 7, 104, 42}, {&CKeyboard::LineC, '~', true, 485, 104, 43},
+        {&CKeyboard::LineD, ' ', true, 101, 150, 282},  {&CKeyboard::LineD, CKeyboard::c_right_num_abc, true, 485, 151, -1},
+        {&CKeyboard::LineA, 'a', false, -1, -1, -1},    {&CKeyboard::LineD, 'q', false, -1, -1, -1},
+    };
+    for (const SKeyboardLineCase& test : cases) {
+        int left = -1;
+        int top = -1;
+        int width = -1;
+        EXPECT_EQ((keyboard.*test.line)(left, top, width, test.key), test.found) << test.key;
+        EXPECT_EQ(left, test.left) << test.key;
+        EXPECT_EQ(top, test.top) << test.key;
+        EXPECT_EQ(width, test.width) << test.key;
+    }
+}
+
 TEST_F(Keyboard, ShiftIsOneShot) {
     CKeyboard keyboard(nullptr);
     keyboard.SetVisible(true);
