@@ -17,10 +17,29 @@ enum TMouseButton : int32_t {
     mbRight = 3,
 };
 
-// The pointer shape a drag target asks for. The cursor manager gives the
-// other values; the tree itself only answers the no-drop pointer.
+// The pointer shape a drag target asks for. 0 to 11 are SDL's system
+// cursors in their order; the others are drawn from skin images. Any other
+// value shows the arrow.
 enum TPointerType : int32_t {
+    ptArrow = 0,
+    ptIBeam = 1,
+    ptWait = 2,
+    ptCrosshair = 3,
+    ptWaitArrow = 4,
+    ptSizeNwSe = 5,
+    ptSizeNeSw = 6,
+    ptSizeWe = 7,
+    ptSizeNs = 8,
+    ptSizeAll = 9,
+    ptNo = 10,
+    ptHand = 11,
+    ptDrag = 12,
     ptNoDrop = 13,
+    ptTrash = 14,
+    ptResizeLeftDiagonal = 1000,
+    ptResizeRightDiagonal = 1001,
+    ptResizeLeftRight = 1002,
+    ptResizeTopBottom = 1003,
 };
 
 // Which point of a text lies on its anchor. Horizontally 0 and 5 anchor the

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "gui/toolkit/AudioOutManager.h"
+#include "gui/toolkit/CursorManager.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/Texture.h"
@@ -42,29 +43,8 @@ void App2Step(const char* step) {
     }
 }
 
-// Runs on whichever thread queues an event; it only follows the
-// background and foreground changes and never drops an event.
-int App2EventFilter(void* /*user*/, SDL_Event* event) {
-    CEngine* engine = CApp2::GetEngine();
-    if (CApp2::i_suspended) {
-        if (event->type == SDL_APP_WILLENTERFOREGROUND || event->type == SDL_APP_DIDENTERFOREGROUND) {
-            std::printf("Continue()\n");
-            CApp2::i_suspended = false;
-            if (engine != nullptr) {
-                engine->Continue();
-            }
-        } else if (event->type == SDL_APP_LOWMEMORY) {
-            std::printf("Low memory\n");
-        }
-    } else if (event->type == SDL_APP_WILLENTERBACKGROUND) {
-        std::printf("Suspend()\n");
-        CApp2::i_suspended = true;
-        if (engine != nullptr) {
-            engine->Suspend();
-        }
-    }
-    return 1;
-}
+// Runs on whichever thread queues an event.
+int App2EventFilter(void* /*user*/, SDL_Event* event) { return CApp2::EventFilter(*event); }
 
 } // namespace
 
@@ -194,6 +174,9 @@ CApp2::~CApp2() {
     App2Step("root area deleted");
     m_screen.reset();
     App2Step("screen texture deleted");
+    // SDL frees the pointers it still has when it shuts down; the manager
+    // must not free its own a second time later.
+    CCursorManager::Instance().reset();
     DestroySDLWindow();
     // The engine goes before the sound player and SDL: until its thread
     // ends it runs actions, SDL timers and the player's switch, and its last
@@ -305,7 +288,8 @@ void CApp2::Frame() {
     if (i_area != nullptr && !i_suspended) {
         i_area->Timer(delta);
         App2Step("timer");
-        if (i_area->GetInvalidatedRecursive()) {
+        // The keyboard lies over the tree but is not part of it.
+        if (i_area->GetInvalidatedRecursive() || (i_keyboard != nullptr && i_keyboard->GetInvalidatedRecursive())) {
             Repaint();
             App2Step("repaint");
         }
@@ -355,33 +339,6 @@ void CApp2::Repaint() {
     }
 }
 
-void CApp2::PollEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-        if (event.type == SDL_QUIT) {
-            bool cancel = false;
-            m_quit = i_area == nullptr || !i_area->Exit(cancel);
-            SDL_FlushEvent(SDL_QUIT);
-            return;
-        }
-        if (event.type == SDL_WINDOWEVENT && i_area != nullptr) {
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_MOVED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                // The window lost what it showed: everything paints again.
-                i_repaint_screen = true;
-                i_area->InvalidateRecursive();
-                break;
-            default:
-                break;
-            }
-        }
-        // The other events reach the root area once input dispatch exists.
-    }
-}
-
 void CApp2::ExitApplication() {
     SDL_Event event{};
     event.type = SDL_QUIT;
@@ -389,6 +346,9 @@ void CApp2::ExitApplication() {
 }
 
 void CApp2::Play(const std::string& name, bool flag) {
+    if (i_trace != nullptr) {
+        i_trace(("play " + name).c_str());
+    }
     if (i_audio_man != nullptr) {
         i_audio_man->Play(name, flag);
     }

@@ -23,6 +23,7 @@ class CTexture;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
+union SDL_Event;
 
 // The display-device kind; it chooses the suffix of skin image names.
 enum TiDevice : int32_t {
@@ -236,14 +237,67 @@ public:
     // pointer left the origin by more than 5 pixels.
     static void DragStart(CArea2* area);
     static CArea2* i_drag_source;
+    // The first mouse position after DragStart; (0, 0) until then.
     static CPoint i_drag_origin;
     static bool i_drag_active;
     static CArea2* GetDragSource() { return i_drag_source; }
-    // Held keys, kept by the event loop.
+    static bool GetDragIsActive() { return i_drag_active; }
+    // Held keys, kept by the event loop; losing the keyboard focus clears them.
     static bool i_shift;
     static bool i_ctrl;
+    static bool i_alt;
     static bool GetShift() { return i_shift; }
     static bool GetCtrl() { return i_ctrl; }
+    static bool GetAlt() { return i_alt; }
+
+    // --- input events ---
+
+    // Dispatches every queued event to i_area (and first to i_keyboard for
+    // presses and releases); stops at a quit, whose answer goes to quit.
+    // Wheel events act at lastMouse, which mouse motions update.
+    static void DispatchEvents(CPoint& lastMouse, bool& quit);
+    // Milliseconds of a monotonic clock; SDL's ticks in the program.
+    static uint64_t (*i_ticks)();
+    // Release times and places of the last click and the last finger lift.
+    // A gap is taken unsigned from the stored time, so the -1 at start and
+    // the 0 stored after a double make the next one single.
+    static int64_t i_previous_double_click_ticks;
+    static int64_t i_maximum_double_click_ticks;
+    static CPoint i_previous_double_click_point;
+    static int64_t i_previous_double_tap_ticks;
+    static int64_t i_maximum_double_tap_ticks;
+    static CPoint i_previous_double_tap_point;
+    // Records this release; true when it ends a double click (within the
+    // gap and at most 19 pixels away) or a double tap (99 pixels).
+    static bool IsDoubleClick(const CPoint& point);
+    static bool IsDoubleTap(const CPoint& point);
+    // Key code to character code: Shift by the US layout, Caps Lock for
+    // letters, keypad keys to their characters; other keys unchanged.
+    static int ConvertCasing(int key, bool shift, bool capsLock, bool numLock);
+    // A keypad key to its unshifted character; keys below 256 count as
+    // converted unchanged, other keys leave converted false.
+    static void ConvertNumpad(int& key, bool numLock, bool& converted);
+    // Posts the user event of a Ctrl (or GUI) shortcut letter and sets handled.
+    static void ParseShortcuts(int key, int modifiers, bool& handled);
+    // A normalised touch position in pixels of the display mode (the
+    // window's when resizable).
+    static CPoint ConvertTouchToMousePoint(float x, float y);
+    static CPoint ConvertTouchToMousePointForRemote(float x, float y);
+    // Text input stays on once started.
+    static void StopTextInput() {}
+    static bool IsTextInputActive();
+    static void SetKeyboardPosition(unsigned x, unsigned y);
+    // While on, touches only refresh the time of the last action.
+    static bool i_sleep_mode;
+    static void SetSleepMode(bool on);
+    static bool GetSleepMode() { return i_sleep_mode; }
+    static CTime GetTimeLastAction() { return i_time_last_action; }
+    // The background and foreground changes; any thread.
+    static void Suspend();
+    static void Continue();
+    // Follows the background and foreground changes as events are queued;
+    // keeps every event (returns 1).
+    static int EventFilter(SDL_Event& event);
 
 private:
     // Frees the engine's storage after its destructor: it was made in place

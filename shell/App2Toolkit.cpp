@@ -18,8 +18,6 @@ TiDevice CApp2::i_idevice = idUnknown;
 CArea2* CApp2::i_drag_source = nullptr;
 CPoint CApp2::i_drag_origin;
 bool CApp2::i_drag_active = false;
-bool CApp2::i_shift = false;
-bool CApp2::i_ctrl = false;
 
 namespace {
 

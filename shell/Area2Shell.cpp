@@ -2,7 +2,6 @@
 // folder because the tree's own folder lies below it.
 #include "gui/toolkit/Area2.h"
 
-#include "gui/toolkit/AudioOutManager.h"
 #include "gui/toolkit/FontManager.h"
 #include "shell/App2.h"
 
@@ -20,11 +19,7 @@ void CArea2::ShellDimBackground() { CApp2::DimBackground(); }
 
 const CArea2* CArea2::ShellKeyboard() { return CApp2::HasKeyboard() ? CApp2::i_keyboard : nullptr; }
 
-void CArea2::ShellPlay(const std::string& name) {
-    if (CAudioOutManager* player = CApp2::GetAudioOutManager(); player != nullptr) {
-        player->Play(name, false);
-    }
-}
+void CArea2::ShellPlay(const std::string& name) { CApp2::Play(name, false); }
 
 void CArea2::ShellPaintRect(const CPoint& point, SDL_Texture* texture) { CApp2::PaintRect(point, texture); }
 

@@ -19,8 +19,11 @@
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/CostumCursor.h"
+#include "gui/toolkit/CursorManager.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/Keyboard.h"
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
@@ -439,14 +442,76 @@ std::function<void()> GalleryFaders(CArea2& root) {
     };
 }
 
+// Every skin pointer from its bitmap, three times its size: black, white
+// and, as a checkerboard, transparent. A capture of the window does not
+// show the X pointer itself.
+class CGalleryCursors : public CArea2 {
+public:
+    static constexpr int c_scale = 3;
+    CGalleryCursors(CArea2* parent, const CRect& rect) : CArea2(parent, false, 0, 0) {
+        SetRect(rect);
+        parent->AddArea(this, false);
+    }
+    void OnPaint(CTexture& target) override {
+        target.Fill(CColour8(90, 130, 170, 255), false);
+        const TPointerType shapes[] = {ptDrag, ptNoDrop, ptTrash, ptResizeLeftDiagonal, ptResizeRightDiagonal,
+                                       ptResizeLeftRight, ptResizeTopBottom};
+        int left = 10;
+        for (TPointerType shape : shapes) {
+            const CCostumCursor cursor(CApp::i_skin_man.Get(CCursorManager::SkinName(shape), CCursorManager::c_size),
+                                       CCursorManager::c_size, CCursorManager::c_size);
+            for (unsigned y = 0; y < cursor.GetHeight(); ++y) {
+                for (unsigned x = 0; x < cursor.GetWidth(); ++x) {
+                    CColour8 colour = ((x + y) % 2 == 0) ? CColour8(150, 150, 150, 255) : CColour8(110, 110, 110, 255);
+                    if (cursor.IsVisible(x, y)) {
+                        colour = cursor.IsBlack(x, y) ? CColour8(0, 0, 0, 255) : CColour8(255, 255, 255, 255);
+                    }
+                    target.FillRect(colour, GalleryRect(left + static_cast<int>(x) * c_scale,
+                                                        10 + static_cast<int>(y) * c_scale, c_scale, c_scale));
+                }
+            }
+            left += CCursorManager::c_size * c_scale + 20;
+        }
+    }
+};
+
+// A full page of areas, the skin pointers, and the on-screen keyboard over
+// it with the left shift on and, after the first frame, the digit layout
+// in a second keyboard beside it.
+std::function<void()> GalleryKeyboard(CArea2& root) {
+    char* base = SDL_GetBasePath();
+    CApp::i_skin_man.Load(std::string(base != nullptr ? base : "./") + "../skin");
+    SDL_free(base);
+    for (int i = 0; i < 6; ++i) {
+        new CGalleryArea(&root, GalleryRect(40 + i * 310, 40, 290, 560), CColour8(40 + i * 20, 70, 120, 255), false);
+    }
+    new CGalleryCursors(&root, GalleryRect(40, 620, 1000, 116));
+    static CKeyboard* keyboard = nullptr;
+    keyboard = new CKeyboard(nullptr);
+    keyboard->SetTopLeft(CPoint(40, 820));
+    keyboard->SetVisible(true);
+    bool handled = false;
+    keyboard->MouseDown(0, CPoint(20, 140), mbLeft, handled);
+    CApp2::i_keyboard = keyboard;
+    auto* digits = new CKeyboard(&root);
+    digits->SetRect(GalleryRect(700, 820, static_cast<int>(digits->GetWidth()), static_cast<int>(digits->GetHeight())));
+    digits->SetNumericLayout(true);
+    root.AddArea(digits, false);
+    // A key held down shows highlighted.
+    return [] {
+        bool pressed = false;
+        keyboard->MouseDown(0, CPoint(200, 170), mbLeft, pressed);
+    };
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
 
 const std::map<std::string, TGalleryPage>& GalleryPages() {
     static const std::map<std::string, TGalleryPage> pages = {
-        {"tree", GalleryTree},   {"text", GalleryText},   {"buttons", GalleryButtons},
-        {"edit", GalleryEdit}, {"faders", GalleryFaders}};
+        {"tree", GalleryTree},   {"text", GalleryText},     {"buttons", GalleryButtons},
+        {"edit", GalleryEdit},   {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard}};
     return pages;
 }
 
@@ -508,9 +573,10 @@ int main(int argc, char** argv) {
             // OpenGL keeps no back buffer between presents, so the hardware
             // path copies the cached textures every frame.
             if (!software) {
-                CScreenPaint::RepaintAccelerated(renderer, *root, nullptr);
-            } else if (root->GetInvalidatedRecursive()) {
-                CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, CApp2::i_render_cache);
+                CScreenPaint::RepaintAccelerated(renderer, *root, CApp2::i_keyboard);
+            } else if (root->GetInvalidatedRecursive() ||
+                       (CApp2::i_keyboard != nullptr && CApp2::i_keyboard->GetInvalidatedRecursive())) {
+                CScreenPaint::RepaintSoftware(renderer, screen, *root, CApp2::i_keyboard, CApp2::i_render_cache);
             }
             if (later) {
                 later();
@@ -519,6 +585,8 @@ int main(int argc, char** argv) {
             SDL_Delay(40);
         }
         root.reset();
+        delete CApp2::i_keyboard;
+        CApp2::i_keyboard = nullptr;
     }
     CApp2::i_renderer = nullptr;
     SDL_DestroyRenderer(renderer);
