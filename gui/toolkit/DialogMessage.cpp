@@ -99,14 +99,17 @@ void CDialogMessage::OnKeyUp(int key, bool& handled) {
     }
 }
 
+void CDialogMessage::OnVisible() {
+    // Showing the dialog showed every child; "Cancel" only while enabled.
+    m_cancel->SetVisible(m_cancel_enabled && m_visible);
+}
+
 void CDialogMessage::OnResize() {
     if (m_second == nullptr) {
         return;
     }
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
-    // Showing the dialog showed every child; "Cancel" only while enabled.
-    m_cancel->SetVisible(m_cancel_enabled && m_visible);
     m_caption->SetHeight(m_height);
     CDialog::Place(m_cancel, w - static_cast<int>(m_cancel->GetWidth()), h - static_cast<int>(m_cancel->GetHeight()));
     if (m_cancel_enabled) {

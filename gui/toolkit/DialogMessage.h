@@ -46,6 +46,8 @@ public:
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
+    // Keeps "Cancel" hidden unless enabled once the children were shown.
+    void OnVisible() override;
 
 private:
     CAreaCaptionBar* m_caption = nullptr;
