@@ -18,9 +18,22 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
+#include "gui/toolkit/AreaGroup.h"
+#include "gui/toolkit/AreaImage.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/AreaProgressBar.h"
+#include "gui/toolkit/AreaRadio.h"
+#include "gui/toolkit/AreaSwatch.h"
+#include "gui/toolkit/AreaUpDownDual.h"
+#include "gui/toolkit/AreaUpDownSingle.h"
+#include "gui/toolkit/AreaUpDownTriple.h"
 #include "gui/toolkit/CostumCursor.h"
 #include "gui/toolkit/CursorManager.h"
+#include "gui/toolkit/DialogConfirmation.h"
+#include "gui/toolkit/DialogMessage.h"
+#include "gui/toolkit/DialogNotification.h"
+#include "gui/toolkit/DialogPower.h"
+#include "gui/toolkit/DialogProgress.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Keyboard.h"
@@ -504,14 +517,131 @@ std::function<void()> GalleryKeyboard(CArea2& root) {
     };
 }
 
+// An owner area for one dialog: a framed, crossed pane that the dialog
+// opens over, as a screen opens it.
+CArea2* GalleryOwner(CArea2& root, int left, int top, int width, int height) {
+    return new CGalleryArea(&root, GalleryRect(left, top, width, height), CColour8(40, 70, 120, 255), false);
+}
+
+// Every message dialog over its owner, the power panel at half, a progress
+// dialog, radios, counters, a group frame, an image and swatches.
+std::function<void()> GalleryDialogs(CArea2& root) {
+    GalleryLoadPages();
+    // Opened after the first frame, over owners that painted, as a user opens them.
+    std::vector<std::pair<CArea2*, CArea2*>> popups;
+    CArea2* owner = GalleryOwner(root, 20, 20, 460, 260);
+    auto* save = new CDialogConfirmation(owner, true);
+    save->Set("The show has changed.", false);
+    save->SetSecondLine("Save it first?", false);
+    popups.emplace_back(owner, save);
+
+    owner = GalleryOwner(root, 500, 20, 460, 260);
+    auto* question = new CDialogNotification(owner);
+    question->SetEnableCancel(true);
+    question->SetCaption("Delete", true);
+    question->SetMessage1("Delete the selected cues from the cuelist?", false);
+    question->SetMessage2("Read the manual", false);
+    question->SetLink2("https://example.org/manual");
+    popups.emplace_back(owner, question);
+
+    owner = GalleryOwner(root, 980, 20, 700, 260);
+    auto* message = new CDialogMessage(owner);
+    message->SetEnableCancel(true);
+    message->SetLabel("Firmware", true);
+    message->SetMessage1("A newer firmware is available for 3 devices.", false);
+    message->SetMessage2("Release notes", false);
+    message->SetLink2("https://example.org/notes");
+    popups.emplace_back(owner, message);
+
+    auto* power = new CDialogPower(&root);
+    power->SetRect(GalleryRect(20, 300, 650, 250));
+    root.AddArea(power, false);
+    power->OnTimer(2.0f);
+
+    owner = GalleryOwner(root, 700, 300, 460, 250);
+    auto* progress = new CDialogProgress(owner, "Loading showfile", true);
+    progress->SetProgress(0.6f);
+    popups.emplace_back(owner, progress);
+
+    owner = GalleryOwner(root, 1180, 300, 460, 250);
+    popups.emplace_back(owner, new CDialogConfirmation(owner, false));
+
+    auto* group = GalleryPlace(root, new CAreaGroup(&root, 480, 440), 20, 600, 480);
+    group->SetLabel("Play modes", false, false, false);
+    const char* const modes[][3] = {{"Normal", "Loop", "Bounce"}, {"Stop", "Go", "Random order of cues"}};
+    for (int k = 0; k < 2; ++k) {
+        auto* radio = new CAreaRadio(group, 3);
+        for (unsigned i = 0; i < 3; ++i) {
+            radio->SetString(i, modes[k][i]);
+        }
+        radio->SetIndex(k == 0 ? 0u : 2u);
+        radio->SetRect(GalleryRect(20, 40 + 60 * k, 400, 40));
+        group->AddArea(radio, false);
+    }
+    auto* middle = new CAreaRadio(group, 3);
+    middle->SetString(0, "DHCP");
+    middle->SetString(1, "Static");
+    middle->SetString(2, "Off");
+    middle->SetIndex(1);
+    middle->SetRect(GalleryRect(20, 160, 300, 40));
+    group->AddArea(middle, false);
+    auto* off = new CAreaRadio(group, 2);
+    off->SetString(0, "On");
+    off->SetString(1, "Off");
+    off->SetRect(GalleryRect(20, 220, 300, 40));
+    group->AddArea(off, false);
+    off->SetEnabled(false);
+
+    GalleryPlace(root, new CAreaUpDownSingle(&root, 0), 540, 600, 40)->SetValue(12);
+    auto* dual = GalleryPlace(root, new CAreaUpDownDual(&root), 620, 600, 156);
+    dual->SetMax(52);
+    dual->SetValue(47);
+    GalleryPlace(root, new CAreaUpDownTriple(&root), 820, 600, 236)->SetValue(413);
+
+    COrvelImage picture(160, 120, CColour8(0u));
+    for (unsigned y = 0; y < 120; ++y) {
+        for (unsigned x = 0; x < 160; ++x) {
+            picture.SetPixel(x, y, CColour8(static_cast<unsigned char>(x + 60), static_cast<unsigned char>(y + 80),
+                                            200, 255));
+        }
+    }
+    auto* image = new CAreaImage(&root, picture, true);
+    image->SetRect(GalleryRect(1100, 600, 160, 120));
+    root.AddArea(image, false);
+    auto* dimmed = new CAreaImage(&root, picture, false);
+    dimmed->SetRect(GalleryRect(1300, 600, 200, 150));
+    dimmed->SetDim(0.5f);
+    root.AddArea(dimmed, false);
+
+    const struct {
+        const char* label;
+        CColour8 colour;
+    } swatches[] = {{"CLR_Red", CColour8(230, 30, 30, 255)},
+                    {"clr_Green", CColour8(30, 200, 60, 255)},
+                    {"Deep Blue", CColour8(40, 60, 230, 255)}};
+    for (int k = 0; k < 3; ++k) {
+        auto* swatch = GalleryPlace(root, new CAreaSwatch(&root), 1100 + 120 * k, 800, 100);
+        swatch->SetLabel(swatches[k].label);
+        swatch->SetColourPen(swatches[k].colour);
+    }
+    auto* bar = GalleryPlace(root, new CAreaProgressBar(&root), 1500, 800, 300);
+    bar->SetPosition(0.35f);
+    return [popups] {
+        for (const auto& [owner, popup] : popups) {
+            owner->AddPopup(popup, false);
+        }
+    };
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
 
 const std::map<std::string, TGalleryPage>& GalleryPages() {
     static const std::map<std::string, TGalleryPage> pages = {
-        {"tree", GalleryTree},   {"text", GalleryText},     {"buttons", GalleryButtons},
-        {"edit", GalleryEdit},   {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard}};
+        {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons},
+        {"edit", GalleryEdit}, {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard},
+        {"dialogs", GalleryDialogs}};
     return pages;
 }
 

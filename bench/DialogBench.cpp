@@ -1,0 +1,175 @@
+#include "app/App.h"
+#include "base/OrvelImage.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaGroup.h"
+#include "gui/toolkit/AreaImage.h"
+#include "gui/toolkit/AreaProgressBar.h"
+#include "gui/toolkit/AreaRadio.h"
+#include "gui/toolkit/AreaSwatch.h"
+#include "gui/toolkit/AreaUpDownDual.h"
+#include "gui/toolkit/AreaUpDownSingle.h"
+#include "gui/toolkit/AreaUpDownTriple.h"
+#include "gui/toolkit/DialogNotification.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "shell/App2.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned c_dialog_bench_width = 1920;
+constexpr unsigned c_dialog_bench_height = 1080;
+
+// The shipped fonts, glyph pages and skin images beside LANTARA_TEST_FONTS,
+// else the program's own.
+void DialogBenchResources() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+        CApp2::i_font_man.Load(fonts);
+        CApp::i_glyph_man.Load(shared / "glyphs");
+        CApp::i_skin_man.Load(shared / "skin");
+    } else {
+        CApp2::i_font_man.Load();
+        CApp::i_glyph_man.Load();
+        CApp::i_skin_man.Load();
+    }
+}
+
+CRect DialogBenchRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+// Opens the program's yes/no question over the owner, as a screen does.
+CDialogNotification* DialogBenchOpen(CArea2& owner) {
+    auto* dialog = new CDialogNotification(&owner);
+    dialog->SetEnableCancel(true);
+    dialog->SetCaption("Delete", true);
+    dialog->SetMessage1("Delete the selected cues from the cuelist?", false);
+    dialog->SetMessage2("It cannot be undone.", false);
+    owner.AddPopup(dialog, false);
+    return dialog;
+}
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver: a page of 100 of the small widgets, counters and frames in a
+// 10 x 10 grid, and beside it a panel with the notification dialog open.
+struct SDialogBenchPage {
+    SDialogBenchPage() {
+        DialogBenchResources();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_dialog_bench_width, c_dialog_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_dialog_bench_width, c_dialog_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_dialog_bench_width, c_dialog_bench_height);
+        root->SetColourBrush(CColour8(24, 24, 24, 255));
+        root->SetVisible(true);
+        const COrvelImage picture(160, 90, CColour8(90, 120, 200, 255));
+        // Ten of each kind but the commoner radios and single counters.
+        const std::vector<std::function<CArea2*(CArea2*)>> kinds = {
+            [](CArea2* p) { return new CAreaGroup(p, 180, 100); },
+            [](CArea2* p) {
+                auto* radio = new CAreaRadio(p, 3);
+                radio->SetString(0, "Normal");
+                radio->SetString(1, "Loop");
+                radio->SetString(2, "Bounce");
+                return radio;
+            },
+            [](CArea2* p) { return new CAreaUpDownSingle(p, 0); },
+            [](CArea2* p) { return new CAreaUpDownDual(p); },
+            [](CArea2* p) { return new CAreaUpDownTriple(p); },
+            [](CArea2* p) {
+                auto* swatch = new CAreaSwatch(p);
+                swatch->SetLabel("CLR_red");
+                return swatch;
+            },
+            [](CArea2* p) {
+                auto* bar = new CAreaProgressBar(p);
+                bar->SetPosition(0.4f);
+                return bar;
+            },
+            [picture](CArea2* p) { return new CAreaImage(p, picture, false); },
+            [](CArea2* p) { return new CAreaRadio(p, 2); },
+            [](CArea2* p) { return new CAreaUpDownSingle(p, 0); },
+        };
+        for (int i = 0; i < 100; ++i) {
+            CArea2* area = kinds[static_cast<unsigned>(i) % kinds.size()](root.get());
+            area->SetRect(DialogBenchRect(10 + i % 10 * 150, 10 + i / 10 * 106, 140, 100));
+            root->AddArea(area, false);
+        }
+        panel = new CArea2(root.get(), false, 410u, 1060u);
+        panel->SetRect(DialogBenchRect(1505, 10, 410, 1060));
+        panel->SetColourBrush(CColour8(40, 70, 120, 255));
+        root->AddArea(panel, false);
+        DialogBenchOpen(*panel);
+    }
+    ~SDialogBenchPage() {
+        root.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    CArea2* panel = nullptr;
+};
+
+// The whole software repaint of the page with the dialog open: clear, lock,
+// paint every widget and the dialog, copy into the render cache, unlock,
+// copy and present. Budget: 10 ms.
+void BM_DialogPageFullRepaint(benchmark::State& state) {
+    SDialogBenchPage page;
+    for (auto _ : state) {
+        page.root->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(page.renderer, page.screen, *page.root, nullptr, page.cache));
+    }
+    state.counters["widgets"] = 100;
+}
+BENCHMARK(BM_DialogPageFullRepaint)->Unit(benchmark::kMillisecond);
+
+// Opening a notification over a screen: construction, the values, AddPopup
+// and the first paint of the dialog. Closing it is not timed. Budget: 2 ms.
+void BM_DialogOpen(benchmark::State& state) {
+    DialogBenchResources();
+    CArea2 owner(nullptr, false, c_dialog_bench_width, c_dialog_bench_height);
+    owner.SetVisible(true);
+    COrvelImage target(c_dialog_bench_width, c_dialog_bench_height, CColour8(0, 0, 0, 255));
+    CTextureAdapter view(target);
+    for (auto _ : state) {
+        DialogBenchOpen(owner);
+        owner.PaintRecursive(view, CPoint(), false);
+        state.PauseTiming();
+        owner.ClosePopup();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DialogOpen)->Unit(benchmark::kMicrosecond);
+
+} // namespace

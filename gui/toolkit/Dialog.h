@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/toolkit/Area2.h"
+
+// The base of the rounded modal dialogs: an area keeping a copy of its
+// background, painted as a rounded rectangle in its brush colour with
+// transparent corners, that swallows all typed text nobody inside took.
+// An owner shows it as its popup; it ends itself by writing its modal
+// result, and the owner reads its values in OnClose before deleting it.
+// GUI thread only.
+class CDialog : public CArea2 {
+public:
+    // The standard dialogs' background and pen, and the keys they answer.
+    static constexpr CColour8 c_colour_dialog = CColour8(48, 48, 48, 255);
+    static constexpr CColour8 c_colour_dialog_pen = CColour8(255, 255, 0, 255);
+    static constexpr int c_key_return = 13;
+    static constexpr int c_key_escape = 27;
+
+    // 100 x 100.
+    explicit CDialog(CArea2* owner);
+    CDialog(CArea2* owner, unsigned width, unsigned height);
+    // Only the rectangle's size is used: the owner places the dialog.
+    CDialog(CArea2* owner, const CRect& rect);
+    ~CDialog() override;
+
+    // Moves a child without the monitor clamp of SetTopLeft, as the layouts
+    // of the standard dialogs need.
+    static void Place(CArea2* area, int left, int top);
+
+    const COrvelImage& GetBackground() const { return m_background; }
+
+    // Replaces the surface's pixels, alpha included, so the corners stay clear.
+    void OnPaint(CTexture& target) override;
+    // Sets handled: typed text never passes a dialog.
+    void OnTextInput(std::string text, bool& handled) override;
+    // Rebuilds the background; derived dialogs lay out first, then call it.
+    void OnResize() override;
+
+private:
+    COrvelImage m_background;
+};
