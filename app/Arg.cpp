@@ -212,9 +212,9 @@ struct CArg::SType {
     }
 
     // The text of String, Action and Actionlist.
-    static bool TextEqual(const CArg& a, const CArg& b) { return a.m_text == b.m_text; }
-    static std::string Text(const CArg& a) { return a.m_text; }
-    static void ReadText(CArg& a, const std::string& text) { a.m_text = text; }
+    static bool TextEqual(const CArg& a, const CArg& b) { return a.GetString() == b.GetString(); }
+    static std::string Text(const CArg& a) { return a.GetString(); }
+    static void ReadText(CArg& a, const std::string& text) { a.SetString(text); }
 
     // A Colour computes with its first slot only.
     template <class F> static void ChangeFirstColour(CArg& a, F&& change) {
@@ -430,8 +430,8 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
      .name = "String",
      .copied = cpText,
      .equals = &TextEqual,
-     .less = [](const CArg& a, const CArg& b) { return a.m_text < b.m_text; },
-     .greater = [](const CArg& a, const CArg& b) { return a.m_text > b.m_text; },
+     .less = [](const CArg& a, const CArg& b) { return a.GetString() < b.GetString(); },
+     .greater = [](const CArg& a, const CArg& b) { return a.GetString() > b.GetString(); },
      .label = &Text,
      .load = &ReadText},
     {.type = arColour,
@@ -624,9 +624,14 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
     {.type = arPath,
      .name = "Path",
      .copied = cpPath,
-     .equals = [](const CArg& a, const CArg& b) { return a.m_path == b.m_path; },
-     .label = [](const CArg& a) { return a.m_path.string(); },
-     .load = [](CArg& a, const std::string& text) { a.m_path = text; }},
+     .equals = [](const CArg& a, const CArg& b) { return a.GetPath() == b.GetPath(); },
+     .label = [](const CArg& a) { return a.GetPath().string(); },
+     .load =
+         [](CArg& a, const std::string& text) {
+             if (a.m_rare || !text.empty()) {
+                 a.Rare().path = text;
+             }
+         }},
     {.type = arMoney, .name = "Money", .kind = vkMoney},
     {.type = arImage,
      .name = "Image",
@@ -708,6 +713,40 @@ template <class T> void CArg::Store(TValueKind kind, const T& value) {
     m_kind = kind;
 }
 
+const std::string& CArg::EmptyText() {
+    static const std::string empty;
+    return empty;
+}
+
+CArg::SRare& CArg::Rare() {
+    if (!m_rare) {
+        m_rare = std::make_unique<SRare>();
+    }
+    return *m_rare;
+}
+
+bool CArg::HoldsRare(uint8_t copied) const {
+    if (!m_rare) {
+        return false;
+    }
+    const SRare& rare = *m_rare;
+    return ((copied & SType::cpText) && !rare.text.empty()) ||
+           ((copied & SType::cpReferences) && (rare.action || rare.actionlist)) ||
+           ((copied & SType::cpPath) && !rare.path.empty());
+}
+
+void CArg::SetString(const std::string& text) {
+    // An empty text needs no block.
+    if (m_rare || !text.empty()) {
+        Rare().text = text;
+    }
+}
+
+const std::filesystem::path& CArg::GetPath() const {
+    static const std::filesystem::path empty;
+    return m_rare ? m_rare->path : empty;
+}
+
 void CArg::ClearValue() {
     std::memset(m_value, 0, sizeof m_value);
     m_kind = vkNone;
@@ -744,11 +783,21 @@ CArg::CArg(bool value) : m_type(arBool) {
     SetUnsigned(value ? 1u : 0u);
 }
 
-CArg::CArg(const std::string& text) : m_type(arString), m_text(text) {}
+CArg::CArg(const std::string& text) : m_type(arString) {
+    SetString(text);
+}
 
-CArg::CArg(const char* text) : m_type(arString), m_text(text ? text : "") {}
+CArg::CArg(const char* text) : m_type(arString) {
+    if (text && *text) {
+        Rare().text = text;
+    }
+}
 
-CArg::CArg(const std::filesystem::path& path) : m_type(arPath), m_path(path) {}
+CArg::CArg(const std::filesystem::path& path) : m_type(arPath) {
+    if (!path.empty()) {
+        Rare().path = path;
+    }
+}
 
 CArg::CArg(const CColour16& colour) : m_type(arColour) {
     SType::SColours colours = Read<SType::SColours>(vkColours);
@@ -864,7 +913,11 @@ CArg::CArg(TTempoDivider divider) : m_type(arTempoDivider) {
     SetUnsigned(divider);
 }
 
-CArg::CArg(CAction* action) : m_type(arAction), m_action(action) {}
+CArg::CArg(CAction* action) : m_type(arAction) {
+    if (action) {
+        Rare().action = action;
+    }
+}
 
 CArg::CArg(const CArg& other) {
     CopyFrom(other);
@@ -917,18 +970,63 @@ template <class A> void CArg::AssignFrom(A&& other) {
     if (copied & SType::cpNumbers) {
         copy_numbers();
     }
-    if (copied & SType::cpText) {
-        m_text = std::forward<A>(other).m_text;
-    }
-    if (copied & SType::cpReferences) {
-        m_action = other.m_action;
-        m_actionlist = other.m_actionlist;
-    }
-    if (copied & SType::cpPath) {
-        m_path = std::forward<A>(other).m_path;
-    }
     if (copied & SType::cpImage) {
         m_image = std::forward<A>(other).m_image;
+    }
+    AssignRare(std::forward<A>(other), copied);
+}
+
+// Copies or moves the block's members in `copied`. A value without a block
+// holds empty ones, so a block is made only for something to store, and a
+// block already there is reused: a slot refilled cycle after cycle allocates
+// nothing.
+template <class A> void CArg::AssignRare(A&& other, uint8_t copied) {
+    if (!m_rare) {
+        if (!other.HoldsRare(copied)) {
+            return;
+        }
+        // A moved block whose other members are empty is this value's whole
+        // block: taken over instead of made.
+        constexpr uint8_t all = SType::cpText | SType::cpReferences | SType::cpPath;
+        if constexpr (!std::is_lvalue_reference_v<A>) {
+            if (!other.HoldsRare(all & ~copied)) {
+                m_rare = std::move(other.m_rare);
+                return;
+            }
+        }
+        m_rare = std::make_unique<SRare>();
+    }
+    SRare& rare = *m_rare;
+    if (!other.m_rare) {
+        if (copied & SType::cpText) {
+            rare.text.clear();
+        }
+        if (copied & SType::cpReferences) {
+            rare.action = nullptr;
+            rare.actionlist = nullptr;
+        }
+        if (copied & SType::cpPath) {
+            rare.path.clear();
+        }
+        return;
+    }
+    SRare& from = *other.m_rare;
+    const auto take = [](auto& member) -> auto&& {
+        if constexpr (std::is_lvalue_reference_v<A>) {
+            return std::as_const(member);
+        } else {
+            return std::move(member);
+        }
+    };
+    if (copied & SType::cpText) {
+        rare.text = take(from.text);
+    }
+    if (copied & SType::cpReferences) {
+        rare.action = from.action;
+        rare.actionlist = from.actionlist;
+    }
+    if (copied & SType::cpPath) {
+        rare.path = take(from.path);
     }
 }
 
@@ -952,7 +1050,7 @@ CArg& CArg::operator=(bool value) {
 
 CArg& CArg::operator=(const std::string& text) {
     m_type = arString;
-    m_text = text;
+    SetString(text);
     return *this;
 }
 
@@ -1038,8 +1136,10 @@ void CArg::Clear(TArgumentType type) {
     m_min = 0.0f;
     m_max = 1.0f;
     m_default = 0.5f;
-    m_actionlist = nullptr;
-    m_action = nullptr;
+    if (m_rare) {
+        m_rare->actionlist = nullptr;
+        m_rare->action = nullptr;
+    }
     ClearValue();
 }
 
@@ -1203,7 +1303,7 @@ bool CArg::operator==(const CCoordinate& coordinate) const {
 }
 
 bool CArg::operator==(const std::string& text) const {
-    return m_type == arString && m_text == text;
+    return m_type == arString && GetString() == text;
 }
 
 bool CArg::operator==(const char* text) const {

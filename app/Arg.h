@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class CAction;
@@ -83,7 +84,11 @@ enum TArgumentType : uint32_t {
 // value of that type. No operation checks the tag before reading a member; a
 // value read as a type other than the one it holds reads as that type's empty
 // value: its default, and colour slots of all zero (the unsigned number, the
-// enumerations and the flag share one number).
+// enumerations and the flag share one number). The text, path and action
+// references that few values use live in a block of their own, made when one
+// of them first holds something and kept for reuse; without it they read as
+// empty. The image stays in place: a level report copied into a fresh queue
+// slot every cycle would otherwise make a block each time.
 class CArg {
 public:
     CArg();
@@ -164,11 +169,11 @@ public:
     bool SetType(TArgumentType type);
     TArgumentType GetType() const { return m_type; }
 
-    const std::string& GetString() const { return m_text; }
-    void SetString(const std::string& text) { m_text = text; }
-    operator std::string() const { return m_text; }
-    const std::filesystem::path& GetPath() const { return m_path; }
-    operator std::filesystem::path() const { return m_path; }
+    const std::string& GetString() const { return m_rare ? m_rare->text : EmptyText(); }
+    void SetString(const std::string& text);
+    operator std::string() const { return GetString(); }
+    const std::filesystem::path& GetPath() const;
+    operator std::filesystem::path() const { return GetPath(); }
 
     float GetMin() const { return m_min; }
     void SetMin(float min) { m_min = min; }
@@ -231,8 +236,8 @@ public:
     operator TPlayState() const { return static_cast<TPlayState>(GetUnsigned()); }
     operator TPlaybackCommand() const { return static_cast<TPlaybackCommand>(GetUnsigned()); }
 
-    CAction* GetAction() const { return m_action; }
-    CActionlist* GetActionlist() const { return m_actionlist; }
+    CAction* GetAction() const { return m_rare ? m_rare->action : nullptr; }
+    CActionlist* GetActionlist() const { return m_rare ? m_rare->actionlist : nullptr; }
 
     bool operator==(const CArg& other) const;
     bool operator!=(const CArg& other) const { return !(*this == other); }
@@ -318,9 +323,27 @@ private:
         vkConnection,
         vkTimecode
     };
+    // Four colours of 16 bytes are the largest value.
     static constexpr unsigned c_value_size = 64;
     // What differs between the types, one row per type (Arg.cpp).
     struct SType;
+
+    struct SRare {
+        std::string text;
+        std::filesystem::path path;
+        CActionlist* actionlist = nullptr;
+        CAction* action = nullptr;
+    };
+
+    static const std::string& EmptyText();
+    // The block, made on first use.
+    SRare& Rare();
+    // Whether a member of the block in `copied` (SType::TCopied) holds
+    // something other than its empty value.
+    bool HoldsRare(uint8_t copied) const;
+    template <class A> void AssignRare(A&& other, uint8_t copied);
+    // Defined beside the action classes, like the references' operations.
+    void SetActionlist(CActionlist* actionlist);
 
     template <class T> T Read(TValueKind kind) const;
     template <class T> void Store(TValueKind kind, const T& value);
@@ -335,12 +358,9 @@ private:
     float m_min = 0.0f;
     float m_max = 1.0f;
     float m_default = 0.5f;
-    std::string m_text;
-    std::filesystem::path m_path;
-    COrvelImage m_image;
-    CActionlist* m_actionlist = nullptr;
-    CAction* m_action = nullptr;
     TValueKind m_kind = vkNone;
+    std::unique_ptr<SRare> m_rare;
+    COrvelImage m_image;
     // Holds the object representation of m_kind's type, zero behind it.
     alignas(8) unsigned char m_value[c_value_size] = {};
 };

@@ -13,18 +13,18 @@ const char* const c_action_separator = " - ";
 } // namespace
 
 void CArg::Dereference(const CActionlist* actionlist) {
-    if (actionlist && m_actionlist == actionlist) {
-        m_text = actionlist->GetLabel();
-        m_actionlist = nullptr;
+    if (actionlist && GetActionlist() == actionlist) {
+        m_rare->text = actionlist->GetLabel();
+        m_rare->actionlist = nullptr;
     }
 }
 
 void CArg::Dereference(const CAction* action) {
-    if (action && m_action == action) {
+    if (action && GetAction() == action) {
         const CActionlist* owner = action->GetActionlist();
-        m_text = (owner ? owner->GetLabel() : std::string()) + c_action_separator + action->GetLabel();
-        m_action = nullptr;
-        m_actionlist = nullptr;
+        m_rare->text = (owner ? owner->GetLabel() : std::string()) + c_action_separator + action->GetLabel();
+        m_rare->action = nullptr;
+        m_rare->actionlist = nullptr;
     }
 }
 
@@ -32,19 +32,28 @@ void CArg::RefreshReferences(const CActionManager* manager) {
     if (!manager) {
         return;
     }
+    const std::string& text = GetString();
     if (m_type == arActionlist) {
-        m_actionlist = manager->GetItem(m_text);
+        SetActionlist(manager->GetItem(text));
         return;
     }
     if (m_type != arAction) {
         return;
     }
-    const size_t separator = m_text.find(c_action_separator);
+    const size_t separator = text.find(c_action_separator);
     if (separator == std::string::npos) {
         return;
     }
-    m_actionlist = manager->GetItem(m_text.substr(0, separator));
-    if (m_actionlist) {
-        m_action = m_actionlist->GetItem(m_text.substr(separator + std::strlen(c_action_separator)));
+    CActionlist* actionlist = manager->GetItem(text.substr(0, separator));
+    SetActionlist(actionlist);
+    if (actionlist) {
+        Rare().action = actionlist->GetItem(text.substr(separator + std::strlen(c_action_separator)));
+    }
+}
+
+void CArg::SetActionlist(CActionlist* actionlist) {
+    // No reference needs no block.
+    if (m_rare || actionlist) {
+        Rare().actionlist = actionlist;
     }
 }

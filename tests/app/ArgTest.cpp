@@ -252,6 +252,67 @@ TEST(Arg, ImageCopiesOwnTheirPixels) {
     EXPECT_EQ(COrvelImage(plain).GetSize(), 0u);
 }
 
+// The text, path and references live in a block made on demand: a value
+// refilled in place keeps it, an empty text needs none, and every value
+// reads the same with or without one.
+TEST(Arg, RareMembersBlock) {
+    // Every cue change and queue slot holds values: keep them small.
+    EXPECT_LE(sizeof(CArg), 120u);
+
+    const std::string long_text(64, 'x');
+    CArg slot(long_text);
+    const std::string* block = &slot.GetString();
+    const char* characters = slot.GetString().data();
+    const CArg other(std::string(64, 'y'));
+    slot = other;
+    EXPECT_EQ(slot, other);
+    EXPECT_EQ(&slot.GetString(), block);
+    EXPECT_EQ(slot.GetString().data(), characters);
+
+    // An empty text, copied or moved, empties the kept one.
+    slot = CArg("");
+    EXPECT_EQ(slot.GetString(), "");
+    EXPECT_EQ(slot, CArg(arString));
+    slot = CArg(long_text);
+    CArg empty(arString);
+    slot = std::move(empty);
+    EXPECT_EQ(slot.GetString(), "");
+
+    // A moved String takes its text; the target's path stays unseen, and a
+    // fresh target gets no path of the source.
+    CArg source(long_text);
+    CArg target(std::filesystem::path("/kept"));
+    target = std::move(source);
+    EXPECT_EQ(target.GetString(), long_text);
+    EXPECT_EQ(target.GetPath(), "/kept");
+    CArg labelled(std::filesystem::path("/p"));
+    labelled.SetType(arString);
+    labelled.SetString("label");
+    const CArg moved(std::move(labelled));
+    EXPECT_EQ(moved.GetString(), "label");
+    EXPECT_EQ(moved.GetPath(), "");
+    // A moved-from value stays usable.
+    labelled = CArg("again");
+    EXPECT_EQ(labelled, CArg("again"));
+
+    // Values without a block read as empty.
+    const CArg number(1.0f);
+    EXPECT_EQ(number.GetString(), "");
+    EXPECT_EQ(std::string(number), "");
+    EXPECT_EQ(number.GetPath(), "");
+    EXPECT_EQ(number.GetAction(), nullptr);
+    EXPECT_EQ(number.GetActionlist(), nullptr);
+    EXPECT_EQ(CArg(static_cast<CAction*>(nullptr)).GetAction(), nullptr);
+    EXPECT_EQ(CArg(std::filesystem::path()), CArg(arPath));
+    CArg loaded(arPath);
+    loaded.LoadFromString("");
+    EXPECT_EQ(loaded, CArg(arPath));
+    loaded.LoadFromString("/x");
+    EXPECT_EQ(loaded.GetPath(), "/x");
+    loaded.LoadFromString("");
+    EXPECT_EQ(loaded.GetPath(), "");
+}
+
 TEST(Arg, TypedAssignmentsKeepTheOtherMembers) {
     CArg arg("text");
     arg.SetMin(-1.0f);
