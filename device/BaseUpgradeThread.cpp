@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "base/Base64.h"
 #include "base/XmlDepthScan.h"
-#include "base/sha1.h"
+#include "base/Sha1Bytes.h"
 #include "device/BaseCore.h"
 #include "device/TcpConnection.h"
 
@@ -22,22 +22,6 @@ namespace {
 constexpr TLogLevel kUpgradeThreadLogError = 1;
 constexpr unsigned kUpgradeThreadDigestSize = 20;
 constexpr const char* kUpgradeThreadLogSource = "Firmware";
-
-// The image's SHA-1 in the byte order sha1sum prints, as "chksum" carries it.
-std::array<unsigned char, kUpgradeThreadDigestSize> UpgradeThreadSha1(const std::vector<unsigned char>& image) {
-    SHA1 sha;
-    sha.Reset();
-    if (!image.empty()) {
-        sha.Input(image.data(), static_cast<unsigned>(image.size()));
-    }
-    unsigned words[5] = {};
-    sha.Result(words);
-    std::array<unsigned char, kUpgradeThreadDigestSize> bytes{};
-    for (unsigned i = 0; i < kUpgradeThreadDigestSize; ++i) {
-        bytes[i] = static_cast<unsigned char>(words[i / 4] >> (24 - 8 * (i % 4)));
-    }
-    return bytes;
-}
 
 // Held for the single read or write, never across a call out.
 class CUpgradeThreadLock {
@@ -201,7 +185,7 @@ bool CBaseUpgradeThread::DecodeImage(const TiXmlElement& element, const std::str
     if (const char* checksum = element.Attribute("chksum")) {
         std::vector<unsigned char> digest;
         CBase64::Decode(checksum, digest);
-        const auto actual = UpgradeThreadSha1(decoded);
+        const auto actual = Sha1Bytes(decoded);
         if (digest.size() != kUpgradeThreadDigestSize || !std::equal(digest.begin(), digest.end(), actual.begin())) {
             LogRefusal(path, "the image does not match its checksum");
             return false;

@@ -7,7 +7,7 @@
 #include "base/ByteOrder.h"
 #include "base/NotifyCode.h"
 #include "base/XmlDepthScan.h"
-#include "base/sha1.h"
+#include "base/Sha1Bytes.h"
 #include "device/CoreManager.h"
 
 #include <tinyxml.h>
@@ -23,23 +23,6 @@ constexpr unsigned kCoreFirmwareDigestSize = 20;
 constexpr unsigned kCoreFirmwareSumSize = 4;
 constexpr unsigned kCoreFirmwareOldHeader = 4;
 const CVersion kCoreFirmwarePlainFormat(1, 0, 0);
-
-// The image's SHA-1 in the byte order sha1sum prints.
-std::array<unsigned char, kCoreFirmwareDigestSize> CoreFirmwareSha1(const std::vector<unsigned char>& image) {
-    SHA1 sha;
-    sha.Reset();
-    if (!image.empty()) {
-        sha.Input(image.data(), static_cast<unsigned>(image.size()));
-    }
-    unsigned words[5] = {};
-    sha.Result(words);
-    std::array<unsigned char, kCoreFirmwareDigestSize> bytes{};
-    for (unsigned i = 0; i < 5; ++i) {
-        ByteWriteBe16(bytes.data() + 4 * i, static_cast<uint16_t>(words[i] >> 16));
-        ByteWriteBe16(bytes.data() + 4 * i + 2, static_cast<uint16_t>(words[i] & 0xFFFFu));
-    }
-    return bytes;
-}
 
 // The reply's 4-byte float; 0 for any other payload or a value that is no number.
 float CoreFirmwarePrepareProgress(const CCoreCommand& reply) {
@@ -80,7 +63,7 @@ bool CCore::CheckFirmwareFile(std::string& reason) {
         reason = "the image is empty";
     } else if (m_file_digest_broken) {
         reason = "the checksum is not a 20-byte digest";
-    } else if (m_file_digest_valid && CoreFirmwareSha1(m_firmware_image) != m_file_digest) {
+    } else if (m_file_digest_valid && Sha1Bytes(m_firmware_image) != m_file_digest) {
         reason = "the image does not match its checksum";
     } else {
         reason.clear();
