@@ -23,6 +23,11 @@ public:
     // after the result, or a message longer than 2^64 bits).
     bool Result(unsigned* words);
 
+    // Whether blocks go through the processor's SHA instructions (the default
+    // where it has them) or the portable rounds; both give the same digests.
+    // Returns whether the instructions are now used. Any thread.
+    static bool UseProcessorInstructions(bool use);
+
 private:
     void ProcessBlock();
     void PadMessage();

@@ -20,7 +20,22 @@ std::string DigestOf(SHA1& sha) {
     return CDigest(words).GetString();
 }
 
-TEST(Sha1, PublishedValues) {
+// Both block paths: the processor's SHA instructions, where it has them,
+// and the portable rounds.
+class Sha1Paths : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (SHA1::UseProcessorInstructions(GetParam()) != GetParam()) {
+            GTEST_SKIP() << "this processor has no SHA instructions";
+        }
+    }
+    void TearDown() override { SHA1::UseProcessorInstructions(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Blocks, Sha1Paths, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Instructions" : "Portable"; });
+
+TEST_P(Sha1Paths, PublishedValues) {
     const struct {
         std::string message;
         const char* digest;
@@ -109,7 +124,7 @@ void Feed(SHA1& sha, const unsigned char* p, size_t n, int way) {
     }
 }
 
-TEST(Sha1, MatchesCoreutilsOnRandomChunks) {
+TEST_P(Sha1Paths, MatchesCoreutilsOnRandomChunks) {
     std::mt19937 random(20240611);
     // Sizes around the 55/56/64-byte padding edges first, then random ones.
     std::vector<size_t> sizes = {0, 1, 55, 56, 57, 63, 64, 65, 119, 120, 127, 128};
