@@ -23,6 +23,7 @@
 #include "base/DmxAddress.h"
 #include "base/Time.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileManager.h"
 #include "engine/core/Schedular.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
@@ -145,6 +146,7 @@ public:
             << RunBarModel() << "</manufacturer></personalities>\n";
         m_engine = std::make_unique<CRunEngine>();
         m_engine->StartUp();
+        m_engine->GetFileManager()->WaitForDocument();
         for (unsigned i = 0; i < 50; ++i) {
             Cycle();
         }
@@ -234,6 +236,8 @@ public:
         macro.Add(item);
         m_engine->Receive(macro);
         Cycle();
+        // The show is written on the file manager's writer thread.
+        m_engine->GetFileManager()->WaitForSave();
         std::error_code error;
         return fs::file_size(file, error) > 0 && !error;
     }
