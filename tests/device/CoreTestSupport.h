@@ -21,7 +21,9 @@ public:
     CLinkedCore& operator=(const CLinkedCore&) = delete;
 };
 
-constexpr std::chrono::milliseconds c_core_test_wait{3000};
+// Generous: the link thread shares the machine with whole test runs, and a
+// passing wait ends as soon as its condition holds.
+constexpr std::chrono::milliseconds c_core_test_wait{10000};
 
 // Faults with the fields the setter changes; the others as a device has them.
 template <class TSet> CSimFaults CoreTestFaults(TSet&& set) {
