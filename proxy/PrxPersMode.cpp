@@ -292,7 +292,7 @@ void CPrxPersMode::CalculateCountChannel() {
     }
     m_offsets_own = m_offsets;
     for (CPrxPersSub* sub : m_subs) {
-        const std::set<unsigned> offsets = sub->GetOffsets();
+        const std::set<unsigned>& offsets = sub->RefreshOffsets();
         m_offsets.insert(offsets.begin(), offsets.end());
     }
     const unsigned count = m_offsets.empty() ? 0u : *m_offsets.rbegin();

@@ -287,6 +287,10 @@ unsigned CPrxPersSub::GetCountChannel() {
 }
 
 std::set<unsigned> CPrxPersSub::GetOffsets() {
+    return RefreshOffsets();
+}
+
+const std::set<unsigned>& CPrxPersSub::RefreshOffsets() {
     if (m_count_dirty) {
         CalculateCountChannel();
     }

@@ -66,6 +66,9 @@ public:
     // any. Worked out again on the first read after an invalidation.
     virtual unsigned GetCountChannel();
     std::set<unsigned> GetOffsets();
+    // The same without a copy, for the owner's union; valid until the next
+    // change.
+    const std::set<unsigned>& RefreshOffsets();
     // Tells the owners and the observers (1201, then 1200) once until the
     // count is worked out again.
     virtual void InvalidateCountChannel();
