@@ -323,6 +323,46 @@ TEST_F(PrxPersModeTree, WithoutAModelNothingIsAddressedOrSent) {
     EXPECT_EQ(m_model->GetItemMode(1)->GetIndex(), 1);
 }
 
+TEST_F(PrxPersModeTree, TheModelKeepsItsFirstModesAndEntries) {
+    CRecordingObserver observer;
+    observer.AddSubject(m_model);
+    CRecordingObserver on_kept;
+    on_kept.AddSubject(m_first);
+    on_kept.AddSubject(m_model->GetItemChange(0));
+    const auto digests = [](R kind, std::initializer_list<int> positions) {
+        std::vector<CCmdItem> items;
+        for (int position : positions) {
+            items.push_back(It(kind, C::ccDigest, {0, 0, position}));
+        }
+        return Texts(items);
+    };
+    m_model->GetCountChannel();
+    CCmdMacro requests;
+    m_model->SetCountMode(1, requests);
+    m_model->SetCountChange(1, requests);
+    m_model->Send(requests);
+    std::vector<std::string> expected = digests(R::PersMode, {0});
+    const std::vector<std::string> changes = digests(R::PersChange, {0});
+    expected.insert(expected.end(), changes.begin(), changes.end());
+    EXPECT_EQ(Sent(), expected);
+    EXPECT_EQ(observer.TakeCodes(), (std::vector<unsigned>{ncListMode, ncChannelsStale, ncLevel, ncListChange}));
+    EXPECT_TRUE(on_kept.Codes().empty());
+    EXPECT_EQ(m_model->GetItemMode(0), m_first);
+    EXPECT_EQ(m_model->GetItemMode(1), nullptr);
+    EXPECT_EQ(m_model->IndexOf(m_first), 0);
+    EXPECT_EQ(m_model->IndexOf(static_cast<const CPrxPersMode*>(nullptr)), -1);
+    // An equal count asks again and tells nobody; -1 counts as none.
+    CCmdMacro again;
+    m_model->SetCountMode(1, again);
+    EXPECT_EQ(again.GetCount(), 1u);
+    EXPECT_TRUE(observer.TakeCodes().empty());
+    CCmdMacro none;
+    m_model->SetCountChange(0xFFFFFFFFu, none);
+    EXPECT_EQ(none.GetCount(), 0u);
+    EXPECT_EQ(m_model->GetCountChange(), 0u);
+    EXPECT_EQ(on_kept.Codes(), std::vector<unsigned>{6});
+}
+
 // ---------------------------------------------------------------- the change entry
 
 TEST_F(PrxPersModeTree, ChangeEntryCodesAndRepliesTellOnlyWhatChanged) {
