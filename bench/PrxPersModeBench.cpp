@@ -24,7 +24,8 @@ struct SPrxModeBenchTree {
             sub->SetCountWheel(c_prx_mode_bench_wheels, requests);
             for (unsigned w = 0; w < c_prx_mode_bench_wheels; ++w) {
                 CPrxPersWheel* wheel = sub->GetItemWheel(w);
-                wheel->Receive(Item(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(ptCustom))));
+                wheel->Receive(
+                    Item(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(ptCustom))));
                 wheel->Receive(Item(wheel->GetRecepient(), TCmdCommand::ccGetCountRange, CArg(2u)));
                 for (unsigned r = 0; r < 2; ++r) {
                     CPrxPersRange* range = wheel->GetItemRange(r);

@@ -15,9 +15,12 @@ struct SPrxChangeAsk {
 };
 
 constexpr SPrxChangeAsk c_prx_change_asks[] = {
-    {ncNotes, {TCmdCommand::ccGetNotes}, 1}, {ncModified, {}, 0},
-    {ncRelease, {}, 0},                      {ncTime, {TCmdCommand::ccGetTime}, 1},
-    {ncUser, {TCmdCommand::GetUser}, 1},     {ncDate, {TCmdCommand::ccGetDate}, 1},
+    {ncNotes, {TCmdCommand::ccGetNotes}, 1},
+    {ncModified, {}, 0},
+    {ncRelease, {}, 0},
+    {ncTime, {TCmdCommand::ccGetTime}, 1},
+    {ncUser, {TCmdCommand::GetUser}, 1},
+    {ncDate, {TCmdCommand::ccGetDate}, 1},
 };
 
 constexpr SPrxChangeAsk c_prx_change_ask_all = {

@@ -56,9 +56,7 @@ constexpr SPrxModeAsk c_prx_mode_asks[] = {
 };
 
 constexpr SPrxModeAsk c_prx_mode_ask_all = {
-    ncAll,
-    {TCmdCommand::GetLabel, TCmdCommand::GetCountWheel, TCmdCommand::GetCountSub, TCmdCommand::ccGetMatrix},
-    4};
+    ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCountWheel, TCmdCommand::GetCountSub, TCmdCommand::ccGetMatrix}, 4};
 
 } // namespace
 

@@ -290,7 +290,8 @@ TEST_F(PrxPersModeTree, UndoItemsRestoreValuesThenReAddEachChild) {
         mode.GetItemSub(i)->AddUndos(refill);
         append(refill);
     }
-    expected.push_back(It(R::PersMode, C::ccAddWheel, {0, 0, 0, -1}, CArg(static_cast<unsigned>(ptFocus)), CArg(false)));
+    expected.push_back(
+        It(R::PersMode, C::ccAddWheel, {0, 0, 0, -1}, CArg(static_cast<unsigned>(ptFocus)), CArg(false)));
     CCmdMacro refill;
     own->AddUndos(refill);
     append(refill);
