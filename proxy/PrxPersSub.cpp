@@ -97,7 +97,13 @@ CPrxPersWheel* CPrxPersSub::GetItemWheelAttribute(TAttribute attribute) const {
 // ---------------------------------------------------------------- the tree
 
 int CPrxPersSub::GetIndex() const {
-    return -1;
+    // A mode keeps its sub-fixtures; a model keeps its common ones in the
+    // same inherited list.
+    const CPrxPersMode* owner = m_mode;
+    if (owner == nullptr) {
+        owner = m_model;
+    }
+    return owner != nullptr ? owner->IndexOfSub(this) : -1;
 }
 
 unsigned CPrxPersSub::SetIndex(CCmdItem& item) const {
@@ -281,6 +287,10 @@ unsigned CPrxPersSub::GetCountChannel() {
 }
 
 std::set<unsigned> CPrxPersSub::GetOffsets() {
+    return RefreshOffsets();
+}
+
+const std::set<unsigned>& CPrxPersSub::RefreshOffsets() {
     if (m_count_dirty) {
         CalculateCountChannel();
     }

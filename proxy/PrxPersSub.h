@@ -45,7 +45,7 @@ public:
     CPrxPersWheel* GetItemWheelAttribute(TAttribute attribute) const;
     int IndexOfWheel(const CPrxPersWheel* wheel) const { return m_wheels.IndexOf(wheel); }
 
-    // Position in the owner's list; -1 while the owners keep no such list.
+    // Position in the owner's sub-fixture list; -1 when it holds none.
     virtual int GetIndex() const;
     // Writes the owner's levels and its own after them; returns the next
     // free level, that of the wheels.
@@ -66,6 +66,9 @@ public:
     // any. Worked out again on the first read after an invalidation.
     virtual unsigned GetCountChannel();
     std::set<unsigned> GetOffsets();
+    // The same without a copy, for the owner's union; valid until the next
+    // change.
+    const std::set<unsigned>& RefreshOffsets();
     // Tells the owners and the observers (1201, then 1200) once until the
     // count is worked out again.
     virtual void InvalidateCountChannel();
