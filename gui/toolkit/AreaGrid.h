@@ -183,6 +183,8 @@ protected:
 
     // Renders the row into the scratch row image.
     void CreateRow(unsigned row, COrvelImage& image);
+    // Renders the row into the content at y.
+    void PaintRow(unsigned row, int y);
     // The content's size: inside the frame, or the whole area.
     int ContentWidth() const;
     int ContentHeight() const;
@@ -214,9 +216,8 @@ protected:
     COrvelImage m_frame_middle;
     COrvelImage m_frame_bottom;
     COrvelImage m_content;
-    // Scratch images of the row and the cell being rendered.
+    // Scratch image of the row being rendered.
     COrvelImage m_row_image;
-    COrvelImage m_cell_image;
     CPoint m_last_pointer;
     unsigned m_scrollbar_width;
     int m_offset = 0;
@@ -229,6 +230,11 @@ protected:
 
 private:
     static void ScrollbarChanged(void* user, CArea2* sender);
+    // Fits the text into the width from the size on (ShrinkText) and
+    // renders it left-aligned and vertically centred on the anchor; the size
+    // becomes the one the text ended with.
+    void RenderFitted(CBaseImage& target, const std::string& text, unsigned maxWidth, unsigned& size,
+                      const CColour8& colour, const CPoint& anchor) const;
     void PaintFrame();
     void PaintRefreshIndicator();
     void PaintCellIcons(CBaseImage& image, const std::vector<COrvelImage>& icons) const;

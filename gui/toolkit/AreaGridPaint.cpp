@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
 
 #include <algorithm>
 
@@ -62,9 +63,8 @@ void CAreaGrid::OnPaint(CTexture& target) {
     const CColour8 line = m_colour_pen.Dim(c_grid_line_dim);
     for (; row < m_rows && y < contentHeight; ++row) {
         if (y + m_row_height >= 0) {
-            CreateRow(row, m_row_image);
+            PaintRow(row, y);
             m_refresh.reset(row);
-            m_content.Blend(CPoint(0, y), m_row_image);
         }
         y += m_row_height;
         if (!m_framed && row + 1 < m_rows) {
@@ -111,8 +111,36 @@ void CAreaGrid::PaintCaption(CTexture& target) {
             continue;
         }
         unsigned size = m_font_size;
-        ShrinkText(GridFitWidth(width), size, caption);
-        RenderTextToImage(target, caption, m_colour_font, size, CPoint(left + c_grid_caption_inset, y), 0, 2);
+        RenderFitted(target, caption, GridFitWidth(width), size, m_colour_font, CPoint(left + c_grid_caption_inset, y));
+    }
+}
+
+void CAreaGrid::RenderFitted(CBaseImage& target, const std::string& text, unsigned maxWidth, unsigned& size,
+                             const CColour8& colour, const CPoint& anchor) const {
+    std::string shown = text;
+    ShrinkText(maxWidth, size, shown);
+    RenderTextToImage(target, shown, colour, size, anchor, 0, 2);
+}
+
+void CAreaGrid::PaintRow(unsigned row, int y) {
+    if (!m_framed) {
+        CreateRow(row, m_row_image);
+        m_content.Blend(CPoint(0, y), m_row_image);
+        return;
+    }
+    // A framed row's background is the brush that the content was just
+    // filled with, so its cells paint straight into the content: the same
+    // pixels as an opaque row image blended there, without two passes over
+    // the screen.
+    const CTextureAdapter whole(m_content);
+    for (unsigned column = 0; column < m_columns; ++column) {
+        CRect rect = GetCellRect(column, static_cast<int>(row));
+        if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0) {
+            continue;
+        }
+        rect.Init(rect.GetLeft(), y, rect.GetWidth(), rect.GetHeight());
+        CTextureAdapter cell(rect, whole);
+        CreateCell(column, row, cell);
     }
 }
 
@@ -120,12 +148,17 @@ void CAreaGrid::CreateRow(unsigned row, COrvelImage& image) {
     const CColour8 background = m_framed ? m_colour_brush : CColour8(0, 0, 0, 0);
     image.Resize(GridSide(m_content.GetWidth()), GridSide(m_row_height), true);
     image.Fill(background, false);
+    // Each cell paints through a view of its place in the row, which holds
+    // the cell's background already: a cell image of its own, filled and
+    // blended back, would cost two more passes over every row.
+    const CTextureAdapter whole(image);
     for (unsigned column = 0; column < m_columns; ++column) {
         const CRect rect = GetCellRect(column, static_cast<int>(row));
-        m_cell_image.Resize(GridSide(rect.GetWidth()), GridSide(rect.GetHeight()), true);
-        m_cell_image.Fill(background, false);
-        CreateCell(column, row, m_cell_image);
-        image.Blend(rect.GetTopLeft(), m_cell_image);
+        if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0) {
+            continue;
+        }
+        CTextureAdapter cell(rect, whole);
+        CreateCell(column, row, cell);
     }
 }
 
@@ -156,15 +189,13 @@ void CAreaGrid::CreateCell(unsigned column, unsigned row, CBaseImage& image) {
     const int x = icons.empty() ? c_grid_text_left : 7 + static_cast<int>(icons.size()) * (height + 1);
     unsigned size = m_font_size;
     if (!text.empty()) {
-        ShrinkText(GridFitWidth(width - c_grid_text_margin - x), size, text);
         const float at = second.empty() ? 0.5f : c_grid_first_line;
-        RenderTextToImage(image, text, colour, size, CPoint(x, static_cast<int>(static_cast<float>(height) * at)), 0,
-                          2);
+        RenderFitted(image, text, GridFitWidth(width - c_grid_text_margin - x), size, colour,
+                     CPoint(x, static_cast<int>(static_cast<float>(height) * at)));
     }
     if (!second.empty()) {
-        ShrinkText(GridFitWidth(width - x - c_grid_text_margin), size, second);
-        RenderTextToImage(image, second, secondColour, size,
-                          CPoint(x, static_cast<int>(static_cast<float>(height) * c_grid_second_line)), 0, 2);
+        RenderFitted(image, second, GridFitWidth(width - x - c_grid_text_margin), size, secondColour,
+                     CPoint(x, static_cast<int>(static_cast<float>(height) * c_grid_second_line)));
     }
     if (m_outline_selection) {
         const CPoint cell(static_cast<int>(column), static_cast<int>(row));

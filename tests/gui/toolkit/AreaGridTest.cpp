@@ -411,26 +411,38 @@ TEST_F(AreaGrid, OnlyRowsInViewAreAskedFor) {
 }
 
 TEST_F(AreaGrid, HighlightedCellsAndTextColours) {
-    CAreaGrid* grid = Grid(false);
-    m_owner.text = "Wm";
-    m_owner.highlight = true;
-    const COrvelImage content = Content(*grid);
-    const CColour8 selected = grid->GetColourSelected();
-    EXPECT_EQ(selected, CColour8(200, 100, 50, 255).Dim(0.6f));
-    EXPECT_EQ(content.GetPixel(2u, 2u), selected);
-    // Row 1 is not highlighted: brush background.
-    EXPECT_EQ(content.GetPixel(2u, 47u), CColour8(10, 20, 30, 255));
-    // The text of the highlighted cell takes the brush colour; elsewhere it
-    // keeps the font colour.
-    const CRect brushText = Extent(content.Crop(MakeRect(0, 0, 300, 44)), CColour8(10, 20, 30, 255));
-    EXPECT_GT(brushText.GetWidth(), 0);
-    EXPECT_EQ(Extent(content.Crop(MakeRect(0, 0, 300, 44)), CColour8(250, 250, 250, 255)).GetWidth(), 0);
-    EXPECT_GT(Extent(content.Crop(MakeRect(0, 45, 300, 44)), CColour8(250, 250, 250, 255)).GetWidth(), 0);
-    // An own colour stays.
-    m_owner.useColour = true;
-    m_owner.colour = CColour8(0, 255, 0, 255);
-    grid->Invalidate();
-    EXPECT_GT(Extent(Content(*grid).Crop(MakeRect(0, 0, 300, 44)), CColour8(0, 255, 0, 255)).GetWidth(), 0);
+    // A framed grid paints its cells straight into the content, a plain one
+    // through a row image: the pixels are the same.
+    for (bool framed : {false, true}) {
+        SCOPED_TRACE(framed ? "framed" : "plain");
+        CAreaGrid* grid = Grid(framed);
+        m_owner.text = "Wm";
+        m_owner.highlight = true;
+        m_owner.useColour = false;
+        const COrvelImage content = Content(*grid);
+        const CColour8 selected = grid->GetColourSelected();
+        EXPECT_EQ(selected, CColour8(200, 100, 50, 255).Dim(0.6f));
+        EXPECT_EQ(content.GetPixel(2u, 2u), selected);
+        // Row 1 is not highlighted: brush background.
+        EXPECT_EQ(content.GetPixel(2u, 47u), CColour8(10, 20, 30, 255));
+        // The text of the highlighted cell takes the brush colour; elsewhere
+        // it keeps the font colour.
+        const CRect brushText = Extent(content.Crop(MakeRect(0, 0, 300, 44)), CColour8(10, 20, 30, 255));
+        EXPECT_GT(brushText.GetWidth(), 0);
+        EXPECT_EQ(Extent(content.Crop(MakeRect(0, 0, 300, 44)), CColour8(250, 250, 250, 255)).GetWidth(), 0);
+        EXPECT_GT(Extent(content.Crop(MakeRect(0, 45, 300, 44)), CColour8(250, 250, 250, 255)).GetWidth(), 0);
+        // An own colour stays.
+        m_owner.useColour = true;
+        m_owner.colour = CColour8(0, 255, 0, 255);
+        grid->Invalidate();
+        EXPECT_GT(Extent(Content(*grid).Crop(MakeRect(0, 0, 300, 44)), CColour8(0, 255, 0, 255)).GetWidth(), 0);
+        // Scrolled by part of a row, the rows are cut at the content's top.
+        grid->SetScroll(20);
+        const COrvelImage scrolled = Content(*grid);
+        EXPECT_EQ(scrolled.GetPixel(2u, 2u), selected);
+        EXPECT_EQ(scrolled.GetPixel(2u, 27u), CColour8(10, 20, 30, 255));
+        m_root->RemoveArea(grid);
+    }
 }
 
 TEST_F(AreaGrid, OutlineSelectionOnePixelInside) {
