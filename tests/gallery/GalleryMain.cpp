@@ -647,22 +647,17 @@ struct SGalleryGrid {
     static void Cell(void*, CArea2*, unsigned column, unsigned row, std::string& text, CColour8& colour,
                      bool& highlighted, std::vector<COrvelImage>& icons) {
         static const char* const names[] = {"Opening look", "Blue wash", "Chase ÄÖÜ €", "Blackout", "Strobe"};
-        switch (column) {
-        case 0:
+        if (column == 0) {
             text = std::to_string(row + 1);
             if (row % 3 == 0) {
                 icons.push_back(GalleryIcon(32));
             }
-            break;
-        case 1:
+        } else if (column == 1) {
             text = names[row % 5];
-            break;
-        case 2:
+        } else if (column == 2) {
             text = std::to_string(row % 7) + "." + std::to_string(row % 10) + " s";
-            break;
-        default:
+        } else {
             text = row % 4 == 0 ? "A rather long text that does not fit into its cell" : "-";
-            break;
         }
         highlighted = row == 1 || (row == 6 && column == 2);
         if (row == 4 && column == 2) {
