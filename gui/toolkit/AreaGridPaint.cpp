@@ -35,7 +35,12 @@ unsigned GridFitWidth(int width) {
 } // namespace
 
 void CAreaGrid::PaintFrame() {
-    if (m_width <= c_grid_frame_min_width || m_width >= c_grid_frame_max_width) {
+    // Outside the range there is no frame; pieces of an earlier size would
+    // otherwise stay.
+    if (m_width <= c_grid_frame_min_width || m_width >= c_grid_frame_max_width || m_width <= m_scrollbar_width) {
+        m_frame_top = COrvelImage();
+        m_frame_middle = COrvelImage();
+        m_frame_bottom = COrvelImage();
         return;
     }
     CApp::i_glyph_man.GetFrameGrid(m_frame_top, m_frame_middle, m_frame_bottom, m_width - m_scrollbar_width,

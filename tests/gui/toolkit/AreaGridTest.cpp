@@ -510,6 +510,11 @@ TEST_F(AreaGrid, CaptionsAndFrameOfAFramedGrid) {
     EXPECT_LT(text.GetLeft(), 14);
     // The content sits at (3, 38): row 0's brush background starts there.
     EXPECT_EQ(painted.GetPixel(3u, 38u), CColour8(10, 20, 30, 255));
+    // The frame in the pen colour, then too narrow for a frame: none is
+    // left from before.
+    EXPECT_GT(Extent(painted, CColour8(200, 100, 50, 255)).GetWidth(), 300);
+    grid->SetWidthAndHeight(60, 344, false);
+    EXPECT_EQ(Extent(Paint(*grid), CColour8(200, 100, 50, 255)).GetWidth(), 0);
     // Without callbacks: an empty caption and background-only cells.
     CAreaGrid bare(m_root.get(), true, false);
     bare.SetWidthAndHeight(200, 200, false);
