@@ -735,6 +735,19 @@ TEST_F(AreaGrid, LoadingGlyphFadesInWhilePulling) {
     EXPECT_GE(full, 250);
     Release(*grid);
     EXPECT_EQ(brightest(Content(*grid)), 0);
+
+    // High density: the large glyph at twice the scrollbar width's offset.
+    CApp::i_retina = true;
+    CAreaGrid* retina = Grid(false, 10, 400, 600);
+    retina->SetDragable(true);
+    retina->SetColourBrush(CColour8(0, 0, 0, 255));
+    Press(*retina, CPoint(50, 10));
+    retina->OnMouseMove(CPoint(50, 300));
+    const CRect drawn = Extent(Content(*retina), CColour8(255, 255, 255, 255));
+    EXPECT_GE(drawn.GetLeft(), 200 - 70);
+    EXPECT_GT(drawn.GetWidth(), 40);
+    EXPECT_LE(drawn.GetWidth(), 60);
+    Release(*retina);
 }
 
 TEST_F(AreaGrid, DragAndDropGoToTheCallbacks) {
@@ -753,6 +766,34 @@ TEST_F(AreaGrid, DragAndDropGoToTheCallbacks) {
     grid->OnDragDrop(CPoint(5, 5), &source, handled);
     EXPECT_TRUE(handled);
     EXPECT_EQ(m_owner.Take(), std::vector<std::string>({"over", "drop"}));
+}
+
+TEST_F(AreaGrid, EventsThroughTheTree) {
+    CAreaGrid* grid = Grid(true);
+    // A wheel over the scrollbar reaches the grid.
+    bool handled = false;
+    m_root->MouseWheel(0, CPoint(380, 200), 0, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(grid->GetScrollTarget(), 45);
+    // A press on the bar below its thumb pages the content.
+    handled = false;
+    m_root->MouseDown(0, CPoint(380, 340), mbLeft, handled);
+    handled = false;
+    m_root->MouseUp(0, CPoint(380, 340), handled);
+    EXPECT_EQ(grid->GetScrollbar()->GetScroll(), 4u);
+    EXPECT_EQ(grid->GetScrollTarget(), 150);
+    // A press on the content selects.
+    grid->GotoHome();
+    handled = false;
+    m_root->MouseDown(0, At(*grid, 0, 3), mbLeft, handled);
+    handled = false;
+    m_root->MouseUp(0, At(*grid, 0, 3), handled);
+    EXPECT_EQ(m_owner.Take(), std::vector<std::string>({"click 0,3", "long 0,3", "up"}));
+    // The whole tree paints.
+    COrvelImage screen(800, 600, CColour8());
+    CTextureAdapter view(screen);
+    m_root->PaintRecursive(view, CPoint(), true);
+    EXPECT_NE(screen.GetPixel(390u, 100u), CColour8());
 }
 
 } // namespace area_grid_test
