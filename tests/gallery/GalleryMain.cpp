@@ -18,11 +18,13 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
+#include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaGroup.h"
 #include "gui/toolkit/AreaImage.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaProgressBar.h"
 #include "gui/toolkit/AreaRadio.h"
+#include "gui/toolkit/AreaScrollbar.h"
 #include "gui/toolkit/AreaSwatch.h"
 #include "gui/toolkit/AreaUpDownDual.h"
 #include "gui/toolkit/AreaUpDownSingle.h"
@@ -633,6 +635,113 @@ std::function<void()> GalleryDialogs(CArea2& root) {
     };
 }
 
+// --- grid page ---
+
+// The cells of the grid page: a cuelist-like table whose rows have icons,
+// second lines and highlighted cells.
+struct SGalleryGrid {
+    static void Caption(void*, CArea2*, unsigned column, std::string& caption) {
+        static const char* const names[] = {"Cue", "Name", "Fade", "Delay", "Info"};
+        caption = column < 5 ? names[column] : "";
+    }
+    static void Cell(void*, CArea2*, unsigned column, unsigned row, std::string& text, CColour8& colour,
+                     bool& highlighted, std::vector<COrvelImage>& icons) {
+        static const char* const names[] = {"Opening look", "Blue wash", "Chase ÄÖÜ €", "Blackout", "Strobe"};
+        if (column == 0) {
+            text = std::to_string(row + 1);
+            if (row % 3 == 0) {
+                icons.push_back(GalleryIcon(32));
+            }
+        } else if (column == 1) {
+            text = names[row % 5];
+        } else if (column == 2) {
+            text = std::to_string(row % 7) + "." + std::to_string(row % 10) + " s";
+        } else {
+            text = row % 4 == 0 ? "A rather long text that does not fit into its cell" : "-";
+        }
+        highlighted = row == 1 || (row == 6 && column == 2);
+        if (row == 4 && column == 2) {
+            colour = CColour8(255, 180, 40, 255);
+        }
+    }
+    static void Second(void*, CArea2*, unsigned column, unsigned row, std::string& text, CColour8& colour) {
+        if (column == 1 && row % 2 == 0) {
+            text = "part " + std::to_string(row / 2 + 1) + " of the show";
+            colour = CColour8(140, 200, 255, 255);
+        }
+    }
+    static int* Item(void*, CArea2*, unsigned row) {
+        static int items[20];
+        return row < 20 ? &items[row] : nullptr;
+    }
+    static void Progress(void* user, CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour,
+                         bool& highlighted, std::vector<COrvelImage>& icons, float& progress) {
+        Cell(user, grid, column, row, text, colour, highlighted, icons);
+        if (column == 1) {
+            progress = static_cast<float>(row % 5) / 4.0f;
+            colour = CColour8(80, 220, 120, 255);
+        }
+    }
+};
+
+template <typename TGrid> TGrid* GalleryGrid(CArea2& root, TGrid* grid, const CRect& rect, unsigned columns,
+                                             unsigned rows) {
+    grid->SetColourBrush(CColour8(30, 34, 40, 255));
+    grid->SetColourFont(CColour8(235, 235, 235, 255));
+    grid->SetColourPen(CColour8(120, 170, 230, 255));
+    grid->SetRect(rect);
+    root.AddArea(grid, false);
+    grid->SetColumns(columns);
+    grid->SetRows(rows);
+    grid->SetOnGetCell(nullptr, &SGalleryGrid::Cell);
+    return grid;
+}
+
+// A framed grid with captions, a selection, highlighted cells, icons and
+// two-line cells; a plain grid; a smart grid with progress bars; a plain
+// grid pulled down for a refresh; loose scrollbars, one disabled.
+std::function<void()> GalleryGridPage(CArea2& root) {
+    GalleryLoadPages();
+    auto* framed = GalleryGrid(root, new CAreaGrid(&root, true, true), GalleryRect(20, 20, 900, 520), 4, 30);
+    framed->SetOnGetCaption(nullptr, &SGalleryGrid::Caption);
+    framed->SetOnGetCellSecondLine(nullptr, &SGalleryGrid::Second);
+    framed->SetSelectionRect(GalleryRect(1, 3, 2, 2));
+    framed->SetAutoWidth(false);
+    framed->SetCustomWidth(0, 140);
+    framed->SetCustomWidth(1, 360);
+    framed->SetCustomWidth(2, 140);
+
+    auto* plain = GalleryGrid(root, new CAreaGrid(&root, false, false), GalleryRect(960, 20, 600, 400), 3, 20);
+    plain->SetScroll(20);
+
+    auto* smart = GalleryGrid(root, new CAreaGridSmart<int>(&root, true, false), GalleryRect(20, 580, 900, 460), 3,
+                              20);
+    smart->SetOnGetCaption(nullptr, &SGalleryGrid::Caption);
+    smart->SetOnGetItem(nullptr, &SGalleryGrid::Item);
+    smart->SetOnGetCellProgress(nullptr, &SGalleryGrid::Progress);
+    bool handled = false;
+    smart->OnMouseDown(CPoint(100, 37 + 45 * 2 + 20), mbLeft, handled);
+    smart->OnMouseMove(CPoint(500, 37 + 45 * 4 + 20));
+
+    auto* pulled = GalleryGrid(root, new CAreaGrid(&root, false, false), GalleryRect(960, 460, 600, 400), 3, 20);
+    pulled->SetDragable(true);
+    pulled->OnMouseDown(CPoint(300, 20), mbLeft, handled);
+    pulled->OnMouseMove(CPoint(300, 170));
+
+    auto* across = GalleryPlace(root, new CAreaScrollbar(&root, false), 960, 900, 600);
+    across->SetHeight(40);
+    across->Set(100, 20, 30);
+    auto* disabled = GalleryPlace(root, new CAreaScrollbar(&root, false), 1620, 20, 40);
+    disabled->SetHeight(500);
+    disabled->Set(100, 10, 40);
+    disabled->SetEnabled(false);
+    auto* enabled = GalleryPlace(root, new CAreaScrollbar(&root, true), 1700, 20, 40);
+    enabled->SetHeight(500);
+    enabled->SetConnectToGrid(true);
+    enabled->Set(100, 10, 70);
+    return nullptr;
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -641,7 +750,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
     static const std::map<std::string, TGalleryPage> pages = {
         {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons},
         {"edit", GalleryEdit}, {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard},
-        {"dialogs", GalleryDialogs}};
+        {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}};
     return pages;
 }
 

@@ -1,0 +1,230 @@
+// The grid's painting: frame, captions, rows composed from cells, and the
+// refresh indicator of a pull.
+#include "gui/toolkit/AreaGrid.h"
+
+#include "app/App.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned c_grid_loading_size = 30;
+constexpr int c_grid_loading_top = 14;
+constexpr int c_grid_caption_inset = 9;
+constexpr int c_grid_text_left = 5;
+constexpr int c_grid_text_margin = 8;
+constexpr float c_grid_line_dim = 0.4f;
+constexpr float c_grid_first_line = 0.3f;
+constexpr float c_grid_second_line = 0.7f;
+// The frame is painted only for widths in this open range.
+constexpr unsigned c_grid_frame_min_width = 60;
+constexpr unsigned c_grid_frame_max_width = 2560;
+
+unsigned short GridSide(int side) {
+    return static_cast<unsigned short>(std::clamp(side, 0, COrvelImage::c_image_max_size));
+}
+
+// A fitting width; none left gives 0.
+unsigned GridFitWidth(int width) {
+    return width > 0 ? static_cast<unsigned>(width) : 0;
+}
+
+} // namespace
+
+void CAreaGrid::PaintFrame() {
+    // Outside the range there is no frame; pieces of an earlier size would
+    // otherwise stay.
+    if (m_width <= c_grid_frame_min_width || m_width >= c_grid_frame_max_width || m_width <= m_scrollbar_width) {
+        m_frame_top = COrvelImage();
+        m_frame_middle = COrvelImage();
+        m_frame_bottom = COrvelImage();
+        return;
+    }
+    CApp::i_glyph_man.GetFrameGrid(m_frame_top, m_frame_middle, m_frame_bottom, m_width - m_scrollbar_width,
+                                   m_height, m_caption_height);
+    for (COrvelImage* piece : {&m_frame_top, &m_frame_middle, &m_frame_bottom}) {
+        piece->Fill(m_colour_pen, true);
+    }
+}
+
+void CAreaGrid::OnPaint(CTexture& target) {
+    if (m_dimmable) {
+        target.Fill(m_colour_brush, false);
+    }
+    if (m_framed) {
+        target.Blend(CPoint(), m_frame_top);
+        target.Blend(CPoint(0, m_frame_top.GetHeight()), m_frame_middle);
+        target.Blend(CPoint(0, static_cast<int>(m_height) - m_frame_bottom.GetHeight()), m_frame_bottom);
+        PaintCaption(target);
+    }
+    m_content.Fill(m_colour_brush, false);
+    const int contentHeight = m_content.GetHeight();
+    // Rows wholly above the top are skipped without being rendered.
+    unsigned row = m_offset > 0 ? static_cast<unsigned>((m_offset - 1) / m_row_height) : 0;
+    int y = static_cast<int>(row) * m_row_height - m_offset;
+    const CColour8 line = m_colour_pen.Dim(c_grid_line_dim);
+    for (; row < m_rows && y < contentHeight; ++row) {
+        if (y + m_row_height >= 0) {
+            PaintRow(row, y);
+            m_refresh.reset(row);
+        }
+        y += m_row_height;
+        if (!m_framed && row + 1 < m_rows) {
+            m_content.DrawLine(0, y - 1, static_cast<int>(m_width), y - 1, line);
+        }
+    }
+    if (m_being_dragged && m_dragable) {
+        PaintRefreshIndicator();
+    }
+    if (m_framed) {
+        target.Draw(CPoint(c_frame_gutter, static_cast<int>(m_caption_height) + c_frame_gutter), m_content, false);
+    } else {
+        target.Draw(CPoint(), m_content, false);
+    }
+}
+
+void CAreaGrid::PaintRefreshIndicator() {
+    COrvelImage glyph;
+    const bool retina = CApp::GetRetina();
+    CApp::i_glyph_man.Get(glyph, "display", retina ? "loadingr" : "loading",
+                          retina ? 2 * c_grid_loading_size : c_grid_loading_size);
+    if (m_offset > c_max_scroll && m_offset < 0) {
+        glyph.DimAlpha(static_cast<float>(-m_offset) / static_cast<float>(-c_max_scroll));
+    }
+    m_content.Blend(CPoint(static_cast<int>(m_width / 2) - static_cast<int>(m_scrollbar_width), c_grid_loading_top),
+                    glyph);
+}
+
+void CAreaGrid::PaintCaption(CTexture& target) {
+    const int y = static_cast<int>(m_caption_height / 2) + 2;
+    const int shared = std::max(0, static_cast<int>(m_width) - static_cast<int>(m_scrollbar_width) - 6);
+    for (unsigned i = 0; i < m_columns; ++i) {
+        int left = 0;
+        int width = 0;
+        if (m_auto_width) {
+            left = static_cast<int>(i) * shared / static_cast<int>(m_columns);
+            width = shared / static_cast<int>(m_columns);
+        } else {
+            left = CustomLeft(i);
+            width = static_cast<int>(std::min(GetCustomWidth(i), 1u << 20));
+        }
+        std::string caption = GetCaption(i);
+        if (caption.empty()) {
+            continue;
+        }
+        unsigned size = m_font_size;
+        RenderFitted(target, caption, GridFitWidth(width), size, m_colour_font, CPoint(left + c_grid_caption_inset, y));
+    }
+}
+
+void CAreaGrid::RenderFitted(CBaseImage& target, const std::string& text, unsigned maxWidth, unsigned& size,
+                             const CColour8& colour, const CPoint& anchor) const {
+    std::string shown = text;
+    ShrinkText(maxWidth, size, shown);
+    RenderTextToImage(target, shown, colour, size, anchor, 0, 2);
+}
+
+void CAreaGrid::PaintRow(unsigned row, int y) {
+    if (!m_framed) {
+        CreateRow(row, m_row_image);
+        m_content.Blend(CPoint(0, y), m_row_image);
+        return;
+    }
+    // A framed row's background is the brush that the content was just
+    // filled with, so its cells paint straight into the content: the same
+    // pixels as an opaque row image blended there, without two passes over
+    // the screen.
+    const CTextureAdapter whole(m_content);
+    for (unsigned column = 0; column < m_columns; ++column) {
+        CRect rect = GetCellRect(column, static_cast<int>(row));
+        if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0) {
+            continue;
+        }
+        rect.Init(rect.GetLeft(), y, rect.GetWidth(), rect.GetHeight());
+        CTextureAdapter cell(rect, whole);
+        CreateCell(column, row, cell);
+    }
+}
+
+void CAreaGrid::CreateRow(unsigned row, COrvelImage& image) {
+    const CColour8 background = m_framed ? m_colour_brush : CColour8(0, 0, 0, 0);
+    image.Resize(GridSide(m_content.GetWidth()), GridSide(m_row_height), true);
+    image.Fill(background, false);
+    // Each cell paints through a view of its place in the row, which holds
+    // the cell's background already: a cell image of its own, filled and
+    // blended back, would cost two more passes over every row.
+    const CTextureAdapter whole(image);
+    for (unsigned column = 0; column < m_columns; ++column) {
+        const CRect rect = GetCellRect(column, static_cast<int>(row));
+        if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0) {
+            continue;
+        }
+        CTextureAdapter cell(rect, whole);
+        CreateCell(column, row, cell);
+    }
+}
+
+void CAreaGrid::CreateCell(unsigned column, unsigned row, CBaseImage& image) {
+    if (!HasOnGetCellCallBack() || image.GetWidth() == 0) {
+        return;
+    }
+    std::string text;
+    CColour8 colour = m_colour_font;
+    bool highlighted = false;
+    std::vector<COrvelImage> icons;
+    GetCellInfo(column, row, text, colour, highlighted, icons);
+    std::string second;
+    CColour8 secondColour = m_colour_font;
+    if (m_on_second_line != nullptr) {
+        m_on_second_line(m_user_second_line, this, column, row, second, secondColour);
+    }
+    if (highlighted) {
+        image.Fill(GetColourSelected(), false);
+        for (CColour8* c : {&colour, &secondColour}) {
+            if (*c == m_colour_font) {
+                *c = m_colour_brush;
+            }
+        }
+    }
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    const int x = icons.empty() ? c_grid_text_left : 7 + static_cast<int>(icons.size()) * (height + 1);
+    unsigned size = m_font_size;
+    if (!text.empty()) {
+        const float at = second.empty() ? 0.5f : c_grid_first_line;
+        RenderFitted(image, text, GridFitWidth(width - c_grid_text_margin - x), size, colour,
+                     CPoint(x, static_cast<int>(static_cast<float>(height) * at)));
+    }
+    if (!second.empty()) {
+        RenderFitted(image, second, GridFitWidth(width - x - c_grid_text_margin), size, secondColour,
+                     CPoint(x, static_cast<int>(static_cast<float>(height) * c_grid_second_line)));
+    }
+    if (m_outline_selection) {
+        const CPoint cell(static_cast<int>(column), static_cast<int>(row));
+        if (m_selection.Contains(cell)) {
+            CRect inner;
+            inner.Init(1, 1, width - 2, height - 2);
+            image.Rectangle(m_colour_pen, inner);
+        }
+    }
+    PaintCellIcons(image, icons);
+}
+
+void CAreaGrid::PaintCellIcons(CBaseImage& image, const std::vector<COrvelImage>& icons) const {
+    const int side = image.GetHeight();
+    if (icons.empty() || side <= 0) {
+        return;
+    }
+    COrvelImage square(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
+    int x = 5;
+    for (const COrvelImage& icon : icons) {
+        square.Fill(CColour8(0, 0, 0, 0), false);
+        square.StretchDraw(icon, true);
+        const int at = m_icons_right ? GetCellRect(0, 0).GetWidth() - side : x;
+        image.Blend(CPoint(at, 0), square);
+        x += side + 1;
+    }
+}
