@@ -388,8 +388,10 @@ TEST_F(UpgradeThreadTalk, SilentDeviceGetsTheSameCommandEveryWaitUntilAborted) {
     const auto first = UpgradeThreadClock::now();
     ASSERT_TRUE(m_device->WaitForReceived(5, std::chrono::milliseconds(5000)));
     const auto fifth = UpgradeThreadClock::now();
-    // Four waits of 250 ms; the sanitizers and a busy machine only add.
-    EXPECT_GE(fifth - first, std::chrono::milliseconds(4 * 250 - 60));
+    // Four waits of 250 ms; the sanitizers and a busy machine only add to
+    // them, but a busy machine can also let this thread see the first
+    // datagram late, so one wait is allowed for that.
+    EXPECT_GE(fifth - first, std::chrono::milliseconds(3 * 250));
     EXPECT_LT(fifth - first, std::chrono::milliseconds(4 * 250 + 1500));
     const std::vector<CSimReceived> received = m_device->GetReceived();
     for (const CSimReceived& entry : received) {
