@@ -132,12 +132,16 @@ void CPrxCueStream::RefreshAttributes() {
 }
 
 void CPrxCueStream::SendAdd(TCmdCommand command, TAttribute attribute, const CArg& value) {
+    CCmdMacro macro;
+    AddItem(macro, command, attribute, value);
+    Send(macro);
+}
+
+void CPrxCueStream::AddItem(CCmdMacro& macro, TCmdCommand command, TAttribute attribute, const CArg& value) const {
     CCmdItem item = PrxCueItem(*this, command);
     item.SetArgument1(CArg(static_cast<unsigned>(attribute)));
     item.SetArgument2(value);
-    CCmdMacro macro;
     macro.Add(item);
-    Send(macro);
 }
 
 void CPrxCueStream::Add(TAttribute attribute, const CArg& value) {
@@ -149,7 +153,8 @@ void CPrxCueStream::Add(TAttribute attribute, const CArg& value) {
 }
 
 void CPrxCueStream::Add(TAttribute attribute, const CPrxPalette* palette) {
-    if (palette == nullptr) {
+    // A palette outside a manager has no index to refer to.
+    if (palette == nullptr || palette->GetIndex() < 0) {
         return;
     }
     if (CPrxCueChange* change = GetItemByAttribute(attribute)) {
@@ -162,9 +167,15 @@ void CPrxCueStream::Add(TAttribute attribute, const CPrxPalette* palette) {
 void CPrxCueStream::Add(const CPrxClipCueChange& snapshot) {
     CPrxCueChange* change = GetItemByAttribute(snapshot.GetAttribute());
     if (change == nullptr) {
-        // The engine's stream has no way to take a palette for a change it
-        // has yet to make: the value alone goes.
-        SendAdd(TCmdCommand::Add, snapshot.GetAttribute(), snapshot.GetArgument());
+        // The value makes the change; the palette reference follows by the
+        // stream's palette command, which gives the change it.
+        CCmdMacro macro;
+        AddItem(macro, TCmdCommand::Add, snapshot.GetAttribute(), snapshot.GetArgument());
+        if (snapshot.GetPaletteIndex() != -1) {
+            AddItem(macro, TCmdCommand::ccAddPalette, snapshot.GetAttribute(),
+                    CArg(static_cast<float>(snapshot.GetPaletteIndex())));
+        }
+        Send(macro);
     } else if (snapshot.GetPaletteIndex() == -1) {
         change->SetArgument(snapshot.GetArgument());
     } else {

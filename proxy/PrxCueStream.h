@@ -66,11 +66,12 @@ public:
     // otherwise the engine adds one with it. Not undoable.
     void Add(TAttribute attribute, const CArg& value);
     // The palette for the attribute: its change refers to it when there is
-    // one; otherwise item 206 goes out, which the engine's stream ignores.
-    // Nothing for a null palette. Not undoable.
+    // one; otherwise item 206 asks the engine's stream to make the change
+    // with the palette. Nothing for a null palette or one outside a
+    // manager. Not undoable.
     void Add(TAttribute attribute, const CPrxPalette* palette);
-    // A copied change: its palette when it had one and the stream has the
-    // attribute, else its value.
+    // A copied change: the change of the attribute gets its palette, or its
+    // value when it had none; a new change gets the value, then the palette.
     void Add(const CPrxClipCueChange& snapshot);
 
     // The changes' digests from the first: the engine stream's.
@@ -80,6 +81,8 @@ public:
 private:
     void Resize(const CCmdItem& item, CCmdMacro& requests);
     void SendAdd(TCmdCommand command, TAttribute attribute, const CArg& value);
+    // One item to the stream: the attribute and a value or palette index.
+    void AddItem(CCmdMacro& macro, TCmdCommand command, TAttribute attribute, const CArg& value) const;
 
     CPrxCue* m_cue;
     COwningList<CPrxCueChange> m_changes;

@@ -14,6 +14,7 @@
 #include "engine/cue/Cuelist.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxCueManager.h"
+#include "proxy/PrxPaletteManager.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,17 @@ TEST_F(PrxCueEndToEnd, ValueEditsReachTheEngine) {
     EXPECT_NE(CueLine(*Mirror().GetItem(0u)->GetItemCue(2)).find(std::to_string(static_cast<int>(atFocus)) + "="),
               std::string::npos);
     EXPECT_FALSE(m_root.CanUndo());
+    // A palette for an attribute the stream lacks: the engine's stream
+    // makes the change with it, and the mirror follows.
+    ASSERT_NE(m_root.GetPaletteManager()->GetItem(3u), nullptr);
+    stream->Add(atFrost, m_root.GetPaletteManager()->GetItem(3u));
+    Settle();
+    ExpectInStep();
+    CCueChange* frost = Engine().GetItem(0u)->GetItemCue(2)->GetItem(1u)->GetItemAttribute(atFrost);
+    ASSERT_NE(frost, nullptr);
+    EXPECT_EQ(frost->GetPaletteIndex(), 3);
+    ASSERT_NE(stream->GetItemByAttribute(atFrost), nullptr);
+    EXPECT_EQ(stream->GetItemByAttribute(atFrost)->GetPaletteIndex(), 3);
 }
 
 TEST_F(PrxCueEndToEnd, RemovedCuesComeBackInPlace) {

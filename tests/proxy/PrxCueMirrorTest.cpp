@@ -204,7 +204,6 @@ TEST_F(PrxCueMirror, StreamPalettesAndPastes) {
     CPrxCueStream* stream = Stream(0, 0);
     stream->Add(atDimmer, palettes.GetItem(3u));
     EXPECT_EQ(Sent(), Texts({Item(R::CueChange, C::ccSetPaletteIndex, {0, 0, 0, 0}, CArg(3.0f))}));
-    // The engine's stream ignores 206: the palette is not applied.
     stream->Add(atIris, palettes.GetItem(2u));
     EXPECT_EQ(Sent(), Texts({Item(R::CueStream, C::ccAddPalette, {0, 0, 0}, CArg(static_cast<unsigned>(atIris)),
                                   CArg(2.0f))}));
@@ -214,7 +213,9 @@ TEST_F(PrxCueMirror, StreamPalettesAndPastes) {
     stream->Add(CPrxClipCueChange(atDimmer, CArg(0.5f)));
     stream->Add(CPrxClipCueChange(atZoom, CArg(0.5f), 1));
     EXPECT_EQ(Sent(), Texts({Item(R::CueChange, C::ccSetArgument, {0, 0, 0, 0}, CArg(0.5f)),
-                             Item(R::CueStream, C::Add, {0, 0, 0}, CArg(static_cast<unsigned>(atZoom)), CArg(0.5f))}));
+                             Item(R::CueStream, C::Add, {0, 0, 0}, CArg(static_cast<unsigned>(atZoom)), CArg(0.5f)),
+                             Item(R::CueStream, C::ccAddPalette, {0, 0, 0}, CArg(static_cast<unsigned>(atZoom)),
+                                  CArg(1.0f))}));
     EXPECT_FALSE(m_root.CanUndo());
 }
 
@@ -425,6 +426,16 @@ TEST_F(PrxCueMirror, CuelistEdits) {
     list->Remove(std::vector<CPrxCue*>{});
     list->Remove(std::vector<CPrxCueTarget*>{});
     EXPECT_TRUE(Macros().empty());
+    // Clearing is undone by every cue made anew at its place, first to last.
+    list->ClearCue();
+    const std::vector<CCmdMacro> macros = Macros();
+    ASSERT_EQ(macros.size(), 1u);
+    EXPECT_EQ(Texts(ItemsOf(macros[0])), Texts({Item(R::CueList, C::Clear, {0})}));
+    const std::vector<std::string> undo = Texts(UndoItemsOf(macros[0]));
+    ASSERT_EQ(undo.size(), 35u);
+    EXPECT_EQ(undo[0], ItemText(Item(R::CueList, C::Add, {0, 0})));
+    EXPECT_EQ(undo[1], ItemText(Item(R::Cue, C::SetCondition, {0, 0}, CArg(ccUnknown))));
+    EXPECT_EQ(undo[28], ItemText(Item(R::CueList, C::Add, {0, 4})));
 }
 
 // Positions 3 and 1 clicked in that order: 3 goes first; undo brings 1
