@@ -117,36 +117,67 @@ bool SHA1::Result(unsigned* words) {
     return true;
 }
 
+// The 80 rounds in groups of five, each group with the roles of the five
+// working words turned once round, so that no word is copied: the digests
+// of the GUI's mirrors and the engine's objects spend most of their time
+// here.
+namespace {
+
+struct SSha1Choose {
+    static unsigned F(unsigned b, unsigned c, unsigned d) { return d ^ (b & (c ^ d)); }
+    static constexpr unsigned c_k = 0x5A827999u;
+};
+struct SSha1Parity1 {
+    static unsigned F(unsigned b, unsigned c, unsigned d) { return b ^ c ^ d; }
+    static constexpr unsigned c_k = 0x6ED9EBA1u;
+};
+struct SSha1Majority {
+    static unsigned F(unsigned b, unsigned c, unsigned d) { return (b & c) | (d & (b | c)); }
+    static constexpr unsigned c_k = 0x8F1BBCDCu;
+};
+struct SSha1Parity2 {
+    static unsigned F(unsigned b, unsigned c, unsigned d) { return b ^ c ^ d; }
+    static constexpr unsigned c_k = 0xCA62C1D6u;
+};
+
+template <class TRound> inline void Sha1Step(unsigned a, unsigned& b, unsigned c, unsigned d, unsigned& e, unsigned w) {
+    e += RotateLeft(a, 5) + TRound::F(b, c, d) + TRound::c_k + w;
+    b = RotateLeft(b, 30);
+}
+
+// Word t of the schedule, kept in a ring of sixteen.
+inline unsigned Sha1Word(unsigned* w, int t) {
+    if (t >= 16) {
+        w[t & 15] = RotateLeft(w[(t + 13) & 15] ^ w[(t + 8) & 15] ^ w[(t + 2) & 15] ^ w[t & 15], 1);
+    }
+    return w[t & 15];
+}
+
+// Rounds first to first + 19.
+template <class TRound>
+inline void Sha1Rounds(unsigned* w, int first, unsigned& a, unsigned& b, unsigned& c, unsigned& d, unsigned& e) {
+    for (int t = first; t < first + 20; t += 5) {
+        Sha1Step<TRound>(a, b, c, d, e, Sha1Word(w, t));
+        Sha1Step<TRound>(e, a, b, c, d, Sha1Word(w, t + 1));
+        Sha1Step<TRound>(d, e, a, b, c, Sha1Word(w, t + 2));
+        Sha1Step<TRound>(c, d, e, a, b, Sha1Word(w, t + 3));
+        Sha1Step<TRound>(b, c, d, e, a, Sha1Word(w, t + 4));
+    }
+}
+
+} // namespace
+
 void SHA1::ProcessBlock() {
-    unsigned w[80];
+    unsigned w[16];
     for (int t = 0; t < 16; ++t) {
         w[t] = static_cast<unsigned>(m_block[t * 4]) << 24 | static_cast<unsigned>(m_block[t * 4 + 1]) << 16 |
                static_cast<unsigned>(m_block[t * 4 + 2]) << 8 | static_cast<unsigned>(m_block[t * 4 + 3]);
     }
-    for (int t = 16; t < 80; ++t) {
-        w[t] = RotateLeft(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
-    }
     unsigned a = m_h[0], b = m_h[1], c = m_h[2], d = m_h[3], e = m_h[4];
-    const auto round = [&](int t, unsigned f, unsigned k) {
-        const unsigned temp = RotateLeft(a, 5) + f + e + w[t] + k;
-        e = d;
-        d = c;
-        c = RotateLeft(b, 30);
-        b = a;
-        a = temp;
-    };
-    for (int t = 0; t < 20; ++t) {
-        round(t, (b & c) | (~b & d), 0x5A827999u);
-    }
-    for (int t = 20; t < 40; ++t) {
-        round(t, b ^ c ^ d, 0x6ED9EBA1u);
-    }
-    for (int t = 40; t < 60; ++t) {
-        round(t, (b & c) | (b & d) | (c & d), 0x8F1BBCDCu);
-    }
-    for (int t = 60; t < 80; ++t) {
-        round(t, b ^ c ^ d, 0xCA62C1D6u);
-    }
+    Sha1Rounds<SSha1Choose>(w, 0, a, b, c, d, e);
+    Sha1Rounds<SSha1Parity1>(w, 20, a, b, c, d, e);
+    Sha1Rounds<SSha1Majority>(w, 40, a, b, c, d, e);
+    Sha1Rounds<SSha1Parity2>(w, 60, a, b, c, d, e);
     m_h[0] += a;
     m_h[1] += b;
     m_h[2] += c;
