@@ -226,6 +226,10 @@ TEST_F(PrxCueEndToEnd, RemovedCuesComeBackInPlace) {
     Settle();
     EXPECT_EQ(EngineLists(), recorded);
     ExpectInStep();
+    m_root.Redo();
+    Settle();
+    EXPECT_EQ(EngineCueLabels(0), (std::vector<std::string>{"Cue 0", "Cue 2"}));
+    ExpectInStep();
 }
 
 TEST_F(PrxCueEndToEnd, MovedCuelistsKeepTheirOrder) {

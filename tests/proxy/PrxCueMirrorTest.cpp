@@ -366,9 +366,9 @@ TEST_F(PrxCueMirror, CuelistAttributesAreTheUnionInOrder) {
     Build(2);
     Feed(Item(R::Cue, C::GetCount, {0, 1}, CArg(1u)));
     Changes(0, 0, {{atDimmer, 1.0f}});
-    Changes(0, 1, {{atZoom, 1.0f}});
-    Changes(1, 0, {{atZoom, 1.0f}, {atIris, 1.0f}});
-    const std::vector<TAttribute> expected{atDimmer, atZoom, atIris};
+    Changes(0, 1, {{atColourRgb, 1.0f}});
+    Changes(1, 0, {{atColourRgb, 1.0f}, {atIris, 1.0f}});
+    const std::vector<TAttribute> expected{atDimmer, atColourRgb, atIris};
     ASSERT_EQ(List()->GetCountAttribute(), 3u);
     for (unsigned i = 0; i < 3; ++i) {
         EXPECT_EQ(List()->GetItemAttribute(i), expected[i]);
