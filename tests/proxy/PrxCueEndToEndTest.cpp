@@ -13,6 +13,7 @@
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/PrxClipCueList.h"
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxPaletteManager.h"
 
@@ -250,6 +251,44 @@ TEST_F(PrxCueEndToEnd, RemovedFirstCuelistComesBackFirst) {
     Mirror().Remove(std::vector<CPrxCuelist*>{Mirror().GetItem(0u)});
     Settle();
     EXPECT_EQ(EngineListLabels(), (std::vector<std::string>{"Other", "Third"}));
+    ExpectInStep();
+    m_root.Undo();
+    Settle();
+    EXPECT_EQ(EngineLists(), recorded);
+    ExpectInStep();
+}
+
+// Copies pasted through the mirrors land where asked, with their contents;
+// undo takes them out again.
+TEST_F(PrxCueEndToEnd, PastedCuesAndCuelistsLandAndGo) {
+    Record();
+    const std::vector<std::vector<std::string>> recorded = EngineLists();
+    CPrxClipCue cue;
+    cue.SetLabel("Pasted");
+    cue.SetCondition(ccFollow);
+    cue.SetTimes(CTime(1.0), CTime(0.5), CTime(2.0), CTime(3.0));
+    cue.AddStream(CPrxClipCueStream("Spot 2", {CPrxClipCueChange(atZoom, CArg(0.75f))}));
+    Mirror().GetItem(0u)->AddCue(cue, 1);
+    Settle();
+    EXPECT_EQ(EngineCueLabels(0), (std::vector<std::string>{"Cue 0", "Pasted", "Cue 1", "Cue 2", "Cue 3"}));
+    EXPECT_EQ(CueLine(*Engine().GetItem(0u)->GetItemCue(1)),
+              "Pasted w00-00-01-00 d00-00-00-50 i00-00-02-00 o00-00-03-00 c1 | | 9=0.7500");
+    ExpectInStep();
+    m_root.Undo();
+    Settle();
+    EXPECT_EQ(EngineLists(), recorded);
+
+    CPrxClipCueList list("Verse");
+    list.SetRepeat(rpOff);
+    list.AddTarget("Spot 4");
+    list.AddCue(cue);
+    Mirror().Add(0, std::vector<CPrxClipCueList>{list});
+    Settle();
+    // The engine appends what is added at 0.
+    EXPECT_EQ(EngineListLabels(), (std::vector<std::string>{"Show", "Other", "Third", "Verse"}));
+    EXPECT_EQ(ListLines(*Engine().GetItem(3u)),
+              (std::vector<std::string>{"Verse r3 p1 c0 t00-00-00-00", "target Spot 4", "target Spot 2",
+                                        "Pasted w00-00-01-00 d00-00-00-50 i00-00-02-00 o00-00-03-00 c1 | | 9=0.7500"}));
     ExpectInStep();
     m_root.Undo();
     Settle();

@@ -438,6 +438,28 @@ TEST_F(PrxCueMirror, CuelistEdits) {
     EXPECT_EQ(undo[28], ItemText(Item(R::CueList, C::Add, {0, 4})));
 }
 
+// A copied cue past the end is addressed at the count.
+TEST_F(PrxCueMirror, CuelistPastesACue) {
+    Build();
+    CPrxClipCue copy;
+    copy.SetLabel("P");
+    copy.SetCondition(ccWait);
+    copy.AddStream(CPrxClipCueStream("Spot 3", {CPrxClipCueChange(atDimmer, CArg(1.0f))}));
+    List()->AddCue(copy, 9);
+    const std::vector<CCmdMacro> macros = Macros();
+    ASSERT_EQ(macros.size(), 1u);
+    const std::vector<std::string> items = Texts(ItemsOf(macros[0]));
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(items[0], ItemText(Item(R::CueList, C::Add, {0, 5}, CArg(false))));
+    EXPECT_EQ(items[1], ItemText(Item(R::CueList, C::AddTarget, {0, 5}, CArg("Spot 3"))));
+    EXPECT_EQ(items[2], ItemText(Item(R::Cue, C::ccAddChange, {0, 5, atDimmer}, CArg("Spot 3"), CArg(1.0f))));
+    EXPECT_EQ(items[3], ItemText(Item(R::Cue, C::SetCondition, {0, 5}, CArg(ccWait))));
+    EXPECT_EQ(items[9], ItemText(Item(R::Cue, C::SetLabel, {0, 5}, CArg("P"))));
+    EXPECT_EQ(Texts(UndoItemsOf(macros[0])), Texts({Item(R::CueList, C::Remove, {0, 5}, CArg(5u))}));
+    List()->AddCue(copy, 2);
+    EXPECT_EQ(Texts(UndoItemsOf(Macros().at(0))), Texts({Item(R::CueList, C::Remove, {0, 2}, CArg(2u))}));
+}
+
 // Positions 3 and 1 clicked in that order: 3 goes first; undo brings 1
 // back before 3, each followed by its own contents.
 TEST_F(PrxCueMirror, CuelistRemovesCuesFromTheHighestDown) {
