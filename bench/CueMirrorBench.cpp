@@ -114,8 +114,7 @@ BENCHMARK(BM_CueMirrorColdDigest)->Unit(benchmark::kMillisecond);
 // eleven requests each, in one macro.
 void BM_CueMirrorEqualCueCountReply(benchmark::State& state) {
     SCueBenchShow& show = CueBenchShow();
-    const CCmdItem reply =
-        CueBenchItem(TCmdRecepient::CueList, TCmdCommand::GetCount, {0}, CArg(c_cue_bench_cues));
+    const CCmdItem reply = CueBenchItem(TCmdRecepient::CueList, TCmdCommand::GetCount, {0}, CArg(c_cue_bench_cues));
     unsigned requests = 0;
     for (auto _ : state) {
         show.manager.Receive(reply);

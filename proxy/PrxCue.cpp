@@ -9,10 +9,10 @@
 
 namespace {
 constexpr SPrxCueAsk c_prx_cue_asks[] = {
-    {ncList, TCmdCommand::GetCount},        {ncState, TCmdCommand::GetState},
-    {ncFadeIn, TCmdCommand::GetFadeIn},     {ncFadeOut, TCmdCommand::GetFadeOut},
-    {ncDelay, TCmdCommand::GetDelay},       {ncCondition, TCmdCommand::GetCondition},
-    {ncWait, TCmdCommand::GetWait},         {ncAttributeBase, TCmdCommand::GetPosition},
+    {ncList, TCmdCommand::GetCount},    {ncState, TCmdCommand::GetState},
+    {ncFadeIn, TCmdCommand::GetFadeIn}, {ncFadeOut, TCmdCommand::GetFadeOut},
+    {ncDelay, TCmdCommand::GetDelay},   {ncCondition, TCmdCommand::GetCondition},
+    {ncWait, TCmdCommand::GetWait},     {ncAttributeBase, TCmdCommand::GetPosition},
     {ncLabel, TCmdCommand::GetLabel},
 };
 constexpr TCmdCommand c_prx_cue_all[] = {

@@ -4,8 +4,8 @@
 #include "proxy/PrxClipCueChange.h"
 #include "proxy/PrxCue.h"
 #include "proxy/PrxCueTarget.h"
-#include "proxy/PrxCuelist.h"
 #include "proxy/PrxCueTree.h"
+#include "proxy/PrxCuelist.h"
 #include "proxy/PrxPalette.h"
 
 #include <algorithm>
@@ -22,8 +22,9 @@ int CPrxCueStream::GetIndex() const {
 }
 
 CPrxCueChange* CPrxCueStream::GetItemByAttribute(TAttribute attribute) const {
-    const auto found = std::find_if(m_changes.begin(), m_changes.end(),
-                                    [attribute](const CPrxCueChange* change) { return change->GetAttribute() == attribute; });
+    const auto found = std::find_if(m_changes.begin(), m_changes.end(), [attribute](const CPrxCueChange* change) {
+        return change->GetAttribute() == attribute;
+    });
     return found != m_changes.end() ? *found : nullptr;
 }
 
@@ -121,7 +122,8 @@ void CPrxCueStream::RefreshAttributes() {
     m_attributes.clear();
     for (const CPrxCueChange* change : m_changes) {
         const TAttribute attribute = change->GetAttribute();
-        if (attribute != atParked && std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
+        if (attribute != atParked &&
+            std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
             m_attributes.push_back(attribute);
         }
     }

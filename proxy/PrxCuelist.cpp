@@ -19,9 +19,9 @@ constexpr SPrxCueAsk c_prx_cuelist_asks[] = {
     {ncLabel, TCmdCommand::GetLabel},
 };
 constexpr TCmdCommand c_prx_cuelist_all[] = {
-    TCmdCommand::GetLabel,    TCmdCommand::GetCount,        TCmdCommand::GetCountTarget,
-    TCmdCommand::ccGetReleaseTime, TCmdCommand::ccGetIndex, TCmdCommand::ccGetRepeat,
-    TCmdCommand::ccGetPrecedence,  TCmdCommand::ccGetChase, TCmdCommand::GetState,
+    TCmdCommand::GetLabel,          TCmdCommand::GetCount,   TCmdCommand::GetCountTarget,
+    TCmdCommand::ccGetReleaseTime,  TCmdCommand::ccGetIndex, TCmdCommand::ccGetRepeat,
+    TCmdCommand::ccGetPrecedence,   TCmdCommand::ccGetChase, TCmdCommand::GetState,
     TCmdCommand::ccGetTempoDivider,
 };
 // Reported by the engine for its own bookkeeping: nothing to ask.
@@ -291,7 +291,8 @@ void CPrxCuelist::SendInsert(unsigned position, bool store) {
 
 void CPrxCuelist::AddCue(const CPrxClipCue& snapshot, int position) {
     const unsigned count = GetCountCue();
-    const unsigned landing = position < 0 || static_cast<unsigned>(position) > count ? count : static_cast<unsigned>(position);
+    const unsigned landing =
+        position < 0 || static_cast<unsigned>(position) > count ? count : static_cast<unsigned>(position);
     CCmdItem item = PrxCueItem(*this, TCmdCommand::Add);
     item.SetIndexSub(static_cast<int>(landing));
     item.SetArgument1(CArg(false));

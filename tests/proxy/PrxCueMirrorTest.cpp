@@ -130,8 +130,8 @@ TEST_F(PrxCueMirror, CountReplyAddingTwoChangesAsksTheirDigestsAndRebuildsTheLis
     cue_observer.AddSubject(Cue(0));
     list_observer.AddSubject(List());
     Feed(Item(R::CueStream, C::GetCount, {0, 0, 0}, CArg(2u)));
-    EXPECT_EQ(Sent(), Texts({Item(R::CueChange, C::ccDigest, {0, 0, 0, 0}),
-                             Item(R::CueChange, C::ccDigest, {0, 0, 0, 1})}));
+    EXPECT_EQ(Sent(),
+              Texts({Item(R::CueChange, C::ccDigest, {0, 0, 0, 0}), Item(R::CueChange, C::ccDigest, {0, 0, 0, 1})}));
     EXPECT_EQ(m_observer.TakeCodes(), (std::vector<unsigned>{ncAttributeBase, ncList}));
     EXPECT_EQ(cue_observer.TakeCodes(), std::vector<unsigned>{ncAttributeBase});
     EXPECT_EQ(list_observer.TakeCodes(), std::vector<unsigned>{ncAttributeBase});
@@ -205,17 +205,17 @@ TEST_F(PrxCueMirror, StreamPalettesAndPastes) {
     stream->Add(atDimmer, palettes.GetItem(3u));
     EXPECT_EQ(Sent(), Texts({Item(R::CueChange, C::ccSetPaletteIndex, {0, 0, 0, 0}, CArg(3.0f))}));
     stream->Add(atIris, palettes.GetItem(2u));
-    EXPECT_EQ(Sent(), Texts({Item(R::CueStream, C::ccAddPalette, {0, 0, 0}, CArg(static_cast<unsigned>(atIris)),
-                                  CArg(2.0f))}));
+    EXPECT_EQ(Sent(),
+              Texts({Item(R::CueStream, C::ccAddPalette, {0, 0, 0}, CArg(static_cast<unsigned>(atIris)), CArg(2.0f))}));
     stream->Add(atIris, static_cast<const CPrxPalette*>(nullptr));
     stream->Add(CPrxClipCueChange(atDimmer, CArg(1.0f), 1));
     EXPECT_EQ(Sent(), Texts({Item(R::CueChange, C::ccSetPaletteIndex, {0, 0, 0, 0}, CArg(1.0f))}));
     stream->Add(CPrxClipCueChange(atDimmer, CArg(0.5f)));
     stream->Add(CPrxClipCueChange(atZoom, CArg(0.5f), 1));
-    EXPECT_EQ(Sent(), Texts({Item(R::CueChange, C::ccSetArgument, {0, 0, 0, 0}, CArg(0.5f)),
-                             Item(R::CueStream, C::Add, {0, 0, 0}, CArg(static_cast<unsigned>(atZoom)), CArg(0.5f)),
-                             Item(R::CueStream, C::ccAddPalette, {0, 0, 0}, CArg(static_cast<unsigned>(atZoom)),
-                                  CArg(1.0f))}));
+    EXPECT_EQ(Sent(),
+              Texts({Item(R::CueChange, C::ccSetArgument, {0, 0, 0, 0}, CArg(0.5f)),
+                     Item(R::CueStream, C::Add, {0, 0, 0}, CArg(static_cast<unsigned>(atZoom)), CArg(0.5f)),
+                     Item(R::CueStream, C::ccAddPalette, {0, 0, 0}, CArg(static_cast<unsigned>(atZoom)), CArg(1.0f))}));
     EXPECT_FALSE(m_root.CanUndo());
 }
 
@@ -238,7 +238,7 @@ TEST_F(PrxCueMirror, CueAsksForEverythingAndItsAction) {
     const struct {
         unsigned code;
         std::vector<C> asks;
-    } cases[] = {{ncList, {C::GetCount}}, {ncModified, {}},          {ncRelease, {}},
+    } cases[] = {{ncList, {C::GetCount}},  {ncModified, {}},           {ncRelease, {}},
                  {ncState, {C::GetState}}, {ncFadeIn, {C::GetFadeIn}}, {ncAttributeBase, {C::GetPosition}},
                  {ncLabel, {C::GetLabel}}};
     for (const auto& c : cases) {
@@ -306,13 +306,14 @@ TEST_F(PrxCueMirror, CueUndosRebuildTimingAndValues) {
     Feed(Item(R::Cue, C::GetLabel, {0, 0}, CArg("Intro")));
     CCmdMacro macro;
     Cue(0)->AddUndos(macro);
-    EXPECT_EQ(Texts(UndoItemsOf(macro)),
-              Texts({Item(R::Cue, C::SetCondition, {0, 0}, CArg(ccUnknown)), Item(R::Cue, C::SetWait, {0, 0}, CArg(CTime())),
-                     Item(R::Cue, C::SetDelay, {0, 0}, CArg(CTime())), Item(R::Cue, C::SetFadeIn, {0, 0}, CArg(CTime())),
-                     Item(R::Cue, C::SetFadeOut, {0, 0}, CArg(CTime())), Item(R::Cue, C::SetLabel, {0, 0}, CArg("Intro")),
-                     Item(R::Cue, C::ccAddChange, {0, 0, atDimmer}, CArg("Spot 1"), CArg(1.0f)),
-                     Item(R::Cue, C::ccAddChange, {0, 0, atZoom}, CArg("Spot 1"), CArg(0.5f)),
-                     Item(R::Cue, C::ccAddChange, {0, 0, atIris}, CArg("Spot 2"), CArg(0.25f))}));
+    EXPECT_EQ(
+        Texts(UndoItemsOf(macro)),
+        Texts({Item(R::Cue, C::SetCondition, {0, 0}, CArg(ccUnknown)), Item(R::Cue, C::SetWait, {0, 0}, CArg(CTime())),
+               Item(R::Cue, C::SetDelay, {0, 0}, CArg(CTime())), Item(R::Cue, C::SetFadeIn, {0, 0}, CArg(CTime())),
+               Item(R::Cue, C::SetFadeOut, {0, 0}, CArg(CTime())), Item(R::Cue, C::SetLabel, {0, 0}, CArg("Intro")),
+               Item(R::Cue, C::ccAddChange, {0, 0, atDimmer}, CArg("Spot 1"), CArg(1.0f)),
+               Item(R::Cue, C::ccAddChange, {0, 0, atZoom}, CArg("Spot 1"), CArg(0.5f)),
+               Item(R::Cue, C::ccAddChange, {0, 0, atIris}, CArg("Spot 2"), CArg(0.25f))}));
     EXPECT_EQ(macro.GetCount(), 0u);
 }
 
@@ -407,8 +408,11 @@ TEST_F(PrxCueMirror, CuelistEdits) {
         {[&] { list->AddTarget("Spot 3"); },
          {Item(R::CueList, C::AddTarget, {0}, CArg("Spot 3"))},
          {Item(R::CueList, C::RemoveTarget, {0}, CArg("Spot 3"))}},
-        {[&] { list->Remove(std::vector<CPrxCueTarget*>{list->GetItemTarget(1), list->GetItemTarget(0)}); },
-         {Item(R::CueList, C::RemoveTarget, {0}, CArg("Spot 2")), Item(R::CueList, C::RemoveTarget, {0}, CArg("Spot 1"))},
+        {[&] {
+             list->Remove(std::vector<CPrxCueTarget*>{list->GetItemTarget(1), list->GetItemTarget(0)});
+         },
+         {Item(R::CueList, C::RemoveTarget, {0}, CArg("Spot 2")),
+          Item(R::CueList, C::RemoveTarget, {0}, CArg("Spot 1"))},
          {Item(R::CueList, C::AddTarget, {0}, CArg("Spot 2")), Item(R::CueList, C::AddTarget, {0}, CArg("Spot 1"))}},
         {[&] { list->ClearTarget(); }, {Item(R::CueList, C::ClearTarget, {0})}, {}},
         {[&] { list->Jump(3); }, {Item(R::CueList, C::ccJump, {0}, CArg(3u))}, {}},
@@ -545,10 +549,10 @@ TEST_F(PrxCueMirror, ManagerReportsAndRemovedCuelists) {
     Feed(KitReport(R::CueManager, {}, ncClear));
     EXPECT_EQ(Sent(), Texts({Item(R::CueManager, C::GetCount, {})}));
     // Past the end at every level: dropped.
-    for (const CCmdItem& item : {Item(R::CueList, C::GetLabel, {4}, CArg("X")), Item(R::Cue, C::GetLabel, {0, 99}, CArg("X")),
-                                 Item(R::CueTarget, C::GetLabel, {0, 9}, CArg("X")),
-                                 Item(R::CueStream, C::GetCount, {0, 0, 9}, CArg(1u)),
-                                 Item(R::CueChange, C::GetAttribute, {0, 0, 0, 9}, CArg(1u)), Item(R::Fixture, C::GetCount)}) {
+    for (const CCmdItem& item :
+         {Item(R::CueList, C::GetLabel, {4}, CArg("X")), Item(R::Cue, C::GetLabel, {0, 99}, CArg("X")),
+          Item(R::CueTarget, C::GetLabel, {0, 9}, CArg("X")), Item(R::CueStream, C::GetCount, {0, 0, 9}, CArg(1u)),
+          Item(R::CueChange, C::GetAttribute, {0, 0, 0, 9}, CArg(1u)), Item(R::Fixture, C::GetCount)}) {
         Feed(item);
     }
     EXPECT_TRUE(Sent().empty());
