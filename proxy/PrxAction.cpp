@@ -1,0 +1,3 @@
+#include "proxy/PrxAction.h"
+
+void CPrxAction::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/CmdItem.h"
+#include "app/Subject.h"
+#include "engine/cue/BaseChange.h"
+
+class CCmdMacro;
+class CPrxCueStream;
+
+// The GUI-side mirror of one change of a cue stream: its attribute, value
+// and palette reference. It changes only when the engine reports; its edits
+// send one item through the stream and are not undoable. GUI thread only.
+class CPrxCueChange : public CSubject, public CBaseChange {
+public:
+    static constexpr TCmdRecepient c_recipient = TCmdRecepient::CueChange;
+
+    // Attribute 60, an empty value and no palette until the engine replies.
+    explicit CPrxCueChange(CPrxCueStream* stream);
+    CPrxCueChange(const CPrxCueChange&) = delete;
+    CPrxCueChange& operator=(const CPrxCueChange&) = delete;
+
+    CPrxCueStream* GetStream() const { return m_stream; }
+    // The position in the stream; -1 without one.
+    int GetIndex() const;
+
+    // Recipient 51 with the stream's three indices and its own position.
+    void InitializeCommand(CCmdItem& item) const;
+    // Through the stream; nothing without one.
+    void Send(const CCmdMacro& macro) const;
+
+    // Change reports ask for what their code names (56 the value, 78 the
+    // palette, 4 and 6 nothing, any other all three); replies are stored
+    // and told when they differ; a differing digest asks for all three. The
+    // requests are sent at once, or gathered by the second form.
+    void Receive(const CCmdItem& item);
+    void Receive(const CCmdItem& item, CCmdMacro& requests);
+
+    // Each sends one item, without undo, only when the value differs.
+    void SetArgument(const CArg& value);
+    void SetPaletteIndex(int index);
+
+    // Marks this digest and its stream's stale, stopping at the first that
+    // is already.
+    void InvalidateDigest() override;
+    // The attribute as an integer, then the value: the engine change's.
+    CDigest CalculateDigest() const override;
+
+private:
+    void StoreAttribute(const CArg& value);
+
+    CPrxCueStream* m_stream;
+};
