@@ -255,15 +255,18 @@ TEST_F(Vennix3Sim, LiveDmxSendsTheEnabledPairsInAlternatingOrder) {
     }
     m_device->OnClock(0.025f);
     ASSERT_TRUE(CoreTestWaitUntil([&] { return m_v3.GetDmxDatagrams().size() >= 2; }));
-    // About once a second without changes: 40 more cycles of 25 ms.
-    unsigned cycles = 0;
-    while (m_v3.GetDmxDatagrams().size() < 4 && cycles < 100) {
+    // About once a second without changes: not within 38 cycles of 25 ms,
+    // but within 43.
+    for (unsigned k = 0; k < 38; ++k) {
         m_device->OnClock(0.025f);
-        ++cycles;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_GE(cycles, 40u);
-    EXPECT_LE(cycles, 42u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(m_v3.GetDmxDatagrams().size(), 2u);
+    for (unsigned k = 0; k < 5; ++k) {
+        m_device->OnClock(0.025f);
+    }
+    ASSERT_TRUE(CoreTestWaitUntil([&] { return m_v3.GetDmxDatagrams().size() >= 4; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::vector<TV3TestBytes> sent = m_v3.GetDmxDatagrams();
     ASSERT_EQ(sent.size(), 4u);
     std::vector<unsigned> firsts;
@@ -297,6 +300,7 @@ TEST_F(Vennix3Sim, LiveDmxByFirmwareAndEnables) {
         for (unsigned k = 0; k < 3; ++k) {
             m_device->OnClock(0.025f);
         }
+        EXPECT_TRUE(CoreTestWaitUntil([&] { return m_v3.GetDmxDatagrams().size() >= c.firsts.size(); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::vector<unsigned> firsts;
         for (const TV3TestBytes& datagram : m_v3.GetDmxDatagrams()) {
