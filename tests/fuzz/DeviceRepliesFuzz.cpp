@@ -136,6 +136,8 @@ void FuzzRepliesTransfer(CCore& core, unsigned pick, const std::filesystem::path
 // A Vennix3 in one of its own states: old (1.8) or new (1.22) firmware, and
 // no transfer, a backup announced as 2500 bytes, a restore of 2049 bytes
 // or a firmware transfer of 2500 bytes prepared.
+enum TFuzzRepliesVennix3Transfer { frvNone, frvBackup, frvRestore, frvFirmware, frvCount };
+
 void FuzzRepliesVennix3(CVennix3& core, unsigned pick, const std::filesystem::path& folder,
                         const std::filesystem::path& firmware) {
     static const std::filesystem::path restore = [&folder] {
@@ -148,8 +150,8 @@ void FuzzRepliesVennix3(CVennix3& core, unsigned pick, const std::filesystem::pa
     CCmdItem abort(TCmdRecepient::Core, TCmdCommand::ccAbort);
     core.Receive(abort);
     core.SetVersionFirmware(pick % 2 == 0 ? CVersion(1, 8, 0) : CVersion(1, 22, 0));
-    switch ((pick / 2) % 4) {
-    case 1: {
+    switch (static_cast<TFuzzRepliesVennix3Transfer>((pick / 2) % frvCount)) {
+    case frvBackup: {
         CCmdItem backup(TCmdRecepient::Core, TCmdCommand::ccBackup);
         backup.SetArgument1(CArg((folder / "backup.xml").string()));
         core.Receive(backup);
@@ -159,10 +161,10 @@ void FuzzRepliesVennix3(CVennix3& core, unsigned pick, const std::filesystem::pa
         core.ParseIncomingData(prepare);
         break;
     }
-    case 2:
+    case frvRestore:
         core.PrepareData(restore.string(), true);
         break;
-    case 3:
+    case frvFirmware:
         core.PrepareData(firmware.string(), false);
         break;
     default:

@@ -1,6 +1,7 @@
 #include "SimVennix3Track.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -15,17 +16,14 @@ uint32_t SimTrackNumber(const std::vector<uint8_t>& t, std::size_t at, unsigned 
 // Bytes a record takes from its first byte; 0 for an unknown record, and the
 // count's bytes are read by the caller.
 std::size_t SimTrackFixedSize(uint8_t first) {
-    switch (first & 0xF8) {
-    case 0x00:
-        return 3;
-    case 0x10:
-        return 3;
-    case 0x20:
-        return 4;
-    case 0x40:
-        return 5;
-    default:
-        break;
+    // Channel records by their high five bits: single, 8-bit block, 16-bit
+    // block, copy; the count's bytes are read by the caller.
+    constexpr std::pair<uint8_t, std::size_t> c_sim_track_channel_records[] = {
+        {0x00, 3}, {0x10, 3}, {0x20, 4}, {0x40, 5}};
+    for (const auto& [kind, size] : c_sim_track_channel_records) {
+        if ((first & 0xF8) == kind) {
+            return size;
+        }
     }
     if ((first & 0xF0) == 0x30) {
         return 15;
