@@ -494,6 +494,52 @@ TEST_F(Vennix3Sim, FilesThatGiveNoDataSendNothing) {
     EXPECT_EQ(bytes.size(), 3u);
 }
 
+TEST_F(Vennix3Sim, ReceivedBackupTextIsCheckedAndWrittenWithTheOwnersIdentity) {
+    Make(1, 8, 3);
+    m_device->SetMacAddress("0a-0b-0c-0d-0e-0f");
+    const std::filesystem::path folder = Vennix3TestFolder();
+    const struct {
+        std::string text;
+        bool written;
+    } cases[] = {
+        {"<core device=\"Trellis\" mac_address=\"x\" extra=\"kept\"><settings a=\"1\"/></core>", true},
+        {"<show/>", false},
+        {"<core", false},
+        {std::string(2000, ' ') + std::string(1500, '<') + "core>", false},
+        {"", false},
+    };
+    unsigned n = 0;
+    for (const auto& c : cases) {
+        const std::filesystem::path path = folder / ("received" + std::to_string(n++) + ".xml");
+        std::filesystem::remove(path);
+        std::string text = c.text;
+        EXPECT_EQ(m_device->GetCoreBackup().ParseAndSaveStringData(text, path), c.written) << c.text.substr(0, 40);
+        EXPECT_EQ(std::filesystem::exists(path), c.written);
+        if (!c.written) {
+            continue;
+        }
+        TiXmlDocument document;
+        ASSERT_TRUE(document.LoadFile(path.string().c_str()));
+        const TiXmlElement* core = document.FirstChildElement("core");
+        ASSERT_NE(core, nullptr);
+        EXPECT_STREQ(core->Attribute("device"), "Vennix3");
+        EXPECT_STREQ(core->Attribute("mac_address"), "0A:0B:0C:0D:0E:0F");
+        EXPECT_STREQ(core->Attribute("version_firmware"), "1.8.3");
+        EXPECT_STREQ(core->Attribute("pcb_serial"), "1");
+        EXPECT_STREQ(core->Attribute("extra"), "kept");
+        EXPECT_NE(core->FirstChildElement("settings"), nullptr);
+    }
+    // A Vennix3 backup comes back byte for byte; a Vennix2 one gives nothing yet.
+    const std::string own = "<?xml version=\"1.0\"?>\r\n<core device=\"Vennix3\">\r\n</core>\r\n";
+    Vennix3TestWrite(folder / "own.xml", own);
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(m_device->GetCoreBackup().LoadFile((folder / "own.xml").string(), bytes), own.size());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), own);
+    Vennix3TestWrite(folder / "vennix2.xml", "<core device=\"Vennix2\"><tracks/></core>");
+    EXPECT_EQ(m_device->GetCoreBackup().LoadFile((folder / "vennix2.xml").string(), bytes), 0u);
+    EXPECT_TRUE(bytes.empty());
+}
+
 TEST_F(Vennix3Sim, OldFirmwareTransferDeliversTheImage) {
     Make(1, 8);
     CSimUploader& uploader = Uploader();
