@@ -10,8 +10,9 @@
 class CCore;
 
 // The offline model of one device's configuration and show. Only the
-// operations the device object calls exist so far, and they hold nothing:
-// every list is empty and nothing loads or saves.
+// operations the device object calls exist so far: every list is empty and
+// the model loads and saves nothing; only the old Vennix3 firmware's backup
+// text is written and read back as it is.
 class CCoreBackup {
 public:
     explicit CCoreBackup(CCore* owner) : m_owner(owner) {}
@@ -28,9 +29,13 @@ public:
     std::vector<CCoreCommand> GetInitialCommands(unsigned sections);
     // The commands that reset the device's show to factory defaults.
     std::vector<CCoreCommand> GetFactoryDefaultsCommands();
-    // The restore data old Vennix3 firmware takes; the byte count.
+    // The restore data old Vennix3 firmware takes, the byte count: a Vennix3
+    // backup's text unchanged for a Vennix3 owner, no bytes for anything
+    // else. 0 with `bytes` untouched when the file cannot be opened.
     unsigned LoadFile(const std::string& path, std::vector<unsigned char>& bytes);
-    // Writes backup text a device sent as a backup file; false when not written.
+    // Backup text a device sent (depth-checked, parsed, root "core" given
+    // the owner's identity attributes) written to `path` through a
+    // temporary file; false, nothing written, for text that is no backup.
     bool ParseAndSaveStringData(std::string& text, const std::filesystem::path& path);
 
     CCore* GetOwner() const { return m_owner; }

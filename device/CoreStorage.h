@@ -100,6 +100,8 @@ protected:
     // The encoded bytes waiting to go out, for device types with an encoding
     // of their own.
     std::deque<unsigned char>& UploadQueue() { return m_upload.GetBytes(); }
+    // The upload itself, for the frame count and announcement of such types.
+    CRecordingUpload& GetUpload() { return m_upload; }
 
     unsigned char m_output[c_channels] = {};
     CMidiManager* m_midi = nullptr;

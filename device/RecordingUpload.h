@@ -36,6 +36,11 @@ public:
     unsigned GetRecording() const { return m_recording; }
     unsigned GetFrameCount() const { return m_frames; }
     void AddFrame() { ++m_frames; }
+    // The recording the sectors go to, from sector 0, without announcing it.
+    void Target(unsigned recording) {
+        m_recording = recording;
+        m_sector = 0;
+    }
     unsigned GetSectorCounter() const { return m_sector; }
 
 private:

@@ -5,7 +5,8 @@
 // led by its length as a 16-bit little-endian number. The same byte picks the
 // transfer the device is in: none, firmware prepare, firmware upload or restore.
 // The same replies meet a firmware upload thread's queue of a prepare and
-// three chunks, as its transmit loop offers them.
+// three chunks, as its transmit loop offers them. A Vennix3 is also put into
+// its own packet transfers by the same byte.
 
 #include "FuzzEngine.h"
 #include "base/Base64.h"
@@ -16,6 +17,8 @@
 #include "device/Quillon.h"
 #include "device/Vennix1.h"
 #include "device/Vennix2.h"
+#include "device/Vennix3.h"
+#include "app/CmdItem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +61,7 @@ struct CFuzzRepliesWorld {
         devices.push_back(std::make_unique<CVennix2>(nullptr, engine->GetActionManager(), unheard));
         // The recording base alone, without a link of its own.
         devices.push_back(std::make_unique<CCoreStorage>(nullptr, engine->GetActionManager(), unheard, dtWelkin));
+        devices.push_back(std::make_unique<CVennix3>(nullptr, engine->GetActionManager(), unheard));
         // Timecode and MIDI go on to the engine's managers.
         for (auto& device : devices) {
             device->SetManagers(engine.get());
@@ -129,6 +133,45 @@ void FuzzRepliesTransfer(CCore& core, unsigned pick, const std::filesystem::path
     }
 }
 
+// A Vennix3 in one of its own states: old (1.8) or new (1.22) firmware, and
+// no transfer, a backup announced as 2500 bytes, a restore of 2049 bytes
+// or a firmware transfer of 2500 bytes prepared.
+enum TFuzzRepliesVennix3Transfer { frvNone, frvBackup, frvRestore, frvFirmware, frvCount };
+
+void FuzzRepliesVennix3(CVennix3& core, unsigned pick, const std::filesystem::path& folder,
+                        const std::filesystem::path& firmware) {
+    static const std::filesystem::path restore = [&folder] {
+        const std::filesystem::path path = folder / "restore.xml";
+        std::string text = "<core device=\"Vennix3\"><notes>";
+        text.append(2049 - text.size() - 15, 'n');
+        std::ofstream(path) << text << "</notes></core>";
+        return path;
+    }();
+    CCmdItem abort(TCmdRecepient::Core, TCmdCommand::ccAbort);
+    core.Receive(abort);
+    core.SetVersionFirmware(pick % 2 == 0 ? CVersion(1, 8, 0) : CVersion(1, 22, 0));
+    switch (static_cast<TFuzzRepliesVennix3Transfer>((pick / 2) % frvCount)) {
+    case frvBackup: {
+        CCmdItem backup(TCmdRecepient::Core, TCmdCommand::ccBackup);
+        backup.SetArgument1(CArg((folder / "backup.xml").string()));
+        core.Receive(backup);
+        CCoreCommand prepare;
+        prepare.type = dcBackupPrepare;
+        prepare.SetUnsigned(2500);
+        core.ParseIncomingData(prepare);
+        break;
+    }
+    case frvRestore:
+        core.PrepareData(restore.string(), true);
+        break;
+    case frvFirmware:
+        core.PrepareData(firmware.string(), false);
+        break;
+    default:
+        break;
+    }
+}
+
 // An acknowledgement takes exactly the front command and moves the progress on.
 void FuzzRepliesUpload(CBaseUpgradeThread& uploader, const CCoreCommand& reply) {
     const std::size_t before = uploader.GetQueue().size();
@@ -149,6 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFuzzRepliesWorld& world = FuzzRepliesWorld();
     CCore& core = *world.devices[data[0] % world.devices.size()];
     FuzzRepliesTransfer(core, data[0] / world.devices.size(), world.firmware);
+    if (auto* vennix3 = dynamic_cast<CVennix3*>(&core)) {
+        FuzzRepliesVennix3(*vennix3, data[0] / world.devices.size() / 4, world.firmware.parent_path(), world.upload);
+    }
     FuzzRepliesQueue(core);
     if (!world.uploader.Prepare(world.upload.string())) {
         std::abort();

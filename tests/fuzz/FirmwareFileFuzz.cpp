@@ -1,13 +1,16 @@
 // Reads arbitrary bytes as the firmware file of a device object's upgrade:
 // the file check, the reading and the queued upload of whatever image came
 // out, then the upload threads' readers with device versions picked by the
-// input's size. Later readers of firmware files join here.
+// input's size, and the old Vennix3 firmware's readers of firmware and
+// backup files. Later readers of firmware files join here.
 
 #include "device/BaseUpgradeThread.h"
 #include "device/Core.h"
 #include "device/PennantPiUpgradeThread.h"
+#include "device/Vennix3.h"
 #include "device/Vennix3UpgradeThread.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,5 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzFirmwareUpload(plain, device, path);
     FuzzFirmwareUpload(vennix3, device, path);
     FuzzFirmwareUpload(pennant, device, path);
+    // The old Vennix3 firmware's transfers: the image of its firmware file,
+    // and the backup text a restore sends, which is the file's own bytes.
+    CVennix3::GetRawFirmwareData(path);
+    static CCore vennix3Owner(nullptr, nullptr, unheard, dtVennix3);
+    std::vector<unsigned char> restore{1};
+    const unsigned count = vennix3Owner.GetCoreBackup().LoadFile(path, restore);
+    if (count != restore.size() ||
+        (count != 0 && (count != size || !std::equal(restore.begin(), restore.end(), data)))) {
+        std::abort();
+    }
     return 0;
 }
