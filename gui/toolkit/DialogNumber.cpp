@@ -8,7 +8,12 @@
 #include <boost/lexical_cast.hpp>
 
 #include <cctype>
+// GCC 12 warns of an uninitialised std::function inside the library's own
+// regex compiler, a known false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -38,7 +43,9 @@ CDialogNumber::CDialogNumber(CArea2* parent) : CDialog(parent, c_width, c_height
     m_edit->SetOnClick(this, WrapperChange);
     m_edit->SetOnChange(this, WrapperChange);
     m_ok = DialogNumberButton(this, "Ok");
-    m_error = new CAreaLabel(this, true, false);
+    // Without a copied background: inside the dialog the copy would take
+    // the owner's pixels from behind the dialog.
+    m_error = new CAreaLabel(this, false, false);
     m_error->SetColourFont(c_colour_error);
     m_error->SetColourPen(c_colour_error);
     AddArea(m_error, false);

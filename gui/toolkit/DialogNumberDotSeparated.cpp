@@ -9,7 +9,12 @@
 
 #include <cinttypes>
 #include <cstdio>
+// GCC 12 warns of an uninitialised std::function inside the library's own
+// regex compiler, a known false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 namespace {
 
