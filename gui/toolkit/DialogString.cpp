@@ -43,12 +43,15 @@ std::pair<unsigned, unsigned> CDialogString::CalculateSize(unsigned width, unsig
     return CalculateSize(ShellDevice(), CApp::GetRetina(), width, height);
 }
 
-CDialogString::CDialogString(CArea2* parent)
-    : CDialog(parent, CalculateSize(parent != nullptr ? parent->GetWidth() : 0,
-                                    parent != nullptr ? parent->GetHeight() : 0)
-                          .first,
-              CalculateSize(parent != nullptr ? parent->GetWidth() : 0, parent != nullptr ? parent->GetHeight() : 0)
-                  .second) {
+CRect CDialogString::RectFor(const CArea2* parent) {
+    const auto [width, height] =
+        CalculateSize(parent != nullptr ? parent->GetWidth() : 0, parent != nullptr ? parent->GetHeight() : 0);
+    CRect rect;
+    rect.Init(0, 0, static_cast<int>(width), static_cast<int>(height));
+    return rect;
+}
+
+CDialogString::CDialogString(CArea2* parent) : CDialog(parent, RectFor(parent)) {
     m_class_name = "CDialogString";
     m_colour_brush = c_colour_dialog;
     m_colour_pen = c_colour_dialog_pen;

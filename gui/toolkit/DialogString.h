@@ -67,6 +67,8 @@ public:
 private:
     // The display kind, read in the shell's folder.
     static int ShellDevice();
+    // CalculateSize for the parent's size, at (0, 0).
+    static CRect RectFor(const CArea2* parent);
 
     CAreaButtonSoft* m_ok = nullptr;
     CAreaButtonSoft* m_cancel = nullptr;
