@@ -200,6 +200,12 @@ TEST_F(DialogTextTest, SerialRoundTripsAndLimitsItsParts) {
     dialog->Set(201523123);
     unsigned read = 0;
     owner->reader = [&read, dialog](TModalResult) { read = dialog->Get(); };
+    // Twice the size on a high-density display.
+    CApp::i_retina = true;
+    CDialogSerial dense(owner);
+    CApp::i_retina = false;
+    EXPECT_EQ(dense.GetWidth(), 1200u);
+    EXPECT_EQ(dense.GetHeight(), 600u);
     Click(dialog->GetOkButton());
     Frame(owner);
     EXPECT_EQ(owner->results, std::vector<TModalResult>{mrOk});
