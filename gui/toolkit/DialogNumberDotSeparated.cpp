@@ -11,10 +11,14 @@
 #include <cstdio>
 // GCC 12 warns of an uninitialised std::function inside the library's own
 // regex compiler, a known false alarm.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 

@@ -52,6 +52,9 @@ public:
     static void WrapperLongClick(void* self, CArea2* source);
     void OnLongClick(CArea2* source);
     static void WrapperOnMouseUp(void* self, CArea2* source);
+    // A step button's release: back to steps of 1. The area's own release
+    // hook keeps its name beside it.
+    using CDialog::OnMouseUp;
     void OnMouseUp(CArea2* source);
 
     int64_t GetMajor() const { return m_major; }
