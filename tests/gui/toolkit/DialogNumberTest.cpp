@@ -146,6 +146,24 @@ TEST_F(DialogNumberTest, NumberKeysPressTheButtonsButStayUnhandled) {
     EXPECT_EQ(value, 3u);
 }
 
+TEST_F(DialogNumberTest, NumberChecksPastedText) {
+    const struct {
+        const char* pasted;
+        bool accepted;
+    } cases[] = {{"12 34", false}, {"1234", true}, {"\xef\xbc\x91", false}, {"99999999999999999999", false}};
+    CValueDialogOwner* owner = MakeOwner();
+    auto* dialog = Open(owner, new CDialogNumber(owner));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        dialog->Set(1);
+        ASSERT_EQ(SDL_SetClipboardText(c.pasted), 0);
+        bool handled = false;
+        owner->UserEvent(CAreaEditField::c_event_paste, handled);
+        EXPECT_EQ(dialog->GetEditField()->GetText(), c.pasted);
+        EXPECT_EQ(dialog->GetOkButton()->GetEnabled(), c.accepted);
+    }
+}
+
 TEST_F(DialogNumberTest, NumberLayout) {
     CValueDialogOwner* owner = MakeOwner();
     auto* dialog = Open(owner, new CDialogNumber(owner));
