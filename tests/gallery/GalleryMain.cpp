@@ -32,6 +32,14 @@
 #include "gui/toolkit/CostumCursor.h"
 #include "gui/toolkit/CursorManager.h"
 #include "gui/toolkit/DialogConfirmation.h"
+#include "gui/toolkit/DialogCoordinate.h"
+#include "gui/toolkit/DialogDmxAddress.h"
+#include "gui/toolkit/DialogFloat.h"
+#include "gui/toolkit/DialogNumber.h"
+#include "gui/toolkit/DialogNumberDotSeparated.h"
+#include "gui/toolkit/DialogSerial.h"
+#include "gui/toolkit/DialogString.h"
+#include "gui/toolkit/DialogUnsigned.h"
 #include "gui/toolkit/DialogMessage.h"
 #include "gui/toolkit/DialogNotification.h"
 #include "gui/toolkit/DialogPower.h"
@@ -742,6 +750,108 @@ std::function<void()> GalleryGridPage(CArea2& root) {
     return nullptr;
 }
 
+// The value dialogs, each over its own owner: number, text and dotted
+// number valid and refused, the counter dialog and the float dialog at 0..1
+// and at a bipolar range. The owners are at least 20 pixels taller than
+// their dialogs so that none is shrunk.
+std::function<void()> GalleryValues(CArea2& root) {
+    GalleryLoadPages();
+    // The program's own display kind: the text dialog takes its desktop size.
+    CApp2::i_idevice = idDesktop;
+    std::vector<std::pair<CArea2*, CArea2*>> popups;
+    CArea2* owner = GalleryOwner(root, 0, 0, 620, 270);
+    auto* number = new CDialogNumber(owner);
+    number->SetLabel("OSC port");
+    number->SetMin(1024);
+    number->Set(8000);
+    popups.emplace_back(owner, number);
+    owner = GalleryOwner(root, 0, 270, 620, 270);
+    auto* low = new CDialogNumber(owner);
+    low->SetMin(1024);
+    low->Set(80);
+    popups.emplace_back(owner, low);
+    owner = GalleryOwner(root, 0, 540, 620, 270);
+    auto* counter = new CDialogUnsigned(owner);
+    counter->SetLabel("Layer");
+    counter->SetValue(12);
+    popups.emplace_back(owner, counter);
+    owner = GalleryOwner(root, 0, 810, 620, 270);
+    auto* level = new CDialogFloat(owner);
+    level->SetLabel("Dimmer");
+    level->SetValue(0.65f);
+    popups.emplace_back(owner, level);
+
+    owner = GalleryOwner(root, 620, 0, 620, 520);
+    auto* text = new CDialogString(owner);
+    text->SetLabel("Cuelist label");
+    text->Set("Front wash");
+    popups.emplace_back(owner, text);
+    owner = GalleryOwner(root, 620, 540, 620, 520);
+    auto* refused = new CDialogString(owner);
+    refused->Set("Front/back: 50%");
+    popups.emplace_back(owner, refused);
+
+    owner = GalleryOwner(root, 1240, 0, 340, 270);
+    auto* dotted = new CDialogNumberDotSeparated(owner);
+    dotted->SetLabel("Select Fixture");
+    dotted->SetMajorMin(1);
+    dotted->SetMajorMax(512);
+    dotted->SetMinorMax(512);
+    dotted->SetValue("12.3");
+    popups.emplace_back(owner, dotted);
+    owner = GalleryOwner(root, 1580, 0, 340, 270);
+    auto* malformed = new CDialogNumberDotSeparated(owner);
+    malformed->SetMajorMin(1);
+    malformed->SetMajorMax(512);
+    malformed->SetMinorMax(512);
+    malformed->SetValue("12.");
+    popups.emplace_back(owner, malformed);
+    owner = GalleryOwner(root, 1240, 270, 540, 270);
+    auto* bipolar = new CDialogFloat(owner);
+    bipolar->SetLabel("Pan speed");
+    bipolar->SetMin(-1);
+    bipolar->SetMax(1);
+    bipolar->SetValue(-0.4f);
+    popups.emplace_back(owner, bipolar);
+    return [popups] {
+        for (const auto& [owner, popup] : popups) {
+            owner->AddPopup(popup, false);
+        }
+    };
+}
+
+// The serial number, the DMX address with and without its universe and the
+// position dialogs.
+std::function<void()> GalleryValues2(CArea2& root) {
+    GalleryLoadPages();
+    std::vector<std::pair<CArea2*, CArea2*>> popups;
+    CArea2* owner = GalleryOwner(root, 0, 0, 640, 340);
+    auto* serial = new CDialogSerial(owner);
+    serial->Set(201523123);
+    popups.emplace_back(owner, serial);
+    owner = GalleryOwner(root, 660, 0, 640, 340);
+    auto* position = new CDialogCoordinate(owner);
+    position->SetValue(CCoordinate(0.5f, -0.25f));
+    popups.emplace_back(owner, position);
+    owner = GalleryOwner(root, 0, 360, 640, 290);
+    auto* with = new CDialogDmxAddress(owner, true);
+    CDmxAddress address;
+    address.universe = 2;
+    address.address = 301;
+    with->SetValue(address);
+    popups.emplace_back(owner, with);
+    owner = GalleryOwner(root, 660, 360, 640, 290);
+    auto* without = new CDialogDmxAddress(owner, false);
+    address.address = 37;
+    without->SetValue(address);
+    popups.emplace_back(owner, without);
+    return [popups] {
+        for (const auto& [owner, popup] : popups) {
+            owner->AddPopup(popup, false);
+        }
+    };
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -750,7 +860,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
     static const std::map<std::string, TGalleryPage> pages = {
         {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons},
         {"edit", GalleryEdit}, {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard},
-        {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}};
+        {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
+        {"values2", GalleryValues2}};
     return pages;
 }
 
