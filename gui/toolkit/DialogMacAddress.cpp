@@ -75,7 +75,7 @@ CDialogMacAddress::CDialogMacAddress(CArea2* parent)
     AddArea(m_field, false);
     m_field->SetFocus();
     m_ok = MacButton(this, "Ok");
-    m_message = new CAreaLabel(this, true, false);
+    m_message = new CAreaLabel(this, false, false);
     m_message->SetAlignment(0);
     m_message->SetColourFont(c_mac_colour_message);
     AddArea(m_message, false);
