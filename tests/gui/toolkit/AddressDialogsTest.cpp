@@ -202,9 +202,11 @@ TEST_F(AddressDialogTest, IpTypedTextIsCheckedWithinOneFrame) {
 TEST_F(AddressDialogTest, IpLayoutCentresTheFieldAndTheButtonRows) {
     CAddressTestOwner* owner = MakeOwner();
     auto* dialog = new CDialogIp(owner, true);
+    // The first pass, before the dialog is shown.
     dialog->OnResize();
     CAreaEditField* field = dialog->GetField();
     EXPECT_EQ(field->GetWidth(), 459u);
+    owner->AddPopup(dialog, false);
     EXPECT_EQ(field->GetHeight(), 50u);
     EXPECT_EQ(field->GetTop(), 90);
     // The label part is empty: only the field's one-pixel border is left of the text.
@@ -229,7 +231,10 @@ TEST_F(AddressDialogTest, IpLayoutCentresTheFieldAndTheButtonRows) {
     EXPECT_EQ(dialog->GetCancelButton()->GetLeft(), 560);
     EXPECT_EQ(dialog->GetCancelButton()->GetTop(), 204);
     EXPECT_EQ(dialog->GetOkButton()->GetLeft(), 456);
-    delete dialog;
+    EXPECT_TRUE(Key(owner, 27, true));
+    EXPECT_TRUE(Key(owner, 27, false));
+    owner->Timer(0.04f);
+    EXPECT_EQ(owner->results, std::vector<TModalResult>{mrCancel});
 }
 
 TEST_F(AddressDialogTest, IpOctetButtonsStepOneByteWithoutCarry) {
@@ -573,6 +578,17 @@ TEST_F(AddressDialogTest, MacPrefixButtonWritesTheMakersBytesAndFocusesTheField)
     EXPECT_EQ(dialog->GetField()->GetLeft() + static_cast<int>(dialog->GetField()->GetWidth()),
               prefix->GetLeft() - 4);
     EXPECT_EQ(dialog->GetMessage()->GetTop(), dialog->GetField()->GetBottom() + 4);
+
+    CMacAddress read;
+    owner->on_close = [&read, dialog](CArea2*, TModalResult result) {
+        if (result == mrOk) {
+            read = dialog->GetMac();
+        }
+    };
+    Press(owner, dialog->GetOkButton());
+    owner->Timer(0.04f);
+    ASSERT_EQ(owner->results, std::vector<TModalResult>{mrOk});
+    EXPECT_EQ(read.GetString(), "0A:5C:E1:40:01:02");
 }
 
 } // namespace address_dialog_test
