@@ -232,4 +232,8 @@ void CDialogDateAndTime::OnResize() {
     CDialog::Place(m_time, m_date->GetLeft() + static_cast<int>(m_date->GetWidth()) + gap, top);
     DateTimeWildcardRow(*this, m_date, {m_wildcards[wcYear], m_wildcards[wcMonth], m_wildcards[wcDay]});
     DateTimeWildcardRow(*this, m_time, {m_wildcards[wcHour], m_wildcards[wcMinute], m_wildcards[wcSecond]});
+    // The cells are narrower than the labels: their font shrinks to fit.
+    for (int k = 0; k < wcCount; ++k) {
+        m_wildcards[k]->SetLabel(c_date_time_wildcards[k], true, false, true);
+    }
 }

@@ -185,5 +185,9 @@ void CDialogWeekdayAndTime::OnResize() {
     row.Init(m_time->GetLeft() + label, m_time->GetTop() - static_cast<int>(m_time->GetHeight()) - gap,
              std::max(0, static_cast<int>(m_time->GetWidth()) - label), static_cast<int>(m_time->GetHeight()));
     ArrangeControls({m_wildcards[wcHour], m_wildcards[wcMinute], m_wildcards[wcSecond]}, row, gap, 1);
+    // The cells are narrower than the labels: their font shrinks to fit.
+    for (int k = 0; k < wcCount; ++k) {
+        m_wildcards[k]->SetLabel(c_weekday_wildcards[k], true, false, true);
+    }
     CDialog::OnResize();
 }
