@@ -144,7 +144,10 @@ bool CDialogIp::IsValidText(const std::string& text) const {
 }
 
 void CDialogIp::UpdateControls() {
-    const bool valid = IsValidText(m_field->GetText());
+    // The text checked last, whoever wrote it: a step followed by typing
+    // back the text before it must be checked again.
+    m_last_text = m_field->GetText();
+    const bool valid = IsValidText(m_last_text);
     m_ok->SetEnabled(valid);
     const CColour8 pen = valid ? GetColourPen() : c_colour_invalid;
     if (!(m_field->GetColourPen() == pen)) {
@@ -251,9 +254,7 @@ void CDialogIp::OnTimer(float delta) {
         }
         return;
     }
-    const std::string& text = m_field->GetText();
-    if (text != m_last_text) {
-        m_last_text = text;
+    if (m_field->GetText() != m_last_text) {
         UpdateControls();
     }
 }

@@ -122,18 +122,43 @@ bool AddressFuzzDateValid(const std::string& text) {
            AddressFuzzTwoOrX(text, 8, 31);
 }
 
+// The dialogs live across inputs, each open over an owner of its own: made
+// once, they leave the time to the checks. Every input sets whole texts.
+template <typename TDialog> TDialog* AddressFuzzOpen(TDialog* (*make)(CArea2*)) {
+    auto* owner = new CArea2(nullptr, false, 800u, 600u);
+    owner->SetVisible(true);
+    TDialog* dialog = make(owner);
+    owner->AddPopup(dialog, false);
+    return dialog;
+}
+
+// Index: bit 0 the port, bit 1 the zero address allowed.
+CDialogIp* AddressFuzzIpDialog(unsigned index) {
+    static CDialogIp* const dialogs[4] = {
+        AddressFuzzOpen<CDialogIp>([](CArea2* o) { return new CDialogIp(o, false); }),
+        AddressFuzzOpen<CDialogIp>([](CArea2* o) { return new CDialogIp(o, true); }),
+        AddressFuzzOpen<CDialogIp>([](CArea2* o) {
+            auto* d = new CDialogIp(o, false);
+            d->AllowZeroAddress();
+            return d;
+        }),
+        AddressFuzzOpen<CDialogIp>([](CArea2* o) {
+            auto* d = new CDialogIp(o, true);
+            d->AllowZeroAddress();
+            return d;
+        }),
+    };
+    return dialogs[index & 3];
+}
+
 void AddressFuzzIp(const std::string& text, uint8_t choice) {
     const bool port = (choice & 1) != 0;
     const bool zero = (choice & 2) != 0;
-    CArea2 owner(nullptr, false, 800u, 600u);
-    owner.SetVisible(true);
-    auto* dialog = new CDialogIp(&owner, port);
-    owner.AddPopup(dialog, false);
-    if (zero) {
-        dialog->AllowZeroAddress();
-    }
+    CDialogIp* dialog = AddressFuzzIpDialog(choice);
+    CArea2* owner = dialog->GetParent();
+    dialog->GetField()->SetFocus();
     dialog->GetField()->SetText(text, false, true);
-    owner.Timer(0.04f);
+    owner->Timer(0.04f);
     const std::string taken = dialog->GetField()->GetText();
     if (dialog->GetOkButton()->GetEnabled() != AddressFuzzIpOk(taken, port, zero)) {
         AddressFuzzFail("IP dialog check", taken);
@@ -158,10 +183,8 @@ void AddressFuzzIp(const std::string& text, uint8_t choice) {
 }
 
 void AddressFuzzSubnet(const std::string& text) {
-    CArea2 owner(nullptr, false, 800u, 600u);
-    owner.SetVisible(true);
-    auto* dialog = new CDialogIpAndSubnet(&owner, true, false);
-    owner.AddPopup(dialog, false);
+    static CDialogIpAndSubnet* const dialog =
+        AddressFuzzOpen<CDialogIpAndSubnet>([](CArea2* o) { return new CDialogIpAndSubnet(o, true, false); });
     const std::string ip = text.substr(0, text.size() / 2);
     const std::string mask = text.substr(text.size() / 2);
     dialog->GetIpField()->SetText(ip, false, true);
@@ -176,10 +199,8 @@ void AddressFuzzSubnet(const std::string& text) {
 }
 
 void AddressFuzzMac(const std::string& text) {
-    CArea2 owner(nullptr, false, 800u, 600u);
-    owner.SetVisible(true);
-    auto* dialog = new CDialogMacAddress(&owner);
-    owner.AddPopup(dialog, false);
+    static CDialogMacAddress* const dialog =
+        AddressFuzzOpen<CDialogMacAddress>([](CArea2* o) { return new CDialogMacAddress(o); });
     dialog->Set(text);
     const std::string taken = dialog->Get();
     const bool valid = taken.find_first_of("\\\"?*/<>|") == std::string::npos && taken.size() <= 17;
@@ -190,10 +211,9 @@ void AddressFuzzMac(const std::string& text) {
 }
 
 void AddressFuzzDateAndTime(const std::string& text) {
-    CArea2 owner(nullptr, false, 800u, 600u);
-    owner.SetVisible(true);
-    auto* dialog = new CDialogDateAndTime(&owner);
-    owner.AddPopup(dialog, false);
+    static CDialogDateAndTime* const dialog =
+        AddressFuzzOpen<CDialogDateAndTime>([](CArea2* o) { return new CDialogDateAndTime(o); });
+    CArea2& owner = *dialog->GetParent();
     dialog->GetDateField()->SetText(text, false, true);
     dialog->GetTimeField()->SetText(text, false, true);
     owner.Timer(0.04f);

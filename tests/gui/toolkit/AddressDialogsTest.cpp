@@ -197,6 +197,14 @@ TEST_F(AddressDialogTest, IpTypedTextIsCheckedWithinOneFrame) {
     owner->TextInput("x", handled);
     owner->Timer(0.04f);
     EXPECT_FALSE(dialog->GetOkButton()->GetEnabled());
+
+    // A step, then the text before it typed back: checked again.
+    Paste(owner, dialog->GetField(), "1.2.3.4x");
+    Press(owner, dialog->GetUpButton(0));
+    EXPECT_EQ(dialog->GetField()->GetText(), "1.0.0.0");
+    EXPECT_TRUE(dialog->GetOkButton()->GetEnabled());
+    Paste(owner, dialog->GetField(), "1.2.3.4x");
+    EXPECT_FALSE(dialog->GetOkButton()->GetEnabled());
 }
 
 TEST_F(AddressDialogTest, IpLayoutCentresTheFieldAndTheButtonRows) {
