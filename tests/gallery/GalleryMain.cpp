@@ -33,17 +33,23 @@
 #include "gui/toolkit/CursorManager.h"
 #include "gui/toolkit/DialogConfirmation.h"
 #include "gui/toolkit/DialogCoordinate.h"
+#include "gui/toolkit/DialogDateAndTime.h"
 #include "gui/toolkit/DialogDmxAddress.h"
+#include "gui/toolkit/DialogDuration.h"
 #include "gui/toolkit/DialogFloat.h"
+#include "gui/toolkit/DialogIp.h"
+#include "gui/toolkit/DialogIpAndSubnet.h"
+#include "gui/toolkit/DialogMacAddress.h"
+#include "gui/toolkit/DialogMessage.h"
+#include "gui/toolkit/DialogNotification.h"
 #include "gui/toolkit/DialogNumber.h"
 #include "gui/toolkit/DialogNumberDotSeparated.h"
+#include "gui/toolkit/DialogPower.h"
+#include "gui/toolkit/DialogProgress.h"
 #include "gui/toolkit/DialogSerial.h"
 #include "gui/toolkit/DialogString.h"
 #include "gui/toolkit/DialogUnsigned.h"
-#include "gui/toolkit/DialogMessage.h"
-#include "gui/toolkit/DialogNotification.h"
-#include "gui/toolkit/DialogPower.h"
-#include "gui/toolkit/DialogProgress.h"
+#include "gui/toolkit/DialogWeekdayAndTime.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Keyboard.h"
@@ -852,6 +858,105 @@ std::function<void()> GalleryValues2(CArea2& root) {
     };
 }
 
+// Opens each dialog over its owner after the first frame, then lets one
+// frame pass so that typed-text checks have run.
+std::function<void()> GalleryOpenLater(std::vector<std::pair<CArea2*, CArea2*>> popups) {
+    return [popups] {
+        for (const auto& [owner, popup] : popups) {
+            owner->AddPopup(popup, false);
+            owner->Timer(0.04f);
+        }
+    };
+}
+
+// The address dialogs, valid and red: the IP dialog with port and presets,
+// without port and red, network settings in DHCP and in Static with a red
+// mask, the MAC dialog valid and with its message.
+std::function<void()> GalleryAddresses(CArea2& root) {
+    GalleryLoadPages();
+    std::vector<std::pair<CArea2*, CArea2*>> popups;
+    CArea2* owner = GalleryOwner(root, 10, 10, 690, 290);
+    auto* ip = new CDialogIp(owner, true);
+    ip->SetLabel("OSC destination");
+    ip->EnableBroadcast(true);
+    ip->EnableLocalhost(true);
+    ip->EnableArtnet(true);
+    ip->Set(CIpAddress("192.168.1.10:8000"));
+    popups.emplace_back(owner, ip);
+
+    owner = GalleryOwner(root, 720, 10, 690, 290);
+    auto* red = new CDialogIp(owner, false);
+    red->GetField()->SetText("0.1.2.3", false, true);
+    popups.emplace_back(owner, red);
+
+    owner = GalleryOwner(root, 10, 320, 420, 290);
+    auto* dhcp = new CDialogIpAndSubnet(owner, true, false);
+    dhcp->SetIp(CIpAddress("10.0.0.20"));
+    dhcp->SetSubnet(CIpAddress("255.0.0.0"));
+    dhcp->SetDhcp(true);
+    popups.emplace_back(owner, dhcp);
+
+    owner = GalleryOwner(root, 440, 320, 420, 290);
+    auto* fixed = new CDialogIpAndSubnet(owner, true, true);
+    fixed->SetIp(CIpAddress("192.168.0.20"));
+    fixed->GetSubnetField()->SetText("255.255.0", false, true);
+    popups.emplace_back(owner, fixed);
+
+    owner = GalleryOwner(root, 870, 320, 420, 290);
+    auto* mac = new CDialogMacAddress(owner);
+    mac->Set("0A:5C:E1:40:12:34");
+    popups.emplace_back(owner, mac);
+
+    owner = GalleryOwner(root, 1300, 320, 420, 290);
+    auto* badMac = new CDialogMacAddress(owner);
+    badMac->Set("0A:5C:E1:40:12:34:56");
+    popups.emplace_back(owner, badMac);
+    return GalleryOpenLater(popups);
+}
+
+// The time dialogs: a duration, the date and time dialog valid and with a
+// red date after wildcards, the weekday dialog valid and with a red time.
+std::function<void()> GalleryTimes(CArea2& root) {
+    GalleryLoadPages();
+    std::vector<std::pair<CArea2*, CArea2*>> popups;
+    CArea2* owner = GalleryOwner(root, 10, 10, 420, 290);
+    auto* duration = new CDialogDuration(owner);
+    duration->Set(CTime(5400.0));
+    popups.emplace_back(owner, duration);
+
+    CDateAndTime moment;
+    moment.SetDate(CDate(2024, 5, 17));
+    moment.SetTime(CTime(8, 30, 0));
+    owner = GalleryOwner(root, 440, 10, 620, 390);
+    auto* date = new CDialogDateAndTime(owner);
+    date->Set(moment);
+    popups.emplace_back(owner, date);
+
+    owner = GalleryOwner(root, 1080, 10, 620, 390);
+    auto* badDate = new CDialogDateAndTime(owner);
+    moment.SetTime(CTime(24, 30, 60));
+    badDate->Set(moment);
+    badDate->GetDateField()->SetText("2024-13-01", false, true);
+    popups.emplace_back(owner, badDate);
+
+    CWeekdayAndTime weekly;
+    weekly.SetTime(CTime(7, 0, 0));
+    weekly.EnableDay(dwMonday, true);
+    weekly.EnableDay(dwFriday, true);
+    owner = GalleryOwner(root, 10, 420, 620, 390);
+    auto* weekday = new CDialogWeekdayAndTime(owner);
+    weekday->Set(weekly);
+    popups.emplace_back(owner, weekday);
+
+    owner = GalleryOwner(root, 650, 420, 620, 390);
+    auto* badWeekday = new CDialogWeekdayAndTime(owner);
+    weekly.SetDay(dwSunday);
+    badWeekday->Set(weekly);
+    badWeekday->GetTimeField()->SetText("25:00:00", false, true);
+    popups.emplace_back(owner, badWeekday);
+    return GalleryOpenLater(popups);
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -861,7 +966,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons},
         {"edit", GalleryEdit}, {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard},
         {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
-        {"values2", GalleryValues2}};
+        {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes}};
     return pages;
 }
 

@@ -1,0 +1,166 @@
+#include "app/App.h"
+#include "base/IpAddress.h"
+#include "base/OrvelImage.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCheckbox.h"
+#include "gui/toolkit/AreaEditField.h"
+#include "gui/toolkit/AreaRadio.h"
+#include "gui/toolkit/AreaUpDownSingle.h"
+#include "gui/toolkit/DialogIp.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "shell/App2.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr unsigned c_address_bench_width = 1920;
+constexpr unsigned c_address_bench_height = 1080;
+
+// The shipped fonts, glyph pages and skin images beside LANTARA_TEST_FONTS,
+// else the program's own.
+void AddressBenchResources() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+        CApp2::i_font_man.Load(fonts);
+        CApp::i_glyph_man.Load(shared / "glyphs");
+        CApp::i_skin_man.Load(shared / "skin");
+    } else {
+        CApp2::i_font_man.Load();
+        CApp::i_glyph_man.Load();
+        CApp::i_skin_man.Load();
+    }
+}
+
+CRect AddressBenchRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver: a page of 100 buttons, fields, check boxes, radios and counters,
+// and beside it a panel with the IP dialog (with port) open over it.
+struct SAddressBenchPage {
+    SAddressBenchPage() {
+        AddressBenchResources();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_address_bench_width, c_address_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_address_bench_width, c_address_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_address_bench_width, c_address_bench_height);
+        root->SetColourBrush(CColour8(24, 24, 24, 255));
+        root->SetVisible(true);
+        const std::vector<std::function<CArea2*(CArea2*)>> kinds = {
+            [](CArea2* p) {
+                auto* button = new CAreaButtonSoft(p, false);
+                button->SetLabel("Go", false, false, false);
+                return button;
+            },
+            [](CArea2* p) {
+                auto* field = new CAreaEditField(p, false, true);
+                field->SetLabel("Name", false, false, false);
+                field->SetText("Front wash", false, true);
+                return field;
+            },
+            [](CArea2* p) {
+                auto* box = new CAreaCheckbox(p, true);
+                box->SetLabel("Loop", false, false, false);
+                return box;
+            },
+            [](CArea2* p) {
+                auto* radio = new CAreaRadio(p, 2);
+                radio->SetString(0, "DHCP");
+                radio->SetString(1, "Static");
+                return radio;
+            },
+            [](CArea2* p) { return new CAreaUpDownSingle(p, 0); },
+        };
+        for (int i = 0; i < 100; ++i) {
+            CArea2* area = kinds[static_cast<unsigned>(i) % kinds.size()](root.get());
+            area->SetRect(AddressBenchRect(10 + i % 10 * 120, 10 + i / 10 * 106, 110, 60));
+            root->AddArea(area, false);
+        }
+        panel = new CArea2(root.get(), false, 700u, 1060u);
+        panel->SetRect(AddressBenchRect(1210, 10, 700, 1060));
+        panel->SetColourBrush(CColour8(40, 70, 120, 255));
+        root->AddArea(panel, false);
+        dialog = new CDialogIp(panel, true);
+        dialog->EnableBroadcast(true);
+        dialog->EnableLocalhost(true);
+        dialog->Set(CIpAddress("192.168.1.10:8000"));
+        panel->AddPopup(dialog, false);
+        // The operator's press on a step button took the focus from the field.
+        dialog->GetField()->ReleaseFocus();
+        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+    }
+    ~SAddressBenchPage() {
+        root.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    CArea2* panel = nullptr;
+    CDialogIp* dialog = nullptr;
+};
+
+// The whole software repaint of the page with the IP dialog open: clear,
+// lock, paint every widget and the dialog, copy into the render cache,
+// unlock, copy and present. Budget: 10 ms.
+void BM_IpDialogPageFullRepaint(benchmark::State& state) {
+    SAddressBenchPage page;
+    for (auto _ : state) {
+        page.root->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(page.renderer, page.screen, *page.root, nullptr, page.cache));
+    }
+    state.counters["widgets"] = 100;
+}
+BENCHMARK(BM_IpDialogPageFullRepaint)->Unit(benchmark::kMillisecond);
+
+// One click of the port's up button: the step, the check of the new text
+// and the paint traversal of the screen that repaints what it invalidated
+// (the field and "Ok"). Budget: 1 ms.
+void BM_IpDialogPortStep(benchmark::State& state) {
+    SAddressBenchPage page;
+    CAreaButtonSoft* up = page.dialog->GetUpButton(4);
+    page.screen.Lock();
+    CTextureAdapter whole(page.screen);
+    page.root->PaintRecursive(whole, CPoint(), true);
+    for (auto _ : state) {
+        page.dialog->OnChange(up);
+        page.root->PaintRecursive(whole, CPoint(), false);
+    }
+    page.screen.Unlock();
+    state.counters["port"] = page.dialog->Get().GetPort();
+}
+BENCHMARK(BM_IpDialogPortStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
