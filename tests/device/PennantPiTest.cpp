@@ -171,10 +171,12 @@ protected:
         }
     }
 
+    // Before the world: the simulator's thread calls into it until the world
+    // stops that thread.
+    std::unique_ptr<CSimUploader> m_uploader;
     CDeviceTypesWorld m_world;
     CSimDevice* m_sim = nullptr;
     CPennantPi* m_panel = nullptr;
-    std::unique_ptr<CSimUploader> m_uploader;
     std::filesystem::path m_path;
     std::vector<unsigned char> m_image;
 };
