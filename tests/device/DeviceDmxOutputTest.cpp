@@ -4,6 +4,8 @@
 #include "device/Bramble.h"
 #include "device/Ombra.h"
 #include "device/Trellis.h"
+#include "engine/network/Universe.h"
+#include "engine/network/UniverseManager.h"
 
 #include <algorithm>
 #include <cstring>
@@ -122,6 +124,32 @@ TEST_P(DmxOutputTest, DmxInputFillsTheInputUniverse) {
     std::memset(input.data, 99, 512);
     m_device->ParseIncomingData(input);
     EXPECT_EQ(m_device->GetInputUniverseBuffer(0)[511], 99);
+}
+
+// The show's universe linked to the device's output drives it, as the
+// engine cycle runs the universes and then the devices.
+TEST_P(DmxOutputTest, ALinkedShowUniverseDrivesTheOutput) {
+    CUniverse* universe = m_world.m_engine.GetUniverseManager()->Add(false);
+    ASSERT_NE(universe, nullptr);
+    CConnection connection(m_sim->GetAddress());
+    connection.SetUniverse(0);
+    universe->SetConnection(connection, true);
+    universe->SetMaster(true);
+    EXPECT_TRUE(m_device->GetEnableMaster(0));
+    universe->SetChannel(0, 123);
+    universe->SetChannel(511, 45);
+    universe->OnClock(kDmxOutCycle);
+    const auto datagrams = Cycles(1);
+    ASSERT_EQ(datagrams.size(), 1u);
+    ASSERT_EQ(datagrams[0].size(), 521u);
+    EXPECT_EQ(datagrams[0][9], 123);
+    EXPECT_EQ(datagrams[0][520], 45);
+    // Unlinked: the output is no longer mastered and nothing more goes out.
+    universe->SetMaster(false);
+    EXPECT_FALSE(m_device->GetEnableMaster(0));
+    universe->SetChannel(0, 1);
+    universe->OnClock(kDmxOutCycle);
+    EXPECT_EQ(Cycles(45).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceTypes, DmxOutputTest, ::testing::Values("Ombra", "Bramble1", "Bramble2"));
