@@ -664,6 +664,10 @@ enum class TCmdCommand : int32_t {
     ccGetCalibration = 417,           // no log name
     ccGetRecommendedCalibration = 418, // no log name
     ccSetCalibration = 419,           // no log name
+    // Device outputs and the touch panel's reset.
+    ccSetGpoBinary = 421, // no log name
+    ccSetGpo = 501,       // no log name
+    ccResetUnit = 152,    // no log name
 };
 
 // Log names; "Unknown" for every number without one.

@@ -8,3 +8,9 @@ CBrambleTester::CBrambleTester(CCoreManager* manager, void* actionManager, const
 CBrambleTester::~CBrambleTester() {
     StopLink();
 }
+
+void CBrambleTester::ParseIncomingData(const CCoreCommand& reply) {
+    if (!ParseEchoedLabel(reply)) {
+        CCore::ParseIncomingData(reply);
+    }
+}

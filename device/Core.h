@@ -379,4 +379,24 @@ protected:
     // and without acknowledgement; false, and nothing logged, while the link
     // has no socket. For output that is sent again soon anyway.
     bool SendUnqueued(const CCoreCommand& command);
+
+    // --- Device types ----------------------------------------------------------
+public:
+    // A reply's text: in the extended form (index 3 190, length byte 239) at
+    // most index 2 characters, always up to the first NUL and never past the
+    // data area, whatever the command.
+    static std::string GetReplyText(const CCoreCommand& reply);
+    // The link thread's name as the system keeps it; empty without a thread.
+    std::string GetLinkThreadName() const;
+    // Engine command 413 of the device types: a restore with the file read
+    // as no particular type's, its command total recorded.
+    void StartRestore(const std::filesystem::path& path, unsigned sections) { Restore(path, sections, dtNone); }
+
+protected:
+    // Answers a query item with the value as argument 1, as the common queries do.
+    void AnswerQuery(const CCmdItem& item, const CArg& value) { Answer(item, value); }
+    // A 18 SetLabel reply as the production testers take it: the text is the
+    // label, and the label is reported once more even when unchanged. False
+    // for any other reply.
+    bool ParseEchoedLabel(const CCoreCommand& reply);
 };

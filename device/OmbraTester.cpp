@@ -1,5 +1,7 @@
 #include "device/OmbraTester.h"
 
+#include "device/RecordingUpload.h"
+
 COmbraTester::COmbraTester(CCoreManager* manager, void* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtOmbraTester) {
     StartLink("OmbraTesterThread");
@@ -7,4 +9,14 @@ COmbraTester::COmbraTester(CCoreManager* manager, void* actionManager, const CIp
 
 COmbraTester::~COmbraTester() {
     StopLink();
+}
+
+void COmbraTester::ParseIncomingData(const CCoreCommand& reply) {
+    if (!ParseEchoedLabel(reply)) {
+        CCore::ParseIncomingData(reply);
+    }
+}
+
+std::vector<CCoreCommand> COmbraTester::GetEraseCommands() {
+    return {recorder::Command(dcFactoryDefaults)};
 }

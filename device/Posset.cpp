@@ -1,5 +1,8 @@
 #include "device/Posset.h"
 
+#include "app/CmdItem.h"
+#include "device/RecordingUpload.h"
+
 CPosset::CPosset(CCoreManager* manager, void* actionManager, const CIpAddress& address, TCoreType type)
     : CCore(manager, actionManager, address, type) {
     StartLink("PossetThread");
@@ -7,4 +10,24 @@ CPosset::CPosset(CCoreManager* manager, void* actionManager, const CIpAddress& a
 
 CPosset::~CPosset() {
     StopLink();
+}
+
+void CPosset::Receive(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::ccUpgrade:
+        Upgrade(item.GetArgument1().GetString());
+        return;
+    case TCmdCommand::ccErase:
+        StartErase();
+        return;
+    case TCmdCommand::ccStartTest:
+        AddToOutgoingData(recorder::Text(dcShowControlAddTemplate, c_production_template));
+        return;
+    default:
+        CCore::Receive(item);
+    }
+}
+
+std::vector<CCoreCommand> CPosset::GetEraseCommands() {
+    return {recorder::Command(dcFactoryDefaults)};
 }

@@ -8,3 +8,9 @@ CTrellisTester::CTrellisTester(CCoreManager* manager, void* actionManager, const
 CTrellisTester::~CTrellisTester() {
     StopLink();
 }
+
+void CTrellisTester::ParseIncomingData(const CCoreCommand& reply) {
+    if (!ParseEchoedLabel(reply)) {
+        CCore::ParseIncomingData(reply);
+    }
+}

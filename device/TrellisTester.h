@@ -2,9 +2,8 @@
 
 #include "device/Core.h"
 
-// The engine object of the Trellis production tester (type 11). Discovery creates it; so far it is the
-// common device object with its link, and the type's own commands are added
-// to it in place.
+// The engine object of the Trellis production tester (type 11): the common device object,
+// except that it takes the label it echoes to 18 SetLabel.
 class CTrellisTester : public CCore {
 public:
     // Starts the link thread "TrellisTesterThread" once the whole object is built.
@@ -13,4 +12,8 @@ public:
     ~CTrellisTester() override;
     CTrellisTester(const CTrellisTester&) = delete;
     CTrellisTester& operator=(const CTrellisTester&) = delete;
+
+    // A 18 SetLabel reply sets the label and reports it again in any case;
+    // the rest to the device object.
+    void ParseIncomingData(const CCoreCommand& reply) override;
 };

@@ -1,5 +1,7 @@
 #include "device/VennixTester.h"
 
+#include "device/RecordingUpload.h"
+
 CVennixTester::CVennixTester(CCoreManager* manager, void* actionManager, const CIpAddress& address)
     : CCore(manager, actionManager, address, dtVennix2Tester) {
     StartLink("VennixTesterThread");
@@ -7,4 +9,14 @@ CVennixTester::CVennixTester(CCoreManager* manager, void* actionManager, const C
 
 CVennixTester::~CVennixTester() {
     StopLink();
+}
+
+void CVennixTester::ParseIncomingData(const CCoreCommand& reply) {
+    if (!ParseEchoedLabel(reply)) {
+        CCore::ParseIncomingData(reply);
+    }
+}
+
+std::vector<CCoreCommand> CVennixTester::GetEraseCommands() {
+    return {recorder::Command(dcFactoryDefaults)};
 }

@@ -2,9 +2,10 @@
 
 #include "device/Core.h"
 
-// The engine object of the Vennix2 production tester (type 12). Discovery creates it; so far it is the
-// common device object with its link, and the type's own commands are added
-// to it in place.
+#include <vector>
+
+// The engine object of the Vennix2 production tester (type 12): the common device object,
+// except that it takes the label it echoes to 18 SetLabel, and its factory defaults are one command.
 class CVennixTester : public CCore {
 public:
     // Starts the link thread "VennixTesterThread" once the whole object is built.
@@ -13,4 +14,10 @@ public:
     ~CVennixTester() override;
     CVennixTester(const CVennixTester&) = delete;
     CVennixTester& operator=(const CVennixTester&) = delete;
+
+    // A 18 SetLabel reply sets the label and reports it again in any case;
+    // the rest to the device object.
+    void ParseIncomingData(const CCoreCommand& reply) override;
+    // One 21 FactoryDefaults: the device resets itself.
+    std::vector<CCoreCommand> GetEraseCommands() override;
 };

@@ -17,8 +17,19 @@
 #include "device/Quillon.h"
 #include "device/Vennix1.h"
 #include "device/Vennix2.h"
-#include "device/Vennix3.h"
 #include "app/CmdItem.h"
+#include "device/Bramble.h"
+#include "device/BrambleTester.h"
+#include "device/Dorrit.h"
+#include "device/Ombra.h"
+#include "device/OmbraTester.h"
+#include "device/PennantPi.h"
+#include "device/Posset.h"
+#include "device/Trellis.h"
+#include "device/TrellisTester.h"
+#include "device/Vennix3.h"
+#include "device/VennixTester.h"
+#include "device/Welkin.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +73,19 @@ struct CFuzzRepliesWorld {
         // The recording base alone, without a link of its own.
         devices.push_back(std::make_unique<CCoreStorage>(nullptr, engine->GetActionManager(), unheard, dtWelkin));
         devices.push_back(std::make_unique<CVennix3>(nullptr, engine->GetActionManager(), unheard));
+        // The device-type classes.
+        void* actions = engine->GetActionManager();
+        devices.push_back(std::make_unique<CPosset>(nullptr, actions, unheard, dtSkarn1));
+        devices.push_back(std::make_unique<CDorrit>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<COmbra>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<CBramble>(nullptr, actions, unheard, dtBramble2));
+        devices.push_back(std::make_unique<CPennantPi>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<CTrellis>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<CWelkin>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<CVennixTester>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<CBrambleTester>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<CTrellisTester>(nullptr, actions, unheard));
+        devices.push_back(std::make_unique<COmbraTester>(nullptr, actions, unheard));
         // Timecode and MIDI go on to the engine's managers.
         for (auto& device : devices) {
             device->SetManagers(engine.get());
