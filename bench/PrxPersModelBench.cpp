@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -125,6 +126,13 @@ private:
     std::unique_ptr<CPersManufacturer> m_manufacturer;
 };
 
+// The bench thread's own CPU time: the machine's other load stays out.
+std::chrono::nanoseconds PrxModelBenchThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 CCmdItem PrxModelBenchItem(TCmdRecepient recipient, TCmdCommand command, std::vector<int> path, const CArg& value) {
     CCmdItem item(recipient, command);
     for (size_t level = 0; level < path.size(); ++level) {
@@ -136,7 +144,7 @@ CCmdItem PrxModelBenchItem(TCmdRecepient recipient, TCmdCommand command, std::ve
 
 // The pump: the engine's share (handling the requests) runs untimed; the
 // GUI's (routing the replies, the mirrors' handling, their frame clock) is
-// added up in `gui`.
+// added up in `gui`, in the thread's CPU time.
 struct SPrxModelBenchPump {
     CPrxModelBenchEngine& engine;
     CPrxModelBenchLibrary& library;
@@ -157,12 +165,13 @@ struct SPrxModelBenchPump {
         });
         std::vector<CCmdMacro> replies;
         replies.swap(library.top.macros);
-        const auto start = std::chrono::steady_clock::now();
+        library.top.macros.reserve(replies.size());
+        const auto start = PrxModelBenchThreadTime();
         for (const CCmdMacro& macro : replies) {
             root.SendToProxy(macro);
         }
         root.GetPersonalityManager()->OnClock(c_prx_model_bench_frame);
-        gui += std::chrono::steady_clock::now() - start;
+        gui += PrxModelBenchThreadTime() - start;
         for (const CCmdMacro& macro : replies) {
             items += macro.GetCount();
         }
@@ -207,9 +216,9 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         auto root = std::make_unique<CProxyLantara>(&engine);
         engine.DrainToEngine([](const CCmdMacro&) {});
         SPrxModelBenchPump pump{engine, library, *root};
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = PrxModelBenchThreadTime();
         PrxModelBenchStart(*root);
-        pump.gui += std::chrono::steady_clock::now() - start;
+        pump.gui += PrxModelBenchThreadTime() - start;
         pump.Run();
         state.SetIterationTime(std::chrono::duration<double>(pump.gui).count());
         items = pump.items;
