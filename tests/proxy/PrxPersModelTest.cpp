@@ -259,6 +259,14 @@ TEST_F(PrxPersModelKit, OneTableRoutesEveryKindByLevelTwo) {
             EXPECT_TRUE(m_engine.TakeItems().empty()) << kind << " at " << position;
         }
     }
+    // A model position that does not exist is dropped at the manufacturer.
+    for (int model : {1, 99, -1}) {
+        m_root->GetPersonalityManager()->Receive(It(R::PersModel, C::Notify, {0, model}, CArg(0u)));
+        m_root->GetPersonalityManager()->Receive(It(R::PersMode, C::Notify, {0, model, 0}, CArg(0u)));
+        EXPECT_TRUE(m_engine.TakeItems().empty()) << model;
+    }
+    m_root->GetPersonalityManager()->Receive(It(R::PersModel, C::Notify, {0, 0}, CArg(0u)));
+    EXPECT_EQ(m_engine.TakeItems().size(), 10u) << "the manufacturer's own model answers";
 }
 
 // ---------------------------------------------------------------- confirmation
