@@ -247,9 +247,7 @@ struct SPrxModelBenchOne {
         pump.Run();
     }
     CPrxPersModel& Model() { return *root->GetPersonalityManager()->GetItem(0u)->GetItem(17u); }
-    CPrxPersRange& Range() {
-        return *Model().GetItemMode(2)->GetItemWheel(5)->GetItemSlot(9)->GetItemRange(1);
-    }
+    CPrxPersRange& Range() { return *Model().GetItemMode(2)->GetItemWheel(5)->GetItemSlot(9)->GetItemRange(1); }
     // Every object of the model marked stale.
     void Chill() {
         CPrxPersModel& model = Model();
@@ -312,8 +310,8 @@ void BM_PrxPersModelClockClean(benchmark::State& state) {
     for (unsigned m = 0; m < makers; ++m) {
         const unsigned count = (models * (m + 1)) / makers - made;
         made += count;
-        library.Receive(PrxModelBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount,
-                                          {static_cast<int>(m)}, CArg(count)));
+        library.Receive(PrxModelBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {static_cast<int>(m)},
+                                          CArg(count)));
     }
     engine.DrainToEngine([](const CCmdMacro&) {});
     for (auto _ : state) {

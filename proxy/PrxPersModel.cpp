@@ -27,15 +27,14 @@ constexpr std::array<EPrxModelRoute, 41> PrxModelRoutes() {
           TCmdRecepient::PersModeSubSlotColour}) {
         routes[static_cast<size_t>(kind)] = pmlMode;
     }
-    for (TCmdRecepient kind : {TCmdRecepient::PersModelWheel, TCmdRecepient::PersModelSlot,
-                               TCmdRecepient::PersModelRange, TCmdRecepient::PersModelSlotRange,
-                               TCmdRecepient::PersModelSlotColour}) {
+    for (TCmdRecepient kind :
+         {TCmdRecepient::PersModelWheel, TCmdRecepient::PersModelSlot, TCmdRecepient::PersModelRange,
+          TCmdRecepient::PersModelSlotRange, TCmdRecepient::PersModelSlotColour}) {
         routes[static_cast<size_t>(kind)] = pmlWheel;
     }
-    for (TCmdRecepient kind :
-         {TCmdRecepient::PersModelSub, TCmdRecepient::PersModelSubWheel, TCmdRecepient::PersModelSubSlot,
-          TCmdRecepient::PersModelSubRange, TCmdRecepient::PersModelSubSlotRange,
-          TCmdRecepient::PersModelSubSlotColour}) {
+    for (TCmdRecepient kind : {TCmdRecepient::PersModelSub, TCmdRecepient::PersModelSubWheel,
+                               TCmdRecepient::PersModelSubSlot, TCmdRecepient::PersModelSubRange,
+                               TCmdRecepient::PersModelSubSlotRange, TCmdRecepient::PersModelSubSlotColour}) {
         routes[static_cast<size_t>(kind)] = pmlSub;
     }
     routes[static_cast<size_t>(TCmdRecepient::PersChange)] = pmlChange;
@@ -57,19 +56,23 @@ struct SPrxModelAsk {
 };
 
 constexpr SPrxModelAsk c_prx_model_asks[] = {
-    {ncModified, TCmdCommand::ccGetModified},   {ncListMode, TCmdCommand::GetCountMode},
-    {ncClass, TCmdCommand::GetClass},           {ncListSub, TCmdCommand::GetCountSub},
-    {ncListWheel, TCmdCommand::GetCountWheel},  {ncAlias, TCmdCommand::ccGetAlias},
-    {ncAngle, TCmdCommand::ccGetAngle},         {ncMatrixMapping, TCmdCommand::ccGetMatrixMapping},
-    {ncMatrixWidth, TCmdCommand::ccGetMatrixWidth}, {ncListChange, TCmdCommand::ccGetCountChange},
+    {ncModified, TCmdCommand::ccGetModified},
+    {ncListMode, TCmdCommand::GetCountMode},
+    {ncClass, TCmdCommand::GetClass},
+    {ncListSub, TCmdCommand::GetCountSub},
+    {ncListWheel, TCmdCommand::GetCountWheel},
+    {ncAlias, TCmdCommand::ccGetAlias},
+    {ncAngle, TCmdCommand::ccGetAngle},
+    {ncMatrixMapping, TCmdCommand::ccGetMatrixMapping},
+    {ncMatrixWidth, TCmdCommand::ccGetMatrixWidth},
+    {ncListChange, TCmdCommand::ccGetCountChange},
     {ncLabel, TCmdCommand::GetLabel},
 };
 
 constexpr TCmdCommand c_prx_model_ask_all[] = {
-    TCmdCommand::ccGetModified, TCmdCommand::GetLabel, TCmdCommand::GetCountMode,
-    TCmdCommand::GetCountSub,   TCmdCommand::GetCountWheel, TCmdCommand::ccGetCountChange,
-    TCmdCommand::GetClass,      TCmdCommand::ccGetAlias, TCmdCommand::ccGetAngle,
-    TCmdCommand::ccGetMatrix,
+    TCmdCommand::ccGetModified, TCmdCommand::GetLabel,         TCmdCommand::GetCountMode, TCmdCommand::GetCountSub,
+    TCmdCommand::GetCountWheel, TCmdCommand::ccGetCountChange, TCmdCommand::GetClass,     TCmdCommand::ccGetAlias,
+    TCmdCommand::ccGetAngle,    TCmdCommand::ccGetMatrix,
 };
 
 // The engine's counts travel unsigned; -1 and the like mean none.

@@ -7,6 +7,7 @@
 #include "app/AppTestSupport.h"
 #include "engine/TestEngine.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersChange.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -17,7 +18,6 @@
 #include "engine/personality/PersSlotColour.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/Personality.h"
-#include "engine/network/UniverseManager.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxPersChange.h"
 #include "proxy/PrxPersManager.h"
@@ -275,8 +275,8 @@ TEST_F(PrxPersModelEndToEnd, LoadingMirrorsEveryModelAndConfirmsEachOnce) {
         all.ranges += tally.ranges;
         all.changes += tally.changes;
         for (unsigned i = 0; i < Mirror()->GetItem(m)->GetCount(); ++i) {
-            ExpectConfirmedOnce(SentTo(static_cast<int>(m), static_cast<int>(i), before), label + " model " +
-                                                                                             std::to_string(i));
+            ExpectConfirmedOnce(SentTo(static_cast<int>(m), static_cast<int>(i), before),
+                                label + " model " + std::to_string(i));
             EXPECT_FALSE(Mirror()->GetItem(m)->GetItem(i)->GetDirty());
         }
         // Confirmed at start-up, before its models came: not polled again.

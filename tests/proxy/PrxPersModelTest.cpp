@@ -47,8 +47,8 @@ protected:
 // ---------------------------------------------------------------- requests
 
 TEST_F(PrxPersModelKit, ChangeCodesAskForTheirValues) {
-    const std::initializer_list<C> all = {C::ccGetModified, C::GetLabel,   C::GetCountMode, C::GetCountSub,
-                                          C::GetCountWheel, C::ccGetCountChange, C::GetClass, C::ccGetAlias,
+    const std::initializer_list<C> all = {C::ccGetModified, C::GetLabel,         C::GetCountMode, C::GetCountSub,
+                                          C::GetCountWheel, C::ccGetCountChange, C::GetClass,     C::ccGetAlias,
                                           C::ccGetAngle,    C::ccGetMatrix};
     const struct {
         unsigned code;
