@@ -55,10 +55,12 @@ protected:
     // A sub-fixture of the mode (16), or a common one of the model (12).
     std::unique_ptr<CPrxPersSub> CreateSub();
 
+    // Stores a matrix reply (380, 381 or 383), telling what changed.
+    void ReceiveMatrix(const CCmdItem& item);
+
 private:
     // The requests one change code of the engine mode calls for.
     void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
-    void ReceiveMatrix(const CCmdItem& item);
     void SetMatrixMapping(unsigned mapping);
     void SetMatrixWidth(unsigned width);
 

@@ -3,33 +3,63 @@
 #include "proxy/PrxPersChange.h"
 #include "proxy/PrxPersMode.h"
 
+#include <set>
+#include <string>
+
 class CPrxPersManufacturer;
 
 // The mirror of one model of a manufacturer (recipient 6). A model is itself
-// a mode: its common part. For now what its manufacturer, its modes and its
-// change log need: its place in the index path (levels 0 and 1), the road of
-// its macros and stale digests up the tree, the lists of modes and change
-// entries with the routing of their items by level 2, and a label. Its own
-// items are dropped and its digest is the empty one.
+// a mode: its common part, whose inherited wheels and sub-fixtures are the
+// ones all modes share. On top it mirrors the modes, the change log, the
+// alias, the forced class and the pan and tilt angles, routes the items of
+// its children by level 2, and confirms itself to the engine: a reply that
+// changed the mirror sets the dirty flag, and while it is set the models take
+// turns polling the engine's digest about once a second. GUI thread only.
 class CPrxPersModel final : public CPrxPersMode {
 public:
+    static constexpr float c_default_angle_pan = 180.0f;
+    static constexpr float c_default_angle_tilt = 90.0f;
+    // Told to the observers once the engine confirmed the mirror's digest.
+    static constexpr unsigned c_notify_confirmed = 69;
+    // The poll accumulator shared by every model; apart from the
+    // manufacturers'. Public for tests, which reset it.
+    static float i_poll_time;
+
     CPrxPersModel(CProxyPersonality* root, CPrxPersManufacturer* manufacturer);
     // Modes last first, then change entries last first, then (bases) the
     // common sub-fixtures and wheels.
     ~CPrxPersModel() override;
 
     CPrxPersManufacturer* GetManufacturer() const { return m_manufacturer; }
+    const std::string& GetAlias() const { return m_alias; }
+    float GetAnglePan() const { return m_angle_pan; }
+    float GetAngleTilt() const { return m_angle_tilt; }
+    TFixtureClass GetClassForce() const { return m_class_force; }
+    TMatrixMapping GetMatrixMapping() const { return m_matrix_mapping; }
+    bool GetModified() const { return m_modified; }
+    bool GetDirty() const { return m_dirty; }
+    void SetDirty() { m_dirty = true; }
 
     unsigned GetCountMode() const { return m_modes.GetCount(); }
     // Null at or past the count.
     CPrxPersMode* GetItemMode(unsigned index) const { return m_modes.GetItem(index); }
+    // The first mode of that label, letters compared without case; whole
+    // labels only.
+    CPrxPersMode* GetItemMode(const std::string& label) const;
     int IndexOf(const CPrxPersMode* mode) const { return m_modes.IndexOf(mode); }
+    bool Exists(const CPrxPersMode* mode) const { return mode != nullptr && m_modes.Contains(mode); }
+    // One of the common sub-fixtures.
+    bool Exists(const CPrxPersSub* sub) const { return CPrxPersMode::Exists(sub); }
     unsigned GetCountChange() const { return m_changes.GetCount(); }
     CPrxPersChange* GetItemChange(unsigned index) const { return m_changes.GetItem(index); }
     int IndexOf(const CPrxPersChange* change) const { return m_changes.IndexOf(change); }
+    // The common wheels.
+    unsigned GetCountWheel() const override { return m_wheels.GetCount(); }
+    unsigned GetCountWheel(TPart part) const override { return CPrxPersSub::GetCountWheel(part); }
 
     // Bring the lists to the engine's counts (replies 9 and 5) and ask every
-    // child for its digest, changed or not; a changed list tells 33 or 204.
+    // child for its digest, changed or not; a changed list tells 33 or 204
+    // and sets the dirty flag.
     void SetCountMode(unsigned count, CCmdMacro& macro);
     void SetCountChange(unsigned count, CCmdMacro& macro);
 
@@ -37,24 +67,58 @@ public:
     int GetIndex() const override;
     // Writes levels 0 and 1; returns 2, the level of the model's children.
     unsigned SetIndex(CCmdItem& item) const override;
-    // The kinds of the modes' families and of the change log to the child
-    // at level 2; the own kind and the common wheels' as before.
+    // One table over the recipient kinds: the own kind to Process, the
+    // others to the mode, common wheel, common sub-fixture or change entry
+    // at level 2; the rest, and positions past a list, are dropped.
     void Receive(const CCmdItem& item) override;
     // Up through the manufacturer to the root.
     void Send(const CCmdMacro& macro) override;
     // Marks this digest stale and the manufacturer's with it.
     void InvalidateDigest() override;
-    CDigest CalculateDigest() const override { return CDigest(); }
+    // Label, alias, class force, pan, tilt, then the digests of the modes,
+    // common sub-fixtures, common wheels and change entries: the engine
+    // twin's order. The matrix settings are not in it.
+    CDigest CalculateDigest() const override;
     // The model's own undo items come with its editing; until then only the
     // common wheels are refilled, as for any sub-fixture.
     void AddUndos(CCmdMacro& macro) const override { CPrxPersSub::AddUndos(macro); }
-    void OnClock(float /*delta*/) {}
+    // Once per GUI frame, from the manufacturer: while dirty, adds the delta
+    // to the shared accumulator and polls (192) when it passes a second.
+    void OnClock(float delta);
+
+    // Channels used in a mode (which need not be the model's): one more than
+    // the highest offset of the common wheels, common sub-fixtures and mode.
+    unsigned GetCountChannel(CPrxPersMode* mode) const;
+    unsigned GetCountChannelMin();
+    unsigned GetCountChannelMax();
+    using CPrxPersSub::GetCountChannel;
 
 protected:
-    void Process(const CCmdItem& /*item*/) override {}
+    void Process(const CCmdItem& item) override;
+    // Offsets of the common wheels alone, then with the common sub-fixtures
+    // and every mode; the largest and smallest channel count over the modes.
+    void CalculateCountChannel() override;
 
 private:
-    CPrxPersManufacturer* m_manufacturer;
+    // The requests of one change code of the engine model.
+    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests);
+    // Stores a value reply; true when it changed the mirror.
+    bool ProcessValue(const CCmdItem& item);
+    bool ProcessMatrix(const CCmdItem& item);
+    // A count reply of one of the four lists.
+    void ProcessCount(const CCmdItem& item, CCmdMacro& requests);
+    void Confirm(const CCmdItem& reply, CCmdMacro& requests);
+
     COwningList<CPrxPersMode> m_modes;
     COwningList<CPrxPersChange> m_changes;
+    std::string m_alias;
+    CPrxPersManufacturer* m_manufacturer;
+    TFixtureClass m_class_force = fcUnknown;
+    unsigned m_count_channel_min = 0;
+    unsigned m_count_channel_max = 0;
+    bool m_dirty = false;
+    bool m_modified = true;
+    float m_angle_pan = c_default_angle_pan;
+    float m_angle_tilt = c_default_angle_tilt;
+    std::set<unsigned> m_offsets_common;
 };

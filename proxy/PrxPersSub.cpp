@@ -270,9 +270,11 @@ void CPrxPersSub::CalculateCountChannel() {
     const unsigned count = m_offsets.empty() ? 0u : *m_offsets.rbegin();
     if (count != m_count_channel) {
         m_count_channel = count;
+        // A mode's sub-fixture counts in its mode as well as in the model.
         if (m_model != nullptr && m_model != this) {
             m_model->InvalidateCountChannel();
-        } else if (m_mode != nullptr) {
+        }
+        if (m_mode != nullptr) {
             m_mode->InvalidateCountChannel();
         }
     }

@@ -374,7 +374,8 @@ TEST_F(PrxPersLibrary, TheDigestFollowsTheEnginesFields) {
     hash.Input(1);
     EXPECT_EQ(At(0)->GetDigest(), hash.Get());
     Loaded(0, 1);
-    hash.Input(CDigest());
+    ASSERT_NE(At(0)->GetItem(0u), nullptr);
+    hash.Input(At(0)->GetItem(0u)->GetDigest());
     EXPECT_EQ(At(0)->GetDigest(), hash.Get()) << "a model's own digest follows";
 }
 
