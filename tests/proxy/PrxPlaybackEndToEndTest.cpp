@@ -111,10 +111,20 @@ TEST_F(PrxPlaybackEndToEnd, AChaseAssignedThroughTheMirrorShowsItsRun) {
     EXPECT_EQ(mirror->GetState(), psPlaying);
     EXPECT_EQ(steps, (std::set<unsigned>{0, 1}));
 
-    // Clearing the bank through the mirror unassigns; undo assigns again.
+    mirror->SetBundle(2);
+    mirror->SetFaderStart(true);
+    Settle();
+    EXPECT_EQ(mirror->GetBundle(), 2u);
+    EXPECT_TRUE(mirror->GetFaderStart());
+    EXPECT_TRUE(Mirror().IsBundleInUse(2));
+
+    // Clearing the bank through the mirror unassigns and resets the
+    // settings; undo assigns again.
     Mirror().Clear(std::vector<CPrxPlaybackBank*>{Mirror().GetItem(ptFader, 0)});
     Settle();
     EXPECT_EQ(playback->GetLabel(), "");
+    EXPECT_EQ(mirror->GetBundle(), 0u);
+    EXPECT_FALSE(mirror->GetFaderStart());
     EXPECT_EQ(mirror->GetLabel(), "");
     EXPECT_EQ(mirror->GetCuelist(), nullptr);
     m_root.Undo();
