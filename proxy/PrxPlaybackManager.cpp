@@ -192,6 +192,10 @@ void CPrxPlaybackManager::ProcessGetCount(unsigned count, TPlaybackType type, TB
 }
 
 void CPrxPlaybackManager::Add(TPlaybackType type) {
+    // Its undo could not name the bank: there is no list to count.
+    if (List(type) == nullptr) {
+        return;
+    }
     CCmdItem item(c_recipient, TCmdCommand::Add);
     item.SetArgument1(CArg(static_cast<unsigned>(type)));
     CCmdMacro macro;

@@ -59,7 +59,8 @@ public:
     // label.
     void Process(const CCmdItem& item);
 
-    // A bank after the last; undone by removing it there.
+    // A bank after the last; undone by removing it there. Nothing for a
+    // type without a list.
     void Add(TPlaybackType type);
     // Removed highest position first, all as the type of the last bank
     // given; undo brings them back lowest first with their labels. Nulls

@@ -477,6 +477,8 @@ TEST_F(PrxPlaybackMirror, AddMoveAndTheirUndos) {
     Manager().Add(ptFader);
     EXPECT_EQ(OneMacro(), std::make_pair(Texts({Item(R::PlaybackManager, C::Add, {}, CArg(0u))}),
                                          Texts({Item(R::PlaybackManager, C::Remove, {4}, CArg(0u))})));
+    Manager().Add(ptGlobal);
+    EXPECT_TRUE(Macros().empty());
 
     CPrxPlaybackBank* bank = Manager().GetItem(ptFader, 2);
     Manager().Move(bank, -1);
