@@ -420,6 +420,7 @@ TEST_F(DialogFileTest, EscapeCancelsAndTheFolderButtonStaysOpen) {
     for (const std::string mode : {"Open", "Save as", "Import", "Select File", "Select Program"}) {
         SCOPED_TRACE(mode);
         CDialogFile* dialog = Open(mode, m_folder / "show.xml");
+        EXPECT_EQ(dialog->GetFolderButton()->GetIcon().GetWidth(), 32);
         m_platform->calls.clear();
         Click(dialog->GetFolderButton());
         EXPECT_EQ(m_platform->calls, std::vector<std::string>{"OpenFolder "});
