@@ -157,6 +157,29 @@ TEST_F(DialogFileTest, SelectFileChoosesAPicture) {
     EXPECT_EQ(m_owner->closes[0].second, mrOk);
 }
 
+// The list's own pointer handling reaches the browser: a press selects, a
+// double press on a show closes once the answer comes.
+TEST_F(DialogFileTest, ThePointerOnTheListSteersTheBrowser) {
+    CDialogFile* dialog = Open("Open");
+    CAreaGrid* list = dialog->GetList();
+    const auto rowPoint = [list](int row) {
+        return CPoint(60, static_cast<int>(list->GetCaptionHeight()) + CAreaGrid::c_frame_gutter +
+                              row * list->GetRowHeight() + list->GetRowHeight() / 2);
+    };
+    ASSERT_LT(Row("foreign.xml"), static_cast<int>(list->GetVisibleRows()));
+    bool handled = false;
+    list->OnMouseDown(rowPoint(Row("foreign.xml")), mbLeft, handled);
+    handled = false;
+    list->OnMouseUp(rowPoint(Row("foreign.xml")), handled);
+    Settle();
+    EXPECT_EQ(Browser()->GetSelected(), Row("foreign.xml"));
+    handled = false;
+    list->OnMouseDblClick(rowPoint(Row("sub")), mbLeft, handled);
+    Settle();
+    EXPECT_EQ(fs::path(Browser()->GetPath()), m_folder / "sub");
+    EXPECT_EQ(dialog->GetModalResult(), mrOpen);
+}
+
 // --- "Open" ---
 
 TEST_F(DialogFileTest, OpenRefusesAForeignXmlFile) {
