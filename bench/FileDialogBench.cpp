@@ -74,7 +74,8 @@ struct SFileDialogBenchScreen {
             }
         }
         std::string pattern = (std::filesystem::temp_directory_path() / "file-dialog-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? pattern : std::filesystem::temp_directory_path();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "file-dialog-bench";
         auto platform = std::make_unique<CFileDialogBenchPlatform>();
         platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
         CApp::i_platform = std::move(platform);
