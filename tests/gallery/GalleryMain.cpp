@@ -57,10 +57,20 @@
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "gui/toolkit/AreaEditField.h"
+#include "gui/toolkit/DialogFile.h"
+#include "gui/toolkit/DialogLayoutExport.h"
+#include "proxy/ProxyLantara.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <cstdio>
 #include <cstring>
@@ -957,6 +967,120 @@ std::function<void()> GalleryTimes(CArea2& root) {
     return GalleryOpenLater(popups);
 }
 
+// --- file dialogs ---
+
+// The engine root without its thread: the page carries the queues itself.
+class CGalleryEngine : public CEngine {
+public:
+    CGalleryEngine() = default;
+};
+
+// Opens nothing of the desktop.
+class CGalleryPlatform : public CPlatform {
+public:
+    CGalleryPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+// One engine root and its root proxy, with both queues carried by hand.
+struct SGalleryFiles {
+    SGalleryFiles() : proxy(&engine) { engine.SetProxy(&proxy); }
+    ~SGalleryFiles() { engine.SetProxy(nullptr); }
+    void Settle() {
+        for (int i = 0; i < 100; ++i) {
+            bool carried = false;
+            engine.DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy.SendToProxy(macro);
+            });
+            engine.DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine.HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+    CGalleryEngine engine;
+    CProxyLantara proxy;
+};
+
+void GalleryWrite(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// "Open" with dimmed rows and a show selected, "Save as" asking to
+// overwrite, "Import" with its filter column and the layout export, on two
+// engine roots (each has one browser, and the export filters for "csv"), in
+// a folder of the page's own.
+std::function<void()> GalleryFiles(CArea2& root) {
+    GalleryLoadPages();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
+    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
+    auto platform = std::make_unique<CGalleryPlatform>();
+    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+    CApp::i_platform = std::move(platform);
+    CCoreNetSettings& net = CCoreNetSettings::i_settings;
+    net.discovery_destinations = {CIpAddress::c_local_host};
+    net.discovery_local_broadcasts = false;
+    net.broadcast_address = CIpAddress::c_local_host;
+    const std::filesystem::path folder = home / "Shows";
+    std::filesystem::create_directories(folder / "Archive");
+    std::filesystem::create_directories(folder / "Touring 2024");
+    const std::string show = "<?xml version=\"1.0\"?>\n<show application=\"LantaraPro\"/>\n";
+    GalleryWrite(folder / "Main stage.xml", show);
+    GalleryWrite(folder / "Opening night.xml", show);
+    GalleryWrite(folder / "Rehearsal.xml", "<?xml version=\"1.0\"?>\n<show application=\"LantaraPro\" readonly=\"true\"/>\n");
+    GalleryWrite(folder / "settings.xml", "<?xml version=\"1.0\"?>\n<config/>\n");
+    GalleryWrite(folder / "stage plan.png", std::string(180000, 'p'));
+    GalleryWrite(folder / "notes.txt", std::string(1500, 'n'));
+    GalleryWrite(folder / "grid A.csv", "1,2\n");
+    GalleryWrite(folder / "grid B.csv", "1,2\n");
+
+    static std::unique_ptr<SGalleryFiles> files;
+    static std::unique_ptr<SGalleryFiles> layouts;
+    files = std::make_unique<SGalleryFiles>();
+    layouts = std::make_unique<SGalleryFiles>();
+    files->Settle();
+    layouts->Settle();
+
+    const CColour8 pen(235, 235, 235, 255);
+    auto owner = [&root, &pen](int left, int top, int width, int height) {
+        auto* area = new CGalleryArea(&root, GalleryRect(left, top, width, height), CColour8(24, 24, 24, 255), false);
+        area->SetColourPen(pen);
+        return area;
+    };
+    CGalleryArea* openOwner = owner(0, 0, 940, 560);
+    CGalleryArea* saveOwner = owner(960, 0, 940, 560);
+    CGalleryArea* importOwner = owner(0, 600, 1020, 400);
+    CGalleryArea* exportOwner = owner(1060, 600, 840, 400);
+
+    auto* open = new CDialogFile(openOwner, &files->proxy, "Open");
+    // Owners reshape the dialog; this one shows every row.
+    open->SetWidthAndHeight(900, 520, true);
+    open->Set(folder / "Opening night.xml");
+    auto* save = new CDialogFile(saveOwner, &files->proxy, "Save as");
+    auto* import = new CDialogFile(importOwner, &files->proxy, "Import");
+    import->SetImportFilter("ufamplbg");
+    auto* layout = new CDialogLayoutExport(exportOwner, &layouts->proxy, true);
+    layout->Set(folder / "grid A.csv");
+    files->Settle();
+    layouts->Settle();
+    openOwner->AddPopup(open, false);
+    saveOwner->AddPopup(save, false);
+    importOwner->AddPopup(import, false);
+    exportOwner->AddPopup(layout, false);
+    layout->GetNameField()->SetValue("grid C", false);
+    layout->UpdateControls();
+    save->GetNameField()->SetValue("Main stage", false);
+    save->UpdateControls();
+    return [save] { save->GetConfirmButton()->ClickDown(), save->GetConfirmButton()->ClickUp(); };
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -966,7 +1090,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons},
         {"edit", GalleryEdit}, {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard},
         {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
-        {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes}};
+        {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
+        {"files", GalleryFiles}};
     return pages;
 }
 

@@ -1,0 +1,122 @@
+// The file dialogs' reach into the proxies, which lie beside the toolkit: it
+// lives in the shell's folder, above both.
+#include "gui/toolkit/FileBrowserView.h"
+
+#include "proxy/ProxyLantara.h"
+#include "proxy/PrxFile.h"
+#include "proxy/PrxFileBrowser.h"
+#include "proxy/SubjectList.h"
+#include "proxy/SubjectListBuilders.h"
+
+CFileBrowserView::CFileBrowserView(CObserver* observer, CProxyLantara* proxy)
+    : m_observer(observer), m_browser(proxy != nullptr ? proxy->GetFileBrowser() : nullptr),
+      m_observed(std::make_unique<CSubjectList<CPrxFile>>(c_observed_limit)) {}
+
+CFileBrowserView::~CFileBrowserView() {
+    m_observed->Restart(m_observer);
+    if (m_browser != nullptr && m_observer != nullptr) {
+        m_observer->RemoveSubject(m_browser);
+    }
+}
+
+void CFileBrowserView::Attach() {
+    if (m_browser == nullptr || m_observer == nullptr) {
+        return;
+    }
+    m_observer->AddSubject(m_browser);
+    Rebuild();
+}
+
+void CFileBrowserView::Release() {
+    // The entries go right after the browser's release notice and tell
+    // their own; until then the observer still follows them.
+    if (m_browser != nullptr && m_observer != nullptr) {
+        m_observer->RemoveSubject(m_browser);
+    }
+    m_browser = nullptr;
+}
+
+bool CFileBrowserView::IsBrowser(const CSubject* subject) const {
+    return subject != nullptr && subject == m_browser;
+}
+
+void CFileBrowserView::Rebuild() {
+    SubjectListBuild(m_observer, m_observed.get(), m_browser);
+    m_by_subject.clear();
+    m_by_subject.reserve(m_observed->GetCount());
+    for (CPrxFile* file : m_observed->GetSubjects()) {
+        m_by_subject.emplace(file, file);
+    }
+}
+
+int CFileBrowserView::IndexOfObserved(CSubject* subject) const {
+    const auto found = m_by_subject.find(subject);
+    return found != m_by_subject.end() ? found->second->GetIndex() : -1;
+}
+
+bool CFileBrowserView::Forget(CSubject* subject) {
+    const auto found = m_by_subject.find(subject);
+    if (found == m_by_subject.end()) {
+        return false;
+    }
+    m_observed->Remove(m_observer, found->second);
+    m_by_subject.erase(found);
+    return true;
+}
+
+unsigned CFileBrowserView::GetObservedCount() const {
+    return static_cast<unsigned>(m_observed->GetCount());
+}
+
+unsigned CFileBrowserView::GetCount() const {
+    return m_browser != nullptr ? m_browser->GetCount() : 0;
+}
+
+const CBaseFile* CFileBrowserView::GetEntry(int index) const {
+    if (m_browser == nullptr || index < 0) {
+        return nullptr;
+    }
+    return m_browser->GetItem(static_cast<unsigned>(index));
+}
+
+int CFileBrowserView::GetSelected() const {
+    return m_browser != nullptr ? m_browser->GetSelected() : -1;
+}
+
+std::string CFileBrowserView::GetPath() const {
+    return m_browser != nullptr ? m_browser->GetPath().string() : std::string();
+}
+
+std::filesystem::path CFileBrowserView::GetFilename() const {
+    return m_browser != nullptr ? m_browser->GetFilename() : std::filesystem::path();
+}
+
+void CFileBrowserView::Click(int index) {
+    if (m_browser != nullptr) {
+        m_browser->Click(index);
+    }
+}
+
+void CFileBrowserView::DblClick(int index) {
+    if (m_browser != nullptr) {
+        m_browser->DblClick(index);
+    }
+}
+
+void CFileBrowserView::SetFilename(const std::filesystem::path& path) {
+    if (m_browser != nullptr) {
+        m_browser->SetFilename(path);
+    }
+}
+
+void CFileBrowserView::SetFilterExtension(const std::string& extension) {
+    if (m_browser != nullptr) {
+        m_browser->SetFilterExtension(extension);
+    }
+}
+
+void CFileBrowserView::Refresh() {
+    if (m_browser != nullptr) {
+        m_browser->Refresh();
+    }
+}
