@@ -23,6 +23,24 @@ CCueChange::CCueChange(CCueStream* stream, TAttribute attribute, TCmdRecepient r
     : CEnginePart(stream, recipient), CBaseChange(atParked), m_stream(stream) {
     // The base was built for no attribute, so the signed range is not applied.
     m_attribute = attribute;
+    m_start_colour = CArg().GetColour(0);
+    PrepareStartValue();
+}
+
+void CCueChange::SetAttribute(TAttribute attribute) {
+    m_attribute = attribute;
+    PrepareStartValue();
+}
+
+void CCueChange::PrepareStartValue() {
+    if (m_start_value == nullptr && m_attribute != atParked && !IsMixedColour()) {
+        m_start_value = std::make_unique<CArg>();
+    }
+}
+
+const CArg& CCueChange::GetStartValue() const {
+    static const CArg c_none;
+    return m_start_value != nullptr ? *m_start_value : c_none;
 }
 
 CCueChange::~CCueChange() {
@@ -184,9 +202,20 @@ bool CCueChange::DoFade() const {
 }
 
 void CCueChange::AcquireStartValue(const CCueTarget* target) {
-    if (target != nullptr) {
-        target->AcquireStartValue(m_attribute, m_start_value);
+    if (target == nullptr) {
+        return;
     }
+    if (IsMixedColour()) {
+        // A target without a value leaves the start as it was.
+        CArg value(m_start_colour);
+        target->AcquireStartValue(m_attribute, value);
+        m_start_colour = value.GetColour(0);
+        return;
+    }
+    if (m_start_value == nullptr) {
+        m_start_value = std::make_unique<CArg>();
+    }
+    target->AcquireStartValue(m_attribute, *m_start_value);
 }
 
 void CCueChange::RefreshOutput(CCueTarget* target) {
@@ -259,14 +288,14 @@ TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
     CArg value;
     bool faded = false;
     if (DoFade()) {
-        const bool rising = m_start_value < m_argument || m_attribute == atPosition || m_attribute == atColourRgb ||
-                            m_attribute == atColourCmy;
+        const bool colour = IsMixedColour();
+        const bool rising = colour || GetStartValue() < m_argument || m_attribute == atPosition;
         if (rising ? timing.fading_in : timing.fading_out) {
             const float r = rising ? timing.in : timing.out;
-            if (m_attribute == atColourRgb || m_attribute == atColourCmy) {
-                value = CArg(m_start_value.GetColour(0).Interpolate(target_value.GetColour(0), r));
+            if (colour) {
+                value = CArg(m_start_colour.Interpolate(target_value.GetColour(0), r));
             } else {
-                value = m_start_value;
+                value = GetStartValue();
                 value.SetType(target_value.GetType());
                 if (target_value.GetType() == arShape) {
                     // Shape, speed and phase jump; the rest of the FX fades.
@@ -301,7 +330,7 @@ void CCueChange::Load(TiXmlNode* node) {
         return;
     }
     if (const char* name = element->Attribute("attribute")) {
-        m_attribute = StringToAttribute(name);
+        SetAttribute(StringToAttribute(name));
     }
     if (const char* palette = element->Attribute("palette")) {
         int index = -1;

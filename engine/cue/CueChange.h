@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/Colour16.h"
 #include "base/Time.h"
 #include "engine/cue/BaseChange.h"
 #include "base/CueTypes.h"
@@ -67,7 +68,7 @@ public:
     // Without reports or flags: for changes the proxies do not mirror.
     void StoreArgument(const CArg& value) { m_argument = value; }
     // The loader may leave attribute 60 and set the real one later.
-    void SetAttribute(TAttribute attribute) { m_attribute = attribute; }
+    void SetAttribute(TAttribute attribute);
     void ConvertPaletteToReal();
     const CPaletteChange* PaletteIndexToPaletteChange(int index) const;
     // The own value, or the referenced palette's value when it resolves.
@@ -80,7 +81,6 @@ public:
     // Kept by the stream: whether this change is among its running ones.
     bool GetRunning() const { return m_running; }
     void SetRunning(bool running) { m_running = running; }
-    const CArg& GetStartValue() const { return m_start_value; }
     void AcquireStartValue(const CCueTarget* target);
     void RefreshOutput(CCueTarget* target);
     // Running (also while waiting) or finished.
@@ -107,6 +107,12 @@ private:
     SOwnTimes& EditOwnTimes();
     void SetOwnTime(CTime SOwnTimes::*field, unsigned code, const CTime& time);
     CPaletteManager* GetPalettes() const;
+    // The mixing colours fade by their first colour alone.
+    bool IsMixedColour() const { return m_attribute == atColourRgb || m_attribute == atColourCmy; }
+    // The start value of any other attribute: made when the attribute is
+    // known, outside the engine cycle, and kept.
+    void PrepareStartValue();
+    const CArg& GetStartValue() const;
     void MarkModified();
     // The palette stream's change for this change's fixture; the palette's
     // first stream serves when it has none for the fixture.
@@ -116,7 +122,11 @@ private:
     // Null while the own times are the defaults, as in nearly every change:
     // a show holds hundreds of thousands of changes.
     std::unique_ptr<SOwnTimes> m_times;
-    CArg m_start_value;
+    // The fixture's value when the cue started. A pixel show's changes are
+    // nearly all mixing colours, whose start is their first colour: kept
+    // inline; any other attribute's whole value is kept in m_start_value.
+    std::unique_ptr<CArg> m_start_value;
+    CColour16 m_start_colour;
     bool m_modified = true;
     bool m_first_run = true;
     bool m_killed = false;
