@@ -25,7 +25,8 @@ CCueStream::~CCueStream() {
     m_running = 0;
     m_changes.ClearReverse();
     if (m_tracked != nullptr) {
-        m_tracked->Clear();
+        m_tracked->running.Clear();
+        m_tracked->spare.Clear();
     }
 }
 
@@ -85,7 +86,7 @@ TAttribute CCueStream::GetItemAttribute(unsigned index) const {
 }
 
 CCueChange* CCueStream::GetItemTracked(unsigned index) const {
-    return m_tracked != nullptr ? m_tracked->GetItem(index) : nullptr;
+    return m_tracked != nullptr ? m_tracked->running.GetItem(index) : nullptr;
 }
 
 TCmdRecepient CCueStream::GetChangeRecipient() const {
@@ -212,6 +213,24 @@ void CCueStream::RefreshOwnAttributes() {
     }
 }
 
+std::unique_ptr<CCueChange> CCueStream::MakeTracked(TAttribute attribute, const CArg& value) {
+    // A tracked change never takes a start value, so one that ran before is
+    // as new once reset; only a value of the same type is assigned exactly.
+    COwningList<CCueChange>& spare = m_tracked->spare;
+    for (size_t i = spare.size(); i-- > 0;) {
+        if (spare[i]->GetAttribute() == attribute && spare[i]->GetArgument().GetType() == value.GetType()) {
+            std::unique_ptr<CCueChange> change = spare.Take(i);
+            change->Reset();
+            change->StoreArgument(value);
+            return change;
+        }
+    }
+    std::unique_ptr<CCueChange> change = MakeChange(attribute);
+    // The proxies do not mirror tracked changes.
+    change->StoreArgument(value);
+    return change;
+}
+
 void CCueStream::ResetTrackedChanges() {
     const CCuelist* cuelist = GetCueList();
     if (cuelist == nullptr || m_index < 0) {
@@ -225,15 +244,12 @@ void CCueStream::ResetTrackedChanges() {
         if (!cuelist->Contains(attribute, static_cast<unsigned>(m_index)) || Contains(attribute)) {
             continue;
         }
-        std::unique_ptr<CCueChange> change = MakeChange(attribute);
         CArg value;
         GetDefault(fixture_class, attribute, value);
-        // The proxies do not mirror tracked changes.
-        change->StoreArgument(value);
         if (m_tracked == nullptr) {
-            m_tracked = std::make_unique<COwningList<CCueChange>>();
+            m_tracked = std::make_unique<STracked>();
         }
-        m_tracked->Add(std::move(change));
+        m_tracked->running.Add(MakeTracked(attribute, value));
     }
 }
 
@@ -265,13 +281,15 @@ TCueState CCueStream::Run(const SCueTiming& timing, CCueTarget* target) {
             --m_running;
         }
     }
-    const size_t tracked = m_tracked != nullptr ? m_tracked->size() : 0;
+    const size_t tracked = m_tracked != nullptr ? m_tracked->running.size() : 0;
     for (size_t i = tracked; i-- > 0;) {
-        if ((*m_tracked)[i]->Run(timing, target) == csFinished) {
-            m_tracked->RemoveAt(i);
+        if (m_tracked->running[i]->Run(timing, target) == csFinished) {
+            // Kept for the next run; a spare list never outgrows the
+            // attributes, one change each.
+            m_tracked->spare.Add(m_tracked->running.Take(i));
         }
     }
-    if (m_running == 0 && (m_tracked == nullptr || m_tracked->empty())) {
+    if (m_running == 0 && (m_tracked == nullptr || m_tracked->running.empty())) {
         m_entered = false;
         return csFinished;
     }

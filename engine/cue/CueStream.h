@@ -59,7 +59,7 @@ public:
     // 60 out of range.
     TAttribute GetItemAttribute(unsigned index) const;
     std::vector<TAttribute> GetAttributes() const { return m_attributes; }
-    unsigned GetCountTracked() const { return m_tracked != nullptr ? m_tracked->GetCount() : 0; }
+    unsigned GetCountTracked() const { return m_tracked != nullptr ? m_tracked->running.GetCount() : 0; }
     CCueChange* GetItemTracked(unsigned index) const;
 
     // The existing change of the attribute, or a new one.
@@ -99,10 +99,19 @@ private:
 
     CCue* m_cue;
     COwningList<CCueChange, olgNamed> m_changes;
-    // Made on the first tracked change and kept, so that later runs of the
-    // cue fill it without allocating a list again; most streams never
-    // track anything.
-    std::unique_ptr<COwningList<CCueChange>> m_tracked;
+    // The tracked changes of the current run, and those of earlier runs kept
+    // for the next: a looping first cue then tracks without allocating.
+    struct STracked {
+        COwningList<CCueChange> running;
+        COwningList<CCueChange> spare;
+    };
+    // A tracked change of an earlier run for the attribute, its value of the
+    // same type, ready to run again; else a new one.
+    std::unique_ptr<CCueChange> MakeTracked(TAttribute attribute, const CArg& value);
+
+    // Made on the first tracked change and kept; most streams never track
+    // anything.
+    std::unique_ptr<STracked> m_tracked;
     std::vector<TAttribute> m_attributes;
     CFixtureSub* m_fixture_sub = nullptr;
     int m_index = -1;

@@ -141,4 +141,27 @@ TEST_F(CueFootprintTest, OwnTimesAreStoredWhileTheCueLeads) {
     EXPECT_EQ(loaded->GetFadeOut(), CTime(3.0));
 }
 
+// The first cue's tracked change of one run is the one of the next: kept
+// when it finishes, it runs again from the start as a new one would.
+TEST_F(CueFootprintTest, TrackedChangesAreKeptForTheNextRun) {
+    CCue* later = m_list->AddCue(1, false, true);
+    Set(later, m_wash, atZoom, CArg(1.0f));
+    Times(m_cue, 0.0, 1.0, 1.0);
+    const CCueChange* kept = nullptr;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(m_stream->Run(0.0, Target(), 1.0f), csStarted);
+        ASSERT_EQ(m_stream->GetCountTracked(), 1u);
+        if (kept == nullptr) {
+            kept = m_stream->GetItemTracked(0);
+        }
+        EXPECT_EQ(m_stream->GetItemTracked(0), kept);
+        EXPECT_EQ(m_stream->Run(0.5, Target(), 1.0f), csRunning);
+        EXPECT_NEAR(static_cast<float>(Stored(atZoom)), 0.25f, 1e-5);
+        EXPECT_EQ(m_stream->Run(1.0, Target(), 1.0f), csFinished);
+        EXPECT_EQ(m_stream->GetCountTracked(), 0u);
+        m_stream->Reset();
+    }
+}
+
 } // namespace
