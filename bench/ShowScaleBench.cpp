@@ -664,6 +664,7 @@ void BM_ShowMemory(benchmark::State& state) {
             }
         }
         const long end = ResidentBytes();
+        const double heap_end = HeapInUseMB();
         peak = std::max(peak, end);
         const long growth = peak - baseline;
         g_memory_failed = growth > c_memory_limit;
@@ -673,9 +674,9 @@ void BM_ShowMemory(benchmark::State& state) {
         state.counters["growth_kB"] = static_cast<double>(growth) / 1024.0;
         state.counters["heap_MB"] = heap;
         std::printf("ShowScale memory: %u cycles (%u warm-up), resident %.1f MB after warm-up (heap in use %.1f MB), "
-                    "%.1f MB at the end, growth %ld kB (limit %ld kB) %s; load average %s\n",
+                    "%.1f MB at the end (heap in use %.1f MB), growth %ld kB (limit %ld kB) %s; load average %s\n",
                     g_memory_cycles, c_memory_warm_up, static_cast<double>(baseline) / 1048576.0, heap,
-                    static_cast<double>(end) / 1048576.0, growth / 1024, c_memory_limit / 1024,
+                    static_cast<double>(end) / 1048576.0, heap_end, growth / 1024, c_memory_limit / 1024,
                     g_memory_failed ? "FAILED" : "met", LoadAverage().c_str());
     }
 }
