@@ -30,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -59,8 +60,8 @@
 // Own flags, before Google Benchmark's: --full runs the memory check over
 // 100,000 cycles instead of the default; --memory-cycles=N over N;
 // --trace-slow=MS names the longest steps of each steady cycle over MS.
-// Every allocation of the program is counted, so that the engine cycle can
-// be checked for them.
+// Every allocation of the program is counted, new and malloc alike, so that
+// the engine cycle can be checked for them.
 
 namespace {
 
@@ -139,6 +140,14 @@ double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// What the program holds of the heap, without what glibc keeps of freed
+// memory: steadier than the resident size, which the order of loading and
+// freeing moves by tens of megabytes.
+double HeapInUseMB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1048576.0;
 }
 
 long ResidentBytes() {
@@ -367,11 +376,11 @@ public:
     // taking the reports, is not counted.
     double Cycle() {
         const double processor = ThreadSeconds();
-        const uint64_t allocations = g_allocations.load(std::memory_order_relaxed);
+        const uint64_t allocations = ::Allocations();
         const auto start = TClock::now();
         m_engine->Cycle(m_schedular, m_save_timer);
         const auto end = TClock::now();
-        m_allocations = g_allocations.load(std::memory_order_relaxed) - allocations;
+        m_allocations = ::Allocations() - allocations;
         m_processor = ThreadSeconds() - processor;
         Drain();
         return std::chrono::duration<double>(end - start).count();
@@ -646,6 +655,7 @@ void BM_ShowMemory(benchmark::State& state) {
             show.Cycle();
         }
         const long baseline = ResidentBytes();
+        const double heap = HeapInUseMB();
         long peak = baseline;
         for (unsigned i = c_memory_warm_up; i < g_memory_cycles; ++i) {
             show.Cycle();
@@ -654,6 +664,7 @@ void BM_ShowMemory(benchmark::State& state) {
             }
         }
         const long end = ResidentBytes();
+        const double heap_end = HeapInUseMB();
         peak = std::max(peak, end);
         const long growth = peak - baseline;
         g_memory_failed = growth > c_memory_limit;
@@ -661,10 +672,11 @@ void BM_ShowMemory(benchmark::State& state) {
         state.counters["cycles"] = g_memory_cycles;
         state.counters["baseline_MB"] = static_cast<double>(baseline) / 1048576.0;
         state.counters["growth_kB"] = static_cast<double>(growth) / 1024.0;
-        std::printf("ShowScale memory: %u cycles (%u warm-up), resident %.1f MB after warm-up, %.1f MB at the end, "
-                    "growth %ld kB (limit %ld kB) %s; load average %s\n",
-                    g_memory_cycles, c_memory_warm_up, static_cast<double>(baseline) / 1048576.0,
-                    static_cast<double>(end) / 1048576.0, growth / 1024, c_memory_limit / 1024,
+        state.counters["heap_MB"] = heap;
+        std::printf("ShowScale memory: %u cycles (%u warm-up), resident %.1f MB after warm-up (heap in use %.1f MB), "
+                    "%.1f MB at the end (heap in use %.1f MB), growth %ld kB (limit %ld kB) %s; load average %s\n",
+                    g_memory_cycles, c_memory_warm_up, static_cast<double>(baseline) / 1048576.0, heap,
+                    static_cast<double>(end) / 1048576.0, heap_end, growth / 1024, c_memory_limit / 1024,
                     g_memory_failed ? "FAILED" : "met", LoadAverage().c_str());
     }
 }

@@ -31,7 +31,7 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
     }
     m_streams.reserve(streamCount);
     for (unsigned i = 0; i < streamCount; ++i) {
-        m_streams.Add(std::make_unique<CCueStream>(this, m_engine, GetStreamRecipient()))
+        m_streams.Add(std::make_unique<CCueStream>(this, GetStreamRecipient()))
             ->SetIndex(static_cast<int>(i));
     }
     // The run copies the streams into this list: its room is made here, not
@@ -124,7 +124,7 @@ bool CCue::Contains(TAttribute attribute, unsigned index) const {
 }
 
 CCueStream* CCue::Add(bool silent) {
-    CCueStream* stream = m_streams.Add(std::make_unique<CCueStream>(this, m_engine, GetStreamRecipient()));
+    CCueStream* stream = m_streams.Add(std::make_unique<CCueStream>(this, GetStreamRecipient()));
     stream->SetIndex(static_cast<int>(m_streams.size() - 1));
     m_running.reserve(m_streams.capacity());
     if (!silent) {
@@ -337,7 +337,7 @@ void CCue::Reset() {
     RecomputeRemaining();
 }
 
-void CCue::Run(double delta, float level) {
+void CCue::Run(double delta, float /*level*/) {
     m_remaining -= delta;
     if (delta > 0.0) {
         m_position += CTime(delta);
@@ -358,10 +358,10 @@ void CCue::Run(double delta, float level) {
         m_running.assign(m_streams.begin(), m_streams.end());
         m_state = csStarted;
     }
-    const double position = m_position.CastToDouble();
+    const SCueTiming timing = SCueTiming::Make(m_position.CastToDouble(), GetDelay(), GetFadeIn(), GetFadeOut());
     for (size_t i = m_running.size(); i-- > 0;) {
         CCueStream* stream = m_running[i];
-        if (stream->Run(position, GetTarget(stream->GetIndex()), level) == csFinished) {
+        if (stream->Run(timing, GetTarget(stream->GetIndex())) == csFinished) {
             m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }

@@ -44,6 +44,7 @@ public:
     CTime GetDuration() const;
 
     CCuelist* GetCuelist() const { return m_cuelist; }
+    CEngine* GetEngine() const { return m_engine; }
     CAction* GetAction() const { return m_action.get(); }
     int GetIndex() const;
     const CTime& GetPosition() const { return m_position; }

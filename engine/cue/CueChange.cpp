@@ -1,6 +1,7 @@
 #include "engine/cue/CueChange.h"
 
 #include "base/Hash.h"
+#include "engine/core/Engine.h"
 #include "engine/cue/BaseCue.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueStream.h"
@@ -18,10 +19,28 @@
 #include <limits>
 #include <optional>
 
-CCueChange::CCueChange(CCueStream* stream, CPaletteManager* palettes, TAttribute attribute, TCmdRecepient recipient)
-    : CEnginePart(stream, recipient), CBaseChange(atParked), m_stream(stream), m_palettes(palettes) {
+CCueChange::CCueChange(CCueStream* stream, TAttribute attribute, TCmdRecepient recipient)
+    : CEnginePart(stream, recipient), CBaseChange(atParked), m_stream(stream) {
     // The base was built for no attribute, so the signed range is not applied.
     m_attribute = attribute;
+    m_start_colour = CArg().GetColour(0);
+    PrepareStartValue();
+}
+
+void CCueChange::SetAttribute(TAttribute attribute) {
+    m_attribute = attribute;
+    PrepareStartValue();
+}
+
+void CCueChange::PrepareStartValue() {
+    if (m_start_value == nullptr && m_attribute != atParked && !IsMixedColour()) {
+        m_start_value = std::make_unique<CArg>();
+    }
+}
+
+const CArg& CCueChange::GetStartValue() const {
+    static const CArg c_none;
+    return m_start_value != nullptr ? *m_start_value : c_none;
 }
 
 CCueChange::~CCueChange() {
@@ -48,37 +67,53 @@ void CCueChange::MarkModified() {
     }
 }
 
+const CCueChange::SOwnTimes& CCueChange::OwnTimes() const {
+    static const SOwnTimes c_defaults;
+    return m_times != nullptr ? *m_times : c_defaults;
+}
+
+CCueChange::SOwnTimes& CCueChange::EditOwnTimes() {
+    if (m_times == nullptr) {
+        m_times = std::make_unique<SOwnTimes>();
+    }
+    return *m_times;
+}
+
+CPaletteManager* CCueChange::GetPalettes() const {
+    const CCue* cue = m_stream != nullptr ? m_stream->GetCue() : nullptr;
+    const CEngine* engine = cue != nullptr ? cue->GetEngine() : nullptr;
+    return engine != nullptr ? engine->GetPaletteManager() : nullptr;
+}
+
 CTime CCueChange::GetDelay() const {
-    return m_delay_follows && m_stream != nullptr ? m_stream->GetDelay() : m_delay;
+    return m_stream != nullptr ? m_stream->GetDelay() : OwnTimes().delay;
 }
 
 CTime CCueChange::GetFadeIn() const {
-    return m_fade_in_follows && m_stream != nullptr ? m_stream->GetFadeIn() : m_fade_in;
+    return m_stream != nullptr ? m_stream->GetFadeIn() : OwnTimes().fade_in;
 }
 
 CTime CCueChange::GetFadeOut() const {
-    return m_fade_out_follows && m_stream != nullptr ? m_stream->GetFadeOut() : m_fade_out;
+    return m_stream != nullptr ? m_stream->GetFadeOut() : OwnTimes().fade_out;
+}
+
+void CCueChange::SetOwnTime(CTime SOwnTimes::*field, unsigned code, const CTime& time) {
+    if (time != OwnTimes().*field) {
+        EditOwnTimes().*field = time;
+        Notify(code);
+    }
 }
 
 void CCueChange::SetDelay(const CTime& time) {
-    if (time != m_delay) {
-        m_delay = time;
-        Notify(ncDelay);
-    }
+    SetOwnTime(&SOwnTimes::delay, ncDelay, time);
 }
 
 void CCueChange::SetFadeIn(const CTime& time) {
-    if (time != m_fade_in) {
-        m_fade_in = time;
-        Notify(ncFadeIn);
-    }
+    SetOwnTime(&SOwnTimes::fade_in, ncFadeIn, time);
 }
 
 void CCueChange::SetFadeOut(const CTime& time) {
-    if (time != m_fade_out) {
-        m_fade_out = time;
-        Notify(ncFadeOut);
-    }
+    SetOwnTime(&SOwnTimes::fade_out, ncFadeOut, time);
 }
 
 void CCueChange::SetArgument(const CArg& value) {
@@ -103,10 +138,11 @@ void CCueChange::SetPaletteIndex(int index) {
 }
 
 const CPaletteChange* CCueChange::ResolvePalette(int index, bool fallBack) const {
-    if (index < 0 || m_palettes == nullptr) {
+    const CPaletteManager* palettes = index >= 0 ? GetPalettes() : nullptr;
+    if (palettes == nullptr) {
         return nullptr;
     }
-    const CPalette* palette = m_palettes->GetItem(static_cast<unsigned>(index));
+    const CPalette* palette = palettes->GetItem(static_cast<unsigned>(index));
     if (palette == nullptr) {
         return nullptr;
     }
@@ -166,9 +202,20 @@ bool CCueChange::DoFade() const {
 }
 
 void CCueChange::AcquireStartValue(const CCueTarget* target) {
-    if (target != nullptr) {
-        target->AcquireStartValue(m_attribute, m_start_value);
+    if (target == nullptr) {
+        return;
     }
+    if (IsMixedColour()) {
+        // A target without a value leaves the start as it was.
+        CArg value(m_start_colour);
+        target->AcquireStartValue(m_attribute, value);
+        m_start_colour = value.GetColour(0);
+        return;
+    }
+    if (m_start_value == nullptr) {
+        m_start_value = std::make_unique<CArg>();
+    }
+    target->AcquireStartValue(m_attribute, *m_start_value);
 }
 
 void CCueChange::RefreshOutput(CCueTarget* target) {
@@ -179,13 +226,48 @@ void CCueChange::RefreshOutput(CCueTarget* target) {
     target->SetValue(m_attribute, GetTargetValue());
 }
 
+namespace {
+
+// How far into a fade the time is; false outside it or for no fade at all.
+bool CueChangeFraction(const CTime& t, const CTime& fade, float& fraction) {
+    if (t < fade && fade > CTime()) {
+        fraction = static_cast<float>(t.CastToDouble() / fade.CastToDouble());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SCueTiming SCueTiming::Make(double time, const CTime& delay, const CTime& fadeIn, const CTime& fadeOut) {
+    SCueTiming timing;
+    CTime t(time);
+    if (t < delay) {
+        return timing;
+    }
+    timing.waiting = false;
+    t -= delay;
+    timing.fading_in = CueChangeFraction(t, fadeIn, timing.in);
+    timing.fading_out = CueChangeFraction(t, fadeOut, timing.out);
+    timing.faded_in = t >= fadeIn;
+    return timing;
+}
+
 TCueState CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
     if (m_killed) {
         return csFinished;
     }
-    CTime t(time);
-    const CTime delay = GetDelay();
-    if (t < delay || m_stream == nullptr || target == nullptr) {
+    if (m_stream == nullptr || target == nullptr) {
+        return csRunning;
+    }
+    return Run(SCueTiming::Make(time, GetDelay(), GetFadeIn(), GetFadeOut()), target);
+}
+
+TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
+    if (m_killed) {
+        return csFinished;
+    }
+    if (timing.waiting || m_stream == nullptr || target == nullptr) {
         return csRunning;
     }
     // Without a palette the change's own value is used where it is.
@@ -202,21 +284,18 @@ TCueState CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
         }
         m_first_run = false;
     }
-    t -= delay;
-    const CTime fade_in = GetFadeIn();
     TCueState result = csRunning;
     CArg value;
     bool faded = false;
     if (DoFade()) {
-        const bool rising = m_start_value < m_argument || m_attribute == atPosition || m_attribute == atColourRgb ||
-                            m_attribute == atColourCmy;
-        const CTime fade = rising ? fade_in : GetFadeOut();
-        if (t < fade && fade > CTime()) {
-            const float r = static_cast<float>(t.CastToDouble() / fade.CastToDouble());
-            if (m_attribute == atColourRgb || m_attribute == atColourCmy) {
-                value = CArg(m_start_value.GetColour(0).Interpolate(target_value.GetColour(0), r));
+        const bool colour = IsMixedColour();
+        const bool rising = colour || GetStartValue() < m_argument || m_attribute == atPosition;
+        if (rising ? timing.fading_in : timing.fading_out) {
+            const float r = rising ? timing.in : timing.out;
+            if (colour) {
+                value = CArg(m_start_colour.Interpolate(target_value.GetColour(0), r));
             } else {
-                value = m_start_value;
+                value = GetStartValue();
                 value.SetType(target_value.GetType());
                 if (target_value.GetType() == arShape) {
                     // Shape, speed and phase jump; the rest of the FX fades.
@@ -237,7 +316,7 @@ TCueState CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
     }
     if (!faded) {
         value = target_value;
-        result = t >= fade_in ? csFinished : csRunning;
+        result = timing.faded_in ? csFinished : csRunning;
     }
     if (cuelist != nullptr) {
         target->SetValue(m_attribute, value);
@@ -251,7 +330,7 @@ void CCueChange::Load(TiXmlNode* node) {
         return;
     }
     if (const char* name = element->Attribute("attribute")) {
-        m_attribute = StringToAttribute(name);
+        SetAttribute(StringToAttribute(name));
     }
     if (const char* palette = element->Attribute("palette")) {
         int index = -1;
@@ -259,7 +338,11 @@ void CCueChange::Load(TiXmlNode* node) {
             m_palette_index = index;
         }
     }
-    CBaseCue::LoadTimes(*element, m_delay, m_fade_in, m_fade_out);
+    if (element->Attribute("delay") != nullptr || element->Attribute("fade_in") != nullptr ||
+        element->Attribute("fade_out") != nullptr) {
+        SOwnTimes& times = EditOwnTimes();
+        CBaseCue::LoadTimes(*element, times.delay, times.fade_in, times.fade_out);
+    }
     for (TiXmlNode* child = node->FirstChild("argument"); child != nullptr; child = child->NextSibling("argument")) {
         if (child->ToElement() != nullptr) {
             m_argument.Load(child);
@@ -322,19 +405,19 @@ void CCueChange::Receive(const CCmdItem& item) {
         SendReply(item, CArg(static_cast<unsigned>(m_attribute)));
         return;
     case TCmdCommand::GetDelay:
-        SendReply(item, CArg(m_delay));
+        SendReply(item, CArg(GetOwnDelay()));
         return;
     case TCmdCommand::SetDelay:
         SetDelay(argument.GetTime());
         return;
     case TCmdCommand::GetFadeIn:
-        SendReply(item, CArg(m_fade_in));
+        SendReply(item, CArg(GetOwnFadeIn()));
         return;
     case TCmdCommand::SetFadeIn:
         SetFadeIn(argument.GetTime());
         return;
     case TCmdCommand::GetFadeOut:
-        SendReply(item, CArg(m_fade_out));
+        SendReply(item, CArg(GetOwnFadeOut()));
         return;
     case TCmdCommand::SetFadeOut:
         SetFadeOut(argument.GetTime());

@@ -15,17 +15,19 @@
 #include <cmath>
 #include <limits>
 
-CCueStream::CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient)
-    : CEnginePart(cue, recipient), m_cue(cue), m_engine(engine) {}
+CCueStream::CCueStream(CCue* cue, TCmdRecepient recipient) : CEnginePart(cue, recipient), m_cue(cue) {}
 
-CCueStream::CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient, CFixtureSub* sub)
-    : CEnginePart(cue, recipient), m_cue(cue), m_engine(engine), m_fixture_sub(sub) {}
+CCueStream::CCueStream(CCue* cue, TCmdRecepient recipient, CFixtureSub* sub)
+    : CEnginePart(cue, recipient), m_cue(cue), m_fixture_sub(sub) {}
 
 CCueStream::~CCueStream() {
     Notify(ncRelease);
-    m_running.clear();
+    m_running = 0;
     m_changes.ClearReverse();
-    m_tracked.Clear();
+    if (m_tracked != nullptr) {
+        m_tracked->running.Clear();
+        m_tracked->spare.Clear();
+    }
 }
 
 CCuelist* CCueStream::GetCueList() const {
@@ -84,7 +86,7 @@ TAttribute CCueStream::GetItemAttribute(unsigned index) const {
 }
 
 CCueChange* CCueStream::GetItemTracked(unsigned index) const {
-    return m_tracked.GetItem(index);
+    return m_tracked != nullptr ? m_tracked->running.GetItem(index) : nullptr;
 }
 
 TCmdRecepient CCueStream::GetChangeRecipient() const {
@@ -92,8 +94,7 @@ TCmdRecepient CCueStream::GetChangeRecipient() const {
 }
 
 std::unique_ptr<CCueChange> CCueStream::MakeChange(TAttribute attribute) {
-    CPaletteManager* palettes = m_engine != nullptr ? m_engine->GetPaletteManager() : nullptr;
-    return std::make_unique<CCueChange>(this, palettes, attribute, GetChangeRecipient());
+    return std::make_unique<CCueChange>(this, attribute, GetChangeRecipient());
 }
 
 void CCueStream::EditDone() {
@@ -108,9 +109,6 @@ CCueChange* CCueStream::Add(TAttribute attribute, bool silent) {
         return change;
     }
     change = m_changes.Add(MakeChange(attribute));
-    // The run copies the changes into this list: its room is made here, not
-    // in the engine cycle.
-    m_running.reserve(m_changes.capacity());
     RefreshAttributes();
     if (!silent) {
         Notify(ncList);
@@ -125,7 +123,9 @@ void CCueStream::Remove(CCueChange* change) {
     if (gone == nullptr) {
         return;
     }
-    m_running.erase(std::remove(m_running.begin(), m_running.end(), change), m_running.end());
+    if (gone->GetRunning()) {
+        --m_running;
+    }
     gone.reset();
     EditDone();
 }
@@ -138,7 +138,7 @@ void CCueStream::Clear() {
     if (m_changes.empty()) {
         return;
     }
-    m_running.clear();
+    m_running = 0;
     m_changes.ClearReverse();
     EditDone();
 }
@@ -213,6 +213,24 @@ void CCueStream::RefreshOwnAttributes() {
     }
 }
 
+std::unique_ptr<CCueChange> CCueStream::MakeTracked(TAttribute attribute, const CArg& value) {
+    // A tracked change never takes a start value, so one that ran before is
+    // as new once reset; only a value of the same type is assigned exactly.
+    COwningList<CCueChange>& spare = m_tracked->spare;
+    for (size_t i = spare.size(); i-- > 0;) {
+        if (spare[i]->GetAttribute() == attribute && spare[i]->GetArgument().GetType() == value.GetType()) {
+            std::unique_ptr<CCueChange> change = spare.Take(i);
+            change->Reset();
+            change->StoreArgument(value);
+            return change;
+        }
+    }
+    std::unique_ptr<CCueChange> change = MakeChange(attribute);
+    // The proxies do not mirror tracked changes.
+    change->StoreArgument(value);
+    return change;
+}
+
 void CCueStream::ResetTrackedChanges() {
     const CCuelist* cuelist = GetCueList();
     if (cuelist == nullptr || m_index < 0) {
@@ -226,40 +244,52 @@ void CCueStream::ResetTrackedChanges() {
         if (!cuelist->Contains(attribute, static_cast<unsigned>(m_index)) || Contains(attribute)) {
             continue;
         }
-        std::unique_ptr<CCueChange> change = MakeChange(attribute);
         CArg value;
         GetDefault(fixture_class, attribute, value);
-        // The proxies do not mirror tracked changes.
-        change->StoreArgument(value);
-        m_tracked.Add(std::move(change));
+        if (m_tracked == nullptr) {
+            m_tracked = std::make_unique<STracked>();
+        }
+        m_tracked->running.Add(MakeTracked(attribute, value));
     }
 }
 
-TCueState CCueStream::Run(double time, CCueTarget* target, float level) {
+TCueState CCueStream::Run(double time, CCueTarget* target, float /*level*/) {
+    return Run(SCueTiming::Make(time, GetDelay(), GetFadeIn(), GetFadeOut()), target);
+}
+
+TCueState CCueStream::Run(const SCueTiming& timing, CCueTarget* target) {
     TCueState result = csRunning;
     // Entered once per run of the cue: a stream whose own changes are done,
     // or that has none, would otherwise add its tracked changes again in
     // every cycle of the first cue.
-    if (target != nullptr && m_running.empty() && !m_entered) {
+    if (target != nullptr && m_running == 0 && !m_entered) {
         m_entered = true;
-        // Within the room made when the changes were added.
-        m_running.assign(m_changes.begin(), m_changes.end());
+        for (CCueChange* change : m_changes) {
+            change->SetRunning(true);
+        }
+        m_running = static_cast<uint16_t>(m_changes.size());
         if (m_cue != nullptr && m_cue->GetIndex() == 0) {
             ResetTrackedChanges();
         }
         result = csStarted;
     }
-    for (size_t i = m_running.size(); i-- > 0;) {
-        if (m_running[i]->Run(time, target, level) == csFinished) {
-            m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(i));
+    // Last first, as the changes were always run.
+    for (size_t i = m_changes.size(); i-- > 0 && m_running > 0;) {
+        CCueChange* change = m_changes[i];
+        if (change->GetRunning() && change->Run(timing, target) == csFinished) {
+            change->SetRunning(false);
+            --m_running;
         }
     }
-    for (size_t i = m_tracked.size(); i-- > 0;) {
-        if (m_tracked[i]->Run(time, target, level) == csFinished) {
-            m_tracked.RemoveAt(i);
+    const size_t tracked = m_tracked != nullptr ? m_tracked->running.size() : 0;
+    for (size_t i = tracked; i-- > 0;) {
+        if (m_tracked->running[i]->Run(timing, target) == csFinished) {
+            // Kept for the next run; a spare list never outgrows the
+            // attributes, one change each.
+            m_tracked->spare.Add(m_tracked->running.Take(i));
         }
     }
-    if (m_running.empty() && m_tracked.empty()) {
+    if (m_running == 0 && (m_tracked == nullptr || m_tracked->running.empty())) {
         m_entered = false;
         return csFinished;
     }

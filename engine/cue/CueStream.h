@@ -6,6 +6,7 @@
 #include "base/CueTypes.h"
 #include "base/OwningList.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,9 +14,9 @@ class CCue;
 class CCueChange;
 class CCueTarget;
 class CCuelist;
-class CEngine;
 class CFixtureSub;
 class CPaletteChange;
+struct SCueTiming;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -23,9 +24,11 @@ class TiXmlNode;
 // cue belongs to target i. At most one change per attribute.
 class CCueStream : public CEnginePart {
 public:
-    CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient);
+    // The engine is the cue's: a stream keeps no pointer of its own, as a
+    // show holds hundreds of thousands of them.
+    CCueStream(CCue* cue, TCmdRecepient recipient);
     // A stream with a fixture sub of its own instead of its target's.
-    CCueStream(CCue* cue, CEngine* engine, TCmdRecepient recipient, CFixtureSub* sub);
+    CCueStream(CCue* cue, TCmdRecepient recipient, CFixtureSub* sub);
     ~CCueStream() override;
     CCueStream(const CCueStream&) = delete;
     CCueStream& operator=(const CCueStream&) = delete;
@@ -56,7 +59,7 @@ public:
     // 60 out of range.
     TAttribute GetItemAttribute(unsigned index) const;
     std::vector<TAttribute> GetAttributes() const { return m_attributes; }
-    unsigned GetCountTracked() const { return m_tracked.GetCount(); }
+    unsigned GetCountTracked() const { return m_tracked != nullptr ? m_tracked->running.GetCount() : 0; }
     CCueChange* GetItemTracked(unsigned index) const;
 
     // The existing change of the attribute, or a new one.
@@ -79,6 +82,8 @@ public:
     void ResetTrackedChanges();
     // Started, running or finished.
     TCueState Run(double time, CCueTarget* target, float level);
+    // With the cue's clock worked out by the cue for all its streams.
+    TCueState Run(const SCueTiming& timing, CCueTarget* target);
 
     // A cue reading all its streams refreshes its own list once after the
     // last (refreshCue false) instead of once per stream.
@@ -92,19 +97,31 @@ private:
     void EditDone();
     TCmdRecepient GetChangeRecipient() const;
 
-    bool m_modified = true;
     CCue* m_cue;
-    CEngine* m_engine;
     COwningList<CCueChange, olgNamed> m_changes;
-    // Changes of m_changes still running.
-    std::vector<CCueChange*> m_running;
-    COwningList<CCueChange> m_tracked;
-    // Set by the run that loads the changes; cleared when the stream is done
-    // or reset.
-    bool m_entered = false;
+    // The tracked changes of the current run, and those of earlier runs kept
+    // for the next: a looping first cue then tracks without allocating.
+    struct STracked {
+        COwningList<CCueChange> running;
+        COwningList<CCueChange> spare;
+    };
+    // A tracked change of an earlier run for the attribute, its value of the
+    // same type, ready to run again; else a new one.
+    std::unique_ptr<CCueChange> MakeTracked(TAttribute attribute, const CArg& value);
+
+    // Made on the first tracked change and kept; most streams never track
+    // anything.
+    std::unique_ptr<STracked> m_tracked;
     std::vector<TAttribute> m_attributes;
     CFixtureSub* m_fixture_sub = nullptr;
     int m_index = -1;
+    // How many changes of m_changes carry the running mark (the changes
+    // hold it: a list of them per stream cost more than the changes).
+    uint16_t m_running = 0;
+    bool m_modified = true;
+    // Set by the run that loads the changes; cleared when the stream is done
+    // or reset.
+    bool m_entered = false;
 };
 
 bool SortLT(const CCueChange* a, const CCueChange* b);
