@@ -4,6 +4,7 @@
 // confirmed once, and the engine's later edits followed.
 
 #include "MirrorTestSupport.h"
+#include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "engine/TestEngine.h"
 #include "engine/fixture/FixtureManager.h"
