@@ -2,7 +2,6 @@
 
 #include "app/CmdItem.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,9 +60,7 @@ private:
     class CItemList {
     public:
         CItemList() = default;
-        // The other kept item is storage only: a copy starts without one.
-        CItemList(const CItemList& other)
-            : m_first(other.m_first), m_has_first(other.m_has_first), m_more(other.m_more) {}
+        CItemList(const CItemList& other) = default;
         CItemList(CItemList&& other) noexcept = default;
         CItemList& operator=(const CItemList& other) {
             if (this != &other) {
@@ -82,7 +79,6 @@ private:
                 }
                 m_has_first = other.m_has_first;
                 m_more = std::move(other.m_more);
-                m_other = std::move(other.m_other);
                 other.m_has_first = false;
             }
             return *this;
@@ -93,10 +89,7 @@ private:
             if (!m_has_first) {
                 // An assigned value keeps the members its type does not use:
                 // only a kept item with the same types takes the new one in.
-                if (!(m_first && SameTypes(*m_first, item))) {
-                    TakeOther(item);
-                }
-                if (m_first) {
+                if (m_first && SameTypes(*m_first, item)) {
                     *m_first = item;
                 } else {
                     m_first.emplace(item);
@@ -112,9 +105,6 @@ private:
             // A large picture is not kept for a slot's next use.
             if (m_first && Large(*m_first)) {
                 m_first.reset();
-            }
-            if (m_other != nullptr && Large(*m_other)) {
-                m_other.reset();
             }
         }
         void Reset(std::optional<CCmdItem>& spare) {
@@ -163,38 +153,10 @@ private:
             return a.GetArgument1().GetType() == b.GetArgument1().GetType() &&
                    a.GetArgument2().GetType() == b.GetArgument2().GetType();
         }
-        static bool HasPicture(const CCmdItem& item) {
-            return item.GetArgument1().GetImage().GetSize() > 0 || item.GetArgument2().GetImage().GetSize() > 0;
-        }
-        // A slot whose reports take turns between a universe's levels, with
-        // their picture, and anything else keeps the storage of both: the
-        // item with a picture waits as the other while the first is built
-        // anew, and trades places back when an item of its types comes.
-        void TakeOther(const CCmdItem& item) {
-            if (!m_first) {
-                return;
-            }
-            if (m_other != nullptr && SameTypes(*m_other, item)) {
-                std::swap(*m_first, *m_other);
-                return;
-            }
-            // Only a picture is worth the room of a second item.
-            if (HasPicture(*m_first)) {
-                if (m_other == nullptr) {
-                    m_other = std::make_unique<CCmdItem>(std::move(*m_first));
-                } else {
-                    std::swap(*m_first, *m_other);
-                }
-            }
-            m_first.reset();
-        }
 
         std::optional<CCmdItem> m_first;
         bool m_has_first = false;
         std::vector<CCmdItem> m_more;
-        // Storage only: made when an item with a picture is replaced by one
-        // of other types, and kept.
-        std::unique_ptr<CCmdItem> m_other;
     };
 
     CItemList m_items;
