@@ -41,6 +41,8 @@ CPrxPersManufacturer::CPrxPersManufacturer(CProxyPersonality* root, CPrxPersMana
 
 CPrxPersManufacturer::~CPrxPersManufacturer() {
     m_models.ClearReverse();
+    // References may still point here.
+    CPrxPersManager::NextGeneration();
 }
 
 bool CPrxPersManufacturer::SameLabel(const std::string& a, const std::string& b) {
