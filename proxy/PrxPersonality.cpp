@@ -145,6 +145,7 @@ bool CPrxPersonality::SetSub(int number) {
         m_sub_number = number;
         changed = true;
     }
+    m_had_sub = false;
     Remember();
     return changed;
 }
@@ -235,8 +236,11 @@ void CPrxPersonality::Remember() {
     m_name_manufacturer = m_manufacturer != nullptr ? m_manufacturer->GetLabel() : m_text_manufacturer;
     m_name_model = m_model != nullptr ? m_model->GetLabel() : m_text_model;
     m_name_mode = m_mode != nullptr ? m_mode->GetLabel() : m_text_mode;
-    m_had_sub = m_sub != nullptr;
-    m_sub_in_mode = m_sub != nullptr && m_sub->GetMode() != nullptr;
+    // A cell lost with its model stays remembered until SetSub says else.
+    if (m_sub != nullptr) {
+        m_had_sub = true;
+        m_sub_in_mode = m_sub->GetMode() != nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- late binding
@@ -249,6 +253,19 @@ bool CPrxPersonality::Refresh(CPrxPersModel* model) {
     }
     m_model = model;
     Remember();
+    // A reference whose model proxies were deleted and mirrored again gets
+    // its mode and cell back with the model.
+    if (m_mode == nullptr) {
+        for (unsigned i = 0; i < model->GetCountMode(); ++i) {
+            if (model->GetItemMode(i)->GetLabel() == m_text_mode) {
+                Refresh(model->GetItemMode(i));
+                break;
+            }
+        }
+    }
+    if (m_sub == nullptr && m_sub_number >= 0 && m_had_sub && !m_sub_in_mode) {
+        Refresh(model->GetItemSub(static_cast<unsigned>(m_sub_number)));
+    }
     return true;
 }
 
@@ -260,7 +277,7 @@ bool CPrxPersonality::Refresh(CPrxPersMode* mode) {
     }
     m_mode = mode;
     Remember();
-    if (m_sub_number >= 0) {
+    if (m_sub_number >= 0 && !(m_had_sub && !m_sub_in_mode)) {
         if (CPrxPersSub* sub = mode->GetItemSub(static_cast<unsigned>(m_sub_number))) {
             Refresh(sub);
         }
@@ -273,7 +290,9 @@ bool CPrxPersonality::Refresh(CPrxPersSub* sub) {
     if (sub == nullptr || m_sub != nullptr) {
         return false;
     }
-    const bool belongs = m_mode != nullptr ? sub->GetMode() == m_mode : sub->GetModel() == m_model;
+    // A common cell belongs to the model whatever the mode.
+    const bool common = sub->GetMode() == nullptr && m_model != nullptr && sub->GetModel() == m_model;
+    const bool belongs = common || (m_mode != nullptr ? sub->GetMode() == m_mode : sub->GetModel() == m_model);
     if (!belongs || sub->GetIndex() != m_sub_number) {
         return false;
     }

@@ -67,7 +67,8 @@ public:
 
     // Late binding, exact labels: the model when none is bound, it belongs
     // to the bound manufacturer and its label is the model text; the mode
-    // and the sub-fixture likewise.
+    // and the sub-fixture likewise. A model bound so also binds the mode and
+    // the cell it holds that the texts name.
     bool Refresh(CPrxPersModel* model);
     bool Refresh(CPrxPersMode* mode);
     bool Refresh(CPrxPersSub* sub);
