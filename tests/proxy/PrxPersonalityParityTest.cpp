@@ -1,0 +1,205 @@
+// The GUI's personality reference against the engine's, over the shipped
+// factory personalities and the Acme test file mirrored from a real engine
+// root: every model and mode, and every cell of each, read from the
+// engine's text, writes the same text back and answers the capability
+// questions as the engine's reference does.
+
+#include "MirrorTestSupport.h"
+#include "app/AppTestSupport.h"
+#include "app/Arg.h"
+#include "engine/TestEngine.h"
+#include "engine/personality/PersManager.h"
+#include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersMode.h"
+#include "engine/personality/PersModel.h"
+#include "engine/personality/Personality.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxPersMode.h"
+#include "proxy/PrxPersModel.h"
+#include "proxy/PrxPersSub.h"
+#include "proxy/PrxPersonality.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace prx_personality_parity_test {
+
+namespace fs = std::filesystem;
+
+class PrxPersonalityParity : public CAppEnvironment {
+protected:
+    static constexpr float c_frame = 0.04f;
+
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        ResetClocks();
+        m_engine = std::make_unique<CTestEngine>();
+        const fs::path library = m_engine->GetPersonalityManager()->GetPath();
+        ASSERT_FALSE(library.empty());
+        fs::create_directories(library / "Factory");
+        fs::create_directories(library / "User");
+        for (const fs::directory_entry& file : fs::directory_iterator(TestDataPath("../../resources/personalities"))) {
+            fs::copy_file(file.path(), library / "Factory" / file.path().filename());
+        }
+        fs::copy_file(TestDataPath("personalities/Acme.xml"), library / "Factory" / "Acme.xml");
+    }
+    void TearDown() override {
+        if (m_engine != nullptr) {
+            m_engine->SetProxy(nullptr);
+        }
+        m_root.reset();
+        m_engine.reset();
+        ResetClocks();
+        CAppEnvironment::TearDown();
+    }
+    static void ResetClocks() {
+        CPrxPersManufacturer::i_poll_time = 0.0f;
+        CPrxPersModel::i_poll_time = 0.0f;
+    }
+
+    // The mirror root bound to the engine, then both sides settled.
+    void StartMirror() {
+        m_root = std::make_unique<CProxyLantara>(m_engine.get());
+        m_engine->SetProxy(m_root.get());
+    }
+
+    // One round each way and one GUI frame; true when anything moved.
+    bool Round() {
+        bool moved = false;
+        m_engine->DrainToEngine([&](const CCmdMacro& macro) {
+            moved = true;
+            for (const CCmdItem& item : ItemsOf(macro)) {
+                m_to_engine.push_back(item);
+            }
+            CCmdMacro copy(macro);
+            m_engine->HandleCommand(copy);
+        });
+        m_engine->GetPersonalityManager()->OnClock();
+        m_engine->DrainToGui([&](const CCmdMacro& macro) {
+            moved = true;
+            for (const CCmdItem& item : ItemsOf(macro)) {
+                m_to_gui.push_back(item);
+            }
+            m_root->SendToProxy(macro);
+        });
+        m_root->OnClock(c_frame);
+        return moved;
+    }
+    // Until two seconds of frames moved nothing: longer than any poll.
+    void Run() {
+        int quiet = 0;
+        for (int rounds = 0; quiet < 50; ++rounds) {
+            ASSERT_LT(rounds, 20000) << "the mirrors never settled";
+            if (Round()) {
+                quiet = 0;
+            } else {
+                ++quiet;
+                SDL_Delay(1);
+            }
+        }
+    }
+    // Load() of the mirror; rounds until the engine's loader is done.
+    void Load(unsigned position) {
+        Mirror()->GetItem(position)->Load();
+        CPersManufacturer* twin = Engine()->GetItem(position);
+        for (int i = 0; i < 20000 && twin->GetState() != pmsLoaded; ++i) {
+            Round();
+            SDL_Delay(1);
+        }
+        Run();
+    }
+
+    CPrxPersManager* Mirror() const { return m_root->GetPersonalityManager(); }
+    CPersManager* Engine() const { return m_engine->GetPersonalityManager(); }
+
+    std::unique_ptr<CTestEngine> m_engine;
+    std::unique_ptr<CProxyLantara> m_root;
+    std::vector<CCmdItem> m_to_engine;
+    std::vector<CCmdItem> m_to_gui;
+};
+
+// The answers both references give alike. `cell` leaves out the sub-fixture
+// count, which the engine answers with the model's count for a cell.
+void PrxParityExpectSame(const CPersonality& twin, const CPrxPersonality& mirror, bool cell) {
+    EXPECT_EQ(mirror.GetCountChannel(), twin.GetCountChannel());
+    if (!cell) {
+        EXPECT_EQ(mirror.GetCountSub(), twin.GetCountSub());
+    } else {
+        EXPECT_EQ(mirror.GetCountSub(), 0u);
+    }
+    EXPECT_EQ(mirror.GetClass(), twin.GetClass());
+    EXPECT_EQ(mirror.GetMatrixWidth(), twin.GetMatrixWidth());
+    for (int a = atPosition; a <= atParked; ++a) {
+        const auto attribute = static_cast<TAttribute>(a);
+        EXPECT_EQ(mirror.SupportsAttribute(attribute), twin.SupportsAttribute(attribute)) << "attribute " << a;
+        // A cell without a colour wheel of its own takes the fixture's slot
+        // 0 here, white in the engine: the two references differ on that.
+        const bool colour = attribute == atColour1 || attribute == atColour2 || attribute == atColour3;
+        if (!cell || !colour || mirror.GetSub()->GetItemWheelAttribute(attribute) != nullptr) {
+            EXPECT_TRUE(mirror.GetDefaultValue(attribute) == twin.GetDefaultValue(attribute)) << "attribute " << a;
+        }
+    }
+}
+
+TEST_F(PrxPersonalityParity, EveryModelModeAndCellReadsAndAnswersAsTheEngines) {
+    StartMirror();
+    m_engine->StartUp();
+    Run();
+    ASSERT_EQ(Mirror()->GetCount(), Engine()->GetCount());
+    unsigned references = 0;
+    unsigned cells = 0;
+    for (unsigned m = 0; m < Engine()->GetCount(); ++m) {
+        Load(m);
+        CPersManufacturer* maker = Engine()->GetItem(m);
+        for (unsigned i = 0; i < maker->GetCount(); ++i) {
+            CPersModel* model = maker->GetItem(i);
+            std::vector<CPersMode*> modes;
+            for (unsigned k = 0; k < model->GetCount(); ++k) {
+                modes.push_back(model->GetItem(k));
+            }
+            if (modes.empty()) {
+                modes.push_back(nullptr);
+            }
+            for (CPersMode* mode : modes) {
+                const CPersonality twin(maker, model, mode);
+                const std::string text = twin.ToString();
+                SCOPED_TRACE(text);
+                CPrxPersonality mirror;
+                EXPECT_TRUE(mirror.Parse(text, Mirror(), maker->GetUser()));
+                ASSERT_NE(mirror.GetModel(), nullptr);
+                EXPECT_EQ(mirror.GetModel(), Mirror()->GetItem(m)->GetItem(i));
+                EXPECT_EQ(mirror.GetMode() == nullptr, mode == nullptr);
+                EXPECT_EQ(mirror.ToString(), text);
+                PrxParityExpectSame(twin, mirror, false);
+                ++references;
+                for (unsigned s = 0; s < twin.GetCountSub(); ++s) {
+                    CPersonality twin_cell = twin;
+                    twin_cell.SetSub(model->GetItemSub(mode, s));
+                    CPrxPersonality cell = mirror;
+                    cell.SetSub(static_cast<int>(s));
+                    SCOPED_TRACE(twin_cell.ToString());
+                    EXPECT_EQ(cell.ToString(), twin_cell.ToString());
+                    CPrxPersonality reread;
+                    reread.Parse(twin_cell.ToString(), Mirror(), maker->GetUser());
+                    EXPECT_EQ(reread.GetSub(), cell.GetSub());
+                    ASSERT_NE(cell.GetSub(), nullptr);
+                    PrxParityExpectSame(twin_cell, cell, true);
+                    ++cells;
+                }
+            }
+        }
+    }
+    EXPECT_GE(references, 12u);
+    EXPECT_GT(cells, 0u);
+    std::printf("parity: %u references, %u cells\n", references, cells);
+}
+
+} // namespace prx_personality_parity_test
