@@ -202,4 +202,43 @@ TEST_F(PrxPersonalityParity, EveryModelModeAndCellReadsAndAnswersAsTheEngines) {
     std::printf("parity: %u references, %u cells\n", references, cells);
 }
 
+TEST_F(PrxPersonalityParity, AModesOwnCellAfterTwoCommonOnes) {
+    StartMirror();
+    m_engine->StartUp();
+    Run();
+    unsigned acme = Engine()->GetCount();
+    for (unsigned m = 0; m < Engine()->GetCount(); ++m) {
+        if (Engine()->GetItem(m)->GetLabel() == "Acme") {
+            acme = m;
+        }
+    }
+    ASSERT_LT(acme, Engine()->GetCount());
+    Load(acme);
+    CPersManufacturer* maker = Engine()->GetItem(acme);
+    CPersModel* model = maker->GetItem("Beam 700");
+    ASSERT_NE(model, nullptr);
+    CPersMode* basic = model->GetItem("Basic");
+    ASSERT_NE(basic, nullptr);
+    model->AddSub(TCmdRecepient::PersModelSub, -1, false);
+    model->AddSub(TCmdRecepient::PersModelSub, -1, false);
+    const unsigned own = basic->GetCountSub();
+    basic->AddSub(TCmdRecepient::PersModeSub, -1, false);
+    Run();
+    const CPersonality twin(maker, model, basic);
+    CPrxPersonality mirror;
+    ASSERT_TRUE(mirror.Parse(twin.ToString(), Mirror(), maker->GetUser()));
+    ASSERT_EQ(mirror.GetCountSub(), twin.GetCountSub());
+    const unsigned last = model->GetCountSub() + own;
+    CPersonality twin_cell = twin;
+    twin_cell.SetSub(model->GetItemSub(basic, last));
+    ASSERT_NE(twin_cell.GetSub(), nullptr);
+    EXPECT_EQ(twin_cell.ToString(), "\"Acme\" \"Beam 700\" \"Basic\" \"" + std::to_string(last) + "\"");
+    CPrxPersonality cell;
+    cell.Parse(twin_cell.ToString(), Mirror(), maker->GetUser());
+    ASSERT_NE(cell.GetSub(), nullptr);
+    EXPECT_EQ(cell.GetSub(), mirror.GetMode()->GetItemSub(own));
+    EXPECT_EQ(cell.ToString(), twin_cell.ToString());
+    PrxParityExpectSame(twin_cell, cell, true);
+}
+
 } // namespace prx_personality_parity_test
