@@ -8,6 +8,10 @@
 #include "app/AppTestSupport.h"
 #include "app/Arg.h"
 #include "engine/TestEngine.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/FixtureSub.h"
+#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersMode.h"
@@ -26,6 +30,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +244,57 @@ TEST_F(PrxPersonalityParity, AModesOwnCellAfterTwoCommonOnes) {
     EXPECT_EQ(cell.GetSub(), mirror.GetMode()->GetItemSub(own));
     EXPECT_EQ(cell.ToString(), twin_cell.ToString());
     PrxParityExpectSame(twin_cell, cell, true);
+}
+
+TEST_F(PrxPersonalityParity, CellsOfPatchedFixturesNameTheEnginesCells) {
+    m_engine->StartUp();
+    CPersManufacturer* lumirow = Engine()->GetItemFactory("Lumirow");
+    CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
+    ASSERT_NE(lumirow, nullptr);
+    ASSERT_NE(acme, nullptr);
+    lumirow->LoadBlocking();
+    acme->LoadBlocking();
+    m_engine->GetUniverseManager()->Add(false);
+    CPersModel* bar = lumirow->GetItem("Bar 8 RGB");
+    CPersModel* beam = acme->GetItem("Beam 700");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(beam, nullptr);
+    CFixtureManager* fixtures = m_engine->GetFixtureManager();
+    for (const CPersonality& type : {CPersonality(lumirow, bar, nullptr), CPersonality(lumirow, bar, nullptr),
+                                     CPersonality(acme, beam, beam->GetItem("Basic"))}) {
+        ASSERT_NE(fixtures->Add(type, std::string(), -1, true), nullptr);
+    }
+    StartMirror();
+    Run();
+    // The last 385 of each fixture, after the manufacturers' 469.
+    std::map<int, std::pair<std::string, bool>> texts;
+    for (const CCmdItem& item : m_to_gui) {
+        if (item.GetRecepient() == TCmdRecepient::Fixture && item.GetCommand() == TCmdCommand::ccGetPersonality) {
+            texts[item.GetIndex()] = {item.GetArgument1().GetString(), static_cast<bool>(item.GetArgument2())};
+        }
+    }
+    ASSERT_EQ(texts.size(), 3u);
+    const unsigned expected_cells[] = {8, 8, 1};
+    for (unsigned f = 0; f < 3; ++f) {
+        CFixture* fixture = fixtures->GetItem(f);
+        ASSERT_NE(fixture, nullptr);
+        const auto& [text, user] = texts[static_cast<int>(f)];
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text, fixture->GetPersonalityText());
+        CPrxPersonality reference;
+        EXPECT_TRUE(reference.Parse(text, Mirror(), user));
+        ASSERT_EQ(reference.GetCountSub(), expected_cells[f]);
+        ASSERT_EQ(fixture->GetCount(), expected_cells[f]);
+        for (unsigned s = 0; s < reference.GetCountSub(); ++s) {
+            CPrxPersonality cell = reference;
+            cell.SetSub(static_cast<int>(s));
+            const CPersonality twin = fixture->GetItem(s)->GetPersonality();
+            ASSERT_NE(cell.GetSub(), nullptr) << s;
+            EXPECT_EQ(cell.ToString(), twin.ToString()) << s;
+            EXPECT_EQ(cell.GetCountChannel(), twin.GetCountChannel()) << s;
+            EXPECT_EQ(cell.GetClass(), twin.GetClass()) << s;
+        }
+    }
 }
 
 } // namespace prx_personality_parity_test
