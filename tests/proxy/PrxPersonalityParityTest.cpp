@@ -246,33 +246,50 @@ TEST_F(PrxPersonalityParity, AModesOwnCellAfterTwoCommonOnes) {
     PrxParityExpectSame(twin_cell, cell, true);
 }
 
-TEST_F(PrxPersonalityParity, CellsOfPatchedFixturesNameTheEnginesCells) {
-    m_engine->StartUp();
-    CPersManufacturer* lumirow = Engine()->GetItemFactory("Lumirow");
-    CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
-    ASSERT_NE(lumirow, nullptr);
-    ASSERT_NE(acme, nullptr);
-    lumirow->LoadBlocking();
-    acme->LoadBlocking();
-    m_engine->GetUniverseManager()->Add(false);
-    CPersModel* bar = lumirow->GetItem("Bar 8 RGB");
-    CPersModel* beam = acme->GetItem("Beam 700");
-    ASSERT_NE(bar, nullptr);
-    ASSERT_NE(beam, nullptr);
-    CFixtureManager* fixtures = m_engine->GetFixtureManager();
-    for (const CPersonality& type : {CPersonality(lumirow, bar, nullptr), CPersonality(lumirow, bar, nullptr),
-                                     CPersonality(acme, beam, beam->GetItem("Basic"))}) {
-        ASSERT_NE(fixtures->Add(type, std::string(), -1, true), nullptr);
-    }
-    StartMirror();
-    Run();
-    // The last 385 of each fixture, after the manufacturers' 469.
-    std::map<int, std::pair<std::string, bool>> texts;
-    for (const CCmdItem& item : m_to_gui) {
-        if (item.GetRecepient() == TCmdRecepient::Fixture && item.GetCommand() == TCmdCommand::ccGetPersonality) {
-            texts[item.GetIndex()] = {item.GetArgument1().GetString(), static_cast<bool>(item.GetArgument2())};
+
+class PrxPersonalityCells : public PrxPersonalityParity {
+protected:
+    // Two Bar 8 RGB of Lumirow and a Beam 700 of Acme in mode Basic patched
+    // in the engine and mirrored until quiet; the last 385 of each fixture
+    // by patch position: its text and user flag.
+    std::map<int, std::pair<std::string, bool>> PatchThree() {
+        m_engine->StartUp();
+        CPersManufacturer* lumirow = Engine()->GetItemFactory("Lumirow");
+        CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
+        if (lumirow == nullptr || acme == nullptr) {
+            ADD_FAILURE() << "the shipped manufacturers are missing";
+            return {};
         }
+        lumirow->LoadBlocking();
+        acme->LoadBlocking();
+        m_engine->GetUniverseManager()->Add(false);
+        CPersModel* bar = lumirow->GetItem("Bar 8 RGB");
+        CPersModel* beam = acme->GetItem("Beam 700");
+        if (bar == nullptr || beam == nullptr) {
+            ADD_FAILURE() << "the shipped models are missing";
+            return {};
+        }
+        CFixtureManager* fixtures = m_engine->GetFixtureManager();
+        for (const CPersonality& type : {CPersonality(lumirow, bar, nullptr), CPersonality(lumirow, bar, nullptr),
+                                         CPersonality(acme, beam, beam->GetItem("Basic"))}) {
+            EXPECT_NE(fixtures->Add(type, std::string(), -1, true), nullptr);
+        }
+        StartMirror();
+        Run();
+        // The last 385 of each fixture, after the manufacturers' 469.
+        std::map<int, std::pair<std::string, bool>> texts;
+        for (const CCmdItem& item : m_to_gui) {
+            if (item.GetRecepient() == TCmdRecepient::Fixture && item.GetCommand() == TCmdCommand::ccGetPersonality) {
+                texts[item.GetIndex()] = {item.GetArgument1().GetString(), static_cast<bool>(item.GetArgument2())};
+            }
+        }
+        return texts;
     }
+};
+
+TEST_F(PrxPersonalityCells, CellsOfPatchedFixturesNameTheEnginesCells) {
+    std::map<int, std::pair<std::string, bool>> texts = PatchThree();
+    CFixtureManager* fixtures = m_engine->GetFixtureManager();
     ASSERT_EQ(texts.size(), 3u);
     const unsigned expected_cells[] = {8, 8, 1};
     for (unsigned f = 0; f < 3; ++f) {
@@ -294,6 +311,45 @@ TEST_F(PrxPersonalityParity, CellsOfPatchedFixturesNameTheEnginesCells) {
             EXPECT_EQ(cell.GetCountChannel(), twin.GetCountChannel()) << s;
             EXPECT_EQ(cell.GetClass(), twin.GetClass()) << s;
         }
+    }
+}
+
+TEST_F(PrxPersonalityCells, ReferencesOutliveTheModelProxiesAUserManufacturerDeletes) {
+    std::map<int, std::pair<std::string, bool>> texts = PatchThree();
+    ASSERT_EQ(texts.size(), 3u);
+    const auto& [text, user] = texts[0];
+    CPrxPersonality bar;
+    ASSERT_TRUE(bar.Parse(text, Mirror(), user));
+    std::vector<CPrxPersonality> cells;
+    std::vector<std::string> written;
+    for (unsigned s = 0; s < bar.GetCountSub(); ++s) {
+        cells.push_back(bar);
+        cells.back().SetSub(static_cast<int>(s));
+        written.push_back(cells.back().ToString());
+    }
+    ASSERT_EQ(cells.size(), 8u);
+    const unsigned generation = CPrxPersManager::GetGeneration();
+    // The engine places the new manufacturer first and re-initialises every
+    // one behind it (163): the mirror deletes Lumirow's model proxies.
+    Mirror()->Add();
+    Run();
+    EXPECT_NE(CPrxPersManager::GetGeneration(), generation);
+    CPrxPersManufacturer* lumirow = Mirror()->GetItemFactory("Lumirow");
+    ASSERT_NE(lumirow, nullptr);
+    CPrxPersModel* model = lumirow->GetItem("Bar 8 RGB");
+    for (unsigned s = 0; s < cells.size(); ++s) {
+        CPrxPersonality& cell = cells[s];
+        // Either re-resolved already or bound by the cleaner's Refresh once
+        // the model is mirrored again; never the freed proxies.
+        if (cell.GetModel() == nullptr && model != nullptr) {
+            EXPECT_EQ(cell.ToString(), "\"Lumirow\" \"-\" \"-1\"");
+            EXPECT_EQ(cell.GetCountChannel(), 0u);
+            EXPECT_TRUE(cell.Refresh(model));
+        }
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(cell.GetModel(), model);
+        EXPECT_EQ(cell.GetSub(), model->GetItemSub(s));
+        EXPECT_EQ(cell.ToString(), written[s]);
     }
 }
 
