@@ -8,6 +8,7 @@
 #include "app/AppTestSupport.h"
 #include "app/Arg.h"
 #include "engine/TestEngine.h"
+#include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/FixtureSub.h"
@@ -17,7 +18,10 @@
 #include "engine/personality/PersMode.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/Personality.h"
+#include "engine/programmer/SelectionFixture.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/PrxDashboardProgWheel.h"
+#include "proxy/PrxDashboardProgrammer.h"
 #include "proxy/PrxPersManager.h"
 #include "proxy/PrxPersManufacturer.h"
 #include "proxy/PrxPersMode.h"
@@ -351,6 +355,44 @@ TEST_F(PrxPersonalityCells, ReferencesOutliveTheModelProxiesAUserManufacturerDel
         EXPECT_EQ(cell.GetSub(), model->GetItemSub(s));
         EXPECT_EQ(cell.ToString(), written[s]);
     }
+}
+
+TEST_F(PrxPersonalityParity, TheProgrammerWheelsNameASelectedCellOfTheModesOwn) {
+    m_engine->StartUp();
+    CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
+    ASSERT_NE(acme, nullptr);
+    acme->LoadBlocking();
+    CPersModel* beam = acme->GetItem("Beam 700");
+    ASSERT_NE(beam, nullptr);
+    CPersMode* basic = beam->GetItem("Basic");
+    ASSERT_NE(basic, nullptr);
+    beam->AddSub(TCmdRecepient::PersModelSub, -1, false);
+    beam->AddSub(TCmdRecepient::PersModelSub, -1, false);
+    m_engine->GetUniverseManager()->Add(false);
+    CFixture* fixture = m_engine->GetFixtureManager()->Add(CPersonality(acme, beam, basic), std::string(), -1, true);
+    ASSERT_NE(fixture, nullptr);
+    ASSERT_EQ(fixture->GetCount(), 2u + basic->GetCountSub());
+    CFixtureSub* own = fixture->GetItem(fixture->GetCount() - 1);
+    ASSERT_EQ(own->GetPersonality().GetSub()->GetMode(), basic);
+    StartMirror();
+    Run();
+    m_engine->GetDashboardProgrammer()->SetManagers();
+    m_engine->GetSelectionFixture()->Set(std::vector<CFixtureSub*>{own});
+    m_engine->GetDashboardProgrammer()->UpdateProgrammerWheels();
+    Run();
+    // As the screens do once they show the wheels: everything asked again.
+    CPrxDashboardProgrammer& programmer = *m_root->GetDashboardProgrammer();
+    for (unsigned i = 0; i < CPrxDashboardProgrammer::c_number_of_wheels; ++i) {
+        programmer.Receive(KitReport(TCmdRecepient::DashboardProgWheel, {static_cast<int>(i)}, ncAll));
+    }
+    Run();
+    const CPrxPersonality& shown = programmer.GetItem(0u)->GetPersonality();
+    SCOPED_TRACE(own->GetPersonality().ToString());
+    ASSERT_NE(shown.GetMode(), nullptr);
+    EXPECT_EQ(shown.GetMode()->GetLabel(), "Basic");
+    ASSERT_NE(shown.GetSub(), nullptr);
+    EXPECT_EQ(shown.GetSub(), shown.GetMode()->GetItemSub(basic->GetCountSub() - 1));
+    EXPECT_EQ(shown.ToString(), own->GetPersonality().ToString());
 }
 
 } // namespace prx_personality_parity_test
