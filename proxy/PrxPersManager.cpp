@@ -22,11 +22,22 @@ CCmdItem PrxPersManagerItem(TCmdCommand command, const CArg& argument = CArg()) 
 
 } // namespace
 
-CPrxPersManager::CPrxPersManager(CProxyPersonality* root) : m_root(root) {}
+unsigned CPrxPersManager::i_generation = 0;
+std::vector<const CPrxPersManager*> CPrxPersManager::i_live;
+
+CPrxPersManager::CPrxPersManager(CProxyPersonality* root) : m_root(root) {
+    i_live.push_back(this);
+}
 
 CPrxPersManager::~CPrxPersManager() {
     Notify(ncRelease);
     m_manufacturers.ClearReverse();
+    std::erase(i_live, this);
+    NextGeneration();
+}
+
+bool CPrxPersManager::IsLive(const CPrxPersManager* library) {
+    return std::find(i_live.begin(), i_live.end(), library) != i_live.end();
 }
 
 // ---------------------------------------------------------------- mirror

@@ -24,6 +24,14 @@ public:
     // Tells the observers 6 first, then deletes the manufacturers last first.
     ~CPrxPersManager() override;
 
+    // Moves whenever a manufacturer, model, mode or sub-fixture proxy of any
+    // library is destroyed, so that references re-resolve before they read
+    // a freed proxy (CPrxPersonality). Creation does not move it.
+    static unsigned GetGeneration() { return i_generation; }
+    static void NextGeneration() { ++i_generation; }
+    // The library still exists: references keep a pointer to it.
+    static bool IsLive(const CPrxPersManager* library);
+
     // Recipient 3 is its own; 4, 6-18 and 22-33 go to the manufacturer at
     // level 0; anything else is dropped.
     void Receive(const CCmdItem& item);
@@ -68,6 +76,9 @@ public:
     void Reload();
 
 private:
+    static unsigned i_generation;
+    static std::vector<const CPrxPersManager*> i_live;
+
     CPrxPersManufacturer* Find(const std::string& name, unsigned from, unsigned to) const;
     CPrxPersManufacturer* FindFirst(const std::string& text, unsigned from, unsigned to) const;
     void Resize(int count, const CCmdItem& report, CCmdMacro& requests);

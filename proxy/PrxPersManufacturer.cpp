@@ -41,12 +41,16 @@ CPrxPersManufacturer::CPrxPersManufacturer(CProxyPersonality* root, CPrxPersMana
 
 CPrxPersManufacturer::~CPrxPersManufacturer() {
     m_models.ClearReverse();
+    // References may still point here.
+    CPrxPersManager::NextGeneration();
 }
 
 bool CPrxPersManufacturer::SameLabel(const std::string& a, const std::string& b) {
+    // References parse against hundreds of labels: equal bytes need no call
+    // into the case folding.
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return tvar::UpperAscii(x) == tvar::UpperAscii(y); });
+                      [](char x, char y) { return x == y || tvar::UpperAscii(x) == tvar::UpperAscii(y); });
 }
 
 CPrxPersModel* CPrxPersManufacturer::GetItem(unsigned index) const {

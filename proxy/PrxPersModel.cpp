@@ -170,6 +170,7 @@ void CPrxPersModel::Send(const CCmdMacro& macro) {
 }
 
 void CPrxPersModel::InvalidateDigest() {
+    m_class_invalid = true;
     if (IsDigestStale()) {
         return;
     }
@@ -469,4 +470,137 @@ unsigned CPrxPersModel::GetCountChannelMax() {
         CalculateCountChannel();
     }
     return m_count_channel_max;
+}
+
+std::set<unsigned> CPrxPersModel::GetOffsets(CPrxPersMode* mode) {
+    if (m_count_dirty) {
+        CalculateCountChannel();
+    }
+    std::set<unsigned> offsets = m_offsets;
+    if (mode != nullptr) {
+        const std::set<unsigned>& own = mode->RefreshOffsets();
+        offsets.insert(own.begin(), own.end());
+    }
+    return offsets;
+}
+
+std::set<unsigned> CPrxPersModel::GetOffsetsExcSubs(CPrxPersMode* mode) {
+    if (m_count_dirty) {
+        CalculateCountChannel();
+    }
+    std::set<unsigned> offsets = m_offsets_common;
+    if (mode != nullptr) {
+        const std::set<unsigned> own = mode->GetOffsetsExcSubs();
+        offsets.insert(own.begin(), own.end());
+    }
+    return offsets;
+}
+
+// ---------------------------------------------------------------- class
+
+namespace {
+
+bool PrxModelHas(const CPrxPersSub* sub, TPart part) {
+    return sub->GetItemWheelPart(part, 0) != nullptr;
+}
+
+} // namespace
+
+TFixtureClass CPrxPersModel::CalculateClass() const {
+    const auto any_mode = [this](auto test) { return std::any_of(m_modes.begin(), m_modes.end(), test); };
+    if (GetCountSub() != 0) {
+        // The first common sub-fixture speaks for a fixture of cells.
+        const CPrxPersSub* first = GetItemSub(0u);
+        if (PrxModelHas(first, ptColourMix)) {
+            return fcPanel;
+        }
+        if (PrxModelHas(first, ptDimmer)) {
+            return fcDimmer;
+        }
+        if (PrxModelHas(first, ptShutter)) {
+            return fcSwitchpack;
+        }
+    } else {
+        if (PrxModelHas(this, ptBarrel)) {
+            return fcBarrel;
+        }
+        if (PrxModelHas(this, ptPosition) || any_mode([](const CPrxPersMode* m) { return PrxModelHas(m, ptPosition); })) {
+            // Strict limits; a NaN angle fails them too.
+            if (m_angle_pan > 300.0f && m_angle_tilt > 150.0f) {
+                const bool gobo = PrxModelHas(this, ptGobo) ||
+                                  any_mode([](const CPrxPersMode* m) { return PrxModelHas(m, ptGobo); });
+                return gobo ? fcYokeSpot : fcYokeWash;
+            }
+            return fcScanner;
+        }
+    }
+    if (PrxModelHas(this, ptFog)) {
+        return fcFog;
+    }
+    if (any_mode([](const CPrxPersMode* m) { return m->GetSupportsColourRgb(); }) || GetSupportsColourRgb()) {
+        return fcLed;
+    }
+    if (GetSupportsColourCmy() || PrxModelHas(this, ptColourFix)) {
+        return fcColourChanger;
+    }
+    if (any_mode([](const CPrxPersMode* m) { return PrxModelHas(m, ptColourMix) || m->GetCountColours() > 0; })) {
+        return fcColourChanger;
+    }
+    if (PrxModelHas(this, ptShutter)) {
+        return fcStrobe;
+    }
+    if (PrxModelHas(this, ptDimmer)) {
+        return fcDimmer;
+    }
+    return fcUnknown;
+}
+
+TFixtureClass CPrxPersModel::GetClassAuto() {
+    // While the digest is stale a change below may have stopped at a stale
+    // child without reaching here, so the cache holds only on a clean one.
+    if (m_class_invalid || IsDigestStale()) {
+        m_class_invalid = false;
+        m_class_auto = CalculateClass();
+    }
+    return m_class_auto;
+}
+
+TFixtureClass CPrxPersModel::GetClass() {
+    return m_class_force != fcUnknown ? m_class_force : GetClassAuto();
+}
+
+bool CPrxPersModel::GetSupportsColourCmy() const {
+    const CPrxPersWheel* wheel = GetItemWheelAttribute(atColourRgb);
+    return wheel != nullptr && wheel->GetCountRange(rtCyan) != 0;
+}
+
+// ---------------------------------------------------------------- sub-fixtures and matrix
+
+unsigned CPrxPersModel::GetCountSub(const CPrxPersMode* mode) const {
+    unsigned count = GetCountSub();
+    if (Exists(mode)) {
+        count += mode->GetCountSub();
+    }
+    return count;
+}
+
+CPrxPersSub* CPrxPersModel::GetItemSub(const CPrxPersMode* mode, unsigned index) const {
+    const unsigned common = GetCountSub();
+    if (index < common) {
+        return GetItemSub(index);
+    }
+    return mode != nullptr ? mode->GetItemSub(index - common) : nullptr;
+}
+
+unsigned CPrxPersModel::GetMatrixWidth() const {
+    if (m_matrix_width != 0) {
+        return m_matrix_width;
+    }
+    return std::max(GetCountSub(), 1u);
+}
+
+unsigned CPrxPersModel::GetMatrixHeight(const CPrxPersMode* mode) const {
+    const unsigned cells = GetCountSub(mode);
+    const unsigned width = GetMatrixWidth();
+    return cells < width ? 1 : cells / width;
 }

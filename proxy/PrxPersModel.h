@@ -73,7 +73,8 @@ public:
     void Receive(const CCmdItem& item) override;
     // Up through the manufacturer to the root.
     void Send(const CCmdMacro& macro) override;
-    // Marks this digest stale and the manufacturer's with it.
+    // Marks this digest stale and the manufacturer's with it, and the
+    // detected class invalid.
     void InvalidateDigest() override;
     // Label, alias, class force, pan, tilt, then the digests of the modes,
     // common sub-fixtures, common wheels and change entries: the engine
@@ -92,6 +93,35 @@ public:
     unsigned GetCountChannelMin();
     unsigned GetCountChannelMax();
     using CPrxPersSub::GetCountChannel;
+    // The cached offsets of every part, or of the common wheels alone, with
+    // those of the given mode (which need not be the model's) added.
+    std::set<unsigned> GetOffsets(CPrxPersMode* mode);
+    std::set<unsigned> GetOffsetsExcSubs(CPrxPersMode* mode);
+    using CPrxPersSub::GetOffsets;
+
+    // The class the wheels suggest, one rule after the other; cached by
+    // GetClass and GetClassAuto until the next InvalidateDigest.
+    TFixtureClass CalculateClass() const;
+    // The forced class unless it is Unknown, else the detected one.
+    TFixtureClass GetClass();
+    TFixtureClass GetClassAuto();
+    void InvalidateClass() { m_class_invalid = true; }
+    // The first common Colour Mix wheel has a Cyan range.
+    bool GetSupportsColourCmy() const;
+
+    // Combined numbering: the common sub-fixtures first, then the mode's own
+    // when the mode is one of the model's.
+    unsigned GetCountSub(const CPrxPersMode* mode) const;
+    // Past the common ones it reaches into any mode, the model's or not.
+    CPrxPersSub* GetItemSub(const CPrxPersMode* mode, unsigned index) const;
+    using CPrxPersMode::GetCountSub;
+    using CPrxPersMode::GetItemSub;
+    // The width setting, the common sub-fixture count when it is 0
+    // (automatic), and at least 1.
+    unsigned GetMatrixWidth() const;
+    bool MatrixWidthIsAutomatic() const { return m_matrix_width == 0; }
+    // Rows of GetMatrixWidth() over GetCountSub(mode) cells: 1 below a row.
+    unsigned GetMatrixHeight(const CPrxPersMode* mode) const;
 
 protected:
     void Process(const CCmdItem& item) override;
@@ -114,6 +144,9 @@ private:
     std::string m_alias;
     CPrxPersManufacturer* m_manufacturer;
     TFixtureClass m_class_force = fcUnknown;
+    TFixtureClass m_class_auto = fcUnknown;
+    // Set by every InvalidateDigest; cleared when the class is worked out.
+    bool m_class_invalid = true;
     unsigned m_count_channel_min = 0;
     unsigned m_count_channel_max = 0;
     bool m_dirty = false;

@@ -3,6 +3,7 @@
 #include "base/Hash.h"
 #include "engine/personality/PersArgument.h"
 #include "proxy/ProxyPersonality.h"
+#include "proxy/PrxPersManager.h"
 #include "proxy/PrxPersMode.h"
 #include "proxy/PrxPersModel.h"
 #include "proxy/PrxPersRange.h"
@@ -69,6 +70,8 @@ CPrxPersSub::CPrxPersSub(CProxyPersonality* root, CPrxPersModel* model, CPrxPers
 CPrxPersSub::~CPrxPersSub() {
     m_wheels.ClearReverse();
     m_offsets.clear();
+    // References may still point here.
+    CPrxPersManager::NextGeneration();
 }
 
 // ---------------------------------------------------------------- lookups

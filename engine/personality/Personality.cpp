@@ -33,7 +33,14 @@ bool CPersonality::IsValid() const {
 }
 
 std::string CPersonality::ToString() const {
-    const std::string sub = m_sub != nullptr ? std::to_string(m_sub->GetIndex()) : std::string("-1");
+    int index = m_sub != nullptr ? m_sub->GetIndex() : -1;
+    // A mode's own cell is numbered after the model's common ones, as the
+    // GUI's reference reads the field; the engine never reads it.
+    const CPersMode* owner = m_sub != nullptr ? m_sub->GetMode() : nullptr;
+    if (index >= 0 && m_model != nullptr && owner != nullptr && owner != m_model) {
+        index += static_cast<int>(m_model->GetCountSub());
+    }
+    const std::string sub = std::to_string(index);
     return tvar::PersonalityText(m_manufacturer != nullptr ? m_manufacturer->GetLabel().c_str() : nullptr,
                                  m_model != nullptr ? m_model->GetLabel().c_str() : nullptr,
                                  m_mode != nullptr ? m_mode->GetLabel().c_str() : nullptr, sub.c_str());

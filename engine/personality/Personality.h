@@ -37,7 +37,9 @@ public:
     bool IsValid() const;
 
     // One line: the quoted labels of manufacturer, model and mode ("-" for
-    // none) and the quoted sub-fixture index ("-1" for none), blank-separated.
+    // none) and the quoted sub-fixture number ("-1" for none), blank-separated.
+    // The number counts the model's common sub-fixtures first, then the
+    // mode's own.
     std::string ToString() const;
     // Resolves the first three items of the text form in one library, in any
     // letter case; loads the manufacturer's models when needed. The

@@ -377,38 +377,24 @@ TEST_F(PrxDashboardMirror, ProgrammerRepliesAreStoredAndToldWhenTheyDiffer) {
     EXPECT_EQ(programmer.GetItem(14u), nullptr);
     EXPECT_EQ(programmer.IndexOf(&wheel), 2);
     EXPECT_TRUE(wheel.GetPersonalityUser());
-    EXPECT_EQ(wheel.GetPersonality().ToString(), "\"A\" \"B\" \"-\" \"-1\"");
+    // No manufacturer "A" in the library: only the texts are kept.
+    EXPECT_EQ(wheel.GetPersonality().ToString(), " \"-\" \"-1\"");
+    EXPECT_EQ(wheel.GetPersonality().GetUnknownManufacturer(), "A");
     EXPECT_EQ(wheel.GetPersonality().GetManufacturer(), nullptr);
 }
 
-TEST(PrxDashboardMirrorAlone, PersonalityTextsComeBackAsTheyWereRead) {
-    const std::string texts[] = {
-        "\"Maker\" \"Spot 1\" \"16 bit\" \"2\"",
-        "\"Maker\" \"Spot 1\" \"-\" \"-1\"",
-        "\"Maker\" \"-\" \"-1\"",
-        " \"-\" \"-1\"",
-    };
-    for (const std::string& text : texts) {
-        CPrxPersonality personality;
-        personality.Parse(text, nullptr, true);
-        EXPECT_EQ(personality.ToString(), text);
-    }
+TEST(PrxDashboardMirrorAlone, AnUnresolvedPersonalityKeepsItsTextsAndWritesOnlyWhatResolved) {
     CPrxPersonality spot;
-    spot.Parse(texts[0], nullptr, false);
-    EXPECT_EQ(spot.GetLabelManufacturer(), "Maker");
-    EXPECT_EQ(spot.GetLabelModel(), "Spot 1");
-    EXPECT_EQ(spot.GetLabelMode(), "16 bit");
-    EXPECT_EQ(spot.GetSub(), 2);
+    EXPECT_FALSE(spot.Parse("\"Maker\" \"Spot 1\" \"16 bit\" \"2\"", nullptr, false));
+    EXPECT_EQ(spot.GetUnknownManufacturer(), "Maker");
+    EXPECT_EQ(spot.GetTextModel(), "Spot 1");
+    EXPECT_EQ(spot.GetTextMode(), "16 bit");
+    EXPECT_EQ(spot.GetSubNumber(), 2);
+    EXPECT_EQ(spot.ToString(), " \"-\" \"-1\"");
     CPrxPersonality other;
-    other.Parse(texts[1], nullptr, false);
-    EXPECT_TRUE(spot != other);
+    other.Parse("\"Other\" \"Spot 1\" \"-\" \"-1\"", nullptr, false);
+    EXPECT_TRUE(spot != other) << "the manufacturer texts differ";
     EXPECT_FALSE(spot != spot);
-    // Another shape: the empty reference.
-    for (const char* bad : {"", "no quotes", "\"one\"", "\"a\" \"b\" \"c\" \"d\" \"e\"", "\"open"}) {
-        CPrxPersonality personality;
-        personality.Parse(bad, nullptr, true);
-        EXPECT_EQ(personality.ToString(), CPrxPersonality().ToString()) << bad;
-    }
 }
 
 std::vector<std::string> ValueRequests(int wheel, unsigned count) {

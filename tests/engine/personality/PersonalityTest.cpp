@@ -57,6 +57,15 @@ TEST_F(References, TextForms) {
     CPersonality of_cell(&m_maker, par, nullptr);
     of_cell.SetSub(cell);
     EXPECT_EQ(of_cell.ToString(), "\"Acme\" \"Par\" \"-\" \"1\"");
+    // A mode's own cell follows the model's two common ones.
+    CPersMode* pixels = par->AddMode("Pixels", -1, true);
+    pixels->AddSub(TCmdRecepient::PersModeSub, -1, true);
+    CPersSub* own = pixels->AddSub(TCmdRecepient::PersModeSub, -1, true);
+    CPersonality of_own(&m_maker, par, pixels);
+    of_own.SetSub(own);
+    EXPECT_EQ(of_own.ToString(), "\"Acme\" \"Par\" \"Pixels\" \"3\"");
+    of_own.SetSub(cell);
+    EXPECT_EQ(of_own.ToString(), "\"Acme\" \"Par\" \"Pixels\" \"1\"");
 }
 
 TEST_F(References, ValidityAndEquality) {
