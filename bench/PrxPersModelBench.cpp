@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "app/EnginePart.h"
@@ -25,6 +26,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 // The model mirrors: a large synthetic manufacturer mirrored through a pump
 // in which only the GUI side (routing and the mirrors' handling) is timed;
@@ -126,6 +129,13 @@ private:
     std::unique_ptr<CPersManufacturer> m_manufacturer;
 };
 
+// Minor page faults of the bench thread: memory touched for the first time.
+uint64_t PrxModelBenchFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<uint64_t>(usage.ru_minflt);
+}
+
 // The bench thread's own CPU time: the machine's other load stays out.
 std::chrono::nanoseconds PrxModelBenchThreadTime() {
     timespec now{};
@@ -151,6 +161,10 @@ struct SPrxModelBenchPump {
     CProxyLantara& root;
     std::chrono::nanoseconds gui{0};
     size_t items = 0;
+    // Allocations and first touches of the GUI side, which the load of the
+    // machine does not blur.
+    uint64_t allocations = 0;
+    uint64_t faults = 0;
 
     bool Round() {
         bool moved = false;
@@ -166,12 +180,16 @@ struct SPrxModelBenchPump {
         std::vector<CCmdMacro> replies;
         replies.swap(library.top.macros);
         library.top.macros.reserve(replies.size());
+        const uint64_t allocated = g_allocations.load(std::memory_order_relaxed);
+        const uint64_t faulted = PrxModelBenchFaults();
         const auto start = PrxModelBenchThreadTime();
         for (const CCmdMacro& macro : replies) {
             root.SendToProxy(macro);
         }
         root.GetPersonalityManager()->OnClock(c_prx_model_bench_frame);
         gui += PrxModelBenchThreadTime() - start;
+        faults += PrxModelBenchFaults() - faulted;
+        allocations += g_allocations.load(std::memory_order_relaxed) - allocated;
         for (const CCmdMacro& macro : replies) {
             items += macro.GetCount();
         }
@@ -210,6 +228,9 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
     CPrxModelBenchEngine engine;
     CPrxModelBenchLibrary library;
     size_t items = 0;
+    uint64_t allocations = 0;
+    uint64_t faults = 0;
+    double first_ms = -1.0;
     for (auto _ : state) {
         CPrxPersModel::i_poll_time = 0.0f;
         CPrxPersManufacturer::i_poll_time = 0.0f;
@@ -222,6 +243,13 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         pump.Run();
         state.SetIterationTime(std::chrono::duration<double>(pump.gui).count());
         items = pump.items;
+        allocations += pump.allocations;
+        // The process's first mirroring touches all its memory for the first
+        // time; the later ones show the steady cost.
+        if (first_ms < 0.0) {
+            first_ms = std::chrono::duration<double, std::milli>(pump.gui).count();
+        }
+        faults += pump.faults;
         if (!PrxModelBenchInStep(*root, library.Get())) {
             state.SkipWithError("the mirror is not in step with the engine");
         }
@@ -229,6 +257,10 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         engine.DrainToEngine([](const CCmdMacro&) {});
     }
     state.counters["items"] = static_cast<double>(items);
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["gui_allocs"] = static_cast<double>(allocations) / runs;
+    state.counters["gui_faults"] = static_cast<double>(faults) / runs;
+    state.counters["gui_first_ms"] = first_ms;
     state.counters["per_item"] =
         benchmark::Counter(static_cast<double>(items) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
