@@ -165,11 +165,17 @@ struct SPrxModelBenchPump {
     // machine does not blur.
     uint64_t allocations = 0;
     uint64_t faults = 0;
+    // What the mirrors asked of the engine: fewer macros for the same items
+    // cost the queue less.
+    size_t request_macros = 0;
+    size_t request_items = 0;
 
     bool Round() {
         bool moved = false;
         engine.DrainToEngine([&](const CCmdMacro& macro) {
             moved = true;
+            ++request_macros;
+            request_items += macro.GetCount();
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const int kind = static_cast<int>(macro.GetItem(i).GetRecepient());
                 if (kind >= 4 && kind <= 33) {
@@ -203,12 +209,13 @@ struct SPrxModelBenchPump {
     }
 };
 
-// The mirror's start: one manufacturer whose engine twin is loaded.
+// The mirror's start: the library's count of one manufacturer, whose loaded
+// state the mirror learns by asking, as it does from a real engine. (A state
+// report of its own besides made the manufacturer ask its model count twice,
+// and the whole tree was asked and mirrored twice over.)
 void PrxModelBenchStart(CProxyLantara& root) {
     root.GetPersonalityManager()->Receive(
         PrxModelBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
-    root.GetPersonalityManager()->Receive(
-        PrxModelBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetState, {0}, CArg(1u)));
 }
 
 bool PrxModelBenchInStep(CProxyLantara& root, CPersManufacturer& twin) {
@@ -228,6 +235,8 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
     CPrxModelBenchEngine engine;
     CPrxModelBenchLibrary library;
     size_t items = 0;
+    size_t request_macros = 0;
+    size_t request_items = 0;
     uint64_t allocations = 0;
     uint64_t faults = 0;
     double first_ms = -1.0;
@@ -243,6 +252,8 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         pump.Run();
         state.SetIterationTime(std::chrono::duration<double>(pump.gui).count());
         items = pump.items;
+        request_macros = pump.request_macros;
+        request_items = pump.request_items;
         allocations += pump.allocations;
         // The process's first mirroring touches all its memory for the first
         // time; the later ones show the steady cost.
@@ -257,6 +268,8 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         engine.DrainToEngine([](const CCmdMacro&) {});
     }
     state.counters["items"] = static_cast<double>(items);
+    state.counters["req_macros"] = static_cast<double>(request_macros);
+    state.counters["req_items"] = static_cast<double>(request_items);
     const auto runs = static_cast<double>(state.iterations());
     state.counters["gui_allocs"] = static_cast<double>(allocations) / runs;
     state.counters["gui_faults"] = static_cast<double>(faults) / runs;
