@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "app/EnginePart.h"
@@ -25,6 +26,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 // The model mirrors: a large synthetic manufacturer mirrored through a pump
 // in which only the GUI side (routing and the mirrors' handling) is timed;
@@ -126,6 +129,13 @@ private:
     std::unique_ptr<CPersManufacturer> m_manufacturer;
 };
 
+// Minor page faults of the bench thread: memory touched for the first time.
+uint64_t PrxModelBenchFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<uint64_t>(usage.ru_minflt);
+}
+
 // The bench thread's own CPU time: the machine's other load stays out.
 std::chrono::nanoseconds PrxModelBenchThreadTime() {
     timespec now{};
@@ -151,11 +161,21 @@ struct SPrxModelBenchPump {
     CProxyLantara& root;
     std::chrono::nanoseconds gui{0};
     size_t items = 0;
+    // Allocations and first touches of the GUI side, which the load of the
+    // machine does not blur.
+    uint64_t allocations = 0;
+    uint64_t faults = 0;
+    // What the mirrors asked of the engine: fewer macros for the same items
+    // cost the queue less.
+    size_t request_macros = 0;
+    size_t request_items = 0;
 
     bool Round() {
         bool moved = false;
         engine.DrainToEngine([&](const CCmdMacro& macro) {
             moved = true;
+            ++request_macros;
+            request_items += macro.GetCount();
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const int kind = static_cast<int>(macro.GetItem(i).GetRecepient());
                 if (kind >= 4 && kind <= 33) {
@@ -166,12 +186,16 @@ struct SPrxModelBenchPump {
         std::vector<CCmdMacro> replies;
         replies.swap(library.top.macros);
         library.top.macros.reserve(replies.size());
+        const uint64_t allocated = g_allocations.load(std::memory_order_relaxed);
+        const uint64_t faulted = PrxModelBenchFaults();
         const auto start = PrxModelBenchThreadTime();
         for (const CCmdMacro& macro : replies) {
             root.SendToProxy(macro);
         }
         root.GetPersonalityManager()->OnClock(c_prx_model_bench_frame);
         gui += PrxModelBenchThreadTime() - start;
+        faults += PrxModelBenchFaults() - faulted;
+        allocations += g_allocations.load(std::memory_order_relaxed) - allocated;
         for (const CCmdMacro& macro : replies) {
             items += macro.GetCount();
         }
@@ -185,12 +209,13 @@ struct SPrxModelBenchPump {
     }
 };
 
-// The mirror's start: one manufacturer whose engine twin is loaded.
+// The mirror's start: the library's count of one manufacturer, whose loaded
+// state the mirror learns by asking, as it does from a real engine. (A state
+// report of its own besides made the manufacturer ask its model count twice,
+// and the whole tree was asked and mirrored twice over.)
 void PrxModelBenchStart(CProxyLantara& root) {
     root.GetPersonalityManager()->Receive(
         PrxModelBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
-    root.GetPersonalityManager()->Receive(
-        PrxModelBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetState, {0}, CArg(1u)));
 }
 
 bool PrxModelBenchInStep(CProxyLantara& root, CPersManufacturer& twin) {
@@ -210,6 +235,11 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
     CPrxModelBenchEngine engine;
     CPrxModelBenchLibrary library;
     size_t items = 0;
+    size_t request_macros = 0;
+    size_t request_items = 0;
+    uint64_t allocations = 0;
+    uint64_t faults = 0;
+    double first_ms = -1.0;
     for (auto _ : state) {
         CPrxPersModel::i_poll_time = 0.0f;
         CPrxPersManufacturer::i_poll_time = 0.0f;
@@ -222,6 +252,15 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         pump.Run();
         state.SetIterationTime(std::chrono::duration<double>(pump.gui).count());
         items = pump.items;
+        request_macros = pump.request_macros;
+        request_items = pump.request_items;
+        allocations += pump.allocations;
+        // The process's first mirroring touches all its memory for the first
+        // time; the later ones show the steady cost.
+        if (first_ms < 0.0) {
+            first_ms = std::chrono::duration<double, std::milli>(pump.gui).count();
+        }
+        faults += pump.faults;
         if (!PrxModelBenchInStep(*root, library.Get())) {
             state.SkipWithError("the mirror is not in step with the engine");
         }
@@ -229,6 +268,12 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         engine.DrainToEngine([](const CCmdMacro&) {});
     }
     state.counters["items"] = static_cast<double>(items);
+    state.counters["req_macros"] = static_cast<double>(request_macros);
+    state.counters["req_items"] = static_cast<double>(request_items);
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["gui_allocs"] = static_cast<double>(allocations) / runs;
+    state.counters["gui_faults"] = static_cast<double>(faults) / runs;
+    state.counters["gui_first_ms"] = first_ms;
     state.counters["per_item"] =
         benchmark::Counter(static_cast<double>(items) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -520,15 +520,16 @@ CCmdMacro& CEngine::SQueueSide::Next() {
 }
 
 void CEngine::SQueueSide::Trim(size_t drained) {
-    // A steady flow keeps what it needs from drain to drain; a burst's
-    // blocks go as soon as a drain needs fewer, so that the memory serves
-    // what follows (a show's sections being read after its clearing).
-    const size_t needed = (drained + c_block_slots - 1) / c_block_slots;
-    const size_t keep = std::max({needed, last_blocks, c_kept_blocks});
-    last_blocks = needed;
-    if (blocks.size() > keep) {
-        blocks.resize(keep);
+    const size_t needed = std::max((drained + c_block_slots - 1) / c_block_slots, c_kept_blocks);
+    if (blocks.size() <= needed) {
+        quiet = 0;
+        return;
     }
+    if (++quiet < c_quiet_drains) {
+        return;
+    }
+    const size_t excess = blocks.size() - needed;
+    blocks.resize(blocks.size() - (excess + c_release_part - 1) / c_release_part);
 }
 
 CEngine::SQueueSide* CEngine::Staging() {
@@ -567,7 +568,7 @@ void CEngine::FlushStaging() {
         // the drained side's slots become the next cycle's list.
         std::swap(side.blocks, m_staging.blocks);
         std::swap(side.used, m_staging.used);
-        std::swap(side.last_blocks, m_staging.last_blocks);
+        std::swap(side.quiet, m_staging.quiet);
         std::swap(side.spare, m_staging.spare);
         return;
     }

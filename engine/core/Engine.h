@@ -272,19 +272,28 @@ private:
     // not destroyed, and the next append assigns into it, so a steady flow
     // of plain items allocates nothing. Slots come in blocks, so that a burst
     // (a show being cleared reports every object) never moves the slots
-    // already queued, and the blocks a burst added go once two drains in a
-    // row needed fewer.
+    // already queued. A side keeps the blocks a burst added while drains
+    // needing fewer are few in a row, then gives back a part of the excess
+    // per drain: a flow that swings between large and small drains (the
+    // personality library being mirrored, one wave of requests per level of
+    // its tree) reuses its blocks instead of allocating and first-touching
+    // them again, and a single burst's memory is back within three seconds
+    // of frames.
     static constexpr size_t c_block_slots = 256;
     // 64 blocks of 256 slots of about 530 bytes: 8.5 MB a side held after a
-    // burst. A larger steady flow keeps what its last two drains needed;
-    // fewer blocks let a show's changing flow allocate again.
+    // burst. Fewer blocks let a show's changing flow allocate again.
     static constexpr size_t c_kept_blocks = 64;
+    // Drains in a row needing fewer blocks than held before any goes: two
+    // seconds of cycles or frames.
+    static constexpr unsigned c_quiet_drains = 80;
+    // Then each drain frees this part of the blocks beyond its need.
+    static constexpr size_t c_release_part = 4;
     struct SQueueSide {
         std::vector<std::unique_ptr<CCmdMacro[]>> blocks;
         // Slots in use at the front.
         size_t used = 0;
-        // The blocks the last drain needed.
-        size_t last_blocks = 0;
+        // Drains in a row that needed fewer blocks than held.
+        unsigned quiet = 0;
         // A drained frame picture kept for the next one (CCmdMacro::Reset);
         // travels with the slots when whole lists change hands.
         std::optional<CCmdItem> spare;
@@ -292,8 +301,8 @@ private:
         CCmdMacro& Slot(size_t i) { return blocks[i / c_block_slots][i % c_block_slots]; }
         // The next free slot, adding a block when all are in use.
         CCmdMacro& Next();
-        // After a drain of that many slots: frees the blocks that neither
-        // this nor the previous drain nor the kept minimum need.
+        // After a drain of that many slots: frees a part of the blocks
+        // beyond the need once drains needed fewer for long enough.
         void Trim(size_t drained);
     };
     struct SQueue {

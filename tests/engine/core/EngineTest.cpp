@@ -84,12 +84,13 @@ TEST(Engine, EachQueueHandsOnItsMacrosOnceAndInOrder) {
 }
 
 // Far more than the slots kept between drains, so that the queue grows by
-// many blocks, keeps them through small drains, drops them once small drains
-// went on long enough and grows again.
+// many blocks, keeps them through small drains and a flow swinging between
+// large and small ones, drops them part by part once small drains went on
+// long enough and grows again.
 TEST(Engine, ABurstKeepsItsOrderAcrossGrowingAndShrinking) {
     CTestEngine engine;
     DrainStartNotices(engine);
-    std::vector<unsigned> counts{70000u, 5u, 70000u};
+    std::vector<unsigned> counts{70000u, 5u, 70000u, 0u, 30000u, 5u, 5u, 90000u};
     counts.insert(counts.end(), 250, 5u);
     counts.push_back(70000u);
     for (const unsigned count : counts) {
