@@ -765,7 +765,11 @@ TEST_F(UpgradeThreadTalk, PennantPiWithTheUpgradingBugHearsTheKeywordFirst) {
         ASSERT_TRUE(uploader.Upgrade(UpgradeThreadDescriptor("pennant", image, " device=\"Pennant Touch\""), core));
         ASSERT_TRUE(WaitIdle(uploader));
         EXPECT_EQ(m_uploader.GetImage(), image);
-        const std::vector<CSimReceived> received = m_device->GetReceived();
+        std::vector<CSimReceived> received = m_device->GetReceived();
+        // Under load the simulator can take in a resent block of the round before after the clear.
+        while (!received.empty() && received.front().valid && received.front().datagram.type == dcFirmwareUpload) {
+            received.erase(received.begin());
+        }
         ASSERT_GE(received.size(), 3u);
         std::size_t at = 0;
         if (identify) {

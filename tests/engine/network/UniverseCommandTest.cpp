@@ -195,7 +195,8 @@ TEST_F(UniverseCommands, ReaderNeverSeesATornRecord) {
             }
         }
     });
-    for (unsigned g = 0; g < 400; ++g) {
+    // A loaded machine may not schedule the reader during 400 rounds: go on, bounded, until it has read.
+    for (unsigned g = 0; g < 400 || (reads.load() < 20 && g < 200000); ++g) {
         for (unsigned i = 0; i < 512; ++i) {
             universe->SetChannel(i, static_cast<unsigned char>(g));
         }
