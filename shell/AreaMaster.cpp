@@ -20,6 +20,7 @@ CAreaMaster::CAreaMaster(CArea2* parent, CProxyLantara* root)
     m_fader = new CAreaFader(this, false);
     m_fader->SetOnChange(this, &CAreaMaster::WrapperChange);
     m_fader->SetType(ftTrack);
+    m_fader->SetLevelInternal(1.0f);
     m_fader->SetLevelPaint(1.0f);
     AddArea(m_fader, false);
     m_blackout = new CAreaButtonLed(this, false, false);
@@ -87,7 +88,10 @@ void CAreaMaster::Show() {
     if (m_master == nullptr) {
         return;
     }
-    m_fader->SetLevelPaint(m_master->GetLevel(dmlIntensity));
+    // The pointer grabs the cap where it is painted.
+    const float level = m_master->GetLevel(dmlIntensity);
+    m_fader->SetLevelInternal(level);
+    m_fader->SetLevelPaint(level);
     m_blackout->SetDown(m_master->GetDown(dmbBlackout));
     m_blackout->SetOn(m_master->GetOn(dmbBlackout));
 }
