@@ -25,9 +25,7 @@ CAreaClipboard::CAreaClipboard(CArea2* parent, CProxyLantara* root)
     m_colour_brush = c_area_clipboard_grey;
     for (unsigned key = 0; key < ckCount; ++key) {
         auto* button = new CAreaButtonLed(this, false, false);
-        if (key != ckPower) {
-            button->SetWidthAndHeight(button->GetWidth(), c_key_height, false);
-        }
+        button->SetWidthAndHeight(c_key_width, key == ckPower ? c_power_height : c_key_height, false);
         button->SetLabel(c_area_clipboard_labels[key], true, false);
         button->SetOnDown(this, &CAreaClipboard::WrapperDown);
         if (key == ckPower) {

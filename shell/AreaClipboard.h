@@ -21,8 +21,11 @@ public:
     static constexpr int c_power_top = 4;
     // The tops of the keys below power, by key; power's own is unused.
     static constexpr std::array<int, ckCount> c_tops = {c_power_top, 138, 95, 181, 224, 267};
-    // Below power the keys are this high, so that their fixed tops keep
-    // them apart; the skin's key would overlap its neighbours.
+    // The keys fit the 60-pixel strip of the console, and below power they
+    // are low enough for their fixed tops to keep them apart; the skin's
+    // key is larger than both.
+    static constexpr unsigned c_key_width = 52;
+    static constexpr unsigned c_power_height = 52;
     static constexpr unsigned c_key_height = 40;
 
     // 90 x 700, its lamps set at once.

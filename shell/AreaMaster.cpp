@@ -24,6 +24,7 @@ CAreaMaster::CAreaMaster(CArea2* parent, CProxyLantara* root)
     m_fader->SetLevelPaint(1.0f);
     AddArea(m_fader, false);
     m_blackout = new CAreaButtonLed(this, false, false);
+    m_blackout->SetWidthAndHeight(c_button_size, c_button_size, false);
     m_blackout->SetLabel("B.O.", false, false);
     m_blackout->SetOnDown(this, &CAreaMaster::WrapperDown);
     m_blackout->SetOnUp(this, &CAreaMaster::WrapperUp);

@@ -14,6 +14,9 @@ class CPrxDashboardMaster;
 class CAreaMaster : public CArea2 {
 public:
     static constexpr int c_button_top = 4;
+    // The blackout key fits the 60-pixel strip of the console, which the
+    // skin's key is wider than.
+    static constexpr unsigned c_button_size = 52;
     static constexpr int c_fader_top = 90;
     // Left free below the fader.
     static constexpr unsigned c_fader_margin = 4;
