@@ -214,6 +214,9 @@ TEST_F(AreaProgrammerKeypad, FullTypesFullAndTheEngineExecutesTheLine) {
     CAreaProgrammerKeypad* keypad = Keypad();
     const auto recipient = TCmdRecepient::DashboardCommand;
     CAreaButtonLed* full = keypad->GetKey(dcbFull);
+    // The mirror learns the engine's lines, as at the start of the program.
+    m_root->GetCommandLine()->Receive(KitReport(TCmdRecepient::CommandLine, {}, ncAll));
+    Settle();
     const unsigned lines_before = m_engine->GetCommandLine()->GetCount();
     const std::string input_before = m_engine->GetCommandLine()->GetItem(0);
     Press(keypad->GetKey(TDashCommandButton(1)));
@@ -227,14 +230,17 @@ TEST_F(AreaProgrammerKeypad, FullTypesFullAndTheEngineExecutesTheLine) {
     Release(full);
     EXPECT_EQ(Sent(), std::vector<std::string>{Down(recipient, 15, false)});
     EXPECT_FALSE(full->GetDown());
-    // The typed line went up the history once executed.
+    // "FULL" was typed after the digit and the line executed: a fresh
+    // prompt stands in front of it, and the mirror shows the same.
     const CCommandLine& line = *m_engine->GetCommandLine();
-    bool found = false;
-    for (unsigned i = 1; i < line.GetCount(); ++i) {
-        found = found || line.GetItem(i).find("1 FULL") != std::string::npos ||
-                line.GetItem(i).find("1FULL") != std::string::npos;
+    EXPECT_EQ(line.GetItem(0), CCommandLine::c_prompt);
+    ASSERT_GE(line.GetCount(), 2u);
+    EXPECT_EQ(line.GetItem(1).rfind(input_before + "1"), 0u) << line.GetItem(1);
+    EXPECT_NE(line.GetItem(1).find("FULL"), std::string::npos) << line.GetItem(1);
+    EXPECT_GE(line.GetCount(), lines_before);
+    for (unsigned i = 0; i < line.GetCount(); ++i) {
+        EXPECT_EQ(m_root->GetCommandLine()->GetItem(i), line.GetItem(i)) << i;
     }
-    EXPECT_TRUE(found || line.GetCount() > lines_before) << line.GetItem(0) << " | " << line.GetItem(1);
 }
 
 TEST_F(AreaProgrammerKeypad, AHiddenKeypadIsDetachedAndShownAgainFollowsTheMirror) {
