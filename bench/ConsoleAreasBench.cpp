@@ -10,6 +10,7 @@
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
 #include "proxy/PrxCommandLine.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
@@ -175,6 +176,22 @@ void BM_ConsoleAreasFullRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConsoleAreasFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The same three areas painted into the locked screen texture alone,
+// without clearing, caching and presenting the whole window. Budget: 5 ms.
+void BM_ConsoleAreasPaint(benchmark::State& state) {
+    SConsoleBenchScreen screen;
+    screen.screen.Lock();
+    CTextureAdapter whole(screen.screen);
+    for (auto _ : state) {
+        for (CArea2* area : std::vector<CArea2*>{screen.master, screen.clipboard, screen.mid}) {
+            area->InvalidateRecursive();
+            area->PaintRecursive(whole, CPoint(), true);
+        }
+    }
+    screen.screen.Unlock();
+}
+BENCHMARK(BM_ConsoleAreasPaint)->Unit(benchmark::kMillisecond);
 
 // One programmer key pressed or released through the tree's MouseDown and
 // MouseUp, each ending with its item in the GUI-to-engine queue, which is

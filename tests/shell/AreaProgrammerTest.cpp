@@ -292,3 +292,40 @@ TEST_F(AreaProgrammer, TheProgrammerViewCoversTheHostAndPlaceholdersNameThemselv
 }
 
 } // namespace area_programmer_test
+
+namespace area_programmer_test {
+
+// The console keys are smaller than the skin's: their face is the skin's
+// stretched to the key, made again after a new size, pressed or not.
+TEST_F(AreaProgrammerButtons, StretchedKeysPaintTheSkinFaceAtEverySize) {
+    CAreaProgrammerButtons* buttons = Buttons();
+    CAreaButtonLed* key = buttons->GetButton(dpbLoad);
+    const auto paint = [](CAreaButtonLed& button) {
+        COrvelImage image(button.GetWidth(), button.GetHeight(), CColour8(0, 0, 0, 0));
+        CTextureAdapter view(image);
+        button.OnPaint(view);
+        return image;
+    };
+    const auto expected = [](const char* skin, unsigned width, unsigned height) {
+        COrvelImage face(width, height, CColour8(0, 0, 0, 0));
+        face.StretchDraw(CApp::i_skin_man.Get(skin, 32), true);
+        return face;
+    };
+    key->SetLabel("", false, false);
+    for (const auto& [width, height] : {std::pair{81u, 40u}, std::pair{84u, 29u}, std::pair{81u, 40u}}) {
+        key->SetWidthAndHeight(width, height, false);
+        for (bool down : {false, true, false}) {
+            key->SetDown(down);
+            // The LED is drawn over the face; compare the row above it.
+            const COrvelImage painted = paint(*key);
+            const COrvelImage face = expected(down ? "button_wide_down" : "button_wide_up", width, height);
+            for (unsigned x = 0; x < width; ++x) {
+                for (unsigned y : {0u, 5u}) {
+                    ASSERT_EQ(painted.GetPixel(x, y), face.GetPixel(x, y)) << width << "x" << height << " " << x;
+                }
+            }
+        }
+    }
+}
+
+} // namespace area_programmer_test
