@@ -37,14 +37,22 @@ public:
         loaded = true;
         const std::filesystem::path fonts = std::getenv("LANTARA_TEST_FONTS");
         CApp2::i_font_man.Load(fonts.string());
-        if (CApp::i_skin_man.GetCount() == 0) {
-            CApp::i_skin_man.Load(fonts.parent_path() / "skin");
-        }
+        // The shipped skin under a name of its own: other tests of the
+        // program may have loaded skin folders that lack its images.
+        const std::filesystem::path own = std::filesystem::path(std::getenv("HOME")) / "console-skins";
+        std::filesystem::create_directories(own);
+        std::filesystem::copy(fonts.parent_path() / "skin", own / c_skin,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        CApp::i_skin_man.Load(own);
     }
+    static constexpr const char* c_skin = "consoletest";
 
 protected:
     void SetUp() override {
         PatchTest::SetUp();
+        m_skin = CApp::i_skin_man.GetSkin();
+        CApp::i_skin_man.SetSkin(c_skin);
         CApp2::i_idevice = idDesktop;
         m_root = std::make_unique<CProxyLantara>(m_engine.get());
         m_engine->SetProxy(m_root.get());
@@ -58,6 +66,7 @@ protected:
         m_engine->SetProxy(nullptr);
         m_root.reset();
         CApp2::i_idevice = idUnknown;
+        CApp::i_skin_man.SetSkin(m_skin);
         UserEvents();
         PatchTest::TearDown();
     }
@@ -141,4 +150,5 @@ protected:
 
     std::unique_ptr<CProxyLantara> m_root;
     std::unique_ptr<CArea2> m_top;
+    std::string m_skin;
 };
