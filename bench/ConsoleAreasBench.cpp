@@ -177,6 +177,20 @@ void BM_ConsoleAreasFullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsoleAreasFullRepaint)->Unit(benchmark::kMillisecond);
 
+// The same software repaint with nothing invalid: what every frame of a
+// 1920 x 1080 window costs whatever it shows (clear, lock, the render
+// cache's copy, upload and present). The areas' share is the difference to
+// the full repaint above.
+void BM_ConsoleWindowRepaintNothingInvalid(benchmark::State& state) {
+    SConsoleBenchScreen screen;
+    CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_ConsoleWindowRepaintNothingInvalid)->Unit(benchmark::kMillisecond);
+
 // The same three areas painted into the locked screen texture alone,
 // without clearing, caching and presenting the whole window. Budget: 5 ms.
 void BM_ConsoleAreasPaint(benchmark::State& state) {
