@@ -17,6 +17,7 @@ set(LANTARA_FOLDERS
     engine/core
     proxy
     gui/toolkit
+    gui/screens
     shell
 )
 

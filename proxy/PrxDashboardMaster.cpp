@@ -3,7 +3,6 @@
 #include "app/CmdMacro.h"
 #include "proxy/PrxDashboardRequests.h"
 
-#include <bitset>
 
 CPrxDashboardMaster::CPrxDashboardMaster(CProxy* root) : m_root(root) {}
 
@@ -21,21 +20,22 @@ void CPrxDashboardMaster::Receive(const CCmdItem& item) {
     if (item.GetRecepient() != TCmdRecepient::DashboardMaster) {
         return;
     }
-    // One button: the shared bit helpers work on a bit set of one.
-    std::bitset<1> on(m_on ? 1 : 0);
-    std::bitset<1> down(m_down ? 1 : 0);
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
         Ask(item);
         break;
     case TCmdCommand::ccGetOn:
-        PrxDashboardStoreBit(*this, on, item, ncButtonOnBase);
-        m_on = on[0];
+    case TCmdCommand::ccGetDown: {
+        // Stored before it is told, so that observers read the new state.
+        const bool on = item.GetCommand() == TCmdCommand::ccGetOn;
+        bool& flag = on ? m_on : m_down;
+        const bool value = static_cast<bool>(item.GetArgument2());
+        if (PrxDashboardNumber(item, 1) == dmbBlackout && flag != value) {
+            flag = value;
+            Notify((on ? ncButtonOnBase : ncButtonPressedBase) + static_cast<unsigned>(dmbBlackout));
+        }
         break;
-    case TCmdCommand::ccGetDown:
-        PrxDashboardStoreBit(*this, down, item, ncButtonPressedBase);
-        m_down = down[0];
-        break;
+    }
     case TCmdCommand::GetLevel:
         if (PrxDashboardNumber(item, 1) == dmlIntensity) {
             PrxDashboardStoreLevel(*this, m_level, static_cast<float>(item.GetArgument2()), ncMasterBase);

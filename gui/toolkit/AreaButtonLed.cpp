@@ -66,12 +66,7 @@ void CAreaButtonLed::OnPaint(CTexture& target) {
     const int width = static_cast<int>(m_width);
     const int height = static_cast<int>(m_height);
     const int pressed = m_down ? 1 : 0;
-    const COrvelImage& face = m_down ? m_image_down : m_image_up;
-    if (m_width == m_image_down.GetWidth()) {
-        target.Draw(face);
-    } else {
-        target.StretchDraw(face, true);
-    }
+    target.Draw(Face());
     if (m_icon.GetWidth() > 2) {
         target.Blend(CPoint(width / 2 - m_icon.GetWidth() / 2, height / 2 - m_icon.GetHeight() / 2 + pressed), m_icon);
     }
@@ -111,3 +106,17 @@ void CAreaButtonLed::OnMouseUp(const CPoint& point, bool& handled) {
 }
 
 void CAreaButtonLed::OnResize() {}
+
+const COrvelImage& CAreaButtonLed::Face() {
+    const COrvelImage& skin = m_down ? m_image_down : m_image_up;
+    if (m_width == m_image_down.GetWidth() || m_width == 0 || m_height == 0) {
+        return skin;
+    }
+    // Stretching costs most of a console key's paint: once per size.
+    COrvelImage& stretched = m_down ? m_stretched_down : m_stretched_up;
+    if (stretched.GetWidth() != m_width || stretched.GetHeight() != m_height) {
+        stretched = COrvelImage(m_width, m_height, CColour8(0, 0, 0, 0));
+        stretched.StretchDraw(skin, true);
+    }
+    return stretched;
+}

@@ -45,6 +45,9 @@ public:
     void OnResize() override;
 
 private:
+    // The skin face of the pressed state at the area's size.
+    const COrvelImage& Face();
+
     void* m_down_user = nullptr;
     TDownCallback m_on_down = nullptr;
     void* m_up_user = nullptr;
@@ -55,6 +58,9 @@ private:
     COrvelImage m_image_down;
     COrvelImage m_image_led_on;
     COrvelImage m_image_led_off;
+    // The faces stretched to the area's size, made when first painted there.
+    COrvelImage m_stretched_up;
+    COrvelImage m_stretched_down;
     bool m_down = false;
     // All four bytes 0 until the first SetOn: no LED is drawn.
     CColour8 m_led_colour = CColour8(0, 0, 0, 0);

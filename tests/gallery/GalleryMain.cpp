@@ -65,6 +65,15 @@
 #include "gui/toolkit/DialogFile.h"
 #include "gui/toolkit/DialogLayoutExport.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/PrxClipboard.h"
+#include "proxy/PrxCommandLine.h"
+#include "proxy/PrxDashboardCommand.h"
+#include "proxy/PrxDashboardMaster.h"
+#include "proxy/PrxDashboardProgrammer.h"
+#include "shell/AreaClipboard.h"
+#include "shell/AreaMaster.h"
+#include "shell/AreaMidSection.h"
+#include "shell/AreaProgrammer.h"
 
 #include <SDL.h>
 
@@ -1081,6 +1090,68 @@ std::function<void()> GalleryFiles(CArea2& root) {
     return [save] { save->GetConfirmButton()->ClickDown(), save->GetConfirmButton()->ClickUp(); };
 }
 
+// --- console frame ---
+
+// The master, the clipboard strip, the mid-section and the programmer host
+// at the sizes a 1024 x 768 window gives them (left) and a 1920 x 1080 one
+// (right), over one engine root: Record lit, Blind, Thru and blackout held,
+// the grand master at 70 %, a clip on the clipboard, an undoable change and
+// a few lines in the command line.
+std::function<void()> GalleryFrame(CArea2& root) {
+    GalleryLoadPages();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
+    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
+    auto platform = std::make_unique<CGalleryPlatform>();
+    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+    CApp::i_platform = std::move(platform);
+    CCoreNetSettings& net = CCoreNetSettings::i_settings;
+    net.discovery_destinations = {CIpAddress::c_local_host};
+    net.discovery_local_broadcasts = false;
+    net.broadcast_address = CIpAddress::c_local_host;
+    static std::unique_ptr<SGalleryFiles> console;
+    console = std::make_unique<SGalleryFiles>();
+    console->Settle();
+    CProxyLantara* proxy = &console->proxy;
+    auto place = [&root](CArea2* area, int left, int top, int width, int height) {
+        root.AddArea(area, false);
+        area->SetRect(GalleryRect(left, top, width, height));
+    };
+    GalleryLabel(root, GalleryRect(10, 4, 560, 30), "1024 x 768", 0, false);
+    GalleryLabel(root, GalleryRect(600, 4, 560, 30), "1920 x 1080", 0, false);
+    place(new CAreaMaster(&root, proxy), 10, 40, 60, 400);
+    place(new CAreaClipboard(&root, proxy), 80, 40, 60, 400);
+    place(new CAreaMidSection(&root, proxy), 150, 40, 252, 306);
+    place(new CAreaProgrammer(&root, proxy), 150, 360, 430, 306);
+    place(new CAreaMaster(&root, proxy), 600, 40, 60, 696);
+    place(new CAreaClipboard(&root, proxy), 670, 40, 60, 696);
+    place(new CAreaMidSection(&root, proxy), 740, 40, 600, 322);
+    place(new CAreaProgrammer(&root, proxy), 740, 380, 600, 322);
+
+    proxy->GetDashboardProgrammer()->SetDown(dpbRecord, true);
+    proxy->GetDashboardProgrammer()->SetDown(dpbRecord, false);
+    proxy->GetDashboardProgrammer()->SetDown(dpbBlind, true);
+    proxy->GetDashboardCommand()->SetDown(dcbThru, true);
+    proxy->GetDashboardMaster()->SetLevel(dmlIntensity, 0.7f);
+    proxy->GetDashboardMaster()->SetDown(dmbBlackout, true);
+    proxy->GetCommandLine()->Feed("1 THRU 4");
+    proxy->GetCommandLine()->Enter();
+    proxy->GetCommandLine()->Feed("5 @ FULL");
+    proxy->GetCommandLine()->Enter();
+    proxy->GetCommandLine()->Feed("GROUP 2");
+    CCmdMacro change;
+    CCmdItem forward(TCmdRecepient::DashboardMaster, TCmdCommand::SetLevel);
+    forward.SetArgument1(CArg(0u));
+    forward.SetArgument2(CArg(0.7f));
+    change.Add(forward);
+    change.AddUndo(forward);
+    proxy->SendToEngine(change);
+    g_clipboard->Add(CPrxClip());
+    console->Settle();
+    proxy->GetCommandLine()->Receive(CCmdItem(TCmdRecepient::CommandLine, TCmdCommand::Notify));
+    console->Settle();
+    return nullptr;
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -1091,7 +1162,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"edit", GalleryEdit}, {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard},
         {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
         {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
-        {"files", GalleryFiles}};
+        {"files", GalleryFiles},
+        {"frame", GalleryFrame}};
     return pages;
 }
 

@@ -1,0 +1,238 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaButtonLed.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "proxy/PrxCommandLine.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+#include "shell/AreaClipboard.h"
+#include "shell/AreaMaster.h"
+#include "shell/AreaMidSection.h"
+#include "shell/AreaProgrammerButtons.h"
+#include "shell/AreaProgrammerKeypad.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The console areas around the display on a real engine root (without its
+// thread) and root proxy, at the sizes a 1920 x 1080 window gives them.
+namespace {
+
+constexpr unsigned c_console_bench_width = 1920;
+constexpr unsigned c_console_bench_height = 1080;
+
+class CConsoleBenchEngine : public CEngine {
+public:
+    CConsoleBenchEngine() = default;
+};
+
+class CConsoleBenchPlatform : public CPlatform {
+public:
+    CConsoleBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+CRect ConsoleBenchRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver, the shipped fonts and skin, and the master (60 x 696), the
+// clipboard strip (60 x 696) and the mid-section with its keypad (600 x 322)
+// over a root, with lines in the command line.
+struct SConsoleBenchScreen {
+    SConsoleBenchScreen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+                CApp2::i_font_man.Load(fonts);
+                CApp::i_glyph_man.Load(shared / "glyphs");
+                CApp::i_skin_man.Load(shared / "skin");
+            } else {
+                CApp2::i_font_man.Load();
+                CApp::i_glyph_man.Load();
+                CApp::i_skin_man.Load();
+            }
+        }
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "console-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "console-bench";
+        auto platform = std::make_unique<CConsoleBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CConsoleBenchEngine>();
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Settle();
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_console_bench_width, c_console_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_console_bench_width, c_console_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_console_bench_width, c_console_bench_height);
+        root->SetColourBrush(CColour8(48, 48, 48, 255));
+        root->SetVisible(true);
+        master = new CAreaMaster(root.get(), proxy.get());
+        root->AddArea(master, false);
+        master->SetRect(ConsoleBenchRect(0, 60, 60, 696));
+        clipboard = new CAreaClipboard(root.get(), proxy.get());
+        root->AddArea(clipboard, false);
+        clipboard->SetRect(ConsoleBenchRect(1860, 60, 60, 696));
+        mid = new CAreaMidSection(root.get(), proxy.get());
+        root->AddArea(mid, false);
+        mid->SetRect(ConsoleBenchRect(660, 756, 600, 322));
+        for (const char* line : {"1 THRU 4", "5 @ FULL", "GROUP 2"}) {
+            proxy->GetCommandLine()->Feed(line);
+            proxy->GetCommandLine()->Enter();
+        }
+        Settle();
+    }
+    ~SConsoleBenchScreen() {
+        root.reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    void Settle() {
+        for (int i = 0; i < 100; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+    std::filesystem::path home;
+    std::unique_ptr<CConsoleBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    CAreaMaster* master = nullptr;
+    CAreaClipboard* clipboard = nullptr;
+    CAreaMidSection* mid = nullptr;
+};
+
+// The whole software repaint of the three areas: every one of them and
+// their children painted again. Budget: 5 ms.
+void BM_ConsoleAreasFullRepaint(benchmark::State& state) {
+    SConsoleBenchScreen screen;
+    if (screen.mid->GetKeypad() == nullptr) {
+        state.SkipWithError("no keypad at 600 x 322");
+        return;
+    }
+    for (auto _ : state) {
+        screen.master->InvalidateRecursive();
+        screen.clipboard->InvalidateRecursive();
+        screen.mid->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_ConsoleAreasFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The same software repaint with nothing invalid: what every frame of a
+// 1920 x 1080 window costs whatever it shows (clear, lock, the render
+// cache's copy, upload and present). The areas' share is the difference to
+// the full repaint above.
+void BM_ConsoleWindowRepaintNothingInvalid(benchmark::State& state) {
+    SConsoleBenchScreen screen;
+    CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_ConsoleWindowRepaintNothingInvalid)->Unit(benchmark::kMillisecond);
+
+// The same three areas painted into the locked screen texture alone,
+// without clearing, caching and presenting the whole window. Budget: 5 ms.
+void BM_ConsoleAreasPaint(benchmark::State& state) {
+    SConsoleBenchScreen screen;
+    screen.screen.Lock();
+    CTextureAdapter whole(screen.screen);
+    for (auto _ : state) {
+        for (CArea2* area : std::vector<CArea2*>{screen.master, screen.clipboard, screen.mid}) {
+            area->InvalidateRecursive();
+            area->PaintRecursive(whole, CPoint(), true);
+        }
+    }
+    screen.screen.Unlock();
+}
+BENCHMARK(BM_ConsoleAreasPaint)->Unit(benchmark::kMillisecond);
+
+// One programmer key pressed or released through the tree's MouseDown and
+// MouseUp, each ending with its item in the GUI-to-engine queue, which is
+// emptied outside the timing. Budget: 50 us per press.
+void BM_ProgrammerKeyPressToQueue(benchmark::State& state) {
+    SConsoleBenchScreen screen;
+    CAreaButtonLed* record = screen.mid->GetProgrammerButtons()->GetButton(dpbRecord);
+    const CRect rect = record->GetRectAbsolute();
+    const CPoint middle(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    unsigned queued = 0;
+    bool down = true;
+    for (auto _ : state) {
+        bool handled = false;
+        if (down) {
+            screen.root->MouseDown(0, middle, mbLeft, handled);
+        } else {
+            screen.root->MouseUp(0, middle, handled);
+        }
+        down = !down;
+        state.PauseTiming();
+        screen.engine->DrainToEngine([&queued](const CCmdMacro& macro) { queued += macro.GetCount(); });
+        state.ResumeTiming();
+    }
+    if (queued != state.iterations()) {
+        state.SkipWithError("a press or release did not reach the queue");
+    }
+}
+BENCHMARK(BM_ProgrammerKeyPressToQueue)->Unit(benchmark::kMicrosecond);
+
+} // namespace
