@@ -61,7 +61,8 @@ int CPrxCue::GetIndex() const {
 }
 
 TAttribute CPrxCue::GetItemAttribute(unsigned index) const {
-    return index < m_attributes.size() ? m_attributes[index] : atParked;
+    const std::vector<TAttribute>& attributes = Attributes();
+    return index < attributes.size() ? attributes[index] : atParked;
 }
 
 void CPrxCue::InitializeCommand(CCmdItem& item) const {
@@ -172,18 +173,26 @@ void CPrxCue::Resize(const CCmdItem& item, CCmdMacro& requests) {
 }
 
 void CPrxCue::RefreshAttributes() {
-    m_attributes.clear();
-    for (const CPrxCueStream* stream : m_streams) {
-        for (TAttribute attribute : stream->GetListAttribute()) {
-            if (std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
-                m_attributes.push_back(attribute);
-            }
-        }
-    }
+    m_attributes_stale = true;
     if (m_cuelist != nullptr) {
         m_cuelist->RefreshAttributes();
     }
     Notify(ncAttributeBase);
+}
+
+const std::vector<TAttribute>& CPrxCue::Attributes() const {
+    if (m_attributes_stale) {
+        m_attributes.clear();
+        for (const CPrxCueStream* stream : m_streams) {
+            for (TAttribute attribute : stream->GetListAttribute()) {
+                if (std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
+                    m_attributes.push_back(attribute);
+                }
+            }
+        }
+        m_attributes_stale = false;
+    }
+    return m_attributes;
 }
 
 void CPrxCue::SendSet(TCmdCommand command, const CArg& value, const CArg& current) const {

@@ -38,10 +38,11 @@ public:
     // Null at or beyond the count.
     CPrxCueStream* GetItem(unsigned index) const { return m_streams.GetItem(index); }
     int IndexOf(const CPrxCueStream* stream) const { return m_streams.IndexOf(stream); }
-    unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
+    // The attributes the streams set, stream by stream in order of first use.
+    unsigned GetCountAttribute() const { return static_cast<unsigned>(Attributes().size()); }
     // 60 out of range.
     TAttribute GetItemAttribute(unsigned index) const;
-    std::vector<TAttribute> GetListAttribute() const { return m_attributes; }
+    std::vector<TAttribute> GetListAttribute() const { return Attributes(); }
     const CTime& GetPosition() const { return m_position; }
 
     // Recipient 48 with the cuelist's position and its own.
@@ -55,8 +56,9 @@ public:
     void Receive(const CCmdItem& item);
     void Receive(const CCmdItem& item, CCmdMacro& requests);
     void Process(const CCmdItem& item, CCmdMacro& requests);
-    // Rebuilds the attribute list from the streams, then the cuelist's, and
-    // tells 500.
+    // The attribute list, then the cuelist's, is rebuilt when next read;
+    // tells 500. Every stream's report lands here, so an eager rebuild
+    // would visit all streams per stream while a cue is mirrored.
     void RefreshAttributes();
 
     // Undoable; the wait, delay and condition only when they differ, the
@@ -97,8 +99,11 @@ private:
     // Sends `command` with `value`, undone by the same with `current`.
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current) const;
 
+    const std::vector<TAttribute>& Attributes() const;
+
     COwningList<CPrxCueStream> m_streams;
-    std::vector<TAttribute> m_attributes;
+    mutable std::vector<TAttribute> m_attributes;
+    mutable bool m_attributes_stale = false;
     CPrxCuelist* m_cuelist;
     std::unique_ptr<CPrxAction> m_action;
     CTime m_position;

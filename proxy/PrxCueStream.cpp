@@ -11,14 +11,25 @@
 #include <algorithm>
 #include <memory>
 
-CPrxCueStream::CPrxCueStream(CPrxCue* cue) : m_cue(cue) {}
+// A cue appends its streams: the first guess is the place at the end.
+CPrxCueStream::CPrxCueStream(CPrxCue* cue) : m_cue(cue), m_index_hint(cue != nullptr ? cue->GetCount() : 0) {}
 
 CPrxCueStream::~CPrxCueStream() {
     m_changes.ClearReverse();
 }
 
 int CPrxCueStream::GetIndex() const {
-    return m_cue != nullptr ? m_cue->IndexOf(this) : -1;
+    if (m_cue == nullptr) {
+        return -1;
+    }
+    if (m_cue->GetItem(m_index_hint) == this) {
+        return static_cast<int>(m_index_hint);
+    }
+    const int index = m_cue->IndexOf(this);
+    if (index >= 0) {
+        m_index_hint = static_cast<unsigned>(index);
+    }
+    return index;
 }
 
 CPrxCueChange* CPrxCueStream::GetItemByAttribute(TAttribute attribute) const {

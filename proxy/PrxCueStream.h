@@ -87,4 +87,8 @@ private:
     CPrxCue* m_cue;
     COwningList<CPrxCueChange> m_changes;
     std::vector<TAttribute> m_attributes;
+    // Where GetIndex last found this stream: every item to or from the
+    // engine names it, and a search of a cue of thousands of streams per
+    // item made mirroring a large cue quadratic.
+    mutable unsigned m_index_hint = 0;
 };

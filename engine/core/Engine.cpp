@@ -1,5 +1,9 @@
 #include "engine/core/Engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/App.h"
 #include "base/Hash.h"
 #include "device/BackupManager.h"
@@ -519,17 +523,24 @@ CCmdMacro& CEngine::SQueueSide::Next() {
     return Slot(used++);
 }
 
-void CEngine::SQueueSide::Trim(size_t drained) {
+bool CEngine::SQueueSide::Trim(size_t drained) {
     const size_t needed = std::max((drained + c_block_slots - 1) / c_block_slots, c_kept_blocks);
     if (blocks.size() <= needed) {
         quiet = 0;
-        return;
+        return false;
     }
     if (++quiet < c_quiet_drains) {
-        return;
+        return false;
     }
     const size_t excess = blocks.size() - needed;
     blocks.resize(blocks.size() - (excess + c_release_part - 1) / c_release_part);
+    return true;
+}
+
+void CEngine::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 CEngine::SQueueSide* CEngine::Staging() {

@@ -240,7 +240,13 @@ public:
     // One consumer each: hand every macro queued before the call to
     // `handle`, oldest first. Macros queued meanwhile wait for the next call.
     template <class THandler> void DrainToEngine(THandler&& handle) { Drain(m_to_engine, handle); }
-    template <class THandler> void DrainToGui(THandler&& handle) { Drain(m_to_gui, handle); }
+    // GUI thread. Once a drain has let blocks go, the freed memory goes back
+    // to the system (ReturnFreedMemory).
+    template <class THandler> void DrainToGui(THandler&& handle) {
+        if (Drain(m_to_gui, handle)) {
+            ReturnFreedMemory();
+        }
+    }
 
     // Engine thread
     // The steps of Execute; public so that a test can run them one by one on
@@ -288,6 +294,10 @@ private:
     static constexpr unsigned c_quiet_drains = 80;
     // Then each drain frees this part of the blocks beyond its need.
     static constexpr size_t c_release_part = 4;
+    // A drained slot that carried more items lets their storage go: a
+    // vector cleared keeps its capacity, and every slot that once carried a
+    // mirror's wave of requests (tens of thousands of items) kept megabytes.
+    static constexpr unsigned c_slot_items_kept = 64;
     struct SQueueSide {
         std::vector<std::unique_ptr<CCmdMacro[]>> blocks;
         // Slots in use at the front.
@@ -302,8 +312,9 @@ private:
         // The next free slot, adding a block when all are in use.
         CCmdMacro& Next();
         // After a drain of that many slots: frees a part of the blocks
-        // beyond the need once drains needed fewer for long enough.
-        void Trim(size_t drained);
+        // beyond the need once drains needed fewer for long enough; true
+        // when it freed any.
+        bool Trim(size_t drained);
     };
     struct SQueue {
         // The first side is filled while true, the second while false.
@@ -322,7 +333,8 @@ private:
     // after whatever other threads queued meanwhile.
     void FlushStaging();
 
-    template <class THandler> void Drain(SQueue& queue, THandler& handle) {
+    // True when the side drained let blocks go.
+    template <class THandler> bool Drain(SQueue& queue, THandler& handle) {
         size_t filled;
         {
             std::lock_guard<std::mutex> lock(m_queue_lock);
@@ -336,11 +348,20 @@ private:
         for (size_t i = 0; i < drained; ++i) {
             CCmdMacro& slot = side.Slot(i);
             handle(slot);
-            slot.Reset(side.spare);
+            if (slot.GetCount() > c_slot_items_kept) {
+                slot = CCmdMacro();
+            } else {
+                slot.Reset(side.spare);
+            }
         }
         side.used = 0;
-        side.Trim(drained);
+        return side.Trim(drained);
     }
+    // Hands memory that the allocator keeps after frees back to the system:
+    // a show's start (its document, the mirrors' requests and the reports
+    // piled up meanwhile) otherwise stays resident for the program's life.
+    // Takes milliseconds: never on the engine thread.
+    static void ReturnFreedMemory();
 
     // The parts' table in Engine.cpp makes, wires, unwires, deletes and
     // routes to the part members below.

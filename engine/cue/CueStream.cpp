@@ -301,7 +301,12 @@ void CCueStream::Load(TiXmlNode* node, bool refreshCue) {
         return;
     }
     for (TiXmlNode* child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
-        CCueChange* change = Add(atParked, true);
+        // Not through Add: its refresh visits every stream of the cue per
+        // change, and the lists are refreshed once below.
+        CCueChange* change = GetItemAttribute(atParked);
+        if (change == nullptr) {
+            change = m_changes.Add(MakeChange(atParked));
+        }
         change->Load(child);
     }
     if (refreshCue) {

@@ -265,6 +265,41 @@ TEST_F(PrxCueMirror, CueStreamCountAsksEveryStreamsDigest) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A cue of thousands of streams: every item names each stream's place, also
+// after streams went from the front, and the cue's attributes follow the
+// streams' in stream order, read when asked for.
+TEST_F(PrxCueMirror, LargeCueNamesItsStreamsAndAttributesAsStreamsComeAndGo) {
+    Build();
+    CRecordingObserver cue_observer;
+    cue_observer.AddSubject(Cue(1));
+    Feed(Item(R::Cue, C::GetCount, {0, 1}, CArg(3000u)));
+    const std::vector<CCmdItem> asked = m_engine.TakeItems();
+    ASSERT_EQ(asked.size(), 3000u);
+    EXPECT_EQ(asked.back().GetIndexSubSub(), 2999);
+    Changes(1, 2999, {{atDimmer, 1.0f}});
+    Changes(1, 5, {{atColourRgb, 1.0f}});
+    EXPECT_EQ(Cue(1)->GetListAttribute(), (std::vector<TAttribute>{atColourRgb, atDimmer}));
+    // Each stream tells its count and its change's attribute, and the cue
+    // tells each on.
+    EXPECT_EQ(cue_observer.TakeCodes(),
+              (std::vector<unsigned>{ncList, ncAttributeBase, ncAttributeBase, ncAttributeBase, ncAttributeBase}));
+    EXPECT_EQ(Stream(1, 2999)->GetIndex(), 2999);
+
+    // The streams go from the front: the last two stay.
+    Feed(Item(R::Cue, C::GetCount, {0, 1}, CArg(2u)));
+    EXPECT_EQ(Sent(), Texts({Item(R::CueStream, C::ccDigest, {0, 1, 0}), Item(R::CueStream, C::ccDigest, {0, 1, 1})}));
+    EXPECT_EQ(Stream(1, 0)->GetIndex(), 0);
+    EXPECT_EQ(Stream(1, 1)->GetIndex(), 1);
+    EXPECT_EQ(Cue(1)->GetListAttribute(), std::vector<TAttribute>{atDimmer});
+    EXPECT_EQ(Cue(1)->GetCountAttribute(), 1u);
+    EXPECT_EQ(Cue(1)->GetItemAttribute(1), atParked);
+    Stream(1, 1)->GetItem(0)->SetArgument(CArg(0.5f));
+    const std::vector<CCmdItem> edit = m_engine.TakeItems();
+    ASSERT_EQ(edit.size(), 1u);
+    EXPECT_EQ(edit[0].GetIndexSubSub(), 1);
+    EXPECT_EQ(List()->GetCountAttribute(), 1u);
+}
+
 TEST_F(PrxCueMirror, CueSettersCompareWhereTheyShould) {
     Build();
     CPrxCue* cue = Cue(0);

@@ -108,6 +108,39 @@ TEST(Engine, ABurstKeepsItsOrderAcrossGrowingAndShrinking) {
     }
 }
 
+// A slot that carried a mirror's wave of requests lets its storage go when
+// drained; the slot then carries small macros with exactly their items, in
+// both directions, round after round.
+TEST(Engine, SlotsAfterAWaveOfItemsCarryOnlyTheirNewMacro) {
+    CTestEngine engine;
+    DrainStartNotices(engine);
+    CCmdMacro wave;
+    for (unsigned i = 0; i < 5000; ++i) {
+        wave.Add(MacroOf(TCmdRecepient::Cue, i).GetItem(0));
+    }
+    wave.AddUndo(MacroOf(TCmdRecepient::Cue, 9).GetItem(0));
+    const auto summary = [](std::vector<std::string>& seen) {
+        return [&seen](const CCmdMacro& macro) {
+            seen.push_back(std::to_string(macro.GetCount()) + (macro.GetUndoable() ? " undo " : " ") +
+                           std::to_string(macro.GetItem(macro.GetCount() - 1).GetArgument1().GetUnsigned()));
+        };
+    };
+    const std::vector<std::string> expected{"5000 undo 4999", "1 7", "1 8"};
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::string> to_engine, to_gui;
+        engine.Receive(wave);
+        engine.Receive(MacroOf(TCmdRecepient::Cue, 7));
+        engine.Receive(MacroOf(TCmdRecepient::Cue, 8));
+        engine.DrainToEngine(summary(to_engine));
+        EXPECT_EQ(to_engine, expected) << round;
+        engine.Send(wave);
+        engine.Send(MacroOf(TCmdRecepient::Cue, 7));
+        engine.Send(MacroOf(TCmdRecepient::Cue, 8));
+        engine.DrainToGui(summary(to_gui));
+        EXPECT_EQ(to_gui, expected) << round;
+    }
+}
+
 std::atomic<unsigned> g_engine_test_pictures{0};
 bool EngineTestCountPicture() {
     g_engine_test_pictures.fetch_add(1);
