@@ -8,6 +8,10 @@
 #include "proxy/PrxFixture.h"
 #include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxFixtureSub.h"
+#include "proxy/PrxSelectionFixture.h"
+#include "proxy/PrxSelectionFixtureItem.h"
+
+#include <functional>
 
 namespace prx_fixture_mirror_test {
 
@@ -499,6 +503,207 @@ TEST_F(PrxFixtureKit, ALateModelBindsAndBuildsTheCells) {
     ASSERT_EQ(fixture->GetCount(), 4u);
     EXPECT_EQ(m_manager->GetItemAll("Late - [04]"), fixture->GetItem(3));
     EXPECT_EQ(Sent().size(), 4u) << "the new cells are digest-checked";
+}
+
+// ---------------------------------------------------------------- selection
+
+class PrxSelectionFixtureKit : public PrxFixtureKit {
+protected:
+    void SetUp() override {
+        PrxFixtureKit::SetUp();
+        Count(2);
+        m_a = Patch(0, "A");
+        m_b = Patch(1, "B", c_single);
+        m_selection = m_root->GetSelectionFixture();
+        m_selection->Attach(&m_selected);
+    }
+    void TearDown() override {
+        m_selection->Detach(&m_selected);
+        PrxFixtureKit::TearDown();
+    }
+    CCmdItem Selection(C command, const CArg& first = CArg(), int index = -1) {
+        return It(R::SelectionFixture, command, {index}, first);
+    }
+    CCmdItem Item(int index, C command, const CArg& first = CArg()) {
+        return It(R::SelectionFixtureItem, command, {index}, first);
+    }
+    // The engine's selection of these labels, its requests answered.
+    void Select(const std::vector<std::string>& labels) {
+        m_selection->Receive(Selection(C::GetCount, CArg(static_cast<unsigned>(labels.size()))));
+        for (size_t i = 0; i < labels.size(); ++i) {
+            m_selection->Receive(Item(static_cast<int>(i), C::GetLabel, CArg(labels[i])));
+        }
+        m_engine.TakeMacros();
+        m_selected.TakeCodes();
+    }
+    static CDigest Sha1(const std::string& text) {
+        CHash hash;
+        hash.Input(text);
+        return hash.Get();
+    }
+
+    CPrxFixture* m_a = nullptr;
+    CPrxFixture* m_b = nullptr;
+    CPrxSelectionFixture* m_selection = nullptr;
+    CRecordingObserver m_selected;
+};
+
+TEST_F(PrxSelectionFixtureKit, CountRepliesDropFromTheEndAndDigestCheckEveryEntry) {
+    m_selection->Receive(Selection(C::Notify, CArg(3u)));
+    EXPECT_EQ(Sent(), std::vector<std::string>{ItemText(Selection(C::GetCount))});
+    m_selection->Receive(Selection(C::GetCount, CArg(2u)));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ItemText(Item(0, C::ccDigest)), ItemText(Item(1, C::ccDigest))}));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{3});
+    EXPECT_EQ(m_selection->GetCount(), 2u);
+    EXPECT_EQ(m_selection->GetItem(0), nullptr) << "empty until its label comes";
+
+    m_selection->Receive(Item(0, C::GetLabel, CArg("A")));
+    m_selection->Receive(Item(1, C::GetLabel, CArg("A - [02]")));
+    EXPECT_EQ(m_selection->GetList(), (std::vector<CPrxFixtureSub*>{m_a, m_a->GetItem(1)}));
+    EXPECT_EQ(m_selected.TakeCodes(), (std::vector<unsigned>{3, 3}));
+    m_selection->Receive(Item(1, C::GetLabel, CArg("A - [02]")));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{}) << "resolves to what it holds";
+
+    m_selection->Receive(Selection(C::GetCount, CArg(2u)));
+    EXPECT_EQ(Sent().size(), 2u) << "an equal count still checks every entry";
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{});
+    m_selection->Receive(Selection(C::GetCount, CArg(1u)));
+    EXPECT_EQ(m_selection->GetList(), std::vector<CPrxFixtureSub*>{m_a}) << "the last entry goes";
+    m_engine.TakeMacros();
+    m_selection->Receive(Selection(C::GetCount, CArg(0x80000000u)));
+    EXPECT_EQ(m_selection->GetCount(), 0u) << "a negative count reads as 0";
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_EQ(m_selected.TakeCodes(), (std::vector<unsigned>{3, 3}));
+    m_selection->Receive(Item(0, C::GetLabel, CArg("A")));
+    m_selection->Receive(Selection(C::Notify, CArg(6u)));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{6});
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+TEST_F(PrxSelectionFixtureKit, EntryDigestsAreTheSha1OfTheResolvedLabel) {
+    Select({"A - [02]", "nobody"});
+    CPrxSelectionFixtureItem* entry = m_selection->GetItemInternal(m_a->GetItem(1));
+    ASSERT_NE(entry, nullptr);
+    // printf '%s' 'A - [02]' | sha1sum
+    EXPECT_EQ(entry->GetDigest().GetString(), "248E4D0399848389D2A00E335BCB6F6BA61ACBD7");
+    m_selection->Receive(Item(0, C::ccDigest, CArg(Sha1("A - [02]"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "resolved right";
+    m_selection->Receive(Item(1, C::ccDigest, CArg(Sha1("nobody"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{ItemText(Item(1, C::GetLabel))}) << "unresolved";
+    EXPECT_EQ(m_selection->GetCount(), 2u);
+    EXPECT_EQ(m_selection->GetItem(1), nullptr);
+
+    m_manager->Receive(Entry(0, C::GetLabel, CArg("Z")));
+    m_selection->Receive(Item(0, C::ccDigest, CArg(Sha1("Z - [02]"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "the digest follows a rename of the mirror";
+    m_selection->Receive(Item(0, C::ccDigest, CArg(Sha1("A - [02]"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{ItemText(Item(0, C::GetLabel))});
+}
+
+TEST_F(PrxSelectionFixtureKit, LeastChangeSet) {
+    Select({"A", "A - [01]"});
+    const std::string clear_all = ItemText(Selection(C::ccClearRange, CArg(0u)));
+    const auto add = [&](const std::string& label) { return ItemText(Selection(C::Add, CArg(label))); };
+    const struct {
+        std::vector<CPrxFixtureSub*> wanted;
+        std::vector<std::string> items;
+    } rows[] = {
+        {{m_a, m_a->GetItem(0)}, {}},
+        {{m_a, m_a->GetItem(0), m_b}, {add("B")}},
+        {{}, {clear_all}},
+        {{m_b, m_a->GetItem(0)}, {clear_all, add("B"), add("A - [01]")}},
+        {{m_a, nullptr, m_b}, {ItemText(Selection(C::ccClearRange, CArg(1u))), add("B")}},
+    };
+    for (const auto& row : rows) {
+        m_selection->Set(row.wanted);
+        EXPECT_EQ(Sent(), row.items);
+    }
+    m_selection->Receive(Selection(C::GetCount, CArg(0u)));
+    m_engine.TakeMacros();
+    m_selection->Set(std::vector<CPrxFixture*>{m_a, nullptr, m_b});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{add("A"), add("B")})) << "no Clear on an empty mirror";
+    Select({"B"});
+    m_selection->Set(std::vector<CPrxFixture*>{m_a});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ItemText(Selection(C::Clear)), add("A")}));
+}
+
+TEST_F(PrxSelectionFixtureKit, OperationsSendTheirItemsWithoutUndo) {
+    const auto one = [&](C command, const CArg& argument = CArg(), int index = -1) {
+        return std::vector<std::string>{ItemText(Selection(command, argument, index))};
+    };
+    const struct {
+        std::function<void()> call;
+        std::vector<std::string> items;
+    } rows[] = {
+        {[&] { m_selection->Clear(); }, one(C::Clear)},
+        {[&] { m_selection->ClearSubs(); }, one(C::ccClearSubs)},
+        {[&] { m_selection->All(); }, one(C::All)},
+        {[&] { m_selection->AllFixtures(); }, one(C::AllFixtures)},
+        {[&] { m_selection->AllSubs(); }, one(C::AllSubs)},
+        {[&] { m_selection->Next(); }, one(C::Next)},
+        {[&] { m_selection->Previous(); }, one(C::Previous)},
+        {[&] { m_selection->NextFixture(); }, one(C::ccNextFixture)},
+        {[&] { m_selection->PreviousFixture(); }, one(C::ccPreviousFixture)},
+        {[&] { m_selection->Set(m_a->GetItem(2)); }, one(C::Set, CArg("A - [03]"))},
+        {[&] { m_selection->Add(m_b); }, one(C::Add, CArg("B"))},
+        {[&] { m_selection->Toggle(m_b); }, one(C::Toggle, CArg("B"))},
+        {[&] { m_selection->Remove(m_b); }, one(C::Remove, CArg("B"))},
+        {[&] { m_selection->SetSubs(m_b); }, one(C::ccSetSubs, CArg(), 1)},
+        {[&] { m_selection->ToggleSubs(m_b); }, one(C::ccToggleSubs, CArg(), 1)},
+        {[&] { m_selection->Add(std::vector<CPrxFixture*>{m_a, nullptr, m_b}); },
+         {ItemText(Selection(C::Add, CArg("A"))), ItemText(Selection(C::Add, CArg("B")))}},
+        {[&] { m_selection->Toggle(std::vector<CPrxFixtureSub*>{m_a->GetItem(0), m_b}); },
+         {ItemText(Selection(C::Toggle, CArg("A - [01]"))), ItemText(Selection(C::Toggle, CArg("B")))}},
+        {[&] { m_selection->Set(static_cast<CPrxFixtureSub*>(nullptr)); }, {}},
+        {[&] { m_selection->SetSubs(nullptr); }, {}},
+        {[&] { m_selection->ToggleSubs(nullptr); }, {}},
+        {[&] { m_selection->Add(std::vector<CPrxFixtureSub*>{nullptr}); }, {}},
+    };
+    for (const auto& row : rows) {
+        row.call();
+        std::vector<CCmdMacro> macros = SentMacros();
+        std::vector<std::string> items;
+        for (const CCmdMacro& macro : macros) {
+            EXPECT_EQ(UndoItemsOf(macro).size(), 0u);
+            for (const std::string& text : ItemTexts(ItemsOf(macro))) {
+                items.push_back(text);
+            }
+        }
+        EXPECT_EQ(items, row.items);
+    }
+    EXPECT_FALSE(m_root->CanUndo());
+}
+
+TEST_F(PrxSelectionFixtureKit, ReadingRemoveDirectAndDeletedMirrors) {
+    Select({"A - [02]", "B", "nobody"});
+    EXPECT_EQ(m_selection->GetItemFixture(0), m_b);
+    EXPECT_EQ(m_selection->GetItemFixture(1), nullptr);
+    EXPECT_EQ(m_selection->GetCountFixture(), 1u);
+    EXPECT_EQ(m_selection->GetListFixture(), std::vector<CPrxFixture*>{m_b});
+    EXPECT_TRUE(m_selection->IsSelected(m_a->GetItem(1)));
+    EXPECT_FALSE(m_selection->IsSelected(m_a));
+    EXPECT_FALSE(m_selection->IsSelected(nullptr));
+
+    m_selection->RemoveDirect(m_a);
+    EXPECT_EQ(m_selection->GetCount(), 3u);
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{});
+    m_selection->RemoveDirect(m_a->GetItem(1));
+    EXPECT_EQ(m_selection->GetList(), (std::vector<CPrxFixtureSub*>{m_b, nullptr}));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{0});
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+
+    // A mirror deleted without a clean-up observer leaves no entry on it.
+    Count(1);
+    EXPECT_EQ(m_selection->GetList(), std::vector<CPrxFixtureSub*>{nullptr});
+    m_engine.TakeMacros();
+    m_selection->Receive(Item(0, C::GetLabel, CArg("B")));
+    EXPECT_EQ(m_selection->GetItem(0), nullptr) << "B is gone";
+    m_b = Patch(1, "B", c_single);
+    EXPECT_EQ(m_selection->GetItem(0), nullptr) << "a new mirror waits for Refresh";
+    Count(2);
+    m_b = Patch(1, "B", c_single);
+    m_selection->Refresh();
+    EXPECT_EQ(m_selection->GetItem(0), m_b);
 }
 
 } // namespace prx_fixture_mirror_test
