@@ -7,11 +7,15 @@
 #include "PrxPersWheelTestSupport.h"
 #include "proxy/PrxFixture.h"
 #include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxClip.h"
+#include "proxy/PrxClipboard.h"
 #include "proxy/PrxFixtureSub.h"
 #include "proxy/PrxSelectionFixture.h"
 #include "proxy/PrxSelectionFixtureItem.h"
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace prx_fixture_mirror_test {
 
@@ -704,6 +708,128 @@ TEST_F(PrxSelectionFixtureKit, ReadingRemoveDirectAndDeletedMirrors) {
     m_b = Patch(1, "B", c_single);
     m_selection->Refresh();
     EXPECT_EQ(m_selection->GetItem(0), m_b);
+}
+
+// ---------------------------------------------------------------- operations
+
+class PrxPatchOperationKit : public PrxFixtureKit {
+protected:
+    CPrxPersonality Quad() {
+        CPrxPersonality personality;
+        personality.Parse(c_quad, m_library, true);
+        return personality;
+    }
+    // The one macro sent since the last take: its items and undo items.
+    std::pair<std::vector<std::string>, std::vector<std::string>> Macro() {
+        std::vector<CCmdMacro> macros = SentMacros();
+        EXPECT_EQ(macros.size(), 1u);
+        if (macros.size() != 1) {
+            return {};
+        }
+        return {ItemTexts(ItemsOf(macros[0])), ItemTexts(UndoItemsOf(macros[0]))};
+    }
+    std::string Add(int position, const CArg& properties = CArg()) {
+        CCmdItem item = It(R::FixtureManager, C::Add, {position, 1}, CArg(c_quad), properties);
+        return ItemText(item);
+    }
+    std::string RemoveAt(unsigned index) { return ItemText(Manager(C::Remove, CArg(index))); }
+};
+
+TEST_F(PrxPatchOperationKit, AddingRecordsRemovalsWhereTheFirstNewFixtureLands) {
+    Count(3, 1);
+    m_manager->Add(Quad(), 3, -1);
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(-1), Add(-1), Add(-1)}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(3), RemoveAt(3), RemoveAt(3)}));
+    m_manager->Add(Quad(), 2, 1);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(1), Add(2)}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(2), RemoveAt(2)}));
+    m_manager->Add(Quad(), 1, 40);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(undos, std::vector<std::string>{RemoveAt(3)}) << "beyond the end lands at the end";
+    EXPECT_TRUE(m_root->CanUndo());
+
+    m_manager->Add(Quad(), 0, -1);
+    m_manager->Add(CPrxPersonality(), 2, -1);
+    EXPECT_EQ(SentMacros().size(), 0u) << "nothing to add, a reference the engine refuses";
+    Count(CBaseFixtureManager::c_max_fixtures + 1, 1);
+    m_manager->Add(Quad(), 1, -1);
+    EXPECT_EQ(SentMacros().size(), 0u) << "the patch is full";
+    Count(CBaseFixtureManager::c_max_fixtures, 1);
+    m_manager->Add(Quad(), 3, 0);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, std::vector<std::string>{Add(0)}) << "only what still fits";
+}
+
+TEST_F(PrxPatchOperationKit, RemovingByLabelRestoresFromTheLowestOldPositionUp) {
+    Count(4, 1);
+    CPrxFixture* first = Patch(1, "First");
+    Patch(2, "Second");
+    CPrxFixture* third = Patch(3, "Third", c_single);
+    m_manager->Receive(Entry(3, C::GetAddress, CArg(CDmxAddress(1, 100))));
+    m_manager->Receive(Entry(3, C::ccGetVirtualDimmer, CArg(true)));
+    m_engine.TakeMacros();
+    m_manager->Remove({third, nullptr, first, third, m_manager->GetItem(0, true)});
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{ItemText(Manager(C::Remove, CArg("Third"))),
+                                               ItemText(Manager(C::Remove, CArg("First")))}))
+        << "click order, each once, never a matrix layer";
+    ASSERT_EQ(undos.size(), 14u);
+    EXPECT_EQ(undos[0], Add(0));
+    EXPECT_EQ(undos[1], ItemText(Entry(1, C::SetLabel, CArg("First"))));
+    EXPECT_EQ(undos[7], ItemText(It(R::FixtureManager, C::Add, {2, 1}, CArg(c_single))));
+    EXPECT_EQ(undos[8], ItemText(Entry(3, C::SetLabel, CArg("Third"))));
+    EXPECT_EQ(undos[9], ItemText(Entry(3, C::SetAddress, CArg(CDmxAddress(1, 100)))));
+    EXPECT_EQ(undos[13], ItemText(Entry(3, C::ccSetVirtualDimmer, CArg(true))));
+
+    m_manager->Remove(std::vector<CPrxFixture*>{});
+    m_manager->Remove(static_cast<CPrxFixture*>(nullptr));
+    EXPECT_EQ(SentMacros().size(), 0u);
+    m_manager->Clear();
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{ItemText(Manager(C::Remove, CArg("First"))),
+                                               ItemText(Manager(C::Remove, CArg("Second"))),
+                                               ItemText(Manager(C::Remove, CArg("Third")))}));
+    Count(1, 1);
+    m_manager->Clear();
+    EXPECT_EQ(SentMacros().size(), 0u) << "only matrix layers left";
+}
+
+TEST_F(PrxPatchOperationKit, MovingUndoesFromWhereItLands) {
+    Count(3);
+    m_manager->Move(m_manager->GetItem(0, true), 2);
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, std::vector<std::string>{ItemText(It(R::FixtureManager, C::Move, {0}, CArg(2.0f)))});
+    EXPECT_EQ(undos, std::vector<std::string>{ItemText(It(R::FixtureManager, C::Move, {2}, CArg(-2.0f)))});
+    m_manager->Move(nullptr, 1);
+    EXPECT_EQ(SentMacros().size(), 0u);
+}
+
+TEST_F(PrxPatchOperationKit, PastingSendsFixtureSnapshotsInClipboardOrder) {
+    Count(3, 1);
+    CPrxClipboard clipboard;
+    CPrxClip clip;
+    clip = CPrxClipFixture(Quad(), "PD");
+    clipboard.Add(clip);
+    clipboard.Add(CPrxClip());
+    clip = CPrxClipFixture(CPrxPersonality(), "");
+    clipboard.Add(clip);
+    clip = CPrxClipFixture(Quad(), "");
+    clipboard.Add(clip);
+    m_manager->Add(&clipboard, 1u);
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(1, CArg("PD")), Add(2, CArg(""))}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(2), RemoveAt(2)}));
+    m_manager->Add(&clipboard, 0xFFFFFFFFu);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(-1, CArg("PD")), Add(-1, CArg(""))}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(3), RemoveAt(3)}));
+    CPrxClipboard empty;
+    empty.Add(CPrxClip());
+    m_manager->Add(&empty, 0u);
+    m_manager->Add(static_cast<const CPrxClipboard*>(nullptr), 0u);
+    EXPECT_EQ(SentMacros().size(), 0u);
 }
 
 } // namespace prx_fixture_mirror_test
