@@ -100,6 +100,7 @@ void CPrxFixture::Process(const CCmdItem& item) {
             for (CPrxFixtureSub* sub : m_subs) {
                 sub->Notify(ncVirtualDimmer);
             }
+            AskForAllValues();
         }
         break;
     case TCmdCommand::ccGetPersonality:
@@ -109,6 +110,19 @@ void CPrxFixture::Process(const CCmdItem& item) {
         StoreFlag(item);
         break;
     }
+}
+
+void CPrxFixture::AskForAllValues() {
+    CCmdMacro requests;
+    CCmdItem request(TCmdRecepient::Fixture, TCmdCommand::ccGetAttributes);
+    request.SetIndex(GetIndex());
+    requests.Add(request);
+    request.SetRecepient(TCmdRecepient::FixtureSub);
+    for (unsigned i = 0; i < m_subs.GetCount(); ++i) {
+        request.SetIndexSub(static_cast<int>(i));
+        requests.Add(request);
+    }
+    Send(requests);
 }
 
 void CPrxFixture::ProcessNotify(const CCmdItem& item) {

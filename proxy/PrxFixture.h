@@ -85,6 +85,10 @@ private:
     // One setter's macro: the item and, as undo, the current value.
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current);
     void ProcessNotify(const CCmdItem& item);
+    // The virtual dimmer decides whether Dimmer and Intensity FX exist, and
+    // the engine reports no value when they appear: every value is asked
+    // for again, the fixture's and each cell's.
+    void AskForAllValues();
     // A reply of one of the four flags; false for any other command.
     bool StoreFlag(const CCmdItem& item);
     void StoreLabel(const std::string& label);

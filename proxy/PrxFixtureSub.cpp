@@ -101,7 +101,9 @@ const CPrxFixture* CPrxFixtureSub::GetFixtureHandle() const {
 }
 
 bool CPrxFixtureSub::SupportsAttribute(TAttribute attribute) const {
-    if (attribute == atDimmer && GetVirtualDimmer() && !m_personality.SupportsAttribute(atDimmer)) {
+    // Intensity FX rides on the dimmer, virtual or not, as in the engine.
+    const bool intensity = attribute == atDimmer || attribute == atIntensityFx;
+    if (intensity && GetVirtualDimmer() && !m_personality.SupportsAttribute(attribute)) {
         return m_personality.SupportsAttribute(atColourRgb);
     }
     return m_personality.SupportsAttribute(attribute);

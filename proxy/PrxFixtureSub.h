@@ -54,8 +54,9 @@ public:
     const CPrxFixture* GetFixtureHandle() const;
     CPrxPersManager* GetLibrary() const { return m_library; }
 
-    // Dimmer through the virtual dimmer when the switch is on and the cell
-    // has Colour RGB but no Dimmer; otherwise the reference's answer.
+    // Dimmer and Intensity FX through the virtual dimmer when the switch is
+    // on and the cell has Colour RGB but not that attribute; otherwise the
+    // reference's answer.
     bool SupportsAttribute(TAttribute attribute) const;
     bool SupportsColourRgb() const { return m_personality.SupportsColourRgb(); }
     bool SupportsColourWhite() const { return m_personality.SupportsColourWhite(); }
