@@ -116,14 +116,19 @@ protected:
         ADD_FAILURE() << "no manufacturer " << label;
         return 0;
     }
-    // The factory bar of eight RGB cells, as the mirror library knows it.
-    CPrxPersonality Bar() {
-        CPrxPersManufacturer* maker = m_root->GetPersonalityManager()->GetItem(Load("Lumirow"));
-        CPrxPersModel* model = maker != nullptr ? maker->GetItem(0u) : nullptr;
-        EXPECT_NE(model, nullptr);
-        EXPECT_EQ(model != nullptr ? model->GetLabel() : std::string(), "Bar 8 RGB");
-        return CPrxPersonality(maker, model, nullptr);
+    // A factory model without modes, as the mirror library knows it.
+    CPrxPersonality Model(const std::string& manufacturer, const std::string& label) {
+        CPrxPersManufacturer* maker = m_root->GetPersonalityManager()->GetItem(Load(manufacturer));
+        for (unsigned i = 0; maker != nullptr && i < maker->GetCount(); ++i) {
+            if (maker->GetItem(i)->GetLabel() == label) {
+                return CPrxPersonality(maker, maker->GetItem(i), nullptr);
+            }
+        }
+        ADD_FAILURE() << "no model " << label;
+        return CPrxPersonality();
     }
+    // The factory bar of eight RGB cells.
+    CPrxPersonality Bar() { return Model("Lumirow", "Bar 8 RGB"); }
 
     CFixtureManager* Patch() const { return m_engine->GetFixtureManager(); }
     CPrxFixtureManager* Mirror() const { return m_root->GetFixtureManager(); }
@@ -251,6 +256,38 @@ TEST_F(PrxPatchEndToEnd, TheSelectionMirrorSelectsAFixtureAndACell) {
     EXPECT_EQ(twin->GetCount(), 0u);
     EXPECT_EQ(selection->GetCount(), 0u);
     ExpectAgreement("removed while selected");
+}
+
+TEST_F(PrxPatchEndToEnd, PropertiesNameOnlyWhatThePersonalityCanTake) {
+    const struct {
+        const char* manufacturer;
+        const char* model;
+        const char* properties;
+        bool virtual_dimmer;
+    } rows[] = {
+        {"Corvane", "Par RGB", "D", true},
+        {"Corvane", "Par RGBW", "", false},
+        {"Halvard Optics", "Spot 600", "PTS", false},
+        {"Lumirow", "Bar 8 RGB", "D", true},
+    };
+    for (const auto& row : rows) {
+        Mirror()->Add(Model(row.manufacturer, row.model), 1, -1);
+        Run();
+        CPrxFixture* fixture = Mirror()->GetItem(Mirror()->GetCount(true) - 1, true);
+        fixture->SetInvertPan(true);
+        fixture->SetInvertTilt(true);
+        fixture->SetSwapPanTilt(true);
+        fixture->SetVirtualDimmer(true);
+        Run();
+        SCOPED_TRACE(row.model);
+        EXPECT_EQ(fixture->SupportsVirtualDimmer(), row.virtual_dimmer);
+        EXPECT_EQ(fixture->GetProperties(), row.properties);
+        for (unsigned i = 0; i < fixture->GetCount(); ++i) {
+            EXPECT_TRUE(fixture->GetItem(i)->SupportsAttribute(atDimmer)) << "a cell through the virtual dimmer";
+        }
+    }
+    EXPECT_FALSE(Mirror()->GetItem(1, false)->SupportsVirtualDimmer()) << "Dimmer and Colour RGB";
+    ExpectAgreement("flags set");
 }
 
 } // namespace prx_patch_end_to_end_test
