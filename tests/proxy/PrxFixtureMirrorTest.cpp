@@ -509,6 +509,25 @@ TEST_F(PrxFixtureKit, ALateModelBindsAndBuildsTheCells) {
     EXPECT_EQ(Sent().size(), 4u) << "the new cells are digest-checked";
 }
 
+TEST_F(PrxFixtureKit, SubjectListBuildObservesTheCellsOnce) {
+    Count(2);
+    CPrxFixture* quad = Patch(0, "Q");
+    CPrxFixture* single = Patch(1, "S", c_single);
+    CRecordingObserver screen;
+    CSubjectList<CPrxFixtureSub> list(3);
+    CPrxFixture::SubjectListBuild(&screen, &list, quad);
+    EXPECT_EQ(list.GetCount(), 3u) << "up to the limit";
+    EXPECT_TRUE(list.IsListed(quad->GetItem(2)));
+    EXPECT_FALSE(list.IsListed(quad->GetItem(3)));
+    CPrxFixture::SubjectListBuild(&screen, &list, single);
+    EXPECT_EQ(list.GetCount(), 1u);
+    EXPECT_TRUE(list.IsListed(single->GetItem(0)));
+    EXPECT_FALSE(screen.IsSubject(quad->GetItem(0))) << "the old cells are let go";
+    CPrxFixture::SubjectListBuild(&screen, &list, nullptr);
+    EXPECT_EQ(list.GetCount(), 0u);
+    CPrxFixture::SubjectListBuild(&screen, nullptr, quad);
+}
+
 // ---------------------------------------------------------------- selection
 
 class PrxSelectionFixtureKit : public PrxFixtureKit {
