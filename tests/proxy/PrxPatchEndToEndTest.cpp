@@ -13,6 +13,8 @@
 #include "engine/fixture/FixtureSub.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
+#include "engine/personality/Personality.h"
 #include "engine/programmer/SelectionFixture.h"
 #include "engine/programmer/SelectionFixtureItem.h"
 #include "proxy/ProxyLantara.h"
@@ -288,6 +290,41 @@ TEST_F(PrxPatchEndToEnd, PropertiesNameOnlyWhatThePersonalityCanTake) {
     }
     EXPECT_FALSE(Mirror()->GetItem(1, false)->SupportsVirtualDimmer()) << "Dimmer and Colour RGB";
     ExpectAgreement("flags set");
+}
+
+// A show patched before the library mirror holds the manufacturer's models:
+// the personality replies name a model the mirror cannot resolve, so the
+// fixtures have no cells until the models appear and the main frame's
+// cleaner (played here by the test) binds them with Refresh.
+TEST_F(PrxPatchEndToEnd, FixturesPatchedBeforeTheLibraryMirrorBindLater) {
+    CPersManager* library = m_engine->GetPersonalityManager();
+    unsigned lumirow = library->GetCount();
+    for (unsigned m = 0; m < library->GetCount(); ++m) {
+        if (library->GetItem(m)->GetLabel() == "Lumirow") {
+            lumirow = m;
+        }
+    }
+    ASSERT_LT(lumirow, library->GetCount());
+    CPersManufacturer* maker = library->GetItem(lumirow);
+    maker->LoadBlocking();
+    CPersModel* model = maker->GetItem("Bar 8 RGB");
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(Patch()->Add(CPersonality(maker, model, nullptr), "", -1, false), nullptr);
+    ASSERT_NE(Patch()->Add(CPersonality(maker, model, nullptr), "", -1, false), nullptr);
+    Run();
+    ASSERT_EQ(Mirror()->GetCount(false), 2u);
+    EXPECT_EQ(Mirror()->GetItem(1, false)->GetCount(), 0u) << "the model was not mirrored yet";
+
+    CPrxPersManufacturer* mirror_maker = m_root->GetPersonalityManager()->GetItem(Load("Lumirow"));
+    ASSERT_GT(mirror_maker->GetCount(), 0u);
+    for (unsigned i = 0; i < Mirror()->GetCount(true); ++i) {
+        for (unsigned m = 0; m < mirror_maker->GetCount(); ++m) {
+            Mirror()->GetItem(i, true)->Refresh(mirror_maker->GetItem(m));
+        }
+    }
+    Run();
+    EXPECT_EQ(Mirror()->GetItem(1, false)->GetCount(), 8u);
+    ExpectAgreement("bound late");
 }
 
 } // namespace prx_patch_end_to_end_test
