@@ -92,12 +92,13 @@ bool CPrxFixtureSub::GetVirtualDimmer() const {
     return m_parent != nullptr && m_parent->GetVirtualDimmer();
 }
 
+// A cell made without a fixture is no fixture either: null, not a bad cast.
 CPrxFixture* CPrxFixtureSub::GetFixtureHandle() {
-    return m_parent != nullptr ? m_parent : static_cast<CPrxFixture*>(this);
+    return m_parent != nullptr ? m_parent : dynamic_cast<CPrxFixture*>(this);
 }
 
 const CPrxFixture* CPrxFixtureSub::GetFixtureHandle() const {
-    return m_parent != nullptr ? m_parent : static_cast<const CPrxFixture*>(this);
+    return m_parent != nullptr ? m_parent : dynamic_cast<const CPrxFixture*>(this);
 }
 
 bool CPrxFixtureSub::SupportsAttribute(TAttribute attribute) const {

@@ -49,7 +49,8 @@ public:
     virtual bool GetVirtualDimmer() const;
 
     CPrxFixture* GetParent() const { return m_parent; }
-    // The fixture that owns the cell: the parent, or this for a fixture.
+    // The fixture that owns the cell: the parent, or this for a fixture;
+    // null for a cell made without a fixture.
     CPrxFixture* GetFixtureHandle();
     const CPrxFixture* GetFixtureHandle() const;
     CPrxPersManager* GetLibrary() const { return m_library; }
