@@ -2,6 +2,7 @@
 
 #include "app/CmdMacro.h"
 #include "proxy/PrxCueTree.h"
+#include "proxy/PrxFixtureSub.h"
 #include "proxy/PrxGroupManager.h"
 
 #include <algorithm>
@@ -153,6 +154,18 @@ void CPrxGroup::Add(const std::vector<std::string>& labels) {
     for (const std::string& label : labels) {
         macro.Add(MakeItem(TCmdCommand::Add, CArg(label)));
         macro.AddUndo(MakeItem(TCmdCommand::Remove, CArg(label)));
+    }
+    Send(macro);
+}
+
+void CPrxGroup::Add(const std::vector<CPrxFixtureSub*>& subs) {
+    CCmdMacro macro;
+    for (const CPrxFixtureSub* sub : subs) {
+        if (sub != nullptr) {
+            const CArg label(sub->GetLabel());
+            macro.Add(MakeItem(TCmdCommand::Add, label));
+            macro.AddUndo(MakeItem(TCmdCommand::Remove, label));
+        }
     }
     Send(macro);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CCmdMacro;
+class CPrxFixtureSub;
 class CPrxGroupManager;
 
 // The GUI-side mirror of one of the engine's 256 group slots: its label,
@@ -62,6 +63,9 @@ public:
     void Add(TFixtureClass fixture_class);
     // Appends members by label, each undone by its removal.
     void Add(const std::vector<std::string>& labels);
+    // Appends the cells by label, each undone by its removal; null cells
+    // are skipped, and nothing is sent when none is left.
+    void Add(const std::vector<CPrxFixtureSub*>& subs);
     // Removes the members by label; undone by re-adding them at their
     // positions, lowest first, so each lands where it was.
     void Remove(const std::vector<CPrxGroupMember*>& members);

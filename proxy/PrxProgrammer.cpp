@@ -2,6 +2,8 @@
 
 #include "proxy/ProxyCue.h"
 #include "proxy/PrxCueTree.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureSub.h"
 
 #include <algorithm>
 #include <memory>
@@ -74,6 +76,26 @@ void CPrxProgrammer::Release(const CPrxFixtureSub* sub) {
     for (auto it = m_streams.rbegin(); it != m_streams.rend(); ++it) {
         (*it)->Release(sub);
     }
+}
+
+void CPrxProgrammer::SetAttributeUndo(CCmdMacro& macro, const CPrxFixtureSub* sub, TAttribute attribute) const {
+    if (sub == nullptr) {
+        return;
+    }
+    if (const CPrxProgrammerStream* stream = GetItem(sub)) {
+        stream->SetAttributeUndo(macro, attribute);
+        return;
+    }
+    // The engine names a cell by its fixture's list index and its place
+    // among the fixture's cells, a fixture by its own index alone.
+    CCmdItem item(c_recipient, TCmdCommand::ccRemoveFixture);
+    if (const CPrxFixture* parent = sub->GetParent()) {
+        item.SetIndex(parent->GetIndex());
+        item.SetIndexSub(parent->IndexOf(sub));
+    } else {
+        item.SetIndex(sub->GetIndex());
+    }
+    macro.AddUndo(item);
 }
 
 void CPrxProgrammer::Send(const CCmdMacro& macro) const {

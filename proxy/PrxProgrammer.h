@@ -48,6 +48,11 @@ public:
 
     // Every stream of the cell forgets it, so none keeps a deleted mirror.
     void Release(const CPrxFixtureSub* sub);
+    // The undo item for a macro that sends a value of the attribute for the
+    // cell: its stream's (the value back, or the attribute removed), or,
+    // without a stream, the removal of the cell from the programmer.
+    // Nothing for a null cell.
+    void SetAttributeUndo(CCmdMacro& macro, const CPrxFixtureSub* sub, TAttribute attribute) const;
 
     // To the engine through the root; nothing without one.
     void Send(const CCmdMacro& macro) const;

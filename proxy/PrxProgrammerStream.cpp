@@ -2,6 +2,8 @@
 
 #include "proxy/ProxyCue.h"
 #include "proxy/PrxCueTree.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxFixtureSub.h"
 #include "proxy/PrxProgrammer.h"
 
 #include <memory>
@@ -29,6 +31,18 @@ int CPrxProgrammerStream::IndexOf(TAttribute attribute) const {
 CPrxProgrammerChange* CPrxProgrammerStream::GetItemByAttribute(TAttribute attribute) const {
     const int index = IndexOf(attribute);
     return index >= 0 ? m_changes[static_cast<size_t>(index)] : nullptr;
+}
+
+void CPrxProgrammerStream::SetFixtureSub(const std::string& label) {
+    CPrxFixtureSub* sub = m_fixtures != nullptr ? m_fixtures->GetItemAll(label) : nullptr;
+    if (sub != m_sub) {
+        m_sub = sub;
+        Notify(c_code_cell);
+    }
+}
+
+std::string CPrxProgrammerStream::GetLabel() const {
+    return m_sub != nullptr ? m_sub->GetLabel() : std::string();
 }
 
 void CPrxProgrammerStream::Release(const CPrxFixtureSub* sub) {
@@ -83,6 +97,9 @@ void CPrxProgrammerStream::Process(const CCmdItem& item, CCmdMacro& requests) {
         return;
     case TCmdCommand::GetCount:
         Resize(item, requests);
+        return;
+    case TCmdCommand::GetFixture:
+        SetFixtureSub(item.GetArgument1().GetString());
         return;
     default:
         return;

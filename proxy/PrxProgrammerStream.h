@@ -46,6 +46,12 @@ public:
 
     // The fixture or cell mirror; null until resolved or once released.
     CPrxFixtureSub* GetFixtureSub() const { return m_sub; }
+    // Looks the label up among the fixtures first, then the cells; tells 15
+    // when the result differs from the cell held. A label found nowhere
+    // leaves the stream without a cell.
+    void SetFixtureSub(const std::string& label);
+    // The cell's label; empty without a cell.
+    std::string GetLabel() const;
     // Forgets the cell when it is this stream's, telling 15.
     void Release(const CPrxFixtureSub* sub);
     // Marks the programmer's attribute list stale.

@@ -8,7 +8,13 @@
 #include "engine/programmer/GroupMember.h"
 #include "engine/programmer/ProgrammerTestSupport.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/PrxDashboardProgrammer.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxGroupManager.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxSelectionFixture.h"
 #include "proxy/PrxProgrammer.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +79,11 @@ protected:
         ProgrammerTest::SetUp();
         m_first = AddMover(0, 1);
         m_second = AddMover(0, 20);
+        m_bar = AddAt("Bar", 1, 1);
         m_root = std::make_unique<CProxyLantara>(m_engine.get());
-        // As a loaded show does, every slot announces itself.
+        // As a loaded show does, the patch and every group slot announce
+        // themselves.
+        Fixtures().Notify(ncAll);
         for (unsigned slot = 0; slot < EngineGroups().GetCount(); ++slot) {
             EngineGroups().GetItem(slot)->Notify(ncAll);
         }
@@ -85,12 +94,46 @@ protected:
         ProgrammerTest::TearDown();
     }
 
-    // Both queues carried until neither holds anything.
-    void Settle() { EXPECT_LT(SettleMirrors(*m_engine, *m_root, 64), 64); }
+    // Both queues carried until neither holds anything, with the GUI frames
+    // and library clocks that loading personalities takes.
+    void Settle() {
+        for (int i = 0; i < 64; ++i) {
+            const int rounds = SettleMirrors(*m_engine, *m_root, 64);
+            EXPECT_LT(rounds, 64);
+            m_engine->GetPersonalityManager()->OnClock();
+            m_root->OnClock(0.04f);
+            if (rounds == 0 && SettleMirrors(*m_engine, *m_root, 64) == 0) {
+                return;
+            }
+        }
+    }
+    // The user manufacturer "Test" loaded in the library mirror, so that the
+    // patch mirror knows the bar's cells.
+    void LoadLibraryMirror() {
+        m_root->GetPersonalityManager()->Receive(KitReport(TCmdRecepient::PersManager, {}, ncAll));
+        Settle();
+        CPrxPersManufacturer* test = m_root->GetPersonalityManager()->GetItemUser("Test");
+        ASSERT_NE(test, nullptr);
+        test->Load();
+        Settle();
+        Fixtures().Notify(ncAll);
+        Settle();
+    }
 
     CPrxProgrammer& Mirror() const { return *m_root->GetProgrammer(); }
     CPrxGroupManager& MirrorGroups() const { return *m_root->GetGroupManager(); }
     CGroupManager& EngineGroups() { return *m_engine->GetGroupManager(); }
+    CPrxFixtureManager& Patch() const { return *m_root->GetFixtureManager(); }
+    // The mirror of an engine fixture or cell, by its label.
+    CPrxFixtureSub* MirrorOf(const CFixtureSub* sub) const { return Patch().GetItemAll(sub->GetLabel()); }
+    // The cells the mirror's streams stand for, in order.
+    std::vector<const CPrxFixtureSub*> StreamCells() const {
+        std::vector<const CPrxFixtureSub*> cells;
+        for (unsigned i = 0; i < Mirror().GetCount(); ++i) {
+            cells.push_back(Mirror().GetItem(i)->GetFixtureSub());
+        }
+        return cells;
+    }
 
     void ExpectGroupInStep(unsigned slot) {
         EXPECT_EQ(GroupLines(*MirrorGroups().GetItem(slot)), GroupLines(*EngineGroups().GetItem(slot)))
@@ -100,18 +143,20 @@ protected:
 
     CFixture* m_first = nullptr;
     CFixture* m_second = nullptr;
+    CFixture* m_bar = nullptr;
     std::unique_ptr<CProxyLantara> m_root;
 };
 
 // ---------------------------------------------------------------------------
 // Groups
 
-// Filled by label, relabelled, a member removed and the removal undone:
-// engine and mirror agree at every step, and the member is back at its
-// place.
+// Filled from the two fixture mirrors, relabelled, a member removed and the
+// removal undone: engine and mirror agree at every step, and the member is
+// back at its place.
 TEST_F(PrxProgrammerEndToEnd, AGroupEditedThroughItsMirrorAndUndone) {
     CPrxGroup* group = MirrorGroups().GetItem(5u);
-    group->Add(std::vector<std::string>{m_first->GetLabel(), m_second->GetLabel()});
+    ASSERT_NE(MirrorOf(m_second), nullptr);
+    group->Add(std::vector<CPrxFixtureSub*>{MirrorOf(m_first), MirrorOf(m_second)});
     Settle();
     ExpectGroupInStep(5);
     ASSERT_EQ(group->GetCount(), 2u);
@@ -156,8 +201,13 @@ TEST_F(PrxProgrammerEndToEnd, AGroupsSelectedFlagFollowsTheEngine) {
     EXPECT_FALSE(m_root->CanUndo());
 }
 
-// A group of one fixture class fills from the patch.
-TEST_F(PrxProgrammerEndToEnd, AGroupFilledByFixtureClass) {
+// Labels name members too; a group of one fixture class fills from the
+// patch.
+TEST_F(PrxProgrammerEndToEnd, AGroupFilledByLabelAndByFixtureClass) {
+    MirrorGroups().GetItem(8u)->Add(std::vector<std::string>{m_bar->GetLabel(), "Nobody"});
+    Settle();
+    ExpectGroupInStep(8);
+
     CPrxGroup* group = MirrorGroups().GetItem(9u);
     group->Add(fcYokeSpot);
     Settle();
@@ -226,6 +276,116 @@ TEST_F(PrxProgrammerEndToEnd, ClearingEveryAttributeEmptiesBothSides) {
     Settle();
     EXPECT_EQ(Programmer().GetCount(), 0u);
     EXPECT_EQ(Mirror().GetCount(), 0u);
+}
+
+// Two fixtures selected through the selection mirror get Colour RGB through
+// the programmer dashboard mirror: the programmer mirror shows two streams
+// resolved to the fixture mirrors.
+TEST_F(PrxProgrammerEndToEnd, ValuesFromTheDashboardResolveToTheFixtureMirrors) {
+    m_root->GetSelectionFixture()->Set(std::vector<CPrxFixtureSub*>{MirrorOf(m_first), MirrorOf(m_second)});
+    Settle();
+    ASSERT_TRUE(Selection().IsSelected(m_first));
+    ASSERT_TRUE(Selection().IsSelected(m_second));
+    m_root->GetDashboardProgrammer()->SetAttribute(atColourRgb, Rgb(0.0f, 1.0f, 0.0f));
+    Settle();
+    ASSERT_EQ(Programmer().GetCount(), 2u);
+    ExpectProgrammerInStep();
+    const std::vector<const CPrxFixtureSub*> expected{MirrorOf(Programmer().GetItem(0u)->GetFixtureSub()),
+                                                      MirrorOf(Programmer().GetItem(1u)->GetFixtureSub())};
+    EXPECT_EQ(StreamCells(), expected);
+    EXPECT_EQ(expected, (std::vector<const CPrxFixtureSub*>{MirrorOf(m_first), MirrorOf(m_second)}));
+    EXPECT_EQ(Mirror().GetItem(0u)->GetLabel(), m_first->GetLabel());
+    EXPECT_EQ(Mirror().GetCountAttribute(), 1u);
+    EXPECT_EQ(Mirror().GetItemAttribute(0), atColourRgb);
+}
+
+// A cell's stream resolves to the cell mirror through the cell label map;
+// the undo of a value for a cell without a stream removes that cell again.
+TEST_F(PrxProgrammerEndToEnd, CellsResolveAndTheirFirstValueIsUndone) {
+    LoadLibraryMirror();
+    ASSERT_GE(m_bar->GetCount(), 2u);
+    CFixtureSub* cell = m_bar->GetItem(1u);
+    Programmer().SetAttribute(cell, atDimmer, CArg(0.5f));
+    Settle();
+    ASSERT_EQ(Mirror().GetCount(), 1u);
+    CPrxFixtureSub* mirror = MirrorOf(cell);
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_NE(mirror->GetParent(), nullptr);
+    EXPECT_EQ(Mirror().GetItem(0u)->GetFixtureSub(), mirror);
+    EXPECT_EQ(Mirror().GetItem(0u)->GetLabel(), cell->GetLabel());
+
+    // The first cell has no stream: its undo item removes it by the bar's
+    // index and the cell's place.
+    CPrxFixtureSub* first = MirrorOf(m_bar->GetItem(0u));
+    CCmdMacro macro;
+    Mirror().SetAttributeUndo(macro, first, atDimmer);
+    const std::vector<CCmdItem> undo = UndoItemsOf(macro);
+    ASSERT_EQ(undo.size(), 1u);
+    EXPECT_EQ(undo[0].GetCommand(), TCmdCommand::ccRemoveFixture);
+    EXPECT_EQ(undo[0].GetIndex(), Patch().IndexOf(first->GetParent()));
+    EXPECT_EQ(undo[0].GetIndexSub(), 0);
+
+    // Sent as a value with that undo, then undone: the cell leaves the
+    // engine's programmer and the mirror follows.
+    Programmer().SetAttribute(m_bar->GetItem(0u), atDimmer, CArg(1.0f));
+    Settle();
+    ASSERT_EQ(Mirror().GetCount(), 2u);
+    m_root->SendToEngine(KitMacro(undo));
+    Settle();
+    EXPECT_EQ(Programmer().GetCount(), 1u);
+    EXPECT_EQ(StreamCells(), std::vector<const CPrxFixtureSub*>{mirror});
+}
+
+// The patch shrinks while a stream still holds the last fixture's mirror:
+// the cleaner's Release (called here on the mirror's 6) leaves no stream
+// pointing to the deleted mirror. ASan watches the reads after it.
+TEST_F(PrxProgrammerEndToEnd, AStreamLetsGoOfADeletedFixtureMirror) {
+    CFixture* last = Fixtures().GetItem(Fixtures().GetCount() - 1);
+    Programmer().SetAttribute(m_first, atDimmer, CArg(0.5f));
+    Programmer().SetAttribute(last, atDimmer, CArg(0.5f));
+    Settle();
+    CPrxFixtureSub* going = MirrorOf(last);
+    ASSERT_NE(going, nullptr);
+    ASSERT_EQ(StreamCells(), (std::vector<const CPrxFixtureSub*>{MirrorOf(m_first), going}));
+    CRecordingObserver cleaner;
+    bool released = false;
+    cleaner.on_notice = [&](CSubject* subject, unsigned code) {
+        if (code == ncRelease && subject == going) {
+            Mirror().Release(going);
+            released = true;
+        }
+    };
+    cleaner.AddSubject(going);
+
+    // The patch's shrinking count reaches the GUI before the programmer's.
+    Fixtures().Remove(last);
+    std::vector<CCmdMacro> later;
+    m_engine->DrainToGui([&](const CCmdMacro& macro) { later.push_back(macro); });
+    for (const CCmdMacro& macro : later) {
+        for (unsigned i = 0; i < macro.GetCount(); ++i) {
+            if (macro.GetItem(i).GetRecepient() == TCmdRecepient::FixtureManager) {
+                Patch().Receive(macro.GetItem(i));
+            }
+        }
+    }
+    ASSERT_TRUE(released);
+    ASSERT_EQ(Mirror().GetCount(), 2u);
+    EXPECT_EQ(StreamCells(), (std::vector<const CPrxFixtureSub*>{MirrorOf(m_first), nullptr}));
+    EXPECT_EQ(Mirror().GetItem(1u)->GetLabel(), "");
+    EXPECT_EQ(Mirror().GetItem(nullptr), nullptr);
+
+    // The engine's programmer let go of the stream without a count report:
+    // the mirror's stream stays without a cell until the next one.
+    for (const CCmdMacro& macro : later) {
+        m_root->SendToProxy(macro);
+    }
+    Settle();
+    EXPECT_EQ(Programmer().GetCount(), 1u);
+    EXPECT_EQ(StreamCells(), (std::vector<const CPrxFixtureSub*>{MirrorOf(m_first), nullptr}));
+    Programmer().Notify(ncList);
+    Settle();
+    EXPECT_EQ(StreamCells(), (std::vector<const CPrxFixtureSub*>{MirrorOf(m_first)}));
+    ExpectProgrammerInStep();
 }
 
 } // namespace prx_programmer_end_to_end_test

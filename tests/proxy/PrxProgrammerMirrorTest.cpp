@@ -4,6 +4,9 @@
 
 #include "MirrorTestSupport.h"
 #include "proxy/ProxyCue.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxGroupManager.h"
 #include "proxy/PrxProgrammer.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +324,104 @@ TEST_F(PrxProgrammerMirror, ChangesCompareByAttributeAndValue) {
     EXPECT_EQ(Stream(0)->IndexOf(atIris), -1);
     EXPECT_TRUE(SortGT(3, 2));
     EXPECT_FALSE(SortGT(2, 2));
+}
+
+// ---------------------------------------------------------------------------
+// Cells: streams resolved through the patch mirror
+
+class PrxProgrammerMirrorCells : public PrxProgrammerMirror {
+protected:
+    // Two fixtures "Spot 1" and "Spot 2" in the root's patch mirror.
+    void SetUp() override {
+        CPrxFixtureManager* patch = m_root.GetFixtureManager();
+        CCmdItem count = KitItem(R::FixtureManager, C::GetCount, {}, CArg(2u));
+        count.SetArgument2(CArg(0u));
+        patch->Receive(count);
+        patch->Receive(KitItem(R::Fixture, C::GetLabel, {0}, CArg("Spot 1")));
+        patch->Receive(KitItem(R::Fixture, C::GetLabel, {1}, CArg("Spot 2")));
+        m_engine.TakeItems();
+    }
+    CPrxFixtureSub* Spot(unsigned index) const { return m_root.GetFixtureManager()->GetItem(index, true); }
+    // Stream s names the label as its cell.
+    void Name(int stream, const char* label) {
+        Feed(KitItem(R::ProgrammerStream, C::GetFixture, {stream}, CArg(label)));
+    }
+};
+
+TEST_F(PrxProgrammerMirrorCells, ACellReplyResolvesTheLabel) {
+    Fill({{atDimmer}});
+    CPrxProgrammerStream* stream = Stream(0);
+    CRecordingObserver observer;
+    observer.AddSubject(stream);
+    // Found nowhere while none was set: nothing to tell.
+    Name(0, "Nobody");
+    EXPECT_TRUE(observer.TakeCodes().empty());
+    EXPECT_EQ(stream->GetLabel(), "");
+    Name(0, "Spot 2");
+    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{CPrxProgrammerStream::c_code_cell});
+    EXPECT_EQ(stream->GetFixtureSub(), Spot(1));
+    EXPECT_EQ(stream->GetLabel(), "Spot 2");
+    Name(0, "Spot 2");
+    EXPECT_TRUE(observer.TakeCodes().empty());
+    Name(0, "Nobody");
+    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{CPrxProgrammerStream::c_code_cell});
+    EXPECT_EQ(stream->GetFixtureSub(), nullptr);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PrxProgrammerMirrorCells, ReleasedCellsAreForgottenByEveryStreamHoldingThem) {
+    Fill({{atDimmer}, {atDimmer}, {atZoom}});
+    Name(0, "Spot 2");
+    Name(1, "Spot 1");
+    Name(2, "Spot 2");
+    EXPECT_EQ(m_programmer.GetItem(Spot(1)), Stream(0));
+    EXPECT_EQ(m_programmer.IndexOf(Spot(0)), 1);
+    EXPECT_TRUE(m_programmer.Contains({nullptr, Spot(0)}));
+    CRecordingObserver observer;
+    for (unsigned i = 0; i < 3; ++i) {
+        observer.AddSubject(Stream(i));
+    }
+    m_programmer.Release(nullptr);
+    EXPECT_TRUE(observer.TakeCodes().empty());
+    m_programmer.Release(Spot(1));
+    EXPECT_EQ(observer.notices, (std::vector<CRecordingObserver::SNotice>{
+                                    {Stream(2), CPrxProgrammerStream::c_code_cell},
+                                    {Stream(0), CPrxProgrammerStream::c_code_cell}}));
+    EXPECT_EQ(Stream(0)->GetFixtureSub(), nullptr);
+    EXPECT_EQ(Stream(1)->GetFixtureSub(), Spot(0));
+    EXPECT_EQ(Stream(2)->GetFixtureSub(), nullptr);
+    EXPECT_EQ(m_programmer.GetItem(Spot(1)), nullptr);
+    EXPECT_FALSE(m_programmer.Contains({Spot(1)}));
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PrxProgrammerMirrorCells, TheUndoOfACellsValueRestoresItOrRemovesTheCell) {
+    Fill({{atDimmer, atZoom}});
+    Name(0, "Spot 2");
+    CCmdMacro macro;
+    m_programmer.SetAttributeUndo(macro, nullptr, atDimmer);
+    m_programmer.SetAttributeUndo(macro, Spot(1), atZoom);
+    m_programmer.SetAttributeUndo(macro, Spot(1), atIris);
+    m_programmer.SetAttributeUndo(macro, Spot(0), atZoom);
+    EXPECT_EQ(macro.GetCount(), 0u);
+    EXPECT_EQ(ItemTexts(UndoItemsOf(macro)),
+              Texts({KitItem(R::ProgrammerChange, C::SetValue, {0, 1}, CArg(2.0f)),
+                     KitItem(R::ProgrammerStream, C::Remove, {0, static_cast<int>(atIris)}, CArg(U(atIris))),
+                     KitItem(R::Programmer, C::ccRemoveFixture, {0, -1})}));
+}
+
+TEST_F(PrxProgrammerMirrorCells, AGroupAddsCellsByLabel) {
+    CPrxGroupManager groups(&m_root);
+    CPrxGroup* group = groups.GetItem(4u);
+    group->Add(std::vector<CPrxFixtureSub*>{nullptr, nullptr});
+    EXPECT_TRUE(Sent().empty());
+    group->Add(std::vector<CPrxFixtureSub*>{Spot(1), nullptr, Spot(0)});
+    const std::vector<CCmdMacro> macros = m_engine.TakeMacros();
+    ASSERT_EQ(macros.size(), 1u);
+    EXPECT_EQ(ItemTexts(ItemsOf(macros[0])), Texts({KitItem(R::Group, C::Add, {4, -1}, CArg("Spot 2")),
+                                                    KitItem(R::Group, C::Add, {4, -1}, CArg("Spot 1"))}));
+    EXPECT_EQ(ItemTexts(UndoItemsOf(macros[0])), Texts({KitItem(R::Group, C::Remove, {4, -1}, CArg("Spot 2")),
+                                                        KitItem(R::Group, C::Remove, {4, -1}, CArg("Spot 1"))}));
 }
 
 } // namespace prx_programmer_mirror_test
