@@ -2,11 +2,13 @@
 #include "app/Observer.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyCue.h"
+#include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxProgrammer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 // The GUI's programmer mirror filled from empty as the engine's replies fill
 // it: a count reply of 3,500 streams, their count replies of ten changes each
@@ -17,6 +19,8 @@ namespace {
 
 constexpr unsigned c_programmer_bench_streams = 3500;
 constexpr unsigned c_programmer_bench_changes = 10;
+// The patch holds at most 512 fixtures; the streams name them in turn.
+constexpr unsigned c_programmer_bench_fixtures = 512;
 
 class CProgrammerBenchEngine : public CEngine {
 public:
@@ -68,8 +72,32 @@ void ProgrammerBenchFill(CPrxProgrammer& programmer) {
     }
 }
 
+std::string ProgrammerBenchLabel(int fixture) {
+    return "Spot " + std::to_string(fixture + 1);
+}
+
+// The cell replies of every stream, each naming a fixture of the patch.
+void ProgrammerBenchCells(CPrxProgrammer& programmer) {
+    for (int s = 0; s < static_cast<int>(c_programmer_bench_streams); ++s) {
+        programmer.Receive(ProgrammerBenchItem(TCmdRecepient::ProgrammerStream, TCmdCommand::GetFixture, s, -1,
+                                               CArg(ProgrammerBenchLabel(s % c_programmer_bench_fixtures))));
+    }
+}
+
+// The root with a patch mirror of 512 labelled fixtures.
 struct SProgrammerBenchShow {
-    SProgrammerBenchShow() : root(&engine) { engine.Drop(); }
+    SProgrammerBenchShow() : root(&engine) {
+        CPrxFixtureManager* patch = root.GetFixtureManager();
+        CCmdItem count = ProgrammerBenchItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount, -1, -1,
+                                             CArg(c_programmer_bench_fixtures));
+        count.SetArgument2(CArg(0u));
+        patch->Receive(count);
+        for (int f = 0; f < static_cast<int>(c_programmer_bench_fixtures); ++f) {
+            patch->Receive(ProgrammerBenchItem(TCmdRecepient::Fixture, TCmdCommand::GetLabel, f, -1,
+                                               CArg(ProgrammerBenchLabel(f))));
+        }
+        engine.Drop();
+    }
     CProgrammerBenchEngine engine;
     CProxyCue root;
 };
@@ -108,6 +136,34 @@ void BM_ProgrammerMirrorBurst(benchmark::State& state) {
     state.counters["attributes"] = attributes;
 }
 BENCHMARK(BM_ProgrammerMirrorBurst)->Unit(benchmark::kMillisecond);
+
+// The same burst with every stream's cell reply resolved through the patch
+// mirror's label map.
+void BM_ProgrammerMirrorBurstWithCells(benchmark::State& state) {
+    SProgrammerBenchShow& show = ProgrammerBenchShow();
+    unsigned resolved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto programmer = std::make_unique<CPrxProgrammer>(&show.root);
+        programmer->GetCountAttribute();
+        state.ResumeTiming();
+
+        ProgrammerBenchFill(*programmer);
+        ProgrammerBenchCells(*programmer);
+        benchmark::DoNotOptimize(programmer->GetCountAttribute());
+
+        state.PauseTiming();
+        resolved = 0;
+        for (unsigned i = 0; i < programmer->GetCount(); ++i) {
+            resolved += programmer->GetItem(i)->GetFixtureSub() != nullptr ? 1 : 0;
+        }
+        show.engine.Drop();
+        programmer.reset();
+        state.ResumeTiming();
+    }
+    state.counters["resolved"] = resolved;
+}
+BENCHMARK(BM_ProgrammerMirrorBurstWithCells)->Unit(benchmark::kMillisecond);
 
 // A count reply equal to the list: every stream asks for its count and cell
 // again, 7,000 requests in one macro.
