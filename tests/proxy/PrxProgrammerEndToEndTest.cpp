@@ -304,7 +304,7 @@ TEST_F(PrxProgrammerEndToEnd, ValuesFromTheDashboardResolveToTheFixtureMirrors) 
 TEST_F(PrxProgrammerEndToEnd, CellsResolveAndTheirFirstValueIsUndone) {
     LoadLibraryMirror();
     ASSERT_GE(m_bar->GetCount(), 2u);
-    CFixtureSub* cell = m_bar->GetItem(1u);
+    CFixtureSub* cell = m_bar->GetItem(0u);
     Programmer().SetAttribute(cell, atDimmer, CArg(0.5f));
     Settle();
     ASSERT_EQ(Mirror().GetCount(), 1u);
@@ -314,23 +314,25 @@ TEST_F(PrxProgrammerEndToEnd, CellsResolveAndTheirFirstValueIsUndone) {
     EXPECT_EQ(Mirror().GetItem(0u)->GetFixtureSub(), mirror);
     EXPECT_EQ(Mirror().GetItem(0u)->GetLabel(), cell->GetLabel());
 
-    // The first cell has no stream: its undo item removes it by the bar's
-    // index and the cell's place.
-    CPrxFixtureSub* first = MirrorOf(m_bar->GetItem(0u));
+    // The second cell has no stream: its undo item removes it by the bar's
+    // list index and the cell's place, 1; the bar itself by its index alone.
+    CPrxFixtureSub* second = MirrorOf(m_bar->GetItem(1u));
+    ASSERT_NE(second, nullptr);
     CCmdMacro macro;
-    Mirror().SetAttributeUndo(macro, first, atDimmer);
+    Mirror().SetAttributeUndo(macro, second, atDimmer);
+    Mirror().SetAttributeUndo(macro, MirrorOf(m_bar), atDimmer);
     const std::vector<CCmdItem> undo = UndoItemsOf(macro);
-    ASSERT_EQ(undo.size(), 1u);
-    EXPECT_EQ(undo[0].GetCommand(), TCmdCommand::ccRemoveFixture);
-    EXPECT_EQ(undo[0].GetIndex(), Patch().IndexOf(first->GetParent()));
-    EXPECT_EQ(undo[0].GetIndexSub(), 0);
+    const int bar = Patch().IndexOf(second->GetParent());
+    EXPECT_EQ(bar, m_bar->GetIndex());
+    EXPECT_EQ(ItemTexts(undo), ItemTexts({KitItem(TCmdRecepient::Programmer, TCmdCommand::ccRemoveFixture, {bar, 1}),
+                                          KitItem(TCmdRecepient::Programmer, TCmdCommand::ccRemoveFixture, {bar})}));
 
     // Sent as a value with that undo, then undone: the cell leaves the
     // engine's programmer and the mirror follows.
-    Programmer().SetAttribute(m_bar->GetItem(0u), atDimmer, CArg(1.0f));
+    Programmer().SetAttribute(m_bar->GetItem(1u), atDimmer, CArg(1.0f));
     Settle();
     ASSERT_EQ(Mirror().GetCount(), 2u);
-    m_root->SendToEngine(KitMacro(undo));
+    m_root->SendToEngine(KitMacro({undo[0]}));
     Settle();
     EXPECT_EQ(Programmer().GetCount(), 1u);
     EXPECT_EQ(StreamCells(), std::vector<const CPrxFixtureSub*>{mirror});
