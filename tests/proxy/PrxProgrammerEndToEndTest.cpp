@@ -278,6 +278,28 @@ TEST_F(PrxProgrammerEndToEnd, ClearingEveryAttributeEmptiesBothSides) {
     EXPECT_EQ(Mirror().GetCount(), 0u);
 }
 
+// The parked attribute clears every attribute of the selection at once, and
+// leaves the streams of unselected fixtures.
+TEST_F(PrxProgrammerEndToEnd, ClearingTheParkedAttributeEmptiesTheSelection) {
+    Programmer().SetAttribute(m_first, atDimmer, CArg(0.5f));
+    Programmer().SetAttribute(m_first, atColourRgb, Rgb(0.0f, 1.0f, 0.0f));
+    Programmer().SetAttribute(m_second, atDimmer, CArg(0.75f));
+    Settle();
+    ASSERT_EQ(Mirror().GetCount(), 2u);
+    Selection().Set(std::vector<CFixtureSub*>{m_first});
+    Settle();
+    Mirror().Clear(atParked);
+    Settle();
+    EXPECT_EQ(Programmer().GetCount(), 1u);
+    ExpectProgrammerInStep();
+    Selection().Set(std::vector<CFixtureSub*>{m_first, m_second});
+    Settle();
+    Mirror().Clear(atParked);
+    Settle();
+    EXPECT_EQ(Programmer().GetCount(), 0u);
+    EXPECT_EQ(Mirror().GetCount(), 0u);
+}
+
 // Two fixtures selected through the selection mirror get Colour RGB through
 // the programmer dashboard mirror: the programmer mirror shows two streams
 // resolved to the fixture mirrors.
