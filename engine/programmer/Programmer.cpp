@@ -865,6 +865,11 @@ void CProgrammer::Clear(TAttribute attribute) {
     if (m_selection == nullptr) {
         return;
     }
+    // No change holds the parked attribute: the GUI sends it to mean all of them.
+    if (attribute == atParked) {
+        ClearSelection();
+        return;
+    }
     for (size_t i = m_streams.size(); i-- > 0;) {
         if (i >= m_streams.size()) {
             continue;

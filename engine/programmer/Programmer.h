@@ -111,7 +111,8 @@ public:
     void Clear();
     // Always ends empty.
     void Reset();
-    // The attribute of the selected subs; streams left empty go at once.
+    // The attribute of the selected subs (atParked: every attribute); streams
+    // left empty go at once.
     void Clear(TAttribute attribute);
     // Every attribute of the page; the six page-less attributes stay.
     void Clear(TProgrammerPage page);
