@@ -8,6 +8,12 @@
 #include "proxy/PrxCueTarget.h"
 #include "proxy/PrxCuelist.h"
 #include "proxy/PrxFileBrowser.h"
+#include "proxy/PrxGroup.h"
+#include "proxy/PrxGroupManager.h"
+#include "proxy/PrxGroupMember.h"
+#include "proxy/PrxProgrammer.h"
+#include "proxy/PrxProgrammerChange.h"
+#include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionCue.h"
 
 namespace {
@@ -31,6 +37,15 @@ void SubjectListVisitTargets(CObserver* observer, CSubjectList<CPrxCueTarget>& l
     }
 }
 
+void SubjectListVisitMembers(CObserver* observer, CSubjectList<CPrxGroupMember>& list, const CPrxGroup* group) {
+    if (group == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < group->GetCount(); ++i) {
+        list.Visit(observer, group->GetItem(i));
+    }
+}
+
 } // namespace
 
 void SubjectListBuild(CObserver* observer, CSubjectList<CPrxFile>* list, CPrxFileBrowser* browser) {
@@ -50,6 +65,34 @@ void SubjectListBuild(CObserver* observer, CSubjectList<CPrxBootItem>* list, CPr
     list->Restart(observer);
     for (unsigned i = 0; i < manager->GetCount(); ++i) {
         list->Visit(observer, manager->GetItem(i));
+    }
+}
+
+void SubjectListBuildGroup(CObserver* observer, CSubjectList<CPrxGroup>* list, CPrxGroupManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(); ++i) {
+        list->Visit(observer, manager->GetItem(i));
+    }
+}
+
+void SubjectListBuildMember(CObserver* observer, CSubjectList<CPrxGroupMember>* list, CPrxGroup* group) {
+    if (list == nullptr || group == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    SubjectListVisitMembers(observer, *list, group);
+}
+
+void SubjectListBuildMember(CObserver* observer, CSubjectList<CPrxGroupMember>* list, CPrxGroupManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(); ++i) {
+        SubjectListVisitMembers(observer, *list, manager->GetItem(i));
     }
 }
 
@@ -123,6 +166,34 @@ void SubjectListBuildCueChange(CObserver* observer, CSubjectList<CPrxCueChange>*
     list->Restart(observer);
     for (unsigned i = 0; i < cue->GetCount(); ++i) {
         const CPrxCueStream* stream = cue->GetItem(i);
+        if (stream == nullptr) {
+            continue;
+        }
+        for (unsigned k = 0; k < stream->GetCount(); ++k) {
+            list->Visit(observer, stream->GetItem(k));
+        }
+    }
+}
+
+void SubjectListBuildProgrammerStream(CObserver* observer, CSubjectList<CPrxProgrammerStream>* list,
+                                      CPrxProgrammer* programmer) {
+    if (list == nullptr || programmer == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < programmer->GetCount(); ++i) {
+        list->Visit(observer, programmer->GetItem(i));
+    }
+}
+
+void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProgrammerChange>* list,
+                                      CPrxProgrammer* programmer) {
+    if (list == nullptr || programmer == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < programmer->GetCount(); ++i) {
+        const CPrxProgrammerStream* stream = programmer->GetItem(i);
         if (stream == nullptr) {
             continue;
         }

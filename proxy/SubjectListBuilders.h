@@ -13,6 +13,12 @@ class CPrxCueTarget;
 class CPrxCuelist;
 class CPrxFile;
 class CPrxFileBrowser;
+class CPrxGroup;
+class CPrxGroupManager;
+class CPrxGroupMember;
+class CPrxProgrammer;
+class CPrxProgrammerChange;
+class CPrxProgrammerStream;
 class CPrxSelectionCue;
 
 // Rebuilds a screen's subject list from a container mirror: the observer
@@ -25,6 +31,13 @@ class CPrxSelectionCue;
 void SubjectListBuild(CObserver* observer, CSubjectList<CPrxFile>* list, CPrxFileBrowser* browser);
 // The boot messages.
 void SubjectListBuild(CObserver* observer, CSubjectList<CPrxBootItem>* list, CPrxBootManager* manager);
+
+// The group slots of the manager.
+void SubjectListBuildGroup(CObserver* observer, CSubjectList<CPrxGroup>* list, CPrxGroupManager* manager);
+// The members of one group.
+void SubjectListBuildMember(CObserver* observer, CSubjectList<CPrxGroupMember>* list, CPrxGroup* group);
+// The members of every group, group by group.
+void SubjectListBuildMember(CObserver* observer, CSubjectList<CPrxGroupMember>* list, CPrxGroupManager* manager);
 
 // The cuelists of the manager.
 void SubjectListBuildCueList(CObserver* observer, CSubjectList<CPrxCuelist>* list, CPrxCueManager* manager);
@@ -42,3 +55,10 @@ void SubjectListBuildCueTarget(CObserver* observer, CSubjectList<CPrxCueTarget>*
 void SubjectListBuildCueStream(CObserver* observer, CSubjectList<CPrxCueStream>* list, CPrxCue* cue);
 // The changes of every stream of a cue, stream by stream.
 void SubjectListBuildCueChange(CObserver* observer, CSubjectList<CPrxCueChange>* list, CPrxCue* cue);
+
+// The programmer's streams.
+void SubjectListBuildProgrammerStream(CObserver* observer, CSubjectList<CPrxProgrammerStream>* list,
+                                      CPrxProgrammer* programmer);
+// The changes of every stream of the programmer, stream by stream.
+void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProgrammerChange>* list,
+                                      CPrxProgrammer* programmer);

@@ -11,6 +11,12 @@
 #include "proxy/PrxCueTarget.h"
 // Complete, so that naming an overload of SubjectListBuild compiles.
 #include "proxy/PrxFile.h"
+#include "proxy/PrxGroup.h"
+#include "proxy/PrxGroupManager.h"
+#include "proxy/PrxGroupMember.h"
+#include "proxy/PrxProgrammer.h"
+#include "proxy/PrxProgrammerChange.h"
+#include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionCue.h"
 #include "proxy/SubjectListBuilders.h"
 
@@ -70,10 +76,29 @@ protected:
         selection.Receive(KitItem(R::SelectionCue, C::ccGetIndex, {0, 1, 0}));
         selection.Receive(KitItem(R::SelectionCue, C::ccGetIndex, {1, 1, 0}));
         selection.Receive(KitItem(R::SelectionCue, C::ccGetIndex, {2, 0, 3}));
+        // Groups 1 and 5 with two and three members; programmer streams
+        // with 2, 0 and 1 changes.
+        CPrxGroupManager& groups = *m_root.GetGroupManager();
+        groups.Receive(KitItem(R::Group, C::GetCount, {1}, CArg(2u)));
+        groups.Receive(KitItem(R::Group, C::GetCount, {5}, CArg(3u)));
+        CPrxProgrammer& programmer = *m_root.GetProgrammer();
+        programmer.Receive(KitItem(R::Programmer, C::GetCount, {}, CArg(3u)));
+        programmer.Receive(KitItem(R::ProgrammerStream, C::GetCount, {0}, CArg(2u)));
+        programmer.Receive(KitItem(R::ProgrammerStream, C::GetCount, {2}, CArg(1u)));
         m_engine.TakeItems();
     }
 
     std::vector<SBuilderCase> Cases() const {
+        CPrxGroupManager* groups = m_root.GetGroupManager();
+        std::vector<CPrxGroup*> all_groups;
+        for (unsigned i = 0; i < groups->GetCount(); ++i) {
+            all_groups.push_back(groups->GetItem(i));
+        }
+        CPrxGroup* g1 = groups->GetItem(1u);
+        CPrxGroup* g5 = groups->GetItem(5u);
+        CPrxProgrammer* programmer = m_root.GetProgrammer();
+        CPrxProgrammerStream* p0 = programmer->GetItem(0u);
+        CPrxProgrammerStream* p2 = programmer->GetItem(2u);
         CPrxBootManager* boot = m_root.GetBootManager();
         CPrxCue* a1 = Cue(0, 1);
         std::vector<CPrxCueTarget*> targets_a;
@@ -89,6 +114,17 @@ protected:
         CPrxCueStream* s0 = a1->GetItem(0);
         CPrxCueStream* s1 = a1->GetItem(1);
         return {
+            SubjectListCase<CPrxGroup, CPrxGroupManager>("groups", &SubjectListBuildGroup, groups, all_groups),
+            SubjectListCase<CPrxGroupMember, CPrxGroup>("members of a group", &SubjectListBuildMember, g5,
+                                                        {g5->GetItem(0u), g5->GetItem(1u), g5->GetItem(2u)}),
+            SubjectListCase<CPrxGroupMember, CPrxGroupManager>(
+                "members of every group", &SubjectListBuildMember, groups,
+                {g1->GetItem(0u), g1->GetItem(1u), g5->GetItem(0u), g5->GetItem(1u), g5->GetItem(2u)}),
+            SubjectListCase<CPrxProgrammerStream, CPrxProgrammer>(
+                "programmer streams", &SubjectListBuildProgrammerStream, programmer, {p0, programmer->GetItem(1u), p2}),
+            SubjectListCase<CPrxProgrammerChange, CPrxProgrammer>("programmer changes",
+                                                                  &SubjectListBuildProgrammerChange, programmer,
+                                                                  {p0->GetItem(0u), p0->GetItem(1u), p2->GetItem(0u)}),
             SubjectListCase<CPrxBootItem, CPrxBootManager>("boot items", &SubjectListBuild, boot,
                                                            {boot->GetItem(0), boot->GetItem(1), boot->GetItem(2)}),
             SubjectListCase<CPrxCuelist, CPrxCueManager>("cuelists", &SubjectListBuildCueList, &CueMirror(),
