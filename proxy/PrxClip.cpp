@@ -23,3 +23,9 @@ CPrxClip& CPrxClip::operator=(const CPrxMatrixLayer& layer) {
     m_layer = layer;
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const CPrxClipFixture& fixture) {
+    m_type = ctFixture;
+    m_fixture = fixture;
+    return *this;
+}

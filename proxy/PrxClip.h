@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proxy/PrxClipFixture.h"
 #include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
 #include "proxy/PrxClipPatternPage.h"
@@ -56,12 +57,14 @@ public:
     CPrxClip& operator=(const CPrxPattern& pattern);
     CPrxClip& operator=(const CPrxPatternParameter& parameter);
     CPrxClip& operator=(const CPrxMatrixLayer& layer);
+    CPrxClip& operator=(const CPrxClipFixture& fixture);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
     CPrxClipPattern GetPattern() const { return m_pattern; }
     CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
     CPrxClipLayer GetLayer() const { return m_layer; }
+    CPrxClipFixture GetFixture() const { return m_fixture; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -69,4 +72,5 @@ private:
     CPrxClipPattern m_pattern;
     CPrxClipPatternParameter m_pattern_parameter;
     CPrxClipLayer m_layer;
+    CPrxClipFixture m_fixture;
 };
