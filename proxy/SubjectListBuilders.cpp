@@ -8,6 +8,9 @@
 #include "proxy/PrxCueTarget.h"
 #include "proxy/PrxCuelist.h"
 #include "proxy/PrxFileBrowser.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxFixtureSub.h"
 #include "proxy/PrxGroup.h"
 #include "proxy/PrxGroupManager.h"
 #include "proxy/PrxGroupMember.h"
@@ -15,6 +18,7 @@
 #include "proxy/PrxProgrammerChange.h"
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionCue.h"
+#include "proxy/PrxSelectionFixture.h"
 
 namespace {
 
@@ -43,6 +47,25 @@ void SubjectListVisitMembers(CObserver* observer, CSubjectList<CPrxGroupMember>&
     }
     for (unsigned i = 0; i < group->GetCount(); ++i) {
         list.Visit(observer, group->GetItem(i));
+    }
+}
+
+void SubjectListVisitCells(CObserver* observer, CSubjectList<CPrxFixtureSub>& list, const CPrxFixture* fixture) {
+    if (fixture == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < fixture->GetCount(); ++i) {
+        list.Visit(observer, fixture->GetItem(i));
+    }
+}
+
+void SubjectListVisitChanges(CObserver* observer, CSubjectList<CPrxProgrammerChange>& list,
+                             const CPrxProgrammerStream* stream) {
+    if (stream == nullptr) {
+        return;
+    }
+    for (unsigned k = 0; k < stream->GetCount(); ++k) {
+        list.Visit(observer, stream->GetItem(k));
     }
 }
 
@@ -93,6 +116,49 @@ void SubjectListBuildMember(CObserver* observer, CSubjectList<CPrxGroupMember>* 
     list->Restart(observer);
     for (unsigned i = 0; i < manager->GetCount(); ++i) {
         SubjectListVisitMembers(observer, *list, manager->GetItem(i));
+    }
+}
+
+void SubjectListBuildFixture(CObserver* observer, CSubjectList<CPrxFixture>* list, CPrxFixtureManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(true); ++i) {
+        list->Visit(observer, manager->GetItem(i, true));
+    }
+}
+
+void SubjectListBuildFixtureAll(CObserver* observer, CSubjectList<CPrxFixtureSub>* list, CPrxFixtureManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(true); ++i) {
+        CPrxFixture* fixture = manager->GetItem(i, true);
+        list->Visit(observer, fixture);
+        SubjectListVisitCells(observer, *list, fixture);
+    }
+}
+
+void SubjectListBuildFixtureAll(CObserver* observer, CSubjectList<CPrxFixtureSub>* list,
+                                CPrxSelectionFixture* selection) {
+    if (list == nullptr || selection == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < selection->GetCount(); ++i) {
+        list->Visit(observer, selection->GetItem(i));
+    }
+}
+
+void SubjectListBuildFixtureSub(CObserver* observer, CSubjectList<CPrxFixtureSub>* list, CPrxFixtureManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(true); ++i) {
+        SubjectListVisitCells(observer, *list, manager->GetItem(i, true));
     }
 }
 
@@ -193,12 +259,18 @@ void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProg
     }
     list->Restart(observer);
     for (unsigned i = 0; i < programmer->GetCount(); ++i) {
-        const CPrxProgrammerStream* stream = programmer->GetItem(i);
-        if (stream == nullptr) {
-            continue;
-        }
-        for (unsigned k = 0; k < stream->GetCount(); ++k) {
-            list->Visit(observer, stream->GetItem(k));
-        }
+        SubjectListVisitChanges(observer, *list, programmer->GetItem(i));
+    }
+}
+
+void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProgrammerChange>* list,
+                                      CPrxProgrammer* programmer, CPrxSelectionFixture* selection) {
+    if (list == nullptr || programmer == nullptr || selection == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < selection->GetCount(); ++i) {
+        const CPrxFixtureSub* sub = selection->GetItem(i);
+        SubjectListVisitChanges(observer, *list, sub != nullptr ? programmer->GetItem(sub) : nullptr);
     }
 }

@@ -13,6 +13,9 @@ class CPrxCueTarget;
 class CPrxCuelist;
 class CPrxFile;
 class CPrxFileBrowser;
+class CPrxFixture;
+class CPrxFixtureManager;
+class CPrxFixtureSub;
 class CPrxGroup;
 class CPrxGroupManager;
 class CPrxGroupMember;
@@ -20,6 +23,7 @@ class CPrxProgrammer;
 class CPrxProgrammerChange;
 class CPrxProgrammerStream;
 class CPrxSelectionCue;
+class CPrxSelectionFixture;
 
 // Rebuilds a screen's subject list from a container mirror: the observer
 // leaves every listed subject, the list empties, and the container's items
@@ -38,6 +42,18 @@ void SubjectListBuildGroup(CObserver* observer, CSubjectList<CPrxGroup>* list, C
 void SubjectListBuildMember(CObserver* observer, CSubjectList<CPrxGroupMember>* list, CPrxGroup* group);
 // The members of every group, group by group.
 void SubjectListBuildMember(CObserver* observer, CSubjectList<CPrxGroupMember>* list, CPrxGroupManager* manager);
+
+// Every fixture of the manager's complete list, matrix-layer entries
+// included.
+void SubjectListBuildFixture(CObserver* observer, CSubjectList<CPrxFixture>* list, CPrxFixtureManager* manager);
+// Every fixture of the complete list, each followed by its cells.
+void SubjectListBuildFixtureAll(CObserver* observer, CSubjectList<CPrxFixtureSub>* list, CPrxFixtureManager* manager);
+// The selected fixtures and cells, in selection order.
+void SubjectListBuildFixtureAll(CObserver* observer, CSubjectList<CPrxFixtureSub>* list,
+                                CPrxSelectionFixture* selection);
+// The cells of every fixture of the complete list, the fixtures themselves
+// not.
+void SubjectListBuildFixtureSub(CObserver* observer, CSubjectList<CPrxFixtureSub>* list, CPrxFixtureManager* manager);
 
 // The cuelists of the manager.
 void SubjectListBuildCueList(CObserver* observer, CSubjectList<CPrxCuelist>* list, CPrxCueManager* manager);
@@ -62,3 +78,7 @@ void SubjectListBuildProgrammerStream(CObserver* observer, CSubjectList<CPrxProg
 // The changes of every stream of the programmer, stream by stream.
 void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProgrammerChange>* list,
                                       CPrxProgrammer* programmer);
+// For each selected fixture or cell in selection order, the changes of the
+// programmer's stream for it (none when it has no stream).
+void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProgrammerChange>* list,
+                                      CPrxProgrammer* programmer, CPrxSelectionFixture* selection);
