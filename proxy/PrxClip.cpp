@@ -23,3 +23,9 @@ CPrxClip& CPrxClip::operator=(const CPrxMatrixLayer& layer) {
     m_layer = layer;
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const std::string& text) {
+    m_type = ctString;
+    m_string = text;
+    return *this;
+}

@@ -6,6 +6,7 @@
 #include "proxy/PrxClipPatternParameter.h"
 
 #include <cstdint>
+#include <string>
 
 class CPrxMatrixLayer;
 class CPrxPattern;
@@ -56,12 +57,15 @@ public:
     CPrxClip& operator=(const CPrxPattern& pattern);
     CPrxClip& operator=(const CPrxPatternParameter& parameter);
     CPrxClip& operator=(const CPrxMatrixLayer& layer);
+    // A text (kind 24), for the label fields' cut, copy and paste.
+    CPrxClip& operator=(const std::string& text);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
     CPrxClipPattern GetPattern() const { return m_pattern; }
     CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
     CPrxClipLayer GetLayer() const { return m_layer; }
+    const std::string& GetString() const { return m_string; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -69,4 +73,5 @@ private:
     CPrxClipPattern m_pattern;
     CPrxClipPatternParameter m_pattern_parameter;
     CPrxClipLayer m_layer;
+    std::string m_string;
 };
