@@ -13,3 +13,16 @@ class CPrxFileBrowser;
 
 // The entries of the file browser.
 void SubjectListBuild(CObserver* observer, CSubjectList<CPrxFile>* list, CPrxFileBrowser* browser);
+
+class CPrxPersManager;
+class CPrxPersManufacturer;
+class CPrxPersMode;
+class CPrxPersModel;
+
+// Every manufacturer of the personality library.
+void SubjectListBuildManufacturer(CObserver* observer, CSubjectList<CPrxPersManufacturer>* list,
+                                  CPrxPersManager* manager);
+// Every model, manufacturer by manufacturer.
+void SubjectListBuildModel(CObserver* observer, CSubjectList<CPrxPersModel>* list, CPrxPersManager* manager);
+// Every mode of every model, manufacturer by manufacturer.
+void SubjectListBuildMode(CObserver* observer, CSubjectList<CPrxPersMode>* list, CPrxPersManager* manager);
