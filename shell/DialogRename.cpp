@@ -18,6 +18,8 @@
 #include "proxy/PrxCuelist.h"
 #include "proxy/PrxFile.h"
 #include "proxy/PrxFileManager.h"
+#include "proxy/PrxGroup.h"
+#include "proxy/PrxGroupManager.h"
 #include "proxy/PrxMatrix.h"
 #include "proxy/PrxMatrixLayer.h"
 #include "proxy/PrxPalette.h"
@@ -119,6 +121,11 @@ const CDialogRename::SKind& CDialogRename::KindOf(int kind) {
 
 CDialogRename::CDialogRename(CArea2* parent) : CDialog(parent, c_width, c_height) { Initialise(); }
 
+CDialogRename::CDialogRename(CArea2* parent, CPrxGroupManager* manager) : CDialogRename(parent) {
+    m_group_manager = manager;
+    Watch(manager);
+}
+
 CDialogRename::CDialogRename(CArea2* parent, CPrxUniverseManager* manager) : CDialogRename(parent) {
     m_universe_manager = manager;
     Watch(manager);
@@ -206,6 +213,8 @@ void CDialogRename::Watch(CSubject* subject) {
 
 unsigned CDialogRename::GetCountObjects() const {
     switch (m_kind) {
+    case rkGroup:
+        return static_cast<unsigned>(m_groups.size());
     case rkUniverse:
         return static_cast<unsigned>(m_universes.size());
     case rkColourLibrary:
@@ -281,6 +290,23 @@ template <class T> void CDialogRename::SetOne(int kind, T*& store, T* item) {
     }
     SetUp(kind, item != nullptr ? std::vector<CSubject*>{item} : std::vector<CSubject*>{},
           item != nullptr ? &label : nullptr);
+}
+
+void CDialogRename::SetGroup(const std::vector<CPrxGroup*>& groups) { SetList(rkGroup, m_groups, groups); }
+
+void CDialogRename::SetGroup(CPrxGroup* group) {
+    if (group != nullptr) {
+        SetGroup(std::vector<CPrxGroup*>{group});
+        return;
+    }
+    for (CPrxGroup* old : m_groups) {
+        RemoveSubject(old);
+    }
+    m_groups.clear();
+    m_objects_set = 0;
+    m_kind = rkGroup;
+    UpdateControls();
+    m_caption->SetLabel(KindOf(rkGroup).title, true, true, true);
 }
 
 void CDialogRename::Set(const std::vector<CPrxUniverse*>& universes) { SetList(rkUniverse, m_universes, universes); }
@@ -432,6 +458,11 @@ void CDialogRename::OnChangeButtonOk() {
         if (m_bank != nullptr) {
             m_bank->SetLabel(text);
         }
+        break;
+    case rkGroup:
+        Number(m_groups, text, "%s%02u", [this](const std::string& label) {
+            return m_group_manager != nullptr && m_group_manager->GetItem(label) != nullptr;
+        });
         break;
     case rkUniverse:
         Number(m_universes, text, "%s%02u", [this](const std::string& label) {
@@ -595,6 +626,7 @@ void CDialogRename::UpdateObserver(CSubject* subject, unsigned code) {
 }
 
 void CDialogRename::Drop(CSubject* subject) {
+    DialogRenameErase(m_groups, subject);
     DialogRenameErase(m_universes, subject);
     DialogRenameErase(m_actionlists, subject);
     DialogRenameErase(m_actions, subject);
@@ -608,6 +640,7 @@ void CDialogRename::Drop(CSubject* subject) {
     DialogRenameNull(m_cue, subject);
     DialogRenameNull(m_file, subject);
     DialogRenameNull(m_bank, subject);
+    DialogRenameNull(m_group_manager, subject);
     DialogRenameNull(m_universe_manager, subject);
     DialogRenameNull(m_action_manager, subject);
     DialogRenameNull(m_pattern_manager, subject);

@@ -20,6 +20,8 @@ class CPrxCueManager;
 class CPrxCuelist;
 class CPrxFile;
 class CPrxFileManager;
+class CPrxGroup;
+class CPrxGroupManager;
 class CPrxMatrix;
 class CPrxMatrixLayer;
 class CPrxPalette;
@@ -75,6 +77,7 @@ public:
     // Each builds the dialog (kind 1, no objects) under the parent and keeps
     // the context the kinds need: see SetUp for which.
     explicit CDialogRename(CArea2* parent);
+    CDialogRename(CArea2* parent, CPrxGroupManager* manager);
     CDialogRename(CArea2* parent, CPrxUniverseManager* manager);
     CDialogRename(CArea2* parent, CPrxActionManager* manager);
     CDialogRename(CArea2* parent, CPrxPatternManager* manager);
@@ -92,6 +95,9 @@ public:
     // label in both fields with the new one selected; several leave the
     // fields as they are. Each checks the label and sets the kind's title.
     // Null entries of a list are left out.
+    void SetGroup(const std::vector<CPrxGroup*>& groups);
+    // Null empties the list and leaves the fields as they are.
+    void SetGroup(CPrxGroup* group);
     void Set(const std::vector<CPrxUniverse*>& universes);
     void SetColourLibrary(CPrxColourLibrary* library);
     void SetColourItem(CPrxColourItem* colour);
@@ -194,6 +200,7 @@ private:
     // The objects the set-up gave; the dialog closes once all are released.
     unsigned m_objects_set = 0;
 
+    CPrxGroupManager* m_group_manager = nullptr;
     CPrxUniverseManager* m_universe_manager = nullptr;
     CPrxActionManager* m_action_manager = nullptr;
     CPrxPatternManager* m_pattern_manager = nullptr;
@@ -205,6 +212,7 @@ private:
     CPrxPlaybackManager* m_playback_manager = nullptr;
     CPrxMatrix* m_matrix = nullptr;
 
+    std::vector<CPrxGroup*> m_groups;
     std::vector<CPrxUniverse*> m_universes;
     std::vector<CPrxActionlist*> m_actionlists;
     std::vector<CPrxAction*> m_actions;

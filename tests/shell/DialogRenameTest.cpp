@@ -4,6 +4,9 @@
 
 #include "RenameTestSupport.h"
 
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
+
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
@@ -15,6 +18,8 @@
 #include "proxy/PrxCue.h"
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxCuelist.h"
+#include "proxy/PrxGroup.h"
+#include "proxy/PrxGroupManager.h"
 #include "proxy/PrxMatrix.h"
 #include "proxy/PrxMatrixLayer.h"
 #include "proxy/PrxPalette.h"
@@ -467,6 +472,53 @@ TEST_F(DialogRename, ObjectsTheEngineDeletesAreDroppedAndTheLastClosesTheDialog)
     Frame();
     ASSERT_EQ(m_owner->closes.size(), 2u);
     EXPECT_EQ(m_owner->closes[1].second, mrCancel);
+    EXPECT_TRUE(m_engine->TakeMacros().empty());
+}
+
+} // namespace dialog_rename_test
+
+namespace dialog_rename_test {
+
+TEST_F(DialogRename, GroupsTakeEmptyLabelsAndAreNumberedWithACaseInsensitiveSearch) {
+    CGroupManager* engine = m_engine->GetGroupManager();
+    engine->GetItem(0)->SetLabel("Spot01");
+    engine->GetItem(1)->SetLabel("spot02");
+    Settle();
+    CPrxGroupManager* groups = m_proxy->GetGroupManager();
+    CDialogRename* dialog = Open(groups);
+    dialog->SetGroup(std::vector<CPrxGroup*>{groups->GetItem(5), groups->GetItem(6), groups->GetItem(7)});
+    EXPECT_EQ(Message(*dialog), "");
+    EXPECT_EQ(dialog->GetNewField()->GetText(), "");
+    Type(*dialog, "Spot");
+    Press(*dialog, CDialog::c_key_return);
+    Relabels();
+    EXPECT_EQ(groups->GetItem(5)->GetLabel(), "Spot03");
+    EXPECT_EQ(groups->GetItem(6)->GetLabel(), "Spot04");
+    EXPECT_EQ(groups->GetItem(7)->GetLabel(), "Spot05");
+    Frame();
+
+    // An empty base gives the first free numbers.
+    engine->GetItem(2)->SetLabel("02");
+    Settle();
+    dialog = Open(groups);
+    dialog->SetGroup(std::vector<CPrxGroup*>{groups->GetItem(8), groups->GetItem(9)});
+    Press(*dialog, CDialog::c_key_return);
+    Relabels();
+    EXPECT_EQ(groups->GetItem(8)->GetLabel(), "01");
+    EXPECT_EQ(groups->GetItem(9)->GetLabel(), "03");
+    Frame();
+
+    // One group shows its label; null empties the list, keeping the fields.
+    dialog = Open(groups);
+    dialog->SetGroup(groups->GetItem(0));
+    EXPECT_EQ(dialog->GetNewField()->GetText(), "Spot01");
+    EXPECT_EQ(dialog->GetCountObjects(), 1u);
+    Type(*dialog, "");
+    EXPECT_EQ(Message(*dialog), "");
+    dialog->SetGroup(nullptr);
+    EXPECT_EQ(dialog->GetCountObjects(), 0u);
+    EXPECT_EQ(dialog->GetCurrentField()->GetText(), "Spot01");
+    Press(*dialog, CDialog::c_key_return);
     EXPECT_TRUE(m_engine->TakeMacros().empty());
 }
 
