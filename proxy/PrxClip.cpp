@@ -29,3 +29,9 @@ CPrxClip& CPrxClip::operator=(const std::string& text) {
     m_string = text;
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const CPrxClipFixture& fixture) {
+    m_type = ctFixture;
+    m_fixture = fixture;
+    return *this;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proxy/PrxClipFixture.h"
 #include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
 #include "proxy/PrxClipPatternPage.h"
@@ -59,6 +60,7 @@ public:
     CPrxClip& operator=(const CPrxMatrixLayer& layer);
     // A text (kind 24), for the label fields' cut, copy and paste.
     CPrxClip& operator=(const std::string& text);
+    CPrxClip& operator=(const CPrxClipFixture& fixture);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
@@ -66,6 +68,7 @@ public:
     CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
     CPrxClipLayer GetLayer() const { return m_layer; }
     const std::string& GetString() const { return m_string; }
+    CPrxClipFixture GetFixture() const { return m_fixture; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -74,4 +77,5 @@ private:
     CPrxClipPatternParameter m_pattern_parameter;
     CPrxClipLayer m_layer;
     std::string m_string;
+    CPrxClipFixture m_fixture;
 };
