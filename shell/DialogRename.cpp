@@ -18,6 +18,8 @@
 #include "proxy/PrxCuelist.h"
 #include "proxy/PrxFile.h"
 #include "proxy/PrxFileManager.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxGroup.h"
 #include "proxy/PrxGroupManager.h"
 #include "proxy/PrxMatrix.h"
@@ -126,6 +128,11 @@ CDialogRename::CDialogRename(CArea2* parent, CPrxGroupManager* manager) : CDialo
     Watch(manager);
 }
 
+CDialogRename::CDialogRename(CArea2* parent, CPrxFixtureManager* manager) : CDialogRename(parent) {
+    m_fixture_manager = manager;
+    Watch(manager);
+}
+
 CDialogRename::CDialogRename(CArea2* parent, CPrxUniverseManager* manager) : CDialogRename(parent) {
     m_universe_manager = manager;
     Watch(manager);
@@ -215,6 +222,8 @@ unsigned CDialogRename::GetCountObjects() const {
     switch (m_kind) {
     case rkGroup:
         return static_cast<unsigned>(m_groups.size());
+    case rkFixture:
+        return static_cast<unsigned>(m_fixtures.size());
     case rkUniverse:
         return static_cast<unsigned>(m_universes.size());
     case rkColourLibrary:
@@ -309,6 +318,9 @@ void CDialogRename::SetGroup(CPrxGroup* group) {
     m_caption->SetLabel(KindOf(rkGroup).title, true, true, true);
 }
 
+void CDialogRename::Set(const std::vector<CPrxFixture*>& fixtures) { SetList(rkFixture, m_fixtures, fixtures); }
+void CDialogRename::SetFixture(CPrxFixture* fixture) { Set(std::vector<CPrxFixture*>{fixture}); }
+
 void CDialogRename::Set(const std::vector<CPrxUniverse*>& universes) { SetList(rkUniverse, m_universes, universes); }
 void CDialogRename::SetColourLibrary(CPrxColourLibrary* library) { SetOne(rkColourLibrary, m_colour_library, library); }
 void CDialogRename::SetColourItem(CPrxColourItem* colour) { SetOne(rkColourItem, m_colour_item, colour); }
@@ -331,6 +343,21 @@ void CDialogRename::Set(CPrxPattern* pattern) { Set(std::vector<CPrxPattern*>{pa
 void CDialogRename::Set(CPrxPlaybackBank* bank) { SetOne(rkBank, m_bank, bank); }
 
 // --- checking ---
+
+bool CDialogRename::LabelInUseByFixtures(const std::string& label) const {
+    if (m_fixture_manager == nullptr) {
+        return false;
+    }
+    // Internal fixtures (the matrix layers' entries) count as well.
+    const CPrxFixture* self = m_fixtures.size() == 1 ? m_fixtures.front() : nullptr;
+    for (unsigned i = 0; i < m_fixture_manager->GetCount(true); ++i) {
+        const CPrxFixture* fixture = m_fixture_manager->GetItem(i, true);
+        if (fixture != nullptr && fixture != self && DialogRenameSameLabel(fixture->GetLabelRef(), label)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool CDialogRename::LabelInUseByUniverses(const std::string& label) const {
     return DialogRenameInUse(m_universe_manager, m_universes.size() == 1 ? m_universes.front() : nullptr, label);
@@ -360,6 +387,8 @@ bool CDialogRename::InUse(const std::string& text) const {
         return LabelInUseByColourLibraries(text);
     case rkColourItem:
         return LabelInUseByColourItems(text);
+    case rkFixture:
+        return m_fixtures.size() == 1 && LabelInUseByFixtures(text);
     case rkUniverse:
         return m_universes.size() == 1 && LabelInUseByUniverses(text);
     case rkCuelist:
@@ -462,6 +491,12 @@ void CDialogRename::OnChangeButtonOk() {
     case rkGroup:
         Number(m_groups, text, "%s%02u", [this](const std::string& label) {
             return m_group_manager != nullptr && m_group_manager->GetItem(label) != nullptr;
+        });
+        break;
+    case rkFixture:
+        // The manager's label map is exact: letter case counts here.
+        Number(m_fixtures, text, "%s%02u", [this](const std::string& label) {
+            return m_fixture_manager != nullptr && m_fixture_manager->GetItem(label) != nullptr;
         });
         break;
     case rkUniverse:
@@ -627,6 +662,7 @@ void CDialogRename::UpdateObserver(CSubject* subject, unsigned code) {
 
 void CDialogRename::Drop(CSubject* subject) {
     DialogRenameErase(m_groups, subject);
+    DialogRenameErase(m_fixtures, subject);
     DialogRenameErase(m_universes, subject);
     DialogRenameErase(m_actionlists, subject);
     DialogRenameErase(m_actions, subject);
@@ -641,6 +677,7 @@ void CDialogRename::Drop(CSubject* subject) {
     DialogRenameNull(m_file, subject);
     DialogRenameNull(m_bank, subject);
     DialogRenameNull(m_group_manager, subject);
+    DialogRenameNull(m_fixture_manager, subject);
     DialogRenameNull(m_universe_manager, subject);
     DialogRenameNull(m_action_manager, subject);
     DialogRenameNull(m_pattern_manager, subject);

@@ -20,6 +20,8 @@ class CPrxCueManager;
 class CPrxCuelist;
 class CPrxFile;
 class CPrxFileManager;
+class CPrxFixture;
+class CPrxFixtureManager;
 class CPrxGroup;
 class CPrxGroupManager;
 class CPrxMatrix;
@@ -78,6 +80,7 @@ public:
     // the context the kinds need: see SetUp for which.
     explicit CDialogRename(CArea2* parent);
     CDialogRename(CArea2* parent, CPrxGroupManager* manager);
+    CDialogRename(CArea2* parent, CPrxFixtureManager* manager);
     CDialogRename(CArea2* parent, CPrxUniverseManager* manager);
     CDialogRename(CArea2* parent, CPrxActionManager* manager);
     CDialogRename(CArea2* parent, CPrxPatternManager* manager);
@@ -98,6 +101,8 @@ public:
     void SetGroup(const std::vector<CPrxGroup*>& groups);
     // Null empties the list and leaves the fields as they are.
     void SetGroup(CPrxGroup* group);
+    void Set(const std::vector<CPrxFixture*>& fixtures);
+    void SetFixture(CPrxFixture* fixture);
     void Set(const std::vector<CPrxUniverse*>& universes);
     void SetColourLibrary(CPrxColourLibrary* library);
     void SetColourItem(CPrxColourItem* colour);
@@ -132,6 +137,7 @@ public:
     // The clash tests: true when another object of the context (the one
     // relabelled aside) has the label, letter case aside. Without the
     // context, false.
+    bool LabelInUseByFixtures(const std::string& label) const;
     bool LabelInUseByUniverses(const std::string& label) const;
     bool LabelInUseByActionlists(const std::string& label) const;
     bool LabelInUseByColourLibraries(const std::string& label) const;
@@ -201,6 +207,7 @@ private:
     unsigned m_objects_set = 0;
 
     CPrxGroupManager* m_group_manager = nullptr;
+    CPrxFixtureManager* m_fixture_manager = nullptr;
     CPrxUniverseManager* m_universe_manager = nullptr;
     CPrxActionManager* m_action_manager = nullptr;
     CPrxPatternManager* m_pattern_manager = nullptr;
@@ -213,6 +220,7 @@ private:
     CPrxMatrix* m_matrix = nullptr;
 
     std::vector<CPrxGroup*> m_groups;
+    std::vector<CPrxFixture*> m_fixtures;
     std::vector<CPrxUniverse*> m_universes;
     std::vector<CPrxActionlist*> m_actionlists;
     std::vector<CPrxAction*> m_actions;

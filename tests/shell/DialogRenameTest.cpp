@@ -18,6 +18,8 @@
 #include "proxy/PrxCue.h"
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxCuelist.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxGroup.h"
 #include "proxy/PrxGroupManager.h"
 #include "proxy/PrxMatrix.h"
@@ -520,6 +522,97 @@ TEST_F(DialogRename, GroupsTakeEmptyLabelsAndAreNumberedWithACaseInsensitiveSear
     EXPECT_EQ(dialog->GetCurrentField()->GetText(), "Spot01");
     Press(*dialog, CDialog::c_key_return);
     EXPECT_TRUE(m_engine->TakeMacros().empty());
+}
+
+} // namespace dialog_rename_test
+
+namespace dialog_rename_test {
+
+// Fixtures fed to the patch mirror as the engine would report them: the
+// engine of these tests has no fixture library, so their relabel requests
+// are read from the queue and not handed on.
+class DialogRenameFixtures : public DialogRename {
+protected:
+    void SetUp() override {
+        DialogRename::SetUp();
+        CPrxFixtureManager* manager = m_proxy->GetFixtureManager();
+        const std::vector<std::string> labels = {"Layer 1", "Spot01", "spot02", "Wash A", "Wash B", "Wash C"};
+        manager->Receive(Count(static_cast<unsigned>(labels.size())));
+        for (unsigned i = 0; i < labels.size(); ++i) {
+            manager->Receive(
+                KitItem(TCmdRecepient::Fixture, TCmdCommand::GetLabel, {static_cast<int>(i)}, CArg(labels[i])));
+        }
+        m_engine->TakeMacros();
+    }
+    CPrxFixture* Fixture(unsigned i) const { return m_proxy->GetFixtureManager()->GetItem(i, true); }
+    // The count reply: `count` entries, the first a matrix layer's.
+    static CCmdItem Count(unsigned count) {
+        CCmdItem item = KitItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount, {}, CArg(count));
+        item.SetArgument2(CArg(1u));
+        return item;
+    }
+    // "label <- undo label" of each relabel request queued since the last take.
+    std::vector<std::string> Queued() {
+        std::vector<std::string> lines;
+        for (const CCmdMacro& macro : m_engine->TakeMacros()) {
+            const std::vector<CCmdItem> items = ItemsOf(macro);
+            const std::vector<CCmdItem> undos = UndoItemsOf(macro);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                EXPECT_EQ(items[i].GetCommand(), TCmdCommand::SetLabel);
+                lines.push_back(items[i].GetArgument1().GetString() + " <- " +
+                                (i < undos.size() ? undos[i].GetArgument1().GetString() : std::string("?")));
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(DialogRenameFixtures, OneFixtureIsCheckedAgainstEveryOtherFixtureLetterCaseAside) {
+    CDialogRename* dialog = Open(m_proxy->GetFixtureManager());
+    dialog->SetFixture(Fixture(1));
+    EXPECT_EQ(dialog->GetNewField()->GetText(), "Spot01");
+    EXPECT_EQ(Message(*dialog), "");
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Spot01", ""},
+        {"SPOT02", "Label already in use by a fixture"},
+        {"layer 1", "Label already in use by a fixture"},
+        {"Spot03", ""},
+        {"", "Invalid label"},
+    };
+    for (const auto& [text, message] : rows) {
+        Type(*dialog, text);
+        EXPECT_EQ(Message(*dialog), message) << text;
+    }
+    Type(*dialog, "Beam");
+    Press(*dialog, CDialog::c_key_return);
+    EXPECT_EQ(Queued(), std::vector<std::string>{"Beam <- Spot01"});
+    // Without the context nothing clashes.
+    CDialogRename* bare = Open();
+    bare->SetFixture(Fixture(1));
+    Type(*bare, "spot02");
+    EXPECT_EQ(Message(*bare), "");
+}
+
+TEST_F(DialogRenameFixtures, SeveralFixturesAreNumberedWithTheExactLabelMap) {
+    CDialogRename* dialog = Open(m_proxy->GetFixtureManager());
+    dialog->Set(std::vector<CPrxFixture*>{Fixture(3), Fixture(4), Fixture(5)});
+    EXPECT_EQ(dialog->GetCurrentField()->GetText(), "");
+    EXPECT_EQ(Message(*dialog), "Invalid label");
+    Type(*dialog, "Spot");
+    EXPECT_EQ(Message(*dialog), "");
+    Press(*dialog, CDialog::c_key_return);
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"Spot02 <- Wash A", "Spot03 <- Wash B", "Spot04 <- Wash C"}));
+}
+
+TEST_F(DialogRenameFixtures, AFixtureReleasedWhileOpenIsDropped) {
+    CDialogRename* dialog = Open(m_proxy->GetFixtureManager());
+    dialog->Set(std::vector<CPrxFixture*>{Fixture(4), Fixture(5)});
+    Type(*dialog, "Par");
+    m_proxy->GetFixtureManager()->Receive(Count(5));
+    m_engine->TakeMacros();
+    EXPECT_EQ(dialog->GetCountObjects(), 1u);
+    Press(*dialog, CDialog::c_key_return);
+    EXPECT_EQ(Queued(), std::vector<std::string>{"Par <- Wash B"});
 }
 
 } // namespace dialog_rename_test
