@@ -7,7 +7,15 @@
 #include "PrxPersWheelTestSupport.h"
 #include "proxy/PrxFixture.h"
 #include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxClip.h"
+#include "proxy/PrxClipboard.h"
 #include "proxy/PrxFixtureSub.h"
+#include "proxy/PrxSelectionFixture.h"
+#include "proxy/PrxSelectionFixtureItem.h"
+
+#include <functional>
+#include <tuple>
+#include <utility>
 
 namespace prx_fixture_mirror_test {
 
@@ -499,6 +507,329 @@ TEST_F(PrxFixtureKit, ALateModelBindsAndBuildsTheCells) {
     ASSERT_EQ(fixture->GetCount(), 4u);
     EXPECT_EQ(m_manager->GetItemAll("Late - [04]"), fixture->GetItem(3));
     EXPECT_EQ(Sent().size(), 4u) << "the new cells are digest-checked";
+}
+
+// ---------------------------------------------------------------- selection
+
+class PrxSelectionFixtureKit : public PrxFixtureKit {
+protected:
+    void SetUp() override {
+        PrxFixtureKit::SetUp();
+        Count(2);
+        m_a = Patch(0, "A");
+        m_b = Patch(1, "B", c_single);
+        m_selection = m_root->GetSelectionFixture();
+        m_selection->Attach(&m_selected);
+    }
+    void TearDown() override {
+        m_selection->Detach(&m_selected);
+        PrxFixtureKit::TearDown();
+    }
+    CCmdItem Selection(C command, const CArg& first = CArg(), int index = -1) {
+        return It(R::SelectionFixture, command, {index}, first);
+    }
+    CCmdItem Item(int index, C command, const CArg& first = CArg()) {
+        return It(R::SelectionFixtureItem, command, {index}, first);
+    }
+    // The engine's selection of these labels, its requests answered.
+    void Select(const std::vector<std::string>& labels) {
+        m_selection->Receive(Selection(C::GetCount, CArg(static_cast<unsigned>(labels.size()))));
+        for (size_t i = 0; i < labels.size(); ++i) {
+            m_selection->Receive(Item(static_cast<int>(i), C::GetLabel, CArg(labels[i])));
+        }
+        m_engine.TakeMacros();
+        m_selected.TakeCodes();
+    }
+    static CDigest Sha1(const std::string& text) {
+        CHash hash;
+        hash.Input(text);
+        return hash.Get();
+    }
+
+    CPrxFixture* m_a = nullptr;
+    CPrxFixture* m_b = nullptr;
+    CPrxSelectionFixture* m_selection = nullptr;
+    CRecordingObserver m_selected;
+};
+
+TEST_F(PrxSelectionFixtureKit, CountRepliesDropFromTheEndAndDigestCheckEveryEntry) {
+    m_selection->Receive(Selection(C::Notify, CArg(3u)));
+    EXPECT_EQ(Sent(), std::vector<std::string>{ItemText(Selection(C::GetCount))});
+    m_selection->Receive(Selection(C::GetCount, CArg(2u)));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ItemText(Item(0, C::ccDigest)), ItemText(Item(1, C::ccDigest))}));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{3});
+    EXPECT_EQ(m_selection->GetCount(), 2u);
+    EXPECT_EQ(m_selection->GetItem(0), nullptr) << "empty until its label comes";
+
+    m_selection->Receive(Item(0, C::GetLabel, CArg("A")));
+    m_selection->Receive(Item(1, C::GetLabel, CArg("A - [02]")));
+    EXPECT_EQ(m_selection->GetList(), (std::vector<CPrxFixtureSub*>{m_a, m_a->GetItem(1)}));
+    EXPECT_EQ(m_selected.TakeCodes(), (std::vector<unsigned>{3, 3}));
+    m_selection->Receive(Item(1, C::GetLabel, CArg("A - [02]")));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{}) << "resolves to what it holds";
+
+    m_selection->Receive(Selection(C::GetCount, CArg(2u)));
+    EXPECT_EQ(Sent().size(), 2u) << "an equal count still checks every entry";
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{});
+    m_selection->Receive(Selection(C::GetCount, CArg(1u)));
+    EXPECT_EQ(m_selection->GetList(), std::vector<CPrxFixtureSub*>{m_a}) << "the last entry goes";
+    m_engine.TakeMacros();
+    m_selection->Receive(Selection(C::GetCount, CArg(0x80000000u)));
+    EXPECT_EQ(m_selection->GetCount(), 0u) << "a negative count reads as 0";
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_EQ(m_selected.TakeCodes(), (std::vector<unsigned>{3, 3}));
+    m_selection->Receive(Item(0, C::GetLabel, CArg("A")));
+    m_selection->Receive(Selection(C::Notify, CArg(6u)));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{6});
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+TEST_F(PrxSelectionFixtureKit, EntryDigestsAreTheSha1OfTheResolvedLabel) {
+    Select({"A - [02]", "nobody"});
+    CPrxSelectionFixtureItem* entry = m_selection->GetItemInternal(m_a->GetItem(1));
+    ASSERT_NE(entry, nullptr);
+    // printf '%s' 'A - [02]' | sha1sum
+    EXPECT_EQ(entry->GetDigest().GetString(), "248E4D0399848389D2A00E335BCB6F6BA61ACBD7");
+    m_selection->Receive(Item(0, C::ccDigest, CArg(Sha1("A - [02]"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "resolved right";
+    m_selection->Receive(Item(1, C::ccDigest, CArg(Sha1("nobody"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{ItemText(Item(1, C::GetLabel))}) << "unresolved";
+    EXPECT_EQ(m_selection->GetCount(), 2u);
+    EXPECT_EQ(m_selection->GetItem(1), nullptr);
+
+    m_manager->Receive(Entry(0, C::GetLabel, CArg("Z")));
+    m_selection->Receive(Item(0, C::ccDigest, CArg(Sha1("Z - [02]"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "the digest follows a rename of the mirror";
+    m_selection->Receive(Item(0, C::ccDigest, CArg(Sha1("A - [02]"))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{ItemText(Item(0, C::GetLabel))});
+}
+
+TEST_F(PrxSelectionFixtureKit, LeastChangeSet) {
+    Select({"A", "A - [01]"});
+    const std::string clear_all = ItemText(Selection(C::ccClearRange, CArg(0u)));
+    const auto add = [&](const std::string& label) { return ItemText(Selection(C::Add, CArg(label))); };
+    const struct {
+        std::vector<CPrxFixtureSub*> wanted;
+        std::vector<std::string> items;
+    } rows[] = {
+        {{m_a, m_a->GetItem(0)}, {}},
+        {{m_a, m_a->GetItem(0), m_b}, {add("B")}},
+        {{}, {clear_all}},
+        {{m_b, m_a->GetItem(0)}, {clear_all, add("B"), add("A - [01]")}},
+        {{m_a, nullptr, m_b}, {ItemText(Selection(C::ccClearRange, CArg(1u))), add("B")}},
+    };
+    for (const auto& row : rows) {
+        m_selection->Set(row.wanted);
+        EXPECT_EQ(Sent(), row.items);
+    }
+    m_selection->Receive(Selection(C::GetCount, CArg(0u)));
+    m_engine.TakeMacros();
+    m_selection->Set(std::vector<CPrxFixture*>{m_a, nullptr, m_b});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{add("A"), add("B")})) << "no Clear on an empty mirror";
+    Select({"B"});
+    m_selection->Set(std::vector<CPrxFixture*>{m_a});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ItemText(Selection(C::Clear)), add("A")}));
+}
+
+TEST_F(PrxSelectionFixtureKit, OperationsSendTheirItemsWithoutUndo) {
+    const auto one = [&](C command, const CArg& argument = CArg(), int index = -1) {
+        return std::vector<std::string>{ItemText(Selection(command, argument, index))};
+    };
+    const struct {
+        std::function<void()> call;
+        std::vector<std::string> items;
+    } rows[] = {
+        {[&] { m_selection->Clear(); }, one(C::Clear)},
+        {[&] { m_selection->ClearSubs(); }, one(C::ccClearSubs)},
+        {[&] { m_selection->All(); }, one(C::All)},
+        {[&] { m_selection->AllFixtures(); }, one(C::AllFixtures)},
+        {[&] { m_selection->AllSubs(); }, one(C::AllSubs)},
+        {[&] { m_selection->Next(); }, one(C::Next)},
+        {[&] { m_selection->Previous(); }, one(C::Previous)},
+        {[&] { m_selection->NextFixture(); }, one(C::ccNextFixture)},
+        {[&] { m_selection->PreviousFixture(); }, one(C::ccPreviousFixture)},
+        {[&] { m_selection->Set(m_a->GetItem(2)); }, one(C::Set, CArg("A - [03]"))},
+        {[&] { m_selection->Add(m_b); }, one(C::Add, CArg("B"))},
+        {[&] { m_selection->Toggle(m_b); }, one(C::Toggle, CArg("B"))},
+        {[&] { m_selection->Remove(m_b); }, one(C::Remove, CArg("B"))},
+        {[&] { m_selection->SetSubs(m_b); }, one(C::ccSetSubs, CArg(), 1)},
+        {[&] { m_selection->ToggleSubs(m_b); }, one(C::ccToggleSubs, CArg(), 1)},
+        {[&] { m_selection->Add(std::vector<CPrxFixture*>{m_a, nullptr, m_b}); },
+         {ItemText(Selection(C::Add, CArg("A"))), ItemText(Selection(C::Add, CArg("B")))}},
+        {[&] { m_selection->Toggle(std::vector<CPrxFixtureSub*>{m_a->GetItem(0), m_b}); },
+         {ItemText(Selection(C::Toggle, CArg("A - [01]"))), ItemText(Selection(C::Toggle, CArg("B")))}},
+        {[&] { m_selection->Set(static_cast<CPrxFixtureSub*>(nullptr)); }, {}},
+        {[&] { m_selection->SetSubs(nullptr); }, {}},
+        {[&] { m_selection->ToggleSubs(nullptr); }, {}},
+        {[&] { m_selection->Add(std::vector<CPrxFixtureSub*>{nullptr}); }, {}},
+    };
+    for (const auto& row : rows) {
+        row.call();
+        std::vector<CCmdMacro> macros = SentMacros();
+        std::vector<std::string> items;
+        for (const CCmdMacro& macro : macros) {
+            EXPECT_EQ(UndoItemsOf(macro).size(), 0u);
+            for (const std::string& text : ItemTexts(ItemsOf(macro))) {
+                items.push_back(text);
+            }
+        }
+        EXPECT_EQ(items, row.items);
+    }
+    EXPECT_FALSE(m_root->CanUndo());
+}
+
+TEST_F(PrxSelectionFixtureKit, ReadingRemoveDirectAndDeletedMirrors) {
+    Select({"A - [02]", "B", "nobody"});
+    EXPECT_EQ(m_selection->GetItemFixture(0), m_b);
+    EXPECT_EQ(m_selection->GetItemFixture(1), nullptr);
+    EXPECT_EQ(m_selection->GetCountFixture(), 1u);
+    EXPECT_EQ(m_selection->GetListFixture(), std::vector<CPrxFixture*>{m_b});
+    EXPECT_TRUE(m_selection->IsSelected(m_a->GetItem(1)));
+    EXPECT_FALSE(m_selection->IsSelected(m_a));
+    EXPECT_FALSE(m_selection->IsSelected(nullptr));
+
+    m_selection->RemoveDirect(m_a);
+    EXPECT_EQ(m_selection->GetCount(), 3u);
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{});
+    m_selection->RemoveDirect(m_a->GetItem(1));
+    EXPECT_EQ(m_selection->GetList(), (std::vector<CPrxFixtureSub*>{m_b, nullptr}));
+    EXPECT_EQ(m_selected.TakeCodes(), std::vector<unsigned>{0});
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+
+    // A mirror deleted without a clean-up observer leaves no entry on it.
+    Count(1);
+    EXPECT_EQ(m_selection->GetList(), std::vector<CPrxFixtureSub*>{nullptr});
+    m_engine.TakeMacros();
+    m_selection->Receive(Item(0, C::GetLabel, CArg("B")));
+    EXPECT_EQ(m_selection->GetItem(0), nullptr) << "B is gone";
+    m_b = Patch(1, "B", c_single);
+    EXPECT_EQ(m_selection->GetItem(0), nullptr) << "a new mirror waits for Refresh";
+    Count(2);
+    m_b = Patch(1, "B", c_single);
+    m_selection->Refresh();
+    EXPECT_EQ(m_selection->GetItem(0), m_b);
+}
+
+// ---------------------------------------------------------------- operations
+
+class PrxPatchOperationKit : public PrxFixtureKit {
+protected:
+    CPrxPersonality Quad() {
+        CPrxPersonality personality;
+        personality.Parse(c_quad, m_library, true);
+        return personality;
+    }
+    // The one macro sent since the last take: its items and undo items.
+    std::pair<std::vector<std::string>, std::vector<std::string>> Macro() {
+        std::vector<CCmdMacro> macros = SentMacros();
+        EXPECT_EQ(macros.size(), 1u);
+        if (macros.size() != 1) {
+            return {};
+        }
+        return {ItemTexts(ItemsOf(macros[0])), ItemTexts(UndoItemsOf(macros[0]))};
+    }
+    std::string Add(int position, const CArg& properties = CArg()) {
+        CCmdItem item = It(R::FixtureManager, C::Add, {position, 1}, CArg(c_quad), properties);
+        return ItemText(item);
+    }
+    std::string RemoveAt(unsigned index) { return ItemText(Manager(C::Remove, CArg(index))); }
+};
+
+TEST_F(PrxPatchOperationKit, AddingRecordsRemovalsWhereTheFirstNewFixtureLands) {
+    Count(3, 1);
+    m_manager->Add(Quad(), 3, -1);
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(-1), Add(-1), Add(-1)}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(3), RemoveAt(3), RemoveAt(3)}));
+    m_manager->Add(Quad(), 2, 1);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(1), Add(2)}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(2), RemoveAt(2)}));
+    m_manager->Add(Quad(), 1, 40);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(undos, std::vector<std::string>{RemoveAt(3)}) << "beyond the end lands at the end";
+    EXPECT_TRUE(m_root->CanUndo());
+
+    m_manager->Add(Quad(), 0, -1);
+    m_manager->Add(CPrxPersonality(), 2, -1);
+    EXPECT_EQ(SentMacros().size(), 0u) << "nothing to add, a reference the engine refuses";
+    Count(CBaseFixtureManager::c_max_fixtures + 1, 1);
+    m_manager->Add(Quad(), 1, -1);
+    EXPECT_EQ(SentMacros().size(), 0u) << "the patch is full";
+    Count(CBaseFixtureManager::c_max_fixtures, 1);
+    m_manager->Add(Quad(), 3, 0);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, std::vector<std::string>{Add(0)}) << "only what still fits";
+}
+
+TEST_F(PrxPatchOperationKit, RemovingByLabelRestoresFromTheLowestOldPositionUp) {
+    Count(4, 1);
+    CPrxFixture* first = Patch(1, "First");
+    Patch(2, "Second");
+    CPrxFixture* third = Patch(3, "Third", c_single);
+    m_manager->Receive(Entry(3, C::GetAddress, CArg(CDmxAddress(1, 100))));
+    m_manager->Receive(Entry(3, C::ccGetVirtualDimmer, CArg(true)));
+    m_engine.TakeMacros();
+    m_manager->Remove({third, nullptr, first, third, m_manager->GetItem(0, true)});
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{ItemText(Manager(C::Remove, CArg("Third"))),
+                                               ItemText(Manager(C::Remove, CArg("First")))}))
+        << "click order, each once, never a matrix layer";
+    ASSERT_EQ(undos.size(), 14u);
+    EXPECT_EQ(undos[0], Add(0));
+    EXPECT_EQ(undos[1], ItemText(Entry(1, C::SetLabel, CArg("First"))));
+    EXPECT_EQ(undos[7], ItemText(It(R::FixtureManager, C::Add, {2, 1}, CArg(c_single))));
+    EXPECT_EQ(undos[8], ItemText(Entry(3, C::SetLabel, CArg("Third"))));
+    EXPECT_EQ(undos[9], ItemText(Entry(3, C::SetAddress, CArg(CDmxAddress(1, 100)))));
+    EXPECT_EQ(undos[13], ItemText(Entry(3, C::ccSetVirtualDimmer, CArg(true))));
+
+    m_manager->Remove(std::vector<CPrxFixture*>{});
+    m_manager->Remove(static_cast<CPrxFixture*>(nullptr));
+    EXPECT_EQ(SentMacros().size(), 0u);
+    m_manager->Clear();
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{ItemText(Manager(C::Remove, CArg("First"))),
+                                               ItemText(Manager(C::Remove, CArg("Second"))),
+                                               ItemText(Manager(C::Remove, CArg("Third")))}));
+    Count(1, 1);
+    m_manager->Clear();
+    EXPECT_EQ(SentMacros().size(), 0u) << "only matrix layers left";
+}
+
+TEST_F(PrxPatchOperationKit, MovingUndoesFromWhereItLands) {
+    Count(3);
+    m_manager->Move(m_manager->GetItem(0, true), 2);
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, std::vector<std::string>{ItemText(It(R::FixtureManager, C::Move, {0}, CArg(2.0f)))});
+    EXPECT_EQ(undos, std::vector<std::string>{ItemText(It(R::FixtureManager, C::Move, {2}, CArg(-2.0f)))});
+    m_manager->Move(nullptr, 1);
+    EXPECT_EQ(SentMacros().size(), 0u);
+}
+
+TEST_F(PrxPatchOperationKit, PastingSendsFixtureSnapshotsInClipboardOrder) {
+    Count(3, 1);
+    CPrxClipboard clipboard;
+    CPrxClip clip;
+    clip = CPrxClipFixture(Quad(), "PD");
+    clipboard.Add(clip);
+    clipboard.Add(CPrxClip());
+    clip = CPrxClipFixture(CPrxPersonality(), "");
+    clipboard.Add(clip);
+    clip = CPrxClipFixture(Quad(), "");
+    clipboard.Add(clip);
+    m_manager->Add(&clipboard, 1u);
+    auto [items, undos] = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(1, CArg("PD")), Add(2, CArg(""))}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(2), RemoveAt(2)}));
+    m_manager->Add(&clipboard, 0xFFFFFFFFu);
+    std::tie(items, undos) = Macro();
+    EXPECT_EQ(items, (std::vector<std::string>{Add(-1, CArg("PD")), Add(-1, CArg(""))}));
+    EXPECT_EQ(undos, (std::vector<std::string>{RemoveAt(3), RemoveAt(3)}));
+    CPrxClipboard empty;
+    empty.Add(CPrxClip());
+    m_manager->Add(&empty, 0u);
+    m_manager->Add(static_cast<const CPrxClipboard*>(nullptr), 0u);
+    EXPECT_EQ(SentMacros().size(), 0u);
 }
 
 } // namespace prx_fixture_mirror_test
