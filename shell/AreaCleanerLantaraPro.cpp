@@ -5,6 +5,12 @@
 #include "proxy/PrxActionManager.h"
 #include "proxy/PrxActionTask.h"
 #include "proxy/PrxActionlist.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxFixtureSub.h"
+#include "proxy/PrxGroup.h"
+#include "proxy/PrxGroupManager.h"
+#include "proxy/PrxGroupMember.h"
 #include "proxy/PrxMatrix.h"
 #include "proxy/PrxPattern.h"
 #include "proxy/PrxPatternManager.h"
@@ -13,9 +19,14 @@
 #include "proxy/PrxPersManufacturer.h"
 #include "proxy/PrxPersMode.h"
 #include "proxy/PrxPersModel.h"
+#include "proxy/PrxPersonality.h"
+#include "proxy/PrxProgrammer.h"
 #include "proxy/PrxSelectionAction.h"
 #include "proxy/PrxSelectionActionTask.h"
 #include "proxy/PrxSelectionActionlist.h"
+#include "proxy/PrxSelectionFixture.h"
+#include "proxy/PrxSelectionGroup.h"
+#include "proxy/PrxSelectionGroupMember.h"
 #include "proxy/PrxSelectionPattern.h"
 #include "proxy/PrxSelectionPatternPage.h"
 #include "proxy/PrxSelectionPersManufacturer.h"
@@ -61,6 +72,20 @@ CAreaCleanerLantaraPro::CAreaCleanerLantaraPro(CArea2* parent, CProxyLantara* pr
     Watch(m_selection_manufacturer);
     Watch(m_selection_model);
 
+    m_fixture_manager = proxy->GetFixtureManager();
+    m_selection_fixture = proxy->GetSelectionFixture();
+    m_list_fixture = CleanerList<CPrxFixture>();
+    m_list_sub = CleanerList<CPrxFixtureSub>();
+    Watch(m_fixture_manager);
+
+    m_group_manager = proxy->GetGroupManager();
+    m_selection_group = proxy->GetSelectionGroup();
+    m_selection_member = proxy->GetSelectionMember();
+    m_list_group = CleanerList<CPrxGroup>();
+    m_list_member = CleanerList<CPrxGroupMember>();
+    Watch(m_group_manager);
+    Watch(m_selection_group);
+
     m_matrix = proxy->GetMatrix();
 
     m_action_manager = proxy->GetActionManager();
@@ -83,7 +108,11 @@ CAreaCleanerLantaraPro::CAreaCleanerLantaraPro(CArea2* parent, CProxyLantara* pr
     Watch(m_pattern_manager);
     Watch(m_selection_page);
 
+    m_programmer = proxy->GetProgrammer();
+
     UpdateObserverPersManager(ncAll);
+    UpdateObserverFixtureManager(ncAll);
+    UpdateObserverGroupManager(ncAll);
     UpdateObserverActionManager(ncAll);
     UpdateObserverPatternManager(ncAll);
 }
@@ -110,7 +139,21 @@ void CAreaCleanerLantaraPro::UpdateObserver(CSubject* subject, unsigned code) {
     if (subject == nullptr) {
         return;
     }
-    if (subject == m_action_manager) {
+    if (subject == m_fixture_manager) {
+        UpdateObserverFixtureManager(code);
+    } else if (CPrxFixture* fixture = CleanerFind(*m_list_fixture, subject)) {
+        UpdateObserverFixture(fixture, code);
+    } else if (CPrxFixtureSub* sub = CleanerFind(*m_list_sub, subject)) {
+        UpdateObserverFixtureSub(sub, code);
+    } else if (subject == m_group_manager) {
+        UpdateObserverGroupManager(code);
+    } else if (subject == m_selection_group) {
+        UpdateObserverSelectionGroup(code);
+    } else if (CPrxGroup* group = CleanerFind(*m_list_group, subject)) {
+        UpdateObserverGroup(group, code);
+    } else if (CPrxGroupMember* member = CleanerFind(*m_list_member, subject)) {
+        UpdateObserverMember(member, code);
+    } else if (subject == m_action_manager) {
         UpdateObserverActionManager(code);
     } else if (subject == m_selection_actionlist) {
         UpdateObserverSelectionActionlist(code);
@@ -323,9 +366,186 @@ void CAreaCleanerLantaraPro::UpdateObserverPattern(CPrxPattern* pattern, unsigne
 
 // --- fixtures that depend on the library ---
 
-// The fixture manager mirror lists no fixtures yet, so there is no fixture
-// to refresh.
-void CAreaCleanerLantaraPro::ResolveFixtures(const CPrxPersManufacturer* /*manufacturer*/) {}
-void CAreaCleanerLantaraPro::RefreshPersonality(const CPrxPersModel* /*model*/) {}
-void CAreaCleanerLantaraPro::RefreshFixtures(CPrxPersModel* /*model*/) {}
-void CAreaCleanerLantaraPro::RefreshFixtures(CPrxPersMode* /*mode*/) {}
+void CAreaCleanerLantaraPro::ResolveFixtures(const CPrxPersManufacturer* manufacturer) {
+    if (m_fixture_manager == nullptr) {
+        return;
+    }
+    const std::string label = manufacturer->GetLabel();
+    for (unsigned i = 0; i < m_fixture_manager->GetCount(true); ++i) {
+        CPrxFixture* fixture = m_fixture_manager->GetItem(i, true);
+        if (fixture == nullptr) {
+            continue;
+        }
+        const CPrxPersonality personality = fixture->GetPersonality();
+        // Byte-wise: two empty texts are equal.
+        if (personality.GetUnknownManufacturer() == label) {
+            // Handed over directly, as if the engine had reported it: the
+            // fixture asks for its personality again.
+            CCmdItem item(TCmdRecepient::Fixture, TCmdCommand::Notify);
+            item.SetIndex(static_cast<int>(i));
+            item.SetArgument1(CArg(c_code_personality_request));
+            fixture->Receive(item);
+        }
+    }
+}
+
+void CAreaCleanerLantaraPro::RefreshPersonality(const CPrxPersModel* model) {
+    if (m_fixture_manager == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < m_fixture_manager->GetCount(true); ++i) {
+        CPrxFixture* fixture = m_fixture_manager->GetItem(i, true);
+        if (fixture != nullptr && fixture->GetPersonality().GetModel() == model) {
+            fixture->RefreshPersonality();
+        }
+    }
+}
+
+void CAreaCleanerLantaraPro::RefreshFixtures(CPrxPersModel* model) {
+    if (m_fixture_manager == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < m_fixture_manager->GetCount(true); ++i) {
+        if (CPrxFixture* fixture = m_fixture_manager->GetItem(i, true)) {
+            fixture->Refresh(model);
+        }
+    }
+}
+
+void CAreaCleanerLantaraPro::RefreshFixtures(CPrxPersMode* mode) {
+    if (m_fixture_manager == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < m_fixture_manager->GetCountAll(); ++i) {
+        if (CPrxFixtureSub* sub = m_fixture_manager->GetItemAll(i)) {
+            sub->Refresh(mode);
+        }
+    }
+}
+
+// --- patch ---
+
+void CAreaCleanerLantaraPro::RebuildFixtures() {
+    m_list_fixture->Restart(this);
+    if (m_fixture_manager == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < m_fixture_manager->GetCount(true); ++i) {
+        m_list_fixture->Visit(this, m_fixture_manager->GetItem(i, true));
+    }
+}
+
+void CAreaCleanerLantaraPro::RebuildFixtureSubs() {
+    m_list_sub->Restart(this);
+    if (m_fixture_manager == nullptr) {
+        return;
+    }
+    for (unsigned i = 0; i < m_fixture_manager->GetCountSubOnly(); ++i) {
+        m_list_sub->Visit(this, m_fixture_manager->GetItemSubOnly(i));
+    }
+}
+
+template <class T> void CAreaCleanerLantaraPro::ReleaseFixture(CSubjectList<T>& list, T* sub) {
+    if (m_selection_fixture != nullptr) {
+        m_selection_fixture->RemoveDirect(sub);
+    }
+    list.Remove(this, sub);
+    if (m_programmer != nullptr) {
+        m_programmer->Release(sub);
+    }
+    if (m_matrix != nullptr) {
+        m_matrix->ReleaseFixture(sub);
+    }
+}
+
+void CAreaCleanerLantaraPro::UpdateObserverFixtureManager(unsigned code) {
+    if (!IsListChange(code)) {
+        return;
+    }
+    if (m_selection_fixture != nullptr) {
+        m_selection_fixture->Clear();
+    }
+    RebuildFixtures();
+    RebuildFixtureSubs();
+    if (m_matrix != nullptr) {
+        m_matrix->RefreshFixture();
+    }
+}
+
+void CAreaCleanerLantaraPro::UpdateObserverFixture(CPrxFixture* fixture, unsigned code) {
+    if (code == ncList || code == ncLabel) {
+        if (m_selection_fixture != nullptr) {
+            m_selection_fixture->Refresh();
+        }
+        if (m_matrix != nullptr) {
+            m_matrix->RefreshFixture(fixture);
+        }
+        // The cells the fixture gained are observed from now on.
+        if (code == ncList) {
+            RebuildFixtureSubs();
+        }
+    } else if (code == ncRelease) {
+        ReleaseFixture(*m_list_fixture, fixture);
+    }
+}
+
+void CAreaCleanerLantaraPro::UpdateObserverFixtureSub(CPrxFixtureSub* sub, unsigned code) {
+    if (code == ncList || code == ncLabel) {
+        if (m_selection_fixture != nullptr) {
+            m_selection_fixture->Refresh();
+        }
+        if (m_matrix != nullptr) {
+            m_matrix->RefreshFixture(sub);
+        }
+    } else if (code == ncRelease) {
+        ReleaseFixture(*m_list_sub, sub);
+    }
+}
+
+// --- groups ---
+
+void CAreaCleanerLantaraPro::RebuildGroups() {
+    SubjectListBuildGroup(this, m_list_group.get(), m_group_manager);
+}
+
+void CAreaCleanerLantaraPro::RebuildMembers() {
+    SubjectListBuildMember(this, m_list_member.get(), m_group_manager);
+}
+
+void CAreaCleanerLantaraPro::UpdateObserverGroupManager(unsigned code) {
+    if (!IsListChange(code)) {
+        return;
+    }
+    // Its code 3 reaches this cleaner and clears the member selection.
+    if (m_selection_group != nullptr) {
+        m_selection_group->Clear();
+    }
+    RebuildGroups();
+    RebuildMembers();
+}
+
+void CAreaCleanerLantaraPro::UpdateObserverSelectionGroup(unsigned code) {
+    if (IsListChange(code) && m_selection_member != nullptr) {
+        m_selection_member->Clear(false);
+    }
+}
+
+void CAreaCleanerLantaraPro::UpdateObserverGroup(CPrxGroup* group, unsigned code) {
+    if (IsListChange(code)) {
+        RebuildMembers();
+    } else if (code == ncRelease) {
+        m_list_group->Remove(this, group);
+        if (m_selection_group != nullptr) {
+            m_selection_group->Remove(group);
+        }
+    }
+}
+
+void CAreaCleanerLantaraPro::UpdateObserverMember(CPrxGroupMember* member, unsigned code) {
+    if (code == ncRelease) {
+        m_list_member->Remove(this, member);
+        if (m_selection_member != nullptr) {
+            m_selection_member->Remove(member, false);
+        }
+    }
+}

@@ -10,6 +10,12 @@ class CPrxAction;
 class CPrxActionManager;
 class CPrxActionTask;
 class CPrxActionlist;
+class CPrxFixture;
+class CPrxFixtureManager;
+class CPrxFixtureSub;
+class CPrxGroup;
+class CPrxGroupManager;
+class CPrxGroupMember;
 class CPrxMatrix;
 class CPrxPattern;
 class CPrxPatternManager;
@@ -18,9 +24,13 @@ class CPrxPersManager;
 class CPrxPersManufacturer;
 class CPrxPersMode;
 class CPrxPersModel;
+class CPrxProgrammer;
 class CPrxSelectionAction;
 class CPrxSelectionActionTask;
 class CPrxSelectionActionlist;
+class CPrxSelectionFixture;
+class CPrxSelectionGroup;
+class CPrxSelectionGroupMember;
 class CPrxSelectionPattern;
 class CPrxSelectionPatternPage;
 class CPrxSelectionPersManufacturer;
@@ -30,9 +40,10 @@ template <class T> class CSubjectList;
 
 // Keeps the GUI's selections consistent with the mirror tree in one place,
 // so that no screen prunes a selection itself: a released object leaves the
-// selection that may hold it, a changed manager list clears the selections
-// that depend on it, a changed parent selection clears its child selection
-// (manufacturer to model to mode, actionlist to action to task, pattern
+// selection that may hold it (fixtures and cells also the programmer and
+// the matrix), a changed manager list clears the selections that depend on
+// it, a changed parent selection clears its child selection (manufacturer
+// to model to mode, group to member, actionlist to action to task, pattern
 // page to pattern), and relabelled library objects let the fixtures that
 // name them refresh.
 //
@@ -53,6 +64,13 @@ public:
     void UpdateObserver(CSubject* subject, unsigned code) override;
 
     // One handler per kind of subject.
+    void UpdateObserverFixtureManager(unsigned code);
+    void UpdateObserverFixture(CPrxFixture* fixture, unsigned code);
+    void UpdateObserverFixtureSub(CPrxFixtureSub* sub, unsigned code);
+    void UpdateObserverGroupManager(unsigned code);
+    void UpdateObserverSelectionGroup(unsigned code);
+    void UpdateObserverGroup(CPrxGroup* group, unsigned code);
+    void UpdateObserverMember(CPrxGroupMember* member, unsigned code);
     void UpdateObserverPersManager(unsigned code);
     void UpdateObserverSelectionManufacturer(unsigned code);
     void UpdateObserverSelectionModel(unsigned code);
@@ -71,6 +89,10 @@ public:
     void UpdateObserverPattern(CPrxPattern* pattern, unsigned code);
 
     // The lists, for tests and benchmarks.
+    const CSubjectList<CPrxFixture>& GetListFixture() const { return *m_list_fixture; }
+    const CSubjectList<CPrxFixtureSub>& GetListFixtureSub() const { return *m_list_sub; }
+    const CSubjectList<CPrxGroup>& GetListGroup() const { return *m_list_group; }
+    const CSubjectList<CPrxGroupMember>& GetListMember() const { return *m_list_member; }
     const CSubjectList<CPrxPersManufacturer>& GetListManufacturer() const { return *m_list_manufacturer; }
     const CSubjectList<CPrxPersModel>& GetListModel() const { return *m_list_model; }
     const CSubjectList<CPrxPersMode>& GetListMode() const { return *m_list_mode; }
@@ -87,6 +109,9 @@ public:
     void Observe(CPrxAction* action);
     void Observe(CPrxActionTask* task);
 
+    // The change code a fixture mirror takes as "ask for the personality
+    // again".
+    static constexpr unsigned c_code_personality_request = 21;
     // A model's content is complete: the digest the engine reports equals
     // the mirror's own.
     static constexpr unsigned c_code_model_complete = 69;
@@ -94,6 +119,13 @@ public:
 private:
     static bool IsListChange(unsigned code) { return code == ncAll || code == ncList; }
     void Watch(CSubject* subject);
+    void RebuildFixtures();
+    void RebuildFixtureSubs();
+    void RebuildGroups();
+    void RebuildMembers();
+    // A released fixture or cell leaves the selection, its list, the
+    // programmer and the matrix.
+    template <class T> void ReleaseFixture(CSubjectList<T>& list, T* sub);
     void RebuildManufacturers();
     void RebuildModels();
     void RebuildModes();
@@ -122,7 +154,19 @@ private:
     std::unique_ptr<CSubjectList<CPrxPersModel>> m_list_model;
     std::unique_ptr<CSubjectList<CPrxPersMode>> m_list_mode;
 
+    CPrxFixtureManager* m_fixture_manager;
+    CPrxSelectionFixture* m_selection_fixture;
+    std::unique_ptr<CSubjectList<CPrxFixture>> m_list_fixture;
+    std::unique_ptr<CSubjectList<CPrxFixtureSub>> m_list_sub;
+
+    CPrxGroupManager* m_group_manager;
+    CPrxSelectionGroup* m_selection_group;
+    CPrxSelectionGroupMember* m_selection_member;
+    std::unique_ptr<CSubjectList<CPrxGroup>> m_list_group;
+    std::unique_ptr<CSubjectList<CPrxGroupMember>> m_list_member;
+
     CPrxMatrix* m_matrix;
+    CPrxProgrammer* m_programmer;
 
     CPrxActionManager* m_action_manager;
     CPrxSelectionActionlist* m_selection_actionlist;

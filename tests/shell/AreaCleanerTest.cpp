@@ -10,6 +10,12 @@
 #include "proxy/PrxActionManager.h"
 #include "proxy/PrxActionTask.h"
 #include "proxy/PrxActionlist.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxFixtureSub.h"
+#include "proxy/PrxGroup.h"
+#include "proxy/PrxGroupManager.h"
+#include "proxy/PrxGroupMember.h"
 #include "proxy/PrxMatrix.h"
 #include "proxy/PrxPattern.h"
 #include "proxy/PrxPatternManager.h"
@@ -21,6 +27,9 @@
 #include "proxy/PrxSelectionAction.h"
 #include "proxy/PrxSelectionActionTask.h"
 #include "proxy/PrxSelectionActionlist.h"
+#include "proxy/PrxSelectionFixture.h"
+#include "proxy/PrxSelectionGroup.h"
+#include "proxy/PrxSelectionGroupMember.h"
 #include "proxy/PrxSelectionPattern.h"
 #include "proxy/PrxSelectionPatternPage.h"
 #include "proxy/PrxSelectionPersManufacturer.h"
@@ -31,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +68,18 @@ protected:
                 Maker(m)->GetItem(i)->SetCountMode(2, requests);
             }
         }
+        // Maker 0 is the user manufacturer "Acme" whose model "Bar" has the
+        // four-cell mode "Quad".
+        Library()->Receive(KitItem(R::PersManufacturer, C::GetLabel, {0}, CArg("Acme")));
+        Library()->Receive(KitItem(R::PersManufacturer, C::GetUser, {0}, CArg(true)));
+        CPrxPersModel* bar = Maker(0)->GetItem(0u);
+        bar->Receive(KitItem(R::PersModel, C::GetLabel, {0, 0}, CArg("Bar")));
+        bar->GetItemMode(0)->Receive(KitItem(R::PersMode, C::GetLabel, {0, 0, 0}, CArg("Quad")));
+        CCmdMacro requests;
+        bar->GetItemMode(0)->SetCountSub(4, requests);
+        // "Grid" has 25 cells, for the large patch.
+        bar->GetItemMode(1)->Receive(KitItem(R::PersMode, C::GetLabel, {0, 0, 1}, CArg("Grid")));
+        bar->GetItemMode(1)->SetCountSub(25, requests);
         m_engine->TakeMacros();
         for (CSubject* subject : std::initializer_list<CSubject*>{
                  SelManufacturer(), SelModel(), SelMode(), SelPage(), SelPattern(), m_proxy->GetSelectionActionlist(),
@@ -79,7 +101,32 @@ protected:
     CPrxSelectionPatternPage* SelPage() const { return m_proxy->GetSelectionPatternPage(); }
     CPrxSelectionPattern* SelPattern() const { return m_proxy->GetSelectionPattern(); }
 
-    void MakeCleaner() { m_cleaner = std::make_unique<CAreaCleanerLantaraPro>(m_root.get(), m_proxy.get()); }
+    // The cleaner; what its construction sent is taken from the queue.
+    void MakeCleaner() {
+        m_cleaner = std::make_unique<CAreaCleanerLantaraPro>(m_root.get(), m_proxy.get());
+        m_engine->TakeMacros();
+    }
+
+    // The patch as the engine would report it: `labels.size()` entries,
+    // each of them "Acme Bar Quad" (four cells) or, with `unresolved`,
+    // naming a manufacturer the library does not hold. Requests dropped.
+    void Patch(const std::vector<std::string>& labels, const std::string& unresolved = "",
+               const std::string& mode = "Quad") {
+        CPrxFixtureManager* manager = m_proxy->GetFixtureManager();
+        manager->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(static_cast<unsigned>(labels.size()))));
+        for (unsigned i = 0; i < labels.size(); ++i) {
+            const int at = static_cast<int>(i);
+            const std::string maker = unresolved.empty() ? "Acme" : unresolved;
+            manager->Receive(KitItem(R::Fixture, C::GetLabel, {at}, CArg(labels[i])));
+            CCmdItem personality = KitItem(R::Fixture, C::ccGetPersonality, {at},
+                                           CArg("\"" + maker + "\" \"Bar\" \"" + mode + "\" \"-1\""));
+            personality.SetArgument2(CArg(true));
+            manager->Receive(personality);
+        }
+        m_engine->TakeMacros();
+    }
+    CPrxFixture* Fixture(unsigned i) const { return m_proxy->GetFixtureManager()->GetItem(i, true); }
+    const CPrxMatrix::SFixtureCalls& Matrix() const { return m_proxy->GetMatrix()->GetFixtureCalls(); }
 
     // Selects a manufacturer, its first model and that model's first mode.
     void SelectChain(int maker) {
@@ -109,7 +156,10 @@ TEST_F(AreaCleaner, ConstructionAttachesThenEmptiesThePersonalitySelectionsAndFi
     SelectChain(0);
     SelPage()->Set(m_proxy->GetPatternManager()->GetItem(0), false);
     m_screen.notices.clear();
-    MakeCleaner();
+    m_cleaner = std::make_unique<CAreaCleanerLantaraPro>(m_root.get(), m_proxy.get());
+    // Both engine-backed selections are cleared in the engine, empty or not.
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Item(R::SelectionFixture, C::Clear), Item(R::SelectionGroup, C::Clear)}));
+    EXPECT_EQ(Matrix().refresh_all, 1u);
     EXPECT_EQ(Counts(), (std::vector<unsigned>{0, 0, 0}));
     // Each selection was told once: the cascade found the children empty.
     EXPECT_EQ(m_screen.Codes(), (std::vector<unsigned>{ncAll, ncAll, ncAll}));
@@ -292,6 +342,138 @@ TEST_F(AreaCleaner, ASecondCleanerSynchronisesAgainAndADestroyedOneDetaches) {
     Library()->Receive(KitItem(R::PersManager, C::GetCount, {}, CArg(0u)));
     MakeCleaner();
     EXPECT_EQ(m_cleaner->GetListManufacturer().GetCount(), 0u);
+}
+
+} // namespace area_cleaner_test
+
+namespace area_cleaner_test {
+
+TEST_F(AreaCleaner, FixturesAndCellsLeaveTheSelectionProgrammerAndMatrixWhenReleased) {
+    MakeCleaner();
+    Patch({"A", "B"});
+    // Any change of the fixture list clears the engine's fixture selection.
+    EXPECT_EQ(m_cleaner->GetListFixture().GetCount(), 2u);
+    EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 8u);
+    EXPECT_EQ(Matrix().refresh_all, 2u);
+    CPrxSelectionFixture* selection = m_proxy->GetSelectionFixture();
+    const auto select = [selection, this](const std::vector<std::string>& labels) {
+        selection->Receive(KitItem(R::SelectionFixture, C::GetCount, {}, CArg(static_cast<unsigned>(labels.size()))));
+        for (unsigned i = 0; i < labels.size(); ++i) {
+            selection->Receive(KitItem(R::SelectionFixtureItem, C::GetLabel, {static_cast<int>(i)}, CArg(labels[i])));
+        }
+        m_engine->TakeMacros();
+    };
+    select({"B", "A - [02]", "B - [03]"});
+    ASSERT_EQ(selection->GetCount(), 3u);
+    ASSERT_NE(selection->GetItem(0), nullptr);
+
+    // B goes: it and its cells leave the selection at once, without a
+    // message to the engine for them; the list change sends "Clear".
+    const uint64_t released = Matrix().release;
+    m_proxy->GetFixtureManager()->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(1u)));
+    EXPECT_EQ(selection->GetList(), std::vector<CPrxFixtureSub*>{Fixture(0)->GetItem(1)});
+    EXPECT_EQ(Matrix().release - released, 5u) << "the fixture and its four cells";
+    EXPECT_EQ(m_cleaner->GetListFixture().GetCount(), 1u);
+    EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 4u);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Item(R::SelectionFixture, C::Clear)), 1);
+
+    // A label change refreshes the selection's entries and the matrix.
+    const uint64_t refreshed = Matrix().refresh_fixture;
+    m_proxy->GetFixtureManager()->Receive(KitItem(R::Fixture, C::GetLabel, {0}, CArg("Front")));
+    EXPECT_EQ(Matrix().refresh_fixture, refreshed + 1);
+}
+
+TEST_F(AreaCleaner, ARelabelledManufacturerReResolvesExactlyTheFixturesNamingIt) {
+    MakeCleaner();
+    Patch({"Lost", "Found"}, "Nobody");
+    CCmdItem found = KitItem(R::Fixture, C::ccGetPersonality, {1}, CArg("\"Acme\" \"Bar\" \"Quad\" \"-1\""));
+    found.SetArgument2(CArg(true));
+    m_proxy->GetFixtureManager()->Receive(found);
+    m_engine->TakeMacros();
+    EXPECT_EQ(Fixture(0)->GetCount(), 0u);
+    EXPECT_EQ(Fixture(1)->GetCount(), 4u);
+
+    Library()->Receive(KitItem(R::PersManufacturer, C::GetLabel, {1}, CArg("Nobody")));
+    const std::vector<CCmdItem> asked = m_engine->TakeItems();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].GetRecepient(), R::Fixture);
+    EXPECT_EQ(asked[0].GetCommand(), C::ccGetPersonality);
+    EXPECT_EQ(asked[0].GetIndex(), 0);
+
+    // The engine answers with the resolved reference: the fixture gains
+    // cells after its code 3, and they are observed from then on.
+    CCmdItem resolved = KitItem(R::Fixture, C::ccGetPersonality, {0}, CArg("\"Acme\" \"Bar\" \"Quad\" \"-1\""));
+    resolved.SetArgument2(CArg(true));
+    m_proxy->GetFixtureManager()->Receive(resolved);
+    m_engine->TakeMacros();
+    EXPECT_EQ(Fixture(0)->GetCount(), 4u);
+    EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 8u);
+    EXPECT_TRUE(m_cleaner->GetListFixtureSub().IsListed(Fixture(0)->GetItem(3)));
+}
+
+TEST_F(AreaCleaner, ModelAndModeNotificationsRefreshTheFixtures) {
+    MakeCleaner();
+    Patch({"A", "B"});
+    CPrxPersModel* bar = Maker(0)->GetItem(0u);
+    // 69 and 1100 of a model, 1100 of a mode: no request is lost, and the
+    // fixtures that name them stay in step.
+    bar->Notify(CAreaCleanerLantaraPro::c_code_model_complete);
+    bar->Notify(ncLabel);
+    bar->GetItemMode(0)->Notify(ncLabel);
+    EXPECT_EQ(Fixture(0)->GetCount(), 4u);
+    EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 8u);
+}
+
+TEST_F(AreaCleaner, GroupSelectionClearsCascadeToTheMemberSelection) {
+    MakeCleaner();
+    CPrxGroupManager* groups = m_proxy->GetGroupManager();
+    CPrxGroup* front = groups->GetItem(5);
+    front->Receive(KitItem(R::Group, C::GetLabel, {5}, CArg("Front")));
+    front->Receive(KitItem(R::Group, C::GetCount, {5}, CArg(2u)));
+    for (int i = 0; i < 2; ++i) {
+        front->Receive(KitItem(R::GroupMember, C::GetLabel, {5, i}, CArg("Spot " + std::to_string(i))));
+    }
+    m_engine->TakeMacros();
+    // The group gained members: they are observed.
+    EXPECT_EQ(m_cleaner->GetListMember().GetCount(), 2u);
+    m_proxy->GetSelectionMember()->Set(std::vector<CPrxGroupMember*>{front->GetItem(0), front->GetItem(1)});
+
+    // A member's release leaves the member selection at once.
+    front->Receive(KitItem(R::Group, C::GetCount, {5}, CArg(1u)));
+    m_engine->TakeMacros();
+    EXPECT_EQ(m_proxy->GetSelectionMember()->GetList(), std::vector<CPrxGroupMember*>{front->GetItem(0)});
+    EXPECT_EQ(m_cleaner->GetListMember().GetCount(), 1u);
+
+    // A group selection change clears the members locally; the group
+    // manager's list change sends "Clear" for the groups.
+    m_proxy->GetSelectionGroup()->Notify(ncList);
+    EXPECT_EQ(m_proxy->GetSelectionMember()->GetCount(), 0u);
+    m_proxy->GetSelectionMember()->Set(front->GetItem(0), false);
+    groups->Notify(ncList);
+    EXPECT_EQ(Sent(), std::vector<std::string>{Item(R::SelectionGroup, C::Clear)});
+    EXPECT_EQ(m_proxy->GetSelectionMember()->GetCount(), 1u) << "an empty group selection tells nobody";
+}
+
+TEST_F(AreaCleaner, TheLastOfTenThousandCellsLeavesEverySelectionAndReachesTheMatrix) {
+    MakeCleaner();
+    std::vector<std::string> labels;
+    for (unsigned i = 0; i < 400; ++i) {
+        labels.push_back("F" + std::to_string(i));
+    }
+    Patch(labels, "", "Grid");
+    ASSERT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 10000u);
+    CPrxSelectionFixture* selection = m_proxy->GetSelectionFixture();
+    selection->Receive(KitItem(R::SelectionFixture, C::GetCount, {}, CArg(1u)));
+    selection->Receive(KitItem(R::SelectionFixtureItem, C::GetLabel, {0}, CArg("F399 - [25]")));
+    m_engine->TakeMacros();
+    ASSERT_EQ(selection->GetItem(0), Fixture(399)->GetItem(24));
+    const uint64_t released = Matrix().release;
+    m_proxy->GetFixtureManager()->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(399u)));
+    m_engine->TakeMacros();
+    EXPECT_EQ(selection->GetCount(), 0u);
+    EXPECT_EQ(Matrix().release - released, 26u) << "the fixture and its 25 cells";
+    EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 9975u);
 }
 
 } // namespace area_cleaner_test
