@@ -133,6 +133,21 @@ void CAreaCleanerLantaraPro::Observe(CPrxActionlist* actionlist) { m_list_action
 void CAreaCleanerLantaraPro::Observe(CPrxAction* action) { m_list_action->Visit(this, action); }
 void CAreaCleanerLantaraPro::Observe(CPrxActionTask* task) { m_list_task->Visit(this, task); }
 
+// --- lists ---
+
+const CSubjectList<CPrxFixture>& CAreaCleanerLantaraPro::GetListFixture() const { return *m_list_fixture; }
+const CSubjectList<CPrxFixtureSub>& CAreaCleanerLantaraPro::GetListFixtureSub() const { return *m_list_sub; }
+const CSubjectList<CPrxGroup>& CAreaCleanerLantaraPro::GetListGroup() const { return *m_list_group; }
+const CSubjectList<CPrxGroupMember>& CAreaCleanerLantaraPro::GetListMember() const { return *m_list_member; }
+const CSubjectList<CPrxPersManufacturer>& CAreaCleanerLantaraPro::GetListManufacturer() const { return *m_list_manufacturer; }
+const CSubjectList<CPrxPersModel>& CAreaCleanerLantaraPro::GetListModel() const { return *m_list_model; }
+const CSubjectList<CPrxPersMode>& CAreaCleanerLantaraPro::GetListMode() const { return *m_list_mode; }
+const CSubjectList<CPrxActionlist>& CAreaCleanerLantaraPro::GetListActionlist() const { return *m_list_actionlist; }
+const CSubjectList<CPrxAction>& CAreaCleanerLantaraPro::GetListAction() const { return *m_list_action; }
+const CSubjectList<CPrxActionTask>& CAreaCleanerLantaraPro::GetListActionTask() const { return *m_list_task; }
+const CSubjectList<CPrxPatternPage>& CAreaCleanerLantaraPro::GetListPatternPage() const { return *m_list_page; }
+const CSubjectList<CPrxPattern>& CAreaCleanerLantaraPro::GetListPattern() const { return *m_list_pattern; }
+
 // --- dispatch ---
 
 void CAreaCleanerLantaraPro::UpdateObserver(CSubject* subject, unsigned code) {

@@ -89,18 +89,18 @@ public:
     void UpdateObserverPattern(CPrxPattern* pattern, unsigned code);
 
     // The lists, for tests and benchmarks.
-    const CSubjectList<CPrxFixture>& GetListFixture() const { return *m_list_fixture; }
-    const CSubjectList<CPrxFixtureSub>& GetListFixtureSub() const { return *m_list_sub; }
-    const CSubjectList<CPrxGroup>& GetListGroup() const { return *m_list_group; }
-    const CSubjectList<CPrxGroupMember>& GetListMember() const { return *m_list_member; }
-    const CSubjectList<CPrxPersManufacturer>& GetListManufacturer() const { return *m_list_manufacturer; }
-    const CSubjectList<CPrxPersModel>& GetListModel() const { return *m_list_model; }
-    const CSubjectList<CPrxPersMode>& GetListMode() const { return *m_list_mode; }
-    const CSubjectList<CPrxActionlist>& GetListActionlist() const { return *m_list_actionlist; }
-    const CSubjectList<CPrxAction>& GetListAction() const { return *m_list_action; }
-    const CSubjectList<CPrxActionTask>& GetListActionTask() const { return *m_list_task; }
-    const CSubjectList<CPrxPatternPage>& GetListPatternPage() const { return *m_list_page; }
-    const CSubjectList<CPrxPattern>& GetListPattern() const { return *m_list_pattern; }
+    const CSubjectList<CPrxFixture>& GetListFixture() const;
+    const CSubjectList<CPrxFixtureSub>& GetListFixtureSub() const;
+    const CSubjectList<CPrxGroup>& GetListGroup() const;
+    const CSubjectList<CPrxGroupMember>& GetListMember() const;
+    const CSubjectList<CPrxPersManufacturer>& GetListManufacturer() const;
+    const CSubjectList<CPrxPersModel>& GetListModel() const;
+    const CSubjectList<CPrxPersMode>& GetListMode() const;
+    const CSubjectList<CPrxActionlist>& GetListActionlist() const;
+    const CSubjectList<CPrxAction>& GetListAction() const;
+    const CSubjectList<CPrxActionTask>& GetListActionTask() const;
+    const CSubjectList<CPrxPatternPage>& GetListPatternPage() const;
+    const CSubjectList<CPrxPattern>& GetListPattern() const;
 
     // Starts observing an object outside any manager's list, as if a
     // rebuild had found it: for the action shells, whose managers list
