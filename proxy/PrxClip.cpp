@@ -24,6 +24,12 @@ CPrxClip& CPrxClip::operator=(const CPrxMatrixLayer& layer) {
     return *this;
 }
 
+CPrxClip& CPrxClip::operator=(const std::string& text) {
+    m_type = ctString;
+    m_string = text;
+    return *this;
+}
+
 CPrxClip& CPrxClip::operator=(const CPrxClipFixture& fixture) {
     m_type = ctFixture;
     m_fixture = fixture;

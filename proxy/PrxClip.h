@@ -7,6 +7,7 @@
 #include "proxy/PrxClipPatternParameter.h"
 
 #include <cstdint>
+#include <string>
 
 class CPrxMatrixLayer;
 class CPrxPattern;
@@ -57,6 +58,8 @@ public:
     CPrxClip& operator=(const CPrxPattern& pattern);
     CPrxClip& operator=(const CPrxPatternParameter& parameter);
     CPrxClip& operator=(const CPrxMatrixLayer& layer);
+    // A text (kind 24), for the label fields' cut, copy and paste.
+    CPrxClip& operator=(const std::string& text);
     CPrxClip& operator=(const CPrxClipFixture& fixture);
 
     TClipboardType GetType() const { return m_type; }
@@ -64,6 +67,7 @@ public:
     CPrxClipPattern GetPattern() const { return m_pattern; }
     CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
     CPrxClipLayer GetLayer() const { return m_layer; }
+    const std::string& GetString() const { return m_string; }
     CPrxClipFixture GetFixture() const { return m_fixture; }
 
 private:
@@ -72,5 +76,6 @@ private:
     CPrxClipPattern m_pattern;
     CPrxClipPatternParameter m_pattern_parameter;
     CPrxClipLayer m_layer;
+    std::string m_string;
     CPrxClipFixture m_fixture;
 };

@@ -14,6 +14,10 @@
 #include "proxy/PrxGroup.h"
 #include "proxy/PrxGroupManager.h"
 #include "proxy/PrxGroupMember.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxPersMode.h"
+#include "proxy/PrxPersModel.h"
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxProgrammerChange.h"
 #include "proxy/PrxProgrammerStream.h"
@@ -272,5 +276,45 @@ void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProg
     for (unsigned i = 0; i < selection->GetCount(); ++i) {
         const CPrxFixtureSub* sub = selection->GetItem(i);
         SubjectListVisitChanges(observer, *list, sub != nullptr ? programmer->GetItem(sub) : nullptr);
+    }
+}
+
+void SubjectListBuildManufacturer(CObserver* observer, CSubjectList<CPrxPersManufacturer>* list,
+                                  CPrxPersManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(); ++i) {
+        list->Visit(observer, manager->GetItem(i));
+    }
+}
+
+void SubjectListBuildModel(CObserver* observer, CSubjectList<CPrxPersModel>* list, CPrxPersManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(); ++i) {
+        const CPrxPersManufacturer* manufacturer = manager->GetItem(i);
+        for (unsigned m = 0; manufacturer != nullptr && m < manufacturer->GetCount(); ++m) {
+            list->Visit(observer, manufacturer->GetItem(m));
+        }
+    }
+}
+
+void SubjectListBuildMode(CObserver* observer, CSubjectList<CPrxPersMode>* list, CPrxPersManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(); ++i) {
+        const CPrxPersManufacturer* manufacturer = manager->GetItem(i);
+        for (unsigned m = 0; manufacturer != nullptr && m < manufacturer->GetCount(); ++m) {
+            const CPrxPersModel* model = manufacturer->GetItem(m);
+            for (unsigned d = 0; model != nullptr && d < model->GetCountMode(); ++d) {
+                list->Visit(observer, model->GetItemMode(d));
+            }
+        }
     }
 }

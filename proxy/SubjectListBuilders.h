@@ -82,3 +82,16 @@ void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProg
 // programmer's stream for it (none when it has no stream).
 void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProgrammerChange>* list,
                                       CPrxProgrammer* programmer, CPrxSelectionFixture* selection);
+
+class CPrxPersManager;
+class CPrxPersManufacturer;
+class CPrxPersMode;
+class CPrxPersModel;
+
+// Every manufacturer of the personality library.
+void SubjectListBuildManufacturer(CObserver* observer, CSubjectList<CPrxPersManufacturer>* list,
+                                  CPrxPersManager* manager);
+// Every model, manufacturer by manufacturer.
+void SubjectListBuildModel(CObserver* observer, CSubjectList<CPrxPersModel>* list, CPrxPersManager* manager);
+// Every mode of every model, manufacturer by manufacturer.
+void SubjectListBuildMode(CObserver* observer, CSubjectList<CPrxPersMode>* list, CPrxPersManager* manager);

@@ -1,0 +1,239 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "engine/core/Engine.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaEditField.h"
+#include "gui/toolkit/AreaGroup.h"
+#include "gui/toolkit/AreaUpDownDual.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxPersMode.h"
+#include "proxy/PrxPersModel.h"
+#include "proxy/SubjectList.h"
+#include "shell/App2.h"
+#include "shell/AreaCleanerLantaraPro.h"
+#include "shell/DialogRename.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned c_rename_bench_width = 1920;
+constexpr unsigned c_rename_bench_height = 1080;
+
+void RenameBenchResources() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+        CApp2::i_font_man.Load(fonts);
+        CApp::i_glyph_man.Load(shared / "glyphs");
+        CApp::i_skin_man.Load(shared / "skin");
+    } else {
+        CApp2::i_font_man.Load();
+        CApp::i_glyph_man.Load();
+        CApp::i_skin_man.Load();
+    }
+}
+
+CRect RenameBenchRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+CCmdItem RenameBenchItem(TCmdRecepient recipient, TCmdCommand command, std::initializer_list<int> path,
+                         const CArg& first, const CArg& second = CArg()) {
+    CCmdItem item(recipient, command);
+    unsigned level = 0;
+    for (int index : path) {
+        item.SetIndex(level++, index);
+    }
+    item.SetArgument1(first);
+    item.SetArgument2(second);
+    return item;
+}
+
+// The engine root without its thread.
+class CRenameBenchEngine : public CEngine {
+public:
+    CRenameBenchEngine() = default;
+};
+
+// The engine root without its thread, the root proxy on it, and a patch fed
+// to the mirrors as the engine reports it: `count` fixtures of the user
+// type "Acme Bar Grid" with `cells` cells each, labelled Spot01 and on.
+struct SRenameBenchShow {
+    SRenameBenchShow(unsigned count, unsigned cells) : proxy(&engine) {
+        CPrxPersManager* library = proxy.GetPersonalityManager();
+        library->Receive(RenameBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
+        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetLabel, {0}, CArg("Acme")));
+        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetUser, {0}, CArg(true)));
+        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetState, {0}, CArg(1u)));
+        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {0}, CArg(1u)));
+        CPrxPersModel* model = library->GetItem(0u)->GetItem(0u);
+        model->Receive(RenameBenchItem(TCmdRecepient::PersModel, TCmdCommand::GetLabel, {0, 0}, CArg("Bar")));
+        CCmdMacro requests;
+        model->SetCountMode(1, requests);
+        model->GetItemMode(0)->Receive(
+            RenameBenchItem(TCmdRecepient::PersMode, TCmdCommand::GetLabel, {0, 0, 0}, CArg("Grid")));
+        model->GetItemMode(0)->SetCountSub(cells, requests);
+        CPrxFixtureManager* manager = proxy.GetFixtureManager();
+        manager->Receive(RenameBenchItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount, {}, CArg(count)));
+        for (unsigned i = 0; i < count; ++i) {
+            const int at = static_cast<int>(i);
+            char label[32];
+            std::snprintf(label, sizeof(label), "Spot%02u", i + 1);
+            manager->Receive(RenameBenchItem(TCmdRecepient::Fixture, TCmdCommand::GetLabel, {at}, CArg(label)));
+            if (cells != 0) {
+                manager->Receive(RenameBenchItem(TCmdRecepient::Fixture, TCmdCommand::ccGetPersonality, {at},
+                                                 CArg("\"Acme\" \"Bar\" \"Grid\" \"-1\""), CArg(true)));
+            }
+        }
+        Drop();
+    }
+    // The requests the mirrors sent are not answered here.
+    void Drop() { engine.DrainToEngine([](const CCmdMacro&) {}); }
+
+    CRenameBenchEngine engine;
+    CProxyLantara proxy;
+};
+
+// OK on 512 fixtures labelled Spot01 to Spot512, relabelled with the base
+// "Spot": the free-label search skips all 512 labels for every fixture's
+// first candidate, then numbers on. The requests queued are dropped outside
+// the timing. Budget: 10 ms.
+void BM_RenameOkFreeLabelSearch(benchmark::State& state) {
+    RenameBenchResources();
+    SRenameBenchShow show(512, 0);
+    CPrxFixtureManager* manager = show.proxy.GetFixtureManager();
+    std::vector<CPrxFixture*> fixtures;
+    for (unsigned i = 0; i < manager->GetCount(true); ++i) {
+        fixtures.push_back(manager->GetItem(i, true));
+    }
+    CArea2 owner(nullptr, false, c_rename_bench_width, c_rename_bench_height);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* dialog = new CDialogRename(&owner, manager);
+        dialog->Set(fixtures);
+        dialog->GetNewField()->SetText("Spot", false, true);
+        dialog->UpdateControls();
+        state.ResumeTiming();
+        dialog->OnChangeButtonOk();
+        state.PauseTiming();
+        delete dialog;
+        show.Drop();
+        SDL_FlushEvents(SDL_USEREVENT, SDL_USEREVENT);
+        state.ResumeTiming();
+    }
+    state.counters["fixtures"] = static_cast<double>(fixtures.size());
+}
+BENCHMARK(BM_RenameOkFreeLabelSearch)->Unit(benchmark::kMillisecond);
+
+// A cleaner watching 400 fixtures of 25 cells: 10,400 observed patch
+// objects beside the library's.
+struct SRenameBenchCleaner {
+    SRenameBenchCleaner() : show(400, 25), root(nullptr, false, 100u, 100u) {
+        cleaner = std::make_unique<CAreaCleanerLantaraPro>(&root, &show.proxy);
+        show.Drop();
+    }
+    SRenameBenchShow show;
+    CArea2 root;
+    std::unique_ptr<CAreaCleanerLantaraPro> cleaner;
+};
+
+// One cell's release as the cleaner handles it: the fixture selection, the
+// list, the programmer and the matrix. The cell is listed again outside the
+// timing. Budget: 20 us.
+void BM_CleanerRelease(benchmark::State& state) {
+    SRenameBenchCleaner bench;
+    CPrxFixture* last = bench.show.proxy.GetFixtureManager()->GetItem(399, true);
+    CPrxFixtureSub* cell = last->GetItem(24);
+    for (auto _ : state) {
+        bench.cleaner->UpdateObserverFixtureSub(cell, ncRelease);
+        state.PauseTiming();
+        last->Notify(ncList);
+        bench.show.Drop();
+        state.ResumeTiming();
+    }
+    state.counters["observed"] = static_cast<double>(bench.cleaner->GetListFixture().GetCount() +
+                                                     bench.cleaner->GetListFixtureSub().GetCount());
+}
+BENCHMARK(BM_CleanerRelease)->Unit(benchmark::kMicrosecond);
+
+// A change of the fixture list: "Clear" to the engine, both lists rebuilt
+// over 10,400 objects, the matrix told. Budget: 3 ms.
+void BM_CleanerRebuild(benchmark::State& state) {
+    SRenameBenchCleaner bench;
+    CPrxFixtureManager* manager = bench.show.proxy.GetFixtureManager();
+    for (auto _ : state) {
+        bench.cleaner->UpdateObserverFixtureManager(ncList);
+        state.PauseTiming();
+        bench.show.Drop();
+        state.ResumeTiming();
+    }
+    state.counters["observed"] = static_cast<double>(bench.cleaner->GetListFixture().GetCount() +
+                                                     bench.cleaner->GetListFixtureSub().GetCount());
+    benchmark::DoNotOptimize(manager);
+}
+BENCHMARK(BM_CleanerRebuild)->Unit(benchmark::kMillisecond);
+
+// SDL's software renderer on a 1920 x 1080 surface: a full page of 100
+// widgets with the rename dialog open over it, repainted whole. Budget:
+// 10 ms.
+void BM_RenamePageFullRepaint(benchmark::State& state) {
+    RenameBenchResources();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, c_rename_bench_width, c_rename_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    CTexture screen;
+    COrvelImage cache;
+    screen.Resize(c_rename_bench_width, c_rename_bench_height, renderer);
+    auto root = std::make_unique<CArea2>(nullptr, false, c_rename_bench_width, c_rename_bench_height);
+    root->SetColourBrush(CColour8(24, 24, 24, 255));
+    root->SetVisible(true);
+    for (int i = 0; i < 100; ++i) {
+        CArea2* area = i % 2 == 0 ? static_cast<CArea2*>(new CAreaGroup(root.get(), 180, 100))
+                                  : static_cast<CArea2*>(new CAreaUpDownDual(root.get()));
+        area->SetRect(RenameBenchRect(10 + i % 10 * 190, 10 + i / 10 * 106, 180, 100));
+        root->AddArea(area, false);
+    }
+    auto* dialog = new CDialogRename(root.get());
+    dialog->SetPalette(nullptr);
+    dialog->GetNewField()->SetText("Front wash", false, true);
+    root->AddPopup(dialog, false);
+    for (auto _ : state) {
+        root->InvalidateRecursive();
+        benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache));
+    }
+    root.reset();
+    screen.Resize(0, 0, nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SDL_FlushEvents(SDL_USEREVENT, SDL_USEREVENT);
+}
+BENCHMARK(BM_RenamePageFullRepaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
