@@ -9,7 +9,10 @@
 #include <vector>
 
 class CProxyPersonality;
+class CObserver;
 class CPrxClipManufacturer;
+class CPrxPersRange;
+template <class T> class CSubjectList;
 class CPrxPersManufacturer;
 
 // The GUI-side mirror of the fixture-type library (recipient 3): one
@@ -74,6 +77,10 @@ public:
     void ExportPossetUser();
     // Not undoable: the engine re-reads nothing on it.
     void Reload();
+
+    // Rebuilds the list with every range of the library, manufacturer by
+    // manufacturer; nothing for a null list.
+    void SubjectListBuildRange(CObserver* observer, CSubjectList<CPrxPersRange>* list) const;
 
 private:
     static unsigned i_generation;

@@ -143,6 +143,12 @@ void CPrxPersManufacturer::Process(const CCmdItem& item) {
         // Asked every time: the models may have been dropped meanwhile.
         if (m_engine_state == 1) {
             AskFor(ncList, item, requests);
+        } else if (!m_models.empty()) {
+            // A mirror that stood for another manufacturer before the
+            // library's list shifted: this one has no models loaded.
+            m_models.ClearReverse();
+            InvalidateDigest();
+            Notify(ncList);
         }
         break;
     case TCmdCommand::ccDigest:

@@ -9,7 +9,10 @@
 #include <vector>
 
 class CProxyPersonality;
+class CObserver;
 class CPrxClipModel;
+class CPrxPersRange;
+template <class T> class CSubjectList;
 class CPrxPersManager;
 class CPrxPersModel;
 
@@ -80,6 +83,13 @@ public:
     // Undo items only: what re-creates this manufacturer's content once the
     // library has re-added it.
     void AddUndos(CCmdMacro& macro) const;
+
+    // Every range of the models, model by model in the model's order;
+    // nothing for a null list. The rebuild detaches the observer from the
+    // old members first.
+    void SubjectListAddRange(CObserver* observer, CSubjectList<CPrxPersRange>* list) const;
+    static void SubjectListBuildRange(CObserver* observer, CSubjectList<CPrxPersRange>* list,
+                                      CPrxPersManufacturer* manufacturer);
 
     // Labels equal in any ASCII letter case.
     static bool SameLabel(const std::string& a, const std::string& b);

@@ -3,6 +3,11 @@
 #include "engine/personality/BasePersonalityMode.h"
 #include "proxy/PrxPersSub.h"
 
+#include <string>
+#include <vector>
+
+class CPrxClipSub;
+
 // The mirror of one mode of a model (recipient 7): a sub-fixture definition
 // with a label, matrix settings and sub-fixtures of its own (recipient 16).
 // The wheels of the base are the mode's own wheels. The model mirror derives
@@ -44,6 +49,18 @@ public:
     // Brings the sub-fixture list to the engine's count and asks every
     // sub-fixture for its digest, changed or not.
     void SetCountSub(unsigned count, CCmdMacro& macro);
+
+    // Editing of the own values and sub-fixtures, with undo, as for the
+    // wheels of the base. Sent also with the held label.
+    void SetLabel(const std::string& label);
+    // The engine adds at least one; the undo removes every one it adds.
+    void AddSub(unsigned count);
+    // Pasted at the end: the clip's items fill position count (+ i).
+    void AddSub(const CPrxClipSub& clip);
+    void AddSub(const std::vector<CPrxClipSub>& clips);
+    // Each re-created at its old position, then refilled.
+    void RemoveSub(const std::vector<CPrxPersSub*>& subs);
+    void ClearSubs();
 
 protected:
     void Process(const CCmdItem& item) override;

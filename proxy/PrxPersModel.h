@@ -5,8 +5,14 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+class CPrxClipMode;
 class CPrxPersManufacturer;
+template <class T> class CSubjectList;
+class CObserver;
+class CPrxPersRange;
+class CPrxPersSlot;
 
 // The mirror of one model of a manufacturer (recipient 6). A model is itself
 // a mode: its common part, whose inherited wheels and sub-fixtures are the
@@ -80,9 +86,10 @@ public:
     // common sub-fixtures, common wheels and change entries: the engine
     // twin's order. The matrix settings are not in it.
     CDigest CalculateDigest() const override;
-    // The model's own undo items come with its editing; until then only the
-    // common wheels are refilled, as for any sub-fixture.
-    void AddUndos(CCmdMacro& macro) const override { CPrxPersSub::AddUndos(macro); }
+    // Undo items that refill a re-added model whole: its values, modes,
+    // common sub-fixtures and wheels, and its change log in place of the
+    // entry the engine gives every new model.
+    void AddUndos(CCmdMacro& macro) const override;
     // Once per GUI frame, from the manufacturer: while dirty, adds the delta
     // to the shared accumulator and polls (192) when it passes a second.
     void OnClock(float delta);
@@ -123,6 +130,41 @@ public:
     // Rows of GetMatrixWidth() over GetCountSub(mode) cells: 1 below a row.
     unsigned GetMatrixHeight(const CPrxPersMode* mode) const;
 
+    // Editing, with undo; the mirror follows the engine's reports. The
+    // setters send nothing when the value is held (a NaN angle always
+    // differs), except the matrix settings, which always send.
+    void SetLabel(const std::string& label);
+    void SetAlias(const std::string& alias);
+    void SetAnglePan(float pan);
+    void SetAngleTilt(float tilt);
+    void SetClassForce(TFixtureClass force);
+    void SetMatrixWidth(unsigned width);
+    void SetMatrixMapping(TMatrixMapping mapping);
+    // A mode with a label the engine chooses, appended.
+    void AddMode();
+    // Pasted at the end; the clip fills position count.
+    void AddMode(const CPrxClipMode& clip);
+    void AddChange(const std::string& user, const std::string& notes);
+    // By label, from the highest position down; each re-created in place.
+    void Remove(const std::vector<CPrxPersMode*>& modes);
+    void ClearModes();
+    // Nothing for a null or foreign mode.
+    void Move(const CPrxPersMode* mode, int delta);
+    using CPrxPersSub::Move;
+
+    // Subject lists over everything of one kind below the model: the common
+    // part first, then each mode (its wheels before its sub-fixtures').
+    // Nothing for a null list; a rebuild detaches the observer from the old
+    // members first.
+    void SubjectListAddSub(CObserver* observer, CSubjectList<CPrxPersSub>* list) const;
+    void SubjectListAddWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list) const;
+    void SubjectListAddSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list) const;
+    void SubjectListAddRange(CObserver* observer, CSubjectList<CPrxPersRange>* list) const;
+    static void SubjectListBuildSub(CObserver* observer, CSubjectList<CPrxPersSub>* list, CPrxPersModel* model);
+    static void SubjectListBuildWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list, CPrxPersModel* model);
+    static void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersModel* model);
+    static void SubjectListBuildRange(CObserver* observer, CSubjectList<CPrxPersRange>* list, CPrxPersModel* model);
+
 protected:
     void Process(const CCmdItem& item) override;
     // Offsets of the common wheels alone, then with the common sub-fixtures
@@ -130,6 +172,13 @@ protected:
     void CalculateCountChannel() override;
 
 private:
+    // A model item of that command with levels 0 and 1.
+    CCmdItem MakeModelItem(TCmdCommand command) const;
+    // The value item and its undo with the held value.
+    void SendSet(TCmdCommand command, const CArg& value, const CArg& held, const CArg& second = CArg(),
+                 const CArg& held_second = CArg());
+    // Every wheel below the model in the subject lists' order.
+    template <class TVisit> void ForEachWheel(TVisit visit) const;
     // The requests of one change code of the engine model.
     void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests);
     // Stores a value reply; true when it changed the mirror.

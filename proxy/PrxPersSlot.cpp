@@ -417,18 +417,24 @@ void CPrxPersSlot::Receive(const CCmdItem& item) {
     }
 }
 
-// What the part holds: colours, a gobo or a facet count.
+// What the part holds: colours, a gobo or a facet count. A mirror whose
+// wheel list shifted may still hold another part's content: that is asked
+// for too, so that the engine's answer clears it.
 void CPrxPersSlot::AskForContent(const CCmdItem& copy, CCmdMacro& requests) const {
     CCmdItem request(copy);
-    if (m_part == ptColourFix) {
+    if (m_part == ptColourFix || !m_colours.empty()) {
         request.SetCommand(TCmdCommand::GetCount);
-    } else if (m_part == ptGobo) {
+        requests.Add(request);
+    }
+    if (m_part == ptGobo || m_gobo != nullptr) {
         request.SetCommand(TCmdCommand::ccGetGobo);
-    } else {
+        requests.Add(request);
+    }
+    if ((m_part != ptColourFix && m_part != ptGobo) || m_facet != 1) {
         request.SetCommand(TCmdCommand::ccGetFacet);
         request.SetArgument1(CArg(m_facet));
+        requests.Add(request);
     }
-    requests.Add(request);
 }
 
 void CPrxPersSlot::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const {

@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class CProxyPersonality;
+class CPrxClipWheel;
 class CPrxPersMode;
 class CPrxPersModel;
 class CPrxPersWheel;
@@ -83,7 +85,25 @@ public:
     bool SupportsColourRgb() const;
     bool SupportsColourWhite() const;
 
+    // Editing of the wheels. Each operation sends one macro with the undo
+    // items that take it back; the mirror follows the engine's reports.
+    // Lists are taken without duplicates and without wheels of other
+    // owners, removed from the highest position down and re-created from
+    // the lowest up; an empty list, a null or foreign wheel send nothing.
+    void AddWheel(TPart part, bool flag);
+    // Pasted at the end: the clip's items fill position count (+ i).
+    void AddWheel(const CPrxClipWheel& clip);
+    void AddWheel(const std::vector<CPrxClipWheel>& clips);
+    void RemoveWheel(const std::vector<CPrxPersWheel*>& wheels);
+    void ClearParts();
+    void Move(const CPrxPersWheel* wheel, int delta);
+
 protected:
+    // An item of the own kind with the own levels; `level` gets the next.
+    CCmdItem MakeEditItem(TCmdCommand command, unsigned& level) const;
+    // The positions of manufacturer and model, for the clips' items.
+    unsigned GetIndexManufacturer() const;
+    unsigned GetIndexModel() const;
     virtual void Process(const CCmdItem& item);
     virtual void CalculateCountChannel();
     // A new wheel mirror of this place.

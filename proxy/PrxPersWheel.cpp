@@ -316,17 +316,28 @@ void CPrxPersWheel::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& reque
     }
 }
 
-// What the part holds beyond the ranges: slots, a time or a label.
-void CPrxPersWheel::AskForPart(const CCmdItem& copy, unsigned slots, CCmdMacro& requests) {
+// What the part holds beyond the ranges: slots, a time or a label. Any part
+// may carry a label and a time (a pasted wheel brings its own), so a new
+// part asks for both. A mirror whose wheel list shifted (a wheel before it
+// was removed or inserted) stands for another wheel now: it also asks for
+// the count of slots the new part has none of.
+void CPrxPersWheel::AskForPart(const CCmdItem& copy, unsigned slots, CCmdMacro& requests, bool changed) {
     CCmdItem request(copy);
     if (PrxWheelHasSlots(m_part)) {
         SetCountSlot(slots, requests);
-    } else if (PrxWheelHasTime(m_part)) {
+    } else if (GetCountSlot() != 0) {
+        request.SetCommand(TCmdCommand::ccGetCountSlot);
+        requests.Add(request);
+    }
+    // The engine answers a time request only when its time differs.
+    if (PrxWheelHasTime(m_part) || changed || m_time != c_default_time) {
         request.SetCommand(TCmdCommand::ccGetTime);
         request.SetArgument1(CArg(m_time));
         requests.Add(request);
-    } else if (m_part == ptCustom) {
+    }
+    if (m_part == ptCustom || changed || !m_label.empty()) {
         request.SetCommand(TCmdCommand::GetLabel);
+        request.ClearArguments();
         requests.Add(request);
     }
 }
@@ -349,12 +360,14 @@ void CPrxPersWheel::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::ccGetPart: {
         const TPart part = static_cast<TPart>(value.GetUnsigned());
-        if (part != m_part) {
+        // A new mirror starts Parked; another part before means reuse.
+        const bool changed = part != m_part;
+        if (changed) {
             m_part = part;
             InvalidateDigest();
             Notify(ncPart);
         }
-        AskForPart(copy, item.GetArgument2().GetUnsigned(), requests);
+        AskForPart(copy, item.GetArgument2().GetUnsigned(), requests, changed);
         break;
     }
     case TCmdCommand::ccGetCountRange:

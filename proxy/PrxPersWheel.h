@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+class CPrxClipRange;
+class CPrxClipSlot;
 class CPrxGoboManager;
 class CPrxPersMode;
+class CPrxPersSlotColour;
 class CPrxPersModel;
 class CPrxPersRange;
 class CPrxPersSlot;
@@ -102,11 +105,57 @@ public:
     // Appends the names of every own range there; the list is not cleared.
     void GetStringParts(std::vector<std::string>& texts, unsigned offset) const;
 
+    // Editing. Each operation sends one macro with the undo items that take
+    // it back and leaves the mirror to the engine's reports. Positions,
+    // offsets and steps go unchecked: the engine decides. Lists are taken
+    // without duplicates and without members of other wheels, removed from
+    // the highest position down and re-created from the lowest up.
+    // Nothing when the value is held (a NaN time always differs).
+    void SetLabel(const std::string& label);
+    void SetTime(float time);
+    // -1, or a position past the end, appends; the undo removes the new slot.
+    void AddSlot(bool defaults, int position);
+    void AddSlot(unsigned min, unsigned max, int position);
+    void AddSlot(const CPrxClipSlot& clip);
+    void AddSlot(const std::vector<CPrxClipSlot>& clips);
+    void Remove(const std::vector<CPrxPersSlot*>& slots);
+    void Move(const CPrxPersSlot* slot, int step);
+    void ClearSlots();
+    // Not undoable.
+    void SetOffsetAllSlots(unsigned offset);
+    void Add(const std::vector<TRangeType>& types);
+    // Not undoable.
+    void Add(const CDmxRange& range);
+    void AddRange(const CPrxClipRange& clip);
+    void AddRange(const std::vector<CPrxClipRange>& clips);
+    // The slots first, then the ranges, in one macro.
+    void AddSlotAndRange(const std::vector<CPrxClipSlot>& slots, const std::vector<CPrxClipRange>& ranges);
+    // Only the wheel's own ranges; the undo appends each and moves it back.
+    void Remove(const std::vector<CPrxPersRange*>& ranges);
+    void Move(const CPrxPersRange* range, int step);
+    // A second flip restores: the items are their own undo.
+    void Flip(const std::vector<CPrxPersRange*>& ranges);
+    void ClearRanges();
+    // Not undoable.
+    void SetOffsetAllRanges(unsigned offset);
+    // Ranges or colours of this wheel's slots, slot by slot.
+    void RemoveInSlots(const std::vector<CPrxPersRange*>& ranges);
+    void RemoveInSlots(const std::vector<CPrxPersSlotColour*>& colours);
+
 private:
+    // A wheel item of that command, levels filled; `level` gets W + 1.
+    CCmdItem MakeEditItem(TCmdCommand command, unsigned& level) const;
+    // The clip's items for the new slot or range at that position, by the
+    // wheel's place.
+    void AppendClip(CCmdMacro& macro, const CPrxClipSlot& clip, unsigned position) const;
+    void AppendClip(CCmdMacro& macro, const CPrxClipRange& clip, unsigned position) const;
+    void AppendSlots(CCmdMacro& macro, const std::vector<CPrxClipSlot>& clips) const;
+    void AppendRanges(CCmdMacro& macro, const std::vector<CPrxClipRange>& clips) const;
+
     CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersModel* model, CPrxPersMode* mode, CPrxPersSub* sub,
                   TCmdRecepient recipient);
     void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
-    void AskForPart(const CCmdItem& copy, unsigned slots, CCmdMacro& requests);
+    void AskForPart(const CCmdItem& copy, unsigned slots, CCmdMacro& requests, bool changed);
     // The child kind's digest requests for positions 0 to count - 1.
     void AskChildren(TCmdRecepient kind, unsigned count, CCmdMacro& macro) const;
     // The first own range at the offset, or null.

@@ -623,8 +623,10 @@ void CPersModel::Process(const CCmdItem& item) {
         answer(item.GetCommand(), CArg(GetCount()));
         break;
     case TCmdCommand::AddSub:
+        // Level 2 places them, as the mode's level 3 does: the mirror's undo
+        // of a removal puts a common sub-fixture back where it was.
         if (ReadArgUnsigned(arg1, number)) {
-            AddSubs(number, -1, CBaseFixture::c_max_subs);
+            AddSubs(number, item.GetIndexSubSub(), CBaseFixture::c_max_subs);
         }
         break;
     case TCmdCommand::ccAddMode:

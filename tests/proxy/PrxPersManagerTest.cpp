@@ -530,9 +530,16 @@ TEST_F(PrxPersEdits, ManufacturerEditsSendOneMacroEach) {
     CCmdMacro undos;
     m->AddUndos(undos);
     EXPECT_EQ(ItemsOf(undos).size(), 0u);
-    EXPECT_EQ(ItemTexts(UndoItemsOf(undos)),
-              Texts({Maker(C::SetLabel, 1, CArg(std::string("B"))), Maker(C::SetUser, 1, CArg(true)),
-                     Maker(C::Add, 1, CArg(empty)), Maker(C::Add, 1, CArg(empty))}));
+    // Each model re-added by label, then refilled by its own undo items.
+    std::vector<CCmdItem> expected{Maker(C::SetLabel, 1, CArg(std::string("B"))), Maker(C::SetUser, 1, CArg(true))};
+    for (unsigned i = 0; i < 2; ++i) {
+        expected.push_back(Maker(C::Add, 1, CArg(empty)));
+        CCmdMacro model;
+        m->GetItem(i)->AddUndos(model);
+        const std::vector<CCmdItem> refill = UndoItemsOf(model);
+        expected.insert(expected.end(), refill.begin(), refill.end());
+    }
+    EXPECT_EQ(ItemTexts(UndoItemsOf(undos)), ItemTexts(expected));
 }
 
 TEST_F(PrxPersEdits, RemovingAndClearingModelsReAddsThemInPlace) {
@@ -542,13 +549,23 @@ TEST_F(PrxPersEdits, RemovingAndClearingModelsReAddsThemInPlace) {
     EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Maker(C::Clear, 0)}), {}})) << "no models, no undo";
     Loaded(0, 3);
     const std::string empty;
+    // Each model re-added at its place, then refilled by its own undo items.
+    const auto readd = [&](std::initializer_list<unsigned> positions) {
+        std::vector<CCmdItem> items;
+        for (unsigned i : positions) {
+            items.push_back(ModelAt(C::Add, 0, static_cast<int>(i), CArg(empty)));
+            CCmdMacro model;
+            m->GetItem(i)->AddUndos(model);
+            const std::vector<CCmdItem> refill = UndoItemsOf(model);
+            items.insert(items.end(), refill.begin(), refill.end());
+        }
+        return ItemTexts(items);
+    };
     m->Clear();
-    EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Maker(C::Clear, 0)}),
-                                     Texts({ModelAt(C::Add, 0, 0, CArg(empty)), ModelAt(C::Add, 0, 1, CArg(empty)),
-                                            ModelAt(C::Add, 0, 2, CArg(empty))})}));
+    EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Maker(C::Clear, 0)}), readd({0, 1, 2})}));
     m->Remove({m->GetItem(2u), m->GetItem(0u), m->GetItem(2u), nullptr});
     EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Maker(C::Remove, 0, CArg(empty)), Maker(C::Remove, 0, CArg(empty))}),
-                                     Texts({ModelAt(C::Add, 0, 0, CArg(empty)), ModelAt(C::Add, 0, 2, CArg(empty))})}));
+                                     readd({0, 2})}));
     m->Remove({});
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }

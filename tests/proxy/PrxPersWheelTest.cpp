@@ -69,6 +69,7 @@ TEST_F(PrxPersWheel, EachPlaceAddressesItsWheelsAndTheirChildren) {
         p.parent->Receive(It(p.wheel, C::ccGetPart, path, CArg(8u), CArg(2u)));
         p.parent->Receive(It(p.wheel, C::ccGetCountRange, path, CArg(1u)));
         EXPECT_EQ(Sent(), Texts({It(p.slot, C::ccDigest, below({0})), It(p.slot, C::ccDigest, below({1})),
+                                 It(p.wheel, C::ccGetTime, path, CArg(5.0f)), It(p.wheel, C::GetLabel, path),
                                  It(p.range, C::ccDigest, below({0}))}));
         p.parent->Receive(It(p.slot, C::ccGetCountRange, below({1}), CArg(1u)));
         p.parent->Receive(It(p.slot, C::GetCount, below({1}), CArg(1u)));
@@ -130,15 +131,23 @@ TEST_F(PrxPersWheel, ChangeCodesAndRepliesFollowTheTable) {
     // A part with slots builds them; one with a time or a label asks for it.
     EXPECT_EQ(feed(C::ccGetPart, CArg(10u), CArg(3u)), (std::vector<unsigned>{ncPart, ncListSlot}));
     EXPECT_EQ(Sent(), Texts({It(R::PersModelSlot, C::ccDigest, {0, 0, 0, 0}), It(R::PersModelSlot, C::ccDigest, {0, 0, 0, 1}),
-                             It(R::PersModelSlot, C::ccDigest, {0, 0, 0, 2})}));
+                             It(R::PersModelSlot, C::ccDigest, {0, 0, 0, 2}), at(C::ccGetTime, CArg(5.0f)),
+                             at(C::GetLabel)}));
     EXPECT_EQ(wheel->GetItemSlot(2)->GetPart(), ptGobo);
+    // A mirror that stood for a wheel of another part (its list shifted)
+    // asks for what it may still hold of that one: slots, time and label.
     EXPECT_EQ(feed(C::ccGetPart, CArg(13u), CArg(3u)), std::vector<unsigned>{ncPart});
-    EXPECT_EQ(Sent(), Texts({at(C::ccGetTime, CArg(5.0f))}));
+    EXPECT_EQ(Sent(), Texts({at(C::ccGetCountSlot), at(C::ccGetTime, CArg(5.0f)), at(C::GetLabel)}));
     EXPECT_EQ(wheel->GetCountSlot(), 3u) << "the slots stay until the engine counts them";
+    EXPECT_EQ(feed(C::ccGetCountSlot, CArg(0u)), std::vector<unsigned>{ncListSlot});
     EXPECT_EQ(feed(C::ccGetPart, CArg(22u)), std::vector<unsigned>{ncPart});
-    EXPECT_EQ(Sent(), Texts({at(C::GetLabel)}));
+    EXPECT_EQ(Sent(), Texts({at(C::ccGetTime, CArg(5.0f)), at(C::GetLabel)}));
+    EXPECT_EQ(feed(C::ccGetPart, CArg(22u)), std::vector<unsigned>{});
+    EXPECT_EQ(Sent(), Texts({at(C::GetLabel)})) << "a custom wheel's label";
     EXPECT_EQ(feed(C::ccGetPart, CArg(1u)), std::vector<unsigned>{ncPart});
-    EXPECT_TRUE(Sent().empty());
+    Sent();
+    EXPECT_EQ(feed(C::ccGetPart, CArg(1u)), std::vector<unsigned>{});
+    EXPECT_TRUE(Sent().empty()) << "the same part without a label or time of its own";
 
     EXPECT_EQ(feed(C::ccGetTime, CArg(5.0f)), std::vector<unsigned>{});
     EXPECT_EQ(feed(C::ccGetTime, CArg(2.5f)), std::vector<unsigned>{ncTime});
@@ -148,6 +157,8 @@ TEST_F(PrxPersWheel, ChangeCodesAndRepliesFollowTheTable) {
     EXPECT_TRUE(std::isnan(wheel->GetTime()));
     EXPECT_EQ(feed(C::GetLabel, CArg("Speed")), std::vector<unsigned>{ncLabel});
     EXPECT_EQ(feed(C::GetLabel, CArg("Speed")), std::vector<unsigned>{});
+    CCmdMacro dropped;
+    wheel->SetCountSlot(2, dropped);
     EXPECT_EQ(feed(C::ccGetCountSlot, CArg(0xFFFFFFFFu)), std::vector<unsigned>{ncListSlot});
     EXPECT_EQ(wheel->GetCountSlot(), 0u);
     EXPECT_EQ(feed(C::ccFlip, CArg()), std::vector<unsigned>{});

@@ -496,6 +496,17 @@ TEST_F(ModelTree, SubFixtureCommandsAddAndRemove) {
     m_maker.Receive(Command(TCmdCommand::ccRemoveSub, CArg(0u)));
     EXPECT_EQ(m_model->GetCountSub(), 4u);
 
+    // Level 2 inserts, past the end appends: a removal's undo puts the
+    // sub-fixture back in place.
+    m_model->GetItemSub(1u)->AddWheel(ptDimmer, -1, true);
+    m_maker.Receive(Command(TCmdCommand::AddSub, CArg(1u), CArg(), 1));
+    ASSERT_EQ(m_model->GetCountSub(), 5u);
+    EXPECT_EQ(m_model->GetItemSub(1u)->GetCountWheel(), 0u);
+    EXPECT_EQ(m_model->GetItemSub(2u)->GetCountWheel(), 1u);
+    m_maker.Receive(Command(TCmdCommand::AddSub, CArg(1u), CArg(), 9));
+    ASSERT_EQ(m_model->GetCountSub(), 6u);
+    EXPECT_EQ(m_model->GetItemSub(2u)->GetCountWheel(), 1u);
+
     // The model keeps at most 192 sub-fixtures of its own; the rest is refused.
     m_maker.Receive(Command(TCmdCommand::AddSub, CArg(1000u)));
     EXPECT_EQ(m_model->GetCountSub(), 192u);
