@@ -45,11 +45,13 @@ void CProxy::SendGathered(const CCmdMacro& macro) {
         SendToEngine(macro);
         return;
     }
+    // Sent before it would pass the limit: a queue slot keeps the storage
+    // of the largest macro it carried.
+    if (m_gathered.GetCount() + macro.GetCount() > c_gathered_limit) {
+        SendGatheredNow();
+    }
     for (unsigned i = 0; i < macro.GetCount(); ++i) {
         m_gathered.Add(macro.GetItem(i));
-    }
-    if (m_gathered.GetCount() >= c_gathered_limit) {
-        SendGatheredNow();
     }
 }
 

@@ -18,6 +18,10 @@ class CProxy : public CSubject {
 public:
     // Undoable macros kept; the oldest goes when a newer one would pass it.
     static constexpr size_t c_undo_limit = 16;
+    // A gathered macro's most items (unless one macro handed over has more):
+    // large enough that a queue slot carries many requests, small enough
+    // that the macro kept here and a slot's storage stay about 37 KB.
+    static constexpr unsigned c_gathered_limit = 128;
 
     // The engine is not owned; without one nothing is sent and undo and redo
     // do nothing.
@@ -69,11 +73,6 @@ protected:
     uint64_t m_macros_received = 0;
 
 private:
-    // A gathered macro's items: large enough that a queue slot carries many
-    // requests, small enough that the macro kept here and a slot's storage
-    // stay a few tens of KB.
-    static constexpr unsigned c_gathered_limit = 128;
-
     void SendGatheredNow();
     // Undo and redo: the newest macro of one list goes to the front of the
     // other with items and undo items exchanged, and is sent.

@@ -248,10 +248,11 @@ TEST_F(ProxyRoot, GatheredRequestsKeepTheirOrderBehindEverySend) {
 }
 
 TEST_F(ProxyRoot, ALongDrainSendsItsRequestsInSeveralMacros) {
+    // Three items each, so that the limit falls inside a request.
     constexpr int requests = 1000;
     m_root.BeginGathering();
     for (int n = 0; n < requests; ++n) {
-        m_root.SendGathered(KitMacro({Forward(n)}));
+        m_root.SendGathered(KitMacro({Forward(n), Forward(n), Forward(n)}));
     }
     // Large drains do not wait for their end.
     std::vector<CCmdMacro> macros = m_engine.TakeMacros();
@@ -264,12 +265,15 @@ TEST_F(ProxyRoot, ALongDrainSendsItsRequestsInSeveralMacros) {
     EXPECT_LT(macros.size(), static_cast<size_t>(requests) / 16);
     std::vector<CCmdItem> items;
     for (const CCmdMacro& macro : macros) {
+        // A request is never split, and no macro passes the limit.
+        EXPECT_EQ(macro.GetCount() % 3, 0u);
+        EXPECT_LE(macro.GetCount(), CProxy::c_gathered_limit);
         const std::vector<CCmdItem> some = ItemsOf(macro);
         items.insert(items.end(), some.begin(), some.end());
     }
-    ASSERT_EQ(items.size(), static_cast<size_t>(requests));
+    ASSERT_EQ(items.size(), static_cast<size_t>(requests) * 3);
     for (int n = 0; n < requests; ++n) {
-        EXPECT_EQ(ItemText(items[static_cast<size_t>(n)]), ItemText(Forward(n))) << n;
+        EXPECT_EQ(ItemText(items[static_cast<size_t>(n) * 3 + 2]), ItemText(Forward(n))) << n;
     }
 }
 
