@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -189,9 +190,12 @@ struct SPrxModelBenchPump {
         const uint64_t allocated = g_allocations.load(std::memory_order_relaxed);
         const uint64_t faulted = PrxModelBenchFaults();
         const auto start = PrxModelBenchThreadTime();
+        // One drain of the engine's queue, as the GUI's frame handles it.
+        root.BeginGathering();
         for (const CCmdMacro& macro : replies) {
             root.SendToProxy(macro);
         }
+        root.EndGathering();
         root.GetPersonalityManager()->OnClock(c_prx_model_bench_frame);
         gui += PrxModelBenchThreadTime() - start;
         faults += PrxModelBenchFaults() - faulted;
@@ -240,6 +244,7 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
     uint64_t allocations = 0;
     uint64_t faults = 0;
     double first_ms = -1.0;
+    std::vector<double> warm_ms;
     for (auto _ : state) {
         CPrxPersModel::i_poll_time = 0.0f;
         CPrxPersManufacturer::i_poll_time = 0.0f;
@@ -257,8 +262,11 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
         allocations += pump.allocations;
         // The process's first mirroring touches all its memory for the first
         // time; the later ones show the steady cost.
+        const double ms = std::chrono::duration<double, std::milli>(pump.gui).count();
         if (first_ms < 0.0) {
-            first_ms = std::chrono::duration<double, std::milli>(pump.gui).count();
+            first_ms = ms;
+        } else {
+            warm_ms.push_back(ms);
         }
         faults += pump.faults;
         if (!PrxModelBenchInStep(*root, library.Get())) {
@@ -274,11 +282,16 @@ void BM_PrxPersModelMirrorSynthetic(benchmark::State& state) {
     state.counters["gui_allocs"] = static_cast<double>(allocations) / runs;
     state.counters["gui_faults"] = static_cast<double>(faults) / runs;
     state.counters["gui_first_ms"] = first_ms;
+    // The steady cost: the median of the mirrorings after the first.
+    if (!warm_ms.empty()) {
+        std::sort(warm_ms.begin(), warm_ms.end());
+        state.counters["gui_warm_ms"] = warm_ms[warm_ms.size() / 2];
+    }
     state.counters["per_item"] =
         benchmark::Counter(static_cast<double>(items) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PrxPersModelMirrorSynthetic)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrxPersModelMirrorSynthetic)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One mirrored model of the synthetic manufacturer, for the digest benches.
 struct SPrxModelBenchOne {

@@ -4,9 +4,16 @@
 
 void CEngine::OnClockUi(float /*delta*/) {
     // Without a proxy the traffic is dropped rather than kept forever.
-    DrainToGui([this](const CCmdMacro& macro) {
-        if (m_proxy != nullptr) {
-            m_proxy->SendToProxy(macro);
+    CProxy* proxy = m_proxy;
+    if (proxy != nullptr) {
+        proxy->BeginGathering();
+    }
+    DrainToGui([proxy](const CCmdMacro& macro) {
+        if (proxy != nullptr) {
+            proxy->SendToProxy(macro);
         }
     });
+    if (proxy != nullptr) {
+        proxy->EndGathering();
+    }
 }

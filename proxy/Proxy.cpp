@@ -23,6 +23,7 @@ void CProxy::SendToEngine(const CCmdMacro& macro) {
     if (m_engine == nullptr || macro.GetCount() == 0) {
         return;
     }
+    SendGatheredNow();
     if (macro.GetUndoable()) {
         m_undo.push_front(macro);
         while (m_undo.size() > c_undo_limit) {
@@ -32,6 +33,33 @@ void CProxy::SendToEngine(const CCmdMacro& macro) {
         Notify(ncAll);
     }
     m_engine->Receive(macro);
+}
+
+void CProxy::EndGathering() {
+    m_gathering = false;
+    SendGatheredNow();
+}
+
+void CProxy::SendGathered(const CCmdMacro& macro) {
+    if (!m_gathering || m_engine == nullptr || macro.GetUndoable()) {
+        SendToEngine(macro);
+        return;
+    }
+    // Sent before it would pass the limit: a queue slot keeps the storage
+    // of the largest macro it carried.
+    if (m_gathered.GetCount() + macro.GetCount() > c_gathered_limit) {
+        SendGatheredNow();
+    }
+    for (unsigned i = 0; i < macro.GetCount(); ++i) {
+        m_gathered.Add(macro.GetItem(i));
+    }
+}
+
+void CProxy::SendGatheredNow() {
+    if (m_gathered.GetCount() != 0) {
+        m_engine->Receive(m_gathered);
+        m_gathered.Reset();
+    }
 }
 
 void CProxy::Undo() {
@@ -48,6 +76,7 @@ void CProxy::Exchange(std::deque<CCmdMacro>& from, std::deque<CCmdMacro>& to) {
     if (m_engine == nullptr || from.empty()) {
         return;
     }
+    SendGatheredNow();
     // Moved, not copied. The exchange keeps each list's order, so restoring
     // items run as the mirror added them, and a macro undone and redone is
     // again as it was first sent.

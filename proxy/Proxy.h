@@ -18,6 +18,10 @@ class CProxy : public CSubject {
 public:
     // Undoable macros kept; the oldest goes when a newer one would pass it.
     static constexpr size_t c_undo_limit = 16;
+    // A gathered macro's most items (unless one macro handed over has more):
+    // large enough that a queue slot carries many requests, small enough
+    // that the macro kept here and a slot's storage stay about 37 KB.
+    static constexpr unsigned c_gathered_limit = 128;
 
     // The engine is not owned; without one nothing is sent and undo and redo
     // do nothing.
@@ -47,6 +51,18 @@ public:
     void Undo();
     // Sends the newest undone macro's items again and moves it back.
     void Redo();
+    // While the GUI handles one drain of the engine's macros (Begin to End),
+    // macros without undo items handed to SendGathered join larger ones,
+    // sent in the order given at End or sooner: the personality library
+    // mirrors answer each reply with a request or two, and a large library
+    // would otherwise queue a macro per reply. Any other send, undo and redo
+    // send what was gathered first, so the engine gets every item in the
+    // order the mirrors produced them. Outside a drain SendGathered is
+    // SendToEngine.
+    void BeginGathering() { m_gathering = true; }
+    void EndGathering();
+    void SendGathered(const CCmdMacro& macro);
+
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
     // A new show starts: nothing before it can be taken back.
@@ -57,6 +73,7 @@ protected:
     uint64_t m_macros_received = 0;
 
 private:
+    void SendGatheredNow();
     // Undo and redo: the newest macro of one list goes to the front of the
     // other with items and undo items exchanged, and is sent.
     void Exchange(std::deque<CCmdMacro>& from, std::deque<CCmdMacro>& to);
@@ -67,4 +84,7 @@ private:
     // restoring items as items.
     std::deque<CCmdMacro> m_undo;
     std::deque<CCmdMacro> m_redo;
+    bool m_gathering = false;
+    // Requests not sent yet; its storage is kept for the next drain.
+    CCmdMacro m_gathered;
 };

@@ -118,7 +118,8 @@ void CPrxPersManager::OnClock(float delta) {
 
 void CPrxPersManager::Send(const CCmdMacro& macro) {
     if (m_root != nullptr) {
-        m_root->SendToEngine(macro);
+        // The whole tree's requests and edits leave here.
+        m_root->SendGathered(macro);
     }
 }
 

@@ -41,7 +41,8 @@ public:
     void Process(const CCmdItem& item);
     // The frame time, handed on to every manufacturer mirror in order.
     void OnClock(float delta);
-    // To the root; nothing without one.
+    // To the root, gathered with the other requests of a drain; nothing
+    // without one.
     void Send(const CCmdMacro& macro);
 
     unsigned GetCount() const { return m_manufacturers.GetCount(); }

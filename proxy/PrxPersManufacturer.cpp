@@ -90,7 +90,8 @@ unsigned CPrxPersManufacturer::SetIndex(CCmdItem& item) const {
 
 void CPrxPersManufacturer::Send(const CCmdMacro& macro) {
     if (m_root != nullptr) {
-        m_root->SendToEngine(macro);
+        // The whole tree's requests and edits leave here.
+        m_root->SendGathered(macro);
     }
 }
 
@@ -112,6 +113,7 @@ void CPrxPersManufacturer::Process(const CCmdItem& item) {
         AskFor(value.GetUnsigned(), item, requests);
         break;
     case TCmdCommand::GetCount:
+        m_count_asked = false;
         // The count travels unsigned; -1 and the like mean none.
         Resize(static_cast<int>(value.GetUnsigned()), item, requests);
         break;
@@ -140,7 +142,8 @@ void CPrxPersManufacturer::Process(const CCmdItem& item) {
             m_engine_state = value.GetUnsigned();
             Notify(ncState);
         }
-        // Asked every time: the models may have been dropped meanwhile.
+        // Asked every time unless a count is on its way: the models may have
+        // been dropped meanwhile.
         if (m_engine_state == 1) {
             AskFor(ncList, item, requests);
         } else if (!m_models.empty()) {
@@ -168,7 +171,7 @@ void CPrxPersManufacturer::Process(const CCmdItem& item) {
     }
 }
 
-void CPrxPersManufacturer::AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests) const {
+void CPrxPersManufacturer::AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests) {
     if (std::find(std::begin(c_prx_pers_manufacturer_silent), std::end(c_prx_pers_manufacturer_silent), code) !=
         std::end(c_prx_pers_manufacturer_silent)) {
         return;
@@ -177,7 +180,8 @@ void CPrxPersManufacturer::AskFor(unsigned code, const CCmdItem& report, CCmdMac
     request.ClearArguments();
     if (code == ncList) {
         // Without loaded models the engine's count is not worth asking.
-        if (m_engine_state == 1) {
+        if (m_engine_state == 1 && !m_count_asked) {
+            m_count_asked = true;
             request.SetCommand(TCmdCommand::GetCount);
             requests.Add(request);
         }
@@ -241,6 +245,8 @@ void CPrxPersManufacturer::OnClock(float delta) {
 }
 
 void CPrxPersManufacturer::GetInitialInfo() {
+    // A reply still on its way answers for the engine's old place.
+    m_count_asked = false;
     if (m_engine_state != 0) {
         m_engine_state = 0;
         Notify(ncState);

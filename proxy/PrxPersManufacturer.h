@@ -56,7 +56,8 @@ public:
     // Writes level 0; returns 1, the level of the models.
     unsigned SetIndex(CCmdItem& item) const;
 
-    // To the root; nothing without one.
+    // To the root, gathered with the other requests of a drain; nothing
+    // without one.
     void Send(const CCmdMacro& macro);
     // Recipient 4 is its own; 6-18 and 22-33 go to the model at level 1.
     void Receive(const CCmdItem& item);
@@ -97,7 +98,7 @@ public:
 private:
     CCmdItem MakeItem(TCmdCommand command) const;
     void SendOne(TCmdCommand command, const CArg& argument = CArg());
-    void AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests) const;
+    void AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests);
     void Resize(int count, const CCmdItem& report, CCmdMacro& requests);
     void Confirm(const CCmdItem& reply, CCmdMacro& requests);
     void AddClip(const CArg& user, const CPrxClipModel& clip);
@@ -114,4 +115,8 @@ private:
     bool m_user = false;
     bool m_modified = true;
     bool m_dirty = false;
+    // A model count asked and not answered yet. The engine answers in order,
+    // so that reply also covers every change it told before it: a second
+    // count in flight would only make every model mirror its tree twice.
+    bool m_count_asked = false;
 };

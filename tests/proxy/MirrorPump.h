@@ -41,10 +41,14 @@ public:
         if (CPersManager* library = m_engine.GetPersonalityManager()) {
             library->OnClock();
         }
+        // As the GUI's frame does: the library mirrors' requests of one drain
+        // travel together.
+        m_root.BeginGathering();
         m_engine.DrainToGui([&](const CCmdMacro& macro) {
             moved = true;
             m_root.SendToProxy(macro);
         });
+        m_root.EndGathering();
         m_root.OnClock(c_frame);
         return moved;
     }

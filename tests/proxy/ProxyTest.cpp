@@ -216,6 +216,98 @@ TEST_F(ProxyRoot, ToleratesOddObservers) {
     EXPECT_TRUE(stranger.TakeCodes().empty());
 }
 
+// Requests gathered during a drain reach the engine in the order they were
+// handed over, in fewer macros, and never behind a later direct send.
+TEST_F(ProxyRoot, GatheredRequestsKeepTheirOrderBehindEverySend) {
+    const auto gathered = [this](int n) { m_root.SendGathered(KitMacro({Forward(n), Forward(n + 100)})); };
+    // Outside a drain a request goes at once.
+    gathered(1);
+    EXPECT_EQ(m_engine.TakeMacros().size(), 1u);
+
+    m_root.BeginGathering();
+    gathered(2);
+    gathered(3);
+    EXPECT_TRUE(m_engine.TakeMacros().empty());
+    // A direct send, an undoable request and an undo each send what waits
+    // before themselves.
+    EXPECT_EQ(EventsOf([&] { m_root.SendToEngine(KitMacro({Forward(4)})); }),
+              ItemTexts({Forward(2), Forward(102), Forward(3), Forward(103), Forward(4)}));
+    gathered(5);
+    EXPECT_EQ(EventsOf([&] { m_root.SendGathered(KitMacro({Forward(6)}, {Restore(6)})); }),
+              Joined(ItemTexts({Forward(5), Forward(105)}), Joined({"notify 0"}, ItemTexts({Forward(6)}))));
+    gathered(7);
+    EXPECT_EQ(EventsOf([&] { m_root.Undo(); }), Joined(ItemTexts({Forward(7), Forward(107)}), Events({Restore(6)}, true)));
+    gathered(8);
+    gathered(9);
+    EXPECT_EQ(EventsOf([&] { m_root.EndGathering(); }),
+              ItemTexts({Forward(8), Forward(108), Forward(9), Forward(109)}));
+    EXPECT_EQ(EventsOf([&] { m_root.EndGathering(); }), Events({}, false));
+    // The drain is over: the next request goes at once again.
+    gathered(10);
+    EXPECT_EQ(m_engine.TakeItems().size(), 2u);
+}
+
+TEST_F(ProxyRoot, ALongDrainSendsItsRequestsInSeveralMacros) {
+    // Three items each, so that the limit falls inside a request.
+    constexpr int requests = 1000;
+    m_root.BeginGathering();
+    for (int n = 0; n < requests; ++n) {
+        m_root.SendGathered(KitMacro({Forward(n), Forward(n), Forward(n)}));
+    }
+    // Large drains do not wait for their end.
+    std::vector<CCmdMacro> macros = m_engine.TakeMacros();
+    EXPECT_FALSE(macros.empty());
+    m_root.EndGathering();
+    for (const CCmdMacro& macro : m_engine.TakeMacros()) {
+        macros.push_back(macro);
+    }
+    EXPECT_GT(macros.size(), 1u);
+    EXPECT_LT(macros.size(), static_cast<size_t>(requests) / 16);
+    std::vector<CCmdItem> items;
+    for (const CCmdMacro& macro : macros) {
+        // A request is never split, and no macro passes the limit.
+        EXPECT_EQ(macro.GetCount() % 3, 0u);
+        EXPECT_LE(macro.GetCount(), CProxy::c_gathered_limit);
+        const std::vector<CCmdItem> some = ItemsOf(macro);
+        items.insert(items.end(), some.begin(), some.end());
+    }
+    ASSERT_EQ(items.size(), static_cast<size_t>(requests) * 3);
+    for (int n = 0; n < requests; ++n) {
+        EXPECT_EQ(ItemText(items[static_cast<size_t>(n) * 3 + 2]), ItemText(Forward(n))) << n;
+    }
+}
+
+// A root whose every engine macro makes a mirror ask two things.
+class CAskingRoot : public CProxy {
+public:
+    explicit CAskingRoot(CEngine* engine) : CProxy(engine) {}
+    void SendToProxy(const CCmdMacro& macro) override {
+        const int n = macro.GetItem(0).GetIndex();
+        SendGathered(KitMacro({Forward(n), Restore(n)}));
+    }
+};
+
+// The GUI's frame handles a drain as one: its requests travel together.
+TEST(ProxyRootGathering, TheFrameSendsADrainsRequestsTogether) {
+    CRecordingEngine engine;
+    CAskingRoot root(&engine);
+    // Whatever the engine root queued when it was made.
+    engine.DrainToGui([](const CCmdMacro&) {});
+    engine.TakeMacros();
+    engine.SetProxy(&root);
+    for (int n = 0; n < 3; ++n) {
+        engine.Send(KitMacro({Forward(n)}));
+    }
+    engine.OnClockUi(0.04f);
+    const std::vector<CCmdMacro> macros = engine.TakeMacros();
+    ASSERT_EQ(macros.size(), 1u);
+    EXPECT_EQ(ItemTexts(ItemsOf(macros[0])), ItemTexts({Forward(0), Restore(0), Forward(1), Restore(1), Forward(2), Restore(2)}));
+    // After the frame a mirror's request goes at once.
+    root.SendGathered(KitMacro({Forward(9)}));
+    EXPECT_EQ(engine.TakeMacros().size(), 1u);
+    engine.SetProxy(nullptr);
+}
+
 // A root stand-in counting the engine's macros as the routing root does.
 class CCountingRoot : public CProxy {
 public:

@@ -262,7 +262,11 @@ TEST_F(PrxPersLibrary, ChangeCodesAskForTheirProperties) {
         EXPECT_EQ(Sent(), c.requests) << c.code;
     }
     Library()->Receive(Maker(C::GetState, 0, CArg(1u)));
-    Sent();
+    EXPECT_EQ(Sent(), Texts({Maker(C::GetCount, 0)}));
+    // While that count is on its way, its reply also answers a later notice.
+    Library()->Receive(Maker(C::Notify, 0, CArg(static_cast<unsigned>(ncList))));
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    Library()->Receive(Maker(C::GetCount, 0, CArg(0u)));
     Library()->Receive(Maker(C::Notify, 0, CArg(static_cast<unsigned>(ncList))));
     EXPECT_EQ(Sent(), Texts({Maker(C::GetCount, 0)})) << "3 asks for the count once loaded";
 }
@@ -285,6 +289,9 @@ TEST_F(PrxPersLibrary, RepliesAreStoredAndToldOnlyOnAChange) {
         {Maker(C::ccGetModified, 0, CArg(false)), {}, {}},
         {Maker(C::GetState, 0, CArg(0u)), {}, {}},
         {Maker(C::GetState, 0, CArg(1u)), {ncState}, Texts({Maker(C::GetCount, 0)})},
+        // The count asked before has not come back: its reply answers both.
+        {Maker(C::GetState, 0, CArg(1u)), {}, {}},
+        {Maker(C::GetCount, 0, CArg(0u)), {ncList}, {}},
         {Maker(C::GetState, 0, CArg(1u)), {}, Texts({Maker(C::GetCount, 0)})},
     };
     for (const auto& c : cases) {
