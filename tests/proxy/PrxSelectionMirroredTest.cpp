@@ -5,6 +5,7 @@
 // delete.
 
 #include "PrxSelectionTestSupport.h"
+#include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardPlayback.h"
