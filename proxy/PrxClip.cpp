@@ -23,3 +23,15 @@ CPrxClip& CPrxClip::operator=(const CPrxMatrixLayer& layer) {
     m_layer = layer;
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const std::string& text) {
+    m_type = ctString;
+    m_string = text;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxClipFixture& fixture) {
+    m_type = ctFixture;
+    m_fixture = fixture;
+    return *this;
+}

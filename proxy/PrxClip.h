@@ -1,11 +1,13 @@
 #pragma once
 
+#include "proxy/PrxClipFixture.h"
 #include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
 #include "proxy/PrxClipPatternPage.h"
 #include "proxy/PrxClipPatternParameter.h"
 
 #include <cstdint>
+#include <string>
 
 class CPrxMatrixLayer;
 class CPrxPattern;
@@ -56,12 +58,17 @@ public:
     CPrxClip& operator=(const CPrxPattern& pattern);
     CPrxClip& operator=(const CPrxPatternParameter& parameter);
     CPrxClip& operator=(const CPrxMatrixLayer& layer);
+    // A text (kind 24), for the label fields' cut, copy and paste.
+    CPrxClip& operator=(const std::string& text);
+    CPrxClip& operator=(const CPrxClipFixture& fixture);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
     CPrxClipPattern GetPattern() const { return m_pattern; }
     CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
     CPrxClipLayer GetLayer() const { return m_layer; }
+    const std::string& GetString() const { return m_string; }
+    CPrxClipFixture GetFixture() const { return m_fixture; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -69,4 +76,6 @@ private:
     CPrxClipPattern m_pattern;
     CPrxClipPatternParameter m_pattern_parameter;
     CPrxClipLayer m_layer;
+    std::string m_string;
+    CPrxClipFixture m_fixture;
 };

@@ -8,6 +8,7 @@
 #include "proxy/PrxMatrixLayer.h"
 #include "proxy/PrxMatrixMember.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class CCmdMacro;
 class CObserver;
 class CProxyLantara;
 class CPrxClipboard;
+class CPrxFixture;
+class CPrxFixtureSub;
 template <class T> class CSubjectList;
 
 // The GUI-side mirror of the pixel matrix: its size, mix, identification
@@ -119,6 +122,20 @@ public:
     void SubjectListBuild(CObserver* observer, CSubjectList<CPrxMatrixMember>* list) const;
     void SubjectListBuild(CObserver* observer, CSubjectList<CPrxMatrixLayer>* list) const;
 
+    // The selection cleaner's re-link and unlink requests. Members are not
+    // linked to fixture mirrors yet, so these only count their calls.
+    void RefreshFixture() { ++m_fixture_calls.refresh_all; }
+    void RefreshFixture(CPrxFixture* /*fixture*/) { ++m_fixture_calls.refresh_fixture; }
+    void RefreshFixture(CPrxFixtureSub* /*sub*/) { ++m_fixture_calls.refresh_sub; }
+    void ReleaseFixture(const CPrxFixtureSub* /*sub*/) { ++m_fixture_calls.release; }
+    struct SFixtureCalls {
+        uint64_t refresh_all = 0;
+        uint64_t refresh_fixture = 0;
+        uint64_t refresh_sub = 0;
+        uint64_t release = 0;
+    };
+    const SFixtureCalls& GetFixtureCalls() const { return m_fixture_calls; }
+
 private:
     void AddMembers(const std::vector<std::string>& labels);
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current);
@@ -128,4 +145,5 @@ private:
     CProxyLantara* m_root;
     COwningList<CPrxMatrixMember> m_members;
     COwningList<CPrxMatrixLayer> m_layers;
+    SFixtureCalls m_fixture_calls;
 };

@@ -14,10 +14,13 @@
 // here: the list follows only the engine's count announcements and position
 // replies (see ReceiveFromEngine). An entry stays null until the engine has
 // named its object, and becomes null again when that mirror is destroyed.
-// The mirrors are not owned. GUI thread only.
+// A mirror stands for a position in its list, so when a list that orders the
+// held objects changes (the manager's, or one ListOf names), every entry is
+// asked for again. The mirrors are not owned. GUI thread only.
 //
-// T offers GetIndex(): its position in its collection, the number the engine
-// selection names it by.
+// By default T offers GetIndex(): its position in its collection, the number
+// the engine selection names it by; a class whose objects the engine names
+// by a longer path replaces Address.
 template <class T> class CPrxSelection : public CSubject {
 public:
     // Counts above this are no engine selection's: the reply is dropped
@@ -25,7 +28,9 @@ public:
     static constexpr unsigned c_count_limit = 65536;
 
     CPrxSelection(CProxy* root, TCmdRecepient recipient)
-        : m_root(root), m_recipient(recipient), m_watch([this](CSubject* gone) { Forget(gone); }) {}
+        : m_root(root), m_recipient(recipient), m_watch([this](CSubject* gone) { Forget(gone); }),
+          m_lists([this](CSubject* gone) { ForgetList(gone); }, [this] { AskAgain(); }),
+          m_fixed_lists([](CSubject*) {}, [this] { AskAgain(); }) {}
     ~CPrxSelection() override = default;
     CPrxSelection(const CPrxSelection&) = delete;
     CPrxSelection& operator=(const CPrxSelection&) = delete;
@@ -61,16 +66,99 @@ public:
     virtual void Toggle(const std::vector<T*>& items) { SendEach(TCmdCommand::Toggle, items); }
     virtual void Remove(const T* item) { SendOne(TCmdCommand::Remove, item); }
 
+    // Sends the engine's Clear (without a root nothing goes) and, unlike
+    // every other request, empties the list at once, telling 3 when it held
+    // entries: screens see an empty selection before the engine's echo.
+    void Clear() {
+        SendLone(TCmdCommand::Clear);
+        if (m_items.empty()) {
+            return;
+        }
+        m_items.clear();
+        m_item_lists.clear();
+        m_watch.Follow(m_items);
+        m_lists.Follow(m_item_lists);
+        Notify(ncList);
+    }
+    // The engine chooses the neighbour of its own selection.
+    void Next() { SendLone(TCmdCommand::Next); }
+    void Previous() { SendLone(TCmdCommand::Previous); }
+
 protected:
+    // The mirror whose list of children holds the object, when that list
+    // is not one of the fixed lists; null for none.
+    virtual CSubject* ListOf(const T* /*item*/) const { return nullptr; }
+    // A list mirror that orders the objects for the whole life of the
+    // selection (a manager mirror); given by the derived constructor.
+    void FollowList(CSubject* list) {
+        if (list != nullptr) {
+            m_fixed.push_back(list);
+            m_fixed_lists.Follow(m_fixed);
+        }
+    }
+
+    // Writes the path that names the mirror in a request of this command
+    // into `named`; false when nothing names it (a null mirror, or one
+    // outside its collection), and then the request is not sent.
+    virtual bool Address(TCmdCommand /*command*/, const T* item, CCmdItem& named) const {
+        const int index = item != nullptr ? item->GetIndex() : -1;
+        if (index < 0) {
+            return false;
+        }
+        named.SetIndex(0, index);
+        return true;
+    }
+
+    // To the engine in one macro without undo items; nothing for an empty
+    // macro or without a root.
+    void Send(const CCmdMacro& macro) const {
+        if (m_root != nullptr && macro.GetCount() != 0) {
+            m_root->SendToEngine(macro);
+        }
+    }
+
+    // A request that names nothing.
+    void SendLone(TCmdCommand command) const {
+        CCmdMacro macro;
+        macro.Add(CCmdItem(m_recipient, command));
+        Send(macro);
+    }
+
+    // The request naming the mirror, or false when nothing names it.
+    bool Named(TCmdCommand command, const T* item, CCmdItem& named) const {
+        named = CCmdItem(m_recipient, command);
+        return item != nullptr && Address(command, item, named);
+    }
+
+    // One request per mirror that something names, in order.
+    void AddEach(CCmdMacro& macro, TCmdCommand command, const std::vector<T*>& items) const {
+        CCmdItem named;
+        for (const T* item : items) {
+            if (Named(command, item, named)) {
+                macro.Add(named);
+            }
+        }
+    }
+
     // The engine's messages for the recipient; `lookUp(index)` gives the
     // mirror of the collection at an index, null when there is none.
     //  - 1 "GetCount": a different count appends null entries or cuts from
     //    the end, and tells 3; in every case every position is asked for.
     //  - 186 "ccGetIndex": the position (level 0) gets the mirror the index
-    //    at level 1 names, told 0 when it differs.
+    //    at level 1 names, told 0 when it differs. A reply naming no mirror
+    //    leaves the entry as it was.
     //  - 0 "Notify" with code 0 or 3: the count is asked for.
     // Anything else, or an argument of another type, is dropped.
     template <class TLookUp> void ReceiveFromEngine(const CCmdItem& item, TLookUp&& lookUp) {
+        ReceiveFromEngineByPath(item, [&lookUp](const CCmdItem& reply) -> T* {
+            const int index = reply.GetIndexSub();
+            return index >= 0 ? lookUp(static_cast<unsigned>(index)) : nullptr;
+        });
+    }
+
+    // The same for objects named by a longer path: `resolve(reply)` reads
+    // the path from level 1 on and gives its mirror, null for none.
+    template <class TResolve> void ReceiveFromEngineByPath(const CCmdItem& item, TResolve&& resolve) {
         if (item.GetRecepient() != m_recipient) {
             return;
         }
@@ -82,7 +170,7 @@ protected:
             }
             break;
         case TCmdCommand::ccGetIndex:
-            Store(item, lookUp);
+            Store(item, resolve);
             break;
         case TCmdCommand::Notify:
             if (ReportsList(item.GetArgument1())) {
@@ -114,7 +202,9 @@ private:
         }
         if (count != m_items.size()) {
             m_items.resize(count, nullptr);
+            m_item_lists.resize(count, nullptr);
             m_watch.Follow(m_items);
+            m_lists.Follow(m_item_lists);
             Notify(ncList);
         }
         CCmdItem question(item);
@@ -126,19 +216,22 @@ private:
         }
     }
 
-    template <class TLookUp> void Store(const CCmdItem& item, TLookUp&& lookUp) {
+    template <class TResolve> void Store(const CCmdItem& item, TResolve&& resolve) {
         const int position = item.GetIndex();
-        const int index = item.GetIndexSub();
-        if (position < 0 || static_cast<size_t>(position) >= m_items.size() || index < 0) {
+        if (position < 0 || static_cast<size_t>(position) >= m_items.size()) {
             return;
         }
-        T* found = lookUp(static_cast<unsigned>(index));
+        T* found = resolve(item);
         T*& entry = m_items[static_cast<size_t>(position)];
         if (found == nullptr || found == entry) {
             return;
         }
+        m_watch.Replace(entry, found);
+        CSubject*& list = m_item_lists[static_cast<size_t>(position)];
+        CSubject* const found_list = ListOf(found);
+        m_lists.Replace(list, found_list);
+        list = found_list;
         entry = found;
-        m_watch.Follow(m_items);
         Notify(ncAll);
     }
 
@@ -146,9 +239,11 @@ private:
     // becomes null until the engine names another.
     void Forget(CSubject* gone) {
         bool changed = false;
-        for (T*& entry : m_items) {
-            if (entry != nullptr && static_cast<CSubject*>(entry) == gone) {
-                entry = nullptr;
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            if (m_items[i] != nullptr && static_cast<CSubject*>(m_items[i]) == gone) {
+                m_items[i] = nullptr;
+                m_lists.Replace(m_item_lists[i], nullptr);
+                m_item_lists[i] = nullptr;
                 changed = true;
             }
         }
@@ -157,15 +252,23 @@ private:
         }
     }
 
-    // The item naming the mirror, or false when nothing names it.
-    bool Named(TCmdCommand command, const T* item, CCmdItem& named) const {
-        const int index = item != nullptr ? item->GetIndex() : -1;
-        if (index < 0) {
-            return false;
+    // A list mirror is being destroyed: the entries it held keep their
+    // mirrors (followed on their own) until the engine names others.
+    void ForgetList(CSubject* gone) {
+        for (CSubject*& list : m_item_lists) {
+            if (list == gone) {
+                list = nullptr;
+            }
         }
-        named = CCmdItem(m_recipient, command);
-        named.SetIndex(0, index);
-        return true;
+    }
+
+    // A list that orders held objects changed: the mirrors it holds now
+    // stand for other positions, so every entry is asked for again. The
+    // count reply asks each position.
+    void AskAgain() {
+        if (!m_items.empty()) {
+            SendLone(TCmdCommand::GetCount);
+        }
     }
 
     void SendOne(TCmdCommand command, const T* item) {
@@ -177,32 +280,21 @@ private:
         Send(macro);
     }
 
-    void AddEach(CCmdMacro& macro, TCmdCommand command, const std::vector<T*>& items) const {
-        CCmdItem named;
-        for (const T* item : items) {
-            if (Named(command, item, named)) {
-                macro.Add(named);
-            }
-        }
-    }
-
     void SendEach(TCmdCommand command, const std::vector<T*>& items) {
         CCmdMacro macro;
         AddEach(macro, command, items);
         Send(macro);
     }
 
-    // Nothing for an empty macro or without a root.
-    void Send(const CCmdMacro& macro) {
-        if (m_root != nullptr && macro.GetCount() != 0) {
-            m_root->SendToEngine(macro);
-        }
-    }
-
     CProxy* m_root;
     TCmdRecepient m_recipient;
     std::vector<T*> m_items;
-    // Declared last: it goes first, while the list it reports into is still
-    // there.
+    // Beside each entry, ListOf it when it was stored.
+    std::vector<CSubject*> m_item_lists;
+    std::vector<CSubject*> m_fixed;
+    // Declared last: they go first, while the lists they report into are
+    // still there.
     CPrxSelectionWatch m_watch;
+    CPrxSelectionWatch m_lists;
+    CPrxSelectionWatch m_fixed_lists;
 };

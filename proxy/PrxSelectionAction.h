@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 
 class CProxyCue;
+class CPrxAction;
 
 // The GUI-side mirror of the engine's selection of actions.
 // Items of its kinds reach it; it keeps nothing of them yet.
@@ -11,4 +12,15 @@ class CPrxSelectionAction : public CSubject {
 public:
     explicit CPrxSelectionAction(CProxyCue* root);
     void Receive(const CCmdItem& item);
+
+    // Its local list stays empty until the action mirrors are built out.
+    unsigned GetCount() const { return 0; }
+    CPrxAction* GetItem(unsigned /*index*/) const { return nullptr; }
+    // Sends "Clear" (12) to the engine; nothing changes locally.
+    void Clear();
+    // Sends "Remove" (28) with the object's index; nothing for null.
+    void Remove(const CPrxAction* item);
+
+private:
+    CProxyCue* m_root;
 };

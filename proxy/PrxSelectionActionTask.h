@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 
 class CProxyCue;
+class CPrxActionTask;
 
 // The GUI-side mirror of the engine's selection of action tasks.
 // Items of its kinds reach it; it keeps nothing of them yet.
@@ -11,4 +12,15 @@ class CPrxSelectionActionTask : public CSubject {
 public:
     explicit CPrxSelectionActionTask(CProxyCue* root);
     void Receive(const CCmdItem& item);
+
+    // Its local list stays empty until the action mirrors are built out.
+    unsigned GetCount() const { return 0; }
+    CPrxActionTask* GetItem(unsigned /*index*/) const { return nullptr; }
+    // Sends "Clear" (12) to the engine; nothing changes locally.
+    void Clear();
+    // Sends "Remove" (28) with the object's index; nothing for null.
+    void Remove(const CPrxActionTask* item);
+
+private:
+    CProxyCue* m_root;
 };

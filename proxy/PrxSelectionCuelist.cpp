@@ -1,5 +1,16 @@
 #include "proxy/PrxSelectionCuelist.h"
 
-CPrxSelectionCuelist::CPrxSelectionCuelist(CProxyCue* /*root*/) {}
+#include "proxy/ProxyCue.h"
+#include "proxy/PrxCueManager.h"
 
-void CPrxSelectionCuelist::Receive(const CCmdItem& /*item*/) {}
+CPrxSelectionCuelist::CPrxSelectionCuelist(CProxyCue* root)
+    : CPrxSelection<CPrxCuelist>(root, TCmdRecepient::SelectionCuelist),
+      m_manager(root != nullptr ? root->GetCueManager() : nullptr) {
+    FollowList(m_manager);
+}
+
+void CPrxSelectionCuelist::Receive(const CCmdItem& item) {
+    ReceiveFromEngine(item, [this](unsigned index) -> CPrxCuelist* {
+        return m_manager != nullptr ? m_manager->GetItem(index) : nullptr;
+    });
+}

@@ -57,6 +57,11 @@
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
+#include "shell/DialogRename.h"
+#include "proxy/PrxFixture.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxGroup.h"
+#include "proxy/PrxGroupManager.h"
 #include "app/CmdMacro.h"
 #include "app/Platform.h"
 #include "device/CoreNetSettings.h"
@@ -1152,6 +1157,69 @@ std::function<void()> GalleryFrame(CArea2& root) {
     return nullptr;
 }
 
+// The rename dialog over a show of its own: one fixture, several groups,
+// and a fixture label that another fixture holds already.
+std::function<void()> GalleryRename(CArea2& root) {
+    GalleryLoadPages();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
+    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
+    auto platform = std::make_unique<CGalleryPlatform>();
+    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+    CApp::i_platform = std::move(platform);
+    CCoreNetSettings& net = CCoreNetSettings::i_settings;
+    net.discovery_destinations = {CIpAddress::c_local_host};
+    net.discovery_local_broadcasts = false;
+    net.broadcast_address = CIpAddress::c_local_host;
+    static std::unique_ptr<SGalleryFiles> show;
+    show = std::make_unique<SGalleryFiles>();
+    show->Settle();
+    // The patch as the engine reports it; the engine here has no library.
+    CPrxFixtureManager* fixtures = show->proxy.GetFixtureManager();
+    CCmdItem count(TCmdRecepient::FixtureManager, TCmdCommand::GetCount);
+    count.SetArgument1(CArg(3u));
+    fixtures->Receive(count);
+    const char* labels[] = {"Spot 1", "Spot 2", "Wash 1"};
+    for (int i = 0; i < 3; ++i) {
+        CCmdItem label(TCmdRecepient::Fixture, TCmdCommand::GetLabel);
+        label.SetIndex(i);
+        label.SetArgument1(CArg(std::string(labels[i])));
+        fixtures->Receive(label);
+    }
+    show->engine.DrainToEngine([](const CCmdMacro&) {});
+    CPrxGroupManager* groups = show->proxy.GetGroupManager();
+    for (int i = 0; i < 3; ++i) {
+        CCmdItem label(TCmdRecepient::Group, TCmdCommand::GetLabel);
+        label.SetIndex(i);
+        label.SetArgument1(CArg("Front " + std::to_string(i + 1)));
+        groups->Receive(label);
+    }
+    show->engine.DrainToEngine([](const CCmdMacro&) {});
+
+    const CColour8 pen(235, 235, 235, 255);
+    auto owner = [&root, &pen](int left, int top) {
+        auto* area = new CGalleryArea(&root, GalleryRect(left, top, 640, 300), CColour8(24, 24, 24, 255), false);
+        area->SetColourPen(pen);
+        return area;
+    };
+    CGalleryArea* oneOwner = owner(0, 0);
+    CGalleryArea* groupsOwner = owner(660, 0);
+    CGalleryArea* refusedOwner = owner(0, 320);
+    auto* one = new CDialogRename(oneOwner, fixtures);
+    one->SetFixture(fixtures->GetItem(0, true));
+    auto* several = new CDialogRename(groupsOwner, groups);
+    several->SetGroup(std::vector<CPrxGroup*>{groups->GetItem(0), groups->GetItem(1), groups->GetItem(2)});
+    auto* refused = new CDialogRename(refusedOwner, fixtures);
+    refused->SetFixture(fixtures->GetItem(2, true));
+    oneOwner->AddPopup(one, false);
+    groupsOwner->AddPopup(several, false);
+    refusedOwner->AddPopup(refused, false);
+    several->GetNewField()->SetText("Truss", false, true);
+    several->UpdateControls();
+    refused->GetNewField()->SetText("spot 2", false, true);
+    refused->UpdateControls();
+    return [] {};
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -1163,7 +1231,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
         {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
         {"files", GalleryFiles},
-        {"frame", GalleryFrame}};
+        {"frame", GalleryFrame}, {"rename", GalleryRename}};
     return pages;
 }
 

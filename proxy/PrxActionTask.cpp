@@ -1,0 +1,3 @@
+#include "proxy/PrxActionTask.h"
+
+CPrxActionTask::~CPrxActionTask() { Notify(ncRelease); }
