@@ -5,6 +5,7 @@
 // questions as the engine's reference does.
 
 #include "MirrorTestSupport.h"
+#include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "app/Arg.h"
 #include "engine/TestEngine.h"
