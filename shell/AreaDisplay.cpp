@@ -42,6 +42,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "proxy/PrxClipboard.h"
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxDashboardBank.h"
 #include "proxy/PrxDashboardDisplay.h"
@@ -175,7 +176,7 @@ CAreaDisplay::CAreaDisplay(CArea2* parent, CProxyLantara* root)
         AddSubject(root);
     }
     if (g_clipboard != nullptr) {
-        AddSubject(reinterpret_cast<CSubject*>(g_clipboard));
+        AddSubject(static_cast<CSubject*>(g_clipboard));
     }
     for (CSubject* subject : {static_cast<CSubject*>(m_file_manager), static_cast<CSubject*>(m_display),
                               static_cast<CSubject*>(m_grid), static_cast<CSubject*>(m_dumper)}) {
@@ -210,7 +211,7 @@ void CAreaDisplay::UpdateObserver(CSubject* subject, unsigned code) {
             UpdateQueries();
         }
     } else if (subject == static_cast<CSubject*>(m_root) ||
-               (g_clipboard != nullptr && subject == reinterpret_cast<CSubject*>(g_clipboard))) {
+               (g_clipboard != nullptr && subject == static_cast<CSubject*>(g_clipboard))) {
         UpdateControls();
     } else if (subject == static_cast<CSubject*>(m_file_manager)) {
         if (code == ncProgress) {
