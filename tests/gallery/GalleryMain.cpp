@@ -58,6 +58,9 @@
 #include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
 #include "shell/DialogRename.h"
+#include "shell/AreaMain.h"
+#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/PrxDumper.h"
 #include "proxy/PrxFixture.h"
 #include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxGroup.h"
@@ -1220,6 +1223,40 @@ std::function<void()> GalleryRename(CArea2& root) {
     return [] {};
 }
 
+// The whole console at 1280 x 800 over one engine root: the Matrix section
+// switched on through the engine, a line in the command line, and the dump
+// dialog the dumper opens over the display.
+std::function<void()> GalleryConsole(CArea2& root) {
+    GalleryLoadPages();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
+    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
+    auto platform = std::make_unique<CGalleryPlatform>();
+    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+    CApp::i_platform = std::move(platform);
+    CCoreNetSettings& net = CCoreNetSettings::i_settings;
+    net.discovery_destinations = {CIpAddress::c_local_host};
+    net.discovery_local_broadcasts = false;
+    net.broadcast_address = CIpAddress::c_local_host;
+    static std::unique_ptr<SGalleryFiles> show;
+    show = std::make_unique<SGalleryFiles>();
+    show->Settle();
+    CProxyLantara* proxy = &show->proxy;
+    auto* console = new CAreaMain(&root, 1280, 800, proxy);
+    root.AddArea(console, false);
+    console->SetRect(GalleryRect(0, 0, 1280, 800));
+    proxy->GetDashboardDisplay()->SetDown(ddbMatrix, true);
+    proxy->GetDashboardDisplay()->SetDown(ddbMatrix, false);
+    proxy->GetCommandLine()->Feed("1 THRU 4");
+    proxy->GetCommandLine()->Enter();
+    show->Settle();
+    console->UpdateResolution();
+    // After the first frame, as a dump starts while the console shows.
+    return [proxy] {
+        proxy->GetDumper()->SetRecordingIndex(0);
+        proxy->GetDumper()->Notify(ncAll);
+    };
+}
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -1231,7 +1268,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
         {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
         {"files", GalleryFiles},
-        {"frame", GalleryFrame}, {"rename", GalleryRename}};
+        {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole}};
     return pages;
 }
 

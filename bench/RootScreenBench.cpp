@@ -1,0 +1,207 @@
+#include "AllocationCount.h"
+
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "proxy/PrxCommandLine.h"
+#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+#include "shell/AreaDisplay.h"
+#include "shell/AreaMain.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The root screen with the placeholder screens on a real engine root
+// (without its thread) and root proxy, in a 1920 x 1080 window.
+namespace {
+
+constexpr unsigned c_root_screen_bench_width = 1920;
+constexpr unsigned c_root_screen_bench_height = 1080;
+
+class CRootScreenBenchEngine : public CEngine {
+public:
+    CRootScreenBenchEngine() = default;
+};
+
+class CRootScreenBenchPlatform : public CPlatform {
+public:
+    CRootScreenBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+CRect RootScreenBenchRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver, the shipped fonts and skin, and the whole console (root screen,
+// display with its 29 screens, master, clipboard, mid-section, fader bank
+// and programmer) with lines in the command line.
+struct SRootScreenBench {
+    SRootScreenBench() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+                CApp2::i_font_man.Load(fonts);
+                CApp::i_glyph_man.Load(shared / "glyphs");
+                CApp::i_skin_man.Load(shared / "skin");
+            } else {
+                CApp2::i_font_man.Load();
+                CApp::i_glyph_man.Load();
+                CApp::i_skin_man.Load();
+            }
+        }
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "root-screen-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "root-screen-bench";
+        auto platform = std::make_unique<CRootScreenBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CRootScreenBenchEngine>();
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Settle();
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_root_screen_bench_width, c_root_screen_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_root_screen_bench_width, c_root_screen_bench_height, renderer);
+        root = std::make_unique<CAreaMain>(nullptr, c_root_screen_bench_width, c_root_screen_bench_height, proxy.get());
+        root->UpdateResolution();
+        for (const char* line : {"1 THRU 4", "5 @ FULL", "GROUP 2"}) {
+            proxy->GetCommandLine()->Feed(line);
+            proxy->GetCommandLine()->Enter();
+        }
+        Settle();
+    }
+    ~SRootScreenBench() {
+        root.reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    void Settle() {
+        for (int i = 0; i < 100; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+    std::filesystem::path home;
+    std::unique_ptr<CRootScreenBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CAreaMain> root;
+};
+
+// The whole console repainted in software: every area and screen invalid.
+// Budget: 10 ms.
+void BM_RootScreenFullRepaint(benchmark::State& state) {
+    SRootScreenBench bench;
+    for (auto _ : state) {
+        bench.root->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+    }
+}
+BENCHMARK(BM_RootScreenFullRepaint)->Unit(benchmark::kMillisecond);
+
+// An idle frame's GUI work: the mirrors' empty queue, the areas' timers and
+// the paint pass that finds nothing invalid (without the window's upload,
+// which BM_ConsoleWindowRepaintNothingInvalid measures). Budget: 0.3 ms
+// and no allocation.
+void BM_RootScreenIdleFrame(benchmark::State& state) {
+    SRootScreenBench bench;
+    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
+    bench.screen.Lock();
+    CTextureAdapter whole(bench.screen);
+    const uint64_t before = Allocations();
+    for (auto _ : state) {
+        bench.engine->DrainToGui([&](const CCmdMacro& macro) { bench.proxy->SendToProxy(macro); });
+        bench.root->Timer(0.04f);
+        benchmark::DoNotOptimize(bench.root->GetInvalidatedRecursive());
+        bench.root->PaintRecursive(whole, CPoint(), false);
+    }
+    const uint64_t allocations = Allocations() - before;
+    bench.screen.Unlock();
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations != 0) {
+        state.SkipWithError("an idle frame allocated");
+    }
+}
+BENCHMARK(BM_RootScreenIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// A switch of section as the engine reports it: the window's notification
+// 119, the screens' visibility and the software repaint that follows,
+// between the status screen and the bank window. Budget: 10 ms.
+void BM_RootScreenSectionSwitch(benchmark::State& state) {
+    SRootScreenBench bench;
+    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
+    CPrxDashboardDisplay* display = bench.proxy->GetDashboardDisplay();
+    CCmdItem report(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetWindow);
+    bool bank = false;
+    for (auto _ : state) {
+        bank = !bank;
+        report.SetArgument1(CArg(static_cast<unsigned>(bank ? ddwBank : ddwOperatorView)));
+        display->Receive(report);
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+    }
+    if (!bench.root->GetDisplay()->GetScreenOfWindow(bank ? ddwBank : ddwOperatorView)->GetVisible()) {
+        state.SkipWithError("the screen did not switch");
+    }
+}
+BENCHMARK(BM_RootScreenSectionSwitch)->Unit(benchmark::kMillisecond);
+
+} // namespace

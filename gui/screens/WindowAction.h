@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/screens/AreaPlaceholder.h"
+
+class CProxyLantara;
+
+// One action list, opened over the action manager. Until its screen is built it shows its name and window number
+// (12); the console display creates it once and only shows, hides and places
+// it. GUI thread only.
+class CWindowAction : public CAreaPlaceholder {
+public:
+    static constexpr unsigned c_window = 12;
+
+    CWindowAction(CArea2* parent, CProxyLantara* root);
+    ~CWindowAction() override;
+
+    CProxyLantara* GetRoot() const { return m_root; }
+
+private:
+    // Not owned; kept for the screen to come.
+    CProxyLantara* m_root;
+};

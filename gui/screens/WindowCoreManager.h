@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/screens/AreaPlaceholder.h"
+
+class CProxyLantara;
+
+// The devices on the network. Until its screen is built it shows its name and window number
+// (9); the console display creates it once and only shows, hides and places
+// it. GUI thread only.
+class CWindowCoreManager : public CAreaPlaceholder {
+public:
+    static constexpr unsigned c_window = 9;
+
+    CWindowCoreManager(CArea2* parent, CProxyLantara* root);
+    ~CWindowCoreManager() override;
+
+    CProxyLantara* GetRoot() const { return m_root; }
+
+private:
+    // Not owned; kept for the screen to come.
+    CProxyLantara* m_root;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/screens/AreaPlaceholder.h"
+
+class CProxyLantara;
+
+// The matrix layers. Until its screen is built it shows its name and window number
+// (19); the console display creates it once and only shows, hides and places
+// it. GUI thread only.
+class CWindowLayer : public CAreaPlaceholder {
+public:
+    static constexpr unsigned c_window = 19;
+
+    CWindowLayer(CArea2* parent, CProxyLantara* root);
+    ~CWindowLayer() override;
+
+    CProxyLantara* GetRoot() const { return m_root; }
+
+private:
+    // Not owned; kept for the screen to come.
+    CProxyLantara* m_root;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/screens/AreaPlaceholder.h"
+
+class CProxyLantara;
+
+// The patterns of the show. Until its screen is built it shows its name and window number
+// (20); the console display creates it once and only shows, hides and places
+// it. GUI thread only.
+class CWindowPatternManager : public CAreaPlaceholder {
+public:
+    static constexpr unsigned c_window = 20;
+
+    CWindowPatternManager(CArea2* parent, CProxyLantara* root);
+    ~CWindowPatternManager() override;
+
+    CProxyLantara* GetRoot() const { return m_root; }
+
+private:
+    // Not owned; kept for the screen to come.
+    CProxyLantara* m_root;
+};

@@ -1,0 +1,371 @@
+// The console end to end under an X server (xvfb-run): the real shell runs
+// its frames on the main thread with the engine's thread running, while a
+// second thread drives the window with xdotool as a person would and waits,
+// with bounded waits, for the mirrors and areas to show the result. The
+// checks are made between frames on the main thread.
+//   lantara_console_e2e                      the checks; exit code 0 when all hold
+//   lantara_console_e2e --shots DIR [--size N] [--software_renderer]
+//                                            screenshots of the console's states
+// Holding power ends the check run, which then must end with exit code 0.
+
+#include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+#include "gui/screens/WindowBank.h"
+#include "gui/toolkit/AreaButtonLed.h"
+#include "gui/toolkit/AreaFader.h"
+#include "gui/toolkit/AreaLabel.h"
+#include "proxy/PrxCommandLine.h"
+#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/PrxDashboardMaster.h"
+#include "proxy/PrxFileManager.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+#include "shell/AreaClipboard.h"
+#include "shell/AreaCommandLine.h"
+#include "shell/AreaDisplay.h"
+#include "shell/AreaMain.h"
+#include "shell/AreaMaster.h"
+#include "shell/AreaMidSection.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A question the driver asks the main thread, answered between frames.
+class CE2eMainThread {
+public:
+    // Runs `probe` on the main thread every frame until it holds or the time
+    // is up; false then.
+    bool WaitFor(const std::string& what, std::function<bool()> probe, std::chrono::seconds limit = 60s) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_probe = std::move(probe);
+        m_held = false;
+        const bool held = m_changed.wait_for(lock, limit, [this] { return m_held || m_stopped; }) && m_held;
+        m_probe = nullptr;
+        std::printf("%s %s\n", held ? "ok    " : "FAILED", what.c_str());
+        std::fflush(stdout);
+        if (!held) {
+            ++m_failures;
+        }
+        return held;
+    }
+    // Called by the main thread after each frame.
+    void Answer() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_probe && !m_held && m_probe()) {
+            m_held = true;
+            m_changed.notify_all();
+        }
+    }
+    void Stop() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        m_changed.notify_all();
+    }
+    int GetFailures() const { return m_failures; }
+    void Fail(const std::string& what) {
+        std::printf("FAILED %s\n", what.c_str());
+        ++m_failures;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::function<bool()> m_probe;
+    bool m_held = false;
+    bool m_stopped = false;
+    int m_failures = 0;
+};
+
+CAreaMain* E2eMain() { return dynamic_cast<CAreaMain*>(CApp2::i_area); }
+
+// A rectangle of the window in window coordinates, read on the main thread.
+CRect E2eRectOf(CE2eMainThread& main, std::function<CArea2*()> area) {
+    CRect rect;
+    main.WaitFor("find an area", [&] {
+        CArea2* found = E2eMain() != nullptr ? area() : nullptr;
+        if (found == nullptr) {
+            return false;
+        }
+        rect = found->GetRectAbsolute();
+        return true;
+    });
+    return rect;
+}
+
+int E2eRun(const std::string& command) {
+    const int status = std::system(command.c_str());
+    if (status != 0) {
+        std::printf("command failed (%d): %s\n", status, command.c_str());
+    }
+    return status;
+}
+
+// The program's window, found by its title. Polled for up to 60 s rather
+// than with --sync: a search that meets a window the renderer is just
+// replacing fails with BadWindow.
+std::string E2eFindWindow() {
+    for (int attempt = 0; attempt < 120; ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(500ms);
+        }
+        FILE* pipe = popen("timeout 10 xdotool search --onlyvisible --name '^LantaraPro$' 2> /dev/null | head -n 1", "r");
+        char line[64] = {};
+        const bool read = pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr;
+        if (pipe != nullptr) {
+            pclose(pipe);
+        }
+        std::string id = read ? std::string(line) : std::string();
+        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) {
+            id.pop_back();
+        }
+        if (!id.empty()) {
+            return id;
+        }
+    }
+    return std::string();
+}
+
+bool E2eLabelHas(CAreaLabel* label, const std::string& text) {
+    return label != nullptr && label->GetLabel().find(text) != std::string::npos;
+}
+
+// The checks of a person's use, then power held until the program ends.
+void E2eChecks(CE2eMainThread& main) {
+    main.WaitFor("the engine's first report shows the status screen", [] {
+        CAreaMain* root = E2eMain();
+        return root != nullptr && root->GetRoot()->GetDashboardDisplay()->GetWindow() == ddwOperatorView &&
+               root->GetDisplay()->GetScreenOfWindow(ddwOperatorView)->GetVisible();
+    });
+    const std::string window = E2eFindWindow();
+    if (window.empty()) {
+        main.Fail("the window appears");
+        return;
+    }
+    E2eRun("timeout 60 xdotool windowfocus --sync " + window);
+
+    E2eRun("timeout 60 xdotool key --window " + window + " F6");
+    main.WaitFor("F6 lights Playback in the display mirror and shows the bank window", [] {
+        CAreaMain* root = E2eMain();
+        CAreaDisplay* display = root->GetDisplay();
+        if (!root->GetRoot()->GetDashboardDisplay()->GetOn(ddbPlayback)) {
+            return false;
+        }
+        for (unsigned i = 0; i < CAreaDisplay::c_screens; ++i) {
+            if (display->GetScreen(i)->GetVisible() != (display->GetScreenWindow(i) == CWindowBank::c_window)) {
+                return false;
+            }
+        }
+        return true;
+    });
+
+    E2eRun("timeout 60 xdotool type --window " + window + " 1");
+    main.WaitFor("a typed 1 shows on the command line's bottom row", [] {
+        CAreaCommandLine* line = E2eMain()->GetMidSection()->GetCommandLine();
+        const unsigned rows = line->GetCountRow();
+        return rows > 0 && E2eLabelHas(line->GetRow(rows - 1), "1");
+    });
+    E2eRun("timeout 60 xdotool key --window " + window + " Return");
+    main.WaitFor("Return puts the line into the engine's command-line history", [] {
+        CAreaMain* root = E2eMain();
+        if (root->GetRoot()->GetCommandLine()->GetItem(1).find('1') == std::string::npos) {
+            return false;
+        }
+        CAreaCommandLine* line = root->GetMidSection()->GetCommandLine();
+        const unsigned rows = line->GetCountRow();
+        return rows > 1 && E2eLabelHas(line->GetRow(rows - 2), "1");
+    });
+
+    const CRect fader = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetMaster()->GetFader()); });
+    const int x = fader.GetLeft() + fader.GetWidth() / 2;
+    const int top = fader.GetTop() + 10;
+    const int bottom = fader.GetTop() + fader.GetHeight() - 10;
+    const int middle = (top + bottom) / 2;
+    // Grabbed at the top, where the full level's knob sits, and let go halfway.
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(top) +
+           " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(top + 20) +
+           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(middle) +
+           " mouseup 1");
+    main.WaitFor("dragging the grand master sets the engine's master level", [] {
+        const float level = E2eMain()->GetRoot()->GetDashboardMaster()->GetLevel(dmlIntensity);
+        return level > 0.2f && level < 0.8f;
+    });
+
+    const CRect power =
+        E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " +
+           std::to_string(power.GetLeft() + power.GetWidth() / 2) + " " +
+           std::to_string(power.GetTop() + power.GetHeight() / 2) + " mousedown 1");
+    main.WaitFor("holding power shows the power dialog", [] { return E2eMain()->GetDisplay()->GetPowerDialog() != nullptr; });
+    // Held on: the dialog ends the program after about 4 s.
+}
+
+// Captures the screen's part under the window.
+void E2eShot(const std::string& window, const std::filesystem::path& file) {
+    E2eRun("eval \"$(xdotool getwindowgeometry --shell " + window + ")\"; import -window root -crop " +
+           "\"${WIDTH}x${HEIGHT}+${X}+${Y}\" +repage '" + file.string() + "'");
+    std::printf("shot %s\n", file.c_str());
+}
+
+void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
+    main.WaitFor("status screen", [] {
+        CAreaMain* root = E2eMain();
+        return root != nullptr && root->GetRoot()->GetDashboardDisplay()->GetWindow() == ddwOperatorView;
+    });
+    const std::string window = E2eFindWindow();
+    if (window.empty()) {
+        main.Fail("the window appears");
+        return;
+    }
+    E2eRun("timeout 60 xdotool windowfocus --sync " + window + " || true");
+    auto settle = [&main] {
+        // Two frames after the state: painted and shown.
+        int frames = 0;
+        main.WaitFor("painted", [&frames] { return ++frames > 3; });
+    };
+    settle();
+    E2eShot(window, folder / (tag + "-status.png"));
+    const struct {
+        const char* key;
+        const char* name;
+        TDashDisplayButton button;
+    } sections[] = {{"F6", "playback", ddbPlayback}, {"F7", "matrix", ddbMatrix}, {"F12", "options", ddbOptions}};
+    for (const auto& section : sections) {
+        E2eRun("timeout 60 xdotool key --window " + window + " " + section.key);
+        const TDashDisplayButton button = section.button;
+        main.WaitFor(std::string("section ") + section.name,
+                     [button] { return E2eMain()->GetRoot()->GetDashboardDisplay()->GetOn(button); });
+        settle();
+        E2eShot(window, folder / (tag + "-" + section.name + ".png"));
+    }
+    main.WaitFor("power held", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
+        return true;
+    });
+    main.WaitFor("power dialog", [] { return E2eMain()->GetDisplay()->GetPowerDialog() != nullptr; });
+    settle();
+    E2eShot(window, folder / (tag + "-power.png"));
+    main.WaitFor("power let go", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, false);
+        return true;
+    });
+    main.WaitFor("power dialog gone", [] { return E2eMain()->GetDisplay()->GetPowerDialog() == nullptr; });
+    // The loading dialog as a load's first report shows it.
+    main.WaitFor("loading", [] {
+        CCmdItem progress(TCmdRecepient::FileManager, TCmdCommand::ccGetProgress);
+        progress.SetArgument1(CArg(0.4f));
+        E2eMain()->GetRoot()->GetFileManager()->Receive(progress);
+        return E2eMain()->GetDisplay()->GetProgressDialog() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-loading.png"));
+    CApp2::ExitApplication();
+}
+
+// Start-up steps: the screen size is set once the engine exists, before the
+// window is made.
+int g_e2e_screen_size = -1;
+void E2eTrace(const char* step) {
+    if (g_e2e_screen_size >= 0 && std::string(step) == "engine" && CApp2::GetEngine() != nullptr) {
+        CApp2::GetEngine()->GetOptions()->SetScreenSize(static_cast<TScreenSize>(g_e2e_screen_size));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path shots;
+    bool software = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--shots" && i + 1 < argc) {
+            shots = argv[++i];
+        } else if (argument == "--size" && i + 1 < argc) {
+            g_e2e_screen_size = std::atoi(argv[++i]);
+        } else if (argument == "--software_renderer") {
+            software = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--shots DIR [--size N] [--software_renderer]]\n", argv[0]);
+            return 2;
+        }
+    }
+    // A home of its own, and an update server where nothing listens.
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return 2;
+    }
+    setenv("HOME", pattern.c_str(), 1);
+    setenv("LANTARA_UPDATE_URL", "http://127.0.0.1:9/versions.txt", 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // The program's own name beside its resources, as `make run` starts it.
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    std::string program = (self.parent_path() / "LantaraPro").string();
+    std::vector<std::string> arguments = {program};
+    if (software) {
+        arguments.emplace_back("--software_renderer");
+    }
+    std::vector<char*> args;
+    for (std::string& argument : arguments) {
+        args.push_back(argument.data());
+    }
+    args.push_back(nullptr);
+
+    CApp::PrepareProcess();
+    CApp2::i_trace = &E2eTrace;
+    auto app = std::make_unique<CApp2>(CVersion(1, 6, 16), static_cast<int>(arguments.size()), args.data(),
+                                       std::string());
+    CApp2::i_trace = nullptr;
+    if (!app->GetStarted()) {
+        std::printf("FAILED no renderer\n");
+        return 1;
+    }
+    CE2eMainThread main;
+    std::string tag;
+    if (!shots.empty()) {
+        std::filesystem::create_directories(shots);
+        tag = (g_e2e_screen_size >= 0 ? std::to_string(g_e2e_screen_size) : std::string("default")) +
+              (software ? "-software" : "-hardware");
+    }
+    std::thread driver([&] {
+        if (shots.empty()) {
+            E2eChecks(main);
+        } else {
+            E2eShots(main, shots, tag);
+        }
+    });
+    // The frames run here; a run that never ends is ended after 4 minutes.
+    const auto deadline = std::chrono::steady_clock::now() + 240s;
+    bool late = false;
+    while (!app->GetQuit()) {
+        app->Frame();
+        main.Answer();
+        if (!late && std::chrono::steady_clock::now() > deadline) {
+            late = true;
+            main.Fail("the program ends by itself (power held)");
+            main.Stop();
+            CApp2::ExitApplication();
+        }
+    }
+    main.Stop();
+    driver.join();
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+    app.reset();
+    std::printf("%d failed\n", main.GetFailures());
+    return main.GetFailures() == 0 ? 0 : 1;
+}
