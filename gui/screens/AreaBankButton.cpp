@@ -41,6 +41,7 @@ CAreaBankButton::CAreaBankButton(CArea2* parent, CProxyLantara* root)
     if (m_bank != nullptr) {
         AddSubject(m_bank);
     }
+    m_key_size = m_bank_down->GetWidth();
     UpdateControls();
     SetHeight(m_display->GetHeight() + m_bank_up->GetHeight() + c_bank_button_gap);
 }
@@ -82,6 +83,9 @@ void CAreaBankButton::OnResize() {
     cells.push_back(nullptr);
     cells.push_back(nullptr);
     ArrangeControls(cells, content, c_bank_button_cell_gap, 1);
+    // The keys keep to the empty cells at the right end on narrow windows.
+    const unsigned key = std::min(m_key_size, m_buttons.front()->GetWidth());
+    m_bank_down->SetWidthAndHeight(key, key, false);
     const int side = static_cast<int>(m_bank_down->GetWidth());
     CRect rect;
     rect.Init(width - 2 * side, content.GetTop(), side, side);

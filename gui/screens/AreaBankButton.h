@@ -58,4 +58,6 @@ private:
     CAreaDisplayPlayback* m_display;
     CAreaButton* m_bank_up;
     CAreaButton* m_bank_down;
+    // The skin's key, the largest the bank keys get.
+    unsigned m_key_size = 0;
 };

@@ -128,6 +128,9 @@ void CAreaBankFader::OnResize() {
     }
     cells.insert(cells.end(), m_faders.begin(), m_faders.end());
     ArrangeControls(cells, content, c_bank_fader_cell_gap, 1);
+    // The keys keep to the two empty cells on narrow windows.
+    const unsigned key = std::min(c_bank_key, m_faders.front()->GetWidth());
+    m_bank_down->SetWidthAndHeight(key, key, false);
     const int side = static_cast<int>(m_bank_down->GetWidth());
     CRect rect;
     rect.Init(content.GetLeft(), content.GetTop(), side, side);

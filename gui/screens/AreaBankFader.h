@@ -27,7 +27,7 @@ public:
     static constexpr int c_key_page_down = 0x4000004E;
     static constexpr unsigned c_faders = 8;
     // The side of the bank keys.
-    static constexpr unsigned c_bank_key = 48;
+    static constexpr unsigned c_bank_key = 40;
 
     CAreaBankFader(CArea2* parent, CProxyLantara* root);
     ~CAreaBankFader() override;

@@ -21,7 +21,7 @@ public:
     static constexpr unsigned c_code_midi = 45;
     // The keys share the fader bank's left column with the bank keys; the
     // skin's LED keys are wider than its half.
-    static constexpr unsigned c_key_size = 48;
+    static constexpr unsigned c_key_size = 40;
 
     CAreaTempo(CArea2* parent, CProxyLantara* root);
     ~CAreaTempo() override;

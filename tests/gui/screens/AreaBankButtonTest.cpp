@@ -62,7 +62,8 @@ TEST_F(AreaBankButton, PressesSendTheirDashboardStates) {
 }
 
 TEST_F(AreaBankButton, HeightLayoutAndLabels) {
-    EXPECT_EQ(m_bank->GetHeight(), m_bank->GetDisplay()->GetHeight() + m_bank->GetBankUp()->GetHeight() + 3);
+    // The skin key is 64 high; the layout may narrow the keys later.
+    EXPECT_EQ(m_bank->GetHeight(), m_bank->GetDisplay()->GetHeight() + 64u + 3u);
     EXPECT_EQ(CAreaBankButton::c_height, m_bank->GetHeight()) << "the shipped skin's keys";
     for (unsigned i = 0; i < 8; ++i) {
         EXPECT_EQ(m_bank->GetButton(i)->GetNumber()->GetLabel(), std::to_string(i + 1));
