@@ -1,0 +1,229 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/cue/PlaybackBank.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardBank.h"
+#include "engine/dashboard/DashboardTempo.h"
+#include "gui/screens/AreaBankButton.h"
+#include "gui/screens/AreaBankFader.h"
+#include "gui/screens/AreaTempo.h"
+#include "gui/screens/DisplayBeat.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+#include "shell/AreaMain.h"
+#include "shell/AreaMidSection.h"
+#include "gui/screens/AreaBankButton.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The playback banks and the tempo area in the whole 1920 x 1080 console on
+// a real engine root (without its thread) and root proxy.
+namespace {
+
+constexpr unsigned c_banks_bench_width = 1920;
+constexpr unsigned c_banks_bench_height = 1080;
+
+class CBanksBenchEngine : public CEngine {
+public:
+    CBanksBenchEngine() = default;
+};
+
+class CBanksBenchPlatform : public CPlatform {
+public:
+    CBanksBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver, the shipped fonts and skin, the console's root area with two fader
+// and two button banks of labelled playbacks.
+struct SBanksBenchScreen {
+    SBanksBenchScreen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+                CApp2::i_font_man.Load(fonts);
+                CApp::i_glyph_man.Load(shared / "glyphs");
+                CApp::i_skin_man.Load(shared / "skin");
+            } else {
+                CApp2::i_font_man.Load();
+                CApp::i_glyph_man.Load();
+                CApp::i_skin_man.Load();
+            }
+        }
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "banks-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "banks-bench";
+        auto platform = std::make_unique<CBanksBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CBanksBenchEngine>();
+        for (const TPlaybackType type : {ptFader, ptButton}) {
+            CPlaybackManager* playbacks = engine->GetPlaybackManager();
+            while (playbacks->GetCount(type) < 2) {
+                playbacks->Add(type, -1, false);
+            }
+            playbacks->GetItem(type, 0)->SetLabel("Stage");
+            playbacks->GetItem(type, 1)->SetLabel("House");
+        }
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Settle();
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_banks_bench_width, c_banks_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_banks_bench_width, c_banks_bench_height, renderer);
+        main = std::make_unique<CAreaMain>(nullptr, c_banks_bench_width, c_banks_bench_height, proxy.get());
+        main->SetVisible(true);
+        Settle();
+        CScreenPaint::RepaintSoftware(renderer, screen, *main, nullptr, cache);
+    }
+    ~SBanksBenchScreen() {
+        main.reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    void Settle() {
+        for (int i = 0; i < 100; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+    CAreaBankFader* Faders() const { return main->GetBankFader(); }
+
+    std::filesystem::path home;
+    std::unique_ptr<CBanksBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CAreaMain> main;
+};
+
+// The whole console repainted in software, both banks and the tempo area
+// among it, every area invalid. Budget: 10 ms a frame.
+void BM_ConsoleWithBanksFullRepaint(benchmark::State& state) {
+    SBanksBenchScreen screen;
+    for (auto _ : state) {
+        screen.main->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.main, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_ConsoleWithBanksFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The same software repaint with only the two banks (and so the tempo area)
+// invalid: their share of the frame above.
+void BM_ConsoleBanksOnlyRepaint(benchmark::State& state) {
+    SBanksBenchScreen screen;
+    CArea2* buttons = screen.main->GetMidSection()->GetBankButton();
+    for (auto _ : state) {
+        screen.Faders()->InvalidateRecursive();
+        buttons->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.main, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_ConsoleBanksOnlyRepaint)->Unit(benchmark::kMillisecond);
+
+// The engine shows the other fader page: its eight strips and the bank
+// report, the mirrors' questions answered, the fader bank's controls and
+// display strip refreshed and the fader bank painted again. Budget: 1 ms.
+void BM_FaderBankPageChange(benchmark::State& state) {
+    SBanksBenchScreen screen;
+    CDashboardBank* bank = screen.engine->GetDashboardBankFader();
+    CAreaBankFader* faders = screen.Faders();
+    screen.screen.Lock();
+    CTextureAdapter whole(screen.screen);
+    int page = 0;
+    for (auto _ : state) {
+        page = 1 - page;
+        bank->SetPage(page);
+        screen.Settle();
+        faders->PaintRecursive(whole, faders->GetParent()->GetTopLeftAbsolute(), false);
+    }
+    screen.screen.Unlock();
+    if (bank->GetPage() != static_cast<unsigned>(page)) {
+        state.SkipWithError("the page did not change");
+    }
+}
+BENCHMARK(BM_FaderBankPageChange)->Unit(benchmark::kMicrosecond);
+
+// A beat step from the engine with the pulse on: the tempo mirror's report
+// and answer, the lit lamp moved and the beat display painted again from
+// its cached digit and lamp pictures. Budget: 50 us.
+void BM_TempoBeatNotification(benchmark::State& state) {
+    SBanksBenchScreen screen;
+    CDashboardTempo* tempo = screen.engine->GetDashboardTempo();
+    tempo->SetOn(dtbTap, true);
+    tempo->SetBpm(128);
+    screen.Settle();
+    CDisplayBeat* display = screen.Faders()->GetTempo()->GetDisplay();
+    screen.screen.Lock();
+    CTextureAdapter whole(screen.screen);
+    screen.Faders()->PaintRecursive(whole, screen.Faders()->GetParent()->GetTopLeftAbsolute(), true);
+    uint32_t beat = 0;
+    for (auto _ : state) {
+        beat += 8;
+        tempo->SetBeatNumber(beat);
+        screen.Settle();
+        CArea2* area = display->GetParent();
+        area->PaintRecursive(whole, area->GetParent()->GetTopLeftAbsolute(), false);
+    }
+    screen.screen.Unlock();
+    if (display->GetDot() != (beat / 8) % 4) {
+        state.SkipWithError("the lamp did not follow the beat");
+    }
+}
+BENCHMARK(BM_TempoBeatNotification)->Unit(benchmark::kMicrosecond);
+
+} // namespace
