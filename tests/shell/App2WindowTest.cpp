@@ -10,6 +10,7 @@
 #include "engine/TestEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "gui/screens/AreaTempo.h"
 #include "gui/toolkit/Area2.h"
 #include "shell/AreaMain.h"
 
@@ -297,8 +298,24 @@ TEST_F(App2Window, WithoutAVideoDriverTheShellShutsDownInOrder) {
     EXPECT_NE(log.find("[EngineThread] Close"), std::string::npos) << log;
 }
 
+// The tempo display animates with the engine's beat; tests that count
+// repaints hide it so that only what they do paints.
+static void App2WindowHideTempo(CArea2* area) {
+    if (area == nullptr) {
+        return;
+    }
+    if (dynamic_cast<CAreaTempo*>(area) != nullptr) {
+        area->SetVisible(false);
+        return;
+    }
+    for (unsigned i = 0; i < area->GetCountArea(); ++i) {
+        App2WindowHideTempo(area->GetItemArea(i));
+    }
+}
+
 TEST_F(App2Window, EachFrameRunsItsStepsInOrderAndPaintsOnlyWhatIsInvalid) {
     auto app = Start();
+    App2WindowHideTempo(CApp2::i_area);
     QuitAfter(4);
     bool checked_cache = false;
     auto quit = g_app2_window_hook;
@@ -333,6 +350,7 @@ TEST_F(App2Window, EachFrameRunsItsStepsInOrderAndPaintsOnlyWhatIsInvalid) {
 
 TEST_F(App2Window, AnExposedWindowIsPaintedWhole) {
     auto app = Start();
+    App2WindowHideTempo(CApp2::i_area);
     const Uint32 window = SDL_GetWindowID(CApp2::i_window);
     g_app2_window_hook = [&](const std::string& step) {
         if (step != "pacer post") {
