@@ -5,6 +5,7 @@
 // questions as the engine's reference does.
 
 #include "MirrorTestSupport.h"
+#include "PersLibraryEndToEnd.h"
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "app/Arg.h"
@@ -44,97 +45,7 @@ namespace prx_personality_parity_test {
 
 namespace fs = std::filesystem;
 
-class PrxPersonalityParity : public CAppEnvironment {
-protected:
-    static constexpr float c_frame = 0.04f;
-
-    void SetUp() override {
-        CAppEnvironment::SetUp();
-        ResetClocks();
-        m_engine = std::make_unique<CTestEngine>();
-        const fs::path library = m_engine->GetPersonalityManager()->GetPath();
-        ASSERT_FALSE(library.empty());
-        fs::create_directories(library / "Factory");
-        fs::create_directories(library / "User");
-        for (const fs::directory_entry& file : fs::directory_iterator(TestDataPath("../../resources/personalities"))) {
-            fs::copy_file(file.path(), library / "Factory" / file.path().filename());
-        }
-        fs::copy_file(TestDataPath("personalities/Acme.xml"), library / "Factory" / "Acme.xml");
-    }
-    void TearDown() override {
-        if (m_engine != nullptr) {
-            m_engine->SetProxy(nullptr);
-        }
-        m_root.reset();
-        m_engine.reset();
-        ResetClocks();
-        CAppEnvironment::TearDown();
-    }
-    static void ResetClocks() {
-        CPrxPersManufacturer::i_poll_time = 0.0f;
-        CPrxPersModel::i_poll_time = 0.0f;
-    }
-
-    // The mirror root bound to the engine, then both sides settled.
-    void StartMirror() {
-        m_root = std::make_unique<CProxyLantara>(m_engine.get());
-        m_engine->SetProxy(m_root.get());
-    }
-
-    // One round each way and one GUI frame; true when anything moved.
-    bool Round() {
-        bool moved = false;
-        m_engine->DrainToEngine([&](const CCmdMacro& macro) {
-            moved = true;
-            for (const CCmdItem& item : ItemsOf(macro)) {
-                m_to_engine.push_back(item);
-            }
-            CCmdMacro copy(macro);
-            m_engine->HandleCommand(copy);
-        });
-        m_engine->GetPersonalityManager()->OnClock();
-        m_engine->DrainToGui([&](const CCmdMacro& macro) {
-            moved = true;
-            for (const CCmdItem& item : ItemsOf(macro)) {
-                m_to_gui.push_back(item);
-            }
-            m_root->SendToProxy(macro);
-        });
-        m_root->OnClock(c_frame);
-        return moved;
-    }
-    // Until two seconds of frames moved nothing: longer than any poll.
-    void Run() {
-        int quiet = 0;
-        for (int rounds = 0; quiet < 50; ++rounds) {
-            ASSERT_LT(rounds, 20000) << "the mirrors never settled";
-            if (Round()) {
-                quiet = 0;
-            } else {
-                ++quiet;
-                SDL_Delay(1);
-            }
-        }
-    }
-    // Load() of the mirror; rounds until the engine's loader is done.
-    void Load(unsigned position) {
-        Mirror()->GetItem(position)->Load();
-        CPersManufacturer* twin = Engine()->GetItem(position);
-        for (int i = 0; i < 20000 && twin->GetState() != pmsLoaded; ++i) {
-            Round();
-            SDL_Delay(1);
-        }
-        Run();
-    }
-
-    CPrxPersManager* Mirror() const { return m_root->GetPersonalityManager(); }
-    CPersManager* Engine() const { return m_engine->GetPersonalityManager(); }
-
-    std::unique_ptr<CTestEngine> m_engine;
-    std::unique_ptr<CProxyLantara> m_root;
-    std::vector<CCmdItem> m_to_engine;
-    std::vector<CCmdItem> m_to_gui;
-};
+class PrxPersonalityParity : public CPersLibraryEndToEnd {};
 
 // The answers both references give alike. `cell` leaves out the sub-fixture
 // count, which the engine answers with the model's count for a cell.
