@@ -4,14 +4,25 @@
 
 #include <vector>
 
+#include "base/Attribute.h"
+
 class CArg;
 class CColour16;
 class COrvelImage;
+class CPrxGoboManager;
+class CPrxPersonality;
 class CPrxPersSlot;
 
 // Small pictures of attribute values: level graphs and colour lists. Each
 // paints into the image it is given, never changes its size and reports
 // nothing. GUI thread only.
+
+// The preview of the attribute's value: an XY icon, a glyph, a graph, a
+// colour, a gobo or a text, by attribute. A value of the wrong type or a
+// missing wheel, slot, gobo, glyph or library leaves the image unchanged.
+// The personality finds the wheel serving a colour or gobo attribute.
+void DrawAttribute(TAttribute attribute, const CArg& value, const CColour8& foreground, const CColour8& background,
+                   const CPrxPersonality& personality, COrvelImage& image, CPrxGoboManager* gobos);
 
 // Level graph of a value 0 to 1 on the zebra background: the lower part,
 // value x height high, at full strength, the rest dimmed; optionally the

@@ -37,3 +37,6 @@ private:
     COrvelImage m_background;
     CColour8 m_colour;
 };
+
+// The process-wide painter, defined with the root screen.
+extern CXyPainter g_xy_painter;

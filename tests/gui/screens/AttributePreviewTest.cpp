@@ -4,6 +4,9 @@
 
 #include "app/Arg.h"
 #include "base/Colour16.h"
+#include "base/Coordinate.h"
+#include "gui/screens/XyPainter.h"
+#include "proxy/PrxPersonality.h"
 #include "gui/screens/AttributePreview.h"
 #include "gui/toolkit/GlyphManager.h"
 
@@ -35,7 +38,12 @@ std::string DimmedRows(const COrvelImage& image, const std::string& expected) {
 
 class AttributePreview : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { CScreenTest::SetUpTestSuite(); }
+    static void SetUpTestSuite() {
+        CScreenTest::SetUpTestSuite();
+        if (CApp::i_glyph_man.GetCount() == 0) {
+            CApp::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() / "glyphs");
+        }
+    }
 };
 
 TEST_F(AttributePreview, GraphDimsTheBandAboveTheLevel) {
@@ -153,6 +161,100 @@ TEST_F(AttributePreview, AngleTowardsCenter) {
     // Left of straight above starts just past 0, right of it ends just below 360.
     EXPECT_LT(GetAngleTowardsCenter(6, 0, 10, 10), 360.0f);
     EXPECT_GT(GetAngleTowardsCenter(4, 0, 10, 10), 0.0f);
+}
+
+// peFill: the on-screen form of red; peFillRaw: red as stored.
+enum TPreviewExpect { peSame, peBackground, peFill, peFillRaw, peChanged };
+
+TEST_F(AttributePreview, DrawAttributeByAttributeAndValueType) {
+    const CColour8 fore(250, 250, 250, 255);
+    const CColour8 back(10, 20, 30, 255);
+    const CColour16 red16(CColour8(255, 0, 0, 255));
+    const struct {
+        TAttribute attribute;
+        CArg value;
+        TPreviewExpect expect;
+    } cases[] = {
+        {atPosition, CArg(CCoordinate(0.0f, 0.0f)), peChanged},
+        {atPosition, CArg(0.5f), peSame},
+        {atDimmer, CArg(0.5f), peChanged},
+        {atGobo1Rotation, CArg(-0.5f), peChanged},
+        {atFrame, CArg(0.5f), peBackground},
+        {atParked, CArg(3u), peBackground},
+        {atColourRgb, CArg(red16), peFill},
+        {atColourRgb, CArg(0.5f), peSame},
+        {atColour1, CArg(red16), peFillRaw},
+        // No wheel serves the attribute in an empty fixture type.
+        {atColour2, CArg(2u), peSame},
+        {atGobo1, CArg(2u), peSame},
+        {atGobo2, CArg(std::string("tag")), peSame},
+        {atGobo3, CArg(0.5f), peSame},
+        // Wrong type, and a glyph no page holds.
+        {atShutter, CArg(0.5f), peSame},
+        {atLampOff, CArg(true), peSame},
+        {atPrism, CArg(0u), peSame},
+        {atMacro, CArg(0.5f), peChanged},
+        {atMacro, CArg(std::string("text")), peBackground},
+        {TAttribute(61), CArg(3u), peChanged},
+    };
+    const CPrxPersonality personality;
+    for (const auto& c : cases) {
+        COrvelImage image(40, 30, c_seed);
+        DrawAttribute(c.attribute, c.value, fore, back, personality, image, nullptr);
+        ASSERT_EQ(image.GetWidth(), 40);
+        ASSERT_EQ(image.GetHeight(), 30);
+        const std::string name = std::to_string(c.attribute) + " " + std::to_string(c.value.GetType());
+        switch (c.expect) {
+        case peSame:
+            EXPECT_EQ(image, COrvelImage(40, 30, c_seed)) << name;
+            break;
+        case peBackground:
+            EXPECT_EQ(image, COrvelImage(40, 30, back)) << name;
+            break;
+        case peFill:
+            EXPECT_EQ(image.GetPixel(20, 15), red16.GetRenderRGBCWAU()) << name;
+            EXPECT_EQ(image.GetPixel(0, 0), image.GetPixel(39, 29)) << name;
+            break;
+        case peFillRaw:
+            EXPECT_EQ(image, COrvelImage(40, 30, CColour8(red16))) << name;
+            break;
+        case peChanged:
+            EXPECT_FALSE(image == COrvelImage(40, 30, c_seed)) << name;
+            break;
+        }
+    }
+}
+
+TEST_F(AttributePreview, TextPreviewReadsTheValue) {
+    const CColour8 fore(255, 255, 255, 255);
+    const CColour8 back(0, 0, 0, 255);
+    const CPrxPersonality personality;
+    // The rendered text alone, for comparing the preview against.
+    const auto expected = [&](const std::string& text) {
+        COrvelImage image(60, 20, back);
+        CArea2::RenderTextToImage(image, text, fore, "Arial", 10, CPoint(30, 10), 2, 2);
+        return image;
+    };
+    const struct {
+        CArg value;
+        const char* text;
+    } cases[] = {{CArg(0.5f), "50%"}, {CArg(0.25f), "25%"}, {CArg(3u), "3"}, {CArg(true), "on"}, {CArg(false), "off"}};
+    for (const auto& c : cases) {
+        COrvelImage image(60, 20, c_seed);
+        DrawAttribute(atMacro, c.value, fore, back, personality, image, nullptr);
+        EXPECT_EQ(image, expected(c.text)) << c.text;
+        EXPECT_FALSE(image == COrvelImage(60, 20, back)) << c.text;
+    }
+}
+
+TEST_F(AttributePreview, PositionStretchesTheXyIcon) {
+    COrvelImage icon;
+    g_xy_painter.DrawXYIcon(icon, CCoordinate(0.0f, 0.0f), TShape(13));
+    COrvelImage expected(64, 64, c_seed);
+    expected.StretchDraw(icon, true);
+    COrvelImage image(64, 64, c_seed);
+    DrawAttribute(atPosition, CArg(CCoordinate(0.0f, 0.0f)), c_red, c_blue, CPrxPersonality(), image, nullptr);
+    EXPECT_EQ(image, expected);
 }
 
 } // namespace attribute_preview_test
