@@ -48,7 +48,7 @@ TEST_F(AreaMain, CreatesTheConsoleInOrderWithTheCleanerHidden) {
     EXPECT_EQ(main->GetBankFader()->GetMyClassName(), "CAreaBankFader");
     EXPECT_EQ(main->GetRoot(), m_root.get());
     // The process-wide painter exists before any console.
-    EXPECT_EQ(g_xy_painter.GetBackground().GetPixel(0, 0), CColour8(208, 208, 208, 255));
+    EXPECT_EQ(g_xy_painter.GetMarker().GetPixel(2, 2), CColour8(208, 208, 208, 255));
 }
 
 TEST_F(AreaMain, TopBandByWindowSize) {
