@@ -53,8 +53,9 @@ CAreaGrid* WindowBankGrid(CWindowBank* window) {
 } // namespace
 
 CWindowBank::CWindowBank(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false, 100u, 100u), m_root(root), m_manager(root->GetPlaybackManager()),
-      m_options(root->GetOptions()), m_observed(std::make_unique<CSubjectList<CPrxPlaybackBank>>()) {
+    : CArea2(parent, false, 100u, 100u), m_root(root),
+      m_manager(root == nullptr ? nullptr : root->GetPlaybackManager()),
+      m_options(root == nullptr ? nullptr : root->GetOptions()), m_observed(std::make_unique<CSubjectList<CPrxPlaybackBank>>()) {
     m_class_name = "CWindowBank";
     for (SColumn& column : m_columns) {
         column.grid = WindowBankGrid(this);
@@ -86,6 +87,9 @@ int CWindowBank::KindOf(const CArea2* area) const {
 
 std::vector<CPrxPlaybackBank*> CWindowBank::Selected(TPlaybackType kind) const {
     std::vector<CPrxPlaybackBank*> banks;
+    if (m_manager == nullptr) {
+        return banks;
+    }
     const CRect& selection = m_columns[ColumnOf(kind)].grid->GetSelectionRect();
     for (int row = std::max(0, selection.GetTop()); row < selection.GetBottom(); ++row) {
         if (CPrxPlaybackBank* bank = m_manager->GetItem(kind, static_cast<unsigned>(row))) {
@@ -97,13 +101,17 @@ std::vector<CPrxPlaybackBank*> CWindowBank::Selected(TPlaybackType kind) const {
 
 CPrxPlaybackBank* CWindowBank::FirstSelected(TPlaybackType kind) const {
     const CRect& selection = m_columns[ColumnOf(kind)].grid->GetSelectionRect();
-    if (selection.GetTop() < 0 || selection.GetHeight() <= 0) {
+    if (m_manager == nullptr || selection.GetTop() < 0 || selection.GetHeight() <= 0) {
         return nullptr;
     }
     return m_manager->GetItem(kind, static_cast<unsigned>(selection.GetTop()));
 }
 
 void CWindowBank::UpdateControls() {
+    // Without a root (a console standing alone) there is nothing to show.
+    if (m_manager == nullptr) {
+        return;
+    }
     for (const TPlaybackType kind : c_window_bank_kinds) {
         UpdateColumn(kind);
     }
@@ -192,7 +200,7 @@ void CWindowBank::UpdateObserverOptions(unsigned code) {
 
 void CWindowBank::OnChange(CArea2* sender) {
     const int found = KindOf(sender);
-    if (found < 0) {
+    if (found < 0 || m_manager == nullptr) {
         return;
     }
     const auto kind = static_cast<TPlaybackType>(found);
@@ -247,6 +255,9 @@ void CWindowBank::OnDblClick(CArea2* grid, unsigned column, unsigned row) {
 }
 
 void CWindowBank::OnLongClick(CArea2* sender) {
+    if (m_manager == nullptr) {
+        return;
+    }
     for (const TPlaybackType kind : c_window_bank_kinds) {
         if (sender == m_columns[ColumnOf(kind)].remove) {
             m_manager->Clear(kind);
@@ -306,7 +317,7 @@ void CWindowBank::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsi
 void CWindowBank::GetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour,
                           bool& highlighted) const {
     const int kind = KindOf(grid);
-    if (kind < 0) {
+    if (kind < 0 || m_manager == nullptr) {
         return;
     }
     const CPrxPlaybackBank* bank = m_manager->GetItem(static_cast<TPlaybackType>(kind), row);
@@ -388,7 +399,7 @@ void CWindowBank::OnResize() {
 }
 
 void CWindowBank::OnVisible() {
-    if (!GetVisible()) {
+    if (!GetVisible() || m_manager == nullptr) {
         Detach();
         return;
     }

@@ -42,6 +42,8 @@ constexpr unsigned c_window_playback_down_last = 703;
 constexpr unsigned c_window_playback_speed = 901;
 constexpr unsigned c_window_playback_attack = 902;
 constexpr unsigned c_window_playback_fx_rate = 903;
+// The settings grid's rows.
+enum TWindowPlaybackRow : unsigned { wprBundle, wprBackground, wprFaderStart, wprSecundair, wprPrimair };
 constexpr const char* c_window_playback_rows_captions[c_window_playback_rows] = {
     "Bundle", "Background", "Fader Start", "Button Secundair", "Button Primair"};
 
@@ -73,10 +75,14 @@ const char* YesNo(bool on) {
 } // namespace
 
 CWindowPlayback::CWindowPlayback(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false, 400u, 300u), m_root(root), m_bank_fader(root->GetDashboardBankFader()),
-      m_bank_button(root->GetDashboardBankButton()), m_display(root->GetDashboardDisplay()),
-      m_selection_cuelist(root->GetSelectionCuelist()), m_manager(root->GetPlaybackManager()),
-      m_cuelists(root->GetCueManager()), m_options(root->GetOptions()) {
+    : CArea2(parent, false, 400u, 300u), m_root(root),
+      m_bank_fader(root == nullptr ? nullptr : root->GetDashboardBankFader()),
+      m_bank_button(root == nullptr ? nullptr : root->GetDashboardBankButton()),
+      m_display(root == nullptr ? nullptr : root->GetDashboardDisplay()),
+      m_selection_cuelist(root == nullptr ? nullptr : root->GetSelectionCuelist()),
+      m_manager(root == nullptr ? nullptr : root->GetPlaybackManager()),
+      m_cuelists(root == nullptr ? nullptr : root->GetCueManager()),
+      m_options(root == nullptr ? nullptr : root->GetOptions()) {
     m_class_name = "CWindowPlayback";
     m_caption = new CAreaCaptionBar(this, false);
     m_caption->SetColourPen(CColour8(255, 0, 115, 255));
@@ -150,6 +156,10 @@ void CWindowPlayback::ObserveStrip(CPrxDashboardPlayback* strip, CPrxDashboardBa
 }
 
 void CWindowPlayback::SetPlayback() {
+    // Without a root (a console standing alone) there is nothing to follow.
+    if (m_display == nullptr || m_manager == nullptr || m_bank_fader == nullptr || m_bank_button == nullptr) {
+        return;
+    }
     for (int pass = 0; pass < 2; ++pass) {
         const TPlaybackType type = m_display->GetPlaybackSelectionType();
         const unsigned index = m_display->GetPlaybackSelectionIndex();
@@ -183,7 +193,7 @@ void CWindowPlayback::SetPlayback() {
 }
 
 CPrxCuelist* CWindowPlayback::StripCuelist() const {
-    return m_strip == nullptr ? nullptr : m_cuelists->GetItem(m_strip->GetLabel());
+    return m_strip == nullptr || m_cuelists == nullptr ? nullptr : m_cuelists->GetItem(m_strip->GetLabel());
 }
 
 void CWindowPlayback::UpdateDownStates() {
@@ -336,7 +346,9 @@ void CWindowPlayback::UpdateObserverOptions(unsigned code) {
 
 void CWindowPlayback::OnChange(CArea2* sender) {
     if (sender == m_close) {
-        m_display->Close();
+        if (m_display != nullptr) {
+            m_display->Close();
+        }
         return;
     }
     if (m_playback == nullptr || m_strip == nullptr) {
@@ -395,16 +407,16 @@ void CWindowPlayback::OnGetCell(unsigned column, unsigned row, std::string& text
         return;
     }
     switch (row) {
-    case 0:
+    case wprBundle:
         text = m_playback->GetBundle() == 0 ? "None" : std::to_string(m_playback->GetBundle());
         break;
-    case 1:
+    case wprBackground:
         text = YesNo(m_playback->GetBackground());
         break;
-    case 2:
+    case wprFaderStart:
         text = YesNo(m_playback->GetFaderStart());
         break;
-    case 3:
+    case wprSecundair:
         text = CBasePlayback::FunctionToString(m_playback->GetFunctionButtonSecundair());
         break;
     default:
@@ -418,22 +430,22 @@ void CWindowPlayback::OnGridDblClick(unsigned column, unsigned row) {
         return;
     }
     switch (row) {
-    case 0:
+    case wprBundle:
         m_dialog_bundle = new CDialogPlaybackBundle(this, m_root);
         m_dialog_bundle->Set(m_playback);
         AddPopup(m_dialog_bundle, false);
         break;
-    case 1:
+    case wprBackground:
         m_playback->SetBackground(!m_playback->GetBackground());
         break;
-    case 2:
+    case wprFaderStart:
         m_playback->SetFaderStart(!m_playback->GetFaderStart());
         break;
-    case 3:
-    case 4: {
-        const unsigned user = row == 3 ? c_user_secundair : c_user_primair;
+    case wprSecundair:
+    case wprPrimair: {
+        const unsigned user = row == wprSecundair ? c_user_secundair : c_user_primair;
         m_dialog_function = new CDialogPlaybackFunction(this, user);
-        m_dialog_function->Set(row == 3 ? m_playback->GetFunctionButtonSecundair()
+        m_dialog_function->Set(row == wprSecundair ? m_playback->GetFunctionButtonSecundair()
                                         : m_playback->GetFunctionButtonPrimair());
         AddPopup(m_dialog_function, false);
         break;
