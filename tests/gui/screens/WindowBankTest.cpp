@@ -2,12 +2,16 @@
 
 #include "ScreenTestSupport.h"
 
+#include "app/LanguageManager.h"
 #include "gui/screens/WindowBank.h"
+#include "proxy/PrxOptions.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/DialogString.h"
 #include "proxy/PrxPlaybackBank.h"
 #include "proxy/PrxPlaybackManager.h"
+
+#include <fstream>
 
 namespace window_bank_test {
 
@@ -211,6 +215,27 @@ TEST_F(WindowBankTest, HiddenObservesNothingAndBanksRemovedWhileShownAreDropped)
     EXPECT_EQ(Faders().rename, nullptr);
     m_window->SetVisible(false);
     EXPECT_EQ(m_window->GetObserved().GetCount(), 0u);
+}
+
+TEST_F(WindowBankTest, LanguageSwitchRetranslatesTheSixCaptions) {
+    const std::filesystem::path file = std::filesystem::path(std::getenv("HOME")) / "bank-language.xml";
+    std::ofstream(file) << R"(<show><languages><language label="Test">)"
+                           R"(<phrase ref="Add">Neu</phrase><phrase ref="Remove">Weg</phrase>)"
+                           R"(<phrase ref="Change">Name</phrase></language></languages></show>)";
+    CApp::i_language_man = new CLanguageManager(true);
+    CApp::i_language_man->LoadFile(file);
+    CApp::i_language_man->SetSelected("Test");
+    m_window->UpdateObserver(m_root->GetOptions(), 119);
+    EXPECT_EQ(Faders().add->GetLabel(), "Add");
+    m_root->GetOptions()->Notify(ncLanguage);
+    for (const TPlaybackType kind : {ptFader, ptButton}) {
+        const CWindowBank::SColumn& column = m_window->GetColumn(kind);
+        EXPECT_EQ(column.add->GetLabel(), "Neu");
+        EXPECT_EQ(column.remove->GetLabel(), "Weg");
+        EXPECT_EQ(column.change->GetLabel(), "Name");
+    }
+    delete CApp::i_language_man;
+    CApp::i_language_man = nullptr;
 }
 
 } // namespace window_bank_test
