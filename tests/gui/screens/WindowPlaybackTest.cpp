@@ -233,6 +233,19 @@ TEST_F(WindowPlaybackTest, KeysDriveTheirButtons) {
     EXPECT_EQ(sent[0].command, 496);
 }
 
+TEST_F(WindowPlaybackTest, EditCuelistSelectsItAndOpensTheCuelistWindow) {
+    SelectPlayback(ptFader, 0);
+    Sent();
+    EXPECT_TRUE(KeyDown(CWindowPlayback::c_key_return));
+    EXPECT_TRUE(KeyUp(CWindowPlayback::c_key_return));
+    Pump(2);
+    EXPECT_EQ(m_engine->GetDashboardDisplay()->GetWindow(), ddwCuelist);
+    // A strip without a cuelist leaves Clear and Edit Cuelist disabled.
+    SelectPlayback(ptFader, 1);
+    EXPECT_FALSE(m_window->GetEditCuelist()->GetEnabled());
+    EXPECT_FALSE(m_window->GetClear()->GetEnabled());
+}
+
 TEST_F(WindowPlaybackTest, ReleasedPlaybackIsLetGo) {
     SelectPlayback(ptFader, 1);
     CPrxPlayback* held = m_window->GetPlayback();
