@@ -1,0 +1,223 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardDisplay.h"
+#include "gui/screens/WindowBank.h"
+#include "gui/screens/WindowPlayback.h"
+#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/PrxPlaybackManager.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The playback and bank windows on a real engine root (without its thread)
+// and root proxy, at the display's size in a 1920 x 1080 window.
+namespace {
+
+constexpr unsigned c_playback_window_bench_width = 1920;
+constexpr unsigned c_playback_window_bench_height = 1080;
+
+class CPlaybackWindowBenchEngine : public CEngine {
+public:
+    CPlaybackWindowBenchEngine() = default;
+};
+
+class CPlaybackWindowBenchPlatform : public CPlatform {
+public:
+    CPlaybackWindowBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+CRect PlaybackWindowBenchRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver, the shipped fonts and skin, and the master (60 x 696), the
+// clipboard strip (60 x 696) and the mid-section with its keypad (600 x 322)
+// over a root, with lines in the command line.
+struct SPlaybackWindowBenchScreen {
+    SPlaybackWindowBenchScreen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+                CApp2::i_font_man.Load(fonts);
+                CApp::i_glyph_man.Load(shared / "glyphs");
+                CApp::i_skin_man.Load(shared / "skin");
+            } else {
+                CApp2::i_font_man.Load();
+                CApp::i_glyph_man.Load();
+                CApp::i_skin_man.Load();
+            }
+        }
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "playback-window-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "playback-window-bench";
+        auto platform = std::make_unique<CPlaybackWindowBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CPlaybackWindowBenchEngine>();
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Settle();
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_playback_window_bench_width, c_playback_window_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_playback_window_bench_width, c_playback_window_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_playback_window_bench_width, c_playback_window_bench_height);
+        root->SetColourBrush(CColour8(48, 48, 48, 255));
+        root->SetVisible(true);
+        for (const TPlaybackType type : {ptFader, ptButton}) {
+            while (engine->GetPlaybackManager()->GetCount(type) < 32) {
+                engine->GetPlaybackManager()->Add(type, -1, false);
+            }
+        }
+        Settle();
+        CCmdItem notify(TCmdRecepient::PlaybackManager, TCmdCommand::Notify);
+        notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+        proxy->GetPlaybackManager()->Receive(notify);
+        Settle();
+        Select(0);
+        playback = new CWindowPlayback(root.get(), proxy.get());
+        root->AddArea(playback, false);
+        playback->SetRect(PlaybackWindowBenchRect(60, 60, 1800, 696));
+        playback->SetVisible(false);
+        playback->SetVisible(true);
+        bank = new CWindowBank(root.get(), proxy.get());
+        root->AddArea(bank, false);
+        bank->SetRect(PlaybackWindowBenchRect(60, 60, 1800, 696));
+        bank->SetVisible(false);
+        Settle();
+    }
+    ~SPlaybackWindowBenchScreen() {
+        root.reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    // The display mirror's playback selection as the engine reports it.
+    void Select(unsigned index) {
+        CCmdItem answer(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetSelection);
+        answer.SetArgument1(CArg(static_cast<unsigned>(ptFader)));
+        answer.SetArgument2(CArg(index));
+        proxy->GetDashboardDisplay()->Receive(answer);
+    }
+    void Settle() {
+        for (int i = 0; i < 100; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+    std::filesystem::path home;
+    std::unique_ptr<CPlaybackWindowBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    CWindowPlayback* playback = nullptr;
+    CWindowBank* bank = nullptr;
+};
+
+// A full software repaint of the playback window with a fader playback
+// selected. Budget: 10 ms.
+void BM_PlaybackWindowFullRepaint(benchmark::State& state) {
+    SPlaybackWindowBenchScreen screen;
+    if (screen.playback->GetPlayback() == nullptr) {
+        state.SkipWithError("no playback selected");
+        return;
+    }
+    for (auto _ : state) {
+        screen.playback->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_PlaybackWindowFullRepaint)->Unit(benchmark::kMillisecond);
+
+// A full software repaint of the bank window over 32 fader and 32 button
+// banks. Budget: 10 ms.
+void BM_BankWindowFullRepaint(benchmark::State& state) {
+    SPlaybackWindowBenchScreen screen;
+    screen.playback->SetVisible(false);
+    screen.bank->SetVisible(true);
+    for (auto _ : state) {
+        screen.bank->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_BankWindowFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The playback window following a new strip and playback (observers moved,
+// controls set), paint excluded: the display mirror's selection alternates
+// between two strips, which runs the same work as a bank page change.
+// Budget: 0.2 ms.
+void BM_PlaybackWindowFollowSelection(benchmark::State& state) {
+    SPlaybackWindowBenchScreen screen;
+    unsigned index = 0;
+    for (auto _ : state) {
+        index ^= 1u;
+        screen.Select(index);
+        benchmark::DoNotOptimize(screen.playback->GetPlayback());
+    }
+    if (screen.playback->GetPlayback() == nullptr) {
+        state.SkipWithError("no playback followed");
+    }
+    screen.Settle();
+}
+BENCHMARK(BM_PlaybackWindowFollowSelection)->Unit(benchmark::kMicrosecond);
+
+} // namespace

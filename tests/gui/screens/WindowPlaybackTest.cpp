@@ -1,0 +1,264 @@
+// The playback window against the real playback manager, banks, playbacks
+// and dashboard strips.
+
+#include "ScreenTestSupport.h"
+
+#include "engine/dashboard/DashboardDisplay.h"
+#include "gui/screens/DialogPlaybackAssignment.h"
+#include "gui/screens/DialogPlaybackBundle.h"
+#include "gui/screens/DialogPlaybackFunction.h"
+#include "gui/screens/PreviewCuelist.h"
+#include "gui/screens/WindowPlayback.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCaptionBar.h"
+#include "gui/toolkit/AreaFaderSoft.h"
+#include "gui/toolkit/AreaGrid.h"
+#include "proxy/PrxCueManager.h"
+#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/PrxPlaybackBank.h"
+#include "proxy/PrxPlayback.h"
+#include "proxy/PrxPlaybackManager.h"
+
+namespace window_playback_test {
+
+class WindowPlaybackTest : public CScreenTest {
+protected:
+    void SetUp() override {
+        CScreenTest::SetUp();
+        Banks(ptFader, 2);
+        Banks(ptButton, 1);
+        Assigned(PlaybackOf(ptFader, 0), 2, "Song");
+        Mirror();
+        m_window = Place(new CWindowPlayback(m_top.get(), m_root.get()), 0, 0, 1024, 600);
+        m_window->SetVisible(false);
+        m_window->SetVisible(true);
+        Pump();
+        Sent();
+    }
+    void Mirror() {
+        m_root->GetCueManager()->Receive(KitReport(TCmdRecepient::CueManager, {}, ncAll));
+        m_root->GetPlaybackManager()->Receive(KitReport(TCmdRecepient::PlaybackManager, {}, ncAll));
+        Settle();
+        Refresh();
+    }
+    void SelectPlayback(TPlaybackType type, unsigned index) {
+        m_engine->GetDashboardDisplay()->SetPlaybackSelection(type, index);
+        Reports();
+        // The display mirror learns the selection from the engine's answer.
+        CCmdItem answer(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetSelection);
+        answer.SetArgument1(CArg(static_cast<unsigned>(type)));
+        answer.SetArgument2(CArg(index));
+        m_root->GetDashboardDisplay()->Receive(answer);
+        Settle();
+        Pump(2);
+    }
+    std::string Cell(unsigned column, unsigned row) const {
+        std::string text;
+        m_window->OnGetCell(column, row, text);
+        return text;
+    }
+    std::vector<SScreenSent> SentOf(TCmdCommand command) {
+        std::vector<SScreenSent> found;
+        for (const SScreenSent& item : Sent()) {
+            if (item.command == static_cast<int>(command)) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+    void Click(CArea2* button) {
+        Press(button);
+        Release(button);
+        Pump();
+    }
+
+    CWindowPlayback* m_window = nullptr;
+};
+
+TEST_F(WindowPlaybackTest, NothingSelectedShowsSettingsAndOnlyCloseActs) {
+    SelectPlayback(ptFader, 99);
+    Sent();
+    EXPECT_EQ(m_window->GetStrip(), nullptr);
+    EXPECT_EQ(m_window->GetPlayback(), nullptr);
+    EXPECT_EQ(m_window->GetCaptionBar()->GetLabel(), "Playback Settings");
+    for (unsigned row = 0; row < 5; ++row) {
+        EXPECT_EQ(Cell(1, row), "") << row;
+    }
+    EXPECT_EQ(Cell(0, 3), "Button Secundair");
+    for (CAreaFaderSoft* fader : {m_window->GetSpeed(), m_window->GetAttack(), m_window->GetFxRate()}) {
+        EXPECT_FLOAT_EQ(fader->GetLevel(), 0.0f);
+    }
+    EXPECT_FALSE(m_window->GetAssign()->GetEnabled());
+    EXPECT_FALSE(m_window->GetBundle()->GetEnabled());
+    EXPECT_FALSE(m_window->GetBankSafe()->GetEnabled());
+    Click(m_window->GetClear());
+    Click(m_window->GetEditCuelist());
+    EXPECT_TRUE(Sent().empty());
+    Click(m_window->GetClose());
+    const std::vector<SScreenSent> sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].recipient, 115);
+    EXPECT_EQ(sent[0].command, 496);
+}
+
+TEST_F(WindowPlaybackTest, FollowsSelectionAndPage) {
+    SelectPlayback(ptFader, 0);
+    ASSERT_NE(m_window->GetStrip(), nullptr);
+    ASSERT_NE(m_window->GetPlayback(), nullptr);
+    EXPECT_EQ(m_window->GetPlayback(), m_root->GetPlaybackManager()->GetItemPlayback(ptFader, 0));
+    EXPECT_EQ(m_window->GetCaptionBar()->GetLabel(), "Playback 1.1");
+    EXPECT_TRUE(m_window->GetAssign()->GetEnabled());
+    EXPECT_TRUE(m_window->GetEditCuelist()->GetEnabled());
+    ASSERT_NE(m_window->GetPreview()->GetCuelist(), nullptr);
+    EXPECT_EQ(m_window->GetPreview()->GetRows(), 2u);
+
+    SelectPlayback(ptFader, 2);
+    FaderBank().SetPage(1);
+    Reports();
+    Refresh();
+    Pump(2);
+    const CPrxPlaybackBank* second = m_root->GetPlaybackManager()->GetItem(ptFader, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(m_window->GetPlayback(), second->GetItem(2));
+    EXPECT_EQ(m_window->GetCaptionBar()->GetLabel(), "Playback 2.3");
+}
+
+TEST_F(WindowPlaybackTest, SettingsGridShowsAndEditsThePlayback) {
+    SelectPlayback(ptFader, 0);
+    EXPECT_EQ(Cell(0, 0), "Bundle");
+    EXPECT_EQ(Cell(0, 4), "Button Primair");
+    EXPECT_EQ(Cell(1, 0), "None");
+    m_window->GetPlayback()->SetBundle(12);
+    Pump(2);
+    EXPECT_EQ(Cell(1, 0), "12");
+    EXPECT_EQ(Cell(1, 2), "No");
+    m_window->OnGridDblClick(1, 2);
+    Pump(2);
+    EXPECT_TRUE(PlaybackOf(ptFader, 0).GetFaderStart());
+    EXPECT_EQ(Cell(1, 2), "Yes");
+    m_window->OnGridDblClick(0, 1);
+    EXPECT_EQ(m_window->GetPopup(), nullptr);
+    // The function dialog for the primary button, confirmed with Release.
+    m_window->OnGridDblClick(1, 4);
+    CDialogPlaybackFunction* dialog = m_window->GetFunctionDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetUser(), 4u);
+    dialog->Set(pfRelease);
+    Click(dialog->GetOkButton());
+    Pump(2);
+    EXPECT_EQ(m_window->GetFunctionDialog(), nullptr);
+    EXPECT_EQ(PlaybackOf(ptFader, 0).GetFunctionButtonPrimair(), pfRelease);
+    EXPECT_EQ(Cell(1, 4), "Release");
+    // Cancel changes nothing.
+    m_window->OnGridDblClick(1, 3);
+    ASSERT_NE(m_window->GetFunctionDialog(), nullptr);
+    const TPlaybackFunction before = PlaybackOf(ptFader, 0).GetFunctionButtonSecundair();
+    m_window->GetFunctionDialog()->Set(pfSolo);
+    Click(m_window->GetFunctionDialog()->GetCancelButton());
+    Pump(2);
+    EXPECT_EQ(PlaybackOf(ptFader, 0).GetFunctionButtonSecundair(), before);
+}
+
+TEST_F(WindowPlaybackTest, AssignWithNoChoiceAssignsNone) {
+    SelectPlayback(ptFader, 0);
+    Click(m_window->GetAssign());
+    CDialogPlaybackAssignment* dialog = m_window->GetAssignmentDialog();
+    ASSERT_NE(dialog, nullptr);
+    CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0, 0);
+    ASSERT_NE(dialog->Get(), nullptr);
+    // A click on the chosen row clears the choice.
+    CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0, 0);
+    EXPECT_EQ(dialog->Get(), nullptr);
+    Sent();
+    Click(dialog->GetOkButton());
+    Pump(2);
+    EXPECT_FALSE(SentOf(TCmdCommand::ccAssign).empty());
+    EXPECT_EQ(PlaybackOf(ptFader, 0).GetCuelist(), nullptr);
+}
+
+TEST_F(WindowPlaybackTest, FadersSendStripLevels) {
+    SelectPlayback(ptFader, 0);
+    struct SCase {
+        float fader;
+        float level;
+    };
+    for (const SCase c : {SCase{-1.0f, 0.0f}, SCase{0.0f, 0.5f}, SCase{1.0f, 1.0f}}) {
+        m_window->GetSpeed()->SetLevel(c.fader);
+        m_window->OnChange(m_window->GetSpeed());
+        Pump(2);
+        EXPECT_FLOAT_EQ(m_root->GetDashboardBankFader()->GetItem(0)->GetLevel(dplSpeed), c.level) << c.fader;
+    }
+    m_window->GetAttack()->SetLevel(0.3f);
+    m_window->OnChange(m_window->GetAttack());
+    Pump(2);
+    EXPECT_NEAR(m_root->GetDashboardBankFader()->GetItem(0)->GetLevel(dplAttack), 0.3f, 1e-4f);
+    m_root->GetDashboardBankFader()->GetItem(0)->SetLevel(dplSpeed, 0.75f);
+    Pump(2);
+    ASSERT_NEAR(m_root->GetDashboardBankFader()->GetItem(0)->GetLevel(dplSpeed), 0.75f, 1e-4f);
+    EXPECT_NEAR(m_window->GetSpeed()->GetLevel(), 0.5f, 1e-4f);
+}
+
+TEST_F(WindowPlaybackTest, TransportButtonsSendDownAndUp) {
+    SelectPlayback(ptFader, 0);
+    Sent();
+    Press(m_window->GetRight());
+    Release(m_window->GetRight());
+    const std::vector<std::string> sent = SentTexts();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], Down(m_root->GetDashboardBankFader()->GetRecipientStrip(), 1, true, {0}));
+    EXPECT_EQ(sent[1], Down(m_root->GetDashboardBankFader()->GetRecipientStrip(), 1, false, {0}));
+    EXPECT_FALSE(m_window->GetStop()->GetEnabled());
+}
+
+TEST_F(WindowPlaybackTest, KeysDriveTheirButtons) {
+    SelectPlayback(ptFader, 0);
+    EXPECT_FALSE(KeyDown(CWindowPlayback::c_key_backspace));
+    EXPECT_FALSE(KeyUp(CWindowPlayback::c_key_backspace));
+    EXPECT_TRUE(KeyDown('q'));
+    EXPECT_TRUE(KeyUp('q'));
+    const bool before = PlaybackOf(ptFader, 0).GetFaderStart();
+    EXPECT_TRUE(KeyDown(CWindowPlayback::c_key_f));
+    EXPECT_TRUE(KeyUp(CWindowPlayback::c_key_f));
+    Pump(2);
+    EXPECT_NE(PlaybackOf(ptFader, 0).GetFaderStart(), before);
+    EXPECT_TRUE(KeyDown(CWindowPlayback::c_key_b));
+    EXPECT_TRUE(KeyUp(CWindowPlayback::c_key_b));
+    EXPECT_NE(m_window->GetBundleDialog(), nullptr);
+    m_window->ClosePopup();
+    Sent();
+    EXPECT_TRUE(KeyDown(CWindowPlayback::c_key_escape));
+    EXPECT_TRUE(KeyUp(CWindowPlayback::c_key_escape));
+    const std::vector<SScreenSent> sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].command, 496);
+}
+
+TEST_F(WindowPlaybackTest, EditCuelistSelectsItAndOpensTheCuelistWindow) {
+    SelectPlayback(ptFader, 0);
+    Sent();
+    EXPECT_TRUE(KeyDown(CWindowPlayback::c_key_return));
+    EXPECT_TRUE(KeyUp(CWindowPlayback::c_key_return));
+    Pump(2);
+    EXPECT_EQ(m_engine->GetDashboardDisplay()->GetWindow(), ddwCuelist);
+    // A strip without a cuelist leaves Clear and Edit Cuelist disabled.
+    SelectPlayback(ptFader, 1);
+    EXPECT_FALSE(m_window->GetEditCuelist()->GetEnabled());
+    EXPECT_FALSE(m_window->GetClear()->GetEnabled());
+}
+
+TEST_F(WindowPlaybackTest, ReleasedPlaybackIsLetGo) {
+    SelectPlayback(ptFader, 1);
+    CPrxPlayback* held = m_window->GetPlayback();
+    ASSERT_NE(held, nullptr);
+    Playbacks().Remove(Playbacks().GetItem(ptFader, 0));
+    Reports();
+    Mirror();
+    Pump(3);
+    // The released mirror is gone; the window holds the playback now at that place.
+    EXPECT_EQ(m_window->GetPlayback(), m_root->GetPlaybackManager()->GetItemPlayback(ptFader, 1));
+    m_window->SetVisible(false);
+    m_window->SetVisible(true);
+    Pump();
+}
+
+} // namespace window_playback_test
