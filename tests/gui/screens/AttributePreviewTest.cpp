@@ -189,10 +189,11 @@ TEST_F(AttributePreview, DrawAttributeByAttributeAndValueType) {
         {atGobo1, CArg(2u), peSame},
         {atGobo2, CArg(std::string("tag")), peSame},
         {atGobo3, CArg(0.5f), peSame},
-        // Wrong type, and a glyph no page holds.
+        // Wrong type, the shipped glyphs, and a glyph no page holds.
         {atShutter, CArg(0.5f), peSame},
-        {atLampOff, CArg(true), peSame},
-        {atPrism, CArg(0u), peSame},
+        {atLampOff, CArg(true), peChanged},
+        {atPrism, CArg(0u), peChanged},
+        {atPrism, CArg(99u), peSame},
         {atMacro, CArg(0.5f), peChanged},
         {atMacro, CArg(std::string("text")), peBackground},
         {TAttribute(61), CArg(3u), peChanged},
