@@ -3,6 +3,24 @@
 // scripts/screenshots captures every page; later screens add their pages.
 #include "app/App.h"
 #include "base/OrvelImage.h"
+// The belts page.
+#include "base/Coordinate.h"
+#include "base/DmxRange.h"
+#include "base/Fx.h"
+#include "engine/matrix/PatternManager.h"
+#include "engine/matrix/PatternPage.h"
+#include "gui/screens/AreaBelt.h"
+#include "gui/screens/AttributePreview.h"
+#include "gui/screens/XyPainter.h"
+#include "proxy/PrxGoboManager.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxPersModel.h"
+#include "proxy/PrxPersRange.h"
+#include "proxy/PrxPersSlot.h"
+#include "proxy/PrxPersSlotColour.h"
+#include "proxy/PrxPersWheel.h"
+#include "proxy/PrxPersonality.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaBezel.h"
@@ -1257,6 +1275,8 @@ std::function<void()> GalleryConsole(CArea2& root) {
     };
 }
 
+#include "GalleryBelts.h"
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -1268,7 +1288,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
         {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
         {"files", GalleryFiles},
-        {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole}};
+        {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
+        {"belts", GalleryBelts}};
     return pages;
 }
 
