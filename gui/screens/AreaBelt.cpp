@@ -282,19 +282,33 @@ void CAreaBelt::OnPaint(CTexture& target) {
                     m_graph_window);
     }
     if (!m_label.empty()) {
-        RenderTextToImage(target, m_label, m_colour_font, CPoint(width / 2, height - 13), c_belt_centre,
-                          c_belt_centre);
+        PaintText(target, m_label_text, m_label, CPoint(width / 2, height - 13));
     }
     if (!GetEnabled() || m_pictures.empty()) {
         return;
     }
     // Slot 0 of a macro wheel is "none", slot k macro k.
     const unsigned number = m_attribute == atMacro ? m_index : m_index + 1;
-    RenderTextToImage(target, std::to_string(number), m_colour_font, CPoint(width / 2, 18), c_belt_centre,
-                      c_belt_centre);
+    PaintText(target, m_number_text, std::to_string(number), CPoint(width / 2, 18));
     if (m_knob_rect.GetTop() > 0 && m_knob_rect.GetBottom() < height) {
         target.Blend(m_knob_rect.GetTopLeft(), m_dragging ? m_knob_pressed : m_knob);
     }
+}
+
+void CAreaBelt::PaintText(CBaseImage& target, SText& cache, const std::string& text, const CPoint& anchor) {
+    if (cache.text != text || !(cache.colour == m_colour_font) || cache.font != m_font) {
+        cache.text = text;
+        cache.colour = m_colour_font;
+        cache.font = m_font;
+        cache.image = COrvelImage();
+        CreateText(cache.image, text, m_colour_font);
+    }
+    if (BeltEmpty(cache.image) || target.GetWidth() == 0 || target.GetHeight() == 0) {
+        return;
+    }
+    CPoint point = anchor;
+    AlignmentForImageRender(c_belt_centre, c_belt_centre, point, cache.image);
+    target.BlendText(point, cache.image);
 }
 
 void CAreaBelt::SetPersonality(const CPrxPersonality& personality) {

@@ -112,6 +112,16 @@ public:
     unsigned GetCountLoad() const { return m_loads; }
 
 private:
+    // A rendered text kept until its text, colour or font changes: the
+    // number and the label are painted every frame of a scroll.
+    struct SText {
+        std::string text;
+        CColour8 colour;
+        TTF_Font* font = nullptr;
+        COrvelImage image;
+    };
+    // Blends the text centred on the anchor, rendering it only when stale.
+    void PaintText(CBaseImage& target, SText& cache, const std::string& text, const CPoint& anchor);
     CPrxPersWheel* FindWheel() const;
     // Whether the size leaves room for a slot and a window.
     bool HasRoom() const;
@@ -135,6 +145,8 @@ private:
     COrvelImage m_knob;
     COrvelImage m_knob_pressed;
     COrvelImage m_missing;
+    SText m_number_text;
+    SText m_label_text;
     CRect m_knob_rect;
     CRect m_graph_window;
     CPoint m_last;
