@@ -350,3 +350,22 @@ void BM_BeltOnPaint(benchmark::State& state) {
 BENCHMARK(BM_BeltOnPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// The 60 previews of the repaint above alone, into 64 x 64 cells.
+void BM_AttributePreviewsAll(benchmark::State& state) {
+    SBeltBench bench;
+    auto* previews = new CBeltBenchPreviews(bench.root.get(), bench.personality, bench.proxy->GetGoboManager());
+    bench.root->AddArea(previews, false);
+    previews->SetRect(BeltBenchRect(0, 0, 1920, 140));
+    COrvelImage image(1920, 140, CColour8(0, 0, 0, 255));
+    CTextureAdapter target(image);
+    for (auto _ : state) {
+        previews->OnPaint(target);
+        benchmark::DoNotOptimize(target.GetPixel(10, 10));
+    }
+}
+BENCHMARK(BM_AttributePreviewsAll)->Unit(benchmark::kMillisecond);
+
+} // namespace
