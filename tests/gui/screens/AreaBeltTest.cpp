@@ -193,6 +193,25 @@ TEST_F(CAreaBeltTest, MatrixLayerSlotsArePatternPagesPatternsAndTheWheelsGobos) 
     Repaint();
 }
 
+TEST_F(CAreaBeltTest, AnUnreadableGoboAndNoPatternPages) {
+    // Gobo pictures decode on first use: a broken file gives "missing".
+    std::ofstream(m_program / "glyphs" / "gobo" / "Numbered" / "05.bmp", std::ios::trunc) << "not a picture";
+    CAreaBelt* gobos = Belt(atGobo1);
+    gobos->SetPersonality(Spot());
+    ASSERT_EQ(gobos->GetCountPicture(), 3u);
+    EXPECT_EQ(gobos->GetPicture(1), BeltSquare(CApp::i_glyph_man.Get("display", "missing", 32), 84));
+    // A matrix layer without pattern pages: no page slots, no patterns.
+    ASSERT_EQ(m_root->GetPatternManager()->GetCount(), 0u);
+    const CPrxPersonality layer = Type("Marrowfield", "Internal Matrix");
+    for (const TAttribute attribute : {atGobo1, atGobo2}) {
+        CAreaBelt* belt = Belt(attribute, 100, 300, 100);
+        belt->SetPersonality(layer);
+        EXPECT_EQ(belt->GetCountPicture(), 0u) << attribute;
+        Repaint();
+        m_top->RemoveArea(belt);
+    }
+}
+
 TEST_F(CAreaBeltTest, ABeltWhoseSlotsVanishIsDisabledAndPaintsNoNumberOrKnob) {
     CAreaBelt* belt = Belt(atColour1);
     CAreaBelt* empty = Belt(atColour1, 100, 300, 100);
