@@ -121,23 +121,9 @@ void CAreaBelt::Load() {
             LoadMacro(wheel);
         } else {
             COrvelImage square = WorkingSquare();
-            const unsigned side = square.GetWidth();
             for (unsigned i = 0; i < wheel->GetCountSlot(); ++i) {
-                const CPrxPersSlot* slot = wheel->GetItemSlot(i);
                 square.Fill(c_belt_black, false);
-                if (m_attribute == atColour1 || m_attribute == atColour2 || m_attribute == atColour3) {
-                    DrawMultiColour(slot, square);
-                } else if (m_attribute == atGobo1 || m_attribute == atGobo2 || m_attribute == atGobo3) {
-                    CPrxGobo* gobo = slot->GetGobo();
-                    square.StretchDraw(OrMissing(gobo != nullptr ? gobo->GetImage() : COrvelImage()), true);
-                } else if (m_attribute == atPrism) {
-                    char name[32];
-                    std::snprintf(name, sizeof name, "facet_%u", slot->GetFacet());
-                    const COrvelImage glyph = CApp::i_glyph_man.Get("prism", name, side);
-                    if (!BeltEmpty(glyph)) {
-                        square.StretchDraw(glyph, true);
-                    }
-                }
+                DrawSlot(*wheel->GetItemSlot(i), square);
                 m_pictures.push_back(square);
             }
         }
@@ -149,6 +135,23 @@ void CAreaBelt::Load() {
     PaintGraph();
     Invalidate();
     SetScrollTarget(m_target);
+}
+
+void CAreaBelt::DrawSlot(const CPrxPersSlot& slot, COrvelImage& square) const {
+    if (m_attribute == atColour1 || m_attribute == atColour2 || m_attribute == atColour3) {
+        DrawMultiColour(&slot, square);
+    } else if (m_attribute == atGobo1 || m_attribute == atGobo2 || m_attribute == atGobo3) {
+        CPrxGobo* gobo = slot.GetGobo();
+        const COrvelImage picture = gobo != nullptr ? gobo->GetImage() : COrvelImage();
+        square.StretchDraw(OrMissing(picture), true);
+    } else if (m_attribute == atPrism) {
+        char name[32];
+        std::snprintf(name, sizeof name, "facet_%u", slot.GetFacet());
+        const COrvelImage glyph = CApp::i_glyph_man.Get("prism", name, square.GetWidth());
+        if (!BeltEmpty(glyph)) {
+            square.StretchDraw(glyph, true);
+        }
+    }
 }
 
 void CAreaBelt::LoadMacro(CPrxPersWheel* wheel) {

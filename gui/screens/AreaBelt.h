@@ -11,6 +11,7 @@ class CArg;
 class CProxyLantara;
 class CPrxGoboManager;
 class CPrxPatternManager;
+class CPrxPersSlot;
 class CPrxPersWheel;
 
 // The slot picker of one wheel attribute (Colour 1-3, Gobo 1-3, Prism,
@@ -122,6 +123,9 @@ private:
     };
     // Blends the text centred on the anchor, rendering it only when stale.
     void PaintText(CBaseImage& target, SText& cache, const std::string& text, const CPoint& anchor);
+    // One slot of a colour, gobo or prism wheel into the black square; other
+    // attributes leave it black.
+    void DrawSlot(const CPrxPersSlot& slot, COrvelImage& square) const;
     CPrxPersWheel* FindWheel() const;
     // Whether the size leaves room for a slot and a window.
     bool HasRoom() const;
