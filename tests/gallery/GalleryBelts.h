@@ -1,5 +1,5 @@
-// Gallery page "belts": wheel belts at the cell sizes of the 1024 x 768 and
-// 1920 x 1080 consoles' Colour Fix page (about 60 x 420 and 120 x 600),
+// Gallery page "belts": wheel belts at the cell sizes of the 1920 x 1080 and
+// 1024 x 768 consoles' Colour Fix page (about 209 x 679 and 97 x 383),
 // previews of every attribute and position icons. Included by GalleryMain.cpp
 // inside its namespace, after the helpers it uses; its includes stand at
 // the top of GalleryMain.cpp.
@@ -207,6 +207,13 @@ void GalleryPreviewValues(CGalleryPreviews& previews) {
     }
 }
 
+// Timer frames until the scroll offset rests on the target.
+void GalleryBeltSettle(CAreaBelt* belt) {
+    for (int frame = 0; frame < 40 && belt->GetScrollOffset() != belt->GetScrollTarget(); ++frame) {
+        belt->OnTimer(0.04f);
+    }
+}
+
 std::function<void()> GalleryBelts(CArea2& root) {
     GalleryLoadPages();
     std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
@@ -249,57 +256,61 @@ std::function<void()> GalleryBelts(CArea2& root) {
         {atGobo1, 2, 1, "Pages", true},      {atGobo2, 2, 2, "Patterns", false},   {atGobo3, 2, 0, "Layer", false},
         {atColour3, 0, 9, "Scrolled", true}, {atColour1, 1, 0, "Disabled", false},
     };
-    const auto row = [&](int left, int top, int width, int height, int gap) {
-        std::vector<CAreaBelt*> belts;
-        for (size_t i = 0; i < std::size(specs); ++i) {
-            const SBeltSpec& spec = specs[i];
-            auto* belt = new CAreaBelt(&root, proxy, spec.attribute);
-            root.AddArea(belt, false);
-            belt->SetColourPen(CColour8(200, 200, 200, 255));
-            belt->SetColourFont(CColour8(240, 240, 240, 255));
-            belt->SetLabel(spec.label);
-            belt->SetRect(GalleryRect(left + static_cast<int>(i) * (width + gap), top, width, height));
-            // The disabled belt had slots before its type lost the wheel.
-            belt->SetPersonality(spec.type == 1 ? types->types[0] : types->types[spec.type]);
-            if (spec.attribute == atGobo2 && spec.type == 2) {
-                belt->SetPatternPageIndex(3);
-            }
-            belt->SetIndex(spec.index, true);
-            belt->SetActive(spec.active);
-            if (spec.type == 1) {
-                belt->SetPersonality(types->types[1]);
-            }
-            belts.push_back(belt);
+    const auto place = [&](const SBeltSpec& spec, const CRect& rect) {
+        auto* belt = new CAreaBelt(&root, proxy, spec.attribute);
+        root.AddArea(belt, false);
+        belt->SetColourPen(CColour8(200, 200, 200, 255));
+        belt->SetColourFont(CColour8(240, 240, 240, 255));
+        belt->SetLabel(spec.label);
+        belt->SetRect(rect);
+        // The disabled belt had slots before its type lost the wheel.
+        belt->SetPersonality(spec.type == 1 ? types->types[0] : types->types[spec.type]);
+        if (spec.attribute == atGobo2 && spec.type == 2) {
+            belt->SetPatternPageIndex(3);
         }
-        return belts;
+        belt->SetIndex(spec.index, true);
+        belt->SetActive(spec.active);
+        if (spec.type == 1) {
+            belt->SetPersonality(types->types[1]);
+        }
+        // The gallery runs no toolkit timer: the offset reaches the target here.
+        GalleryBeltSettle(belt);
+        return belt;
     };
-    GalleryLabel(root, GalleryRect(10, 4, 700, 30), "1024 x 768: belts 60 x 420", 0, false);
-    const std::vector<CAreaBelt*> small = row(10, 40, 60, 420, 4);
-    GalleryLabel(root, GalleryRect(740, 4, 700, 30), "1920 x 1080: belts 120 x 600", 0, false);
-    // The wider row would run off the page; it shows the first nine kinds
-    // and the scrolled and disabled belts in a second band.
-    const std::vector<CAreaBelt*> large = row(740, 40, 120, 600, 6);
-    for (size_t i = 0; i < large.size(); ++i) {
-        const int column = static_cast<int>(i) % 9;
-        const int band = static_cast<int>(i) / 9;
-        large[i]->SetRect(GalleryRect(740 + column * 126, 40 + band * 0, 120, 600));
-        if (band == 1) {
-            large[i]->SetRect(GalleryRect(10 + (column + 0) * 126, 470, 120, 600));
-        }
+    // The Colour Fix page splits its rectangle into eight cells: about
+    // 209 x 679 on the 1920 x 1080 console and 97 x 383 on the 1024 x 768.
+    GalleryLabel(root, GalleryRect(10, 4, 1480, 30), "1920 x 1080: belts 209 x 679", 0, false);
+    const size_t large_kinds[] = {0, 2, 4, 5, 7, 9, 10};
+    std::vector<CAreaBelt*> large;
+    for (size_t i = 0; i < std::size(large_kinds); ++i) {
+        large.push_back(place(specs[large_kinds[i]], GalleryRect(10 + static_cast<int>(i) * 213, 40, 209, 679)));
+    }
+    GalleryLabel(root, GalleryRect(1510, 4, 400, 30), "1024 x 768: 97 x 383", 0, false);
+    // Two rows of four at full height; the last three kinds below, cut to
+    // what the page leaves.
+    const size_t small_kinds[] = {0, 1, 2, 4, 5, 6, 9, 10, 3, 7, 8};
+    std::vector<CAreaBelt*> small;
+    for (size_t i = 0; i < std::size(small_kinds); ++i) {
+        const int column = static_cast<int>(i % 4);
+        const int band = static_cast<int>(i / 4);
+        const int height = band < 2 ? 383 : 1075 - 40 - 2 * 390;
+        small.push_back(place(specs[small_kinds[i]], GalleryRect(1510 + column * 101, 40 + band * 390, 97, height)));
     }
     auto* previews = new CGalleryPreviews(&root, types->types[0], types->proxy.GetGoboManager(), 44);
     root.AddArea(previews, false);
-    previews->SetRect(GalleryRect(270, 470, 48 * 9, 48 * 7));
+    previews->SetRect(GalleryRect(10, 730, 48 * 30, 48 * 2));
     GalleryPreviewValues(*previews);
     auto* icons = new CGalleryXyIcons(&root, 64);
     root.AddArea(icons, false);
-    icons->SetRect(GalleryRect(270, 820, 5 * 72, 64));
-    GalleryLabel(root, GalleryRect(270, 900, 460, 30), "previews of attributes 0-59; XY icons", 0, false);
+    icons->SetRect(GalleryRect(10, 840, 5 * 72, 64));
+    GalleryLabel(root, GalleryRect(400, 860, 700, 30), "previews of attributes 0-59; XY icons", 0, false);
     // The scrolled belts move on their timers; the left one scrolls by wheel.
-    return [small, large] {
-        for (const std::vector<CAreaBelt*>* belts : {&small, &large}) {
-            CAreaBelt* scrolled = (*belts)[9];
+    CAreaBelt* scrolled_large = large[5];
+    CAreaBelt* scrolled_small = small[6];
+    return [scrolled_large, scrolled_small] {
+        for (CAreaBelt* scrolled : {scrolled_large, scrolled_small}) {
             scrolled->SetScrollTarget(scrolled->GetScrollMax() / 2);
+            GalleryBeltSettle(scrolled);
         }
     };
 }
