@@ -270,8 +270,9 @@ struct SBeltBench {
     std::unique_ptr<CArea2> root;
 };
 
-// A full software repaint at 1920 x 1080 of a page of 12 belts (120 x 600,
-// the 1920 x 1080 console's Colour Fix cells) over a row of 60 previews.
+// A full software repaint at 1920 x 1080 of a page of 12 belts of 150 x 679
+// (the 1920 x 1080 console's Colour Fix cells are 209 x 679; twelve of those
+// would not fit side by side) under a band of 60 previews.
 // Budget: 10 ms a frame. "loads" counts belt reloads during the frames: 0.
 void BM_BeltPageFullRepaint(benchmark::State& state) {
     SBeltBench bench;
@@ -279,7 +280,7 @@ void BM_BeltPageFullRepaint(benchmark::State& state) {
                                      atPrism,   atMacro,   atGobo1,   atGobo2, atGobo3, atColour1};
     std::vector<CAreaBelt*> belts;
     for (unsigned i = 0; i < std::size(attributes); ++i) {
-        belts.push_back(bench.Belt(attributes[i], BeltBenchRect(static_cast<int>(i) * 124, 200, 120, 600)));
+        belts.push_back(bench.Belt(attributes[i], BeltBenchRect(static_cast<int>(i) * 154, 200, 150, 679)));
     }
     auto* previews = new CBeltBenchPreviews(bench.root.get(), bench.personality, bench.proxy->GetGoboManager());
     bench.root->AddArea(previews, false);
