@@ -8,6 +8,9 @@
 #include "proxy/PrxGobo.h"
 #include "proxy/PrxGoboLibrary.h"
 #include "proxy/PrxPatternManager.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxPersModel.h"
 #include "gui/toolkit/AudioOutManager.h"
 #include "proxy/PrxPersSlot.h"
 #include "proxy/PrxPersWheel.h"
@@ -31,6 +34,12 @@ COrvelImage BeltSquare(const COrvelImage& picture, unsigned side) {
     square.StretchDraw(picture, true);
     return square;
 }
+
+// An engine root that only holds what the mirrors ask.
+class CAreaBeltBareEngine : public CEngine {
+public:
+    CAreaBeltBareEngine() = default;
+};
 
 // The graph's pixel at the middle of slot i.
 CColour8 SlotMiddle(const CAreaBelt& belt, unsigned i) {
@@ -72,6 +81,60 @@ TEST_F(CAreaBeltTest, AWheelTallerThanTheImageLimitShowsTheSlotsThatFit) {
     EXPECT_EQ(SlotMiddle(*belt, 16), CColour8(128, 255, 0, 204));
     // Slot 17 would start above the picture: its rows stay black.
     EXPECT_EQ(belt->GetGraph().GetPixel(150, 10), CColour8(0, 0, 0, 204));
+}
+
+TEST_F(CAreaBeltTest, AThreeHundredSlotWheelShowsWhatFitsAndStaysUsable) {
+    // A fixture type mirrored from hand-fed replies on a root of its own,
+    // whose engine is never drained: one gobo wheel of 300 slots.
+    CAreaBeltBareEngine bare;
+    CProxyLantara hand(&bare);
+    CPrxPersManager* library = hand.GetPersonalityManager();
+    const auto item = [](TCmdRecepient recipient, TCmdCommand command, std::vector<int> path, const CArg& first,
+                         const CArg& second = CArg()) {
+        CCmdItem made(recipient, command);
+        for (size_t level = 0; level < path.size(); ++level) {
+            made.SetIndex(static_cast<unsigned>(level), path[level]);
+        }
+        made.SetArgument1(first);
+        made.SetArgument2(second);
+        return made;
+    };
+    library->Receive(item(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
+    library->Receive(item(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {0}, CArg(1u)));
+    CPrxPersModel* model = library->GetItem(0u)->GetItem(0u);
+    CCmdMacro requests;
+    model->SetCountWheel(1, requests);
+    CPrxPersWheel* wheel = model->GetItemWheel(0);
+    wheel->Receive(item(wheel->GetRecepient(), TCmdCommand::ccGetPart, {}, CArg(static_cast<unsigned>(ptGobo)),
+                        CArg(300u)));
+    const unsigned slots = wheel->GetCountSlot();
+    ASSERT_GT(slots, 58u);
+    for (unsigned i = 0; i < slots; ++i) {
+        CPrxPersSlot* slot = wheel->GetItemSlot(i);
+        slot->Receive(item(slot->GetRecepient(), TCmdCommand::ccGetGobo, {}, CArg(std::string("STD_OPEN"))));
+    }
+    CAreaBelt* belt = Belt(atGobo1);
+    belt->SetPersonality(CPrxPersonality(library->GetItem(0u), model, nullptr));
+    ASSERT_EQ(belt->GetCountPicture(), slots);
+    EXPECT_EQ(belt->GetGraphHeight(), 5120);
+    EXPECT_EQ(belt->GetScrollMax(), 5120 - 250);
+    // The 57 slots that fit are drawn; the rows above the 58th stay black.
+    const COrvelImage open = BeltSquare(m_root->GetGoboManager()->StringToGobo("STD_OPEN")->GetImage(), 84);
+    const CColour8 middle = open.GetPixel(42, 42);
+    EXPECT_EQ(SlotMiddle(*belt, 56), CColour8(middle.GetRed(), middle.GetGreen(), middle.GetBlue(), 204));
+    EXPECT_NE(middle, CColour8(0, 0, 0, 255));
+    EXPECT_EQ(belt->GetGraph().GetPixel(42, 5120 - 57 * 89 - 42), CColour8(0, 0, 0, 204));
+    SBeltCalls calls;
+    belt->SetOnChange(&calls, &SBeltCalls::Record);
+    belt->SetIndex(slots - 1, false);
+    EXPECT_EQ(belt->GetScrollTarget(), 5120 - 250);
+    Frames(30);
+    Press(CPoint(50, 30));
+    Release(CPoint(50, 30));
+    Wheel(CPoint(50, 150), 3);
+    Frames(30);
+    Repaint();
+    EXPECT_EQ(calls.Take().size(), 2u);
 }
 
 TEST_F(CAreaBeltTest, BeltsWithoutRoomAllocateNothingAndIgnoreInput) {
