@@ -1257,6 +1257,10 @@ std::function<void()> GalleryConsole(CArea2& root) {
     };
 }
 
+} // namespace
+#include "GalleryProgrammerDialogs.h"
+namespace {
+
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
@@ -1268,7 +1272,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
         {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
         {"files", GalleryFiles},
-        {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole}};
+        {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
+        {"programmer-dialogs", GalleryProgrammerDialogs}};
     return pages;
 }
 
