@@ -78,14 +78,22 @@ void CPrxDashboardProgrammer::SetAttribute(TAttribute attribute, const CArg& val
 }
 
 void CPrxDashboardProgrammer::SetAttribute(TAttribute attribute, const std::vector<CArg>& values, bool /*flag*/) {
+    // An empty value stands for a selection entry without a sub-fixture:
+    // it gets nothing, and the values after it keep their positions so that
+    // each still reaches the fixture at its place in the selection.
     if (values.size() == 1) {
-        SetAttribute(attribute, values.front());
+        if (values.front().GetType() != arUnknown) {
+            SetAttribute(attribute, values.front());
+        }
         return;
     }
     CCmdMacro macro;
     CCmdItem item(TCmdRecepient::DashboardProgrammer, TCmdCommand::SetValue);
     item.SetArgument1(CArg(static_cast<unsigned>(attribute)));
     for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i].GetType() == arUnknown) {
+            continue;
+        }
         item.SetIndex(static_cast<int>(i));
         item.SetArgument2(values[i]);
         macro.Add(item);

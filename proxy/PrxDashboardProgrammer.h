@@ -47,7 +47,8 @@ public:
     // A value for the whole selection.
     void SetAttribute(TAttribute attribute, const CArg& value);
     // One value for the whole selection, several spread over the selected
-    // sub-fixtures in order (index i for value i); nothing for none. The flag
+    // sub-fixtures in order (index i for value i); nothing for none. An empty
+    // value sends nothing and keeps the numbering of the others. The flag
     // changes nothing in what is sent.
     void SetAttribute(TAttribute attribute, const std::vector<CArg>& values, bool flag);
     // Pastes copied streams: each change of stream i goes to the i-th

@@ -1276,6 +1276,9 @@ std::function<void()> GalleryConsole(CArea2& root) {
 }
 
 #include "GalleryBelts.h"
+} // namespace
+#include "GalleryProgrammerDialogs.h"
+namespace {
 
 // A page builds its areas under the root and may return what happens after
 // the first frame.
@@ -1289,7 +1292,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
         {"files", GalleryFiles},
         {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
-        {"belts", GalleryBelts}};
+        {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs}};
     return pages;
 }
 

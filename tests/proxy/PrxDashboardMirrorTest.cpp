@@ -505,6 +505,14 @@ TEST_F(PrxDashboardMirror, SetAttributeSpreadsSeveralValuesOverTheSelection) {
                                         ItemText(Reply(R::DashboardProgrammer, C::SetValue, {1}, attribute, CArg(0.2f))),
                                         ItemText(Reply(R::DashboardProgrammer, C::SetValue, {2}, attribute, CArg(0.3f)))}));
     EXPECT_FALSE(m_root.CanUndo());
+    // An empty value is a selection entry without a sub-fixture: skipped,
+    // the others keep their positions.
+    programmer.SetAttribute(atFocus, std::vector<CArg>{CArg(0.1f), CArg(), CArg(0.3f)}, false);
+    EXPECT_EQ(ItemTexts(m_engine.TakeItems()),
+              (std::vector<std::string>{ItemText(Reply(R::DashboardProgrammer, C::SetValue, {0}, attribute, CArg(0.1f))),
+                                        ItemText(Reply(R::DashboardProgrammer, C::SetValue, {2}, attribute, CArg(0.3f)))}));
+    programmer.SetAttribute(atFocus, std::vector<CArg>{CArg()}, false);
+    EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
 TEST_F(PrxDashboardMirror, PastedStreamsSendOneItemPerChangeIndexedByStream) {
