@@ -341,6 +341,25 @@ TEST_F(PrxPersEditEndToEnd, RefusedPastesChangeNothingAndTheirUndoRemovesNothing
     RoundTrip({"fourth Colour Fix", [&] { Beam()->AddWheel(c_prx_edit_colour); }, false});
 }
 
+// A model's thousands of undo items go into one block reserved for exactly
+// as many: a count that misses a kind of item shows here.
+TEST_F(PrxPersEditEndToEnd, ModelUndoItemsFillTheRoomReservedForThem) {
+    Start(false);
+    for (unsigned i = 0; i < Maker()->GetCount(); ++i) {
+        const CPrxPersModel* model = Maker()->GetItem(i);
+        SCOPED_TRACE(model->GetLabel());
+        CCmdMacro macro;
+        model->AddUndos(macro);
+        EXPECT_GT(macro.GetUndoCount(), 20u);
+        EXPECT_EQ(macro.GetUndoCapacity(), macro.GetUndoCount());
+        // Behind other undo items the room grows by the model's count.
+        CCmdMacro behind;
+        behind.AddUndo(CCmdItem(TCmdRecepient::PersModel, TCmdCommand::SetLabel));
+        model->AddUndos(behind);
+        EXPECT_EQ(behind.GetUndoCapacity(), behind.GetUndoCount());
+    }
+}
+
 TEST_F(PrxPersEditEndToEnd, RemovingModelsAndManufacturersGivesEverythingBack) {
     Start(true);
     // The re-added models get their change logs back: clock moved on.
