@@ -2,6 +2,7 @@
 
 #include "app/CmdItem.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,21 @@ public:
     void Add(const CCmdItem& item) { m_items.Add(item); }
     // Undo items run in the order in which they are added.
     void AddUndo(const CCmdItem& item) { m_undo_items.push_back(item); }
+    // Takes the item's values over instead of copying them.
+    void AddUndo(CCmdItem&& item) { m_undo_items.push_back(std::move(item)); }
+    // Room for `more` undo items beyond those held, so that a long undo list
+    // (the removal of a whole personality model) is written once into one
+    // block instead of being moved from block to block as it grows. Repeated
+    // calls still grow the room at least twofold.
+    void ReserveUndo(size_t more) {
+        const size_t wanted = m_undo_items.size() + more;
+        if (wanted > m_undo_items.capacity()) {
+            m_undo_items.reserve(std::max(wanted, 2 * m_undo_items.capacity()));
+        }
+    }
+    unsigned GetUndoCount() const { return static_cast<unsigned>(m_undo_items.size()); }
+    // The undo items the list holds room for.
+    size_t GetUndoCapacity() const { return m_undo_items.capacity(); }
 
     // Undo items are not counted.
     unsigned GetCount() const { return m_items.GetCount(); }

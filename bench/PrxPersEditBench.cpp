@@ -74,18 +74,22 @@ void BM_PrxPersEditRemoveModel(benchmark::State& state) {
 }
 BENCHMARK(BM_PrxPersEditRemoveModel)->Unit(benchmark::kMicrosecond);
 
-// The undo items alone, counted.
+// The undo items alone, counted; they fill the room reserved for them.
 void BM_PrxPersEditModelUndos(benchmark::State& state) {
     SPrxEditBenchTree tree;
     size_t items = 0;
+    size_t room = 0;
     for (auto _ : state) {
         CCmdMacro macro;
         tree.model->AddUndos(macro);
-        macro.Swap();
-        items = macro.GetCount();
+        items = macro.GetUndoCount();
+        room = macro.GetUndoCapacity();
         benchmark::DoNotOptimize(items);
     }
     state.counters["undo_items"] = static_cast<double>(items);
+    if (room != items) {
+        state.SkipWithError("the undo items outgrew the room reserved for them");
+    }
 }
 BENCHMARK(BM_PrxPersEditModelUndos)->Unit(benchmark::kMicrosecond);
 

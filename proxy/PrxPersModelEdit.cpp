@@ -158,7 +158,62 @@ void CPrxPersModel::Move(const CPrxPersMode* mode, int delta) {
 
 // ---------------------------------------------------------------- undo
 
+namespace {
+
+// The number of undo items that AddUndos gives, walked as the AddUndos of
+// each kind walk their content: a model's thousands of items are then
+// written into one block reserved for them. A count gone stale costs speed
+// only.
+size_t PrxModelUndoCountRanges(unsigned count) {
+    // 97 of the type, then the offset, the minimum and the maximum.
+    return 4u * count;
+}
+
+size_t PrxModelUndoCountSlot(const CPrxPersSlot& slot) {
+    size_t count = (slot.GetGobo() != nullptr ? 1u : 0u) + (slot.GetFacet() != 1 ? 1u : 0u);
+    return count + slot.GetCountColour() + PrxModelUndoCountRanges(slot.GetCountRange());
+}
+
+size_t PrxModelUndoCountWheel(const CPrxPersWheel& wheel) {
+    size_t count = 2u + PrxModelUndoCountRanges(wheel.GetCountRange());
+    for (unsigned s = 0; s < wheel.GetCountSlot(); ++s) {
+        count += 1u + PrxModelUndoCountSlot(*wheel.GetItemSlot(s));
+    }
+    return count;
+}
+
+size_t PrxModelUndoCountWheels(const CPrxPersSub& sub) {
+    size_t count = 0;
+    for (unsigned w = 0; w < sub.GetCountWheel(); ++w) {
+        count += 1u + PrxModelUndoCountWheel(*sub.GetItemWheel(w));
+    }
+    return count;
+}
+
+size_t PrxModelUndoCountSubs(const CPrxPersMode& mode) {
+    size_t count = 0;
+    for (unsigned s = 0; s < mode.GetCountSub(); ++s) {
+        count += 1u + PrxModelUndoCountWheels(*mode.GetItemSub(s));
+    }
+    return count;
+}
+
+size_t PrxModelUndoCount(const CPrxPersModel& model) {
+    // The six settings, the drop of the "Initial version" entry, three per
+    // change entry.
+    size_t count = 7u + 3u * model.GetCountChange();
+    for (unsigned m = 0; m < model.GetCountMode(); ++m) {
+        const CPrxPersMode& mode = *model.GetItemMode(m);
+        // 38, then the label, matrix mapping and width.
+        count += 4u + PrxModelUndoCountSubs(mode) + PrxModelUndoCountWheels(mode);
+    }
+    return count + PrxModelUndoCountSubs(model) + PrxModelUndoCountWheels(model);
+}
+
+} // namespace
+
 void CPrxPersModel::AddUndos(CCmdMacro& macro) const {
+    macro.ReserveUndo(PrxModelUndoCount(*this));
     CCmdItem item = MakeModelItem(TCmdCommand::SetLabel);
     item.SetArgument1(CArg(m_label));
     macro.AddUndo(item);

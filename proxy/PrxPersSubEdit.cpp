@@ -1,6 +1,7 @@
 // The wheel editing of a sub-fixture, mode or model mirror: each operation
 // sends one macro with its undo items; the mirror follows the engine.
 
+#include "engine/personality/PersSub.h"
 #include "proxy/PrxClipWheel.h"
 #include "proxy/PrxPersEditPick.h"
 #include "proxy/PrxPersManufacturer.h"
@@ -8,6 +9,29 @@
 #include "proxy/PrxPersModel.h"
 #include "proxy/PrxPersSub.h"
 #include "proxy/PrxPersWheel.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Whether the engine takes one more wheel of the part beside `held` of it;
+// as the engine's sub-fixture judges it.
+bool PrxSubEditAdmitsWheel(TPart part, unsigned held) {
+    switch (part) {
+    case ptCustom:
+        return held < CPersSub::c_max_custom;
+    case ptParked:
+        return true;
+    case ptColourFix:
+    case ptGobo:
+        return held < 3;
+    default:
+        return held == 0;
+    }
+}
+
+} // namespace
 
 CCmdItem CPrxPersSub::MakeEditItem(TCmdCommand command, unsigned& level) const {
     CCmdItem item(m_recipient, command);
@@ -57,25 +81,36 @@ void CPrxPersSub::AddWheel(const std::vector<CPrxClipWheel>& clips) {
     const unsigned model = GetIndexModel();
     const unsigned own = static_cast<unsigned>(GetIndex());
     const unsigned mode = static_cast<unsigned>(m_mode != nullptr ? m_mode->GetIndex() : -1);
+    // Each clip is filled where it lands: behind the clips before it that
+    // the engine takes. One it refuses is still asked for (the engine
+    // decides); its filling then addresses a place that does not exist yet,
+    // and its undo item finds nothing to remove.
+    std::vector<TPart> landed;
     CCmdMacro macro;
-    for (unsigned i = 0; i < clips.size(); ++i) {
-        add.SetArgument1(CArg(static_cast<unsigned>(clips[i].GetPart())));
+    for (const CPrxClipWheel& clip : clips) {
+        const TPart part = clip.GetPart();
+        const unsigned position = count + static_cast<unsigned>(landed.size());
+        add.SetArgument1(CArg(static_cast<unsigned>(part)));
         macro.Add(add);
         switch (m_recipient) {
         case TCmdRecepient::PersModeSub:
-            clips[i].SetCommands(macro, manufacturer, model, mode, own, count + i);
+            clip.SetCommands(macro, manufacturer, model, mode, own, position);
             break;
         case TCmdRecepient::PersMode:
-            clips[i].SetCommandsMode(macro, manufacturer, model, own, count + i);
+            clip.SetCommandsMode(macro, manufacturer, model, own, position);
             break;
         case TCmdRecepient::PersModelSub:
-            clips[i].SetCommandsModelSub(macro, manufacturer, model, own, count + i);
+            clip.SetCommandsModelSub(macro, manufacturer, model, own, position);
             break;
         default:
-            clips[i].SetCommands(macro, manufacturer, model, count + i);
+            clip.SetCommands(macro, manufacturer, model, position);
             break;
         }
         macro.AddUndo(undo);
+        const auto held = static_cast<unsigned>(std::count(landed.begin(), landed.end(), part));
+        if (PrxSubEditAdmitsWheel(part, GetCountWheel(part) + held)) {
+            landed.push_back(part);
+        }
     }
     Send(macro);
 }

@@ -1,6 +1,7 @@
 // The editing operations of the wheel mirror: each builds one macro with its
 // undo items and sends it; the mirror changes only when the engine reports.
 
+#include "engine/personality/PersWheel.h"
 #include "proxy/PrxClipRange.h"
 #include "proxy/PrxClipSlot.h"
 #include "proxy/PrxPersEditPick.h"
@@ -13,6 +14,8 @@
 #include "proxy/PrxPersSub.h"
 #include "proxy/PrxPersWheel.h"
 
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,17 @@ void PrxWheelEditClip(const CPrxPersWheel& wheel, CCmdMacro& macro, const TClip&
     } else {
         clip.SetCommandsModel(macro, a, b, w, position);
     }
+}
+
+// The type the engine keeps a range added to a wheel of the part as.
+TRangeType PrxWheelEditKeptType(TPart part, TRangeType type) {
+    if (part == ptShutter && type == rtControl) {
+        return rtLinear;
+    }
+    if (part == ptShutter && type == rtOn) {
+        return rtClosed;
+    }
+    return type;
 }
 
 } // namespace
@@ -244,17 +258,29 @@ void CPrxPersWheel::Add(const CDmxRange& range) {
     Send(macro);
 }
 
+// Each clip is filled where it lands: behind the clips before it that the
+// engine takes, judged by the type asked for against the wheel's ranges of
+// that type, as the engine does. One it refuses is still asked for; its
+// filling then addresses a place that does not exist yet, and its undo item
+// finds nothing to remove.
 void CPrxPersWheel::AppendRanges(CCmdMacro& macro, const std::vector<CPrxClipRange>& clips) const {
     unsigned level = 0;
     CCmdItem add = MakeEditItem(TCmdCommand::ccAddRange, level);
     CCmdItem undo = MakeEditItem(TCmdCommand::ccRemoveRange, level);
     const unsigned count = GetCountRange();
     undo.SetArgument1(CArg(count));
-    for (unsigned i = 0; i < clips.size(); ++i) {
-        add.SetArgument1(CArg(static_cast<unsigned>(clips[i].GetType())));
+    // The types the landed clips are kept as: a Shutter wheel renames two.
+    std::vector<TRangeType> landed;
+    for (const CPrxClipRange& clip : clips) {
+        const TRangeType type = clip.GetType();
+        add.SetArgument1(CArg(static_cast<unsigned>(type)));
         macro.Add(add);
-        AppendClip(macro, clips[i], count + i);
+        AppendClip(macro, clip, count + static_cast<unsigned>(landed.size()));
         macro.AddUndo(undo);
+        const auto held = static_cast<unsigned>(std::count(landed.begin(), landed.end(), type));
+        if (GetCountRange(type) + held < CPersWheel::MaximumAllowed(type)) {
+            landed.push_back(PrxWheelEditKeptType(GetPart(), type));
+        }
     }
 }
 

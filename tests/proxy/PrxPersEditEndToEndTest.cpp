@@ -341,6 +341,79 @@ TEST_F(PrxPersEditEndToEnd, RefusedPastesChangeNothingAndTheirUndoRemovesNothing
     RoundTrip({"fourth Colour Fix", [&] { Beam()->AddWheel(c_prx_edit_colour); }, false});
 }
 
+// A list paste in which the engine refuses a clip fills each clip after it
+// where it lands: the engine ends as after pasting the list without the
+// refused clips, and the undo gives back the state before.
+TEST_F(PrxPersEditEndToEnd, ListPastesFillTheClipsAfterARefusedOne) {
+    Start(false);
+    const auto basic = [&] { return Beam()->GetItemMode("Basic"); };
+    const CPrxClipWheel dimmer(ptDimmer, "Dim", 0.0f, {}, {CPrxClipRange(rtControl, 30, 0, 255)});
+    const CPrxClipWheel focus(ptFocus, "Soft", 0.0f, {}, {CPrxClipRange(rtControl, 31, 0, 255)});
+    const CPrxClipRange pulse(rtPulse, 5, 140, 149);
+    const CPrxClipRange control(rtControl, 5, 150, 199);
+    const CPrxClipRange linear(rtLinear, 5, 200, 209);
+    const CPrxClipRange on(rtOn, 5, 210, 219);
+    struct SRefusedPaste {
+        std::string name;
+        std::function<void()> with_refused, without;
+    };
+    const std::vector<SRefusedPaste> cases{
+        {"model wheels: a second Dimmer",
+         [&] { Beam()->AddWheel({c_prx_edit_colour, dimmer, c_prx_edit_custom}); },
+         [&] { Beam()->AddWheel({c_prx_edit_colour, c_prx_edit_custom}); }},
+        {"mode wheels: a second Focus", [&] { basic()->AddWheel({focus, c_prx_edit_colour}); },
+         [&] { basic()->AddWheel({c_prx_edit_colour}); }},
+        {"mode sub-fixture wheels: a second Dimmer",
+         [&] { basic()->GetItemSub(0)->AddWheel({dimmer, dimmer, c_prx_edit_custom}); },
+         [&] { basic()->GetItemSub(0)->AddWheel({c_prx_edit_custom}); }},
+        // A Shutter wheel keeps Control as Linear and On as Closed; each is
+        // judged by the type asked for.
+        {"Shutter ranges", [&] { BeamWheel(ptShutter)->AddRange({pulse, control, linear, on, control}); },
+         [&] { BeamWheel(ptShutter)->AddRange({control, on, control}); }},
+        {"Custom ranges after slots",
+         [&] { BeamWheel(ptCustom)->AddSlotAndRange({c_prx_edit_slot}, {control, c_prx_edit_range}); },
+         [&] { BeamWheel(ptCustom)->AddSlotAndRange({c_prx_edit_slot}, {c_prx_edit_range}); }},
+    };
+    for (const SRefusedPaste& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_root->ClearUndoAndRedo();
+        const SPrxEditState before = State();
+        c.with_refused();
+        Run();
+        const SPrxEditState refused = State();
+        EXPECT_EQ(refused.mirror, refused.engine);
+        EXPECT_FALSE(refused == before);
+        m_root->Undo();
+        Run();
+        EXPECT_TRUE(State() == before) << "undo";
+        c.without();
+        Run();
+        EXPECT_TRUE(State() == refused) << "the clips after the refused one land filled";
+        m_root->Undo();
+        Run();
+        EXPECT_TRUE(State() == before);
+    }
+}
+
+// A model's thousands of undo items go into one block reserved for exactly
+// as many: a count that misses a kind of item shows here.
+TEST_F(PrxPersEditEndToEnd, ModelUndoItemsFillTheRoomReservedForThem) {
+    Start(false);
+    for (unsigned i = 0; i < Maker()->GetCount(); ++i) {
+        const CPrxPersModel* model = Maker()->GetItem(i);
+        SCOPED_TRACE(model->GetLabel());
+        CCmdMacro macro;
+        model->AddUndos(macro);
+        EXPECT_GT(macro.GetUndoCount(), 20u);
+        EXPECT_EQ(macro.GetUndoCapacity(), macro.GetUndoCount());
+        // Behind other undo items the room grows by the model's count.
+        CCmdMacro behind;
+        behind.AddUndo(CCmdItem(TCmdRecepient::PersModel, TCmdCommand::SetLabel));
+        model->AddUndos(behind);
+        EXPECT_EQ(behind.GetUndoCapacity(), behind.GetUndoCount());
+    }
+}
+
 TEST_F(PrxPersEditEndToEnd, RemovingModelsAndManufacturersGivesEverythingBack) {
     Start(true);
     // The re-added models get their change logs back: clock moved on.

@@ -65,6 +65,7 @@ protected:
 const std::vector<int> c_prx_edit_wheel{0, 0, 0};
 const CPrxClipRange c_prx_edit_range_a(rtOn, 6, 20, 29);
 const CPrxClipRange c_prx_edit_range_b(rtShake, 7, 0, 255);
+const CPrxClipRange c_prx_edit_range_control(rtControl, 8, 0, 99);
 const CPrxClipSlot c_prx_edit_slot("", 3, {{CColour8(1, 2, 3, 255), "Teal"}}, {c_prx_edit_range_a});
 const CPrxClipWheel c_prx_edit_wheel_clip(ptCustom, "Fan", 1.5f, {c_prx_edit_slot}, {c_prx_edit_range_b});
 
@@ -165,6 +166,11 @@ TEST_F(PrxPersEdit, WheelOperationsSendTheirItemsAndUndoItems) {
          Join({{w(C::ccAddRange, CArg(0u))}, clips(c_prx_edit_range_a, 4), {w(C::ccAddRange, CArg(10u))},
                clips(c_prx_edit_range_b, 5)}),
          Texts({w(C::ccRemoveRange, CArg(4u)), w(C::ccRemoveRange, CArg(4u))})},
+        {"Pasting behind a refused range: the wheel holds its one Control range",
+         [&] { wheel->AddRange({c_prx_edit_range_control, c_prx_edit_range_b, c_prx_edit_range_a}); },
+         Join({{w(C::ccAddRange, CArg(4u))}, clips(c_prx_edit_range_control, 4), {w(C::ccAddRange, CArg(10u))},
+               clips(c_prx_edit_range_b, 4), {w(C::ccAddRange, CArg(0u))}, clips(c_prx_edit_range_a, 5)}),
+         Texts({w(C::ccRemoveRange, CArg(4u)), w(C::ccRemoveRange, CArg(4u)), w(C::ccRemoveRange, CArg(4u))})},
         {"AddSlotAndRange: every slot before the ranges",
          [&] { wheel->AddSlotAndRange({c_prx_edit_slot, c_prx_edit_slot}, {c_prx_edit_range_a}); },
          Join({{w(C::ccAddSlot, CArg(false), CArg(), {-1})}, slot_clip(4), {w(C::ccAddSlot, CArg(false), CArg(), {-1})},
@@ -283,6 +289,22 @@ TEST_F(PrxPersEdit, WheelListOperationsPerPlace) {
         place.clip(c_prx_edit_wheel_clip, expected, 5);
         EXPECT_EQ(Items(paste), Items(expected));
         EXPECT_EQ(Undos(paste), Texts({at(C::ccRemoveWheel, {4}, CArg(4u)), at(C::ccRemoveWheel, {4}, CArg(4u))}));
+
+        // The engine takes one Dimmer wheel: the clip after the second one
+        // lands, and is filled, right behind the first.
+        const CPrxClipWheel dimmer(ptDimmer, "Dim", 0.0f, {}, {});
+        owner->AddWheel({dimmer, dimmer, c_prx_edit_wheel_clip});
+        CCmdMacro refused = One();
+        CCmdMacro behind;
+        const CArg dimmers(static_cast<unsigned>(ptDimmer));
+        behind.Add(at(C::ccAddWheel, {-1}, dimmers, CArg(false)));
+        place.clip(dimmer, behind, 4);
+        behind.Add(at(C::ccAddWheel, {-1}, dimmers, CArg(false)));
+        place.clip(dimmer, behind, 5);
+        behind.Add(at(C::ccAddWheel, {-1}, custom, CArg(false)));
+        place.clip(c_prx_edit_wheel_clip, behind, 5);
+        EXPECT_EQ(Items(refused), Items(behind));
+        EXPECT_EQ(Undos(refused).size(), 3u);
 
         owner->AddWheel(ptDimmer, true);
         CCmdMacro add = One();
