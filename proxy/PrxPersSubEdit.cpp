@@ -13,26 +13,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// Whether the engine takes one more wheel of the part beside `held` of it;
-// as the engine's sub-fixture judges it.
-bool PrxSubEditAdmitsWheel(TPart part, unsigned held) {
-    switch (part) {
-    case ptCustom:
-        return held < CPersSub::c_max_custom;
-    case ptParked:
-        return true;
-    case ptColourFix:
-    case ptGobo:
-        return held < 3;
-    default:
-        return held == 0;
-    }
-}
-
-} // namespace
-
 CCmdItem CPrxPersSub::MakeEditItem(TCmdCommand command, unsigned& level) const {
     CCmdItem item(m_recipient, command);
     level = SetIndex(item);
@@ -108,7 +88,7 @@ void CPrxPersSub::AddWheel(const std::vector<CPrxClipWheel>& clips) {
         }
         macro.AddUndo(undo);
         const auto held = static_cast<unsigned>(std::count(landed.begin(), landed.end(), part));
-        if (PrxSubEditAdmitsWheel(part, GetCountWheel(part) + held)) {
+        if (CPersSub::AdmitsWheelBeside(part, GetCountWheel(part) + held)) {
             landed.push_back(part);
         }
     }

@@ -363,19 +363,22 @@ bool CPersSub::GetSupportsColourCmy() const {
 
 // ---------------------------------------------------------------- editing
 
-bool CPersSub::AdmitsWheel(TPart part) const {
-    const unsigned count = GetCountWheel(part);
+bool CPersSub::AdmitsWheelBeside(TPart part, unsigned held) {
     switch (part) {
     case ptCustom:
-        return count < c_max_custom;
+        return held < c_max_custom;
     case ptParked:
         return true;
     case ptColourFix:
     case ptGobo:
-        return count < 3;
+        return held < 3;
     default:
-        return count == 0;
+        return held == 0;
     }
+}
+
+bool CPersSub::AdmitsWheel(TPart part) const {
+    return AdmitsWheelBeside(part, GetCountWheel(part));
 }
 
 CPersWheel* CPersSub::AddWheel(TPart part, int position, bool quiet) {

@@ -24,6 +24,9 @@ class TiXmlNode;
 class CPersSub : public CEnginePart {
 public:
     static constexpr unsigned c_max_custom = 8;
+    // Whether one more wheel of the part fits beside `held` of it; the
+    // mirrors judge pastes by the same rule.
+    static bool AdmitsWheelBeside(TPart part, unsigned held);
 
     CPersSub(CPersMode* mode, CColourManager* colour_manager, CGoboManager* gobo_manager,
              CPersManufacturer* manufacturer, TCmdRecepient kind);
