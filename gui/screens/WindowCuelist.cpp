@@ -136,6 +136,8 @@ CWindowCuelist::CWindowCuelist(CArea2* parent, CProxyLantara* root)
     AddArea(m_caption, false);
     m_grid_targets = new CAreaGridSmart<CPrxCueTarget>(this, true, true);
     m_grid_targets->SetOnGetItem(this, WrapperGetItemTarget);
+    // Change follows the targets picked as well.
+    m_grid_targets->SetOnRectChanged(this, WrapperRectChanged);
     WindowCuelistBindGrid(this, m_grid_targets, 2);
     m_grid_targets->SetCustomWidth(0, 60);
     m_grid_targets->SetCustomWidth(1, 300);
@@ -513,7 +515,7 @@ void CWindowCuelist::OnChange(CArea2* sender) {
         }
         return;
     }
-    if (sender == m_grid_cues) {
+    if (sender == m_grid_cues || sender == m_grid_targets) {
         UpdateControls();
         return;
     }
@@ -852,11 +854,24 @@ void CWindowCuelist::Paste() {
         return;
     }
     const CPrxCue* first = FirstSelectedCue();
-    const int base = first == nullptr || first->GetIndex() < 0 ? -1 : first->GetIndex() + 1;
-    for (unsigned i = 0; i < g_clipboard->GetCount(); ++i) {
+    const unsigned count = g_clipboard->GetCount();
+    if (first == nullptr || first->GetIndex() < 0) {
+        // Every append lands at the end the mirror counts, which the engine
+        // has not yet moved: the last copy goes first so that the copies
+        // keep their order.
+        for (unsigned i = count; i-- > 0;) {
+            const CPrxClip clip = g_clipboard->GetItem(i);
+            if (clip.GetType() == ctCue) {
+                m_cuelist->AddCue(clip.GetCue(), static_cast<int>(m_cuelist->GetCountCue()));
+            }
+        }
+        return;
+    }
+    const int base = first->GetIndex() + 1;
+    for (unsigned i = 0; i < count; ++i) {
         const CPrxClip clip = g_clipboard->GetItem(i);
         if (clip.GetType() == ctCue) {
-            m_cuelist->AddCue(clip.GetCue(), base < 0 ? -1 : base + static_cast<int>(i));
+            m_cuelist->AddCue(clip.GetCue(), base + static_cast<int>(i));
         }
     }
 }
