@@ -11,6 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "gui/screens/WindowBank.h"
+#include "gui/screens/WindowCuelist.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaGridSmart.h"
+#include "proxy/PrxCueManager.h"
+#include "proxy/PrxCuelist.h"
+#include "proxy/PrxSelectionCuelist.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -145,6 +151,45 @@ bool E2eLabelHas(CAreaLabel* label, const std::string& text) {
     return label != nullptr && label->GetLabel().find(text) != std::string::npos;
 }
 
+// The cuelist window with the engine thread running: a new cuelist shown
+// in display window 7 gets a cue from a click on Add.
+void E2eChecksCuelist(CE2eMainThread& main, const std::string& window) {
+    bool asked = false;
+    main.WaitFor("a cuelist made through its mirror reaches the engine and back", [&asked] {
+        CPrxCueManager* cuelists = E2eMain()->GetRoot()->GetCueManager();
+        if (!asked) {
+            cuelists->Add(-1, "E2E");
+            asked = true;
+        }
+        return cuelists->GetItem(std::string("E2E")) != nullptr;
+    });
+    asked = false;
+    main.WaitFor("the selected cuelist shows in the cuelist window", [&asked] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCuelist* cuelist = root->GetCueManager()->GetItem(std::string("E2E"));
+        if (!asked) {
+            root->GetSelectionCuelist()->Set(cuelist);
+            root->GetDashboardDisplay()->AddWindow(ddwCuelist);
+            asked = true;
+        }
+        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        return shown != nullptr && shown->GetVisible() && shown->GetCuelist() == cuelist &&
+               shown->GetAdd()->GetEnabled();
+    });
+    const CRect add = E2eRectOf(main, [] {
+        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetAdd());
+    });
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(add.GetLeft() + add.GetWidth() / 2) +
+           " " + std::to_string(add.GetTop() + add.GetHeight() / 2) + " click 1");
+    main.WaitFor("Add in the cuelist window gives the engine's cuelist a cue, shown as a row", [] {
+        CPrxCuelist* cuelist = E2eMain()->GetRoot()->GetCueManager()->GetItem(std::string("E2E"));
+        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        return cuelist != nullptr && cuelist->GetCountCue() == 1 && shown != nullptr &&
+               shown->GetGridCues()->GetRows() == 1;
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -205,6 +250,8 @@ void E2eChecks(CE2eMainThread& main) {
         const float level = E2eMain()->GetRoot()->GetDashboardMaster()->GetLevel(dmlIntensity);
         return level > 0.2f && level < 0.8f;
     });
+
+    E2eChecksCuelist(main, window);
 
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
