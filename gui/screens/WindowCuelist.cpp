@@ -225,10 +225,6 @@ void CWindowCuelist::SetMode(TViewCueListMode mode) {
         for (CAreaButtonSoft* button : {m_add, m_remove, m_edit, m_change}) {
             button->SetVisible(visible);
         }
-        // The arrow keys move the selection of the grid on show.
-        if (visible) {
-            SetFocus(mode == vclmCues ? static_cast<CArea2*>(m_grid_cues) : m_grid_targets);
-        }
     }
     OnResize();
     UpdateControls();
@@ -877,7 +873,9 @@ void CWindowCuelist::Paste() {
 }
 
 void CWindowCuelist::OnUserEvent(int event, bool& handled) {
-    if (handled || g_clipboard == nullptr || m_selection_cue == nullptr) {
+    // Without a cuelist on show there is nothing to copy to or from: the
+    // events pass on to the screens and the root.
+    if (handled || g_clipboard == nullptr || m_selection_cue == nullptr || m_cuelist == nullptr) {
         return;
     }
     switch (event) {
@@ -1105,7 +1103,9 @@ void CWindowCuelist::OnKeyDown(int key, bool& handled) {
         handled = true;
     } else if (key == c_key_down || key == c_key_up) {
         const bool down = key == c_key_down;
-        if (HasFocus(m_grid_cues)) {
+        // The grid with the focus decides; without, the grid on show.
+        const bool cues = HasFocus(m_grid_cues) || (!HasFocus(m_grid_targets) && m_mode == vclmCues);
+        if (cues) {
             if (m_selection_cue != nullptr) {
                 down ? m_selection_cue->Next(m_cuelist) : m_selection_cue->Previous(m_cuelist);
                 if (const CPrxCue* cue = FirstSelectedCue(); cue != nullptr && cue->GetIndex() >= 0) {
