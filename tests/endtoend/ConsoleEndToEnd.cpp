@@ -269,6 +269,74 @@ void E2eShot(const std::string& window, const std::filesystem::path& file) {
     std::printf("shot %s\n", file.c_str());
 }
 
+CWindowCuelist* E2eCuelistWindow() {
+    return dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+}
+
+// The cuelist window: a cuelist of six cues, the second run by a jump
+// through a 1 s delay into 2 s fades, a target that names no fixture; the
+// cues view with a rectangle over the time columns, the time dialog open,
+// and the targets view.
+void E2eShotsCuelist(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                     const std::string& tag, const std::function<void()>& settle) {
+    int step = 0;
+    main.WaitFor("cuelist made", [&step] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCuelist* cuelist = root->GetCueManager()->GetItem(std::string("Shots"));
+        if (step == 0) {
+            root->GetCueManager()->Add(-1, "Shots");
+            step = 1;
+        } else if (step == 1 && cuelist != nullptr) {
+            for (int i = 0; i < 6; ++i) {
+                cuelist->AddCue(false);
+            }
+            cuelist->AddTarget("Nobody");
+            root->GetSelectionCuelist()->Set(cuelist);
+            root->GetDashboardDisplay()->AddWindow(ddwCuelist);
+            step = 2;
+        } else if (step == 2 && cuelist != nullptr && cuelist->GetCountCue() == 6) {
+            CPrxCue* cue = cuelist->GetItemCue(1);
+            cue->SetDelay(CTime(1.0));
+            cue->SetFadeIn(CTime(2.0));
+            cue->SetFadeOut(CTime(2.0));
+            cue->SetLabel("Opening look");
+            cuelist->Jump(1);
+            step = 3;
+        }
+        CWindowCuelist* shown = E2eCuelistWindow();
+        return step == 3 && shown != nullptr && shown->GetVisible() && shown->GetCuelist() == cuelist;
+    });
+    (void)window;
+    // Into the fade: 1.5 s after the jump.
+    std::this_thread::sleep_for(1500ms);
+    main.WaitFor("rectangle", [] {
+        CRect rect;
+        rect.Init(4, 0, 3, 3);
+        E2eCuelistWindow()->GetGridCues()->SetSelectionRect(rect);
+        return true;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-cuelist.png"));
+    main.WaitFor("time dialog", [] {
+        E2eCuelistWindow()->OnButtonChange();
+        return E2eCuelistWindow()->GetDialogTime() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-cuelist-time.png"));
+    main.WaitFor("targets view", [] {
+        E2eCuelistWindow()->ClosePopup();
+        bool handled = false;
+        E2eCuelistWindow()->OnKeyDown(CWindowCuelist::c_key_tab, handled);
+        return E2eCuelistWindow()->GetMode() == vclmTargets;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-cuelist-targets.png"));
+    main.WaitFor("cuelist window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -300,6 +368,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
         settle();
         E2eShot(window, folder / (tag + "-" + section.name + ".png"));
     }
+    E2eShotsCuelist(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
