@@ -4,7 +4,9 @@
 #include "ScreenTestSupport.h"
 
 #include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
+#include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/dashboard/DashboardDisplay.h"
@@ -764,6 +766,10 @@ TEST_F(WindowCuelistTest, ClipboardCutCopyPasteAndSelectAll) {
     Pump(3);
     EXPECT_EQ(EngineLabels(), (std::vector<std::string>{"c0", "c1", "c2", "c3", "c4", "c5", "c0", "c1", "c2", "c6",
                                                         "c7", "c8", "c9"}));
+    // The copies carry their values: the copy of c1 sets the dimmer to 0.2.
+    const CCueChange* dimmer = m_list->GetItemCue(7)->GetItem(0)->GetItemAttribute(atDimmer);
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_FLOAT_EQ(static_cast<float>(dimmer->GetArgument()), 0.2f);
     m_root->GetSelectionCue()->Clear();
     Pump(2);
     handled = false;
