@@ -1,5 +1,7 @@
 #include "proxy/PrxClip.h"
 
+#include "proxy/PrxCue.h"
+
 CPrxClip& CPrxClip::operator=(const CPrxPatternPage& page) {
     m_type = ctPatternPage;
     m_pattern_page = page;
@@ -35,3 +37,11 @@ CPrxClip& CPrxClip::operator=(const CPrxClipFixture& fixture) {
     m_fixture = fixture;
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const CPrxClipCue& cue) {
+    m_type = ctCue;
+    m_cue = cue;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxCue& cue) { return *this = CPrxClipCue(cue); }

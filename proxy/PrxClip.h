@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proxy/PrxClipCue.h"
 #include "proxy/PrxClipFixture.h"
 #include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class CPrxCue;
 class CPrxMatrixLayer;
 class CPrxPattern;
 class CPrxPatternPage;
@@ -61,6 +63,9 @@ public:
     // A text (kind 24), for the label fields' cut, copy and paste.
     CPrxClip& operator=(const std::string& text);
     CPrxClip& operator=(const CPrxClipFixture& fixture);
+    // A cue snapshot (kind 5).
+    CPrxClip& operator=(const CPrxClipCue& cue);
+    CPrxClip& operator=(const CPrxCue& cue);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
@@ -69,6 +74,7 @@ public:
     CPrxClipLayer GetLayer() const { return m_layer; }
     const std::string& GetString() const { return m_string; }
     CPrxClipFixture GetFixture() const { return m_fixture; }
+    const CPrxClipCue& GetCue() const { return m_cue; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -78,4 +84,5 @@ private:
     CPrxClipLayer m_layer;
     std::string m_string;
     CPrxClipFixture m_fixture;
+    CPrxClipCue m_cue;
 };

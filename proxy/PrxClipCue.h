@@ -8,11 +8,16 @@
 #include <utility>
 #include <vector>
 
+class CPrxCue;
+
 // A copied cue: its timing, condition, link, label and streams. Plain
 // values; the clipboard fills them when it copies.
 class CPrxClipCue : public CBaseCue {
 public:
     CPrxClipCue() = default;
+    // A snapshot of the mirror as it stands: label, number, condition,
+    // times, link and every stream with its changes.
+    explicit CPrxClipCue(const CPrxCue& cue);
 
     void SetLabel(const std::string& label) { m_label = label; }
     void SetCondition(TCueCondition condition) { m_condition = condition; }

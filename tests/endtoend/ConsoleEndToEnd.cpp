@@ -11,6 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "gui/screens/WindowBank.h"
+#include "gui/screens/WindowCuelist.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaGridSmart.h"
+#include "proxy/PrxCueManager.h"
+#include "proxy/PrxCuelist.h"
+#include "proxy/PrxSelectionCuelist.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -145,6 +151,45 @@ bool E2eLabelHas(CAreaLabel* label, const std::string& text) {
     return label != nullptr && label->GetLabel().find(text) != std::string::npos;
 }
 
+// The cuelist window with the engine thread running: a new cuelist shown
+// in display window 7 gets a cue from a click on Add.
+void E2eChecksCuelist(CE2eMainThread& main, const std::string& window) {
+    bool asked = false;
+    main.WaitFor("a cuelist made through its mirror reaches the engine and back", [&asked] {
+        CPrxCueManager* cuelists = E2eMain()->GetRoot()->GetCueManager();
+        if (!asked) {
+            cuelists->Add(-1, "E2E");
+            asked = true;
+        }
+        return cuelists->GetItem(std::string("E2E")) != nullptr;
+    });
+    asked = false;
+    main.WaitFor("the selected cuelist shows in the cuelist window", [&asked] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCuelist* cuelist = root->GetCueManager()->GetItem(std::string("E2E"));
+        if (!asked) {
+            root->GetSelectionCuelist()->Set(cuelist);
+            root->GetDashboardDisplay()->AddWindow(ddwCuelist);
+            asked = true;
+        }
+        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        return shown != nullptr && shown->GetVisible() && shown->GetCuelist() == cuelist &&
+               shown->GetAdd()->GetEnabled();
+    });
+    const CRect add = E2eRectOf(main, [] {
+        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetAdd());
+    });
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(add.GetLeft() + add.GetWidth() / 2) +
+           " " + std::to_string(add.GetTop() + add.GetHeight() / 2) + " click 1");
+    main.WaitFor("Add in the cuelist window gives the engine's cuelist a cue, shown as a row", [] {
+        CPrxCuelist* cuelist = E2eMain()->GetRoot()->GetCueManager()->GetItem(std::string("E2E"));
+        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        return cuelist != nullptr && cuelist->GetCountCue() == 1 && shown != nullptr &&
+               shown->GetGridCues()->GetRows() == 1;
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -206,6 +251,8 @@ void E2eChecks(CE2eMainThread& main) {
         return level > 0.2f && level < 0.8f;
     });
 
+    E2eChecksCuelist(main, window);
+
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
     E2eRun("timeout 60 xdotool mousemove --window " + window + " " +
@@ -220,6 +267,74 @@ void E2eShot(const std::string& window, const std::filesystem::path& file) {
     E2eRun("eval \"$(xdotool getwindowgeometry --shell " + window + ")\"; import -window root -crop " +
            "\"${WIDTH}x${HEIGHT}+${X}+${Y}\" +repage '" + file.string() + "'");
     std::printf("shot %s\n", file.c_str());
+}
+
+CWindowCuelist* E2eCuelistWindow() {
+    return dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+}
+
+// The cuelist window: a cuelist of six cues, the second run by a jump
+// through a 1 s delay into 2 s fades, a target that names no fixture; the
+// cues view with a rectangle over the time columns, the time dialog open,
+// and the targets view.
+void E2eShotsCuelist(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                     const std::string& tag, const std::function<void()>& settle) {
+    int step = 0;
+    main.WaitFor("cuelist made", [&step] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCuelist* cuelist = root->GetCueManager()->GetItem(std::string("Shots"));
+        if (step == 0) {
+            root->GetCueManager()->Add(-1, "Shots");
+            step = 1;
+        } else if (step == 1 && cuelist != nullptr) {
+            for (int i = 0; i < 6; ++i) {
+                cuelist->AddCue(false);
+            }
+            cuelist->AddTarget("Nobody");
+            root->GetSelectionCuelist()->Set(cuelist);
+            root->GetDashboardDisplay()->AddWindow(ddwCuelist);
+            step = 2;
+        } else if (step == 2 && cuelist != nullptr && cuelist->GetCountCue() == 6) {
+            CPrxCue* cue = cuelist->GetItemCue(1);
+            cue->SetDelay(CTime(1.0));
+            cue->SetFadeIn(CTime(2.0));
+            cue->SetFadeOut(CTime(2.0));
+            cue->SetLabel("Opening look");
+            cuelist->Jump(1);
+            step = 3;
+        }
+        CWindowCuelist* shown = E2eCuelistWindow();
+        return step == 3 && shown != nullptr && shown->GetVisible() && shown->GetCuelist() == cuelist;
+    });
+    (void)window;
+    // Into the fade: 1.5 s after the jump.
+    std::this_thread::sleep_for(1500ms);
+    main.WaitFor("rectangle", [] {
+        CRect rect;
+        rect.Init(4, 0, 3, 3);
+        E2eCuelistWindow()->GetGridCues()->SetSelectionRect(rect);
+        return true;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-cuelist.png"));
+    main.WaitFor("time dialog", [] {
+        E2eCuelistWindow()->OnButtonChange();
+        return E2eCuelistWindow()->GetDialogTime() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-cuelist-time.png"));
+    main.WaitFor("targets view", [] {
+        E2eCuelistWindow()->ClosePopup();
+        bool handled = false;
+        E2eCuelistWindow()->OnKeyDown(CWindowCuelist::c_key_tab, handled);
+        return E2eCuelistWindow()->GetMode() == vclmTargets;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-cuelist-targets.png"));
+    main.WaitFor("cuelist window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
 }
 
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
@@ -253,6 +368,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
         settle();
         E2eShot(window, folder / (tag + "-" + section.name + ".png"));
     }
+    E2eShotsCuelist(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;

@@ -100,9 +100,19 @@
 #include "shell/AreaMaster.h"
 #include "shell/AreaMidSection.h"
 #include "shell/AreaProgrammer.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
+#include "gui/screens/WindowCuelist.h"
+#include "gui/toolkit/AreaGridSmart.h"
+#include "gui/toolkit/AreaRadio.h"
+#include "gui/toolkit/DialogDuration.h"
+#include "proxy/PrxCueManager.h"
+#include "proxy/PrxSelectionCuelist.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1279,6 +1289,77 @@ std::function<void()> GalleryConsole(CArea2& root) {
 } // namespace
 #include "GalleryProgrammerDialogs.h"
 namespace {
+// The cuelist window over a show of its own: a cuelist of 14 cues whose
+// second cue runs 1.5 s into a 1 s delay and 2 s fades, two targets that
+// name no patched fixture (red), a rectangle over the time columns of three
+// rows; the cues view with the time dialog open above, the targets view
+// below. `width` and `height` are the display's content at the screen size.
+std::function<void()> GalleryCuelistAt(CArea2& root, int width, int height) {
+    GalleryLoadPages();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
+    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
+    auto platform = std::make_unique<CGalleryPlatform>();
+    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+    CApp::i_platform = std::move(platform);
+    static std::unique_ptr<SGalleryFiles> show;
+    show = std::make_unique<SGalleryFiles>();
+    show->Settle();
+    CCuelist* list = show->engine.GetCueManager()->Add("Opening", -1, true);
+    list->AddTarget("Spot 1", true);
+    list->AddTarget("Wash 9", true);
+    const char* labels[] = {"Preset", "Opening look", "Blue wash", "Chase", "Blackout", "Strobe", "Fog"};
+    for (unsigned i = 0; i < 14; ++i) {
+        CCue* cue = list->AddCue(i, false, true);
+        cue->SetLabel(labels[i % 7]);
+        cue->SetDelay(CTime(i == 1 ? 1.0 : 0.0), true);
+        cue->SetFadeIn(CTime(2.0), true);
+        cue->SetFadeOut(CTime(i % 3 == 0 ? 3.0 : 2.0), true);
+        cue->SetCondition(static_cast<TCueCondition>(i % 3));
+    }
+    list->GetItemCue(4)->SetLink(CCueNumber(2, 0));
+    show->Settle();
+    CProxyLantara* proxy = &show->proxy;
+    CCmdItem notify(TCmdRecepient::CueManager, TCmdCommand::Notify);
+    notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+    proxy->GetCueManager()->Receive(notify);
+    show->Settle();
+    proxy->GetSelectionCuelist()->Set(proxy->GetCueManager()->GetItem(0u));
+    show->Settle();
+    list->SetCueIndex(1);
+    for (int i = 0; i < 60; ++i) {
+        list->GetItemCue(1)->Run(0.025, 1.0f);
+    }
+    show->Settle();
+    const int half = (static_cast<int>(c_gallery_height) - 30) / 2;
+    const int shown = std::min(height, half - 10);
+    GalleryLabel(root, GalleryRect(10, 0, 900, 26),
+                 "cuelist window " + std::to_string(width) + " x " + std::to_string(height), 0, false);
+    auto* cues = new CWindowCuelist(&root, proxy);
+    root.AddArea(cues, false);
+    cues->SetRect(GalleryRect(0, 30, width, shown));
+    cues->SetVisible(false);
+    cues->SetVisible(true);
+    auto* targets = new CWindowCuelist(&root, proxy);
+    root.AddArea(targets, false);
+    targets->SetRect(GalleryRect(0, 40 + shown, width, shown));
+    targets->SetVisible(false);
+    targets->SetVisible(true);
+    targets->GetView()->SetIndex(vclmTargets);
+    targets->SetMode(vclmTargets);
+    show->Settle();
+    CRect rect;
+    rect.Init(4, 1, 3, 3);
+    cues->GetGridCues()->SetSelectionRect(rect);
+    show->Settle();
+    // After the first frame, as the operator presses Change.
+    return [cues] {
+        cues->OnButtonChange();
+        show->Settle();
+    };
+}
+
+std::function<void()> GalleryCuelistSmall(CArea2& root) { return GalleryCuelistAt(root, 964, 500); }
+std::function<void()> GalleryCuelistLarge(CArea2& root) { return GalleryCuelistAt(root, 1800, 520); }
 
 // A page builds its areas under the root and may return what happens after
 // the first frame.
@@ -1292,7 +1373,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
         {"files", GalleryFiles},
         {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
-        {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs}};
+        {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs},
+        {"cuelist-small", GalleryCuelistSmall}, {"cuelist-large", GalleryCuelistLarge}};
     return pages;
 }
 

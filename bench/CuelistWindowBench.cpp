@@ -1,0 +1,236 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
+#include "gui/screens/WindowCuelist.h"
+#include "gui/toolkit/AreaGridSmart.h"
+#include "proxy/PrxCueManager.h"
+#include "proxy/PrxCuelist.h"
+#include "proxy/PrxSelectionCuelist.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The cuelist window on a real engine root (without its thread) and root
+// proxy, filling a 1920 x 1080 window, showing a cuelist of 1,000 cues.
+namespace {
+
+constexpr unsigned c_cuelist_window_bench_width = 1920;
+constexpr unsigned c_cuelist_window_bench_height = 1080;
+constexpr unsigned c_cuelist_window_bench_cues = 1000;
+// Rows this low put 40 of them in view at 1080 pixels.
+constexpr unsigned c_cuelist_window_bench_row_height = 25;
+
+class CCuelistWindowBenchEngine : public CEngine {
+public:
+    CCuelistWindowBenchEngine() = default;
+};
+
+class CCuelistWindowBenchPlatform : public CPlatform {
+public:
+    CCuelistWindowBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+// SDL's software renderer on a 1920 x 1080 surface under the dummy video
+// driver, the shipped fonts, glyphs and skin; the window shows the cuelist
+// "Long" (1,000 cues built in the engine, beyond what Add allows), its first
+// cue running with a delay and fades.
+struct SCuelistWindowBenchScreen {
+    SCuelistWindowBenchScreen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+                CApp2::i_font_man.Load(fonts);
+                CApp::i_glyph_man.Load(shared / "glyphs");
+                CApp::i_skin_man.Load(shared / "skin");
+            } else {
+                CApp2::i_font_man.Load();
+                CApp::i_glyph_man.Load();
+                CApp::i_skin_man.Load();
+            }
+        }
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "cuelist-window-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "cuelist-window-bench";
+        auto platform = std::make_unique<CCuelistWindowBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CCuelistWindowBenchEngine>();
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Settle();
+
+        list = engine->GetCueManager()->Add("Long", -1, true);
+        for (unsigned i = 0; i < c_cuelist_window_bench_cues; ++i) {
+            list->AddCue(i, false, true)->SetLabel("Cue " + std::to_string(i));
+        }
+        cue = list->GetItemCue(0);
+        cue->SetDelay(CTime(1.0), true);
+        cue->SetFadeIn(CTime(1000.0), true);
+        cue->SetFadeOut(CTime(1000.0), true);
+        Settle();
+        CCmdItem notify(TCmdRecepient::CueManager, TCmdCommand::Notify);
+        notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+        proxy->GetCueManager()->Receive(notify);
+        Settle();
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_cuelist_window_bench_width, c_cuelist_window_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_cuelist_window_bench_width, c_cuelist_window_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_cuelist_window_bench_width, c_cuelist_window_bench_height);
+        root->SetColourBrush(CColour8(48, 48, 48, 255));
+        root->SetVisible(true);
+        window = new CWindowCuelist(root.get(), proxy.get());
+        root->AddArea(window, false);
+        CRect rect;
+        rect.Init(0, 0, static_cast<int>(c_cuelist_window_bench_width),
+                  static_cast<int>(c_cuelist_window_bench_height));
+        window->SetRect(rect);
+        window->GetGridCues()->SetRowHeight(c_cuelist_window_bench_row_height);
+        window->GetGridCues()->SetVisibleRows();
+        window->SetVisible(false);
+        window->SetVisible(true);
+        proxy->GetSelectionCuelist()->Set(proxy->GetCueManager()->GetItem(0u));
+        Settle();
+        // The first cue runs into its fade.
+        for (int i = 0; i < 60; ++i) {
+            cue->Run(0.025, 1.0f);
+        }
+        Settle();
+        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+    }
+    ~SCuelistWindowBenchScreen() {
+        root.reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    void Settle() {
+        for (int i = 0; i < 100; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+    bool Shown() const { return window->GetCuelist() != nullptr && window->GetGridCues()->GetRows() > 0; }
+
+    std::filesystem::path home;
+    std::unique_ptr<CCuelistWindowBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    CCuelist* list = nullptr;
+    CCue* cue = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    CWindowCuelist* window = nullptr;
+};
+
+// A full software repaint of the window with 40 rows in view. Budget: 10 ms.
+void BM_CuelistWindowFullRepaint(benchmark::State& state) {
+    SCuelistWindowBenchScreen screen;
+    if (!screen.Shown()) {
+        state.SkipWithError("no cuelist shown");
+        return;
+    }
+    state.counters["rows_visible"] = static_cast<double>(screen.window->GetGridCues()->GetVisibleRows());
+    for (auto _ : state) {
+        screen.window->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_CuelistWindowFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The 1,000-cue list scrolled by one row per frame, each frame repainted.
+// Budget: 5 ms per frame.
+void BM_CuelistWindowScrollRow(benchmark::State& state) {
+    SCuelistWindowBenchScreen screen;
+    if (!screen.Shown()) {
+        state.SkipWithError("no cuelist shown");
+        return;
+    }
+    CAreaGridSmart<CPrxCue>* grid = screen.window->GetGridCues();
+    const int row = grid->GetRowHeight();
+    const int end = static_cast<int>(c_cuelist_window_bench_cues - grid->GetVisibleRows()) * row;
+    int offset = 0;
+    for (auto _ : state) {
+        offset = offset + row > end ? 0 : offset + row;
+        grid->SetScroll(offset);
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_CuelistWindowScrollRow)->Unit(benchmark::kMillisecond);
+
+// One engine cycle of the running cue: its position notification (500, and
+// 7 when the state changes) reaches the mirror, the mirror's question and
+// the engine's answer travel, the window invalidates the cue's row and the
+// frame repaints it. Budget: 0.3 ms.
+void BM_CuelistWindowRunningCueRow(benchmark::State& state) {
+    SCuelistWindowBenchScreen screen;
+    if (!screen.Shown()) {
+        state.SkipWithError("no cuelist shown");
+        return;
+    }
+    for (auto _ : state) {
+        screen.cue->Run(0.025, 1.0f);
+        screen.Settle();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_CuelistWindowRunningCueRow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
