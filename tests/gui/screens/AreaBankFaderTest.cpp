@@ -22,6 +22,15 @@ namespace area_bank_fader_test {
 constexpr TCmdRecepient c_bank = TCmdRecepient::DashboardBankFader;
 constexpr TCmdRecepient c_selection = TCmdRecepient::DashboardSelection;
 
+// How often a subject lists an observer: an observer attached twice is told
+// everything twice.
+struct SObserverCount : CSubject {
+    static long Of(CSubject* subject, CObserver* observer) {
+        const std::vector<CObserver*>& list = subject->*(&SObserverCount::m_observers);
+        return std::count(list.begin(), list.end(), observer);
+    }
+};
+
 class AreaBankFader : public CScreenTest {
 protected:
     void SetUp() override {
@@ -185,6 +194,8 @@ TEST_F(AreaBankFader, PageUpRelabelsTheDisplayWithTheSameStrips) {
     for (unsigned i = 0; i < 8; ++i) {
         EXPECT_EQ(Fader(i)->GetPlayback(), before[i]);
         EXPECT_TRUE(Fader(i)->IsSubject(Strip(i))) << i;
+        EXPECT_EQ(SObserverCount::Of(Strip(i), Fader(i)), 1) << i;
+        EXPECT_EQ(SObserverCount::Of(Strip(i), display->GetTile(i)), 1) << i;
     }
 }
 

@@ -176,6 +176,25 @@ TEST_F(AreaTempo, KeysLampsAndIndicators) {
     EXPECT_FALSE(m_area->GetTempo()->GetDown());
 }
 
+TEST_F(AreaTempo, BreakLampFollowsTheEngineTheTempoLampStaysDark) {
+    const auto face = [](CAreaButtonLed* key) {
+        COrvelImage image(key->GetWidth(), key->GetHeight(), CColour8(0, 0, 0, 255));
+        CTextureAdapter view(image);
+        key->OnPaint(view);
+        return image;
+    };
+    const COrvelImage breakDark = face(m_area->GetBreak());
+    const COrvelImage tempoDark = face(m_area->GetTempo());
+    Tempo().SetOn(dtbBreak, true);
+    Tempo().SetOn(dtbTap, true);
+    Settle();
+    EXPECT_FALSE(face(m_area->GetBreak()) == breakDark) << "the Break lamp lights with the engine's break";
+    EXPECT_TRUE(face(m_area->GetTempo()) == tempoDark) << "the Tempo lamp never lights";
+    Tempo().SetOn(dtbBreak, false);
+    Settle();
+    EXPECT_TRUE(face(m_area->GetBreak()) == breakDark);
+}
+
 TEST_F(AreaTempo, DisabledDisplayLeavesTheWheel) {
     Display()->SetBpm(100);
     Display()->SetEnabled(false);
