@@ -10,6 +10,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "gui/screens/AreaBankFader.h"
+#include "gui/screens/AreaDisplayPlayback.h"
+#include "gui/screens/AreaPlaybackFader.h"
+#include "proxy/PrxDashboardBank.h"
+#include "proxy/PrxDashboardPlayback.h"
+#include "proxy/PrxPlaybackBank.h"
+#include "proxy/PrxPlaybackManager.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
 #include "gui/toolkit/AreaButtonSoft.h"
@@ -17,6 +24,7 @@
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxCuelist.h"
 #include "proxy/PrxSelectionCuelist.h"
+#include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -190,6 +198,68 @@ void E2eChecksCuelist(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+// The fader bank with the engine thread running: a second fader bank
+// labelled "B", fader 1 dragged to about 0.6 and Page Up pressed; the
+// engine's strip and page come back through the mirrors to the bank.
+void E2eChecksBanks(CE2eMainThread& main, const std::string& window) {
+    // Asked again about once a second until the engine's answer shows.
+    int frames = 0;
+    main.WaitFor("a second fader bank labelled B reaches the engine and back", [&frames] {
+        CPrxPlaybackManager* banks = E2eMain()->GetRoot()->GetPlaybackManager();
+        const bool ask = frames++ % 25 == 0;
+        CPrxPlaybackBank* second = banks->GetCount(ptFader) > 1 ? banks->GetItem(ptFader, 1) : nullptr;
+        if (ask && second == nullptr) {
+            banks->Add(ptFader);
+        } else if (ask && second->GetLabel() != "B") {
+            second->SetLabel("B");
+        }
+        return second != nullptr && second->GetLabel() == "B" &&
+               E2eMain()->GetRoot()->GetDashboardBankFader()->GetPage() == 0;
+    });
+    // Grabbed on its cap at the bottom, let go 0.6 of the travel higher.
+    CRect rect;
+    int cap = 0;
+    int travel = 0;
+    CPrxDashboardPlayback* strip = nullptr;
+    main.WaitFor("find fader 1 of the fader bank", [&] {
+        CAreaPlaybackFader* fader = E2eMain()->GetBankFader()->GetFader(0);
+        if (fader == nullptr || fader->GetPlayback() == nullptr) {
+            return false;
+        }
+        strip = fader->GetPlayback();
+        rect = fader->GetFader()->GetRectAbsolute();
+        cap = fader->GetFader()->CapTop(fader->GetFader()->GetLevel());
+        travel = fader->GetFader()->GetTravelBottom() - fader->GetFader()->GetTravelTop();
+        return travel > 0;
+    });
+    const int x = rect.GetLeft() + rect.GetWidth() / 2;
+    const int from = rect.GetTop() + cap + 5;
+    const int to = from - static_cast<int>(0.6 * travel + 0.5);
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(from) +
+           " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(from - 10) +
+           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string((from + to) / 2) +
+           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(to) + " mouseup 1");
+    main.WaitFor("dragging fader 1 sets the engine's strip 1, shown back on the fader", [strip] {
+        CAreaFader* fader = E2eMain()->GetBankFader()->GetFader(0)->GetFader();
+        const float level = E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0)->GetLevel(dplIntensity);
+        return level > 0.5f && level < 0.7f && fader->GetLevelPaint() == level &&
+               E2eMain()->GetBankFader()->GetFader(0)->GetPlayback() == strip;
+    });
+
+    E2eRun("timeout 60 xdotool key --window " + window + " Prior");
+    main.WaitFor("Page Up shows the engine's page 2 \"2:B\" on the same eight strips", [strip] {
+        CAreaBankFader* faders = E2eMain()->GetBankFader();
+        CPrxDashboardBank* bank = E2eMain()->GetRoot()->GetDashboardBankFader();
+        return bank->GetPage() == 1 && faders->GetDisplay()->GetLabel()->GetLabel() == "2:B" &&
+               faders->GetFader(0)->GetPlayback() == strip && bank->GetItem(0) == strip &&
+               !faders->GetBankUp()->GetDown();
+    });
+    main.WaitFor("the page's strip 1 shows its own level", [] {
+        const float level = E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0)->GetLevel(dplIntensity);
+        return E2eMain()->GetBankFader()->GetFader(0)->GetFader()->GetLevelPaint() == (level < 0.0f ? 0.0f : level);
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -251,6 +321,7 @@ void E2eChecks(CE2eMainThread& main) {
         return level > 0.2f && level < 0.8f;
     });
 
+    E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
 
     const CRect power =
