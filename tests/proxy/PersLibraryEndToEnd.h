@@ -75,6 +75,7 @@ protected:
             moved = true;
             for (const CCmdItem& item : ItemsOf(macro)) {
                 m_to_gui.push_back(item);
+                m_gui_after.push_back(m_to_engine.size());
             }
             m_root->SendToProxy(macro);
         });
@@ -112,4 +113,7 @@ protected:
     std::unique_ptr<CProxyLantara> m_root;
     std::vector<CCmdItem> m_to_engine;
     std::vector<CCmdItem> m_to_gui;
+    // For each item of m_to_gui, how many items had gone to the engine
+    // before it: orders the two directions against each other.
+    std::vector<size_t> m_gui_after;
 };

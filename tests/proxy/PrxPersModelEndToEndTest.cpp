@@ -264,12 +264,26 @@ TEST_F(PrxPersModelEndToEnd, APatchedManufacturerIsMirroredWithoutLoadAndRefresh
         }
     }
     EXPECT_LT(last_request, confirmed);
-    const long refreshes = std::count_if(m_to_gui.begin(), m_to_gui.end(), [](const CCmdItem& item) {
-        return item.GetRecepient() == R::Fixture && item.GetCommand() == C::ccGetPersonality;
-    });
-    EXPECT_GE(refreshes, 1);
+    // The engine sent the fixture's personality text again after the 469,
+    // unasked: the fixture mirror requested none since.
+    long refreshes = 0;
+    for (size_t i = 0; i < m_to_gui.size(); ++i) {
+        const CCmdItem& item = m_to_gui[i];
+        if (m_gui_after[i] > confirmed && item.GetRecepient() == R::Fixture &&
+            item.GetCommand() == C::ccGetPersonality) {
+            ++refreshes;
+            EXPECT_EQ(item.GetIndex(), 0);
+            EXPECT_NE(item.GetArgument1().GetString().find("Beam 700"), std::string::npos)
+                << item.GetArgument1().GetString();
+        }
+    }
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(std::count_if(m_to_engine.begin() + static_cast<long>(confirmed) + 1, m_to_engine.end(),
+                            [](const CCmdItem& item) { return item.GetRecepient() == R::Fixture; }),
+              0);
     // Once more, only after the 469: the last 385 follows it.
     m_to_gui.clear();
+    m_gui_after.clear();
     m_to_engine.clear();
     CCmdItem again(R::PersManufacturer, C::ccSetLoaded);
     again.SetIndex(position);
