@@ -45,7 +45,7 @@ protected:
         m_list = Cuelist("Song", 3);
         m_list->AddTarget("Ghost", true);
         CCue* first = m_list->GetItemCue(0);
-        Set(first, m_mover, atColourRgb, CArg(CColour16(65535, 0, 0, 65535)));
+        Set(first, m_mover, atColourRgb, CArg(CColour16(static_cast<unsigned char>(255), 0, 0, 255)));
         Set(first, m_mover, atGobo1, CArg(std::string("STD_OPEN")));
         Set(first, m_mover, atPosition, CArg(CCoordinate(0.5f, -0.5f)));
         Reports();
