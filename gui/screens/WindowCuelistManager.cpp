@@ -443,8 +443,7 @@ void CWindowCuelistManager::OnGetCell(CArea2* grid, unsigned column, unsigned ro
         break;
     case ccAttributes:
         for (unsigned i = 0; i < cuelist->GetCountAttribute(); ++i) {
-            icons.push_back(
-                CApp::i_glyph_man.Get("attribute", AttributeToString(cuelist->GetItemAttribute(i)), c_manager_icon_size));
+            icons.push_back(Glyph("attribute", AttributeToString(cuelist->GetItemAttribute(i))));
         }
         break;
     case ccTargets:
@@ -452,8 +451,7 @@ void CWindowCuelistManager::OnGetCell(CArea2* grid, unsigned column, unsigned ro
             const CPrxCueTarget* target = cuelist->GetItemTarget(i);
             const CPrxFixtureSub* sub = target == nullptr ? nullptr : m_fixtures->GetItemAll(target->GetLabel());
             if (sub != nullptr) {
-                icons.push_back(CApp::i_glyph_man.Get(
-                    "class", FixtureClassToString(sub->GetPersonality().GetClass()), c_manager_icon_size));
+                icons.push_back(Glyph("class", FixtureClassToString(sub->GetPersonality().GetClass())));
             }
         }
         break;
@@ -466,6 +464,23 @@ void CWindowCuelistManager::OnGetCell(CArea2* grid, unsigned column, unsigned ro
     default:
         break;
     }
+}
+
+const COrvelImage& CWindowCuelistManager::Glyph(const std::string& page, const std::string& name) const {
+    // Scaled once to the cell's height, so that the grid draws it as it is.
+    const int side = std::max(1, m_grid->GetRowHeight() - 1);
+    const std::string key = page + "/" + name + "/" + std::to_string(side);
+    auto found = m_glyphs.find(key);
+    if (found == m_glyphs.end()) {
+        const COrvelImage glyph = CApp::i_glyph_man.Get(page, name, c_manager_icon_size);
+        COrvelImage scaled;
+        if (glyph.GetWidth() > 0 && glyph.GetHeight() > 0) {
+            scaled = COrvelImage(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
+            scaled.StretchDraw(glyph, true);
+        }
+        found = m_glyphs.emplace(key, std::move(scaled)).first;
+    }
+    return found->second;
 }
 
 // --- wrappers ---

@@ -3,6 +3,7 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/Window.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,9 @@ private:
     void Copy(bool cut);
     void Paste();
     CAreaButtonSoft* ButtonOfKey(int key) const;
+    // The glyph of a page at icon size, fetched once: a full repaint shows
+    // hundreds of them.
+    const COrvelImage& Glyph(const std::string& page, const std::string& name) const;
 
     // Not owned; the root proxy outlives the console.
     CProxyLantara* m_root;
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<CSubjectList<CPrxCueTarget>> m_targets;
     // A show load reports every cuelist at once: one rebuild a frame.
     bool m_targets_stale = false;
+    mutable std::map<std::string, COrvelImage, std::less<>> m_glyphs;
     // Owned by the popup mechanism; null when none is open.
     CDialogRename* m_dialog_rename = nullptr;
     CDialogDuration* m_dialog_release = nullptr;

@@ -281,6 +281,25 @@ TEST_F(WindowCueTest, EachValueTypeOpensItsEditor) {
     EXPECT_EQ(m_window->GetPopup(), nullptr);
 }
 
+TEST_F(WindowCueTest, ABoolFlipsAtOnceInEverySelectedRow) {
+    Set(m_list->GetItemCue(0), m_wash, atStandAlone, CArg(true));
+    Reports();
+    Resync();
+    SelectCue(0);
+    Resync();
+    const unsigned column = ColumnOf(atStandAlone);
+    ASSERT_GT(column, 0u);
+    Rect(static_cast<int>(column), 0, 1, 3);
+    m_window->OnDblClick(Grid(), column, 0);
+    EXPECT_EQ(m_window->GetPopup(), nullptr);
+    Pump(3);
+    for (unsigned row = 0; row < 3; ++row) {
+        const CArg value = EngineValue(0, row, atStandAlone);
+        EXPECT_EQ(value.GetType(), arBool) << row;
+        EXPECT_FALSE(static_cast<bool>(value)) << row;
+    }
+}
+
 TEST_F(WindowCueTest, OkWritesEveryRowOfTheRectangleAndCancelNothing) {
     SelectCue(0);
     const unsigned column = ColumnOf(atDimmer);
