@@ -121,22 +121,39 @@ void CAreaGridAttribute::CreateIconCell(unsigned column, unsigned row, CBaseImag
     if (inner_width <= 0 || inner_height <= 0) {
         return;
     }
-    COrvelImage inner(static_cast<unsigned>(inner_width), static_cast<unsigned>(inner_height),
-                      c_grid_attribute_black);
+    const bool narrow = palette <= 0 && value.GetType() != arUnknown && IsNarrow(attribute) &&
+                        inner_width > c_narrow_width;
+    const auto picture_width = static_cast<unsigned>(narrow ? c_narrow_width : inner_width);
+    if (m_inner.GetWidth() != picture_width || m_inner.GetHeight() != static_cast<unsigned>(inner_height)) {
+        m_inner = COrvelImage(picture_width, static_cast<unsigned>(inner_height), c_grid_attribute_black);
+    } else {
+        m_inner.Fill(c_grid_attribute_black, false);
+    }
     if (palette > 0) {
-        DrawPalette(inner, palette);
+        DrawPalette(m_inner, palette);
     } else if (value.GetType() != arUnknown) {
-        if (IsNarrow(attribute) && inner_width > c_narrow_width) {
-            inner = COrvelImage(static_cast<unsigned>(c_narrow_width), static_cast<unsigned>(inner_height),
-                                c_grid_attribute_black);
-        }
         const CColour8 first = selected ? m_colour_brush : m_colour_pen;
         const CColour8 second = selected ? m_colour_pen : m_colour_brush;
-        DrawAttribute(attribute, value, first, second, personality, inner, m_gobos);
+        DrawAttribute(attribute, value, first, second, personality, m_inner, m_gobos);
     }
-    image.Draw(CPoint((width - static_cast<int>(inner.GetWidth())) / 2,
-                      (height - static_cast<int>(inner.GetHeight())) / 2),
-               inner, false);
+    image.Draw(CPoint((width - static_cast<int>(m_inner.GetWidth())) / 2,
+                      (height - static_cast<int>(m_inner.GetHeight())) / 2),
+               m_inner, false);
+}
+
+const COrvelImage& CAreaGridAttribute::CaptionBox(TAttribute attribute, int square) {
+    const std::pair<int, int> key(static_cast<int>(attribute), square);
+    auto found = m_caption_boxes.find(key);
+    if (found == m_caption_boxes.end()) {
+        COrvelImage box(static_cast<unsigned>(square), static_cast<unsigned>(square), c_grid_attribute_black);
+        const COrvelImage glyph =
+            CApp::i_glyph_man.Get("attribute", AttributeToString(attribute), c_grid_attribute_glyph_size);
+        if (glyph.GetWidth() > 0 && glyph.GetHeight() > 0) {
+            box.StretchDraw(glyph, true);
+        }
+        found = m_caption_boxes.emplace(key, std::move(box)).first;
+    }
+    return found->second;
 }
 
 void CAreaGridAttribute::PaintCaption(CTexture& target) {
@@ -159,12 +176,7 @@ void CAreaGridAttribute::PaintCaption(CTexture& target) {
         if (square <= 0) {
             continue;
         }
-        COrvelImage box(static_cast<unsigned>(square), static_cast<unsigned>(square), c_grid_attribute_black);
-        const COrvelImage glyph =
-            CApp::i_glyph_man.Get("attribute", AttributeToString(attribute), c_grid_attribute_glyph_size);
-        if (glyph.GetWidth() > 0 && glyph.GetHeight() > 0) {
-            box.StretchDraw(glyph, true);
-        }
+        const COrvelImage& box = CaptionBox(attribute, square);
         target.Draw(CPoint(x + 3, 4), box, false);
     }
 }

@@ -3,6 +3,9 @@
 #include "base/Attribute.h"
 #include "gui/toolkit/AreaGridSmart.h"
 
+#include <map>
+#include <utility>
+
 class CArg;
 class CPrxFixtureSub;
 class CPrxGoboManager;
@@ -54,7 +57,13 @@ private:
     // Levels draw as a bar, narrower than the cell.
     static bool IsNarrow(TAttribute attribute);
 
+    // The caption's glyph box of an attribute at that size, built once.
+    const COrvelImage& CaptionBox(TAttribute attribute, int square);
+
     CPrxGoboManager* m_gobos;
+    std::map<std::pair<int, int>, COrvelImage> m_caption_boxes;
+    // Scratch picture of the cell being drawn, kept between cells of one size.
+    COrvelImage m_inner;
     void* m_user_attribute = nullptr;
     TOnGetAttribute m_on_attribute = nullptr;
     void* m_user_argument = nullptr;
