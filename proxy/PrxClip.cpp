@@ -1,6 +1,8 @@
 #include "proxy/PrxClip.h"
 
 #include "proxy/PrxCue.h"
+#include "proxy/PrxCueChange.h"
+#include "proxy/PrxCuelist.h"
 
 CPrxClip& CPrxClip::operator=(const CPrxPatternPage& page) {
     m_type = ctPatternPage;
@@ -45,3 +47,15 @@ CPrxClip& CPrxClip::operator=(const CPrxClipCue& cue) {
 }
 
 CPrxClip& CPrxClip::operator=(const CPrxCue& cue) { return *this = CPrxClipCue(cue); }
+
+CPrxClip& CPrxClip::operator=(const CPrxCueChange& change) {
+    m_type = ctChange;
+    m_change = CPrxClipCueChange(change);
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxCuelist& cuelist) {
+    m_type = ctCueList;
+    m_cuelist = CPrxClipCueList(cuelist);
+    return *this;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "proxy/PrxClipCue.h"
+#include "proxy/PrxClipCueChange.h"
+#include "proxy/PrxClipCueList.h"
 #include "proxy/PrxClipFixture.h"
 #include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
@@ -11,6 +13,8 @@
 #include <string>
 
 class CPrxCue;
+class CPrxCueChange;
+class CPrxCuelist;
 class CPrxMatrixLayer;
 class CPrxPattern;
 class CPrxPatternPage;
@@ -66,6 +70,10 @@ public:
     // A cue snapshot (kind 5).
     CPrxClip& operator=(const CPrxClipCue& cue);
     CPrxClip& operator=(const CPrxCue& cue);
+    // A cue change (type 7): attribute, value and palette as they stand.
+    CPrxClip& operator=(const CPrxCueChange& change);
+    // A cuelist (type 4) with its cues, streams, changes and targets.
+    CPrxClip& operator=(const CPrxCuelist& cuelist);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
@@ -75,6 +83,8 @@ public:
     const std::string& GetString() const { return m_string; }
     CPrxClipFixture GetFixture() const { return m_fixture; }
     const CPrxClipCue& GetCue() const { return m_cue; }
+    const CPrxClipCueChange& GetChange() const { return m_change; }
+    const CPrxClipCueList& GetCueList() const { return m_cuelist; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -85,4 +95,6 @@ private:
     std::string m_string;
     CPrxClipFixture m_fixture;
     CPrxClipCue m_cue;
+    CPrxClipCueChange m_change;
+    CPrxClipCueList m_cuelist;
 };

@@ -1,6 +1,9 @@
 #include "proxy/PrxClipCue.h"
 
+#include "proxy/PrxClipCueList.h"
 #include "proxy/PrxCue.h"
+#include "proxy/PrxCueTarget.h"
+#include "proxy/PrxCuelist.h"
 #include "proxy/PrxCueChange.h"
 #include "proxy/PrxCueStream.h"
 
@@ -11,8 +14,25 @@ CPrxClipCue::CPrxClipCue(const CPrxCue& cue) : CBaseCue(cue) {
         changes.reserve(stream->GetCount());
         for (unsigned c = 0; c < stream->GetCount(); ++c) {
             const CPrxCueChange* change = stream->GetItem(c);
-            changes.emplace_back(change->GetAttribute(), change->GetArgument(), change->GetPaletteIndex());
+            changes.emplace_back(*change);
         }
         m_streams.emplace_back(stream->GetLabel(), std::move(changes));
+    }
+}
+
+CPrxClipCueChange::CPrxClipCueChange(const CPrxCueChange& change)
+    : m_attribute(change.GetAttribute()), m_argument(change.GetArgument()),
+      m_palette_index(change.GetPaletteIndex()) {}
+
+CPrxClipCueList::CPrxClipCueList(const CPrxCuelist& cuelist) : CBaseCuelist(cuelist) {
+    for (unsigned i = 0; i < cuelist.GetCountTarget(); ++i) {
+        if (const CPrxCueTarget* target = cuelist.GetItemTarget(i); target != nullptr) {
+            m_targets.push_back(target->GetLabel());
+        }
+    }
+    for (unsigned i = 0; i < cuelist.GetCountCue(); ++i) {
+        if (const CPrxCue* cue = cuelist.GetItemCue(i); cue != nullptr) {
+            m_cues.emplace_back(*cue);
+        }
     }
 }

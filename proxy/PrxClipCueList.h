@@ -8,11 +8,17 @@
 #include <utility>
 #include <vector>
 
+class CPrxCuelist;
+
 // A copied cuelist: its settings, target labels and cues. Plain values; the
 // clipboard fills them when it copies.
 class CPrxClipCueList : public CBaseCuelist {
 public:
+    CPrxClipCueList() : CBaseCuelist(std::string()) {}
     explicit CPrxClipCueList(const std::string& label) : CBaseCuelist(label) {}
+    // A snapshot of the mirror as it stands: label, settings, target labels
+    // and every cue with its streams and changes.
+    explicit CPrxClipCueList(const CPrxCuelist& cuelist);
 
     void SetRepeat(TClRepeat repeat) { m_repeat = repeat; }
     void SetPrecedence(TPrecedence precedence) { m_precedence = precedence; }

@@ -1289,6 +1289,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 } // namespace
 #include "GalleryProgrammerDialogs.h"
 #include "GalleryBanks.h"
+#include "GalleryCueWindows.h"
 namespace {
 // The cuelist window over a show of its own: a cuelist of 14 cues whose
 // second cue runs 1.5 s into a 1 s delay and 2 s fades, two targets that
@@ -1375,6 +1376,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"files", GalleryFiles},
         {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
         {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs},
+        {"cue-windows", GalleryCueWindows},
         {"cuelist-small", GalleryCuelistSmall}, {"cuelist-large", GalleryCuelistLarge},
         {"banks", GalleryBanks}};
     return pages;

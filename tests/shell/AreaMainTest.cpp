@@ -175,6 +175,9 @@ TEST_F(AreaMain, UndoAndRedoReachTheProxyTreeOnlyWhenNoScreenTookThem) {
     ASSERT_TRUE(m_root->CanUndo());
 
     // Events the root passes on or takes without action leave the history.
+    // The screen on show (the cuelist manager takes the edit events) is
+    // hidden, so that they reach the root.
+    main->GetDisplay()->SetVisible(false);
     for (int code : {2, 3, 10, 4, 5, 6, 13, 11, 99}) {
         bool handled = false;
         main->UserEvent(code, handled);

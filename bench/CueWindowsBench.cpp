@@ -1,0 +1,316 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "base/Colour16.h"
+#include "base/Coordinate.h"
+#include "base/DmxRange.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/CueStream.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/network/UniverseManager.h"
+#include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
+#include "engine/personality/PersWheel.h"
+#include "engine/personality/Personality.h"
+#include "gui/screens/AreaGridAttribute.h"
+#include "gui/screens/WindowCue.h"
+#include "gui/screens/WindowCuelistManager.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaGridSmart.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "proxy/PrxCue.h"
+#include "proxy/PrxCueManager.h"
+#include "proxy/PrxCuelist.h"
+#include "proxy/PrxFixtureManager.h"
+#include "proxy/PrxSelectionCue.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The cue window and the cuelist manager window on a real engine root
+// (without its thread) and root proxy, each filling a 1920 x 1080 window
+// under SDL's software renderer.
+namespace {
+
+constexpr unsigned c_cue_windows_bench_width = 1920;
+constexpr unsigned c_cue_windows_bench_height = 1080;
+constexpr unsigned c_cue_windows_bench_rows = 60;
+constexpr unsigned c_cue_windows_bench_attributes = 31;
+constexpr unsigned c_cue_windows_bench_cuelists = 256;
+constexpr unsigned c_cue_windows_bench_targets = 32;
+
+class CCueWindowsBenchEngine : public CEngine {
+public:
+    CCueWindowsBenchEngine() = default;
+};
+
+class CCueWindowsBenchPlatform : public CPlatform {
+public:
+    CCueWindowsBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+// The value a benchmark cell holds: positions, colours and gobos first,
+// levels for the rest.
+CArg CueWindowsBenchValue(TAttribute attribute, unsigned row) {
+    const float share = static_cast<float>(row % 10) / 10.0f;
+    switch (attribute) {
+    case atPosition:
+        return CArg(CCoordinate(share * 2.0f - 1.0f, 1.0f - share * 2.0f));
+    case atColourRgb:
+    case atColourCmy:
+        return CArg(CColour16(static_cast<unsigned char>(row * 4), 128, static_cast<unsigned char>(255 - row * 4),
+                              255));
+    case atGobo1:
+    case atGobo2:
+    case atGobo3:
+        return CArg(std::string(row % 2 == 0 ? "STD_OPEN" : "STD_STAR"));
+    default:
+        return CArg(share);
+    }
+}
+
+// Both windows over one show: 60 movers, a cuelist "Looks" whose first cue
+// gives each of them 31 attributes, and `cuelists` - 1 more cuelists of 32
+// targets each.
+struct SCueWindowsBench {
+    explicit SCueWindowsBench(unsigned cuelists) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+                CApp2::i_font_man.Load(fonts);
+                CApp::i_glyph_man.Load(shared / "glyphs");
+                CApp::i_skin_man.Load(shared / "skin");
+            } else {
+                CApp2::i_font_man.Load();
+                CApp::i_glyph_man.Load();
+                CApp::i_skin_man.Load();
+            }
+        }
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "cue-windows-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "cue-windows-bench";
+        auto platform = std::make_unique<CCueWindowsBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CCueWindowsBenchEngine>();
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Settle();
+        BuildShow(cuelists);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_cue_windows_bench_width, c_cue_windows_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_cue_windows_bench_width, c_cue_windows_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_cue_windows_bench_width, c_cue_windows_bench_height);
+        root->SetColourBrush(CColour8(48, 48, 48, 255));
+        root->SetVisible(true);
+    }
+    ~SCueWindowsBench() {
+        root.reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    void BuildShow(unsigned cuelists) {
+        CPersModel* model = manufacturer.Add("Bench Mover", -1, true);
+        CPersWheel* position = model->AddWheel(ptPosition, -1, true);
+        position->AddRange(CDmxRange(rtControl, 0, 0, 255), true);
+        position->AddRange(CDmxRange(rtControl, 1, 0, 255), true);
+        engine->GetUniverseManager()->Add(false);
+        std::vector<CFixtureSub*> movers;
+        for (unsigned i = 0; i < c_cue_windows_bench_rows; ++i) {
+            movers.push_back(engine->GetFixtureManager()->Add(CPersonality(&manufacturer, model, nullptr), "", -1, true));
+        }
+        CCueManager* cues = engine->GetCueManager();
+        CCuelist* looks = cues->Add("Looks", -1, true);
+        for (CFixtureSub* mover : movers) {
+            looks->AddTarget(mover, true);
+        }
+        CCue* cue = looks->AddCue(0, false, true);
+        const TAttribute first[] = {atPosition, atColourRgb, atGobo1, atGobo2, atGobo3, atColourCmy};
+        std::vector<TAttribute> attributes(std::begin(first), std::end(first));
+        for (unsigned a = 2; attributes.size() < c_cue_windows_bench_attributes; ++a) {
+            const auto attribute = static_cast<TAttribute>(a);
+            if (std::find(attributes.begin(), attributes.end(), attribute) == attributes.end() &&
+                attribute != atShape && attribute != atIntensityFx) {
+                attributes.push_back(attribute);
+            }
+        }
+        for (unsigned row = 0; row < c_cue_windows_bench_rows; ++row) {
+            for (TAttribute attribute : attributes) {
+                cue->GetItem(row)->Add(attribute, true)->SetArgument(CueWindowsBenchValue(attribute, row));
+            }
+        }
+        for (unsigned i = 1; i < cuelists; ++i) {
+            CCuelist* list = cues->Add("List " + std::to_string(i), -1, true);
+            for (unsigned t = 0; t < c_cue_windows_bench_targets; ++t) {
+                list->AddTarget(movers[(i + t) % movers.size()], true);
+            }
+            CCue* each = list->AddCue(0, false, true);
+            each->GetItem(0)->Add(atDimmer, true)->SetArgument(CArg(0.5f));
+            each->GetItem(1)->Add(atPosition, true)->SetArgument(CArg(CCoordinate(0.0f, 0.0f)));
+        }
+        Settle();
+        Report(TCmdRecepient::FixtureManager);
+        Report(TCmdRecepient::CueManager);
+    }
+    void Report(TCmdRecepient recipient) {
+        CCmdItem notify(recipient, TCmdCommand::Notify);
+        notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+        if (recipient == TCmdRecepient::FixtureManager) {
+            proxy->GetFixtureManager()->Receive(notify);
+        } else {
+            proxy->GetCueManager()->Receive(notify);
+        }
+        Settle();
+    }
+    template <class TWindow> TWindow* Show() {
+        auto* window = new TWindow(root.get(), proxy.get());
+        root->AddArea(window, false);
+        CRect rect;
+        rect.Init(0, 0, static_cast<int>(c_cue_windows_bench_width), static_cast<int>(c_cue_windows_bench_height));
+        window->SetRect(rect);
+        window->SetVisible(false);
+        window->SetVisible(true);
+        Settle();
+        return window;
+    }
+    void Frame() {
+        root->Timer(0.025f);
+        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+    }
+    void Settle() {
+        for (int i = 0; i < 200; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+
+    std::filesystem::path home;
+    CPersManufacturer manufacturer{nullptr, nullptr, nullptr, "xml"};
+    std::unique_ptr<CCueWindowsBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+};
+
+// A full software repaint of the cue window: 60 targets x 31 attributes
+// (32 columns) of positions, colours, gobos and levels. Budget: 10 ms.
+void BM_CueWindowFullRepaint(benchmark::State& state) {
+    SCueWindowsBench bench(1);
+    CWindowCue* window = bench.Show<CWindowCue>();
+    CPrxCuelist* looks = bench.proxy->GetCueManager()->GetItem(0u);
+    if (looks != nullptr && looks->GetCountCue() > 0) {
+        bench.proxy->GetSelectionCue()->Set(looks->GetItemCue(0));
+        bench.Settle();
+    }
+    bench.Frame();
+    if (window->GetCue() == nullptr || window->GetGrid()->GetRows() != c_cue_windows_bench_rows) {
+        state.SkipWithError("no cue shown");
+        return;
+    }
+    state.counters["columns"] = static_cast<double>(window->GetGrid()->GetColumns());
+    state.counters["rows_visible"] = static_cast<double>(window->GetGrid()->GetVisibleRows());
+    for (auto _ : state) {
+        window->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+    }
+}
+BENCHMARK(BM_CueWindowFullRepaint)->Unit(benchmark::kMillisecond);
+
+// A full software repaint of the manager with 256 cuelists of 32 targets.
+// Budget: 10 ms.
+void BM_CuelistManagerFullRepaint(benchmark::State& state) {
+    SCueWindowsBench bench(c_cue_windows_bench_cuelists);
+    CWindowCuelistManager* window = bench.Show<CWindowCuelistManager>();
+    bench.Frame();
+    if (window->GetGrid()->GetRows() != c_cue_windows_bench_cuelists) {
+        state.SkipWithError("cuelists not mirrored");
+        return;
+    }
+    for (auto _ : state) {
+        window->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+    }
+}
+BENCHMARK(BM_CuelistManagerFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The manager's share of a show load: every one of 256 cuelists (32
+// targets each) notifies 0, then one frame rebuilds the target list and
+// repaints. Budget: 30 ms.
+void BM_CuelistManagerShowLoad(benchmark::State& state) {
+    SCueWindowsBench bench(c_cue_windows_bench_cuelists);
+    CWindowCuelistManager* window = bench.Show<CWindowCuelistManager>();
+    bench.Frame();
+    CPrxCueManager* manager = bench.proxy->GetCueManager();
+    if (manager->GetCount() != c_cue_windows_bench_cuelists) {
+        state.SkipWithError("cuelists not mirrored");
+        return;
+    }
+    for (auto _ : state) {
+        window->UpdateObserver(manager, ncAll);
+        for (unsigned i = 0; i < manager->GetCount(); ++i) {
+            window->UpdateObserver(manager->GetItem(i), ncAll);
+        }
+        bench.Frame();
+    }
+    state.counters["targets"] = static_cast<double>(window->GetTargetList().GetCount());
+}
+BENCHMARK(BM_CuelistManagerShowLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
