@@ -13,6 +13,7 @@
 #include "gui/toolkit/AreaProgressBar.h"
 #include "proxy/PrxCoreManager.h"
 #include "proxy/PrxDumper.h"
+#include "proxy/PrxCommandLine.h"
 
 namespace dialog_dump_test {
 
@@ -287,6 +288,28 @@ TEST_F(DialogDumpTest, TheMirrorFollowsTheDumpersStartsAndAsksForItsValues) {
     Pump(2);
     EXPECT_EQ(mirror.GetState(), dmpIdle);
     EXPECT_FALSE(mirror.GetActive());
+}
+
+} // namespace dialog_dump_test
+
+namespace dialog_dump_test {
+
+// The line typed on the command line reaches the dumper through the engine
+// and the armed state comes back to the mirror.
+TEST_F(DialogDumpTest, TheCommandLineArmsTheDumper) {
+    // A fresh prompt first: the start-up line is no command.
+    m_root->GetCommandLine()->Enter();
+    m_root->GetCommandLine()->Feed("dump 3 PB1.2");
+    m_root->GetCommandLine()->Enter();
+    Pump(3);
+    ASSERT_EQ(Dumper().GetStarts().size(), 1u);
+    for (const CBaseDumper* dumper :
+         {static_cast<const CBaseDumper*>(&Dumper()), static_cast<const CBaseDumper*>(m_root->GetDumper())}) {
+        EXPECT_EQ(dumper->GetState(), dmpArmed);
+        EXPECT_EQ(dumper->GetRecordingIndex(), 2);
+        EXPECT_EQ(dumper->GetPlaybackIndex(), 1);
+        EXPECT_EQ(dumper->GetPlaybackType(), ptButton);
+    }
 }
 
 } // namespace dialog_dump_test
