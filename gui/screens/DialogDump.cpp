@@ -95,12 +95,15 @@ void CDialogDump::UpdateObserver(CSubject* subject, unsigned code) {
     if (subject == nullptr || subject != m_dumper) {
         return;
     }
-    if (code == ncState) {
-        OnResize();
-    } else if (code == CPrxDumper::c_code_sample_rate) {
+    if (code == CPrxDumper::c_code_sample_rate) {
         m_rates->Invalidate();
-    } else {
-        Refresh();
+        return;
+    }
+    // A new state needs its own text as well: the too-big message would
+    // otherwise wait for the next other report.
+    Refresh();
+    if (code == ncState || m_dumper->GetState() == dmpTooBig) {
+        OnResize();
     }
 }
 
@@ -126,10 +129,6 @@ void CDialogDump::Refresh() {
     m_progress_create->SetPosition(m_dumper->GetProgressCreate());
     m_progress_send->SetPosition(m_dumper->GetProgressSend());
     m_isolate->SetOn(m_dumper->GetIsolate());
-    // A longer message may need a wider label when it is centred.
-    if (m_dumper->GetState() == dmpTooBig) {
-        OnResize();
-    }
 }
 
 void CDialogDump::OnChange(CArea2* sender) {
@@ -256,7 +255,9 @@ void CDialogDump::LayoutTooBig(int caption_right) {
     m_isolate->SetVisible(false);
     m_rates->SetVisible(false);
     m_status->SetVisible(true);
+    // The label writes in its font colour.
     m_status->SetColourPen(c_dialog_dump_warning);
+    m_status->SetColourFont(c_dialog_dump_warning);
     unsigned text_width = 0;
     unsigned text_height = 0;
     m_status->GetTextSize(m_status->GetLabel(), text_width, text_height);
@@ -276,6 +277,7 @@ void CDialogDump::LayoutProgress(int left, int right) {
     m_progress_create->SetVisible(true);
     m_progress_send->SetVisible(true);
     m_status->SetColourPen(m_colour_pen);
+    m_status->SetColourFont(m_colour_font);
     unsigned text_width = 0;
     unsigned text_height = 0;
     m_status->GetTextSize(m_status->GetLabel(), text_width, text_height);

@@ -36,8 +36,8 @@ public:
 
     CProxyLantara* GetRoot() const { return m_root; }
 
-    // 7 lays out again, 100 repaints the rate grid, any other code takes
-    // the status text, the progress and isolate afresh.
+    // 100 repaints the rate grid; any other code takes the status text,
+    // the progress and isolate afresh, and 7 lays out again.
     void UpdateObserver(CSubject* subject, unsigned code) override;
     // Escape works "Cancel", Return works "Next"; other keys pass on.
     void OnKeyDown(int key, bool& handled) override;

@@ -241,13 +241,13 @@ TEST_F(DialogDumpTest, TooBigShowsOnlyTheCentredMessage) {
                           SCase{0, "Recording is too big. Maximum size is 0kB"}}) {
         SCOPED_TRACE(c.bytes);
         m_root->GetCoreManager()->SetSmallestTrackSize(c.bytes);
+        // The state's own report brings the message.
         State(dmpTooBig);
-        // The size is read with the next refresh.
-        m_root->GetDumper()->Notify(ncAll);
         EXPECT_EQ(dialog->GetStatus()->GetLabel(), c.text);
         ExpectShown(dialog, {false, false, true, false, false});
         const CAreaLabel* status = dialog->GetStatus();
         EXPECT_EQ(status->GetColourPen(), CColour8(255, 255, 0, 255));
+        EXPECT_EQ(status->GetColourFont(), CColour8(255, 255, 0, 255));
         const int caption = dialog->GetCaptionBar()->GetLeft() + static_cast<int>(dialog->GetCaptionBar()->GetWidth());
         EXPECT_EQ(status->GetLeft(), caption + (600 - caption) / 2 - static_cast<int>(status->GetWidth()) / 2);
         EXPECT_EQ(status->GetTop(), 300 / 2 - static_cast<int>(status->GetHeight()) / 2);
