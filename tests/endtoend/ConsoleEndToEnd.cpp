@@ -13,26 +13,28 @@
 #include "gui/screens/AreaBankFader.h"
 #include "gui/screens/AreaDisplayPlayback.h"
 #include "gui/screens/AreaPlaybackFader.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxDashboardPlayback.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "gui/screens/DialogDump.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
-#include "gui/toolkit/AreaButtonSoft.h"
-#include "gui/toolkit/AreaGridSmart.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxCuelist.h"
-#include "proxy/PrxSelectionCuelist.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
+#include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFader.h"
+#include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "proxy/ProxyLantara.h"
 #include "proxy/PrxCommandLine.h"
+#include "proxy/PrxCueManager.h"
+#include "proxy/PrxCuelist.h"
+#include "proxy/PrxDashboardBank.h"
 #include "proxy/PrxDashboardDisplay.h"
 #include "proxy/PrxDashboardMaster.h"
+#include "proxy/PrxDashboardPlayback.h"
+#include "proxy/PrxDumper.h"
 #include "proxy/PrxFileManager.h"
-#include "proxy/ProxyLantara.h"
+#include "proxy/PrxPlaybackBank.h"
+#include "proxy/PrxPlaybackManager.h"
+#include "proxy/PrxSelectionCuelist.h"
 #include "shell/App2.h"
 #include "shell/AreaClipboard.h"
 #include "shell/AreaCommandLine.h"
@@ -260,6 +262,50 @@ void E2eChecksBanks(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+// The dump dialog with the engine thread running: the command line arms the
+// dumper and the display opens the dialog; Next starts the recording and
+// Cancel ends it, which removes the dialog.
+CDialogDump* E2eDumpDialog() {
+    return dynamic_cast<CDialogDump*>(E2eMain()->GetDisplay()->GetDumpDialog());
+}
+
+void E2eChecksDump(CE2eMainThread& main) {
+    bool asked = false;
+    main.WaitFor("\"dump 3 PB1.2\" arms the dumper for track 3 and opens the dump dialog", [&asked] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        if (!asked) {
+            // A fresh start holds no bank until a show is made; the operator
+            // adds one, which the engine takes before the line.
+            root->GetPlaybackManager()->Add(ptButton);
+            root->GetCommandLine()->Feed("dump 3 PB1.2");
+            root->GetCommandLine()->Enter();
+            asked = true;
+        }
+        const CPrxDumper* dumper = root->GetDumper();
+        return dumper->GetState() == dmpArmed && dumper->GetRecordingIndex() == 2 && E2eDumpDialog() != nullptr &&
+               E2eDumpDialog()->GetNext()->GetEnabled();
+    });
+    asked = false;
+    main.WaitFor("Next in the dump dialog starts the recording", [&asked] {
+        if (!asked && E2eDumpDialog() != nullptr) {
+            E2eDumpDialog()->GetNext()->ClickDown();
+            E2eDumpDialog()->GetNext()->ClickUp();
+            asked = true;
+        }
+        return E2eMain()->GetRoot()->GetDumper()->GetState() == dmpCreating;
+    });
+    asked = false;
+    main.WaitFor("Cancel in the dump dialog ends the dump and removes the dialog", [&asked] {
+        if (!asked && E2eDumpDialog() != nullptr) {
+            E2eDumpDialog()->GetCancel()->ClickDown();
+            E2eDumpDialog()->GetCancel()->ClickUp();
+            asked = true;
+        }
+        const CPrxDumper* dumper = E2eMain()->GetRoot()->GetDumper();
+        return dumper->GetState() == dmpIdle && !dumper->GetActive() && E2eDumpDialog() == nullptr;
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -323,6 +369,7 @@ void E2eChecks(CE2eMainThread& main) {
 
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
+    E2eChecksDump(main);
 
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });

@@ -1290,6 +1290,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 #include "GalleryProgrammerDialogs.h"
 #include "GalleryBanks.h"
 #include "GalleryCueWindows.h"
+#include "GalleryPlaybackGrid.h"
 namespace {
 // The cuelist window over a show of its own: a cuelist of 14 cues whose
 // second cue runs 1.5 s into a 1 s delay and 2 s fades, two targets that
@@ -1378,7 +1379,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs},
         {"cue-windows", GalleryCueWindows},
         {"cuelist-small", GalleryCuelistSmall}, {"cuelist-large", GalleryCuelistLarge},
-        {"banks", GalleryBanks}};
+        {"banks", GalleryBanks}, {"playback-grid", GalleryPlaybackGrid}};
     return pages;
 }
 

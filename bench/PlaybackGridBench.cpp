@@ -1,0 +1,195 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "device/CoreNetSettings.h"
+#include "device/Dumper.h"
+#include "engine/core/Engine.h"
+#include "gui/screens/DialogDump.h"
+#include "gui/screens/WindowPlaybackGridEdit.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaProgressBar.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "proxy/PrxDumper.h"
+#include "proxy/PrxPlaybackManager.h"
+#include "proxy/PrxSelectionPlayback.h"
+#include "proxy/ProxyLantara.h"
+#include "shell/App2.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The playback grid's edit view and the dump dialog on a real engine root
+// (without its thread) and root proxy, on a 1920 x 1080 software screen.
+namespace {
+
+constexpr unsigned c_playback_grid_bench_width = 1920;
+constexpr unsigned c_playback_grid_bench_height = 1080;
+
+class CPlaybackGridBenchEngine : public CEngine {
+public:
+    CPlaybackGridBenchEngine() = default;
+};
+
+class CPlaybackGridBenchPlatform : public CPlatform {
+public:
+    CPlaybackGridBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+// SDL's software renderer under the dummy video driver, the shipped fonts,
+// glyphs and skin; one area of the given kind fills the screen (the dump
+// dialog a third of its width, as the display opens it).
+struct SPlaybackGridBenchScreen {
+    explicit SPlaybackGridBenchScreen(bool dump) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+                CApp2::i_font_man.Load(fonts);
+                CApp::i_glyph_man.Load(shared / "glyphs");
+                CApp::i_skin_man.Load(shared / "skin");
+            } else {
+                CApp2::i_font_man.Load();
+                CApp::i_glyph_man.Load();
+                CApp::i_skin_man.Load();
+            }
+        }
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "playback-grid-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "playback-grid-bench";
+        auto platform = std::make_unique<CPlaybackGridBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CPlaybackGridBenchEngine>();
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Settle();
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_playback_grid_bench_width, c_playback_grid_bench_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_playback_grid_bench_width, c_playback_grid_bench_height, renderer);
+        root = std::make_unique<CArea2>(nullptr, false, c_playback_grid_bench_width, c_playback_grid_bench_height);
+        root->SetColourBrush(CColour8(48, 48, 48, 255));
+        root->SetVisible(true);
+        CRect rect;
+        if (dump) {
+            engine->GetDumper()->Start(0, 2, ptButton);
+            engine->GetDumper()->SetState(dmpCreatingFrame);
+            Settle();
+            area = new CDialogDump(root.get(), proxy.get());
+            rect.Init(0, 0, static_cast<int>(c_playback_grid_bench_width / 3), 300);
+        } else {
+            area = new CWindowPlaybackGridEdit(root.get(), proxy.get());
+            rect.Init(0, 0, static_cast<int>(c_playback_grid_bench_width),
+                      static_cast<int>(c_playback_grid_bench_height));
+        }
+        root->AddArea(area, false);
+        area->SetRect(rect);
+        area->SetVisible(false);
+        area->SetVisible(true);
+        if (!dump) {
+            CPrxPlaybackManager* playbacks = proxy->GetPlaybackManager();
+            proxy->GetSelectionPlayback()->Set(
+                std::vector<CPrxPlayback*>{playbacks->GetItemPlayback(ptFader, 0), playbacks->GetItemPlayback(ptFader, 3)});
+        }
+        Settle();
+        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+    }
+    ~SPlaybackGridBenchScreen() {
+        root.reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    void Settle() {
+        for (int i = 0; i < 100; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
+
+    std::filesystem::path home;
+    std::unique_ptr<CPlaybackGridBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::unique_ptr<CArea2> root;
+    CArea2* area = nullptr;
+};
+
+// A full software repaint of the edit view at 1920 x 1080 with two
+// playbacks selected. Budget: 10 ms.
+void BM_PlaybackGridEditFullRepaint(benchmark::State& state) {
+    SPlaybackGridBenchScreen screen(false);
+    for (auto _ : state) {
+        screen.area->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_PlaybackGridEditFullRepaint)->Unit(benchmark::kMillisecond);
+
+// One progress step of the dumper: its report (71) reaches the mirror, the
+// dialog takes the status and the bars afresh and the frame repaints.
+// Budget: 2 ms.
+void BM_DumpDialogProgress(benchmark::State& state) {
+    SPlaybackGridBenchScreen screen(true);
+    auto* dialog = dynamic_cast<CDialogDump*>(screen.area);
+    if (dialog == nullptr || !dialog->GetProgressCreate()->GetVisible()) {
+        state.SkipWithError("no progress shown");
+        return;
+    }
+    unsigned step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 1000;
+        screen.engine->GetDumper()->SetProgressCreate(static_cast<float>(step) / 1000.0f);
+        screen.Settle();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+    }
+}
+BENCHMARK(BM_DumpDialogProgress)->Unit(benchmark::kMicrosecond);
+
+} // namespace

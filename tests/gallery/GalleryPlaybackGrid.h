@@ -1,0 +1,89 @@
+#pragma once
+
+// The "playback-grid" page: the whole console at the size of a screen
+// option, 5 (1024 x 768) or 14 (1920 x 1080), from LANTARA_GALLERY_SCREEN,
+// showing what LANTARA_GALLERY_VIEW names: "edit-faders" or "edit-buttons"
+// (the edit view in that mode with three playbacks selected), "run" (the
+// run view), or "dump1", "dump3" (creating, bars at 0.4 and 0) and "dump7"
+// (too big) for the dump dialog in that state. Included by GalleryMain.cpp
+// after its helpers, outside their unnamed namespace.
+
+#include "device/Dumper.h"
+#include "engine/core/Options.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardDisplay.h"
+#include "proxy/PrxCoreManager.h"
+#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/PrxDumper.h"
+#include "proxy/PrxOptions.h"
+#include "proxy/PrxPlaybackManager.h"
+#include "proxy/PrxSelectionPlayback.h"
+
+inline std::function<void()> GalleryPlaybackGrid(CArea2& root) {
+    GalleryLoadPages();
+    const char* screen = std::getenv("LANTARA_GALLERY_SCREEN");
+    const bool large = screen == nullptr || std::string(screen) != "5";
+    const char* chosen = std::getenv("LANTARA_GALLERY_VIEW");
+    const std::string view = chosen != nullptr ? chosen : "edit-faders";
+    const unsigned width = large ? 1920 : 1024;
+    const unsigned height = large ? 1080 : 768;
+
+    static std::unique_ptr<SGalleryFiles> show;
+    show = std::make_unique<SGalleryFiles>();
+    CProxyLantara* proxy = &show->proxy;
+    CEngine& engine = show->engine;
+    // One bank of each type, as a new show has.
+    engine.GetPlaybackManager()->Clear();
+    engine.GetOptions()->SetTabPlay(view == "edit-buttons" ? 1u : 0u);
+    proxy->GetOptions()->SetScreenSize(static_cast<TScreenSize>(large ? 14 : 5));
+    for (int i = 0; i < 10; ++i) {
+        engine.OnClock(0.025);
+        proxy->OnClock(0.04f);
+        show->Settle();
+    }
+
+    auto* console = new CAreaMain(&root, width, height, proxy);
+    root.AddArea(console, false);
+    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
+    console->UpdateResolution();
+    show->Settle();
+    const bool dump = view.rfind("dump", 0) == 0;
+    proxy->GetDashboardDisplay()->AddWindow(view == "run" ? ddwPlaybackRun : ddwPlaybackGridEdit);
+    show->Settle();
+    CPrxPlaybackManager* playbacks = proxy->GetPlaybackManager();
+    // The mirror asks for the banks as a fresh start would.
+    CCmdItem notify(TCmdRecepient::PlaybackManager, TCmdCommand::Notify);
+    notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+    playbacks->Receive(notify);
+    show->Settle();
+    const TPlaybackType type = view == "edit-buttons" ? ptButton : ptFader;
+    std::vector<CPrxPlayback*> selected;
+    for (unsigned number : {0u, 2u, 5u}) {
+        if (CPrxPlayback* playback = playbacks->GetItemPlayback(type, number)) {
+            selected.push_back(playback);
+        }
+    }
+    proxy->GetSelectionPlayback()->Set(selected);
+    for (int i = 0; i < 5; ++i) {
+        engine.OnClock(0.025);
+        proxy->OnClock(0.04f);
+        show->Settle();
+    }
+    if (dump) {
+        engine.GetDumper()->Start(0, 2, ptButton);
+        const char state = view.size() > 4 ? view[4] : '1';
+        if (state == '3') {
+            engine.GetDumper()->SetState(dmpCreatingFrame);
+            engine.GetDumper()->SetProgressCreate(0.4f);
+        } else if (state == '7') {
+            proxy->GetCoreManager()->SetSmallestTrackSize(1048575);
+            engine.GetDumper()->SetState(dmpTooBig);
+        }
+        for (int i = 0; i < 5; ++i) {
+            engine.OnClock(0.025);
+            proxy->OnClock(0.04f);
+            show->Settle();
+        }
+    }
+    return [] { show->Settle(); };
+}
