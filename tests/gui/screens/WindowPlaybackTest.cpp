@@ -199,6 +199,7 @@ TEST_F(WindowPlaybackTest, FadersSendStripLevels) {
         m_window->OnChange(m_window->GetSpeed());
         Pump(2);
         EXPECT_FLOAT_EQ(m_root->GetDashboardBankFader()->GetItem(0)->GetLevel(dplSpeed), c.level) << c.fader;
+        EXPECT_FLOAT_EQ(PlaybackOf(ptFader, 0).GetSpeed(), c.level) << c.fader;
     }
     m_window->GetAttack()->SetLevel(0.3f);
     m_window->OnChange(m_window->GetAttack());
