@@ -16,10 +16,12 @@
 #include "gui/screens/DialogDump.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
+#include "gui/screens/WindowPlayback.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFader.h"
+#include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "proxy/ProxyLantara.h"
@@ -32,6 +34,7 @@
 #include "proxy/PrxDashboardPlayback.h"
 #include "proxy/PrxDumper.h"
 #include "proxy/PrxFileManager.h"
+#include "proxy/PrxPlayback.h"
 #include "proxy/PrxPlaybackBank.h"
 #include "proxy/PrxPlaybackManager.h"
 #include "proxy/PrxSelectionCuelist.h"
@@ -306,6 +309,68 @@ void E2eChecksDump(CE2eMainThread& main) {
     });
 }
 
+// The playback window with the engine thread running: a fader playback
+// selected and shown in display window 17 takes a new speed from a drag of
+// its speed fader.
+CWindowPlayback* E2ePlaybackWindow() {
+    return dynamic_cast<CWindowPlayback*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowPlayback::c_window));
+}
+
+void E2eChecksPlayback(CE2eMainThread& main, const std::string& window) {
+    // A new show, as the operator starts one: the program starts with no
+    // playback banks in the engine.
+    main.WaitFor("a new show", [] {
+        E2eMain()->GetRoot()->GetFileManager()->New();
+        return true;
+    });
+    bool asked = false;
+    main.WaitFor("the selected fader playback shows in the playback window", [&asked] {
+        CPrxDashboardDisplay* display = E2eMain()->GetRoot()->GetDashboardDisplay();
+        if (!asked) {
+            display->SetPlaybackSelection(ptFader, 0);
+            display->AddWindow(ddwPlayback);
+            asked = true;
+        }
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return display->GetWindow() == ddwPlayback && shown != nullptr && shown->GetVisible() &&
+               shown->GetStrip() != nullptr && shown->GetPlayback() != nullptr;
+    });
+    float before = 0.0f;
+    main.WaitFor("the playback's speed as the engine reported it", [&before] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        if (shown == nullptr || shown->GetPlayback() == nullptr) {
+            return false;
+        }
+        before = shown->GetPlayback()->GetSpeed();
+        return true;
+    });
+    const CRect fader = E2eRectOf(main, [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetSpeed());
+    });
+    const int x = fader.GetLeft() + fader.GetWidth() / 2;
+    const int middle = fader.GetTop() + fader.GetHeight() / 2;
+    const int high = fader.GetTop() + fader.GetHeight() / 10;
+    // Grabbed at the middle, where the speed of a new show sits, and pushed up.
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(middle) +
+           " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " +
+           std::to_string(middle - 20) + " mousemove --window " + window + " " + std::to_string(x) + " " +
+           std::to_string(high) + " mouseup 1");
+    main.WaitFor("dragging the speed fader up raises the engine playback's speed", [before] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        if (shown == nullptr || shown->GetPlayback() == nullptr || shown->GetStrip() == nullptr) {
+            return false;
+        }
+        const float speed = shown->GetPlayback()->GetSpeed();
+        return speed > before + 0.2f && shown->GetStrip()->GetLevel(dplSpeed) > before + 0.2f &&
+               shown->GetSpeed()->GetLevel() > 0.4f;
+    });
+    main.WaitFor("the playback window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -370,6 +435,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
+    E2eChecksPlayback(main, window);
 
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });

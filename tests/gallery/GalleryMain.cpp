@@ -1290,6 +1290,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 #include "GalleryProgrammerDialogs.h"
 #include "GalleryBanks.h"
 #include "GalleryCueWindows.h"
+#include "GalleryPlayback.h"
 #include "GalleryPlaybackGrid.h"
 namespace {
 // The cuelist window over a show of its own: a cuelist of 14 cues whose
@@ -1379,7 +1380,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs},
         {"cue-windows", GalleryCueWindows},
         {"cuelist-small", GalleryCuelistSmall}, {"cuelist-large", GalleryCuelistLarge},
-        {"banks", GalleryBanks}, {"playback-grid", GalleryPlaybackGrid}};
+        {"banks", GalleryBanks}, {"playback-grid", GalleryPlaybackGrid}, {"playback", GalleryPlayback}};
     return pages;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/screens/WindowBank.h"
 #include "proxy/PrxOptions.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/DialogString.h"
 #include "proxy/PrxPlaybackBank.h"
@@ -108,11 +109,17 @@ TEST_F(WindowBankTest, MoveButtonsFollowTheSelection) {
         bool down;
     };
     const SCase cases[] = {{1, 1, true, true}, {0, 1, false, true}, {3, 1, true, false}, {1, 2, false, false}};
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.top * 10 + c.height);
-        Select(Faders().grid, 1, c.top, 1, c.height);
-        EXPECT_EQ(Faders().up->GetEnabled(), c.up);
-        EXPECT_EQ(Faders().down->GetEnabled(), c.down);
+    Banks(ptButton, 4);
+    Mirror();
+    Pump();
+    for (const TPlaybackType kind : {ptFader, ptButton}) {
+        const CWindowBank::SColumn& column = m_window->GetColumn(kind);
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(kind * 100 + c.top * 10 + c.height);
+            Select(column.grid, 1, c.top, 1, c.height);
+            EXPECT_EQ(column.up->GetEnabled(), c.up);
+            EXPECT_EQ(column.down->GetEnabled(), c.down);
+        }
     }
     Select(Faders().grid, 0, 0, 0, 0);
     EXPECT_FALSE(Faders().up->GetEnabled());
@@ -173,7 +180,16 @@ TEST_F(WindowBankTest, RenameOnlyFromTheLabelColumn) {
     Click(Faders().change);
     ASSERT_NE(Faders().rename, nullptr);
     EXPECT_EQ(Faders().rename->Get(), "B");
+    EXPECT_EQ(Faders().rename->GetCaptionBar()->GetLabel(), "Rename Fader Bank");
     EXPECT_EQ(m_window->GetPopup(), Faders().rename);
+    m_window->OnClose(Faders().rename, mrCancel);
+    m_window->ClosePopup();
+    // A double click in the button grid names its own kind.
+    Select(Buttons().grid, 1, 0, 1, 1);
+    m_window->OnDblClick(Buttons().grid, 1, 0);
+    ASSERT_NE(Buttons().rename, nullptr);
+    EXPECT_EQ(Buttons().rename->Get(), "A");
+    EXPECT_EQ(Buttons().rename->GetCaptionBar()->GetLabel(), "Rename Button Bank");
 }
 
 TEST_F(WindowBankTest, RenameThreeRowsOkCancelAndAfterHide) {

@@ -18,6 +18,11 @@
 #include "proxy/PrxPlaybackBank.h"
 #include "proxy/PrxPlayback.h"
 #include "proxy/PrxPlaybackManager.h"
+#include "proxy/PrxCuelist.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace window_playback_test {
 
@@ -56,6 +61,13 @@ protected:
         std::string text;
         m_window->OnGetCell(column, row, text);
         return text;
+    }
+    // The fader playback's mirror asks for everything: set-ups change the
+    // engine behind its back.
+    void RefreshPlayback(unsigned number) {
+        m_root->GetPlaybackManager()->Receive(
+            KitReport(TCmdRecepient::PlaybackFader, {static_cast<int>(number / 8), static_cast<int>(number % 8)}, ncAll));
+        Settle();
     }
     std::vector<SScreenSent> SentOf(TCmdCommand command) {
         std::vector<SScreenSent> found;
@@ -187,6 +199,7 @@ TEST_F(WindowPlaybackTest, FadersSendStripLevels) {
         m_window->OnChange(m_window->GetSpeed());
         Pump(2);
         EXPECT_FLOAT_EQ(m_root->GetDashboardBankFader()->GetItem(0)->GetLevel(dplSpeed), c.level) << c.fader;
+        EXPECT_FLOAT_EQ(PlaybackOf(ptFader, 0).GetSpeed(), c.level) << c.fader;
     }
     m_window->GetAttack()->SetLevel(0.3f);
     m_window->OnChange(m_window->GetAttack());
@@ -259,6 +272,200 @@ TEST_F(WindowPlaybackTest, ReleasedPlaybackIsLetGo) {
     m_window->SetVisible(false);
     m_window->SetVisible(true);
     Pump();
+}
+
+TEST_F(WindowPlaybackTest, KeysPressAndReleaseTheirControls) {
+    SelectPlayback(ptFader, 0);
+    // Playing, so that the stop button takes its key.
+    PlaybackOf(ptFader, 0).Start();
+    Pump(2);
+    ASSERT_TRUE(m_window->GetStop()->GetEnabled());
+    const TCmdRecepient strip = m_root->GetDashboardBankFader()->GetRecipientStrip();
+    auto downs = [this, strip](unsigned button) {
+        return std::vector<std::string>{Down(strip, button, true, {0}), Down(strip, button, false, {0})};
+    };
+    auto sends = [this](TCmdCommand command) { return [this, command] { return !SentOf(command).empty(); }; };
+    struct SCase {
+        int key;
+        CAreaButtonSoft* button;
+        bool handled;
+        std::function<bool()> acted;
+    };
+    // Clear comes late: it takes the playback's cuelist label, and with it
+    // Edit Cuelist.
+    const SCase cases[] = {
+        {CWindowPlayback::c_key_backspace, m_window->GetStop(), false, [&] { return SentTexts() == downs(3); }},
+        {CWindowPlayback::c_key_right, m_window->GetRight(), true, [&] { return SentTexts() == downs(1); }},
+        {CWindowPlayback::c_key_left, m_window->GetLeft(), true, [&] { return SentTexts() == downs(2); }},
+        {CWindowPlayback::c_key_return, m_window->GetEditCuelist(), true,
+         [this] { return m_engine->GetDashboardDisplay()->GetWindow() == ddwCuelist; }},
+        {CWindowPlayback::c_key_delete, m_window->GetClear(), true, sends(TCmdCommand::Clear)},
+        {CWindowPlayback::c_key_insert, m_window->GetAssign(), true,
+         [this] { return m_window->GetAssignmentDialog() != nullptr; }},
+        {CWindowPlayback::c_key_b, m_window->GetBundle(), true, [this] { return m_window->GetBundleDialog() != nullptr; }},
+        {CWindowPlayback::c_key_escape, m_window->GetClose(), true, sends(TCmdCommand::ccClose)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        Sent();
+        EXPECT_EQ(KeyDown(c.key), c.handled);
+        EXPECT_TRUE(c.button->GetDown());
+        EXPECT_EQ(KeyUp(c.key), c.handled);
+        EXPECT_FALSE(c.button->GetDown());
+        Pump();
+        EXPECT_TRUE(c.acted());
+        if (m_window->GetPopup() != nullptr) {
+            m_window->ClosePopup();
+        }
+    }
+    // Keys nobody named stay in the window and act on nothing.
+    Sent();
+    for (const int key : {int{'a'}, int{'z'}, int{'1'}, int{' '}, 0x40000052}) {
+        EXPECT_TRUE(KeyDown(key)) << key;
+        EXPECT_TRUE(KeyUp(key)) << key;
+    }
+    EXPECT_TRUE(SentTexts().empty());
+}
+
+TEST_F(WindowPlaybackTest, TransportButtonsSendTheirStripButtonsAndStopFollowsThePlayState) {
+    SelectPlayback(ptFader, 0);
+    EXPECT_FALSE(m_window->GetStop()->GetEnabled());
+    PlaybackOf(ptFader, 0).Start();
+    Pump(2);
+    ASSERT_TRUE(m_window->GetStop()->GetEnabled());
+    const TCmdRecepient strip = m_root->GetDashboardBankFader()->GetRecipientStrip();
+    struct SCase {
+        CAreaButtonSoft* button;
+        unsigned strip_button;
+    };
+    for (const SCase& c : {SCase{m_window->GetLeft(), 2}, SCase{m_window->GetRight(), 1},
+                           SCase{m_window->GetStop(), 3}}) {
+        SCOPED_TRACE(c.strip_button);
+        Sent();
+        Press(c.button);
+        Release(c.button);
+        EXPECT_EQ(SentTexts(), (std::vector<std::string>{Down(strip, c.strip_button, true, {0}),
+                                                         Down(strip, c.strip_button, false, {0})}));
+        Pump(2);
+    }
+    // Nothing to press without a strip.
+    SelectPlayback(ptFader, 99);
+    Sent();
+    Press(m_window->GetLeft());
+    Release(m_window->GetLeft());
+    EXPECT_TRUE(SentTexts().empty());
+}
+
+TEST_F(WindowPlaybackTest, BundleDialogOkWritesTheChoiceAndCancelKeepsIt) {
+    SelectPlayback(ptFader, 0);
+    struct SCase {
+        bool from_grid;
+        TModalResult end;
+        unsigned choice;
+        unsigned loaded;
+        unsigned after;
+    };
+    const SCase cases[] = {{true, mrOk, 12, 0, 12}, {false, mrCancel, 3, 12, 12}, {false, mrOk, 0, 12, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.choice);
+        if (c.from_grid) {
+            m_window->OnGridDblClick(1, 0);
+        } else {
+            Click(m_window->GetBundle());
+        }
+        CDialogPlaybackBundle* dialog = m_window->GetBundleDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(m_window->GetPopup(), dialog);
+        EXPECT_EQ(dialog->GetBundle(), c.loaded);
+        CDialogPlaybackBundle::WrapperSelect(dialog, dialog->GetList(), 0, c.choice);
+        Click(c.end == mrOk ? dialog->GetOkButton() : dialog->GetCancelButton());
+        Pump(2);
+        EXPECT_EQ(m_window->GetBundleDialog(), nullptr);
+        EXPECT_EQ(m_window->GetPopup(), nullptr);
+        EXPECT_EQ(PlaybackOf(ptFader, 0).GetBundle(), c.after);
+        EXPECT_EQ(Cell(1, 0), c.after == 0 ? "None" : std::to_string(c.after));
+    }
+    // Background flips both ways; Bank Safe asks the engine nothing.
+    for (const bool on : {true, false}) {
+        m_window->OnGridDblClick(1, 1);
+        Pump(2);
+        EXPECT_EQ(PlaybackOf(ptFader, 0).GetBackground(), on);
+        EXPECT_EQ(Cell(1, 1), on ? "Yes" : "No");
+    }
+    Sent();
+    Press(m_window->GetBankSafe());
+    Release(m_window->GetBankSafe());
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(WindowPlaybackTest, AssignOffersThePlaybacksCuelistAndOkAssignsTheChosenOne) {
+    Cuelist("Encore", 1);
+    Mirror();
+    SelectPlayback(ptFader, 0);
+    RefreshPlayback(0);
+    ASSERT_EQ(m_window->GetPlayback()->GetLabel(), "Song");
+    CPrxCueManager* cuelists = m_root->GetCueManager();
+    CPrxCuelist* song = cuelists->GetItem(std::string("Song"));
+    CPrxCuelist* encore = cuelists->GetItem(std::string("Encore"));
+    ASSERT_NE(song, nullptr);
+    ASSERT_NE(encore, nullptr);
+    // Cancel first: nothing changes.
+    for (const TModalResult end : {mrCancel, mrOk}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        Click(m_window->GetAssign());
+        CDialogPlaybackAssignment* dialog = m_window->GetAssignmentDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Get(), song);
+        CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0,
+                                                 static_cast<unsigned>(cuelists->IndexOf(encore)));
+        EXPECT_EQ(dialog->Get(), encore);
+        Sent();
+        Click(end == mrOk ? dialog->GetOkButton() : dialog->GetCancelButton());
+        Pump(2);
+        EXPECT_EQ(m_window->GetAssignmentDialog(), nullptr);
+        const std::vector<SScreenSent> assigned = SentOf(TCmdCommand::ccAssign);
+        if (end == mrCancel) {
+            EXPECT_TRUE(assigned.empty());
+            ASSERT_NE(PlaybackOf(ptFader, 0).GetCuelist(), nullptr);
+            EXPECT_EQ(PlaybackOf(ptFader, 0).GetCuelist()->GetLabel(), "Song");
+        } else {
+            ASSERT_EQ(assigned.size(), 1u);
+            EXPECT_EQ(assigned[0].command, 311);
+            ASSERT_NE(PlaybackOf(ptFader, 0).GetCuelist(), nullptr);
+            EXPECT_EQ(PlaybackOf(ptFader, 0).GetCuelist()->GetLabel(), "Encore");
+        }
+    }
+}
+
+TEST_F(WindowPlaybackTest, EditCuelistFindsTheCuelistByLabelIgnoringCase) {
+    Cuelist("Encore", 1);
+    Mirror();
+    // The strip names its cuelist in other letters.
+    PlaybackOf(ptFader, 0).SetLabel("SONG", false);
+    Reports();
+    Refresh();
+    SelectPlayback(ptFader, 0);
+    ASSERT_NE(m_window->GetStrip(), nullptr);
+    ASSERT_EQ(m_window->GetStrip()->GetLabel(), "SONG");
+    ASSERT_NE(m_window->GetPreview()->GetCuelist(), nullptr);
+    EXPECT_EQ(m_window->GetPreview()->GetCuelist()->GetLabel(), "Song");
+    ASSERT_TRUE(m_window->GetEditCuelist()->GetEnabled());
+    Click(m_window->GetEditCuelist());
+    Pump(2);
+    const std::vector<CCuelist*>& selected = m_engine->GetSelectionCuelist()->GetCuelists();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0]->GetLabel(), "Song");
+    EXPECT_EQ(m_engine->GetDashboardDisplay()->GetWindow(), ddwCuelist);
+}
+
+TEST_F(WindowPlaybackTest, FxRatePassesThrough) {
+    SelectPlayback(ptFader, 0);
+    for (const float level : {0.0f, 0.25f, 1.0f}) {
+        m_window->GetFxRate()->SetLevel(level);
+        m_window->OnChange(m_window->GetFxRate());
+        Pump(2);
+        EXPECT_NEAR(m_root->GetDashboardBankFader()->GetItem(0)->GetLevel(dplFxRate), level, 1e-4f) << level;
+    }
 }
 
 } // namespace window_playback_test
