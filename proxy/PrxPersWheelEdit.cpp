@@ -49,17 +49,6 @@ void PrxWheelEditClip(const CPrxPersWheel& wheel, CCmdMacro& macro, const TClip&
     }
 }
 
-// The type the engine keeps a range added to a wheel of the part as.
-TRangeType PrxWheelEditKeptType(TPart part, TRangeType type) {
-    if (part == ptShutter && type == rtControl) {
-        return rtLinear;
-    }
-    if (part == ptShutter && type == rtOn) {
-        return rtClosed;
-    }
-    return type;
-}
-
 } // namespace
 
 CCmdItem CPrxPersWheel::MakeEditItem(TCmdCommand command, unsigned& level) const {
@@ -279,7 +268,7 @@ void CPrxPersWheel::AppendRanges(CCmdMacro& macro, const std::vector<CPrxClipRan
         macro.AddUndo(undo);
         const auto held = static_cast<unsigned>(std::count(landed.begin(), landed.end(), type));
         if (GetCountRange(type) + held < CPersWheel::MaximumAllowed(type)) {
-            landed.push_back(PrxWheelEditKeptType(GetPart(), type));
+            landed.push_back(CPersWheel::KeptRangeType(GetPart(), type));
         }
     }
 }

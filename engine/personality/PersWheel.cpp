@@ -377,17 +377,21 @@ unsigned CPersWheel::MaximumAllowed(TRangeType type) {
     }
 }
 
+TRangeType CPersWheel::KeptRangeType(TPart part, TRangeType type) {
+    if (part == ptShutter && type == rtControl) {
+        return rtLinear;
+    }
+    if (part == ptShutter && type == rtOn) {
+        return rtClosed;
+    }
+    return type;
+}
+
 CPersRange* CPersWheel::AddRange(const CDmxRange& range, bool quiet) {
     CDmxRange copy = range;
     // Quiet adds (loads and copies) keep the channel a range comes with, a
     // Macro wheel's On ranges too; only edits follow the last range below.
-    if (m_part == ptShutter) {
-        if (copy.GetType() == rtControl) {
-            copy.SetType(rtLinear);
-        } else if (copy.GetType() == rtOn) {
-            copy.SetType(rtClosed);
-        }
-    }
+    copy.SetType(KeptRangeType(m_part, copy.GetType()));
     // Judged by the type as asked for, before the shutter's renaming.
     if (GetCountRange(range.GetType()) >= MaximumAllowed(range.GetType())) {
         return nullptr;

@@ -117,6 +117,10 @@ public:
 
     // How many ranges of a type one wheel may hold; 0 refuses the type.
     static unsigned MaximumAllowed(TRangeType type);
+    // The type a range added to a wheel of the part is kept as: a Shutter
+    // wheel renames Control to Linear and On to Closed. Public so that the
+    // mirrors predict a paste by this very rule.
+    static TRangeType KeptRangeType(TPart part, TRangeType type);
 
     TCmdRecepient GetRecepientSlot() const;
     TCmdRecepient GetRecepientRange() const;

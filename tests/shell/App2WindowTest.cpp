@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -145,10 +146,20 @@ protected:
     }
 
     // Ends the loop from another thread, as the engine does, after `frames` frames.
+    // m_frames_at_post is the first frame that ends after the quit was posted.
     void QuitAfter(int frames) {
         g_app2_window_hook = [this, frames](const std::string& step) {
-            if (step == "pacer post" && ++m_frames == frames) {
-                m_quitter = std::thread([] { CApp2::ExitApplication(); });
+            if (step != "pacer post") {
+                return;
+            }
+            if (m_quit_posted.load() && m_frames_at_post < 0) {
+                m_frames_at_post = m_frames;
+            }
+            if (++m_frames == frames) {
+                m_quitter = std::thread([this] {
+                    CApp2::ExitApplication();
+                    m_quit_posted.store(true);
+                });
             }
         };
     }
@@ -167,6 +178,8 @@ protected:
     std::vector<std::string> m_arguments;
     std::vector<char*> m_argv;
     int m_frames = 0;
+    int m_frames_at_post = -1;
+    std::atomic<bool> m_quit_posted{false};
     std::thread m_quitter;
 };
 
@@ -381,9 +394,12 @@ TEST_F(App2Window, AQuitFromAnotherThreadEndsTheRunAndTheEngineSaves) {
         app->Loop();
         JoinQuitter();
         EXPECT_TRUE(app->GetQuit());
-        // The quit is seen in the next event dispatch at the latest.
+        // The quit is seen in the next event dispatch at the latest; the
+        // quitting thread itself may start late on a busy machine.
         EXPECT_GE(m_frames, 50);
-        EXPECT_LE(m_frames, 53);
+        if (m_frames_at_post >= 0) {
+            EXPECT_LE(m_frames, m_frames_at_post + 2);
+        }
     }
     EXPECT_TRUE(fs::is_regular_file(m_home / "Marrowfield" / "LantaraPro" / "options.xml"));
 }

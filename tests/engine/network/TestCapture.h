@@ -18,9 +18,10 @@ public:
           m_child({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", CaptureFilter(ports, m_probe_port)}) {}
 
     bool Started() const { return m_child.Started(); }
-    // tshark needs a while before it captures: true once a probe shows up.
+    // tshark needs a while before it captures (its first start on a busy
+    // machine well over 20 s): true once a probe shows up.
     bool WaitCapturing() {
-        for (int tries = 0; tries < 200; ++tries) {
+        for (int tries = 0; tries < 900; ++tries) {
             m_probe.SendTo(m_probe_port, "probe");
             if (!m_child.Read(100).empty()) {
                 return true;

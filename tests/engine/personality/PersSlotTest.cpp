@@ -355,7 +355,8 @@ TEST_F(SlotLibraries, NewGoboSlotsTakeTheDefaultThenTheNumberedGobo) {
     EXPECT_EQ(m_sub.recorder.Codes(), (std::vector<unsigned>{56, 56}));
 }
 
-TEST_F(SlotLibraries, TheShippedLibrariesGiveOpenAndNoNumberedGobo) {
+// The shipped Numbered library answers the tags new slots ask for.
+TEST_F(SlotLibraries, TheShippedLibrariesGiveOpenThenNumberedGobos) {
     UseShippedResources();
     CGoboManager gobos(nullptr);
     gobos.Load();
@@ -364,7 +365,9 @@ TEST_F(SlotLibraries, TheShippedLibrariesGiveOpenAndNoNumberedGobo) {
     CPersSlot* second = wheel.AddSlot(false, -1, true);
     ASSERT_NE(first->GetGobo(), nullptr);
     EXPECT_EQ(first->GetGobo(), gobos.GetGoboOpen());
-    EXPECT_EQ(second->GetGobo(), nullptr);
+    ASSERT_NE(second->GetGobo(), nullptr);
+    EXPECT_EQ(second->GetGobo(), gobos.GetItemGobo("NO_01"));
+    EXPECT_NE(second->GetGobo(), first->GetGobo());
 }
 
 TEST_F(SlotLibraries, SlotColourTextsResolveThroughTheColourLibraries) {
