@@ -1,13 +1,15 @@
-// The grid's painting: frame, captions, rows composed from cells, and the
-// refresh indicator of a pull.
+// The grid's painting: frame, captions, rows composed from cells, the
+// refresh indicator of a pull, and the repaint of only what changed.
 #include "gui/toolkit/AreaGrid.h"
 
 #include "app/App.h"
+#include "gui/toolkit/AreaScrollbar.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -76,14 +78,129 @@ void CAreaGrid::OnPaint(CTexture& target) {
             m_content.DrawLine(0, y - 1, static_cast<int>(m_width), y - 1, line);
         }
     }
-    if (m_being_dragged && m_dragable) {
+    // The indicator lies over the rows: content holding it is not kept.
+    const bool indicator = m_being_dragged && m_dragable;
+    if (indicator) {
         PaintRefreshIndicator();
     }
-    if (m_framed) {
-        target.Draw(CPoint(c_frame_gutter, static_cast<int>(m_caption_height) + c_frame_gutter), m_content, false);
-    } else {
-        target.Draw(CPoint(), m_content, false);
+    m_content_kept = !indicator;
+    m_content_offset = m_offset;
+    target.Draw(ContentOrigin(), m_content, false);
+}
+
+CPoint CAreaGrid::ContentOrigin() const {
+    return m_framed ? CPoint(c_frame_gutter, static_cast<int>(m_caption_height) + c_frame_gutter) : CPoint();
+}
+
+bool CAreaGrid::CanPaintChanged(bool force) const {
+    // Anything beyond rows and offset, or a target that no longer shows the
+    // last paint (forced, background or popup), needs the full paint.
+    return m_visible && !force && m_content_kept && !m_background_invalid && m_popup == nullptr &&
+           !(m_being_dragged && m_dragable) && m_content.GetWidth() > 0 && m_content.GetHeight() > 0;
+}
+
+void CAreaGrid::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {
+    if (!CanPaintChanged(force)) {
+        CArea2::PaintRecursive(target, offset, force);
+        return;
     }
+    const CRect rect = GetRect() + offset;
+    CTextureAdapter view(rect, target);
+    if (m_invalid) {
+        PaintChanged(view);
+        m_invalid = false;
+    }
+    const CPoint origin = rect.GetTopLeft();
+    for (CArea2* child : m_children) {
+        child->PaintRecursive(view, origin, false);
+    }
+}
+
+void CAreaGrid::PaintChanged(CBaseImage& view) {
+    const bool moved = m_offset != m_content_offset;
+    int top = 0;
+    int bottom = 0;
+    if (moved) {
+        ScrollContent(top, bottom);
+    }
+    const int contentHeight = m_content.GetHeight();
+    // The same rows as the full paint walks.
+    unsigned row = m_offset > 0 ? static_cast<unsigned>((m_offset - 1) / m_row_height) : 0;
+    int y = static_cast<int>(row) * m_row_height - m_offset;
+    for (; row < m_rows && y < contentHeight; ++row, y += m_row_height) {
+        if (y + m_row_height < 0) {
+            continue;
+        }
+        const bool uncovered = y < bottom && y + m_row_height > top;
+        if (!uncovered && !m_refresh.test(row)) {
+            continue;
+        }
+        RepaintRowStrip(row, y);
+        m_refresh.reset(row);
+        if (!moved) {
+            DrawContent(view, y, y + m_row_height);
+        }
+    }
+    if (moved) {
+        DrawContent(view, 0, contentHeight);
+    }
+}
+
+void CAreaGrid::ScrollContent(int& top, int& bottom) {
+    const int height = m_content.GetHeight();
+    const int delta = m_offset - m_content_offset;
+    m_content_offset = m_offset;
+    top = 0;
+    bottom = height;
+    const size_t rowBytes = sizeof(CColour8) * m_content.GetWidth();
+    if (delta > 0 && delta < height) {
+        for (int y = 0; y + delta < height; ++y) {
+            std::memcpy(static_cast<void*>(m_content.GetPixelRow(static_cast<unsigned>(y))),
+                        m_content.GetPixelRow(static_cast<unsigned>(y + delta)), rowBytes);
+        }
+        top = height - delta;
+    } else if (delta < 0 && -delta < height) {
+        for (int y = height - 1; y + delta >= 0; --y) {
+            std::memcpy(static_cast<void*>(m_content.GetPixelRow(static_cast<unsigned>(y))),
+                        m_content.GetPixelRow(static_cast<unsigned>(y + delta)), rowBytes);
+        }
+        bottom = -delta;
+    }
+    CRect band;
+    band.Init(0, top, m_content.GetWidth(), bottom - top);
+    m_content.FillRect(m_colour_brush, band);
+}
+
+void CAreaGrid::RepaintRowStrip(unsigned row, int y) {
+    CRect strip;
+    strip.Init(0, y, m_content.GetWidth(), m_row_height);
+    m_content.FillRect(m_colour_brush, strip);
+    PaintRow(row, y);
+    if (!m_framed && row + 1 < m_rows) {
+        const int line = y + m_row_height - 1;
+        m_content.DrawLine(0, line, static_cast<int>(m_width), line, m_colour_pen.Dim(c_grid_line_dim));
+    }
+}
+
+void CAreaGrid::DrawContent(CBaseImage& view, int top, int bottom) const {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, static_cast<int>(m_content.GetHeight()));
+    if (top >= bottom) {
+        return;
+    }
+    // The content reaches under the scrollbar, which paints itself over
+    // it with no regard to what lies beneath; a valid bar is not painted
+    // again, so that part is left alone.
+    const CPoint origin = ContentOrigin();
+    int width = m_content.GetWidth();
+    if (m_scrollbar != nullptr && m_scrollbar->GetVisible()) {
+        width = std::clamp(m_scrollbar->GetLeft() - origin.GetX(), 0, width);
+    }
+    CRect strip;
+    strip.Init(0, top, width, bottom - top);
+    const CTextureAdapter whole(m_content);
+    const CTextureAdapter part(strip, whole);
+    view.Draw(origin + CPoint(0, top), part, false);
 }
 
 void CAreaGrid::PaintRefreshIndicator() {
