@@ -272,6 +272,8 @@ private:
     // Content rows [top, bottom) into the view at the content's place.
     void DrawContent(CBaseImage& view, int top, int bottom) const;
     CPoint ContentOrigin() const;
+    // The piece blended at `at`, except where it covers the hole.
+    static void BlendAround(CBaseImage& target, const CPoint& at, const COrvelImage& piece, const CRect& hole);
     void PaintCellIcons(CBaseImage& image, const std::vector<COrvelImage>& icons) const;
     unsigned LastColumn() const { return m_columns - 1; }
     // Widths before the column, for custom widths.

@@ -57,9 +57,15 @@ void CAreaGrid::OnPaint(CTexture& target) {
         target.Fill(m_colour_brush, false);
     }
     if (m_framed) {
-        target.Blend(CPoint(), m_frame_top);
-        target.Blend(CPoint(0, m_frame_top.GetHeight()), m_frame_middle);
-        target.Blend(CPoint(0, static_cast<int>(m_height) - m_frame_bottom.GetHeight()), m_frame_bottom);
+        // The content is copied over its rectangle below, whatever lies
+        // there: the frame is blended only around it.
+        CRect content;
+        content.Init(c_frame_gutter, static_cast<int>(m_caption_height) + c_frame_gutter, m_content.GetWidth(),
+                     m_content.GetHeight());
+        BlendAround(target, CPoint(), m_frame_top, content);
+        BlendAround(target, CPoint(0, m_frame_top.GetHeight()), m_frame_middle, content);
+        BlendAround(target, CPoint(0, static_cast<int>(m_height) - m_frame_bottom.GetHeight()), m_frame_bottom,
+                    content);
         PaintCaption(target);
     }
     m_content.Fill(m_colour_brush, false);
@@ -86,6 +92,37 @@ void CAreaGrid::OnPaint(CTexture& target) {
     m_content_kept = !indicator;
     m_content_offset = m_offset;
     target.Draw(ContentOrigin(), m_content, false);
+}
+
+void CAreaGrid::BlendAround(CBaseImage& target, const CPoint& at, const COrvelImage& piece, const CRect& hole) {
+    const int width = piece.GetWidth();
+    const int height = piece.GetHeight();
+    if (width == 0 || height == 0) {
+        return;
+    }
+    // The hole in the piece's coordinates, limited to the piece.
+    const int left = std::clamp(hole.GetLeft() - at.GetX(), 0, width);
+    const int right = std::clamp(hole.GetLeft() + hole.GetWidth() - at.GetX(), left, width);
+    const int top = std::clamp(hole.GetTop() - at.GetY(), 0, height);
+    const int bottom = std::clamp(hole.GetTop() + hole.GetHeight() - at.GetY(), top, height);
+    if (left == right || top == bottom) {
+        target.Blend(at, piece);
+        return;
+    }
+    const CTextureAdapter whole(piece);
+    const int parts[4][4] = {{0, 0, width, top},
+                             {0, bottom, width, height - bottom},
+                             {0, top, left, bottom - top},
+                             {right, top, width - right, bottom - top}};
+    for (const auto& part : parts) {
+        if (part[2] <= 0 || part[3] <= 0) {
+            continue;
+        }
+        CRect rect;
+        rect.Init(part[0], part[1], part[2], part[3]);
+        const CTextureAdapter view(rect, whole);
+        target.Blend(at + CPoint(part[0], part[1]), view);
+    }
 }
 
 CPoint CAreaGrid::ContentOrigin() const {
