@@ -137,19 +137,45 @@ bool CAreaGrid::CanPaintChanged(bool force) const {
 }
 
 void CAreaGrid::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {
-    if (!CanPaintChanged(force)) {
+    const bool changed = CanPaintChanged(force);
+    // A framed grid's own background is its brush (it copies none), and the
+    // content is copied over its rectangle by OnPaint: the brush goes only
+    // around it. With a popup the base's rules hold.
+    const bool framedWhole = !changed && m_visible && m_framed && !m_copy_background && m_popup == nullptr;
+    if (!changed && !framedWhole) {
         CArea2::PaintRecursive(target, offset, force);
         return;
     }
     const CRect rect = GetRect() + offset;
-    CTextureAdapter view(rect, target);
-    if (m_invalid) {
-        PaintChanged(view);
-        m_invalid = false;
+    if (framedWhole && m_background_invalid && m_parent != nullptr) {
+        m_parent->CopyBackground(this);
     }
+    CTextureAdapter view(rect, target);
+    const bool dirty = m_invalid || force;
+    if (changed && m_invalid) {
+        PaintChanged(view);
+    } else if (framedWhole && dirty) {
+        const CPoint inset = ContentOrigin();
+        const int width = static_cast<int>(m_width);
+        const int height = static_cast<int>(m_height);
+        const int right = inset.GetX() + m_content.GetWidth();
+        const int bottom = inset.GetY() + m_content.GetHeight();
+        const int ring[4][4] = {{0, 0, width, inset.GetY()},
+                                {0, bottom, width, height - bottom},
+                                {0, inset.GetY(), inset.GetX(), bottom - inset.GetY()},
+                                {right, inset.GetY(), width - right, bottom - inset.GetY()}};
+        for (const auto& part : ring) {
+            CRect band;
+            band.Init(part[0], part[1], part[2], part[3]);
+            view.FillRect(m_colour_brush, band);
+        }
+        OnPaint(view);
+        m_background_invalid = false;
+    }
+    m_invalid = false;
     const CPoint origin = rect.GetTopLeft();
     for (CArea2* child : m_children) {
-        child->PaintRecursive(view, origin, false);
+        child->PaintRecursive(view, origin, framedWhole && dirty);
     }
 }
 

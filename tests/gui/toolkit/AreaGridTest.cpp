@@ -502,6 +502,23 @@ TEST_F(AreaGrid, PartialRepaintEqualsFullRepaint) {
         frame();
         EXPECT_EQ(owners[0].rendered.size(), static_cast<size_t>(contentHeight / rowHeight + 1));
         EXPECT_EQ(differing(), 0u);
+        // A framed grid's whole paint, which lays the brush only around the
+        // content, equals the brush laid everywhere and then the own paint.
+        if (framed) {
+            COrvelImage own(grids[1]->GetWidth(), grids[1]->GetHeight(), grids[1]->GetColourBrush());
+            CTextureAdapter view(own);
+            grids[1]->OnPaint(view);
+            unsigned count = 0;
+            for (unsigned y = 0; y < own.GetHeight(); ++y) {
+                for (int x = 0; x < grids[1]->GetScrollbar()->GetLeft(); ++x) {
+                    count += own.GetPixel(static_cast<unsigned>(x), y) ==
+                                     screen.GetPixel(static_cast<unsigned>(x) + 400, y)
+                                 ? 0
+                                 : 1;
+                }
+            }
+            EXPECT_EQ(count, 0u);
+        }
     }
 }
 
