@@ -233,4 +233,27 @@ void BM_CuelistWindowRunningCueRow(benchmark::State& state) {
 }
 BENCHMARK(BM_CuelistWindowRunningCueRow)->Unit(benchmark::kMicrosecond);
 
+// The same cycle with the window's part alone: the notification handled and
+// the tree painted into an image of the screen's size. Left out is what every
+// frame costs whatever changed: the renderer cleared, the whole screen copied
+// to the cache and blended onto the window. Budget of the cycle: 0.3 ms.
+void BM_CuelistWindowRunningCueRowPaint(benchmark::State& state) {
+    SCuelistWindowBenchScreen screen;
+    if (!screen.Shown()) {
+        state.SkipWithError("no cuelist shown");
+        return;
+    }
+    COrvelImage image(c_cuelist_window_bench_width, c_cuelist_window_bench_height, CColour8(0, 0, 0, 255));
+    CTextureAdapter whole(image);
+    screen.root->InvalidateRecursive();
+    screen.root->PaintRecursive(whole, CPoint(), false);
+    for (auto _ : state) {
+        screen.cue->Run(0.025, 1.0f);
+        screen.Settle();
+        screen.root->PaintRecursive(whole, CPoint(), false);
+        benchmark::DoNotOptimize(image.GetPixelRow(0));
+    }
+}
+BENCHMARK(BM_CuelistWindowRunningCueRowPaint)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -172,6 +172,7 @@ unsigned CAreaGrid::GetColumnWidthLeft(unsigned first, unsigned last) const {
 void CAreaGrid::SetRowHeight(unsigned height) {
     // Zero would divide by zero in every row computation.
     m_row_height = std::max(1, static_cast<int>(GridDensity(std::min(height, 4096u))));
+    m_content_kept = false;
 }
 
 int CAreaGrid::ContentWidth() const {
@@ -292,7 +293,9 @@ void CAreaGrid::CalculateScrollSnap(int offset) {
 
 void CAreaGrid::MoveOffset(int offset) {
     m_offset = std::max(offset, c_min_offset);
-    Invalidate();
+    // The rows stay as they are, only their place moves: the kept content
+    // is moved at the next paint.
+    CArea2::Invalidate();
     UpdateControls();
 }
 
@@ -378,6 +381,7 @@ void CAreaGrid::OnTimer(float delta) {
 
 void CAreaGrid::Invalidate() {
     m_refresh.set();
+    m_content_kept = false;
     CArea2::Invalidate();
 }
 

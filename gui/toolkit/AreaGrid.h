@@ -24,7 +24,10 @@ enum TSelectionAction : int32_t {
 // scrolls), fixed at construction. Content follows a dragging finger, eases
 // onto whole rows, can be pulled down past the top to ask for a refresh and
 // steps one row per wheel notch. Only rows in view are ever rendered, each
-// into one scratch image. GUI thread only.
+// into one scratch image. The rendered content is kept between frames: on the
+// software path a frame in which only rows were invalidated, or the offset
+// moved, renders just those rows (and the rows a scroll uncovers) and copies
+// them to the screen. GUI thread only.
 class CAreaGrid : public CArea2 {
 public:
     static constexpr int c_default_row_height = 45;
@@ -93,7 +96,8 @@ public:
     // What each column of first to last gets of the width that the custom
     // widths of the other columns leave; 0 when they leave none.
     unsigned GetColumnWidthLeft(unsigned first, unsigned last) const;
-    // Doubled on a high-density display; nothing is laid out again.
+    // Doubled on a high-density display; nothing is laid out again, but the
+    // next paint renders every row.
     void SetRowHeight(unsigned height);
     int GetRowHeight() const { return m_row_height; }
     unsigned GetCaptionHeight() const { return m_caption_height; }
@@ -133,14 +137,22 @@ public:
 
     // --- painting and invalidation ---
 
+    // Everything: the next paint renders frame, captions and every row.
     void Invalidate() override;
+    // Only the row: the next software paint renders it alone.
     void InvalidateRow(unsigned row);
     void InvalidateCell(unsigned column, unsigned row);
     void InvalidateContent();
     bool IsRowToRefresh(unsigned row) const { return row < c_max_rows && m_refresh.test(row); }
     void SetColourPen(const CColour8& colour) override;
-    void SetIsDimmable(bool dimmable) { m_dimmable = dimmable; }
-    void SetIconRight(bool right) { m_icons_right = right; }
+    void SetIsDimmable(bool dimmable) {
+        m_dimmable = dimmable;
+        m_content_kept = false;
+    }
+    void SetIconRight(bool right) {
+        m_icons_right = right;
+        m_content_kept = false;
+    }
     void SetDragable(bool dragable) { m_dragable = dragable; }
     bool GetDragable() const { return m_dragable; }
     bool GetIsBeingDragged() const { return m_being_dragged; }
@@ -153,7 +165,12 @@ public:
 
     // --- the area's hooks ---
 
+    // The full paint, which also keeps the content for the next frames.
     void OnPaint(CTexture& target) override;
+    // Software path: where the target still shows the last paint and only
+    // rows or the offset changed since, only those rows are rendered (kept
+    // content moved for a scroll) and copied; otherwise the full paint.
+    void PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) override;
     void OnMouseDown(const CPoint& point, TMouseButton button, bool& handled) override;
     void OnMouseMove(const CPoint& point) override;
     void OnMouseUp(const CPoint& point, bool& handled) override;
@@ -192,7 +209,8 @@ protected:
     void DragTo(const CPoint& point);
     // The rectangle from the anchor cell to the cell, as a drag selects it.
     CRect SpanFromAnchor(unsigned column, int row) const;
-    // A new offset: stored (not below -500), repainted, shown on the bar.
+    // A new offset: stored (not below -500), repainted (by moving the kept
+    // content where it is kept), shown on the bar.
     void MoveOffset(int offset);
     void Notify(TOnNotify callback, void* user);
 
@@ -227,6 +245,10 @@ protected:
     bool m_icons_right = false;
     bool m_dimmable = false;
     bool m_updating_controls = false;
+    // Whether m_content holds the whole picture at m_content_offset, apart
+    // from the rows marked in m_refresh.
+    bool m_content_kept = false;
+    int m_content_offset = 0;
 
 private:
     static void ScrollbarChanged(void* user, CArea2* sender);
@@ -237,6 +259,21 @@ private:
                       const CColour8& colour, const CPoint& anchor) const;
     void PaintFrame();
     void PaintRefreshIndicator();
+    // Whether this paint may render only what changed.
+    bool CanPaintChanged(bool force) const;
+    // The rows marked, and those a moved offset uncovers, into the content
+    // and from there into the view.
+    void PaintChanged(CBaseImage& view);
+    // Moves the kept content by the offset's change and fills the uncovered
+    // band [top, bottom) of content rows with the brush.
+    void ScrollContent(int& top, int& bottom);
+    // The row's whole strip at y rendered again from the brush.
+    void RepaintRowStrip(unsigned row, int y);
+    // Content rows [top, bottom) into the view at the content's place.
+    void DrawContent(CBaseImage& view, int top, int bottom) const;
+    CPoint ContentOrigin() const;
+    // The piece blended at `at`, except where it covers the hole.
+    static void BlendAround(CBaseImage& target, const CPoint& at, const COrvelImage& piece, const CRect& hole);
     void PaintCellIcons(CBaseImage& image, const std::vector<COrvelImage>& icons) const;
     unsigned LastColumn() const { return m_columns - 1; }
     // Widths before the column, for custom widths.

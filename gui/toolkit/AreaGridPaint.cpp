@@ -1,13 +1,15 @@
-// The grid's painting: frame, captions, rows composed from cells, and the
-// refresh indicator of a pull.
+// The grid's painting: frame, captions, rows composed from cells, the
+// refresh indicator of a pull, and the repaint of only what changed.
 #include "gui/toolkit/AreaGrid.h"
 
 #include "app/App.h"
+#include "gui/toolkit/AreaScrollbar.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -55,9 +57,15 @@ void CAreaGrid::OnPaint(CTexture& target) {
         target.Fill(m_colour_brush, false);
     }
     if (m_framed) {
-        target.Blend(CPoint(), m_frame_top);
-        target.Blend(CPoint(0, m_frame_top.GetHeight()), m_frame_middle);
-        target.Blend(CPoint(0, static_cast<int>(m_height) - m_frame_bottom.GetHeight()), m_frame_bottom);
+        // The content is copied over its rectangle below, whatever lies
+        // there: the frame is blended only around it.
+        CRect content;
+        content.Init(c_frame_gutter, static_cast<int>(m_caption_height) + c_frame_gutter, m_content.GetWidth(),
+                     m_content.GetHeight());
+        BlendAround(target, CPoint(), m_frame_top, content);
+        BlendAround(target, CPoint(0, m_frame_top.GetHeight()), m_frame_middle, content);
+        BlendAround(target, CPoint(0, static_cast<int>(m_height) - m_frame_bottom.GetHeight()), m_frame_bottom,
+                    content);
         PaintCaption(target);
     }
     m_content.Fill(m_colour_brush, false);
@@ -76,14 +84,186 @@ void CAreaGrid::OnPaint(CTexture& target) {
             m_content.DrawLine(0, y - 1, static_cast<int>(m_width), y - 1, line);
         }
     }
-    if (m_being_dragged && m_dragable) {
+    // The indicator lies over the rows: content holding it is not kept.
+    const bool indicator = m_being_dragged && m_dragable;
+    if (indicator) {
         PaintRefreshIndicator();
     }
-    if (m_framed) {
-        target.Draw(CPoint(c_frame_gutter, static_cast<int>(m_caption_height) + c_frame_gutter), m_content, false);
-    } else {
-        target.Draw(CPoint(), m_content, false);
+    m_content_kept = !indicator;
+    m_content_offset = m_offset;
+    target.Draw(ContentOrigin(), m_content, false);
+}
+
+void CAreaGrid::BlendAround(CBaseImage& target, const CPoint& at, const COrvelImage& piece, const CRect& hole) {
+    const int width = piece.GetWidth();
+    const int height = piece.GetHeight();
+    if (width == 0 || height == 0) {
+        return;
     }
+    // The hole in the piece's coordinates, limited to the piece.
+    const int left = std::clamp(hole.GetLeft() - at.GetX(), 0, width);
+    const int right = std::clamp(hole.GetLeft() + hole.GetWidth() - at.GetX(), left, width);
+    const int top = std::clamp(hole.GetTop() - at.GetY(), 0, height);
+    const int bottom = std::clamp(hole.GetTop() + hole.GetHeight() - at.GetY(), top, height);
+    if (left == right || top == bottom) {
+        target.Blend(at, piece);
+        return;
+    }
+    const CTextureAdapter whole(piece);
+    const int parts[4][4] = {{0, 0, width, top},
+                             {0, bottom, width, height - bottom},
+                             {0, top, left, bottom - top},
+                             {right, top, width - right, bottom - top}};
+    for (const auto& part : parts) {
+        if (part[2] <= 0 || part[3] <= 0) {
+            continue;
+        }
+        CRect rect;
+        rect.Init(part[0], part[1], part[2], part[3]);
+        const CTextureAdapter view(rect, whole);
+        target.Blend(at + CPoint(part[0], part[1]), view);
+    }
+}
+
+CPoint CAreaGrid::ContentOrigin() const {
+    return m_framed ? CPoint(c_frame_gutter, static_cast<int>(m_caption_height) + c_frame_gutter) : CPoint();
+}
+
+bool CAreaGrid::CanPaintChanged(bool force) const {
+    // Anything beyond rows and offset, or a target that no longer shows the
+    // last paint (forced, background or popup), needs the full paint.
+    return m_visible && !force && m_content_kept && !m_background_invalid && m_popup == nullptr &&
+           !(m_being_dragged && m_dragable) && m_content.GetWidth() > 0 && m_content.GetHeight() > 0;
+}
+
+void CAreaGrid::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {
+    const bool changed = CanPaintChanged(force);
+    // A framed grid's own background is its brush (it copies none), and the
+    // content is copied over its rectangle by OnPaint: the brush goes only
+    // around it. With a popup the base's rules hold.
+    const bool framedWhole = !changed && m_visible && m_framed && !m_copy_background && m_popup == nullptr;
+    if (!changed && !framedWhole) {
+        CArea2::PaintRecursive(target, offset, force);
+        return;
+    }
+    const CRect rect = GetRect() + offset;
+    if (framedWhole && m_background_invalid && m_parent != nullptr) {
+        m_parent->CopyBackground(this);
+    }
+    CTextureAdapter view(rect, target);
+    const bool dirty = m_invalid || force;
+    if (changed && m_invalid) {
+        PaintChanged(view);
+    } else if (framedWhole && dirty) {
+        const CPoint inset = ContentOrigin();
+        const int width = static_cast<int>(m_width);
+        const int height = static_cast<int>(m_height);
+        const int right = inset.GetX() + m_content.GetWidth();
+        const int bottom = inset.GetY() + m_content.GetHeight();
+        const int ring[4][4] = {{0, 0, width, inset.GetY()},
+                                {0, bottom, width, height - bottom},
+                                {0, inset.GetY(), inset.GetX(), bottom - inset.GetY()},
+                                {right, inset.GetY(), width - right, bottom - inset.GetY()}};
+        for (const auto& part : ring) {
+            CRect band;
+            band.Init(part[0], part[1], part[2], part[3]);
+            view.FillRect(m_colour_brush, band);
+        }
+        OnPaint(view);
+        m_background_invalid = false;
+    }
+    m_invalid = false;
+    const CPoint origin = rect.GetTopLeft();
+    for (CArea2* child : m_children) {
+        child->PaintRecursive(view, origin, framedWhole && dirty);
+    }
+}
+
+void CAreaGrid::PaintChanged(CBaseImage& view) {
+    const bool moved = m_offset != m_content_offset;
+    int top = 0;
+    int bottom = 0;
+    if (moved) {
+        ScrollContent(top, bottom);
+    }
+    const int contentHeight = m_content.GetHeight();
+    // The same rows as the full paint walks.
+    unsigned row = m_offset > 0 ? static_cast<unsigned>((m_offset - 1) / m_row_height) : 0;
+    int y = static_cast<int>(row) * m_row_height - m_offset;
+    for (; row < m_rows && y < contentHeight; ++row, y += m_row_height) {
+        if (y + m_row_height < 0) {
+            continue;
+        }
+        const bool uncovered = y < bottom && y + m_row_height > top;
+        if (!uncovered && !m_refresh.test(row)) {
+            continue;
+        }
+        RepaintRowStrip(row, y);
+        m_refresh.reset(row);
+        if (!moved) {
+            DrawContent(view, y, y + m_row_height);
+        }
+    }
+    if (moved) {
+        DrawContent(view, 0, contentHeight);
+    }
+}
+
+void CAreaGrid::ScrollContent(int& top, int& bottom) {
+    const int height = m_content.GetHeight();
+    const int delta = m_offset - m_content_offset;
+    m_content_offset = m_offset;
+    top = 0;
+    bottom = height;
+    const size_t rowBytes = sizeof(CColour8) * m_content.GetWidth();
+    if (delta > 0 && delta < height) {
+        for (int y = 0; y + delta < height; ++y) {
+            std::memcpy(static_cast<void*>(m_content.GetPixelRow(static_cast<unsigned>(y))),
+                        m_content.GetPixelRow(static_cast<unsigned>(y + delta)), rowBytes);
+        }
+        top = height - delta;
+    } else if (delta < 0 && -delta < height) {
+        for (int y = height - 1; y + delta >= 0; --y) {
+            std::memcpy(static_cast<void*>(m_content.GetPixelRow(static_cast<unsigned>(y))),
+                        m_content.GetPixelRow(static_cast<unsigned>(y + delta)), rowBytes);
+        }
+        bottom = -delta;
+    }
+    CRect band;
+    band.Init(0, top, m_content.GetWidth(), bottom - top);
+    m_content.FillRect(m_colour_brush, band);
+}
+
+void CAreaGrid::RepaintRowStrip(unsigned row, int y) {
+    CRect strip;
+    strip.Init(0, y, m_content.GetWidth(), m_row_height);
+    m_content.FillRect(m_colour_brush, strip);
+    PaintRow(row, y);
+    if (!m_framed && row + 1 < m_rows) {
+        const int line = y + m_row_height - 1;
+        m_content.DrawLine(0, line, static_cast<int>(m_width), line, m_colour_pen.Dim(c_grid_line_dim));
+    }
+}
+
+void CAreaGrid::DrawContent(CBaseImage& view, int top, int bottom) const {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, static_cast<int>(m_content.GetHeight()));
+    if (top >= bottom) {
+        return;
+    }
+    // The content reaches under the scrollbar, which paints itself over
+    // it with no regard to what lies beneath; a valid bar is not painted
+    // again, so that part is left alone.
+    const CPoint origin = ContentOrigin();
+    int width = m_content.GetWidth();
+    if (m_scrollbar != nullptr && m_scrollbar->GetVisible()) {
+        width = std::clamp(m_scrollbar->GetLeft() - origin.GetX(), 0, width);
+    }
+    CRect strip;
+    strip.Init(0, top, width, bottom - top);
+    const CTextureAdapter whole(m_content);
+    const CTextureAdapter part(strip, whole);
+    view.Draw(origin + CPoint(0, top), part, false);
 }
 
 void CAreaGrid::PaintRefreshIndicator() {

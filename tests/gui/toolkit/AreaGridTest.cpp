@@ -410,6 +410,118 @@ TEST_F(AreaGrid, OnlyRowsInViewAreAskedFor) {
     grid->InvalidateContent();
 }
 
+// Rows that tell themselves apart, so that a row left stale or painted at
+// the wrong place shows in the pixels; records the rows rendered.
+struct SRowTexts {
+    const std::vector<std::string>* texts = nullptr;
+    std::vector<unsigned> rendered;
+
+    static void GetCell(void* user, CArea2*, unsigned column, unsigned row, std::string& text, CColour8&,
+                        bool& highlighted, std::vector<COrvelImage>&) {
+        auto* owner = static_cast<SRowTexts*>(user);
+        if (column == 0) {
+            owner->rendered.push_back(row);
+        }
+        text = row < owner->texts->size() ? (*owner->texts)[row] + "/" + std::to_string(column) : "";
+        highlighted = column == 1 && row % 5 == 0;
+    }
+};
+
+// A frame that renders only changed rows, or moves the kept content for a
+// scroll, leaves the same pixels as a full repaint: a twin grid repainted
+// whole every frame is the reference.
+TEST_F(AreaGrid, PartialRepaintEqualsFullRepaint) {
+    for (const bool framed : {true, false}) {
+        SCOPED_TRACE(framed ? "framed" : "plain");
+        m_root->ClearAreas();
+        std::vector<std::string> texts;
+        for (unsigned row = 0; row < 30; ++row) {
+            texts.push_back("Row " + std::to_string(row));
+        }
+        SRowTexts owners[2];
+        CAreaGrid* grids[2] = {Grid(framed, 30), Grid(framed, 30)};
+        grids[1]->SetLeft(400);
+        for (unsigned i = 0; i < 2; ++i) {
+            owners[i].texts = &texts;
+            grids[i]->SetColumns(2);
+            grids[i]->SetOnGetCell(&owners[i], &SRowTexts::GetCell);
+        }
+        COrvelImage screen(800, 600, CColour8(0, 0, 0, 255));
+        const auto frame = [&] {
+            grids[1]->Invalidate();
+            owners[0].rendered.clear();
+            CTextureAdapter view(screen);
+            m_root->PaintRecursive(view, CPoint(), false);
+        };
+        const auto differing = [&] {
+            unsigned count = 0;
+            for (unsigned y = 0; y < grids[0]->GetHeight(); ++y) {
+                for (unsigned x = 0; x < grids[0]->GetWidth(); ++x) {
+                    count += screen.GetPixel(x, y) == screen.GetPixel(x + 400, y) ? 0 : 1;
+                }
+            }
+            return count;
+        };
+        const auto both = [&](auto change) {
+            for (CAreaGrid* grid : grids) {
+                change(*grid);
+            }
+        };
+        frame();
+        EXPECT_EQ(differing(), 0u);
+        // Two rows change: only they are rendered.
+        texts[1] = "Changed 1";
+        texts[4] = "Changed 4";
+        both([](CAreaGrid& grid) {
+            grid.InvalidateRow(1);
+            grid.InvalidateRow(4);
+        });
+        frame();
+        EXPECT_EQ(owners[0].rendered, (std::vector<unsigned>{1, 4}));
+        EXPECT_EQ(differing(), 0u);
+        // Offsets: two rows down with a row changed, part of a row up, a
+        // pull past the top, a jump past the view, and back to the top.
+        const int rowHeight = grids[0]->GetRowHeight();
+        const int contentHeight = static_cast<int>(grids[0]->GetContentImage().GetHeight());
+        texts[8] = "Changed 8";
+        both([&](CAreaGrid& grid) {
+            grid.SetScroll(2 * rowHeight);
+            grid.InvalidateRow(8);
+        });
+        frame();
+        EXPECT_EQ(differing(), 0u);
+        EXPECT_LE(owners[0].rendered.size(), 4u);
+        for (const int offset : {2 * rowHeight - 20, -40, 20 * rowHeight, 20 * rowHeight + 7, 0}) {
+            SCOPED_TRACE(offset);
+            both([offset](CAreaGrid& grid) { grid.SetScroll(offset); });
+            frame();
+            EXPECT_EQ(differing(), 0u);
+        }
+        // A change of the picture beyond rows renders every row in view.
+        both([](CAreaGrid& grid) { grid.SetColourBrush(CColour8(60, 10, 10, 255)); });
+        frame();
+        EXPECT_EQ(owners[0].rendered.size(), static_cast<size_t>(contentHeight / rowHeight + 1));
+        EXPECT_EQ(differing(), 0u);
+        // A framed grid's whole paint, which lays the brush only around the
+        // content, equals the brush laid everywhere and then the own paint.
+        if (framed) {
+            COrvelImage own(grids[1]->GetWidth(), grids[1]->GetHeight(), grids[1]->GetColourBrush());
+            CTextureAdapter view(own);
+            grids[1]->OnPaint(view);
+            unsigned count = 0;
+            for (unsigned y = 0; y < own.GetHeight(); ++y) {
+                for (int x = 0; x < grids[1]->GetScrollbar()->GetLeft(); ++x) {
+                    count += own.GetPixel(static_cast<unsigned>(x), y) ==
+                                     screen.GetPixel(static_cast<unsigned>(x) + 400, y)
+                                 ? 0
+                                 : 1;
+                }
+            }
+            EXPECT_EQ(count, 0u);
+        }
+    }
+}
+
 TEST_F(AreaGrid, HighlightedCellsAndTextColours) {
     // A framed grid paints its cells straight into the content, a plain one
     // through a row image: the pixels are the same.
