@@ -45,3 +45,9 @@ CPrxClip& CPrxClip::operator=(const CPrxClipCue& cue) {
 }
 
 CPrxClip& CPrxClip::operator=(const CPrxCue& cue) { return *this = CPrxClipCue(cue); }
+
+CPrxClip& CPrxClip::operator=(const CPrxProgrammerStream& stream) {
+    m_type = ctStream;
+    m_stream = stream;
+    return *this;
+}

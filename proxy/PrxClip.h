@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proxy/PrxClipCue.h"
+#include "proxy/PrxClipCueStream.h"
 #include "proxy/PrxClipFixture.h"
 #include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
@@ -15,6 +16,7 @@ class CPrxMatrixLayer;
 class CPrxPattern;
 class CPrxPatternPage;
 class CPrxPatternParameter;
+class CPrxProgrammerStream;
 
 // What a clipboard item stands for.
 enum TClipboardType : uint32_t {
@@ -66,6 +68,8 @@ public:
     // A cue snapshot (kind 5).
     CPrxClip& operator=(const CPrxClipCue& cue);
     CPrxClip& operator=(const CPrxCue& cue);
+    // A programmer stream (kind 6).
+    CPrxClip& operator=(const CPrxProgrammerStream& stream);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
@@ -75,6 +79,7 @@ public:
     const std::string& GetString() const { return m_string; }
     CPrxClipFixture GetFixture() const { return m_fixture; }
     const CPrxClipCue& GetCue() const { return m_cue; }
+    const CPrxClipCueStream& GetStream() const { return m_stream; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -85,4 +90,5 @@ private:
     std::string m_string;
     CPrxClipFixture m_fixture;
     CPrxClipCue m_cue;
+    CPrxClipCueStream m_stream;
 };
