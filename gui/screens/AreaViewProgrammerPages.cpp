@@ -158,7 +158,8 @@ void CAreaViewProgrammer::UpdateValuesBeam() {
     if (m_dashboard == nullptr) {
         return;
     }
-    const COrvelImage intensity = FxIcon(atIntensityFx, true, nullptr);
+    int shape = shNone;
+    const COrvelImage intensity = FxIcon(atIntensityFx, true, &shape);
     const COrvelImage iris = FxIcon(atIrisFx, true, nullptr);
     for (const TAttribute attribute : c_prog_beam_faders) {
         if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(attribute); wheel != nullptr) {
@@ -171,6 +172,9 @@ void CAreaViewProgrammer::UpdateValuesBeam() {
         m_intensity_fx->SetEnabled(wheel->GetEnabled());
         m_intensity_fx->SetIcon(intensity);
     }
+    // The caption gives way to an icon also after a full refresh, so that
+    // a panel shown on an empty selection reads "FX".
+    m_intensity_fx->SetLabel(shape == shNone ? "FX" : "", false, false, false);
     if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(atIrisFx); wheel != nullptr) {
         m_iris_fx->SetEnabled(wheel->GetEnabled());
         m_iris_fx->SetIcon(iris);
