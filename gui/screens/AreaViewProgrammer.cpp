@@ -92,7 +92,7 @@ std::vector<SProgRow> ProgViewTable() {
         ProgRowFader(ppBeam, "FROS", atFrost),
         ProgRowFader(ppBeam, "ST L", atStrobeLinear),
         ProgRowFader(ppBeam, "ST P", atStrobePulse),
-        ProgRowFader(ppBeam, "ST SProgRow", atStrobeRandom),
+        ProgRowFader(ppBeam, "ST R", atStrobeRandom),
         {ppPosition, TProgKind::ckAxis, nullptr, nullptr, TProgStyle::csPlain, atPosition, TProgRole::crNone, false, c_prog_view_no_bar},
         ProgRowButton(ppPosition, "Home", atPosition, TProgRole::crHome),
         ProgRowButton(ppPosition, "Flip", atPosition, TProgRole::crFlip),
@@ -333,6 +333,17 @@ TProgrammerPage CAreaViewProgrammer::GetPage() const {
 }
 
 // --- observation ---
+
+void CAreaViewProgrammer::SetVisible(bool visible) {
+    const bool was = m_visible;
+    CAreaBezel::SetVisible(visible);
+    // OnVisible already sorted the pages when the flag changed.
+    if (visible && was) {
+        for (unsigned p = 0; p < c_pages; ++p) {
+            ShowPage(static_cast<TProgrammerPage>(p));
+        }
+    }
+}
 
 void CAreaViewProgrammer::OnVisible() {
     if (m_visible) {

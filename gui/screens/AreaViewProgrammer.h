@@ -185,6 +185,9 @@ public:
     void UpdateObserverWheelMisc(CPrxDashboardProgWheel* wheel, unsigned code);
     void UpdateObserverWheelFrame(CPrxDashboardProgWheel* wheel, unsigned code);
 
+    // A parent showing its tree again shows every child: the pages not
+    // current are hidden again.
+    void SetVisible(bool visible) override;
     void OnResize() override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;

@@ -537,6 +537,11 @@ TEST_F(AreaViewProgrammerTest, CaptionsFollowTheOptionsAndAHiddenPanelHearsNothi
     EXPECT_TRUE(m_panel->GetControl(ppGobo, atGobo1)->GetVisible());
     EXPECT_FALSE(m_panel->GetFader(atDimmer)->GetVisible());
     EXPECT_GT(m_panel->GetWheelList().GetCount(), 0u);
+    // The console showing its tree again keeps the other pages hidden.
+    m_top->SetVisible(true);
+    EXPECT_FALSE(m_panel->GetFader(atDimmer)->GetVisible());
+    EXPECT_FALSE(m_panel->GetAxis()->GetVisible());
+    EXPECT_TRUE(m_panel->GetControl(ppGobo, atGobo1)->GetVisible());
 }
 
 TEST_F(AreaViewProgrammerTest, AllControlsExistWithTheirAttributes) {
