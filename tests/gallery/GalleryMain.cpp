@@ -1288,6 +1288,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 #include "GalleryBelts.h"
 } // namespace
 #include "GalleryProgrammerDialogs.h"
+#include "GalleryProgrammerPanel.h"
 namespace {
 // The cuelist window over a show of its own: a cuelist of 14 cues whose
 // second cue runs 1.5 s into a 1 s delay and 2 s fades, two targets that
@@ -1374,6 +1375,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"files", GalleryFiles},
         {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
         {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs},
+        {"programmer-panel", GalleryProgrammerPanel},
         {"cuelist-small", GalleryCuelistSmall}, {"cuelist-large", GalleryCuelistLarge}};
     return pages;
 }
