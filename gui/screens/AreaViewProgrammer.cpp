@@ -335,13 +335,15 @@ TProgrammerPage CAreaViewProgrammer::GetPage() const {
 // --- observation ---
 
 void CAreaViewProgrammer::SetVisible(bool visible) {
-    const bool was = m_visible;
-    CAreaBezel::SetVisible(visible);
-    // OnVisible already sorted the pages when the flag changed.
-    if (visible && was) {
-        for (unsigned p = 0; p < c_pages; ++p) {
-            ShowPage(static_cast<TProgrammerPage>(p));
-        }
+    if (visible != m_visible || !visible) {
+        CAreaBezel::SetVisible(visible);
+        return;
+    }
+    // Shown again while shown: only the current page's controls and the
+    // frame, so that no control flips and nothing is painted again.
+    const TProgrammerPage current = GetPage();
+    for (const SControl& control : m_controls) {
+        control.area->SetVisible(control.row->page == ppNone || control.row->page == current);
     }
 }
 
@@ -523,7 +525,7 @@ void CAreaViewProgrammer::UpdateControlsPage(CAreaButtonSoft* button, TDashProgB
     }
     button->SetDown(m_dashboard->GetDown(b));
     button->SetOn(m_dashboard->GetOn(b));
-    button->SetColourPen(m_dashboard->GetActive(b) ? i_colour_active : GetColourPen());
+    SetPenOf(button, m_dashboard->GetActive(b) ? i_colour_active : GetColourPen());
 }
 
 void CAreaViewProgrammer::UpdateValues() {

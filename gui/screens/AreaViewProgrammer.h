@@ -232,6 +232,9 @@ private:
     void ShowFaderWheel(CAreaFaderSoft* fader, const CPrxDashboardProgWheel* wheel, bool ready);
     void ShowFxWheel(CAreaButtonSoft* button, const CPrxDashboardProgWheel* wheel, TAttribute attribute);
     void ShowAxisWheel(const CPrxDashboardProgWheel* wheel);
+    // Only a changed pen is set: setting one rebuilds the control's frames
+    // and repaints it.
+    static void SetPenOf(CArea2* area, const CColour8& colour);
     CColour8 ActiveColour(bool active) const { return active ? i_colour_active : GetColourPen(); }
 
     // Not owned.

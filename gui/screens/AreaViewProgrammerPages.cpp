@@ -72,6 +72,12 @@ void SetFaderLevel(CAreaFaderSoft* fader, const std::vector<CArg>& values) {
 
 // --- helpers shared by the pages ---
 
+void CAreaViewProgrammer::SetPenOf(CArea2* area, const CColour8& colour) {
+    if (area != nullptr && !(area->GetColourPen() == colour)) {
+        area->SetColourPen(colour);
+    }
+}
+
 COrvelImage CAreaViewProgrammer::FxIcon(TAttribute attribute, bool last, int* shape) const {
     CFx fx;
     bool found = false;
@@ -110,7 +116,7 @@ void CAreaViewProgrammer::ShowFaderWheel(CAreaFaderSoft* fader, const CPrxDashbo
     }
     fader->SetColourBar(ActiveColour(wheel->GetActive()));
     if (ready) {
-        fader->SetColourPen(wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
+        SetPenOf(fader, wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
     }
     fader->SetEnabled(wheel->GetEnabled());
     SetFaderLevel(fader, wheel->GetValues());
@@ -120,7 +126,7 @@ void CAreaViewProgrammer::ShowFxWheel(CAreaButtonSoft* button, const CPrxDashboa
                                       TAttribute attribute) {
     int shape = shNone;
     button->SetIcon(FxIcon(attribute, false, &shape));
-    button->SetColourPen(ActiveColour(wheel->GetActive()));
+    SetPenOf(button, ActiveColour(wheel->GetActive()));
     button->SetEnabled(wheel->GetEnabled());
     // The intensity FX caption gives way to the shape's icon.
     if (attribute == atIntensityFx) {
@@ -150,8 +156,8 @@ void CAreaViewProgrammer::UpdateControlsBeam() {
     for (const TAttribute attribute : c_prog_beam_faders) {
         GetFader(attribute)->SetColourBar(ActiveColour(m_dashboard->GetActiveWheel(attribute)));
     }
-    m_intensity_fx->SetColourPen(ActiveColour(m_dashboard->GetActiveWheel(atIntensityFx)));
-    m_iris_fx->SetColourPen(ActiveColour(m_dashboard->GetActiveWheel(atIrisFx)));
+    SetPenOf(m_intensity_fx, ActiveColour(m_dashboard->GetActiveWheel(atIntensityFx)));
+    SetPenOf(m_iris_fx, ActiveColour(m_dashboard->GetActiveWheel(atIrisFx)));
 }
 
 void CAreaViewProgrammer::UpdateValuesBeam() {
@@ -192,7 +198,7 @@ void CAreaViewProgrammer::UpdateObserverWheelBeam(CPrxDashboardProgWheel* wheel,
     } else if (attribute == atIrisFx) {
         ShowFxWheel(m_iris_fx, wheel, atIrisFx);
     } else if (attribute == atShutter) {
-        m_shutter->SetColourPen(ActiveColour(wheel->GetActive()));
+        SetPenOf(m_shutter, ActiveColour(wheel->GetActive()));
         m_shutter->SetEnabled(wheel->GetEnabled());
         m_shutter->SetOn(static_cast<bool>(wheel->GetItem(0)));
     } else if (attribute >= atDimmer && attribute <= atStrobeRandom) {
@@ -239,7 +245,7 @@ void CAreaViewProgrammer::UpdateControlsPosition() {
     m_axis->SetActive(m_dashboard->GetActiveWheel(atPosition));
     m_axis->SetFine(m_dashboard->GetOn(dpbShift));
     GetFader(atSpeed)->SetColourBar(ActiveColour(m_dashboard->GetActiveWheel(atSpeed)));
-    m_position_fx->SetColourPen(ActiveColour(m_dashboard->GetActiveWheel(atShape)));
+    SetPenOf(m_position_fx, ActiveColour(m_dashboard->GetActiveWheel(atShape)));
 }
 
 void CAreaViewProgrammer::UpdateValuesPosition() {
