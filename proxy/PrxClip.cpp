@@ -59,3 +59,9 @@ CPrxClip& CPrxClip::operator=(const CPrxCuelist& cuelist) {
     m_cuelist = CPrxClipCueList(cuelist);
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const CPrxProgrammerStream& stream) {
+    m_type = ctStream;
+    m_stream = stream;
+    return *this;
+}

@@ -3,6 +3,7 @@
 #include "proxy/PrxClipCue.h"
 #include "proxy/PrxClipCueChange.h"
 #include "proxy/PrxClipCueList.h"
+#include "proxy/PrxClipCueStream.h"
 #include "proxy/PrxClipFixture.h"
 #include "proxy/PrxClipLayer.h"
 #include "proxy/PrxClipPattern.h"
@@ -19,6 +20,7 @@ class CPrxMatrixLayer;
 class CPrxPattern;
 class CPrxPatternPage;
 class CPrxPatternParameter;
+class CPrxProgrammerStream;
 
 // What a clipboard item stands for.
 enum TClipboardType : uint32_t {
@@ -74,6 +76,8 @@ public:
     CPrxClip& operator=(const CPrxCueChange& change);
     // A cuelist (type 4) with its cues, streams, changes and targets.
     CPrxClip& operator=(const CPrxCuelist& cuelist);
+    // A programmer stream (kind 6).
+    CPrxClip& operator=(const CPrxProgrammerStream& stream);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
@@ -85,6 +89,7 @@ public:
     const CPrxClipCue& GetCue() const { return m_cue; }
     const CPrxClipCueChange& GetChange() const { return m_change; }
     const CPrxClipCueList& GetCueList() const { return m_cuelist; }
+    const CPrxClipCueStream& GetStream() const { return m_stream; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -97,4 +102,5 @@ private:
     CPrxClipCue m_cue;
     CPrxClipCueChange m_change;
     CPrxClipCueList m_cuelist;
+    CPrxClipCueStream m_stream;
 };

@@ -20,10 +20,6 @@ CPrxClipCue::CPrxClipCue(const CPrxCue& cue) : CBaseCue(cue) {
     }
 }
 
-CPrxClipCueChange::CPrxClipCueChange(const CPrxCueChange& change)
-    : m_attribute(change.GetAttribute()), m_argument(change.GetArgument()),
-      m_palette_index(change.GetPaletteIndex()) {}
-
 CPrxClipCueList::CPrxClipCueList(const CPrxCuelist& cuelist) : CBaseCuelist(cuelist) {
     for (unsigned i = 0; i < cuelist.GetCountTarget(); ++i) {
         if (const CPrxCueTarget* target = cuelist.GetItemTarget(i); target != nullptr) {

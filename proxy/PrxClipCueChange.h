@@ -2,27 +2,38 @@
 
 #include "app/Arg.h"
 #include "base/Attribute.h"
+#include "base/Time.h"
 
 class CPrxCueChange;
+class CPrxProgrammerChange;
 
-// A copied change of a cue stream: the attribute and its value, and the
-// palette it came from (-1 for a plain value). Plain values; the clipboard
-// fills them when it copies.
+// A copied change of a cue or programmer stream: the attribute and its
+// value, its times, and the palette it came from (-1 for a plain value).
+// Plain values; the clipboard fills them when it copies.
 class CPrxClipCueChange {
 public:
-    // An empty item: no attribute (60), no value, no palette.
-    CPrxClipCueChange() : m_attribute(atParked), m_palette_index(-1) {}
+    // No attribute (60), zero times, an empty value, palette -1.
+    CPrxClipCueChange() = default;
     // A snapshot of the mirror as it stands: attribute, value and palette.
     explicit CPrxClipCueChange(const CPrxCueChange& change);
     CPrxClipCueChange(TAttribute attribute, const CArg& argument, int palette_index = -1)
         : m_attribute(attribute), m_argument(argument), m_palette_index(palette_index) {}
 
+    // The attribute and the value only; times and palette stay.
+    CPrxClipCueChange& operator=(const CPrxProgrammerChange& change);
+
     TAttribute GetAttribute() const { return m_attribute; }
     const CArg& GetArgument() const { return m_argument; }
     int GetPaletteIndex() const { return m_palette_index; }
+    const CTime& GetDelay() const { return m_delay; }
+    const CTime& GetFadeIn() const { return m_fade_in; }
+    const CTime& GetFadeOut() const { return m_fade_out; }
 
 private:
-    TAttribute m_attribute;
+    CTime m_delay;
+    CTime m_fade_in;
+    CTime m_fade_out;
+    TAttribute m_attribute = atParked;
     CArg m_argument;
-    int m_palette_index;
+    int m_palette_index = -1;
 };

@@ -355,8 +355,11 @@ TEST_F(App2Window, EachFrameRunsItsStepsInOrderAndPaintsOnlyWhatIsInvalid) {
                                             "logger clock", "events",       "resize",       "timer",
                                             "repaint",     "pacer post"};
     EXPECT_EQ(App2WindowSlice(m_steps, "pacer pre", "pacer post"), frame);
-    // Only the first frame found the new tree invalid.
-    EXPECT_EQ(Count("repaint"), 1u);
+    // Only the first frame found the new tree invalid, but for the
+    // programmer panel, which repaints once more when the engine's first
+    // wheel reports come back (in whichever frame they arrive).
+    EXPECT_GE(Count("repaint"), 1u);
+    EXPECT_LE(Count("repaint"), 2u);
     EXPECT_GE(Count("pacer post"), 4u);
     EXPECT_EQ(Count("timer"), Count("pacer post"));
 }
@@ -384,7 +387,10 @@ TEST_F(App2Window, AnExposedWindowIsPaintedWhole) {
     };
     app->Loop();
     // The first frame, and the one after the exposure; focus paints nothing.
-    EXPECT_EQ(Count("repaint"), 2u);
+    // The programmer panel may repaint once more when the engine's first
+    // wheel reports come back.
+    EXPECT_GE(Count("repaint"), 2u);
+    EXPECT_LE(Count("repaint"), 3u);
 }
 
 TEST_F(App2Window, AQuitFromAnotherThreadEndsTheRunAndTheEngineSaves) {
@@ -464,8 +470,9 @@ TEST_F(App2Window, AScreenSizeChangeOnTheEngineThreadRebuildsTheWindow) {
     EXPECT_EQ(CApp2::i_area->GetWidth(), 1024u);
     EXPECT_EQ(CApp2::i_render_cache.GetWidth(), 1024u);
     EXPECT_EQ(CApp2::i_render_cache.GetHeight(), 768u);
-    // The new tree was painted whole after the rebuild.
-    EXPECT_EQ(CApp2::i_render_cache.GetPixel(1000u, 700u), CColour8(48, 48, 48, 255));
+    // The new tree was painted whole after the rebuild: the programmer
+    // panel's opaque black face lies there.
+    EXPECT_EQ(CApp2::i_render_cache.GetPixel(1000u, 700u), CColour8(0, 0, 0, 255));
     EXPECT_EQ(Count("window restarted"), 1u);
     (void)first_area;
 }

@@ -176,12 +176,14 @@ TEST_F(AreaMain, UndoAndRedoReachTheProxyTreeOnlyWhenNoScreenTookThem) {
 
     // Events the root passes on or takes without action leave the history.
     // The screen on show (the cuelist manager takes the edit events) is
-    // hidden, so that they reach the root.
+    // hidden, so that they reach the root; the programmer panel takes cut,
+    // copy and paste (nothing is copied or programmed here, so nothing is
+    // sent).
     main->GetDisplay()->SetVisible(false);
     for (int code : {2, 3, 10, 4, 5, 6, 13, 11, 99}) {
         bool handled = false;
         main->UserEvent(code, handled);
-        EXPECT_EQ(handled, code == 2 || code == 3 || code == 10) << code;
+        EXPECT_EQ(handled, code == 2 || code == 3 || code == 10 || code == 4 || code == 5 || code == 6) << code;
         EXPECT_TRUE(Sent().empty()) << code;
     }
     EXPECT_TRUE(m_root->CanUndo());

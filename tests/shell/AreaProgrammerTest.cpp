@@ -270,7 +270,7 @@ TEST_F(AreaProgrammerKeypad, AHiddenKeypadIsDetachedAndShownAgainFollowsTheMirro
 
 class AreaProgrammer : public CConsoleTest {};
 
-TEST_F(AreaProgrammer, TheProgrammerViewCoversTheHostAndPlaceholdersNameThemselves) {
+TEST_F(AreaProgrammer, TheProgrammerViewCoversTheHost) {
     auto* host = Place(new CAreaProgrammer(m_top.get(), m_root.get()), 1000, 700, 500, 380);
     ASSERT_EQ(host->GetCountArea(), 1u);
     EXPECT_EQ(host->GetView()->GetRect(), RectOf(0, 0, 500, 380));
@@ -279,16 +279,9 @@ TEST_F(AreaProgrammer, TheProgrammerViewCoversTheHostAndPlaceholdersNameThemselv
     host->SetRect(RectOf(0, 0, 0, 0));
     EXPECT_EQ(host->GetView()->GetRect(), RectOf(0, 0, 0, 0));
     host->SetRect(RectOf(0, 0, 300, 200));
-    COrvelImage image(300, 200, CColour8(0, 0, 0, 0));
-    CTextureAdapter view(image);
-    host->GetView()->OnPaint(view);
-    // The console grey with the class name written over it.
-    EXPECT_EQ(image.GetPixel(5u, 5u), CColour8(48, 48, 48, 255));
-    unsigned text = 0;
-    for (unsigned i = 0; i < image.GetWidth() * image.GetHeight(); ++i) {
-        text += image.GetPixel(i).GetRed() > 120 ? 1 : 0;
-    }
-    EXPECT_GT(text, 50u);
+    // The panel's frame is built for its size.
+    EXPECT_EQ(host->GetView()->GetBezelImage().GetWidth(), 300u);
+    EXPECT_EQ(host->GetView()->GetBezelImage().GetHeight(), 200u);
 }
 
 } // namespace area_programmer_test

@@ -1,0 +1,289 @@
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Platform.h"
+#include "base/NotifyCode.h"
+#include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/fixture/Fixture.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/network/UniverseManager.h"
+#include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
+#include "engine/personality/PersWheel.h"
+#include "engine/personality/Personality.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerStream.h"
+#include "engine/programmer/SelectionFixture.h"
+#include "gui/screens/AreaViewProgrammer.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ScreenPaint.h"
+#include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/Texture.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/PrxClip.h"
+#include "proxy/PrxClipboard.h"
+#include "proxy/PrxDashboardProgWheel.h"
+#include "proxy/PrxDashboardProgrammer.h"
+#include "proxy/PrxProgrammer.h"
+#include "proxy/PrxSelectionFixture.h"
+#include "shell/App2.h"
+#include "shell/AreaMain.h"
+#include "shell/AreaProgrammer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The programmer panel over a real engine root (without its thread) and
+// root proxy: 512 selected spots, each with a programmed dimmer, zoom,
+// position and intensity FX.
+namespace {
+
+constexpr unsigned c_prog_view_width = 1920;
+constexpr unsigned c_prog_view_height = 1080;
+constexpr unsigned c_prog_view_fixtures = 512;
+
+class CProgViewBenchEngine : public CEngine {
+public:
+    CProgViewBenchEngine() = default;
+};
+
+class CProgViewBenchPlatform : public CPlatform {
+public:
+    CProgViewBenchPlatform() : CPlatform(osLinux) {}
+    void OpenUrl(const std::string&) override {}
+    void RunInShell(const std::filesystem::path&) override {}
+    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
+};
+
+struct SProgViewBench {
+    CPersManufacturer manufacturer{nullptr, nullptr, nullptr, "xml"};
+    std::filesystem::path home;
+    std::unique_ptr<CProgViewBenchEngine> engine;
+    std::unique_ptr<CProxyLantara> proxy;
+    std::unique_ptr<CAreaMain> root;
+    CAreaViewProgrammer* panel = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    CTexture screen;
+    COrvelImage cache;
+    std::vector<CFixtureSub*> m_all;
+
+    SProgViewBench() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        LoadResources();
+        CApp2::i_idevice = idDesktop;
+        std::string pattern = (std::filesystem::temp_directory_path() / "prog-view-bench-XXXXXX").string();
+        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                  : std::filesystem::temp_directory_path() / "prog-view-bench";
+        auto platform = std::make_unique<CProgViewBenchPlatform>();
+        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_platform = std::move(platform);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        net.broadcast_address = CIpAddress::c_local_host;
+        engine = std::make_unique<CProgViewBenchEngine>();
+        proxy = std::make_unique<CProxyLantara>(engine.get());
+        engine->SetProxy(proxy.get());
+        Patch();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, c_prog_view_width, c_prog_view_height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        screen.Resize(c_prog_view_width, c_prog_view_height, renderer);
+        root = std::make_unique<CAreaMain>(nullptr, c_prog_view_width, c_prog_view_height, proxy.get());
+        root->UpdateResolution();
+        panel = root->GetProgrammer()->GetView();
+        // Selected once the console is up: its start-up leaves the
+        // selection empty.
+        engine->GetSelectionFixture()->Set(m_all);
+        // The mirrors ask for everything, as after a loaded show.
+        CPrxDashboardProgrammer* dashboard = proxy->GetDashboardProgrammer();
+        dashboard->Receive(Report(TCmdRecepient::DashboardProgrammer, -1));
+        for (unsigned w = 0; w < dashboard->GetCount(); ++w) {
+            dashboard->Receive(Report(TCmdRecepient::DashboardProgWheel, static_cast<int>(w)));
+        }
+        Settle();
+    }
+    ~SProgViewBench() {
+        root.reset();
+        engine->GetProgrammer()->Reset();
+        engine->SetProxy(nullptr);
+        proxy.reset();
+        engine->GetFixtureManager()->Clear();
+        engine.reset();
+        screen.Resize(0, 0, nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        CApp2::i_idevice = idUnknown;
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    static CCmdItem Report(TCmdRecepient recipient, int index) {
+        CCmdItem item(recipient, TCmdCommand::Notify);
+        item.SetIndex(index);
+        item.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+        return item;
+    }
+    static void LoadResources() {
+        static bool loaded = false;
+        if (loaded) {
+            return;
+        }
+        loaded = true;
+        if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+            const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
+            CApp2::i_font_man.Load(fonts);
+            CApp::i_glyph_man.Load(shared / "glyphs");
+            CApp::i_skin_man.Load(shared / "skin");
+        } else {
+            CApp2::i_font_man.Load();
+            CApp::i_glyph_man.Load();
+            CApp::i_skin_man.Load();
+        }
+    }
+    void Patch() {
+        CPersModel* model = manufacturer.Add("Spot", -1, true);
+        CPersWheel* position = model->AddWheel(ptPosition, -1, true);
+        position->AddRange(CDmxRange(rtControl, 0, 0, 255), true);
+        position->AddRange(CDmxRange(rtControl, 1, 0, 255), true);
+        model->AddWheel(ptDimmer, -1, true)->AddRange(CDmxRange(rtControl, 2, 0, 255), true);
+        model->AddWheel(ptZoom, -1, true)->AddRange(CDmxRange(rtControl, 3, 0, 255), true);
+        for (unsigned u = 0; u < 4; ++u) {
+            engine->GetUniverseManager()->Add(false);
+        }
+        const CPersonality personality(&manufacturer, model, nullptr);
+        std::vector<CFixtureSub*>& all = m_all;
+        for (unsigned f = 0; f < c_prog_view_fixtures; ++f) {
+            all.push_back(engine->GetFixtureManager()->Add(personality, "", -1, true));
+        }
+        engine->GetFixtureManager()->Notify(ncAll);
+        Settle();
+        for (unsigned f = 0; f < c_prog_view_fixtures; ++f) {
+            CProgrammerStream* stream = engine->GetProgrammer()->GetOrAdd(all[f]);
+            stream->Add(atDimmer, CArg(static_cast<float>(f % 100) / 100.0f));
+            stream->Add(atZoom, CArg(0.5f));
+            stream->Add(atPosition, CArg(CCoordinate(0.1f, 0.2f)));
+            CFx fx;
+            fx.SetShape(shSinus);
+            stream->Add(atIntensityFx, CArg(fx));
+        }
+        // Values added behind the programmer's back: it and its dashboard are told.
+        engine->GetProgrammer()->Notify(ncList);
+        engine->GetDashboardProgrammer()->InvalidateProgrammer();
+        m_all = all;
+    }
+    void Settle() {
+        for (int i = 0; i < 400; ++i) {
+            bool carried = false;
+            engine->DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                proxy->SendToProxy(macro);
+            });
+            engine->DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                CCmdMacro copy(macro);
+                engine->HandleCommand(copy);
+            });
+            engine->OnClock(0.025);
+            // The engine thread's cycle clocks the dashboard; here it is done by hand.
+            engine->GetDashboardProgrammer()->OnClock(0.0f);
+            proxy->OnClock(0.04f);
+            if (!carried) {
+                return;
+            }
+        }
+    }
+    bool Ready(benchmark::State& state) const {
+        const CPrxDashboardProgWheel* dimmer = proxy->GetDashboardProgrammer()->GetItem(atDimmer);
+        if (proxy->GetSelectionFixture()->GetCount() != c_prog_view_fixtures || dimmer == nullptr ||
+            dimmer->GetCount() != c_prog_view_fixtures) {
+            const std::string why = "the mirrors hold no 512 selected fixtures: " +
+                                    std::to_string(proxy->GetSelectionFixture()->GetCount()) + " " +
+                                    std::to_string(dimmer != nullptr ? dimmer->GetCount() : 9999) + " engine " +
+                                    std::to_string(engine->GetSelectionFixture()->GetCount()) + " " +
+                                    std::to_string(engine->GetFixtureManager()->GetCount());
+            state.SkipWithError(why.c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+// A full software repaint at 1920 x 1080 of the console with the Beam page
+// shown. Budget: 10 ms per frame.
+void BM_ProgrammerViewBeamFullRepaint(benchmark::State& state) {
+    SProgViewBench bench;
+    if (!bench.Ready(state)) {
+        return;
+    }
+    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
+    for (auto _ : state) {
+        bench.root->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+    }
+}
+BENCHMARK(BM_ProgrammerViewBeamFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The panel's whole answer to a page change (the new page button's on
+// code): every page's controls, the Beam values over 512 fixtures and the
+// layout. Budget: 2 ms.
+void BM_ProgrammerViewPageChange512(benchmark::State& state) {
+    SProgViewBench bench;
+    if (!bench.Ready(state)) {
+        return;
+    }
+    for (auto _ : state) {
+        bench.panel->UpdateObserverDashboard(static_cast<unsigned>(ncButtonOnBase) + dpbPageBeam);
+    }
+}
+BENCHMARK(BM_ProgrammerViewPageChange512)->Unit(benchmark::kMicrosecond);
+
+// One notification of the dimmer wheel holding 512 values. Budget: 50 us.
+void BM_ProgrammerViewWheelNotice512(benchmark::State& state) {
+    SProgViewBench bench;
+    if (!bench.Ready(state)) {
+        return;
+    }
+    CPrxDashboardProgWheel* dimmer = bench.proxy->GetDashboardProgrammer()->GetItem(atDimmer);
+    for (auto _ : state) {
+        dimmer->Notify(CPrxDashboardProgWheel::c_notify_values);
+    }
+}
+BENCHMARK(BM_ProgrammerViewWheelNotice512)->Unit(benchmark::kMicrosecond);
+
+// A paste of 512 copied streams onto the 512 selected fixtures, into one
+// macro (taken out of the queue unhandled each time). Budget: 5 ms.
+void BM_ProgrammerViewPaste512(benchmark::State& state) {
+    SProgViewBench bench;
+    if (!bench.Ready(state)) {
+        return;
+    }
+    bool handled = false;
+    bench.panel->OnUserEvent(5, handled);
+    if (g_clipboard == nullptr || g_clipboard->GetCount() != c_prog_view_fixtures) {
+        state.SkipWithError("the copy took no 512 streams");
+        return;
+    }
+    size_t items = 0;
+    for (auto _ : state) {
+        bench.panel->Paste();
+        bench.engine->DrainToEngine([&](const CCmdMacro& macro) { items = macro.GetCount(); });
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_ProgrammerViewPaste512)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,343 @@
+// The pages of the programmer panel: what each shows of the attribute
+// wheels, the selection and the programmer, and where its controls go.
+
+#include "gui/screens/AreaViewProgrammer.h"
+
+#include "app/App.h"
+#include "base/Coordinate.h"
+#include "base/Fx.h"
+#include "gui/toolkit/AreaAxis.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaFaderSoft.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "proxy/PrxDashboardProgWheel.h"
+#include "proxy/PrxDashboardProgrammer.h"
+#include "proxy/PrxFixtureSub.h"
+#include "proxy/PrxProgrammer.h"
+#include "proxy/PrxProgrammerStream.h"
+#include "proxy/PrxSelectionFixture.h"
+
+#include <cstring>
+#include <unordered_set>
+
+namespace {
+
+constexpr unsigned c_prog_page_wide = 330;
+constexpr unsigned c_prog_page_gap = 4;
+constexpr int c_prog_page_shutter = 60;
+constexpr int c_prog_page_column = 70;
+constexpr unsigned c_prog_page_icon = 32;
+constexpr TOrientation c_prog_page_vertical = 0;
+constexpr TOrientation c_prog_page_horizontal = 1;
+// The dashboard's Position wheels by index: three of them carry attribute 0.
+constexpr int c_prog_wheel_pan = 0;
+constexpr int c_prog_wheel_tilt = 1;
+constexpr int c_prog_wheel_speed = 2;
+constexpr int c_prog_wheel_fx = 3;
+constexpr int c_prog_wheel_position = 9;
+
+// The Beam page's faders, left to right.
+constexpr TAttribute c_prog_beam_faders[] = {atDimmer, atIris,         atFocus,       atZoom,
+                                        atFrost,  atStrobeLinear, atStrobePulse, atStrobeRandom};
+
+CRect ProgPageRect(int left, int top, int width, int height) {
+    CRect rect;
+    rect.Init(left, top, width, height);
+    return rect;
+}
+
+} // namespace
+
+void SetFaderLevel(CAreaFaderSoft* fader, const std::vector<CArg>& values) {
+    if (fader == nullptr) {
+        return;
+    }
+    // Reused between calls: the panel runs on the GUI thread only.
+    static std::unordered_set<uint32_t> seen;
+    seen.clear();
+    std::vector<float> levels;
+    levels.reserve(values.size());
+    for (const CArg& value : values) {
+        const float level = static_cast<float>(value);
+        // Equal floats must meet: -0 is 0.
+        const float key = level == 0.0f ? 0.0f : level;
+        uint32_t bits = 0;
+        std::memcpy(&bits, &key, sizeof(bits));
+        if (seen.insert(bits).second) {
+            levels.push_back(level);
+        }
+    }
+    fader->SetLevels(levels);
+}
+
+// --- helpers shared by the pages ---
+
+void CAreaViewProgrammer::SetPenOf(CArea2* area, const CColour8& colour) {
+    if (area != nullptr && !(area->GetColourPen() == colour)) {
+        area->SetColourPen(colour);
+    }
+}
+
+COrvelImage CAreaViewProgrammer::FxIcon(TAttribute attribute, bool last, int* shape) const {
+    CFx fx;
+    bool found = false;
+    const unsigned count = m_selection != nullptr && m_programmer != nullptr ? m_selection->GetCount() : 0;
+    for (unsigned i = 0; i < count && (last || !found); ++i) {
+        const CPrxFixtureSub* sub = m_selection->GetItem(i);
+        const CPrxProgrammerStream* stream = sub != nullptr ? m_programmer->GetItem(sub) : nullptr;
+        const CPrxProgrammerChange* change = stream != nullptr ? stream->GetItemByAttribute(attribute) : nullptr;
+        if (change != nullptr) {
+            fx = static_cast<CFx>(change->GetArgument());
+            found = true;
+        }
+    }
+    if (shape != nullptr) {
+        *shape = static_cast<int>(fx.GetShape());
+    }
+    return found ? CApp::i_glyph_man.Get("shape", CFx::ShapeToString(fx.GetShape()), c_prog_page_icon) : COrvelImage();
+}
+
+bool CAreaViewProgrammer::Moved() const {
+    const unsigned count = m_selection != nullptr && m_programmer != nullptr ? m_selection->GetCount() : 0;
+    for (unsigned i = 0; i < count; ++i) {
+        const CPrxFixtureSub* sub = m_selection->GetItem(i);
+        const CPrxProgrammerStream* stream = sub != nullptr ? m_programmer->GetItem(sub) : nullptr;
+        const CPrxProgrammerChange* change = stream != nullptr ? stream->GetItemByAttribute(atPosition) : nullptr;
+        if (change != nullptr && !(static_cast<CCoordinate>(change->GetArgument()) == CCoordinate())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CAreaViewProgrammer::ShowFaderWheel(CAreaFaderSoft* fader, const CPrxDashboardProgWheel* wheel, bool ready) {
+    if (fader == nullptr || wheel == nullptr) {
+        return;
+    }
+    fader->SetColourBar(ActiveColour(wheel->GetActive()));
+    if (ready) {
+        SetPenOf(fader, wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
+    }
+    fader->SetEnabled(wheel->GetEnabled());
+    SetFaderLevel(fader, wheel->GetValues());
+}
+
+void CAreaViewProgrammer::ShowFxWheel(CAreaButtonSoft* button, const CPrxDashboardProgWheel* wheel,
+                                      TAttribute attribute) {
+    int shape = shNone;
+    button->SetIcon(FxIcon(attribute, false, &shape));
+    SetPenOf(button, ActiveColour(wheel->GetActive()));
+    button->SetEnabled(wheel->GetEnabled());
+    // The intensity FX caption gives way to the shape's icon.
+    if (attribute == atIntensityFx) {
+        button->SetLabel(shape == shNone ? "FX" : "", false, false, false);
+    }
+}
+
+void CAreaViewProgrammer::ShowAxisWheel(const CPrxDashboardProgWheel* wheel) {
+    m_axis->SetEnabled(wheel->GetEnabled());
+    std::vector<CArg2> list;
+    list.reserve(wheel->GetCount());
+    for (const CArg& value : wheel->GetValues()) {
+        if (value.GetType() == arCoordinate) {
+            list.emplace_back(static_cast<CCoordinate>(value));
+        }
+    }
+    m_axis->SetList(list);
+}
+
+// --- Beam ---
+
+void CAreaViewProgrammer::UpdateControlsBeam() {
+    ShowPage(ppBeam);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (const TAttribute attribute : c_prog_beam_faders) {
+        GetFader(attribute)->SetColourBar(ActiveColour(m_dashboard->GetActiveWheel(attribute)));
+    }
+    SetPenOf(m_intensity_fx, ActiveColour(m_dashboard->GetActiveWheel(atIntensityFx)));
+    SetPenOf(m_iris_fx, ActiveColour(m_dashboard->GetActiveWheel(atIrisFx)));
+}
+
+void CAreaViewProgrammer::UpdateValuesBeam() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    int shape = shNone;
+    const COrvelImage intensity = FxIcon(atIntensityFx, true, &shape);
+    const COrvelImage iris = FxIcon(atIrisFx, true, nullptr);
+    for (const TAttribute attribute : c_prog_beam_faders) {
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(attribute); wheel != nullptr) {
+            CAreaFaderSoft* fader = GetFader(attribute);
+            fader->SetEnabled(wheel->GetEnabled());
+            SetFaderLevel(fader, wheel->GetValues());
+        }
+    }
+    if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(atIntensityFx); wheel != nullptr) {
+        m_intensity_fx->SetEnabled(wheel->GetEnabled());
+        m_intensity_fx->SetIcon(intensity);
+    }
+    // The caption gives way to an icon also after a full refresh, so that
+    // a panel shown on an empty selection reads "FX".
+    m_intensity_fx->SetLabel(shape == shNone ? "FX" : "", false, false, false);
+    if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(atIrisFx); wheel != nullptr) {
+        m_iris_fx->SetEnabled(wheel->GetEnabled());
+        m_iris_fx->SetIcon(iris);
+    }
+    if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(atShutter); wheel != nullptr) {
+        m_shutter->SetEnabled(wheel->GetEnabled());
+        m_shutter->SetOn(static_cast<bool>(wheel->GetItem(0)));
+    }
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelBeam(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    const TAttribute attribute = wheel->GetAttribute();
+    if (attribute == atIntensityFx) {
+        ShowFxWheel(m_intensity_fx, wheel, atIntensityFx);
+    } else if (attribute == atIrisFx) {
+        ShowFxWheel(m_iris_fx, wheel, atIrisFx);
+    } else if (attribute == atShutter) {
+        SetPenOf(m_shutter, ActiveColour(wheel->GetActive()));
+        m_shutter->SetEnabled(wheel->GetEnabled());
+        m_shutter->SetOn(static_cast<bool>(wheel->GetItem(0)));
+    } else if (attribute >= atDimmer && attribute <= atStrobeRandom) {
+        ShowFaderWheel(GetFader(attribute), wheel, true);
+    }
+}
+
+void CAreaViewProgrammer::ResizeBeam(const CRect& page) {
+    const unsigned gap = page.GetWidth() > static_cast<int>(c_prog_page_wide) ? c_prog_page_gap : 0;
+    std::vector<CArea2*> faders;
+    for (const TAttribute attribute : c_prog_beam_faders) {
+        faders.push_back(GetFader(attribute));
+    }
+    ArrangeControls(faders, page, gap, c_prog_page_horizontal);
+    const CArea2* first = GetFader(atStrobeLinear);
+    const CArea2* last = GetFader(atStrobeRandom);
+    const int shutterTop = last->GetBottom() - c_prog_page_shutter;
+    m_shutter->SetRect(ProgPageRect(first->GetLeft(), shutterTop, last->GetLeft() + static_cast<int>(last->GetWidth()) -
+                                                              first->GetLeft(),
+                            c_prog_page_shutter));
+    for (const TAttribute attribute : {atStrobeLinear, atStrobePulse, atStrobeRandom}) {
+        CArea2* fader = GetFader(attribute);
+        fader->SetRect(ProgPageRect(fader->GetLeft(), fader->GetTop(), static_cast<int>(fader->GetWidth()),
+                            shutterTop - static_cast<int>(gap) - fader->GetTop()));
+    }
+    // Each FX button is a square over its fader, which starts below it.
+    for (const auto& [button, attribute] : {std::pair<CArea2*, TAttribute>{m_intensity_fx, atDimmer},
+                                            std::pair<CArea2*, TAttribute>{m_iris_fx, atIris}}) {
+        CArea2* fader = GetFader(attribute);
+        const int side = static_cast<int>(fader->GetWidth());
+        button->SetRect(ProgPageRect(fader->GetLeft(), fader->GetTop(), side, side));
+        const int top = button->GetBottom() + static_cast<int>(gap);
+        fader->SetRect(ProgPageRect(fader->GetLeft(), top, side, page.GetBottom() - top));
+    }
+}
+
+// --- Position ---
+
+void CAreaViewProgrammer::UpdateControlsPosition() {
+    ShowPage(ppPosition);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    m_axis->SetActive(m_dashboard->GetActiveWheel(atPosition));
+    m_axis->SetFine(m_dashboard->GetOn(dpbShift));
+    GetFader(atSpeed)->SetColourBar(ActiveColour(m_dashboard->GetActiveWheel(atSpeed)));
+    SetPenOf(m_position_fx, ActiveColour(m_dashboard->GetActiveWheel(atShape)));
+}
+
+void CAreaViewProgrammer::UpdateValuesPosition() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    m_home->SetEnabled(Moved());
+    m_flip->SetEnabled(m_dashboard->GetEnableWheel(atShape));
+    m_position_fx->SetEnabled(m_dashboard->GetEnableWheel(atShape));
+    m_position_fx->SetIcon(FxIcon(atShape, true, nullptr));
+    m_fanning->SetEnabled(m_dashboard->GetEnableWheel(atPosition));
+    if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(static_cast<unsigned>(c_prog_wheel_speed));
+        wheel != nullptr) {
+        CAreaFaderSoft* speed = GetFader(atSpeed);
+        speed->SetEnabled(wheel->GetEnabled());
+        SetFaderLevel(speed, wheel->GetValues());
+    }
+    if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(static_cast<unsigned>(c_prog_wheel_position));
+        wheel != nullptr) {
+        ShowAxisWheel(wheel);
+    }
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelPosition(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    switch (wheel->GetIndex()) {
+    case c_prog_wheel_pan:
+    case c_prog_wheel_tilt:
+        m_home->SetEnabled(Moved());
+        m_flip->SetEnabled(m_dashboard->GetEnableWheel(atShape));
+        m_fanning->SetEnabled(m_dashboard->GetEnableWheel(atPosition));
+        return;
+    case c_prog_wheel_speed:
+        // The speed fader never takes the encoders' colour.
+        ShowFaderWheel(GetFader(atSpeed), wheel, false);
+        return;
+    case c_prog_wheel_fx:
+        ShowFxWheel(m_position_fx, wheel, atShape);
+        return;
+    case c_prog_wheel_position:
+        m_axis->SetActive(wheel->GetActive());
+        ShowAxisWheel(wheel);
+        return;
+    default:
+        return;
+    }
+}
+
+void CAreaViewProgrammer::ResizePosition(const CRect& page) {
+    const CRect column = ProgPageRect(page.GetRight() - c_prog_page_column, page.GetTop(), c_prog_page_column,
+                              static_cast<int>(page.GetHeight()));
+    ArrangeControls({m_home, m_flip, m_position_fx, m_fanning}, column, c_prog_page_gap, c_prog_page_vertical);
+    // The speed fader matches the Beam page's fader width.
+    const int width = static_cast<int>(GetFader(atFrost)->GetWidth());
+    const int left = m_home->GetLeft() - width;
+    GetFader(atSpeed)->SetRect(ProgPageRect(left, page.GetTop(), width, static_cast<int>(page.GetHeight())));
+    m_axis->SetRect(ProgPageRect(page.GetLeft(), page.GetTop(), left - page.GetLeft(), static_cast<int>(page.GetHeight())));
+}
+
+// --- the pages still to be filled: their controls show with the page ---
+
+void CAreaViewProgrammer::UpdateControlsColourMix() {
+    ShowPage(ppColourmix);
+}
+void CAreaViewProgrammer::UpdateControlsColourFixed() {
+    ShowPage(ppColourfix);
+}
+void CAreaViewProgrammer::UpdateControlsGobo() {
+    ShowPage(ppGobo);
+}
+void CAreaViewProgrammer::UpdateControlsCustom() {
+    ShowPage(ppCustom);
+}
+void CAreaViewProgrammer::UpdateControlsMisc() {
+    ShowPage(ppMisc);
+}
+void CAreaViewProgrammer::UpdateControlsFrame() {
+    ShowPage(ppFrame);
+}
+void CAreaViewProgrammer::UpdateValuesColourFixed() {}
+void CAreaViewProgrammer::UpdateValuesGobo() {}
+void CAreaViewProgrammer::UpdateValuesCustom() {}
+void CAreaViewProgrammer::UpdateValuesMisc() {}
+void CAreaViewProgrammer::UpdateValuesFrame() {}
+void CAreaViewProgrammer::ResizeColourMix(const CRect& /*page*/) {}
+void CAreaViewProgrammer::ResizeColourFixed(const CRect& /*page*/) {}
+void CAreaViewProgrammer::ResizeGobo(const CRect& /*page*/) {}
+void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
+void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
+void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
+void CAreaViewProgrammer::UpdateObserverWheelColourMix(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
+void CAreaViewProgrammer::UpdateObserverWheelColourFix(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
+void CAreaViewProgrammer::UpdateObserverWheelGobo(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
+void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
+void CAreaViewProgrammer::UpdateObserverWheelMisc(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
+void CAreaViewProgrammer::UpdateObserverWheelFrame(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

@@ -1,0 +1,561 @@
+#include "ScreenTestSupport.h"
+
+#include "base/Colour16.h"
+#include "base/Fx.h"
+#include "gui/screens/AreaBelt.h"
+#include "gui/screens/AreaViewProgrammer.h"
+#include "gui/screens/DialogFx.h"
+#include "gui/screens/DialogProgrammerColour.h"
+#include "gui/screens/DialogProgrammerFan.h"
+#include "gui/toolkit/AreaAxis.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaFaderSoft.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "proxy/PrxClipboard.h"
+#include "proxy/PrxDashboardProgWheel.h"
+#include "proxy/PrxDashboardProgrammer.h"
+#include "proxy/PrxFixtureSub.h"
+#include "proxy/SubjectList.h"
+#include "proxy/PrxOptions.h"
+#include "proxy/PrxProgrammer.h"
+#include "proxy/PrxProgrammerStream.h"
+#include "proxy/PrxSelectionFixture.h"
+
+#include <functional>
+
+namespace area_view_programmer_test {
+
+// Movers of the programmer test patch against the real engine programmer,
+// selection and dashboard, the panel on the top area as the console has it.
+class AreaViewProgrammerTest : public CScreenTest {
+public:
+    static void SetUpTestSuite() {
+        CScreenTest::SetUpTestSuite();
+        if (CApp::i_glyph_man.GetCount() == 0) {
+            CApp::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() / "glyphs");
+        }
+    }
+
+protected:
+    // `count` movers, selected in order.
+    void Select(unsigned count) {
+        for (unsigned i = 0; i < count; ++i) {
+            m_subs.push_back(AddMover(1, 1 + 16 * i));
+        }
+        // As a loaded show does, the patch announces itself to its mirror.
+        Fixtures().Notify(ncAll);
+        Carry();
+        Selection().Set(m_subs);
+        Carry();
+        ASSERT_EQ(m_root->GetSelectionFixture()->GetCount(), count);
+    }
+    void Program(unsigned index, TAttribute attribute, const CArg& value) {
+        Programmer().GetOrAdd(m_subs[index])->Add(attribute, value);
+        Programmer().Notify(ncList);
+        Dashboard().InvalidateProgrammer();
+    }
+    void Carry(int frames = 8) {
+        for (int i = 0; i < frames; ++i) {
+            m_engine->GetPersonalityManager()->OnClock();
+            Dashboard().OnClock(0.0f);
+            m_root->OnClock(0.04f);
+            Pump();
+        }
+    }
+    CAreaViewProgrammer* Open(int width = 900, int height = 400) {
+        // The set-up changed the engine behind the mirror's back: it asks
+        // for everything, as after a loaded show.
+        CPrxDashboardProgrammer* dashboard = m_root->GetDashboardProgrammer();
+        dashboard->Receive(KitReport(TCmdRecepient::DashboardProgrammer, {}, ncAll));
+        for (unsigned i = 0; i < dashboard->GetCount(); ++i) {
+            dashboard->Receive(KitReport(TCmdRecepient::DashboardProgWheel, {static_cast<int>(i)}, ncAll));
+        }
+        Carry();
+        m_panel = Place(new CAreaViewProgrammer(m_top.get(), m_root.get()), 0, 0, width, height);
+        Carry();
+        Sent();
+        return m_panel;
+    }
+    void ToPage(TProgrammerPage page) {
+        Dashboard().SetPage(page);
+        Carry();
+        Sent();
+    }
+    void Click(CArea2* button) {
+        Press(button);
+        Release(button);
+    }
+    void Move(CAreaFaderSoft* fader, float level) {
+        fader->SetLevel(level);
+        CAreaViewProgrammer::WrapperChange(m_panel, fader);
+    }
+    // The values the GUI sent, as "index attribute value" ("all" for the
+    // whole selection).
+    std::vector<std::string> Values() {
+        std::vector<std::string> texts;
+        for (const SScreenSent& item : Sent()) {
+            if (item.recipient == static_cast<int>(TCmdRecepient::DashboardProgrammer) &&
+                item.command == static_cast<int>(TCmdCommand::SetValue)) {
+                texts.push_back((item.indices.empty() ? std::string("all") : std::to_string(item.indices[0])) + " " +
+                                item.argument1 + " " + item.argument2);
+            }
+        }
+        return texts;
+    }
+    static std::string Value(const std::string& index, TAttribute attribute, const CArg& value) {
+        return index + " " + CArg(static_cast<unsigned>(attribute)).SaveToString() + " " + value.SaveToString();
+    }
+    // A reply of the engine to the wheel's mirror, as the queue brings it.
+    static void Reply(CPrxDashboardProgWheel* wheel, TCmdCommand command, const CArg& value) {
+        CCmdItem item(TCmdRecepient::DashboardProgWheel, command);
+        item.SetIndex(wheel->GetIndex());
+        item.SetArgument1(value);
+        wheel->Receive(item);
+    }
+    static CArg Fx(TShape shape) {
+        CFx fx;
+        fx.SetShape(shape);
+        return CArg(fx);
+    }
+    CPrxDashboardProgWheel* Wheel(TAttribute attribute) { return m_root->GetDashboardProgrammer()->GetItem(attribute); }
+
+    std::vector<CFixtureSub*> m_subs;
+    CAreaViewProgrammer* m_panel = nullptr;
+};
+
+TEST_F(AreaViewProgrammerTest, PageButtonsAskTheDashboardAndThePanelFollowsItsAnswer) {
+    Select(2);
+    Open();
+    ASSERT_EQ(m_panel->GetPage(), ppBeam);
+    EXPECT_TRUE(m_panel->GetFader(atDimmer)->GetVisible());
+    EXPECT_TRUE(m_panel->GetPageButton(ppBeam)->GetOn());
+    CAreaButtonSoft* gobo = m_panel->GetPageButton(ppGobo);
+    Press(gobo);
+    EXPECT_EQ(SentTexts(), std::vector<std::string>{Down(TCmdRecepient::DashboardProgrammer, dpbPageGobo, true)});
+    // Nothing changes before the dashboard answers.
+    EXPECT_TRUE(m_panel->GetFader(atDimmer)->GetVisible());
+    Release(gobo);
+    EXPECT_EQ(SentTexts(), std::vector<std::string>{Down(TCmdRecepient::DashboardProgrammer, dpbPageGobo, false)});
+    Carry();
+    EXPECT_EQ(m_panel->GetPage(), ppGobo);
+    EXPECT_FALSE(m_panel->GetFader(atDimmer)->GetVisible());
+    EXPECT_TRUE(m_panel->GetControl(ppGobo, atGobo1)->GetVisible());
+    EXPECT_TRUE(gobo->GetOn());
+    EXPECT_FALSE(m_panel->GetPageButton(ppBeam)->GetOn());
+    // A page change through the dashboard alone shows and lays out the page.
+    ToPage(ppPosition);
+    EXPECT_FALSE(m_panel->GetControl(ppGobo, atGobo1)->GetVisible());
+    EXPECT_TRUE(m_panel->GetAxis()->GetVisible());
+    EXPECT_GT(m_panel->GetAxis()->GetWidth(), 100u);
+    EXPECT_EQ(m_panel->GetAxis()->GetLeft(), m_panel->GetPageRect().GetLeft());
+    Click(m_panel->GetClearButton());
+    EXPECT_EQ(SentTexts(), (std::vector<std::string>{Down(TCmdRecepient::DashboardProgrammer, dpbClear, true),
+                                                     Down(TCmdRecepient::DashboardProgrammer, dpbClear, false)}));
+}
+
+TEST_F(AreaViewProgrammerTest, EveryBeamAndPositionControlSendsItsAttribute) {
+    Select(2);
+    Open();
+    struct SCase {
+        TProgrammerPage page;
+        std::function<void()> act;
+        std::vector<std::string> sent;
+    };
+    const std::vector<SCase> cases = {
+        {ppBeam, [&] { Move(m_panel->GetFader(atDimmer), 0.5f); }, {Value("all", atDimmer, CArg(0.5f))}},
+        {ppBeam, [&] { Move(m_panel->GetFader(atIris), 0.25f); }, {Value("all", atIris, CArg(0.25f))}},
+        {ppBeam, [&] { Move(m_panel->GetFader(atFocus), 0.75f); }, {Value("all", atFocus, CArg(0.75f))}},
+        {ppBeam, [&] { Move(m_panel->GetFader(atZoom), 1.0f); }, {Value("all", atZoom, CArg(1.0f))}},
+        {ppBeam, [&] { Move(m_panel->GetFader(atFrost), 0.125f); }, {Value("all", atFrost, CArg(0.125f))}},
+        {ppBeam, [&] { Move(m_panel->GetFader(atStrobeLinear), 0.5f); }, {Value("all", atStrobeLinear, CArg(0.5f))}},
+        {ppBeam, [&] { Move(m_panel->GetFader(atStrobePulse), 0.5f); }, {Value("all", atStrobePulse, CArg(0.5f))}},
+        {ppBeam, [&] { Move(m_panel->GetFader(atStrobeRandom), 0.5f); }, {Value("all", atStrobeRandom, CArg(0.5f))}},
+        // The shutter acts on release, with its new on state.
+        {ppBeam,
+         [&] {
+             m_panel->GetShutterButton()->SetOn(true);
+             CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetShutterButton());
+         },
+         {Value("all", atShutter, CArg(true))}},
+        {ppPosition, [&] { Move(m_panel->GetFader(atSpeed), 0.5f); }, {Value("all", atSpeed, CArg(0.5f))}},
+        {ppPosition, [&] { CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetHomeButton()); },
+         {Value("all", atPosition, CArg(CCoordinate(0, 0)))}},
+        {ppPosition,
+         [&] {
+             m_panel->GetAxis()->SetList({CArg2(CCoordinate(0.5f, 0.25f)), CArg2(), CArg2(CCoordinate(-0.5f, 0))});
+             CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetAxis());
+         },
+         {Value("0", atPosition, CArg(CCoordinate(0.5f, 0.25f))), Value("1", atPosition, CArg(CCoordinate(-0.5f, 0)))}},
+    };
+    for (const SCase& c : cases) {
+        if (m_panel->GetPage() != c.page) {
+            ToPage(c.page);
+        }
+        c.act();
+        EXPECT_EQ(Values(), c.sent) << c.sent.front();
+    }
+    // Flip goes to the programmer, not to the dashboard.
+    Program(0, atPosition, CArg(CCoordinate(0.5f, 0.5f)));
+    Carry();
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetFlipButton());
+    bool flipped = false;
+    for (const SScreenSent& item : Sent()) {
+        flipped |= item.recipient == static_cast<int>(TCmdRecepient::Programmer);
+    }
+    EXPECT_TRUE(flipped);
+    Carry();
+    EXPECT_FALSE(static_cast<CCoordinate>(ProgrammerTest::Value(m_subs[0], atPosition)) == CCoordinate(0.5f, 0.5f));
+}
+
+TEST_F(AreaViewProgrammerTest, WheelStateColoursAndEnablesTheControls) {
+    Select(1);
+    Open();
+    CPrxDashboardProgWheel* dimmer = Wheel(atDimmer);
+    ASSERT_NE(dimmer, nullptr);
+    CAreaFaderSoft* fader = m_panel->GetFader(atDimmer);
+    const CColour8 pen = m_panel->GetColourPen();
+    struct SCase {
+        bool enabled, active, ready;
+    };
+    for (const SCase& c : {SCase{true, false, false}, SCase{true, true, false}, SCase{true, false, true},
+                           SCase{false, true, true}}) {
+        Reply(dimmer, TCmdCommand::ccGetEnabled, c.enabled);
+        Reply(dimmer, TCmdCommand::GetActive, c.active);
+        Reply(dimmer, TCmdCommand::ccGetWheelReady, c.ready);
+        EXPECT_EQ(fader->GetEnabled(), c.enabled);
+        EXPECT_EQ(fader->GetColourBar(), c.active ? CAreaViewProgrammer::i_colour_active : pen);
+        EXPECT_EQ(fader->GetColourPen(), c.ready ? CAreaViewProgrammer::i_colour_wheel : pen);
+    }
+    // The intensity FX button's pen follows its wheel's active flag.
+    Program(0, atIntensityFx, Fx(shSinus));
+    Carry();
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetColourPen(), CAreaViewProgrammer::i_colour_active);
+    // A frame button whose programmer button is active has a red pen.
+    EXPECT_EQ(m_panel->GetClearButton()->GetColourPen(), CAreaViewProgrammer::i_colour_active);
+    // The speed fader never takes the ready colour.
+    ToPage(ppPosition);
+    CPrxDashboardProgWheel* speed = m_root->GetDashboardProgrammer()->GetItem(2u);
+    ASSERT_NE(speed, nullptr);
+    Reply(speed, TCmdCommand::ccGetWheelReady, true);
+    ASSERT_TRUE(speed->GetWheelReady());
+    EXPECT_EQ(m_panel->GetFader(atSpeed)->GetColourPen(), pen);
+}
+
+TEST_F(AreaViewProgrammerTest, AnEmptySelectionShowsNothingToGoHomeFrom) {
+    Open();
+    EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon().GetWidth() == 0);
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "FX");
+    EXPECT_TRUE(m_panel->GetFader(atDimmer)->GetPaintLevels().empty());
+    EXPECT_FALSE(m_panel->GetShutterButton()->GetOn());
+    ToPage(ppPosition);
+    EXPECT_FALSE(m_panel->GetHomeButton()->GetEnabled());
+    EXPECT_TRUE(m_panel->GetPositionFxButton()->GetIcon().GetWidth() == 0);
+    EXPECT_TRUE(m_panel->GetAxis()->GetList().empty());
+}
+
+TEST_F(AreaViewProgrammerTest, FaderMarksAreTheDistinctLevelsInOrder) {
+    CAreaFaderSoft fader(nullptr, static_cast<TPossetAttribute>(0), false, 0);
+    struct SCase {
+        std::vector<CArg> values;
+        std::vector<float> levels;
+    };
+    for (const SCase& c : {SCase{{CArg(0.2f), CArg(0.5f), CArg(0.2f)}, {0.2f, 0.5f}},
+                           SCase{{CArg(0.0f), CArg(-0.0f)}, {0.0f}}, SCase{{}, {}},
+                           SCase{{CArg(1.0f), CArg(0.3f), CArg(0.3f), CArg(1.0f)}, {1.0f, 0.3f}}}) {
+        SetFaderLevel(&fader, c.values);
+        EXPECT_EQ(fader.GetPaintLevels(), c.levels);
+    }
+    // The panel shows the programmer's levels through the wheel.
+    Select(3);
+    Program(0, atDimmer, CArg(0.2f));
+    Program(1, atDimmer, CArg(0.5f));
+    Program(2, atDimmer, CArg(0.2f));
+    Open();
+    EXPECT_EQ(m_panel->GetFader(atDimmer)->GetPaintLevels(), (std::vector<float>{0.2f, 0.5f}));
+}
+
+TEST_F(AreaViewProgrammerTest, TheFxIconIsTheLastShapeOnARefreshAndTheFirstOnAWheelNotice) {
+    Select(2);
+    Program(0, atIntensityFx, Fx(shSinus));
+    Program(1, atIntensityFx, Fx(shRamp));
+    Open();
+    const COrvelImage sinus = CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shSinus), 32);
+    const COrvelImage ramp = CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shRamp), 32);
+    ASSERT_GT(sinus.GetWidth(), 0u);
+    ASSERT_FALSE(sinus == ramp);
+    m_panel->UpdateValues();
+    EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == ramp);
+    Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
+    EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == sinus);
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
+    // A programmed FX of shape None keeps the caption.
+    Program(0, atIntensityFx, Fx(shNone));
+    Carry();
+    Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "FX");
+}
+
+TEST_F(AreaViewProgrammerTest, HomePadAndFineModeFollowTheProgrammerAndShift) {
+    Select(2);
+    Program(0, atPosition, CArg(CCoordinate(0, 0)));
+    Program(1, atPosition, CArg(CCoordinate(0, 0)));
+    Open();
+    ToPage(ppPosition);
+    EXPECT_FALSE(m_panel->GetHomeButton()->GetEnabled());
+    Program(1, atPosition, CArg(CCoordinate(0.1f, 0)));
+    Carry();
+    EXPECT_TRUE(m_panel->GetHomeButton()->GetEnabled());
+    // The pad follows the whole-position wheel only, coordinates only.
+    CPrxDashboardProgWheel* position = m_root->GetDashboardProgrammer()->GetItem(9u);
+    ASSERT_NE(position, nullptr);
+    ASSERT_EQ(m_panel->GetAxis()->GetList().size(), 2u);
+    EXPECT_EQ(static_cast<CCoordinate>(m_panel->GetAxis()->GetList()[1]), CCoordinate(0.1f, 0));
+    const std::vector<CArg2> before = m_panel->GetAxis()->GetList();
+    m_root->GetDashboardProgrammer()->GetItem(0u)->Notify(CPrxDashboardProgWheel::c_notify_values);
+    EXPECT_EQ(m_panel->GetAxis()->GetList(), before);
+    // Shift puts the pad into fine mode at the next on-state code.
+    EXPECT_FALSE(m_panel->GetAxis()->GetFine());
+    Dashboard().SetDown(dpbShift, true);
+    Carry();
+    ASSERT_TRUE(m_root->GetDashboardProgrammer()->GetOn(dpbShift));
+    EXPECT_TRUE(m_panel->GetAxis()->GetFine());
+}
+
+TEST_F(AreaViewProgrammerTest, KnockoutClearsInsteadOfOpening) {
+    Select(2);
+    Program(0, atIntensityFx, Fx(shSinus));
+    Program(0, atDimmer, CArg(0.5f));
+    Open();
+    Dashboard().SetDown(dpbKnockout, true);
+    Dashboard().SetDown(dpbKnockout, false);
+    Carry();
+    ASSERT_TRUE(m_root->GetDashboardProgrammer()->GetOn(dpbKnockout));
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetIntensityFxButton());
+    EXPECT_EQ(m_panel->GetPopup(), nullptr);
+    Carry();
+    EXPECT_TRUE(std::isnan(static_cast<float>(ProgrammerTest::Value(m_subs[0], atIntensityFx))));
+    // A page button clears that page and the page stays.
+    Click(m_panel->GetPageButton(ppBeam));
+    Carry();
+    EXPECT_TRUE(std::isnan(static_cast<float>(ProgrammerTest::Value(m_subs[0], atDimmer))));
+    EXPECT_EQ(m_panel->GetPage(), ppBeam);
+}
+
+TEST_F(AreaViewProgrammerTest, FxDialogsSendTheWholeListOnEveryChangeAndOnClosing) {
+    Select(3);
+    Program(1, atIntensityFx, Fx(shRamp));
+    Open();
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetIntensityFxButton());
+    CDialogFx* dialog = m_panel->GetDialogBeamFx();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(m_panel->GetPopup(), dialog);
+    EXPECT_EQ(dialog->GetWidth(), m_panel->GetWidth());
+    const std::vector<CArg> list = dialog->GetList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(static_cast<CFx>(list[1]).GetShape(), shRamp);
+    EXPECT_EQ(list[0], m_root->GetSelectionFixture()->GetItem(0)->GetAttribute(atIntensityFx));
+    dialog->GetSizeFader()->SetLevel(0.5f);
+    CDialogFx::WrapperChange(dialog, dialog->GetSizeFader());
+    std::vector<std::string> sent = Values();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1], Value("1", atIntensityFx, dialog->GetList()[1]));
+    // Another FX button closes the open dialog, which sends its list again.
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetIrisFxButton());
+    EXPECT_EQ(Values().size(), 3u);
+    ASSERT_NE(m_panel->GetDialogBeamFx(), nullptr);
+    EXPECT_EQ(m_panel->GetDialogBeamFx()->GetAttribute(), atIrisFx);
+    m_panel->ClosePopup();
+    EXPECT_EQ(m_panel->GetDialogBeamFx(), nullptr);
+    sent = Values();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].substr(0, 2), "0 ");
+    // The position FX sends attribute 1.
+    ToPage(ppPosition);
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPositionFxButton());
+    ASSERT_NE(m_panel->GetDialogPositionFx(), nullptr);
+    m_panel->ClosePopup();
+    sent = Values();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2], Value("2", atShape, m_root->GetSelectionFixture()->GetItem(2)->GetAttribute(atShape)));
+}
+
+TEST_F(AreaViewProgrammerTest, PickerOkSendsRgbThenCmyAndFanningOpensOnTheSelection) {
+    Select(2);
+    Open();
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPickButton());
+    CDialogProgrammerColour* picker = m_panel->GetDialogColour();
+    ASSERT_NE(picker, nullptr);
+    picker->Set(CColour16(static_cast<unsigned char>(128), 0, 255, 0));
+    Sent();
+    m_panel->OnClose(picker, mrOk);
+    const CArg colour(CColour16(static_cast<unsigned char>(128), 0, 255, 0));
+    EXPECT_EQ(Values(), (std::vector<std::string>{Value("all", atColourRgb, colour), Value("all", atColourCmy, colour)}));
+    EXPECT_EQ(m_panel->GetDialogColour(), nullptr);
+    m_panel->ClosePopup();
+    // Cancel: nothing from the panel.
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPickButton());
+    picker = m_panel->GetDialogColour();
+    ASSERT_NE(picker, nullptr);
+    Sent();
+    m_panel->OnClose(picker, mrCancel);
+    EXPECT_TRUE(Values().empty());
+    m_panel->ClosePopup();
+    ToPage(ppPosition);
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetFanningButton());
+    auto* fan = dynamic_cast<CDialogProgrammerFan*>(m_panel->GetPopup());
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(fan->GetStoredList().size(), 2u);
+}
+
+TEST_F(AreaViewProgrammerTest, CopyAndPasteProgrammerStreams) {
+    Select(5);
+    Program(0, atDimmer, CArg(0.1f));
+    Program(2, atDimmer, CArg(0.3f));
+    Program(2, atZoom, CArg(0.7f));
+    // None programmed: the clipboard is cleared and stays empty; cut = copy.
+    Selection().Set(std::vector<CFixtureSub*>{m_subs[1]});
+    Open();
+    g_clipboard->Add(CPrxClip());
+    bool handled = false;
+    m_top->UserEvent(4, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(g_clipboard->GetCount(), 0u);
+    Selection().Set(std::vector<CFixtureSub*>{m_subs[0], m_subs[1], m_subs[2]});
+    Carry();
+    handled = false;
+    m_top->UserEvent(5, handled);
+    EXPECT_TRUE(handled);
+    ASSERT_EQ(g_clipboard->GetCount(), 2u);
+    EXPECT_EQ(g_clipboard->GetItem(0).GetType(), ctStream);
+    const CPrxClipCueStream third = g_clipboard->GetItem(1).GetStream();
+    EXPECT_EQ(third.GetLabel(), m_root->GetSelectionFixture()->GetItem(2)->GetLabel());
+    ASSERT_EQ(third.GetCount(), 2u);
+    EXPECT_EQ(third.GetItem(1)->GetAttribute(), atZoom);
+    EXPECT_EQ(third.GetItem(1)->GetPaletteIndex(), -1);
+    EXPECT_EQ(third.GetItem(1)->GetFadeIn(), CTime());
+    // Two copied onto five: one macro, streams 1, 2, 1, 2, 1.
+    Selection().Set(m_subs);
+    Carry();
+    Sent();
+    handled = false;
+    m_top->UserEvent(6, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Values(), (std::vector<std::string>{
+                            Value("0", atDimmer, CArg(0.1f)), Value("1", atDimmer, CArg(0.3f)),
+                            Value("1", atZoom, CArg(0.7f)), Value("2", atDimmer, CArg(0.1f)),
+                            Value("3", atDimmer, CArg(0.3f)), Value("3", atZoom, CArg(0.7f)),
+                            Value("4", atDimmer, CArg(0.1f))}));
+    Carry();
+    EXPECT_FLOAT_EQ(static_cast<float>(ProgrammerTest::Value(m_subs[4], atDimmer)), 0.1f);
+    EXPECT_FLOAT_EQ(static_cast<float>(ProgrammerTest::Value(m_subs[3], atDimmer)), 0.3f);
+    // Another kind on the clipboard: nothing is sent.
+    g_clipboard->Clear();
+    CPrxClip text;
+    text = std::string("Spot");
+    g_clipboard->Add(text);
+    Sent();
+    handled = false;
+    m_top->UserEvent(6, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(Values().empty());
+    // A hidden panel gets no user event.
+    m_panel->SetVisible(false);
+    handled = false;
+    m_top->UserEvent(5, handled);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(g_clipboard->GetCount(), 1u);
+}
+
+TEST_F(AreaViewProgrammerTest, LayoutOfTheFrameAndBothPages) {
+    Select(1);
+    // Added at its own 300 x 200, then 108 high (inner 100): the layout of
+    // 300 x 200 stays.
+    Open(900, 108);
+    EXPECT_EQ(m_panel->GetPageRect().GetWidth(), 300 - 94);
+    m_panel->SetRect(RectOf(0, 0, 900, 109));
+    EXPECT_EQ(m_panel->GetPageRect().GetWidth(), 900 - 94);
+    struct SCase {
+        int width;
+        unsigned gap;
+    };
+    // Page width = panel width - 4 - (4 + 80 + 2) - 4.
+    for (const SCase c : {SCase{330 + 94, 0}, SCase{331 + 94, 4}}) {
+        m_panel->SetRect(RectOf(0, 0, c.width, 400));
+        ASSERT_EQ(m_panel->GetPageRect().GetWidth(), c.width - 94);
+        CAreaFaderSoft* dimmer = m_panel->GetFader(atDimmer);
+        CAreaFaderSoft* iris = m_panel->GetFader(atIris);
+        EXPECT_EQ(iris->GetLeft() - (dimmer->GetLeft() + static_cast<int>(dimmer->GetWidth())), static_cast<int>(c.gap));
+        CAreaButtonSoft* shutter = m_panel->GetShutterButton();
+        CAreaFaderSoft* first = m_panel->GetFader(atStrobeLinear);
+        CAreaFaderSoft* last = m_panel->GetFader(atStrobeRandom);
+        EXPECT_EQ(shutter->GetHeight(), 60u);
+        EXPECT_EQ(shutter->GetLeft(), first->GetLeft());
+        EXPECT_EQ(shutter->GetLeft() + static_cast<int>(shutter->GetWidth()), last->GetLeft() + static_cast<int>(last->GetWidth()));
+        EXPECT_EQ(shutter->GetBottom(), m_panel->GetPageRect().GetBottom());
+        EXPECT_EQ(first->GetBottom() + static_cast<int>(c.gap), shutter->GetTop());
+        for (const auto& [button, fader] : {std::pair<CArea2*, CArea2*>{m_panel->GetIntensityFxButton(), dimmer},
+                                            std::pair<CArea2*, CArea2*>{m_panel->GetIrisFxButton(), iris}}) {
+            EXPECT_EQ(button->GetWidth(), button->GetHeight());
+            EXPECT_EQ(button->GetWidth(), fader->GetWidth());
+            EXPECT_EQ(button->GetTop(), m_panel->GetPageRect().GetTop());
+            EXPECT_EQ(button->GetBottom() + static_cast<int>(c.gap), fader->GetTop());
+            EXPECT_EQ(fader->GetBottom(), m_panel->GetPageRect().GetBottom());
+        }
+    }
+}
+
+TEST_F(AreaViewProgrammerTest, ThePositionSpeedFaderTakesTheFrostWidthBeforeBeamWasLaidOut) {
+    Select(1);
+    Dashboard().SetPage(ppPosition);
+    Carry();
+    Open(600, 300);
+    EXPECT_EQ(m_panel->GetFader(atSpeed)->GetWidth(), 70u);
+    EXPECT_EQ(m_panel->GetHomeButton()->GetWidth(), 70u);
+    EXPECT_EQ(m_panel->GetFader(atSpeed)->GetLeft() + 70, m_panel->GetHomeButton()->GetLeft());
+}
+
+TEST_F(AreaViewProgrammerTest, CaptionsFollowTheOptionsAndAHiddenPanelHearsNothing) {
+    Select(1);
+    Open();
+    EXPECT_FALSE(m_panel->GetPageButton(ppColourmix)->GetLabel().empty());
+    EXPECT_EQ(m_panel->GetFader(atDimmer)->GetLabel(), "DIMM");
+    EXPECT_EQ(m_panel->GetFader(atColourRgb)->GetLabelShort(), "RE");
+    m_panel->GetPageButton(ppBeam)->SetLabel("x", false, false, false);
+    m_root->GetOptions()->Notify(ncLanguage);
+    EXPECT_NE(m_panel->GetPageButton(ppBeam)->GetLabel(), "x");
+    m_panel->GetPageButton(ppBeam)->SetLabel("x", false, false, false);
+    m_root->GetOptions()->Notify(ncScreenSize);
+    EXPECT_EQ(m_panel->GetPageButton(ppBeam)->GetLabel(), "x");
+    // Hidden: no observation at all.
+    m_panel->SetVisible(false);
+    EXPECT_EQ(m_panel->GetWheelList().GetCount(), 0u);
+    m_root->GetOptions()->Notify(ncLanguage);
+    EXPECT_EQ(m_panel->GetPageButton(ppBeam)->GetLabel(), "x");
+    ToPage(ppGobo);
+    EXPECT_TRUE(m_panel->GetFader(atDimmer)->GetVisible() == false);
+    m_panel->SetVisible(true);
+    EXPECT_TRUE(m_panel->GetControl(ppGobo, atGobo1)->GetVisible());
+    EXPECT_FALSE(m_panel->GetFader(atDimmer)->GetVisible());
+    EXPECT_GT(m_panel->GetWheelList().GetCount(), 0u);
+    // The console showing its tree again keeps the other pages hidden.
+    m_top->SetVisible(true);
+    EXPECT_FALSE(m_panel->GetFader(atDimmer)->GetVisible());
+    EXPECT_FALSE(m_panel->GetAxis()->GetVisible());
+    EXPECT_TRUE(m_panel->GetControl(ppGobo, atGobo1)->GetVisible());
+}
+
+TEST_F(AreaViewProgrammerTest, AllControlsExistWithTheirAttributes) {
+    Open();
+    const auto& table = CAreaViewProgrammer::GetTable();
+    ASSERT_EQ(m_panel->GetControls().size(), table.size());
+    EXPECT_EQ(m_panel->GetCountArea(), table.size());
+    EXPECT_EQ(static_cast<CAreaFaderSoft*>(m_panel->GetControl(ppGobo, atGobo1Rotation))->GetMin(), -1.0f);
+    EXPECT_EQ(m_panel->GetFader(atColourRgb)->GetColourBar(), CColour8(255, 0, 0, 255));
+    EXPECT_EQ(static_cast<CAreaButton*>(m_panel->GetControl(ppMisc, atDisplay))->GetBehaviour(), CAreaButton::c_toggle);
+    EXPECT_NE(dynamic_cast<CAreaBelt*>(m_panel->GetControl(ppMisc, atMacro)), nullptr);
+    EXPECT_FALSE(m_panel->FilterAttribute(atParked));
+    EXPECT_TRUE(m_panel->FilterAttribute(atStrobeRandom));
+    EXPECT_FALSE(m_panel->FilterAttribute(atSpeed));
+}
+
+} // namespace area_view_programmer_test
