@@ -13,6 +13,7 @@
 #include "gui/screens/AreaBankFader.h"
 #include "gui/screens/AreaDisplayPlayback.h"
 #include "gui/screens/AreaPlaybackFader.h"
+#include "gui/screens/AreaViewProgrammer.h"
 #include "gui/screens/DialogDump.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
@@ -31,6 +32,7 @@
 #include "proxy/PrxDashboardBank.h"
 #include "proxy/PrxDashboardDisplay.h"
 #include "proxy/PrxDashboardMaster.h"
+#include "proxy/PrxDashboardProgrammer.h"
 #include "proxy/PrxDashboardPlayback.h"
 #include "proxy/PrxDumper.h"
 #include "proxy/PrxFileManager.h"
@@ -45,6 +47,7 @@
 #include "shell/AreaMain.h"
 #include "shell/AreaMaster.h"
 #include "shell/AreaMidSection.h"
+#include "shell/AreaProgrammer.h"
 
 #include <unistd.h>
 
@@ -371,6 +374,37 @@ void E2eChecksPlayback(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+// The programmer panel with the engine thread running: a click on a page
+// button reaches the engine's dashboard, and the panel shows the page only
+// once the dashboard's answer has come back.
+CAreaViewProgrammer* E2eProgrammerPanel() {
+    CAreaProgrammer* programmer = E2eMain()->GetProgrammer();
+    return programmer != nullptr ? programmer->GetView() : nullptr;
+}
+
+void E2eChecksProgrammerPages(CE2eMainThread& main, const std::string& window) {
+    const auto click_page = [&main, &window](TProgrammerPage page) {
+        const CRect button = E2eRectOf(main, [page]() -> CArea2* {
+            CAreaViewProgrammer* panel = E2eProgrammerPanel();
+            return panel != nullptr && panel->GetVisible() ? panel->GetPageButton(page) : nullptr;
+        });
+        E2eRun("timeout 60 xdotool mousemove --window " + window + " " +
+               std::to_string(button.GetLeft() + button.GetWidth() / 2) + " " +
+               std::to_string(button.GetTop() + button.GetHeight() / 2) + " click 1");
+    };
+    const auto shows = [](TProgrammerPage page) {
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return panel != nullptr && E2eMain()->GetRoot()->GetDashboardProgrammer()->GetPage() == page &&
+               panel->GetPage() == page && panel->GetPageButton(page)->GetOn();
+    };
+    click_page(ppPosition);
+    main.WaitFor("a click on Position turns the engine's programmer page, and the panel shows it with Home",
+                 [&shows] { return shows(ppPosition) && E2eProgrammerPanel()->GetHomeButton()->GetVisible(); });
+    click_page(ppBeam);
+    main.WaitFor("a click on Beam turns the page back, and the panel shows the shutter again",
+                 [&shows] { return shows(ppBeam) && E2eProgrammerPanel()->GetShutterButton()->GetVisible(); });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -436,6 +470,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
+    E2eChecksProgrammerPages(main, window);
 
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
