@@ -105,8 +105,10 @@ struct SProgViewBench {
         root = std::make_unique<CAreaMain>(nullptr, c_prog_view_width, c_prog_view_height, proxy.get());
         root->UpdateResolution();
         panel = root->GetProgrammer()->GetView();
-        // Selected once the console is up: its start-up leaves the
-        // selection empty.
+        // Selected only once the console's start-up has reached the engine:
+        // the cleaner takes the patch mirror's first report as a list change
+        // and sends a selection clear, which would land after the set.
+        Settle();
         engine->GetSelectionFixture()->Set(m_all);
         // The mirrors ask for everything, as after a loaded show.
         CPrxDashboardProgrammer* dashboard = proxy->GetDashboardProgrammer();

@@ -10,9 +10,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "base/Tvar.h"
 #include "gui/screens/AreaBankFader.h"
 #include "gui/screens/AreaDisplayPlayback.h"
 #include "gui/screens/AreaPlaybackFader.h"
+#include "gui/screens/AreaViewProgrammer.h"
 #include "gui/screens/DialogDump.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
@@ -31,13 +33,17 @@
 #include "proxy/PrxDashboardBank.h"
 #include "proxy/PrxDashboardDisplay.h"
 #include "proxy/PrxDashboardMaster.h"
+#include "proxy/PrxDashboardProgWheel.h"
+#include "proxy/PrxDashboardProgrammer.h"
 #include "proxy/PrxDashboardPlayback.h"
 #include "proxy/PrxDumper.h"
 #include "proxy/PrxFileManager.h"
+#include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxPlayback.h"
 #include "proxy/PrxPlaybackBank.h"
 #include "proxy/PrxPlaybackManager.h"
 #include "proxy/PrxSelectionCuelist.h"
+#include "proxy/PrxSelectionFixture.h"
 #include "shell/App2.h"
 #include "shell/AreaClipboard.h"
 #include "shell/AreaCommandLine.h"
@@ -45,10 +51,12 @@
 #include "shell/AreaMain.h"
 #include "shell/AreaMaster.h"
 #include "shell/AreaMidSection.h"
+#include "shell/AreaProgrammer.h"
 
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -371,6 +379,88 @@ void E2eChecksPlayback(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+// The programmer panel with the engine thread running: a click on a page
+// button reaches the engine's dashboard, and the panel shows the page only
+// once the dashboard's answer has come back.
+CAreaViewProgrammer* E2eProgrammerPanel() {
+    CAreaProgrammer* programmer = E2eMain()->GetProgrammer();
+    return programmer != nullptr ? programmer->GetView() : nullptr;
+}
+
+void E2eChecksProgrammerPages(CE2eMainThread& main, const std::string& window) {
+    const auto click_page = [&main, &window](TProgrammerPage page) {
+        const CRect button = E2eRectOf(main, [page]() -> CArea2* {
+            CAreaViewProgrammer* panel = E2eProgrammerPanel();
+            return panel != nullptr && panel->GetVisible() ? panel->GetPageButton(page) : nullptr;
+        });
+        E2eRun("timeout 60 xdotool mousemove --window " + window + " " +
+               std::to_string(button.GetLeft() + button.GetWidth() / 2) + " " +
+               std::to_string(button.GetTop() + button.GetHeight() / 2) + " click 1");
+    };
+    const auto shows = [](TProgrammerPage page) {
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return panel != nullptr && E2eMain()->GetRoot()->GetDashboardProgrammer()->GetPage() == page &&
+               panel->GetPage() == page && panel->GetPageButton(page)->GetOn();
+    };
+    click_page(ppPosition);
+    main.WaitFor("a click on Position turns the engine's programmer page, and the panel shows it with Home",
+                 [&shows] { return shows(ppPosition) && E2eProgrammerPanel()->GetHomeButton()->GetVisible(); });
+    click_page(ppBeam);
+    main.WaitFor("a click on Beam turns the page back, and the panel shows the shutter again",
+                 [&shows] { return shows(ppBeam) && E2eProgrammerPanel()->GetShutterButton()->GetVisible(); });
+}
+
+// The Beam page's DIMM fader with the engine thread running: two factory
+// dimmers patched and selected, DIMM dragged up; the engine's programmer
+// takes the level for both, and the fader shows the wheel value it sends back.
+void E2eChecksProgrammerDimmer(CE2eMainThread& main, const std::string& window) {
+    int frames = 0;
+    // The wheel holds no values until something is programmed.
+    main.WaitFor("two factory dimmers patched and selected enable the panel's DIMM fader", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxFixtureManager* fixtures = root->GetFixtureManager();
+        const bool ask = frames++ % 25 == 0;
+        if (ask && fixtures->GetCount(false) < 2) {
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            add.SetArgument1(CArg(tvar::PersonalityText("Generic", "Dimmer", nullptr, "-1")));
+            CCmdMacro macro;
+            macro.Add(add);
+            macro.Add(add);
+            fixtures->Send(macro);
+        } else if (ask && root->GetSelectionFixture()->GetCount() != 2) {
+            root->GetSelectionFixture()->AllFixtures();
+        }
+        const CPrxDashboardProgWheel* dimmer = root->GetDashboardProgrammer()->GetItem(atDimmer);
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return dimmer != nullptr && dimmer->GetEnabled() && panel != nullptr &&
+               panel->GetPage() == ppBeam && panel->GetFader(atDimmer)->GetVisible() &&
+               panel->GetFader(atDimmer)->GetEnabled();
+    });
+    const CRect fader = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFader(atDimmer)); });
+    const int x = fader.GetLeft() + fader.GetWidth() / 2;
+    const int low = fader.GetTop() + fader.GetHeight() * 3 / 4;
+    const int high = fader.GetTop() + fader.GetHeight() / 5;
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(low) +
+           " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(low - 10) +
+           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(high) + " mouseup 1");
+    main.WaitFor("dragging DIMM programs both dimmers in the engine, and the fader shows the wheel's value", [] {
+        const CPrxDashboardProgWheel* dimmer = E2eMain()->GetRoot()->GetDashboardProgrammer()->GetItem(atDimmer);
+        if (dimmer == nullptr || dimmer->GetCount() != 2 || !dimmer->GetActive()) {
+            return false;
+        }
+        const CArg first = dimmer->GetItem(0);
+        const CArg second = dimmer->GetItem(1);
+        if (first.GetType() != arFloat || second.GetType() != arFloat) {
+            return false;
+        }
+        const float level = static_cast<float>(first);
+        return level > 0.3f && static_cast<float>(second) == level &&
+               std::abs(E2eProgrammerPanel()->GetFader(atDimmer)->GetLevel() - level) < 0.01f;
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -436,6 +526,8 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
+    E2eChecksProgrammerPages(main, window);
+    E2eChecksProgrammerDimmer(main, window);
 
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
