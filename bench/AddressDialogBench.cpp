@@ -1,3 +1,5 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "base/IpAddress.h"
 #include "base/OrvelImage.h"
@@ -8,10 +10,7 @@
 #include "gui/toolkit/AreaRadio.h"
 #include "gui/toolkit/AreaUpDownSingle.h"
 #include "gui/toolkit/DialogIp.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
@@ -30,30 +29,6 @@ namespace {
 constexpr unsigned c_address_bench_width = 1920;
 constexpr unsigned c_address_bench_height = 1080;
 
-// The shipped fonts, glyph pages and skin images beside LANTARA_TEST_FONTS,
-// else the program's own.
-void AddressBenchResources() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
-    loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-        CApp2::i_font_man.Load(fonts);
-        CApp::i_glyph_man.Load(shared / "glyphs");
-        CApp::i_skin_man.Load(shared / "skin");
-    } else {
-        CApp2::i_font_man.Load();
-        CApp::i_glyph_man.Load();
-        CApp::i_skin_man.Load();
-    }
-}
-
 CRect AddressBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -65,7 +40,7 @@ CRect AddressBenchRect(int left, int top, int width, int height) {
 // and beside it a panel with the IP dialog (with port) open over it.
 struct SAddressBenchPage {
     SAddressBenchPage() {
-        AddressBenchResources();
+        BenchScreenResources();
         surface = SDL_CreateRGBSurfaceWithFormat(0, c_address_bench_width, c_address_bench_height, 32,
                                                  SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);

@@ -1,13 +1,13 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/Arg.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/DmxRange.h"
 #include "base/Fx.h"
-#include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
 #include "gui/screens/AreaBelt.h"
 #include "gui/screens/AttributePreview.h"
@@ -52,14 +52,6 @@ constexpr unsigned c_belt_bench_colour_slots = 12;
 class CBeltBenchEngine : public CEngine {
 public:
     CBeltBenchEngine() = default;
-};
-
-class CBeltBenchPlatform : public CPlatform {
-public:
-    CBeltBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
 };
 
 CCmdItem BeltBenchItem(TCmdRecepient recipient, TCmdCommand command, std::vector<int> path, const CArg& first,
@@ -155,18 +147,9 @@ struct SBeltBench {
             }
         }
         CApp2::i_idevice = idDesktop;
-        std::string pattern = (std::filesystem::temp_directory_path() / "belt-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                                  : std::filesystem::temp_directory_path() / "belt-bench";
         // The gobo libraries come from the program's folder: the build's.
-        const std::filesystem::path program = shared.empty() ? home / "bin" : shared;
-        auto platform = std::make_unique<CBeltBenchPlatform>();
-        platform->DeterminePaths(home.string(), (program / "LantaraPro").string(), "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        net.broadcast_address = CIpAddress::c_local_host;
+        home = BenchScreenHome("belt-bench", shared);
+        BenchLoopbackNetwork();
         engine = std::make_unique<CBeltBenchEngine>();
         proxy = std::make_unique<CProxyLantara>(engine.get());
         BuildType();

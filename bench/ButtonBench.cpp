@@ -1,12 +1,11 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
@@ -25,30 +24,6 @@ namespace {
 constexpr unsigned c_button_bench_width = 1920;
 constexpr unsigned c_button_bench_height = 1080;
 
-// The shipped fonts, glyph pages and skin images: the folders beside the
-// "fonts" folder that LANTARA_TEST_FONTS names, else the program's own.
-void ButtonBenchResources() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
-    loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-        CApp2::i_font_man.Load(fonts);
-        CApp::i_glyph_man.Load(shared / "glyphs");
-        CApp::i_skin_man.Load(shared / "skin");
-    } else {
-        CApp2::i_font_man.Load();
-        CApp::i_glyph_man.Load();
-        CApp::i_skin_man.Load();
-    }
-}
-
 void ButtonBenchNoOp(void*, CArea2*) {}
 
 // SDL's software renderer on a 1920 x 1080 surface under the dummy video
@@ -56,7 +31,7 @@ void ButtonBenchNoOp(void*, CArea2*) {}
 // 20 LED buttons beside them, under a root.
 struct SButtonBenchPage {
     SButtonBenchPage() {
-        ButtonBenchResources();
+        BenchScreenResources();
         surface = SDL_CreateRGBSurfaceWithFormat(0, c_button_bench_width, c_button_bench_height, 32,
                                                  SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
@@ -143,7 +118,7 @@ BENCHMARK(BM_ButtonPressTraversal)->Unit(benchmark::kMicrosecond);
 // frame at 25 per second, past the long press so that they repeat.
 // Budget: 20 us.
 void BM_ButtonRepeatTimer(benchmark::State& state) {
-    ButtonBenchResources();
+    BenchScreenResources();
     CArea2 root(nullptr, false, c_button_bench_width, c_button_bench_height);
     root.SetVisible(true);
     int clicks = 0;

@@ -1,10 +1,10 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/DmxRange.h"
-#include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
@@ -23,10 +23,7 @@
 #include "gui/screens/WindowCuelistManager.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "proxy/PrxCue.h"
 #include "proxy/PrxCueManager.h"
@@ -63,14 +60,6 @@ public:
     CCueWindowsBenchEngine() = default;
 };
 
-class CCueWindowsBenchPlatform : public CPlatform {
-public:
-    CCueWindowsBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 // The value a benchmark cell holds: positions, colours and gobos first,
 // levels for the rest.
 CArg CueWindowsBenchValue(TAttribute attribute, unsigned row) {
@@ -96,35 +85,10 @@ CArg CueWindowsBenchValue(TAttribute attribute, unsigned row) {
 // targets each.
 struct SCueWindowsBench {
     explicit SCueWindowsBench(unsigned cuelists) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-                CApp2::i_font_man.Load(fonts);
-                CApp::i_glyph_man.Load(shared / "glyphs");
-                CApp::i_skin_man.Load(shared / "skin");
-            } else {
-                CApp2::i_font_man.Load();
-                CApp::i_glyph_man.Load();
-                CApp::i_skin_man.Load();
-            }
-        }
+        BenchScreenResources();
         CApp2::i_idevice = idDesktop;
-        std::string pattern = (std::filesystem::temp_directory_path() / "cue-windows-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                                  : std::filesystem::temp_directory_path() / "cue-windows-bench";
-        auto platform = std::make_unique<CCueWindowsBenchPlatform>();
-        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        net.broadcast_address = CIpAddress::c_local_host;
+        home = BenchScreenHome("cue-windows-bench");
+        BenchLoopbackNetwork();
         engine = std::make_unique<CCueWindowsBenchEngine>();
         proxy = std::make_unique<CProxyLantara>(engine.get());
         engine->SetProxy(proxy.get());

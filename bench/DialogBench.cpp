@@ -1,3 +1,5 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
@@ -10,10 +12,7 @@
 #include "gui/toolkit/AreaUpDownSingle.h"
 #include "gui/toolkit/AreaUpDownTriple.h"
 #include "gui/toolkit/DialogNotification.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
@@ -32,30 +31,6 @@ namespace {
 
 constexpr unsigned c_dialog_bench_width = 1920;
 constexpr unsigned c_dialog_bench_height = 1080;
-
-// The shipped fonts, glyph pages and skin images beside LANTARA_TEST_FONTS,
-// else the program's own.
-void DialogBenchResources() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
-    loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-        CApp2::i_font_man.Load(fonts);
-        CApp::i_glyph_man.Load(shared / "glyphs");
-        CApp::i_skin_man.Load(shared / "skin");
-    } else {
-        CApp2::i_font_man.Load();
-        CApp::i_glyph_man.Load();
-        CApp::i_skin_man.Load();
-    }
-}
 
 CRect DialogBenchRect(int left, int top, int width, int height) {
     CRect rect;
@@ -79,7 +54,7 @@ CDialogNotification* DialogBenchOpen(CArea2& owner) {
 // 10 x 10 grid, and beside it a panel with the notification dialog open.
 struct SDialogBenchPage {
     SDialogBenchPage() {
-        DialogBenchResources();
+        BenchScreenResources();
         surface = SDL_CreateRGBSurfaceWithFormat(0, c_dialog_bench_width, c_dialog_bench_height, 32,
                                                  SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
@@ -157,7 +132,7 @@ BENCHMARK(BM_DialogPageFullRepaint)->Unit(benchmark::kMillisecond);
 // Opening a notification over a screen: construction, the values, AddPopup
 // and the first paint of the dialog. Closing it is not timed. Budget: 2 ms.
 void BM_DialogOpen(benchmark::State& state) {
-    DialogBenchResources();
+    BenchScreenResources();
     CArea2 owner(nullptr, false, c_dialog_bench_width, c_dialog_bench_height);
     owner.SetVisible(true);
     COrvelImage target(c_dialog_bench_width, c_dialog_bench_height, CColour8(0, 0, 0, 255));

@@ -1,10 +1,11 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
@@ -29,29 +30,10 @@ constexpr unsigned c_fader_bench_levels = 8;
 constexpr unsigned c_fader_bench_skin = 10;
 constexpr unsigned c_fader_bench_values = 200;
 
-// The shipped fonts, glyphs and skin images: beside the folder that
-// LANTARA_TEST_FONTS names, or the program's resources.
+// The fader pages are laid out for the desktop.
 void FaderBenchResources() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
-    loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
     CApp2::i_idevice = idDesktop;
-    if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
-        const std::filesystem::path fonts = folder;
-        CApp2::i_font_man.Load(fonts);
-        CApp::i_glyph_man.Load(fonts.parent_path() / "glyphs");
-        CApp::i_skin_man.Load(fonts.parent_path() / "skin");
-    } else {
-        CApp2::i_font_man.Load();
-        CApp::i_glyph_man.Load();
-        CApp::i_skin_man.Load();
-    }
+    BenchScreenResources();
 }
 
 CRect FaderBenchRect(int left, int top, unsigned width, unsigned height) {

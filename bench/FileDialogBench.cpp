@@ -1,8 +1,8 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
 #include "base/NotifyCode.h"
-#include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGrid.h"
@@ -36,14 +36,6 @@ public:
     CFileDialogBenchEngine() = default;
 };
 
-class CFileDialogBenchPlatform : public CPlatform {
-public:
-    CFileDialogBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 // A folder of `files` empty files, so the browser lists one more with "..".
 std::filesystem::path FileDialogBenchFolder(const std::filesystem::path& home, unsigned files) {
     const std::filesystem::path folder = home / ("folder" + std::to_string(files));
@@ -73,16 +65,8 @@ struct SFileDialogBenchScreen {
                 CApp2::i_font_man.Load();
             }
         }
-        std::string pattern = (std::filesystem::temp_directory_path() / "file-dialog-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                                  : std::filesystem::temp_directory_path() / "file-dialog-bench";
-        auto platform = std::make_unique<CFileDialogBenchPlatform>();
-        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        net.broadcast_address = CIpAddress::c_local_host;
+        home = BenchScreenHome("file-dialog-bench");
+        BenchLoopbackNetwork();
         engine = std::make_unique<CFileDialogBenchEngine>();
         proxy = std::make_unique<CProxyLantara>(engine.get());
         engine->SetProxy(proxy.get());

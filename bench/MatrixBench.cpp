@@ -1,6 +1,6 @@
 #include "AllocationCount.h"
+#include "BenchScreenSetup.h"
 #include "app/App.h"
-#include "app/Platform.h"
 #include "base/Colour16.h"
 #include "base/OrvelImage.h"
 #include "engine/core/Engine.h"
@@ -41,14 +41,6 @@ uint64_t MatrixBenchAllocations() {
     return g_allocations.load(std::memory_order_relaxed) + g_matrix_image_allocations.load(std::memory_order_relaxed);
 }
 
-class CMatrixBenchPlatform : public CPlatform {
-public:
-    CMatrixBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 class CMatrixBenchEngine : public CEngine {
 public:
     CMatrixBenchEngine() = default;
@@ -63,7 +55,7 @@ struct SMatrixBench {
             std::abort();
         }
         folder = pattern;
-        auto platform = std::make_unique<CMatrixBenchPlatform>();
+        auto platform = std::make_unique<CBenchPlatform>();
         platform->DeterminePaths(folder.string(),
                                  (std::filesystem::path(LANTARA_SOURCE_DIR) / "resources" / "LantaraPro").string(),
                                  "LantaraPro");

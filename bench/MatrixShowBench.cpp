@@ -1,8 +1,8 @@
 #include "AllocationCount.h"
+#include "BenchScreenSetup.h"
 #include "app/App.h"
 #include "app/Arg.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
 #include "base/Clock.h"
 #include "base/Colour16.h"
 #include "base/CmdVocabulary.h"
@@ -98,14 +98,6 @@ double MatrixShowProcessSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-
-class CMatrixShowPlatform : public CPlatform {
-public:
-    CMatrixShowPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const fs::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
 
 class CMatrixShowEngine : public CEngine {
 public:
@@ -240,7 +232,7 @@ public:
         }
         m_home = pattern;
         setenv("HOME", m_home.c_str(), 1);
-        auto platform = std::make_unique<CMatrixShowPlatform>();
+        auto platform = std::make_unique<CBenchPlatform>();
         platform->DeterminePaths(m_home.string(), LANTARA_SOURCE_DIR "/resources/LantaraPro", "LantaraPro");
         CApp::i_platform = std::move(platform);
         // Newer than the missing version file: the factory library is copied.

@@ -1,7 +1,7 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
-#include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
@@ -11,10 +11,7 @@
 #include "gui/screens/AreaBankFader.h"
 #include "gui/screens/AreaTempo.h"
 #include "gui/screens/DisplayBeat.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
@@ -44,48 +41,15 @@ public:
     CBanksBenchEngine() = default;
 };
 
-class CBanksBenchPlatform : public CPlatform {
-public:
-    CBanksBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 // SDL's software renderer on a 1920 x 1080 surface under the dummy video
 // driver, the shipped fonts and skin, the console's root area with two fader
 // and two button banks of labelled playbacks.
 struct SBanksBenchScreen {
     SBanksBenchScreen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-                CApp2::i_font_man.Load(fonts);
-                CApp::i_glyph_man.Load(shared / "glyphs");
-                CApp::i_skin_man.Load(shared / "skin");
-            } else {
-                CApp2::i_font_man.Load();
-                CApp::i_glyph_man.Load();
-                CApp::i_skin_man.Load();
-            }
-        }
+        BenchScreenResources();
         CApp2::i_idevice = idDesktop;
-        std::string pattern = (std::filesystem::temp_directory_path() / "banks-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                                  : std::filesystem::temp_directory_path() / "banks-bench";
-        auto platform = std::make_unique<CBanksBenchPlatform>();
-        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        net.broadcast_address = CIpAddress::c_local_host;
+        home = BenchScreenHome("banks-bench");
+        BenchLoopbackNetwork();
         engine = std::make_unique<CBanksBenchEngine>();
         for (const TPlaybackType type : {ptFader, ptButton}) {
             CPlaybackManager* playbacks = engine->GetPlaybackManager();

@@ -14,9 +14,10 @@
 // its frames too. Exits 1 when the program cannot be measured (no start, no
 // clean exit); missed targets are printed, not failed.
 
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
 #include "base/Clock.h"
 #include "base/Colour16.h"
 #include "base/Colour8.h"
@@ -86,14 +87,6 @@ int g_seconds = 30;
 int g_warm_up = 5;
 bool g_sacn = false;
 
-class CRunPlatform : public CPlatform {
-public:
-    CRunPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const fs::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 class CRunEngine : public CEngine {
 public:
     CRunEngine() = default;
@@ -133,7 +126,7 @@ void RunWriteOptions(const fs::path& home) {
 class CRunShowWriter {
 public:
     explicit CRunShowWriter(const fs::path& home) : m_home(home) {
-        auto platform = std::make_unique<CRunPlatform>();
+        auto platform = std::make_unique<CBenchPlatform>();
         platform->DeterminePaths(home.string(), "LantaraPro", "LantaraPro");
         CApp::i_platform = std::move(platform);
         CApp::i_clock = std::make_unique<CClock>();

@@ -1,7 +1,7 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
-#include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
@@ -18,10 +18,7 @@
 #include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogProgrammerFan.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxColourManager.h"
@@ -56,14 +53,6 @@ public:
     CProgDialogsBenchEngine() = default;
 };
 
-class CProgDialogsBenchPlatform : public CPlatform {
-public:
-    CProgDialogsBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 // A 32 x 32 ring picture of its own grey.
 void ProgDialogsGoboPicture(const std::filesystem::path& file, unsigned shade) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -87,35 +76,10 @@ void ProgDialogsGoboPicture(const std::filesystem::path& file, unsigned shade) {
 // SDL's software renderer under the dummy video driver.
 struct SProgDialogsBench {
     SProgDialogsBench() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-                CApp2::i_font_man.Load(fonts);
-                CApp::i_glyph_man.Load(shared / "glyphs");
-                CApp::i_skin_man.Load(shared / "skin");
-            } else {
-                CApp2::i_font_man.Load();
-                CApp::i_glyph_man.Load();
-                CApp::i_skin_man.Load();
-            }
-        }
+        BenchScreenResources();
         CApp2::i_idevice = idDesktop;
-        std::string pattern = (std::filesystem::temp_directory_path() / "prog-dialogs-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                                  : std::filesystem::temp_directory_path() / "prog-dialogs-bench";
-        auto platform = std::make_unique<CProgDialogsBenchPlatform>();
-        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        net.broadcast_address = CIpAddress::c_local_host;
+        home = BenchScreenHome("prog-dialogs-bench");
+        BenchLoopbackNetwork();
         WriteLibraries();
         engine = std::make_unique<CProgDialogsBenchEngine>();
         proxy = std::make_unique<CProxyLantara>(engine.get());

@@ -1,6 +1,7 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdItem.h"
-#include "app/Platform.h"
 #include "engine/core/Engine.h"
 #include "proxy/Proxy.h"
 #include "proxy/PrxColourManager.h"
@@ -24,14 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CPrxGoboBenchPlatform : public CPlatform {
-public:
-    CPrxGoboBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 // A resources folder of its own with `libraries` gobo folders of `gobos`
 // empty gif files each, removed again at the end.
 struct SPrxGoboBenchFolder {
@@ -42,7 +35,7 @@ struct SPrxGoboBenchFolder {
             std::abort();
         }
         folder = pattern;
-        auto platform = std::make_unique<CPrxGoboBenchPlatform>();
+        auto platform = std::make_unique<CBenchPlatform>();
         platform->DeterminePaths(folder.string(), (folder / "bin" / "LantaraPro").string(), "LantaraPro");
         CApp::i_platform = std::move(platform);
         for (unsigned i = 0; i < libraries; ++i) {

@@ -1,3 +1,5 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
@@ -5,10 +7,7 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGroup.h"
 #include "gui/toolkit/AreaUpDownDual.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxFixture.h"
@@ -35,28 +34,6 @@ namespace {
 
 constexpr unsigned c_rename_bench_width = 1920;
 constexpr unsigned c_rename_bench_height = 1080;
-
-void RenameBenchResources() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
-    loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-        CApp2::i_font_man.Load(fonts);
-        CApp::i_glyph_man.Load(shared / "glyphs");
-        CApp::i_skin_man.Load(shared / "skin");
-    } else {
-        CApp2::i_font_man.Load();
-        CApp::i_glyph_man.Load();
-        CApp::i_skin_man.Load();
-    }
-}
 
 CRect RenameBenchRect(int left, int top, int width, int height) {
     CRect rect;
@@ -126,7 +103,7 @@ struct SRenameBenchShow {
 // first candidate, then numbers on. The requests queued are dropped outside
 // the timing. Budget: 10 ms.
 void BM_RenameOkFreeLabelSearch(benchmark::State& state) {
-    RenameBenchResources();
+    BenchScreenResources();
     SRenameBenchShow show(512, 0);
     CPrxFixtureManager* manager = show.proxy.GetFixtureManager();
     std::vector<CPrxFixture*> fixtures;
@@ -204,7 +181,7 @@ BENCHMARK(BM_CleanerRebuild)->Unit(benchmark::kMillisecond);
 // widgets with the rename dialog open over it, repainted whole. Budget:
 // 10 ms.
 void BM_RenamePageFullRepaint(benchmark::State& state) {
-    RenameBenchResources();
+    BenchScreenResources();
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, c_rename_bench_width, c_rename_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

@@ -1,15 +1,11 @@
 #include "AllocationCount.h"
+#include "BenchScreenSetup.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "app/Platform.h"
-#include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/PrxCommandLine.h"
@@ -40,14 +36,6 @@ public:
     CRootScreenBenchEngine() = default;
 };
 
-class CRootScreenBenchPlatform : public CPlatform {
-public:
-    CRootScreenBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 CRect RootScreenBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -60,35 +48,10 @@ CRect RootScreenBenchRect(int left, int top, int width, int height) {
 // and programmer) with lines in the command line.
 struct SRootScreenBench {
     SRootScreenBench() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-                const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-                CApp2::i_font_man.Load(fonts);
-                CApp::i_glyph_man.Load(shared / "glyphs");
-                CApp::i_skin_man.Load(shared / "skin");
-            } else {
-                CApp2::i_font_man.Load();
-                CApp::i_glyph_man.Load();
-                CApp::i_skin_man.Load();
-            }
-        }
+        BenchScreenResources();
         CApp2::i_idevice = idDesktop;
-        std::string pattern = (std::filesystem::temp_directory_path() / "root-screen-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                                  : std::filesystem::temp_directory_path() / "root-screen-bench";
-        auto platform = std::make_unique<CRootScreenBenchPlatform>();
-        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        net.broadcast_address = CIpAddress::c_local_host;
+        home = BenchScreenHome("root-screen-bench");
+        BenchLoopbackNetwork();
         engine = std::make_unique<CRootScreenBenchEngine>();
         proxy = std::make_unique<CProxyLantara>(engine.get());
         engine->SetProxy(proxy.get());

@@ -1,3 +1,5 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
@@ -9,10 +11,7 @@
 #include "gui/toolkit/AreaUpDownTriple.h"
 #include "gui/toolkit/DialogDmxAddress.h"
 #include "gui/toolkit/DialogFloat.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
@@ -31,30 +30,6 @@ namespace {
 constexpr unsigned c_value_bench_width = 1920;
 constexpr unsigned c_value_bench_height = 1080;
 
-// The shipped fonts, glyph pages and skin images beside LANTARA_TEST_FONTS,
-// else the program's own.
-void ValueBenchResources() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
-    loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-        const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-        CApp2::i_font_man.Load(fonts);
-        CApp::i_glyph_man.Load(shared / "glyphs");
-        CApp::i_skin_man.Load(shared / "skin");
-    } else {
-        CApp2::i_font_man.Load();
-        CApp::i_glyph_man.Load();
-        CApp::i_skin_man.Load();
-    }
-}
-
 CRect ValueBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -67,7 +42,7 @@ CRect ValueBenchRect(int left, int top, int width, int height) {
 // window opens it for an attribute value.
 struct SValueBenchPage {
     SValueBenchPage() {
-        ValueBenchResources();
+        BenchScreenResources();
         surface = SDL_CreateRGBSurfaceWithFormat(0, c_value_bench_width, c_value_bench_height, 32,
                                                  SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
@@ -137,7 +112,7 @@ BENCHMARK(BM_ValueDialogFloatPageRepaint)->Unit(benchmark::kMillisecond);
 // owner: the key down and up, the synchronised picture and counters, and the
 // paint of what the digit invalidated. Budget: 1 ms.
 void BM_ValueDialogDmxDigit(benchmark::State& state) {
-    ValueBenchResources();
+    BenchScreenResources();
     CArea2 owner(nullptr, false, 800u, 600u);
     owner.SetVisible(true);
     auto* dialog = new CDialogDmxAddress(&owner, true);
