@@ -4,6 +4,7 @@
 #include "gui/screens/AreaViewProgrammer.h"
 
 #include "app/App.h"
+#include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/Fx.h"
 #include "gui/toolkit/AreaAxis.h"
@@ -17,6 +18,7 @@
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -35,6 +37,12 @@ constexpr int c_prog_wheel_tilt = 1;
 constexpr int c_prog_wheel_speed = 2;
 constexpr int c_prog_wheel_fx = 3;
 constexpr int c_prog_wheel_position = 9;
+// The Colour Mix page's faders by wheel index, and its FX wheel.
+constexpr unsigned c_prog_mix_faders = 10;
+constexpr unsigned c_prog_mix_red = 0;
+constexpr unsigned c_prog_mix_uv = 6;
+constexpr unsigned c_prog_mix_cyan = 7;
+constexpr unsigned c_prog_mix_wheel_fx = 10;
 
 // The Beam page's faders, left to right.
 constexpr TAttribute c_prog_beam_faders[] = {atDimmer, atIris,         atFocus,       atZoom,
@@ -304,11 +312,111 @@ void CAreaViewProgrammer::ResizePosition(const CRect& page) {
     m_axis->SetRect(ProgPageRect(page.GetLeft(), page.GetTop(), left - page.GetLeft(), static_cast<int>(page.GetHeight())));
 }
 
-// --- the pages still to be filled: their controls show with the page ---
+// --- Colour Mix ---
+
+std::vector<CAreaFaderSoft*> CAreaViewProgrammer::MixFaders() const {
+    std::vector<CAreaFaderSoft*> faders;
+    faders.reserve(c_prog_mix_faders);
+    for (const SControl& control : m_controls) {
+        if (control.row->page == ppColourmix && control.row->kind == ckFader) {
+            faders.push_back(static_cast<CAreaFaderSoft*>(control.area));
+        }
+    }
+    return faders;
+}
 
 void CAreaViewProgrammer::UpdateControlsColourMix() {
     ShowPage(ppColourmix);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    // The bars' own colours tell that the group holds a programmer value.
+    const bool rgb = m_dashboard->GetActiveWheel(atColourRgb);
+    const bool cmy = m_dashboard->GetActiveWheel(atColourCmy);
+    for (const SControl& control : m_controls) {
+        if (control.row->page == ppColourmix && control.row->kind == ckFader) {
+            const bool active = control.row->attribute == atColourRgb ? rgb : cmy;
+            static_cast<CAreaFaderSoft*>(control.area)->SetColourBar(active ? control.row->bar : GetColourPen());
+        }
+    }
+    SetPenOf(m_colour_mix_fx, ActiveColour(m_dashboard->GetActiveWheel(atColourMixFx)));
 }
+
+void CAreaViewProgrammer::ShowMixWheel(const CPrxDashboardProgWheel* wheel) {
+    const int index = wheel->GetIndex();
+    if (index >= 0 && index < static_cast<int>(c_prog_mix_faders)) {
+        CAreaFaderSoft* fader = MixFaders()[index];
+        const SControlRow& row = *m_controls[m_index.at(fader)].row;
+        fader->SetColourBar(wheel->GetActive() ? row.bar : GetColourPen());
+        SetPenOf(fader, wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
+        fader->SetEnabled(wheel->GetEnabled());
+        SetFaderLevel(fader, wheel->GetValues());
+    } else if (index == static_cast<int>(c_prog_mix_wheel_fx)) {
+        m_colour_mix_fx->SetIcon(FxIcon(atColourMixFx, false, nullptr));
+        SetPenOf(m_colour_mix_fx, ActiveColour(wheel->GetActive()));
+        m_colour_mix_fx->SetEnabled(wheel->GetEnabled());
+        m_colour_mix_fx->SetLabel(wheel->GetActive() ? "" : "FX", false, false, false);
+    }
+}
+
+void CAreaViewProgrammer::UpdateValuesColourMix() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (unsigned index = 0; index <= c_prog_mix_wheel_fx; ++index) {
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(index); wheel != nullptr) {
+            ShowMixWheel(wheel);
+        }
+    }
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    m_pick->SetEnabled(faders[c_prog_mix_red]->GetEnabled() || faders[c_prog_mix_cyan]->GetEnabled());
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelColourMix(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    ShowMixWheel(wheel);
+}
+
+void CAreaViewProgrammer::SendMix(TAttribute attribute) {
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    // A fader's level is its highest mark: a mixed selection gets one colour.
+    const auto level = [&faders](unsigned index) { return std::clamp(faders[index]->GetLevel(), 0.0f, 1.0f); };
+    CColour16 colour;
+    if (attribute == atColourRgb) {
+        colour.SetRed(level(0));
+        colour.SetGreen(level(1));
+        colour.SetBlue(level(2));
+        colour.SetCold(level(3));
+        colour.SetWarm(level(4));
+        colour.SetAmber(level(5));
+        colour.SetUv(level(6));
+    } else {
+        colour.SetCyan(level(c_prog_mix_cyan));
+        colour.SetMagenta(level(c_prog_mix_cyan + 1));
+        colour.SetYellow(level(c_prog_mix_cyan + 2));
+    }
+    m_dashboard->SetAttribute(attribute, CArg(colour));
+}
+
+void CAreaViewProgrammer::ResizeColourMix(const CRect& page) {
+    const unsigned gap = page.GetWidth() > static_cast<int>(c_prog_page_wide) ? c_prog_page_gap : 0;
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    ArrangeControls(std::vector<CArea2*>(faders.begin(), faders.end()), page, gap, c_prog_page_horizontal);
+    const CArea2* red = faders[c_prog_mix_red];
+    const CArea2* uv = faders[c_prog_mix_uv];
+    const unsigned width =
+        static_cast<unsigned>(uv->GetLeft() - static_cast<int>(gap) + static_cast<int>(uv->GetWidth()) - red->GetLeft()) / 2;
+    const int top = red->GetBottom() - c_prog_page_shutter;
+    m_pick->SetRect(ProgPageRect(red->GetLeft(), top, static_cast<int>(width), c_prog_page_shutter));
+    m_colour_mix_fx->SetRect(ProgPageRect(m_pick->GetLeft() + static_cast<int>(width + gap), top, static_cast<int>(width),
+                                          c_prog_page_shutter));
+    const int height = top - static_cast<int>(gap) - red->GetTop();
+    for (unsigned i = c_prog_mix_red; i <= c_prog_mix_uv; ++i) {
+        faders[i]->SetRect(ProgPageRect(faders[i]->GetLeft(), red->GetTop(), static_cast<int>(faders[i]->GetWidth()), height));
+    }
+}
+
+// --- the pages still to be filled: their controls show with the page ---
+
 void CAreaViewProgrammer::UpdateControlsColourFixed() {
     ShowPage(ppColourfix);
 }
@@ -329,13 +437,11 @@ void CAreaViewProgrammer::UpdateValuesGobo() {}
 void CAreaViewProgrammer::UpdateValuesCustom() {}
 void CAreaViewProgrammer::UpdateValuesMisc() {}
 void CAreaViewProgrammer::UpdateValuesFrame() {}
-void CAreaViewProgrammer::ResizeColourMix(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeColourFixed(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeGobo(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelColourMix(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelColourFix(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelGobo(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
