@@ -622,6 +622,9 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
         return;
     case ckBelt:
         // The belts' slots are sent by their pages.
+        if (attribute >= atColour1 && attribute <= atColour3) {
+            SendBeltColour(static_cast<CAreaBelt*>(control.area), attribute);
+        }
         return;
     }
 }

@@ -241,6 +241,9 @@ private:
     void ShowMixWheel(const CPrxDashboardProgWheel* wheel);
     // The whole colour of the group from its faders' highest levels.
     void SendMix(TAttribute attribute);
+    // The belt's picked slot of its colour wheel: the slot's colour list,
+    // or an empty argument without wheel or slot.
+    void SendBeltColour(const CAreaBelt* belt, TAttribute attribute);
     // Only a changed pen is set: setting one rebuilds the control's frames
     // and repaints it.
     static void SetPenOf(CArea2* area, const CColour8& colour);

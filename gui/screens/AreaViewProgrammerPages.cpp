@@ -7,6 +7,7 @@
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/Fx.h"
+#include "gui/screens/AreaBelt.h"
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFaderSoft.h"
@@ -14,6 +15,9 @@
 #include "proxy/PrxDashboardProgWheel.h"
 #include "proxy/PrxDashboardProgrammer.h"
 #include "proxy/PrxFixtureSub.h"
+#include "proxy/PrxPersSlot.h"
+#include "proxy/PrxPersWheel.h"
+#include "proxy/PrxPersonality.h"
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionFixture.h"
@@ -415,11 +419,83 @@ void CAreaViewProgrammer::ResizeColourMix(const CRect& page) {
     }
 }
 
-// --- the pages still to be filled: their controls show with the page ---
+// --- Colour Fix ---
 
 void CAreaViewProgrammer::UpdateControlsColourFixed() {
     ShowPage(ppColourfix);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (const TAttribute attribute : {atColour1, atColour2, atColour3}) {
+        static_cast<CAreaBelt*>(GetControl(ppColourfix, attribute))->SetActive(m_dashboard->GetActiveWheel(attribute));
+    }
+    for (int a = atColour1Scroll; a <= atCtc; ++a) {
+        const auto attribute = static_cast<TAttribute>(a);
+        GetFader(attribute)->SetColourBar(ActiveColour(m_dashboard->GetActiveWheel(attribute)));
+    }
 }
+
+void CAreaViewProgrammer::UpdateValuesColourFixed() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (const TAttribute attribute : {atColour1, atColour2, atColour3}) {
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(attribute); wheel != nullptr) {
+            auto* belt = static_cast<CAreaBelt*>(GetControl(ppColourfix, attribute));
+            belt->SetValue(wheel->GetItem(0), true);
+            belt->SetEnabled(wheel->GetEnabled());
+        }
+    }
+    for (int a = atColour1Scroll; a <= atCtc; ++a) {
+        const auto attribute = static_cast<TAttribute>(a);
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(attribute); wheel != nullptr) {
+            CAreaFaderSoft* fader = GetFader(attribute);
+            fader->SetEnabled(wheel->GetEnabled());
+            SetFaderLevel(fader, wheel->GetValues());
+        }
+    }
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelColourFix(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    const TAttribute attribute = wheel->GetAttribute();
+    if (attribute >= atColour1 && attribute <= atColour3) {
+        auto* belt = static_cast<CAreaBelt*>(GetControl(ppColourfix, attribute));
+        belt->SetEnabled(wheel->GetEnabled());
+        SetPenOf(belt, wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
+        belt->SetPersonality(wheel->GetPersonality());
+        belt->SetValue(wheel->GetItem(0), true);
+        belt->SetActive(wheel->GetActive());
+    } else if (attribute >= atColour1Scroll && attribute <= atCtc) {
+        ShowFaderWheel(GetFader(attribute), wheel, true);
+    }
+}
+
+void CAreaViewProgrammer::SendBeltColour(const CAreaBelt* belt, TAttribute attribute) {
+    const CPrxPersonality personality = belt->GetPersonality();
+    const CPrxPersWheel* wheel = personality.GetItemWheelAttribute(attribute);
+    const CPrxPersSlot* slot = wheel != nullptr ? wheel->GetItemSlot(belt->GetIndex()) : nullptr;
+    m_dashboard->SetAttribute(attribute, slot != nullptr ? slot->GetArgument() : CArg());
+}
+
+void CAreaViewProgrammer::ResizeColourFixed(const CRect& page) {
+    const unsigned gap = page.GetWidth() > static_cast<int>(c_prog_page_wide) ? c_prog_page_gap : 0;
+    CArea2* scroll2 = GetFader(atColour2Scroll);
+    CArea2* scroll3 = GetFader(atColour3Scroll);
+    ArrangeControls({GetControl(ppColourfix, atColour1), GetFader(atColour1Scroll), GetFader(atColour1Random),
+                     GetControl(ppColourfix, atColour2), scroll2, GetControl(ppColourfix, atColour3), scroll3,
+                     GetFader(atCtc)},
+                    page, gap, c_prog_page_horizontal);
+    // Colours 2 and 3 stack scroll over random in one cell.
+    for (const auto& [scroll, random] : {std::pair<CArea2*, CArea2*>{scroll2, GetFader(atColour2Random)},
+                                         std::pair<CArea2*, CArea2*>{scroll3, GetFader(atColour3Random)}}) {
+        const CRect cell = ProgPageRect(scroll->GetLeft(), scroll->GetTop(), static_cast<int>(scroll->GetWidth()),
+                                        static_cast<int>(scroll->GetHeight()));
+        ArrangeControls({scroll, random}, cell, gap, c_prog_page_vertical);
+    }
+}
+
+// --- the pages still to be filled: their controls show with the page ---
+
 void CAreaViewProgrammer::UpdateControlsGobo() {
     ShowPage(ppGobo);
 }
@@ -432,17 +508,14 @@ void CAreaViewProgrammer::UpdateControlsMisc() {
 void CAreaViewProgrammer::UpdateControlsFrame() {
     ShowPage(ppFrame);
 }
-void CAreaViewProgrammer::UpdateValuesColourFixed() {}
 void CAreaViewProgrammer::UpdateValuesGobo() {}
 void CAreaViewProgrammer::UpdateValuesCustom() {}
 void CAreaViewProgrammer::UpdateValuesMisc() {}
 void CAreaViewProgrammer::UpdateValuesFrame() {}
-void CAreaViewProgrammer::ResizeColourFixed(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeGobo(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelColourFix(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelGobo(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelMisc(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

@@ -17,6 +17,9 @@
 #include "proxy/PrxFixtureSub.h"
 #include "proxy/SubjectList.h"
 #include "proxy/PrxOptions.h"
+#include "proxy/PrxPersSlot.h"
+#include "proxy/PrxPersWheel.h"
+#include "proxy/PrxPersonality.h"
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionFixture.h"
@@ -739,6 +742,100 @@ TEST_F(AreaViewProgrammerTest, ColourMixLayoutPutsPickAndFxUnderTheRgbGroup) {
         for (unsigned i = 7; i < 10; ++i) {
             EXPECT_EQ(faders[i]->GetBottom(), page.GetBottom()) << i;
         }
+    }
+}
+
+TEST_F(AreaViewProgrammerTest, ColourBeltPicksSendTheSlotColoursAndWheelsMarkThemSilently) {
+    Select(2);
+    // The fixture types' mirror learns the test library, as after start-up.
+    m_root->GetPersonalityManager()->Receive(KitReport(TCmdRecepient::PersManager, {}, ncAll));
+    Carry();
+    for (unsigned i = 0; i < m_root->GetPersonalityManager()->GetCount(); ++i) {
+        m_root->GetPersonalityManager()->GetItem(i)->Load();
+    }
+    Carry(40);
+    Open();
+    ToPage(ppColourfix);
+    auto* belt1 = static_cast<CAreaBelt*>(m_panel->GetControl(ppColourfix, atColour1));
+    auto* belt2 = static_cast<CAreaBelt*>(m_panel->GetControl(ppColourfix, atColour2));
+    ASSERT_NE(belt1, nullptr);
+    ASSERT_TRUE(belt1->GetVisible());
+    // The wheel gave the belt the movers' personality with its two slots.
+    const CPrxPersWheel* wheel = belt1->GetPersonality().GetItemWheelAttribute(atColour1);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(wheel->GetItemSlot(1), nullptr);
+    const CArg red = wheel->GetItemSlot(1)->GetArgument();
+    ASSERT_NE(red.GetType(), CArg().GetType());
+    belt1->SetIndex(1, true);
+    CAreaViewProgrammer::WrapperChange(m_panel, belt1);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atColour1, red)});
+    // No second colour wheel, or no slot at the index: an empty argument.
+    struct SCase {
+        CAreaBelt* belt;
+        unsigned index;
+        TAttribute attribute;
+    };
+    for (const SCase c : {SCase{belt2, 0, atColour2}}) {
+        c.belt->SetIndex(c.index, true);
+        CAreaViewProgrammer::WrapperChange(m_panel, c.belt);
+        EXPECT_EQ(Values(), std::vector<std::string>{Value("all", c.attribute, CArg())});
+    }
+    // The pick reaches the engine and comes back as the belt's mark, silently.
+    belt1->SetIndex(1, true);
+    CAreaViewProgrammer::WrapperChange(m_panel, belt1);
+    Sent();
+    belt1->SetIndex(0, true);
+    Carry();
+    EXPECT_EQ(ProgrammerTest::Value(m_subs[1], atColour1), red);
+    // The mark is the slot of the value that came back (this kit's mirror
+    // holds no slot colours, so it cannot tell the two slots apart here).
+    EXPECT_EQ(Wheel(atColour1)->GetItem(0), red);
+    EXPECT_EQ(belt1->GetIndex(), belt1->GetIndexOnWheel(red));
+    EXPECT_TRUE(belt1->GetActive());
+    EXPECT_TRUE(Values().empty());
+    Reply(Wheel(atColour1), TCmdCommand::ccGetWheelReady, true);
+    EXPECT_EQ(belt1->GetColourPen(), CAreaViewProgrammer::i_colour_wheel);
+    EXPECT_TRUE(Values().empty());
+    // The scroll fader sends its level.
+    Move(m_panel->GetFader(atColour2Scroll), 0.5f);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atColour2Scroll, CArg(0.5f))});
+}
+
+TEST_F(AreaViewProgrammerTest, ColourFixLayoutStacksColoursTwoAndThree) {
+    Select(1);
+    Dashboard().SetPage(ppColourfix);
+    Carry();
+    Open();
+    struct SCase {
+        int width;
+        int gap;
+    };
+    for (const SCase c : {SCase{330 + 94, 0}, SCase{331 + 94, 4}}) {
+        m_panel->SetRect(RectOf(0, 0, c.width, 400));
+        const CRect& page = m_panel->GetPageRect();
+        const std::vector<CArea2*> cells = {
+            m_panel->GetControl(ppColourfix, atColour1), m_panel->GetFader(atColour1Scroll),
+            m_panel->GetFader(atColour1Random),          m_panel->GetControl(ppColourfix, atColour2),
+            m_panel->GetFader(atColour2Scroll),          m_panel->GetControl(ppColourfix, atColour3),
+            m_panel->GetFader(atColour3Scroll),          m_panel->GetFader(atCtc)};
+        EXPECT_EQ(cells.front()->GetLeft(), page.GetLeft());
+        EXPECT_EQ(cells.back()->GetLeft() + static_cast<int>(cells.back()->GetWidth()), page.GetRight());
+        for (size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i]->GetLeft() - (cells[i - 1]->GetLeft() + static_cast<int>(cells[i - 1]->GetWidth())), c.gap)
+                << i;
+        }
+        for (const auto& [scroll, random] : {std::pair<TAttribute, TAttribute>{atColour2Scroll, atColour2Random},
+                                             std::pair<TAttribute, TAttribute>{atColour3Scroll, atColour3Random}}) {
+            CAreaFaderSoft* top = m_panel->GetFader(scroll);
+            CAreaFaderSoft* bottom = m_panel->GetFader(random);
+            EXPECT_EQ(top->GetTop(), page.GetTop());
+            EXPECT_EQ(top->GetBottom() + c.gap, bottom->GetTop());
+            EXPECT_EQ(bottom->GetBottom(), page.GetBottom());
+            EXPECT_LE(std::abs(static_cast<int>(top->GetHeight()) - static_cast<int>(bottom->GetHeight())), 1);
+            EXPECT_EQ(bottom->GetLeft(), top->GetLeft());
+            EXPECT_EQ(bottom->GetWidth(), top->GetWidth());
+        }
+        EXPECT_EQ(m_panel->GetFader(atColour1Random)->GetBottom(), page.GetBottom());
     }
 }
 
