@@ -200,7 +200,7 @@ const CAreaViewProgrammer::SPage& CAreaViewProgrammer::PageOf(TProgrammerPage pa
     static const SPage pages[c_pages] = {
         {&C::UpdateControlsBeam, &C::UpdateValuesBeam, &C::ResizeBeam, &C::UpdateObserverWheelBeam},
         {&C::UpdateControlsPosition, &C::UpdateValuesPosition, &C::ResizePosition, &C::UpdateObserverWheelPosition},
-        {&C::UpdateControlsColourMix, nullptr, &C::ResizeColourMix, &C::UpdateObserverWheelColourMix},
+        {&C::UpdateControlsColourMix, &C::UpdateValuesColourMix, &C::ResizeColourMix, &C::UpdateObserverWheelColourMix},
         {&C::UpdateControlsColourFixed, &C::UpdateValuesColourFixed, &C::ResizeColourFixed,
          &C::UpdateObserverWheelColourFix},
         {&C::UpdateControlsGobo, &C::UpdateValuesGobo, &C::ResizeGobo, &C::UpdateObserverWheelGobo},
@@ -590,7 +590,11 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
         return;
     case ckFader: {
         // The combined attributes are sent whole by their pages.
-        if (attribute == atColourRgb || attribute == atColourCmy || attribute == atFrame) {
+        if (attribute == atColourRgb || attribute == atColourCmy) {
+            SendMix(attribute);
+            return;
+        }
+        if (attribute == atFrame) {
             return;
         }
         CArg value(static_cast<CAreaFaderSoft*>(control.area)->GetLevel());
@@ -618,6 +622,9 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
         return;
     case ckBelt:
         // The belts' slots are sent by their pages.
+        if (attribute >= atColour1 && attribute <= atColour3) {
+            SendBeltColour(static_cast<CAreaBelt*>(control.area), attribute);
+        }
         return;
     }
 }

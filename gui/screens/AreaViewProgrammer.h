@@ -163,6 +163,9 @@ public:
     void UpdateControlsFrame();
     void UpdateValuesBeam();
     void UpdateValuesPosition();
+    // What the wheel notices would show, so that levels of an earlier
+    // selection are never sent with the next fader move.
+    void UpdateValuesColourMix();
     void UpdateValuesColourFixed();
     void UpdateValuesGobo();
     void UpdateValuesCustom();
@@ -232,6 +235,15 @@ private:
     void ShowFaderWheel(CAreaFaderSoft* fader, const CPrxDashboardProgWheel* wheel, bool ready);
     void ShowFxWheel(CAreaButtonSoft* button, const CPrxDashboardProgWheel* wheel, TAttribute attribute);
     void ShowAxisWheel(const CPrxDashboardProgWheel* wheel);
+    // The Colour Mix page's ten faders in table order: seven of attribute
+    // 14, then three of 16.
+    std::vector<CAreaFaderSoft*> MixFaders() const;
+    void ShowMixWheel(const CPrxDashboardProgWheel* wheel);
+    // The whole colour of the group from its faders' highest levels.
+    void SendMix(TAttribute attribute);
+    // The belt's picked slot of its colour wheel: the slot's colour list,
+    // or an empty argument without wheel or slot.
+    void SendBeltColour(const CAreaBelt* belt, TAttribute attribute);
     // Only a changed pen is set: setting one rebuilds the control's frames
     // and repaints it.
     static void SetPenOf(CArea2* area, const CColour8& colour);

@@ -4,8 +4,10 @@
 #include "gui/screens/AreaViewProgrammer.h"
 
 #include "app/App.h"
+#include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/Fx.h"
+#include "gui/screens/AreaBelt.h"
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFaderSoft.h"
@@ -13,10 +15,14 @@
 #include "proxy/PrxDashboardProgWheel.h"
 #include "proxy/PrxDashboardProgrammer.h"
 #include "proxy/PrxFixtureSub.h"
+#include "proxy/PrxPersSlot.h"
+#include "proxy/PrxPersWheel.h"
+#include "proxy/PrxPersonality.h"
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -35,6 +41,12 @@ constexpr int c_prog_wheel_tilt = 1;
 constexpr int c_prog_wheel_speed = 2;
 constexpr int c_prog_wheel_fx = 3;
 constexpr int c_prog_wheel_position = 9;
+// The Colour Mix page's faders by wheel index, and its FX wheel.
+constexpr unsigned c_prog_mix_faders = 10;
+constexpr unsigned c_prog_mix_red = 0;
+constexpr unsigned c_prog_mix_uv = 6;
+constexpr unsigned c_prog_mix_cyan = 7;
+constexpr unsigned c_prog_mix_wheel_fx = 10;
 
 // The Beam page's faders, left to right.
 constexpr TAttribute c_prog_beam_faders[] = {atDimmer, atIris,         atFocus,       atZoom,
@@ -304,14 +316,186 @@ void CAreaViewProgrammer::ResizePosition(const CRect& page) {
     m_axis->SetRect(ProgPageRect(page.GetLeft(), page.GetTop(), left - page.GetLeft(), static_cast<int>(page.GetHeight())));
 }
 
-// --- the pages still to be filled: their controls show with the page ---
+// --- Colour Mix ---
+
+std::vector<CAreaFaderSoft*> CAreaViewProgrammer::MixFaders() const {
+    std::vector<CAreaFaderSoft*> faders;
+    faders.reserve(c_prog_mix_faders);
+    for (const SControl& control : m_controls) {
+        if (control.row->page == ppColourmix && control.row->kind == ckFader) {
+            faders.push_back(static_cast<CAreaFaderSoft*>(control.area));
+        }
+    }
+    return faders;
+}
 
 void CAreaViewProgrammer::UpdateControlsColourMix() {
     ShowPage(ppColourmix);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    // The bars' own colours tell that the group holds a programmer value.
+    const bool rgb = m_dashboard->GetActiveWheel(atColourRgb);
+    const bool cmy = m_dashboard->GetActiveWheel(atColourCmy);
+    for (const SControl& control : m_controls) {
+        if (control.row->page == ppColourmix && control.row->kind == ckFader) {
+            const bool active = control.row->attribute == atColourRgb ? rgb : cmy;
+            static_cast<CAreaFaderSoft*>(control.area)->SetColourBar(active ? control.row->bar : GetColourPen());
+        }
+    }
+    SetPenOf(m_colour_mix_fx, ActiveColour(m_dashboard->GetActiveWheel(atColourMixFx)));
 }
+
+void CAreaViewProgrammer::ShowMixWheel(const CPrxDashboardProgWheel* wheel) {
+    const int index = wheel->GetIndex();
+    if (index >= 0 && index < static_cast<int>(c_prog_mix_faders)) {
+        CAreaFaderSoft* fader = MixFaders()[index];
+        const SControlRow& row = *m_controls[m_index.at(fader)].row;
+        fader->SetColourBar(wheel->GetActive() ? row.bar : GetColourPen());
+        SetPenOf(fader, wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
+        fader->SetEnabled(wheel->GetEnabled());
+        SetFaderLevel(fader, wheel->GetValues());
+    } else if (index == static_cast<int>(c_prog_mix_wheel_fx)) {
+        m_colour_mix_fx->SetIcon(FxIcon(atColourMixFx, false, nullptr));
+        SetPenOf(m_colour_mix_fx, ActiveColour(wheel->GetActive()));
+        m_colour_mix_fx->SetEnabled(wheel->GetEnabled());
+        m_colour_mix_fx->SetLabel(wheel->GetActive() ? "" : "FX", false, false, false);
+    }
+}
+
+void CAreaViewProgrammer::UpdateValuesColourMix() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (unsigned index = 0; index <= c_prog_mix_wheel_fx; ++index) {
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(index); wheel != nullptr) {
+            ShowMixWheel(wheel);
+        }
+    }
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    m_pick->SetEnabled(faders[c_prog_mix_red]->GetEnabled() || faders[c_prog_mix_cyan]->GetEnabled());
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelColourMix(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    ShowMixWheel(wheel);
+}
+
+void CAreaViewProgrammer::SendMix(TAttribute attribute) {
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    // A fader's level is its highest mark: a mixed selection gets one colour.
+    const auto level = [&faders](unsigned index) { return std::clamp(faders[index]->GetLevel(), 0.0f, 1.0f); };
+    CColour16 colour;
+    if (attribute == atColourRgb) {
+        colour.SetRed(level(0));
+        colour.SetGreen(level(1));
+        colour.SetBlue(level(2));
+        colour.SetCold(level(3));
+        colour.SetWarm(level(4));
+        colour.SetAmber(level(5));
+        colour.SetUv(level(6));
+    } else {
+        colour.SetCyan(level(c_prog_mix_cyan));
+        colour.SetMagenta(level(c_prog_mix_cyan + 1));
+        colour.SetYellow(level(c_prog_mix_cyan + 2));
+    }
+    m_dashboard->SetAttribute(attribute, CArg(colour));
+}
+
+void CAreaViewProgrammer::ResizeColourMix(const CRect& page) {
+    const unsigned gap = page.GetWidth() > static_cast<int>(c_prog_page_wide) ? c_prog_page_gap : 0;
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    ArrangeControls(std::vector<CArea2*>(faders.begin(), faders.end()), page, gap, c_prog_page_horizontal);
+    const CArea2* red = faders[c_prog_mix_red];
+    const CArea2* uv = faders[c_prog_mix_uv];
+    const unsigned width =
+        static_cast<unsigned>(uv->GetLeft() - static_cast<int>(gap) + static_cast<int>(uv->GetWidth()) - red->GetLeft()) / 2;
+    const int top = red->GetBottom() - c_prog_page_shutter;
+    m_pick->SetRect(ProgPageRect(red->GetLeft(), top, static_cast<int>(width), c_prog_page_shutter));
+    m_colour_mix_fx->SetRect(ProgPageRect(m_pick->GetLeft() + static_cast<int>(width + gap), top, static_cast<int>(width),
+                                          c_prog_page_shutter));
+    const int height = top - static_cast<int>(gap) - red->GetTop();
+    for (unsigned i = c_prog_mix_red; i <= c_prog_mix_uv; ++i) {
+        faders[i]->SetRect(ProgPageRect(faders[i]->GetLeft(), red->GetTop(), static_cast<int>(faders[i]->GetWidth()), height));
+    }
+}
+
+// --- Colour Fix ---
+
 void CAreaViewProgrammer::UpdateControlsColourFixed() {
     ShowPage(ppColourfix);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (const TAttribute attribute : {atColour1, atColour2, atColour3}) {
+        static_cast<CAreaBelt*>(GetControl(ppColourfix, attribute))->SetActive(m_dashboard->GetActiveWheel(attribute));
+    }
+    for (int a = atColour1Scroll; a <= atCtc; ++a) {
+        const auto attribute = static_cast<TAttribute>(a);
+        GetFader(attribute)->SetColourBar(ActiveColour(m_dashboard->GetActiveWheel(attribute)));
+    }
 }
+
+void CAreaViewProgrammer::UpdateValuesColourFixed() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (const TAttribute attribute : {atColour1, atColour2, atColour3}) {
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(attribute); wheel != nullptr) {
+            auto* belt = static_cast<CAreaBelt*>(GetControl(ppColourfix, attribute));
+            belt->SetValue(wheel->GetItem(0), true);
+            belt->SetEnabled(wheel->GetEnabled());
+        }
+    }
+    for (int a = atColour1Scroll; a <= atCtc; ++a) {
+        const auto attribute = static_cast<TAttribute>(a);
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(attribute); wheel != nullptr) {
+            CAreaFaderSoft* fader = GetFader(attribute);
+            fader->SetEnabled(wheel->GetEnabled());
+            SetFaderLevel(fader, wheel->GetValues());
+        }
+    }
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelColourFix(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    const TAttribute attribute = wheel->GetAttribute();
+    if (attribute >= atColour1 && attribute <= atColour3) {
+        auto* belt = static_cast<CAreaBelt*>(GetControl(ppColourfix, attribute));
+        belt->SetEnabled(wheel->GetEnabled());
+        SetPenOf(belt, wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
+        belt->SetPersonality(wheel->GetPersonality());
+        belt->SetValue(wheel->GetItem(0), true);
+        belt->SetActive(wheel->GetActive());
+    } else if (attribute >= atColour1Scroll && attribute <= atCtc) {
+        ShowFaderWheel(GetFader(attribute), wheel, true);
+    }
+}
+
+void CAreaViewProgrammer::SendBeltColour(const CAreaBelt* belt, TAttribute attribute) {
+    const CPrxPersonality personality = belt->GetPersonality();
+    const CPrxPersWheel* wheel = personality.GetItemWheelAttribute(attribute);
+    const CPrxPersSlot* slot = wheel != nullptr ? wheel->GetItemSlot(belt->GetIndex()) : nullptr;
+    m_dashboard->SetAttribute(attribute, slot != nullptr ? slot->GetArgument() : CArg());
+}
+
+void CAreaViewProgrammer::ResizeColourFixed(const CRect& page) {
+    const unsigned gap = page.GetWidth() > static_cast<int>(c_prog_page_wide) ? c_prog_page_gap : 0;
+    CArea2* scroll2 = GetFader(atColour2Scroll);
+    CArea2* scroll3 = GetFader(atColour3Scroll);
+    ArrangeControls({GetControl(ppColourfix, atColour1), GetFader(atColour1Scroll), GetFader(atColour1Random),
+                     GetControl(ppColourfix, atColour2), scroll2, GetControl(ppColourfix, atColour3), scroll3,
+                     GetFader(atCtc)},
+                    page, gap, c_prog_page_horizontal);
+    // Colours 2 and 3 stack scroll over random in one cell.
+    for (const auto& [scroll, random] : {std::pair<CArea2*, CArea2*>{scroll2, GetFader(atColour2Random)},
+                                         std::pair<CArea2*, CArea2*>{scroll3, GetFader(atColour3Random)}}) {
+        const CRect cell = ProgPageRect(scroll->GetLeft(), scroll->GetTop(), static_cast<int>(scroll->GetWidth()),
+                                        static_cast<int>(scroll->GetHeight()));
+        ArrangeControls({scroll, random}, cell, gap, c_prog_page_vertical);
+    }
+}
+
+// --- the pages still to be filled: their controls show with the page ---
+
 void CAreaViewProgrammer::UpdateControlsGobo() {
     ShowPage(ppGobo);
 }
@@ -324,19 +508,14 @@ void CAreaViewProgrammer::UpdateControlsMisc() {
 void CAreaViewProgrammer::UpdateControlsFrame() {
     ShowPage(ppFrame);
 }
-void CAreaViewProgrammer::UpdateValuesColourFixed() {}
 void CAreaViewProgrammer::UpdateValuesGobo() {}
 void CAreaViewProgrammer::UpdateValuesCustom() {}
 void CAreaViewProgrammer::UpdateValuesMisc() {}
 void CAreaViewProgrammer::UpdateValuesFrame() {}
-void CAreaViewProgrammer::ResizeColourMix(const CRect& /*page*/) {}
-void CAreaViewProgrammer::ResizeColourFixed(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeGobo(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelColourMix(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelColourFix(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelGobo(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelMisc(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

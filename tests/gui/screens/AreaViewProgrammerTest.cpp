@@ -17,6 +17,9 @@
 #include "proxy/PrxFixtureSub.h"
 #include "proxy/SubjectList.h"
 #include "proxy/PrxOptions.h"
+#include "proxy/PrxPersSlot.h"
+#include "proxy/PrxPersWheel.h"
+#include "proxy/PrxPersonality.h"
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionFixture.h"
@@ -118,6 +121,22 @@ protected:
         return CArg(fx);
     }
     CPrxDashboardProgWheel* Wheel(TAttribute attribute) { return m_root->GetDashboardProgrammer()->GetItem(attribute); }
+    // The Colour Mix faders in table order: red .. UV, cyan, magenta, yellow.
+    std::vector<CAreaFaderSoft*> MixFaders() const {
+        std::vector<CAreaFaderSoft*> faders;
+        for (const CAreaViewProgrammer::SControl& control : m_panel->GetControls()) {
+            if (control.row->page == ppColourmix && control.row->kind == CAreaViewProgrammer::ckFader) {
+                faders.push_back(static_cast<CAreaFaderSoft*>(control.area));
+            }
+        }
+        return faders;
+    }
+    static CArg Rgb(float red, float green) {
+        CColour16 colour;
+        colour.SetRed(red);
+        colour.SetGreen(green);
+        return CArg(colour);
+    }
 
     std::vector<CFixtureSub*> m_subs;
     CAreaViewProgrammer* m_panel = nullptr;
@@ -550,12 +569,274 @@ TEST_F(AreaViewProgrammerTest, AllControlsExistWithTheirAttributes) {
     ASSERT_EQ(m_panel->GetControls().size(), table.size());
     EXPECT_EQ(m_panel->GetCountArea(), table.size());
     EXPECT_EQ(static_cast<CAreaFaderSoft*>(m_panel->GetControl(ppGobo, atGobo1Rotation))->GetMin(), -1.0f);
-    EXPECT_EQ(m_panel->GetFader(atColourRgb)->GetColourBar(), CColour8(255, 0, 0, 255));
+    // The red fader's own bar colour; it shows only while Colour RGB is
+    // programmed.
+    for (const CAreaViewProgrammer::SControl& control : m_panel->GetControls()) {
+        if (control.area == m_panel->GetFader(atColourRgb)) {
+            EXPECT_EQ(control.row->bar, CColour8(255, 0, 0, 255));
+        }
+    }
     EXPECT_EQ(static_cast<CAreaButton*>(m_panel->GetControl(ppMisc, atDisplay))->GetBehaviour(), CAreaButton::c_toggle);
     EXPECT_NE(dynamic_cast<CAreaBelt*>(m_panel->GetControl(ppMisc, atMacro)), nullptr);
     EXPECT_FALSE(m_panel->FilterAttribute(atParked));
     EXPECT_TRUE(m_panel->FilterAttribute(atStrobeRandom));
     EXPECT_FALSE(m_panel->FilterAttribute(atSpeed));
+}
+
+TEST_F(AreaViewProgrammerTest, AColourMixFaderSendsTheWholeColourFromTheHighestMarks) {
+    Select(2);
+    Program(0, atColourRgb, Rgb(0.2f, 0.0f));
+    Program(1, atColourRgb, Rgb(0.6f, 0.0f));
+    Open();
+    ToPage(ppColourmix);
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    ASSERT_EQ(faders.size(), 10u);
+    ASSERT_EQ(faders[0]->GetPaintLevels().size(), 2u);
+    EXPECT_NEAR(faders[0]->GetPaintLevels()[0], 0.2f, 1e-4f);
+    EXPECT_NEAR(faders[0]->GetPaintLevels()[1], 0.6f, 1e-4f);
+    Move(faders[1], 0.3f);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atColourRgb, Rgb(0.6f, 0.3f))});
+    // The CMY faders set the complementary channels: cyan 1 is red 0.
+    struct SCase {
+        float cyan;
+        unsigned char red;
+    };
+    for (const SCase c : {SCase{1.0f, 0}, SCase{0.0f, 255}}) {
+        faders[8]->SetLevel(0.5f);
+        faders[9]->SetLevel(0.0f);
+        Move(faders[7], c.cyan);
+        CColour16 expected;
+        expected.SetCyan(c.cyan);
+        expected.SetMagenta(0.5f);
+        expected.SetYellow(0.0f);
+        EXPECT_EQ(expected.GetRed8(), c.red);
+        EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atColourCmy, CArg(expected))});
+    }
+    // The green move reached the engine's programmer for both movers.
+    Move(faders[1], 0.3f);
+    Sent();
+    Carry();
+    for (CFixtureSub* sub : m_subs) {
+        const CColour16 colour = ProgrammerTest::Value(sub, atColourRgb).GetColour(0);
+        EXPECT_NEAR(colour.GetFloatRed(), 0.6f, 1e-3f);
+        EXPECT_NEAR(colour.GetFloatGreen(), 0.3f, 1e-3f);
+    }
+}
+
+TEST_F(AreaViewProgrammerTest, ColourMixBarsFollowTheirGroupAndTheFxCaptionItsWheel) {
+    Select(2);
+    Open();
+    ToPage(ppColourmix);
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    const CColour8 pen = m_panel->GetColourPen();
+    for (CAreaFaderSoft* fader : faders) {
+        EXPECT_EQ(fader->GetColourBar(), pen);
+    }
+    EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "FX");
+    Program(0, atColourRgb, Rgb(0.5f, 0.5f));
+    Program(1, atColourMixFx, Fx(shRainbow));
+    Carry();
+    EXPECT_EQ(faders[0]->GetColourBar(), CColour8(255, 0, 0, 255));
+    EXPECT_EQ(faders[6]->GetColourBar(), CColour8(119, 12, 104, 255));
+    EXPECT_EQ(faders[7]->GetColourBar(), pen);
+    EXPECT_EQ(m_panel->GetColourMixFxButton()->GetColourPen(), CAreaViewProgrammer::i_colour_active);
+    EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "");
+    EXPECT_TRUE(m_panel->GetColourMixFxButton()->GetIcon() ==
+                CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shRainbow), 32));
+    Program(0, atColourCmy, CArg(CColour16()));
+    Carry();
+    EXPECT_EQ(faders[9]->GetColourBar(), CColour8(255, 255, 0, 255));
+}
+
+TEST_F(AreaViewProgrammerTest, PickOpensOnTheFirstColourAndEveryChangeSendsRgbThenCmy) {
+    // An empty selection: the picker opens on black, "Pick" follows the faders.
+    Open();
+    ToPage(ppColourmix);
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    EXPECT_EQ(m_panel->GetPickButton()->GetEnabled(), faders[0]->GetEnabled() || faders[7]->GetEnabled());
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPickButton());
+    ASSERT_NE(m_panel->GetDialogColour(), nullptr);
+    EXPECT_TRUE(m_panel->GetDialogColour()->Get() == CColour16());
+    m_panel->ClosePopup();
+    ToPage(ppBeam);
+    Select(1);
+    Program(0, atColourRgb, Rgb(1.0f, 0.0f));
+    Carry();
+    ToPage(ppColourmix);
+    EXPECT_TRUE(faders[0]->GetEnabled());
+    EXPECT_TRUE(m_panel->GetPickButton()->GetEnabled());
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPickButton());
+    CDialogProgrammerColour* picker = m_panel->GetDialogColour();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->Get() == m_root->GetSelectionFixture()->GetItem(0)->GetAttribute(atColourRgb).GetColour(0));
+    const CColour16 blue(static_cast<unsigned char>(0), 0, 255);
+    picker->Set(blue);
+    Sent();
+    for (int change = 0; change < 2; ++change) {
+        CAreaViewProgrammer::WrapperChange(m_panel, picker);
+        EXPECT_EQ(Values(), (std::vector<std::string>{Value("all", atColourRgb, CArg(blue)),
+                                                      Value("all", atColourCmy, CArg(blue))}));
+    }
+}
+
+TEST_F(AreaViewProgrammerTest, ColourMixRefreshesWholeOnAPageChangeBeforeAnyWheelNotifies) {
+    Select(2);
+    Program(0, atColourRgb, Rgb(0.25f, 0.0f));
+    Program(1, atColourMixFx, Fx(shRandom));
+    Open();
+    ToPage(ppColourmix);
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    ASSERT_TRUE(Wheel(atColourRgb)->GetEnabled());
+    // Stale marks and states, as an earlier selection would have left them.
+    for (unsigned i = 0; i < faders.size(); ++i) {
+        SetFaderLevel(faders[i], {CArg(0.9f)});
+        faders[i]->SetEnabled(!m_root->GetDashboardProgrammer()->GetItem(i)->GetEnabled());
+    }
+    m_panel->GetColourMixFxButton()->SetEnabled(false);
+    m_panel->GetColourMixFxButton()->SetIcon(COrvelImage());
+    m_panel->UpdateValues();
+    ASSERT_FALSE(faders[0]->GetPaintLevels().empty());
+    EXPECT_NEAR(faders[0]->GetPaintLevels()[0], 0.25f, 1e-4f);
+    for (unsigned i = 0; i < faders.size(); ++i) {
+        EXPECT_EQ(faders[i]->GetEnabled(), m_root->GetDashboardProgrammer()->GetItem(i)->GetEnabled()) << i;
+        EXPECT_NE(faders[i]->GetPaintLevels(), std::vector<float>{0.9f}) << i;
+    }
+    EXPECT_TRUE(m_panel->GetColourMixFxButton()->GetEnabled());
+    EXPECT_GT(m_panel->GetColourMixFxButton()->GetIcon().GetWidth(), 0u);
+    EXPECT_TRUE(m_panel->GetPickButton()->GetEnabled());
+    // Moving a fader now sends the new selection's levels, not the stale ones.
+    Move(faders[1], 0.5f);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atColourRgb, Rgb(0.25f, 0.5f))});
+}
+
+TEST_F(AreaViewProgrammerTest, ColourMixLayoutPutsPickAndFxUnderTheRgbGroup) {
+    Select(1);
+    Dashboard().SetPage(ppColourmix);
+    Carry();
+    Open();
+    struct SCase {
+        int width;
+        unsigned gap;
+    };
+    for (const SCase c : {SCase{330 + 94, 0}, SCase{331 + 94, 4}}) {
+        m_panel->SetRect(RectOf(0, 0, c.width, 400));
+        const CRect& page = m_panel->GetPageRect();
+        const std::vector<CAreaFaderSoft*> faders = MixFaders();
+        CAreaButtonSoft* pick = m_panel->GetPickButton();
+        CAreaButtonSoft* fx = m_panel->GetColourMixFxButton();
+        const int gap = static_cast<int>(c.gap);
+        EXPECT_EQ(faders[1]->GetLeft() - (faders[0]->GetLeft() + static_cast<int>(faders[0]->GetWidth())), gap);
+        EXPECT_EQ(pick->GetLeft(), faders[0]->GetLeft());
+        EXPECT_EQ(pick->GetHeight(), 60u);
+        EXPECT_EQ(pick->GetBottom(), page.GetBottom());
+        EXPECT_EQ(pick->GetWidth(), static_cast<unsigned>(faders[6]->GetLeft() - gap +
+                                                          static_cast<int>(faders[6]->GetWidth()) - faders[0]->GetLeft()) /
+                                        2);
+        EXPECT_EQ(fx->GetLeft(), pick->GetLeft() + static_cast<int>(pick->GetWidth()) + gap);
+        EXPECT_EQ(fx->GetTop(), pick->GetTop());
+        EXPECT_EQ(fx->GetWidth(), pick->GetWidth());
+        for (unsigned i = 0; i < 7; ++i) {
+            EXPECT_EQ(faders[i]->GetTop(), page.GetTop());
+            EXPECT_EQ(faders[i]->GetBottom() + gap, pick->GetTop()) << i;
+        }
+        for (unsigned i = 7; i < 10; ++i) {
+            EXPECT_EQ(faders[i]->GetBottom(), page.GetBottom()) << i;
+        }
+    }
+}
+
+TEST_F(AreaViewProgrammerTest, ColourBeltPicksSendTheSlotColoursAndWheelsMarkThemSilently) {
+    Select(2);
+    // The fixture types' mirror learns the test library, as after start-up.
+    m_root->GetPersonalityManager()->Receive(KitReport(TCmdRecepient::PersManager, {}, ncAll));
+    Carry();
+    for (unsigned i = 0; i < m_root->GetPersonalityManager()->GetCount(); ++i) {
+        m_root->GetPersonalityManager()->GetItem(i)->Load();
+    }
+    Carry(40);
+    Open();
+    ToPage(ppColourfix);
+    auto* belt1 = static_cast<CAreaBelt*>(m_panel->GetControl(ppColourfix, atColour1));
+    auto* belt2 = static_cast<CAreaBelt*>(m_panel->GetControl(ppColourfix, atColour2));
+    ASSERT_NE(belt1, nullptr);
+    ASSERT_TRUE(belt1->GetVisible());
+    // The wheel gave the belt the movers' personality with its two slots.
+    const CPrxPersWheel* wheel = belt1->GetPersonality().GetItemWheelAttribute(atColour1);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(wheel->GetItemSlot(1), nullptr);
+    const CArg red = wheel->GetItemSlot(1)->GetArgument();
+    ASSERT_NE(red.GetType(), CArg().GetType());
+    belt1->SetIndex(1, true);
+    CAreaViewProgrammer::WrapperChange(m_panel, belt1);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atColour1, red)});
+    // No second colour wheel, or no slot at the index: an empty argument.
+    struct SCase {
+        CAreaBelt* belt;
+        unsigned index;
+        TAttribute attribute;
+    };
+    for (const SCase c : {SCase{belt2, 0, atColour2}}) {
+        c.belt->SetIndex(c.index, true);
+        CAreaViewProgrammer::WrapperChange(m_panel, c.belt);
+        EXPECT_EQ(Values(), std::vector<std::string>{Value("all", c.attribute, CArg())});
+    }
+    // The pick reaches the engine and comes back as the belt's mark, silently.
+    belt1->SetIndex(1, true);
+    CAreaViewProgrammer::WrapperChange(m_panel, belt1);
+    Sent();
+    belt1->SetIndex(0, true);
+    Carry();
+    EXPECT_EQ(ProgrammerTest::Value(m_subs[1], atColour1), red);
+    // The mark is the slot of the value that came back (this kit's mirror
+    // holds no slot colours, so it cannot tell the two slots apart here).
+    EXPECT_EQ(Wheel(atColour1)->GetItem(0), red);
+    EXPECT_EQ(belt1->GetIndex(), belt1->GetIndexOnWheel(red));
+    EXPECT_TRUE(belt1->GetActive());
+    EXPECT_TRUE(Values().empty());
+    Reply(Wheel(atColour1), TCmdCommand::ccGetWheelReady, true);
+    EXPECT_EQ(belt1->GetColourPen(), CAreaViewProgrammer::i_colour_wheel);
+    EXPECT_TRUE(Values().empty());
+    // The scroll fader sends its level.
+    Move(m_panel->GetFader(atColour2Scroll), 0.5f);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atColour2Scroll, CArg(0.5f))});
+}
+
+TEST_F(AreaViewProgrammerTest, ColourFixLayoutStacksColoursTwoAndThree) {
+    Select(1);
+    Dashboard().SetPage(ppColourfix);
+    Carry();
+    Open();
+    struct SCase {
+        int width;
+        int gap;
+    };
+    for (const SCase c : {SCase{330 + 94, 0}, SCase{331 + 94, 4}}) {
+        m_panel->SetRect(RectOf(0, 0, c.width, 400));
+        const CRect& page = m_panel->GetPageRect();
+        const std::vector<CArea2*> cells = {
+            m_panel->GetControl(ppColourfix, atColour1), m_panel->GetFader(atColour1Scroll),
+            m_panel->GetFader(atColour1Random),          m_panel->GetControl(ppColourfix, atColour2),
+            m_panel->GetFader(atColour2Scroll),          m_panel->GetControl(ppColourfix, atColour3),
+            m_panel->GetFader(atColour3Scroll),          m_panel->GetFader(atCtc)};
+        EXPECT_EQ(cells.front()->GetLeft(), page.GetLeft());
+        EXPECT_EQ(cells.back()->GetLeft() + static_cast<int>(cells.back()->GetWidth()), page.GetRight());
+        for (size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i]->GetLeft() - (cells[i - 1]->GetLeft() + static_cast<int>(cells[i - 1]->GetWidth())), c.gap)
+                << i;
+        }
+        for (const auto& [scroll, random] : {std::pair<TAttribute, TAttribute>{atColour2Scroll, atColour2Random},
+                                             std::pair<TAttribute, TAttribute>{atColour3Scroll, atColour3Random}}) {
+            CAreaFaderSoft* top = m_panel->GetFader(scroll);
+            CAreaFaderSoft* bottom = m_panel->GetFader(random);
+            EXPECT_EQ(top->GetTop(), page.GetTop());
+            EXPECT_EQ(top->GetBottom() + c.gap, bottom->GetTop());
+            EXPECT_EQ(bottom->GetBottom(), page.GetBottom());
+            EXPECT_LE(std::abs(static_cast<int>(top->GetHeight()) - static_cast<int>(bottom->GetHeight())), 1);
+            EXPECT_EQ(bottom->GetLeft(), top->GetLeft());
+            EXPECT_EQ(bottom->GetWidth(), top->GetWidth());
+        }
+        EXPECT_EQ(m_panel->GetFader(atColour1Random)->GetBottom(), page.GetBottom());
+    }
 }
 
 } // namespace area_view_programmer_test
