@@ -1,10 +1,13 @@
 #include "BenchScreenSetup.h"
 
 #include "app/App.h"
+#include "app/CmdMacro.h"
 #include "device/CoreNetSettings.h"
+#include "engine/core/Engine.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
+#include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 
 #include <SDL.h>
@@ -51,4 +54,22 @@ void BenchLoopbackNetwork() {
     net.discovery_destinations = {CIpAddress::c_local_host};
     net.discovery_local_broadcasts = false;
     net.broadcast_address = CIpAddress::c_local_host;
+}
+
+void BenchSettle(CEngine& engine, CProxyLantara& proxy, int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        bool carried = false;
+        engine.DrainToGui([&](const CCmdMacro& macro) {
+            carried = true;
+            proxy.SendToProxy(macro);
+        });
+        engine.DrainToEngine([&](const CCmdMacro& macro) {
+            carried = true;
+            CCmdMacro copy(macro);
+            engine.HandleCommand(copy);
+        });
+        if (!carried) {
+            return;
+        }
+    }
 }

@@ -6,6 +6,9 @@
 
 #include "app/Platform.h"
 
+class CEngine;
+class CProxyLantara;
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,3 +33,7 @@ std::filesystem::path BenchScreenHome(const char* name, const std::filesystem::p
 
 // Discovery and broadcasts go to loopback alone.
 void BenchLoopbackNetwork();
+
+// Carries items both ways between an engine without its thread and its root
+// proxy until a round carries none, for at most `rounds` rounds.
+void BenchSettle(CEngine& engine, CProxyLantara& proxy, int rounds = 100);

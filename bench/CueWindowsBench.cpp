@@ -182,23 +182,7 @@ struct SCueWindowsBench {
         root->Timer(0.025f);
         CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
     }
-    void Settle() {
-        for (int i = 0; i < 200; ++i) {
-            bool carried = false;
-            engine->DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                proxy->SendToProxy(macro);
-            });
-            engine->DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                engine->HandleCommand(copy);
-            });
-            if (!carried) {
-                return;
-            }
-        }
-    }
+    void Settle() { BenchSettle(*engine, *proxy, 200); }
 
     std::filesystem::path home;
     CPersManufacturer manufacturer{nullptr, nullptr, nullptr, "xml"};

@@ -84,23 +84,7 @@ struct SBanksBenchScreen {
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
     }
-    void Settle() {
-        for (int i = 0; i < 100; ++i) {
-            bool carried = false;
-            engine->DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                proxy->SendToProxy(macro);
-            });
-            engine->DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                engine->HandleCommand(copy);
-            });
-            if (!carried) {
-                return;
-            }
-        }
-    }
+    void Settle() { BenchSettle(*engine, *proxy); }
     CAreaBankFader* Faders() const { return main->GetBankFader(); }
 
     std::filesystem::path home;

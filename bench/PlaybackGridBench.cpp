@@ -94,23 +94,7 @@ struct SPlaybackGridBenchScreen {
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
     }
-    void Settle() {
-        for (int i = 0; i < 100; ++i) {
-            bool carried = false;
-            engine->DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                proxy->SendToProxy(macro);
-            });
-            engine->DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                engine->HandleCommand(copy);
-            });
-            if (!carried) {
-                return;
-            }
-        }
-    }
+    void Settle() { BenchSettle(*engine, *proxy); }
 
     std::filesystem::path home;
     std::unique_ptr<CPlaybackGridBenchEngine> engine;

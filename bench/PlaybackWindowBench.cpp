@@ -106,23 +106,7 @@ struct SPlaybackWindowBenchScreen {
         answer.SetArgument2(CArg(index));
         proxy->GetDashboardDisplay()->Receive(answer);
     }
-    void Settle() {
-        for (int i = 0; i < 100; ++i) {
-            bool carried = false;
-            engine->DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                proxy->SendToProxy(macro);
-            });
-            engine->DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                engine->HandleCommand(copy);
-            });
-            if (!carried) {
-                return;
-            }
-        }
-    }
+    void Settle() { BenchSettle(*engine, *proxy); }
     std::filesystem::path home;
     std::unique_ptr<CPlaybackWindowBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;

@@ -126,23 +126,7 @@ struct SProgDialogsBench {
             ProgDialogsGoboPicture(gobos / ("gobo" + std::to_string(100 + i) + ".bmp"), i * 23);
         }
     }
-    void Settle() {
-        for (int i = 0; i < 100; ++i) {
-            bool carried = false;
-            engine->DrainToGui([&](const CCmdMacro& macro) {
-                carried = true;
-                proxy->SendToProxy(macro);
-            });
-            engine->DrainToEngine([&](const CCmdMacro& macro) {
-                carried = true;
-                CCmdMacro copy(macro);
-                engine->HandleCommand(copy);
-            });
-            if (!carried) {
-                return;
-            }
-        }
-    }
+    void Settle() { BenchSettle(*engine, *proxy); }
     // Opened full size over the whole window, as the programmer view does
     // over its own area.
     void Open(CArea2* dialog) {
