@@ -624,6 +624,8 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
         // The belts' slots are sent by their pages.
         if (attribute >= atColour1 && attribute <= atColour3) {
             SendBeltColour(static_cast<CAreaBelt*>(control.area), attribute);
+        } else if (attribute >= atGobo1 && attribute <= atGobo3) {
+            SendBeltGobo(static_cast<CAreaBelt*>(control.area), attribute);
         }
         return;
     }

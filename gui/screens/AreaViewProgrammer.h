@@ -255,6 +255,16 @@ private:
     CPrxProgrammer* m_programmer;
     CPrxSelectionFixture* m_selection;
     CPrxGoboManager* m_gobos;
+    // Gobo and Custom pages (AreaViewProgrammerGobo.cpp).
+    CAreaBelt* GoboBelt(TAttribute attribute) const;
+    // A matrix layer's page and pattern wheels: the pattern belt follows the
+    // picked page.
+    void ShowLayerWheel(const CPrxDashboardProgWheel* wheel);
+    // The belt's pick, one value per selection entry: its slot index for
+    // fixtures of the belt's type, else the slot's gobo tag; empty for an
+    // entry without a sub-fixture, without a gobo to name, or of the belt's
+    // type when it has no such slot.
+    void SendBeltGobo(const CAreaBelt* belt, TAttribute attribute);
     CPrxColourManager* m_colours;
     CPrxOptions* m_options;
     CPrxPatternManager* m_patterns;

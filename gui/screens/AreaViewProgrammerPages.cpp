@@ -496,9 +496,6 @@ void CAreaViewProgrammer::ResizeColourFixed(const CRect& page) {
 
 // --- the pages still to be filled: their controls show with the page ---
 
-void CAreaViewProgrammer::UpdateControlsGobo() {
-    ShowPage(ppGobo);
-}
 void CAreaViewProgrammer::UpdateControlsCustom() {
     ShowPage(ppCustom);
 }
@@ -508,15 +505,12 @@ void CAreaViewProgrammer::UpdateControlsMisc() {
 void CAreaViewProgrammer::UpdateControlsFrame() {
     ShowPage(ppFrame);
 }
-void CAreaViewProgrammer::UpdateValuesGobo() {}
 void CAreaViewProgrammer::UpdateValuesCustom() {}
 void CAreaViewProgrammer::UpdateValuesMisc() {}
 void CAreaViewProgrammer::UpdateValuesFrame() {}
-void CAreaViewProgrammer::ResizeGobo(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelGobo(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelMisc(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelFrame(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

@@ -27,6 +27,9 @@
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionFixture.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "engine/fixture/GoboManager.h"
 
 #include <functional>
 
@@ -144,6 +147,50 @@ protected:
 
     std::vector<CFixtureSub*> m_subs;
     CAreaViewProgrammer* m_panel = nullptr;
+
+protected:
+    // The shipped gobo libraries, the wheel types of the test data
+    // ("Wheelwright": "Twin Gobo", "Gobo Wash", "Bare") and the built-in
+    // matrix-layer type, in the engine and in the GUI's mirror.
+    void LoadWheelTypes() {
+        m_platform->DeterminePaths(m_home.string(), (m_home / "bin" / "LantaraPro").string(), "LantaraPro");
+        const std::filesystem::path gobos = CApp::GetPathResourcesShared() / "glyphs" / "gobo";
+        std::filesystem::create_directories(gobos.parent_path());
+        std::filesystem::copy(TestDataPath("../../resources/glyphs/gobo"), gobos,
+                              std::filesystem::copy_options::recursive);
+        // The engine names a slot's gobo only when its own libraries know it.
+        m_engine->GetGoboManager()->Load();
+        m_root->GetGoboManager()->Load();
+        WriteFile(User() / "Wheelwright.xml", ReadFile(TestDataPath("personalities/Wheelwright.xml")));
+        Library().Add("Wheelwright", true, true)->LoadBlocking();
+        WriteFile(Factory() / "Marrowfield.xml", ReadFile(TestDataPath("../../resources/personalities/Marrowfield.xml")));
+        Library().Add("Marrowfield", true, false)->LoadBlocking();
+        Reports();
+        CPrxPersManager* mirror = m_root->GetPersonalityManager();
+        mirror->Receive(KitReport(TCmdRecepient::PersManager, {}, ncAll));
+        Carry();
+        for (unsigned i = 0; i < mirror->GetCount(); ++i) {
+            mirror->GetItem(i)->Load();
+        }
+        Carry(40);
+    }
+    // A fixture of that Wheelwright model at the channel, added to m_subs.
+    CFixture* AddWheelFixture(const std::string& model, unsigned channel) {
+        CPersManufacturer* maker = Library().GetItem("Wheelwright", true);
+        CPersModel* found = maker != nullptr ? maker->GetItem(model) : nullptr;
+        EXPECT_NE(found, nullptr) << model;
+        CFixture* fixture = Fixtures().Add(CPersonality(maker, found, nullptr), std::string(), -1, true);
+        fixture->SetAddress(Address(1, channel), true);
+        m_subs.push_back(fixture);
+        return fixture;
+    }
+    // Selects m_subs in order, as Select does.
+    void SelectAdded() {
+        Fixtures().Notify(ncAll);
+        Carry();
+        Selection().Set(m_subs);
+        Carry();
+    }
 };
 
 } // namespace area_view_programmer_test
