@@ -40,6 +40,12 @@ bool ProgGoboIsBelt(TAttribute attribute) {
     return attribute == atGobo1 || attribute == atGobo2 || attribute == atGobo3;
 }
 
+constexpr unsigned c_prog_custom_count = 8;
+
+TAttribute ProgCustomAttribute(unsigned n) {
+    return static_cast<TAttribute>(atCustom1 + static_cast<int>(n));
+}
+
 unsigned ProgGoboGap(const CRect& page) {
     return page.GetWidth() > c_prog_gobo_wide ? c_prog_gobo_gap : 0;
 }
@@ -166,4 +172,54 @@ void CAreaViewProgrammer::ResizeGobo(const CRect& page) {
     cell.Init(scroll->GetLeft(), scroll->GetTop(), static_cast<int>(scroll->GetWidth()),
               static_cast<int>(scroll->GetHeight()));
     ArrangeControls({scroll, GetFader(atGoboShake)}, cell, gap, c_prog_gobo_vertical);
+}
+
+// --- Custom ---
+
+void CAreaViewProgrammer::UpdateControlsCustom() {
+    ShowPage(ppCustom);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (unsigned n = 0; n < c_prog_custom_count; ++n) {
+        const TAttribute attribute = ProgCustomAttribute(n);
+        GetFader(attribute)->SetColourBar(ActiveColour(m_dashboard->GetActiveWheel(attribute)));
+    }
+}
+
+void CAreaViewProgrammer::UpdateValuesCustom() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    for (unsigned n = 0; n < c_prog_custom_count; ++n) {
+        const TAttribute attribute = ProgCustomAttribute(n);
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(attribute); wheel != nullptr) {
+            CAreaFaderSoft* fader = GetFader(attribute);
+            fader->SetEnabled(wheel->GetEnabled());
+            SetFaderLevel(fader, wheel->GetValues());
+        }
+    }
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    const int position = wheel->GetIndex();
+    if (position < 0 || position >= static_cast<int>(c_prog_custom_count)) {
+        return;
+    }
+    CAreaFaderSoft* fader = GetFader(ProgCustomAttribute(static_cast<unsigned>(position)));
+    // The fixture type names its custom channels; a label not yet known
+    // keeps the caption.
+    if (!wheel->GetLabel().empty()) {
+        fader->SetLabel(wheel->GetLabel(), false, false);
+    }
+    ShowFaderWheel(fader, wheel, true);
+}
+
+void CAreaViewProgrammer::ResizeCustom(const CRect& page) {
+    std::vector<CArea2*> faders;
+    faders.reserve(c_prog_custom_count);
+    for (unsigned n = 0; n < c_prog_custom_count; ++n) {
+        faders.push_back(GetFader(ProgCustomAttribute(n)));
+    }
+    ArrangeControls(faders, page, ProgGoboGap(page), c_prog_gobo_horizontal);
 }

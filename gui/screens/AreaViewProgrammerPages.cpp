@@ -496,21 +496,15 @@ void CAreaViewProgrammer::ResizeColourFixed(const CRect& page) {
 
 // --- the pages still to be filled: their controls show with the page ---
 
-void CAreaViewProgrammer::UpdateControlsCustom() {
-    ShowPage(ppCustom);
-}
 void CAreaViewProgrammer::UpdateControlsMisc() {
     ShowPage(ppMisc);
 }
 void CAreaViewProgrammer::UpdateControlsFrame() {
     ShowPage(ppFrame);
 }
-void CAreaViewProgrammer::UpdateValuesCustom() {}
 void CAreaViewProgrammer::UpdateValuesMisc() {}
 void CAreaViewProgrammer::UpdateValuesFrame() {}
-void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelMisc(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelFrame(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

@@ -326,3 +326,75 @@ TEST_F(AreaViewProgrammerTest, GoboLayoutHasEightCellsWithScrollOverShake) {
 }
 
 } // namespace area_view_programmer_test
+
+namespace area_view_programmer_test {
+
+TEST_F(AreaViewProgrammerTest, CustomFadersSendTheirLevelAndTakeTheWheelLabels) {
+    LoadWheelTypes();
+    AddWheelFixture("Twin Gobo", 1);
+    AddWheelFixture("Twin Gobo", 17);
+    SelectAdded();
+    Open();
+    Program(0, atCustom1, CArg(0.25f));
+    Program(1, atCustom1, CArg(0.5f));
+    Carry();
+    ToPage(ppCustom);
+    // Refreshed whole on the page change, labelled by the fixture type.
+    CAreaFaderSoft* wind = m_panel->GetFader(atCustom1);
+    EXPECT_TRUE(wind->GetVisible());
+    EXPECT_EQ(wind->GetLabel(), "Wind");
+    EXPECT_EQ(m_panel->GetFader(atCustom2)->GetLabel(), "CUS2");
+    EXPECT_EQ(wind->GetPaintLevels(), (std::vector<float>{0.25f, 0.5f}));
+    EXPECT_EQ(wind->GetColourBar(), CAreaViewProgrammer::i_colour_active);
+    EXPECT_TRUE(wind->GetEnabled());
+    EXPECT_TRUE(m_panel->GetFader(atCustom2)->GetEnabled());
+    // Twin Gobo has two custom channels.
+    EXPECT_FALSE(m_panel->GetFader(atCustom3)->GetEnabled());
+    EXPECT_TRUE(m_panel->GetFader(atCustom3)->GetVisible());
+    EXPECT_NE(m_panel->GetFader(atCustom2)->GetColourBar(), CAreaViewProgrammer::i_colour_active);
+    EXPECT_TRUE(Values().empty());
+
+    Reply(Wheel(atCustom2), TCmdCommand::ccGetWheelReady, true);
+    EXPECT_EQ(m_panel->GetFader(atCustom2)->GetColourPen(), CAreaViewProgrammer::i_colour_wheel);
+    for (unsigned n = 0; n < 8; ++n) {
+        const auto attribute = static_cast<TAttribute>(atCustom1 + static_cast<int>(n));
+        const float level = 0.125f * static_cast<float>(n + 1);
+        Move(m_panel->GetFader(attribute), level);
+        EXPECT_EQ(Values(), std::vector<std::string>{Value("all", attribute, CArg(level))}) << n;
+    }
+
+    // A wheel at a position the page has no fader for changes nothing.
+    ToPage(ppColourmix);
+    for (const unsigned position : {8u, 10u}) {
+        CPrxDashboardProgWheel* wheel = m_root->GetDashboardProgrammer()->GetItem(position);
+        ASSERT_NE(wheel, nullptr);
+        m_panel->UpdateObserverWheelCustom(wheel, ncAll);
+    }
+    EXPECT_EQ(wind->GetLabel(), "Wind");
+    EXPECT_EQ(m_panel->GetFader(atCustom8)->GetLabel(), "CUS8");
+    EXPECT_TRUE(Values().empty());
+}
+
+TEST_F(AreaViewProgrammerTest, CustomLayoutHasEightEqualCells) {
+    Select(1);
+    Dashboard().SetPage(ppCustom);
+    Carry();
+    Open();
+    for (const auto& [width, gap] : {std::pair<int, int>{330 + 94, 0}, std::pair<int, int>{331 + 94, 4}}) {
+        m_panel->SetRect(RectOf(0, 0, width, 400));
+        const CRect& page = m_panel->GetPageRect();
+        CAreaFaderSoft* first = m_panel->GetFader(atCustom1);
+        EXPECT_EQ(first->GetLeft(), page.GetLeft());
+        EXPECT_EQ(RightOf(m_panel->GetFader(atCustom8)), page.GetRight());
+        for (int a = atCustom2; a <= atCustom8; ++a) {
+            const CAreaFaderSoft* fader = m_panel->GetFader(static_cast<TAttribute>(a));
+            const CAreaFaderSoft* before = m_panel->GetFader(static_cast<TAttribute>(a - 1));
+            EXPECT_EQ(fader->GetLeft() - RightOf(before), gap) << a;
+            EXPECT_LT(std::abs(static_cast<int>(fader->GetWidth()) - static_cast<int>(first->GetWidth())), 8) << a;
+            EXPECT_EQ(fader->GetTop(), page.GetTop());
+            EXPECT_EQ(fader->GetBottom(), page.GetBottom());
+        }
+    }
+}
+
+} // namespace area_view_programmer_test
