@@ -14,7 +14,9 @@
 #include "gui/screens/AreaBankFader.h"
 #include "gui/screens/AreaDisplayPlayback.h"
 #include "gui/screens/AreaPlaybackFader.h"
+#include "gui/screens/AreaBelt.h"
 #include "gui/screens/AreaViewProgrammer.h"
+#include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogDump.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
@@ -26,6 +28,7 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/AreaSwatch.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxCommandLine.h"
 #include "proxy/PrxCueManager.h"
@@ -42,6 +45,12 @@
 #include "proxy/PrxPlayback.h"
 #include "proxy/PrxPlaybackBank.h"
 #include "proxy/PrxPlaybackManager.h"
+#include "proxy/PrxPersManufacturer.h"
+#include "proxy/PrxPersModel.h"
+#include "proxy/PrxPersSlot.h"
+#include "proxy/PrxPersWheel.h"
+#include "proxy/PrxProgrammer.h"
+#include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionCuelist.h"
 #include "proxy/PrxSelectionFixture.h"
 #include "shell/App2.h"
@@ -461,6 +470,147 @@ void E2eChecksProgrammerDimmer(CE2eMainThread& main, const std::string& window) 
     });
 }
 
+// The colour pages with the engine thread running. Two factory colour-wheel
+// spots selected: a click on slot 2 of the Colour 1 belt programs that slot
+// for both, and the belt marks it once the wheel's value has come back. An
+// RGB par and a CMY cyc selected: a swatch taken in the picker that "Pick"
+// opens reaches the engine's programmer as Colour RGB (14) and Colour CMY (16).
+void E2eClickAt(const std::string& window, int x, int y) {
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+           " click 1");
+}
+
+void E2eClickArea(CE2eMainThread& main, const std::string& window, std::function<CArea2*()> area) {
+    const CRect rect = E2eRectOf(main, std::move(area));
+    E2eClickAt(window, rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+}
+
+// Patches two fixtures of each type the patch lacks, then selects exactly
+// the fixtures of the types; true once the selection mirror holds them.
+bool E2eSelectTypes(int& frames, const std::vector<std::pair<std::string, std::string>>& types) {
+    CProxyLantara* root = E2eMain()->GetRoot();
+    CPrxFixtureManager* fixtures = root->GetFixtureManager();
+    CPrxSelectionFixture* selection = root->GetSelectionFixture();
+    const bool ask = frames++ % 25 == 0;
+    std::vector<CPrxFixture*> wanted;
+    CCmdMacro macro;
+    for (const auto& [maker, model] : types) {
+        unsigned count = 0;
+        for (unsigned i = 0; i < fixtures->GetCount(false); ++i) {
+            CPrxFixture* fixture = fixtures->GetItem(i, false);
+            const CPrxPersonality type = fixture->GetPersonality();
+            if (type.GetManufacturer() != nullptr && type.GetModel() != nullptr &&
+                type.GetManufacturer()->GetLabel() == maker && type.GetModel()->GetLabel() == model) {
+                wanted.push_back(fixture);
+                ++count;
+            }
+        }
+        CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+        add.SetIndex(-1);
+        add.SetIndexSub(0);
+        add.SetArgument1(CArg(tvar::PersonalityText(maker.c_str(), model.c_str(), nullptr, "-1")));
+        for (; count < 2; ++count) {
+            macro.Add(add);
+        }
+    }
+    if (macro.GetCount() > 0) {
+        if (ask) {
+            fixtures->Send(macro);
+        }
+        return false;
+    }
+    if (selection->GetListFixture() != wanted) {
+        if (ask) {
+            selection->Clear();
+            selection->Add(wanted);
+        }
+        return false;
+    }
+    return true;
+}
+
+void E2eChecksProgrammerColour(CE2eMainThread& main, const std::string& window) {
+    const auto panel = [] { return E2eProgrammerPanel(); };
+    const auto belt = [] { return static_cast<CAreaBelt*>(E2eProgrammerPanel()->GetControl(ppColourfix, atColour1)); };
+    int frames = 0;
+    main.WaitFor("two factory colour-wheel spots patched and selected", [&frames] {
+        return E2eSelectTypes(frames, {{"Halvard Optics", "Spot 600"}});
+    });
+    E2eClickArea(main, window, [panel]() -> CArea2* { return panel()->GetPageButton(ppColourfix); });
+    main.WaitFor("Colour Fix shows the Colour 1 belt with the spots' wheel", [panel, belt] {
+        return panel()->GetPage() == ppColourfix && belt()->GetVisible() && belt()->GetEnabled() &&
+               belt()->GetNumberOfSlots() > 3 && belt()->GetPitch() > 0;
+    });
+    // Slot 2 counted from 0 at the bottom, in the middle of its pitch.
+    int x = 0;
+    int y = 0;
+    main.WaitFor("the belt shows slot 2", [belt, &x, &y] {
+        const CAreaBelt* strip = belt();
+        const CRect rect = strip->GetRectAbsolute();
+        const int bottom = CAreaBelt::c_top_margin + strip->GetGraphWindow().GetHeight();
+        const int local = bottom + strip->GetScrollOffset() - 2 * strip->GetPitch() - strip->GetPitch() / 2;
+        x = rect.GetLeft() + rect.GetWidth() / 2;
+        y = rect.GetTop() + local;
+        return strip->GetScrollOffset() == strip->GetScrollTarget() && local >= CAreaBelt::c_top_margin;
+    });
+    E2eClickAt(window, x, y);
+    main.WaitFor("a click on slot 2 programs it for both spots, and the belt marks it after the wheel's value returns",
+                 [belt] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        const CAreaBelt* strip = belt();
+        const CPrxPersWheel* wheel = strip->GetPersonality().GetItemWheelAttribute(atColour1);
+        const CPrxPersSlot* slot = wheel != nullptr ? wheel->GetItemSlot(2) : nullptr;
+        const CPrxDashboardProgWheel* values = root->GetDashboardProgrammer()->GetItem(atColour1);
+        CPrxSelectionFixture* selection = root->GetSelectionFixture();
+        if (slot == nullptr || values == nullptr || selection->GetCount() != 2 || values->GetCount() != 2) {
+            return false;
+        }
+        const CArg chosen = slot->GetArgument();
+        for (unsigned i = 0; i < selection->GetCount(); ++i) {
+            const CPrxProgrammerStream* stream = root->GetProgrammer()->GetItem(selection->GetItem(i));
+            const CPrxProgrammerChange* change = stream != nullptr ? stream->GetItemByAttribute(atColour1) : nullptr;
+            if (change == nullptr || !(change->GetArgument() == chosen) || !(values->GetItem(i) == chosen)) {
+                return false;
+            }
+        }
+        return strip->GetIndex() == 2 && strip->GetActive();
+    });
+
+    frames = 0;
+    main.WaitFor("an RGB par and a CMY cyc patched and selected", [&frames] {
+        return E2eSelectTypes(frames, {{"Corvane", "Par RGBW"}, {"Halvard Optics", "Cyc CMY"}});
+    });
+    E2eClickArea(main, window, [panel]() -> CArea2* { return panel()->GetPageButton(ppColourmix); });
+    main.WaitFor("Colour Mix shows Pick enabled", [panel] {
+        return panel()->GetPage() == ppColourmix && panel()->GetPickButton()->GetVisible() &&
+               panel()->GetPickButton()->GetEnabled();
+    });
+    E2eClickArea(main, window, [panel]() -> CArea2* { return panel()->GetPickButton(); });
+    main.WaitFor("Pick opens the colour picker with its swatches", [panel] {
+        const CDialogProgrammerColour* dialog = panel()->GetDialogColour();
+        return dialog != nullptr && dialog->GetVisible() && dialog->GetSwatches().size() > 3 &&
+               dialog->GetSwatches()[3]->GetVisible() && dialog->GetSwatches()[3]->GetWidth() > 0;
+    });
+    E2eClickArea(main, window, [panel]() -> CArea2* { return panel()->GetDialogColour()->GetSwatches()[3]; });
+    main.WaitFor("a click on a swatch takes its colour", [panel] {
+        const CDialogProgrammerColour* dialog = panel()->GetDialogColour();
+        return dialog != nullptr && !dialog->GetLabel().empty();
+    });
+    E2eClickArea(main, window, [panel]() -> CArea2* { return panel()->GetDialogColour()->GetOkButton(); });
+    main.WaitFor("the picked colour reaches the engine's programmer as Colour RGB and Colour CMY", [panel] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxSelectionFixture* selection = root->GetSelectionFixture();
+        bool rgb = false;
+        bool cmy = false;
+        for (unsigned i = 0; i < selection->GetCount(); ++i) {
+            const CPrxProgrammerStream* stream = root->GetProgrammer()->GetItem(selection->GetItem(i));
+            rgb = rgb || (stream != nullptr && stream->GetItemByAttribute(atColourRgb) != nullptr);
+            cmy = cmy || (stream != nullptr && stream->GetItemByAttribute(atColourCmy) != nullptr);
+        }
+        return rgb && cmy && panel()->GetDialogColour() == nullptr;
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -528,6 +678,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksPlayback(main, window);
     E2eChecksProgrammerPages(main, window);
     E2eChecksProgrammerDimmer(main, window);
+    E2eChecksProgrammerColour(main, window);
 
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
