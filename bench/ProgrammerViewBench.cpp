@@ -5,6 +5,8 @@
 #include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/fixture/GoboManager.h"
+#include "engine/personality/PersManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/UniverseManager.h"
@@ -15,6 +17,7 @@
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "gui/screens/AreaBelt.h"
 #include "gui/screens/AreaViewProgrammer.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/FontManager.h"
@@ -27,6 +30,9 @@
 #include "proxy/PrxClipboard.h"
 #include "proxy/PrxDashboardProgWheel.h"
 #include "proxy/PrxDashboardProgrammer.h"
+#include "proxy/PrxGoboManager.h"
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxSelectionFixture.h"
 #include "shell/App2.h"
@@ -36,8 +42,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +54,37 @@
 // root proxy: 512 selected spots, each with a programmed dimmer, zoom,
 // position and intensity FX.
 namespace {
+
+// Two fixture types with gobo wheels for the Gobo page: the spot's three
+// wheels of 40 slots, each a numbered gobo, and a wash whose first slot
+// holds the spot's second gobo.
+std::string ProgViewGoboTypes() {
+    constexpr unsigned slots = 40;
+    const auto slot = [](unsigned gobo, unsigned offset, unsigned n) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "<slot><gobo>NO_%02u</gobo><range function=\"On\" offset=\"%u\">%u,%u</range></slot>", gobo,
+                      offset, n * 6, n * 6 + 5);
+        return std::string(text);
+    };
+    std::string spot;
+    for (unsigned wheel = 0; wheel < 3; ++wheel) {
+        spot += "<part attribute=\"Gobo\">";
+        for (unsigned n = 0; n < slots; ++n) {
+            spot += slot(4 + (n + wheel) % 29, 1 + wheel, n);
+        }
+        spot += "</part>";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><personalities>"
+           "<manufacturer label=\"Wheelwright\" revision=\"1\">"
+           "<model label=\"Twin Gobo\" class=\"Yoke spot\"><changelogs />"
+           "<part attribute=\"Dimmer\"><range function=\"Control\" offset=\"0\">0,255</range></part>" +
+           spot +
+           "</model><model label=\"Gobo Wash\" class=\"Yoke spot\"><changelogs />"
+           "<part attribute=\"Dimmer\"><range function=\"Control\" offset=\"0\">0,255</range></part>"
+           "<part attribute=\"Gobo\">" +
+           slot(5, 1, 0) + slot(4, 1, 1) + "</part></model></manufacturer></personalities>";
+}
 
 constexpr unsigned c_prog_view_width = 1920;
 constexpr unsigned c_prog_view_height = 1080;
@@ -76,13 +115,17 @@ struct SProgViewBench {
     CTexture screen;
     COrvelImage cache;
     std::vector<CFixtureSub*> m_all;
+    // Two library types with gobo wheels in place of the spots.
+    bool gobos = false;
+    std::filesystem::path shipped_gobos;
 
-    SProgViewBench() {
+    explicit SProgViewBench(bool with_gobos = false) : gobos(with_gobos) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
             SDL_InitSubSystem(SDL_INIT_VIDEO);
         }
         LoadResources();
+        shipped_gobos = ShippedGobos();
         CApp2::i_idevice = idDesktop;
         std::string pattern = (std::filesystem::temp_directory_path() / "prog-view-bench-XXXXXX").string();
         home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
@@ -166,9 +209,10 @@ struct SProgViewBench {
             engine->GetUniverseManager()->Add(false);
         }
         const CPersonality personality(&manufacturer, model, nullptr);
+        const std::vector<CPersonality> types = gobos ? GoboTypes() : std::vector<CPersonality>{personality};
         std::vector<CFixtureSub*>& all = m_all;
         for (unsigned f = 0; f < c_prog_view_fixtures; ++f) {
-            all.push_back(engine->GetFixtureManager()->Add(personality, "", -1, true));
+            all.push_back(engine->GetFixtureManager()->Add(types[f % types.size()], "", -1, true));
         }
         engine->GetFixtureManager()->Notify(ncAll);
         Settle();
@@ -180,6 +224,10 @@ struct SProgViewBench {
             CFx fx;
             fx.SetShape(shSinus);
             stream->Add(atIntensityFx, CArg(fx));
+            if (gobos) {
+                stream->Add(atGobo1, CArg(f % 2));
+                stream->Add(atGoboScroll, CArg(static_cast<float>(f % 10) / 10.0f));
+            }
         }
         // Values added behind the programmer's back: it and its dashboard are told.
         engine->GetProgrammer()->Notify(ncList);
@@ -206,6 +254,36 @@ struct SProgViewBench {
                 return;
             }
         }
+    }
+    static std::filesystem::path ShippedGobos() {
+        if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+            return std::filesystem::path(fonts).parent_path() / "glyphs" / "gobo";
+        }
+        return CApp::GetPathResourcesShared() / "glyphs" / "gobo";
+    }
+    // "Twin Gobo" and "Gobo Wash" of a user library, with the shipped gobo
+    // libraries, loaded in the engine and in the mirror.
+    std::vector<CPersonality> GoboTypes() {
+        std::error_code ignored;
+        const std::filesystem::path gobo_folder = CApp::GetPathResourcesShared() / "glyphs" / "gobo";
+        std::filesystem::create_directories(gobo_folder.parent_path(), ignored);
+        std::filesystem::copy(shipped_gobos, gobo_folder, std::filesystem::copy_options::recursive, ignored);
+        engine->GetGoboManager()->Load();
+        proxy->GetGoboManager()->Load();
+        CPersManager* library = engine->GetPersonalityManager();
+        std::filesystem::create_directories(library->GetPath() / "User", ignored);
+        std::ofstream(library->GetPath() / "User" / "Wheelwright.xml") << ProgViewGoboTypes();
+        CPersManufacturer* maker = library->Add("Wheelwright", true, true);
+        maker->LoadBlocking();
+        CPrxPersManager* mirror = proxy->GetPersonalityManager();
+        mirror->Receive(Report(TCmdRecepient::PersManager, -1));
+        Settle();
+        for (unsigned i = 0; i < mirror->GetCount(); ++i) {
+            mirror->GetItem(i)->Load();
+        }
+        Settle();
+        return {CPersonality(maker, maker->GetItem("Twin Gobo"), nullptr),
+                CPersonality(maker, maker->GetItem("Gobo Wash"), nullptr)};
     }
     bool Ready(benchmark::State& state) const {
         const CPrxDashboardProgWheel* dimmer = proxy->GetDashboardProgrammer()->GetItem(atDimmer);
@@ -287,5 +365,73 @@ void BM_ProgrammerViewPaste512(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_ProgrammerViewPaste512)->Unit(benchmark::kMicrosecond);
+
+// --- the Gobo page: 512 selected fixtures of two types with gobo wheels ---
+
+// The bench's panel on the Gobo page, its wheels mirrored; false (skipped)
+// when the mirrors do not hold the 512 values or the belt no wheel.
+bool ProgViewGoboReady(SProgViewBench& bench, benchmark::State& state) {
+    if (!bench.Ready(state)) {
+        return false;
+    }
+    bench.proxy->GetDashboardProgrammer()->SetPage(ppGobo);
+    bench.Settle();
+    const CPrxDashboardProgWheel* gobo1 = bench.proxy->GetDashboardProgrammer()->GetItem(atGobo1);
+    const auto* belt = static_cast<const CAreaBelt*>(bench.panel->GetControl(ppGobo, atGobo1));
+    if (bench.panel->GetPage() != ppGobo || gobo1 == nullptr || gobo1->GetCount() != c_prog_view_fixtures ||
+        belt->GetNumberOfSlots() != 40) {
+        state.SkipWithError("the Gobo page holds no 512 gobo values of the spot's wheel");
+        return false;
+    }
+    return true;
+}
+
+// The panel's whole answer to a page change to Gobo: every page's
+// controls, the Gobo values over 512 fixtures and the layout. Budget: 2 ms.
+void BM_ProgrammerViewGoboPageChange512(benchmark::State& state) {
+    SProgViewBench bench(true);
+    if (!ProgViewGoboReady(bench, state)) {
+        return;
+    }
+    for (auto _ : state) {
+        bench.panel->UpdateObserverDashboard(static_cast<unsigned>(ncButtonOnBase) + dpbPageGobo);
+    }
+}
+BENCHMARK(BM_ProgrammerViewGoboPageChange512)->Unit(benchmark::kMicrosecond);
+
+// A pick on the Gobo 1 belt for 512 fixtures of two types: slot indexes
+// and gobo tags, to the items in the GUI-to-engine queue (taken out
+// unhandled each time). Budget: 1 ms.
+void BM_ProgrammerViewGoboPick512(benchmark::State& state) {
+    SProgViewBench bench(true);
+    if (!ProgViewGoboReady(bench, state)) {
+        return;
+    }
+    auto* belt = static_cast<CAreaBelt*>(bench.panel->GetControl(ppGobo, atGobo1));
+    belt->SetIndex(1, true);
+    size_t items = 0;
+    for (auto _ : state) {
+        CAreaViewProgrammer::WrapperChange(bench.panel, belt);
+        bench.engine->DrainToEngine([&](const CCmdMacro& macro) { items = macro.GetCount(); });
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_ProgrammerViewGoboPick512)->Unit(benchmark::kMicrosecond);
+
+// A full software repaint at 1920 x 1080 of the console with the Gobo page
+// shown, the belts' graphs already painted. Budget: 10 ms per frame.
+void BM_ProgrammerViewGoboFullRepaint(benchmark::State& state) {
+    SProgViewBench bench(true);
+    if (!ProgViewGoboReady(bench, state)) {
+        return;
+    }
+    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
+    for (auto _ : state) {
+        bench.root->InvalidateRecursive();
+        benchmark::DoNotOptimize(
+            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+    }
+}
+BENCHMARK(BM_ProgrammerViewGoboFullRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
