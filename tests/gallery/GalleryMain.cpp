@@ -1293,6 +1293,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 #include "GalleryPlayback.h"
 #include "GalleryPlaybackGrid.h"
 #include "GalleryProgrammerPanel.h"
+#include "GalleryProgrammerGobo.h"
 namespace {
 // The cuelist window over a show of its own: a cuelist of 14 cues whose
 // second cue runs 1.5 s into a 1 s delay and 2 s fades, two targets that
@@ -1379,7 +1380,7 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
         {"files", GalleryFiles},
         {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
         {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs},
-        {"programmer-panel", GalleryProgrammerPanel}, {"cue-windows", GalleryCueWindows},
+        {"programmer-panel", GalleryProgrammerPanel}, {"programmer-gobo", GalleryProgrammerGobo}, {"cue-windows", GalleryCueWindows},
         {"cuelist-small", GalleryCuelistSmall}, {"cuelist-large", GalleryCuelistLarge},
         {"banks", GalleryBanks}, {"playback-grid", GalleryPlaybackGrid}, {"playback", GalleryPlayback}};
     return pages;
