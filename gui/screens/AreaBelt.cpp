@@ -255,6 +255,8 @@ void CAreaBelt::SetKnobRect() {
 }
 
 void CAreaBelt::OnResize() {
+    const int pitch = m_pitch;
+    const int window = m_graph_window.GetHeight();
     m_pitch = GetSlotSize() + c_slot_gap;
     m_graph_window.Init(c_margin_left, c_top_margin, std::max(GetSlotSize(), 0),
                         std::max(static_cast<int>(m_height) - c_top_margin - c_bottom_margin, 0));
@@ -262,6 +264,11 @@ void CAreaBelt::OnResize() {
     PaintFrame();
     PaintGraph();
     PaintKnob();
+    // A value marked before the first layout was scrolled with no pitch:
+    // bring it into view once the strip has its size.
+    if (m_pitch != pitch || m_graph_window.GetHeight() != window) {
+        ScrollIndexIntoView();
+    }
     SetKnobRect();
 }
 
@@ -415,6 +422,22 @@ bool CAreaBelt::SetScrollTarget(int target) {
     return true;
 }
 
+void CAreaBelt::ScrollIndexIntoView() {
+    const int64_t y = static_cast<int64_t>(m_index) * m_pitch;
+    const int64_t target = m_target;
+    const int64_t window = m_graph_window.GetHeight();
+    const int64_t limit = GetScrollMax();
+    // One slot below the selected one stays in view ...
+    if (y < target + m_pitch) {
+        m_target = static_cast<int>(std::clamp<int64_t>(y - m_pitch, 0, limit));
+    }
+    // ... and the selected slot with its gap in full at the top.
+    const int64_t top = target - m_pitch + window;
+    if (y > top) {
+        m_target = static_cast<int>(std::clamp<int64_t>(m_target + (y - top), 0, limit));
+    }
+}
+
 void CAreaBelt::SetIndex(unsigned index, bool silent) {
     const unsigned count = GetCountPicture();
     if (count != 0) {
@@ -422,19 +445,7 @@ void CAreaBelt::SetIndex(unsigned index, bool silent) {
     }
     if (index != m_index) {
         m_index = index;
-        const int64_t y = static_cast<int64_t>(index) * m_pitch;
-        const int64_t target = m_target;
-        const int64_t window = m_graph_window.GetHeight();
-        const int64_t limit = GetScrollMax();
-        // One slot below the selected one stays in view ...
-        if (y < target + m_pitch) {
-            m_target = static_cast<int>(std::clamp<int64_t>(y - m_pitch, 0, limit));
-        }
-        // ... and the selected slot with its gap in full at the top.
-        const int64_t top = target - m_pitch + window;
-        if (y > top) {
-            m_target = static_cast<int>(std::clamp<int64_t>(m_target + (y - top), 0, limit));
-        }
+        ScrollIndexIntoView();
         SetKnobRect();
         Invalidate();
     }

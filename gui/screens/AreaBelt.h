@@ -90,6 +90,8 @@ public:
     void PaintKnob();
     void PaintFrame();
     void SetKnobRect();
+    // Moves the scroll target so that the selected slot shows.
+    void ScrollIndexIntoView();
 
     // What the belt holds, for the tests and the gallery.
     TAttribute GetAttribute() const { return m_attribute; }

@@ -388,6 +388,22 @@ TEST_F(CAreaBeltTest, SetIndexKeepsTheSlotInViewAndCallsBackUnlessSilent) {
     }
 }
 
+// The panel marks a page's values before it lays the page out: the first
+// size scrolls the marked slot into view, a later resize to the same size
+// leaves a scroll the user made.
+TEST_F(CAreaBeltTest, ASlotMarkedBeforeTheFirstLayoutShowsOnceTheBeltHasItsSize) {
+    CAreaBelt* belt = Belt(atColour1, 0, 0);
+    belt->SetPersonality(Type("Beltworks", "Tall Wheel"));
+    belt->SetIndex(9, true);
+    ASSERT_EQ(belt->GetScrollTarget(), 0);
+    belt->SetRect(BeltRect(0, 0, 100, 200));
+    // Pitch 89, window 150: 9 * 89 + 89 - 150 brings slot 9 in at the top.
+    EXPECT_EQ(belt->GetScrollTarget(), 9 * 89 + 89 - 150);
+    ASSERT_TRUE(belt->SetScrollTarget(0));
+    belt->SetRect(BeltRect(0, 0, 100, 200));
+    EXPECT_EQ(belt->GetScrollTarget(), 0);
+}
+
 TEST_F(CAreaBeltTest, ClickDragAndRightClick) {
     CAreaBelt* belt = Belt(atColour1, 100, 300, 0, 0);
     belt->SetPersonality(Spot());
