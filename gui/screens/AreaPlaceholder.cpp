@@ -24,7 +24,11 @@ void CAreaPlaceholder::OnPaint(CTexture& target) {
     if (width == 0 || height == 0) {
         return;
     }
-    target.Fill(c_placeholder_grey, false);
+    // The walk lays the brush first: only a brush set from above, or a
+    // saved background, needs the grey again.
+    if (m_copy_background || m_colour_brush != c_placeholder_grey) {
+        target.Fill(c_placeholder_grey, false);
+    }
     CRect frame;
     frame.Init(0, 0, width - 1, height - 1);
     target.Rectangle(c_placeholder_frame, frame);

@@ -2,10 +2,14 @@
 #include "gui/toolkit/Area2.h"
 
 #include "app/App.h"
+#include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/PaintCover.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +19,43 @@ constexpr int c_area2_popup_margin = 20;
 constexpr int c_area2_keyboard_gap = 8;
 // The highest a popup moved above the keyboard may go.
 constexpr int c_area2_popup_min_top = 4;
+
+// Whether the area's paint in this walk replaces every pixel of its
+// rectangle, whatever lay beneath: visible, about to paint its own part,
+// without a popup (which paints instead of it), its saved background at
+// least its size. A grid may paint only its changed rows over what the
+// screen kept, so it never counts, nor would another area that overrides
+// PaintRecursive.
+bool Area2PaintsWhole(const CArea2& area, bool force) {
+    if (!area.GetVisible() || !(area.IsInvalid() || force) || area.GetPopup() != nullptr ||
+        dynamic_cast<const CAreaGrid*>(&area) != nullptr) {
+        return false;
+    }
+    if (area.GetCopyBackground()) {
+        const COrvelImage& saved = area.GetImage();
+        return saved.GetWidth() >= area.GetWidth() && saved.GetHeight() >= area.GetHeight();
+    }
+    return true;
+}
+
+// The brush into every pixel of the view, a row at a time; a row the view
+// cannot give whole goes through the image's own clipped fill. The brush is
+// passed by value and its address never escapes (the clipped fill gets a
+// copy): no store into a row can change it, so the row loop becomes wide
+// stores.
+void Area2FillView(CBaseImage& view, CColour8 brush) {
+    const unsigned width = view.GetWidth();
+    for (unsigned y = 0; y < view.GetHeight(); ++y) {
+        if (CColour8* row = view.GetPixelRow(y); row != nullptr) {
+            std::fill_n(row, width, brush);
+            continue;
+        }
+        const CColour8 edge = brush;
+        CRect band;
+        band.Init(0, static_cast<int>(y), static_cast<int>(width), 1);
+        view.FillRect(edge, band);
+    }
+}
 
 } // namespace
 
@@ -33,7 +74,7 @@ void CArea2::PaintOwn(CTextureAdapter& view) {
     if (m_copy_background) {
         view = m_image;
     } else {
-        view.Fill(m_colour_brush, false);
+        Area2FillView(view, m_colour_brush);
     }
     OnPaint(view);
     m_invalid = false;
@@ -41,7 +82,16 @@ void CArea2::PaintOwn(CTextureAdapter& view) {
 }
 
 void CArea2::PaintChildren(CTextureAdapter& view, const CPoint& origin, bool force) {
+    CPaintCover::CSiblings covers;
+    if (CPaintCover::GetEnabled()) {
+        for (unsigned i = static_cast<unsigned>(m_children.size()); i-- > 0;) {
+            if (Area2PaintsWhole(*m_children[i], force)) {
+                covers.Add(i, m_children[i]->GetRect() + origin);
+            }
+        }
+    }
     for (unsigned i = 0; i < m_children.size(); ++i) {
+        covers.Reach(i);
         m_children[i]->PaintRecursive(view, origin, force);
     }
 }
@@ -57,9 +107,19 @@ void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool 
     CTextureAdapter view(rect, target);
     const CPoint origin = rect.GetTopLeft();
     const bool dirty = m_invalid || force;
+    // Wholly under an area painted later in this walk, nothing of the own
+    // paint would show: the area only counts as painted.
+    const auto paint_own = [this, &view, &rect]() {
+        if (CPaintCover::Covers(rect)) {
+            m_invalid = false;
+            m_background_invalid = false;
+            return;
+        }
+        PaintOwn(view);
+    };
     if (ShellResizable()) {
         if (dirty) {
-            PaintOwn(view);
+            paint_own();
         }
         if (m_popup == nullptr || ShellRepaintScreen()) {
             PaintChildren(view, origin, dirty);
@@ -76,7 +136,7 @@ void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool 
         return;
     }
     if (dirty) {
-        PaintOwn(view);
+        paint_own();
     }
     PaintChildren(view, origin, dirty);
 }

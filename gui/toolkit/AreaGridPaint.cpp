@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "gui/toolkit/AreaScrollbar.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/PaintCover.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 
@@ -137,6 +138,12 @@ bool CAreaGrid::CanPaintChanged(bool force) const {
 }
 
 void CAreaGrid::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {
+    // Painted over by a later area of this walk, the grid paints nothing of
+    // itself (the base and the branch below skip it), so the content it
+    // keeps no longer matches the screen: the next paint that shows is whole.
+    if (m_visible && (m_invalid || force) && CPaintCover::Covers(GetRect() + offset)) {
+        m_content_kept = false;
+    }
     const bool changed = CanPaintChanged(force);
     // A framed grid's own background is its brush (it copies none), and the
     // content is copied over its rectangle by OnPaint: the brush goes only
@@ -154,6 +161,8 @@ void CAreaGrid::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bo
     const bool dirty = m_invalid || force;
     if (changed && m_invalid) {
         PaintChanged(view);
+    } else if (framedWhole && dirty && CPaintCover::Covers(rect)) {
+        m_background_invalid = false;
     } else if (framedWhole && dirty) {
         const CPoint inset = ContentOrigin();
         const int width = static_cast<int>(m_width);
