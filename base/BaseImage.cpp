@@ -103,11 +103,15 @@ bool CBaseImage::Overlap(const CPoint& p, unsigned width, unsigned height, SOver
 }
 
 void CBaseImage::Fill(const CColour8& colour, bool keepAlpha) {
+    // A copy: through the reference the compiler must reload the colour
+    // after every store (it could be one of these pixels), which keeps the
+    // loop scalar.
+    const CColour8 fill = colour;
     for (unsigned y = 0; y < m_height; ++y) {
         if (keepAlpha) {
-            ForRowPixels(y, 0, m_width, [&colour](CColour8& c, unsigned) { c.SetKeepingAlpha(colour); });
+            ForRowPixels(y, 0, m_width, [fill](CColour8& c, unsigned) { c.SetKeepingAlpha(fill); });
         } else {
-            ForRowPixels(y, 0, m_width, [&colour](CColour8& c, unsigned) { c = colour; });
+            ForRowPixels(y, 0, m_width, [fill](CColour8& c, unsigned) { c = fill; });
         }
     }
 }
