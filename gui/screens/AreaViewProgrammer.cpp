@@ -625,6 +625,9 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
         if (attribute >= atColour1 && attribute <= atColour3) {
             SendBeltColour(static_cast<CAreaBelt*>(control.area), attribute);
         }
+        if (attribute == atPrism || attribute == atMacro) {
+            SendBeltMisc(static_cast<CAreaBelt*>(control.area), attribute);
+        }
         return;
     }
 }

@@ -502,21 +502,15 @@ void CAreaViewProgrammer::UpdateControlsGobo() {
 void CAreaViewProgrammer::UpdateControlsCustom() {
     ShowPage(ppCustom);
 }
-void CAreaViewProgrammer::UpdateControlsMisc() {
-    ShowPage(ppMisc);
-}
 void CAreaViewProgrammer::UpdateControlsFrame() {
     ShowPage(ppFrame);
 }
 void CAreaViewProgrammer::UpdateValuesGobo() {}
 void CAreaViewProgrammer::UpdateValuesCustom() {}
-void CAreaViewProgrammer::UpdateValuesMisc() {}
 void CAreaViewProgrammer::UpdateValuesFrame() {}
 void CAreaViewProgrammer::ResizeGobo(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
-void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelGobo(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelMisc(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelFrame(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

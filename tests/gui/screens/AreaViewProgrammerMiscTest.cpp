@@ -1,0 +1,309 @@
+#include "AreaViewProgrammerTestSupport.h"
+
+#include "proxy/PrxPersManager.h"
+#include "proxy/PrxPersManufacturer.h"
+
+#include <optional>
+
+namespace area_view_programmer_test {
+
+// One value the GUI queued for the programmer dashboard, its argument whole.
+struct SMiscSent {
+    int index;
+    TAttribute attribute;
+    CArg value;
+};
+
+// The panel's fixture with a second fixture type from the test data: an
+// effect spot with prism and macro wheels, lamp on (no lamp off), reset,
+// fog, fan, the device switches, barrel and a framing shutter.
+class AreaViewProgrammerMiscTest : public AreaViewProgrammerTest {
+protected:
+    void SetUp() override {
+        AreaViewProgrammerTest::SetUp();
+        WriteFile(User() / "Switchworks.xml", ReadFile(TestDataPath("personalities/Switchworks.xml")));
+        m_switchworks = Library().Add("Switchworks", true, true);
+        m_switchworks->LoadBlocking();
+        Reports();
+    }
+
+    // `effects` effect spots, then `movers` movers, selected in that order.
+    void SelectTypes(unsigned effects, unsigned movers) {
+        CPersModel* model = m_switchworks->GetItem("Effect Spot");
+        ASSERT_NE(model, nullptr);
+        for (unsigned i = 0; i < effects; ++i) {
+            CFixture* fixture =
+                Fixtures().Add(CPersonality(m_switchworks, model, model->GetItem(0u)), std::string(), -1, true);
+            fixture->SetAddress(Address(2, 1 + 32 * i), true);
+            m_subs.push_back(fixture);
+        }
+        for (unsigned i = 0; i < movers; ++i) {
+            m_subs.push_back(AddMover(1, 1 + 16 * i));
+        }
+        Fixtures().Notify(ncAll);
+        Carry();
+        Selection().Set(m_subs);
+        Carry();
+        ASSERT_EQ(m_root->GetSelectionFixture()->GetCount(), effects + movers);
+    }
+    // The fixture types' mirror learns the library, as after start-up, so
+    // that the wheels can name the belts' personality.
+    void MirrorTypes() {
+        m_root->GetPersonalityManager()->Receive(KitReport(TCmdRecepient::PersManager, {}, ncAll));
+        Carry();
+        for (unsigned i = 0; i < m_root->GetPersonalityManager()->GetCount(); ++i) {
+            m_root->GetPersonalityManager()->GetItem(i)->Load();
+        }
+        Carry(40);
+    }
+    // The values the GUI queued for the programmer dashboard, arguments
+    // whole; they go on to the engine as Pump takes them.
+    std::vector<SMiscSent> Arguments() {
+        std::vector<SMiscSent> sent;
+        m_engine->DrainToEngine([&](const CCmdMacro& macro) {
+            for (const CCmdItem& item : ItemsOf(macro)) {
+                if (item.GetRecepient() == TCmdRecepient::DashboardProgrammer &&
+                    item.GetCommand() == TCmdCommand::SetValue) {
+                    sent.push_back({item.GetIndex(), static_cast<TAttribute>(item.GetArgument1().GetUnsigned()),
+                                    item.GetArgument2()});
+                }
+            }
+            CCmdMacro copy(macro);
+            m_engine->HandleCommand(copy);
+        });
+        return sent;
+    }
+    CAreaButtonSoft* Button(TAttribute attribute) const {
+        return static_cast<CAreaButtonSoft*>(m_panel->GetControl(ppMisc, attribute));
+    }
+    CAreaBelt* Belt(TProgrammerPage page, TAttribute attribute) const {
+        return static_cast<CAreaBelt*>(m_panel->GetControl(page, attribute));
+    }
+    // Blades 1 to 8, then the rotation.
+    std::vector<CAreaFaderSoft*> FrameFaders() const {
+        std::vector<CAreaFaderSoft*> faders;
+        for (const CAreaViewProgrammer::SControl& control : m_panel->GetControls()) {
+            if (control.row->page == ppFrame) {
+                faders.push_back(static_cast<CAreaFaderSoft*>(control.area));
+            }
+        }
+        return faders;
+    }
+    static int Right(const CArea2* area) { return area->GetLeft() + static_cast<int>(area->GetWidth()); }
+
+    CPersManufacturer* m_switchworks = nullptr;
+};
+
+TEST_F(AreaViewProgrammerMiscTest, MiscSwitchesFadersAndBeltsSendTheirValues) {
+    SelectTypes(1, 1);
+    MirrorTypes();
+    Open();
+    ToPage(ppMisc);
+    ASSERT_TRUE(Button(atLampOn)->GetVisible());
+    // Lamp On has no off state of its own: every click sends true.
+    Click(Button(atLampOn));
+    Click(Button(atLampOn));
+    EXPECT_EQ(Values(),
+              (std::vector<std::string>{Value("all", atLampOn, CArg(true)), Value("all", atLampOn, CArg(true))}));
+    // The toggles send their on state, clicked through the tree.
+    struct SCase {
+        std::function<void()> act;
+        std::vector<std::string> sent;
+    };
+    CArg rotation(-0.5f);
+    rotation.SetMin(-1.0f);
+    CArg barrel(-1.0f);
+    barrel.SetMin(-1.0f);
+    const std::vector<SCase> cases = {
+        // Disabled here (no selected type has it): the handler still sends.
+        {[&] { CAreaViewProgrammer::WrapperChange(m_panel, Button(atLampOff)); },
+         {Value("all", atLampOff, CArg(true))}},
+        {[&] { Click(Button(atReset)); }, {Value("all", atReset, CArg(true))}},
+        {[&] { Click(Button(atDisplay)); }, {Value("all", atDisplay, CArg(true))}},
+        {[&] { Click(Button(atDisplay)); }, {Value("all", atDisplay, CArg(false))}},
+        {[&] { Click(Button(atLad)); }, {Value("all", atLad, CArg(true))}},
+        {[&] { Click(Button(atStandAlone)); }, {Value("all", atStandAlone, CArg(true))}},
+        {[&] { Move(m_panel->GetFader(atPrismScroll), 0.5f); }, {Value("all", atPrismScroll, CArg(0.5f))}},
+        {[&] { Move(m_panel->GetFader(atPrismRotation), -0.5f); }, {Value("all", atPrismRotation, rotation)}},
+        {[&] { Move(m_panel->GetFader(atPrismIndex), 0.25f); }, {Value("all", atPrismIndex, CArg(0.25f))}},
+        {[&] { Move(m_panel->GetFader(atBarrel), -1.0f); }, {Value("all", atBarrel, barrel)}},
+        {[&] { Move(m_panel->GetFader(atFog), 0.75f); }, {Value("all", atFog, CArg(0.75f))}},
+        {[&] { Move(m_panel->GetFader(atFan), 1.0f); }, {Value("all", atFan, CArg(1.0f))}},
+    };
+    for (const SCase& c : cases) {
+        c.act();
+        EXPECT_EQ(Values(), c.sent) << c.sent.front();
+    }
+    // The signed faders' arguments carry their range.
+    Move(m_panel->GetFader(atBarrel), -0.25f);
+    std::vector<SMiscSent> sent = Arguments();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value.GetMin(), -1.0f);
+    // The prism belt sends its slot's facet count, the macro belt its index.
+    CAreaBelt* prism = Belt(ppMisc, atPrism);
+    CAreaBelt* macro = Belt(ppMisc, atMacro);
+    ASSERT_EQ(prism->GetPersonality().GetItemWheelAttribute(atPrism)->GetCountSlot(), 3u);
+    struct SBelt {
+        CAreaBelt* belt;
+        unsigned index;
+        CArg value;
+    };
+    for (const SBelt& c :
+         {SBelt{prism, 2, CArg(6u)}, SBelt{prism, 0, CArg(1u)}, SBelt{macro, 2, CArg(2u)}, SBelt{macro, 0, CArg(0u)}}) {
+        c.belt->SetIndex(c.index, true);
+        CAreaViewProgrammer::WrapperChange(m_panel, c.belt);
+        sent = Arguments();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].attribute, c.belt->GetAttribute());
+        EXPECT_EQ(sent[0].value.GetType(), arUnsigned);
+        EXPECT_EQ(sent[0].value, c.value) << c.index;
+    }
+    // Without a prism wheel there is no slot to send: an empty argument.
+    prism->SetPersonality(CPrxPersonality());
+    CAreaViewProgrammer::WrapperChange(m_panel, prism);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atPrism, CArg())});
+    // The switches reached the engine's programmer for the effect spot.
+    Click(Button(atDisplay));
+    Sent();
+    Carry();
+    EXPECT_EQ(ProgrammerTest::Value(m_subs[0], atDisplay), CArg(true));
+    EXPECT_EQ(ProgrammerTest::Value(m_subs[0], atLampOn), CArg(true));
+}
+
+TEST_F(AreaViewProgrammerMiscTest, MiscWheelsDriveTheirControlsByPosition) {
+    SelectTypes(1, 0);
+    MirrorTypes();
+    Program(0, atPrism, CArg(3u));
+    Open();
+    EXPECT_EQ(m_panel->GetFader(atBarrel)->GetLabel(), "BRRL");
+    ToPage(ppMisc);
+    CPrxDashboardProgrammer* dashboard = m_root->GetDashboardProgrammer();
+    const CColour8 pen = m_panel->GetColourPen();
+    // Each switch follows its own wheel: 11 Stand Alone, 12 Display, 13 LAD.
+    struct SSwitch {
+        unsigned position;
+        TAttribute attribute;
+    };
+    const std::vector<SSwitch> switches = {
+        {8, atLampOn}, {10, atReset}, {11, atStandAlone}, {12, atDisplay}, {13, atLad}};
+    for (const SSwitch& s : switches) {
+        CPrxDashboardProgWheel* wheel = dashboard->GetItem(s.position);
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_TRUE(Button(s.attribute)->GetEnabled()) << s.position;
+        Reply(wheel, TCmdCommand::ccGetEnabled, false);
+        Reply(wheel, TCmdCommand::GetActive, true);
+        for (const SSwitch& other : switches) {
+            EXPECT_EQ(Button(other.attribute)->GetEnabled(), other.position != s.position) << s.position;
+            EXPECT_EQ(Button(other.attribute)->GetColourPen(),
+                      other.position == s.position ? CAreaViewProgrammer::i_colour_active : pen);
+        }
+        Reply(wheel, TCmdCommand::ccGetEnabled, true);
+        Reply(wheel, TCmdCommand::GetActive, false);
+        // Switches take no encoder colour.
+        Reply(wheel, TCmdCommand::ccGetWheelReady, true);
+        EXPECT_EQ(Button(s.attribute)->GetColourPen(), pen);
+    }
+    // A switch is on while its first value is.
+    Program(0, atStandAlone, CArg(true));
+    Carry();
+    EXPECT_TRUE(Button(atStandAlone)->GetOn());
+    EXPECT_FALSE(Button(atDisplay)->GetOn());
+    // The faders take the engine's labels: "BRRL" reads "BARR".
+    Reply(dashboard->GetItem(5u), TCmdCommand::ccGetWheelReady, true);
+    EXPECT_EQ(m_panel->GetFader(atBarrel)->GetLabel(), "BARR");
+    EXPECT_EQ(m_panel->GetFader(atBarrel)->GetColourPen(), CAreaViewProgrammer::i_colour_wheel);
+    Reply(dashboard->GetItem(6u), TCmdCommand::ccGetWheelReady, true);
+    EXPECT_EQ(m_panel->GetFader(atFog)->GetLabel(), "Fog");
+    // The prism belt shows the fixture type's slot of the value, silently.
+    CAreaBelt* prism = Belt(ppMisc, atPrism);
+    EXPECT_EQ(prism->GetPersonality().GetItemWheelAttribute(atPrism)->GetCountSlot(), 3u);
+    EXPECT_EQ(prism->GetIndex(), 1u);
+    EXPECT_TRUE(prism->GetActive());
+    Reply(dashboard->GetItem(0u), TCmdCommand::ccGetWheelReady, true);
+    EXPECT_EQ(prism->GetColourPen(), CAreaViewProgrammer::i_colour_wheel);
+    EXPECT_TRUE(Values().empty());
+    EXPECT_EQ(CAreaViewProgrammer::GetPrismSlot(6, prism->GetPersonality()), 2u);
+    EXPECT_EQ(CAreaViewProgrammer::GetPrismSlot(4, prism->GetPersonality()), 0u);
+    EXPECT_EQ(CAreaViewProgrammer::GetPrismSlot(3, CPrxPersonality()), 0u);
+}
+
+TEST_F(AreaViewProgrammerMiscTest, EachMiscControlIsEnabledByItsOwnAttribute) {
+    struct SCase {
+        unsigned effects, movers;
+        bool lampOn, lampOff, prism, barrel;
+    };
+    // The effect spot has lamp on but no lamp off; the movers only a prism.
+    for (const SCase c : {SCase{1, 0, true, false, true, true}, SCase{0, 2, false, false, true, false},
+                          SCase{0, 0, false, false, false, false}}) {
+        m_subs.clear();
+        Selection().Set(m_subs);
+        SelectTypes(c.effects, c.movers);
+        if (m_panel == nullptr) {
+            Open();
+            ToPage(ppMisc);
+        }
+        Carry();
+        EXPECT_EQ(Button(atLampOn)->GetEnabled(), c.lampOn) << c.effects << c.movers;
+        EXPECT_EQ(Button(atLampOff)->GetEnabled(), c.lampOff) << c.effects << c.movers;
+        EXPECT_EQ(Belt(ppMisc, atPrism)->GetEnabled(), c.prism) << c.effects << c.movers;
+        EXPECT_EQ(m_panel->GetFader(atBarrel)->GetEnabled(), c.barrel) << c.effects << c.movers;
+    }
+    // Every control of the page shows only with it.
+    ToPage(ppFrame);
+    for (const CAreaViewProgrammer::SControl& control : m_panel->GetControls()) {
+        if (control.row->page == ppMisc || control.row->page == ppFrame) {
+            EXPECT_EQ(control.area->GetVisible(), control.row->page == ppFrame);
+        }
+    }
+}
+
+TEST_F(AreaViewProgrammerMiscTest, MiscLayoutGivesTheSwitchColumnTheLastTwoCells) {
+    SelectTypes(1, 0);
+    Dashboard().SetPage(ppMisc);
+    Carry();
+    Open();
+    struct SCase {
+        int width;
+        int gap;
+    };
+    for (const SCase c : {SCase{330 + 94, 0}, SCase{331 + 94, 4}, SCase{1000, 4}}) {
+        m_panel->SetRect(RectOf(0, 0, c.width, 400));
+        const CRect& page = m_panel->GetPageRect();
+        const std::vector<CArea2*> row = {Belt(ppMisc, atPrism),
+                                          m_panel->GetFader(atPrismScroll),
+                                          m_panel->GetFader(atPrismRotation),
+                                          m_panel->GetFader(atPrismIndex),
+                                          Belt(ppMisc, atMacro),
+                                          m_panel->GetFader(atBarrel),
+                                          m_panel->GetFader(atFog),
+                                          Button(atLampOn)};
+        EXPECT_EQ(row.front()->GetLeft(), page.GetLeft());
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_EQ(row[i]->GetLeft() - Right(row[i - 1]), c.gap) << c.width << " " << i;
+        }
+        // The switch column spans two cells and the gap between them.
+        EXPECT_EQ(Right(Button(atLampOn)), page.GetRight());
+        EXPECT_NEAR(static_cast<int>(Button(atLampOn)->GetWidth()), 2 * static_cast<int>(row[6]->GetWidth()) + c.gap,
+                    1);
+        // The switches and fog over fan keep 4 pixels between them.
+        const std::vector<CArea2*> column = {Button(atLampOn),     Button(atLampOff), Button(atReset),
+                                             Button(atStandAlone), Button(atDisplay), Button(atLad)};
+        EXPECT_EQ(column.front()->GetTop(), page.GetTop());
+        EXPECT_EQ(column.back()->GetBottom(), page.GetBottom());
+        for (size_t i = 1; i < column.size(); ++i) {
+            EXPECT_EQ(column[i]->GetTop() - column[i - 1]->GetBottom(), 4) << c.width << " " << i;
+            EXPECT_EQ(column[i]->GetLeft(), column[0]->GetLeft());
+            EXPECT_EQ(column[i]->GetWidth(), column[0]->GetWidth());
+        }
+        CAreaFaderSoft* fog = m_panel->GetFader(atFog);
+        CAreaFaderSoft* fan = m_panel->GetFader(atFan);
+        EXPECT_EQ(fog->GetTop(), page.GetTop());
+        EXPECT_EQ(fan->GetTop() - fog->GetBottom(), 4);
+        EXPECT_EQ(fan->GetBottom(), page.GetBottom());
+        EXPECT_EQ(fan->GetLeft(), fog->GetLeft());
+        EXPECT_EQ(fan->GetWidth(), fog->GetWidth());
+        EXPECT_EQ(m_panel->GetFader(atBarrel)->GetBottom(), page.GetBottom());
+    }
+}
+
+} // namespace area_view_programmer_test
