@@ -595,6 +595,7 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
             return;
         }
         if (attribute == atFrame) {
+            SendFrame();
             return;
         }
         CArg value(static_cast<CAreaFaderSoft*>(control.area)->GetLevel());

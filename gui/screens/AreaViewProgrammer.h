@@ -297,6 +297,10 @@ private:
     // The prism belt's slot by its facet count (empty without wheel or
     // slot); the macro belt's index, 0 being no macro.
     void SendBeltMisc(const CAreaBelt* belt, TAttribute attribute);
+    // The Frame page's faders: blades 1 to 8, then the rotation.
+    std::vector<CAreaFaderSoft*> FrameFaders() const;
+    // The whole frame from every fader's highest level.
+    void SendFrame();
 };
 
 // Shows a wheel's values on a fader: the distinct floats in first order,

@@ -1,8 +1,10 @@
-// The Misc page of the programmer panel: prism and macro belts, prism,
-// barrel, fog and fan faders, and the lamp and device switches.
+// The Misc and Frame pages of the programmer panel: prism and macro belts,
+// prism, barrel, fog and fan faders, the lamp and device switches, and the
+// nine faders of the one Frame attribute.
 
 #include "gui/screens/AreaViewProgrammer.h"
 
+#include "base/Frame.h"
 #include "gui/screens/AreaBelt.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFaderSoft.h"
@@ -26,6 +28,8 @@ constexpr TAttribute c_prog_misc_wheels[] = {atPrism,  atPrismScroll, atPrismRot
                                              atBarrel, atFog,         atFan,           atLampOn,     atLampOff,
                                              atReset,  atStandAlone,  atDisplay,       atLad};
 constexpr int c_prog_misc_wheel_count = static_cast<int>(sizeof(c_prog_misc_wheels) / sizeof(c_prog_misc_wheels[0]));
+// Frame wheels 0 to 7 are the blades, 8 the rotation; so are the faders.
+constexpr int c_prog_frame_count = 9;
 
 unsigned ProgMiscGap(const CRect& page) {
     return page.GetWidth() > static_cast<int>(c_prog_misc_wide) ? c_prog_misc_gap : 0;
@@ -148,4 +152,74 @@ void CAreaViewProgrammer::SendBeltMisc(const CAreaBelt* belt, TAttribute attribu
     const CPrxPersWheel* wheel = personality.GetItemWheelAttribute(atPrism);
     const CPrxPersSlot* slot = wheel != nullptr ? wheel->GetItemSlot(belt->GetIndex()) : nullptr;
     m_dashboard->SetAttribute(atPrism, slot != nullptr ? slot->GetArgument() : CArg());
+}
+
+// --- Frame ---
+
+std::vector<CAreaFaderSoft*> CAreaViewProgrammer::FrameFaders() const {
+    std::vector<CAreaFaderSoft*> faders;
+    faders.reserve(c_prog_frame_count);
+    for (const SControl& control : m_controls) {
+        if (control.row->page == ppFrame && control.row->kind == ckFader) {
+            faders.push_back(static_cast<CAreaFaderSoft*>(control.area));
+        }
+    }
+    return faders;
+}
+
+void CAreaViewProgrammer::UpdateControlsFrame() {
+    ShowPage(ppFrame);
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    // One attribute: all nine bars together.
+    const CColour8 bar = ActiveColour(m_dashboard->GetActiveWheel(atFrame));
+    for (CAreaFaderSoft* fader : FrameFaders()) {
+        fader->SetColourBar(bar);
+    }
+}
+
+void CAreaViewProgrammer::UpdateValuesFrame() {
+    if (m_dashboard == nullptr) {
+        return;
+    }
+    const std::vector<CAreaFaderSoft*> faders = FrameFaders();
+    for (int position = 0; position < c_prog_frame_count; ++position) {
+        if (const CPrxDashboardProgWheel* wheel = m_dashboard->GetItem(static_cast<unsigned>(position));
+            wheel != nullptr) {
+            faders[position]->SetEnabled(wheel->GetEnabled());
+            SetFaderLevel(faders[position], wheel->GetValues());
+        }
+    }
+}
+
+void CAreaViewProgrammer::UpdateObserverWheelFrame(CPrxDashboardProgWheel* wheel, unsigned /*code*/) {
+    const int position = wheel->GetIndex();
+    if (position < 0 || position >= c_prog_frame_count) {
+        return;
+    }
+    CAreaFaderSoft* fader = FrameFaders()[position];
+    ShowFaderWheel(fader, wheel, true);
+    // "ROT" reads the engine's "Rota".
+    fader->SetLabel(wheel->GetLabel(), false, false);
+}
+
+void CAreaViewProgrammer::ResizeFrame(const CRect& page) {
+    const std::vector<CAreaFaderSoft*> faders = FrameFaders();
+    ArrangeControls(std::vector<CArea2*>(faders.begin(), faders.end()), page, ProgMiscGap(page),
+                    c_prog_misc_horizontal);
+}
+
+void CAreaViewProgrammer::SendFrame() {
+    // Every blade goes with the moved one: each fader's highest mark, 0
+    // where it has none.
+    const std::vector<CAreaFaderSoft*> faders = FrameFaders();
+    CFrame frame;
+    void (CFrame::*const setters[c_prog_frame_count])(float) = {&CFrame::Set0, &CFrame::Set1, &CFrame::Set2,
+                                                                &CFrame::Set3, &CFrame::Set4, &CFrame::Set5,
+                                                                &CFrame::Set6, &CFrame::Set7, &CFrame::SetRota};
+    for (int i = 0; i < c_prog_frame_count; ++i) {
+        (frame.*setters[i])(faders[i]->GetLevel());
+    }
+    m_dashboard->SetAttribute(atFrame, CArg(frame));
 }

@@ -502,15 +502,9 @@ void CAreaViewProgrammer::UpdateControlsGobo() {
 void CAreaViewProgrammer::UpdateControlsCustom() {
     ShowPage(ppCustom);
 }
-void CAreaViewProgrammer::UpdateControlsFrame() {
-    ShowPage(ppFrame);
-}
 void CAreaViewProgrammer::UpdateValuesGobo() {}
 void CAreaViewProgrammer::UpdateValuesCustom() {}
-void CAreaViewProgrammer::UpdateValuesFrame() {}
 void CAreaViewProgrammer::ResizeGobo(const CRect& /*page*/) {}
 void CAreaViewProgrammer::ResizeCustom(const CRect& /*page*/) {}
-void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelGobo(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
 void CAreaViewProgrammer::UpdateObserverWheelCustom(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelFrame(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

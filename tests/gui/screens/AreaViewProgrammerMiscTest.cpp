@@ -1,5 +1,6 @@
 #include "AreaViewProgrammerTestSupport.h"
 
+#include "base/Frame.h"
 #include "proxy/PrxPersManager.h"
 #include "proxy/PrxPersManufacturer.h"
 
@@ -303,6 +304,87 @@ TEST_F(AreaViewProgrammerMiscTest, MiscLayoutGivesTheSwitchColumnTheLastTwoCells
         EXPECT_EQ(fan->GetLeft(), fog->GetLeft());
         EXPECT_EQ(fan->GetWidth(), fog->GetWidth());
         EXPECT_EQ(m_panel->GetFader(atBarrel)->GetBottom(), page.GetBottom());
+    }
+}
+
+TEST_F(AreaViewProgrammerMiscTest, AFrameFaderSendsTheWholeFrameFromTheLargestMarks) {
+    SelectTypes(2, 0);
+    CFrame first;
+    first.Set0(0.2f);
+    first.Set2(0.4f);
+    CFrame second;
+    second.Set0(0.6f);
+    second.SetRota(0.8f);
+    Program(0, atFrame, CArg(first));
+    Program(1, atFrame, CArg(second));
+    Open();
+    const std::vector<CAreaFaderSoft*> faders = FrameFaders();
+    ASSERT_EQ(faders.size(), 9u);
+    EXPECT_EQ(faders[8]->GetLabel(), "ROT");
+    EXPECT_EQ(faders[8]->GetLabelShort(), "RO");
+    ToPage(ppFrame);
+    // The rotation fader takes its wheel's label; the blades keep theirs.
+    EXPECT_EQ(faders[8]->GetLabel(), "Rota");
+    EXPECT_EQ(faders[2]->GetLabel(), "3");
+    EXPECT_EQ(faders[0]->GetPaintLevels(), (std::vector<float>{0.2f, 0.6f}));
+    EXPECT_EQ(faders[8]->GetPaintLevels(), (std::vector<float>{0.5f, 0.8f}));
+    for (CAreaFaderSoft* fader : faders) {
+        EXPECT_TRUE(fader->GetEnabled());
+        EXPECT_EQ(fader->GetColourBar(), CAreaViewProgrammer::i_colour_active);
+    }
+    Move(faders[2], 0.7f);
+    CFrame expected;
+    expected.Set0(0.6f);
+    expected.Set2(0.7f);
+    expected.SetRota(0.8f);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atFrame, CArg(expected))});
+    Sent();
+    Carry();
+    for (CFixtureSub* sub : m_subs) {
+        EXPECT_EQ(static_cast<CFrame>(ProgrammerTest::Value(sub, atFrame)), expected);
+    }
+    // A fresh selection without frame values: the faders have no marks,
+    // and what they show (nothing: 0) goes with the moved blade.
+    Programmer().Clear(atFrame);
+    Dashboard().InvalidateProgrammer();
+    Carry();
+    for (CAreaFaderSoft* fader : faders) {
+        EXPECT_TRUE(fader->GetPaintLevels().empty());
+        EXPECT_EQ(fader->GetColourBar(), m_panel->GetColourPen());
+    }
+    Move(faders[3], 0.5f);
+    CFrame fresh;
+    fresh.Set3(0.5f);
+    fresh.SetRota(0.0f);
+    EXPECT_EQ(Values(), std::vector<std::string>{Value("all", atFrame, CArg(fresh))});
+    Reply(m_root->GetDashboardProgrammer()->GetItem(2u), TCmdCommand::ccGetWheelReady, true);
+    EXPECT_EQ(faders[2]->GetColourPen(), CAreaViewProgrammer::i_colour_wheel);
+    EXPECT_EQ(faders[3]->GetColourPen(), m_panel->GetColourPen());
+}
+
+TEST_F(AreaViewProgrammerMiscTest, FrameLayoutIsNineEqualCells) {
+    SelectTypes(1, 0);
+    Dashboard().SetPage(ppFrame);
+    Carry();
+    Open();
+    struct SCase {
+        int width;
+        int gap;
+    };
+    for (const SCase c : {SCase{330 + 94, 0}, SCase{331 + 94, 4}}) {
+        m_panel->SetRect(RectOf(0, 0, c.width, 400));
+        const CRect& page = m_panel->GetPageRect();
+        const std::vector<CAreaFaderSoft*> faders = FrameFaders();
+        EXPECT_EQ(faders.front()->GetLeft(), page.GetLeft());
+        EXPECT_EQ(Right(faders.back()), page.GetRight());
+        for (size_t i = 0; i < faders.size(); ++i) {
+            EXPECT_EQ(faders[i]->GetTop(), page.GetTop());
+            EXPECT_EQ(faders[i]->GetBottom(), page.GetBottom());
+            EXPECT_LE(std::abs(static_cast<int>(faders[i]->GetWidth()) - static_cast<int>(faders[0]->GetWidth())), 1);
+            if (i > 0) {
+                EXPECT_EQ(faders[i]->GetLeft() - Right(faders[i - 1]), c.gap) << i;
+            }
+        }
     }
 }
 
