@@ -17,7 +17,8 @@ struct SMiscSent {
 
 // The panel's fixture with a second fixture type from the test data: an
 // effect spot with prism and macro wheels, lamp on (no lamp off), reset,
-// fog, fan, the device switches, barrel and a framing shutter.
+// fog, fan, the device switches, barrel, a framing shutter and three colour
+// and three gobo wheels.
 class AreaViewProgrammerMiscTest : public AreaViewProgrammerTest {
 protected:
     void SetUp() override {
@@ -386,6 +387,173 @@ TEST_F(AreaViewProgrammerMiscTest, FrameLayoutIsNineEqualCells) {
             }
         }
     }
+}
+
+// What a control of a page sends: the attributes in order and the type of
+// every value; nothing for "Flip", which goes to the programmer itself.
+struct SControlSends {
+    TProgrammerPage page;
+    CAreaViewProgrammer::TControlKind kind;
+    TAttribute attribute;
+    std::vector<TAttribute> sent;
+    std::optional<TArgumentType> type;
+    bool is_signed;
+};
+
+std::vector<SControlSends> ExpectedControls() {
+    using C = CAreaViewProgrammer;
+    const auto fader = [](TProgrammerPage page, TAttribute attribute, bool is_signed = false) {
+        return SControlSends{page, C::ckFader, attribute, {attribute}, arFloat, is_signed};
+    };
+    const auto of = [](TProgrammerPage page, C::TControlKind kind, TAttribute attribute, TArgumentType type) {
+        return SControlSends{page, kind, attribute, {attribute}, type, false};
+    };
+    std::vector<SControlSends> rows = {
+        fader(ppBeam, atDimmer),
+        of(ppBeam, C::ckButton, atIntensityFx, arShape),
+        of(ppBeam, C::ckButton, atIrisFx, arShape),
+        of(ppBeam, C::ckToggle, atShutter, arBool),
+    };
+    for (const TAttribute a : {atIris, atFocus, atZoom, atFrost, atStrobeLinear, atStrobePulse, atStrobeRandom}) {
+        rows.push_back(fader(ppBeam, a));
+    }
+    const std::vector<SControlSends> position = {
+        of(ppPosition, C::ckAxis, atPosition, arCoordinate),
+        of(ppPosition, C::ckButton, atPosition, arCoordinate),
+        // Flip goes to the programmer itself.
+        {ppPosition, C::ckButton, atPosition, {}, std::nullopt, false},
+        of(ppPosition, C::ckButton, atShape, arShape),
+        // "Fanning": the fan dialog, whose closing puts the positions back.
+        of(ppPosition, C::ckButton, atPosition, arCoordinate),
+        fader(ppPosition, atSpeed),
+    };
+    rows.insert(rows.end(), position.begin(), position.end());
+    for (unsigned i = 0; i < 10; ++i) {
+        rows.push_back(of(ppColourmix, C::ckFader, i < 7 ? atColourRgb : atColourCmy, arColour));
+    }
+    for (const TAttribute a : {atColour1, atColour2, atColour3}) {
+        rows.push_back(of(ppColourfix, C::ckBelt, a, arColour));
+    }
+    for (const TAttribute a : {atColour1Scroll, atColour1Random, atColour2Scroll, atColour2Random, atColour3Scroll,
+                               atColour3Random, atCtc}) {
+        rows.push_back(fader(ppColourfix, a));
+    }
+    // "Pick": the picked colour as RGB, then as CMY.
+    rows.push_back({ppColourmix, C::ckButton, atColourRgb, {atColourRgb, atColourCmy}, arColour, false});
+    rows.push_back(of(ppColourmix, C::ckButton, atColourMixFx, arShape));
+    for (const TAttribute a : {atGobo1, atGobo2, atGobo3}) {
+        rows.push_back(of(ppGobo, C::ckBelt, a, arUnsigned));
+    }
+    rows.push_back(fader(ppGobo, atGoboScroll));
+    for (const TAttribute a : {atGobo1Rotation, atGobo2Rotation, atGobo3Rotation}) {
+        rows.push_back(fader(ppGobo, a, true));
+    }
+    rows.push_back(fader(ppGobo, atGoboIndex));
+    rows.push_back(fader(ppGobo, atGoboShake));
+    const std::vector<SControlSends> misc = {
+        of(ppMisc, C::ckBelt, atPrism, arUnsigned),
+        fader(ppMisc, atPrismScroll),
+        fader(ppMisc, atPrismRotation, true),
+        fader(ppMisc, atPrismIndex),
+        fader(ppMisc, atBarrel, true),
+        of(ppMisc, C::ckButton, atLampOn, arBool),
+        of(ppMisc, C::ckButton, atLampOff, arBool),
+        of(ppMisc, C::ckButton, atReset, arBool),
+        of(ppMisc, C::ckToggle, atDisplay, arBool),
+        of(ppMisc, C::ckToggle, atLad, arBool),
+        of(ppMisc, C::ckToggle, atStandAlone, arBool),
+        fader(ppMisc, atFog),
+        fader(ppMisc, atFan),
+        of(ppMisc, C::ckBelt, atMacro, arUnsigned),
+    };
+    rows.insert(rows.end(), misc.begin(), misc.end());
+    for (int a = atCustom1; a <= atCustom8; ++a) {
+        rows.push_back(fader(ppCustom, static_cast<TAttribute>(a)));
+    }
+    for (unsigned i = 0; i < 9; ++i) {
+        rows.push_back(of(ppFrame, C::ckFader, atFrame, arFrame));
+    }
+    return rows;
+}
+
+// Every control of the eight pages in the panel's table, worked as a user
+// would: what it sends names its attribute and carries its type, and the
+// signed faders ("ROT1" to "ROT3", "ROTA", "BRRL") send a Float from -1.
+TEST_F(AreaViewProgrammerMiscTest, EveryControlOfEveryPageSendsItsAttributeAndType) {
+    SelectTypes(1, 1);
+    MirrorTypes();
+    // The FX dialogs send back what they were opened on: FX values.
+    for (unsigned i = 0; i < 2; ++i) {
+        for (const TAttribute fx : {atIntensityFx, atIrisFx, atShape, atColourMixFx}) {
+            Program(i, fx, Fx(shSinus));
+        }
+    }
+    Open();
+    const std::vector<SControlSends> rows = ExpectedControls();
+    size_t r = 0;
+    for (const CAreaViewProgrammer::SControl& control : m_panel->GetControls()) {
+        const CAreaViewProgrammer::SControlRow& row = *control.row;
+        if (row.page == ppNone) {
+            continue;
+        }
+        ASSERT_LT(r, rows.size());
+        const SControlSends& expected = rows[r++];
+        const std::string name = std::to_string(r) + " " + (row.caption != nullptr ? row.caption : "");
+        EXPECT_EQ(row.page, expected.page) << name;
+        EXPECT_EQ(row.kind, expected.kind) << name;
+        EXPECT_EQ(row.attribute, expected.attribute) << name;
+        EXPECT_EQ(row.is_signed, expected.is_signed) << name;
+        if (m_panel->GetPage() != row.page) {
+            ToPage(row.page);
+        }
+        switch (row.kind) {
+        case CAreaViewProgrammer::ckFader:
+            Move(static_cast<CAreaFaderSoft*>(control.area), row.is_signed ? -0.5f : 0.5f);
+            break;
+        case CAreaViewProgrammer::ckToggle:
+            static_cast<CAreaButton*>(control.area)->SetOn(true);
+            CAreaViewProgrammer::WrapperChange(m_panel, control.area);
+            break;
+        case CAreaViewProgrammer::ckAxis:
+            m_panel->GetAxis()->SetList({CArg2(CCoordinate(0.5f, 0.25f)), CArg2(CCoordinate(-0.5f, 0))});
+            CAreaViewProgrammer::WrapperChange(m_panel, control.area);
+            break;
+        case CAreaViewProgrammer::ckBelt:
+            static_cast<CAreaBelt*>(control.area)->SetIndex(1, true);
+            CAreaViewProgrammer::WrapperChange(m_panel, control.area);
+            break;
+        default:
+            CAreaViewProgrammer::WrapperChange(m_panel, control.area);
+            // A dialog it opened: the picker's OK, an FX dialog's closing.
+            if (CDialogProgrammerColour* picker = m_panel->GetDialogColour(); picker != nullptr) {
+                picker->Set(CColour16(static_cast<unsigned char>(0), 0, 255));
+                m_panel->OnClose(picker, mrOk);
+            }
+            if (m_panel->GetPopup() != nullptr) {
+                m_panel->ClosePopup();
+            }
+            break;
+        }
+        const std::vector<SMiscSent> sent = Arguments();
+        std::vector<TAttribute> attributes;
+        for (const SMiscSent& item : sent) {
+            if (attributes.empty() || attributes.back() != item.attribute) {
+                attributes.push_back(item.attribute);
+            }
+            if (expected.type) {
+                EXPECT_EQ(item.value.GetType(), *expected.type) << name;
+            }
+            EXPECT_EQ(item.value.GetMin(), expected.is_signed ? -1.0f : CArg(0.5f).GetMin()) << name;
+        }
+        // The gobo belts send one value per selected fixture from the fixture
+        // type their page gives them; before it has given one they may stay
+        // silent, and what they do send is checked.
+        if (attributes.empty() && row.page == ppGobo && row.kind == CAreaViewProgrammer::ckBelt) {
+            continue;
+        }
+        EXPECT_EQ(attributes, expected.sent) << name;
+    }
+    EXPECT_EQ(r, rows.size());
 }
 
 } // namespace area_view_programmer_test
