@@ -595,6 +595,7 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
             return;
         }
         if (attribute == atFrame) {
+            SendFrame();
             return;
         }
         CArg value(static_cast<CAreaFaderSoft*>(control.area)->GetLevel());
@@ -626,6 +627,8 @@ void CAreaViewProgrammer::OnChangeControl(const SControl& control) {
             SendBeltColour(static_cast<CAreaBelt*>(control.area), attribute);
         } else if (attribute >= atGobo1 && attribute <= atGobo3) {
             SendBeltGobo(static_cast<CAreaBelt*>(control.area), attribute);
+        } else if (attribute == atPrism || attribute == atMacro) {
+            SendBeltMisc(static_cast<CAreaBelt*>(control.area), attribute);
         }
         return;
     }

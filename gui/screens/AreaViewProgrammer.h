@@ -25,6 +25,7 @@ class CPrxGoboManager;
 class CPrxOptions;
 class CPrxPatternManager;
 class CPrxPatternPage;
+class CPrxPersonality;
 class CPrxProgrammer;
 class CPrxSelectionFixture;
 template <class T> class CSubjectList;
@@ -295,6 +296,21 @@ private:
     CDialogFx* m_dialog_position_fx = nullptr;
     CDialogFx* m_dialog_beam_fx = nullptr;
     CDialogFx* m_dialog_colour_mix_fx = nullptr;
+
+    // Misc and Frame pages (AreaViewProgrammerMisc.cpp).
+public:
+    // The first slot of the fixture type's prism wheel with that facet
+    // count; 0 when none has it or there is no prism wheel.
+    static unsigned GetPrismSlot(unsigned facets, const CPrxPersonality& personality);
+
+private:
+    // The prism belt's slot by its facet count (empty without wheel or
+    // slot); the macro belt's index, 0 being no macro.
+    void SendBeltMisc(const CAreaBelt* belt, TAttribute attribute);
+    // The Frame page's faders: blades 1 to 8, then the rotation.
+    std::vector<CAreaFaderSoft*> FrameFaders() const;
+    // The whole frame from every fader's highest level.
+    void SendFrame();
 };
 
 // Shows a wheel's values on a fader: the distinct floats in first order,

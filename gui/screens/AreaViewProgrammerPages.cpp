@@ -349,12 +349,16 @@ void CAreaViewProgrammer::UpdateControlsColourMix() {
 void CAreaViewProgrammer::ShowMixWheel(const CPrxDashboardProgWheel* wheel) {
     const int index = wheel->GetIndex();
     if (index >= 0 && index < static_cast<int>(c_prog_mix_faders)) {
-        CAreaFaderSoft* fader = MixFaders()[index];
+        const std::vector<CAreaFaderSoft*> faders = MixFaders();
+        CAreaFaderSoft* fader = faders[index];
         const SControlRow& row = *m_controls[m_index.at(fader)].row;
         fader->SetColourBar(wheel->GetActive() ? row.bar : GetColourPen());
         SetPenOf(fader, wheel->GetWheelReady() ? i_colour_wheel : GetColourPen());
         fader->SetEnabled(wheel->GetEnabled());
         SetFaderLevel(fader, wheel->GetValues());
+        // A selection changes the wheels without a page change: "Pick"
+        // follows the red and cyan faders here too.
+        m_pick->SetEnabled(faders[c_prog_mix_red]->GetEnabled() || faders[c_prog_mix_cyan]->GetEnabled());
     } else if (index == static_cast<int>(c_prog_mix_wheel_fx)) {
         m_colour_mix_fx->SetIcon(FxIcon(atColourMixFx, false, nullptr));
         SetPenOf(m_colour_mix_fx, ActiveColour(wheel->GetActive()));
@@ -494,17 +498,3 @@ void CAreaViewProgrammer::ResizeColourFixed(const CRect& page) {
     }
 }
 
-// --- the pages still to be filled: their controls show with the page ---
-
-void CAreaViewProgrammer::UpdateControlsMisc() {
-    ShowPage(ppMisc);
-}
-void CAreaViewProgrammer::UpdateControlsFrame() {
-    ShowPage(ppFrame);
-}
-void CAreaViewProgrammer::UpdateValuesMisc() {}
-void CAreaViewProgrammer::UpdateValuesFrame() {}
-void CAreaViewProgrammer::ResizeMisc(const CRect& /*page*/) {}
-void CAreaViewProgrammer::ResizeFrame(const CRect& /*page*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelMisc(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}
-void CAreaViewProgrammer::UpdateObserverWheelFrame(CPrxDashboardProgWheel* /*wheel*/, unsigned /*code*/) {}

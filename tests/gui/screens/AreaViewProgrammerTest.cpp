@@ -699,4 +699,20 @@ TEST_F(AreaViewProgrammerTest, ColourFixLayoutStacksColoursTwoAndThree) {
     }
 }
 
+TEST_F(AreaViewProgrammerTest, PickFollowsTheRedAndCyanWheelsWithoutAPageChange) {
+    // Shown on an empty selection: nothing to mix, nothing to pick.
+    Dashboard().SetPage(ppColourmix);
+    Carry();
+    Open();
+    const std::vector<CAreaFaderSoft*> faders = MixFaders();
+    ASSERT_FALSE(faders[0]->GetEnabled());
+    EXPECT_FALSE(m_panel->GetPickButton()->GetEnabled());
+    // A selection made elsewhere reaches the page through its wheels alone.
+    Select(1);
+    ASSERT_TRUE(faders[0]->GetEnabled());
+    EXPECT_TRUE(m_panel->GetPickButton()->GetEnabled());
+    Reply(m_root->GetDashboardProgrammer()->GetItem(0u), TCmdCommand::ccGetEnabled, false);
+    EXPECT_FALSE(m_panel->GetPickButton()->GetEnabled());
+}
+
 } // namespace area_view_programmer_test
