@@ -356,12 +356,19 @@ void CAreaViewProgrammer::OnVisible() {
     }
 }
 
+void CAreaViewProgrammer::OnTimer(float /*delta*/) {
+    if (m_selection_changed && m_attached) {
+        m_selection_changed = false;
+        UpdateValues();
+    }
+}
+
 void CAreaViewProgrammer::Attach() {
     if (m_attached) {
         return;
     }
     m_attached = true;
-    CSubject* subjects[] = {m_options, m_programmer, m_dashboard, m_patterns};
+    CSubject* subjects[] = {m_options, m_programmer, m_dashboard, m_patterns, m_selection};
     for (CSubject* subject : subjects) {
         if (subject != nullptr) {
             AddSubject(subject);
@@ -380,7 +387,8 @@ void CAreaViewProgrammer::Detach() {
     }
     m_attached = false;
     for (CSubject* subject : {static_cast<CSubject*>(m_options), static_cast<CSubject*>(m_programmer),
-                              static_cast<CSubject*>(m_dashboard), static_cast<CSubject*>(m_patterns)}) {
+                              static_cast<CSubject*>(m_dashboard), static_cast<CSubject*>(m_patterns),
+                              static_cast<CSubject*>(m_selection)}) {
         if (subject != nullptr) {
             RemoveSubject(subject);
         }
@@ -401,6 +409,8 @@ void CAreaViewProgrammer::UpdateObserver(CSubject* subject, unsigned code) {
         UpdateObserverDashboard(code);
     } else if (subject == m_patterns) {
         UpdateObserverPatternManager(code);
+    } else if (subject == m_selection) {
+        m_selection_changed = m_selection_changed || code == ncAll || code == ncList;
     } else if (auto* wheel = dynamic_cast<CPrxDashboardProgWheel*>(subject); wheel != nullptr &&
                                                                               m_wheels->IsListed(wheel)) {
         UpdateObserverWheel(wheel, code);
@@ -437,7 +447,11 @@ void CAreaViewProgrammer::SetCaptions() {
         } else if (row.kind == ckBelt) {
             static_cast<CAreaBelt*>(control.area)->SetLabel(row.caption);
         } else if (row.kind != ckAxis) {
-            static_cast<CAreaButtonSoft*>(control.area)->SetLabel(row.caption, translate, upper, false);
+            // The colour-mix FX caption gives way to the shape's icon while
+            // its wheel is active, also over a caption refresh.
+            const bool shaped = row.role == crColourMixFx && m_dashboard != nullptr &&
+                                m_dashboard->GetActiveWheel(atColourMixFx);
+            static_cast<CAreaButtonSoft*>(control.area)->SetLabel(shaped ? "" : row.caption, translate, upper, false);
         }
     }
 }

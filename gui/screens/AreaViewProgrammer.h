@@ -192,6 +192,8 @@ public:
     // current are hidden again.
     void SetVisible(bool visible) override;
     void OnResize() override;
+    // Refreshes the current page's values once after selection changes.
+    void OnTimer(float delta) override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
     void OnUserEvent(int code, bool& handled) override;
@@ -278,6 +280,10 @@ private:
     std::unique_ptr<CSubjectList<CPrxDashboardProgWheel>> m_wheels;
     std::unique_ptr<CSubjectList<CPrxPatternPage>> m_pattern_pages;
     bool m_attached = false;
+    // The selection mirror changed since the last refresh: the FX icons and
+    // Home read it, and its entries resolve one by one, so the refresh waits
+    // for the frame's end.
+    bool m_selection_changed = false;
     CRect m_page_rect;
 
     // The popups the panel has open, null when closed.

@@ -164,6 +164,14 @@ TEST_F(AreaViewProgrammerTest, TheFxIconIsTheLastShapeOnARefreshAndTheFirstOnAWh
     ASSERT_FALSE(sinus == ramp);
     m_panel->UpdateValues();
     EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == ramp);
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
+    // Captions refreshed by the options (any option's whole report, or the
+    // language) leave the shape's icon without the caption over it.
+    for (const unsigned code : {static_cast<unsigned>(ncAll), static_cast<unsigned>(ncLanguage)}) {
+        m_root->GetOptions()->Notify(code);
+        EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == ramp);
+        EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "") << code;
+    }
     Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
     EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == sinus);
     EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
@@ -172,6 +180,29 @@ TEST_F(AreaViewProgrammerTest, TheFxIconIsTheLastShapeOnARefreshAndTheFirstOnAWh
     Carry();
     Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
     EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "FX");
+}
+
+TEST_F(AreaViewProgrammerTest, ASelectionMadeWhileShownGivesTheFxIconsAndHomeTheirValues) {
+    // The wheels' notices may come before the selection's entries resolve:
+    // the icons must not stay those of the empty selection.
+    Select(2);
+    Program(0, atIntensityFx, Fx(shSinus));
+    Program(1, atIntensityFx, Fx(shRamp));
+    Program(1, atPosition, CArg(CCoordinate(0.1f, 0)));
+    Selection().Set(std::vector<CFixtureSub*>{});
+    Carry();
+    Open();
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "FX");
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetIcon().GetWidth(), 0u);
+    Selection().Set(m_subs);
+    Carry();
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
+    EXPECT_GT(m_panel->GetIntensityFxButton()->GetIcon().GetWidth(), 0u);
+    ToPage(ppPosition);
+    EXPECT_TRUE(m_panel->GetHomeButton()->GetEnabled());
+    Selection().Set(std::vector<CFixtureSub*>{m_subs[0]});
+    Carry();
+    EXPECT_FALSE(m_panel->GetHomeButton()->GetEnabled());
 }
 
 TEST_F(AreaViewProgrammerTest, HomePadAndFineModeFollowTheProgrammerAndShift) {
@@ -503,6 +534,8 @@ TEST_F(AreaViewProgrammerTest, ColourMixBarsFollowTheirGroupAndTheFxCaptionItsWh
     EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "");
     EXPECT_TRUE(m_panel->GetColourMixFxButton()->GetIcon() ==
                 CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shRainbow), 32));
+    m_root->GetOptions()->Notify(ncAll);
+    EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "");
     Program(0, atColourCmy, CArg(CColour16()));
     Carry();
     EXPECT_EQ(faders[9]->GetColourBar(), CColour8(255, 255, 0, 255));
