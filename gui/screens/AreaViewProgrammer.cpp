@@ -720,7 +720,13 @@ std::vector<CArg> CAreaViewProgrammer::FxList(TAttribute attribute) const {
         }
         const CPrxProgrammerStream* stream = m_programmer->GetItem(sub);
         const CPrxProgrammerChange* change = stream != nullptr ? stream->GetItemByAttribute(attribute) : nullptr;
-        list.push_back(change != nullptr ? change->GetArgument() : sub->GetAttribute(attribute));
+        CArg value = change != nullptr ? change->GetArgument() : sub->GetAttribute(attribute);
+        // A fixture reports its intensity FX as a level: the dialog edits
+        // only FX values, so any other value starts from the empty FX.
+        if (value.GetType() != arShape) {
+            value = CArg(CFx());
+        }
+        list.push_back(value);
     }
     return list;
 }

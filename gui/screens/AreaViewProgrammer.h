@@ -222,7 +222,8 @@ private:
     void OnChangeButton(const SControl& control);
     void OnChangeFx(TAttribute attribute, CDialogFx*& slot);
     // One argument per selection entry: the programmed value, else the
-    // current one; empty for an entry without a sub-fixture.
+    // current one, an FX value either way; empty for an entry without a
+    // sub-fixture.
     std::vector<CArg> FxList(TAttribute attribute) const;
     void OpenPick();
     void SendColour();

@@ -1,4 +1,5 @@
 #include "AreaViewProgrammerTestSupport.h"
+#include "gui/toolkit/AreaGrid.h"
 
 namespace area_view_programmer_test {
 
@@ -263,12 +264,24 @@ TEST_F(AreaViewProgrammerTest, FxDialogsSendTheWholeListOnEveryChangeAndOnClosin
     const std::vector<CArg> list = dialog->GetList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(static_cast<CFx>(list[1]).GetShape(), shRamp);
-    EXPECT_EQ(list[0], m_root->GetSelectionFixture()->GetItem(0)->GetAttribute(atIntensityFx));
+    // A fixture reports its intensity FX as a level; the dialog gets the
+    // empty FX for it, so that a shape picked reaches every fixture.
+    ASSERT_EQ(m_root->GetSelectionFixture()->GetItem(0)->GetAttribute(atIntensityFx).GetType(), arFloat);
+    EXPECT_EQ(list[0], CArg(CFx()));
     dialog->GetSizeFader()->SetLevel(0.5f);
     CDialogFx::WrapperChange(dialog, dialog->GetSizeFader());
     std::vector<std::string> sent = Values();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[1], Value("1", atIntensityFx, dialog->GetList()[1]));
+    CDialogFx::WrapperClick(dialog, dialog->GetGrid(), 0, 1);
+    ASSERT_EQ(dialog->GetShapes()[1], shSinus);
+    Sent();
+    Carry();
+    for (CFixtureSub* sub : m_subs) {
+        const CArg programmed = ProgrammerTest::Value(sub, atIntensityFx);
+        ASSERT_EQ(programmed.GetType(), arShape);
+        EXPECT_EQ(static_cast<CFx>(programmed).GetShape(), shSinus);
+    }
     // Another FX button closes the open dialog, which sends its list again.
     CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetIrisFxButton());
     EXPECT_EQ(Values().size(), 3u);
