@@ -212,8 +212,10 @@ const CAreaViewProgrammer::SPage& CAreaViewProgrammer::PageOf(TProgrammerPage pa
     return page >= 0 && page < static_cast<int>(c_pages) ? pages[page] : none;
 }
 
+// Without a saved background: the pad copies its parent's background, which
+// must be the panel's black face rather than what lies under the panel.
 CAreaViewProgrammer::CAreaViewProgrammer(CArea2* parent, CProxyLantara* root)
-    : CAreaBezel(parent, c_prog_view_width, c_prog_view_height), m_root(root),
+    : CAreaBezel(parent), m_root(root),
       m_dashboard(root != nullptr ? root->GetDashboardProgrammer() : nullptr),
       m_programmer(root != nullptr ? root->GetProgrammer() : nullptr),
       m_selection(root != nullptr ? root->GetSelectionFixture() : nullptr),
@@ -224,6 +226,10 @@ CAreaViewProgrammer::CAreaViewProgrammer(CArea2* parent, CProxyLantara* root)
       m_wheels(std::make_unique<CSubjectList<CPrxDashboardProgWheel>>()),
       m_pattern_pages(std::make_unique<CSubjectList<CPrxPatternPage>>()) {
     m_class_name = "CAreaViewProgrammer";
+    // Its own size as the base constructor would store it: nothing to lay
+    // out or repaint yet.
+    m_width = c_prog_view_width;
+    m_height = c_prog_view_height;
     for (const SControlRow& row : GetTable()) {
         CArea2* area = CreateControl(row);
         m_index.emplace(area, m_controls.size());
