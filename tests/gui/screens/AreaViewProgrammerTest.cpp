@@ -206,6 +206,18 @@ TEST_F(AreaViewProgrammerTest, ASelectionMadeWhileShownGivesTheFxIconsAndHomeThe
     EXPECT_FALSE(m_panel->GetHomeButton()->GetEnabled());
 }
 
+TEST_F(AreaViewProgrammerTest, ThePadLiesOnThePanelsBlackFaceNotOnWhatIsUnderThePanel) {
+    // The console under the panel is grey.
+    m_top->SetColourBrush(CColour8(48, 48, 48, 255));
+    Select(1);
+    Open();
+    ToPage(ppPosition);
+    Repaint();
+    const COrvelImage& background = m_panel->GetAxis()->GetImage();
+    ASSERT_GT(background.GetWidth(), 2u);
+    EXPECT_EQ(background.GetPixel(1u, 1u), CColour8(0, 0, 0, 255));
+}
+
 TEST_F(AreaViewProgrammerTest, HomePadAndFineModeFollowTheProgrammerAndShift) {
     Select(2);
     Program(0, atPosition, CArg(CCoordinate(0, 0)));
