@@ -212,8 +212,10 @@ const CAreaViewProgrammer::SPage& CAreaViewProgrammer::PageOf(TProgrammerPage pa
     return page >= 0 && page < static_cast<int>(c_pages) ? pages[page] : none;
 }
 
+// Without a saved background: the pad copies its parent's background, which
+// must be the panel's black face rather than what lies under the panel.
 CAreaViewProgrammer::CAreaViewProgrammer(CArea2* parent, CProxyLantara* root)
-    : CAreaBezel(parent, c_prog_view_width, c_prog_view_height), m_root(root),
+    : CAreaBezel(parent), m_root(root),
       m_dashboard(root != nullptr ? root->GetDashboardProgrammer() : nullptr),
       m_programmer(root != nullptr ? root->GetProgrammer() : nullptr),
       m_selection(root != nullptr ? root->GetSelectionFixture() : nullptr),
@@ -224,6 +226,10 @@ CAreaViewProgrammer::CAreaViewProgrammer(CArea2* parent, CProxyLantara* root)
       m_wheels(std::make_unique<CSubjectList<CPrxDashboardProgWheel>>()),
       m_pattern_pages(std::make_unique<CSubjectList<CPrxPatternPage>>()) {
     m_class_name = "CAreaViewProgrammer";
+    // Its own size as the base constructor would store it: nothing to lay
+    // out or repaint yet.
+    m_width = c_prog_view_width;
+    m_height = c_prog_view_height;
     for (const SControlRow& row : GetTable()) {
         CArea2* area = CreateControl(row);
         m_index.emplace(area, m_controls.size());
@@ -356,12 +362,19 @@ void CAreaViewProgrammer::OnVisible() {
     }
 }
 
+void CAreaViewProgrammer::OnTimer(float /*delta*/) {
+    if (m_selection_changed && m_attached) {
+        m_selection_changed = false;
+        UpdateValues();
+    }
+}
+
 void CAreaViewProgrammer::Attach() {
     if (m_attached) {
         return;
     }
     m_attached = true;
-    CSubject* subjects[] = {m_options, m_programmer, m_dashboard, m_patterns};
+    CSubject* subjects[] = {m_options, m_programmer, m_dashboard, m_patterns, m_selection};
     for (CSubject* subject : subjects) {
         if (subject != nullptr) {
             AddSubject(subject);
@@ -380,7 +393,8 @@ void CAreaViewProgrammer::Detach() {
     }
     m_attached = false;
     for (CSubject* subject : {static_cast<CSubject*>(m_options), static_cast<CSubject*>(m_programmer),
-                              static_cast<CSubject*>(m_dashboard), static_cast<CSubject*>(m_patterns)}) {
+                              static_cast<CSubject*>(m_dashboard), static_cast<CSubject*>(m_patterns),
+                              static_cast<CSubject*>(m_selection)}) {
         if (subject != nullptr) {
             RemoveSubject(subject);
         }
@@ -401,6 +415,8 @@ void CAreaViewProgrammer::UpdateObserver(CSubject* subject, unsigned code) {
         UpdateObserverDashboard(code);
     } else if (subject == m_patterns) {
         UpdateObserverPatternManager(code);
+    } else if (subject == m_selection) {
+        m_selection_changed = m_selection_changed || code == ncAll || code == ncList;
     } else if (auto* wheel = dynamic_cast<CPrxDashboardProgWheel*>(subject); wheel != nullptr &&
                                                                               m_wheels->IsListed(wheel)) {
         UpdateObserverWheel(wheel, code);
@@ -437,7 +453,11 @@ void CAreaViewProgrammer::SetCaptions() {
         } else if (row.kind == ckBelt) {
             static_cast<CAreaBelt*>(control.area)->SetLabel(row.caption);
         } else if (row.kind != ckAxis) {
-            static_cast<CAreaButtonSoft*>(control.area)->SetLabel(row.caption, translate, upper, false);
+            // The colour-mix FX caption gives way to the shape's icon while
+            // its wheel is active, also over a caption refresh.
+            const bool shaped = row.role == crColourMixFx && m_dashboard != nullptr &&
+                                m_dashboard->GetActiveWheel(atColourMixFx);
+            static_cast<CAreaButtonSoft*>(control.area)->SetLabel(shaped ? "" : row.caption, translate, upper, false);
         }
     }
 }
@@ -711,7 +731,13 @@ std::vector<CArg> CAreaViewProgrammer::FxList(TAttribute attribute) const {
         }
         const CPrxProgrammerStream* stream = m_programmer->GetItem(sub);
         const CPrxProgrammerChange* change = stream != nullptr ? stream->GetItemByAttribute(attribute) : nullptr;
-        list.push_back(change != nullptr ? change->GetArgument() : sub->GetAttribute(attribute));
+        CArg value = change != nullptr ? change->GetArgument() : sub->GetAttribute(attribute);
+        // A fixture reports its intensity FX as a level: the dialog edits
+        // only FX values, so any other value starts from the empty FX.
+        if (value.GetType() != arShape) {
+            value = CArg(CFx());
+        }
+        list.push_back(value);
     }
     return list;
 }

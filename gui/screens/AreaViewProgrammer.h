@@ -193,6 +193,8 @@ public:
     // current are hidden again.
     void SetVisible(bool visible) override;
     void OnResize() override;
+    // Refreshes the current page's values once after selection changes.
+    void OnTimer(float delta) override;
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
     void OnUserEvent(int code, bool& handled) override;
@@ -221,7 +223,8 @@ private:
     void OnChangeButton(const SControl& control);
     void OnChangeFx(TAttribute attribute, CDialogFx*& slot);
     // One argument per selection entry: the programmed value, else the
-    // current one; empty for an entry without a sub-fixture.
+    // current one, an FX value either way; empty for an entry without a
+    // sub-fixture.
     std::vector<CArg> FxList(TAttribute attribute) const;
     void OpenPick();
     void SendColour();
@@ -289,6 +292,10 @@ private:
     std::unique_ptr<CSubjectList<CPrxDashboardProgWheel>> m_wheels;
     std::unique_ptr<CSubjectList<CPrxPatternPage>> m_pattern_pages;
     bool m_attached = false;
+    // The selection mirror changed since the last refresh: the FX icons and
+    // Home read it, and its entries resolve one by one, so the refresh waits
+    // for the frame's end.
+    bool m_selection_changed = false;
     CRect m_page_rect;
 
     // The popups the panel has open, null when closed.

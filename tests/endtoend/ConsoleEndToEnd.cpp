@@ -10,6 +10,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/ProgrammerChange.h"
+#include "engine/programmer/ProgrammerStream.h"
+#include "engine/programmer/SelectionFixture.h"
 #include "base/Tvar.h"
 #include "gui/screens/AreaBankFader.h"
 #include "gui/screens/AreaDisplayPlayback.h"
@@ -18,6 +22,8 @@
 #include "gui/screens/AreaViewProgrammer.h"
 #include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogDump.h"
+#include "gui/screens/DialogFx.h"
+#include "gui/screens/DialogProgrammerFan.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
 #include "gui/screens/WindowPlayback.h"
@@ -26,6 +32,8 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
+#include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaSwatch.h"
@@ -64,6 +72,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -611,6 +620,225 @@ void E2eChecksProgrammerColour(CE2eMainThread& main, const std::string& window) 
     });
 }
 
+// The programmer panel's FX and fan dialogs with the engine thread running:
+// two factory washes patched and selected; the Beam page's intensity FX
+// button, the Position page's FX and Fanning buttons clicked, and a change
+// made in each dialog. The check reads the engine's programmer itself once
+// the mirror shows the change: no command is queued then, so the engine
+// thread no longer writes the values read.
+CDialogFx* E2eProgrammerFxDialog() {
+    CAreaViewProgrammer* panel = E2eProgrammerPanel();
+    return panel != nullptr ? dynamic_cast<CDialogFx*>(panel->GetPopup()) : nullptr;
+}
+
+CDialogProgrammerFan* E2eProgrammerFanDialog() {
+    CAreaViewProgrammer* panel = E2eProgrammerPanel();
+    return panel != nullptr ? dynamic_cast<CDialogProgrammerFan*>(panel->GetPopup()) : nullptr;
+}
+
+void E2eClickCentre(const std::string& window, const CRect& rect) {
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(rect.GetLeft() + rect.GetWidth() / 2) +
+           " " + std::to_string(rect.GetTop() + rect.GetHeight() / 2) + " click 1");
+}
+
+// The engine's programmed values of the attribute for the selected fixtures,
+// in selection order; an empty argument where none is programmed.
+std::vector<CArg> E2eEngineProgrammed(TAttribute attribute) {
+    std::vector<CArg> values;
+    CEngine* engine = CApp2::GetEngine();
+    if (engine == nullptr || engine->GetSelectionFixture() == nullptr || engine->GetProgrammer() == nullptr) {
+        return values;
+    }
+    for (const CFixtureSub* sub : engine->GetSelectionFixture()->GetList()) {
+        const CProgrammerStream* stream = sub != nullptr ? engine->GetProgrammer()->GetItem(sub) : nullptr;
+        const CProgrammerChange* change = stream != nullptr ? stream->GetItem(attribute) : nullptr;
+        values.push_back(change != nullptr ? change->GetArgument() : CArg());
+    }
+    return values;
+}
+
+// True when every selected fixture's mirror and engine stream hold an FX
+// of the shape for the attribute.
+bool E2eFxProgrammed(TAttribute attribute, TShape shape) {
+    const CPrxDashboardProgWheel* wheel = E2eMain()->GetRoot()->GetDashboardProgrammer()->GetItem(attribute);
+    if (wheel == nullptr || wheel->GetCount() != 2 || !wheel->GetActive()) {
+        return false;
+    }
+    for (unsigned i = 0; i < wheel->GetCount(); ++i) {
+        if (wheel->GetItem(i).GetType() != arShape || static_cast<CFx>(wheel->GetItem(i)).GetShape() != shape) {
+            return false;
+        }
+    }
+    const std::vector<CArg> engine = E2eEngineProgrammed(attribute);
+    return engine.size() == 2 && std::all_of(engine.begin(), engine.end(), [shape](const CArg& value) {
+               return value.GetType() == arShape && static_cast<CFx>(value).GetShape() == shape;
+           });
+}
+
+// A click on the FX dialog's row of the shape, at a point the grid itself
+// maps to that row.
+void E2eClickShape(CE2eMainThread& main, const std::string& window, TShape shape) {
+    CPoint point;
+    main.WaitFor(std::string("find the FX dialog's row ") + CFx::ShapeToString(shape), [&point, shape] {
+        CDialogFx* dialog = E2eProgrammerFxDialog();
+        if (dialog == nullptr || !dialog->GetVisible()) {
+            return false;
+        }
+        const std::vector<TShape>& shapes = dialog->GetShapes();
+        const auto found = std::find(shapes.begin(), shapes.end(), shape);
+        if (found == shapes.end()) {
+            return false;
+        }
+        const int row = static_cast<int>(found - shapes.begin());
+        CAreaGrid* grid = dialog->GetGrid();
+        const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
+        const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
+                           top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
+        unsigned column = 0;
+        int hit = -1;
+        grid->PointToCell(local, column, hit);
+        const CRect rect = grid->GetRectAbsolute();
+        point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
+        return hit == row && local.GetY() < static_cast<int>(rect.GetHeight());
+    });
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(point.GetX()) + " " +
+           std::to_string(point.GetY()) + " click 1");
+}
+
+// Closes the FX dialog through its own close button.
+void E2eCloseFxDialog(CE2eMainThread& main, const std::string& window, TAttribute attribute, TShape shape) {
+    const CRect close = E2eRectOf(main, [] {
+        CDialogFx* dialog = E2eProgrammerFxDialog();
+        return dialog != nullptr ? static_cast<CArea2*>(dialog->GetCloseButton()) : nullptr;
+    });
+    E2eClickCentre(window, close);
+    main.WaitFor("its close button closes the FX dialog, the FX stays programmed", [attribute, shape] {
+        return E2eProgrammerFxDialog() == nullptr && E2eFxProgrammed(attribute, shape);
+    });
+}
+
+void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window) {
+    int frames = 0;
+    main.WaitFor("two factory washes patched and selected enable the panel's intensity FX button", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxFixtureManager* fixtures = root->GetFixtureManager();
+        const bool ask = frames++ % 25 == 0;
+        const unsigned before = 2;
+        if (ask && fixtures->GetCount(false) < before + 2) {
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            add.SetArgument1(CArg(tvar::PersonalityText("Halvard Optics", "Wash 400", nullptr, "-1")));
+            CCmdMacro macro;
+            macro.Add(add);
+            macro.Add(add);
+            fixtures->Send(macro);
+            return false;
+        }
+        if (fixtures->GetCount(false) < before + 2) {
+            return false;
+        }
+        const std::vector<CPrxFixture*> washes = {fixtures->GetItem(before, false), fixtures->GetItem(before + 1, false)};
+        CPrxSelectionFixture* selection = root->GetSelectionFixture();
+        const bool selected = selection->GetCount() == 2 && selection->GetItem(0) != nullptr &&
+                              selection->GetItem(1) != nullptr &&
+                              selection->GetItem(0)->GetFixtureHandle() == washes[0] &&
+                              selection->GetItem(1)->GetFixtureHandle() == washes[1];
+        if (ask && !selected) {
+            selection->Set(washes);
+        }
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        const CPrxDashboardProgWheel* fx = root->GetDashboardProgrammer()->GetItem(atIntensityFx);
+        return selected && fx != nullptr && fx->GetEnabled() && panel != nullptr &&
+               panel->GetPage() == ppBeam && panel->GetIntensityFxButton()->GetVisible() &&
+               panel->GetIntensityFxButton()->GetEnabled();
+    });
+
+    // Beam: the intensity FX dialog, Ramp picked.
+    E2eClickCentre(window, E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetIntensityFxButton()); }));
+    main.WaitFor("a click on the Beam page's intensity FX button opens the FX dialog on intensity FX", [] {
+        CDialogFx* dialog = E2eProgrammerFxDialog();
+        return dialog != nullptr && dialog->GetVisible() && dialog->GetAttribute() == atIntensityFx &&
+               E2eProgrammerPanel()->GetDialogBeamFx() == dialog && dialog->GetList().size() == 2;
+    });
+    E2eClickShape(main, window, shRamp);
+    main.WaitFor("Ramp picked in the dialog programs both washes' intensity FX in the engine", [] {
+        return E2eFxProgrammed(atIntensityFx, shRamp);
+    });
+    E2eCloseFxDialog(main, window, atIntensityFx, shRamp);
+    main.WaitFor("the intensity FX button shows the Ramp icon in place of its caption", [] {
+        CAreaButtonSoft* button = E2eProgrammerPanel()->GetIntensityFxButton();
+        return button->GetLabel().empty() &&
+               button->GetIcon() == CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shRamp), 32);
+    });
+
+    // Position: the position FX dialog, Circle picked.
+    E2eClickCentre(window, E2eRectOf(main, [] {
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return panel != nullptr && panel->GetVisible() ? static_cast<CArea2*>(panel->GetPageButton(ppPosition)) : nullptr;
+    }));
+    main.WaitFor("the panel shows the Position page with its FX and Fanning buttons enabled", [] {
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return panel->GetPage() == ppPosition && panel->GetPositionFxButton()->GetVisible() &&
+               panel->GetPositionFxButton()->GetEnabled() && panel->GetFanningButton()->GetEnabled();
+    });
+    E2eClickCentre(window, E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetPositionFxButton()); }));
+    main.WaitFor("a click on the Position page's FX button opens the FX dialog on the position shape", [] {
+        CDialogFx* dialog = E2eProgrammerFxDialog();
+        return dialog != nullptr && dialog->GetVisible() && dialog->GetAttribute() == atShape &&
+               E2eProgrammerPanel()->GetDialogPositionFx() == dialog && dialog->GetList().size() == 2;
+    });
+    E2eClickShape(main, window, shCircle);
+    main.WaitFor("Circle picked in the dialog programs both washes' position FX in the engine",
+                 [] { return E2eFxProgrammed(atShape, shCircle); });
+    E2eCloseFxDialog(main, window, atShape, shCircle);
+
+    // Position: the fan dialog, its horizontal size dragged up.
+    E2eClickCentre(window, E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFanningButton()); }));
+    float opened = 0.0f;
+    main.WaitFor("a click on Fanning opens the fan dialog on the selection", [&opened] {
+        CDialogProgrammerFan* fan = E2eProgrammerFanDialog();
+        if (fan == nullptr || fan->GetStoredList().size() != 2) {
+            return false;
+        }
+        opened = fan->GetSizeX()->GetLevel();
+        return true;
+    });
+    const CRect size = E2eRectOf(main, [] {
+        CDialogProgrammerFan* fan = E2eProgrammerFanDialog();
+        return fan != nullptr ? static_cast<CArea2*>(fan->GetSizeX()) : nullptr;
+    });
+    const int x = size.GetLeft() + size.GetWidth() / 2;
+    const int low = size.GetTop() + size.GetHeight() * 3 / 4;
+    const int high = size.GetTop() + size.GetHeight() / 5;
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(low) +
+           " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(low - 10) +
+           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(high) + " mouseup 1");
+    main.WaitFor("the fan's size spreads the two washes' pan apart in the engine's programmer", [opened] {
+        CDialogProgrammerFan* fan = E2eProgrammerFanDialog();
+        const CPrxDashboardProgWheel* wheel = E2eMain()->GetRoot()->GetDashboardProgrammer()->GetItem(atPosition);
+        if (fan == nullptr || fan->GetSizeX()->GetLevel() < opened + 0.2f || wheel == nullptr || !wheel->GetActive()) {
+            return false;
+        }
+        const std::vector<CArg> engine = E2eEngineProgrammed(atPosition);
+        if (engine.size() != 2 || engine[0].GetType() != arCoordinate || engine[1].GetType() != arCoordinate) {
+            return false;
+        }
+        const CCoordinate first = static_cast<CCoordinate>(engine[0]);
+        const CCoordinate second = static_cast<CCoordinate>(engine[1]);
+        return second.GetX() - first.GetX() > 0.1f;
+    });
+    E2eClickCentre(window, E2eRectOf(main, [] {
+        CDialogProgrammerFan* fan = E2eProgrammerFanDialog();
+        return fan != nullptr ? static_cast<CArea2*>(fan->GetOkButton()) : nullptr;
+    }));
+    main.WaitFor("Ok closes the fan dialog and keeps the fan", [] {
+        const std::vector<CArg> engine = E2eEngineProgrammed(atPosition);
+        return E2eProgrammerFanDialog() == nullptr && engine.size() == 2 && engine[1].GetType() == arCoordinate &&
+               static_cast<CCoordinate>(engine[1]).GetX() - static_cast<CCoordinate>(engine[0]).GetX() > 0.1f;
+    });
+}
+
 // The checks of a person's use, then power held until the program ends.
 void E2eChecks(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
@@ -679,6 +907,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksProgrammerPages(main, window);
     E2eChecksProgrammerDimmer(main, window);
     E2eChecksProgrammerColour(main, window);
+    E2eChecksProgrammerDialogs(main, window);
 
     const CRect power =
         E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });

@@ -265,11 +265,13 @@ inline std::function<void()> GalleryProgrammerPanel(CArea2& root) {
     static std::vector<CFixtureSub*> selected;
     selected = spots;
     engine.GetSelectionFixture()->Set(selected);
+    // Frames as the program runs them: the console's timers run too.
     for (int i = 0; i < 10; ++i) {
         engine.OnClock(0.025);
         engine.GetDashboardProgrammer()->OnClock(0.0f);
         proxy->OnClock(0.04f);
         show->Settle();
+        console->Timer(0.04f);
     }
     CAreaViewProgrammer* panel = console->GetProgrammer()->GetView();
     // The dialogs open through the panel's own buttons.

@@ -1,4 +1,5 @@
 #include "AreaViewProgrammerTestSupport.h"
+#include "gui/toolkit/AreaGrid.h"
 
 namespace area_view_programmer_test {
 
@@ -164,6 +165,14 @@ TEST_F(AreaViewProgrammerTest, TheFxIconIsTheLastShapeOnARefreshAndTheFirstOnAWh
     ASSERT_FALSE(sinus == ramp);
     m_panel->UpdateValues();
     EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == ramp);
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
+    // Captions refreshed by the options (any option's whole report, or the
+    // language) leave the shape's icon without the caption over it.
+    for (const unsigned code : {static_cast<unsigned>(ncAll), static_cast<unsigned>(ncLanguage)}) {
+        m_root->GetOptions()->Notify(code);
+        EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == ramp);
+        EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "") << code;
+    }
     Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
     EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == sinus);
     EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
@@ -172,6 +181,41 @@ TEST_F(AreaViewProgrammerTest, TheFxIconIsTheLastShapeOnARefreshAndTheFirstOnAWh
     Carry();
     Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
     EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "FX");
+}
+
+TEST_F(AreaViewProgrammerTest, ASelectionMadeWhileShownGivesTheFxIconsAndHomeTheirValues) {
+    // The wheels' notices may come before the selection's entries resolve:
+    // the icons must not stay those of the empty selection.
+    Select(2);
+    Program(0, atIntensityFx, Fx(shSinus));
+    Program(1, atIntensityFx, Fx(shRamp));
+    Program(1, atPosition, CArg(CCoordinate(0.1f, 0)));
+    Selection().Set(std::vector<CFixtureSub*>{});
+    Carry();
+    Open();
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "FX");
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetIcon().GetWidth(), 0u);
+    Selection().Set(m_subs);
+    Carry();
+    EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
+    EXPECT_GT(m_panel->GetIntensityFxButton()->GetIcon().GetWidth(), 0u);
+    ToPage(ppPosition);
+    EXPECT_TRUE(m_panel->GetHomeButton()->GetEnabled());
+    Selection().Set(std::vector<CFixtureSub*>{m_subs[0]});
+    Carry();
+    EXPECT_FALSE(m_panel->GetHomeButton()->GetEnabled());
+}
+
+TEST_F(AreaViewProgrammerTest, ThePadLiesOnThePanelsBlackFaceNotOnWhatIsUnderThePanel) {
+    // The console under the panel is grey.
+    m_top->SetColourBrush(CColour8(48, 48, 48, 255));
+    Select(1);
+    Open();
+    ToPage(ppPosition);
+    Repaint();
+    const COrvelImage& background = m_panel->GetAxis()->GetImage();
+    ASSERT_GT(background.GetWidth(), 2u);
+    EXPECT_EQ(background.GetPixel(1u, 1u), CColour8(0, 0, 0, 255));
 }
 
 TEST_F(AreaViewProgrammerTest, HomePadAndFineModeFollowTheProgrammerAndShift) {
@@ -232,12 +276,24 @@ TEST_F(AreaViewProgrammerTest, FxDialogsSendTheWholeListOnEveryChangeAndOnClosin
     const std::vector<CArg> list = dialog->GetList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(static_cast<CFx>(list[1]).GetShape(), shRamp);
-    EXPECT_EQ(list[0], m_root->GetSelectionFixture()->GetItem(0)->GetAttribute(atIntensityFx));
+    // A fixture reports its intensity FX as a level; the dialog gets the
+    // empty FX for it, so that a shape picked reaches every fixture.
+    ASSERT_EQ(m_root->GetSelectionFixture()->GetItem(0)->GetAttribute(atIntensityFx).GetType(), arFloat);
+    EXPECT_EQ(list[0], CArg(CFx()));
     dialog->GetSizeFader()->SetLevel(0.5f);
     CDialogFx::WrapperChange(dialog, dialog->GetSizeFader());
     std::vector<std::string> sent = Values();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[1], Value("1", atIntensityFx, dialog->GetList()[1]));
+    CDialogFx::WrapperClick(dialog, dialog->GetGrid(), 0, 1);
+    ASSERT_EQ(dialog->GetShapes()[1], shSinus);
+    Sent();
+    Carry();
+    for (CFixtureSub* sub : m_subs) {
+        const CArg programmed = ProgrammerTest::Value(sub, atIntensityFx);
+        ASSERT_EQ(programmed.GetType(), arShape);
+        EXPECT_EQ(static_cast<CFx>(programmed).GetShape(), shSinus);
+    }
     // Another FX button closes the open dialog, which sends its list again.
     CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetIrisFxButton());
     EXPECT_EQ(Values().size(), 3u);
@@ -503,6 +559,8 @@ TEST_F(AreaViewProgrammerTest, ColourMixBarsFollowTheirGroupAndTheFxCaptionItsWh
     EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "");
     EXPECT_TRUE(m_panel->GetColourMixFxButton()->GetIcon() ==
                 CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shRainbow), 32));
+    m_root->GetOptions()->Notify(ncAll);
+    EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "");
     Program(0, atColourCmy, CArg(CColour16()));
     Carry();
     EXPECT_EQ(faders[9]->GetColourBar(), CColour8(255, 255, 0, 255));
