@@ -10,6 +10,7 @@
 #include "base/DmxAddress.h"
 #include "base/Time.h"
 #include "bench/AllocationCount.h"
+#include "bench/BenchScreenSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/Schedular.h"
@@ -158,14 +159,6 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-class CBenchPlatform : public CPlatform {
-public:
-    CBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const fs::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 class CBenchEngine : public CEngine {
 public:
     CBenchEngine() = default;
@@ -237,17 +230,9 @@ SFigures Summarise(std::vector<double> times) {
 class CScaleShow {
 public:
     CScaleShow() {
-        std::string pattern = (fs::temp_directory_path() / "lantara-scale-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::fprintf(stderr, "FAILED: no temporary folder\n");
-            std::exit(1);
-        }
-        m_home = pattern;
+        m_home = BenchScreenHome("lantara-scale", LANTARA_SOURCE_DIR "/resources");
         // Nothing of the real home is read or written.
         setenv("HOME", m_home.c_str(), 1);
-        auto platform = std::make_unique<CBenchPlatform>();
-        platform->DeterminePaths(m_home.string(), LANTARA_SOURCE_DIR "/resources/LantaraPro", "LantaraPro");
-        CApp::i_platform = std::move(platform);
         CApp::i_clock = std::make_unique<CClock>();
         CApp::RefreshClock();
         CApp::i_clock->SetTime(CTime());
@@ -354,6 +339,11 @@ public:
         CPlaybackManager& playbacks = *m_engine->GetPlaybackManager();
         for (unsigned l = 0; l < c_cuelists; ++l) {
             CPlayback* playback = playbacks.GetItemPlayback(ptFader, l);
+            // A show file that lost its playbacks.
+            if (playback == nullptr) {
+                std::fprintf(stderr, "FAILED: playback %u is missing\n", l + 1);
+                std::exit(1);
+            }
             playback->SetIntensity(1.0f);
             playback->GoForward();
         }

@@ -782,7 +782,10 @@ bool CFileManager::AnyModified() const {
 }
 
 void CFileManager::SaveIfModified() {
-    if (!AnyModified()) {
+    // A load holds the show half read for many cycles, and the current file
+    // is the one being read: saving now would write the half over it. The
+    // flags are left for the first automatic save after the load.
+    if (IsLoading() || !AnyModified()) {
         return;
     }
     StartSave(svSave, GetFilename(), true);

@@ -65,7 +65,8 @@ public:
     // file then stays.
     bool Save();
     // Copies the file into the history and saves when any section changed;
-    // the file is written on the writer thread (see WaitForSave).
+    // the file is written on the writer thread (see WaitForSave). Nothing
+    // while a load runs.
     void SaveIfModified();
     // An empty show under a fresh name, written at once.
     void New();

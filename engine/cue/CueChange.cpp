@@ -284,18 +284,20 @@ TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
         }
         m_first_run = false;
     }
-    TCueState result = csRunning;
-    CArg value;
-    bool faded = false;
     if (DoFade()) {
         const bool colour = IsMixedColour();
         const bool rising = colour || GetStartValue() < m_argument || m_attribute == atPosition;
         if (rising ? timing.fading_in : timing.fading_out) {
             const float r = rising ? timing.in : timing.out;
+            // A pixel show's changes are nearly all mixing colours: the
+            // blend goes into the target as a colour, without a value
+            // built and copied on the way.
             if (colour) {
-                value = CArg(m_start_colour.Interpolate(target_value.GetColour(0), r));
+                if (cuelist != nullptr) {
+                    target->SetColour(m_attribute, m_start_colour.Interpolate(target_value.GetColour(0), r));
+                }
             } else {
-                value = GetStartValue();
+                CArg value = GetStartValue();
                 value.SetType(target_value.GetType());
                 if (target_value.GetType() == arShape) {
                     // Shape, speed and phase jump; the rest of the FX fades.
@@ -310,18 +312,17 @@ TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
                 step -= value;
                 step *= r;
                 value += step;
+                if (cuelist != nullptr) {
+                    target->SetValue(m_attribute, value);
+                }
             }
-            faded = true;
+            return csRunning;
         }
     }
-    if (!faded) {
-        value = target_value;
-        result = timing.faded_in ? csFinished : csRunning;
-    }
     if (cuelist != nullptr) {
-        target->SetValue(m_attribute, value);
+        target->SetValue(m_attribute, target_value);
     }
-    return result;
+    return timing.faded_in ? csFinished : csRunning;
 }
 
 void CCueChange::Load(TiXmlNode* node) {

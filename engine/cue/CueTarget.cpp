@@ -7,6 +7,8 @@
 
 #include <tinyxml.h>
 
+#include <optional>
+
 CCueTarget::CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepient recipient,
                        const CFixtureManager* fixtures)
     : CEnginePart(cuelist, TCmdRecepient::CueTarget), m_cuelist(cuelist), m_label(label), m_report_recipient(recipient),
@@ -92,6 +94,16 @@ void CCueTarget::SetValue(TAttribute attribute, const CArg& value) {
     m_dirty = true;
 }
 
+void CCueTarget::SetColour(TAttribute attribute, const CColour16& colour) {
+    const auto found = FindValue(attribute);
+    if (found != m_values.end()) {
+        found->value = CArg(colour);
+    } else {
+        m_values.push_back(CCueValue{attribute, CArg(colour)});
+    }
+    m_dirty = true;
+}
+
 void CCueTarget::AcquireStartValue(TAttribute attribute, CArg& value) const {
     if (m_fixture_sub == nullptr) {
         return;
@@ -142,12 +154,15 @@ void CCueTarget::DoOutput(TAttribute attribute, const CArg& value, float level, 
     if (m_fixture_sub == nullptr) {
         return;
     }
-    CArg v(value);
-    if (v.GetType() == arShape) {
-        CFx fx = v;
+    // Only a value that the FX rate or the level changes is copied; the
+    // others go into the pipe as they are stored.
+    std::optional<CArg> sped;
+    if (value.GetType() == arShape) {
+        CFx fx = value;
         fx.SetSpeed(fx.GetSpeed() + fxRate);
-        v = CArg(fx);
+        sped.emplace(fx);
     }
+    const CArg& v = sped ? *sped : value;
     const TPrecedence precedence = m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp;
     const TAttribute level_attribute = m_cuelist != nullptr ? m_cuelist->GetLevelAttribute() : atParked;
     if (IsSwitchedWheel(attribute)) {
@@ -160,29 +175,25 @@ void CCueTarget::DoOutput(TAttribute attribute, const CArg& value, float level, 
         }
         return;
     }
-    if (attribute == level_attribute) {
-        if (!(level > 0.0f)) {
-            m_fixture_sub->ClearPipe(this, attribute);
-            return;
-        }
-        if (attribute == atColourCmy) {
-            const CColour16 white(CColour8(255, 255, 255, 255));
-            v = CArg(v.GetColour(0).Interpolate(white, 1.0f - level));
-        } else {
-            v *= level;
-        }
+    const TAttribute base = EffectBase(attribute);
+    const bool scaled = attribute == level_attribute || (base != atParked && base == level_attribute);
+    if (!scaled) {
         m_fixture_sub->SendPipe(this, attribute, v, value, precedence);
         return;
     }
-    const TAttribute base = EffectBase(attribute);
-    if (base != atParked && base == level_attribute) {
-        if (!(level > 0.0f)) {
-            m_fixture_sub->ClearPipe(this, attribute);
-            return;
-        }
-        v *= level;
+    if (!(level > 0.0f)) {
+        m_fixture_sub->ClearPipe(this, attribute);
+        return;
     }
-    m_fixture_sub->SendPipe(this, attribute, v, value, precedence);
+    if (attribute == atColourCmy) {
+        const CColour16 white(CColour8(255, 255, 255, 255));
+        m_fixture_sub->SendPipe(this, attribute, CArg(v.GetColour(0).Interpolate(white, 1.0f - level)), value,
+                                precedence);
+        return;
+    }
+    CArg dimmed(v);
+    dimmed *= level;
+    m_fixture_sub->SendPipe(this, attribute, dimmed, value, precedence);
 }
 
 void CCueTarget::PrioritizePipe() {

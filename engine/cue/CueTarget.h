@@ -54,6 +54,8 @@ public:
     std::vector<CCueValue>::iterator FindValue(TAttribute attribute);
     // Stored only; the next output sends it.
     void SetValue(TAttribute attribute, const CArg& value);
+    // A fading mixing colour, stored as SetValue stores CArg(colour).
+    void SetColour(TAttribute attribute, const CColour16& colour);
     // The fixture's current value in the sense of the cuelist's precedence;
     // unchanged without a fixture sub.
     void AcquireStartValue(TAttribute attribute, CArg& value) const;

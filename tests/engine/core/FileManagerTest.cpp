@@ -612,6 +612,47 @@ TEST_F(FileManager, AnAutomaticSaveCopiesThePreviousFileAndWritesOnTheWriter) {
     EXPECT_TRUE(EngineCommands(Drain()).empty());
 }
 
+// A load runs over many cycles with the show half read, and the file being
+// read is already the current one: an automatic save in between wrote the
+// half over it (a whole show lost to a nearly empty file).
+TEST_F(FileManager, NoAutomaticSaveWhileALoadOrAnImportRuns) {
+    const fs::path file = m_data / "show01.xml";
+    const std::string content = Show("<universes/><fixtures/><cuelists/><playbacks/><actions/><groups/>");
+    for (bool import : {false, true}) {
+        WriteFile(file, content);
+        m_engine->GetOptions()->SetLastSaved(file);
+        if (import) {
+            Command(TCmdCommand::ccSetFilter, CArg("fc"));
+            Command(TCmdCommand::ccImport, CArg(file.string()));
+        } else {
+            Command(TCmdCommand::Load, CArg(file.string()));
+        }
+        unsigned cycles = 0;
+        while (m_manager->IsLoading() && cycles < 100) {
+            m_manager->WaitForDocument();
+            m_manager->OnClock(0.025f);
+            ++cycles;
+            if (!m_manager->IsLoading()) {
+                break;
+            }
+            m_engine->GetFixtureManager()->SetModified(true);
+            m_manager->SaveIfModified();
+            EXPECT_FALSE(m_manager->IsSaving()) << import << " cycle " << cycles;
+        }
+        EXPECT_GT(cycles, 10u);
+        EXPECT_FALSE(m_manager->IsLoading());
+        EXPECT_EQ(ReadTextFile(file), content) << import;
+        EXPECT_FALSE(fs::exists(m_data / "History" / "show01")) << import;
+        // The changes made meanwhile are saved by the first one after.
+        m_engine->GetFixtureManager()->SetModified(true);
+        m_manager->SaveIfModified();
+        m_manager->WaitForSave();
+        EXPECT_NE(ReadTextFile(file), content) << import;
+        std::error_code ignored;
+        fs::remove_all(m_data / "History", ignored);
+    }
+}
+
 TEST_F(FileManager, AnswersItsGetRequests) {
     m_engine->GetOptions()->SetLastSaved(m_data / "x.xml");
     Drain();

@@ -141,6 +141,61 @@ TEST_F(CueFootprintTest, OwnTimesAreStoredWhileTheCueLeads) {
     EXPECT_EQ(loaded->GetFadeOut(), CTime(3.0));
 }
 
+// The cue works out its fractions once per cycle for all its changes: one
+// with times of its own fades exactly as its twin without them, on the
+// cue's times, cycle after cycle, and finishes with it.
+TEST_F(CueFootprintTest, ChangesWithAndWithoutOwnTimesFadeAlikeInOneCue) {
+    CFixture* twin = AddWash(0, 11);
+    m_list->AddTarget(twin, true);
+    Times(m_cue, 0.5, 2.0, 1.0);
+    const TAttribute attributes[] = {atDimmer, atZoom, atColourCmy};
+    const CArg starts[] = {CArg(0.2f), CArg(0.9f), CArg(CColour16(CColour8(255, 0, 0, 255)))};
+    const CArg goals[] = {CArg(1.0f), CArg(0.1f), CArg(CColour16(CColour8(0, 64, 255, 255)))};
+    for (size_t a = 0; a < std::size(attributes); ++a) {
+        for (CFixture* wash : {m_wash, twin}) {
+            CCueChange* change = Set(m_cue, wash, attributes[a], goals[a]);
+            wash->SendPipe(this, attributes[a], starts[a], starts[a], prLtp);
+            change->AcquireStartValue(m_list->GetItemTarget(wash));
+            if (wash == twin) {
+                // Times far from the cue's, different for each change.
+                change->SetDelay(CTime(0.0));
+                change->SetFadeIn(CTime(0.25 * static_cast<double>(a + 1)));
+                change->SetFadeOut(CTime(5.0));
+            }
+        }
+    }
+    CCueTarget* own = m_list->GetItemTarget(m_wash);
+    CCueTarget* other = m_list->GetItemTarget(twin);
+    auto stored = [](CCueTarget* target, TAttribute attribute) {
+        const auto found = target->FindValue(attribute);
+        return found == target->GetValues().end() ? CArg() : found->value;
+    };
+    m_cue->Reset();
+    unsigned cycles = 0;
+    while (m_cue->GetState() != csFinished && cycles < 200) {
+        m_cue->Run(0.025, 1.0f);
+        ++cycles;
+        for (TAttribute attribute : attributes) {
+            SCOPED_TRACE(cycles);
+            EXPECT_EQ(stored(other, attribute), stored(own, attribute)) << attribute;
+        }
+        // A quarter into the cue's fade in (rising and colours), half into
+        // its fade out (falling), whatever the changes' own times say.
+        if (cycles == 40) {
+            EXPECT_FLOAT_EQ(static_cast<float>(stored(other, atDimmer)), 0.4f);
+            EXPECT_FLOAT_EQ(static_cast<float>(stored(other, atZoom)), 0.5f);
+            EXPECT_EQ(stored(other, atColourCmy).GetColour(0),
+                      starts[2].GetColour(0).Interpolate(goals[2].GetColour(0), 0.25f));
+        }
+    }
+    // Delay and fade in: 2.5 s of 25 ms cycles.
+    EXPECT_GE(cycles, 100u);
+    EXPECT_LE(cycles, 101u);
+    for (size_t a = 0; a < std::size(attributes); ++a) {
+        EXPECT_EQ(stored(other, attributes[a]), goals[a]) << attributes[a];
+    }
+}
+
 // The first cue's tracked change of one run is the one of the next: kept
 // when it finishes, it runs again from the start as a new one would.
 TEST_F(CueFootprintTest, TrackedChangesAreKeptForTheNextRun) {
