@@ -719,39 +719,16 @@ void E2eCloseFxDialog(CE2eMainThread& main, const std::string& window, TAttribut
 
 void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window) {
     int frames = 0;
-    main.WaitFor("two factory washes patched and selected enable the panel's intensity FX button", [&frames] {
-        CProxyLantara* root = E2eMain()->GetRoot();
-        CPrxFixtureManager* fixtures = root->GetFixtureManager();
-        const bool ask = frames++ % 25 == 0;
-        const unsigned before = 2;
-        if (ask && fixtures->GetCount(false) < before + 2) {
-            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
-            add.SetIndex(-1);
-            add.SetIndexSub(0);
-            add.SetArgument1(CArg(tvar::PersonalityText("Halvard Optics", "Wash 400", nullptr, "-1")));
-            CCmdMacro macro;
-            macro.Add(add);
-            macro.Add(add);
-            fixtures->Send(macro);
-            return false;
-        }
-        if (fixtures->GetCount(false) < before + 2) {
-            return false;
-        }
-        const std::vector<CPrxFixture*> washes = {fixtures->GetItem(before, false), fixtures->GetItem(before + 1, false)};
-        CPrxSelectionFixture* selection = root->GetSelectionFixture();
-        const bool selected = selection->GetCount() == 2 && selection->GetItem(0) != nullptr &&
-                              selection->GetItem(1) != nullptr &&
-                              selection->GetItem(0)->GetFixtureHandle() == washes[0] &&
-                              selection->GetItem(1)->GetFixtureHandle() == washes[1];
-        if (ask && !selected) {
-            selection->Set(washes);
-        }
+    main.WaitFor("two factory washes patched and selected", [&frames] {
+        return E2eSelectTypes(frames, {{"Halvard Optics", "Wash 400"}});
+    });
+    // The blocks before may have left another page shown.
+    E2eClickArea(main, window, []() -> CArea2* { return E2eProgrammerPanel()->GetPageButton(ppBeam); });
+    main.WaitFor("the washes enable the Beam page's intensity FX button", [] {
+        const CPrxDashboardProgWheel* fx = E2eMain()->GetRoot()->GetDashboardProgrammer()->GetItem(atIntensityFx);
         CAreaViewProgrammer* panel = E2eProgrammerPanel();
-        const CPrxDashboardProgWheel* fx = root->GetDashboardProgrammer()->GetItem(atIntensityFx);
-        return selected && fx != nullptr && fx->GetEnabled() && panel != nullptr &&
-               panel->GetPage() == ppBeam && panel->GetIntensityFxButton()->GetVisible() &&
-               panel->GetIntensityFxButton()->GetEnabled();
+        return fx != nullptr && fx->GetEnabled() && panel != nullptr && panel->GetPage() == ppBeam &&
+               panel->GetIntensityFxButton()->GetVisible() && panel->GetIntensityFxButton()->GetEnabled();
     });
 
     // Beam: the intensity FX dialog, Ramp picked.
