@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-#include <vector>
 
 // The attribute values that one fixture and its cells reported during one
 // engine cycle, packed into a single report for the GUI instead of one report
@@ -31,16 +30,17 @@ public:
     // The largest record: header, numbers, four colours of eight channels.
     static constexpr size_t c_max_record = 4 + 16 + 1 + 4 * 17;
 
-    // Forgets the records; the storage stays for the next cycle.
-    void Clear();
+    // Forgets the records.
+    void Clear() {
+        m_size = c_length_bytes;
+        m_count = 0;
+    }
     unsigned GetCount() const { return m_count; }
     // Another record of the largest size still fits.
-    bool HasRoom() const { return m_bytes.size() + c_max_record <= c_max_bytes; }
+    bool HasRoom() const { return m_size + c_max_record <= c_max_bytes; }
     // False, adding nothing, for a value of a type not packed, a cell beyond
-    // 65,534 or a block without room.
+    // 65,534, an attribute beyond 255 or a block without room.
     bool Add(int cell, TAttribute attribute, const CArg& value);
-    // Whether `Add` packs a value of this kind.
-    static bool Packs(const CArg& value);
 
     // The report of the records for the fixture at that index: the single
     // report the only record stands for (command 58 to the fixture, or to
@@ -67,9 +67,6 @@ private:
     // The type byte's high bit: number, minimum, maximum and default follow.
     static constexpr uint8_t c_with_numbers = 0x80;
     static constexpr unsigned c_channels = 8;
-    // Images grow in steps, so that a count that changes a little from cycle
-    // to cycle keeps the size a queue slot holds already.
-    static constexpr size_t c_pixel_step = 32;
     static_assert(std::is_trivially_copyable_v<CColour16> && sizeof(CColour16) == c_channels * sizeof(uint16_t));
 
     struct SNumbers {
@@ -93,7 +90,23 @@ private:
         return value.GetMin() == fresh.min && value.GetMax() == fresh.max && value.GetDefault() == fresh.fallback &&
                (value.GetType() == arFloat || static_cast<float>(value) == fresh.number);
     }
-    static bool IsEmpty(const CColour16& colour) { return colour == CColour16(0, 0, 0, 0); }
+    static constexpr size_t c_length_bytes = sizeof(uint32_t);
+    // The smallest image; sizes double from there, so that most reports of
+    // a fixture keep one size from cycle to cycle.
+    static constexpr size_t c_min_pixels = 64;
+
+    // A value's slot of all-zero channels is an empty slot.
+    static bool IsEmpty(const uint16_t (&channels)[c_channels]) {
+        uint16_t any = 0;
+        for (const uint16_t channel : channels) {
+            any = static_cast<uint16_t>(any | channel);
+        }
+        return any == 0;
+    }
+    template <class T> static unsigned char* Write(unsigned char* out, const T& value) {
+        std::memcpy(out, &value, sizeof value);
+        return out + sizeof value;
+    }
 
     // Walks the records of an image: the first four bytes give their length.
     class SReader {
@@ -113,10 +126,13 @@ private:
         bool m_intact = true;
     };
 
-    void Put(const void* data, size_t size);
+    // Colour slots before the first empty one, all later ones empty; false
+    // for a value with none or with a gap.
+    static bool ReadColours(const CArg& value, uint16_t (&slots)[4][c_channels], unsigned& count);
 
-    // The length word, then the records.
-    std::vector<unsigned char> m_bytes = std::vector<unsigned char>(4, 0);
+    // The length word, then the records; never reallocated.
+    unsigned char m_bytes[c_max_bytes] = {};
+    size_t m_size = c_length_bytes;
     unsigned m_count = 0;
     // The image value of the packed report, the report and the value of a
     // single one, all reused.
@@ -125,91 +141,73 @@ private:
     CArg m_value;
 };
 
-inline void CAttributeBlock::Clear() {
-    m_bytes.resize(4);
-    m_count = 0;
-}
-
-inline bool CAttributeBlock::Packs(const CArg& value) {
-    switch (value.GetType()) {
-    case arFloat:
-    case arBool:
-        return true;
-    case arColour: {
-        // Only colours filling the first slots without a gap: the packed
-        // form rebuilds them slot by slot.
-        const unsigned count = value.GetCountColour();
-        for (unsigned i = count; i < 4; ++i) {
-            if (!IsEmpty(value.GetColour(i))) {
-                return false;
-            }
+inline bool CAttributeBlock::ReadColours(const CArg& value, uint16_t (&slots)[4][c_channels], unsigned& count) {
+    count = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        const CColour16 colour = value.GetColour(i);
+        std::memcpy(slots[i], &colour, sizeof slots[i]);
+        if (IsEmpty(slots[i])) {
+            continue;
         }
-        return count != 0;
+        // The packed form rebuilds the slots in order: no gap.
+        if (count != i) {
+            return false;
+        }
+        ++count;
     }
-    default:
-        return false;
-    }
-}
-
-inline void CAttributeBlock::Put(const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+    return count != 0;
 }
 
 inline bool CAttributeBlock::Add(int cell, TAttribute attribute, const CArg& value) {
-    if (cell < -1 || cell > 0xFFFE || attribute < 0 || attribute > 0xFF || !HasRoom() || !Packs(value)) {
+    const TArgumentType kind = value.GetType();
+    if (cell < -1 || cell > 0xFFFE || attribute < 0 || attribute > 0xFF || !HasRoom() ||
+        (kind != arFloat && kind != arBool && kind != arColour)) {
+        return false;
+    }
+    uint16_t slots[4][c_channels];
+    unsigned count = 0;
+    if (kind == arColour && !ReadColours(value, slots, count)) {
         return false;
     }
     const bool numbers = !PlainNumbers(value);
-    const auto place = static_cast<uint16_t>(cell + 1);
-    const auto type = static_cast<uint8_t>(value.GetType() | (numbers ? c_with_numbers : 0));
-    const auto code = static_cast<uint8_t>(attribute);
-    Put(&place, sizeof place);
-    Put(&code, 1);
-    Put(&type, 1);
+    unsigned char* out = m_bytes + m_size;
+    out = Write(out, static_cast<uint16_t>(cell + 1));
+    out = Write(out, static_cast<uint8_t>(attribute));
+    out = Write(out, static_cast<uint8_t>(kind | (numbers ? c_with_numbers : 0)));
     if (numbers) {
-        const SNumbers all = NumbersOf(value);
-        Put(&all, sizeof all);
-    } else if (value.GetType() == arFloat) {
-        const float number = static_cast<float>(value);
-        Put(&number, sizeof number);
+        out = Write(out, NumbersOf(value));
+    } else if (kind == arFloat) {
+        out = Write(out, static_cast<float>(value));
     }
-    if (value.GetType() == arBool) {
-        const uint32_t flag = value.GetUnsigned();
-        Put(&flag, sizeof flag);
-    } else if (value.GetType() == arColour) {
-        const auto count = static_cast<uint8_t>(value.GetCountColour());
-        Put(&count, 1);
+    if (kind == arBool) {
+        out = Write(out, static_cast<uint32_t>(value.GetUnsigned()));
+    } else if (kind == arColour) {
+        out = Write(out, static_cast<uint8_t>(count));
         for (unsigned i = 0; i < count; ++i) {
-            const CColour16 colour = value.GetColour(i);
-            uint16_t channels[c_channels];
-            std::memcpy(channels, &colour, sizeof channels);
             // Most colours leave most channels at 0: only the others travel.
-            uint8_t mask = 0;
+            unsigned char* mask = out++;
+            *mask = 0;
             for (unsigned c = 0; c < c_channels; ++c) {
-                mask = static_cast<uint8_t>(mask | (channels[c] != 0 ? 1u << c : 0u));
-            }
-            Put(&mask, 1);
-            for (unsigned c = 0; c < c_channels; ++c) {
-                if (channels[c] != 0) {
-                    Put(&channels[c], sizeof channels[c]);
+                if (slots[i][c] != 0) {
+                    *mask = static_cast<unsigned char>(*mask | 1u << c);
+                    out = Write(out, slots[i][c]);
                 }
             }
         }
     }
+    m_size = static_cast<size_t>(out - m_bytes);
     ++m_count;
-    const auto length = static_cast<uint32_t>(m_bytes.size() - 4);
-    std::memcpy(m_bytes.data(), &length, sizeof length);
     return true;
 }
 
 inline const CCmdItem& CAttributeBlock::MakeReport(int fixture) {
+    Write(m_bytes, static_cast<uint32_t>(m_size - c_length_bytes));
     m_report.Initialise();
     m_report.SetRecepient(TCmdRecepient::Fixture);
     m_report.SetCommand(TCmdCommand::GetAttribute);
     m_report.SetIndex(fixture);
     if (m_count == 1) {
-        SReader reader(m_bytes.data(), m_bytes.size());
+        SReader reader(m_bytes, m_size);
         int cell = -1;
         TAttribute attribute = atPosition;
         if (reader.Next(cell, attribute, m_value)) {
@@ -222,14 +220,14 @@ inline const CCmdItem& CAttributeBlock::MakeReport(int fixture) {
             return m_report;
         }
     }
-    const size_t used = m_bytes.size();
-    const size_t pixels = ((used + 3) / 4 + c_pixel_step - 1) / c_pixel_step * c_pixel_step;
-    // The tail is zeroed in the block's own storage, then the block is cut
-    // back; an image of that size takes the bytes over its own pixels.
-    m_bytes.resize(pixels * 4, 0);
+    size_t pixels = c_min_pixels;
+    while (pixels * 4 < m_size) {
+        pixels *= 2;
+    }
+    // An image of that size already takes the bytes over its own pixels.
+    std::memset(m_bytes + m_size, 0, pixels * 4 - m_size);
     m_carrier.SetType(arImage);
-    m_carrier.EditImage().Load(m_bytes.data(), static_cast<unsigned>(m_bytes.size()));
-    m_bytes.resize(used);
+    m_carrier.EditImage().Load(m_bytes, static_cast<unsigned>(pixels * 4));
     m_report.SetArgument1(m_carrier);
     return m_report;
 }
