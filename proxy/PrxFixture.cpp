@@ -1,5 +1,7 @@
 #include "proxy/PrxFixture.h"
 
+#include "app/App.h"
+#include "app/AttributeBlock.h"
 #include "app/CmdMacro.h"
 #include "app/Observer.h"
 #include "proxy/PrxFixtureManager.h"
@@ -91,6 +93,8 @@ void CPrxFixture::Process(const CCmdItem& item) {
     case TCmdCommand::GetAttribute:
         if (item.GetIndexSubSub() >= atPosition && item.GetIndexSubSub() <= atCustom8) {
             SetAttribute(static_cast<TAttribute>(item.GetIndexSubSub()), argument);
+        } else if (CAttributeBlock::IsReport(item)) {
+            ReceiveAttributes(item);
         }
         break;
     case TCmdCommand::ccGetVirtualDimmer:
@@ -123,6 +127,22 @@ void CPrxFixture::AskForAllValues() {
         requests.Add(request);
     }
     Send(requests);
+}
+
+void CPrxFixture::ReceiveAttributes(const CCmdItem& report) {
+    CCmdItem single(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+    single.SetIndex(report.GetIndex());
+    CArg value;
+    const bool intact = CAttributeBlock::ForEach(report, value, [&](int cell, TAttribute attribute, const CArg& got) {
+        single.SetRecepient(cell < 0 ? TCmdRecepient::Fixture : TCmdRecepient::FixtureSub);
+        single.SetIndexSub(cell);
+        single.SetIndexSubSub(attribute);
+        single.SetArgument1(got);
+        Receive(single);
+    });
+    if (!intact) {
+        CApp::Log("PrxFixture", "Damaged attribute report for " + m_label, 1);
+    }
 }
 
 void CPrxFixture::ProcessNotify(const CCmdItem& item) {

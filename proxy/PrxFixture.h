@@ -85,6 +85,9 @@ private:
     // One setter's macro: the item and, as undo, the current value.
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current);
     void ProcessNotify(const CCmdItem& item);
+    // A packed attribute report: each value goes the way its single report
+    // would, to the fixture or to a cell, in the order packed.
+    void ReceiveAttributes(const CCmdItem& report);
     // The virtual dimmer decides whether Dimmer and Intensity FX exist, and
     // the engine reports no value when they appear: every value is asked
     // for again, the fixture's and each cell's.

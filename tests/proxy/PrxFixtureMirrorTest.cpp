@@ -5,6 +5,7 @@
 // the modes "Quad" (four cells) and "Single" (one).
 
 #include "PrxPersWheelTestSupport.h"
+#include "app/AttributeBlock.h"
 #include "proxy/PrxFixture.h"
 #include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxClip.h"
@@ -14,6 +15,7 @@
 #include "proxy/PrxSelectionFixtureItem.h"
 
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -526,6 +528,104 @@ TEST_F(PrxFixtureKit, SubjectListBuildObservesTheCellsOnce) {
     CPrxFixture::SubjectListBuild(&screen, &list, nullptr);
     EXPECT_EQ(list.GetCount(), 0u);
     CPrxFixture::SubjectListBuild(&screen, nullptr, quad);
+}
+
+// The engine packs a cycle's attribute reports of a fixture and its cells
+// into one report: unpacked, it must leave the mirrors exactly as the single
+// reports do, with the same notifications in the same order.
+TEST_F(PrxFixtureKit, APackedAttributeReportActsAsItsSingleReports) {
+    Count(2);
+    CPrxFixture* singles = Patch(0, "One");
+    CPrxFixture* packed = Patch(1, "Two");
+    CArg ranged(0.75f);
+    ranged.SetMin(-1.0f);
+    ranged.SetMax(2.0f);
+    ranged.SetDefault(0.25f);
+    CArg two_colours(CColour16(255, 0, 0, 255));
+    two_colours.AddColour(CColour16(0, 10, 20, 30));
+    CArg numbered_colour(0.5f);
+    numbered_colour = CColour16(1, 2, 3, 255);
+    CArg flag_byte(7u);
+    flag_byte.SetType(arBool);
+    const struct {
+        int cell;
+        int attribute;
+        CArg value;
+    } rows[] = {
+        {-1, atDimmer, CArg(0.5f)},
+        {0, atColourRgb, CArg(CColour16(0, 128, 255, 255))},
+        {2, atColourRgb, two_colours},
+        {2, atDimmer, ranged},
+        {1, atShutter, CArg(true)},
+        {-1, atShutter, CArg(false)},
+        {3, atColourCmy, numbered_colour},
+        {3, atDimmer, CArg(0.0f)},
+        {2, atColourRgb, CArg(CColour16(9, 9, 9, 255))},
+        {1, atShutter, flag_byte},
+        {4, atDimmer, CArg(1.0f)},
+        {0, 99, CArg(1.0f)},
+        {0, atCustom8, CArg(0.125f)},
+    };
+    // Who heard what, by place (-1 the fixture), in order.
+    const auto listen = [](CPrxFixture* fixture, std::vector<std::pair<int, unsigned>>& heard) {
+        auto observer = std::make_unique<CRecordingObserver>();
+        observer->on_notice = [fixture, &heard](CSubject* subject, unsigned code) {
+            const int place = subject == fixture ? -1 : fixture->IndexOf(static_cast<CPrxFixtureSub*>(subject));
+            heard.emplace_back(place, code);
+        };
+        fixture->Attach(observer.get());
+        for (unsigned i = 0; i < fixture->GetCount(); ++i) {
+            fixture->GetItem(i)->Attach(observer.get());
+        }
+        return observer;
+    };
+    std::vector<std::pair<int, unsigned>> heard_singles;
+    std::vector<std::pair<int, unsigned>> heard_packed;
+    const std::unique_ptr<CRecordingObserver> one = listen(singles, heard_singles);
+    const std::unique_ptr<CRecordingObserver> two = listen(packed, heard_packed);
+
+    CAttributeBlock block;
+    for (const auto& row : rows) {
+        CCmdItem single = row.cell < 0 ? Entry(0, C::GetAttribute, row.value) : Cell(0, row.cell, C::GetAttribute, row.value);
+        single.SetIndexSubSub(row.attribute);
+        m_manager->Receive(single);
+        ASSERT_TRUE(block.Add(row.cell, static_cast<TAttribute>(row.attribute), row.value)) << row.attribute;
+    }
+    const CCmdItem& report = block.MakeReport(1);
+    ASSERT_TRUE(CAttributeBlock::IsReport(report));
+    m_manager->Receive(report);
+
+    EXPECT_EQ(heard_packed, heard_singles);
+    EXPECT_EQ(heard_singles.size(), 11u) << "the cell past the four and attribute 99 are dropped";
+    for (int place = -1; place < 4; ++place) {
+        const CPrxFixtureSub* a = place < 0 ? singles : singles->GetItem(static_cast<unsigned>(place));
+        const CPrxFixtureSub* b = place < 0 ? packed : packed->GetItem(static_cast<unsigned>(place));
+        for (int attribute = atPosition; attribute <= atCustom8; ++attribute) {
+            SCOPED_TRACE(testing::Message() << "place " << place << " attribute " << attribute);
+            const TAttribute at = static_cast<TAttribute>(attribute);
+            ASSERT_EQ(b->IndexOf(at), a->IndexOf(at));
+            const CArg x = a->GetAttribute(at);
+            const CArg y = b->GetAttribute(at);
+            EXPECT_EQ(y.GetType(), x.GetType());
+            EXPECT_EQ(y, x);
+            EXPECT_EQ(static_cast<float>(y), static_cast<float>(x));
+            EXPECT_EQ(y.GetMin(), x.GetMin());
+            EXPECT_EQ(y.GetMax(), x.GetMax());
+            EXPECT_EQ(y.GetDefault(), x.GetDefault());
+            EXPECT_EQ(y.GetUnsigned(), x.GetUnsigned());
+            EXPECT_EQ(y.GetCountColour(), x.GetCountColour());
+            for (unsigned c = 0; c < 4; ++c) {
+                EXPECT_TRUE(y.GetColour(c) == x.GetColour(c)) << "colour " << c;
+            }
+        }
+    }
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "values ask nothing";
+    singles->Detach(one.get());
+    packed->Detach(two.get());
+    for (unsigned i = 0; i < 4; ++i) {
+        singles->GetItem(i)->Detach(one.get());
+        packed->GetItem(i)->Detach(two.get());
+    }
 }
 
 // ---------------------------------------------------------------- selection

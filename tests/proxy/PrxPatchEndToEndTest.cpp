@@ -7,6 +7,7 @@
 #include "MirrorTestSupport.h"
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
+#include "app/AttributeBlock.h"
 #include "engine/TestEngine.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
@@ -325,6 +326,85 @@ TEST_F(PrxPatchEndToEnd, FixturesPatchedBeforeTheLibraryMirrorBindLater) {
     Run();
     EXPECT_EQ(Mirror()->GetItem(1, false)->GetCount(), 8u);
     ExpectAgreement("bound late");
+}
+
+// A cycle in which every cell of two bars takes a colour: the engine reports
+// each bar's values in one report, and the mirrors end as the engine's cells,
+// each cell having heard its colour once, in cell order. A cycle in which one
+// cell changes sends that value's own report.
+TEST_F(PrxPatchEndToEnd, ACycleOfCellValuesTravelsAsOneReportPerFixture) {
+    Mirror()->Add(Bar(), 2, -1);
+    Run();
+    const unsigned first = Mirror()->GetCountLeading();
+    ASSERT_EQ(Patch()->GetCountPatched(), 2u);
+    Patch()->OnClock(0.025);
+    Run();
+    static int source;
+    const auto cycle = [&](unsigned& packed, unsigned& single) {
+        Patch()->OnClock(0.025);
+        packed = 0;
+        single = 0;
+        m_engine->DrainToGui([&](const CCmdMacro& macro) {
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                const CCmdItem& item = macro.GetItem(i);
+                packed += CAttributeBlock::IsReport(item) ? 1 : 0;
+                single += item.GetCommand() == TCmdCommand::GetAttribute && !CAttributeBlock::IsReport(item) ? 1 : 0;
+            }
+            m_root->SendToProxy(macro);
+        });
+        m_root->OnClock(c_frame);
+    };
+    std::vector<std::vector<unsigned>> heard(2);
+    std::vector<std::unique_ptr<CRecordingObserver>> observers;
+    for (unsigned f = 0; f < 2; ++f) {
+        CPrxFixture* mirror = Mirror()->GetItem(first + f, true);
+        for (unsigned c = 0; c < mirror->GetCount(); ++c) {
+            auto observer = std::make_unique<CRecordingObserver>();
+            observer->on_notice = [&heard, f, c](CSubject*, unsigned code) {
+                if (code == NotifyAttribute(atColourRgb)) {
+                    heard[f].push_back(c);
+                }
+            };
+            mirror->GetItem(c)->Attach(observer.get());
+            observers.push_back(std::move(observer));
+        }
+    }
+
+    for (unsigned f = 0; f < 2; ++f) {
+        CFixture* fixture = Patch()->GetItem(first + f);
+        for (unsigned c = 0; c < fixture->GetCount(); ++c) {
+            const CArg colour(CColour16(static_cast<unsigned char>(30 * c), static_cast<unsigned char>(200 - 20 * c),
+                                        static_cast<unsigned char>(f + 1), 255));
+            fixture->GetItem(c)->SendPipe(&source, atColourRgb, colour, colour, prLtp);
+        }
+    }
+    unsigned packed = 0;
+    unsigned single = 0;
+    cycle(packed, single);
+    EXPECT_EQ(packed, 2u);
+    EXPECT_EQ(single, 0u);
+    const std::vector<unsigned> in_order = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(heard[0], in_order);
+    EXPECT_EQ(heard[1], in_order);
+    Run();
+    ExpectAgreement("every cell coloured");
+
+    const CArg blue(CColour16(0, 0, 255, 255));
+    Patch()->GetItem(first + 1)->GetItem(5)->SendPipe(&source, atColourRgb, blue, blue, prLtp);
+    cycle(packed, single);
+    EXPECT_EQ(packed, 0u);
+    EXPECT_EQ(single, 1u);
+    EXPECT_EQ(heard[1].back(), 5u);
+    EXPECT_EQ(Mirror()->GetItem(first + 1, true)->GetItem(5)->GetAttribute(atColourRgb), blue);
+    Run();
+    ExpectAgreement("one cell changed");
+
+    for (unsigned f = 0, o = 0; f < 2; ++f) {
+        CPrxFixture* mirror = Mirror()->GetItem(first + f, true);
+        for (unsigned c = 0; c < mirror->GetCount(); ++c, ++o) {
+            mirror->GetItem(c)->Detach(observers[o].get());
+        }
+    }
 }
 
 } // namespace prx_patch_end_to_end_test

@@ -1,0 +1,342 @@
+#pragma once
+
+#include "app/Arg.h"
+#include "app/CmdItem.h"
+#include "base/Attribute.h"
+#include "base/Colour16.h"
+#include "base/OrvelImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+// The attribute values that one fixture and its cells reported during one
+// engine cycle, packed into a single report for the GUI instead of one report
+// each: a pixel bar of 64 cells changing colour every cycle costs one queue
+// slot, not 64. The report is command 58 to the fixture (recipient 20) with
+// sub-sub-index -1 and the records as an image in argument 1; the fixture
+// mirror hands each record on as the single report it stands for, in order.
+//
+// A record holds the cell (-1 for the fixture itself), the attribute and the
+// value as the mirror reads it: its type, number, range and default, and
+// the flag or the colours its type uses. Values of other types are not
+// packed (`Add` refuses them) and travel as single reports.
+class CAttributeBlock {
+public:
+    // The image stays within what a queue slot keeps (1,024 pixels), so a
+    // slot refilled cycle after cycle keeps its pixels.
+    static constexpr size_t c_max_bytes = 4096;
+    // The largest record: header, numbers, four colours of eight channels.
+    static constexpr size_t c_max_record = 4 + 16 + 1 + 4 * 17;
+
+    // Forgets the records.
+    void Clear() {
+        m_size = c_length_bytes;
+        m_count = 0;
+    }
+    unsigned GetCount() const { return m_count; }
+    // Another record of the largest size still fits.
+    bool HasRoom() const { return m_size + c_max_record <= c_max_bytes; }
+    // False, adding nothing, for a value of a type not packed, a cell beyond
+    // 65,534, an attribute beyond 255 or a block without room.
+    bool Add(int cell, TAttribute attribute, const CArg& value);
+
+    // The report of the records for the fixture at that index: the single
+    // report the only record stands for (command 58 to the fixture, or to
+    // the cell at sub-index, with the attribute at sub-sub-index), else the
+    // packed one. Built in storage the block keeps, so that a report of the
+    // size of the one before allocates nothing; valid until the next call.
+    const CCmdItem& MakeReport(int fixture);
+    // A packed report, as MakeReport makes it.
+    static bool IsReport(const CCmdItem& item);
+    // Calls visit(cell, attribute, value) for every record of the report in
+    // order; `value` is reused between calls. False when the records are
+    // damaged: those before the damage were visited.
+    template <class TVisit> static bool ForEach(const CCmdItem& report, CArg& value, TVisit&& visit) {
+        SReader reader{report.GetArgument1().GetImage()};
+        int cell = -1;
+        TAttribute attribute = atPosition;
+        while (reader.Next(cell, attribute, value)) {
+            visit(cell, attribute, static_cast<const CArg&>(value));
+        }
+        return reader.Intact();
+    }
+
+private:
+    // The type byte's high bit: number, minimum, maximum and default follow.
+    static constexpr uint8_t c_with_numbers = 0x80;
+    static constexpr unsigned c_channels = 8;
+    static_assert(std::is_trivially_copyable_v<CColour16> && sizeof(CColour16) == c_channels * sizeof(uint16_t));
+
+    struct SNumbers {
+        float number;
+        float min;
+        float max;
+        float fallback;
+    };
+    static SNumbers NumbersOf(const CArg& value) {
+        return {static_cast<float>(value), value.GetMin(), value.GetMax(), value.GetDefault()};
+    }
+    // What a fresh value holds: number, range and default.
+    static const SNumbers& FreshNumbers() {
+        static const SNumbers fresh = NumbersOf(CArg());
+        return fresh;
+    }
+    // Nothing beyond what a fresh value of the type holds, but a Float's
+    // number.
+    static bool PlainNumbers(const CArg& value) {
+        const SNumbers& fresh = FreshNumbers();
+        return value.GetMin() == fresh.min && value.GetMax() == fresh.max && value.GetDefault() == fresh.fallback &&
+               (value.GetType() == arFloat || static_cast<float>(value) == fresh.number);
+    }
+    static constexpr size_t c_length_bytes = sizeof(uint32_t);
+    // The smallest image; sizes double from there, so that most reports of
+    // a fixture keep one size from cycle to cycle.
+    static constexpr size_t c_min_pixels = 64;
+
+    // A value's slot of all-zero channels is an empty slot.
+    static bool IsEmpty(const uint16_t (&channels)[c_channels]) {
+        uint16_t any = 0;
+        for (const uint16_t channel : channels) {
+            any = static_cast<uint16_t>(any | channel);
+        }
+        return any == 0;
+    }
+    template <class T> static unsigned char* Write(unsigned char* out, const T& value) {
+        std::memcpy(out, &value, sizeof value);
+        return out + sizeof value;
+    }
+
+    // Walks the records of an image: the first four bytes give their length.
+    class SReader {
+    public:
+        explicit SReader(const COrvelImage& image);
+        SReader(const unsigned char* data, size_t size);
+        // False at the end and at damage.
+        bool Next(int& cell, TAttribute& attribute, CArg& value);
+        bool Intact() const { return m_intact; }
+
+    private:
+        bool Take(void* out, size_t size);
+
+        const unsigned char* m_data = nullptr;
+        size_t m_size = 0;
+        size_t m_at = 0;
+        bool m_intact = true;
+    };
+
+    // Colour slots before the first empty one, all later ones empty; false
+    // for a value with none or with a gap.
+    static bool ReadColours(const CArg& value, uint16_t (&slots)[4][c_channels], unsigned& count);
+
+    // The length word, then the records; never reallocated.
+    unsigned char m_bytes[c_max_bytes] = {};
+    size_t m_size = c_length_bytes;
+    unsigned m_count = 0;
+    // The image value of the packed report, the report and the value of a
+    // single one, all reused.
+    CArg m_carrier;
+    CCmdItem m_report;
+    CArg m_value;
+};
+
+inline bool CAttributeBlock::ReadColours(const CArg& value, uint16_t (&slots)[4][c_channels], unsigned& count) {
+    count = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        const CColour16 colour = value.GetColour(i);
+        std::memcpy(slots[i], &colour, sizeof slots[i]);
+        if (IsEmpty(slots[i])) {
+            continue;
+        }
+        // The packed form rebuilds the slots in order: no gap.
+        if (count != i) {
+            return false;
+        }
+        ++count;
+    }
+    return count != 0;
+}
+
+inline bool CAttributeBlock::Add(int cell, TAttribute attribute, const CArg& value) {
+    const TArgumentType kind = value.GetType();
+    if (cell < -1 || cell > 0xFFFE || attribute < 0 || attribute > 0xFF || !HasRoom() ||
+        (kind != arFloat && kind != arBool && kind != arColour)) {
+        return false;
+    }
+    uint16_t slots[4][c_channels];
+    unsigned count = 0;
+    if (kind == arColour && !ReadColours(value, slots, count)) {
+        return false;
+    }
+    const bool numbers = !PlainNumbers(value);
+    unsigned char* out = m_bytes + m_size;
+    out = Write(out, static_cast<uint16_t>(cell + 1));
+    out = Write(out, static_cast<uint8_t>(attribute));
+    out = Write(out, static_cast<uint8_t>(kind | (numbers ? c_with_numbers : 0)));
+    if (numbers) {
+        out = Write(out, NumbersOf(value));
+    } else if (kind == arFloat) {
+        out = Write(out, static_cast<float>(value));
+    }
+    if (kind == arBool) {
+        out = Write(out, static_cast<uint32_t>(value.GetUnsigned()));
+    } else if (kind == arColour) {
+        out = Write(out, static_cast<uint8_t>(count));
+        for (unsigned i = 0; i < count; ++i) {
+            // Most colours leave most channels at 0: only the others travel.
+            unsigned char* mask = out++;
+            *mask = 0;
+            for (unsigned c = 0; c < c_channels; ++c) {
+                if (slots[i][c] != 0) {
+                    *mask = static_cast<unsigned char>(*mask | 1u << c);
+                    out = Write(out, slots[i][c]);
+                }
+            }
+        }
+    }
+    m_size = static_cast<size_t>(out - m_bytes);
+    ++m_count;
+    return true;
+}
+
+inline const CCmdItem& CAttributeBlock::MakeReport(int fixture) {
+    Write(m_bytes, static_cast<uint32_t>(m_size - c_length_bytes));
+    m_report.Initialise();
+    m_report.SetRecepient(TCmdRecepient::Fixture);
+    m_report.SetCommand(TCmdCommand::GetAttribute);
+    m_report.SetIndex(fixture);
+    if (m_count == 1) {
+        SReader reader(m_bytes, m_size);
+        int cell = -1;
+        TAttribute attribute = atPosition;
+        if (reader.Next(cell, attribute, m_value)) {
+            if (cell >= 0) {
+                m_report.SetRecepient(TCmdRecepient::FixtureSub);
+                m_report.SetIndexSub(cell);
+            }
+            m_report.SetIndexSubSub(attribute);
+            m_report.SetArgument1(m_value);
+            return m_report;
+        }
+    }
+    size_t pixels = c_min_pixels;
+    while (pixels * 4 < m_size) {
+        pixels *= 2;
+    }
+    // An image of that size already takes the bytes over its own pixels.
+    std::memset(m_bytes + m_size, 0, pixels * 4 - m_size);
+    m_carrier.SetType(arImage);
+    m_carrier.EditImage().Load(m_bytes, static_cast<unsigned>(pixels * 4));
+    m_report.SetArgument1(m_carrier);
+    return m_report;
+}
+
+inline bool CAttributeBlock::IsReport(const CCmdItem& item) {
+    return item.GetRecepient() == TCmdRecepient::Fixture && item.GetCommand() == TCmdCommand::GetAttribute &&
+           item.GetIndexSubSub() == -1 && item.GetArgument1().GetType() == arImage;
+}
+
+inline CAttributeBlock::SReader::SReader(const COrvelImage& image)
+    : SReader(reinterpret_cast<const unsigned char*>(image.GetData()),
+              image.GetData() != nullptr ? static_cast<size_t>(image.GetSize()) * 4 : 0) {}
+
+inline CAttributeBlock::SReader::SReader(const unsigned char* data, size_t size) : m_data(data) {
+    uint32_t length = 0;
+    if (data == nullptr || size < sizeof length) {
+        m_intact = false;
+        return;
+    }
+    std::memcpy(&length, m_data, sizeof length);
+    if (length > size - sizeof length) {
+        m_intact = false;
+        return;
+    }
+    m_at = sizeof length;
+    m_size = m_at + length;
+}
+
+inline bool CAttributeBlock::SReader::Take(void* out, size_t size) {
+    if (m_size - m_at < size) {
+        m_intact = false;
+        return false;
+    }
+    std::memcpy(out, m_data + m_at, size);
+    m_at += size;
+    return true;
+}
+
+inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CArg& value) {
+    if (!m_intact || m_at >= m_size) {
+        return false;
+    }
+    uint16_t place = 0;
+    uint8_t code = 0;
+    uint8_t type = 0;
+    if (!Take(&place, sizeof place) || !Take(&code, 1) || !Take(&type, 1)) {
+        return false;
+    }
+    const auto kind = static_cast<TArgumentType>(type & ~c_with_numbers);
+    SNumbers numbers{};
+    if ((type & c_with_numbers) != 0) {
+        if (!Take(&numbers, sizeof numbers)) {
+            return false;
+        }
+    } else {
+        numbers = FreshNumbers();
+        if (kind == arFloat && !Take(&numbers.number, sizeof numbers.number)) {
+            return false;
+        }
+    }
+    // A fresh value, so that nothing of the record before shows through.
+    value = CArg(numbers.number);
+    value.SetMin(numbers.min);
+    value.SetMax(numbers.max);
+    value.SetDefault(numbers.fallback);
+    switch (kind) {
+    case arFloat:
+        break;
+    case arBool: {
+        uint32_t flag = 0;
+        if (!Take(&flag, sizeof flag)) {
+            return false;
+        }
+        value = static_cast<unsigned>(flag);
+        value.SetType(arBool);
+        break;
+    }
+    case arColour: {
+        uint8_t count = 0;
+        if (!Take(&count, 1) || count == 0 || count > 4) {
+            m_intact = false;
+            return false;
+        }
+        for (unsigned i = 0; i < count; ++i) {
+            uint8_t mask = 0;
+            if (!Take(&mask, 1)) {
+                return false;
+            }
+            uint16_t channels[c_channels] = {};
+            for (unsigned c = 0; c < c_channels; ++c) {
+                if ((mask >> c & 1u) != 0 && !Take(&channels[c], sizeof channels[c])) {
+                    return false;
+                }
+            }
+            CColour16 colour;
+            std::memcpy(&colour, channels, sizeof channels);
+            if (i == 0) {
+                value = colour;
+            } else {
+                value.AddColour(colour);
+            }
+        }
+        break;
+    }
+    default:
+        m_intact = false;
+        return false;
+    }
+    cell = static_cast<int>(place) - 1;
+    attribute = static_cast<TAttribute>(code);
+    return true;
+}

@@ -1,0 +1,224 @@
+#include "app/AttributeBlock.h"
+#include "base/Coordinate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <tuple>
+#include <vector>
+
+namespace attribute_block_test {
+
+// Eight-bit channels, opaque unless said.
+CColour16 C16(unsigned char r, unsigned char g, unsigned char b, unsigned char a = 255) {
+    return CColour16(r, g, b, a);
+}
+
+struct SRecord {
+    int cell;
+    TAttribute attribute;
+    CArg value;
+};
+
+std::vector<SRecord> Unpack(const CCmdItem& report, bool* intact = nullptr) {
+    std::vector<SRecord> records;
+    CArg value;
+    const bool whole = CAttributeBlock::ForEach(report, value, [&](int cell, TAttribute attribute, const CArg& got) {
+        records.push_back({cell, attribute, got});
+    });
+    if (intact != nullptr) {
+        *intact = whole;
+    }
+    return records;
+}
+
+// Every member a copy of the value takes over, as its getters read it.
+void ExpectSameValue(const CArg& got, const CArg& sent) {
+    EXPECT_EQ(got.GetType(), sent.GetType());
+    EXPECT_EQ(got, sent);
+    EXPECT_EQ(static_cast<float>(got), static_cast<float>(sent));
+    EXPECT_EQ(got.GetMin(), sent.GetMin());
+    EXPECT_EQ(got.GetMax(), sent.GetMax());
+    EXPECT_EQ(got.GetDefault(), sent.GetDefault());
+    EXPECT_EQ(got.GetUnsigned(), sent.GetUnsigned());
+    EXPECT_EQ(got.GetCountColour(), sent.GetCountColour());
+    for (unsigned c = 0; c < 4; ++c) {
+        EXPECT_TRUE(got.GetColour(c) == sent.GetColour(c)) << "slot " << c;
+    }
+}
+
+CArg Colours(std::vector<CColour16> colours) {
+    CArg value(colours.front());
+    for (size_t i = 1; i < colours.size(); ++i) {
+        value.AddColour(colours[i]);
+    }
+    return value;
+}
+
+TEST(AttributeBlock, RecordsComeBackInOrderWithEveryMemberACopyTakes) {
+    CArg ranged(-0.5f);
+    ranged.SetMin(-1.0f);
+    ranged.SetMax(4.0f);
+    ranged.SetDefault(3.0f);
+    CArg numbered_flag(2.5f);
+    numbered_flag = true;
+    CArg raw_flag(0x1234u);
+    raw_flag.SetType(arBool);
+    CColour16 every;
+    every.SetRed(0.1f);
+    every.SetGreen(0.2f);
+    every.SetBlue(0.3f);
+    every.SetCold(0.4f);
+    every.SetWarm(0.5f);
+    every.SetAmber(0.6f);
+    every.SetUv(0.7f);
+    const std::vector<SRecord> sent = {
+        {-1, atDimmer, CArg(0.5f)},
+        {0, atDimmer, CArg(0.0f)},
+        {65534, atCustom8, CArg(1.0f)},
+        {7, atDimmer, ranged},
+        {3, atShutter, CArg(true)},
+        {3, atShutter, CArg(false)},
+        {4, atShutter, numbered_flag},
+        {5, atShutter, raw_flag},
+        {1, atColourRgb, CArg(C16(255, 128, 0))},
+        {2, atColourCmy, Colours({C16(1, 2, 3), every, C16(0, 0, 0), C16(0, 0, 0, 1)})},
+        {6, static_cast<TAttribute>(255), CArg(C16(10, 20, 30, 0))},
+    };
+    CAttributeBlock block;
+    for (const SRecord& record : sent) {
+        ASSERT_TRUE(block.Add(record.cell, record.attribute, record.value)) << record.cell;
+    }
+    EXPECT_EQ(block.GetCount(), sent.size());
+    const CCmdItem& report = block.MakeReport(12);
+    EXPECT_TRUE(CAttributeBlock::IsReport(report));
+    EXPECT_EQ(report.GetRecepient(), TCmdRecepient::Fixture);
+    EXPECT_EQ(report.GetCommand(), TCmdCommand::GetAttribute);
+    EXPECT_EQ(report.GetIndex(), 12);
+    EXPECT_EQ(report.GetIndexSub(), -1);
+    EXPECT_EQ(report.GetIndexSubSub(), -1);
+    EXPECT_LE(report.GetArgument1().GetImage().GetSize(), 1024u) << "a slot keeps its pixels";
+    bool intact = false;
+    const std::vector<SRecord> got = Unpack(CCmdItem(report), &intact);
+    EXPECT_TRUE(intact);
+    ASSERT_EQ(got.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].cell, sent[i].cell);
+        EXPECT_EQ(got[i].attribute, sent[i].attribute);
+        ExpectSameValue(got[i].value, sent[i].value);
+    }
+
+    block.Clear();
+    EXPECT_EQ(block.GetCount(), 0u);
+    ASSERT_TRUE(block.Add(0, atDimmer, CArg(0.25f)));
+    ASSERT_TRUE(block.Add(1, atDimmer, CArg(0.75f)));
+    const std::vector<SRecord> again = Unpack(block.MakeReport(12));
+    ASSERT_EQ(again.size(), 2u) << "a cleared block starts afresh";
+    EXPECT_EQ(again[0].cell, 0);
+    EXPECT_EQ(static_cast<float>(again[1].value), 0.75f);
+}
+
+TEST(AttributeBlock, ALoneRecordLeavesAsTheSingleReportItStandsFor) {
+    const struct {
+        int cell;
+        CArg value;
+        TCmdRecepient recipient;
+    } rows[] = {
+        {-1, CArg(0.5f), TCmdRecepient::Fixture},
+        {3, CArg(C16(1, 2, 3)), TCmdRecepient::FixtureSub},
+        {0, CArg(true), TCmdRecepient::FixtureSub},
+    };
+    CAttributeBlock block;
+    for (const auto& row : rows) {
+        block.Clear();
+        ASSERT_TRUE(block.Add(row.cell, atColourRgb, row.value));
+        const CCmdItem& report = block.MakeReport(4);
+        EXPECT_FALSE(CAttributeBlock::IsReport(report));
+        EXPECT_EQ(report.GetRecepient(), row.recipient);
+        EXPECT_EQ(report.GetCommand(), TCmdCommand::GetAttribute);
+        EXPECT_EQ(report.GetIndex(), 4);
+        EXPECT_EQ(report.GetIndexSub(), row.cell);
+        EXPECT_EQ(report.GetIndexSubSub(), atColourRgb);
+        ExpectSameValue(report.GetArgument1(), row.value);
+    }
+}
+
+TEST(AttributeBlock, RefusesWhatItCannotPackAndStopsWhenFull) {
+    CArg unsigned_value(3u);
+    CAttributeBlock block;
+    const std::tuple<int, int, CArg> refused[] = {
+        {0, atGobo1, CArg("text")},
+        {0, atPosition, CArg(CCoordinate(0.5f, 0.5f))},
+        {0, atColourRgb, CArg(arColour)},
+        {0, atDimmer, unsigned_value},
+        {-2, atDimmer, CArg(1.0f)},
+        {65535, atDimmer, CArg(1.0f)},
+        {0, 256, CArg(1.0f)},
+        {0, -1, CArg(1.0f)},
+    };
+    for (const auto& [cell, attribute, value] : refused) {
+        EXPECT_FALSE(block.Add(cell, static_cast<TAttribute>(attribute), value)) << cell << " " << attribute;
+    }
+    EXPECT_EQ(block.GetCount(), 0u);
+
+    // The largest records until no more fits: the image stays within 4 KB.
+    const CArg large = Colours({C16(1, 2, 3, 4), C16(5, 6, 7, 8), C16(9, 9, 9), C16(7, 7, 7)});
+    CArg ranged_large(large);
+    ranged_large.SetMin(-3.0f);
+    unsigned added = 0;
+    while (block.HasRoom()) {
+        ASSERT_TRUE(block.Add(static_cast<int>(added), atColourRgb, ranged_large));
+        ++added;
+    }
+    EXPECT_FALSE(block.Add(0, atDimmer, CArg(1.0f))) << "no room";
+    EXPECT_EQ(block.GetCount(), added);
+    const CCmdItem& report = block.MakeReport(0);
+    EXPECT_LE(report.GetArgument1().GetImage().GetSize(), 1024u);
+    EXPECT_EQ(Unpack(report).size(), added);
+}
+
+TEST(AttributeBlock, DamagedReportsStopAtTheDamage) {
+    CAttributeBlock block;
+    ASSERT_TRUE(block.Add(0, atDimmer, CArg(0.5f)));
+    ASSERT_TRUE(block.Add(1, atColourRgb, CArg(C16(1, 2, 3))));
+    CCmdItem report = block.MakeReport(0);
+    COrvelImage image = report.GetArgument1().GetImage();
+    std::vector<unsigned char> bytes(image.GetSize() * 4);
+    image.Save(bytes.data(), static_cast<unsigned>(bytes.size()));
+    uint32_t length = 0;
+    std::memcpy(&length, bytes.data(), sizeof length);
+
+    const auto with = [&](const std::vector<unsigned char>& changed) {
+        COrvelImage damaged = image;
+        damaged.Load(changed.data(), static_cast<unsigned>(changed.size()));
+        CCmdItem item(report);
+        item.SetArgument1(CArg(damaged));
+        return item;
+    };
+    bool intact = true;
+    // The length beyond the image.
+    std::vector<unsigned char> changed = bytes;
+    const uint32_t too_long = static_cast<uint32_t>(bytes.size());
+    std::memcpy(changed.data(), &too_long, sizeof too_long);
+    EXPECT_TRUE(Unpack(with(changed), &intact).empty());
+    EXPECT_FALSE(intact);
+    // The second record cut short.
+    changed = bytes;
+    const uint32_t cut = length - 3;
+    std::memcpy(changed.data(), &cut, sizeof cut);
+    EXPECT_EQ(Unpack(with(changed), &intact).size(), 1u);
+    EXPECT_FALSE(intact);
+    // An unknown type in the second record (after 4 + 8 bytes of the first).
+    changed = bytes;
+    changed[4 + 8 + 3] = arString;
+    EXPECT_EQ(Unpack(with(changed), &intact).size(), 1u);
+    EXPECT_FALSE(intact);
+    // No image at all, and an image of fewer than four bytes.
+    CCmdItem empty(report);
+    empty.SetArgument1(CArg(COrvelImage()));
+    EXPECT_TRUE(Unpack(empty, &intact).empty());
+    EXPECT_FALSE(intact);
+}
+
+} // namespace attribute_block_test
