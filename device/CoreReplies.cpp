@@ -2,7 +2,9 @@
 // replies carry.
 #include "device/Core.h"
 
+#include "app/Arg.h"
 #include "base/ByteOrder.h"
+#include "base/CmdVocabulary.h"
 #include "base/NotifyCode.h"
 #include "base/Tvar.h"
 

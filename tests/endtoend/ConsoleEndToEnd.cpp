@@ -637,8 +637,7 @@ CDialogProgrammerFan* E2eProgrammerFanDialog() {
 }
 
 void E2eClickCentre(const std::string& window, const CRect& rect) {
-    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(rect.GetLeft() + rect.GetWidth() / 2) +
-           " " + std::to_string(rect.GetTop() + rect.GetHeight() / 2) + " click 1");
+    E2eClickAt(window, rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
 }
 
 // The engine's programmed values of the attribute for the selected fixtures,

@@ -80,15 +80,7 @@ inline void GalleryCueShow(SGalleryFiles& show, CPersManufacturer& manufacturer)
 
 inline std::function<void()> GalleryCueWindows(CArea2& root) {
     GalleryLoadPages();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
-    auto platform = std::make_unique<CGalleryPlatform>();
-    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-    CApp::i_platform = std::move(platform);
-    CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    net.discovery_destinations = {CIpAddress::c_local_host};
-    net.discovery_local_broadcasts = false;
-    net.broadcast_address = CIpAddress::c_local_host;
+    const std::filesystem::path home = GalleryEngineHome();
     const char* screen = std::getenv("LANTARA_GALLERY_SCREEN");
     const bool large = screen == nullptr || std::string(screen) != "5";
     const char* chosen = std::getenv("LANTARA_GALLERY_VIEW");

@@ -1029,6 +1029,21 @@ public:
     void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
 };
 
+// A fresh home folder of the page's own under the temporary folder, with
+// the desktop-less platform on it and every broadcast kept on loopback.
+std::filesystem::path GalleryEngineHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
+    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
+    auto platform = std::make_unique<CGalleryPlatform>();
+    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
+    CApp::i_platform = std::move(platform);
+    CCoreNetSettings& net = CCoreNetSettings::i_settings;
+    net.discovery_destinations = {CIpAddress::c_local_host};
+    net.discovery_local_broadcasts = false;
+    net.broadcast_address = CIpAddress::c_local_host;
+    return home;
+}
+
 // One engine root and its root proxy, with both queues carried by hand.
 struct SGalleryFiles {
     SGalleryFiles() : proxy(&engine) { engine.SetProxy(&proxy); }
@@ -1064,15 +1079,7 @@ void GalleryWrite(const std::filesystem::path& path, const std::string& text) {
 // a folder of the page's own.
 std::function<void()> GalleryFiles(CArea2& root) {
     GalleryLoadPages();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
-    auto platform = std::make_unique<CGalleryPlatform>();
-    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-    CApp::i_platform = std::move(platform);
-    CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    net.discovery_destinations = {CIpAddress::c_local_host};
-    net.discovery_local_broadcasts = false;
-    net.broadcast_address = CIpAddress::c_local_host;
+    const std::filesystem::path home = GalleryEngineHome();
     const std::filesystem::path folder = home / "Shows";
     std::filesystem::create_directories(folder / "Archive");
     std::filesystem::create_directories(folder / "Touring 2024");
@@ -1135,15 +1142,7 @@ std::function<void()> GalleryFiles(CArea2& root) {
 // a few lines in the command line.
 std::function<void()> GalleryFrame(CArea2& root) {
     GalleryLoadPages();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
-    auto platform = std::make_unique<CGalleryPlatform>();
-    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-    CApp::i_platform = std::move(platform);
-    CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    net.discovery_destinations = {CIpAddress::c_local_host};
-    net.discovery_local_broadcasts = false;
-    net.broadcast_address = CIpAddress::c_local_host;
+    const std::filesystem::path home = GalleryEngineHome();
     static std::unique_ptr<SGalleryFiles> console;
     console = std::make_unique<SGalleryFiles>();
     console->Settle();
@@ -1192,15 +1191,7 @@ std::function<void()> GalleryFrame(CArea2& root) {
 // and a fixture label that another fixture holds already.
 std::function<void()> GalleryRename(CArea2& root) {
     GalleryLoadPages();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
-    auto platform = std::make_unique<CGalleryPlatform>();
-    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-    CApp::i_platform = std::move(platform);
-    CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    net.discovery_destinations = {CIpAddress::c_local_host};
-    net.discovery_local_broadcasts = false;
-    net.broadcast_address = CIpAddress::c_local_host;
+    const std::filesystem::path home = GalleryEngineHome();
     static std::unique_ptr<SGalleryFiles> show;
     show = std::make_unique<SGalleryFiles>();
     show->Settle();
@@ -1256,15 +1247,7 @@ std::function<void()> GalleryRename(CArea2& root) {
 // dialog the dumper opens over the display.
 std::function<void()> GalleryConsole(CArea2& root) {
     GalleryLoadPages();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
-    auto platform = std::make_unique<CGalleryPlatform>();
-    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-    CApp::i_platform = std::move(platform);
-    CCoreNetSettings& net = CCoreNetSettings::i_settings;
-    net.discovery_destinations = {CIpAddress::c_local_host};
-    net.discovery_local_broadcasts = false;
-    net.broadcast_address = CIpAddress::c_local_host;
+    const std::filesystem::path home = GalleryEngineHome();
     static std::unique_ptr<SGalleryFiles> show;
     show = std::make_unique<SGalleryFiles>();
     show->Settle();
@@ -1302,11 +1285,7 @@ namespace {
 // below. `width` and `height` are the display's content at the screen size.
 std::function<void()> GalleryCuelistAt(CArea2& root, int width, int height) {
     GalleryLoadPages();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lantara-gallery-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
-    auto platform = std::make_unique<CGalleryPlatform>();
-    platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-    CApp::i_platform = std::move(platform);
+    GalleryEngineHome();
     static std::unique_ptr<SGalleryFiles> show;
     show = std::make_unique<SGalleryFiles>();
     show->Settle();
