@@ -588,7 +588,20 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     if (g_trace_slow > 0.0) {
         CEngine::i_trace = &RecordStep;
     }
+    // The automatic save runs every 10 s while the show is modified: a show
+    // that only plays is not, so a save here writes edits made before the run
+    // (the built show has never been saved; the programmer and the faders at
+    // full are set once in Run). Its cycles are counted apart, as the writer
+    // thread shares the pinned core and the document is built in one cycle.
+    const CFileManager& files = *show.Engine().GetFileManager();
+    unsigned saves = 0;
+    unsigned saving_cycles = 0;
+    uint64_t saving_allocations = 0;
+    unsigned saving_allocating = 0;
+    std::vector<double> quiet_times;
+    quiet_times.reserve(c_steady);
     for (auto _ : state) {
+        const bool was_saving = files.IsSaving();
         const double t = show.Cycle();
         if (g_trace_slow > 0.0) {
             ReportSlowCycle(t);
@@ -597,6 +610,14 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
         processor.push_back(show.Processor());
         allocations += show.Allocations();
         allocating += show.Allocations() > 0 ? 1 : 0;
+        if (was_saving || files.IsSaving()) {
+            saves += was_saving ? 0 : 1;
+            ++saving_cycles;
+            saving_allocations += show.Allocations();
+            saving_allocating += show.Allocations() > 0 ? 1 : 0;
+        } else {
+            quiet_times.push_back(t);
+        }
         state.SetIterationTime(t);
     }
     CEngine::i_trace = nullptr;
@@ -608,6 +629,12 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     state.counters["cpu_median_ms"] = cpu.median * 1e3;
     state.counters["cpu_p99_ms"] = cpu.p99 * 1e3;
     state.counters["allocs_per_cycle"] = static_cast<double>(allocations) / static_cast<double>(times.size());
+    state.counters["saves"] = saves;
+    const SFigures quiet = Summarise(quiet_times);
+    std::printf("ShowScale cycle %s: %u automatic saves, %u cycles with a save in flight (%llu allocations in %u of "
+                "them); without them median %.3f ms, p99 %.3f ms over %zu cycles\n",
+                name, saves, saving_cycles, static_cast<unsigned long long>(saving_allocations), saving_allocating,
+                quiet.median * 1e3, quiet.p99 * 1e3, quiet_times.size());
     std::printf("ShowScale cycle %s: median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s, "
                 "max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; %llu allocations in %u "
                 "cycles; load average %s\n",

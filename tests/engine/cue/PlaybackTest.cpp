@@ -1,6 +1,7 @@
 #include "engine/cue/Playback.h"
 
 #include "engine/cue/PlaybackTestSupport.h"
+#include "engine/programmer/Programmer.h"
 
 #include <functional>
 #include <limits>
@@ -849,6 +850,54 @@ TEST_F(PlaybackCuelist, JumpsGoToTheCueThePlaybackAsks) {
     }
     button.StopInstantly();
     EXPECT_EQ(list->GetState(), psStopped);
+}
+
+// Playing is not editing: were it marked, the automatic save would write the
+// unchanged show every 10 s and the operator would see it as modified.
+TEST_F(PlaybackCuelist, AShowThatOnlyPlaysStaysUnmodifiedUntilTheFaderMoves) {
+    CCuelist* list = List("Loop", 3);
+    list->SetRepeat(rpLoop);
+    for (unsigned i = 0; i < list->GetCountCue(); ++i) {
+        CCue* cue = list->GetItemCue(i);
+        cue->SetCondition(ccFollow);
+        Times(cue, 0.0, 0.1, 0.1);
+        Set(cue, m_wash, atDimmer, CArg(i == 1 ? 0.25f : 1.0f));
+    }
+    CPlayback& fader = Fader(0);
+    fader.Assign(list);
+    fader.SetIntensity(1.0f);
+    fader.GoForward();
+    m_engine->GetProgrammer()->SetAttribute(m_wash, atDimmer, CArg(0.5f));
+    Cycle();
+    Manager().SetModified(false);
+    Cuelists().SetModified(false);
+    Fixtures().SetModified(false);
+    Universes().SetModified(false);
+
+    // Under 400 cycles, so that no automatic save clears a mark unseen.
+    std::vector<bool> seen(list->GetCountCue(), false);
+    unsigned wraps = 0;
+    int last = list->GetCueIndex();
+    for (unsigned i = 0; i < 300; ++i) {
+        Cycle();
+        const int index = list->GetCueIndex();
+        if (index >= 0 && static_cast<size_t>(index) < seen.size()) {
+            seen[static_cast<size_t>(index)] = true;
+        }
+        wraps += index < last ? 1 : 0;
+        last = index;
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 3);
+    EXPECT_GE(wraps, 2u);
+    EXPECT_EQ(list->GetState(), psPlaying);
+    EXPECT_FALSE(Manager().GetModified());
+    EXPECT_FALSE(Cuelists().GetModified());
+    EXPECT_FALSE(Fixtures().GetModified());
+    EXPECT_FALSE(Universes().GetModified());
+
+    // The fader's level is saved with the show: moving it is an edit.
+    fader.SetIntensity(0.5f);
+    EXPECT_TRUE(Manager().GetModified());
 }
 
 } // namespace
