@@ -10,10 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <limits>
 
 namespace {
@@ -163,26 +161,11 @@ TDayOfWeek CDate::GetDayOfWeek() {
     return static_cast<TDayOfWeek>(m_day_of_week);
 }
 
-// Noon in standard time keeps the calendar day whatever the zone's daylight
-// rules; out-of-range parts are normalised as the C library does (day 0 is the
-// last day of the month before).
+// By arithmetic on the proleptic Gregorian calendar, which normalises
+// out-of-range parts as the C library does (day 0 is the last day of the
+// month before). Not through mktime: with TZ unset it reads the zone file
+// and allocates on every call, and the engine asks once a second.
 void CDate::CalculateDayOfWeek() {
-    // The month is carried into the year first, so that the fields fit an int.
-    const int64_t month = static_cast<int64_t>(m_month) - 1;
-    const int64_t year = static_cast<int64_t>(m_year) + FloorDiv(month, 12) - 1900;
-    if (year >= INT_MIN && year <= INT_MAX) {
-        std::tm noon{};
-        noon.tm_year = static_cast<int>(year);
-        noon.tm_mon = static_cast<int>(month - FloorDiv(month, 12) * 12);
-        noon.tm_mday = m_day;
-        noon.tm_hour = 12;
-        noon.tm_isdst = 0;
-        if (std::mktime(&noon) != static_cast<std::time_t>(-1)) {
-            m_day_of_week = noon.tm_wday;
-            return;
-        }
-    }
-    // Beyond what the C library can represent: the same calendar by arithmetic.
     const int64_t weekday = (GetDayNumber() + 4) % 7; // 1970-01-01 was a Thursday
     m_day_of_week = static_cast<int32_t>(weekday < 0 ? weekday + 7 : weekday);
 }
