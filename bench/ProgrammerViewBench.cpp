@@ -20,6 +20,7 @@
 #include "gui/screens/AreaBelt.h"
 #include "gui/screens/AreaViewProgrammer.h"
 #include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ScreenPaint.h"
@@ -55,9 +56,10 @@
 // position and intensity FX.
 namespace {
 
-// Two fixture types with gobo wheels for the Gobo page: the spot's three
-// wheels of 40 slots, each a numbered gobo, and a wash whose first slot
-// holds the spot's second gobo.
+// Two fixture types for the colour, gobo, custom, misc and frame pages: a
+// spot with three gobo and three colour wheels of 40 slots (numbered gobos,
+// colours in steps), a colour mix, prism, custom, lamp, fog and frame
+// channels, and a wash whose first slot holds the spot's second gobo.
 std::string ProgViewGoboTypes() {
     constexpr unsigned slots = 40;
     const auto slot = [](unsigned gobo, unsigned offset, unsigned n) {
@@ -67,6 +69,17 @@ std::string ProgViewGoboTypes() {
                       offset, n * 6, n * 6 + 5);
         return std::string(text);
     };
+    const auto colour_slot = [](unsigned colour, unsigned offset, unsigned n) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "<slot><colour>0x%06X</colour><range function=\"On\" offset=\"%u\">%u,%u</range></slot>",
+                      colour & 0xFFFFFFu, offset, n * 6, n * 6 + 5);
+        return std::string(text);
+    };
+    const auto control = [](const char* attribute, const char* function, unsigned offset) {
+        return std::string("<part attribute=\"") + attribute + "\"><range function=\"" + function +
+               "\" offset=\"" + std::to_string(offset) + "\">0,255</range></part>";
+    };
     std::string spot;
     for (unsigned wheel = 0; wheel < 3; ++wheel) {
         spot += "<part attribute=\"Gobo\">";
@@ -75,6 +88,23 @@ std::string ProgViewGoboTypes() {
         }
         spot += "</part>";
     }
+    for (unsigned wheel = 0; wheel < 3; ++wheel) {
+        spot += "<part attribute=\"Colour\">";
+        for (unsigned n = 0; n < slots; ++n) {
+            spot += colour_slot((n * 0x0611E7u + wheel * 0x3F0000u) ^ 0x204080u, 4 + wheel, n);
+        }
+        spot += "</part>";
+    }
+    spot += "<part attribute=\"Colour RGB\"><range function=\"Red\" offset=\"7\">0,255</range>"
+            "<range function=\"Green\" offset=\"8\">0,255</range>"
+            "<range function=\"Blue\" offset=\"9\">0,255</range></part>"
+            "<part attribute=\"Prism\"><slot><prism>3</prism><range function=\"On\" offset=\"10\">10,255</range>"
+            "</slot></part>" +
+            control("Custom", "Control", 11) + control("Fog", "Control", 12) +
+            "<part attribute=\"Lamp\"><range function=\"On\" offset=\"13\">200,255</range></part>"
+            "<part attribute=\"Frame\"><range function=\"Blade 1A\" offset=\"14\">0,255</range>"
+            "<range function=\"Blade 2A\" offset=\"15\">0,255</range>"
+            "<range function=\"Rotation\" offset=\"16\">0,255</range></part>";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><personalities>"
            "<manufacturer label=\"Wheelwright\" revision=\"1\">"
            "<model label=\"Twin Gobo\" class=\"Yoke spot\"><changelogs />"
@@ -227,6 +257,9 @@ struct SProgViewBench {
             if (gobos) {
                 stream->Add(atGobo1, CArg(f % 2));
                 stream->Add(atGoboScroll, CArg(static_cast<float>(f % 10) / 10.0f));
+                if (f % 2 == 0) {
+                    stream->Add(atColour1, CArg(30u + f % 4));
+                }
             }
         }
         // Values added behind the programmer's back: it and its dashboard are told.
@@ -418,13 +451,24 @@ void BM_ProgrammerViewGoboPick512(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgrammerViewGoboPick512)->Unit(benchmark::kMicrosecond);
 
-// A full software repaint at 1920 x 1080 of the console with the Gobo page
-// shown, the belts' graphs already painted. Budget: 10 ms per frame.
-void BM_ProgrammerViewGoboFullRepaint(benchmark::State& state) {
+// A full software repaint at 1920 x 1080 of the console with the page of
+// the argument shown over the two gobo and colour types, the belts' graphs
+// already painted. Budget: 10 ms per frame.
+void BM_ProgrammerViewPageFullRepaint(benchmark::State& state) {
+    const auto page = static_cast<TProgrammerPage>(state.range(0));
     SProgViewBench bench(true);
     if (!ProgViewGoboReady(bench, state)) {
         return;
     }
+    bench.proxy->GetDashboardProgrammer()->SetPage(page);
+    bench.Settle();
+    // Belts fill only while their page shows.
+    const auto* colour1 = static_cast<const CAreaBelt*>(bench.panel->GetControl(ppColourfix, atColour1));
+    if (bench.panel->GetPage() != page || (page == ppColourfix && colour1->GetNumberOfSlots() != 40)) {
+        state.SkipWithError("the panel shows another page, or the Colour 1 belt holds no 40 slots");
+        return;
+    }
+    state.SetLabel(bench.panel->GetPageButton(page)->GetLabel());
     CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
@@ -432,6 +476,9 @@ void BM_ProgrammerViewGoboFullRepaint(benchmark::State& state) {
             CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
     }
 }
-BENCHMARK(BM_ProgrammerViewGoboFullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgrammerViewPageFullRepaint)
+    ->ArgName("page")
+    ->DenseRange(ppColourmix, ppFrame)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

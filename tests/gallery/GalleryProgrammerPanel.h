@@ -13,10 +13,14 @@
 
 #include "base/Frame.h"
 #include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/fixture/GoboManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersSlot.h"
+#include "engine/programmer/Programmer.h"
 #include "gui/screens/AreaViewProgrammer.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "proxy/PrxGoboManager.h"
 
 #include <fstream>
 #include <map>
@@ -109,6 +113,20 @@ inline std::string GalleryEffectSpotFile() {
 // on most faders, belts on a slot far enough up to scroll.
 inline std::vector<CFixtureSub*> GalleryEffectSpots(CEngine& engine, CProxyLantara& proxy,
                                                     const std::function<void()>& settle) {
+    // The shipped gobo pictures beside the fonts, where the gobo libraries of
+    // the engine and its mirror look: without them every gobo slot shows the
+    // unknown gobo's cross.
+    const char* fonts = std::getenv("LANTARA_TEST_FONTS");
+    char* base = SDL_GetBasePath();
+    const std::filesystem::path shared = fonts != nullptr ? std::filesystem::path(fonts).parent_path()
+                                                          : std::filesystem::path(base != nullptr ? base : "./") / "..";
+    SDL_free(base);
+    const std::filesystem::path gobo_folder = CApp::GetPathResourcesShared() / "glyphs" / "gobo";
+    std::error_code ignored;
+    std::filesystem::create_directories(gobo_folder.parent_path(), ignored);
+    std::filesystem::copy(shared / "glyphs" / "gobo", gobo_folder, std::filesystem::copy_options::recursive, ignored);
+    engine.GetGoboManager()->Load();
+    proxy.GetGoboManager()->Load();
     CPersManager* library = engine.GetPersonalityManager();
     std::filesystem::create_directories(library->GetPath() / "User");
     std::ofstream(library->GetPath() / "User" / "Gallery Works.xml") << GalleryEffectSpotFile();
@@ -244,6 +262,12 @@ inline std::function<void()> GalleryProgrammerPanel(CArea2& root) {
     for (int i = 0; i < 10; ++i) {
         engine.OnClock(0.025);
         engine.GetDashboardProgrammer()->OnClock(0.0f);
+        if (state == "pick") {
+            // The picker opens on the first fixture's output colour, which
+            // only the engine thread's cycle works out and reports.
+            engine.GetProgrammer()->OnClock(0.025f);
+            engine.GetFixtureManager()->OnClock(0.025);
+        }
         proxy->OnClock(0.04f);
         show->Settle();
     }
