@@ -1,3 +1,5 @@
+#include "BenchScreenSetup.h"
+
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "app/Platform.h"
@@ -125,14 +127,6 @@ public:
     CProgViewBenchEngine() = default;
 };
 
-class CProgViewBenchPlatform : public CPlatform {
-public:
-    CProgViewBenchPlatform() : CPlatform(osLinux) {}
-    void OpenUrl(const std::string&) override {}
-    void RunInShell(const std::filesystem::path&) override {}
-    void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
-};
-
 struct SProgViewBench {
     CPersManufacturer manufacturer{nullptr, nullptr, nullptr, "xml"};
     std::filesystem::path home;
@@ -150,23 +144,11 @@ struct SProgViewBench {
     std::filesystem::path shipped_gobos;
 
     explicit SProgViewBench(bool with_gobos = false) : gobos(with_gobos) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        LoadResources();
+        BenchScreenResources();
         shipped_gobos = ShippedGobos();
         CApp2::i_idevice = idDesktop;
-        std::string pattern = (std::filesystem::temp_directory_path() / "prog-view-bench-XXXXXX").string();
-        home = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
-                                                  : std::filesystem::temp_directory_path() / "prog-view-bench";
-        auto platform = std::make_unique<CProgViewBenchPlatform>();
-        platform->DeterminePaths(home.string(), (home / "bin" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_platform = std::move(platform);
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        net.broadcast_address = CIpAddress::c_local_host;
+        home = BenchScreenHome("prog-view-bench");
+        BenchLoopbackNetwork();
         engine = std::make_unique<CProgViewBenchEngine>();
         proxy = std::make_unique<CProxyLantara>(engine.get());
         engine->SetProxy(proxy.get());
@@ -210,23 +192,6 @@ struct SProgViewBench {
         item.SetIndex(index);
         item.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
         return item;
-    }
-    static void LoadResources() {
-        static bool loaded = false;
-        if (loaded) {
-            return;
-        }
-        loaded = true;
-        if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
-            const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-            CApp2::i_font_man.Load(fonts);
-            CApp::i_glyph_man.Load(shared / "glyphs");
-            CApp::i_skin_man.Load(shared / "skin");
-        } else {
-            CApp2::i_font_man.Load();
-            CApp::i_glyph_man.Load();
-            CApp::i_skin_man.Load();
-        }
     }
     void Patch() {
         CPersModel* model = manufacturer.Add("Spot", -1, true);

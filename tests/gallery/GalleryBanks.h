@@ -62,10 +62,7 @@ inline std::function<void()> GalleryBanks(CArea2& root) {
     proxy->GetOptions()->SetScreenSize(static_cast<TScreenSize>(large ? 14 : 5));
     show->Settle();
 
-    auto* console = new CAreaMain(&root, width, height, proxy);
-    root.AddArea(console, false);
-    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-    console->UpdateResolution();
+    GalleryPlaceConsole(root, width, height, proxy);
     show->Settle();
     const float levels[] = {1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.15f, 0.0f, 0.5f};
     CPrxDashboardBank* faders = proxy->GetDashboardBankFader();

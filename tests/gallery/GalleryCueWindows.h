@@ -107,10 +107,7 @@ inline std::function<void()> GalleryCueWindows(CArea2& root) {
         show->Settle();
     }
 
-    auto* console = new CAreaMain(&root, width, height, proxy);
-    root.AddArea(console, false);
-    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-    console->UpdateResolution();
+    CAreaMain* console = GalleryPlaceConsole(root, width, height, proxy);
     show->Settle();
     if (manager) {
         std::vector<CPrxCuelist*> picked = {proxy->GetCueManager()->GetItem(3), proxy->GetCueManager()->GetItem(7)};

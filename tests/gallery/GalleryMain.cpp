@@ -1044,6 +1044,15 @@ std::filesystem::path GalleryEngineHome() {
     return home;
 }
 
+// The whole console on the page's root, laid out for the window's size.
+CAreaMain* GalleryPlaceConsole(CArea2& root, unsigned width, unsigned height, CProxyLantara* proxy) {
+    auto* console = new CAreaMain(&root, width, height, proxy);
+    root.AddArea(console, false);
+    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
+    console->UpdateResolution();
+    return console;
+}
+
 // One engine root and its root proxy, with both queues carried by hand.
 struct SGalleryFiles {
     SGalleryFiles() : proxy(&engine) { engine.SetProxy(&proxy); }

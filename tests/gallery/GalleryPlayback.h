@@ -108,10 +108,7 @@ inline std::function<void()> GalleryPlayback(CArea2& root) {
     };
     run();
 
-    auto* console = new CAreaMain(&root, width, height, proxy);
-    root.AddArea(console, false);
-    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-    console->UpdateResolution();
+    CAreaMain* console = GalleryPlaceConsole(root, width, height, proxy);
     run();
     CAreaDisplay* shown = console->GetDisplay();
     if (banks) {

@@ -42,10 +42,7 @@ inline std::function<void()> GalleryPlaybackGrid(CArea2& root) {
         show->Settle();
     }
 
-    auto* console = new CAreaMain(&root, width, height, proxy);
-    root.AddArea(console, false);
-    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-    console->UpdateResolution();
+    GalleryPlaceConsole(root, width, height, proxy);
     show->Settle();
     const bool dump = view.rfind("dump", 0) == 0;
     proxy->GetDashboardDisplay()->AddWindow(view == "run" ? ddwPlaybackRun : ddwPlaybackGridEdit);

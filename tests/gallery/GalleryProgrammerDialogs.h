@@ -123,10 +123,7 @@ inline std::function<void()> GalleryProgrammerDialogs(CArea2& root) {
         show->Settle();
     }
 
-    auto* console = new CAreaMain(&root, width, height, proxy);
-    root.AddArea(console, false);
-    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-    console->UpdateResolution();
+    CAreaMain* console = GalleryPlaceConsole(root, width, height, proxy);
     show->Settle();
     CArea2* programmer = console->GetProgrammer();
     if (dialog == "fx") {

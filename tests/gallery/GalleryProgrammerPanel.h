@@ -272,10 +272,7 @@ inline std::function<void()> GalleryProgrammerPanel(CArea2& root) {
         show->Settle();
     }
 
-    auto* console = new CAreaMain(&root, width, height, proxy);
-    root.AddArea(console, false);
-    console->SetRect(GalleryRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-    console->UpdateResolution();
+    CAreaMain* console = GalleryPlaceConsole(root, width, height, proxy);
     show->Settle();
     // Selected once the console is up: its start leaves the selection empty.
     static std::vector<CFixtureSub*> selected;
