@@ -868,8 +868,13 @@ void CFileManager::SaveAs(const std::filesystem::path& file) {
     if (IsReadOnly(file) || m_browser == nullptr || m_options == nullptr) {
         return;
     }
-    // No name to write to: the current file stays the current one.
-    if (!file.has_filename()) {
+    // No name to write to: the current file stays the current one. During a
+    // load the show is half read: its copy would be a broken show under the
+    // new name, and that name would become the current file.
+    if (!file.has_filename() || IsLoading()) {
+        if (IsLoading()) {
+            Log("Could not save showfile while a show is loading: " + file.string(), 2);
+        }
         if (m_engine != nullptr) {
             m_engine->BeepFailure();
         }

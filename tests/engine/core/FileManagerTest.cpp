@@ -566,6 +566,37 @@ TEST_F(FileManager, SaveAsWritesTheNewFileAndMakesItCurrent) {
     EXPECT_EQ(EngineCommands(Drain()), (std::vector<TCmdCommand>{TCmdCommand::ccBeepFailure}));
 }
 
+// Mid-load the show is half read: a copy under a new name would be a broken
+// show, and that name would become the current file.
+TEST_F(FileManager, SaveAsIsRefusedWhileAShowLoads) {
+    m_browser->SetPath(m_data);
+    const fs::path file = m_data / "show01.xml";
+    WriteFile(file, Show("<universes/><fixtures/><cuelists/><playbacks/><actions/><groups/>"));
+    const fs::path copy = m_data / "copy.xml";
+    Command(TCmdCommand::Load, CArg(file.string()));
+    ASSERT_TRUE(m_manager->IsLoading());
+    m_manager->WaitForDocument();
+    m_manager->OnClock(0.025f);
+    ASSERT_TRUE(m_manager->IsLoading());
+    const fs::path current = m_engine->GetOptions()->GetLastSaved();
+    Drain();
+    Command(TCmdCommand::SaveAs, CArg(copy.string()));
+    EXPECT_FALSE(m_manager->IsSaving());
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), current);
+    EXPECT_EQ(EngineCommands(Drain()), (std::vector<TCmdCommand>{TCmdCommand::ccBeepFailure}));
+    EXPECT_TRUE(Logged("[FileManager] Could not save showfile while a show is loading: "));
+    for (unsigned cycles = 0; m_manager->IsLoading() && cycles < 100; ++cycles) {
+        m_manager->OnClock(0.025f);
+    }
+    ASSERT_FALSE(m_manager->IsLoading());
+    // Once the show is whole, the copy is made as usual.
+    Command(TCmdCommand::SaveAs, CArg(copy.string()));
+    m_manager->WaitForSave();
+    EXPECT_TRUE(fs::is_regular_file(copy));
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), copy);
+}
+
 // The write lands on the writer thread; what follows it goes by its result.
 TEST_F(FileManager, ASaveAsThatCannotBeWrittenKeepsTheCurrentFile) {
     const fs::path current = m_data / "show01.xml";
