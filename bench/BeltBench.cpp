@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/Arg.h"
@@ -14,7 +15,6 @@
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
@@ -154,10 +154,6 @@ struct SBeltBench {
         proxy = std::make_unique<CProxyLantara>(engine.get());
         BuildType();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_belt_bench_width, c_belt_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_belt_bench_width, c_belt_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_belt_bench_width, c_belt_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
@@ -166,9 +162,6 @@ struct SBeltBench {
         root.reset();
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -240,16 +233,13 @@ struct SBeltBench {
         belt->SetIndex(3, true);
         return belt;
     }
-    bool Repaint() { return CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache); }
+    bool Repaint() { return canvas.Repaint(*root); }
 
     std::filesystem::path home;
     std::unique_ptr<CBeltBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
     CPrxPersonality personality;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_belt_bench_width, c_belt_bench_height};
     std::unique_ptr<CArea2> root;
 };
 

@@ -1,12 +1,11 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaButtonLed.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/PrxCommandLine.h"
 #include "proxy/ProxyLantara.h"
@@ -17,7 +16,6 @@
 #include "shell/AreaProgrammerButtons.h"
 #include "shell/AreaProgrammerKeypad.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,10 +57,6 @@ struct SConsoleBenchScreen {
         engine->SetProxy(proxy.get());
         Settle();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_console_bench_width, c_console_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_console_bench_width, c_console_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_console_bench_width, c_console_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
@@ -86,9 +80,6 @@ struct SConsoleBenchScreen {
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -97,10 +88,7 @@ struct SConsoleBenchScreen {
     std::filesystem::path home;
     std::unique_ptr<CConsoleBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_console_bench_width, c_console_bench_height};
     std::unique_ptr<CArea2> root;
     CAreaMaster* master = nullptr;
     CAreaClipboard* clipboard = nullptr;
@@ -119,8 +107,7 @@ void BM_ConsoleAreasFullRepaint(benchmark::State& state) {
         screen.master->InvalidateRecursive();
         screen.clipboard->InvalidateRecursive();
         screen.mid->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_ConsoleAreasFullRepaint)->Unit(benchmark::kMillisecond);
@@ -131,10 +118,9 @@ BENCHMARK(BM_ConsoleAreasFullRepaint)->Unit(benchmark::kMillisecond);
 // the full repaint above.
 void BM_ConsoleWindowRepaintNothingInvalid(benchmark::State& state) {
     SConsoleBenchScreen screen;
-    CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache);
+    screen.canvas.Repaint(*screen.root);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_ConsoleWindowRepaintNothingInvalid)->Unit(benchmark::kMillisecond);
@@ -143,15 +129,15 @@ BENCHMARK(BM_ConsoleWindowRepaintNothingInvalid)->Unit(benchmark::kMillisecond);
 // without clearing, caching and presenting the whole window. Budget: 5 ms.
 void BM_ConsoleAreasPaint(benchmark::State& state) {
     SConsoleBenchScreen screen;
-    screen.screen.Lock();
-    CTextureAdapter whole(screen.screen);
+    screen.canvas.GetTexture().Lock();
+    CTextureAdapter whole(screen.canvas.GetTexture());
     for (auto _ : state) {
         for (CArea2* area : std::vector<CArea2*>{screen.master, screen.clipboard, screen.mid}) {
             area->InvalidateRecursive();
             area->PaintRecursive(whole, CPoint(), true);
         }
     }
-    screen.screen.Unlock();
+    screen.canvas.GetTexture().Unlock();
 }
 BENCHMARK(BM_ConsoleAreasPaint)->Unit(benchmark::kMillisecond);
 

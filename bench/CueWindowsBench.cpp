@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -23,8 +24,6 @@
 #include "gui/screens/WindowCuelistManager.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/PrxCue.h"
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxCuelist.h"
@@ -33,7 +32,6 @@
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,10 +92,6 @@ struct SCueWindowsBench {
         engine->SetProxy(proxy.get());
         Settle();
         BuildShow(cuelists);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_cue_windows_bench_width, c_cue_windows_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_cue_windows_bench_width, c_cue_windows_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_cue_windows_bench_width, c_cue_windows_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
@@ -107,9 +101,6 @@ struct SCueWindowsBench {
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -180,7 +171,7 @@ struct SCueWindowsBench {
     }
     void Frame() {
         root->Timer(0.025f);
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        canvas.Repaint(*root);
     }
     void Settle() { BenchSettle(*engine, *proxy, 200); }
 
@@ -188,10 +179,7 @@ struct SCueWindowsBench {
     CPersManufacturer manufacturer{nullptr, nullptr, nullptr, "xml"};
     std::unique_ptr<CCueWindowsBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_cue_windows_bench_width, c_cue_windows_bench_height};
     std::unique_ptr<CArea2> root;
 };
 
@@ -214,8 +202,7 @@ void BM_CueWindowFullRepaint(benchmark::State& state) {
     state.counters["rows_visible"] = static_cast<double>(window->GetGrid()->GetVisibleRows());
     for (auto _ : state) {
         window->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
 }
 BENCHMARK(BM_CueWindowFullRepaint)->Unit(benchmark::kMillisecond);
@@ -232,8 +219,7 @@ void BM_CuelistManagerFullRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         window->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
 }
 BENCHMARK(BM_CuelistManagerFullRepaint)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,10 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
@@ -18,7 +17,6 @@
 #include "proxy/PrxCuelist.h"
 #include "proxy/PrxSelectionCuelist.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -71,10 +69,6 @@ struct SCuelistWindowBenchScreen {
         proxy->GetCueManager()->Receive(notify);
         Settle();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_cuelist_window_bench_width, c_cuelist_window_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_cuelist_window_bench_width, c_cuelist_window_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_cuelist_window_bench_width, c_cuelist_window_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
@@ -95,16 +89,13 @@ struct SCuelistWindowBenchScreen {
             cue->Run(0.025, 1.0f);
         }
         Settle();
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        canvas.Repaint(*root);
     }
     ~SCuelistWindowBenchScreen() {
         root.reset();
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -117,10 +108,7 @@ struct SCuelistWindowBenchScreen {
     std::unique_ptr<CProxyLantara> proxy;
     CCuelist* list = nullptr;
     CCue* cue = nullptr;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_cuelist_window_bench_width, c_cuelist_window_bench_height};
     std::unique_ptr<CArea2> root;
     CWindowCuelist* window = nullptr;
 };
@@ -135,8 +123,7 @@ void BM_CuelistWindowFullRepaint(benchmark::State& state) {
     state.counters["rows_visible"] = static_cast<double>(screen.window->GetGridCues()->GetVisibleRows());
     for (auto _ : state) {
         screen.window->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_CuelistWindowFullRepaint)->Unit(benchmark::kMillisecond);
@@ -156,8 +143,7 @@ void BM_CuelistWindowScrollRow(benchmark::State& state) {
     for (auto _ : state) {
         offset = offset + row > end ? 0 : offset + row;
         grid->SetScroll(offset);
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_CuelistWindowScrollRow)->Unit(benchmark::kMillisecond);
@@ -175,8 +161,7 @@ void BM_CuelistWindowRunningCueRow(benchmark::State& state) {
     for (auto _ : state) {
         screen.cue->Run(0.025, 1.0f);
         screen.Settle();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_CuelistWindowRunningCueRow)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,8 @@
 #include "bench/AllocationCount.h"
+#include "bench/BenchSoftwareScreen.h"
 #include "app/App.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/Keyboard.h"
-#include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
@@ -103,27 +103,17 @@ BENCHMARK(BM_InputMotionHover)->Unit(benchmark::kMillisecond);
 void BM_InputKeyboardFullRepaint(benchmark::State& state) {
     InputBenchVideo();
     CApp::i_skin_man.Load(std::string(LANTARA_SOURCE_DIR) + "/resources/skin");
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, c_input_bench_width, c_input_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        CTexture screen;
-        screen.Resize(c_input_bench_width, c_input_bench_height, renderer);
-        COrvelImage cache;
-        const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
-        CKeyboard keyboard(nullptr);
-        keyboard.SetTopLeft(CPoint(692, 860));
-        keyboard.SetVisible(true);
-        for (auto _ : state) {
-            root->InvalidateRecursive();
-            keyboard.InvalidateRecursive();
-            benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, &keyboard, cache));
-        }
-        state.counters["keyboard_width"] = keyboard.GetWidth();
-        screen.Resize(0, 0, nullptr);
+    CBenchSoftwareScreen canvas(c_input_bench_width, c_input_bench_height);
+    const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
+    CKeyboard keyboard(nullptr);
+    keyboard.SetTopLeft(CPoint(692, 860));
+    keyboard.SetVisible(true);
+    for (auto _ : state) {
+        root->InvalidateRecursive();
+        keyboard.InvalidateRecursive();
+        benchmark::DoNotOptimize(canvas.Repaint(*root, &keyboard));
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    state.counters["keyboard_width"] = keyboard.GetWidth();
 }
 BENCHMARK(BM_InputKeyboardFullRepaint)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -8,15 +9,12 @@
 #include "gui/screens/WindowPlaybackGridEdit.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaProgressBar.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/PrxDumper.h"
 #include "proxy/PrxPlaybackManager.h"
 #include "proxy/PrxSelectionPlayback.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,10 +49,6 @@ struct SPlaybackGridBenchScreen {
         engine->SetProxy(proxy.get());
         Settle();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_playback_grid_bench_width, c_playback_grid_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_playback_grid_bench_width, c_playback_grid_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_playback_grid_bench_width, c_playback_grid_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
@@ -80,16 +74,13 @@ struct SPlaybackGridBenchScreen {
                 std::vector<CPrxPlayback*>{playbacks->GetItemPlayback(ptFader, 0), playbacks->GetItemPlayback(ptFader, 3)});
         }
         Settle();
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        canvas.Repaint(*root);
     }
     ~SPlaybackGridBenchScreen() {
         root.reset();
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -99,10 +90,7 @@ struct SPlaybackGridBenchScreen {
     std::filesystem::path home;
     std::unique_ptr<CPlaybackGridBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_playback_grid_bench_width, c_playback_grid_bench_height};
     std::unique_ptr<CArea2> root;
     CArea2* area = nullptr;
 };
@@ -113,8 +101,7 @@ void BM_PlaybackGridEditFullRepaint(benchmark::State& state) {
     SPlaybackGridBenchScreen screen(false);
     for (auto _ : state) {
         screen.area->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_PlaybackGridEditFullRepaint)->Unit(benchmark::kMillisecond);
@@ -134,8 +121,7 @@ void BM_DumpDialogProgress(benchmark::State& state) {
         step = (step + 1) % 1000;
         screen.engine->GetDumper()->SetProgressCreate(static_cast<float>(step) / 1000.0f);
         screen.Settle();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_DumpDialogProgress)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,10 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
@@ -16,7 +15,6 @@
 #include "proxy/PrxDashboardDisplay.h"
 #include "proxy/PrxPlaybackManager.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -58,10 +56,6 @@ struct SPlaybackWindowBenchScreen {
         engine->SetProxy(proxy.get());
         Settle();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_playback_window_bench_width, c_playback_window_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_playback_window_bench_width, c_playback_window_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_playback_window_bench_width, c_playback_window_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
@@ -92,9 +86,6 @@ struct SPlaybackWindowBenchScreen {
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -110,10 +101,7 @@ struct SPlaybackWindowBenchScreen {
     std::filesystem::path home;
     std::unique_ptr<CPlaybackWindowBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_playback_window_bench_width, c_playback_window_bench_height};
     std::unique_ptr<CArea2> root;
     CWindowPlayback* playback = nullptr;
     CWindowBank* bank = nullptr;
@@ -129,8 +117,7 @@ void BM_PlaybackWindowFullRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         screen.playback->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_PlaybackWindowFullRepaint)->Unit(benchmark::kMillisecond);
@@ -143,8 +130,7 @@ void BM_BankWindowFullRepaint(benchmark::State& state) {
     screen.bank->SetVisible(true);
     for (auto _ : state) {
         screen.bank->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_BankWindowFullRepaint)->Unit(benchmark::kMillisecond);

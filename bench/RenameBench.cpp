@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -7,8 +8,6 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGroup.h"
 #include "gui/toolkit/AreaUpDownDual.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxFixture.h"
 #include "proxy/PrxFixtureManager.h"
@@ -182,12 +181,7 @@ BENCHMARK(BM_CleanerRebuild)->Unit(benchmark::kMillisecond);
 // 10 ms.
 void BM_RenamePageFullRepaint(benchmark::State& state) {
     BenchScreenResources();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, c_rename_bench_width, c_rename_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    CTexture screen;
-    COrvelImage cache;
-    screen.Resize(c_rename_bench_width, c_rename_bench_height, renderer);
+    CBenchSoftwareScreen canvas(c_rename_bench_width, c_rename_bench_height);
     auto root = std::make_unique<CArea2>(nullptr, false, c_rename_bench_width, c_rename_bench_height);
     root->SetColourBrush(CColour8(24, 24, 24, 255));
     root->SetVisible(true);
@@ -203,12 +197,9 @@ void BM_RenamePageFullRepaint(benchmark::State& state) {
     root->AddPopup(dialog, false);
     for (auto _ : state) {
         root->InvalidateRecursive();
-        benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache));
+        benchmark::DoNotOptimize(canvas.Repaint(*root));
     }
     root.reset();
-    screen.Resize(0, 0, nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     SDL_FlushEvents(SDL_USEREVENT, SDL_USEREVENT);
 }
 BENCHMARK(BM_RenamePageFullRepaint)->Unit(benchmark::kMillisecond);

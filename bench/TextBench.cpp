@@ -1,9 +1,9 @@
+#include "BenchSoftwareScreen.h"
+
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
 
 #include <SDL.h>
@@ -84,12 +84,7 @@ BENCHMARK(BM_TextArrangeGrid64)->Unit(benchmark::kMicrosecond);
 // paint, cache copy, unlock, copy and present. Budget: 10 ms.
 void BM_TextLabelPageSoftwareRepaint(benchmark::State& state) {
     TextBenchFonts();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c_text_bench_width, c_text_bench_height, 32,
-                                                          SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    CTexture screen;
-    screen.Resize(c_text_bench_width, c_text_bench_height, renderer);
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas(c_text_bench_width, c_text_bench_height);
     auto root = std::make_unique<CArea2>(nullptr, false, c_text_bench_width, c_text_bench_height);
     root->SetColourBrush(CColour8(30, 30, 30, 255));
     root->SetVisible(true);
@@ -108,12 +103,9 @@ void BM_TextLabelPageSoftwareRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         root->InvalidateRecursive();
-        benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache));
+        benchmark::DoNotOptimize(canvas.Repaint(*root));
     }
     root.reset();
-    screen.Resize(0, 0, nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_TextLabelPageSoftwareRepaint)->Unit(benchmark::kMillisecond);
 
