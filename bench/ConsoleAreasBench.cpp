@@ -1,4 +1,4 @@
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
@@ -31,11 +31,6 @@ namespace {
 constexpr unsigned c_console_bench_width = 1920;
 constexpr unsigned c_console_bench_height = 1080;
 
-class CConsoleBenchEngine : public CEngine {
-public:
-    CConsoleBenchEngine() = default;
-};
-
 CRect ConsoleBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -48,46 +43,26 @@ CRect ConsoleBenchRect(int left, int top, int width, int height) {
 // over a root, with lines in the command line.
 struct SConsoleBenchScreen {
     SConsoleBenchScreen() {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("console-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CConsoleBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
-
         root = std::make_unique<CArea2>(nullptr, false, c_console_bench_width, c_console_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
-        master = new CAreaMaster(root.get(), proxy.get());
+        master = new CAreaMaster(root.get(), &console.GetProxy());
         root->AddArea(master, false);
         master->SetRect(ConsoleBenchRect(0, 60, 60, 696));
-        clipboard = new CAreaClipboard(root.get(), proxy.get());
+        clipboard = new CAreaClipboard(root.get(), &console.GetProxy());
         root->AddArea(clipboard, false);
         clipboard->SetRect(ConsoleBenchRect(1860, 60, 60, 696));
-        mid = new CAreaMidSection(root.get(), proxy.get());
+        mid = new CAreaMidSection(root.get(), &console.GetProxy());
         root->AddArea(mid, false);
         mid->SetRect(ConsoleBenchRect(660, 756, 600, 322));
         for (const char* line : {"1 THRU 4", "5 @ FULL", "GROUP 2"}) {
-            proxy->GetCommandLine()->Feed(line);
-            proxy->GetCommandLine()->Enter();
+            console.GetProxy().GetCommandLine()->Feed(line);
+            console.GetProxy().GetCommandLine()->Enter();
         }
-        Settle();
+        console.Settle();
     }
-    ~SConsoleBenchScreen() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-    void Settle() { BenchSettle(*engine, *proxy); }
-    std::filesystem::path home;
-    std::unique_ptr<CConsoleBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
+    // Before the areas, which go first.
+    CBenchConsole console{"console-bench"};
     CBenchSoftwareScreen canvas{c_console_bench_width, c_console_bench_height};
     std::unique_ptr<CArea2> root;
     CAreaMaster* master = nullptr;
@@ -160,7 +135,7 @@ void BM_ProgrammerKeyPressToQueue(benchmark::State& state) {
         }
         down = !down;
         state.PauseTiming();
-        screen.engine->DrainToEngine([&queued](const CCmdMacro& macro) { queued += macro.GetCount(); });
+        screen.console.GetEngine().DrainToEngine([&queued](const CCmdMacro& macro) { queued += macro.GetCount(); });
         state.ResumeTiming();
     }
     if (queued != state.iterations()) {

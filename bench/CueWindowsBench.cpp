@@ -1,4 +1,4 @@
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
@@ -53,11 +53,6 @@ constexpr unsigned c_cue_windows_bench_attributes = 31;
 constexpr unsigned c_cue_windows_bench_cuelists = 256;
 constexpr unsigned c_cue_windows_bench_targets = 32;
 
-class CCueWindowsBenchEngine : public CEngine {
-public:
-    CCueWindowsBenchEngine() = default;
-};
-
 // The value a benchmark cell holds: positions, colours and gobos first,
 // levels for the rest.
 CArg CueWindowsBenchValue(TAttribute attribute, unsigned row) {
@@ -83,39 +78,23 @@ CArg CueWindowsBenchValue(TAttribute attribute, unsigned row) {
 // targets each.
 struct SCueWindowsBench {
     explicit SCueWindowsBench(unsigned cuelists) {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("cue-windows-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CCueWindowsBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
         BuildShow(cuelists);
         root = std::make_unique<CArea2>(nullptr, false, c_cue_windows_bench_width, c_cue_windows_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
-    }
-    ~SCueWindowsBench() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
     }
     void BuildShow(unsigned cuelists) {
         CPersModel* model = manufacturer.Add("Bench Mover", -1, true);
         CPersWheel* position = model->AddWheel(ptPosition, -1, true);
         position->AddRange(CDmxRange(rtControl, 0, 0, 255), true);
         position->AddRange(CDmxRange(rtControl, 1, 0, 255), true);
-        engine->GetUniverseManager()->Add(false);
+        console.GetEngine().GetUniverseManager()->Add(false);
         std::vector<CFixtureSub*> movers;
         for (unsigned i = 0; i < c_cue_windows_bench_rows; ++i) {
-            movers.push_back(engine->GetFixtureManager()->Add(CPersonality(&manufacturer, model, nullptr), "", -1, true));
+            movers.push_back(console.GetEngine().GetFixtureManager()->Add(CPersonality(&manufacturer, model, nullptr),
+                                                                          "", -1, true));
         }
-        CCueManager* cues = engine->GetCueManager();
+        CCueManager* cues = console.GetEngine().GetCueManager();
         CCuelist* looks = cues->Add("Looks", -1, true);
         for (CFixtureSub* mover : movers) {
             looks->AddTarget(mover, true);
@@ -144,7 +123,7 @@ struct SCueWindowsBench {
             each->GetItem(0)->Add(atDimmer, true)->SetArgument(CArg(0.5f));
             each->GetItem(1)->Add(atPosition, true)->SetArgument(CArg(CCoordinate(0.0f, 0.0f)));
         }
-        Settle();
+        console.Settle();
         Report(TCmdRecepient::FixtureManager);
         Report(TCmdRecepient::CueManager);
     }
@@ -152,33 +131,31 @@ struct SCueWindowsBench {
         CCmdItem notify(recipient, TCmdCommand::Notify);
         notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
         if (recipient == TCmdRecepient::FixtureManager) {
-            proxy->GetFixtureManager()->Receive(notify);
+            console.GetProxy().GetFixtureManager()->Receive(notify);
         } else {
-            proxy->GetCueManager()->Receive(notify);
+            console.GetProxy().GetCueManager()->Receive(notify);
         }
-        Settle();
+        console.Settle();
     }
     template <class TWindow> TWindow* Show() {
-        auto* window = new TWindow(root.get(), proxy.get());
+        auto* window = new TWindow(root.get(), &console.GetProxy());
         root->AddArea(window, false);
         CRect rect;
         rect.Init(0, 0, static_cast<int>(c_cue_windows_bench_width), static_cast<int>(c_cue_windows_bench_height));
         window->SetRect(rect);
         window->SetVisible(false);
         window->SetVisible(true);
-        Settle();
+        console.Settle();
         return window;
     }
     void Frame() {
         root->Timer(0.025f);
         canvas.Repaint(*root);
     }
-    void Settle() { BenchSettle(*engine, *proxy, 200); }
-
-    std::filesystem::path home;
+    // The models the patched fixtures use outlive the console.
     CPersManufacturer manufacturer{nullptr, nullptr, nullptr, "xml"};
-    std::unique_ptr<CCueWindowsBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
+    // Before the areas, which go first.
+    CBenchConsole console{"cue-windows-bench", 200};
     CBenchSoftwareScreen canvas{c_cue_windows_bench_width, c_cue_windows_bench_height};
     std::unique_ptr<CArea2> root;
 };
@@ -188,10 +165,10 @@ struct SCueWindowsBench {
 void BM_CueWindowFullRepaint(benchmark::State& state) {
     SCueWindowsBench bench(1);
     CWindowCue* window = bench.Show<CWindowCue>();
-    CPrxCuelist* looks = bench.proxy->GetCueManager()->GetItem(0u);
+    CPrxCuelist* looks = bench.console.GetProxy().GetCueManager()->GetItem(0u);
     if (looks != nullptr && looks->GetCountCue() > 0) {
-        bench.proxy->GetSelectionCue()->Set(looks->GetItemCue(0));
-        bench.Settle();
+        bench.console.GetProxy().GetSelectionCue()->Set(looks->GetItemCue(0));
+        bench.console.Settle();
     }
     bench.Frame();
     if (window->GetCue() == nullptr || window->GetGrid()->GetRows() != c_cue_windows_bench_rows) {
@@ -231,7 +208,7 @@ void BM_CuelistManagerShowLoad(benchmark::State& state) {
     SCueWindowsBench bench(c_cue_windows_bench_cuelists);
     CWindowCuelistManager* window = bench.Show<CWindowCuelistManager>();
     bench.Frame();
-    CPrxCueManager* manager = bench.proxy->GetCueManager();
+    CPrxCueManager* manager = bench.console.GetProxy().GetCueManager();
     if (manager->GetCount() != c_cue_windows_bench_cuelists) {
         state.SkipWithError("cuelists not mirrored");
         return;

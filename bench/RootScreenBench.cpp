@@ -1,5 +1,5 @@
 #include "AllocationCount.h"
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
 #include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
@@ -29,11 +29,6 @@ namespace {
 constexpr unsigned c_root_screen_bench_width = 1920;
 constexpr unsigned c_root_screen_bench_height = 1080;
 
-class CRootScreenBenchEngine : public CEngine {
-public:
-    CRootScreenBenchEngine() = default;
-};
-
 CRect RootScreenBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -46,36 +41,17 @@ CRect RootScreenBenchRect(int left, int top, int width, int height) {
 // and programmer) with lines in the command line.
 struct SRootScreenBench {
     SRootScreenBench() {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("root-screen-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CRootScreenBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
-
-        root = std::make_unique<CAreaMain>(nullptr, c_root_screen_bench_width, c_root_screen_bench_height, proxy.get());
+        root = std::make_unique<CAreaMain>(nullptr, c_root_screen_bench_width, c_root_screen_bench_height,
+                                           &console.GetProxy());
         root->UpdateResolution();
         for (const char* line : {"1 THRU 4", "5 @ FULL", "GROUP 2"}) {
-            proxy->GetCommandLine()->Feed(line);
-            proxy->GetCommandLine()->Enter();
+            console.GetProxy().GetCommandLine()->Feed(line);
+            console.GetProxy().GetCommandLine()->Enter();
         }
-        Settle();
+        console.Settle();
     }
-    ~SRootScreenBench() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-    void Settle() { BenchSettle(*engine, *proxy); }
-    std::filesystem::path home;
-    std::unique_ptr<CRootScreenBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
+    // Before the areas, which go first.
+    CBenchConsole console{"root-screen-bench"};
     CBenchSoftwareScreen canvas{c_root_screen_bench_width, c_root_screen_bench_height};
     std::unique_ptr<CAreaMain> root;
 };
@@ -102,7 +78,8 @@ void BM_RootScreenIdleFrame(benchmark::State& state) {
     CTextureAdapter whole(bench.canvas.GetTexture());
     const uint64_t before = Allocations();
     for (auto _ : state) {
-        bench.engine->DrainToGui([&](const CCmdMacro& macro) { bench.proxy->SendToProxy(macro); });
+        bench.console.GetEngine().DrainToGui(
+            [&](const CCmdMacro& macro) { bench.console.GetProxy().SendToProxy(macro); });
         bench.root->Timer(0.04f);
         benchmark::DoNotOptimize(bench.root->GetInvalidatedRecursive());
         bench.root->PaintRecursive(whole, CPoint(), false);
@@ -122,7 +99,7 @@ BENCHMARK(BM_RootScreenIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_RootScreenSectionSwitch(benchmark::State& state) {
     SRootScreenBench bench;
     bench.canvas.Repaint(*bench.root);
-    CPrxDashboardDisplay* display = bench.proxy->GetDashboardDisplay();
+    CPrxDashboardDisplay* display = bench.console.GetProxy().GetDashboardDisplay();
     CCmdItem report(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetWindow);
     bool bank = false;
     for (auto _ : state) {
