@@ -1,3 +1,4 @@
+#include "BenchItem.h"
 #include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
@@ -40,18 +41,6 @@ CRect RenameBenchRect(int left, int top, int width, int height) {
     return rect;
 }
 
-CCmdItem RenameBenchItem(TCmdRecepient recipient, TCmdCommand command, std::initializer_list<int> path,
-                         const CArg& first, const CArg& second = CArg()) {
-    CCmdItem item(recipient, command);
-    unsigned level = 0;
-    for (int index : path) {
-        item.SetIndex(level++, index);
-    }
-    item.SetArgument1(first);
-    item.SetArgument2(second);
-    return item;
-}
-
 // The engine root without its thread.
 class CRenameBenchEngine : public CEngine {
 public:
@@ -64,28 +53,28 @@ public:
 struct SRenameBenchShow {
     SRenameBenchShow(unsigned count, unsigned cells) : proxy(&engine) {
         CPrxPersManager* library = proxy.GetPersonalityManager();
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetLabel, {0}, CArg("Acme")));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetUser, {0}, CArg(true)));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetState, {0}, CArg(1u)));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {0}, CArg(1u)));
+        library->Receive(BenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetLabel, {0}, CArg("Acme")));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetUser, {0}, CArg(true)));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetState, {0}, CArg(1u)));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {0}, CArg(1u)));
         CPrxPersModel* model = library->GetItem(0u)->GetItem(0u);
-        model->Receive(RenameBenchItem(TCmdRecepient::PersModel, TCmdCommand::GetLabel, {0, 0}, CArg("Bar")));
+        model->Receive(BenchItem(TCmdRecepient::PersModel, TCmdCommand::GetLabel, {0, 0}, CArg("Bar")));
         CCmdMacro requests;
         model->SetCountMode(1, requests);
         model->GetItemMode(0)->Receive(
-            RenameBenchItem(TCmdRecepient::PersMode, TCmdCommand::GetLabel, {0, 0, 0}, CArg("Grid")));
+            BenchItem(TCmdRecepient::PersMode, TCmdCommand::GetLabel, {0, 0, 0}, CArg("Grid")));
         model->GetItemMode(0)->SetCountSub(cells, requests);
         CPrxFixtureManager* manager = proxy.GetFixtureManager();
-        manager->Receive(RenameBenchItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount, {}, CArg(count)));
+        manager->Receive(BenchItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount, {}, CArg(count)));
         for (unsigned i = 0; i < count; ++i) {
             const int at = static_cast<int>(i);
             char label[32];
             std::snprintf(label, sizeof(label), "Spot%02u", i + 1);
-            manager->Receive(RenameBenchItem(TCmdRecepient::Fixture, TCmdCommand::GetLabel, {at}, CArg(label)));
+            manager->Receive(BenchItem(TCmdRecepient::Fixture, TCmdCommand::GetLabel, {at}, CArg(label)));
             if (cells != 0) {
-                manager->Receive(RenameBenchItem(TCmdRecepient::Fixture, TCmdCommand::ccGetPersonality, {at},
-                                                 CArg("\"Acme\" \"Bar\" \"Grid\" \"-1\""), CArg(true)));
+                manager->Receive(BenchItem(TCmdRecepient::Fixture, TCmdCommand::ccGetPersonality, {at},
+                                           CArg("\"Acme\" \"Bar\" \"Grid\" \"-1\""), CArg(true)));
             }
         }
         Drop();
