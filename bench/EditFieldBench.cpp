@@ -1,14 +1,13 @@
+#include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "gui/toolkit/AreaDip.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,15 +28,10 @@ void EditBenchResources() {
         return;
     }
     loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
+    BenchScreenFonts();
     if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
-        CApp2::i_font_man.Load(folder);
         CApp::i_glyph_man.Load(std::filesystem::path(folder).parent_path() / "glyphs");
     } else {
-        CApp2::i_font_man.Load();
         CApp::i_glyph_man.Load();
     }
 }

@@ -9,12 +9,10 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/DialogFile.h"
 #include "gui/toolkit/FileBrowserView.h"
-#include "gui/toolkit/FontManager.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxFileBrowser.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -50,20 +48,7 @@ std::filesystem::path FileDialogBenchFolder(const std::filesystem::path& home, u
 // whole screen over a root, browsing a folder of `files` files.
 struct SFileDialogBenchScreen {
     explicit SFileDialogBenchScreen(unsigned files) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool fonts = false;
-        if (!fonts) {
-            fonts = true;
-            const char* folder = std::getenv("LANTARA_TEST_FONTS");
-            if (folder != nullptr) {
-                CApp2::i_font_man.Load(folder);
-            } else {
-                CApp2::i_font_man.Load();
-            }
-        }
+        BenchScreenFonts();
         home = BenchScreenHome("file-dialog-bench");
         BenchLoopbackNetwork();
         engine = std::make_unique<CFileDialogBenchEngine>();

@@ -1,13 +1,12 @@
+#include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "gui/toolkit/FontManager.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -39,20 +38,7 @@ void GridBenchCell(void*, CArea2*, unsigned column, unsigned row, std::string& t
 // columns filling the screen under a root.
 struct SGridBenchScreen {
     SGridBenchScreen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool fonts = false;
-        if (!fonts) {
-            fonts = true;
-            const char* folder = std::getenv("LANTARA_TEST_FONTS");
-            if (folder != nullptr) {
-                CApp2::i_font_man.Load(folder);
-            } else {
-                CApp2::i_font_man.Load();
-            }
-        }
+        BenchScreenFonts();
         root = std::make_unique<CArea2>(nullptr, false, c_grid_bench_width, c_grid_bench_height);
         root->SetVisible(true);
         grid = new CAreaGrid(root.get(), true, false);

@@ -1,4 +1,5 @@
 #include "bench/AllocationCount.h"
+#include "bench/BenchScreenSetup.h"
 #include "bench/BenchSoftwareScreen.h"
 #include "app/App.h"
 #include "gui/toolkit/Area2.h"
@@ -61,17 +62,10 @@ std::unique_ptr<CInputBenchArea> InputBenchTree() {
     return root;
 }
 
-void InputBenchVideo() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-}
-
 // 1,000 mouse motions queued and dispatched: motion, drag check and hover
 // down the tree. Budget: 2 ms, no allocation.
 void BM_InputMotionHover(benchmark::State& state) {
-    InputBenchVideo();
+    BenchScreenVideo();
     const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
     CApp2::i_area = root.get();
     CPoint last;
@@ -101,7 +95,7 @@ BENCHMARK(BM_InputMotionHover)->Unit(benchmark::kMillisecond);
 // The whole software repaint of a full page of 2,021 areas with the
 // on-screen keyboard over it. Budget: 10 ms.
 void BM_InputKeyboardFullRepaint(benchmark::State& state) {
-    InputBenchVideo();
+    BenchScreenVideo();
     CApp::i_skin_man.Load(std::string(LANTARA_SOURCE_DIR) + "/resources/skin");
     CBenchSoftwareScreen canvas(c_input_bench_width, c_input_bench_height);
     const std::unique_ptr<CInputBenchArea> root = InputBenchTree();

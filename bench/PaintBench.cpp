@@ -1,3 +1,4 @@
+#include "BenchScreenSetup.h"
 #include "BenchSoftwareScreen.h"
 
 #include "base/OrvelImage.h"
@@ -5,7 +6,6 @@
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -33,10 +33,7 @@ public:
 // tiling the screen under a root.
 struct SPaintBenchScreen {
     SPaintBenchScreen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
+        BenchScreenVideo();
         root = std::make_unique<CPaintBenchArea>(nullptr, false, c_paint_bench_width, c_paint_bench_height);
         root->SetColourBrush(CColour8(30, 30, 30, 255));
         root->SetVisible(true);
