@@ -1,8 +1,8 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "base/IpAddress.h"
-#include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCheckbox.h"
@@ -10,12 +10,9 @@
 #include "gui/toolkit/AreaRadio.h"
 #include "gui/toolkit/AreaUpDownSingle.h"
 #include "gui/toolkit/DialogIp.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,10 +38,6 @@ CRect AddressBenchRect(int left, int top, int width, int height) {
 struct SAddressBenchPage {
     SAddressBenchPage() {
         BenchScreenResources();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_address_bench_width, c_address_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_address_bench_width, c_address_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_address_bench_width, c_address_bench_height);
         root->SetColourBrush(CColour8(24, 24, 24, 255));
         root->SetVisible(true);
@@ -89,18 +82,10 @@ struct SAddressBenchPage {
         panel->AddPopup(dialog, false);
         // The operator's press on a step button took the focus from the field.
         dialog->GetField()->ReleaseFocus();
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        canvas.Repaint(*root);
     }
-    ~SAddressBenchPage() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    ~SAddressBenchPage() { root.reset(); }
+    CBenchSoftwareScreen canvas{c_address_bench_width, c_address_bench_height};
     std::unique_ptr<CArea2> root;
     CArea2* panel = nullptr;
     CDialogIp* dialog = nullptr;
@@ -113,8 +98,7 @@ void BM_IpDialogPageFullRepaint(benchmark::State& state) {
     SAddressBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(page.renderer, page.screen, *page.root, nullptr, page.cache));
+        benchmark::DoNotOptimize(page.canvas.Repaint(*page.root));
     }
     state.counters["widgets"] = 100;
 }
@@ -126,14 +110,14 @@ BENCHMARK(BM_IpDialogPageFullRepaint)->Unit(benchmark::kMillisecond);
 void BM_IpDialogPortStep(benchmark::State& state) {
     SAddressBenchPage page;
     CAreaButtonSoft* up = page.dialog->GetUpButton(4);
-    page.screen.Lock();
-    CTextureAdapter whole(page.screen);
+    page.canvas.GetTexture().Lock();
+    CTextureAdapter whole(page.canvas.GetTexture());
     page.root->PaintRecursive(whole, CPoint(), true);
     for (auto _ : state) {
         page.dialog->OnChange(up);
         page.root->PaintRecursive(whole, CPoint(), false);
     }
-    page.screen.Unlock();
+    page.canvas.GetTexture().Unlock();
     state.counters["port"] = page.dialog->Get().GetPort();
 }
 BENCHMARK(BM_IpDialogPortStep)->Unit(benchmark::kMicrosecond);

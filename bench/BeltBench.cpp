@@ -1,4 +1,6 @@
+#include "BenchItem.h"
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/Arg.h"
@@ -12,10 +14,6 @@
 #include "gui/screens/AreaBelt.h"
 #include "gui/screens/AttributePreview.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
@@ -29,7 +27,6 @@
 #include "proxy/PrxPersonality.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -53,17 +50,6 @@ class CBeltBenchEngine : public CEngine {
 public:
     CBeltBenchEngine() = default;
 };
-
-CCmdItem BeltBenchItem(TCmdRecepient recipient, TCmdCommand command, std::vector<int> path, const CArg& first,
-                       const CArg& second = CArg()) {
-    CCmdItem item(recipient, command);
-    for (size_t level = 0; level < path.size(); ++level) {
-        item.SetIndex(static_cast<unsigned>(level), path[level]);
-    }
-    item.SetArgument1(first);
-    item.SetArgument2(second);
-    return item;
-}
 
 CRect BeltBenchRect(int left, int top, int width, int height) {
     CRect rect;
@@ -125,26 +111,10 @@ private:
 // names it), the mirrored fixture type and a root area.
 struct SBeltBench {
     SBeltBench() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
+        BenchScreenResources();
         std::filesystem::path shared;
         if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
             shared = std::filesystem::path(fonts).parent_path();
-        }
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            if (!shared.empty()) {
-                CApp2::i_font_man.Load((shared / "fonts").string());
-                CApp::i_glyph_man.Load(shared / "glyphs");
-                CApp::i_skin_man.Load(shared / "skin");
-            } else {
-                CApp2::i_font_man.Load();
-                CApp::i_glyph_man.Load();
-                CApp::i_skin_man.Load();
-            }
         }
         CApp2::i_idevice = idDesktop;
         // The gobo libraries come from the program's folder: the build's.
@@ -154,10 +124,6 @@ struct SBeltBench {
         proxy = std::make_unique<CProxyLantara>(engine.get());
         BuildType();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_belt_bench_width, c_belt_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_belt_bench_width, c_belt_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_belt_bench_width, c_belt_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
@@ -166,9 +132,6 @@ struct SBeltBench {
         root.reset();
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -180,10 +143,10 @@ struct SBeltBench {
         using R = TCmdRecepient;
         using C = TCmdCommand;
         CPrxPersManager* library = proxy->GetPersonalityManager();
-        library->Receive(BeltBenchItem(R::PersManager, C::GetCount, {}, CArg(1u)));
-        library->Receive(BeltBenchItem(R::PersManufacturer, C::GetLabel, {0}, CArg("Bench")));
-        library->Receive(BeltBenchItem(R::PersManufacturer, C::GetCount, {0}, CArg(1u)));
-        library->Receive(BeltBenchItem(R::PersModel, C::GetLabel, {0, 0}, CArg("Belt Spot")));
+        library->Receive(BenchItem(R::PersManager, C::GetCount, {}, CArg(1u)));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetLabel, {0}, CArg("Bench")));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetCount, {0}, CArg(1u)));
+        library->Receive(BenchItem(R::PersModel, C::GetLabel, {0, 0}, CArg("Belt Spot")));
         CPrxPersManufacturer* maker = library->GetItem(0u);
         CPrxPersModel* model = maker->GetItem(0u);
         const struct {
@@ -198,23 +161,23 @@ struct SBeltBench {
         model->SetCountWheel(static_cast<unsigned>(std::size(wheels)), requests);
         for (unsigned w = 0; w < std::size(wheels); ++w) {
             CPrxPersWheel* wheel = model->GetItemWheel(w);
-            wheel->Receive(BeltBenchItem(wheel->GetRecepient(), C::ccGetPart, {},
-                                         CArg(static_cast<unsigned>(wheels[w].part)), CArg(wheels[w].slots)));
+            wheel->Receive(BenchItem(wheel->GetRecepient(), C::ccGetPart, {},
+                                     CArg(static_cast<unsigned>(wheels[w].part)), CArg(wheels[w].slots)));
             for (unsigned i = 0; i < wheel->GetCountSlot(); ++i) {
                 CPrxPersSlot* slot = wheel->GetItemSlot(i);
                 if (wheels[w].part == ptGobo) {
-                    slot->Receive(BeltBenchItem(slot->GetRecepient(), C::ccGetGobo, {},
-                                                CArg(std::string(tags[(i + w) % std::size(tags)]))));
+                    slot->Receive(BenchItem(slot->GetRecepient(), C::ccGetGobo, {},
+                                            CArg(std::string(tags[(i + w) % std::size(tags)]))));
                 } else if (wheels[w].part == ptPrism) {
-                    slot->Receive(BeltBenchItem(slot->GetRecepient(), C::ccGetFacet, {}, CArg(i + 1)));
+                    slot->Receive(BenchItem(slot->GetRecepient(), C::ccGetFacet, {}, CArg(i + 1)));
                 } else {
                     const unsigned colours = i % 3 == 2 ? 2 : 1;
-                    slot->Receive(BeltBenchItem(slot->GetRecepient(), C::GetCount, {}, CArg(colours)));
+                    slot->Receive(BenchItem(slot->GetRecepient(), C::GetCount, {}, CArg(colours)));
                     for (unsigned c = 0; c < slot->GetCountColour(); ++c) {
                         CPrxPersSlotColour* colour = slot->GetItemColour(c);
                         const auto level = static_cast<unsigned char>(20 * i + 40 * c);
-                        colour->Receive(BeltBenchItem(colour->GetRecepient(), C::GetColour, {},
-                                                      CArg(CColour16(CColour8(level, 255 - level, 128, 255)))));
+                        colour->Receive(BenchItem(colour->GetRecepient(), C::GetColour, {},
+                                                  CArg(CColour16(CColour8(level, 255 - level, 128, 255)))));
                     }
                 }
             }
@@ -222,8 +185,8 @@ struct SBeltBench {
                 wheel->SetCountRange(9, requests);
                 for (unsigned r = 0; r < wheel->GetCountRange(); ++r) {
                     CPrxPersRange* range = wheel->GetItemRange(r);
-                    range->Receive(BeltBenchItem(range->GetRecepient(), C::ccGetOffsetType, {}, CArg(20u),
-                                                 CArg(static_cast<unsigned>(rtOn))));
+                    range->Receive(BenchItem(range->GetRecepient(), C::ccGetOffsetType, {}, CArg(20u),
+                                             CArg(static_cast<unsigned>(rtOn))));
                 }
             }
         }
@@ -240,16 +203,13 @@ struct SBeltBench {
         belt->SetIndex(3, true);
         return belt;
     }
-    bool Repaint() { return CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache); }
+    bool Repaint() { return canvas.Repaint(*root); }
 
     std::filesystem::path home;
     std::unique_ptr<CBeltBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
     CPrxPersonality personality;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_belt_bench_width, c_belt_bench_height};
     std::unique_ptr<CArea2> root;
 };
 

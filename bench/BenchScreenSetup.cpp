@@ -15,11 +15,29 @@
 #include <cstdlib>
 #include <memory>
 
-void BenchScreenResources() {
+void BenchScreenVideo() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
+}
+
+void BenchScreenFonts() {
+    BenchScreenVideo();
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
+        CApp2::i_font_man.Load(fonts);
+    } else {
+        CApp2::i_font_man.Load();
+    }
+}
+
+void BenchScreenResources() {
+    BenchScreenFonts();
     static bool loaded = false;
     if (loaded) {
         return;
@@ -27,11 +45,9 @@ void BenchScreenResources() {
     loaded = true;
     if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
         const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-        CApp2::i_font_man.Load(fonts);
         CApp::i_glyph_man.Load(shared / "glyphs");
         CApp::i_skin_man.Load(shared / "skin");
     } else {
-        CApp2::i_font_man.Load();
         CApp::i_glyph_man.Load();
         CApp::i_skin_man.Load();
     }

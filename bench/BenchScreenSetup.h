@@ -22,8 +22,15 @@ public:
     void RetrieveIpAddress(std::vector<CIpAddress>& list) const override { list.clear(); }
 };
 
-// The dummy video driver, and once per program the shipped fonts, glyph
-// pages and skin: beside LANTARA_TEST_FONTS when set, else the program's own.
+// SDL's dummy video driver (unless SDL_VIDEODRIVER names another), started.
+void BenchScreenVideo();
+
+// BenchScreenVideo, and once per program the shipped fonts alone: the folder
+// LANTARA_TEST_FONTS names when set, else the program's own.
+void BenchScreenFonts();
+
+// BenchScreenFonts, and once per program the glyph pages and skin: beside
+// LANTARA_TEST_FONTS when set, else the program's own.
 void BenchScreenResources();
 
 // A fresh folder "<name>-XXXXXX" in the temporary folder (or "<name>" there

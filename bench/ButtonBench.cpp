@@ -1,16 +1,13 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
-#include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,10 +29,6 @@ void ButtonBenchNoOp(void*, CArea2*) {}
 struct SButtonBenchPage {
     SButtonBenchPage() {
         BenchScreenResources();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_button_bench_width, c_button_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_button_bench_width, c_button_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_button_bench_width, c_button_bench_height);
         root->SetColourBrush(CColour8(24, 24, 24, 255));
         root->SetVisible(true);
@@ -57,21 +50,13 @@ struct SButtonBenchPage {
             root->AddArea(button, false);
         }
     }
-    ~SButtonBenchPage() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+    ~SButtonBenchPage() { root.reset(); }
     static CRect Rect(int left, int top, int width, int height) {
         CRect rect;
         rect.Init(left, top, width, height);
         return rect;
     }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_button_bench_width, c_button_bench_height};
     std::unique_ptr<CArea2> root;
     std::vector<CAreaButtonSoft*> soft;
     int clicks = 0;
@@ -83,8 +68,7 @@ void BM_ButtonPageFullRepaint(benchmark::State& state) {
     SButtonBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(page.renderer, page.screen, *page.root, nullptr, page.cache));
+        benchmark::DoNotOptimize(page.canvas.Repaint(*page.root));
     }
     state.counters["buttons"] = 120;
 }
@@ -94,8 +78,8 @@ BENCHMARK(BM_ButtonPageFullRepaint)->Unit(benchmark::kMillisecond);
 // which repaints that button alone. Budget: 0.3 ms.
 void BM_ButtonPressTraversal(benchmark::State& state) {
     SButtonBenchPage page;
-    page.screen.Lock();
-    CTextureAdapter whole(page.screen);
+    page.canvas.GetTexture().Lock();
+    CTextureAdapter whole(page.canvas.GetTexture());
     page.root->PaintRecursive(whole, CPoint(), false);
     unsigned next = 0;
     bool down = true;
@@ -110,7 +94,7 @@ void BM_ButtonPressTraversal(benchmark::State& state) {
         down = !down;
         page.root->PaintRecursive(whole, CPoint(), false);
     }
-    page.screen.Unlock();
+    page.canvas.GetTexture().Unlock();
 }
 BENCHMARK(BM_ButtonPressTraversal)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,11 @@
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaButtonLed.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/PrxCommandLine.h"
 #include "proxy/ProxyLantara.h"
@@ -17,7 +16,6 @@
 #include "shell/AreaProgrammerButtons.h"
 #include "shell/AreaProgrammerKeypad.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -33,11 +31,6 @@ namespace {
 constexpr unsigned c_console_bench_width = 1920;
 constexpr unsigned c_console_bench_height = 1080;
 
-class CConsoleBenchEngine : public CEngine {
-public:
-    CConsoleBenchEngine() = default;
-};
-
 CRect ConsoleBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -50,57 +43,27 @@ CRect ConsoleBenchRect(int left, int top, int width, int height) {
 // over a root, with lines in the command line.
 struct SConsoleBenchScreen {
     SConsoleBenchScreen() {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("console-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CConsoleBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
-
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_console_bench_width, c_console_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_console_bench_width, c_console_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_console_bench_width, c_console_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
-        master = new CAreaMaster(root.get(), proxy.get());
+        master = new CAreaMaster(root.get(), &console.GetProxy());
         root->AddArea(master, false);
         master->SetRect(ConsoleBenchRect(0, 60, 60, 696));
-        clipboard = new CAreaClipboard(root.get(), proxy.get());
+        clipboard = new CAreaClipboard(root.get(), &console.GetProxy());
         root->AddArea(clipboard, false);
         clipboard->SetRect(ConsoleBenchRect(1860, 60, 60, 696));
-        mid = new CAreaMidSection(root.get(), proxy.get());
+        mid = new CAreaMidSection(root.get(), &console.GetProxy());
         root->AddArea(mid, false);
         mid->SetRect(ConsoleBenchRect(660, 756, 600, 322));
         for (const char* line : {"1 THRU 4", "5 @ FULL", "GROUP 2"}) {
-            proxy->GetCommandLine()->Feed(line);
-            proxy->GetCommandLine()->Enter();
+            console.GetProxy().GetCommandLine()->Feed(line);
+            console.GetProxy().GetCommandLine()->Enter();
         }
-        Settle();
+        console.Settle();
     }
-    ~SConsoleBenchScreen() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-    void Settle() { BenchSettle(*engine, *proxy); }
-    std::filesystem::path home;
-    std::unique_ptr<CConsoleBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    // Before the areas, which go first.
+    CBenchConsole console{"console-bench"};
+    CBenchSoftwareScreen canvas{c_console_bench_width, c_console_bench_height};
     std::unique_ptr<CArea2> root;
     CAreaMaster* master = nullptr;
     CAreaClipboard* clipboard = nullptr;
@@ -119,8 +82,7 @@ void BM_ConsoleAreasFullRepaint(benchmark::State& state) {
         screen.master->InvalidateRecursive();
         screen.clipboard->InvalidateRecursive();
         screen.mid->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_ConsoleAreasFullRepaint)->Unit(benchmark::kMillisecond);
@@ -131,10 +93,9 @@ BENCHMARK(BM_ConsoleAreasFullRepaint)->Unit(benchmark::kMillisecond);
 // the full repaint above.
 void BM_ConsoleWindowRepaintNothingInvalid(benchmark::State& state) {
     SConsoleBenchScreen screen;
-    CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache);
+    screen.canvas.Repaint(*screen.root);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_ConsoleWindowRepaintNothingInvalid)->Unit(benchmark::kMillisecond);
@@ -143,15 +104,15 @@ BENCHMARK(BM_ConsoleWindowRepaintNothingInvalid)->Unit(benchmark::kMillisecond);
 // without clearing, caching and presenting the whole window. Budget: 5 ms.
 void BM_ConsoleAreasPaint(benchmark::State& state) {
     SConsoleBenchScreen screen;
-    screen.screen.Lock();
-    CTextureAdapter whole(screen.screen);
+    screen.canvas.GetTexture().Lock();
+    CTextureAdapter whole(screen.canvas.GetTexture());
     for (auto _ : state) {
         for (CArea2* area : std::vector<CArea2*>{screen.master, screen.clipboard, screen.mid}) {
             area->InvalidateRecursive();
             area->PaintRecursive(whole, CPoint(), true);
         }
     }
-    screen.screen.Unlock();
+    screen.canvas.GetTexture().Unlock();
 }
 BENCHMARK(BM_ConsoleAreasPaint)->Unit(benchmark::kMillisecond);
 
@@ -174,7 +135,7 @@ void BM_ProgrammerKeyPressToQueue(benchmark::State& state) {
         }
         down = !down;
         state.PauseTiming();
-        screen.engine->DrainToEngine([&queued](const CCmdMacro& macro) { queued += macro.GetCount(); });
+        screen.console.GetEngine().DrainToEngine([&queued](const CCmdMacro& macro) { queued += macro.GetCount(); });
         state.ResumeTiming();
     }
     if (queued != state.iterations()) {

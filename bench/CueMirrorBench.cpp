@@ -1,3 +1,5 @@
+#include "BenchItem.h"
+
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "proxy/Proxy.h"
@@ -27,34 +29,23 @@ public:
     }
 };
 
-CCmdItem CueBenchItem(TCmdRecepient recipient, TCmdCommand command, std::initializer_list<int> path,
-                      const CArg& value) {
-    CCmdItem item(recipient, command);
-    unsigned level = 0;
-    for (int index : path) {
-        item.SetIndex(level++, index);
-    }
-    item.SetArgument1(value);
-    return item;
-}
-
 // The engine, the root and the manager with the cuelist filled in.
 struct SCueBenchShow {
     SCueBenchShow() : root(&engine), manager(&root) {
         using R = TCmdRecepient;
         using C = TCmdCommand;
-        manager.Receive(CueBenchItem(R::CueManager, C::GetCount, {}, CArg(1u)));
-        manager.Receive(CueBenchItem(R::CueList, C::GetCount, {0}, CArg(c_cue_bench_cues)));
-        manager.Receive(CueBenchItem(R::CueList, C::GetCountTarget, {0}, CArg(c_cue_bench_streams)));
+        manager.Receive(BenchItem(R::CueManager, C::GetCount, {}, CArg(1u)));
+        manager.Receive(BenchItem(R::CueList, C::GetCount, {0}, CArg(c_cue_bench_cues)));
+        manager.Receive(BenchItem(R::CueList, C::GetCountTarget, {0}, CArg(c_cue_bench_streams)));
         for (int q = 0; q < static_cast<int>(c_cue_bench_cues); ++q) {
-            manager.Receive(CueBenchItem(R::Cue, C::GetCount, {0, q}, CArg(c_cue_bench_streams)));
+            manager.Receive(BenchItem(R::Cue, C::GetCount, {0, q}, CArg(c_cue_bench_streams)));
             for (int s = 0; s < static_cast<int>(c_cue_bench_streams); ++s) {
-                manager.Receive(CueBenchItem(R::CueStream, C::GetCount, {0, q, s}, CArg(c_cue_bench_changes)));
+                manager.Receive(BenchItem(R::CueStream, C::GetCount, {0, q, s}, CArg(c_cue_bench_changes)));
                 for (int c = 0; c < static_cast<int>(c_cue_bench_changes); ++c) {
                     manager.Receive(
-                        CueBenchItem(R::CueChange, C::GetAttribute, {0, q, s, c}, CArg(static_cast<unsigned>(c))));
-                    manager.Receive(CueBenchItem(R::CueChange, C::GetArgument, {0, q, s, c},
-                                                 CArg(static_cast<float>(q + s + c) / 2048.0f)));
+                        BenchItem(R::CueChange, C::GetAttribute, {0, q, s, c}, CArg(static_cast<unsigned>(c))));
+                    manager.Receive(BenchItem(R::CueChange, C::GetArgument, {0, q, s, c},
+                                              CArg(static_cast<float>(q + s + c) / 2048.0f)));
                 }
             }
             engine.Drop();
@@ -82,8 +73,8 @@ void BM_CueMirrorDigestAfterValueReply(benchmark::State& state) {
     float value = 0.0f;
     for (auto _ : state) {
         value = value == 0.0f ? 1.0f : 0.0f;
-        show.manager.Receive(CueBenchItem(TCmdRecepient::CueChange, TCmdCommand::GetArgument,
-                                          {0, static_cast<int>(c_cue_bench_cues / 2), 7, 3}, CArg(value)));
+        show.manager.Receive(BenchItem(TCmdRecepient::CueChange, TCmdCommand::GetArgument,
+                                       {0, static_cast<int>(c_cue_bench_cues / 2), 7, 3}, CArg(value)));
         benchmark::DoNotOptimize(cue->GetDigest());
     }
 }
@@ -114,7 +105,7 @@ BENCHMARK(BM_CueMirrorColdDigest)->Unit(benchmark::kMillisecond);
 // eleven requests each, in one macro.
 void BM_CueMirrorEqualCueCountReply(benchmark::State& state) {
     SCueBenchShow& show = CueBenchShow();
-    const CCmdItem reply = CueBenchItem(TCmdRecepient::CueList, TCmdCommand::GetCount, {0}, CArg(c_cue_bench_cues));
+    const CCmdItem reply = BenchItem(TCmdRecepient::CueList, TCmdCommand::GetCount, {0}, CArg(c_cue_bench_cues));
     unsigned requests = 0;
     for (auto _ : state) {
         show.manager.Receive(reply);
@@ -129,7 +120,7 @@ BENCHMARK(BM_CueMirrorEqualCueCountReply)->Unit(benchmark::kMillisecond);
 // A stream count reply equal to the cue's: one digest request per stream.
 void BM_CueMirrorEqualStreamCountReply(benchmark::State& state) {
     SCueBenchShow& show = CueBenchShow();
-    const CCmdItem reply = CueBenchItem(TCmdRecepient::Cue, TCmdCommand::GetCount, {0, 5}, CArg(c_cue_bench_streams));
+    const CCmdItem reply = BenchItem(TCmdRecepient::Cue, TCmdCommand::GetCount, {0, 5}, CArg(c_cue_bench_streams));
     for (auto _ : state) {
         show.manager.Receive(reply);
         state.PauseTiming();

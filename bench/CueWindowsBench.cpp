@@ -1,4 +1,5 @@
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -23,8 +24,6 @@
 #include "gui/screens/WindowCuelistManager.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/PrxCue.h"
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxCuelist.h"
@@ -33,7 +32,6 @@
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,11 +52,6 @@ constexpr unsigned c_cue_windows_bench_rows = 60;
 constexpr unsigned c_cue_windows_bench_attributes = 31;
 constexpr unsigned c_cue_windows_bench_cuelists = 256;
 constexpr unsigned c_cue_windows_bench_targets = 32;
-
-class CCueWindowsBenchEngine : public CEngine {
-public:
-    CCueWindowsBenchEngine() = default;
-};
 
 // The value a benchmark cell holds: positions, colours and gobos first,
 // levels for the rest.
@@ -85,46 +78,23 @@ CArg CueWindowsBenchValue(TAttribute attribute, unsigned row) {
 // targets each.
 struct SCueWindowsBench {
     explicit SCueWindowsBench(unsigned cuelists) {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("cue-windows-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CCueWindowsBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
         BuildShow(cuelists);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_cue_windows_bench_width, c_cue_windows_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_cue_windows_bench_width, c_cue_windows_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_cue_windows_bench_width, c_cue_windows_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
-    }
-    ~SCueWindowsBench() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
     }
     void BuildShow(unsigned cuelists) {
         CPersModel* model = manufacturer.Add("Bench Mover", -1, true);
         CPersWheel* position = model->AddWheel(ptPosition, -1, true);
         position->AddRange(CDmxRange(rtControl, 0, 0, 255), true);
         position->AddRange(CDmxRange(rtControl, 1, 0, 255), true);
-        engine->GetUniverseManager()->Add(false);
+        console.GetEngine().GetUniverseManager()->Add(false);
         std::vector<CFixtureSub*> movers;
         for (unsigned i = 0; i < c_cue_windows_bench_rows; ++i) {
-            movers.push_back(engine->GetFixtureManager()->Add(CPersonality(&manufacturer, model, nullptr), "", -1, true));
+            movers.push_back(console.GetEngine().GetFixtureManager()->Add(CPersonality(&manufacturer, model, nullptr),
+                                                                          "", -1, true));
         }
-        CCueManager* cues = engine->GetCueManager();
+        CCueManager* cues = console.GetEngine().GetCueManager();
         CCuelist* looks = cues->Add("Looks", -1, true);
         for (CFixtureSub* mover : movers) {
             looks->AddTarget(mover, true);
@@ -153,7 +123,7 @@ struct SCueWindowsBench {
             each->GetItem(0)->Add(atDimmer, true)->SetArgument(CArg(0.5f));
             each->GetItem(1)->Add(atPosition, true)->SetArgument(CArg(CCoordinate(0.0f, 0.0f)));
         }
-        Settle();
+        console.Settle();
         Report(TCmdRecepient::FixtureManager);
         Report(TCmdRecepient::CueManager);
     }
@@ -161,37 +131,32 @@ struct SCueWindowsBench {
         CCmdItem notify(recipient, TCmdCommand::Notify);
         notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
         if (recipient == TCmdRecepient::FixtureManager) {
-            proxy->GetFixtureManager()->Receive(notify);
+            console.GetProxy().GetFixtureManager()->Receive(notify);
         } else {
-            proxy->GetCueManager()->Receive(notify);
+            console.GetProxy().GetCueManager()->Receive(notify);
         }
-        Settle();
+        console.Settle();
     }
     template <class TWindow> TWindow* Show() {
-        auto* window = new TWindow(root.get(), proxy.get());
+        auto* window = new TWindow(root.get(), &console.GetProxy());
         root->AddArea(window, false);
         CRect rect;
         rect.Init(0, 0, static_cast<int>(c_cue_windows_bench_width), static_cast<int>(c_cue_windows_bench_height));
         window->SetRect(rect);
         window->SetVisible(false);
         window->SetVisible(true);
-        Settle();
+        console.Settle();
         return window;
     }
     void Frame() {
         root->Timer(0.025f);
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        canvas.Repaint(*root);
     }
-    void Settle() { BenchSettle(*engine, *proxy, 200); }
-
-    std::filesystem::path home;
+    // The models the patched fixtures use outlive the console.
     CPersManufacturer manufacturer{nullptr, nullptr, nullptr, "xml"};
-    std::unique_ptr<CCueWindowsBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    // Before the areas, which go first.
+    CBenchConsole console{"cue-windows-bench", 200};
+    CBenchSoftwareScreen canvas{c_cue_windows_bench_width, c_cue_windows_bench_height};
     std::unique_ptr<CArea2> root;
 };
 
@@ -200,10 +165,10 @@ struct SCueWindowsBench {
 void BM_CueWindowFullRepaint(benchmark::State& state) {
     SCueWindowsBench bench(1);
     CWindowCue* window = bench.Show<CWindowCue>();
-    CPrxCuelist* looks = bench.proxy->GetCueManager()->GetItem(0u);
+    CPrxCuelist* looks = bench.console.GetProxy().GetCueManager()->GetItem(0u);
     if (looks != nullptr && looks->GetCountCue() > 0) {
-        bench.proxy->GetSelectionCue()->Set(looks->GetItemCue(0));
-        bench.Settle();
+        bench.console.GetProxy().GetSelectionCue()->Set(looks->GetItemCue(0));
+        bench.console.Settle();
     }
     bench.Frame();
     if (window->GetCue() == nullptr || window->GetGrid()->GetRows() != c_cue_windows_bench_rows) {
@@ -214,8 +179,7 @@ void BM_CueWindowFullRepaint(benchmark::State& state) {
     state.counters["rows_visible"] = static_cast<double>(window->GetGrid()->GetVisibleRows());
     for (auto _ : state) {
         window->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
 }
 BENCHMARK(BM_CueWindowFullRepaint)->Unit(benchmark::kMillisecond);
@@ -232,8 +196,7 @@ void BM_CuelistManagerFullRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         window->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
 }
 BENCHMARK(BM_CuelistManagerFullRepaint)->Unit(benchmark::kMillisecond);
@@ -245,7 +208,7 @@ void BM_CuelistManagerShowLoad(benchmark::State& state) {
     SCueWindowsBench bench(c_cue_windows_bench_cuelists);
     CWindowCuelistManager* window = bench.Show<CWindowCuelistManager>();
     bench.Frame();
-    CPrxCueManager* manager = bench.proxy->GetCueManager();
+    CPrxCueManager* manager = bench.console.GetProxy().GetCueManager();
     if (manager->GetCount() != c_cue_windows_bench_cuelists) {
         state.SkipWithError("cuelists not mirrored");
         return;

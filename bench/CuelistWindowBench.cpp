@@ -1,11 +1,10 @@
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
@@ -18,7 +17,6 @@
 #include "proxy/PrxCuelist.h"
 #include "proxy/PrxSelectionCuelist.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -37,27 +35,13 @@ constexpr unsigned c_cuelist_window_bench_cues = 1000;
 // Rows this low put 40 of them in view at 1080 pixels.
 constexpr unsigned c_cuelist_window_bench_row_height = 25;
 
-class CCuelistWindowBenchEngine : public CEngine {
-public:
-    CCuelistWindowBenchEngine() = default;
-};
-
 // SDL's software renderer on a 1920 x 1080 surface under the dummy video
 // driver, the shipped fonts, glyphs and skin; the window shows the cuelist
 // "Long" (1,000 cues built in the engine, beyond what Add allows), its first
 // cue running with a delay and fades.
 struct SCuelistWindowBenchScreen {
     SCuelistWindowBenchScreen() {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("cuelist-window-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CCuelistWindowBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
-
-        list = engine->GetCueManager()->Add("Long", -1, true);
+        list = console.GetEngine().GetCueManager()->Add("Long", -1, true);
         for (unsigned i = 0; i < c_cuelist_window_bench_cues; ++i) {
             list->AddCue(i, false, true)->SetLabel("Cue " + std::to_string(i));
         }
@@ -65,20 +49,16 @@ struct SCuelistWindowBenchScreen {
         cue->SetDelay(CTime(1.0), true);
         cue->SetFadeIn(CTime(1000.0), true);
         cue->SetFadeOut(CTime(1000.0), true);
-        Settle();
+        console.Settle();
         CCmdItem notify(TCmdRecepient::CueManager, TCmdCommand::Notify);
         notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
-        proxy->GetCueManager()->Receive(notify);
-        Settle();
+        console.GetProxy().GetCueManager()->Receive(notify);
+        console.Settle();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_cuelist_window_bench_width, c_cuelist_window_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_cuelist_window_bench_width, c_cuelist_window_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_cuelist_window_bench_width, c_cuelist_window_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
-        window = new CWindowCuelist(root.get(), proxy.get());
+        window = new CWindowCuelist(root.get(), &console.GetProxy());
         root->AddArea(window, false);
         CRect rect;
         rect.Init(0, 0, static_cast<int>(c_cuelist_window_bench_width),
@@ -88,39 +68,22 @@ struct SCuelistWindowBenchScreen {
         window->GetGridCues()->SetVisibleRows();
         window->SetVisible(false);
         window->SetVisible(true);
-        proxy->GetSelectionCuelist()->Set(proxy->GetCueManager()->GetItem(0u));
-        Settle();
+        console.GetProxy().GetSelectionCuelist()->Set(console.GetProxy().GetCueManager()->GetItem(0u));
+        console.Settle();
         // The first cue runs into its fade.
         for (int i = 0; i < 60; ++i) {
             cue->Run(0.025, 1.0f);
         }
-        Settle();
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        console.Settle();
+        canvas.Repaint(*root);
     }
-    ~SCuelistWindowBenchScreen() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-    void Settle() { BenchSettle(*engine, *proxy); }
     bool Shown() const { return window->GetCuelist() != nullptr && window->GetGridCues()->GetRows() > 0; }
 
-    std::filesystem::path home;
-    std::unique_ptr<CCuelistWindowBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
+    // Before the areas, which go first.
+    CBenchConsole console{"cuelist-window-bench"};
     CCuelist* list = nullptr;
     CCue* cue = nullptr;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_cuelist_window_bench_width, c_cuelist_window_bench_height};
     std::unique_ptr<CArea2> root;
     CWindowCuelist* window = nullptr;
 };
@@ -135,8 +98,7 @@ void BM_CuelistWindowFullRepaint(benchmark::State& state) {
     state.counters["rows_visible"] = static_cast<double>(screen.window->GetGridCues()->GetVisibleRows());
     for (auto _ : state) {
         screen.window->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_CuelistWindowFullRepaint)->Unit(benchmark::kMillisecond);
@@ -156,8 +118,7 @@ void BM_CuelistWindowScrollRow(benchmark::State& state) {
     for (auto _ : state) {
         offset = offset + row > end ? 0 : offset + row;
         grid->SetScroll(offset);
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_CuelistWindowScrollRow)->Unit(benchmark::kMillisecond);
@@ -174,9 +135,8 @@ void BM_CuelistWindowRunningCueRow(benchmark::State& state) {
     }
     for (auto _ : state) {
         screen.cue->Run(0.025, 1.0f);
-        screen.Settle();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        screen.console.Settle();
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_CuelistWindowRunningCueRow)->Unit(benchmark::kMicrosecond);
@@ -197,7 +157,7 @@ void BM_CuelistWindowRunningCueRowPaint(benchmark::State& state) {
     screen.root->PaintRecursive(whole, CPoint(), false);
     for (auto _ : state) {
         screen.cue->Run(0.025, 1.0f);
-        screen.Settle();
+        screen.console.Settle();
         screen.root->PaintRecursive(whole, CPoint(), false);
         benchmark::DoNotOptimize(image.GetPixelRow(0));
     }

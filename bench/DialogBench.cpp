@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "base/OrvelImage.h"
@@ -12,12 +13,9 @@
 #include "gui/toolkit/AreaUpDownSingle.h"
 #include "gui/toolkit/AreaUpDownTriple.h"
 #include "gui/toolkit/DialogNotification.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -55,10 +53,6 @@ CDialogNotification* DialogBenchOpen(CArea2& owner) {
 struct SDialogBenchPage {
     SDialogBenchPage() {
         BenchScreenResources();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_dialog_bench_width, c_dialog_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_dialog_bench_width, c_dialog_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_dialog_bench_width, c_dialog_bench_height);
         root->SetColourBrush(CColour8(24, 24, 24, 255));
         root->SetVisible(true);
@@ -101,16 +95,8 @@ struct SDialogBenchPage {
         root->AddArea(panel, false);
         DialogBenchOpen(*panel);
     }
-    ~SDialogBenchPage() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    ~SDialogBenchPage() { root.reset(); }
+    CBenchSoftwareScreen canvas{c_dialog_bench_width, c_dialog_bench_height};
     std::unique_ptr<CArea2> root;
     CArea2* panel = nullptr;
 };
@@ -122,8 +108,7 @@ void BM_DialogPageFullRepaint(benchmark::State& state) {
     SDialogBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(page.renderer, page.screen, *page.root, nullptr, page.cache));
+        benchmark::DoNotOptimize(page.canvas.Repaint(*page.root));
     }
     state.counters["widgets"] = 100;
 }

@@ -1,14 +1,13 @@
+#include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
+
 #include "app/App.h"
 #include "gui/toolkit/AreaDip.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,15 +28,10 @@ void EditBenchResources() {
         return;
     }
     loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
+    BenchScreenFonts();
     if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
-        CApp2::i_font_man.Load(folder);
         CApp::i_glyph_man.Load(std::filesystem::path(folder).parent_path() / "glyphs");
     } else {
-        CApp2::i_font_man.Load();
         CApp::i_glyph_man.Load();
     }
 }
@@ -53,31 +47,19 @@ CRect EditBenchRect(int left, int top, unsigned width, unsigned height) {
 struct SEditBenchScreen {
     SEditBenchScreen() {
         EditBenchResources();
-        surface =
-            SDL_CreateRGBSurfaceWithFormat(0, c_edit_bench_width, c_edit_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_edit_bench_width, c_edit_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_edit_bench_width, c_edit_bench_height);
         root->SetColourBrush(CColour8(30, 30, 30, 255));
         root->SetColourFont(CColour8(235, 235, 235, 255));
         root->SetColourPen(CColour8(180, 190, 210, 255));
         root->SetVisible(true);
     }
-    ~SEditBenchScreen() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+    ~SEditBenchScreen() { root.reset(); }
     template <typename TArea> TArea* Add(TArea* area, int left, int top, unsigned width) {
         area->SetRect(EditBenchRect(left, top, width, area->GetHeight()));
         root->AddArea(area, false);
         return area;
     }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_edit_bench_width, c_edit_bench_height};
     std::unique_ptr<CArea2> root;
 };
 
@@ -103,8 +85,8 @@ void BM_EditFieldTypeAndPaint(benchmark::State& state) {
         bool handled = false;
         field->OnKeyDown(CAreaEditField::c_key_left, handled);
     }
-    bench.screen.Lock();
-    CTextureAdapter whole(bench.screen);
+    bench.canvas.GetTexture().Lock();
+    CTextureAdapter whole(bench.canvas.GetTexture());
     bench.root->PaintRecursive(whole, CPoint(), true);
     bool type = true;
     for (auto _ : state) {
@@ -117,7 +99,7 @@ void BM_EditFieldTypeAndPaint(benchmark::State& state) {
         type = !type;
         bench.root->PaintRecursive(whole, CPoint(), false);
     }
-    bench.screen.Unlock();
+    bench.canvas.GetTexture().Unlock();
     state.counters["bytes"] = static_cast<double>(field->GetText().size());
 }
 BENCHMARK(BM_EditFieldTypeAndPaint)->Unit(benchmark::kMicrosecond);
@@ -145,8 +127,7 @@ void BM_EditFieldPageFullRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
     state.counters["areas"] = 1 + 40 + 20 + 10;
 }

@@ -1,19 +1,16 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
-#include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -47,20 +44,11 @@ CRect FaderBenchRect(int left, int top, unsigned width, unsigned height) {
 struct SFaderBenchScreen {
     SFaderBenchScreen() {
         FaderBenchResources();
-        surface =
-            SDL_CreateRGBSurfaceWithFormat(0, c_fader_bench_width, c_fader_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_fader_bench_width, c_fader_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_fader_bench_width, c_fader_bench_height);
         root->SetColourBrush(CColour8(24, 24, 24, 255));
         root->SetVisible(true);
     }
-    ~SFaderBenchScreen() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+    ~SFaderBenchScreen() { root.reset(); }
     template <typename TArea> TArea* Place(TArea* area, int left, int top) {
         area->SetRect(FaderBenchRect(left, top, area->GetWidth(), area->GetHeight()));
         root->AddArea(area, false);
@@ -89,10 +77,7 @@ struct SFaderBenchScreen {
             fader->SetLevelPaint(static_cast<float>(i) / 9.0f);
         }
     }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_fader_bench_width, c_fader_bench_height};
     std::unique_ptr<CArea2> root;
     std::vector<CAreaFaderSoft*> soft;
 };
@@ -111,8 +96,7 @@ void BM_FaderPageSoftwareRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
     state.counters["areas"] = c_fader_bench_soft + c_fader_bench_skin;
 }
@@ -124,8 +108,8 @@ BENCHMARK(BM_FaderPageSoftwareRepaint)->Unit(benchmark::kMillisecond);
 void BM_FaderSoftDragStep(benchmark::State& state) {
     SFaderBenchScreen bench;
     bench.BuildPage();
-    bench.screen.Lock();
-    CTextureAdapter whole(bench.screen);
+    bench.canvas.GetTexture().Lock();
+    CTextureAdapter whole(bench.canvas.GetTexture());
     bench.root->PaintRecursive(whole, CPoint(), true);
     CAreaFaderSoft* fader = bench.soft[3];
     const CPoint origin = fader->GetTopLeft();
@@ -138,7 +122,7 @@ void BM_FaderSoftDragStep(benchmark::State& state) {
         bench.root->PaintRecursive(whole, CPoint(), false);
     }
     bench.root->MouseUp(0, origin + CPoint(30, y), handled);
-    bench.screen.Unlock();
+    bench.canvas.GetTexture().Unlock();
 }
 BENCHMARK(BM_FaderSoftDragStep)->Unit(benchmark::kMicrosecond);
 
@@ -157,8 +141,8 @@ void BM_FaderAxisDragStep(benchmark::State& state) {
             CCoordinate(static_cast<float>(i % 20) / 20.0f - 0.5f, static_cast<float>(i / 20) / 10.0f - 0.5f));
     }
     pad->SetList(values);
-    bench.screen.Lock();
-    CTextureAdapter whole(bench.screen);
+    bench.canvas.GetTexture().Lock();
+    CTextureAdapter whole(bench.canvas.GetTexture());
     bench.root->PaintRecursive(whole, CPoint(), true);
     const CPoint origin = pad->GetTopLeft();
     bool handled = false;
@@ -170,7 +154,7 @@ void BM_FaderAxisDragStep(benchmark::State& state) {
         bench.root->PaintRecursive(whole, CPoint(), false);
     }
     bench.root->MouseUp(0, origin + CPoint(x, 90), handled);
-    bench.screen.Unlock();
+    bench.canvas.GetTexture().Unlock();
     state.counters["values"] = c_fader_bench_values;
 }
 BENCHMARK(BM_FaderAxisDragStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

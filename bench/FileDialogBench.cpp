@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -8,14 +9,10 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/DialogFile.h"
 #include "gui/toolkit/FileBrowserView.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxFileBrowser.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,20 +48,7 @@ std::filesystem::path FileDialogBenchFolder(const std::filesystem::path& home, u
 // whole screen over a root, browsing a folder of `files` files.
 struct SFileDialogBenchScreen {
     explicit SFileDialogBenchScreen(unsigned files) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool fonts = false;
-        if (!fonts) {
-            fonts = true;
-            const char* folder = std::getenv("LANTARA_TEST_FONTS");
-            if (folder != nullptr) {
-                CApp2::i_font_man.Load(folder);
-            } else {
-                CApp2::i_font_man.Load();
-            }
-        }
+        BenchScreenFonts();
         home = BenchScreenHome("file-dialog-bench");
         BenchLoopbackNetwork();
         engine = std::make_unique<CFileDialogBenchEngine>();
@@ -72,10 +56,6 @@ struct SFileDialogBenchScreen {
         engine->SetProxy(proxy.get());
         const std::filesystem::path folder = FileDialogBenchFolder(home, files);
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_file_dialog_bench_width, c_file_dialog_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_file_dialog_bench_width, c_file_dialog_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_file_dialog_bench_width, c_file_dialog_bench_height);
         root->SetVisible(true);
         dialog = new CDialogFile(root.get(), proxy.get(), "Open");
@@ -90,23 +70,15 @@ struct SFileDialogBenchScreen {
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
     }
     void Settle() { BenchSettle(*engine, *proxy); }
-    bool Repaint() {
-        return CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
-    }
+    bool Repaint() { return canvas.Repaint(*root); }
     std::filesystem::path home;
     std::unique_ptr<CFileDialogBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_file_dialog_bench_width, c_file_dialog_bench_height};
     std::unique_ptr<CArea2> root;
     CDialogFile* dialog = nullptr;
 };

@@ -1,13 +1,12 @@
+#include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
+
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -39,24 +38,7 @@ void GridBenchCell(void*, CArea2*, unsigned column, unsigned row, std::string& t
 // columns filling the screen under a root.
 struct SGridBenchScreen {
     SGridBenchScreen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        static bool fonts = false;
-        if (!fonts) {
-            fonts = true;
-            const char* folder = std::getenv("LANTARA_TEST_FONTS");
-            if (folder != nullptr) {
-                CApp2::i_font_man.Load(folder);
-            } else {
-                CApp2::i_font_man.Load();
-            }
-        }
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_grid_bench_width, c_grid_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_grid_bench_width, c_grid_bench_height, renderer);
+        BenchScreenFonts();
         root = std::make_unique<CArea2>(nullptr, false, c_grid_bench_width, c_grid_bench_height);
         root->SetVisible(true);
         grid = new CAreaGrid(root.get(), true, false);
@@ -71,19 +53,9 @@ struct SGridBenchScreen {
         grid->SetOnGetCell(nullptr, &GridBenchCell);
         grid->Goto(CAreaGrid::c_max_rows / 2, true);
     }
-    ~SGridBenchScreen() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    bool Repaint() {
-        return CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    ~SGridBenchScreen() { root.reset(); }
+    bool Repaint() { return canvas.Repaint(*root); }
+    CBenchSoftwareScreen canvas{c_grid_bench_width, c_grid_bench_height};
     std::unique_ptr<CArea2> root;
     CAreaGrid* grid = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "bench/AllocationCount.h"
+#include "bench/BenchScreenSetup.h"
+#include "bench/BenchSoftwareScreen.h"
 #include "app/App.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/Keyboard.h"
-#include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
@@ -61,17 +62,10 @@ std::unique_ptr<CInputBenchArea> InputBenchTree() {
     return root;
 }
 
-void InputBenchVideo() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-}
-
 // 1,000 mouse motions queued and dispatched: motion, drag check and hover
 // down the tree. Budget: 2 ms, no allocation.
 void BM_InputMotionHover(benchmark::State& state) {
-    InputBenchVideo();
+    BenchScreenVideo();
     const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
     CApp2::i_area = root.get();
     CPoint last;
@@ -101,29 +95,19 @@ BENCHMARK(BM_InputMotionHover)->Unit(benchmark::kMillisecond);
 // The whole software repaint of a full page of 2,021 areas with the
 // on-screen keyboard over it. Budget: 10 ms.
 void BM_InputKeyboardFullRepaint(benchmark::State& state) {
-    InputBenchVideo();
+    BenchScreenVideo();
     CApp::i_skin_man.Load(std::string(LANTARA_SOURCE_DIR) + "/resources/skin");
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, c_input_bench_width, c_input_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        CTexture screen;
-        screen.Resize(c_input_bench_width, c_input_bench_height, renderer);
-        COrvelImage cache;
-        const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
-        CKeyboard keyboard(nullptr);
-        keyboard.SetTopLeft(CPoint(692, 860));
-        keyboard.SetVisible(true);
-        for (auto _ : state) {
-            root->InvalidateRecursive();
-            keyboard.InvalidateRecursive();
-            benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, &keyboard, cache));
-        }
-        state.counters["keyboard_width"] = keyboard.GetWidth();
-        screen.Resize(0, 0, nullptr);
+    CBenchSoftwareScreen canvas(c_input_bench_width, c_input_bench_height);
+    const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
+    CKeyboard keyboard(nullptr);
+    keyboard.SetTopLeft(CPoint(692, 860));
+    keyboard.SetVisible(true);
+    for (auto _ : state) {
+        root->InvalidateRecursive();
+        keyboard.InvalidateRecursive();
+        benchmark::DoNotOptimize(canvas.Repaint(*root, &keyboard));
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    state.counters["keyboard_width"] = keyboard.GetWidth();
 }
 BENCHMARK(BM_InputKeyboardFullRepaint)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,11 @@
+#include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
+
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,14 +33,7 @@ public:
 // tiling the screen under a root.
 struct SPaintBenchScreen {
     SPaintBenchScreen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-        }
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_paint_bench_width, c_paint_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_paint_bench_width, c_paint_bench_height, renderer);
+        BenchScreenVideo();
         root = std::make_unique<CPaintBenchArea>(nullptr, false, c_paint_bench_width, c_paint_bench_height);
         root->SetColourBrush(CColour8(30, 30, 30, 255));
         root->SetVisible(true);
@@ -56,16 +50,8 @@ struct SPaintBenchScreen {
             areas.push_back(area);
         }
     }
-    ~SPaintBenchScreen() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    ~SPaintBenchScreen() { root.reset(); }
+    CBenchSoftwareScreen canvas{c_paint_bench_width, c_paint_bench_height};
     std::unique_ptr<CPaintBenchArea> root;
     std::vector<CArea2*> areas;
 };
@@ -76,8 +62,7 @@ void BM_PaintSoftwareFullRepaint(benchmark::State& state) {
     SPaintBenchScreen bench;
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr,
-                                                               bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
     state.counters["areas"] = 201;
 }
@@ -86,21 +71,21 @@ BENCHMARK(BM_PaintSoftwareFullRepaint)->Unit(benchmark::kMillisecond);
 // The root's paint traversal alone with every area invalid.
 void BM_PaintTraversalAllInvalid(benchmark::State& state) {
     SPaintBenchScreen bench;
-    bench.screen.Lock();
-    CTextureAdapter whole(bench.screen);
+    bench.canvas.GetTexture().Lock();
+    CTextureAdapter whole(bench.canvas.GetTexture());
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
         bench.root->PaintRecursive(whole, CPoint(), false);
     }
-    bench.screen.Unlock();
+    bench.canvas.GetTexture().Unlock();
 }
 BENCHMARK(BM_PaintTraversalAllInvalid)->Unit(benchmark::kMillisecond);
 
 // The traversal with one invalid area among 200 valid ones. Budget: 0.3 ms.
 void BM_PaintTraversalOneInvalid(benchmark::State& state) {
     SPaintBenchScreen bench;
-    bench.screen.Lock();
-    CTextureAdapter whole(bench.screen);
+    bench.canvas.GetTexture().Lock();
+    CTextureAdapter whole(bench.canvas.GetTexture());
     bench.root->PaintRecursive(whole, CPoint(), false);
     unsigned next = 0;
     for (auto _ : state) {
@@ -108,7 +93,7 @@ void BM_PaintTraversalOneInvalid(benchmark::State& state) {
         next = (next + 1) % bench.areas.size();
         bench.root->PaintRecursive(whole, CPoint(), false);
     }
-    bench.screen.Unlock();
+    bench.canvas.GetTexture().Unlock();
 }
 BENCHMARK(BM_PaintTraversalOneInvalid)->Unit(benchmark::kMicrosecond);
 
@@ -117,7 +102,7 @@ void BM_PaintTextureFromImage(benchmark::State& state) {
     SPaintBenchScreen bench;
     const COrvelImage image(c_paint_bench_width, c_paint_bench_height, CColour8(10, 20, 30, 255));
     for (auto _ : state) {
-        const CTexture texture(bench.renderer, image);
+        const CTexture texture(bench.canvas.GetRenderer(), image);
         benchmark::DoNotOptimize(texture.GetHandle());
     }
 }

@@ -1,3 +1,5 @@
+#include "BenchItem.h"
+
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
@@ -36,31 +38,19 @@ public:
     }
 };
 
-CCmdItem PatchBenchItem(R recipient, C command, std::initializer_list<int> path, const CArg& first = CArg(),
-                        const CArg& second = CArg()) {
-    CCmdItem item(recipient, command);
-    unsigned level = 0;
-    for (int index : path) {
-        item.SetIndex(level++, index);
-    }
-    item.SetArgument1(first);
-    item.SetArgument2(second);
-    return item;
-}
-
 // The root with a library mirror holding the one model, filled by hand.
 struct SPatchBenchShow {
     SPatchBenchShow() : root(&engine) {
         CPrxPersManager* library = root.GetPersonalityManager();
-        library->Receive(PatchBenchItem(R::PersManager, C::GetCount, {}, CArg(1u)));
-        library->Receive(PatchBenchItem(R::PersManufacturer, C::GetCount, {0}, CArg(1u)));
-        library->Receive(PatchBenchItem(R::PersManufacturer, C::GetLabel, {0}, CArg("Acme")));
-        library->Receive(PatchBenchItem(R::PersManufacturer, C::GetUser, {0}, CArg(true)));
+        library->Receive(BenchItem(R::PersManager, C::GetCount, {}, CArg(1u)));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetCount, {0}, CArg(1u)));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetLabel, {0}, CArg("Acme")));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetUser, {0}, CArg(true)));
         CPrxPersModel* model = library->GetItem(0u)->GetItem(0u);
-        model->Receive(PatchBenchItem(R::PersModel, C::GetLabel, {0, 0}, CArg("Bar")));
+        model->Receive(BenchItem(R::PersModel, C::GetLabel, {0, 0}, CArg("Bar")));
         CCmdMacro requests;
         model->SetCountMode(1, requests);
-        model->GetItemMode(0)->Receive(PatchBenchItem(R::PersMode, C::GetLabel, {0, 0, 0}, CArg("Eight")));
+        model->GetItemMode(0)->Receive(BenchItem(R::PersMode, C::GetLabel, {0, 0, 0}, CArg("Eight")));
         model->GetItemMode(0)->SetCountSub(c_patch_bench_cells, requests);
         engine.Drop();
     }
@@ -68,20 +58,20 @@ struct SPatchBenchShow {
     // The count reply, then every reply a fixture's requests bring.
     void Load() {
         CPrxFixtureManager* manager = root.GetFixtureManager();
-        manager->Receive(PatchBenchItem(R::FixtureManager, C::GetCount, {}, CArg(c_patch_bench_fixtures), CArg(0u)));
+        manager->Receive(BenchItem(R::FixtureManager, C::GetCount, {}, CArg(c_patch_bench_fixtures), CArg(0u)));
         for (int f = 0; f < static_cast<int>(c_patch_bench_fixtures); ++f) {
             manager->Receive(
-                PatchBenchItem(R::Fixture, C::ccGetPersonality, {f}, CArg(c_patch_bench_personality), CArg(true)));
-            manager->Receive(PatchBenchItem(R::Fixture, C::GetLabel, {f}, CArg("Bar" + std::to_string(f + 1))));
-            manager->Receive(PatchBenchItem(R::Fixture, C::GetAddress, {f},
-                                            CArg(CDmxAddress(static_cast<unsigned char>(f / 8),
-                                                             static_cast<unsigned short>(1 + (f % 8) * 60)))));
-            manager->Receive(PatchBenchItem(R::Fixture, C::ccGetInvertPan, {f}, CArg(false)));
-            manager->Receive(PatchBenchItem(R::Fixture, C::ccGetInvertTilt, {f}, CArg(false)));
-            manager->Receive(PatchBenchItem(R::Fixture, C::ccGetSwapPanTilt, {f}, CArg(false)));
-            manager->Receive(PatchBenchItem(R::Fixture, C::ccGetVirtualDimmer, {f}, CArg(false)));
+                BenchItem(R::Fixture, C::ccGetPersonality, {f}, CArg(c_patch_bench_personality), CArg(true)));
+            manager->Receive(BenchItem(R::Fixture, C::GetLabel, {f}, CArg("Bar" + std::to_string(f + 1))));
+            manager->Receive(BenchItem(
+                R::Fixture, C::GetAddress, {f},
+                CArg(CDmxAddress(static_cast<unsigned char>(f / 8), static_cast<unsigned short>(1 + (f % 8) * 60)))));
+            manager->Receive(BenchItem(R::Fixture, C::ccGetInvertPan, {f}, CArg(false)));
+            manager->Receive(BenchItem(R::Fixture, C::ccGetInvertTilt, {f}, CArg(false)));
+            manager->Receive(BenchItem(R::Fixture, C::ccGetSwapPanTilt, {f}, CArg(false)));
+            manager->Receive(BenchItem(R::Fixture, C::ccGetVirtualDimmer, {f}, CArg(false)));
             for (int a = 0; a < c_patch_bench_values; ++a) {
-                CCmdItem value = PatchBenchItem(R::Fixture, C::GetAttribute, {f}, CArg(static_cast<float>(a) / 8.0f));
+                CCmdItem value = BenchItem(R::Fixture, C::GetAttribute, {f}, CArg(static_cast<float>(a) / 8.0f));
                 value.SetIndexSubSub(a);
                 manager->Receive(value);
                 value.SetRecepient(R::FixtureSub);
@@ -93,7 +83,7 @@ struct SPatchBenchShow {
         }
     }
     void Unload() {
-        root.GetFixtureManager()->Receive(PatchBenchItem(R::FixtureManager, C::GetCount, {}, CArg(0u), CArg(0u)));
+        root.GetFixtureManager()->Receive(BenchItem(R::FixtureManager, C::GetCount, {}, CArg(0u), CArg(0u)));
         engine.Drop();
     }
 

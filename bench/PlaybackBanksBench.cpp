@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -11,8 +12,6 @@
 #include "gui/screens/AreaBankFader.h"
 #include "gui/screens/AreaTempo.h"
 #include "gui/screens/DisplayBeat.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
@@ -20,7 +19,6 @@
 #include "shell/AreaMidSection.h"
 #include "gui/screens/AreaBankButton.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -63,23 +61,16 @@ struct SBanksBenchScreen {
         engine->SetProxy(proxy.get());
         Settle();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_banks_bench_width, c_banks_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_banks_bench_width, c_banks_bench_height, renderer);
         main = std::make_unique<CAreaMain>(nullptr, c_banks_bench_width, c_banks_bench_height, proxy.get());
         main->SetVisible(true);
         Settle();
-        CScreenPaint::RepaintSoftware(renderer, screen, *main, nullptr, cache);
+        canvas.Repaint(*main);
     }
     ~SBanksBenchScreen() {
         main.reset();
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -90,10 +81,7 @@ struct SBanksBenchScreen {
     std::filesystem::path home;
     std::unique_ptr<CBanksBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_banks_bench_width, c_banks_bench_height};
     std::unique_ptr<CAreaMain> main;
 };
 
@@ -103,8 +91,7 @@ void BM_ConsoleWithBanksFullRepaint(benchmark::State& state) {
     SBanksBenchScreen screen;
     for (auto _ : state) {
         screen.main->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.main, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.main));
     }
 }
 BENCHMARK(BM_ConsoleWithBanksFullRepaint)->Unit(benchmark::kMillisecond);
@@ -117,8 +104,7 @@ void BM_ConsoleBanksOnlyRepaint(benchmark::State& state) {
     for (auto _ : state) {
         screen.Faders()->InvalidateRecursive();
         buttons->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.main, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.main));
     }
 }
 BENCHMARK(BM_ConsoleBanksOnlyRepaint)->Unit(benchmark::kMillisecond);
@@ -130,8 +116,8 @@ void BM_FaderBankPageChange(benchmark::State& state) {
     SBanksBenchScreen screen;
     CDashboardBank* bank = screen.engine->GetDashboardBankFader();
     CAreaBankFader* faders = screen.Faders();
-    screen.screen.Lock();
-    CTextureAdapter whole(screen.screen);
+    screen.canvas.GetTexture().Lock();
+    CTextureAdapter whole(screen.canvas.GetTexture());
     int page = 0;
     for (auto _ : state) {
         page = 1 - page;
@@ -139,7 +125,7 @@ void BM_FaderBankPageChange(benchmark::State& state) {
         screen.Settle();
         faders->PaintRecursive(whole, faders->GetParent()->GetTopLeftAbsolute(), false);
     }
-    screen.screen.Unlock();
+    screen.canvas.GetTexture().Unlock();
     if (bank->GetPage() != static_cast<unsigned>(page)) {
         state.SkipWithError("the page did not change");
     }
@@ -156,8 +142,8 @@ void BM_TempoBeatNotification(benchmark::State& state) {
     tempo->SetBpm(128);
     screen.Settle();
     CDisplayBeat* display = screen.Faders()->GetTempo()->GetDisplay();
-    screen.screen.Lock();
-    CTextureAdapter whole(screen.screen);
+    screen.canvas.GetTexture().Lock();
+    CTextureAdapter whole(screen.canvas.GetTexture());
     screen.Faders()->PaintRecursive(whole, screen.Faders()->GetParent()->GetTopLeftAbsolute(), true);
     uint32_t beat = 0;
     for (auto _ : state) {
@@ -167,7 +153,7 @@ void BM_TempoBeatNotification(benchmark::State& state) {
         CArea2* area = display->GetParent();
         area->PaintRecursive(whole, area->GetParent()->GetTopLeftAbsolute(), false);
     }
-    screen.screen.Unlock();
+    screen.canvas.GetTexture().Unlock();
     if (display->GetDot() != (beat / 8) % 4) {
         state.SkipWithError("the lamp did not follow the beat");
     }

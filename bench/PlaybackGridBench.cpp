@@ -1,4 +1,5 @@
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -8,15 +9,12 @@
 #include "gui/screens/WindowPlaybackGridEdit.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaProgressBar.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/PrxDumper.h"
 #include "proxy/PrxPlaybackManager.h"
 #include "proxy/PrxSelectionPlayback.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,41 +30,23 @@ namespace {
 constexpr unsigned c_playback_grid_bench_width = 1920;
 constexpr unsigned c_playback_grid_bench_height = 1080;
 
-class CPlaybackGridBenchEngine : public CEngine {
-public:
-    CPlaybackGridBenchEngine() = default;
-};
-
 // SDL's software renderer under the dummy video driver, the shipped fonts,
 // glyphs and skin; one area of the given kind fills the screen (the dump
 // dialog a third of its width, as the display opens it).
 struct SPlaybackGridBenchScreen {
     explicit SPlaybackGridBenchScreen(bool dump) {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("playback-grid-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CPlaybackGridBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
-
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_playback_grid_bench_width, c_playback_grid_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_playback_grid_bench_width, c_playback_grid_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_playback_grid_bench_width, c_playback_grid_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
         CRect rect;
         if (dump) {
-            engine->GetDumper()->Start(0, 2, ptButton);
-            engine->GetDumper()->SetState(dmpCreatingFrame);
-            Settle();
-            area = new CDialogDump(root.get(), proxy.get());
+            console.GetEngine().GetDumper()->Start(0, 2, ptButton);
+            console.GetEngine().GetDumper()->SetState(dmpCreatingFrame);
+            console.Settle();
+            area = new CDialogDump(root.get(), &console.GetProxy());
             rect.Init(0, 0, static_cast<int>(c_playback_grid_bench_width / 3), 300);
         } else {
-            area = new CWindowPlaybackGridEdit(root.get(), proxy.get());
+            area = new CWindowPlaybackGridEdit(root.get(), &console.GetProxy());
             rect.Init(0, 0, static_cast<int>(c_playback_grid_bench_width),
                       static_cast<int>(c_playback_grid_bench_height));
         }
@@ -75,34 +55,16 @@ struct SPlaybackGridBenchScreen {
         area->SetVisible(false);
         area->SetVisible(true);
         if (!dump) {
-            CPrxPlaybackManager* playbacks = proxy->GetPlaybackManager();
-            proxy->GetSelectionPlayback()->Set(
-                std::vector<CPrxPlayback*>{playbacks->GetItemPlayback(ptFader, 0), playbacks->GetItemPlayback(ptFader, 3)});
+            CPrxPlaybackManager* playbacks = console.GetProxy().GetPlaybackManager();
+            console.GetProxy().GetSelectionPlayback()->Set(std::vector<CPrxPlayback*>{
+                playbacks->GetItemPlayback(ptFader, 0), playbacks->GetItemPlayback(ptFader, 3)});
         }
-        Settle();
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        console.Settle();
+        canvas.Repaint(*root);
     }
-    ~SPlaybackGridBenchScreen() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-    void Settle() { BenchSettle(*engine, *proxy); }
-
-    std::filesystem::path home;
-    std::unique_ptr<CPlaybackGridBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    // Before the areas, which go first.
+    CBenchConsole console{"playback-grid-bench"};
+    CBenchSoftwareScreen canvas{c_playback_grid_bench_width, c_playback_grid_bench_height};
     std::unique_ptr<CArea2> root;
     CArea2* area = nullptr;
 };
@@ -113,8 +75,7 @@ void BM_PlaybackGridEditFullRepaint(benchmark::State& state) {
     SPlaybackGridBenchScreen screen(false);
     for (auto _ : state) {
         screen.area->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_PlaybackGridEditFullRepaint)->Unit(benchmark::kMillisecond);
@@ -132,10 +93,9 @@ void BM_DumpDialogProgress(benchmark::State& state) {
     unsigned step = 0;
     for (auto _ : state) {
         step = (step + 1) % 1000;
-        screen.engine->GetDumper()->SetProgressCreate(static_cast<float>(step) / 1000.0f);
-        screen.Settle();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        screen.console.GetEngine().GetDumper()->SetProgressCreate(static_cast<float>(step) / 1000.0f);
+        screen.console.Settle();
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_DumpDialogProgress)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,10 @@
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
@@ -16,7 +15,6 @@
 #include "proxy/PrxDashboardDisplay.h"
 #include "proxy/PrxPlaybackManager.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,11 +30,6 @@ namespace {
 constexpr unsigned c_playback_window_bench_width = 1920;
 constexpr unsigned c_playback_window_bench_height = 1080;
 
-class CPlaybackWindowBenchEngine : public CEngine {
-public:
-    CPlaybackWindowBenchEngine() = default;
-};
-
 CRect PlaybackWindowBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -49,71 +42,41 @@ CRect PlaybackWindowBenchRect(int left, int top, int width, int height) {
 // over a root, with lines in the command line.
 struct SPlaybackWindowBenchScreen {
     SPlaybackWindowBenchScreen() {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("playback-window-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CPlaybackWindowBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
-
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_playback_window_bench_width, c_playback_window_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_playback_window_bench_width, c_playback_window_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_playback_window_bench_width, c_playback_window_bench_height);
         root->SetColourBrush(CColour8(48, 48, 48, 255));
         root->SetVisible(true);
         for (const TPlaybackType type : {ptFader, ptButton}) {
-            while (engine->GetPlaybackManager()->GetCount(type) < 32) {
-                engine->GetPlaybackManager()->Add(type, -1, false);
+            while (console.GetEngine().GetPlaybackManager()->GetCount(type) < 32) {
+                console.GetEngine().GetPlaybackManager()->Add(type, -1, false);
             }
         }
-        Settle();
+        console.Settle();
         CCmdItem notify(TCmdRecepient::PlaybackManager, TCmdCommand::Notify);
         notify.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
-        proxy->GetPlaybackManager()->Receive(notify);
-        Settle();
+        console.GetProxy().GetPlaybackManager()->Receive(notify);
+        console.Settle();
         Select(0);
-        playback = new CWindowPlayback(root.get(), proxy.get());
+        playback = new CWindowPlayback(root.get(), &console.GetProxy());
         root->AddArea(playback, false);
         playback->SetRect(PlaybackWindowBenchRect(60, 60, 1800, 696));
         playback->SetVisible(false);
         playback->SetVisible(true);
-        bank = new CWindowBank(root.get(), proxy.get());
+        bank = new CWindowBank(root.get(), &console.GetProxy());
         root->AddArea(bank, false);
         bank->SetRect(PlaybackWindowBenchRect(60, 60, 1800, 696));
         bank->SetVisible(false);
-        Settle();
-    }
-    ~SPlaybackWindowBenchScreen() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
+        console.Settle();
     }
     // The display mirror's playback selection as the engine reports it.
     void Select(unsigned index) {
         CCmdItem answer(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetSelection);
         answer.SetArgument1(CArg(static_cast<unsigned>(ptFader)));
         answer.SetArgument2(CArg(index));
-        proxy->GetDashboardDisplay()->Receive(answer);
+        console.GetProxy().GetDashboardDisplay()->Receive(answer);
     }
-    void Settle() { BenchSettle(*engine, *proxy); }
-    std::filesystem::path home;
-    std::unique_ptr<CPlaybackWindowBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    // Before the areas, which go first.
+    CBenchConsole console{"playback-window-bench"};
+    CBenchSoftwareScreen canvas{c_playback_window_bench_width, c_playback_window_bench_height};
     std::unique_ptr<CArea2> root;
     CWindowPlayback* playback = nullptr;
     CWindowBank* bank = nullptr;
@@ -129,8 +92,7 @@ void BM_PlaybackWindowFullRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         screen.playback->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_PlaybackWindowFullRepaint)->Unit(benchmark::kMillisecond);
@@ -143,8 +105,7 @@ void BM_BankWindowFullRepaint(benchmark::State& state) {
     screen.bank->SetVisible(true);
     for (auto _ : state) {
         screen.bank->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(screen.renderer, screen.screen, *screen.root, nullptr, screen.cache));
+        benchmark::DoNotOptimize(screen.canvas.Repaint(*screen.root));
     }
 }
 BENCHMARK(BM_BankWindowFullRepaint)->Unit(benchmark::kMillisecond);
@@ -164,7 +125,7 @@ void BM_PlaybackWindowFollowSelection(benchmark::State& state) {
     if (screen.playback->GetPlayback() == nullptr) {
         state.SkipWithError("no playback followed");
     }
-    screen.Settle();
+    screen.console.Settle();
 }
 BENCHMARK(BM_PlaybackWindowFollowSelection)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -18,8 +19,6 @@
 #include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogProgrammerFan.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxColourManager.h"
 #include "proxy/PrxFixtureManager.h"
@@ -90,10 +89,6 @@ struct SProgDialogsBench {
         proxy->GetGoboManager()->Load();
         Settle();
 
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_prog_dialogs_width, c_prog_dialogs_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_prog_dialogs_width, c_prog_dialogs_height, renderer);
         root = std::make_unique<CAreaMain>(nullptr, c_prog_dialogs_width, c_prog_dialogs_height, proxy.get());
         root->UpdateResolution();
         Settle();
@@ -103,9 +98,6 @@ struct SProgDialogsBench {
         engine->SetProxy(nullptr);
         proxy.reset();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -132,22 +124,19 @@ struct SProgDialogsBench {
     void Open(CArea2* dialog) {
         root->AddPopup(dialog, true);
         Settle();
-        CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache);
+        canvas.Repaint(*root);
     }
     void Repaint(benchmark::State& state) {
         for (auto _ : state) {
             root->InvalidateRecursive();
-            benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache));
+            benchmark::DoNotOptimize(canvas.Repaint(*root));
         }
     }
 
     std::filesystem::path home;
     std::unique_ptr<CProgDialogsBenchEngine> engine;
     std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_prog_dialogs_width, c_prog_dialogs_height};
     std::unique_ptr<CAreaMain> root;
 };
 

@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -25,9 +26,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/SkinManager.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxClip.h"
 #include "proxy/PrxClipboard.h"
@@ -42,7 +41,6 @@
 #include "shell/AreaMain.h"
 #include "shell/AreaProgrammer.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -134,10 +132,7 @@ struct SProgViewBench {
     std::unique_ptr<CProxyLantara> proxy;
     std::unique_ptr<CAreaMain> root;
     CAreaViewProgrammer* panel = nullptr;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    CBenchSoftwareScreen canvas{c_prog_view_width, c_prog_view_height};
     std::vector<CFixtureSub*> m_all;
     // Two library types with gobo wheels in place of the spots.
     bool gobos = false;
@@ -153,10 +148,6 @@ struct SProgViewBench {
         proxy = std::make_unique<CProxyLantara>(engine.get());
         engine->SetProxy(proxy.get());
         Patch();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_prog_view_width, c_prog_view_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_prog_view_width, c_prog_view_height, renderer);
         root = std::make_unique<CAreaMain>(nullptr, c_prog_view_width, c_prog_view_height, proxy.get());
         root->UpdateResolution();
         panel = root->GetProgrammer()->GetView();
@@ -180,9 +171,6 @@ struct SProgViewBench {
         proxy.reset();
         engine->GetFixtureManager()->Clear();
         engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
         CApp2::i_idevice = idUnknown;
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -306,11 +294,10 @@ void BM_ProgrammerViewBeamFullRepaint(benchmark::State& state) {
     if (!bench.Ready(state)) {
         return;
     }
-    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
+    bench.canvas.Repaint(*bench.root);
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
 }
 BENCHMARK(BM_ProgrammerViewBeamFullRepaint)->Unit(benchmark::kMillisecond);
@@ -434,11 +421,10 @@ void BM_ProgrammerViewPageFullRepaint(benchmark::State& state) {
         return;
     }
     state.SetLabel(bench.panel->GetPageButton(page)->GetLabel());
-    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
+    bench.canvas.Repaint(*bench.root);
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
 }
 BENCHMARK(BM_ProgrammerViewPageFullRepaint)

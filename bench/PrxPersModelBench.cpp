@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "BenchItem.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "app/EnginePart.h"
@@ -144,15 +145,6 @@ std::chrono::nanoseconds PrxModelBenchThreadTime() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-CCmdItem PrxModelBenchItem(TCmdRecepient recipient, TCmdCommand command, std::vector<int> path, const CArg& value) {
-    CCmdItem item(recipient, command);
-    for (size_t level = 0; level < path.size(); ++level) {
-        item.SetIndex(static_cast<unsigned>(level), path[level]);
-    }
-    item.SetArgument1(value);
-    return item;
-}
-
 // The pump: the engine's share (handling the requests) runs untimed; the
 // GUI's (routing the replies, the mirrors' handling, their frame clock) is
 // added up in `gui`, in the thread's CPU time.
@@ -218,8 +210,7 @@ struct SPrxModelBenchPump {
 // report of its own besides made the manufacturer ask its model count twice,
 // and the whole tree was asked and mirrored twice over.)
 void PrxModelBenchStart(CProxyLantara& root) {
-    root.GetPersonalityManager()->Receive(
-        PrxModelBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
+    root.GetPersonalityManager()->Receive(BenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
 }
 
 bool PrxModelBenchInStep(CProxyLantara& root, CPersManufacturer& twin) {
@@ -337,8 +328,8 @@ void BM_PrxPersModelDigestAfterRangeChange(benchmark::State& state) {
     unsigned round = 0;
     one.Model().GetDigest();
     for (auto _ : state) {
-        range.Receive(PrxModelBenchItem(range.GetRecepient(), TCmdCommand::ccGetOffset, {},
-                                        CArg(round++ % 2 == 0 ? 300u : 301u)));
+        range.Receive(
+            BenchItem(range.GetRecepient(), TCmdCommand::ccGetOffset, {}, CArg(round++ % 2 == 0 ? 300u : 301u)));
         benchmark::DoNotOptimize(one.Model().GetDigest());
     }
 }
@@ -363,13 +354,13 @@ void BM_PrxPersModelClockClean(benchmark::State& state) {
     CPrxPersManager& library = *root.GetPersonalityManager();
     constexpr unsigned makers = 300;
     constexpr unsigned models = 5000;
-    library.Receive(PrxModelBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(makers)));
+    library.Receive(BenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(makers)));
     unsigned made = 0;
     for (unsigned m = 0; m < makers; ++m) {
         const unsigned count = (models * (m + 1)) / makers - made;
         made += count;
-        library.Receive(PrxModelBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {static_cast<int>(m)},
-                                          CArg(count)));
+        library.Receive(
+            BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {static_cast<int>(m)}, CArg(count)));
     }
     engine.DrainToEngine([](const CCmdMacro&) {});
     for (auto _ : state) {

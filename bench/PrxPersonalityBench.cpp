@@ -1,3 +1,5 @@
+#include "BenchItem.h"
+
 #include "app/Arg.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
@@ -26,17 +28,6 @@ namespace {
 constexpr unsigned c_prx_personality_bench_makers = 300;
 constexpr unsigned c_prx_personality_bench_models = 200;
 
-CCmdItem PrxPersonalityBenchItem(TCmdRecepient recipient, TCmdCommand command, std::vector<int> path,
-                                 const CArg& first, const CArg& second = CArg()) {
-    CCmdItem item(recipient, command);
-    for (size_t level = 0; level < path.size(); ++level) {
-        item.SetIndex(static_cast<unsigned>(level), path[level]);
-    }
-    item.SetArgument1(first);
-    item.SetArgument2(second);
-    return item;
-}
-
 // The engine root only holds the mirrors' requests.
 class CPrxPersonalityBenchEngine : public CEngine {
 public:
@@ -51,16 +42,15 @@ public:
         using R = TCmdRecepient;
         using C = TCmdCommand;
         CPrxPersManager* library = Library();
-        library->Receive(PrxPersonalityBenchItem(R::PersManager, C::GetCount, {}, CArg(c_prx_personality_bench_makers)));
+        library->Receive(BenchItem(R::PersManager, C::GetCount, {}, CArg(c_prx_personality_bench_makers)));
         for (unsigned m = 0; m < c_prx_personality_bench_makers; ++m) {
             const int maker = static_cast<int>(m);
-            library->Receive(PrxPersonalityBenchItem(R::PersManufacturer, C::GetLabel, {maker},
-                                                     CArg("Maker " + std::to_string(m))));
-            library->Receive(PrxPersonalityBenchItem(R::PersManufacturer, C::GetCount, {maker},
-                                                     CArg(c_prx_personality_bench_models)));
+            library->Receive(BenchItem(R::PersManufacturer, C::GetLabel, {maker}, CArg("Maker " + std::to_string(m))));
+            library->Receive(
+                BenchItem(R::PersManufacturer, C::GetCount, {maker}, CArg(c_prx_personality_bench_models)));
             for (unsigned n = 0; n < c_prx_personality_bench_models; ++n) {
-                library->Receive(PrxPersonalityBenchItem(R::PersModel, C::GetLabel, {maker, static_cast<int>(n)},
-                                                         CArg("Model " + std::to_string(n))));
+                library->Receive(BenchItem(R::PersModel, C::GetLabel, {maker, static_cast<int>(n)},
+                                           CArg("Model " + std::to_string(n))));
             }
         }
         BuildSpot(library->GetItem(c_prx_personality_bench_makers - 1)->GetItem(c_prx_personality_bench_models - 1));
@@ -76,10 +66,10 @@ private:
         CCmdMacro requests;
         model->SetCountMode(1, requests);
         CPrxPersMode* basic = model->GetItemMode(0);
-        basic->Receive(PrxPersonalityBenchItem(TCmdRecepient::PersMode, TCmdCommand::GetLabel,
-                                               {static_cast<int>(c_prx_personality_bench_makers - 1),
-                                                static_cast<int>(c_prx_personality_bench_models - 1), 0},
-                                               CArg("Basic")));
+        basic->Receive(BenchItem(TCmdRecepient::PersMode, TCmdCommand::GetLabel,
+                                 {static_cast<int>(c_prx_personality_bench_makers - 1),
+                                  static_cast<int>(c_prx_personality_bench_models - 1), 0},
+                                 CArg("Basic")));
         const TPart parts[] = {ptPosition, ptDimmer, ptShutter, ptColourFix, ptGobo, ptFocus};
         unsigned offset = 0;
         for (CPrxPersSub* owner : {static_cast<CPrxPersSub*>(model), static_cast<CPrxPersSub*>(basic)}) {
@@ -87,13 +77,13 @@ private:
             owner->SetCountWheel(count, requests);
             for (unsigned w = 0; w < count; ++w) {
                 CPrxPersWheel* wheel = owner->GetItemWheel(w);
-                wheel->Receive(PrxPersonalityBenchItem(wheel->GetRecepient(), TCmdCommand::ccGetPart, {},
-                                                       CArg(static_cast<unsigned>(parts[w])), CArg(0u)));
+                wheel->Receive(BenchItem(wheel->GetRecepient(), TCmdCommand::ccGetPart, {},
+                                         CArg(static_cast<unsigned>(parts[w])), CArg(0u)));
                 wheel->SetCountRange(2, requests);
                 for (unsigned r = 0; r < 2; ++r) {
                     CPrxPersRange* range = wheel->GetItemRange(r);
-                    range->Receive(PrxPersonalityBenchItem(range->GetRecepient(), TCmdCommand::ccGetOffsetType, {},
-                                                           CArg(offset++), CArg(static_cast<unsigned>(rtControl))));
+                    range->Receive(BenchItem(range->GetRecepient(), TCmdCommand::ccGetOffsetType, {}, CArg(offset++),
+                                             CArg(static_cast<unsigned>(rtControl))));
                 }
                 wheels.push_back(wheel);
             }

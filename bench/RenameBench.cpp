@@ -1,4 +1,6 @@
+#include "BenchItem.h"
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -7,8 +9,6 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGroup.h"
 #include "gui/toolkit/AreaUpDownDual.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxFixture.h"
 #include "proxy/PrxFixtureManager.h"
@@ -41,18 +41,6 @@ CRect RenameBenchRect(int left, int top, int width, int height) {
     return rect;
 }
 
-CCmdItem RenameBenchItem(TCmdRecepient recipient, TCmdCommand command, std::initializer_list<int> path,
-                         const CArg& first, const CArg& second = CArg()) {
-    CCmdItem item(recipient, command);
-    unsigned level = 0;
-    for (int index : path) {
-        item.SetIndex(level++, index);
-    }
-    item.SetArgument1(first);
-    item.SetArgument2(second);
-    return item;
-}
-
 // The engine root without its thread.
 class CRenameBenchEngine : public CEngine {
 public:
@@ -65,28 +53,28 @@ public:
 struct SRenameBenchShow {
     SRenameBenchShow(unsigned count, unsigned cells) : proxy(&engine) {
         CPrxPersManager* library = proxy.GetPersonalityManager();
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetLabel, {0}, CArg("Acme")));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetUser, {0}, CArg(true)));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetState, {0}, CArg(1u)));
-        library->Receive(RenameBenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {0}, CArg(1u)));
+        library->Receive(BenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, {}, CArg(1u)));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetLabel, {0}, CArg("Acme")));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetUser, {0}, CArg(true)));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetState, {0}, CArg(1u)));
+        library->Receive(BenchItem(TCmdRecepient::PersManufacturer, TCmdCommand::GetCount, {0}, CArg(1u)));
         CPrxPersModel* model = library->GetItem(0u)->GetItem(0u);
-        model->Receive(RenameBenchItem(TCmdRecepient::PersModel, TCmdCommand::GetLabel, {0, 0}, CArg("Bar")));
+        model->Receive(BenchItem(TCmdRecepient::PersModel, TCmdCommand::GetLabel, {0, 0}, CArg("Bar")));
         CCmdMacro requests;
         model->SetCountMode(1, requests);
         model->GetItemMode(0)->Receive(
-            RenameBenchItem(TCmdRecepient::PersMode, TCmdCommand::GetLabel, {0, 0, 0}, CArg("Grid")));
+            BenchItem(TCmdRecepient::PersMode, TCmdCommand::GetLabel, {0, 0, 0}, CArg("Grid")));
         model->GetItemMode(0)->SetCountSub(cells, requests);
         CPrxFixtureManager* manager = proxy.GetFixtureManager();
-        manager->Receive(RenameBenchItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount, {}, CArg(count)));
+        manager->Receive(BenchItem(TCmdRecepient::FixtureManager, TCmdCommand::GetCount, {}, CArg(count)));
         for (unsigned i = 0; i < count; ++i) {
             const int at = static_cast<int>(i);
             char label[32];
             std::snprintf(label, sizeof(label), "Spot%02u", i + 1);
-            manager->Receive(RenameBenchItem(TCmdRecepient::Fixture, TCmdCommand::GetLabel, {at}, CArg(label)));
+            manager->Receive(BenchItem(TCmdRecepient::Fixture, TCmdCommand::GetLabel, {at}, CArg(label)));
             if (cells != 0) {
-                manager->Receive(RenameBenchItem(TCmdRecepient::Fixture, TCmdCommand::ccGetPersonality, {at},
-                                                 CArg("\"Acme\" \"Bar\" \"Grid\" \"-1\""), CArg(true)));
+                manager->Receive(BenchItem(TCmdRecepient::Fixture, TCmdCommand::ccGetPersonality, {at},
+                                           CArg("\"Acme\" \"Bar\" \"Grid\" \"-1\""), CArg(true)));
             }
         }
         Drop();
@@ -182,12 +170,7 @@ BENCHMARK(BM_CleanerRebuild)->Unit(benchmark::kMillisecond);
 // 10 ms.
 void BM_RenamePageFullRepaint(benchmark::State& state) {
     BenchScreenResources();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, c_rename_bench_width, c_rename_bench_height, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    CTexture screen;
-    COrvelImage cache;
-    screen.Resize(c_rename_bench_width, c_rename_bench_height, renderer);
+    CBenchSoftwareScreen canvas(c_rename_bench_width, c_rename_bench_height);
     auto root = std::make_unique<CArea2>(nullptr, false, c_rename_bench_width, c_rename_bench_height);
     root->SetColourBrush(CColour8(24, 24, 24, 255));
     root->SetVisible(true);
@@ -203,12 +186,9 @@ void BM_RenamePageFullRepaint(benchmark::State& state) {
     root->AddPopup(dialog, false);
     for (auto _ : state) {
         root->InvalidateRecursive();
-        benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache));
+        benchmark::DoNotOptimize(canvas.Repaint(*root));
     }
     root.reset();
-    screen.Resize(0, 0, nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     SDL_FlushEvents(SDL_USEREVENT, SDL_USEREVENT);
 }
 BENCHMARK(BM_RenamePageFullRepaint)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,11 @@
 #include "AllocationCount.h"
-#include "BenchScreenSetup.h"
+#include "BenchConsole.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/PrxCommandLine.h"
 #include "proxy/PrxDashboardDisplay.h"
@@ -15,7 +14,6 @@
 #include "shell/AreaDisplay.h"
 #include "shell/AreaMain.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,11 +29,6 @@ namespace {
 constexpr unsigned c_root_screen_bench_width = 1920;
 constexpr unsigned c_root_screen_bench_height = 1080;
 
-class CRootScreenBenchEngine : public CEngine {
-public:
-    CRootScreenBenchEngine() = default;
-};
-
 CRect RootScreenBenchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, width, height);
@@ -48,47 +41,18 @@ CRect RootScreenBenchRect(int left, int top, int width, int height) {
 // and programmer) with lines in the command line.
 struct SRootScreenBench {
     SRootScreenBench() {
-        BenchScreenResources();
-        CApp2::i_idevice = idDesktop;
-        home = BenchScreenHome("root-screen-bench");
-        BenchLoopbackNetwork();
-        engine = std::make_unique<CRootScreenBenchEngine>();
-        proxy = std::make_unique<CProxyLantara>(engine.get());
-        engine->SetProxy(proxy.get());
-        Settle();
-
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_root_screen_bench_width, c_root_screen_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_root_screen_bench_width, c_root_screen_bench_height, renderer);
-        root = std::make_unique<CAreaMain>(nullptr, c_root_screen_bench_width, c_root_screen_bench_height, proxy.get());
+        root = std::make_unique<CAreaMain>(nullptr, c_root_screen_bench_width, c_root_screen_bench_height,
+                                           &console.GetProxy());
         root->UpdateResolution();
         for (const char* line : {"1 THRU 4", "5 @ FULL", "GROUP 2"}) {
-            proxy->GetCommandLine()->Feed(line);
-            proxy->GetCommandLine()->Enter();
+            console.GetProxy().GetCommandLine()->Feed(line);
+            console.GetProxy().GetCommandLine()->Enter();
         }
-        Settle();
+        console.Settle();
     }
-    ~SRootScreenBench() {
-        root.reset();
-        engine->SetProxy(nullptr);
-        proxy.reset();
-        engine.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        CApp2::i_idevice = idUnknown;
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-    void Settle() { BenchSettle(*engine, *proxy); }
-    std::filesystem::path home;
-    std::unique_ptr<CRootScreenBenchEngine> engine;
-    std::unique_ptr<CProxyLantara> proxy;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    // Before the areas, which go first.
+    CBenchConsole console{"root-screen-bench"};
+    CBenchSoftwareScreen canvas{c_root_screen_bench_width, c_root_screen_bench_height};
     std::unique_ptr<CAreaMain> root;
 };
 
@@ -98,8 +62,7 @@ void BM_RootScreenFullRepaint(benchmark::State& state) {
     SRootScreenBench bench;
     for (auto _ : state) {
         bench.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
 }
 BENCHMARK(BM_RootScreenFullRepaint)->Unit(benchmark::kMillisecond);
@@ -110,18 +73,19 @@ BENCHMARK(BM_RootScreenFullRepaint)->Unit(benchmark::kMillisecond);
 // and no allocation.
 void BM_RootScreenIdleFrame(benchmark::State& state) {
     SRootScreenBench bench;
-    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
-    bench.screen.Lock();
-    CTextureAdapter whole(bench.screen);
+    bench.canvas.Repaint(*bench.root);
+    bench.canvas.GetTexture().Lock();
+    CTextureAdapter whole(bench.canvas.GetTexture());
     const uint64_t before = Allocations();
     for (auto _ : state) {
-        bench.engine->DrainToGui([&](const CCmdMacro& macro) { bench.proxy->SendToProxy(macro); });
+        bench.console.GetEngine().DrainToGui(
+            [&](const CCmdMacro& macro) { bench.console.GetProxy().SendToProxy(macro); });
         bench.root->Timer(0.04f);
         benchmark::DoNotOptimize(bench.root->GetInvalidatedRecursive());
         bench.root->PaintRecursive(whole, CPoint(), false);
     }
     const uint64_t allocations = Allocations() - before;
-    bench.screen.Unlock();
+    bench.canvas.GetTexture().Unlock();
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0) {
         state.SkipWithError("an idle frame allocated");
@@ -134,16 +98,15 @@ BENCHMARK(BM_RootScreenIdleFrame)->Unit(benchmark::kMicrosecond);
 // between the status screen and the bank window. Budget: 10 ms.
 void BM_RootScreenSectionSwitch(benchmark::State& state) {
     SRootScreenBench bench;
-    CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache);
-    CPrxDashboardDisplay* display = bench.proxy->GetDashboardDisplay();
+    bench.canvas.Repaint(*bench.root);
+    CPrxDashboardDisplay* display = bench.console.GetProxy().GetDashboardDisplay();
     CCmdItem report(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetWindow);
     bool bank = false;
     for (auto _ : state) {
         bank = !bank;
         report.SetArgument1(CArg(static_cast<unsigned>(bank ? ddwBank : ddwOperatorView)));
         display->Receive(report);
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(bench.renderer, bench.screen, *bench.root, nullptr, bench.cache));
+        benchmark::DoNotOptimize(bench.canvas.Repaint(*bench.root));
     }
     if (!bench.root->GetDisplay()->GetScreenOfWindow(bank ? ddwBank : ddwOperatorView)->GetVisible()) {
         state.SkipWithError("the screen did not switch");

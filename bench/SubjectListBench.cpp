@@ -1,3 +1,5 @@
+#include "BenchItem.h"
+
 #include "app/CmdMacro.h"
 #include "app/Observer.h"
 #include "engine/core/Engine.h"
@@ -29,25 +31,12 @@ public:
     }
 };
 
-CCmdItem SubjectBenchItem(TCmdRecepient recipient, TCmdCommand command, std::initializer_list<int> path,
-                          const CArg& value = CArg()) {
-    CCmdItem item(recipient, command);
-    unsigned level = 0;
-    for (int index : path) {
-        item.SetIndex(level++, index);
-    }
-    item.SetArgument1(value);
-    return item;
-}
-
 struct SSubjectBenchShow {
     SSubjectBenchShow() : root(&engine) {
         CPrxCueManager& manager = *root.GetCueManager();
-        manager.Receive(
-            SubjectBenchItem(TCmdRecepient::CueManager, TCmdCommand::GetCount, {}, CArg(c_subject_bench_lists)));
+        manager.Receive(BenchItem(TCmdRecepient::CueManager, TCmdCommand::GetCount, {}, CArg(c_subject_bench_lists)));
         for (int l = 0; l < static_cast<int>(c_subject_bench_lists); ++l) {
-            manager.Receive(
-                SubjectBenchItem(TCmdRecepient::CueList, TCmdCommand::GetCount, {l}, CArg(c_subject_bench_cues)));
+            manager.Receive(BenchItem(TCmdRecepient::CueList, TCmdCommand::GetCount, {l}, CArg(c_subject_bench_cues)));
             engine.Drop();
         }
         engine.Drop();
@@ -89,13 +78,13 @@ void BM_SelectionCueResolve512(benchmark::State& state) {
     CObserver screen;
     screen.AddSubject(&selection);
     selection.Receive(
-        SubjectBenchItem(TCmdRecepient::SelectionCue, TCmdCommand::GetCount, {}, CArg(c_subject_bench_selected)));
+        BenchItem(TCmdRecepient::SelectionCue, TCmdCommand::GetCount, {}, CArg(c_subject_bench_selected)));
     show.engine.Drop();
     std::vector<CCmdItem> answers[2];
     for (int round = 0; round < 2; ++round) {
         for (int p = 0; p < static_cast<int>(c_subject_bench_selected); ++p) {
             const int cue = p + round * static_cast<int>(c_subject_bench_selected);
-            answers[round].push_back(SubjectBenchItem(
+            answers[round].push_back(BenchItem(
                 TCmdRecepient::SelectionCue, TCmdCommand::ccGetIndex,
                 {p, cue / static_cast<int>(c_subject_bench_cues), cue % static_cast<int>(c_subject_bench_cues)}));
         }

@@ -1,12 +1,11 @@
+#include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
+
 #include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,30 +18,10 @@ namespace {
 constexpr unsigned c_text_bench_width = 1920;
 constexpr unsigned c_text_bench_height = 1080;
 
-// The shipped fonts beside the program (the build copies them there), or
-// the folder LANTARA_TEST_FONTS names.
-void TextBenchFonts() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
-    loaded = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    const char* folder = std::getenv("LANTARA_TEST_FONTS");
-    if (folder != nullptr) {
-        CApp2::i_font_man.Load(folder);
-    } else {
-        CApp2::i_font_man.Load();
-    }
-}
-
 // 20 characters at 14 points blended centred into a 200 x 40 image: what a
 // widget does at every paint. Budget: 50 us.
 void BM_TextRenderToImage(benchmark::State& state) {
-    TextBenchFonts();
+    BenchScreenFonts();
     CArea2 area(nullptr, false, 200u, 40u);
     area.SetFontSize(14);
     COrvelImage target(200, 40, CColour8(20, 20, 20, 255));
@@ -83,13 +62,8 @@ BENCHMARK(BM_TextArrangeGrid64)->Unit(benchmark::kMicrosecond);
 // alignment, some links) repainted fully on the software path: clear, lock,
 // paint, cache copy, unlock, copy and present. Budget: 10 ms.
 void BM_TextLabelPageSoftwareRepaint(benchmark::State& state) {
-    TextBenchFonts();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c_text_bench_width, c_text_bench_height, 32,
-                                                          SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    CTexture screen;
-    screen.Resize(c_text_bench_width, c_text_bench_height, renderer);
-    COrvelImage cache;
+    BenchScreenFonts();
+    CBenchSoftwareScreen canvas(c_text_bench_width, c_text_bench_height);
     auto root = std::make_unique<CArea2>(nullptr, false, c_text_bench_width, c_text_bench_height);
     root->SetColourBrush(CColour8(30, 30, 30, 255));
     root->SetVisible(true);
@@ -108,12 +82,9 @@ void BM_TextLabelPageSoftwareRepaint(benchmark::State& state) {
     }
     for (auto _ : state) {
         root->InvalidateRecursive();
-        benchmark::DoNotOptimize(CScreenPaint::RepaintSoftware(renderer, screen, *root, nullptr, cache));
+        benchmark::DoNotOptimize(canvas.Repaint(*root));
     }
     root.reset();
-    screen.Resize(0, 0, nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_TextLabelPageSoftwareRepaint)->Unit(benchmark::kMillisecond);
 

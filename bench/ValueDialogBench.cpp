@@ -1,4 +1,5 @@
 #include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
 
 #include "app/App.h"
 #include "base/OrvelImage.h"
@@ -11,12 +12,9 @@
 #include "gui/toolkit/AreaUpDownTriple.h"
 #include "gui/toolkit/DialogDmxAddress.h"
 #include "gui/toolkit/DialogFloat.h"
-#include "gui/toolkit/ScreenPaint.h"
-#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -43,10 +41,6 @@ CRect ValueBenchRect(int left, int top, int width, int height) {
 struct SValueBenchPage {
     SValueBenchPage() {
         BenchScreenResources();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, c_value_bench_width, c_value_bench_height, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        screen.Resize(c_value_bench_width, c_value_bench_height, renderer);
         root = std::make_unique<CArea2>(nullptr, false, c_value_bench_width, c_value_bench_height);
         root->SetColourBrush(CColour8(24, 24, 24, 255));
         root->SetVisible(true);
@@ -80,16 +74,8 @@ struct SValueBenchPage {
         dialog->SetValue(0.25f);
         root->AddPopup(dialog, false);
     }
-    ~SValueBenchPage() {
-        root.reset();
-        screen.Resize(0, 0, nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    CTexture screen;
-    COrvelImage cache;
+    ~SValueBenchPage() { root.reset(); }
+    CBenchSoftwareScreen canvas{c_value_bench_width, c_value_bench_height};
     std::unique_ptr<CArea2> root;
     CDialogFloat* dialog = nullptr;
 };
@@ -101,8 +87,7 @@ void BM_ValueDialogFloatPageRepaint(benchmark::State& state) {
     SValueBenchPage page;
     for (auto _ : state) {
         page.root->InvalidateRecursive();
-        benchmark::DoNotOptimize(
-            CScreenPaint::RepaintSoftware(page.renderer, page.screen, *page.root, nullptr, page.cache));
+        benchmark::DoNotOptimize(page.canvas.Repaint(*page.root));
     }
     state.counters["widgets"] = 120;
 }
