@@ -3,6 +3,8 @@
 #include "app/CmdItem.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +13,9 @@
 // of traffic between the GUI and the engine and of undo and redo.
 class CCmdMacro {
 public:
+    // What a queue side keeps of drained items for the reports to come.
+    class CStock;
+
     CCmdMacro() = default;
 
     void Add(const CCmdItem& item) { m_items.Add(item); }
@@ -45,17 +50,20 @@ public:
         m_undo_items.clear();
     }
 
-    // A queue's reused slots and one spare item of the queue side carry a
-    // frame picture from report to report without allocating: a large
-    // picture is never kept in a slot (slots are many), but the side keeps
-    // one. Reset hands a kept item with a large picture to an empty `spare`
-    // (else frees it); Add takes `spare` as the kept item before adding an
-    // item with a large picture, so that a same-size copy reuses its pixels.
-    void Reset(std::optional<CCmdItem>& spare) {
-        m_items.Reset(spare);
+    // A queue's reused slots and the stock of its side carry pictures from
+    // report to report without allocating. Reset hands a kept item with a
+    // large picture to the stock (a slot never keeps one: slots are many).
+    // Add reuses the kept first item for an item of the same types and
+    // picture sizes; otherwise the kept item goes to the stock and an item
+    // with a picture first takes one of its types and sizes from there, so
+    // that the copy fills pixels already there.
+    void Reset(CStock& stock) {
+        m_items.Reset(stock);
         m_undo_items.clear();
     }
-    void Add(const CCmdItem& item, std::optional<CCmdItem>& spare) { m_items.Add(item, spare); }
+    void Add(const CCmdItem& item, CStock& stock) { m_items.Add(item, stock); }
+    // Becomes a copy of `other`, its items added as Add does.
+    void Assign(const CCmdMacro& other, CStock& stock);
 
     // The undo items become the items and the other way round; undo and redo
     // rest on it. Neither list is reversed.
@@ -123,20 +131,8 @@ private:
                 m_first.reset();
             }
         }
-        void Reset(std::optional<CCmdItem>& spare) {
-            if (m_first && Large(*m_first) && !spare && Spareable(*m_first)) {
-                spare = std::move(m_first);
-                m_first.reset();
-            }
-            Reset();
-        }
-        void Add(const CCmdItem& item, std::optional<CCmdItem>& spare) {
-            if (!m_has_first && spare && Large(item) && !(m_first && Large(*m_first))) {
-                m_first = std::move(spare);
-                spare.reset();
-            }
-            Add(item);
-        }
+        void Reset(CStock& stock);
+        void Add(const CCmdItem& item, CStock& stock);
         unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }
         // Exchanges the content with a plain list, each keeping its order.
@@ -155,26 +151,107 @@ private:
         }
 
     private:
-        static constexpr unsigned c_kept_pixels = 1024;
-        // A spare holds at most a picture of that many pixels (4 MB), so that
-        // one huge image does not stay held by an idle queue.
-        static constexpr unsigned c_spare_pixels = 1024 * 1024;
-        static bool Large(const CArg& value) { return value.GetImage().GetSize() > c_kept_pixels; }
-        static bool Large(const CCmdItem& item) { return Large(item.GetArgument1()) || Large(item.GetArgument2()); }
-        static bool Spareable(const CCmdItem& item) {
-            return item.GetArgument1().GetImage().GetSize() <= c_spare_pixels &&
-                   item.GetArgument2().GetImage().GetSize() <= c_spare_pixels;
-        }
-        static bool SameTypes(const CCmdItem& a, const CCmdItem& b) {
-            return a.GetArgument1().GetType() == b.GetArgument1().GetType() &&
-                   a.GetArgument2().GetType() == b.GetArgument2().GetType();
-        }
-
         std::optional<CCmdItem> m_first;
         bool m_has_first = false;
         std::vector<CCmdItem> m_more;
     };
 
+    // A picture of more pixels is large: a slot does not keep it.
+    static constexpr unsigned c_kept_pixels = 1024;
+    // A stock holds at most a large picture of that many pixels (4 MB), so
+    // that one huge image does not stay held by an idle queue.
+    static constexpr unsigned c_spare_pixels = 1024 * 1024;
+    static bool Large(const CArg& value) { return value.GetImage().GetSize() > c_kept_pixels; }
+    static bool Large(const CCmdItem& item) { return Large(item.GetArgument1()) || Large(item.GetArgument2()); }
+    static bool Spareable(const CCmdItem& item) {
+        return item.GetArgument1().GetImage().GetSize() <= c_spare_pixels &&
+               item.GetArgument2().GetImage().GetSize() <= c_spare_pixels;
+    }
+    static bool SameTypes(const CCmdItem& a, const CCmdItem& b) {
+        return a.GetArgument1().GetType() == b.GetArgument1().GetType() &&
+               a.GetArgument2().GetType() == b.GetArgument2().GetType();
+    }
+    // The types and the picture sizes of an item's two values: an item
+    // assigned into one of the same shape takes over every member it holds
+    // and reuses the pixels.
+    struct SShape {
+        TArgumentType type1 = arUnknown;
+        TArgumentType type2 = arUnknown;
+        uint16_t width1 = 0;
+        uint16_t height1 = 0;
+        uint16_t width2 = 0;
+        uint16_t height2 = 0;
+
+        static SShape Of(const CCmdItem& item) {
+            const COrvelImage& image1 = item.GetArgument1().GetImage();
+            const COrvelImage& image2 = item.GetArgument2().GetImage();
+            return {item.GetArgument1().GetType(),
+                    item.GetArgument2().GetType(),
+                    image1.GetWidth(),
+                    image1.GetHeight(),
+                    image2.GetWidth(),
+                    image2.GetHeight()};
+        }
+        unsigned Pixels() const { return unsigned{width1} * height1 + unsigned{width2} * height2; }
+        bool operator==(const SShape&) const = default;
+    };
+
     CItemList m_items;
     std::vector<CCmdItem> m_undo_items;
+};
+
+// Kept on a queue side beside its slots: the one large frame picture that
+// slots never keep, and a few small pictures that slots let go when refilled
+// with items of other types (a fixture's packed attribute values and a
+// universe's levels take turns on a slot as a cycle's reports shift), each
+// for a later item of its own shape. Bounded by count and pixels, as sides
+// are several and live as long as the program. Used only by the thread that
+// owns its side at the time, like the side's slots, and travels with them
+// when whole lists change hands.
+class CCmdMacro::CStock {
+public:
+    // Small pictures kept at most, and their pixels in all (1 MB): as many
+    // as a show's reports swing between cycles (its fixtures' packed values
+    // and universes' levels come and go with the fades).
+    static const unsigned c_items;
+    static const unsigned c_pixels;
+
+    CStock() = default;
+    CStock(const CStock&) = delete;
+    CStock& operator=(const CStock&) = delete;
+    ~CStock() = default;
+
+    // Exchanges the contents.
+    void Swap(CStock& other) noexcept;
+
+    // Small pictures held, and their pixels.
+    unsigned GetCount() const { return static_cast<unsigned>(m_small.size()); }
+    unsigned GetPixels() const { return m_pixels; }
+    bool HasLarge() const { return m_large.has_value(); }
+
+    // Takes `item` over and leaves it empty. A large picture is kept while
+    // none is and it is not huge; a small one always, in place of the kept
+    // ones in turn when the bounds are reached, so that a stock of sizes no
+    // longer reported is renewed. Anything else is freed.
+    void Keep(std::optional<CCmdItem>& item);
+    // Moves a kept item for `item` into the empty `into`: the large picture
+    // if of the same types (a frame of another size reallocates once), else
+    // a small one of the same shape, the last kept first. False when none
+    // fits.
+    bool Take(const CCmdItem& item, std::optional<CCmdItem>& into);
+
+private:
+    // A moved item goes into a fresh place, never assigned over another.
+    static void Move(std::optional<CCmdItem>& from, std::optional<CCmdItem>& to);
+    void KeepSmall(CCmdItem& item);
+    // The last item takes the removed one's place, built afresh there.
+    void Remove(size_t i);
+
+    std::optional<CCmdItem> m_large;
+    std::vector<CCmdItem> m_small;
+    // The shape of each small item, searched instead of the items.
+    std::vector<SShape> m_shapes;
+    unsigned m_pixels = 0;
+    // Counts the items removed for room, choosing the next one.
+    unsigned m_next_out = 0;
 };

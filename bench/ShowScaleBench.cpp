@@ -630,11 +630,14 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     state.counters["cpu_p99_ms"] = cpu.p99 * 1e3;
     state.counters["allocs_per_cycle"] = static_cast<double>(allocations) / static_cast<double>(times.size());
     state.counters["saves"] = saves;
+    // The steady cycles' own allocations, which should be none.
+    state.counters["quiet_allocating"] = allocating - saving_allocating;
     const SFigures quiet = Summarise(quiet_times);
     std::printf("ShowScale cycle %s: %u automatic saves, %u cycles with a save in flight (%llu allocations in %u of "
-                "them); without them median %.3f ms, p99 %.3f ms over %zu cycles\n",
+                "them); without them median %.3f ms, p99 %.3f ms over %zu cycles, %llu allocations in %u of them\n",
                 name, saves, saving_cycles, static_cast<unsigned long long>(saving_allocations), saving_allocating,
-                quiet.median * 1e3, quiet.p99 * 1e3, quiet_times.size());
+                quiet.median * 1e3, quiet.p99 * 1e3, quiet_times.size(),
+                static_cast<unsigned long long>(allocations - saving_allocations), allocating - saving_allocating);
     std::printf("ShowScale cycle %s: median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s, "
                 "max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; %llu allocations in %u "
                 "cycles; load average %s\n",
@@ -674,8 +677,19 @@ void BM_ShowMemory(benchmark::State& state) {
         const long baseline = ResidentBytes();
         const double heap = HeapInUseMB();
         long peak = baseline;
+        // The warm-up spans a whole pass of the cuelists, so every cycle
+        // after it repeats one already seen and should allocate nothing; a
+        // save's cycles are left out, as in the steady runs.
+        const CFileManager& files = *show.Engine().GetFileManager();
+        uint64_t allocations = 0;
+        unsigned allocating = 0;
         for (unsigned i = c_memory_warm_up; i < g_memory_cycles; ++i) {
+            const bool was_saving = files.IsSaving();
             show.Cycle();
+            if (!was_saving && !files.IsSaving()) {
+                allocations += show.Allocations();
+                allocating += show.Allocations() > 0 ? 1 : 0;
+            }
             if (i % 1000 == 0) {
                 peak = std::max(peak, ResidentBytes());
             }
@@ -690,11 +704,14 @@ void BM_ShowMemory(benchmark::State& state) {
         state.counters["baseline_MB"] = static_cast<double>(baseline) / 1048576.0;
         state.counters["growth_kB"] = static_cast<double>(growth) / 1024.0;
         state.counters["heap_MB"] = heap;
+        state.counters["allocating"] = allocating;
         std::printf("ShowScale memory: %u cycles (%u warm-up), resident %.1f MB after warm-up (heap in use %.1f MB), "
-                    "%.1f MB at the end (heap in use %.1f MB), growth %ld kB (limit %ld kB) %s; load average %s\n",
+                    "%.1f MB at the end (heap in use %.1f MB), growth %ld kB (limit %ld kB) %s; %llu allocations in "
+                    "%u cycles after the warm-up; load average %s\n",
                     g_memory_cycles, c_memory_warm_up, static_cast<double>(baseline) / 1048576.0, heap,
                     static_cast<double>(end) / 1048576.0, heap_end, growth / 1024, c_memory_limit / 1024,
-                    g_memory_failed ? "FAILED" : "met", LoadAverage().c_str());
+                    g_memory_failed ? "FAILED" : "met", static_cast<unsigned long long>(allocations), allocating,
+                    LoadAverage().c_str());
     }
 }
 BENCHMARK(BM_ShowMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

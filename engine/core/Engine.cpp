@@ -549,22 +549,23 @@ CEngine::SQueueSide* CEngine::Staging() {
 
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
-        staging->Next() = macro;
+        staging->Next().Assign(macro, staging->stock);
         return;
     }
     std::lock_guard<std::mutex> lock(m_queue_lock);
-    queue.sides[queue.fill_first ? 0 : 1].Next() = macro;
+    SQueueSide& side = queue.sides[queue.fill_first ? 0 : 1];
+    side.Next().Assign(macro, side.stock);
 }
 
 void CEngine::Append(SQueue& queue, const CCmdItem& item) {
     // A drained slot is empty already.
     if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
-        staging->Next().Add(item, staging->spare);
+        staging->Next().Add(item, staging->stock);
         return;
     }
     std::lock_guard<std::mutex> lock(m_queue_lock);
     SQueueSide& side = queue.sides[queue.fill_first ? 0 : 1];
-    side.Next().Add(item, side.spare);
+    side.Next().Add(item, side.stock);
 }
 
 void CEngine::FlushStaging() {
@@ -580,7 +581,7 @@ void CEngine::FlushStaging() {
         std::swap(side.blocks, m_staging.blocks);
         std::swap(side.used, m_staging.used);
         std::swap(side.quiet, m_staging.quiet);
-        std::swap(side.spare, m_staging.spare);
+        side.stock.Swap(m_staging.stock);
         return;
     }
     // The slots change places, so their items move rather than copy; the

@@ -304,9 +304,10 @@ private:
         size_t used = 0;
         // Drains in a row that needed fewer blocks than held.
         unsigned quiet = 0;
-        // A drained frame picture kept for the next one (CCmdMacro::Reset);
-        // travels with the slots when whole lists change hands.
-        std::optional<CCmdItem> spare;
+        // Pictures that the slots let go, kept for later reports
+        // (CCmdMacro::CStock); travels with the slots when whole lists
+        // change hands.
+        CCmdMacro::CStock stock;
 
         CCmdMacro& Slot(size_t i) { return blocks[i / c_block_slots][i % c_block_slots]; }
         // The next free slot, adding a block when all are in use.
@@ -351,7 +352,7 @@ private:
             if (slot.GetCount() > c_slot_items_kept) {
                 slot = CCmdMacro();
             } else {
-                slot.Reset(side.spare);
+                slot.Reset(side.stock);
             }
         }
         side.used = 0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace cmd_macro_test {
 
 CCmdItem Item(TCmdCommand command, int index) {
@@ -59,6 +63,227 @@ TEST(CmdMacro, SwapExchangesTheListsInTheirOwnOrder) {
     plain.Swap();
     EXPECT_EQ(plain.GetCount(), 0u);
     EXPECT_TRUE(plain.GetUndoable());
+}
+
+// ---------------------------------------------------------------- reused slots and the stock
+
+CArg Picture(unsigned width, unsigned height, unsigned shade) {
+    return CArg(COrvelImage(width, height, CColour8(shade & 0xFF, 3, 255 - (shade & 0xFF), 255)));
+}
+
+// The kinds of reports that take turns on a queue's slots as a cycle's
+// reports shift; `shade` makes each report's content its own.
+const std::vector<std::function<CCmdItem(unsigned)>>& Kinds() {
+    static const std::vector<std::function<CCmdItem(unsigned)>> kinds{
+        // A fixture's packed attribute values, in two sizes.
+        [](unsigned shade) {
+            CCmdItem item(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+            item.SetIndex(static_cast<int>(shade));
+            item.SetArgument1(Picture(256, 1, shade));
+            return item;
+        },
+        [](unsigned shade) {
+            CCmdItem item(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+            item.SetArgument1(Picture(1024, 1, shade));
+            return item;
+        },
+        // A universe's levels: the picture in the second value.
+        [](unsigned shade) {
+            CCmdItem item(TCmdRecepient::Universe, TCmdCommand::Notify);
+            item.SetArgument1(CArg(1200u + shade));
+            item.SetArgument2(Picture(144, 1, shade));
+            return item;
+        },
+        [](unsigned shade) {
+            CCmdItem item(TCmdRecepient::FixtureSub, TCmdCommand::GetAttribute);
+            CArg number(0.25f + static_cast<float>(shade));
+            number.SetMin(-2.0f);
+            number.SetMax(7.0f);
+            item.SetArgument1(number);
+            return item;
+        },
+        [](unsigned shade) {
+            CCmdItem item(TCmdRecepient::Cue, TCmdCommand::SetLabel);
+            item.SetArgument1(CArg("a label too long for the string's own storage " + std::to_string(shade)));
+            item.SetArgument2(CArg(shade % 2 == 0));
+            return item;
+        },
+        [](unsigned shade) {
+            CArg colours(CColour16(CColour8(shade & 0xFF, 1, 2, 255)));
+            colours.AddColour(CColour16(CColour8(9, 8, shade & 0xFF, 255)));
+            CCmdItem item(TCmdRecepient::FixtureSub, TCmdCommand::GetAttribute);
+            item.SetArgument1(colours);
+            return item;
+        },
+        // A matrix frame: a large picture.
+        [](unsigned shade) {
+            CCmdItem item(TCmdRecepient::Matrix, TCmdCommand::ccGetImage);
+            item.SetArgument1(Picture(128, 85, shade));
+            return item;
+        },
+        [](unsigned shade) {
+            CCmdItem item(TCmdRecepient::Matrix, TCmdCommand::ccGetImage);
+            item.SetArgument1(Picture(32, 2, shade));
+            item.SetArgument2(Picture(16, 4, shade + 1));
+            return item;
+        },
+        [](unsigned) { return CCmdItem(); },
+    };
+    return kinds;
+}
+
+// Also the members a value's type does not show: a slot refilled with an
+// item of other types may not leave the old picture or text behind them.
+void ExpectSameItem(const CCmdItem& got, const CCmdItem& wanted, const std::string& where) {
+    EXPECT_EQ(got.Marshal(), wanted.Marshal()) << where;
+    for (const auto& [a, b] : {std::pair{&got.GetArgument1(), &wanted.GetArgument1()},
+                               std::pair{&got.GetArgument2(), &wanted.GetArgument2()}}) {
+        EXPECT_EQ(a->GetType(), b->GetType()) << where;
+        EXPECT_TRUE(a->GetImage() == b->GetImage()) << where;
+        EXPECT_EQ(a->GetString(), b->GetString()) << where;
+        EXPECT_EQ(a->GetMin(), b->GetMin()) << where;
+        EXPECT_EQ(a->GetMax(), b->GetMax()) << where;
+    }
+}
+
+TEST(CmdMacroStock, ItemsOfEveryKindTakingTurnsOnSlotsReadBackAsAdded) {
+    const auto& kinds = Kinds();
+    CCmdMacro slots[3];
+    CCmdMacro::CStock stock;
+    for (unsigned round = 0; round < 60; ++round) {
+        for (unsigned s = 0; s < 3; ++s) {
+            const unsigned kind = (round * 5 + s * 3 + round / 7) % kinds.size();
+            const CCmdItem item = kinds[kind](round * 3 + s);
+            slots[s].Add(item, stock);
+            ASSERT_EQ(slots[s].GetCount(), 1u);
+            ExpectSameItem(slots[s].GetItem(0), item,
+                           "round " + std::to_string(round) + " slot " + std::to_string(s) + " kind " +
+                               std::to_string(kind));
+        }
+        for (CCmdMacro& slot : slots) {
+            slot.Reset(stock);
+            EXPECT_EQ(slot.GetCount(), 0u);
+        }
+        EXPECT_LE(stock.GetCount(), CCmdMacro::CStock::c_items);
+        EXPECT_LE(stock.GetPixels(), CCmdMacro::CStock::c_pixels);
+    }
+    // A second item in a slot is plain: it travels with the first.
+    slots[0].Add(kinds[0](1), stock);
+    slots[0].Add(kinds[2](2), stock);
+    ASSERT_EQ(slots[0].GetCount(), 2u);
+    ExpectSameItem(slots[0].GetItem(1), kinds[2](2), "second item");
+}
+
+unsigned g_cmd_macro_pictures = 0;
+
+// Packed attribute values, a universe's levels and a plain number take
+// turns on one slot: after the first round every picture is copied into
+// pixels already there.
+TEST(CmdMacroStock, PicturesKeepTheirPixelsAcrossItemsOfOtherTypes) {
+    const auto& kinds = Kinds();
+    CCmdMacro slot;
+    CCmdMacro::CStock stock;
+    const void* pixels[2] = {nullptr, nullptr};
+    unsigned allocations[8] = {};
+    for (unsigned round = 0; round < 8; ++round) {
+        for (unsigned k = 0; k < 3; ++k) {
+            const CCmdItem item = kinds[k == 0 ? 0 : k == 1 ? 2 : 3](round);
+            g_cmd_macro_pictures = 0;
+            COrvelImage::i_fail_allocation = [] {
+                ++g_cmd_macro_pictures;
+                return false;
+            };
+            slot.Add(item, stock);
+            COrvelImage::i_fail_allocation = nullptr;
+            allocations[round] += g_cmd_macro_pictures;
+            ExpectSameItem(slot.GetItem(0), item, "round " + std::to_string(round));
+            const CArg& value = k == 0 ? slot.GetItem(0).GetArgument1() : slot.GetItem(0).GetArgument2();
+            if (k < 2) {
+                if (round == 0) {
+                    pixels[k] = value.GetImage().GetData();
+                }
+                EXPECT_EQ(value.GetImage().GetData(), pixels[k]) << round << " " << k;
+            }
+            slot.Reset(stock);
+        }
+    }
+    EXPECT_EQ(allocations[0], 2u);
+    for (unsigned round = 1; round < 8; ++round) {
+        EXPECT_EQ(allocations[round], 0u) << round;
+    }
+}
+
+// Pictures of many shapes, each let go by a slot: the stock keeps what its
+// bounds allow, gives back the latest, and never holds a huge frame.
+TEST(CmdMacroStock, KeepsNoMoreThanItsBounds) {
+    using CStock = CCmdMacro::CStock;
+    CCmdMacro slot;
+    CCmdItem number(TCmdRecepient::Cue, TCmdCommand::SetLabel);
+    number.SetArgument1(CArg(1.0f));
+    const auto let_go = [&](const CCmdItem& item, CStock& stock) {
+        slot.Add(item, stock);
+        slot.Reset(stock);
+        slot.Add(number, stock);
+        slot.Reset(stock);
+    };
+    // Two pictures of nearly 1024 pixels an item: the pixels bind first.
+    CStock wide;
+    for (unsigned i = 0; i < 3 * CStock::c_items; ++i) {
+        CCmdItem item(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+        item.SetArgument1(Picture(960 + i % 64, 1, i));
+        item.SetArgument2(Picture(960 + i / 64, 1, i));
+        let_go(item, wide);
+        ASSERT_LE(wide.GetPixels(), CStock::c_pixels) << i;
+    }
+    EXPECT_GT(wide.GetPixels(), CStock::c_pixels - 2048);
+    EXPECT_LT(wide.GetCount(), CStock::c_pixels / 1920 + 1);
+    // Small pictures of many shapes: then the count.
+    CStock stock;
+    for (unsigned i = 0; i < 3 * CStock::c_items; ++i) {
+        CCmdItem item(TCmdRecepient::Universe, TCmdCommand::Notify);
+        item.SetArgument2(Picture(1 + i % 200, 1 + i / 200, i));
+        let_go(item, stock);
+        ASSERT_LE(stock.GetCount(), CStock::c_items) << i;
+        ASSERT_LE(stock.GetPixels(), CStock::c_pixels) << i;
+    }
+    EXPECT_EQ(stock.GetCount(), CStock::c_items);
+    EXPECT_FALSE(stock.HasLarge());
+
+    // The latest kept comes back, with its pixels.
+    CCmdItem last(TCmdRecepient::Universe, TCmdCommand::Notify);
+    last.SetArgument2(Picture(77, 9, 1));
+    slot.Add(last, stock);
+    const void* data = slot.GetItem(0).GetArgument2().GetImage().GetData();
+    slot.Reset(stock);
+    slot.Add(number, stock);
+    slot.Reset(stock);
+    const unsigned count = stock.GetCount();
+    slot.Add(last, stock);
+    EXPECT_EQ(slot.GetItem(0).GetArgument2().GetImage().GetData(), data);
+    EXPECT_EQ(stock.GetCount(), count - 1);
+    slot.Reset(stock);
+
+    // One large frame is kept; a huge one (over 4 MB) is not.
+    CCmdItem frame(TCmdRecepient::Matrix, TCmdCommand::ccGetImage);
+    frame.SetArgument1(Picture(2048, 500, 1));
+    slot.Add(frame, stock);
+    slot.Reset(stock);
+    EXPECT_TRUE(stock.HasLarge());
+    CStock other;
+    other.Swap(stock);
+    EXPECT_FALSE(stock.HasLarge());
+    EXPECT_EQ(stock.GetCount(), 0u);
+    EXPECT_TRUE(other.HasLarge());
+    EXPECT_EQ(other.GetCount(), count);
+    frame.SetArgument1(Picture(2048, 513, 2));
+    slot.Add(frame, stock);
+    slot.Reset(stock);
+    EXPECT_FALSE(stock.HasLarge());
+    // The swapped large frame still reads back whole.
+    frame.SetArgument1(Picture(2048, 500, 3));
+    slot.Add(frame, other);
+    ExpectSameItem(slot.GetItem(0), frame, "large frame");
+    EXPECT_FALSE(other.HasLarge());
 }
 
 } // namespace cmd_macro_test

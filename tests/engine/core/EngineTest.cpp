@@ -164,7 +164,7 @@ TEST(Engine, FramePicturesReuseTheirPixelsFromReportToReport) {
         }
         engine.NotifyUpwards(report);
         engine.NotifyUpwards(MacroOf(TCmdRecepient::Cue, frame).GetItem(0));
-        // Each of the queue's two sides keeps its own spare, so the first two frames
+        // Each of the queue's two sides keeps its own stock, so the first two frames
         // and the first on each side after a change of size allocate.
         if (frame >= 2 && frame != 6 && frame != 8) {
             allocations_after_first += g_engine_test_pictures.load();
@@ -179,6 +179,53 @@ TEST(Engine, FramePicturesReuseTheirPixelsFromReportToReport) {
     }
     COrvelImage::i_fail_allocation = nullptr;
     EXPECT_EQ(allocations_after_first, 0u);
+}
+
+// A cycle's reports shift from cycle to cycle (more or fewer plain reports
+// before them), so a fixture's packed values and a universe's levels land on
+// slots that held other kinds: once the queue has warmed up, their pictures
+// are copied into pixels the queue kept, and every report reads back whole.
+TEST(Engine, PicturesOfShiftingReportsReuseKeptPixels) {
+    CTestEngine engine;
+    DrainStartNotices(engine);
+    const auto reports = [](unsigned cycle) {
+        std::vector<CCmdItem> items;
+        for (unsigned i = 0; i < cycle % 4; ++i) {
+            items.push_back(MacroOf(TCmdRecepient::Cue, cycle).GetItem(0));
+        }
+        CCmdItem packed(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+        packed.SetArgument1(CArg(COrvelImage(cycle % 3 == 0 ? 128 : 256, 1, CColour8(cycle, 1, 2, 255))));
+        items.push_back(packed);
+        CCmdItem levels(TCmdRecepient::Universe, TCmdCommand::Notify);
+        levels.SetArgument1(CArg(1200u));
+        levels.SetArgument2(CArg(COrvelImage(144, 1, CColour8(3, cycle, 4, 255))));
+        items.push_back(levels);
+        if (cycle % 5 == 0) {
+            items.push_back(MacroOf(TCmdRecepient::Cue, cycle).GetItem(0));
+        }
+        return items;
+    };
+    unsigned allocations_after_warm_up = 0;
+    // The reports repeat every 60 cycles: the second round is warm.
+    for (unsigned cycle = 0; cycle < 180; ++cycle) {
+        const std::vector<CCmdItem> items = reports(cycle);
+        g_engine_test_pictures = 0;
+        COrvelImage::i_fail_allocation = EngineTestCountPicture;
+        for (const CCmdItem& item : items) {
+            engine.NotifyUpwards(item);
+        }
+        COrvelImage::i_fail_allocation = nullptr;
+        if (cycle >= 120) {
+            allocations_after_warm_up += g_engine_test_pictures.load();
+        }
+        std::vector<std::string> seen;
+        engine.DrainToGui([&](const CCmdMacro& macro) { seen.push_back(macro.GetItem(0).Marshal()); });
+        ASSERT_EQ(seen.size(), items.size()) << cycle;
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(seen[i], items[i].Marshal()) << cycle << " " << i;
+        }
+    }
+    EXPECT_EQ(allocations_after_warm_up, 0u);
 }
 
 TEST(Engine, MacrosQueuedWhileDrainingWaitForTheNextDrain) {

@@ -407,4 +407,80 @@ TEST_F(EngineThread, ACyclesReportsReachTheGuiTogetherAtItsEnd) {
     g_staging_engine = nullptr;
 }
 
+// A cycle's reports shift from cycle to cycle, so a fixture's packed values
+// and a universe's levels land on slots that held other kinds. The staged
+// list, its slots and its kept pictures change hands at each cycle's end;
+// once warmed up, no picture is allocated and every report reads back whole.
+std::vector<CCmdItem> g_shifting;
+unsigned g_shifting_pictures = 0;
+unsigned g_shifting_cycle = 0;
+
+std::vector<CCmdItem> ShiftingReports(unsigned cycle) {
+    std::vector<CCmdItem> items;
+    const auto plain = [cycle] {
+        CCmdItem item(TCmdRecepient::Cue, TCmdCommand::Notify);
+        item.SetArgument1(CArg(100000u + cycle));
+        return item;
+    };
+    items.insert(items.end(), cycle % 4, plain());
+    CCmdItem packed(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+    packed.SetArgument1(CArg(COrvelImage(cycle % 3 == 0 ? 128 : 256, 1, CColour8(cycle, 1, 2, 255))));
+    items.push_back(packed);
+    CCmdItem levels(TCmdRecepient::Universe, TCmdCommand::Notify);
+    levels.SetArgument1(CArg(1200u));
+    levels.SetArgument2(CArg(COrvelImage(144, 1, CColour8(3, cycle, 4, 255))));
+    items.push_back(levels);
+    if (cycle % 5 == 0) {
+        items.push_back(plain());
+    }
+    return items;
+}
+
+void SendShiftingReports(const std::string& step) {
+    if (step == "cycle GetCommands") {
+        COrvelImage::i_fail_allocation = [] {
+            ++g_shifting_pictures;
+            return false;
+        };
+        for (const CCmdItem& item : g_shifting) {
+            g_staging_engine->NotifyUpwards(item);
+        }
+        COrvelImage::i_fail_allocation = nullptr;
+    }
+}
+
+TEST_F(EngineThread, PicturesOfACyclesShiftingReportsReuseKeptPixels) {
+    CTestEngine engine;
+    Run(engine, 1);
+    DrainCodes(engine);
+    g_staging_engine = &engine;
+    g_on_step = &SendShiftingReports;
+    unsigned allocations_after_warm_up = 0;
+    // The reports repeat every 60 cycles: the second round is warm.
+    for (unsigned cycle = 0; cycle < 180; ++cycle) {
+        g_shifting = ShiftingReports(cycle);
+        g_shifting_pictures = 0;
+        Run(engine, 1);
+        if (cycle >= 120) {
+            allocations_after_warm_up += g_shifting_pictures;
+        }
+        std::vector<std::string> ours;
+        engine.DrainToGui([&](const CCmdMacro& macro) {
+            const CCmdItem& item = macro.GetItem(0);
+            const bool plain = item.GetRecepient() == TCmdRecepient::Cue && item.GetArgument1().GetUnsigned() >= 100000;
+            if (plain || item.GetRecepient() == TCmdRecepient::Fixture ||
+                item.GetRecepient() == TCmdRecepient::Universe) {
+                ours.push_back(item.Marshal());
+            }
+        });
+        ASSERT_EQ(ours.size(), g_shifting.size()) << cycle;
+        for (size_t i = 0; i < ours.size(); ++i) {
+            EXPECT_EQ(ours[i], g_shifting[i].Marshal()) << cycle << " " << i;
+        }
+    }
+    g_on_step = nullptr;
+    g_staging_engine = nullptr;
+    EXPECT_EQ(allocations_after_warm_up, 0u);
+}
+
 } // namespace engine_thread_test

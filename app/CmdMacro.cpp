@@ -1,0 +1,119 @@
+#include "app/CmdMacro.h"
+
+#include <memory>
+#include <type_traits>
+
+const unsigned CCmdMacro::CStock::c_items = 256;
+const unsigned CCmdMacro::CStock::c_pixels = 256 * 1024;
+
+static_assert(std::is_nothrow_move_constructible_v<CCmdItem>);
+
+void CCmdMacro::Assign(const CCmdMacro& other, CStock& stock) {
+    if (this == &other) {
+        return;
+    }
+    m_items.Reset(stock);
+    for (unsigned i = 0; i < other.GetCount(); ++i) {
+        m_items.Add(other.GetItem(i), stock);
+    }
+    m_undo_items = other.m_undo_items;
+}
+
+void CCmdMacro::CItemList::Reset(CStock& stock) {
+    if (m_first && Large(*m_first)) {
+        stock.Keep(m_first);
+    }
+    Reset();
+}
+
+void CCmdMacro::CItemList::Add(const CCmdItem& item, CStock& stock) {
+    if (!m_has_first && !(m_first && SShape::Of(*m_first) == SShape::Of(item))) {
+        if (m_first) {
+            stock.Keep(m_first);
+        }
+        if (SShape::Of(item).Pixels() > 0) {
+            stock.Take(item, m_first);
+        }
+    }
+    Add(item);
+}
+
+void CCmdMacro::CStock::Swap(CStock& other) noexcept {
+    std::swap(m_small, other.m_small);
+    std::swap(m_shapes, other.m_shapes);
+    std::swap(m_pixels, other.m_pixels);
+    std::swap(m_next_out, other.m_next_out);
+    // Not std::swap: it would assign one item over another, and an assigned
+    // value keeps the members its type does not use.
+    std::optional<CCmdItem> large;
+    Move(m_large, large);
+    Move(other.m_large, m_large);
+    Move(large, other.m_large);
+}
+
+void CCmdMacro::CStock::Keep(std::optional<CCmdItem>& item) {
+    if (item && Large(*item)) {
+        if (!m_large && Spareable(*item)) {
+            Move(item, m_large);
+        }
+    } else if (item && SShape::Of(*item).Pixels() > 0) {
+        KeepSmall(*item);
+    }
+    item.reset();
+}
+
+bool CCmdMacro::CStock::Take(const CCmdItem& item, std::optional<CCmdItem>& into) {
+    if (Large(item)) {
+        if (!m_large || !SameTypes(*m_large, item)) {
+            return false;
+        }
+        Move(m_large, into);
+        return true;
+    }
+    const SShape shape = SShape::Of(item);
+    for (size_t i = m_shapes.size(); i-- > 0;) {
+        if (m_shapes[i] == shape) {
+            into.emplace(std::move(m_small[i]));
+            Remove(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCmdMacro::CStock::Move(std::optional<CCmdItem>& from, std::optional<CCmdItem>& to) {
+    to.reset();
+    if (from) {
+        to.emplace(std::move(*from));
+        from.reset();
+    }
+}
+
+void CCmdMacro::CStock::KeepSmall(CCmdItem& item) {
+    const SShape shape = SShape::Of(item);
+    if (shape.Pixels() > c_pixels) {
+        return;
+    }
+    // Reserved once, so that keeping never allocates the list again.
+    if (m_small.capacity() < c_items) {
+        m_small.reserve(c_items);
+        m_shapes.reserve(c_items);
+    }
+    while (!m_small.empty() && (m_small.size() >= c_items || m_pixels + shape.Pixels() > c_pixels)) {
+        Remove(m_next_out++ % m_small.size());
+    }
+    m_small.emplace_back(std::move(item));
+    m_shapes.push_back(shape);
+    m_pixels += shape.Pixels();
+}
+
+void CCmdMacro::CStock::Remove(size_t i) {
+    m_pixels -= m_shapes[i].Pixels();
+    if (i + 1 != m_small.size()) {
+        std::destroy_at(&m_small[i]);
+        std::construct_at(&m_small[i], std::move(m_small.back()));
+        m_shapes[i] = m_shapes.back();
+    }
+    m_small.pop_back();
+    m_shapes.pop_back();
+}
