@@ -184,11 +184,11 @@ const std::vector<TAttribute>& CPrxCue::Attributes() const {
     if (m_attributes_stale) {
         m_attributes.clear();
         for (const CPrxCueStream* stream : m_streams) {
-            for (TAttribute attribute : stream->GetListAttribute()) {
+            stream->VisitAttributes([this](TAttribute attribute) {
                 if (std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
                     m_attributes.push_back(attribute);
                 }
-            }
+            });
         }
         m_attributes_stale = false;
     }

@@ -58,8 +58,11 @@ std::string CPrxCueManager::CreateUniqueLabel() const {
 }
 
 void CPrxCueManager::Send(const CCmdMacro& macro) const {
+    // Inside a drain the mirrors' requests join larger macros: every cue
+    // stream of a large show asks on its own, and a queue slot per request
+    // stayed allocated long after the show was mirrored.
     if (m_root != nullptr && macro.GetCount() != 0) {
-        m_root->SendToEngine(macro);
+        m_root->SendGathered(macro);
     }
 }
 

@@ -39,8 +39,33 @@ CPrxCueChange* CPrxCueStream::GetItemByAttribute(TAttribute attribute) const {
     return found != m_changes.end() ? *found : nullptr;
 }
 
+bool CPrxCueStream::ListsAttribute(size_t position) const {
+    const TAttribute attribute = m_changes[position]->GetAttribute();
+    if (attribute == atParked) {
+        return false;
+    }
+    for (size_t i = 0; i < position; ++i) {
+        if (m_changes[i]->GetAttribute() == attribute) {
+            return false;
+        }
+    }
+    return true;
+}
+
+unsigned CPrxCueStream::GetCountAttribute() const {
+    unsigned count = 0;
+    VisitAttributes([&count](TAttribute) { ++count; });
+    return count;
+}
+
 TAttribute CPrxCueStream::GetItemAttribute(unsigned index) const {
-    return index < m_attributes.size() ? m_attributes[index] : atParked;
+    TAttribute found = atParked;
+    VisitAttributes([&found, &index](TAttribute attribute) {
+        if (index-- == 0) {
+            found = attribute;
+        }
+    });
+    return found;
 }
 
 std::string CPrxCueStream::GetLabel() const {
@@ -130,14 +155,6 @@ void CPrxCueStream::Resize(const CCmdItem& item, CCmdMacro& requests) {
 }
 
 void CPrxCueStream::RefreshAttributes() {
-    m_attributes.clear();
-    for (const CPrxCueChange* change : m_changes) {
-        const TAttribute attribute = change->GetAttribute();
-        if (attribute != atParked &&
-            std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
-            m_attributes.push_back(attribute);
-        }
-    }
     if (m_cue != nullptr) {
         m_cue->RefreshAttributes();
     }

@@ -37,10 +37,20 @@ public:
     int IndexOf(const CPrxCueChange* change) const { return m_changes.IndexOf(change); }
     // The first change of the attribute; null when none.
     CPrxCueChange* GetItemByAttribute(TAttribute attribute) const;
-    unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
+    // The changes' attributes in their order, each once, without 60:
+    // worked out from the changes when asked, as a stream holds one or a few
+    // and a large show hundreds of thousands of streams.
+    unsigned GetCountAttribute() const;
     // 60 out of range.
     TAttribute GetItemAttribute(unsigned index) const;
-    const std::vector<TAttribute>& GetListAttribute() const { return m_attributes; }
+    // Calls visit(attribute) for each attribute of that list.
+    template <class TVisit> void VisitAttributes(TVisit&& visit) const {
+        for (size_t i = 0; i < m_changes.size(); ++i) {
+            if (ListsAttribute(i)) {
+                visit(m_changes[i]->GetAttribute());
+            }
+        }
+    }
     // The label of the cuelist's target at this stream's position; "unknown"
     // without cue, cuelist or target.
     std::string GetLabel() const;
@@ -58,7 +68,7 @@ public:
     // resizes from the front and asks every change for its digest; a
     // differing digest asks for the count.
     void Process(const CCmdItem& item, CCmdMacro& requests);
-    // Rebuilds the attribute list from the changes, then the cue's, and
+    // After the changes' attributes changed: refreshes the cue's list and
     // tells 500.
     void RefreshAttributes();
 
@@ -85,8 +95,10 @@ private:
     void AddItem(CCmdMacro& macro, TCmdCommand command, TAttribute attribute, const CArg& value) const;
 
     CPrxCue* m_cue;
+    // Whether the change at the position brings an attribute of the list.
+    bool ListsAttribute(size_t position) const;
+
     COwningList<CPrxCueChange> m_changes;
-    std::vector<TAttribute> m_attributes;
     // Where GetIndex last found this stream: every item to or from the
     // engine names it, and a search of a cue of thousands of streams per
     // item made mirroring a large cue quadratic.

@@ -126,8 +126,10 @@ void CPrxFixtureManager::Resize(unsigned count, bool leading_changed) {
 }
 
 void CPrxFixtureManager::Send(const CCmdMacro& macro) {
+    // Inside a drain the mirrors' requests join larger macros (see the cue
+    // manager's mirror).
     if (m_root != nullptr && macro.GetCount() != 0) {
-        m_root->SendToEngine(macro);
+        m_root->SendGathered(macro);
     }
 }
 

@@ -106,8 +106,10 @@ void CPrxPlaybackManager::SubjectListBuild(CObserver* observer, CSubjectList<CPr
 }
 
 void CPrxPlaybackManager::Send(const CCmdMacro& macro) const {
+    // Inside a drain the mirrors' requests join larger macros (see the cue
+    // manager's mirror).
     if (m_root != nullptr && macro.GetCount() != 0) {
-        m_root->SendToEngine(macro);
+        m_root->SendGathered(macro);
     }
 }
 

@@ -178,7 +178,9 @@ void CPrxUniverseManager::Clear() {
 }
 
 void CPrxUniverseManager::Send(const CCmdMacro& macro) {
+    // Inside a drain the universes' requests join larger macros: a patch
+    // reports each universe's occupancy per fixture, a request each.
     if (m_root != nullptr && macro.GetCount() != 0) {
-        m_root->SendToEngine(macro);
+        m_root->SendGathered(macro);
     }
 }

@@ -27,7 +27,9 @@ protected:
     CBaseChange& operator=(const CBaseChange&) = default;
     ~CBaseChange() = default;
 
+    // The two numbers first: they share the eight bytes the value's
+    // alignment would otherwise pad, in every change of a show.
     TAttribute m_attribute;
-    CArg m_argument;
     int m_palette_index = -1;
+    CArg m_argument;
 };

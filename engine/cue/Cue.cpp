@@ -171,12 +171,11 @@ void CCue::Clear(bool silent) {
 void CCue::RefreshAttributes() {
     m_attributes.clear();
     for (const CCueStream* stream : m_streams) {
-        for (unsigned i = 0; i < stream->GetCountAttribute(); ++i) {
-            const TAttribute attribute = stream->GetItemAttribute(i);
+        stream->VisitAttributes([this](TAttribute attribute) {
             if (std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
                 m_attributes.push_back(attribute);
             }
-        }
+        });
     }
     if (m_cuelist != nullptr) {
         m_cuelist->RefreshAttributes();

@@ -81,8 +81,44 @@ CCueChange* CCueStream::GetItemAttribute(TAttribute attribute) const {
     return nullptr;
 }
 
+bool CCueStream::ListsAttribute(size_t position) const {
+    const TAttribute attribute = m_changes[position]->GetAttribute();
+    if (attribute == atParked) {
+        return false;
+    }
+    for (size_t i = 0; i < position; ++i) {
+        if (m_changes[i]->GetAttribute() == attribute) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TAttribute CCueStream::AttributeAt(size_t position) const {
+    return m_changes[position]->GetAttribute();
+}
+
+unsigned CCueStream::GetCountAttribute() const {
+    unsigned count = 0;
+    for (size_t i = 0; i < m_changes.size(); ++i) {
+        count += ListsAttribute(i) ? 1 : 0;
+    }
+    return count;
+}
+
 TAttribute CCueStream::GetItemAttribute(unsigned index) const {
-    return index < m_attributes.size() ? m_attributes[index] : atParked;
+    for (size_t i = 0; i < m_changes.size(); ++i) {
+        if (ListsAttribute(i) && index-- == 0) {
+            return m_changes[i]->GetAttribute();
+        }
+    }
+    return atParked;
+}
+
+std::vector<TAttribute> CCueStream::GetAttributes() const {
+    std::vector<TAttribute> attributes;
+    VisitAttributes([&attributes](TAttribute attribute) { attributes.push_back(attribute); });
+    return attributes;
 }
 
 CCueChange* CCueStream::GetItemTracked(unsigned index) const {
@@ -196,20 +232,8 @@ void CCueStream::RefreshOutput(CCueTarget* target) {
 void CCueStream::Release(const CPaletteChange* /*change*/) {}
 
 void CCueStream::RefreshAttributes() {
-    RefreshOwnAttributes();
     if (m_cue != nullptr) {
         m_cue->RefreshAttributes();
-    }
-}
-
-void CCueStream::RefreshOwnAttributes() {
-    m_attributes.clear();
-    for (const CCueChange* change : m_changes) {
-        const TAttribute attribute = change->GetAttribute();
-        if (attribute != atParked &&
-            std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
-            m_attributes.push_back(attribute);
-        }
     }
 }
 
@@ -311,8 +335,6 @@ void CCueStream::Load(TiXmlNode* node, bool refreshCue) {
     }
     if (refreshCue) {
         RefreshAttributes();
-    } else {
-        RefreshOwnAttributes();
     }
 }
 

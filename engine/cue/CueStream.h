@@ -55,10 +55,21 @@ public:
     int IndexOf(const CCueChange* change) const;
     CCueChange* GetItemAttribute(TAttribute attribute) const;
     bool Contains(TAttribute attribute) const { return GetItemAttribute(attribute) != nullptr; }
-    unsigned GetCountAttribute() const { return static_cast<unsigned>(m_attributes.size()); }
+    // The changes' attributes in their order, each once, without 60:
+    // worked out from the changes when asked, as a stream holds one or a few
+    // and a show hundreds of thousands of streams.
+    unsigned GetCountAttribute() const;
     // 60 out of range.
     TAttribute GetItemAttribute(unsigned index) const;
-    std::vector<TAttribute> GetAttributes() const { return m_attributes; }
+    std::vector<TAttribute> GetAttributes() const;
+    // Calls visit(attribute) for each attribute of that list.
+    template <class TVisit> void VisitAttributes(TVisit&& visit) const {
+        for (size_t i = 0; i < m_changes.size(); ++i) {
+            if (ListsAttribute(i)) {
+                visit(AttributeAt(i));
+            }
+        }
+    }
     unsigned GetCountTracked() const { return m_tracked != nullptr ? m_tracked->running.GetCount() : 0; }
     CCueChange* GetItemTracked(unsigned index) const;
 
@@ -76,9 +87,8 @@ public:
     void AcquireStartValue(const CCueTarget* target);
     void RefreshOutput(CCueTarget* target);
     void Release(const CPaletteChange* change);
+    // The cue's list, after this stream's changes changed.
     void RefreshAttributes();
-    // This stream's list alone; the cue's is left for its owner to refresh.
-    void RefreshOwnAttributes();
     void ResetTrackedChanges();
     // Started, running or finished.
     TCueState Run(double time, CCueTarget* target, float level);
@@ -96,6 +106,9 @@ private:
     std::unique_ptr<CCueChange> MakeChange(TAttribute attribute);
     void EditDone();
     TCmdRecepient GetChangeRecipient() const;
+    // Whether the change at the position brings an attribute of the list.
+    bool ListsAttribute(size_t position) const;
+    TAttribute AttributeAt(size_t position) const;
 
     CCue* m_cue;
     COwningList<CCueChange, olgNamed> m_changes;
@@ -112,7 +125,6 @@ private:
     // Made on the first tracked change and kept; most streams never track
     // anything.
     std::unique_ptr<STracked> m_tracked;
-    std::vector<TAttribute> m_attributes;
     CFixtureSub* m_fixture_sub = nullptr;
     int m_index = -1;
     // How many changes of m_changes carry the running mark (the changes

@@ -265,7 +265,36 @@ TEST_F(PrxCueMirror, CueStreamCountAsksEveryStreamsDigest) {
     EXPECT_TRUE(Sent().empty());
 }
 
-// A cue of thousands of streams: every item names each stream's place, also
+// A large cue being mirrored: the requests its streams make while the GUI
+// handles one drain travel in a few macros, in stream order, not one each.
+TEST_F(PrxCueMirror, StreamRequestsOfOneDrainTravelTogether) {
+    constexpr int streams = 300;
+    Build();
+    Feed(Item(R::Cue, C::GetCount, {0, 1}, CArg(static_cast<unsigned>(streams))));
+    m_engine.TakeItems();
+    m_root.BeginGathering();
+    for (int s = 0; s < streams; ++s) {
+        Feed(Item(R::CueStream, C::GetCount, {0, 1, s}, CArg(1u)));
+    }
+    m_root.EndGathering();
+    const std::vector<CCmdMacro> macros = Macros();
+    EXPECT_LE(macros.size(), static_cast<size_t>(streams) / CProxy::c_gathered_limit + 1);
+    std::vector<CCmdItem> items;
+    for (const CCmdMacro& macro : macros) {
+        const std::vector<CCmdItem> some = ItemsOf(macro);
+        items.insert(items.end(), some.begin(), some.end());
+    }
+    ASSERT_EQ(items.size(), static_cast<size_t>(streams));
+    for (int s = 0; s < streams; ++s) {
+        EXPECT_EQ(ItemText(items[static_cast<size_t>(s)]), ItemText(Item(R::CueChange, C::ccDigest, {0, 1, s, 0})))
+            << s;
+    }
+    // Outside a drain a request goes at once.
+    Feed(Item(R::CueStream, C::GetCount, {0, 1, 0}, CArg(2u)));
+    EXPECT_EQ(Macros().size(), 1u);
+}
+
+
 // after streams went from the front, and the cue's attributes follow the
 // streams' in stream order, read when asked for.
 TEST_F(PrxCueMirror, LargeCueNamesItsStreamsAndAttributesAsStreamsComeAndGo) {

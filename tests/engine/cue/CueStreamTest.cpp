@@ -130,6 +130,12 @@ TEST_F(CueStreamTest, LoadingMergesChildrenWithoutAnAttribute) {
     EXPECT_FLOAT_EQ(static_cast<float>(zoom->GetArgument()), 0.3f);
     EXPECT_EQ(m_stream->GetItem(2)->GetPaletteIndex(), 4);
     EXPECT_EQ(m_stream->GetAttributes(), (std::vector<TAttribute>{atDimmer, atZoom, atFocus}));
+    EXPECT_EQ(m_stream->GetCountAttribute(), 3u);
+    EXPECT_EQ(m_stream->GetItemAttribute(2u), atFocus);
+    EXPECT_EQ(m_stream->GetItemAttribute(3u), atParked);
+    // A change still waiting for its attribute is not listed.
+    m_stream->Add(atParked, true);
+    EXPECT_EQ(m_stream->GetCountAttribute(), 3u);
 }
 
 TEST_F(CueStreamTest, CommandsAddChangesOnce) {
