@@ -27,8 +27,9 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     if (m_events.size() >= 2 * c_events_kept) {
         m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(c_events_kept));
     }
-    m_events.push_back(
-        {source, trigger.GetType(), value, depth, trigger.GetValue(), trigger.GetFlank(), trigger.GetIdentifier()});
+    // Built in its place: a fading Art-Net input offers millions a second.
+    m_events.emplace_back(source, trigger.GetType(), value, depth, trigger.GetValue(), trigger.GetFlank(),
+                          trigger.GetIdentifier());
     ++m_event_total;
     // The remote's built-in actionlists see every event here, and only here.
     if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
