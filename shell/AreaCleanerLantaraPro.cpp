@@ -61,8 +61,8 @@ template <class T> T* CleanerFind(const CSubjectList<T>& list, CSubject* subject
 // The codes some reaction below answers. Every other code (the values and
 // levels a playing show reports, thousands a frame) is let go before the
 // subject is looked up.
-constexpr unsigned c_cleaner_codes[] = {ncAll, ncList, ncRelease, ncListMode,
-                                        CAreaCleanerLantaraPro::c_code_model_complete, ncLabel};
+constexpr unsigned c_cleaner_codes[] = {
+    ncAll, ncList, ncRelease, ncListMode, CAreaCleanerLantaraPro::c_code_model_complete, ncLabel};
 
 bool CleanerReactsTo(unsigned code) {
     return std::find(std::begin(c_cleaner_codes), std::end(c_cleaner_codes), code) != std::end(c_cleaner_codes);
