@@ -9,7 +9,7 @@
 
 CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelectionFixture* /*selection*/,
                                CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
-    : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine), m_event_ring(2 * c_events_kept) {}
+    : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine) {}
 
 void CActionManager::Receive(const CCmdItem& /*item*/) {}
 
@@ -24,6 +24,10 @@ void CActionManager::OnClock(float delta) {
 }
 
 void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
+    // Made with the first event: most shows are never offered one.
+    if (m_event_ring.empty()) {
+        m_event_ring.resize(2 * c_events_kept);
+    }
     SEvent& slot = m_event_ring[m_event_total % m_event_ring.size()];
     slot.source = source;
     slot.type = trigger.GetType();
