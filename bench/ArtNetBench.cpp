@@ -79,6 +79,37 @@ void BM_ArtNetOnClock256Fresh(benchmark::State& state) {
 }
 BENCHMARK(BM_ArtNetOnClock256Fresh)->Unit(benchmark::kMicrosecond);
 
+// With the engine's action manager: 64 universes whose 510 channels all
+// change every frame, as a chase looks when the node hears its own output.
+void BM_ArtNetOnClock64ChangedWithActions(benchmark::State& state) {
+    CArtBenchEngine engine;
+    CArtNetManager node(&engine);
+    // The server stays off in benchmarks; only the managers are taken.
+    node.SetManagers();
+    UDPpacket* packets[kArtBenchUniverses];
+    for (unsigned n = 0; n < kArtBenchUniverses; ++n) {
+        packets[n] = ArtBenchPacket(static_cast<unsigned char>(n), 0);
+    }
+    unsigned char level = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++level;
+        for (UDPpacket* packet : packets) {
+            for (unsigned c = 0; c < 510; ++c) {
+                packet->data[18 + c] = static_cast<unsigned char>(level + c);
+            }
+            node.HandleDmxDataPacket(packet);
+        }
+        engine.DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+        node.OnClock(0.025f);
+    }
+    for (UDPpacket* packet : packets) {
+        SDLNet_FreePacket(packet);
+    }
+}
+BENCHMARK(BM_ArtNetOnClock64ChangedWithActions)->Unit(benchmark::kMicrosecond);
+
 void BM_ArtNetPass64(benchmark::State& state) {
     CArtBenchEngine engine;
     CUniverseManager& universes = *engine.GetUniverseManager();

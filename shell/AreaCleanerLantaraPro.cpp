@@ -35,6 +35,8 @@
 #include "proxy/SubjectList.h"
 #include "proxy/SubjectListBuilders.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -54,6 +56,16 @@ template <class T> T* CleanerFind(const CSubjectList<T>& list, CSubject* subject
     const auto& subjects = list.GetSubjects();
     const auto found = subjects.find(subject);
     return found != subjects.end() ? *found : nullptr;
+}
+
+// The codes some reaction below answers. Every other code (the values and
+// levels a playing show reports, thousands a frame) is let go before the
+// subject is looked up.
+constexpr unsigned c_cleaner_codes[] = {
+    ncAll, ncList, ncRelease, ncListMode, CAreaCleanerLantaraPro::c_code_model_complete, ncLabel};
+
+bool CleanerReactsTo(unsigned code) {
+    return std::find(std::begin(c_cleaner_codes), std::end(c_cleaner_codes), code) != std::end(c_cleaner_codes);
 }
 
 } // namespace
@@ -151,7 +163,7 @@ const CSubjectList<CPrxPattern>& CAreaCleanerLantaraPro::GetListPattern() const 
 // --- dispatch ---
 
 void CAreaCleanerLantaraPro::UpdateObserver(CSubject* subject, unsigned code) {
-    if (subject == nullptr) {
+    if (subject == nullptr || !CleanerReactsTo(code)) {
         return;
     }
     if (subject == m_fixture_manager) {

@@ -24,16 +24,36 @@ void CActionManager::OnClock(float delta) {
 }
 
 void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
-    if (m_events.size() >= 2 * c_events_kept) {
-        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(c_events_kept));
+    // Made with the first event: most shows are never offered one.
+    if (m_event_ring.empty()) {
+        m_event_ring.resize(2 * c_events_kept);
     }
-    m_events.push_back(
-        {source, trigger.GetType(), value, depth, trigger.GetValue(), trigger.GetFlank(), trigger.GetIdentifier()});
+    SEvent& slot = m_event_ring[m_event_total % m_event_ring.size()];
+    slot.source = source;
+    slot.type = trigger.GetType();
+    slot.value = value;
+    slot.depth = depth;
+    slot.trigger_value = trigger.GetValue();
+    slot.flank = trigger.GetFlank();
+    slot.identifier = trigger.GetIdentifier();
     ++m_event_total;
     // The remote's built-in actionlists see every event here, and only here.
     if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
         remote->OnEvent(source, trigger, value);
     }
+}
+
+const std::vector<CActionManager::SEvent>& CActionManager::GetEvents() const {
+    if (m_events_total != m_event_total) {
+        const size_t size = m_event_ring.size();
+        const size_t count = std::min(m_event_total, size);
+        m_events.clear();
+        for (size_t n = m_event_total - count; n < m_event_total; ++n) {
+            m_events.push_back(m_event_ring[n % size]);
+        }
+        m_events_total = m_event_total;
+    }
+    return m_events;
 }
 
 void CActionManager::Load(TiXmlNode* /*section*/) {}

@@ -49,11 +49,10 @@ public:
         CArg identifier;
     };
     // The latest events offered, oldest first: at least the last
-    // c_events_kept, at most twice as many. Older ones are let go a batch at
-    // a time, so a long run keeps no growing record and an event does not
-    // pay for moving the whole record.
+    // c_events_kept, at most twice as many. The reference holds until the
+    // next event is offered.
     static constexpr size_t c_events_kept = 256;
-    const std::vector<SEvent>& GetEvents() const { return m_events; }
+    const std::vector<SEvent>& GetEvents() const;
     // Events offered since the start, the ones let go included.
     size_t GetEventTotal() const { return m_event_total; }
 
@@ -96,8 +95,14 @@ public:
 private:
     CEngine* m_engine;
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
-    std::vector<SEvent> m_events;
+    // The record as a ring of 2 * c_events_kept slots, made once: event n
+    // fills slot n % size by assignment, so that an event (a fading Art-Net
+    // input offers millions a second) neither makes nor frees a value.
+    std::vector<SEvent> m_event_ring;
     size_t m_event_total = 0;
+    // GetEvents's copy in order, and the total it was made at.
+    mutable std::vector<SEvent> m_events;
+    mutable size_t m_events_total = 0;
     // Never dereferenced: a device told may be gone.
     std::vector<CCore*> m_new_identifiers;
     unsigned m_depth = 0;

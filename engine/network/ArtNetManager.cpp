@@ -321,26 +321,37 @@ void CArtNetManager::RaiseChannels(unsigned universe) {
     if (std::memcmp(received, seen, CArtNetInput::c_channels) == 0) {
         return;
     }
+    // Without an action manager the table still follows the input.
+    if (m_actions == nullptr) {
+        std::memcpy(seen, received, CArtNetInput::c_channels);
+        return;
+    }
+    // A fading universe changes most of its channels in every frame: one
+    // trigger and one value serve them all, each changed channel only sets
+    // its number and level into them.
+    CActionTrigger trigger;
+    trigger.SetType(attChannel);
+    trigger.SetIdentifier(CArg(universe));
+    CArg channel(0u);
+    CArg level(0.0f);
     for (unsigned c = 0; c < CArtNetInput::c_channels; ++c) {
         if (received[c] == seen[c]) {
             continue;
         }
         seen[c] = received[c];
-        // Without an action manager the table still follows the input.
-        if (m_actions == nullptr) {
-            continue;
-        }
-        CActionTrigger trigger;
-        trigger.SetType(attChannel);
-        trigger.SetIdentifier(CArg(universe));
-        trigger.SetValue(CArg(c + 1));
-        const float value = static_cast<float>(received[c]) / 255.0f;
-        RaiseEvent(trigger, received[c] > 0 ? afDown : afUp, value);
-        RaiseEvent(trigger, afChange, value);
+        channel = c + 1;
+        trigger.SetValue(channel);
+        level = static_cast<float>(received[c]) / 255.0f;
+        RaiseEvent(trigger, received[c] > 0 ? afDown : afUp, level);
+        RaiseEvent(trigger, afChange, level);
     }
 }
 
 void CArtNetManager::RaiseEvent(CActionTrigger& trigger, TActionFlank flank, float value) {
+    RaiseEvent(trigger, flank, CArg(value));
+}
+
+void CArtNetManager::RaiseEvent(CActionTrigger& trigger, TActionFlank flank, const CArg& value) {
     trigger.SetFlank(flank);
-    m_actions->OnEvent(asArtNet, trigger, CArg(value), 0);
+    m_actions->OnEvent(asArtNet, trigger, value, 0);
 }

@@ -108,6 +108,7 @@ private:
     void RaiseReceiving(unsigned universe, bool receiving);
     void RaiseChannels(unsigned universe);
     void RaiseEvent(CActionTrigger& trigger, TActionFlank flank, float value);
+    void RaiseEvent(CActionTrigger& trigger, TActionFlank flank, const CArg& value);
 
     CEngine* m_engine;
     CUniverseManager* m_universes = nullptr;

@@ -151,6 +151,42 @@ TEST_F(ArtNetInput, AChangedChannelRaisesDownOrUpThenChange) {
                                                    {attChannel, afChange, 0, 10, 0.2f}}));
 }
 
+// A frame that changes every channel raises more events than the record
+// keeps. The record holds the latest in order, each with its own channel
+// and level although one trigger and one value served the whole frame, and
+// it follows the events raised after it wrapped.
+TEST_F(ArtNetInput, AFrameChangingEveryChannelKeepsTheLatestEventsInOrder) {
+    ArtFeed(Node(), ArtDmxGolden(1, 7, 0, 512, ArtLevels(512)));
+    Clock();
+    TakeEvents();
+    TArtBytes values = ArtLevels(512);
+    for (unsigned c = 0; c < 512; ++c) {
+        values[c] = static_cast<unsigned char>(c % 255 + 1);
+    }
+    ArtFeed(Node(), ArtDmxGolden(2, 7, 0, 512, values));
+    Clock();
+    EXPECT_EQ(Actions().GetEventTotal() - m_events_before, 1024u);
+    const auto& all = Actions().GetEvents();
+    ASSERT_GE(all.size(), CActionManager::c_events_kept);
+    ASSERT_LE(all.size(), 2 * CActionManager::c_events_kept);
+    for (size_t back = 0; back < all.size(); ++back) {
+        const CActionManager::SEvent& e = all[all.size() - 1 - back];
+        const auto channel = static_cast<unsigned>(512 - back / 2);
+        ASSERT_EQ(e.trigger_value.GetUnsigned(), channel) << back;
+        EXPECT_EQ(e.identifier.GetUnsigned(), 7u);
+        EXPECT_EQ(e.type, attChannel);
+        EXPECT_EQ(e.flank, back % 2 == 0 ? afChange : afDown);
+        EXPECT_FLOAT_EQ(static_cast<float>(e.value), values[channel - 1] / 255.0f);
+    }
+    m_events_before = Actions().GetEventTotal();
+
+    values[2] = 0;
+    ArtFeed(Node(), ArtDmxGolden(3, 7, 0, 512, values));
+    Clock();
+    EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attChannel, afUp, 7, 3, 0.0f},
+                                                   {attChannel, afChange, 7, 3, 0.0f}}));
+}
+
 // Two packets in the same millisecond, each taken by its own step: the
 // second is new data although its time stamp equals the first's.
 TEST_F(ArtNetInput, APacketInTheSameMillisecondIsStillNewData) {
