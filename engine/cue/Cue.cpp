@@ -44,6 +44,7 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
 CCue::~CCue() {
     Notify(ncRelease);
     m_running.clear();
+    m_filled.clear();
     m_streams.ClearReverse();
     if (m_engine != nullptr) {
         m_engine->RemoveFromSystem(this);
@@ -139,7 +140,8 @@ void CCue::Remove(CCueStream* stream) {
     if (gone == nullptr) {
         return;
     }
-    m_running.erase(std::remove(m_running.begin(), m_running.end(), stream), m_running.end());
+    std::erase(m_running, stream);
+    std::erase(m_filled, stream);
     for (size_t i = 0; i < m_streams.size(); ++i) {
         m_streams[i]->SetIndex(static_cast<int>(i));
     }
@@ -170,7 +172,16 @@ void CCue::Clear(bool silent) {
 
 void CCue::RefreshAttributes() {
     m_attributes.clear();
-    for (const CCueStream* stream : m_streams) {
+    m_filled.clear();
+    // Room for exactly the streams with changes: a show holds a thousand
+    // cues, whose lists would keep up to twice that grown one by one.
+    const auto filled = static_cast<size_t>(
+        std::count_if(m_streams.begin(), m_streams.end(), [](const CCueStream* s) { return s->GetCount() > 0; }));
+    m_filled.reserve(filled);
+    for (CCueStream* stream : m_streams) {
+        if (stream->GetCount() > 0) {
+            m_filled.push_back(stream);
+        }
         stream->VisitAttributes([this](TAttribute attribute) {
             if (std::find(m_attributes.begin(), m_attributes.end(), attribute) == m_attributes.end()) {
                 m_attributes.push_back(attribute);
@@ -330,10 +341,21 @@ void CCue::Reset() {
     Notify(ncState);
     m_position = m_condition != ccHalt ? CTime() - m_wait : CTime();
     Notify(NotifyAttribute(atPosition));
-    for (CCueStream* stream : m_streams) {
+    ResetStreams();
+    RecomputeRemaining();
+}
+
+void CCue::ResetStreams() {
+    // A stream without changes only keeps whether it entered, and only
+    // while it runs.
+    for (CCueStream* stream : m_filled) {
         stream->Reset();
     }
-    RecomputeRemaining();
+    for (CCueStream* stream : m_running) {
+        if (stream->GetCount() == 0) {
+            stream->Reset();
+        }
+    }
 }
 
 void CCue::Run(double delta, float /*level*/) {
@@ -353,16 +375,29 @@ void CCue::Run(double delta, float /*level*/) {
     }
     SetState(csRunning);
     if (m_running.empty() && entering) {
-        // Within the room made when the streams were added.
-        m_running.assign(m_streams.begin(), m_streams.end());
+        // Within the room made when the streams were added. A stream
+        // without changes has nothing to run, unless the first cue gives it
+        // tracked changes.
+        if (GetIndex() == 0) {
+            m_running.assign(m_streams.begin(), m_streams.end());
+        } else {
+            m_running.assign(m_filled.begin(), m_filled.end());
+        }
         m_state = csStarted;
     }
     const SCueTiming timing = SCueTiming::Make(m_position.CastToDouble(), GetDelay(), GetFadeIn(), GetFadeOut());
+    // Last first; the finished ones leave in one pass, as erasing each at
+    // once moves the rest of a long list every time.
+    bool finished = false;
     for (size_t i = m_running.size(); i-- > 0;) {
-        CCueStream* stream = m_running[i];
+        CCueStream*& stream = m_running[i];
         if (stream->Run(timing, GetTarget(stream->GetIndex())) == csFinished) {
-            m_running.erase(m_running.begin() + static_cast<std::ptrdiff_t>(i));
+            stream = nullptr;
+            finished = true;
         }
+    }
+    if (finished) {
+        std::erase(m_running, nullptr);
     }
     if (m_remaining <= 0.0) {
         SetState(csFinished);
@@ -387,7 +422,8 @@ void CCue::PrepareTimeRemaining() {
 }
 
 void CCue::AcquireStartValue() {
-    for (CCueStream* stream : m_streams) {
+    // A stream without changes has no start to take.
+    for (CCueStream* stream : m_filled) {
         CCueTarget* target = GetTarget(stream->GetIndex());
         if (target != nullptr) {
             stream->AcquireStartValue(target);

@@ -102,6 +102,9 @@ public:
 private:
     void MarkModified();
     void RecomputeRemaining();
+    // Resets the streams a reset can change: those with changes and those
+    // still running.
+    void ResetStreams();
     void SetTime(CTime CCue::*field, unsigned code, void (COptions::*remember)(const CTime&), const CTime& time,
                  bool silent);
     int GetCuelistIndex() const;
@@ -123,6 +126,11 @@ private:
     COwningList<CCueStream> m_streams;
     // Streams of m_streams still running.
     std::vector<CCueStream*> m_running;
+    // Streams of m_streams that hold changes, in their order, renewed with
+    // the attributes: a cue of a large list sets a few of its targets, and
+    // a start that visits every stream reaches memory untouched since the
+    // cue last ran.
+    std::vector<CCueStream*> m_filled;
     std::vector<TAttribute> m_attributes;
     bool m_modified = true;
     bool m_action_done = false;

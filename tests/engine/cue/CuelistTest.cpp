@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -648,6 +649,96 @@ TEST_F(Cuelists, ReleaseFadesToTheDefaultsAndStops) {
         Cycle();
     }
     EXPECT_EQ(m_list->GetState(), psStopped);
+}
+
+// Two following cues of a looping list that share one wash and each set
+// another: every transition starts the new cue's values from what the pipe
+// holds, leaves the other cue's wash where it was and, back at the first
+// cue, returns the second cue's own wash to its defaults. The third wash
+// also holds a value of another list, which the second cue starts from.
+TEST_F(Cuelists, TransitionsBetweenCuesThatShareSomeWashesLeaveEachItsValues) {
+    CFixture* second = AddWash(0, 7);
+    CFixture* third = AddWash(0, 13);
+    WriteFile(User() / "Pixels.xml", Wrap("Pixels", R"(<model label="Pixel" class="Led"><part attribute="Colour RGB">
+        <range function="Red" offset="0">0,255</range><range function="Green" offset="1">0,255</range>
+        <range function="Blue" offset="2">0,255</range></part></model>)"));
+    CPersManufacturer* pixels = Library().Add("Pixels", true, true);
+    pixels->LoadBlocking();
+    CFixture* pixel = Fixtures().Add(CPersonality(pixels, pixels->GetItem("Pixel"), nullptr), std::string(), -1, true);
+    pixel->SetAddress(Address(0, 19), true);
+    CCue* first_cue = m_list->AddCue(0, false, true);
+    CCue* second_cue = m_list->AddCue(1, false, true);
+    for (CCue* cue : {first_cue, second_cue}) {
+        cue->SetCondition(ccFollow);
+        Times(cue, 0.0, 0.1, 0.1);
+        cue->Reset();
+    }
+    Set(first_cue, m_wash, atDimmer, CArg(0.2f));
+    Set(first_cue, m_wash, atZoom, CArg(0.4f));
+    Set(first_cue, second, atDimmer, CArg(1.0f));
+    Set(first_cue, m_wash, atColourRgb, CArg(CColour16(CColour8(255, 0, 0, 255))));
+    Set(second_cue, m_wash, atDimmer, CArg(0.8f));
+    Set(second_cue, m_wash, atColourRgb, CArg(CColour16(CColour8(0, 0, 255, 255))));
+    Set(first_cue, pixel, atColourRgb, CArg(CColour16(CColour8(255, 0, 0, 255))));
+    Set(second_cue, pixel, atColourRgb, CArg(CColour16(CColour8(0, 0, 255, 255))));
+    Set(second_cue, third, atDimmer, CArg(0.6f));
+    Set(second_cue, third, atZoom, CArg(0.2f));
+    m_list->SetRepeat(rpLoop);
+    CCuelist* other = AddCuelist("Other");
+    CCue* held = other->AddCue(0, false, true);
+    Times(held, 0.0, 0.0, 0.0);
+    Set(held, third, atDimmer, CArg(0.3f));
+    other->GoForward();
+    other->SetHasRunThisCycle(false);
+    other->Run(0.025, 0.5f, false, 1.0f, 0.0f);
+
+    const CCueTarget* targets[] = {m_list->GetItemTarget(m_wash), m_list->GetItemTarget(second),
+                                   m_list->GetItemTarget(third)};
+    const auto snapshot = [&] {
+        char text[192];
+        std::snprintf(text, sizeof(text), "%d A %.2f %.2f B %.2f C %.2f %.2f n%u | %u %u %u %u %u | %u %u %u | %u %u %u",
+                      m_list->GetCueIndex(), Entry(targets[0], atDimmer), Entry(targets[0], atZoom),
+                      Entry(targets[1], atDimmer), Entry(targets[2], atDimmer), Entry(targets[2], atZoom),
+                      third->GetPipe(atDimmer)->GetCount(), Channel(0, 1), Channel(0, 2), Channel(0, 7),
+                      Channel(0, 13), Channel(0, 14), Channel(0, 3), Channel(0, 4), Channel(0, 5), Channel(0, 19),
+                      Channel(0, 20), Channel(0, 21));
+        return std::string(text);
+    };
+    // Cue, the list's entries (dimmer and zoom of A, dimmer of B, dimmer
+    // and zoom of C), the count of C's dimmer entries, then the bytes of A's
+    // dimmer and zoom, B's dimmer, C's dimmer and zoom, A's cyan, magenta
+    // and yellow and the pixel's red, green and blue.
+    const std::vector<std::string> expected = {
+        // The first cue fades A, B and the pixel in; C's values go to the
+        // defaults, as the first cue does not set them.
+        "0 A 0.05 0.47 B 0.25 C 0.00 0.12 n2 | 12 121 63 0 31 | 192 255 255 | 63 0 0",
+        "0 A 0.10 0.45 B 0.50 C 0.00 0.25 n2 | 25 115 127 0 63 | 128 255 255 | 127 0 0",
+        "0 A 0.15 0.43 B 0.75 C 0.00 0.38 n2 | 38 108 191 0 95 | 64 255 255 | 191 0 0",
+        "0 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
+        "1 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
+        // The second cue fades A's dimmer, C and the pixel from where their
+        // entries stand; B and A's zoom keep the first cue's values.
+        "1 A 0.35 0.40 B 1.00 C 0.15 0.43 n2 | 89 102 255 38 108 | 255 255 192 | 192 0 63",
+        "1 A 0.50 0.40 B 1.00 C 0.30 0.35 n2 | 127 102 255 76 89 | 255 255 128 | 128 0 127",
+        "1 A 0.65 0.40 B 1.00 C 0.45 0.27 n2 | 166 102 255 115 70 | 255 255 64 | 64 0 191",
+        "1 A 0.80 0.40 B 1.00 C 0.60 0.20 n2 | 204 102 255 153 51 | 255 255 0 | 0 0 255",
+        "0 A 0.80 0.40 B 1.00 C 0.60 0.20 n2 | 204 102 255 153 51 | 255 255 0 | 0 0 255",
+        // Back at the first cue: A and the pixel fade back, C's tracked
+        // values start from nothing, B holds.
+        "0 A 0.65 0.40 B 1.00 C 0.00 0.12 n2 | 166 102 255 0 31 | 192 255 255 | 63 0 192",
+        "0 A 0.50 0.40 B 1.00 C 0.00 0.25 n2 | 127 102 255 0 63 | 128 255 255 | 127 0 128",
+        "0 A 0.35 0.40 B 1.00 C 0.00 0.38 n2 | 89 102 255 0 95 | 64 255 255 | 191 0 64",
+        "0 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
+        "1 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
+        "1 A 0.35 0.40 B 1.00 C 0.15 0.43 n2 | 89 102 255 38 108 | 255 255 192 | 192 0 63",
+    };
+    m_list->GoForward();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        Cycle();
+        EXPECT_EQ(snapshot(), expected[i]) << "cycle " << i + 1;
+    }
+    // The other list's entry stayed behind the list's own all along.
+    EXPECT_EQ(third->GetPipe(atDimmer)->IndexOf(other->GetItemTarget(third)), 1);
 }
 
 TEST_F(Cuelists, SpeedScalesTheCycleOfAListThatDoesNotChase) {
