@@ -207,9 +207,7 @@ void CCueChange::AcquireStartValue(const CCueTarget* target) {
     }
     if (IsMixedColour()) {
         // A target without a value leaves the start as it was.
-        CArg value(m_start_colour);
-        target->AcquireStartValue(m_attribute, value);
-        m_start_colour = value.GetColour(0);
+        target->AcquireStartColour(m_attribute, m_start_colour);
         return;
     }
     if (m_start_value == nullptr) {

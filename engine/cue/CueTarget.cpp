@@ -116,6 +116,13 @@ void CCueTarget::AcquireStartValue(TAttribute attribute, CArg& value) const {
     }
 }
 
+void CCueTarget::AcquireStartColour(TAttribute attribute, CColour16& colour) const {
+    if (m_fixture_sub != nullptr) {
+        m_fixture_sub->GetStartColour(this, attribute, m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp,
+                                      colour);
+    }
+}
+
 void CCueTarget::RefreshOutput(TAttribute attribute, float level, float fxRate) {
     if (!m_dirty && level == m_last_level && fxRate == m_last_fx_rate) {
         return;

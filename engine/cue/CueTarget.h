@@ -59,6 +59,8 @@ public:
     // The fixture's current value in the sense of the cuelist's precedence;
     // unchanged without a fixture sub.
     void AcquireStartValue(TAttribute attribute, CArg& value) const;
+    // The first colour of that value, without copying the whole value.
+    void AcquireStartColour(TAttribute attribute, CColour16& colour) const;
 
     // 60: every stored value. Skipped when nothing was stored and level and
     // FX rate are unchanged since the last output.
