@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <tinyxml.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -76,7 +78,18 @@ std::thread::id CApp::i_main_thread;
 
 void CApp::PrepareProcess() {
     static std::once_flag prepared;
-    std::call_once(prepared, [] { TiXmlBase::SetCondenseWhiteSpace(false); });
+    std::call_once(prepared, [] {
+        TiXmlBase::SetCondenseWhiteSpace(false);
+#if defined(__GLIBC__)
+        // No fast bins: a show's document or a cleared show frees millions of
+        // small blocks, which fast bins keep unmerged until a trim merges them
+        // into the top of their arena; the top of a worker thread's arena is
+        // given back only by a later free, so the parse's arena kept tens of
+        // megabytes resident for good. Merged as they are freed, its heaps go
+        // back with the document. The thread caches still serve small blocks.
+        mallopt(M_MXFAST, 0);
+#endif
+    });
 }
 
 CApp::CApp(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform) {

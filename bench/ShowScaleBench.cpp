@@ -247,8 +247,12 @@ public:
         m_engine = std::make_unique<CBenchEngine>();
         m_engine->StartUp();
         m_file = CApp::GetPathApplicationData() / "scale.xml";
-        // The start-up's load of the last show runs out first.
-        for (unsigned i = 0; i < 50; ++i) {
+        // The start-up's load of the last show runs out first: its worker
+        // shares the pinned cores, and a Save As sent while it runs is
+        // refused.
+        const CFileManager& files = *m_engine->GetFileManager();
+        for (unsigned i = 0; i < 50 || (files.IsLoading() && i < 5000); ++i) {
+            files.WaitForDocument();
             Cycle();
         }
     }

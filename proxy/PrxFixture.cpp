@@ -130,15 +130,18 @@ void CPrxFixture::AskForAllValues() {
 }
 
 void CPrxFixture::ReceiveAttributes(const CCmdItem& report) {
-    CCmdItem single(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
-    single.SetIndex(report.GetIndex());
     CArg value;
-    const bool intact = CAttributeBlock::ForEach(report, value, [&](int cell, TAttribute attribute, const CArg& got) {
-        single.SetRecepient(cell < 0 ? TCmdRecepient::Fixture : TCmdRecepient::FixtureSub);
-        single.SetIndexSub(cell);
-        single.SetIndexSubSub(attribute);
-        single.SetArgument1(got);
-        Receive(single);
+    // Each record stores its value as the single report it stands for would:
+    // the fixture's own for cell -1, else its cell's, an attribute past
+    // Custom 8 nowhere. A block of a pixel bar holds hundreds of them.
+    const bool intact = CAttributeBlock::ForEach(report, value, [this](int cell, TAttribute attribute, const CArg& got) {
+        if (attribute < atPosition || attribute > atCustom8) {
+            return;
+        }
+        CPrxFixtureSub* target = cell < 0 ? this : GetItem(static_cast<unsigned>(cell));
+        if (target != nullptr) {
+            target->SetAttribute(attribute, got);
+        }
     });
     if (!intact) {
         CApp::Log("PrxFixture", "Damaged attribute report for " + m_label, 1);

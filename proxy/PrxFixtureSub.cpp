@@ -141,9 +141,19 @@ CArg CPrxFixtureSub::GetAttribute(TAttribute attribute) const {
 }
 
 int CPrxFixtureSub::IndexOf(TAttribute attribute) const {
+    // A playing show reports the same attribute of a cell cycle after cycle:
+    // the place found last is checked first, the values searched only when
+    // another attribute comes.
+    if (m_found < m_values.size() && m_values[m_found].GetAttribute() == attribute) {
+        return static_cast<int>(m_found);
+    }
     const auto found = std::find_if(m_values.begin(), m_values.end(),
                                     [attribute](const CAttributeValue& value) { return value.GetAttribute() == attribute; });
-    return found != m_values.end() ? static_cast<int>(found - m_values.begin()) : -1;
+    if (found == m_values.end()) {
+        return -1;
+    }
+    m_found = static_cast<size_t>(found - m_values.begin());
+    return static_cast<int>(m_found);
 }
 
 void CPrxFixtureSub::SetAttribute(TAttribute attribute, const CArg& value) {

@@ -96,6 +96,8 @@ protected:
 
 private:
     std::vector<CAttributeValue> m_values;
+    // Where IndexOf found a value last; values are only ever appended.
+    mutable size_t m_found = 0;
     CPrxPersManager* m_library;
     CPrxFixture* m_parent;
 };

@@ -26,7 +26,7 @@ void CActionManager::OnClock(float delta) {
 void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
     // Made with the first event: most shows are never offered one.
     if (m_event_ring.empty()) {
-        m_event_ring.resize(2 * c_events_kept);
+        m_event_ring.resize(c_events_recorded);
     }
     SEvent& slot = m_event_ring[m_event_total % m_event_ring.size()];
     slot.source = source;
@@ -40,6 +40,13 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     // The remote's built-in actionlists see every event here, and only here.
     if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
         remote->OnEvent(source, trigger, value);
+    }
+}
+
+void CActionManager::SkipEvents(TActionSource source, size_t count) {
+    m_event_total += count;
+    if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
+        remote->SkipEvents(source, count);
     }
 }
 

@@ -36,6 +36,11 @@ public:
     // Offers one input event to the actionlists of that source, then to the
     // OSC remote.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);
+    // Counts `count` events of that source as offered, recording none, and
+    // has the OSC remote count them too: a source about to offer more events
+    // in a row than the record holds skips those that the later ones would
+    // push out of it anyway.
+    void SkipEvents(TActionSource source, size_t count);
 
     // One event as it was offered.
     struct SEvent {
@@ -52,6 +57,9 @@ public:
     // c_events_kept, at most twice as many. The reference holds until the
     // next event is offered.
     static constexpr size_t c_events_kept = 256;
+    // The slots of the record: of more events offered in a row, only the
+    // last this many can ever be seen.
+    static constexpr size_t c_events_recorded = 2 * c_events_kept;
     const std::vector<SEvent>& GetEvents() const;
     // Events offered since the start, the ones let go included.
     size_t GetEventTotal() const { return m_event_total; }

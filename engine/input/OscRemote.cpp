@@ -14,3 +14,8 @@ void COscRemote::OnEvent(TActionSource source, CActionTrigger& /*trigger*/, cons
     ++m_event_total;
     m_event_total_osc += source == asOsc ? 1 : 0;
 }
+
+void COscRemote::SkipEvents(TActionSource source, size_t count) {
+    m_event_total += count;
+    m_event_total_osc += source == asOsc ? count : 0;
+}

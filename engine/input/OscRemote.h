@@ -22,6 +22,8 @@ public:
     // Hands an event to the remote's built-in actionlists of that source;
     // the remote has none yet, so it only counts what it is offered.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
+    // Counts `count` events of that source as offered.
+    void SkipEvents(TActionSource source, size_t count);
     // Events offered since the start, and those of the OSC source.
     size_t GetEventTotal() const { return m_event_total; }
     size_t GetEventTotalOsc() const { return m_event_total_osc; }

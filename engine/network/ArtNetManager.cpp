@@ -69,7 +69,9 @@ constexpr SArtPacketLength kArtPacketLengths[] = {
 } // namespace
 
 CArtNetManager::CArtNetManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::ArtNetManager), m_engine(engine), m_ticks(&ArtNetSteadyTicks) {
+    : CEnginePart(engine, TCmdRecepient::ArtNetManager), m_engine(engine), m_ticks(&ArtNetSteadyTicks),
+      m_monitor_item(TCmdRecepient::ArtNetManager, TCmdCommand::ccMonitorIn),
+      m_monitor_image(COrvelImage(CArtNetInput::c_channels / 4, 1, CColour8())) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
     // Another Art-Net program on this host may hold 6454 as well.
@@ -255,6 +257,16 @@ void CArtNetManager::OnClock(float /*delta*/) {
             m_timecode->SetFps(tsOsc, m_pending_fps);
         }
     }
+    // Only the last events of the clock are recorded; those before are
+    // counted alone, as if offered.
+    m_skip = 0;
+    if (m_actions != nullptr) {
+        const size_t events = CountEvents(now);
+        if (events > CActionManager::c_events_recorded) {
+            m_skip = events - CActionManager::c_events_recorded;
+            m_actions->SkipEvents(asArtNet, m_skip);
+        }
+    }
     for (unsigned n = 0; n < c_input_universes; ++n) {
         if (m_received[n].count != m_seen_count[n]) {
             TakeNewData(n);
@@ -262,6 +274,25 @@ void CArtNetManager::OnClock(float /*delta*/) {
             EndSilentUniverse(n, now);
         }
     }
+}
+
+size_t CArtNetManager::CountEvents(uint64_t now) const {
+    // As the steps decide: a universe that starts receiving offers two
+    // events, each changed channel two, a universe falling silent two.
+    size_t events = 0;
+    for (unsigned n = 0; n < c_input_universes; ++n) {
+        if (m_received[n].count != m_seen_count[n]) {
+            events += m_active.test(n) ? 0 : 2;
+            const unsigned char* received = m_received[n].input.channels;
+            const unsigned char* seen = m_input[n].channels;
+            for (unsigned c = 0; c < CArtNetInput::c_channels; ++c) {
+                events += received[c] != seen[c] ? 2 : 0;
+            }
+        } else if (m_active.test(n) && now >= m_seen_tick[n] + c_silence_ms) {
+            events += 2;
+        }
+    }
+    return events;
 }
 
 void CArtNetManager::TakeNewData(unsigned universe) {
@@ -294,14 +325,14 @@ void CArtNetManager::EndSilentUniverse(unsigned universe, uint64_t now) {
 
 void CArtNetManager::SendMonitorItem(unsigned universe) {
     const CArtNetInput& received = m_received[universe].input;
-    // Four channels to a pixel: red, green, blue, alpha.
-    COrvelImage image(CArtNetInput::c_channels / 4, 1, CColour8());
-    image.Load(received.channels, CArtNetInput::c_channels);
-    CCmdItem item(TCmdRecepient::ArtNetManager, TCmdCommand::ccMonitorIn);
+    // Four channels to a pixel: red, green, blue, alpha. The picture has
+    // that size from the first report on and is filled in place.
+    m_monitor_image.EditImage().Load(received.channels, CArtNetInput::c_channels);
+    CCmdItem& item = m_monitor_item;
     item.SetIndex(static_cast<int>(universe));
     item.SetIndexSub(static_cast<int>(received.GetSender()));
     item.SetIndexSubSub(received.sequence);
-    item.SetArgument1(CArg(image));
+    item.SetArgument1(m_monitor_image);
     item.SetArgument2(CArg(received.time));
     NotifyUpwards(item);
 }
@@ -339,6 +370,10 @@ void CArtNetManager::RaiseChannels(unsigned universe) {
             continue;
         }
         seen[c] = received[c];
+        if (m_skip >= 2) {
+            m_skip -= 2;
+            continue;
+        }
         channel = c + 1;
         trigger.SetValue(channel);
         level = static_cast<float>(received[c]) / 255.0f;
@@ -352,6 +387,10 @@ void CArtNetManager::RaiseEvent(CActionTrigger& trigger, TActionFlank flank, flo
 }
 
 void CArtNetManager::RaiseEvent(CActionTrigger& trigger, TActionFlank flank, const CArg& value) {
+    if (m_skip > 0) {
+        --m_skip;
+        return;
+    }
     trigger.SetFlank(flank);
     m_actions->OnEvent(asArtNet, trigger, value, 0);
 }

@@ -107,6 +107,8 @@ private:
     void SendMonitorItem(unsigned universe);
     void RaiseReceiving(unsigned universe, bool receiving);
     void RaiseChannels(unsigned universe);
+    // The events the steps of this clock will offer, in all universes.
+    size_t CountEvents(uint64_t now) const;
     void RaiseEvent(CActionTrigger& trigger, TActionFlank flank, float value);
     void RaiseEvent(CActionTrigger& trigger, TActionFlank flank, const CArg& value);
 
@@ -133,4 +135,12 @@ private:
     uint32_t m_seen_count[c_input_universes] = {};
     uint64_t m_seen_tick[c_input_universes] = {};
     std::bitset<c_input_universes> m_active;
+    // Events of this clock still to be skipped: a fading input offers tens
+    // of thousands a cycle, of which the action manager's record keeps the
+    // last few hundred.
+    size_t m_skip = 0;
+    // The monitor report and its picture, refilled for every new frame so
+    // that a received universe costs no picture of its own each cycle.
+    CCmdItem m_monitor_item;
+    CArg m_monitor_image;
 };

@@ -1,6 +1,7 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/input/OscRemote.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/UniverseTestSupport.h"
@@ -185,6 +186,63 @@ TEST_F(ArtNetInput, AFrameChangingEveryChannelKeepsTheLatestEventsInOrder) {
     Clock();
     EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attChannel, afUp, 7, 3, 0.0f},
                                                    {attChannel, afChange, 7, 3, 0.0f}}));
+}
+
+// One step over several universes raises more events than the record
+// keeps: the record ends as if every event had been offered, with the last
+// ones in order across the universes, and the action manager and the OSC
+// remote count them all.
+TEST_F(ArtNetInput, AStepOverSeveralUniversesRecordsItsLastEventsAndCountsThemAll) {
+    ArtFeed(Node(), ArtDmxGolden(1, 9, 0, 512, ArtLevels(512)));
+    ArtFeed(Node(), ArtDmxGolden(1, 2, 0, 512, ArtLevels(512)));
+    Clock();
+    TakeEvents();
+    const size_t remote_before = m_engine.GetOscRemote()->GetEventTotal();
+
+    i_now += CArtNetManager::c_silence_ms;
+    TArtBytes fading = ArtLevels(512);
+    for (unsigned c = 0; c < 300; ++c) {
+        fading[c] = static_cast<unsigned char>(c % 254 + 1);
+    }
+    TArtBytes starting = ArtLevels(512);
+    for (unsigned c = 0; c < 200; ++c) {
+        starting[c] = 100;
+    }
+    ArtFeed(Node(), ArtDmxGolden(2, 2, 0, 512, fading));
+    ArtFeed(Node(), ArtDmxGolden(1, 5, 0, 512, starting));
+    Clock();
+
+    std::vector<SArtEvent> offered;
+    for (unsigned c = 0; c < 300; ++c) {
+        const float level = fading[c] / 255.0f;
+        offered.push_back({attChannel, afDown, 2, c + 1, level});
+        offered.push_back({attChannel, afChange, 2, c + 1, level});
+    }
+    offered.push_back({attReceiving, afDown, 5, 0, 1.0f});
+    offered.push_back({attReceiving, afChange, 5, 0, 1.0f});
+    for (unsigned c = 0; c < 200; ++c) {
+        offered.push_back({attChannel, afDown, 5, c + 1, 100 / 255.0f});
+        offered.push_back({attChannel, afChange, 5, c + 1, 100 / 255.0f});
+    }
+    offered.push_back({attReceiving, afUp, 9, 0, 0.0f});
+    offered.push_back({attReceiving, afChange, 9, 0, 0.0f});
+    ASSERT_GT(offered.size(), CActionManager::c_events_recorded);
+
+    EXPECT_EQ(Actions().GetEventTotal() - m_events_before, offered.size());
+    EXPECT_EQ(m_engine.GetOscRemote()->GetEventTotal() - remote_before, offered.size());
+    const std::vector<SArtEvent> recorded = TakeEvents();
+    ASSERT_EQ(recorded.size(), CActionManager::c_events_recorded);
+    EXPECT_EQ(recorded, std::vector<SArtEvent>(offered.end() - static_cast<std::ptrdiff_t>(recorded.size()),
+                                               offered.end()));
+
+    // The next step records its few events after those.
+    fading[0] = 0;
+    ArtFeed(Node(), ArtDmxGolden(3, 2, 0, 512, fading));
+    Clock();
+    EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attChannel, afUp, 2, 1, 0.0f},
+                                                   {attChannel, afChange, 2, 1, 0.0f}}));
+    EXPECT_EQ(Actions().GetEvents().size(), CActionManager::c_events_recorded);
+    EXPECT_EQ(Actions().GetEvents().front().trigger_value.GetUnsigned(), offered[offered.size() - 510].trigger_value);
 }
 
 // Two packets in the same millisecond, each taken by its own step: the
