@@ -1,5 +1,6 @@
 #include "proxy/PrxCueStream.h"
 
+#include "base/AttributeListing.h"
 #include "base/Hash.h"
 #include "proxy/PrxClipCueChange.h"
 #include "proxy/PrxCue.h"
@@ -40,16 +41,7 @@ CPrxCueChange* CPrxCueStream::GetItemByAttribute(TAttribute attribute) const {
 }
 
 bool CPrxCueStream::ListsAttribute(size_t position) const {
-    const TAttribute attribute = m_changes[position]->GetAttribute();
-    if (attribute == atParked) {
-        return false;
-    }
-    for (size_t i = 0; i < position; ++i) {
-        if (m_changes[i]->GetAttribute() == attribute) {
-            return false;
-        }
-    }
-    return true;
+    return ListsAttributeAt(m_changes, position);
 }
 
 unsigned CPrxCueStream::GetCountAttribute() const {

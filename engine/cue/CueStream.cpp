@@ -1,6 +1,7 @@
 #include "engine/cue/CueStream.h"
 
 #include "base/AttributeDefault.h"
+#include "base/AttributeListing.h"
 #include "base/Hash.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
@@ -82,16 +83,7 @@ CCueChange* CCueStream::GetItemAttribute(TAttribute attribute) const {
 }
 
 bool CCueStream::ListsAttribute(size_t position) const {
-    const TAttribute attribute = m_changes[position]->GetAttribute();
-    if (attribute == atParked) {
-        return false;
-    }
-    for (size_t i = 0; i < position; ++i) {
-        if (m_changes[i]->GetAttribute() == attribute) {
-            return false;
-        }
-    }
-    return true;
+    return ListsAttributeAt(m_changes, position);
 }
 
 TAttribute CCueStream::AttributeAt(size_t position) const {
