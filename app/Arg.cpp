@@ -971,7 +971,13 @@ template <class A> void CArg::AssignFrom(A&& other) {
         copy_numbers();
     }
     if (copied & SType::cpImage) {
-        m_image = std::forward<A>(other).m_image;
+        // A copy fills the pixels held when they have the room: a value
+        // refilled with pictures of other sizes keeps its block.
+        if constexpr (std::is_lvalue_reference_v<A>) {
+            m_image.AssignInBlock(other.m_image);
+        } else {
+            m_image = std::move(other.m_image);
+        }
     }
     AssignRare(std::forward<A>(other), copied);
 }

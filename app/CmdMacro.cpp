@@ -1,6 +1,7 @@
 #include "app/CmdMacro.h"
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 const unsigned CCmdMacro::CStock::c_items = 256;
@@ -26,6 +27,14 @@ void CCmdMacro::CItemList::Reset(CStock& stock) {
     Reset();
 }
 
+void CCmdMacro::CItemList::Release(CStock& stock) {
+    Reset(stock);
+    // An item without a picture stays, keeping whatever storage it has.
+    if (m_first && SShape::Of(*m_first).Pixels() > 0) {
+        stock.Keep(m_first);
+    }
+}
+
 void CCmdMacro::CItemList::Add(const CCmdItem& item, CStock& stock) {
     if (!m_has_first && !(m_first && SShape::Of(*m_first) == SShape::Of(item))) {
         if (m_first) {
@@ -43,6 +52,10 @@ void CCmdMacro::CStock::Swap(CStock& other) noexcept {
     std::swap(m_shapes, other.m_shapes);
     std::swap(m_pixels, other.m_pixels);
     std::swap(m_next_out, other.m_next_out);
+    SwapLarge(other);
+}
+
+void CCmdMacro::CStock::SwapLarge(CStock& other) noexcept {
     // Not std::swap: it would assign one item over another, and an assigned
     // value keeps the members its type does not use.
     std::optional<CCmdItem> large;
@@ -78,7 +91,42 @@ bool CCmdMacro::CStock::Take(const CCmdItem& item, std::optional<CCmdItem>& into
             return true;
         }
     }
-    return false;
+    // A picture value takes in one that fits its pixels; any other value's
+    // picture must be the same, as its assignment leaves the picture.
+    const auto room = [](const CArg& kept, const CArg& wanted) {
+        const COrvelImage& image = kept.GetImage();
+        if (wanted.GetImage().GetSize() == image.GetSize()) {
+            return std::optional<unsigned>(image.GetRoom());
+        }
+        if (wanted.GetType() != arImage || wanted.GetImage().GetSize() > image.GetRoom()) {
+            return std::optional<unsigned>();
+        }
+        return std::optional<unsigned>(image.GetRoom());
+    };
+    size_t best = m_small.size();
+    unsigned best_room = 0;
+    for (size_t i = 0; i < m_small.size(); ++i) {
+        if (m_shapes[i].type1 != shape.type1 || m_shapes[i].type2 != shape.type2) {
+            continue;
+        }
+        const std::optional<unsigned> room1 = room(m_small[i].GetArgument1(), item.GetArgument1());
+        const std::optional<unsigned> room2 = room1 ? room(m_small[i].GetArgument2(), item.GetArgument2()) : room1;
+        if (!room2) {
+            continue;
+        }
+        // The least room that holds the pictures, so that the largest
+        // blocks stay for the largest pictures.
+        if (best == m_small.size() || *room1 + *room2 < best_room) {
+            best = i;
+            best_room = *room1 + *room2;
+        }
+    }
+    if (best == m_small.size()) {
+        return false;
+    }
+    into.emplace(std::move(m_small[best]));
+    Remove(best);
+    return true;
 }
 
 void CCmdMacro::CStock::Move(std::optional<CCmdItem>& from, std::optional<CCmdItem>& to) {
@@ -91,15 +139,17 @@ void CCmdMacro::CStock::Move(std::optional<CCmdItem>& from, std::optional<CCmdIt
 
 void CCmdMacro::CStock::KeepSmall(CCmdItem& item) {
     const SShape shape = SShape::Of(item);
-    if (shape.Pixels() > c_pixels) {
+    const unsigned items = c_items * m_lists;
+    const unsigned pixels = c_pixels * m_lists;
+    if (shape.Pixels() > pixels) {
         return;
     }
     // Reserved once, so that keeping never allocates the list again.
-    if (m_small.capacity() < c_items) {
-        m_small.reserve(c_items);
-        m_shapes.reserve(c_items);
+    if (m_small.capacity() < items) {
+        m_small.reserve(items);
+        m_shapes.reserve(items);
     }
-    while (!m_small.empty() && (m_small.size() >= c_items || m_pixels + shape.Pixels() > c_pixels)) {
+    while (!m_small.empty() && (m_small.size() >= items || m_pixels + shape.Pixels() > pixels)) {
         Remove(m_next_out++ % m_small.size());
     }
     m_small.emplace_back(std::move(item));

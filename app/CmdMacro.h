@@ -62,6 +62,13 @@ public:
         m_undo_items.clear();
     }
     void Add(const CCmdItem& item, CStock& stock) { m_items.Add(item, stock); }
+    // Empties the macro as Reset does and hands the picture of its kept
+    // first item to the stock as well: a slot left beyond a queue's shorter
+    // fill would keep it from every report until the fill grows again.
+    void Release(CStock& stock) {
+        m_items.Release(stock);
+        m_undo_items.clear();
+    }
     // Becomes a copy of `other`, its items added as Add does.
     void Assign(const CCmdMacro& other, CStock& stock);
 
@@ -132,6 +139,7 @@ private:
             }
         }
         void Reset(CStock& stock);
+        void Release(CStock& stock);
         void Add(const CCmdItem& item, CStock& stock);
         unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }
@@ -204,10 +212,11 @@ private:
 // slots never keep, and a few small pictures that slots let go when refilled
 // with items of other types (a fixture's packed attribute values and a
 // universe's levels take turns on a slot as a cycle's reports shift), each
-// for a later item of its own shape. Bounded by count and pixels, as sides
-// are several and live as long as the program. Used only by the thread that
-// owns its side at the time, like the side's slots, and travels with them
-// when whole lists change hands.
+// for a later item of its own shape or one its pixels hold. Bounded by count
+// and pixels, as sides are several and live as long as the program. Used
+// only by the thread that owns its side at the time, like the side's slots;
+// whether it travels with them when whole lists change hands is the
+// queue's choice (Swap, SwapLarge).
 class CCmdMacro::CStock {
 public:
     // Small pictures kept at most, and their pixels in all (1 MB): as many
@@ -217,12 +226,17 @@ public:
     static const unsigned c_pixels;
 
     CStock() = default;
+    // A stock that serves that many lists in turn holds as many times the
+    // pictures and pixels.
+    explicit CStock(unsigned lists) : m_lists(lists) {}
     CStock(const CStock&) = delete;
     CStock& operator=(const CStock&) = delete;
     ~CStock() = default;
 
     // Exchanges the contents.
     void Swap(CStock& other) noexcept;
+    // Exchanges the large pictures only.
+    void SwapLarge(CStock& other) noexcept;
 
     // Small pictures held, and their pixels.
     unsigned GetCount() const { return static_cast<unsigned>(m_small.size()); }
@@ -236,8 +250,10 @@ public:
     void Keep(std::optional<CCmdItem>& item);
     // Moves a kept item for `item` into the empty `into`: the large picture
     // if of the same types (a frame of another size reallocates once), else
-    // a small one of the same shape, the last kept first. False when none
-    // fits.
+    // a small one of the same shape, the last kept first, else the small one
+    // of the same types with the least room that holds the pictures (a size
+    // seen for the first time fills pixels kept for another). False when
+    // none fits.
     bool Take(const CCmdItem& item, std::optional<CCmdItem>& into);
 
 private:
@@ -254,4 +270,6 @@ private:
     unsigned m_pixels = 0;
     // Counts the items removed for room, choosing the next one.
     unsigned m_next_out = 0;
+    // The lists served, scaling the bounds; not exchanged by Swap.
+    unsigned m_lists = 1;
 };

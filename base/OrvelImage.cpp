@@ -1,5 +1,7 @@
 #include "base/OrvelImage.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,45 @@ COrvelImage& COrvelImage::operator=(const COrvelImage& other) {
         std::memcpy(static_cast<void*>(m_pixels), other.m_pixels, sizeof(CColour8) * GetSize());
     }
     return *this;
+}
+
+void COrvelImage::AssignInBlock(const COrvelImage& other) {
+    if (this == &other) {
+        return;
+    }
+    if (other.m_pixels == nullptr || !ReshapeInBlock(other.m_width, other.m_height)) {
+        *this = other;
+        return;
+    }
+    std::memcpy(static_cast<void*>(m_pixels), other.m_pixels, sizeof(CColour8) * GetSize());
+}
+
+unsigned COrvelImage::GetRoom() const {
+    if (m_pixels == nullptr) {
+        return 0;
+    }
+    // The allocator's own record of the block: nothing to keep in step when
+    // pixels change hands between images.
+    const size_t bytes = malloc_usable_size(m_pixels);
+    return bytes <= c_kept_block_bytes ? std::max(static_cast<unsigned>(bytes / sizeof(CColour8)), GetSize())
+                                       : GetSize();
+}
+
+bool COrvelImage::ReshapeInBlock(uint16_t width, uint16_t height) {
+    const unsigned count = static_cast<unsigned>(width) * height;
+    if (count == 0 || m_pixels == nullptr) {
+        return false;
+    }
+    // A large block takes in only a picture of its own size.
+    if (count != GetSize()) {
+        const size_t bytes = malloc_usable_size(m_pixels);
+        if (bytes > c_kept_block_bytes || count > bytes / sizeof(CColour8)) {
+            return false;
+        }
+    }
+    m_width = width;
+    m_height = height;
+    return true;
 }
 
 COrvelImage::COrvelImage(COrvelImage&& other) noexcept : CBaseImage() {

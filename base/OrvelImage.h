@@ -15,6 +15,9 @@
 class COrvelImage : public CBaseImage {
 public:
     static constexpr int c_image_max_size = 5120;
+    // A block up to this size is kept for a smaller picture: a value in
+    // reused storage wastes at most that much.
+    static constexpr size_t c_kept_block_bytes = 8192;
 
     // Set by tests only: asked before every pixel allocation; true makes it
     // fail as if memory had run out.
@@ -27,6 +30,11 @@ public:
     COrvelImage(const CRect& size, const CColour8& colour);
     COrvelImage(const COrvelImage& other);
     COrvelImage& operator=(const COrvelImage& other);
+    // As the assignment, but a small block held (at most c_kept_block_bytes)
+    // takes in any picture that fits instead of making way for a new one, so
+    // that a value refilled with pictures of changing sizes (a queue slot
+    // carrying packed attribute values, then a universe's levels) keeps one.
+    void AssignInBlock(const COrvelImage& other);
     // The pixels change hands; the other image is left 0 by 0.
     COrvelImage(COrvelImage&& other) noexcept;
     COrvelImage& operator=(COrvelImage&& other) noexcept;
@@ -68,6 +76,9 @@ public:
 
     // Width times height.
     unsigned GetSize() const { return static_cast<unsigned>(m_width) * m_height; }
+    // The most pixels that AssignInBlock and Load take in without a new
+    // block: what a small block holds, else the size.
+    unsigned GetRoom() const;
     CPoint GetCenter() const { return CPoint(m_width / 2, m_height / 2); }
 
     // The base operation over the buffer directly.
@@ -171,7 +182,8 @@ public:
 
     // Raw bytes. A block of exactly the buffer's size is copied over the
     // pixels; any other makes the image one row of length / 4 pixels (0 by 0
-    // for fewer than 4 bytes) holding the block's first bytes.
+    // for fewer than 4 bytes) holding the block's first bytes, in the pixel
+    // block held when it has the room (GetRoom).
     void Load(const unsigned char* data, unsigned int length);
     // The buffer's first bytes, at most length; the rest of data stays.
     void Save(unsigned char* data, unsigned int length) const;
@@ -206,6 +218,9 @@ private:
     // The one call of the C allocator: null for an empty size, when memory
     // runs out or when a test says so.
     static CColour8* Allocate(uint16_t width, uint16_t height, bool zeroed);
+    // Width by height in the block held, its pixels as they were; false,
+    // changing nothing, when it has not the room.
+    bool ReshapeInBlock(uint16_t width, uint16_t height);
     // This image becomes the working image, which was made width by height;
     // false when it got no memory, and this image then stays as it was.
     bool TakeOver(const COrvelImage& working, unsigned width, unsigned height);

@@ -64,6 +64,10 @@ void COrvelImage::Load(const unsigned char* data, unsigned int length) {
         std::memcpy(static_cast<void*>(m_pixels), data, length);
         return;
     }
+    if (ReshapeInBlock(Limit(static_cast<unsigned>(length / sizeof(CColour8))), 1)) {
+        std::memcpy(static_cast<void*>(m_pixels), data, sizeof(CColour8) * GetSize());
+        return;
+    }
     std::free(m_pixels);
     m_pixels = nullptr;
     // A block beyond the size limit keeps only the bytes that fit.

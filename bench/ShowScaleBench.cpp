@@ -13,6 +13,7 @@
 #include "bench/BenchScreenSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
+#include "engine/core/Options.h"
 #include "engine/core/Schedular.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
@@ -369,11 +370,13 @@ public:
     // One engine cycle; answers the seconds of its work. The GUI's share,
     // taking the reports, is not counted.
     double Cycle() {
+        const bool options_modified = m_engine->GetOptions()->GetModified();
         const double processor = ThreadSeconds();
         const uint64_t allocations = ::Allocations();
         const auto start = TClock::now();
         m_engine->Cycle(m_schedular, m_save_timer);
         const auto end = TClock::now();
+        m_options_saved = options_modified && !m_engine->GetOptions()->GetModified();
         m_allocations = ::Allocations() - allocations;
         m_processor = ThreadSeconds() - processor;
         Drain();
@@ -382,6 +385,9 @@ public:
     // The processor time and the allocations of the last cycle.
     double Processor() const { return m_processor; }
     uint64_t Allocations() const { return m_allocations; }
+    // The last cycle wrote the settings: a save, as the load of a show
+    // changes them (the last show saved) and they are written within 10 s.
+    bool OptionsSaved() const { return m_options_saved; }
 
     bool SaveAs() {
         CCmdItem item(TCmdRecepient::FileManager, TCmdCommand::SaveAs);
@@ -505,6 +511,7 @@ private:
     float m_save_timer = 0.0f;
     double m_processor = 0.0;
     uint64_t m_allocations = 0;
+    bool m_options_saved = false;
     bool m_load_ended = false;
     std::vector<double> m_load_cycles;
     double m_save_time = 0.0;
@@ -596,7 +603,8 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     // that only plays is not, so a save here writes edits made before the run
     // (the built show has never been saved; the programmer and the faders at
     // full are set once in Run). Its cycles are counted apart, as the writer
-    // thread shares the pinned core and the document is built in one cycle.
+    // thread shares the pinned core and the document is built in one cycle;
+    // so is the cycle that writes the settings.
     const CFileManager& files = *show.Engine().GetFileManager();
     unsigned saves = 0;
     unsigned saving_cycles = 0;
@@ -614,8 +622,8 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
         processor.push_back(show.Processor());
         allocations += show.Allocations();
         allocating += show.Allocations() > 0 ? 1 : 0;
-        if (was_saving || files.IsSaving()) {
-            saves += was_saving ? 0 : 1;
+        if (was_saving || files.IsSaving() || show.OptionsSaved()) {
+            saves += was_saving || !files.IsSaving() ? 0 : 1;
             ++saving_cycles;
             saving_allocations += show.Allocations();
             saving_allocating += show.Allocations() > 0 ? 1 : 0;
@@ -637,8 +645,9 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     // The steady cycles' own allocations, which should be none.
     state.counters["quiet_allocating"] = allocating - saving_allocating;
     const SFigures quiet = Summarise(quiet_times);
-    std::printf("ShowScale cycle %s: %u automatic saves, %u cycles with a save in flight (%llu allocations in %u of "
-                "them); without them median %.3f ms, p99 %.3f ms over %zu cycles, %llu allocations in %u of them\n",
+    std::printf("ShowScale cycle %s: %u automatic saves, %u cycles with a save in flight or writing the settings "
+                "(%llu allocations in %u of them); without them median %.3f ms, p99 %.3f ms over %zu cycles, %llu "
+                "allocations in %u of them\n",
                 name, saves, saving_cycles, static_cast<unsigned long long>(saving_allocations), saving_allocating,
                 quiet.median * 1e3, quiet.p99 * 1e3, quiet_times.size(),
                 static_cast<unsigned long long>(allocations - saving_allocations), allocating - saving_allocating);
@@ -683,14 +692,15 @@ void BM_ShowMemory(benchmark::State& state) {
         long peak = baseline;
         // The warm-up spans a whole pass of the cuelists, so every cycle
         // after it repeats one already seen and should allocate nothing; a
-        // save's cycles are left out, as in the steady runs.
+        // save's cycles (and the settings' writing) are left out, as in the
+        // steady runs.
         const CFileManager& files = *show.Engine().GetFileManager();
         uint64_t allocations = 0;
         unsigned allocating = 0;
         for (unsigned i = c_memory_warm_up; i < g_memory_cycles; ++i) {
             const bool was_saving = files.IsSaving();
             show.Cycle();
-            if (!was_saving && !files.IsSaving()) {
+            if (!was_saving && !files.IsSaving() && !show.OptionsSaved()) {
                 allocations += show.Allocations();
                 allocating += show.Allocations() > 0 ? 1 : 0;
             }

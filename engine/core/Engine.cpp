@@ -520,7 +520,16 @@ CCmdMacro& CEngine::SQueueSide::Next() {
     if (used == blocks.size() * c_block_slots) {
         blocks.push_back(std::make_unique<CCmdMacro[]>(c_block_slots));
     }
+    kept = std::max(kept, used + 1);
     return Slot(used++);
+}
+
+void CEngine::SQueueSide::ReleaseKept() {
+    kept = std::min(kept, blocks.size() * c_block_slots);
+    for (size_t i = used; i < kept; ++i) {
+        Slot(i).Release(stock);
+    }
+    kept = used;
 }
 
 bool CEngine::SQueueSide::Trim(size_t drained) {
@@ -534,6 +543,7 @@ bool CEngine::SQueueSide::Trim(size_t drained) {
     }
     const size_t excess = blocks.size() - needed;
     blocks.resize(blocks.size() - (excess + c_release_part - 1) / c_release_part);
+    kept = std::min(kept, blocks.size() * c_block_slots);
     return true;
 }
 
@@ -570,6 +580,7 @@ void CEngine::Append(SQueue& queue, const CCmdItem& item) {
 
 void CEngine::FlushStaging() {
     m_staging_thread.store(std::thread::id(), std::memory_order_relaxed);
+    m_staging.ReleaseKept();
     if (m_staging.used == 0) {
         return;
     }
@@ -580,8 +591,13 @@ void CEngine::FlushStaging() {
         // the drained side's slots become the next cycle's list.
         std::swap(side.blocks, m_staging.blocks);
         std::swap(side.used, m_staging.used);
+        std::swap(side.kept, m_staging.kept);
         std::swap(side.quiet, m_staging.quiet);
-        side.stock.Swap(m_staging.stock);
+        // The small pictures stay with the cycles' list, so that a cycle's
+        // peak (every fixture and universe at a cuelist's wrap) finds what
+        // the cycles before let go, whichever list they filled; the large
+        // frame the drain kept comes along.
+        side.stock.SwapLarge(m_staging.stock);
         return;
     }
     // The slots change places, so their items move rather than copy; the

@@ -299,19 +299,29 @@ private:
     // mirror's wave of requests (tens of thousands of items) kept megabytes.
     static constexpr unsigned c_slot_items_kept = 64;
     struct SQueueSide {
+        SQueueSide() = default;
+        // A side whose stock serves that many lists.
+        explicit SQueueSide(unsigned lists) : stock(lists) {}
+
         std::vector<std::unique_ptr<CCmdMacro[]>> blocks;
         // Slots in use at the front.
         size_t used = 0;
+        // Slots at the front that may keep an item from an earlier use.
+        size_t kept = 0;
         // Drains in a row that needed fewer blocks than held.
         unsigned quiet = 0;
         // Pictures that the slots let go, kept for later reports
-        // (CCmdMacro::CStock); travels with the slots when whole lists
-        // change hands.
+        // (CCmdMacro::CStock); its large frame travels with the slots when
+        // whole lists change hands.
         CCmdMacro::CStock stock;
 
         CCmdMacro& Slot(size_t i) { return blocks[i / c_block_slots][i % c_block_slots]; }
         // The next free slot, adding a block when all are in use.
         CCmdMacro& Next();
+        // The slots beyond those in use hand their kept items to the stock,
+        // where the reports of the next fills find them: a fill shorter
+        // than the one before leaves pictures there that others need.
+        void ReleaseKept();
         // After a drain of that many slots: frees a part of the blocks
         // beyond the need once drains needed fewer for long enough; true
         // when it freed any.
@@ -377,8 +387,10 @@ private:
     SQueue m_to_gui;
     int m_bulk_removal = 0;
     SQueue m_to_engine;
-    // Owned by the thread named below while it runs a cycle; no lock.
-    SQueueSide m_staging;
+    // Owned by the thread named below while it runs a cycle; no lock. Its
+    // stock stays when its slots change hands, serving the staging list and
+    // the GUI queue's two sides in turn.
+    SQueueSide m_staging{3};
     std::atomic<std::thread::id> m_staging_thread{};
 
     void Trace(const char* step) const {

@@ -119,6 +119,42 @@ TEST(AttributeBlock, RecordsComeBackInOrderWithEveryMemberACopyTakes) {
     EXPECT_EQ(static_cast<float>(again[1].value), 0.75f);
 }
 
+// One block serves fixture after fixture: packed reports of other sizes
+// and single ones take turns, and each report holds its own records alone
+// in the smallest image that takes them.
+TEST(AttributeBlock, ReportsOfChangingSizesEachHoldTheirOwnRecords) {
+    const unsigned counts[] = {170, 4, 1, 90, 170, 2, 40, 1, 170};
+    CAttributeBlock block;
+    for (unsigned round = 0; round < sizeof counts / sizeof counts[0]; ++round) {
+        block.Clear();
+        std::vector<SRecord> sent;
+        for (unsigned c = 0; c < counts[round]; ++c) {
+            sent.push_back({static_cast<int>(c), atColourRgb, CArg(C16(round + 1, c % 256, 7))});
+            ASSERT_TRUE(block.Add(sent.back().cell, sent.back().attribute, sent.back().value)) << round;
+        }
+        const CCmdItem& report = block.MakeReport(static_cast<int>(round));
+        EXPECT_EQ(report.GetIndex(), static_cast<int>(round));
+        if (counts[round] == 1) {
+            EXPECT_FALSE(CAttributeBlock::IsReport(report)) << round;
+            ExpectSameValue(report.GetArgument1(), sent[0].value);
+            continue;
+        }
+        ASSERT_TRUE(CAttributeBlock::IsReport(report)) << round;
+        const unsigned pixels = report.GetArgument1().GetImage().GetSize();
+        uint32_t length = 0;
+        std::memcpy(&length, report.GetArgument1().GetImage().GetData(), sizeof length);
+        EXPECT_TRUE(pixels == 64 || (pixels * 2 < length + 4 && length + 4 <= pixels * 4)) << round;
+        bool intact = false;
+        const std::vector<SRecord> got = Unpack(CCmdItem(report), &intact);
+        EXPECT_TRUE(intact) << round;
+        ASSERT_EQ(got.size(), sent.size()) << round;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(got[i].cell, sent[i].cell) << round;
+            ExpectSameValue(got[i].value, sent[i].value);
+        }
+    }
+}
+
 TEST(AttributeBlock, ALoneRecordLeavesAsTheSingleReportItStandsFor) {
     const struct {
         int cell;

@@ -286,4 +286,101 @@ TEST(CmdMacroStock, KeepsNoMoreThanItsBounds) {
     EXPECT_FALSE(other.HasLarge());
 }
 
+// A picture of a size that no kept item has takes the kept item of the same
+// types whose pixels hold it, the least room first, and reads back whole;
+// other types or too little room find none and allocate.
+TEST(CmdMacroStock, APictureOfANewSizeFillsKeptPixelsThatHoldIt) {
+    const auto packed = [](unsigned width, unsigned shade) {
+        CCmdItem item(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+        item.SetArgument1(Picture(width, 1, shade));
+        return item;
+    };
+    const auto levels = [](unsigned width, unsigned shade) {
+        CCmdItem item(TCmdRecepient::Universe, TCmdCommand::Notify);
+        item.SetArgument1(CArg(1200u));
+        item.SetArgument2(Picture(width, 1, shade));
+        return item;
+    };
+    const auto pair = [](unsigned first, unsigned second, unsigned shade) {
+        CCmdItem item(TCmdRecepient::Matrix, TCmdCommand::ccGetImage);
+        item.SetArgument1(Picture(first, 2, shade));
+        item.SetArgument2(Picture(second, 4, shade + 1));
+        return item;
+    };
+    const struct {
+        const char* name;
+        std::vector<CCmdItem> kept;
+        // Added one after the other, each with the pictures it allocates.
+        std::vector<std::pair<CCmdItem, unsigned>> wanted;
+    } rows[] = {
+        {"the least room first",
+         {packed(128, 1), packed(256, 2), packed(1024, 3)},
+         {{packed(200, 4), 0}, {packed(1000, 5), 0}, {packed(100, 6), 0}, {packed(100, 7), 1}}},
+        {"too large for any", {packed(256, 1)}, {{packed(300, 2), 1}}},
+        {"other types", {levels(144, 1)}, {{packed(100, 2), 1}}},
+        {"both pictures fit", {pair(32, 16, 1)}, {{pair(8, 4, 3), 0}}},
+        {"one picture too large", {pair(32, 16, 1)}, {{pair(8, 20, 3), 2}}},
+    };
+    CCmdItem number(TCmdRecepient::Cue, TCmdCommand::SetLabel);
+    number.SetArgument1(CArg(1.0f));
+    // Kept smallest first, so that none takes the pixels of one before.
+    for (const auto& row : rows) {
+        CCmdMacro::CStock stock;
+        CCmdMacro slot;
+        for (const CCmdItem& item : row.kept) {
+            slot.Add(item, stock);
+            slot.Reset(stock);
+            slot.Add(number, stock);
+            slot.Reset(stock);
+        }
+        ASSERT_EQ(stock.GetCount(), row.kept.size()) << row.name;
+        CCmdMacro slots[4];
+        for (size_t i = 0; i < row.wanted.size(); ++i) {
+            const auto& [item, blocks] = row.wanted[i];
+            g_cmd_macro_pictures = 0;
+            COrvelImage::i_fail_allocation = [] {
+                ++g_cmd_macro_pictures;
+                return false;
+            };
+            slots[i].Add(item, stock);
+            COrvelImage::i_fail_allocation = nullptr;
+            EXPECT_EQ(g_cmd_macro_pictures, blocks) << row.name << " " << i;
+            ExpectSameItem(slots[i].GetItem(0), item, std::string(row.name) + " " + std::to_string(i));
+        }
+    }
+}
+
+// A slot left beyond a shorter fill hands its picture to the stock, where
+// another slot finds it; an item without one stays, and the slot is empty.
+TEST(CmdMacroStock, AReleasedSlotHandsItsPictureToTheStock) {
+    const auto& kinds = Kinds();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const CCmdItem item = kinds[k](k);
+        CCmdMacro::CStock stock;
+        CCmdMacro slot;
+        slot.Add(item, stock);
+        slot.AddUndo(item);
+        const void* pixels = item.GetArgument1().GetImage().GetSize() != 0
+                                 ? slot.GetItem(0).GetArgument1().GetImage().GetData()
+                                 : slot.GetItem(0).GetArgument2().GetImage().GetData();
+        const bool small = pixels != nullptr && slot.GetItem(0).GetArgument1().GetImage().GetSize() <= 1024 &&
+                           slot.GetItem(0).GetArgument2().GetImage().GetSize() <= 1024;
+        slot.Release(stock);
+        EXPECT_EQ(slot.GetCount(), 0u) << k;
+        EXPECT_FALSE(slot.GetUndoable()) << k;
+        EXPECT_EQ(stock.GetCount(), small ? 1u : 0u) << k;
+        EXPECT_EQ(stock.HasLarge(), pixels != nullptr && !small) << k;
+        if (pixels == nullptr) {
+            continue;
+        }
+        CCmdMacro other;
+        other.Add(item, stock);
+        ExpectSameItem(other.GetItem(0), item, "kind " + std::to_string(k));
+        const COrvelImage& taken = item.GetArgument1().GetImage().GetSize() != 0
+                                       ? other.GetItem(0).GetArgument1().GetImage()
+                                       : other.GetItem(0).GetArgument2().GetImage();
+        EXPECT_EQ(taken.GetData(), pixels) << k;
+    }
+}
+
 } // namespace cmd_macro_test

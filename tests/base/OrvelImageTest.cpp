@@ -164,6 +164,63 @@ TEST(OrvelImage, FreshBuffers) {
     EXPECT_EQ(image, COrvelImage(3, 2, Rgb(1, 1, 1, 7)));
 }
 
+unsigned g_image_blocks = 0;
+
+// A value refilled with pictures of changing sizes: a small block held
+// takes in each picture that fits without a new block and then holds that
+// picture alone, nothing of the one before; a larger picture, and any other
+// size in a large block, gets a block of its own.
+TEST(OrvelImage, SmallBlocksTakeInPicturesThatFit) {
+    const struct {
+        const char* name;
+        bool load;
+        uint16_t width;
+        uint16_t height;
+        unsigned blocks;
+    } steps[] = {
+        {"the first picture", false, 32, 32, 1},
+        {"fewer pixels", false, 16, 4, 0},
+        {"another shape", false, 4, 30, 0},
+        {"raw bytes", true, 144, 1, 0},
+        {"nearly the block's size", false, 31, 32, 0},
+        {"raw bytes filling the block", true, 1024, 1, 0},
+        {"more than the block holds", false, 33, 32, 1},
+        {"a large picture", false, 100, 100, 1},
+        {"less in a large block", false, 50, 50, 1},
+        {"its own size in a large block", false, 50, 50, 0},
+        {"raw bytes into a large block", true, 10, 1, 1},
+        {"the new small block", false, 3, 3, 0},
+    };
+    COrvelImage image;
+    unsigned shade = 0;
+    for (const auto& step : steps) {
+        ++shade;
+        COrvelImage source(step.width, step.height, Rgb(shade, 2, 3));
+        source.SetPixel(step.width - 1u, step.height - 1u, Rgb(9, shade, 7, 1));
+        std::vector<unsigned char> bytes(source.GetSize() * 4);
+        source.Save(bytes.data(), static_cast<unsigned>(bytes.size()));
+        g_image_blocks = 0;
+        COrvelImage::i_fail_allocation = [] {
+            ++g_image_blocks;
+            return false;
+        };
+        if (step.load) {
+            image.Load(bytes.data(), static_cast<unsigned>(bytes.size()));
+        } else {
+            image.AssignInBlock(source);
+        }
+        COrvelImage::i_fail_allocation = nullptr;
+        EXPECT_EQ(g_image_blocks, step.blocks) << step.name;
+        EXPECT_EQ(image, source) << step.name;
+        EXPECT_GE(image.GetRoom(), image.GetSize()) << step.name;
+    }
+    // Without pixels to copy the image takes the other's size, as assigned.
+    image.AssignInBlock(COrvelImage());
+    EXPECT_EQ(image.GetData(), nullptr);
+    EXPECT_EQ(image.GetSize(), 0u);
+    EXPECT_EQ(image.GetRoom(), 0u);
+}
+
 // Every allocation fails: images end 0 by 0 (or, for the operations that
 // build a working image, as they were) and everything after stays safe.
 class OrvelImageOutOfMemory : public testing::Test {

@@ -483,4 +483,49 @@ TEST_F(EngineThread, PicturesOfACyclesShiftingReportsReuseKeptPixels) {
     EXPECT_EQ(allocations_after_warm_up, 0u);
 }
 
+// Most cycles report one picture and every seventh five, so the peaks land
+// on each of the lists that take turns as the cycles' staging list. Only
+// the first peak allocates beyond a picture a list: the pictures it left
+// serve the peaks that fill the other lists.
+std::vector<CCmdItem> PeakReports(unsigned cycle) {
+    std::vector<CCmdItem> items;
+    for (unsigned i = 0; i < (cycle % 7 == 0 ? 5u : 1u); ++i) {
+        CCmdItem packed(TCmdRecepient::Fixture, TCmdCommand::GetAttribute);
+        packed.SetIndex(static_cast<int>(i));
+        packed.SetArgument1(CArg(COrvelImage(256, 1, CColour8(cycle, i, 2, 255))));
+        items.push_back(packed);
+    }
+    return items;
+}
+
+TEST_F(EngineThread, APeakOfPicturesReusesWhatEarlierCyclesLetGo) {
+    CTestEngine engine;
+    Run(engine, 1);
+    DrainCodes(engine);
+    g_staging_engine = &engine;
+    g_on_step = &SendShiftingReports;
+    unsigned allocations_after_first_fills = 0;
+    for (unsigned cycle = 0; cycle < 60; ++cycle) {
+        g_shifting = PeakReports(cycle);
+        g_shifting_pictures = 0;
+        Run(engine, 1);
+        if (cycle >= 3) {
+            allocations_after_first_fills += g_shifting_pictures;
+        }
+        std::vector<std::string> ours;
+        engine.DrainToGui([&](const CCmdMacro& macro) {
+            if (macro.GetItem(0).GetRecepient() == TCmdRecepient::Fixture) {
+                ours.push_back(macro.GetItem(0).Marshal());
+            }
+        });
+        ASSERT_EQ(ours.size(), g_shifting.size()) << cycle;
+        for (size_t i = 0; i < ours.size(); ++i) {
+            EXPECT_EQ(ours[i], g_shifting[i].Marshal()) << cycle << " " << i;
+        }
+    }
+    g_on_step = nullptr;
+    g_staging_engine = nullptr;
+    EXPECT_EQ(allocations_after_first_fills, 0u);
+}
+
 } // namespace engine_thread_test

@@ -709,28 +709,30 @@ TEST_F(Cuelists, TransitionsBetweenCuesThatShareSomeWashesLeaveEachItsValues) {
     // dimmer and zoom, B's dimmer, C's dimmer and zoom, A's cyan, magenta
     // and yellow and the pixel's red, green and blue.
     const std::vector<std::string> expected = {
-        // The first cue fades A, B and the pixel in; C's values go to the
-        // defaults, as the first cue does not set them.
-        "0 A 0.05 0.47 B 0.25 C 0.00 0.12 n2 | 12 121 63 0 31 | 192 255 255 | 63 0 0",
-        "0 A 0.10 0.45 B 0.50 C 0.00 0.25 n2 | 25 115 127 0 63 | 128 255 255 | 127 0 0",
-        "0 A 0.15 0.43 B 0.75 C 0.00 0.38 n2 | 38 108 191 0 95 | 64 255 255 | 191 0 0",
+        // The first cue fades A, B and the pixel in, A's colour, which the
+        // wash mixes through its cyan, magenta and yellow list, from the
+        // open white; C's values go to the defaults, as the first cue does
+        // not set them.
+        "0 A 0.05 0.47 B 0.25 C 0.00 0.12 n2 | 12 121 63 0 31 | 0 63 63 | 63 0 0",
+        "0 A 0.10 0.45 B 0.50 C 0.00 0.25 n2 | 25 115 127 0 63 | 0 127 127 | 127 0 0",
+        "0 A 0.15 0.43 B 0.75 C 0.00 0.38 n2 | 38 108 191 0 95 | 0 191 191 | 191 0 0",
         "0 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
         "1 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
-        // The second cue fades A's dimmer, C and the pixel from where their
-        // entries stand; B and A's zoom keep the first cue's values.
-        "1 A 0.35 0.40 B 1.00 C 0.15 0.43 n2 | 89 102 255 38 108 | 255 255 192 | 192 0 63",
-        "1 A 0.50 0.40 B 1.00 C 0.30 0.35 n2 | 127 102 255 76 89 | 255 255 128 | 128 0 127",
-        "1 A 0.65 0.40 B 1.00 C 0.45 0.27 n2 | 166 102 255 115 70 | 255 255 64 | 64 0 191",
+        // The second cue fades A, C and the pixel from where their entries
+        // stand; B and A's zoom keep the first cue's values.
+        "1 A 0.35 0.40 B 1.00 C 0.15 0.43 n2 | 89 102 255 38 108 | 63 255 192 | 192 0 63",
+        "1 A 0.50 0.40 B 1.00 C 0.30 0.35 n2 | 127 102 255 76 89 | 127 255 128 | 128 0 127",
+        "1 A 0.65 0.40 B 1.00 C 0.45 0.27 n2 | 166 102 255 115 70 | 191 255 64 | 64 0 191",
         "1 A 0.80 0.40 B 1.00 C 0.60 0.20 n2 | 204 102 255 153 51 | 255 255 0 | 0 0 255",
         "0 A 0.80 0.40 B 1.00 C 0.60 0.20 n2 | 204 102 255 153 51 | 255 255 0 | 0 0 255",
         // Back at the first cue: A and the pixel fade back, C's tracked
         // values start from nothing, B holds.
-        "0 A 0.65 0.40 B 1.00 C 0.00 0.12 n2 | 166 102 255 0 31 | 192 255 255 | 63 0 192",
-        "0 A 0.50 0.40 B 1.00 C 0.00 0.25 n2 | 127 102 255 0 63 | 128 255 255 | 127 0 128",
-        "0 A 0.35 0.40 B 1.00 C 0.00 0.38 n2 | 89 102 255 0 95 | 64 255 255 | 191 0 64",
+        "0 A 0.65 0.40 B 1.00 C 0.00 0.12 n2 | 166 102 255 0 31 | 192 255 63 | 63 0 192",
+        "0 A 0.50 0.40 B 1.00 C 0.00 0.25 n2 | 127 102 255 0 63 | 128 255 127 | 127 0 128",
+        "0 A 0.35 0.40 B 1.00 C 0.00 0.38 n2 | 89 102 255 0 95 | 64 255 191 | 191 0 64",
         "0 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
         "1 A 0.20 0.40 B 1.00 C 0.00 0.50 n2 | 51 102 255 0 127 | 0 255 255 | 255 0 0",
-        "1 A 0.35 0.40 B 1.00 C 0.15 0.43 n2 | 89 102 255 38 108 | 255 255 192 | 192 0 63",
+        "1 A 0.35 0.40 B 1.00 C 0.15 0.43 n2 | 89 102 255 38 108 | 63 255 192 | 192 0 63",
     };
     m_list->GoForward();
     for (size_t i = 0; i < expected.size(); ++i) {
