@@ -480,13 +480,11 @@ void CFileManager::OnClock(float delta) {
     if (m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         FinishSave(m_writing.get());
     }
-    if (m_history_armed) {
+    if (m_history_armed && !IsSaving()) {
         m_history_timer += delta;
         if (m_history_timer >= c_backup_timer) {
             m_history_timer = 0.0f;
-            if (BackupHistory()) {
-                m_history_armed = false;
-            }
+            StartTimedCopy();
         }
     }
 }
@@ -538,6 +536,10 @@ bool CFileManager::StartSave(TSaveKind kind, const std::filesystem::path& target
 
 CFileManager::SWritten CFileManager::Write(SWriteJob job) {
     SWritten result;
+    if (!job.timed_copy.empty()) {
+        result.timed = true;
+        result.timed_made = MakeTimedCopy(job.timed_file, job.timed_copy);
+    }
     if (!job.backup.empty()) {
         CopyPrevious(job.backup, job.backup_folder, job.history);
     }
@@ -572,6 +574,10 @@ void CFileManager::WaitForSave() {
 }
 
 void CFileManager::FinishSave(const SWritten& written) {
+    if (written.timed) {
+        // A failed copy tries again when the timer next runs out.
+        m_history_armed = !written.timed_made;
+    }
     if (!written.attempted) {
         return;
     }
@@ -993,13 +999,24 @@ bool CFileManager::CopyPrevious(const std::filesystem::path& file, const std::fi
 }
 
 bool CFileManager::BackupHistory() {
+    const std::filesystem::path copy = TimedCopyPath();
+    return !copy.empty() && MakeTimedCopy(GetFilename(), copy);
+}
+
+void CFileManager::StartTimedCopy() {
+    SWriteJob job;
+    job.timed_copy = TimedCopyPath();
+    if (job.timed_copy.empty()) {
+        return;
+    }
+    job.timed_file = GetFilename();
+    m_writing = std::async(std::launch::async, &CFileManager::Write, std::move(job));
+}
+
+std::filesystem::path CFileManager::TimedCopyPath() const {
     const std::filesystem::path file = GetFilename();
     if (!IsRegularFile(file)) {
-        return false;
-    }
-    const std::filesystem::path folder = GetBackupPath();
-    if (!CreateDirectory(folder)) {
-        return false;
+        return {};
     }
     CClock clock;
     clock.FetchLocalTime();
@@ -1020,7 +1037,13 @@ bool CFileManager::BackupHistory() {
             c = '-';
         }
     }
-    const std::filesystem::path copy = folder / (name + ".xml");
+    return GetBackupPath() / (name + ".xml");
+}
+
+bool CFileManager::MakeTimedCopy(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    if (!MakeFolder(copy.parent_path())) {
+        return false;
+    }
     std::error_code error;
     std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, error);
     if (error) {

@@ -99,6 +99,8 @@ public:
     const std::filesystem::path& GetHistoryPath() const { return m_history_folder; }
     bool CreateDirectory(const std::filesystem::path& folder);
     bool BackupPrevious();
+    // The timed copy of the current file, made at once; the engine's clock
+    // hands it to the writer thread instead.
     bool BackupHistory();
     void CleanBackupHistory();
     void DeleteOldBackups(const std::filesystem::path& folder);
@@ -122,10 +124,16 @@ private:
         std::filesystem::path backup_folder;
         // Null when only the history copy is to be made.
         std::unique_ptr<TiXmlDocument> document;
+        // The timed copy of `timed_file` to make as `timed_copy`; empty for none.
+        std::filesystem::path timed_file;
+        std::filesystem::path timed_copy;
     };
     struct SWritten {
         bool attempted = false;
         bool saved = false;
+        // A timed history copy was asked, and whether it was made.
+        bool timed = false;
+        bool timed_made = false;
         bool stamped = false;
         uintmax_t size = 0;
         std::filesystem::file_time_type written{};
@@ -133,6 +141,13 @@ private:
     // False when nothing is written (read-only target, or no file name).
     bool StartSave(TSaveKind kind, const std::filesystem::path& target, bool backupPrevious);
     static SWritten Write(SWriteJob job);
+    // Where the timed copy of the current file goes; empty when there is no
+    // file to copy.
+    std::filesystem::path TimedCopyPath() const;
+    static bool MakeTimedCopy(const std::filesystem::path& file, const std::filesystem::path& copy);
+    // The timer ran out: the copy goes to the writer thread, after a save in
+    // flight, as a 30 MB show would stall a cycle.
+    void StartTimedCopy();
     // On the engine thread: flags, sounds and paths follow the real result.
     void FinishSave(const SWritten& written);
     void MarkUnsaved();

@@ -736,6 +736,9 @@ TEST_F(FileManager, TheTimedCopyIsDueNineHundredSecondsAfterTheFirstSave) {
     m_manager->OnClock(299.0f);
     EXPECT_FALSE(fs::exists(m_data / "History" / "Show"));
     m_manager->OnClock(1.0f);
+    // The copy is the writer thread's: the cycle that started it goes on.
+    EXPECT_TRUE(m_manager->IsSaving());
+    m_manager->WaitForSave();
     const auto names = NamesIn(m_data / "History" / "Show");
     ASSERT_EQ(names.size(), 1u);
     // "Show 2024-03-05 14-07-33-12.xml": digits where the pattern has 9.
@@ -758,12 +761,14 @@ TEST_F(FileManager, AFailedTimedCopyTriesAgainLater) {
     // Where the history folder should be lies a file.
     WriteFile(m_data / "History", "in the way");
     m_manager->OnClock(900.0f);
+    m_manager->WaitForSave();
     EXPECT_TRUE(m_manager->GetHistoryTimerArmed());
     EXPECT_EQ(m_manager->GetHistoryTimer(), 0.0f);
     EXPECT_TRUE(Logged("[FileManager] Failed to create directory: " + (m_data / "History" / "show01").string()));
     EXPECT_FALSE(m_manager->BackupPrevious());
     fs::remove(m_data / "History");
     m_manager->OnClock(900.0f);
+    m_manager->WaitForSave();
     EXPECT_FALSE(m_manager->GetHistoryTimerArmed());
 }
 
