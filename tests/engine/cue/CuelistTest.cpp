@@ -59,6 +59,19 @@ protected:
         m_list->SetHasRunThisCycle(false);
         m_list->Run(0.025, speed, tempoBreak, 1.0f, 0.0f);
     }
+    // A pixel of red, green and blue channels, patched at the channel of
+    // universe 0.
+    CFixture* AddPixel(unsigned channel) {
+        WriteFile(User() / "Pixels.xml", Wrap("Pixels", R"(<model label="Pixel" class="Led"><part attribute="Colour RGB">
+            <range function="Red" offset="0">0,255</range><range function="Green" offset="1">0,255</range>
+            <range function="Blue" offset="2">0,255</range></part></model>)"));
+        CPersManufacturer* pixels = Library().Add("Pixels", true, true);
+        pixels->LoadBlocking();
+        CFixture* pixel =
+            Fixtures().Add(CPersonality(pixels, pixels->GetItem("Pixel"), nullptr), std::string(), -1, true);
+        pixel->SetAddress(Address(0, channel), true);
+        return pixel;
+    }
     // State letter, cue index and the active cues ("r" the release cue).
     std::string Snapshot() const {
         static const char letters[] = "PZRS?";
@@ -659,13 +672,7 @@ TEST_F(Cuelists, ReleaseFadesToTheDefaultsAndStops) {
 TEST_F(Cuelists, TransitionsBetweenCuesThatShareSomeWashesLeaveEachItsValues) {
     CFixture* second = AddWash(0, 7);
     CFixture* third = AddWash(0, 13);
-    WriteFile(User() / "Pixels.xml", Wrap("Pixels", R"(<model label="Pixel" class="Led"><part attribute="Colour RGB">
-        <range function="Red" offset="0">0,255</range><range function="Green" offset="1">0,255</range>
-        <range function="Blue" offset="2">0,255</range></part></model>)"));
-    CPersManufacturer* pixels = Library().Add("Pixels", true, true);
-    pixels->LoadBlocking();
-    CFixture* pixel = Fixtures().Add(CPersonality(pixels, pixels->GetItem("Pixel"), nullptr), std::string(), -1, true);
-    pixel->SetAddress(Address(0, 19), true);
+    CFixture* pixel = AddPixel(19);
     CCue* first_cue = m_list->AddCue(0, false, true);
     CCue* second_cue = m_list->AddCue(1, false, true);
     for (CCue* cue : {first_cue, second_cue}) {
@@ -741,6 +748,63 @@ TEST_F(Cuelists, TransitionsBetweenCuesThatShareSomeWashesLeaveEachItsValues) {
     }
     // The other list's entry stayed behind the list's own all along.
     EXPECT_EQ(third->GetPipe(atDimmer)->IndexOf(other->GetItemTarget(third)), 1);
+}
+
+// A mixing colour fades from the entry its precedence names: an HTP list
+// from its own, though another list's LTP entry leads, an LTP list from
+// that leading entry. The list's own entry shows the fade.
+TEST_F(Cuelists, AColourFadeStartsFromTheEntryOfItsPrecedence) {
+    struct SCase {
+        TPrecedence precedence;
+        // Red, green and blue of the entry halfway into the second cue.
+        unsigned red;
+        unsigned green;
+        unsigned blue;
+    };
+    const SCase cases[] = {{prHtp, 128, 0, 127}, {prLtp, 0, 128, 127}};
+    CFixture* pixel = AddPixel(19);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.precedence);
+        CCuelist* list = AddCuelist("Fades");
+        list->SetPrecedence(c.precedence);
+        list->SetRepeat(rpLoop);
+        CCue* red = list->AddCue(0, false, true);
+        CCue* blue = list->AddCue(1, false, true);
+        for (CCue* cue : {red, blue}) {
+            cue->SetCondition(ccFollow);
+            Times(cue, 0.0, 0.1, 0.1);
+            cue->Reset();
+        }
+        Set(red, pixel, atColourRgb, CArg(CColour16(CColour8(255, 0, 0, 255))));
+        Set(blue, pixel, atColourRgb, CArg(CColour16(CColour8(0, 0, 255, 255))));
+        CCuelist* other = AddCuelist("Green");
+        CCue* green = other->AddCue(0, false, true);
+        Times(green, 0.0, 0.0, 0.0);
+        Set(green, pixel, atColourRgb, CArg(CColour16(CColour8(0, 255, 0, 255))));
+        const auto run = [](CCuelist* cuelist) {
+            cuelist->SetHasRunThisCycle(false);
+            cuelist->Run(0.025, 0.5f, false, 1.0f, 0.0f);
+        };
+        list->GoForward();
+        for (int i = 0; i < 4; ++i) {
+            run(list);
+        }
+        // The green list goes last, so that its LTP entry leads when the
+        // second cue takes its start at the end of the next cycle.
+        other->GoForward();
+        run(other);
+        for (int i = 0; i < 3; ++i) {
+            run(list);
+        }
+        CArg entry;
+        pixel->GetPipe(atColourRgb)->GetOwnHtpValue(list->GetItemTarget(pixel), entry);
+        const CColour16 colour = entry.GetColour(0);
+        EXPECT_EQ(colour.GetRed8(), c.red);
+        EXPECT_EQ(colour.GetGreen8(), c.green);
+        EXPECT_EQ(colour.GetBlue8(), c.blue);
+        m_lists.pop_back();
+        m_lists.pop_back();
+    }
 }
 
 TEST_F(Cuelists, SpeedScalesTheCycleOfAListThatDoesNotChase) {
