@@ -449,20 +449,20 @@ void SendShiftingReports(const std::string& step) {
     }
 }
 
-TEST_F(EngineThread, PicturesOfACyclesShiftingReportsReuseKeptPixels) {
-    CTestEngine engine;
-    Run(engine, 1);
-    DrainCodes(engine);
+// Runs `cycles` cycles through runOne, each sending reports(cycle) from
+// inside the cycle, and checks that every report of ours reads back whole
+// and in order. Gives the pictures allocated from cycle `warm` on.
+template <class TReports, class TRunOne>
+unsigned RunShiftingCycles(CTestEngine& engine, unsigned cycles, unsigned warm, TReports reports, TRunOne runOne) {
     g_staging_engine = &engine;
     g_on_step = &SendShiftingReports;
-    unsigned allocations_after_warm_up = 0;
-    // The reports repeat every 60 cycles: the second round is warm.
-    for (unsigned cycle = 0; cycle < 180; ++cycle) {
-        g_shifting = ShiftingReports(cycle);
+    unsigned allocations = 0;
+    for (unsigned cycle = 0; cycle < cycles; ++cycle) {
+        g_shifting = reports(cycle);
         g_shifting_pictures = 0;
-        Run(engine, 1);
-        if (cycle >= 120) {
-            allocations_after_warm_up += g_shifting_pictures;
+        runOne();
+        if (cycle >= warm) {
+            allocations += g_shifting_pictures;
         }
         std::vector<std::string> ours;
         engine.DrainToGui([&](const CCmdMacro& macro) {
@@ -473,14 +473,22 @@ TEST_F(EngineThread, PicturesOfACyclesShiftingReportsReuseKeptPixels) {
                 ours.push_back(item.Marshal());
             }
         });
-        ASSERT_EQ(ours.size(), g_shifting.size()) << cycle;
-        for (size_t i = 0; i < ours.size(); ++i) {
+        EXPECT_EQ(ours.size(), g_shifting.size()) << cycle;
+        for (size_t i = 0; i < ours.size() && i < g_shifting.size(); ++i) {
             EXPECT_EQ(ours[i], g_shifting[i].Marshal()) << cycle << " " << i;
         }
     }
     g_on_step = nullptr;
     g_staging_engine = nullptr;
-    EXPECT_EQ(allocations_after_warm_up, 0u);
+    return allocations;
+}
+
+TEST_F(EngineThread, PicturesOfACyclesShiftingReportsReuseKeptPixels) {
+    CTestEngine engine;
+    Run(engine, 1);
+    DrainCodes(engine);
+    // The reports repeat every 60 cycles: the second round is warm.
+    EXPECT_EQ(RunShiftingCycles(engine, 180, 120, ShiftingReports, [&] { Run(engine, 1); }), 0u);
 }
 
 // Most cycles report one picture and every seventh five, so the peaks land
@@ -502,30 +510,7 @@ TEST_F(EngineThread, APeakOfPicturesReusesWhatEarlierCyclesLetGo) {
     CTestEngine engine;
     Run(engine, 1);
     DrainCodes(engine);
-    g_staging_engine = &engine;
-    g_on_step = &SendShiftingReports;
-    unsigned allocations_after_first_fills = 0;
-    for (unsigned cycle = 0; cycle < 60; ++cycle) {
-        g_shifting = PeakReports(cycle);
-        g_shifting_pictures = 0;
-        Run(engine, 1);
-        if (cycle >= 3) {
-            allocations_after_first_fills += g_shifting_pictures;
-        }
-        std::vector<std::string> ours;
-        engine.DrainToGui([&](const CCmdMacro& macro) {
-            if (macro.GetItem(0).GetRecepient() == TCmdRecepient::Fixture) {
-                ours.push_back(macro.GetItem(0).Marshal());
-            }
-        });
-        ASSERT_EQ(ours.size(), g_shifting.size()) << cycle;
-        for (size_t i = 0; i < ours.size(); ++i) {
-            EXPECT_EQ(ours[i], g_shifting[i].Marshal()) << cycle << " " << i;
-        }
-    }
-    g_on_step = nullptr;
-    g_staging_engine = nullptr;
-    EXPECT_EQ(allocations_after_first_fills, 0u);
+    EXPECT_EQ(RunShiftingCycles(engine, 60, 3, PeakReports, [&] { Run(engine, 1); }), 0u);
 }
 
 } // namespace engine_thread_test
