@@ -288,8 +288,11 @@ inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CAr
             return false;
         }
     }
-    // A fresh value, so that nothing of the record before shows through.
-    value = CArg(numbers.number);
+    // Emptied as a fresh value, so that nothing of the record before shows
+    // through; a record is read into the same value hundreds of times a
+    // frame, so none is built for it.
+    value.Clear(arFloat);
+    value = numbers.number;
     value.SetMin(numbers.min);
     value.SetMax(numbers.max);
     value.SetDefault(numbers.fallback);
