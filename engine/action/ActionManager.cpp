@@ -37,7 +37,8 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     slot.flank = trigger.GetFlank();
     slot.identifier = trigger.GetIdentifier();
     ++m_event_total;
-    // The remote's built-in actionlists see every event here, and only here.
+    // The remote's built-in actionlists see every offered event here, and
+    // only here; skipped ones are only counted (SkipEvents).
     if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
         remote->OnEvent(source, trigger, value);
     }

@@ -39,7 +39,9 @@ public:
     // Counts `count` events of that source as offered, recording none, and
     // has the OSC remote count them too: a source about to offer more events
     // in a row than the record holds skips those that the later ones would
-    // push out of it anyway.
+    // push out of it anyway. This holds only while nothing but the record
+    // and the counts takes an event: a source must offer every event once
+    // anything reacts to them.
     void SkipEvents(TActionSource source, size_t count);
 
     // One event as it was offered.
