@@ -12,7 +12,7 @@ class CPrxCue;
 
 // A copied cue: its timing, condition, link, label and streams. Plain
 // values; the clipboard fills them when it copies.
-class CPrxClipCue : public CBaseCue {
+class CPrxClipCue final : public CBaseCue {
 public:
     CPrxClipCue() = default;
     // A snapshot of the mirror as it stands: label, number, condition,

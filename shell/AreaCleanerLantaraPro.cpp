@@ -70,8 +70,7 @@ bool CleanerReactsTo(unsigned code) {
 
 } // namespace
 
-CAreaCleanerLantaraPro::CAreaCleanerLantaraPro(CArea2* parent, CProxyLantara* proxy)
-    : CAreaCleaner(parent), m_proxy(proxy) {
+CAreaCleanerLantaraPro::CAreaCleanerLantaraPro(CArea2* parent, CProxyLantara* proxy) : CAreaCleaner(parent) {
     m_class_name = "CAreaCleanerLantaraPro";
     m_pers_manager = proxy->GetPersonalityManager();
     m_selection_manufacturer = proxy->GetSelectionManufacturer();

@@ -144,8 +144,6 @@ private:
     void RefreshFixtures(CPrxPersModel* model);
     void RefreshFixtures(CPrxPersMode* mode);
 
-    CProxyLantara* m_proxy;
-
     CPrxPersManager* m_pers_manager;
     CPrxSelectionPersManufacturer* m_selection_manufacturer;
     CPrxSelectionPersModel* m_selection_model;

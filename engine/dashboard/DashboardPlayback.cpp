@@ -436,7 +436,7 @@ void CDashboardPlayback::TriggerActions(TDashPlaybackButton button) {
     if (m_actions == nullptr) {
         return;
     }
-    const unsigned type = button < c_buttons ? attButtonPrimair + button : attTypeUnknown;
+    const unsigned type = button < c_buttons ? attButtonPrimair + static_cast<unsigned>(button) : attTypeUnknown;
     const int index = GetIndex();
     const CArg down(GetDown(button));
     RaiseEvent(GetActionSource(), type, CArg(static_cast<unsigned>(index >= 0 ? index : 0)), down);
@@ -450,7 +450,7 @@ void CDashboardPlayback::TriggerActions(TDashPlaybackLevel level) {
     if (m_actions == nullptr) {
         return;
     }
-    const unsigned type = level < c_levels ? attLevelPrimair + level : attTypeUnknown;
+    const unsigned type = level < c_levels ? attLevelPrimair + static_cast<unsigned>(level) : attTypeUnknown;
     const int index = GetIndex();
     CArg value(GetLevel(level));
     RaiseEvent(GetActionSource(), type, CArg(static_cast<unsigned>(index >= 0 ? index : 0)), value);

@@ -231,7 +231,7 @@ void CDashboardProgrammer::SetDown(TDashProgButton button, bool down) {
     CBaseDashboardProgrammer::SetDown(button, down);
     m_hold_timers[button] = 1.0f;
     Notify(ncButtonPressedBase + static_cast<unsigned>(button));
-    TriggerAction(static_cast<TActionTriggerType>(attRelease + button), down);
+    TriggerAction(static_cast<TActionTriggerType>(attRelease + static_cast<unsigned>(button)), down);
     if (button >= dpbPageBeam) {
         if (down) {
             PressPage(static_cast<TProgrammerPage>(button - dpbPageBeam));
@@ -250,7 +250,7 @@ void CDashboardProgrammer::SetOn(TDashProgButton button, bool on) {
     }
     m_on[button] = on;
     Notify(ncButtonOnBase + static_cast<unsigned>(button));
-    TriggerAction(static_cast<TActionTriggerType>(attReleaseOn + button), on);
+    TriggerAction(static_cast<TActionTriggerType>(attReleaseOn + static_cast<unsigned>(button)), on);
     if (button == dpbHighlight && m_selection != nullptr) {
         m_selection->SetHighlight(on);
     } else if (button == dpbBlind && m_programmer != nullptr) {
@@ -272,7 +272,7 @@ void CDashboardProgrammer::SetActive(TDashProgButton button, bool active) {
     m_active[button] = active;
     Notify(ncGridActiveBase + static_cast<unsigned>(button));
     if (button == dpbClear) {
-        TriggerAction(static_cast<TActionTriggerType>(attReleaseOn + dpbClear), active);
+        TriggerAction(static_cast<TActionTriggerType>(attReleaseOn + static_cast<unsigned>(dpbClear)), active);
     }
 }
 

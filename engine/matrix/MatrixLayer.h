@@ -60,6 +60,7 @@ public:
     void SetChannel(unsigned /*offset*/, unsigned char /*value*/) override {}
 
     // Clocks, attribute values, picture; called by the matrix.
+    using CFixture::OnClock;
     void OnClock(float delta);
     // Combines the picture into the frame at the position: Blend takes the
     // per-channel maximum, any other mix copies.
@@ -80,6 +81,7 @@ public:
 
     // Label, position, size and the mask as Base64 text.
     void Save(TiXmlElement* layer);
+    using CFixture::Load;
     void Load(TiXmlNode* node);
 
     const COrvelImage& GetImage() const { return m_image; }

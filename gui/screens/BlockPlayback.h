@@ -21,7 +21,7 @@ public:
     void OnPaint(CTexture& target) override;
 
 private:
-    // Not owned.
-    CProxyLantara* m_root;
+    // Not owned; nothing reads it yet.
+    [[maybe_unused]] CProxyLantara* m_root;
     CPrxDashboardPlayback* m_strip;
 };

@@ -29,7 +29,7 @@ public:
 private:
     void UpdateRows();
 
-    // Not owned.
-    CProxyLantara* m_root;
+    // Not owned; nothing reads it yet.
+    [[maybe_unused]] CProxyLantara* m_root;
     CPrxCuelist* m_cuelist = nullptr;
 };

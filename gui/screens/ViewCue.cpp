@@ -7,7 +7,7 @@
 #include "proxy/PrxDashboardDisplay.h"
 
 CViewCue::CViewCue(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false), m_root(root), m_display(root != nullptr ? root->GetDashboardDisplay() : nullptr) {
+    : CArea2(parent, false), m_display(root != nullptr ? root->GetDashboardDisplay() : nullptr) {
     m_class_name = "CViewCue";
     m_manager = new CWindowCuelistManager(this, root);
     AddArea(m_manager, true);

@@ -28,7 +28,6 @@ public:
     CWindowCue* GetCue() const { return m_cue; }
 
 private:
-    CProxyLantara* m_root;
     CWindowCuelistManager* m_manager;
     CWindowCuelist* m_cuelist;
     CWindowCue* m_cue;

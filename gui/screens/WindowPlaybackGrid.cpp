@@ -83,7 +83,8 @@ CWindowPlaybackGrid::CWindowPlaybackGrid(CArea2* parent, CProxyLantara* root)
     for (unsigned column = 0; column < c_columns; ++column) {
         m_column_labels[column] = WindowPlaybackGridLabel(this, std::to_string(column + 1), c_window_grid_centred);
     }
-    const auto remembered = static_cast<TPlaybackType>(m_options == nullptr ? c_mode_unset : m_options->GetTabPlay());
+    const auto remembered = static_cast<TPlaybackType>(m_options == nullptr ? static_cast<unsigned>(c_mode_unset)
+                                                                            : m_options->GetTabPlay());
     if (remembered != m_mode) {
         m_mode = remembered;
         Setlabels();

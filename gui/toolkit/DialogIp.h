@@ -56,6 +56,8 @@ public:
     static void WrapperLongClick(void* self, CArea2* source);
     void OnLongClick(CArea2* source);
     static void WrapperOnMouseUp(void* self, CArea2* source);
+    // A field's release, beside the area's own pointer release.
+    using CDialog::OnMouseUp;
     void OnMouseUp(CArea2* source);
 
     bool GetWithPort() const { return m_with_port; }

@@ -1,5 +1,6 @@
 #include "gui/toolkit/DialogNumber.h"
 
+#include "base/StdRegex.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
@@ -8,16 +9,6 @@
 #include <boost/lexical_cast.hpp>
 
 #include <cctype>
-// GCC 12 warns of an uninitialised std::function inside the library's own
-// regex compiler, a known false alarm.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "gui/toolkit/DialogNumberDotSeparated.h"
 
 #include "app/App.h"
+#include "base/StdRegex.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
@@ -9,16 +10,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-// GCC 12 warns of an uninitialised std::function inside the library's own
-// regex compiler, a known false alarm.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 

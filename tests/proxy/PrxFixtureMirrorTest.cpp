@@ -236,8 +236,8 @@ TEST_F(PrxFixtureKit, FilterOperationsAndReplies) {
     Patch(0, "U1");
     Patch(1, "U2");
     Patch(2, "U3");
-    m_manager->Receive(Entry(1, C::GetAddress, CArg(CDmxAddress(1, 1))));
-    m_manager->Receive(Entry(2, C::GetAddress, CArg(CDmxAddress(33, 1))));
+    m_manager->Receive(Entry(1, C::GetAddress, CArg(CDmxAddress{1, 1})));
+    m_manager->Receive(Entry(2, C::GetAddress, CArg(CDmxAddress{33, 1})));
     m_observer.TakeCodes();
     m_manager->Receive(Manager(C::ccGetFilter, CArg(0xFFFFFFFFu)));
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{}) << "equal to the mask";
@@ -269,12 +269,12 @@ TEST_F(PrxFixtureKit, AnEqualAddressNeitherNotifiesNorRefilters) {
     CRecordingObserver own;
     fixture->Attach(&own);
     m_observer.TakeCodes();
-    m_manager->Receive(Entry(0, C::GetAddress, CArg(CDmxAddress(0, 1))));
+    m_manager->Receive(Entry(0, C::GetAddress, CArg(CDmxAddress{0, 1})));
     EXPECT_EQ(own.TakeCodes(), std::vector<unsigned>{});
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{});
     m_manager->Receive(Manager(C::ccGetFilter, CArg(0xFFFFFFFEu)));
     m_observer.TakeCodes();
-    m_manager->Receive(Entry(0, C::GetAddress, CArg(CDmxAddress(1, 20))));
+    m_manager->Receive(Entry(0, C::GetAddress, CArg(CDmxAddress{1, 20})));
     EXPECT_EQ(own.TakeCodes(), std::vector<unsigned>{20});
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{263});
     EXPECT_EQ(fixture->GetAddress().universe, 1);
@@ -438,7 +438,7 @@ TEST_F(PrxFixtureKit, SettersCompareAndCarryTheirUndo) {
     Count(2, 1);
     CPrxFixture* fixture = Patch(1, "F");
     fixture->SetLabel("F");
-    fixture->SetAddress(CDmxAddress(0, 1));
+    fixture->SetAddress(CDmxAddress{0, 1});
     fixture->SetInvertPan(false);
     fixture->SetInvertTilt(false);
     fixture->SetSwapPanTilt(false);
@@ -447,7 +447,7 @@ TEST_F(PrxFixtureKit, SettersCompareAndCarryTheirUndo) {
     EXPECT_EQ(Sent(), std::vector<std::string>{}) << "every value is the mirrored one";
 
     fixture->SetLabel("G");
-    fixture->SetAddress(CDmxAddress(2, 5));
+    fixture->SetAddress(CDmxAddress{2, 5});
     fixture->SetInvertPan(true);
     fixture->SetInvertTilt(true);
     fixture->SetSwapPanTilt(true);
@@ -456,7 +456,7 @@ TEST_F(PrxFixtureKit, SettersCompareAndCarryTheirUndo) {
     std::vector<CCmdMacro> macros = SentMacros();
     const std::vector<std::pair<CCmdItem, CCmdItem>> expected = {
         {Entry(1, C::SetLabel, CArg("G")), Entry(1, C::SetLabel, CArg("F"))},
-        {Entry(1, C::SetAddress, CArg(CDmxAddress(2, 5))), Entry(1, C::SetAddress, CArg(CDmxAddress(0, 1)))},
+        {Entry(1, C::SetAddress, CArg(CDmxAddress{2, 5})), Entry(1, C::SetAddress, CArg(CDmxAddress{0, 1}))},
         {Entry(1, C::ccSetInvertPan, CArg(true)), Entry(1, C::ccSetInvertPan, CArg(false))},
         {Entry(1, C::ccSetInvertTilt, CArg(true)), Entry(1, C::ccSetInvertTilt, CArg(false))},
         {Entry(1, C::ccSetSwapPanTilt, CArg(true)), Entry(1, C::ccSetSwapPanTilt, CArg(false))},
@@ -483,7 +483,7 @@ TEST_F(PrxFixtureKit, SettersCompareAndCarryTheirUndo) {
     fixture->AddUndos(undos);
     EXPECT_EQ(ItemTexts(UndoItemsOf(undos)), (std::vector<std::string>{
                                                  ItemText(Entry(1, C::SetLabel, CArg("F"))),
-                                                 ItemText(Entry(1, C::SetAddress, CArg(CDmxAddress(0, 1)))),
+                                                 ItemText(Entry(1, C::SetAddress, CArg(CDmxAddress{0, 1}))),
                                                  ItemText(Entry(1, C::ccSetInvertPan, CArg(false))),
                                                  ItemText(Entry(1, C::ccSetInvertTilt, CArg(true))),
                                                  ItemText(Entry(1, C::ccSetSwapPanTilt, CArg(false))),
@@ -886,7 +886,7 @@ TEST_F(PrxPatchOperationKit, RemovingByLabelRestoresFromTheLowestOldPositionUp) 
     CPrxFixture* first = Patch(1, "First");
     Patch(2, "Second");
     CPrxFixture* third = Patch(3, "Third", c_single);
-    m_manager->Receive(Entry(3, C::GetAddress, CArg(CDmxAddress(1, 100))));
+    m_manager->Receive(Entry(3, C::GetAddress, CArg(CDmxAddress{1, 100})));
     m_manager->Receive(Entry(3, C::ccGetVirtualDimmer, CArg(true)));
     m_engine.TakeMacros();
     m_manager->Remove({third, nullptr, first, third, m_manager->GetItem(0, true)});
@@ -899,7 +899,7 @@ TEST_F(PrxPatchOperationKit, RemovingByLabelRestoresFromTheLowestOldPositionUp) 
     EXPECT_EQ(undos[1], ItemText(Entry(1, C::SetLabel, CArg("First"))));
     EXPECT_EQ(undos[7], ItemText(It(R::FixtureManager, C::Add, {2, 1}, CArg(c_single))));
     EXPECT_EQ(undos[8], ItemText(Entry(3, C::SetLabel, CArg("Third"))));
-    EXPECT_EQ(undos[9], ItemText(Entry(3, C::SetAddress, CArg(CDmxAddress(1, 100)))));
+    EXPECT_EQ(undos[9], ItemText(Entry(3, C::SetAddress, CArg(CDmxAddress{1, 100}))));
     EXPECT_EQ(undos[13], ItemText(Entry(3, C::ccSetVirtualDimmer, CArg(true))));
 
     m_manager->Remove(std::vector<CPrxFixture*>{});

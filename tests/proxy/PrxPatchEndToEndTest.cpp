@@ -194,7 +194,7 @@ TEST_F(PrxPatchEndToEnd, PatchRenameReaddressRemoveAndUndo) {
     ExpectAgreement("renamed");
     EXPECT_NE(Mirror()->GetItemAll("Middle - [07]"), nullptr);
 
-    Mirror()->GetItem(first + 2, true)->SetAddress(CDmxAddress(1, 100));
+    Mirror()->GetItem(first + 2, true)->SetAddress(CDmxAddress{1, 100});
     Mirror()->GetItem(first, true)->SetInvertPan(true);
     Mirror()->GetItem(first, true)->SetVirtualDimmer(true);
     Run();

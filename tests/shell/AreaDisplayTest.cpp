@@ -349,7 +349,7 @@ TEST_F(AreaDisplay, HoldingPowerShowsThePowerDialogAsAChild) {
     EXPECT_EQ(display->GetPopup(), nullptr);
     EXPECT_EQ(power->GetRect(), RectOf(352, 104, 1096, 548));
     // Another report while held keeps the one dialog.
-    display->UpdateActiveTab(ncButtonPressedBase + ddbPower);
+    display->UpdateActiveTab(ncButtonPressedBase + static_cast<unsigned>(ddbPower));
     EXPECT_EQ(display->GetPowerDialog(), power);
     Proxy()->SetDown(ddbPower, false);
     Sent();

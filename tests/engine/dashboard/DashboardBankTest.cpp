@@ -68,9 +68,10 @@ TEST_F(DashboardBank, BankButtonsStepThroughThePagesAndWrapAround) {
 
 TEST_F(DashboardBank, UnchangedAndUnknownPressesDoNothing) {
     Banks(ptButton, 2);
-    for (const auto& [button, down] : {std::pair{0u, false}, std::pair{2u, true}, std::pair{99u, false}}) {
+    for (const auto& press : {std::pair{0u, false}, std::pair{2u, true}, std::pair{99u, false}}) {
+        const unsigned button = press.first;
         const std::vector<CActionManager::SEvent> events =
-            EventsOf([&] { ButtonBank().SetDown(TDashBankButton(button), down); });
+            EventsOf([&] { ButtonBank().SetDown(TDashBankButton(button), press.second); });
         EXPECT_TRUE(events.empty()) << button;
         EXPECT_TRUE(Reports().empty()) << button;
         EXPECT_FALSE(ButtonBank().GetDown(TDashBankButton(button)));

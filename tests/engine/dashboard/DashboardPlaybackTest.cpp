@@ -59,7 +59,8 @@ TEST_F(DashboardStrip, UpdateCopiesThePlaybackAndReportsOnlyChanges) {
 
     // A level of the playback comes back to it unchanged and is raised.
     const std::vector<CActionManager::SEvent> speed = EventsOf([&] { playback.SetSpeed(0.25f); });
-    EXPECT_EQ(Codes(Reports(), c_strip_fader, 2), std::vector<unsigned>{ncMasterBase + dplSpeed});
+    EXPECT_EQ(Codes(Reports(), c_strip_fader, 2),
+              std::vector<unsigned>{ncMasterBase + static_cast<unsigned>(dplSpeed)});
     EXPECT_FLOAT_EQ(strip.GetLevel(dplSpeed), 0.25f);
     ASSERT_EQ(From(speed, asDashboardPlaybackFader).size(), 1u);
     EXPECT_EQ(From(speed, asDashboardPlaybackFader)[0].type, attLevelSecundair);

@@ -104,7 +104,7 @@ TEST(DashboardProgrammerStart, BeamPageLitAndWheelsLaidOutByTheEngineStart) {
     }
     unsigned beam_on = 0;
     for (const CActionManager::SEvent& event : engine.GetActionManager()->GetEvents()) {
-        if (event.source == asDashboardProgrammer && event.type == attReleaseOn + dpbPageBeam) {
+        if (event.source == asDashboardProgrammer && event.type == attReleaseOn + static_cast<unsigned>(dpbPageBeam)) {
             beam_on += static_cast<bool>(event.value) ? 1 : 0;
         }
     }
@@ -158,11 +158,11 @@ TEST_F(ProgDashboardTest, ModesExcludeEachOtherInTheirOrder) {
         }
         Reports();
         const std::vector<SProgEvent> events = ProgEvents([&] { Dashboard().SetOn(c.on, true); });
-        std::vector<unsigned> codes{ncButtonOnBase + c.on};
-        std::vector<std::pair<unsigned, bool>> expected{{attReleaseOn + c.on, true}};
+        std::vector<unsigned> codes{ncButtonOnBase + static_cast<unsigned>(c.on)};
+        std::vector<std::pair<unsigned, bool>> expected{{attReleaseOn + static_cast<unsigned>(c.on), true}};
         for (TDashProgButton b : c.off) {
-            codes.push_back(ncButtonOnBase + b);
-            expected.emplace_back(attReleaseOn + b, false);
+            codes.push_back(ncButtonOnBase + static_cast<unsigned>(b));
+            expected.emplace_back(attReleaseOn + static_cast<unsigned>(b), false);
             EXPECT_FALSE(Dashboard().GetOn(b));
         }
         EXPECT_EQ(ProgCodes(), codes);
@@ -394,11 +394,12 @@ TEST_F(ProgDashboardTest, ActiveStatesFollowAtTheNextClock) {
     EXPECT_FALSE(Dashboard().GetActive(dpbPagePosition));
     EXPECT_TRUE(Dashboard().GetActive(dpbClear));
     std::vector<unsigned> codes = ProgCodes();
-    EXPECT_EQ(codes, (std::vector<unsigned>{ncGridActiveBase + dpbPageBeam, ncGridActiveBase + dpbPageGobo,
-                                            ncGridActiveBase + dpbClear}));
+    EXPECT_EQ(codes, (std::vector<unsigned>{ncGridActiveBase + static_cast<unsigned>(dpbPageBeam),
+                                            ncGridActiveBase + static_cast<unsigned>(dpbPageGobo),
+                                            ncGridActiveBase + static_cast<unsigned>(dpbClear)}));
     unsigned clear_on = 0;
     for (const SProgEvent& e : events) {
-        clear_on += e.type == attReleaseOn + dpbClear && static_cast<bool>(e.value) ? 1 : 0;
+        clear_on += e.type == attReleaseOn + static_cast<unsigned>(dpbClear) && static_cast<bool>(e.value) ? 1 : 0;
     }
     EXPECT_EQ(clear_on, 1u);
 
@@ -414,7 +415,7 @@ TEST_F(ProgDashboardTest, ActiveStatesFollowAtTheNextClock) {
     Reports();
     Clock();
     EXPECT_FALSE(Dashboard().GetActive(dpbClear));
-    EXPECT_EQ(ProgCodes(), std::vector<unsigned>{ncGridActiveBase + dpbClear});
+    EXPECT_EQ(ProgCodes(), std::vector<unsigned>{ncGridActiveBase + static_cast<unsigned>(dpbClear)});
 }
 
 TEST_F(ProgDashboardTest, LongPresses) {

@@ -135,7 +135,8 @@ TEST_F(ProgrammerStreamTest, ValuesReportOnlyWhenTheyChange) {
     Selection().Set(m_wash);
     Dashboard().OnClock(0.0f);
     const std::vector<unsigned> codes = Codes(Reports(), TCmdRecepient::DashboardProgrammer);
-    EXPECT_NE(std::find(codes.begin(), codes.end(), ncGridActiveBase + dpbPageBeam), codes.end());
+    EXPECT_NE(std::find(codes.begin(), codes.end(), ncGridActiveBase + static_cast<unsigned>(dpbPageBeam)),
+              codes.end());
 }
 
 TEST_F(ProgrammerStreamTest, PaletteLinksFollowUntilDissolvedOrReleased) {

@@ -281,7 +281,7 @@ TEST_F(WindowPlaybackTest, KeysPressAndReleaseTheirControls) {
     Pump(2);
     ASSERT_TRUE(m_window->GetStop()->GetEnabled());
     const TCmdRecepient strip = m_root->GetDashboardBankFader()->GetRecipientStrip();
-    auto downs = [this, strip](unsigned button) {
+    auto downs = [strip](unsigned button) {
         return std::vector<std::string>{Down(strip, button, true, {0}), Down(strip, button, false, {0})};
     };
     auto sends = [this](TCmdCommand command) { return [this, command] { return !SentOf(command).empty(); }; };

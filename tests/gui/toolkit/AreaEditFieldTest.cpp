@@ -1,12 +1,7 @@
 #include "EditFieldTestSupport.h"
 
+#include "base/StdRegex.h"
 #include "gui/toolkit/AreaLabel.h"
-
-// GCC 12 sees uninitialised members inside libstdc++'s regex compiler.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 
 namespace area_edit_field_test {
 

@@ -1,5 +1,6 @@
 #include "FileDialogTestSupport.h"
 
+#include "base/StdRegex.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaCheckbox.h"
@@ -10,7 +11,6 @@
 #include "gui/toolkit/DialogNotification.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace dialog_file_test {
 

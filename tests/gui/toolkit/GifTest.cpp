@@ -147,7 +147,8 @@ TEST_F(CGifTest, CopiesPickTheNearestColourOfTheirOwnTable) {
     // A whole file copies its table first, so the frames keep their indices.
     CGif copy(nullptr, 1, 1);
     copy = source;
-    copy = copy;
+    const CGif& itself = copy;
+    copy = itself;
     EXPECT_EQ(copy.GetWidth(), 4u);
     EXPECT_EQ(GifIndices(copy), GifIndices(source));
     EXPECT_EQ(GifColours(copy), GifColours(source));

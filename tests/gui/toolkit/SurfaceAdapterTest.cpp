@@ -84,7 +84,8 @@ TEST(SurfaceAdapter, ImagesGoIntoSurfacesAndBack) {
 
     CSurfaceAdapter assigned;
     assigned = adapter;
-    assigned = assigned;
+    const CSurfaceAdapter& itself = assigned;
+    assigned = itself;
     EXPECT_NE(assigned.Get(), adapter.Get());
     EXPECT_EQ(static_cast<COrvelImage>(assigned), original);
     assigned = COrvelImage(4, 1, CColour8(5, 6, 7, 8));

@@ -100,7 +100,8 @@ TEST_F(PatternKinds, EveryTypeMakesItsKindWithItsDurationAndParameters) {
         EXPECT_EQ(pattern->GetDuration(), kinds[type].duration) << type;
         EXPECT_EQ(KindParameters(*pattern), kinds[type].parameters) << type;
         // Each type has a class of its own.
-        EXPECT_NE(typeid(*pattern), typeid(CPattern)) << type;
+        const CPattern& made = *pattern;
+        EXPECT_NE(typeid(made), typeid(CPattern)) << type;
         EXPECT_FALSE(pattern->GetModified());
         EXPECT_FALSE(pattern->RendersIris());
     }
@@ -112,7 +113,8 @@ TEST_F(PatternKinds, EveryTypeMakesItsKindWithItsDurationAndParameters) {
     EXPECT_NE(dynamic_cast<CPatternCamera*>(CPatternFactory::Create(nullptr, patVideoCapture).get()), nullptr);
     for (unsigned type : {31u, 32u, 1000u}) {
         const std::unique_ptr<CPattern> plain = CPatternFactory::Create(nullptr, static_cast<TPatternType>(type));
-        EXPECT_EQ(typeid(*plain), typeid(CPattern));
+        const CPattern& made = *plain;
+        EXPECT_EQ(typeid(made), typeid(CPattern));
         EXPECT_EQ(plain->GetType(), type);
         EXPECT_EQ(plain->GetLabel(), type == 31 ? "Unknown" : "");
         EXPECT_EQ(plain->GetDuration(), 5.0f);
