@@ -43,9 +43,13 @@ window-check: configure-test
 	cmake --build $(TEST_DIR) --target LantaraPro
 	ASAN_OPTIONS=detect_leaks=0 scripts/window-check $(TEST_DIR)/LantaraPro
 
+# The test tree: the library at -O1 (the sanitized engine must keep its cycle)
+# and its tests at -O0 (tests/CMakeLists.txt); line tables only, which is all
+# a sanitizer report needs for its files and lines (TEST_DEBUG=-g for gdb).
+TEST_DEBUG ?= -g1
 configure-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -g" "-DCMAKE_C_FLAGS=-O1 -g" \
-		-DLANTARA_TESTS=ON -DLANTARA_SANITIZE=ON > /dev/null
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 $(TEST_DEBUG)" \
+		"-DCMAKE_C_FLAGS=-O1 $(TEST_DEBUG)" -DLANTARA_TESTS=ON -DLANTARA_SANITIZE=ON -DLANTARA_WERROR=ON > /dev/null
 
 test: configure-test
 	cmake --build $(TEST_DIR)

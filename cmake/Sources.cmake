@@ -31,6 +31,15 @@ function(lantara_add_folder target folder)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 
+# The warnings every target of the project's own sources is built with; system
+# headers stay quiet, since their folders are included as SYSTEM.
+function(lantara_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(LANTARA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
 function(lantara_copy_resources target)
     set(src ${CMAKE_SOURCE_DIR}/resources)
     if(NOT EXISTS ${src})
