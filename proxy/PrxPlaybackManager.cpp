@@ -28,10 +28,7 @@ unsigned PrxPlaybackManagerCount(const CCmdItem& item) {
 }
 } // namespace
 
-CPrxPlaybackManager::CPrxPlaybackManager(CProxyCue* root) : m_root(root) {
-    m_faders.Add(std::make_unique<CPrxPlaybackBank>(this, m_root, ptFader));
-    m_buttons.Add(std::make_unique<CPrxPlaybackBank>(this, m_root, ptButton));
-}
+CPrxPlaybackManager::CPrxPlaybackManager(CProxyCue* root) : m_root(root) {}
 
 CPrxPlaybackManager::~CPrxPlaybackManager() {
     NotifyObservers(ncRelease);

@@ -22,7 +22,8 @@ class CPrxPlaybackManager : public CSubject, public CBasePlaybackManager {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::PlaybackManager;
 
-    // One fader and one button bank, before the engine has answered.
+    // No bank until the engine reports its counts: a bank shown before that
+    // would stand for none, and a bank added meanwhile would seem lost.
     explicit CPrxPlaybackManager(CProxyCue* root);
     // Observers hear 6 once, then the fader banks go, then the button
     // banks, each list last first.

@@ -165,4 +165,33 @@ TEST_F(PrxPlaybackEndToEnd, RemovedBanksComeBackInPlaceWithTheirLabels) {
     EXPECT_EQ(MirrorLabels(ptFader), labels);
 }
 
+// A first start: the engine has no bank, and the operator adds one before
+// the engine has said anything. The mirror showed a bank of its own then, so
+// the new one did not appear and its undo removed a position that was not
+// there.
+TEST(PrxPlaybackFirstStart, ABankAddedAtOnceAppearsAndItsUndoTakesItAway) {
+    CTestEngine engine;
+    CProxyLantara root(&engine);
+    engine.SetProxy(&root);
+    engine.GetFileManager()->WaitForDocument();
+    CPlaybackManager& banks = *engine.GetPlaybackManager();
+    CPrxPlaybackManager& mirror = *root.GetPlaybackManager();
+    ASSERT_EQ(banks.GetCount(ptFader), 0u);
+    CRecordingObserver observer;
+    observer.AddSubject(&mirror);
+
+    mirror.Add(ptFader);
+    SettleMirrors(engine, root, 200);
+    EXPECT_EQ(banks.GetCount(ptFader), 1u);
+    EXPECT_EQ(mirror.GetCount(ptFader), 1u);
+    EXPECT_EQ(mirror.GetCount(ptButton), 0u);
+    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{ncList});
+
+    root.Undo();
+    SettleMirrors(engine, root, 200);
+    EXPECT_EQ(banks.GetCount(ptFader), 0u);
+    EXPECT_EQ(mirror.GetCount(ptFader), 0u);
+    engine.SetProxy(nullptr);
+}
+
 } // namespace prx_playback_end_to_end_test

@@ -90,6 +90,12 @@ protected:
         }
         m_engine.TakeItems();
     }
+    // The engine's first report of a new show: one bank of each type.
+    void OneBankEach() {
+        Feed(Count(ptFader, CArg(1u)));
+        Feed(Count(ptButton, CArg(1u)));
+        m_engine.TakeItems();
+    }
     // Cuelist mirrors with these labels.
     void Cuelists(const std::vector<std::string>& labels) {
         CPrxCueManager& cues = *m_root.GetCueManager();
@@ -108,7 +114,28 @@ protected:
 // ---------------------------------------------------------------------------
 // Playbacks
 
+// A bank of its own would stand for no engine bank: one added before the
+// engine answered seemed lost, and its undo removed the wrong position.
+TEST_F(PrxPlaybackMirror, AFreshManagerHoldsNoBankTillTheEngineReports) {
+    m_observer.AddSubject(&Manager());
+    for (TPlaybackType type : {ptFader, ptButton}) {
+        EXPECT_EQ(Manager().GetCount(type), 0u);
+        EXPECT_EQ(Manager().GetItem(type, 0), nullptr);
+        EXPECT_EQ(Manager().GetItemPlayback(type, 0), nullptr);
+    }
+    EXPECT_FALSE(Manager().IsBundleInUse(0));
+    Manager().Add(ptFader);
+    EXPECT_EQ(OneMacro(), std::make_pair(Texts({Item(R::PlaybackManager, C::Add, {}, CArg(0u))}),
+                                         Texts({Item(R::PlaybackManager, C::Remove, {0}, CArg(0u))})));
+    // The engine's count brings the bank, and the screens hear of it.
+    Feed(Count(ptFader, CArg(1u)));
+    EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{ncList});
+    EXPECT_EQ(Manager().GetCount(ptFader), 1u);
+    EXPECT_EQ(Manager().GetCount(ptButton), 0u);
+}
+
 TEST_F(PrxPlaybackMirror, FreshMirrorsShowTheirTypesDefaults) {
+    OneBankEach();
     ASSERT_EQ(Manager().GetCount(ptFader), 1u);
     ASSERT_EQ(Manager().GetCount(ptButton), 1u);
     for (TPlaybackType type : {ptFader, ptButton}) {
@@ -163,6 +190,7 @@ TEST_F(PrxPlaybackMirror, EachReportAsksForItsPropertyAndTheRestForAll) {
         {39, c_prx_playback_test_all},
         {92, c_prx_playback_test_all},
     };
+    OneBankEach();
     for (const SCase& c : cases) {
         Feed(KitReport(R::PlaybackButton, {0, 5}, c.code));
         std::vector<CCmdItem> expected;
@@ -191,6 +219,7 @@ TEST_F(PrxPlaybackMirror, EachReportAsksForItsPropertyAndTheRestForAll) {
 }
 
 TEST_F(PrxPlaybackMirror, RepliesStoreAndTellOnlyChanges) {
+    OneBankEach();
     CPrxPlayback* playback = Manager().GetItemPlayback(ptFader, 2);
     m_observer.AddSubject(playback);
     struct SCase {
@@ -294,6 +323,7 @@ TEST_F(PrxPlaybackMirror, SettersSendOnlyChangesAndUndoToTheMirroredValue) {
 }
 
 TEST_F(PrxPlaybackMirror, AssignAndClearUndoToTheCurrentCuelist) {
+    OneBankEach();
     Cuelists({"Chase", "Intro"});
     CPrxPlayback* playback = Manager().GetItemPlayback(ptFader, 4);
     const std::initializer_list<int> path = {0, 4};
@@ -324,6 +354,7 @@ TEST_F(PrxPlaybackMirror, AssignAndClearUndoToTheCurrentCuelist) {
 // Banks
 
 TEST_F(PrxPlaybackMirror, BankLabelsAndBundles) {
+    OneBankEach();
     CPrxPlaybackBank* bank = Manager().GetItem(ptFader, 0);
     m_observer.AddSubject(bank);
     // Reports ask for the label, but 4 and 6.
@@ -380,6 +411,7 @@ TEST_F(PrxPlaybackMirror, BankClearsItsPlaybacksEachWithItsUndo) {
 // Manager
 
 TEST_F(PrxPlaybackMirror, ManagerFindsBanksAndPlaybacksByType) {
+    OneBankEach();
     EXPECT_EQ(Manager().GetItemPlayback(ptFader, 9), nullptr);
     EXPECT_EQ(Manager().GetItemPlayback(ptFader, 7), Manager().GetItem(ptFader, 0)->GetItem(7));
     Banks(ptFader, 2, "F");
@@ -459,18 +491,19 @@ TEST_F(PrxPlaybackMirror, CountRepliesAppendAtTheEndAndDeleteFromTheFront) {
     EXPECT_TRUE(m_observer.TakeCodes().empty());
     EXPECT_EQ(Sent(), Texts({Item(R::PlaybackBankButton, C::GetLabel, {0})}));
     // Any type but 0 is the buttons'; a negative count reads as 0; the fader
-    // list is left alone.
+    // list, never reported, is left empty.
     Feed(Count(7, CArg(2u)));
     EXPECT_EQ(Manager().GetCount(ptButton), 2u);
     Feed(Count(1, CArg(-3.0f)));
     EXPECT_EQ(Manager().GetCount(ptButton), 0u);
-    EXPECT_EQ(Manager().GetCount(ptFader), 1u);
+    EXPECT_EQ(Manager().GetCount(ptFader), 0u);
     Feed(Count(0, CArg(2u)));
     EXPECT_EQ(Manager().GetCount(ptFader), 2u);
 }
 
 TEST_F(PrxPlaybackMirror, AddMoveAndTheirUndos) {
     Banks(ptFader, 4, "F");
+    Banks(ptButton, 1, "B");
     Manager().Add(ptButton);
     EXPECT_EQ(OneMacro(), std::make_pair(Texts({Item(R::PlaybackManager, C::Add, {}, CArg(1u))}),
                                          Texts({Item(R::PlaybackManager, C::Remove, {1}, CArg(1u))})));
@@ -554,6 +587,8 @@ TEST_F(PrxPlaybackMirror, ClearingBanksClearsEveryPlaybackThenRestoresLabels) {
 
 TEST_F(PrxPlaybackMirror, DeletionTellsTheManagersObserversFirst) {
     auto manager = std::make_unique<CPrxPlaybackManager>(&m_root);
+    manager->Receive(Count(ptFader, CArg(1u)));
+    manager->Receive(Count(ptButton, CArg(1u)));
     CRecordingObserver observer;
     observer.AddSubject(manager.get());
     observer.AddSubject(manager->GetItem(ptFader, 0));
