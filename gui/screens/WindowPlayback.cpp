@@ -261,6 +261,8 @@ void CWindowPlayback::UpdateObserver(CSubject* subject, unsigned code) {
         UpdateObserverDashboardBank(static_cast<CPrxDashboardBank*>(subject), code);
     } else if (subject == static_cast<CSubject*>(m_options)) {
         UpdateObserverOptions(code);
+    } else if (subject == static_cast<CSubject*>(m_manager)) {
+        UpdateObserverPlaybackManager(code);
     }
 }
 
@@ -334,6 +336,12 @@ void CWindowPlayback::UpdateObserverDashboardDisplay(unsigned code) {
 void CWindowPlayback::UpdateObserverDashboardBank(CPrxDashboardBank* bank, unsigned code) {
     (void)bank;
     if (code == ncAll || code == ncPage) {
+        SetPlayback();
+    }
+}
+
+void CWindowPlayback::UpdateObserverPlaybackManager(unsigned code) {
+    if (code == ncAll || code == ncList) {
         SetPlayback();
     }
 }
@@ -607,12 +615,14 @@ void CWindowPlayback::OnVisible() {
     if (GetVisible()) {
         AddSubject(m_display);
         AddSubject(m_options);
+        AddSubject(m_manager);
         UpdateObserverOptions(ncAll);
         UpdateObserverDashboardDisplay(ncAll);
         return;
     }
     RemoveSubject(m_display);
     RemoveSubject(m_options);
+    RemoveSubject(m_manager);
     ObservePlayback(nullptr);
     ObserveStrip(nullptr, nullptr);
 }

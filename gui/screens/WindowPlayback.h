@@ -66,6 +66,10 @@ public:
     void UpdateObserverDashboardPlayback(unsigned code);
     void UpdateObserverDashboardDisplay(unsigned code);
     void UpdateObserverDashboardBank(CPrxDashboardBank* bank, unsigned code);
+    // The banks came or went (a show loaded): the selected playback is
+    // looked up again, so that a window opened before there were banks
+    // follows the first that come.
+    void UpdateObserverPlaybackManager(unsigned code);
     void UpdateObserverOptions(unsigned code);
 
     void OnChange(CArea2* sender);

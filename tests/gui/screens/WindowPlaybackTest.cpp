@@ -211,6 +211,29 @@ TEST_F(WindowPlaybackTest, FadersSendStripLevels) {
     EXPECT_NEAR(m_window->GetSpeed()->GetLevel(), 0.5f, 1e-4f);
 }
 
+// A show without banks, then one with: the window, open all the while,
+// takes the new bank's playback, so that the speed drag reaches it.
+TEST_F(WindowPlaybackTest, TheSpeedDragWorksOnTheFirstShowThatHasBanks) {
+    SelectPlayback(ptFader, 0);
+    ASSERT_NE(m_window->GetPlayback(), nullptr);
+    while (Playbacks().GetCount(ptFader) > 0) {
+        Playbacks().Remove(Playbacks().GetItem(ptFader, 0));
+    }
+    Pump(2);
+    ASSERT_EQ(m_root->GetPlaybackManager()->GetCount(ptFader), 0u);
+    EXPECT_EQ(m_window->GetPlayback(), nullptr);
+
+    Banks(ptFader, 1);
+    Mirror();
+    Pump(2);
+    ASSERT_NE(m_root->GetPlaybackManager()->GetItemPlayback(ptFader, 0), nullptr);
+    EXPECT_EQ(m_window->GetPlayback(), m_root->GetPlaybackManager()->GetItemPlayback(ptFader, 0));
+    m_window->GetSpeed()->SetLevel(1.0f);
+    m_window->OnChange(m_window->GetSpeed());
+    Pump(2);
+    EXPECT_FLOAT_EQ(PlaybackOf(ptFader, 0).GetSpeed(), 1.0f);
+}
+
 TEST_F(WindowPlaybackTest, TransportButtonsSendDownAndUp) {
     SelectPlayback(ptFader, 0);
     Sent();
