@@ -84,6 +84,7 @@ CAreaCleanerLantaraPro::CAreaCleanerLantaraPro(CArea2* parent, CProxyLantara* pr
     Watch(m_selection_model);
 
     m_fixture_manager = proxy->GetFixtureManager();
+    m_patch_known = m_fixture_manager != nullptr && m_fixture_manager->GetCount(true) != 0;
     m_selection_fixture = proxy->GetSelectionFixture();
     m_list_fixture = CleanerList<CPrxFixture>();
     m_list_sub = CleanerList<CPrxFixtureSub>();
@@ -488,9 +489,10 @@ void CAreaCleanerLantaraPro::UpdateObserverFixtureManager(unsigned code) {
     if (!IsListChange(code)) {
         return;
     }
-    if (m_selection_fixture != nullptr) {
+    if (m_selection_fixture != nullptr && m_patch_known) {
         m_selection_fixture->Clear();
     }
+    m_patch_known = m_patch_known || (m_fixture_manager != nullptr && m_fixture_manager->GetCount(true) != 0);
     RebuildFixtures();
     RebuildFixtureSubs();
     if (m_matrix != nullptr) {

@@ -54,7 +54,9 @@ class CAreaCleanerLantaraPro : public CAreaCleaner {
 public:
     // Takes every manager and selection from the proxy, attaches, and runs
     // the list-changed reactions once: the personality selections empty
-    // locally, the engine-backed selections are cleared in the engine.
+    // locally, the engine-backed selections are cleared in the engine (the
+    // fixture selection only once the patch mirror holds fixtures: before
+    // that no list has changed).
     CAreaCleanerLantaraPro(CArea2* parent, CProxyLantara* proxy);
     // Stops observing and frees the lists; nothing is sent.
     ~CAreaCleanerLantaraPro() override;
@@ -153,6 +155,10 @@ private:
     std::unique_ptr<CSubjectList<CPrxPersMode>> m_list_mode;
 
     CPrxFixtureManager* m_fixture_manager;
+    // False until the patch mirror holds fixtures: its first report is the
+    // mirror learning the engine's patch, not a change of it, and must
+    // leave the engine's fixture selection alone.
+    bool m_patch_known = false;
     CPrxSelectionFixture* m_selection_fixture;
     std::unique_ptr<CSubjectList<CPrxFixture>> m_list_fixture;
     std::unique_ptr<CSubjectList<CPrxFixtureSub>> m_list_sub;

@@ -384,6 +384,39 @@ TEST_F(AreaCleaner, FixturesAndCellsLeaveTheSelectionProgrammerAndMatrixWhenRele
     EXPECT_EQ(Matrix().refresh_fixture, refreshed + 1);
 }
 
+// The console starts before the engine has reported its patch: the patch
+// mirror's first report is the mirror learning the list, and the fixture
+// selection the show's start left in the engine must stay. Later changes of
+// the list, and a console rebuilt over a known patch, still clear it.
+TEST_F(AreaCleaner, TheConsolesStartLeavesTheEnginesFixtureSelectionAlone) {
+    const std::string clear = Item(R::SelectionFixture, C::Clear);
+    const auto clears = [this, &clear] {
+        const std::vector<std::string> sent = Sent();
+        return std::count(sent.begin(), sent.end(), clear);
+    };
+    // Fixtures, no matrix layers before them.
+    const auto patch = [](unsigned count) {
+        CCmdItem item = KitItem(R::FixtureManager, C::GetCount, {}, CArg(count));
+        item.SetArgument2(CArg(0u));
+        return item;
+    };
+    CPrxFixtureManager* manager = m_proxy->GetFixtureManager();
+    manager->Receive(patch(0));
+    m_engine->TakeMacros();
+    ASSERT_EQ(manager->GetCount(true), 0u);
+    m_cleaner = std::make_unique<CAreaCleanerLantaraPro>(m_root.get(), m_proxy.get());
+    EXPECT_EQ(clears(), 0);
+
+    manager->Receive(patch(2));
+    EXPECT_EQ(clears(), 0);
+    EXPECT_EQ(m_cleaner->GetListFixture().GetCount(), 2u);
+    manager->Receive(patch(3));
+    EXPECT_EQ(clears(), 1);
+
+    auto rebuilt = std::make_unique<CAreaCleanerLantaraPro>(m_root.get(), m_proxy.get());
+    EXPECT_EQ(clears(), 1);
+}
+
 TEST_F(AreaCleaner, ARelabelledManufacturerReResolvesExactlyTheFixturesNamingIt) {
     MakeCleaner();
     Patch({"Lost", "Found"}, "Nobody");
