@@ -766,7 +766,8 @@ void CAreaViewProgrammer::OnClose(CArea2* popup, TModalResult result) {
         return;
     }
     if (popup == m_dialog_colour) {
-        if (result == mrOk && m_dashboard != nullptr) {
+        // An untouched dialog leaves the fixtures' own colours alone.
+        if (result == mrOk && m_dashboard != nullptr && m_dialog_colour->GetEdited()) {
             SendColour();
         }
         m_dialog_colour = nullptr;
@@ -775,8 +776,8 @@ void CAreaViewProgrammer::OnClose(CArea2* popup, TModalResult result) {
     if (!ProgViewIsFxDialog(popup, m_dialog_position_fx, m_dialog_beam_fx, m_dialog_colour_mix_fx)) {
         return;
     }
-    // Whatever the result, the list goes again: the dialog edits live.
-    OnChange(popup);
+    // Each edit went out as it was made; sending the list again would give
+    // an untouched dialog's fixtures an empty FX of their own.
     for (CDialogFx** slot : {&m_dialog_position_fx, &m_dialog_beam_fx, &m_dialog_colour_mix_fx}) {
         if (*slot == popup) {
             *slot = nullptr;

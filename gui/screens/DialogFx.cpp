@@ -248,6 +248,7 @@ void CDialogFx::OnChange(CArea2* control) {
 }
 
 void CDialogFx::Changed() {
+    m_edited = true;
     if (m_callback != nullptr) {
         m_callback(m_user, this);
     }

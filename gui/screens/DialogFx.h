@@ -39,6 +39,10 @@ public:
     // The first value; the default FX for an empty list.
     CFx Get() const;
     std::vector<CArg> GetList() const { return m_list; }
+    // True once a shape click or a fader move edited the list: an opener
+    // sends nothing for a dialog closed untouched, so that fixtures without
+    // FX get none.
+    bool GetEdited() const { return m_edited; }
     TAttribute GetAttribute() const { return m_attribute; }
     const std::vector<TShape>& GetShapes() const { return m_shapes; }
     // Sets the faders from the list: the largest size and speed, the phase
@@ -88,6 +92,7 @@ private:
     const TAttribute m_attribute;
     std::vector<TShape> m_shapes;
     unsigned m_updates = 0;
+    bool m_edited = false;
     CAreaCaptionBar* m_caption = nullptr;
     CAreaGrid* m_grid = nullptr;
     CAreaButtonSoft* m_close = nullptr;

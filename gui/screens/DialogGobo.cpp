@@ -73,6 +73,7 @@ void CDialogGobo::Set(const std::string& text) {
 
 void CDialogGobo::SetGobo(CPrxGobo* gobo) {
     m_library_selection->Clear(false);
+    m_edited = false;
     if (gobo == nullptr || gobo->GetLibrary() == nullptr) {
         return;
     }
@@ -85,6 +86,8 @@ void CDialogGobo::SetGobo(CPrxGobo* gobo) {
     m_gobos->SetSelectionRect(cell);
     m_libraries->Goto(static_cast<unsigned>(std::max(0, gobo->GetLibrary()->GetIndex())), false);
     m_gobos->Goto(index / c_columns, false);
+    // The grid's report of the frame just set was no choice of the operator.
+    m_edited = false;
 }
 
 std::string CDialogGobo::Get() const {
@@ -202,6 +205,7 @@ void CDialogGobo::OnDblClick(CArea2* grid, unsigned column, unsigned row) {
         return;
     }
     m_gobo_selection->Set(GoboAtSelection(), false);
+    m_edited = true;
     m_modal_result = mrOk;
 }
 
@@ -212,6 +216,7 @@ void CDialogGobo::OnChange(CArea2* control) {
         m_modal_result = mrCancel;
     } else if (control == m_gobos && GetLibrary() != nullptr) {
         m_gobo_selection->Set(GoboAtSelection(), false);
+        m_edited = true;
     }
 }
 

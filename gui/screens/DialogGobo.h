@@ -37,6 +37,9 @@ public:
     // The chosen gobo's text; empty when none is chosen.
     std::string Get() const;
     CPrxGobo* GetGobo() const { return m_gobo_selection->GetItem(0); }
+    // True once the operator chose a gobo in the grid since Set: an opener
+    // writes nothing for a dialog closed untouched.
+    bool GetEdited() const { return m_edited; }
     CPrxGoboLibrary* GetLibrary() const { return m_library_selection->GetItem(0); }
 
     CAreaCaptionBar* GetCaptionBar() const { return m_caption; }
@@ -74,6 +77,7 @@ private:
     CPrxGoboManager* m_manager;
     std::unique_ptr<CSelection<CPrxGoboLibrary>> m_library_selection;
     std::unique_ptr<CSelection<CPrxGobo>> m_gobo_selection;
+    bool m_edited = false;
     CAreaCaptionBar* m_caption = nullptr;
     CAreaButtonSoft* m_ok = nullptr;
     CAreaButtonSoft* m_cancel = nullptr;

@@ -95,6 +95,7 @@ void CDialogProgrammerColour::SelectOpeningLibrary() {
 void CDialogProgrammerColour::Set(const CColour16& colour) {
     m_initial = colour;
     m_colour = colour;
+    m_edited = false;
     UpdateControls();
 }
 
@@ -109,6 +110,7 @@ void CDialogProgrammerColour::SetOnChange(void* user, TCallback callback) {
 }
 
 void CDialogProgrammerColour::Changed() {
+    m_edited = true;
     if (m_callback != nullptr) {
         m_callback(m_user, this);
     }
@@ -222,7 +224,10 @@ void CDialogProgrammerColour::OnChange(CArea2* control) {
     if (control == m_cancel) {
         m_modal_result = mrCancel;
         m_colour = m_initial;
-        Changed();
+        // Only what was sent is taken back: an untouched dialog sends nothing.
+        if (m_edited && m_callback != nullptr) {
+            m_callback(m_user, this);
+        }
         return;
     }
     if (control == m_scrollbar) {

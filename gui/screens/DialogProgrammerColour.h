@@ -43,6 +43,9 @@ public:
     // Both the first and the edited colour; leaves Ok as it is.
     void Set(const CColour16& colour);
     CColour16 Get() const { return m_colour; }
+    // True once a swatch or a fader gave a colour since Set: an untouched
+    // dialog is to send nothing, not even on Cancel.
+    bool GetEdited() const { return m_edited; }
     // The label of the colour last taken from a swatch; empty when none.
     std::string GetLabel() const;
     void SetOnChange(void* user, TCallback callback);
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<CSelection<CPrxColourLibrary>> m_library_selection;
     std::unique_ptr<CSelection<CPrxColourItem>> m_colour_selection;
     CColour16 m_initial;
+    bool m_edited = false;
     CColour16 m_colour;
     unsigned m_scroll = 0;
     unsigned m_rows = 8;

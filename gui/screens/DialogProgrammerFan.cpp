@@ -81,7 +81,6 @@ CDialogProgrammerFan::CDialogProgrammerFan(CArea2* parent, CProxyLantara* root)
     RebuildChanges();
     UpdateControls();
     StoreList();
-    Calculate();
     OnResize();
 }
 
@@ -170,6 +169,7 @@ void CDialogProgrammerFan::Calculate() {
         }
     }
     m_dashboard->SetAttribute(atPosition, values, false);
+    m_fanned = true;
 }
 
 // --- events ---
@@ -180,7 +180,9 @@ void CDialogProgrammerFan::WrapperChange(void* self, CArea2* control) {
 
 void CDialogProgrammerFan::OnChange(CArea2* control) {
     if (control == m_cancel) {
-        RecallList();
+        if (m_fanned) {
+            RecallList();
+        }
         m_modal_result = mrCancel;
     } else if (control == m_ok) {
         m_modal_result = mrOk;

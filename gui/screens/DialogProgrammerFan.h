@@ -24,14 +24,15 @@ template <class T> class CSubjectList;
 // last the centre plus the size, the others evenly between, in selection
 // order. Every control movement sends a whole new set of positions through
 // the dashboard programmer; "Cancel" sends the positions of the opening
-// back, "Ok" keeps the fan and remembers its sizes in the options.
-// GUI thread only.
+// back, "Ok" keeps the fan and remembers its sizes in the options. Opening
+// sends nothing, and neither does closing a dialog no control moved in, so
+// that fixtures without a programmed position keep none. GUI thread only.
 class CDialogProgrammerFan : public CArea2 {
 public:
     static constexpr unsigned c_width = 600;
     static constexpr unsigned c_height = 300;
 
-    // Shows the dialog and sends the first fan at once.
+    // Shows the dialog; the first fan goes with the first control movement.
     CDialogProgrammerFan(CArea2* parent, CProxyLantara* root);
     // After "Ok" the sizes go to the options (each only when it differs).
     ~CDialogProgrammerFan() override;
@@ -43,6 +44,8 @@ public:
     void StoreList();
     // Sends the stored positions.
     void RecallList();
+    // True once a fan was sent: only then has "Cancel" anything to undo.
+    bool GetFanned() const { return m_fanned; }
     // The pad's list: programmed positions, and the current position of a
     // fixture without programmer values.
     void UpdateControls();
@@ -74,6 +77,7 @@ private:
     CPrxSelectionFixture* m_selection;
     CPrxOptions* m_options;
     std::vector<CArg> m_stored;
+    bool m_fanned = false;
     std::unique_ptr<CSubjectList<CPrxProgrammerStream>> m_streams;
     std::unique_ptr<CSubjectList<CPrxProgrammerChange>> m_changes;
     CAreaCaptionBar* m_caption = nullptr;

@@ -456,11 +456,19 @@ void CWindowCue::ApplyDialog(CArea2* popup) {
     } else if (popup == m_dialog_coordinate) {
         Set(m_attribute, CArg(m_dialog_coordinate->GetValue()));
     } else if (popup == m_dialog_fx) {
-        Set(m_attribute, CArg(m_dialog_fx->Get()));
+        // An untouched picker writes nothing: its value, the first row's,
+        // would land on every selected row, and an FX on targets without one.
+        if (m_dialog_fx->GetEdited()) {
+            Set(m_attribute, CArg(m_dialog_fx->Get()));
+        }
     } else if (popup == m_dialog_colour) {
-        Set(m_attribute, CArg(m_dialog_colour->Get()));
+        if (m_dialog_colour->GetEdited()) {
+            Set(m_attribute, CArg(m_dialog_colour->Get()));
+        }
     } else if (popup == m_dialog_gobo) {
-        Set(m_attribute, CArg(m_dialog_gobo->Get()));
+        if (m_dialog_gobo->GetEdited()) {
+            Set(m_attribute, CArg(m_dialog_gobo->Get()));
+        }
     } else if (popup == m_dialog_insert) {
         if (const TAttribute attribute = m_dialog_insert->GetAttribute(); m_cue != nullptr && attribute != atParked) {
             m_cue->Add(attribute);

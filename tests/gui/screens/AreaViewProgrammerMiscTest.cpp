@@ -1,6 +1,7 @@
 #include "AreaViewProgrammerTestSupport.h"
 
 #include "base/Frame.h"
+#include "gui/toolkit/AreaGrid.h"
 #include "proxy/PrxPersManager.h"
 #include "proxy/PrxPersManufacturer.h"
 
@@ -482,7 +483,7 @@ std::vector<SControlSends> ExpectedControls() {
 TEST_F(AreaViewProgrammerMiscTest, EveryControlOfEveryPageSendsItsAttributeAndType) {
     SelectTypes(1, 1);
     MirrorTypes();
-    // The FX dialogs send back what they were opened on: FX values.
+    // The FX dialogs send FX values.
     for (unsigned i = 0; i < 2; ++i) {
         for (const TAttribute fx : {atIntensityFx, atIrisFx, atShape, atColourMixFx}) {
             Program(i, fx, Fx(shSinus));
@@ -524,10 +525,15 @@ TEST_F(AreaViewProgrammerMiscTest, EveryControlOfEveryPageSendsItsAttributeAndTy
             break;
         default:
             CAreaViewProgrammer::WrapperChange(m_panel, control.area);
-            // A dialog it opened: the picker's OK, an FX dialog's closing.
+            // A dialog it opened sends what the operator does in it: the
+            // picker's blue fader, an FX dialog's second shape, the fan's pad.
             if (CDialogProgrammerColour* picker = m_panel->GetDialogColour(); picker != nullptr) {
-                picker->Set(CColour16(static_cast<unsigned char>(0), 0, 255));
-                m_panel->OnClose(picker, mrOk);
+                picker->GetFader(2)->SetLevel(1.0f);
+                CDialogProgrammerColour::WrapperChange(picker, picker->GetFader(2));
+            } else if (auto* fx = dynamic_cast<CDialogFx*>(m_panel->GetPopup()); fx != nullptr) {
+                CDialogFx::WrapperClick(fx, fx->GetGrid(), 0, 1);
+            } else if (auto* fan = dynamic_cast<CDialogProgrammerFan*>(m_panel->GetPopup()); fan != nullptr) {
+                CDialogProgrammerFan::WrapperChange(fan, fan->GetPad());
             }
             if (m_panel->GetPopup() != nullptr) {
                 m_panel->ClosePopup();

@@ -264,7 +264,7 @@ TEST_F(AreaViewProgrammerTest, KnockoutClearsInsteadOfOpening) {
     EXPECT_EQ(m_panel->GetPage(), ppBeam);
 }
 
-TEST_F(AreaViewProgrammerTest, FxDialogsSendTheWholeListOnEveryChangeAndOnClosing) {
+TEST_F(AreaViewProgrammerTest, FxDialogsSendTheWholeListOnEveryChangeAndNothingOnClosing) {
     Select(3);
     Program(1, atIntensityFx, Fx(shRamp));
     Open();
@@ -294,24 +294,51 @@ TEST_F(AreaViewProgrammerTest, FxDialogsSendTheWholeListOnEveryChangeAndOnClosin
         ASSERT_EQ(programmed.GetType(), arShape);
         EXPECT_EQ(static_cast<CFx>(programmed).GetShape(), shSinus);
     }
-    // Another FX button closes the open dialog, which sends its list again.
+    // Another FX button closes the open dialog, which sends nothing more:
+    // its edits went out as they were made.
     CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetIrisFxButton());
-    EXPECT_EQ(Values().size(), 3u);
+    EXPECT_TRUE(Values().empty());
     ASSERT_NE(m_panel->GetDialogBeamFx(), nullptr);
     EXPECT_EQ(m_panel->GetDialogBeamFx()->GetAttribute(), atIrisFx);
     m_panel->ClosePopup();
     EXPECT_EQ(m_panel->GetDialogBeamFx(), nullptr);
-    sent = Values();
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0].substr(0, 2), "0 ");
-    // The position FX sends attribute 1.
+    EXPECT_TRUE(Values().empty());
+    // The position FX sends attribute 1, once touched.
     ToPage(ppPosition);
     CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPositionFxButton());
-    ASSERT_NE(m_panel->GetDialogPositionFx(), nullptr);
-    m_panel->ClosePopup();
+    CDialogFx* position = m_panel->GetDialogPositionFx();
+    ASSERT_NE(position, nullptr);
+    CDialogFx::WrapperClick(position, position->GetGrid(), 0, 1);
     sent = Values();
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[2], Value("2", atShape, m_root->GetSelectionFixture()->GetItem(2)->GetAttribute(atShape)));
+    EXPECT_EQ(sent[2], Value("2", atShape, position->GetList()[2]));
+    m_panel->ClosePopup();
+    EXPECT_TRUE(Values().empty());
+}
+
+// An untouched FX dialog once sent its list on closing: every fixture
+// without an FX got an empty one of shape None.
+TEST_F(AreaViewProgrammerTest, AnFxDialogClosedUntouchedLeavesFixturesWithoutFxWithout) {
+    Select(2);
+    Program(1, atIntensityFx, Fx(shRamp));
+    Open();
+    for (const bool by_ok : {true, false}) {
+        CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetIntensityFxButton());
+        CDialogFx* dialog = m_panel->GetDialogBeamFx();
+        ASSERT_NE(dialog, nullptr);
+        Sent();
+        if (by_ok) {
+            Click(dialog->GetCloseButton());
+            Pump(2);
+        } else {
+            m_panel->ClosePopup();
+        }
+        EXPECT_EQ(m_panel->GetPopup(), nullptr) << by_ok;
+        EXPECT_TRUE(Values().empty()) << by_ok;
+        Carry();
+        EXPECT_TRUE(std::isnan(static_cast<float>(ProgrammerTest::Value(m_subs[0], atIntensityFx)))) << by_ok;
+        EXPECT_EQ(static_cast<CFx>(ProgrammerTest::Value(m_subs[1], atIntensityFx)).GetShape(), shRamp) << by_ok;
+    }
 }
 
 TEST_F(AreaViewProgrammerTest, PickerOkSendsRgbThenCmyAndFanningOpensOnTheSelection) {
@@ -320,11 +347,24 @@ TEST_F(AreaViewProgrammerTest, PickerOkSendsRgbThenCmyAndFanningOpensOnTheSelect
     CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPickButton());
     CDialogProgrammerColour* picker = m_panel->GetDialogColour();
     ASSERT_NE(picker, nullptr);
+    // Untouched, OK sends nothing: the fixtures keep their own colours.
     picker->Set(CColour16(static_cast<unsigned char>(128), 0, 255, 0));
     Sent();
     m_panel->OnClose(picker, mrOk);
-    const CArg colour(CColour16(static_cast<unsigned char>(128), 0, 255, 0));
-    EXPECT_EQ(Values(), (std::vector<std::string>{Value("all", atColourRgb, colour), Value("all", atColourCmy, colour)}));
+    EXPECT_TRUE(Values().empty());
+    m_panel->ClosePopup();
+    // Touched, OK sends the colour once more, as RGB then CMY.
+    CAreaViewProgrammer::WrapperChange(m_panel, m_panel->GetPickButton());
+    picker = m_panel->GetDialogColour();
+    ASSERT_NE(picker, nullptr);
+    picker->Set(CColour16(static_cast<unsigned char>(128), 0, 0, 0));
+    picker->GetFader(2)->SetLevel(1.0f);
+    CDialogProgrammerColour::WrapperChange(picker, picker->GetFader(2));
+    const CArg colour(picker->Get());
+    const std::vector<std::string> both = {Value("all", atColourRgb, colour), Value("all", atColourCmy, colour)};
+    EXPECT_EQ(Values(), both);
+    m_panel->OnClose(picker, mrOk);
+    EXPECT_EQ(Values(), both);
     EXPECT_EQ(m_panel->GetDialogColour(), nullptr);
     m_panel->ClosePopup();
     // Cancel: nothing from the panel.

@@ -201,6 +201,28 @@ TEST_F(DialogFxTest, CloseReturnAndEscapeGiveOk) {
     EXPECT_FALSE(KeyDown('a'));
 }
 
+// Openers send nothing for a dialog no control was worked in.
+TEST_F(DialogFxTest, OnlyAShapeOrAFaderMarksTheListEdited) {
+    Open(atIntensityFx, {FxArg(shStep, 0, 0.5f, 0)});
+    m_dialog->Set(FxOf(FxArg(shRamp, 0, 0.5f, 0)));
+    EXPECT_FALSE(m_dialog->GetEdited());
+    Press(m_dialog->GetCloseButton());
+    Release(m_dialog->GetCloseButton());
+    Pump();
+    ASSERT_EQ(m_owner->results.size(), 1u);
+    EXPECT_EQ(m_calls, 0);
+    for (int control = 0; control < 2; ++control) {
+        Open(atIntensityFx, {FxArg(shStep, 0, 0.5f, 0)});
+        EXPECT_FALSE(m_dialog->GetEdited()) << control;
+        if (control == 0) {
+            ClickRow(1);
+        } else {
+            Move(m_dialog->GetSpeedFader(), 0.25f);
+        }
+        EXPECT_TRUE(m_dialog->GetEdited()) << control;
+    }
+}
+
 TEST_F(DialogFxTest, SetOfTheHeldValueRefreshesNothingAndEmptyListShowsDefaults) {
     const CArg held = FxArg(shRamp, 0.5f, 0.6f, 0.1f);
     Open(atIntensityFx, {held});

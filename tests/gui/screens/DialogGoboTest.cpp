@@ -197,6 +197,22 @@ TEST_F(DialogGoboTest, DoubleClickTakesTheTopLeftCellOfTheSelection) {
     EXPECT_EQ(m_owner->texts[1], "");
 }
 
+// Set's own framing of the gobo is no choice; a cell the operator picks is.
+TEST_F(DialogGoboTest, OnlyAChoiceInTheGridMarksTheDialogEdited) {
+    Open("std_circle");
+    EXPECT_FALSE(m_dialog->GetEdited());
+    ClickLibrary(1);
+    EXPECT_FALSE(m_dialog->GetEdited());
+    CRect rect;
+    rect.Init(1, 0, 1, 1);
+    m_dialog->GetGoboGrid()->SetSelectionRect(rect);
+    EXPECT_TRUE(m_dialog->GetEdited());
+    m_dialog->Set("std_gate");
+    EXPECT_FALSE(m_dialog->GetEdited());
+    CDialogGobo::WrapperDblClick(m_dialog, m_dialog->GetGoboGrid(), 0, 0);
+    EXPECT_TRUE(m_dialog->GetEdited());
+}
+
 TEST_F(DialogGoboTest, EscapeGivesCancelAndReturnOkOnRelease) {
     Open("std_star");
     Key(CDialog::c_key_escape);

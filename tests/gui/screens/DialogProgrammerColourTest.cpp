@@ -203,6 +203,24 @@ TEST_F(DialogProgrammerColourTest, OkWaitsForAChangeCancelRestoresAndReturnIsCon
     EXPECT_EQ(picked.ToColour8(), Libraries()->GetItem(0u)->GetItem(1u)->GetColour());
 }
 
+// Cancel gives back what was sent; an untouched dialog sent nothing, so its
+// Cancel must not send the first colour to every fixture either.
+TEST_F(DialogProgrammerColourTest, AnUntouchedCancelCallsNobody) {
+    Open();
+    EXPECT_FALSE(m_dialog->GetEdited());
+    const int before = m_calls;
+    Click(m_dialog->GetCancelButton());
+    Pump();
+    EXPECT_EQ(m_calls, before);
+    ASSERT_EQ(m_owner->results.size(), 1u);
+    EXPECT_EQ(m_owner->results[0], mrCancel);
+    Open();
+    MoveFader(1, 0.75f);
+    EXPECT_TRUE(m_dialog->GetEdited());
+    m_dialog->Set(m_start);
+    EXPECT_FALSE(m_dialog->GetEdited());
+}
+
 TEST_F(DialogProgrammerColourTest, ScrollRowsPerLibraryAndTheWheel) {
     Open();
     EXPECT_EQ(m_dialog->GetScrollbar()->GetTotal(), 9u);

@@ -67,6 +67,11 @@ protected:
         Pump(2);
         return m_dialog;
     }
+    // The pad touched where it is: the first fan, with the sizes shown.
+    void Nudge() {
+        CDialogProgrammerFan::WrapperChange(m_dialog, m_dialog->GetPad());
+        Pump(2);
+    }
     void Move(CAreaFaderSoft* fader, float level) {
         fader->SetLevel(level);
         CDialogProgrammerFan::WrapperChange(m_dialog, fader);
@@ -123,6 +128,7 @@ TEST_F(DialogProgrammerFanTest, FansAroundTheCentreOfTheProgrammedPositions) {
     EXPECT_EQ(m_dialog->GetCaptionBar()->GetLabel(), CApp::Translate("Fanning", true));
     EXPECT_EQ(m_dialog->GetSizeX()->GetLabel(), "SZ X");
     EXPECT_FLOAT_EQ(m_dialog->GetSizeX()->GetLevel(), 0.5f);
+    Nudge();
     ExpectNear(Xs(), {-0.5f, 0.5f});
     ExpectNear(Ys(), {0.0f, 0.0f});
     // A negative size reverses the fan; the centre is where the fan is.
@@ -137,6 +143,7 @@ TEST_F(DialogProgrammerFanTest, FiveFixturesClampAtTheEdge) {
     Select(5, {CCoordinate(0.6f, 0.0f), CCoordinate(1.0f, 0.0f), CCoordinate(0.8f, 0.0f), CCoordinate(0.8f, 0.0f),
                CCoordinate(0.8f, 0.0f)});
     Open();
+    Nudge();
     ExpectNear(Xs(), {0.3f, 0.55f, 0.8f, 1.0f, 1.0f});
 }
 
@@ -145,11 +152,33 @@ TEST_F(DialogProgrammerFanTest, OneFixtureGetsTheCentreOnly) {
     Select(1, {CCoordinate(0.3f, -0.4f)});
     Sent();
     Open();
+    Nudge();
     EXPECT_EQ(SentPositions(), std::vector<std::string>{"all " + CArg(CCoordinate(0.3f, -0.4f)).SaveToString()});
     ExpectNear(Xs(), {0.3f});
     Move(m_dialog->GetSizeX(), 0.9f);
     ExpectNear(Xs(), {0.3f});
     ExpectNear(Ys(), {-0.4f});
+}
+
+// Opening used to fan at once, and Cancel then sent the stored positions:
+// either way a mover without a programmed position got one.
+TEST_F(DialogProgrammerFanTest, ClosedUntouchedItSendsNothing) {
+    Sizes(0.5f, 0.0f);
+    Select(2, {CCoordinate(-0.2f, 0.1f)});
+    for (const bool ok : {true, false}) {
+        Sent();
+        Open();
+        Carry();
+        Click(ok ? m_dialog->GetOkButton() : m_dialog->GetCancelButton());
+        EXPECT_EQ(m_owner->GetPopup(), nullptr) << ok;
+        EXPECT_TRUE(SentPositions().empty()) << ok;
+        EXPECT_NEAR(Xs()[0], -0.2f, 1e-5f) << ok;
+        EXPECT_NE(Value(m_subs[1], atPosition).GetType(), arCoordinate) << "the second mover keeps no position";
+    }
+    // A touched one still sends its fan.
+    Open();
+    Nudge();
+    EXPECT_EQ(SentPositions().size(), 2u);
 }
 
 TEST_F(DialogProgrammerFanTest, CancelPutsEveryBeamBackAndKeepsTheOldSizes) {

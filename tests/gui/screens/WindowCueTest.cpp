@@ -19,15 +19,16 @@
 #include "gui/screens/DialogSelectPalette.h"
 #include "gui/screens/WindowCue.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/DialogCoordinate.h"
 #include "gui/toolkit/DialogFloat.h"
 #include "proxy/PrxClip.h"
 #include "proxy/PrxClipboard.h"
 #include "proxy/PrxCue.h"
 #include "proxy/PrxCueManager.h"
-#include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxCueStream.h"
 #include "proxy/PrxCuelist.h"
+#include "proxy/PrxFixtureManager.h"
 #include "proxy/PrxPaletteManager.h"
 #include "proxy/PrxPersonality.h"
 #include "proxy/PrxSelectionCue.h"
@@ -279,6 +280,48 @@ TEST_F(WindowCueTest, EachValueTypeOpensItsEditor) {
     // The label column opens nothing.
     m_window->OnDblClick(Grid(), 0, mover);
     EXPECT_EQ(m_window->GetPopup(), nullptr);
+}
+
+// A picker closed with OK but untouched wrote its value, the top row's,
+// into every selected row; now only a touched one writes.
+TEST_F(WindowCueTest, PickersClosedUntouchedWriteNothing) {
+    SelectCue(0);
+    const auto writes = [this] {
+        unsigned count = 0;
+        for (const SScreenSent& item : Sent()) {
+            count += item.command == static_cast<int>(TCmdCommand::ccSetArgument) ||
+                             (item.recipient == 50 && item.command == 20)
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+    for (const TAttribute attribute : {atGobo1, atColourRgb}) {
+        SCOPED_TRACE(AttributeToString(attribute));
+        const unsigned column = ColumnOf(attribute);
+        ASSERT_GT(column, 0u);
+        Rect(static_cast<int>(column), 0, 1, 3);
+        m_window->OnDblClick(Grid(), column, RowOf(m_mover->GetLabel()));
+        CArea2* picker = m_window->GetPopup();
+        ASSERT_NE(picker, nullptr);
+        Sent();
+        m_window->OnClose(picker, mrOk);
+        m_window->ClosePopup();
+        Pump(2);
+        EXPECT_EQ(writes(), 0u);
+    }
+    // Touched, it writes every row.
+    Rect(static_cast<int>(ColumnOf(atColourRgb)), 0, 1, 3);
+    m_window->OnDblClick(Grid(), ColumnOf(atColourRgb), RowOf(m_mover->GetLabel()));
+    CDialogProgrammerColour* colour = m_window->GetDialogColour();
+    ASSERT_NE(colour, nullptr);
+    colour->GetFader(0)->SetLevel(0.5f);
+    CDialogProgrammerColour::WrapperChange(colour, colour->GetFader(0));
+    Sent();
+    m_window->OnClose(colour, mrOk);
+    m_window->ClosePopup();
+    Pump(2);
+    EXPECT_GT(writes(), 0u);
 }
 
 TEST_F(WindowCueTest, ABoolFlipsAtOnceInEverySelectedRow) {
