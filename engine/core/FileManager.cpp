@@ -261,10 +261,8 @@ bool CFileManager::TakeParsed() {
     m_document = std::move(parsed.document);
     m_failed = parsed.failed;
     m_quiet_failure = parsed.quiet;
-    if (!parsed.log.empty()) {
-        Log(parsed.log, 1);
-    }
     if (m_failed) {
+        KeepUnreadable(parsed.log);
         return true;
     }
     m_show = m_document->FirstChildElement("show");
@@ -274,6 +272,34 @@ bool CFileManager::TakeParsed() {
     }
     ClearSections();
     return true;
+}
+
+void CFileManager::KeepUnreadable(std::string log) {
+    // Saved to, the file would be lost: the show goes on under a fresh name.
+    if (m_options != nullptr && Exists(m_loading_path) && IsCurrentFile(m_loading_path)) {
+        const std::filesystem::path fresh = FreeShowName();
+        m_options->SetLastSaved(fresh);
+        Notify(ncAll);
+        log += "; it is kept, the show is saved as " + fresh.string();
+    }
+    if (!log.empty()) {
+        Log(log, 1);
+    }
+}
+
+bool CFileManager::IsCurrentFile(const std::filesystem::path& file) const {
+    const std::filesystem::path current = GetFilename();
+    std::error_code error;
+    return !current.empty() && (file == current || std::filesystem::equivalent(file, current, error));
+}
+
+std::filesystem::path CFileManager::FreeShowName() {
+    if (m_browser == nullptr) {
+        return {};
+    }
+    // The name must be free on disk, not only in a listing that may be old.
+    m_browser->Refresh();
+    return m_browser->GetUniqueFilename();
 }
 
 void CFileManager::RememberLoaded() {
@@ -814,9 +840,7 @@ void CFileManager::New() {
         Trace("file reset Programmer");
         m_programmer->Reset();
     }
-    // The name must be free on disk, not only in a listing that may be old.
-    m_browser->Refresh();
-    m_options->SetLastSaved(m_browser->GetUniqueFilename());
+    m_options->SetLastSaved(FreeShowName());
     Notify(ncAll);
     if (m_engine != nullptr) {
         m_engine->BeginBulkRemoval();

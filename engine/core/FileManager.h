@@ -48,6 +48,7 @@ public:
 
     // Each ignored while a load runs. `silent` shows no progress.
     // Loads a whole show; the file becomes the current one once it is read.
+    // A current file that cannot be read gives way to a fresh name.
     void Load(const std::filesystem::path& file, bool silent);
     void StartLoading(const std::filesystem::path& file, bool silent);
     // Reads the sections of the import filter into the current show.
@@ -165,6 +166,13 @@ private:
     static SParsed Parse(const std::filesystem::path& file, bool silent);
     // Stage 0 once the document is ready: false while it is still parsed.
     bool TakeParsed();
+    // Logs a failed read; a file that could not be read never stays the
+    // current one, so that no save replaces it.
+    void KeepUnreadable(std::string log);
+    // The same file, also under another spelling of its path.
+    bool IsCurrentFile(const std::filesystem::path& file) const;
+    // The first free "show%02i.xml" of the browser's folder.
+    std::filesystem::path FreeShowName();
     void ClearSections();
     // The loaded file's stamp and read-only mark, for the next save.
     void RememberLoaded();
