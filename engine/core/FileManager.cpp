@@ -28,6 +28,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +43,8 @@ constexpr auto c_trigger_startup = static_cast<TActionTriggerType>(33);
 // Children of "show" a load visits, and the stages that read them.
 constexpr int c_first_read_stage = 2;
 constexpr int c_last_read_stage = 35;
+constexpr int c_stages_per_child = 3;
+constexpr int c_read_children = (c_last_read_stage - c_first_read_stage) / c_stages_per_child + 1;
 constexpr int c_end_stage = 37;
 constexpr int c_early_end_stage = 40;
 // Longest a cycle spends reading cuelists: the cycle's budget is 25 ms.
@@ -81,6 +84,17 @@ std::chrono::sys_seconds WrittenAt(const std::filesystem::path& path) {
         return std::chrono::sys_seconds{};
     }
     return std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written));
+}
+
+// The stage at which a load of the show has read its last child: with fewer
+// children than places the load ends at the stage that finds none.
+int FullStage(const TiXmlElement* show) {
+    int children = 0;
+    for (const TiXmlNode* child = show->FirstChild(); child != nullptr && children < c_read_children;
+         child = child->NextSibling()) {
+        ++children;
+    }
+    return std::min(c_first_read_stage + c_stages_per_child * children, c_end_stage);
 }
 
 } // namespace
@@ -138,6 +152,7 @@ void CFileManager::StartLoading(const std::filesystem::path& file, bool silent) 
     m_show = nullptr;
     m_child = nullptr;
     m_stage = 0;
+    m_full_stage = c_end_stage;
     // A worker reads and parses the file while the engine keeps cycling.
     m_parsing = std::async(std::launch::async, &CFileManager::Parse, m_loading_path, m_silent);
 }
@@ -200,8 +215,8 @@ void CFileManager::LoadCycle() {
         }
         return;
     }
-    const bool reading =
-        m_stage >= c_first_read_stage && m_stage <= c_last_read_stage && (m_stage - c_first_read_stage) % 3 == 0;
+    const bool reading = m_stage >= c_first_read_stage && m_stage <= c_last_read_stage &&
+                         (m_stage - c_first_read_stage) % c_stages_per_child == 0;
     // The old fixtures hold their channels and labels until deleted: all go
     // before the first section is read, over as many cycles as they take.
     if (!reading && !DeleteDetached(c_slice_budget) && m_stage < c_first_read_stage) {
@@ -266,6 +281,7 @@ bool CFileManager::TakeParsed() {
         return true;
     }
     m_show = m_document->FirstChildElement("show");
+    m_full_stage = FullStage(m_show);
     RememberLoaded();
     if (m_take_path && m_options != nullptr) {
         m_options->SetLastSaved(m_loading_path);
@@ -499,8 +515,9 @@ void CFileManager::EndLoad() {
 void CFileManager::OnClock(float delta) {
     if (IsLoading()) {
         LoadCycle();
-        if (!m_silent) {
-            SetProgress(static_cast<float>(m_stage) / 10.0f);
+        // The end of the load has sent the one negative value already.
+        if (!m_silent && IsLoading()) {
+            SetProgress(LoadShare());
         }
     }
     if (m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -513,6 +530,13 @@ void CFileManager::OnClock(float delta) {
             StartTimedCopy();
         }
     }
+}
+
+float CFileManager::LoadShare() const {
+    if (m_stage <= 0) {
+        return 0.0f;
+    }
+    return std::min(1.0f, static_cast<float>(m_stage) / static_cast<float>(m_full_stage));
 }
 
 // ---------------------------------------------------------------- saving

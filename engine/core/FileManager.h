@@ -173,6 +173,8 @@ private:
     bool IsCurrentFile(const std::filesystem::path& file) const;
     // The first free "show%02i.xml" of the browser's folder.
     std::filesystem::path FreeShowName();
+    // Of the running load, 0 to 1 as the stages pass.
+    float LoadShare() const;
     void ClearSections();
     // The loaded file's stamp and read-only mark, for the next save.
     void RememberLoaded();
@@ -206,6 +208,9 @@ private:
     float m_history_timer = 0.0f;
     bool m_history_armed = false;
     int m_stage = -1;
+    // The stage at which the running load has read its last child; set as
+    // its document is taken, and never 0.
+    int m_full_stage = 1;
     bool m_silent = true;
     bool m_first_load_pending = true;
     std::filesystem::path m_history_folder;

@@ -245,19 +245,45 @@ TEST_F(FileManager, VisitsAtMostTwelveChildrenAndACommentUsesAPlace) {
     }
 }
 
-TEST_F(FileManager, AVisibleLoadShowsItsProgressAndASilentOneNever) {
-    const fs::path file = m_data / "two.xml";
-    WriteFile(file, Show("<universes/><fixtures/>"));
-    Command(TCmdCommand::Load, CArg(file.string()));
-    EXPECT_EQ(Progress(Drain()), (std::vector<float>{0.0f}));
-    RunLoad();
-    EXPECT_EQ(Progress(Drain()),
-              (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 4.0f, -1.0f, -0.1f}));
-    EXPECT_FLOAT_EQ(m_manager->GetProgress(), -0.1f);
+// 0, then 1 / steps up to 1 in as many steps, then the one negative report.
+std::vector<float> Rising(unsigned steps) {
+    std::vector<float> values = {0.0f};
+    for (unsigned step = 1; step <= steps; ++step) {
+        values.push_back(static_cast<float>(step) / static_cast<float>(steps));
+    }
+    values.push_back(-1.0f);
+    return values;
+}
 
+// The bar fills once over the load, whatever its length, and goes at its end.
+TEST_F(FileManager, AVisibleLoadShowsItsProgressRisingToOneAndASilentOneNever) {
+    std::string thirteen;
+    for (int i = 0; i < 13; ++i) {
+        thirteen += "<universes/>";
+    }
+    struct {
+        const char* what;
+        std::string text;
+        // Cycles from the parse to the last child read; one for a failure.
+        unsigned steps;
+    } cases[] = {{"no section", Show(""), 2},
+                 {"two sections", Show("<universes/><fixtures/>"), 8},
+                 {"a comment and a section", Show("<!-- note --><universes/>"), 8},
+                 {"thirteen sections, twelve read", Show(thirteen), 37},
+                 {"unreadable", "<show", 1}};
+    const fs::path file = m_data / "load.xml";
+    for (const auto& c : cases) {
+        WriteFile(file, c.text);
+        Command(TCmdCommand::Load, CArg(file.string()));
+        RunLoad();
+        EXPECT_EQ(Progress(Drain()), Rising(c.steps)) << c.what;
+        EXPECT_EQ(m_manager->GetProgress(), -1.0f) << c.what;
+    }
+
+    WriteFile(file, Show("<universes/>"));
     m_manager->Load(file, true);
     RunLoad();
-    EXPECT_EQ(Progress(Drain()), (std::vector<float>{-1.0f}));
+    EXPECT_EQ(Progress(Drain()), std::vector<float>{});
 }
 
 TEST_F(FileManager, OnlyTheFirstFinishedLoadStartsTheShow) {
