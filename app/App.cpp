@@ -234,8 +234,13 @@ void CApp::Log(const std::string& source, const std::string& message, TLogLevel 
     }
 }
 
+// Without a language manager the phrase stands for its translation, and the
+// flag still upper-cases it: a caption asked for in upper case shows so.
 std::string CApp::Translate(const std::string& phrase, bool flag) {
-    return i_language_man != nullptr ? i_language_man->Translate(phrase, flag) : phrase;
+    if (i_language_man != nullptr) {
+        return i_language_man->Translate(phrase, flag);
+    }
+    return flag ? tvar::ToUpperAscii(phrase) : phrase;
 }
 
 void CApp::CheckForUpdate() {

@@ -21,6 +21,9 @@ public:
     std::string GetSize() const;
     uint32_t GetSizeBytes() const { return m_size; }
     bool GetDirectory() const { return m_directory; }
+    // The ".." entry that leads to the parent folder; its date and time are
+    // never read, so they mean nothing.
+    bool IsParentLink() const { return m_path.filename() == ".."; }
     bool GetValid() const { return m_valid; }
     bool GetReadOnly() const { return m_read_only; }
 

@@ -8,6 +8,7 @@
 
 unsigned CArea2::i_dispatch_depth = 0;
 std::vector<CArea2*> CArea2::i_graveyard;
+const CArea2* CArea2::i_key_heard = nullptr;
 
 namespace {
 

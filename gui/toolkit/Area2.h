@@ -412,6 +412,9 @@ private:
     };
     static unsigned i_dispatch_depth;
     static std::vector<CArea2*> i_graveyard;
+    // The focused area that has heard the key being dispatched; the walk
+    // down the tree passes it by.
+    static const CArea2* i_key_heard;
 
     void Initialise(unsigned width, unsigned height);
     CArea2* GetRoot();

@@ -283,7 +283,8 @@ template <typename TCall> void CArea2::ForVisibleChildren(bool& handled, TCall c
 }
 
 // The focused area gets the key first; when it lets it pass, the key goes on
-// down the tree and may reach the focused area a second time.
+// down the tree but passes the focused area by: an edit field that heard a
+// key twice would report each change twice.
 template <typename TValue>
 void CArea2::DispatchKeyLike(void (CArea2::*dispatch)(TValue, bool&), void (CArea2::*hook)(TValue, bool&),
                              const TValue& value, bool& handled) {
@@ -292,10 +293,17 @@ void CArea2::DispatchKeyLike(void (CArea2::*dispatch)(TValue, bool&), void (CAre
         (m_popup->*dispatch)(value, handled);
         return;
     }
-    if (m_focus != nullptr && m_focus->m_visible) {
-        (m_focus->*dispatch)(value, handled);
+    const CArea2* const heard_before = i_key_heard;
+    if (CArea2* focus = m_focus; focus != nullptr && focus->m_visible) {
+        (focus->*dispatch)(value, handled);
+        i_key_heard = focus;
     }
-    ForVisibleChildren(handled, [&](CArea2* child) { (child->*dispatch)(value, handled); });
+    ForVisibleChildren(handled, [&](CArea2* child) {
+        if (child != i_key_heard) {
+            (child->*dispatch)(value, handled);
+        }
+    });
+    i_key_heard = heard_before;
     if (!handled && !m_doomed) {
         (this->*hook)(value, handled);
     }

@@ -222,10 +222,10 @@ void CDialogFile::OnGetCell(unsigned column, unsigned row, std::string& text, CC
         }
         break;
     case dfcDate:
-        text = entry->GetDate().Save();
+        text = entry->IsParentLink() ? std::string() : entry->GetDate().Save();
         break;
     case dfcTime:
-        text = entry->GetTime().GetLabel24(true, false, false);
+        text = entry->IsParentLink() ? std::string() : entry->GetTime().GetLabel24(true, false, false);
         break;
     case dfcSize:
         text = entry->GetDirectory() ? "<DIR>" : entry->GetSize();

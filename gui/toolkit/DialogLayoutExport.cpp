@@ -146,10 +146,10 @@ void CDialogLayoutExport::OnGetCell(unsigned column, unsigned row, std::string& 
         text = entry->GetDirectory() ? "<" + entry->GetLabel() + ">" : entry->GetLabel();
         break;
     case lecDate:
-        text = entry->GetDate().Save();
+        text = entry->IsParentLink() ? std::string() : entry->GetDate().Save();
         break;
     case lecTime:
-        text = entry->GetTime().GetLabel24(true, false, false);
+        text = entry->IsParentLink() ? std::string() : entry->GetTime().GetLabel24(true, false, false);
         break;
     case lecSize:
         text = entry->GetDirectory() ? "<DIR>" : entry->GetSize();

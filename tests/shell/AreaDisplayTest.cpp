@@ -365,7 +365,7 @@ TEST_F(AreaDisplay, LoadProgressShowsTheLoadingDialog) {
     EXPECT_EQ(dialog->GetRect(), RectOf(450, 189, 900, 378));
     EXPECT_GE(display->IndexOf(dialog), 0);
     EXPECT_EQ(display->GetPopup(), nullptr);
-    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "Loading showfile");
+    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "LOADING SHOWFILE");
     EXPECT_FLOAT_EQ(dialog->GetProgressBar()->GetPosition(), 0.0f);
     Progress(0.5f);
     EXPECT_EQ(display->GetProgressDialog(), dialog);
@@ -541,7 +541,7 @@ TEST_F(AreaDisplayUpdate, ANewerVersionOpensTheMessageWithItsAddressAsLink) {
         display->CheckForUpdate();
         auto* message = dynamic_cast<CDialogMessage*>(display->GetPopup());
         ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->GetCaptionBar()->GetLabel(), "Check for updates");
+        EXPECT_EQ(message->GetCaptionBar()->GetLabel(), "CHECK FOR UPDATES");
         EXPECT_EQ(message->GetFirstLine()->GetLabel(), "New version available (99.1.2).");
         EXPECT_EQ(message->GetSecondLine()->GetLabel(), "Please download it from " + kept);
         EXPECT_EQ(message->GetLink2(), kept);

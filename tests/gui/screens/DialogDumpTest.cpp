@@ -78,7 +78,7 @@ protected:
 TEST_F(DialogDumpTest, ArmedOffersRatesIsolateAndNext) {
     Arm();
     CDialogDump* dialog = Open();
-    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "Dump");
+    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "DUMP");
     ExpectShown(dialog, {true, true, false, false, true});
     EXPECT_EQ(dialog->GetRates()->GetRows(), 5u);
     EXPECT_EQ(dialog->GetRates()->GetCaption(0), "SAMPLE RATE");

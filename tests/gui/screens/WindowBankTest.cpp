@@ -180,7 +180,7 @@ TEST_F(WindowBankTest, RenameOnlyFromTheLabelColumn) {
     Click(Faders().change);
     ASSERT_NE(Faders().rename, nullptr);
     EXPECT_EQ(Faders().rename->Get(), "B");
-    EXPECT_EQ(Faders().rename->GetCaptionBar()->GetLabel(), "Rename Fader Bank");
+    EXPECT_EQ(Faders().rename->GetCaptionBar()->GetLabel(), "RENAME FADER BANK");
     EXPECT_EQ(m_window->GetPopup(), Faders().rename);
     m_window->OnClose(Faders().rename, mrCancel);
     m_window->ClosePopup();
@@ -189,7 +189,7 @@ TEST_F(WindowBankTest, RenameOnlyFromTheLabelColumn) {
     m_window->OnDblClick(Buttons().grid, 1, 0);
     ASSERT_NE(Buttons().rename, nullptr);
     EXPECT_EQ(Buttons().rename->Get(), "A");
-    EXPECT_EQ(Buttons().rename->GetCaptionBar()->GetLabel(), "Rename Button Bank");
+    EXPECT_EQ(Buttons().rename->GetCaptionBar()->GetLabel(), "RENAME BUTTON BANK");
 }
 
 TEST_F(WindowBankTest, RenameThreeRowsOkCancelAndAfterHide) {

@@ -100,7 +100,7 @@ TEST_F(WindowPlaybackGridTest, RemembersTheModeAndTabSwitchesItClearingTheSelect
     TabPlay(0);
     auto* view = Open<CWindowPlaybackGridEdit>();
     EXPECT_EQ(view->GetMode(), ptFader);
-    EXPECT_EQ(view->GetCaptionBar()->GetLabel(), "Playback Faders");
+    EXPECT_EQ(view->GetCaptionBar()->GetLabel(), "PLAYBACK FADERS");
     EXPECT_EQ(view->GetModeButton()->GetLabel(), "Go Buttons");
     Select({0, 1});
     EXPECT_TRUE(KeyDown(CWindowPlaybackGrid::c_key_tab));
@@ -108,7 +108,7 @@ TEST_F(WindowPlaybackGridTest, RemembersTheModeAndTabSwitchesItClearingTheSelect
     // The local list is empty at once, before the engine answers.
     EXPECT_EQ(m_root->GetSelectionPlayback()->GetCount(), 0u);
     EXPECT_EQ(view->GetMode(), ptButton);
-    EXPECT_EQ(view->GetCaptionBar()->GetLabel(), "Playback Buttons");
+    EXPECT_EQ(view->GetCaptionBar()->GetLabel(), "PLAYBACK BUTTONS");
     EXPECT_EQ(view->GetModeButton()->GetLabel(), "Go Faders");
     const std::vector<SScreenSent> cleared = SentOf(TCmdCommand::Clear);
     ASSERT_EQ(cleared.size(), 1u);
@@ -339,7 +339,7 @@ TEST_F(WindowPlaybackGridTest, LabelsAndRowPitch) {
 TEST_F(WindowPlaybackGridTest, RunViewShowsOnlyModeAndEditAndChangesNothing) {
     TabPlay(1);
     auto* view = Open<CViewPlaybackRun>();
-    EXPECT_EQ(view->GetCaptionBar()->GetLabel(), "Playback Buttons");
+    EXPECT_EQ(view->GetCaptionBar()->GetLabel(), "PLAYBACK BUTTONS");
     EXPECT_TRUE(view->GetModeButton()->GetVisible());
     EXPECT_TRUE(view->GetEdit()->GetVisible());
     for (CAreaButtonSoft* hidden :

@@ -83,7 +83,7 @@ TEST_F(AddressDialogTest, IpSetShowsTheAddressSelectedAndOkClosesWithIt) {
     EXPECT_EQ(dialog->GetMyClassName(), "CDialogIp");
     EXPECT_EQ(dialog->GetWidth(), 660u);
     EXPECT_EQ(dialog->GetHeight(), 250u);
-    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "Ip Address");
+    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "IP ADDRESS");
     EXPECT_EQ(dialog->GetColourBrush(), CColour8(48, 48, 48, 255));
     // An empty field: red, "Ok" disabled.
     EXPECT_FALSE(dialog->GetOkButton()->GetEnabled());
@@ -368,7 +368,7 @@ TEST_F(AddressDialogTest, SubnetDhcpMakesTheFieldsReadOnly) {
     dialog->SetSubnet(CIpAddress("255.255.255.0"));
     Open(owner, dialog);
     EXPECT_EQ(dialog->GetWidth(), 400u);
-    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "Set IP Address");
+    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "SET IP ADDRESS");
     EXPECT_TRUE(dialog->GetRadio()->GetVisible());
     EXPECT_EQ(dialog->GetRadio()->GetIndex(), 1u);
     EXPECT_FALSE(dialog->GetDhcp());
@@ -513,7 +513,7 @@ TEST_F(AddressDialogTest, MacTextIsCheckedForLengthAndForbiddenCharacters) {
     };
     CAddressTestOwner* owner = MakeOwner();
     auto* dialog = Open(owner, new CDialogMacAddress(owner));
-    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "Edit MAC Address");
+    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "EDIT MAC ADDRESS");
     EXPECT_FALSE(dialog->GetMessage()->GetVisible());
     EXPECT_TRUE(dialog->GetOkButton()->GetEnabled());
     for (const SCase& c : cases) {

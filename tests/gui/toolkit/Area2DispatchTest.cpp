@@ -295,16 +295,15 @@ TEST_F(Area2Dispatch, KeysTextAndUserEventsFollowFocusAndListOrder) {
     auto* hidden = Child(m_root.get(), "hidden", 300, 0);
     hidden->SetVisible(false);
     m_root->SetFocus(g);
-    // The focused area first, then down the tree, where it may hear the key
-    // again; hidden children are skipped.
-    EXPECT_EQ(Key(13), (SLog{"g OnKeyDown", "g OnKeyDown", "a OnKeyDown", "b OnKeyDown", "root OnKeyDown"}));
+    // The focused area first, then down the tree, which passes it by;
+    // hidden children are skipped.
+    EXPECT_EQ(Key(13), (SLog{"g OnKeyDown", "a OnKeyDown", "b OnKeyDown", "root OnKeyDown"}));
     bool handled = false;
     m_root->TextInput("é", handled);
-    EXPECT_EQ(Take(), (SLog{"g OnTextInput é", "g OnTextInput é", "a OnTextInput é", "b OnTextInput é",
-                            "root OnTextInput é"}));
+    EXPECT_EQ(Take(), (SLog{"g OnTextInput é", "a OnTextInput é", "b OnTextInput é", "root OnTextInput é"}));
     handled = false;
     m_root->KeyUp(13, handled);
-    EXPECT_EQ(Take(), (SLog{"g OnKeyUp", "g OnKeyUp", "a OnKeyUp", "b OnKeyUp", "root OnKeyUp"}));
+    EXPECT_EQ(Take(), (SLog{"g OnKeyUp", "a OnKeyUp", "b OnKeyUp", "root OnKeyUp"}));
     g->consumes = {"OnKeyDown"};
     EXPECT_EQ(Key(13), SLog{"g OnKeyDown"});
     // A hidden focus is passed over.

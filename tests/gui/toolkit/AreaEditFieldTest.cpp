@@ -249,6 +249,26 @@ TEST_F(EditField, TabCallsBackAndEveryKeyCallsTheChangeCallback) {
     EXPECT_EQ(field->GetText(), "a") << "a plain key changes no text; typing comes as text input";
 }
 
+// Through the tree, as the shell delivers them: the focused field, nested
+// in a panel, hears each key once, whether a key passes it or not.
+TEST_F(EditField, TheTreeDeliversEachKeyOnceToTheFocusedField) {
+    auto* panel = new CArea2(m_root.get(), false, 600u, 400u);
+    m_root->AddArea(panel, false);
+    auto* field = new CAreaEditField(panel, false, false);
+    panel->AddArea(field, false);
+    field->SetValue("ab", false);
+    field->SetFocus();
+    CCounter changes;
+    field->SetOnChange(&changes, &CCounter::Count);
+    for (int key : {int{'q'}, CAreaEditField::c_key_left, CAreaEditField::c_key_backspace}) {
+        const int before = changes.calls;
+        bool handled = false;
+        m_root->KeyDown(key, handled);
+        EXPECT_EQ(changes.calls, before + 1) << key;
+    }
+    EXPECT_EQ(field->GetText(), "b");
+}
+
 TEST_F(EditField, KeysAndTypingIgnoredWhenNotEditable) {
     struct CState {
         const char* name;

@@ -196,6 +196,27 @@ TEST_F(AreaCaptionBar, LabelUpperCaseAndFit) {
     Paint(*caption);
 }
 
+// With or without translation, and also with no language manager (the
+// phrase then stands for its translation), the flag decides the case.
+TEST_F(AreaCaptionBar, UpperCaseFlagHoldsWithTranslation) {
+    ASSERT_EQ(CApp::i_language_man, nullptr);
+    CAreaCaptionBar* caption = Caption(false);
+    const struct {
+        bool translate;
+        bool upper;
+        const char* shown;
+    } cases[] = {
+        {true, true, "CLOSING DOWN"},
+        {true, false, "closing down"},
+        {false, true, "CLOSING DOWN"},
+        {false, false, "closing down"},
+    };
+    for (const auto& c : cases) {
+        caption->SetLabel("closing down", c.translate, c.upper, true);
+        EXPECT_EQ(caption->GetLabel(), c.shown) << c.translate << c.upper;
+    }
+}
+
 // --- check box ---
 
 class AreaCheckbox : public CWidgetTest {

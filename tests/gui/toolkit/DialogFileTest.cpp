@@ -69,7 +69,7 @@ TEST_F(DialogFileTest, ListsFoldersFirstThenFilesByNameWhateverTheCase) {
     std::string caption;
     dialog->OnGetCaption(0, caption);
     EXPECT_EQ(fs::path(caption), m_folder);
-    const std::vector<std::string> others = {"date", "time", "size"};
+    const std::vector<std::string> others = {"DATE", "TIME", "SIZE"};
     for (unsigned column = 1; column <= 3; ++column) {
         dialog->OnGetCaption(column, caption);
         EXPECT_EQ(caption, others[column - 1]);
@@ -83,14 +83,13 @@ TEST_F(DialogFileTest, CellsShowNamesMarksDatesTimesAndSizes) {
         std::string name;
         std::string first;
         std::string size;
+        // The parent entry has no date of its own to show.
+        bool dated;
     };
     const std::vector<SCase> cases = {
-        {"show.xml", "   show.xml", "57"},
-        {"ro.xml", "   ro.xml [read only]", "75"},
-        {"sub", "< sub >", "<DIR>"},
-        {"..", "< .. >", "<DIR>"},
-        {"kb.bin", "   kb.bin", "1kB"},
-        {"mb.bin", "   mb.bin", "2MB"},
+        {"show.xml", "   show.xml", "57", true}, {"ro.xml", "   ro.xml [read only]", "75", true},
+        {"sub", "< sub >", "<DIR>", true},       {"..", "< .. >", "<DIR>", false},
+        {"kb.bin", "   kb.bin", "1kB", true},    {"mb.bin", "   mb.bin", "2MB", true},
     };
     const std::regex date("[0-9]{4}-[0-9]{2}-[0-9]{2}");
     const std::regex time("[0-9]{2}:[0-9]{2}");
@@ -101,6 +100,11 @@ TEST_F(DialogFileTest, CellsShowNamesMarksDatesTimesAndSizes) {
         EXPECT_EQ(Cell(*dialog, 0, row).text, c.first);
         if (c.name != "show.xml" && c.name != "ro.xml") {
             EXPECT_EQ(Cell(*dialog, 3, row).text, c.size);
+        }
+        if (!c.dated) {
+            EXPECT_EQ(Cell(*dialog, 1, row).text, "");
+            EXPECT_EQ(Cell(*dialog, 2, row).text, "");
+            continue;
         }
         EXPECT_TRUE(std::regex_match(Cell(*dialog, 1, row).text, date)) << Cell(*dialog, 1, row).text;
         EXPECT_TRUE(std::regex_match(Cell(*dialog, 2, row).text, time)) << Cell(*dialog, 2, row).text;

@@ -93,6 +93,9 @@ TEST_F(DialogLayoutExportTest, CellsDimEverythingButCsvFilesAndFolders) {
     EXPECT_EQ(colour, pen.Dim(0.5f));
     EXPECT_EQ(Cell(*dialog, 0, "..", &colour), "<..>");
     EXPECT_EQ(colour, pen);
+    EXPECT_EQ(Cell(*dialog, 1, ".."), "");
+    EXPECT_EQ(Cell(*dialog, 2, ".."), "");
+    EXPECT_FALSE(Cell(*dialog, 1, "sub").empty());
     EXPECT_EQ(Cell(*dialog, 0, "sub", &colour), "<sub>");
     EXPECT_EQ(colour, CColour8(48, 48, 48, 255));
     EXPECT_EQ(Cell(*dialog, 3, "sub"), "<DIR>");

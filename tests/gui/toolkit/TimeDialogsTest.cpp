@@ -69,7 +69,7 @@ TEST_F(TimeDialogTest, DurationShowsCompactTextSelectedAndReadsItBack) {
     CTimeTestOwner* owner = MakeOwner();
     auto* dialog = new CDialogDuration(owner);
     EXPECT_EQ(dialog->GetWidth(), 400u);
-    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "Edit Duration");
+    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "EDIT DURATION");
     dialog->Set(CTime(5400.0));
     owner->AddPopup(dialog, false);
     EXPECT_EQ(dialog->GetField()->GetText(), "1h30m");
