@@ -42,6 +42,8 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "proxy/ProxyLantara.h"
 #include "proxy/PrxClipboard.h"
 #include "proxy/PrxCueManager.h"
 #include "proxy/PrxDashboardBank.h"
@@ -52,7 +54,6 @@
 #include "proxy/PrxFileManager.h"
 #include "proxy/PrxOptions.h"
 #include "proxy/PrxPlaybackManager.h"
-#include "proxy/ProxyLantara.h"
 #include "shell/DialogRename.h"
 
 #include <SDL_keycode.h>
@@ -494,6 +495,7 @@ void CAreaDisplay::OnResize() {
     const unsigned height = static_cast<unsigned>(std::max(m_content.GetHeight(), 0));
     CApp::i_glyph_man.GetRoundedRectangle(m_frame, width, height, c_area_display_frame);
     m_frame_texture.reset();
+    m_frame_dim_alpha = 0;
     CRect inner = m_content;
     inner.Shrink(1);
     for (const SScreen& screen : m_screens) {
@@ -545,6 +547,20 @@ void CAreaDisplay::CopyBackground(CArea2* child) const {
     if (child != nullptr && !m_copy_background) {
         CArea2::CopyBackground(child);
     }
+}
+
+void CAreaDisplay::DimView(CTextureAdapter& view, const CRect& part) {
+    if (m_popup == nullptr || m_frame.GetWidth() == 0 || m_popup->GetPopupBackgroundAlpha() == 0) {
+        return;
+    }
+    const unsigned char alpha = m_popup->GetPopupBackgroundAlpha();
+    if (alpha != m_frame_dim_alpha) {
+        m_frame_dim = m_frame;
+        m_frame_dim.DimAlpha(static_cast<float>(alpha) / 255.0f);
+        m_frame_dim_alpha = alpha;
+    }
+    CTextureAdapter dimmed(part + view.GetRectangle().GetTopLeft(), view);
+    dimmed.Blend(m_content.GetTopLeft() - part.GetTopLeft(), m_frame_dim);
 }
 
 void CAreaDisplay::DimBackground(SDL_Renderer* renderer, const CRect& rect) {

@@ -60,6 +60,8 @@ public:
     void CopyBackground(CArea2* child) const override;
     // Dims only the rounded content area, with the popup's alpha.
     void DimBackground(SDL_Renderer* renderer, const CRect& rect) override;
+    // The same on the software path, within the part.
+    void DimView(CTextureAdapter& view, const CRect& part) override;
     void OnPaint(CTexture& target) override;
     // F1 to F12 hold and let go display buttons 0 to 11, handled.
     void OnKeyDown(int key, bool& handled) override;
@@ -147,5 +149,9 @@ private:
     // The frame as a texture for dimming on the hardware path; made again
     // after the frame changed.
     std::unique_ptr<CTexture> m_frame_texture;
+    // The frame at the alpha of the popup it darkens the content behind, on
+    // the software path; made again for another alpha or frame.
+    COrvelImage m_frame_dim;
+    unsigned char m_frame_dim_alpha = 0;
     CRect m_content;
 };

@@ -481,11 +481,20 @@ void CArea2::AddPopup(CArea2* popup, bool fullSize) {
         OnClose(old, old->m_modal_result);
         SetFocus(nullptr);
         DeleteArea(old);
+        // The software screen still shows the old popup over the darkened
+        // content: all of it paints afresh beneath the new one.
+        if (!ShellAccelerated()) {
+            Invalidate();
+        }
     }
     m_popup = popup;
     m_popup_full_size = fullSize;
+    m_popup_opened = true;
     DrawPopupWindow();
-    if (!ShellAccelerated()) {
+    // A resizable window paints the content beneath a popup only on a full
+    // repaint, so it keeps what it shows; a fixed one paints what changes
+    // beneath the popup and darkens it.
+    if (!ShellAccelerated() && ShellResizable()) {
         Validate(false);
     }
     popup->SetVisible(m_visible);

@@ -109,6 +109,10 @@ public:
     // Black at the popup's alpha over the rectangle, except behind a
     // full-size popup.
     virtual void DimBackground(SDL_Renderer* renderer, const CRect& rect);
+    // The same on the software path: darkens the part (in this area's
+    // coordinates) of the view of this area, where the content beneath the
+    // popup was painted.
+    virtual void DimView(CTextureAdapter& view, const CRect& part);
 
     // The focus is held at the root; these climb to it.
     virtual void ReleaseFocus();
@@ -400,6 +404,10 @@ protected:
     bool m_focus_ability = false;
     CArea2* m_focus = nullptr;
 
+    // Software path: whether the walk is beneath an open popup, where an
+    // area that paints must paint whole so that it can be darkened once.
+    static bool PaintingUnderPopup() { return i_dimmers != nullptr; }
+
 private:
     // Counts the dispatches in progress; the outermost frees the areas that
     // left the tree meanwhile.
@@ -412,6 +420,19 @@ private:
     };
     static unsigned i_dispatch_depth;
     static std::vector<CArea2*> i_graveyard;
+    // Software path: an owner whose popup lies over the part of the tree
+    // being walked, and the next one further out.
+    struct SDimmer {
+        CArea2* owner;
+        CTextureAdapter* view;
+        CPoint origin;
+        // The popup's rectangle in screen coordinates, and whether the walk
+        // painted beneath it.
+        CRect popup;
+        bool popup_hit;
+        SDimmer* outer;
+    };
+    static SDimmer* i_dimmers;
     // The focused area that has heard the key being dispatched; the walk
     // down the tree passes it by.
     static const CArea2* i_key_heard;
@@ -438,6 +459,12 @@ private:
     // invalid flags.
     void PaintOwn(CTextureAdapter& view);
     void PaintChildren(CTextureAdapter& view, const CPoint& origin, bool force);
+    // Software path, window not resizable: the owner's content where it
+    // changed, darkened as the hardware path does, and the popup over it.
+    void PaintUnderPopup(CTextureAdapter& view, const CPoint& origin, bool dirty, bool force);
+    // Darkens the rectangle (screen coordinates) once for every popup the
+    // walk is beneath, and notes whether it lies under those popups.
+    static void DimUnderPopups(const CRect& rect);
     // Keys and text: the popup only, else the focus, the visible children
     // and the own hook.
     template <typename TValue>
@@ -468,4 +495,7 @@ private:
 
     // Left the tree during an event and waits there to be freed.
     bool m_doomed = false;
+    // Software path: the popup has not been painted since it opened, so the
+    // owner's screen is darkened once and the popup paints whole over it.
+    bool m_popup_opened = false;
 };

@@ -22,20 +22,13 @@ constexpr int c_area2_popup_min_top = 4;
 
 // Whether the area's paint in this walk replaces every pixel of its
 // rectangle, whatever lay beneath: visible, about to paint its own part,
-// without a popup (which paints instead of it), its saved background at
-// least its size. A grid may paint only its changed rows over what the
-// screen kept, so it never counts, nor would another area that overrides
-// PaintRecursive.
+// without a popup (which paints instead of it) and opaque: a transparent
+// area shows what lies beneath it. A grid may paint only its changed rows
+// over what the screen kept, so it never counts, nor would another area
+// that overrides PaintRecursive.
 bool Area2PaintsWhole(const CArea2& area, bool force) {
-    if (!area.GetVisible() || !(area.IsInvalid() || force) || area.GetPopup() != nullptr ||
-        dynamic_cast<const CAreaGrid*>(&area) != nullptr) {
-        return false;
-    }
-    if (area.GetCopyBackground()) {
-        const COrvelImage& saved = area.GetImage();
-        return saved.GetWidth() >= area.GetWidth() && saved.GetHeight() >= area.GetHeight();
-    }
-    return true;
+    return area.GetVisible() && (area.IsInvalid() || force) && area.GetPopup() == nullptr &&
+           !area.GetCopyBackground() && dynamic_cast<const CAreaGrid*>(&area) == nullptr;
 }
 
 // The brush into every pixel of the view, a row at a time; a row the view
@@ -58,6 +51,8 @@ void Area2FillView(CBaseImage& view, CColour8 brush) {
 }
 
 } // namespace
+
+CArea2::SDimmer* CArea2::i_dimmers = nullptr;
 
 void CArea2::CopyBackground(CArea2* child) const {
     if (child == nullptr) {
@@ -92,7 +87,53 @@ void CArea2::PaintChildren(CTextureAdapter& view, const CPoint& origin, bool for
     }
     for (unsigned i = 0; i < m_children.size(); ++i) {
         covers.Reach(i);
-        m_children[i]->PaintRecursive(view, origin, force);
+        CArea2* child = m_children[i];
+        // Beneath a popup, an area painting for a change of its own (not
+        // because its parent painted) is darkened once its subtree is done.
+        const bool own = i_dimmers != nullptr && !force && child->m_visible && child->m_invalid;
+        child->PaintRecursive(view, origin, force);
+        if (own) {
+            DimUnderPopups(child->GetRect() + origin);
+        }
+    }
+}
+
+void CArea2::DimUnderPopups(const CRect& rect) {
+    for (SDimmer* dimmer = i_dimmers; dimmer != nullptr; dimmer = dimmer->outer) {
+        dimmer->owner->DimView(*dimmer->view, rect - dimmer->origin);
+        dimmer->popup_hit = dimmer->popup_hit || rect.HasOverlap(dimmer->popup);
+    }
+}
+
+void CArea2::PaintUnderPopup(CTextureAdapter& view, const CPoint& origin, bool dirty, bool force) {
+    CRect whole;
+    whole.Init(0, 0, static_cast<int>(m_width), static_cast<int>(m_height));
+    bool fresh = m_popup_opened || dirty;
+    if (dirty) {
+        PaintOwn(view);
+        PaintChildren(view, origin, true);
+        DimView(view, whole);
+    } else if (m_popup_full_size) {
+        // Wholly hidden: what changed beneath paints when the popup closes,
+        // which invalidates this area.
+        Validate(true);
+    } else {
+        if (m_popup_opened) {
+            DimView(view, whole);
+        }
+        SDimmer dimmer{this, &view, origin, m_popup->GetRect() + origin, false, i_dimmers};
+        i_dimmers = &dimmer;
+        PaintChildren(view, origin, false);
+        i_dimmers = dimmer.outer;
+        fresh = fresh || dimmer.popup_hit;
+    }
+    m_popup_opened = false;
+    // An outer popup's darkening reaches this popup too; when this area
+    // painted, whoever made it paint darkens it along.
+    const bool popup_own = !dirty && (fresh || m_popup->m_invalid);
+    m_popup->PaintRecursive(view, origin, fresh || force);
+    if (popup_own && i_dimmers != nullptr) {
+        DimUnderPopups(m_popup->GetRect() + origin);
     }
 }
 
@@ -108,12 +149,17 @@ void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool 
     const CPoint origin = rect.GetTopLeft();
     const bool dirty = m_invalid || force;
     // Wholly under an area painted later in this walk, nothing of the own
-    // paint would show: the area only counts as painted.
-    const auto paint_own = [this, &view, &rect]() {
+    // paint would show: the area only counts as painted. A transparent area
+    // painting because what lies beneath it just painted takes that as its
+    // background, as its texture would show it on the hardware path.
+    const auto paint_own = [this, &view, &rect, &target, force]() {
         if (CPaintCover::Covers(rect)) {
             m_invalid = false;
             m_background_invalid = false;
             return;
+        }
+        if (m_copy_background && force) {
+            target.CopySubImage(m_image, GetRect());
         }
         PaintOwn(view);
     };
@@ -129,10 +175,11 @@ void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool 
         }
         return;
     }
-    // The screen beneath an open popup keeps what it showed (darkened once
-    // when the popup opened); the owner paints again after it closes.
     if (m_popup != nullptr) {
-        m_popup->PaintRecursive(view, origin, force);
+        if (m_copy_background && force) {
+            target.CopySubImage(m_image, GetRect());
+        }
+        PaintUnderPopup(view, origin, dirty, force);
         return;
     }
     if (dirty) {
@@ -182,6 +229,14 @@ void CArea2::DimBackground(SDL_Renderer* renderer, const CRect& rect) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, m_popup->m_popup_background_alpha);
     SDL_RenderFillRect(renderer, &area);
+}
+
+void CArea2::DimView(CTextureAdapter& view, const CRect& part) {
+    if (m_popup == nullptr || m_popup_full_size) {
+        return;
+    }
+    CTextureAdapter dimmed(part + view.GetRectangle().GetTopLeft(), view);
+    dimmed.Blend(CColour8(0, 0, 0, m_popup->m_popup_background_alpha));
 }
 
 void CArea2::GrayOut(CBaseImage& image) const {

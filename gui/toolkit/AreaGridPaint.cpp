@@ -132,9 +132,11 @@ CPoint CAreaGrid::ContentOrigin() const {
 
 bool CAreaGrid::CanPaintChanged(bool force) const {
     // Anything beyond rows and offset, or a target that no longer shows the
-    // last paint (forced, background or popup), needs the full paint.
+    // last paint (forced, background or popup), needs the full paint; so
+    // does a paint beneath a popup, which darkens the grid's whole rectangle.
     return m_visible && !force && m_content_kept && !m_background_invalid && m_popup == nullptr &&
-           !(m_being_dragged && m_dragable) && m_content.GetWidth() > 0 && m_content.GetHeight() > 0;
+           !PaintingUnderPopup() && !(m_being_dragged && m_dragable) && m_content.GetWidth() > 0 &&
+           m_content.GetHeight() > 0;
 }
 
 void CAreaGrid::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {

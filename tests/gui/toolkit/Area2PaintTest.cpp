@@ -75,6 +75,28 @@ public:
     CColour8 Surface(int x, int y) const {
         return CColour8(static_cast<const uint32_t*>(m_surface->pixels)[y * m_surface->pitch / 4 + x]);
     }
+    // The software screen against the hardware path's picture of the whole
+    // tree, popup included. Blended pixels may differ by 3: the image
+    // routines divide by 255, SDL's software blitter by 256 and truncates,
+    // twice where glass lies over a darkened owner. The software screen
+    // keeps what it showed.
+    void ExpectAsHardware() {
+        const COrvelImage soft = m_cache;
+        m_root->InvalidateRecursive();
+        if (m_root->GetPopup() != nullptr) {
+            m_root->GetPopup()->InvalidateRecursive();
+        }
+        Hardware();
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const CColour8 a = soft.GetPixel(CPoint(x, y));
+                const CColour8 b = Surface(x, y);
+                ASSERT_NEAR(a.GetRed(), b.GetRed(), 3) << x << "," << y;
+                ASSERT_NEAR(a.GetGreen(), b.GetGreen(), 3) << x << "," << y;
+                ASSERT_NEAR(a.GetBlue(), b.GetBlue(), 3) << x << "," << y;
+            }
+        }
+    }
 
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -116,49 +138,90 @@ TEST_F(Area2Paint, SoftwarePathPaintsOnlyInvalidAreasAndTheirDescendants) {
     EXPECT_FALSE(a->IsInvalid());
 }
 
-TEST_F(Area2Paint, SoftwarePathStartsEachAreaOnItsBrushOrSavedBackground) {
+// Transparent areas, nested too, over parents that draw: each shows what
+// lies beneath it, its parent's drawing included, as on the hardware path;
+// painting again alone it keeps that background.
+TEST_F(Area2Paint, SoftwarePathLaysTransparentAreasOverWhatLiesBeneath) {
+    COrvelImage glass(5, 4, CColour8(30, 220, 90, 100));
     m_root->mark = true;
-    auto* opaque = new CPaintArea(m_root.get(), 20, 20, 30, 20, c_area2_paint_red);
-    opaque->mark = false;
-    // Over the root's own drawing at (1, 1): the saved background is the
-    // root's brush, not what the root painted.
     auto* clear = new CPaintArea(m_root.get(), 0, 0, 10, 10, CColour8(0, 0, 0, 0), true);
     clear->mark = false;
-    auto* nested = new CPaintArea(opaque, 2, 2, 10, 10, CColour8(0, 0, 0, 0), true);
+    auto* opaque = new CPaintArea(m_root.get(), 20, 20, 30, 20, c_area2_paint_red);
+    auto* nested = new CPaintArea(opaque, 0, 0, 12, 10, CColour8(0, 0, 0, 0), true);
     nested->mark = false;
-    auto* deeper = new CPaintArea(nested, 3, 3, 4, 4, CColour8(0, 0, 0, 0), true);
+    nested->blend = &glass;
+    auto* deeper = new CPaintArea(nested, 1, 1, 6, 6, CColour8(0, 0, 0, 0), true);
+    deeper->mark = false;
     ASSERT_TRUE(Software());
-    EXPECT_EQ(Screen(1, 1), c_area2_paint_grey);
-    EXPECT_EQ(Screen(22, 22), c_area2_paint_red);
+    EXPECT_EQ(Screen(1, 1), c_area2_paint_yellow) << "the root's mark";
+    EXPECT_EQ(Screen(21, 21), c_area2_paint_yellow) << "the opaque parent's mark through two levels";
     EXPECT_EQ(Screen(25, 25), c_area2_paint_red);
-    EXPECT_EQ(Screen(26, 26), c_area2_paint_yellow);
-    EXPECT_EQ(deeper->paints, 1);
-    EXPECT_FALSE(deeper->IsBackgroundInvalid());
+    ExpectAsHardware();
+
+    deeper->Invalidate();
+    nested->Invalidate();
+    ASSERT_TRUE(Software());
+    EXPECT_EQ(Screen(21, 21), c_area2_paint_yellow);
+    ExpectAsHardware();
 }
 
-TEST_F(Area2Paint, SoftwarePathPaintsOnlyThePopupOverAFixedWindow) {
-    auto* child = new CPaintArea(m_root.get(), 0, 0, 10, 10, c_area2_paint_red);
+// Over a fixed window the screen beneath a popup is darkened once and shows
+// what changes there, as the hardware path does; the popup paints again
+// only where something beneath it painted.
+TEST_F(Area2Paint, SoftwarePathRepaintsAndDarkensWhatChangesUnderAPopup) {
+    auto* corner = new CPaintArea(m_root.get(), 0, 0, 10, 10, c_area2_paint_red);
+    auto* middle = new CPaintArea(m_root.get(), 18, 16, 10, 10, c_area2_paint_red);
     ASSERT_TRUE(Software());
     auto* owned = new CPaintArea(nullptr, 0, 0, 20, 10, c_area2_paint_blue);
     m_root->AddPopup(owned, false);
     ASSERT_TRUE(Software());
     EXPECT_EQ(owned->paints, 1);
     EXPECT_EQ(Screen(22, 19), c_area2_paint_blue);
+    EXPECT_NEAR(Screen(60, 40).GetRed(), 50 * 128 / 255, 1);
+    ExpectAsHardware();
+
+    const int root_paints = m_root->paints;
+    int owned_paints = owned->paints;
+    corner->SetColourBrush(c_area2_paint_blue);
+    corner->Invalidate();
+    ASSERT_TRUE(Software());
+    EXPECT_EQ(m_root->paints, root_paints);
+    EXPECT_EQ(owned->paints, owned_paints) << "nothing beneath the popup painted";
+    EXPECT_NEAR(Screen(5, 5).GetBlue(), 200 * 128 / 255, 1);
+    ExpectAsHardware();
+
+    owned_paints = owned->paints;
+    middle->SetColourBrush(c_area2_paint_blue);
+    middle->Invalidate();
+    ASSERT_TRUE(Software());
+    EXPECT_EQ(owned->paints, owned_paints + 1) << "over a change beneath it";
+    ExpectAsHardware();
 
     m_root->SetColourBrush(c_area2_paint_red);
     m_root->Invalidate();
-    child->Invalidate();
     ASSERT_TRUE(Software());
-    EXPECT_EQ(m_root->paints, 1);
-    EXPECT_EQ(child->paints, 1);
-    EXPECT_EQ(Screen(60, 40), c_area2_paint_grey);
+    ExpectAsHardware();
 
     m_root->ClosePopup();
     ASSERT_TRUE(Software());
-    EXPECT_EQ(m_root->paints, 2);
-    EXPECT_EQ(child->paints, 2);
     EXPECT_EQ(Screen(60, 40), c_area2_paint_red);
-    EXPECT_EQ(Screen(22, 19), c_area2_paint_red);
+    EXPECT_EQ(Screen(22, 19), c_area2_paint_red) << "the brush reached the children";
+    ExpectAsHardware();
+}
+
+// A popup opened before its owner ever painted, transparent where it draws
+// nothing: the owner paints darkened beneath it and shows through it.
+TEST_F(Area2Paint, SoftwarePathShowsTheOwnerBeneathANewPopup) {
+    COrvelImage glass(5, 4, CColour8(30, 220, 90, 100));
+    m_root->mark = true;
+    new CPaintArea(m_root.get(), 16, 14, 12, 12, c_area2_paint_red);
+    auto* dialog = new CPaintArea(nullptr, 0, 0, 30, 20, CColour8(0, 0, 0, 0), true);
+    dialog->blend = &glass;
+    m_root->AddPopup(dialog, false);
+    ASSERT_TRUE(Software());
+    EXPECT_NEAR(Screen(20, 20).GetRed(), 200 * 128 / 255, 1) << "the owner's child, darkened, through the popup";
+    EXPECT_NEAR(Screen(60, 40).GetRed(), 50 * 128 / 255, 1);
+    ExpectAsHardware();
 }
 
 TEST_F(Area2Paint, SoftwarePathRepaintsTheOwnerUnderAPopupOfAResizableWindow) {

@@ -446,16 +446,22 @@ TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
     owner->UpdatePopupAreas();
     EXPECT_EQ(owner->GetPopup()->GetTopLeft(), CPoint(100, 100));
 
-    // On the software path the content beneath the popup is marked valid;
-    // the popup takes the owner's visibility.
+    // On the software path the content beneath the popup stays invalid over
+    // a fixed window, which paints it beneath the popup, and is marked valid
+    // over a resizable one; the popup takes the owner's visibility.
     owner->Invalidate();
     m_root->Invalidate();
     owner->SetVisible(false);
     auto* hidden = new CRecArea(owner, m_log, "hidden", 10, 10);
     owner->AddPopup(hidden, false);
+    EXPECT_TRUE(m_root->IsInvalid());
+    EXPECT_TRUE(owner->IsInvalid());
+    EXPECT_FALSE(hidden->GetVisible());
+    CApp2::i_resizable = true;
+    owner->AddPopup(new CRecArea(owner, m_log, "resizable", 10, 10), false);
     EXPECT_FALSE(m_root->IsInvalid());
     EXPECT_FALSE(owner->IsInvalid());
-    EXPECT_FALSE(hidden->GetVisible());
+    CApp2::i_resizable = false;
     CApp2::i_accelerated = true;
     m_root->Invalidate();
     owner->AddPopup(new CRecArea(owner, m_log, "accelerated", 10, 10), false);

@@ -132,13 +132,6 @@ TEST_F(PaintCover, SkipsOnlyAreasWhollyUnderALaterWholePaint) {
              return under;
          },
          0},
-        {"under a later sibling's saved background",
-         [](CCoverArea& root) {
-             auto* under = new CCoverArea(&root, 4, 4, 30, 20, c_cover_red);
-             new CCoverArea(&root, 0, 0, 40, 30, c_cover_clear, true);
-             return under;
-         },
-         0},
         {"under a later sibling of its parent",
          [](CCoverArea& root) {
              auto* parent = new CCoverArea(&root, 0, 0, 30, 30, c_cover_red);
@@ -173,6 +166,14 @@ TEST_F(PaintCover, SkipsOnlyAreasWhollyUnderALaterWholePaint) {
              auto* under = new CCoverArea(&root, 4, 4, 30, 20, c_cover_red);
              auto* over = new CCoverArea(&root, 0, 0, 40, 30, c_cover_blue);
              over->SetVisible(false);
+             return under;
+         },
+         1},
+        // A saved background shows what lies beneath it.
+        {"under a later sibling's saved background",
+         [](CCoverArea& root) {
+             auto* under = new CCoverArea(&root, 4, 4, 30, 20, c_cover_red);
+             new CCoverArea(&root, 0, 0, 40, 30, c_cover_clear, true);
              return under;
          },
          1},
