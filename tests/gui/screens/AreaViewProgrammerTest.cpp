@@ -215,7 +215,10 @@ TEST_F(AreaViewProgrammerTest, ThePadLiesOnThePanelsBlackFaceNotOnWhatIsUnderThe
     Repaint();
     const COrvelImage& background = m_panel->GetAxis()->GetImage();
     ASSERT_GT(background.GetWidth(), 2u);
-    EXPECT_EQ(background.GetPixel(1u, 1u), CColour8(0, 0, 0, 255));
+    // What the panel drew beneath the pad, as the hardware path shows it:
+    // the black face, and at the pad's top edge the panel's own border.
+    EXPECT_EQ(background.GetPixel(background.GetWidth() / 2, background.GetHeight() / 2), CColour8(0, 0, 0, 255));
+    EXPECT_NE(background.GetPixel(1u, 1u), CColour8(48, 48, 48, 255));
 }
 
 TEST_F(AreaViewProgrammerTest, HomePadAndFineModeFollowTheProgrammerAndShift) {
