@@ -278,7 +278,10 @@ TEST(App, WithoutItsObjectsNothingHappens) {
     ASSERT_FALSE(CApp::i_platform);
     ASSERT_FALSE(CApp::i_logger);
     CApp::Log("App", "nowhere", 1);
-    EXPECT_EQ(CApp::Translate("Save", true), "Save");
+    // Untranslated without a language manager, upper-cased when asked as
+    // the manager itself does.
+    EXPECT_EQ(CApp::Translate("Save", false), "Save");
+    EXPECT_EQ(CApp::Translate("Save", true), "SAVE");
     EXPECT_EQ(CApp::GetLanguageManager(), nullptr);
     CApp::OpenBrowser("http://host");
     CApp::RunInShell("/bin/true");
