@@ -8,21 +8,23 @@
 //                                            screenshots of the console's states
 // Holding power ends the check run, which then must end with exit code 0.
 
+#include "base/Tvar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/fixture/FixtureManager.h"
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerChange.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
-#include "base/Tvar.h"
 #include "gui/screens/AreaBankFader.h"
+#include "gui/screens/AreaBelt.h"
 #include "gui/screens/AreaDisplayPlayback.h"
 #include "gui/screens/AreaPlaybackFader.h"
-#include "gui/screens/AreaBelt.h"
 #include "gui/screens/AreaViewProgrammer.h"
-#include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogDump.h"
 #include "gui/screens/DialogFx.h"
+#include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogProgrammerFan.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
@@ -33,10 +35,10 @@
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaSwatch.h"
+#include "gui/toolkit/GlyphManager.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxCommandLine.h"
 #include "proxy/PrxCueManager.h"
@@ -44,19 +46,19 @@
 #include "proxy/PrxDashboardBank.h"
 #include "proxy/PrxDashboardDisplay.h"
 #include "proxy/PrxDashboardMaster.h"
+#include "proxy/PrxDashboardPlayback.h"
 #include "proxy/PrxDashboardProgWheel.h"
 #include "proxy/PrxDashboardProgrammer.h"
-#include "proxy/PrxDashboardPlayback.h"
 #include "proxy/PrxDumper.h"
 #include "proxy/PrxFileManager.h"
 #include "proxy/PrxFixtureManager.h"
-#include "proxy/PrxPlayback.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlaybackManager.h"
 #include "proxy/PrxPersManufacturer.h"
 #include "proxy/PrxPersModel.h"
 #include "proxy/PrxPersSlot.h"
 #include "proxy/PrxPersWheel.h"
+#include "proxy/PrxPlayback.h"
+#include "proxy/PrxPlaybackBank.h"
+#include "proxy/PrxPlaybackManager.h"
 #include "proxy/PrxProgrammer.h"
 #include "proxy/PrxProgrammerStream.h"
 #include "proxy/PrxSelectionCuelist.h"
@@ -70,6 +72,7 @@
 #include "shell/AreaMidSection.h"
 #include "shell/AreaProgrammer.h"
 
+#include <tinyxml.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,7 +83,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -184,6 +189,13 @@ std::string E2eFindWindow() {
         }
     }
     return std::string();
+}
+
+// Holds when `probe` has held on `frames` frames in a row, so that a state
+// that comes and goes is not taken for one that lasts.
+bool E2eStaysFor(int& held, int frames, bool probe) {
+    held = probe ? held + 1 : 0;
+    return held >= frames;
 }
 
 bool E2eLabelHas(CAreaLabel* label, const std::string& text) {
@@ -730,6 +742,23 @@ void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window)
                panel->GetIntensityFxButton()->GetVisible() && panel->GetIntensityFxButton()->GetEnabled();
     });
 
+    // Beam: the intensity FX dialog opened and closed untouched programs nothing.
+    E2eClickCentre(window,
+                   E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetIntensityFxButton()); }));
+    main.WaitFor("the intensity FX button opens the FX dialog", [] { return E2eProgrammerFxDialog() != nullptr; });
+    E2eClickCentre(window, E2eRectOf(main, [] {
+                       CDialogFx* dialog = E2eProgrammerFxDialog();
+                       return dialog != nullptr ? static_cast<CArea2*>(dialog->GetCloseButton()) : nullptr;
+                   }));
+    int held = 0;
+    main.WaitFor("the FX dialog closed untouched leaves the engine's programmer without intensity FX", [&held] {
+        const std::vector<CArg> engine = E2eEngineProgrammed(atIntensityFx);
+        const bool untouched = engine.size() == 2 && std::none_of(engine.begin(), engine.end(), [](const CArg& value) {
+                                   return value.GetType() == arShape;
+                               });
+        return E2eStaysFor(held, 50, E2eProgrammerFxDialog() == nullptr && untouched);
+    });
+
     // Beam: the intensity FX dialog, Ramp picked.
     E2eClickCentre(window, E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetIntensityFxButton()); }));
     main.WaitFor("a click on the Beam page's intensity FX button opens the FX dialog on intensity FX", [] {
@@ -815,8 +844,52 @@ void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window)
     });
 }
 
-// The checks of a person's use, then power held until the program ends.
-void E2eChecks(CE2eMainThread& main) {
+// A first start on an empty data folder: the engine holds no bank, and
+// neither do the mirrors the screens show; a fader bank added at once,
+// before the engine's first report, is kept by the engine and the mirror.
+void E2eChecksFirstStartBanks(CE2eMainThread& main) {
+    bool empty = false;
+    main.WaitFor("a first start's console is up", [&empty] {
+        CAreaMain* root = E2eMain();
+        CEngine* engine = CApp2::GetEngine();
+        if (root == nullptr || engine == nullptr || root->GetBankFader() == nullptr) {
+            return false;
+        }
+        CPrxPlaybackManager* banks = root->GetRoot()->GetPlaybackManager();
+        empty = banks->GetCount(ptFader) == 0 && banks->GetCount(ptButton) == 0 &&
+                engine->GetPlaybackManager()->GetCount(ptFader) == 0 &&
+                engine->GetPlaybackManager()->GetCount(ptButton) == 0;
+        banks->Add(ptFader);
+        return true;
+    });
+    if (!empty) {
+        main.Fail("a first start shows no bank, as the engine has none");
+    }
+    int held = 0;
+    main.WaitFor("a fader bank added at once is kept by the engine and its mirror", [&held] {
+        CAreaMain* root = E2eMain();
+        CAreaPlaybackFader* fader = root->GetBankFader()->GetFader(0);
+        return E2eStaysFor(held, 50,
+                           CApp2::GetEngine()->GetPlaybackManager()->GetCount(ptFader) == 1 &&
+                               root->GetRoot()->GetPlaybackManager()->GetCount(ptFader) == 1 && fader != nullptr &&
+                               fader->GetPlayback() != nullptr);
+    });
+}
+
+// Holds power down: the power dialog then ends the program after about 4 s.
+void E2eHoldPower(CE2eMainThread& main, const std::string& window) {
+    const CRect power = E2eRectOf(
+        main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " +
+           std::to_string(power.GetLeft() + power.GetWidth() / 2) + " " +
+           std::to_string(power.GetTop() + power.GetHeight() / 2) + " mousedown 1");
+    main.WaitFor("holding power shows the power dialog",
+                 [] { return E2eMain()->GetDisplay()->GetPowerDialog() != nullptr; });
+}
+
+// Waits for the status screen, then finds and focuses the window; empty
+// when it never appears.
+std::string E2eConsoleWindow(CE2eMainThread& main) {
     main.WaitFor("the engine's first report shows the status screen", [] {
         CAreaMain* root = E2eMain();
         return root != nullptr && root->GetRoot()->GetDashboardDisplay()->GetWindow() == ddwOperatorView &&
@@ -825,9 +898,59 @@ void E2eChecks(CE2eMainThread& main) {
     const std::string window = E2eFindWindow();
     if (window.empty()) {
         main.Fail("the window appears");
-        return;
+        return window;
     }
     E2eRun("timeout 60 xdotool windowfocus --sync " + window);
+    return window;
+}
+
+// What a start whose last-saved show is not XML finds in its data folder.
+const char* const c_e2e_unreadable_show = "not a show <show> at all\n";
+
+// A start whose last-saved show is not XML: the engine runs on an empty show
+// and a change goes out at shutdown under the next free name; the file that
+// could not be read is compared after the program has ended.
+void E2eChecksUnreadableShow(CE2eMainThread& main) {
+    const std::string window = E2eConsoleWindow(main);
+    if (window.empty()) {
+        return;
+    }
+    bool asked = false;
+    main.WaitFor("the unreadable show leaves an empty show, to which a fader bank is added", [&asked] {
+        CPlaybackManager* engine = CApp2::GetEngine()->GetPlaybackManager();
+        if (!asked) {
+            if (engine->GetCount(ptFader) != 0 || CApp2::GetEngine()->GetFixtureManager()->GetCount() != 0) {
+                return false;
+            }
+            E2eMain()->GetRoot()->GetPlaybackManager()->Add(ptFader);
+            asked = true;
+        }
+        return engine->GetCount(ptFader) == 1;
+    });
+    E2eHoldPower(main, window);
+}
+
+// After the program ended: the unreadable file is byte for byte as it was,
+// and the show with the change was saved beside it under the next free name.
+bool E2eUnreadableShowKept(const std::filesystem::path& data) {
+    std::ifstream in(data / "show01.xml", std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TiXmlDocument saved;
+    const bool kept_ok = kept == c_e2e_unreadable_show;
+    const bool saved_ok = saved.LoadFile((data / "show02.xml").string().c_str()) && saved.RootElement() != nullptr &&
+                          std::string(saved.RootElement()->Value()) == "show";
+    std::printf("%s the unreadable show01.xml is left as it was\n", kept_ok ? "ok    " : "FAILED");
+    std::printf("%s the changed show was saved at shutdown as show02.xml\n", saved_ok ? "ok    " : "FAILED");
+    return kept_ok && saved_ok;
+}
+
+// The checks of a person's use, then power held until the program ends.
+void E2eChecks(CE2eMainThread& main) {
+    E2eChecksFirstStartBanks(main);
+    const std::string window = E2eConsoleWindow(main);
+    if (window.empty()) {
+        return;
+    }
 
     E2eRun("timeout 60 xdotool key --window " + window + " F6");
     main.WaitFor("F6 lights Playback in the display mirror and shows the bank window", [] {
@@ -842,6 +965,12 @@ void E2eChecks(CE2eMainThread& main) {
             }
         }
         return true;
+    });
+    main.WaitFor("the bank window shows the engine's banks: the one fader bank added, no button bank", [] {
+        auto* banks = dynamic_cast<CWindowBank*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowBank::c_window));
+        CPlaybackManager* engine = CApp2::GetEngine()->GetPlaybackManager();
+        return banks != nullptr && engine->GetCount(ptFader) == 1 && engine->GetCount(ptButton) == 0 &&
+               banks->GetColumn(ptFader).grid->GetRows() == 1 && banks->GetColumn(ptButton).grid->GetRows() == 0;
     });
 
     E2eRun("timeout 60 xdotool type --window " + window + " 1");
@@ -885,13 +1014,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksProgrammerColour(main, window);
     E2eChecksProgrammerDialogs(main, window);
 
-    const CRect power =
-        E2eRectOf(main, [] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(CAreaClipboard::ckPower)); });
-    E2eRun("timeout 60 xdotool mousemove --window " + window + " " +
-           std::to_string(power.GetLeft() + power.GetWidth() / 2) + " " +
-           std::to_string(power.GetTop() + power.GetHeight() / 2) + " mousedown 1");
-    main.WaitFor("holding power shows the power dialog", [] { return E2eMain()->GetDisplay()->GetPowerDialog() != nullptr; });
-    // Held on: the dialog ends the program after about 4 s.
+    E2eHoldPower(main, window);
 }
 
 // Captures the screen's part under the window.
@@ -1039,6 +1162,7 @@ void E2eTrace(const char* step) {
 int main(int argc, char** argv) {
     std::filesystem::path shots;
     bool software = false;
+    bool unreadable = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--shots" && i + 1 < argc) {
@@ -1047,8 +1171,11 @@ int main(int argc, char** argv) {
             g_e2e_screen_size = std::atoi(argv[++i]);
         } else if (argument == "--software_renderer") {
             software = true;
+        } else if (argument == "--unreadable-show") {
+            unreadable = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--shots DIR [--size N] [--software_renderer]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--unreadable-show | --shots DIR [--size N] [--software_renderer]]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -1058,6 +1185,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     setenv("HOME", pattern.c_str(), 1);
+    const std::filesystem::path data = std::filesystem::path(pattern) / "Marrowfield" / "LantaraPro";
+    if (unreadable) {
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "show01.xml", std::ios::binary) << c_e2e_unreadable_show;
+    }
     setenv("LANTARA_UPDATE_URL", "http://127.0.0.1:9/versions.txt", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     // The program's own name beside its resources, as `make run` starts it.
@@ -1090,7 +1222,9 @@ int main(int argc, char** argv) {
               (software ? "-software" : "-hardware");
     }
     std::thread driver([&] {
-        if (shots.empty()) {
+        if (unreadable) {
+            E2eChecksUnreadableShow(main);
+        } else if (shots.empty()) {
             E2eChecks(main);
         } else {
             E2eShots(main, shots, tag);
@@ -1114,6 +1248,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGTERM, SIG_IGN);
     app.reset();
+    if (unreadable && !E2eUnreadableShowKept(data)) {
+        main.Fail("the unreadable show is never written over");
+    }
     std::printf("%d failed\n", main.GetFailures());
     return main.GetFailures() == 0 ? 0 : 1;
 }
