@@ -213,11 +213,13 @@ bool CPersWheel::GetSupportsShake() const {
     return slots || GetCountRange(rtShake) != 0;
 }
 
+// The unnamed rotation type counts among the wheel's own ranges only, as the
+// wheel's mirror counts it: the screens offer what the mirror supports.
 bool CPersWheel::GetSupportsRotation() const {
     const bool slots = std::any_of(m_slots.begin(), m_slots.end(), [](const CPersSlot* s) {
         return s->GetCount(rtRotateCw) != 0 || s->GetCount(rtRotateCcw) != 0;
     });
-    return slots || GetCountRange(rtRotateCw) != 0 || GetCountRange(rtRotateCcw) != 0;
+    return slots || GetCountRange(rtRotateCw) != 0 || GetCountRange(rtRotateCcw) != 0 || GetCountRange(rtNone) != 0;
 }
 
 bool CPersWheel::GetModified() const {

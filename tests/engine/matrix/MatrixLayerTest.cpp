@@ -4,6 +4,7 @@
 
 #include "MatrixTestSupport.h"
 #include "base/Fx.h"
+#include "engine/core/Schedular.h"
 #include "engine/fixture/Gobo.h"
 #include "engine/fixture/PipeList.h"
 #include "engine/matrix/Pattern.h"
@@ -12,6 +13,8 @@
 #include "engine/personality/PersModel.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/personality/PersWheel.h"
+#include "engine/programmer/Programmer.h"
+#include "engine/programmer/SelectionFixture.h"
 
 #include <tinyxml.h>
 
@@ -249,6 +252,30 @@ TEST_F(MatrixLayerTest, PatternCycleFollowsCustomOneAndTheRotationSpeed) {
     // Without a pattern at the index: one second.
     m_layer->SetAttribute(atGobo2, CArg(40u));
     EXPECT_EQ(m_layer->GetPatternDuration(), 1.0f);
+}
+
+// The factory type's first gobo wheel carries the unnamed rotation range, so
+// the programmer offers ROT1 for a layer and the layer's pattern turns.
+TEST_F(MatrixLayerTest, RotOneIsOfferedForALayerAndTurnsItsPattern) {
+    const CPersWheel* wheel = m_layer->GetPersonality().GetItemWheelAttribute(atGobo1Rotation);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->GetCountRange(rtNone), 1u);
+    CSelectionFixture* selection = m_engine->GetSelectionFixture();
+    selection->Set(m_layer);
+    EXPECT_TRUE(selection->GetEnabled(atGobo1Rotation, rtUnknown));
+    EXPECT_FALSE(selection->GetEnabled(atGobo2Rotation, rtUnknown));
+
+    Light(m_layer, CColour16(255, 255, 255, 255));
+    m_engine->GetProgrammer()->SetValue(atGobo1Rotation, CArg(0.5f));
+    const float start = m_layer->GetPatternData().rotation;
+    CSchedular schedular(
+        40.0f, [] {}, [](uint32_t) {});
+    float save_timer = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        m_engine->Cycle(schedular, save_timer);
+    }
+    EXPECT_FLOAT_EQ(static_cast<float>(m_layer->GetAttribute(atGobo1Rotation)), 0.5f);
+    EXPECT_NE(m_layer->GetPatternData().rotation, start);
 }
 
 TEST_F(MatrixLayerTest, ACycleShorterThanTheClockRestartsEveryCycle) {

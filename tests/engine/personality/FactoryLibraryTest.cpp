@@ -156,7 +156,7 @@ const SModel c_models[] = {
     {"Halvard Optics", "Wash 400", fcYokeWash, 12, 0},
     {"Lumirow", "Bar 8 RGB", fcPanel, 25, 8},
     // The type of every matrix layer.
-    {"Marrowfield", "Internal Matrix", fcScanner, 12, 0},
+    {"Marrowfield", "Internal Matrix", fcScanner, 13, 0},
 };
 
 TEST_F(FactoryLibrary, EveryFileLoadsWithoutAMessageAndEveryModelSurvives) {

@@ -383,6 +383,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {rtRotateCcw, rtShake},
                     {atGobo1Rotation, atGobo3Rotation, atGoboScroll, atGoboIndex, atGoboShake},
                     {}},
+        // The unnamed rotation type counts among the wheel's own ranges only,
+        // as the wheel's mirror counts it.
+        SupportCase{ptGobo, {rtNone}, {}, {atGobo1Rotation, atGobo2Rotation, atGobo3Rotation}, {atGoboShake}},
+        SupportCase{ptGobo, {}, {rtNone}, {atGobo1}, {atGobo1Rotation, atGobo3Rotation}},
+        SupportCase{ptPrism, {rtNone}, {}, {atPrismRotation}, {atPrismShake}},
         SupportCase{ptPrism,
                     {rtRotateCw, rtIndexMsb},
                     {},
