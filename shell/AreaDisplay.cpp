@@ -268,6 +268,7 @@ void CAreaDisplay::UpdateTab(unsigned index) {
     button->SetEnabled(tab != ddtNone);
     const std::string name = CBaseDashboardDisplay::TabToString(tab);
     button->SetLabel(name, !name.empty(), false);
+    FitLabels();
 }
 
 void CAreaDisplay::ShowCurrentScreen() {
@@ -281,6 +282,20 @@ void CAreaDisplay::ShowCurrentScreen() {
 void CAreaDisplay::SetLabels() {
     for (const auto& section : c_area_display_sections) {
         m_buttons[section.button]->SetLabel(section.label, true, false);
+    }
+    FitLabels();
+}
+
+void CAreaDisplay::FitLabels() {
+    for (CAreaButtonLed* button : m_buttons) {
+        if (button == nullptr) {
+            continue;
+        }
+        const unsigned width = button->GetWidth();
+        const unsigned room = width > c_label_margin ? width - c_label_margin : 0;
+        unsigned size = m_font_size;
+        button->ShrinkTextByReducingFontSize(room, size, button->GetLabel());
+        button->SetFontSize(size);
     }
 }
 
@@ -489,6 +504,7 @@ void CAreaDisplay::OnResize() {
     } else {
         LayOutFixed(388, 739, 1088);
     }
+    FitLabels();
     const int top = m_buttons[ddbTab0]->GetBottom() + 10;
     m_content = AreaDisplayRect(0, top, static_cast<int>(m_width), static_cast<int>(m_height) - top - 10);
     const unsigned width = static_cast<unsigned>(std::max(m_content.GetWidth(), 0));
@@ -511,6 +527,14 @@ void CAreaDisplay::LayOutStretch() {
     const CRect row = AreaDisplayRect(c_stretch_left, c_button_top, static_cast<int>(m_width) - 2 * c_stretch_left,
                                       static_cast<int>(c_button_height));
     ArrangeControls(slots, row, 0, c_area_display_side_by_side);
+    // The tabs share their four slots and the empty one after them: a tab
+    // name such as "Communication" is longer than any section's.
+    const int left = m_buttons[ddbTab0]->GetLeft();
+    const int tab = (m_buttons[ddbStatus]->GetLeft() - left) / static_cast<int>(CBaseDashboardDisplay::c_tab_buttons);
+    for (unsigned i = 0; i < CBaseDashboardDisplay::c_tab_buttons; ++i) {
+        m_buttons[ddbTab0 + i]->SetRect(
+            AreaDisplayRect(left + static_cast<int>(i) * tab, c_button_top, tab, static_cast<int>(c_button_height)));
+    }
 }
 
 void CAreaDisplay::LayOutFixed(int tabs, int sections, int more) {

@@ -41,6 +41,8 @@ public:
     static constexpr int c_button_top = 4;
     static constexpr unsigned c_button_width = 80;
     static constexpr unsigned c_button_height = 43;
+    // The room a label leaves free at the button's sides, together.
+    static constexpr unsigned c_label_margin = 8;
     // The one-row layout: 14 slots, two of them empty.
     static constexpr unsigned c_slots = 14;
     static constexpr int c_stretch_left = 10;
@@ -119,6 +121,9 @@ private:
     void UpdateDump();
     void LayOutStretch();
     void LayOutFixed(int tabs, int sections, int more);
+    // Each button's label at the display's font size, or smaller where the
+    // label would not fit the button.
+    void FitLabels();
     // Opens the dialog as popup and remembers it in the slot.
     void OpenPopup(CArea2* dialog, CArea2*& slot);
     // Closes the slot's dialog when it is the popup, else removes it.

@@ -109,7 +109,10 @@ void CAreaMain::OnResize() {
         const int mid = static_cast<int>(faders / 1.7);
         m_bank_fader->SetRect(AreaMainRect(2, band, faders, row));
         m_mid_section->SetRect(AreaMainRect(faders + 2, band, mid, row));
-        m_programmer->SetRect(AreaMainRect(faders + 2 + mid + 2, band, width - 2 - faders - mid, row));
+        // Ends 2 pixels inside the window as the other layouts do; one wider
+        // would reach past its right edge.
+        const int programmer = faders + 2 + mid + 2;
+        m_programmer->SetRect(AreaMainRect(programmer, band, width - programmer - 2, row));
         return;
     }
     const bool wide = m_width >= 1600;

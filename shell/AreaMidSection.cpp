@@ -68,9 +68,11 @@ void CAreaMidSection::LayOutCompact() {
     const int height = static_cast<int>(m_height);
     m_bank_button->SetVisible(false);
     m_bank_button->SetRect(MidSectionRect(0, 0, width, static_cast<int>(m_bank_button->GetHeight())));
+    // Both stay inside the section, 2 pixels apart: shifted 2 to the right
+    // and 2 down, the keys would reach past its edges.
     const int buttons = width / 3;
-    m_programmer_buttons->SetRect(MidSectionRect(width - buttons + 2, 2, buttons, height));
-    m_command_line->SetRect(MidSectionRect(0, 2, width - buttons, height));
+    m_programmer_buttons->SetRect(MidSectionRect(width - buttons, 2, buttons, height - 2));
+    m_command_line->SetRect(MidSectionRect(0, 2, width - buttons - 2, height - 2));
 }
 
 void CAreaMidSection::LayOutWide(bool keypad) {

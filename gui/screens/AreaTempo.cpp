@@ -5,6 +5,8 @@
 #include "proxy/PrxDashboardTempo.h"
 #include "proxy/ProxyLantara.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int c_tempo_gap = 3;
@@ -111,6 +113,11 @@ void CAreaTempo::OnKeyUp(int key, bool& handled) {
 }
 
 void CAreaTempo::OnResize() {
+    // The display keeps inside the area: the bank's left column is narrower
+    // than the display's picture on small windows.
+    if (m_width > 0) {
+        m_display->SetWidthAndHeight(std::min(m_display->GetPictureWidth(), m_width), m_display->GetHeight(), false);
+    }
     m_display->SetLeft(0);
     m_tempo_button->SetTop(m_display->GetTop() + static_cast<int>(m_display->GetHeight()) + c_tempo_gap);
     m_tempo_button->SetLeft(0);

@@ -72,14 +72,29 @@ void CDisplayBeat::SetScreenSize(TScreenSize size) {
     m_manual->SetImage(CScreenSkin::Get("segment_bpm_manual_xga", c_beat_skin_size));
     m_midi_image->SetImage(CScreenSkin::Get("segment_bpm_midi_xga", c_beat_skin_size));
     m_origin = CPoint(2, 4);
-    for (CDigit* digit : m_digits) {
-        digit->SetWidthAndHeight(c_beat_digit_width, c_beat_digit_height, false);
-    }
-    for (CDot* dot : m_dots) {
-        dot->SetWidthAndHeight(c_beat_dot_size, c_beat_dot_size, false);
-    }
     m_dot_gap = 1;
     SetWidthAndHeight(m_background.GetWidth(), m_background.GetHeight(), true);
+    SizeParts();
+}
+
+void CDisplayBeat::SizeParts() {
+    // A narrower display than its picture (the tempo area of a small window)
+    // shrinks the digits and lamps in proportion, rounded down, so that the
+    // fourth lamp stays inside it.
+    const unsigned full = m_background.GetWidth();
+    const double share = full != 0 && m_width < full ? static_cast<double>(m_width) / full : 1.0;
+    auto scaled = [share](unsigned size) { return static_cast<unsigned>(size * share); };
+    for (CDigit* digit : m_digits) {
+        digit->SetWidthAndHeight(scaled(c_beat_digit_width), scaled(c_beat_digit_height), false);
+    }
+    for (CDot* dot : m_dots) {
+        dot->SetWidthAndHeight(scaled(c_beat_dot_size), scaled(c_beat_dot_size), false);
+    }
+    m_background_narrow = COrvelImage();
+    if (share < 1.0 && m_width > 0 && m_height > 0) {
+        m_background_narrow = COrvelImage(m_width, m_height, CColour8(0, 0, 0, 0));
+        m_background_narrow.StretchDraw(m_background, true);
+    }
 }
 
 void CDisplayBeat::UpdateControls() {
@@ -136,8 +151,9 @@ void CDisplayBeat::ChangeByOperator(unsigned bpm) {
 }
 
 void CDisplayBeat::OnPaint(CTexture& target) {
-    if (m_background.GetWidth() != 0 && m_background.GetHeight() != 0) {
-        target.Draw(m_background);
+    const COrvelImage& background = m_background_narrow.GetWidth() != 0 ? m_background_narrow : m_background;
+    if (background.GetWidth() != 0 && background.GetHeight() != 0) {
+        target.Draw(background);
     }
 }
 
@@ -190,6 +206,7 @@ void CDisplayBeat::OnVisible() {
 }
 
 void CDisplayBeat::OnResize() {
+    SizeParts();
     const int width = static_cast<int>(m_width);
     CDigit* first = m_digits[0];
     first->SetTopLeft(m_origin);

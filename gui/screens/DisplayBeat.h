@@ -40,6 +40,9 @@ public:
     void SetScreenSize(TScreenSize size);
     // Digits, lamps and indicators from the stored values.
     void UpdateControls();
+    // The width of the background picture: narrower, the display shrinks its
+    // digits and lamps to keep them inside.
+    unsigned GetPictureWidth() const { return m_background.GetWidth(); }
 
     CDigit* GetDigit(unsigned index) const { return index < m_digits.size() ? m_digits[index] : nullptr; }
     CDot* GetDotArea(unsigned index) const { return index < m_dots.size() ? m_dots[index] : nullptr; }
@@ -70,6 +73,8 @@ private:
     };
     // Stores, refreshes and calls back when the value differs.
     void ChangeByOperator(unsigned bpm);
+    // Digit and lamp sizes at the display's width.
+    void SizeParts();
 
     unsigned m_bpm = 0;
     unsigned m_dot = 0;
@@ -81,6 +86,8 @@ private:
     CPoint m_origin = CPoint(2, 4);
     int m_dot_gap = 1;
     COrvelImage m_background;
+    // The background stretched to a narrower display.
+    COrvelImage m_background_narrow;
     SCallback m_on_change;
     std::array<CDigit*, 3> m_digits{};
     std::array<CDot*, 4> m_dots{};

@@ -170,19 +170,24 @@ TEST_F(AreaDisplay, ButtonRowsByWidth) {
         SCOPED_TRACE(width);
         display->SetRect(RectOf(60, 0, width, 460));
         EXPECT_FALSE(display->GetLogo()->GetVisible());
-        // One row of 14 equal slots from x 10; slots 4 and 9 stay empty.
-        const int slot = display->GetButton(0)->GetRect().GetWidth();
+        // One row of 14 equal slots from x 10; slot 9 stays empty, and the
+        // four tabs share the first five slots.
+        const int slot = display->GetButton(4)->GetRect().GetWidth();
         EXPECT_NEAR(slot, (width - 20) / 14, 1);
+        EXPECT_NEAR(display->GetButton(0)->GetRect().GetWidth(), 5 * (width - 20) / 14 / 4, 1);
         const unsigned slots[] = {0, 1, 2, 3, 99, 4, 5, 6, 7, 99, 8, 9, 10, 11};
         for (unsigned s = 0; s < 14; ++s) {
             if (slots[s] == 99) {
                 continue;
             }
             const CRect rect = display->GetButton(slots[s])->GetRect();
-            EXPECT_NEAR(rect.GetLeft(), 10 + static_cast<int>(s) * (width - 20) / 14, 7) << s;
+            const int left = s < 4 ? 10 + static_cast<int>(s) * 5 * (width - 20) / 14 / 4
+                                   : 10 + static_cast<int>(s) * (width - 20) / 14;
+            EXPECT_NEAR(rect.GetLeft(), left, 7) << s;
             EXPECT_EQ(rect.GetTop(), 4);
             EXPECT_EQ(rect.GetHeight(), 43);
         }
+        EXPECT_LE(display->GetButton(3)->GetRect().GetRight(), display->GetButton(4)->GetLeft());
     }
     // Below 200 px the layout stays as it was.
     display->SetRect(RectOf(60, 0, 1300, 460));
@@ -192,6 +197,31 @@ TEST_F(AreaDisplay, ButtonRowsByWidth) {
     EXPECT_EQ(display->GetButton(11)->GetRect(), before);
     EXPECT_EQ(display->GetContentRect(), content);
     EXPECT_EQ(display->GetScreen(0)->GetWidth(), 1298u);
+}
+
+TEST_F(AreaDisplay, TheSkinsLogoShowsWholeBesideTheButtonsFrom1300) {
+    CAreaDisplay* display = Display();
+    CAreaImage* logo = display->GetLogo();
+    const COrvelImage skin = CApp::i_skin_man.Get("logo", 32);
+    ASSERT_GT(skin.GetWidth(), 0u);
+    EXPECT_EQ(logo->GetPicture(), skin);
+    EXPECT_EQ(logo->GetWidth(), skin.GetWidth());
+    EXPECT_EQ(logo->GetHeight(), skin.GetHeight());
+    for (int width : {1300, 1599, 1600, 1800}) {
+        SCOPED_TRACE(width);
+        display->SetRect(RectOf(60, 0, width, 460));
+        EXPECT_TRUE(logo->GetVisible());
+        // Between Options and the right edge, within the button row.
+        const CRect options = display->GetButton(11)->GetRect();
+        EXPECT_GE(logo->GetLeft(), options.GetRight());
+        EXPECT_LE(logo->GetLeft() + static_cast<int>(logo->GetWidth()), width);
+        EXPECT_GE(logo->GetTop(), options.GetTop());
+        EXPECT_LE(logo->GetBottom(), options.GetBottom());
+    }
+    for (int width : {1299, 904}) {
+        display->SetRect(RectOf(60, 0, width, 460));
+        EXPECT_FALSE(logo->GetVisible()) << width;
+    }
 }
 
 TEST_F(AreaDisplay, ScreensGetTheContentShrunkByOneOverABlackFrame) {

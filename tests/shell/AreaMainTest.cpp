@@ -7,7 +7,13 @@
 #include "engine/dashboard/CommandLine.h"
 #include "engine/dashboard/DashboardMaster.h"
 #include "gui/screens/AreaBankFader.h"
+#include "gui/screens/AreaPlaybackFader.h"
+#include "gui/screens/AreaTempo.h"
+#include "gui/screens/DisplayBeat.h"
+#include "gui/screens/Dot.h"
 #include "gui/screens/XyPainter.h"
+#include "gui/toolkit/AreaButtonLed.h"
+#include "proxy/PrxDashboardDisplay.h"
 #include "shell/AreaCleanerLantaraPro.h"
 #include "shell/AreaClipboard.h"
 #include "shell/AreaDisplay.h"
@@ -75,14 +81,10 @@ struct SAreaMainLayoutCase {
 
 TEST_F(AreaMain, LaysOutTheConsoleByWindowSize) {
     const SAreaMainLayoutCase cases[] = {
-        {1024, 768, 460, {{2, 430}, {432, 252}, {686, 340}}},
-        {1024, 769, 461, {{2, 337}, {343, 337}, {684, 337}}},
-        {1366, 768, 460, {{2, 451}, {457, 451}, {912, 451}}},
-        {1280, 800, 480, {{2, 422}, {428, 422}, {854, 422}}},
-        {1920, 1080, 756, {{56, 600}, {660, 600}, {1264, 600}}},
-        {1600, 900, 585, {{56, 493}, {553, 493}, {1050, 493}}},
-        {1024, 700, 385, {{2, 337}, {343, 337}, {684, 337}}},
-        {1024, 901, 594, {{2, 337}, {343, 337}, {684, 337}}},
+        {1024, 768, 460, {{2, 430}, {432, 252}, {686, 336}}},    {1024, 769, 461, {{2, 337}, {343, 337}, {684, 337}}},
+        {1366, 768, 460, {{2, 451}, {457, 451}, {912, 451}}},    {1280, 800, 480, {{2, 422}, {428, 422}, {854, 422}}},
+        {1920, 1080, 756, {{56, 600}, {660, 600}, {1264, 600}}}, {1600, 900, 585, {{56, 493}, {553, 493}, {1050, 493}}},
+        {1024, 700, 385, {{2, 337}, {343, 337}, {684, 337}}},    {1024, 901, 594, {{2, 337}, {343, 337}, {684, 337}}},
     };
     for (const SAreaMainLayoutCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -95,11 +97,66 @@ TEST_F(AreaMain, LaysOutTheConsoleByWindowSize) {
         CArea2* parts[] = {main->GetBankFader(), main->GetMidSection(), main->GetProgrammer()};
         for (unsigned i = 0; i < 3; ++i) {
             EXPECT_EQ(parts[i]->GetRect(), RectOf(c.parts[i][0], c.band, c.parts[i][1], h - c.band - 2)) << i;
+            // Every part inside the window, each next one right of the last.
+            EXPECT_LE(parts[i]->GetRect().GetRight(), w) << i;
+            if (i > 0) {
+                EXPECT_LE(parts[i - 1]->GetRect().GetRight(), parts[i]->GetLeft()) << i;
+            }
         }
     }
     // The mid-section the 1024 x 768 and 1366 x 768 windows give.
     EXPECT_EQ(Main(1024, 768)->GetMidSection()->GetRect(), RectOf(432, 460, 252, 306));
     EXPECT_EQ(Main(1366, 768)->GetMidSection()->GetRect(), RectOf(457, 460, 451, 306));
+}
+
+// Whether the area lies inside its parent.
+bool AreaMainInside(const CArea2* area) {
+    const CArea2* parent = area->GetParent();
+    return area->GetLeft() >= 0 && area->GetTop() >= 0 &&
+           area->GetLeft() + static_cast<int>(area->GetWidth()) <= static_cast<int>(parent->GetWidth()) &&
+           area->GetTop() + static_cast<int>(area->GetHeight()) <= static_cast<int>(parent->GetHeight());
+}
+
+TEST_F(AreaMain, OnEveryWindowTheDisplayLabelsAndTheTempoDisplayFit) {
+    for (const auto& [width, height] : {std::pair{1024u, 768u}, std::pair{1366u, 768u}, std::pair{1920u, 1080u}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        auto main = Main(width, height);
+        // Options brings the longest tab name.
+        m_root->GetDashboardDisplay()->SetDown(ddbOptions, true);
+        m_root->GetDashboardDisplay()->SetDown(ddbOptions, false);
+        Sent();
+        CAreaDisplay* display = main->GetDisplay();
+        ASSERT_EQ(display->GetButton(ddbTab1)->GetLabel(), "Communication");
+        for (unsigned b = 0; b < CAreaDisplay::c_buttons; ++b) {
+            CAreaButtonLed* button = display->GetButton(b);
+            SCOPED_TRACE(button->GetLabel());
+            EXPECT_TRUE(AreaMainInside(button));
+            unsigned text = 0;
+            unsigned line = 0;
+            CArea2::GetTextSize(button->GetLabel(), text, line, button->GetFont());
+            EXPECT_LE(text, button->GetWidth());
+        }
+        // The beat display with its four lamps inside the tempo area, and
+        // the tempo area left of the first playback fader.
+        CAreaTempo* tempo = main->GetBankFader()->GetTempo();
+        CDisplayBeat* beat = tempo->GetDisplay();
+        EXPECT_TRUE(AreaMainInside(beat));
+        for (unsigned i = 0; i < 4; ++i) {
+            EXPECT_TRUE(AreaMainInside(beat->GetDotArea(i))) << i;
+        }
+        EXPECT_LE(tempo->GetRectAbsolute().GetRight(), main->GetBankFader()->GetFader(0)->GetRectAbsolute().GetLeft());
+        for (CArea2* part : {static_cast<CArea2*>(main->GetBankFader()), static_cast<CArea2*>(main->GetMidSection()),
+                             static_cast<CArea2*>(main->GetProgrammer())}) {
+            EXPECT_TRUE(AreaMainInside(part));
+            // The wider mid-sections let the programmer keys reach 4 pixels
+            // into the gap on their right, as their layout says.
+            for (unsigned i = 0; width == 1024 && i < part->GetCountArea(); ++i) {
+                if (part->GetItemArea(i)->GetVisible()) {
+                    EXPECT_TRUE(AreaMainInside(part->GetItemArea(i))) << part->GetMyClassName() << " " << i;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AreaMain, TypedCharactersOfTheCommandLineAlphabetAreFedAndHandled) {

@@ -13,6 +13,8 @@
 #include "shell/AreaProgrammerButtons.h"
 #include "shell/AreaProgrammerKeypad.h"
 
+#include <algorithm>
+
 namespace area_mid_section_test {
 
 class AreaMidSection : public CConsoleTest {
@@ -63,8 +65,14 @@ TEST_F(AreaMidSection, LayoutsByWindowSize) {
         EXPECT_EQ(mid->GetCountArea(), c.keypad ? 4u : 3u);
         if (c.compact) {
             const int third = c.width / 3;
-            EXPECT_EQ(buttons->GetRect(), RectOf(c.width - third + 2, 2, third, c.height));
-            EXPECT_EQ(line->GetRect(), RectOf(0, 2, c.width - third, c.height));
+            EXPECT_EQ(buttons->GetRect(), RectOf(c.width - third, 2, third, std::max(0, c.height - 2)));
+            EXPECT_EQ(line->GetRect(), RectOf(0, 2, std::max(0, c.width - third - 2), std::max(0, c.height - 2)));
+            if (c.width > 0) {
+                // Inside the section, and the keys right of the command line.
+                EXPECT_LE(buttons->GetRect().GetRight(), c.width);
+                EXPECT_LE(buttons->GetRect().GetBottom(), c.height);
+                EXPECT_LE(line->GetRect().GetRight(), buttons->GetLeft());
+            }
             continue;
         }
         EXPECT_EQ(buttons->GetRect(), RectOf(c.width - 158, c.height - 204, 162, 204));
@@ -94,7 +102,8 @@ TEST_F(AreaMidSection, CompactKeysStackInOneColumnAndEveryKeyIsIgnored) {
         EXPECT_GT(button->GetTop(), top);
         top = button->GetTop();
     }
-    EXPECT_EQ(column.back()->GetBottom(), 306);
+    // The column fills the keys' area.
+    EXPECT_EQ(column.back()->GetBottom(), static_cast<int>(buttons->GetHeight()));
     // Hiding and showing keeps the compact bank hidden.
     mid->SetVisible(false);
     mid->SetVisible(true);

@@ -211,6 +211,9 @@ TEST_F(AreaTempo, LayoutAndSize) {
     CAreaTempo fresh(nullptr, m_root.get());
     EXPECT_EQ(fresh.GetWidth(), tempo->GetWidth() + brk->GetWidth());
     EXPECT_EQ(fresh.GetHeight(), Display()->GetHeight() + brk->GetHeight() + 3);
+    // As wide as its picture or wider, the display keeps its full size.
+    m_area->SetRect(RectOf(3, 900, 128, static_cast<int>(m_area->GetHeight())));
+    EXPECT_EQ(Display()->GetWidth(), Display()->GetPictureWidth());
     EXPECT_EQ(tempo->GetTop(), Display()->GetBottom() + 3);
     EXPECT_EQ(brk->GetLeft(), tempo->GetLeft() + static_cast<int>(tempo->GetWidth()));
     EXPECT_EQ(Display()->GetDigit(0)->GetRect(), RectOf(2, 4, 18, 22));
@@ -218,6 +221,29 @@ TEST_F(AreaTempo, LayoutAndSize) {
     EXPECT_EQ(Display()->GetDotArea(0)->GetRect(), RectOf(58, 4 + 22 - 8, 8, 8));
     EXPECT_EQ(Display()->GetDotArea(1)->GetLeft(), 67);
     EXPECT_EQ(tempo->GetLabel(), "Tempo");
+}
+
+// The console's left column is narrower than the display's picture: the
+// display shrinks to the area, and every lamp and the indicator stay inside.
+TEST_F(AreaTempo, ANarrowAreaKeepsTheWholeDisplayInside) {
+    ASSERT_LT(80u, Display()->GetPictureWidth());
+    for (unsigned width : {80u, Display()->GetPictureWidth() - 1}) {
+        SCOPED_TRACE(width);
+        m_area->SetRect(RectOf(3, 900, static_cast<int>(width), static_cast<int>(m_area->GetHeight())));
+        EXPECT_EQ(Display()->GetWidth(), width);
+        const int right = static_cast<int>(width);
+        for (unsigned i = 0; i < 4; ++i) {
+            CArea2* dot = Display()->GetDotArea(i);
+            EXPECT_GT(dot->GetWidth(), 0u) << i;
+            EXPECT_LE(dot->GetLeft() + static_cast<int>(dot->GetWidth()), right) << i;
+        }
+        const CArea2* third = Display()->GetDigit(2);
+        EXPECT_LE(third->GetLeft() + static_cast<int>(third->GetWidth()), Display()->GetDotArea(0)->GetLeft());
+        const CArea2* manual = Display()->GetIndicatorManual();
+        EXPECT_LE(manual->GetLeft() + static_cast<int>(manual->GetWidth()), right);
+        EXPECT_LE(manual->GetBottom(), Display()->GetDotArea(3)->GetTop());
+        EXPECT_LE(Display()->GetDigit(0)->GetBottom(), static_cast<int>(Display()->GetHeight()));
+    }
 }
 
 TEST_F(AreaTempo, DigitsScaleTheSkinOncePerSize) {
