@@ -309,7 +309,10 @@ void CAreaViewProgrammer::ResizePosition(const CRect& page) {
     const CRect column = ProgPageRect(page.GetRight() - c_prog_page_column, page.GetTop(), c_prog_page_column,
                               static_cast<int>(page.GetHeight()));
     ArrangeControls({m_home, m_flip, m_position_fx, m_fanning}, column, c_prog_page_gap, c_prog_page_vertical);
-    // The speed fader matches the Beam page's fader width.
+    // The speed fader matches the Beam page's fader width on this page, also
+    // before Beam was shown: the frost fader's first width (70) left the pad
+    // too narrow to use on small windows. Beam's controls are hidden here.
+    ResizeBeam(page);
     const int width = static_cast<int>(GetFader(atFrost)->GetWidth());
     const int left = m_home->GetLeft() - width;
     GetFader(atSpeed)->SetRect(ProgPageRect(left, page.GetTop(), width, static_cast<int>(page.GetHeight())));

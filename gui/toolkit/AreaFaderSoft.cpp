@@ -385,7 +385,20 @@ void CAreaFaderSoft::PaintLabel(CTexture& target) {
     const int inset = CApp::GetRetina() ? c_fader_soft_retina_box_inset : c_fader_soft_box_inset;
     const CRect box = IsVertical() ? FaderSoftBox(3, inset, width - 6, width / 2)
                                    : FaderSoftBox(6 - inset, 3, height / 2, height - 6);
-    PaintBoxText(target, box, m_label);
+    PaintBoxText(target, box, GetLabelShown());
+}
+
+const std::string& CAreaFaderSoft::GetLabelShown() const {
+    if (m_label_short.empty()) {
+        return m_label;
+    }
+    const int width = static_cast<int>(m_width);
+    const int height = static_cast<int>(m_height);
+    const int room = IsVertical() ? width - 6 : height / 2;
+    unsigned text = 0;
+    unsigned line = 0;
+    GetTextSize(m_label, text, line);
+    return static_cast<int>(text) <= room ? m_label : m_label_short;
 }
 
 // --- input ---

@@ -64,11 +64,13 @@ public:
     TPossetAttribute GetAttribute() const { return m_attribute; }
 
     // Translated and upper-cased as asked; a change repaints. The short
-    // label is only kept.
+    // label shows while the label is wider than its box.
     void SetLabel(const std::string& text, bool translate, bool upperCase);
     void SetLabelShort(const std::string& text, bool translate, bool upperCase);
     const std::string& GetLabel() const { return m_label; }
     const std::string& GetLabelShort() const { return m_label_short; }
+    // The label, or the short one when the label does not fit the fader.
+    const std::string& GetLabelShown() const;
     // The owner's text replaces the percentage while overruling and not
     // empty. Each repaints when changed.
     void SetValueText(const std::string& text);

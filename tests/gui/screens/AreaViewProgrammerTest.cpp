@@ -482,14 +482,57 @@ TEST_F(AreaViewProgrammerTest, LayoutOfTheFrameAndBothPages) {
     }
 }
 
-TEST_F(AreaViewProgrammerTest, ThePositionSpeedFaderTakesTheFrostWidthBeforeBeamWasLaidOut) {
+TEST_F(AreaViewProgrammerTest, ThePositionSpeedFaderTakesABeamFadersWidthBeforeBeamWasLaidOut) {
     Select(1);
     Dashboard().SetPage(ppPosition);
     Carry();
+    // Page 600 - 94 wide, gap 4: eight Beam cells of about (506 - 28) / 8.
     Open(600, 300);
-    EXPECT_EQ(m_panel->GetFader(atSpeed)->GetWidth(), 70u);
+    const unsigned speed = m_panel->GetFader(atSpeed)->GetWidth();
+    EXPECT_NEAR(speed, 59u, 1u);
     EXPECT_EQ(m_panel->GetHomeButton()->GetWidth(), 70u);
-    EXPECT_EQ(m_panel->GetFader(atSpeed)->GetLeft() + 70, m_panel->GetHomeButton()->GetLeft());
+    EXPECT_EQ(m_panel->GetFader(atSpeed)->GetLeft() + static_cast<int>(speed), m_panel->GetHomeButton()->GetLeft());
+    // Beam laid out afterwards gives its frost fader that same width.
+    ToPage(ppBeam);
+    EXPECT_EQ(m_panel->GetFader(atFrost)->GetWidth(), speed);
+}
+
+// The programmer of a 1024 x 768 window: the pad keeps most of the page and
+// every Colour Mix caption fits its fader, the short one where the long one
+// would not.
+TEST_F(AreaViewProgrammerTest, OnTheSmallestConsoleThePadIsUsableAndColourMixCaptionsFit) {
+    Select(1);
+    Dashboard().SetPage(ppPosition);
+    Carry();
+    Open(336, 306);
+    const int page = m_panel->GetPageRect().GetWidth();
+    const unsigned speed = m_panel->GetFader(atSpeed)->GetWidth();
+    EXPECT_NEAR(speed, static_cast<unsigned>(page / 8), 1u);
+    EXPECT_EQ(m_panel->GetAxis()->GetWidth(), static_cast<unsigned>(page - 70) - speed);
+    ToPage(ppColourmix);
+    unsigned shortened = 0;
+    for (const auto& control : m_panel->GetControls()) {
+        if (control.row->page != ppColourmix || control.row->kind != CAreaViewProgrammer::ckFader) {
+            continue;
+        }
+        const auto* fader = static_cast<CAreaFaderSoft*>(control.area);
+        const std::string& shown = fader->GetLabelShown();
+        SCOPED_TRACE(fader->GetLabel());
+        unsigned width = 0;
+        unsigned height = 0;
+        CArea2::GetTextSize(shown, width, height, fader->GetFont());
+        EXPECT_LE(width, fader->GetWidth() - 6);
+        shortened += shown != fader->GetLabel();
+    }
+    EXPECT_GT(shortened, 0u);
+    // Wide enough, the faders show their captions whole.
+    m_panel->SetRect(RectOf(0, 0, 900, 306));
+    for (const auto& control : m_panel->GetControls()) {
+        if (control.row->page == ppColourmix && control.row->kind == CAreaViewProgrammer::ckFader) {
+            const auto* fader = static_cast<CAreaFaderSoft*>(control.area);
+            EXPECT_EQ(fader->GetLabelShown(), fader->GetLabel());
+        }
+    }
 }
 
 TEST_F(AreaViewProgrammerTest, CaptionsFollowTheOptionsAndAHiddenPanelHearsNothing) {
