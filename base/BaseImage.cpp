@@ -2,6 +2,8 @@
 
 #include "base/OrvelImage.h"
 
+#include <array>
+
 namespace {
 
 // Alpha compositing: a less opaque source tints the destination and leaves
@@ -157,7 +159,22 @@ void CBaseImage::Blend(const CColour8& colour) {
     const float f = colour.GetFloatAlpha();
     CColour8 premultiplied(colour);
     premultiplied.Normalize();
+    // A channel's result depends on that channel alone, so one table a
+    // channel, worked out by the same interpolation, stands in for four float
+    // steps a pixel: the software path darkens whole screens with this.
+    std::array<std::array<uint8_t, 256>, 4> channels{};
+    for (unsigned v = 0; v < 256; ++v) {
+        const auto byte = static_cast<unsigned char>(v);
+        const uint32_t out = CColour8(byte, byte, byte, byte).Interpolate(premultiplied, f).GetUnsigned();
+        for (unsigned k = 0; k < 4; ++k) {
+            channels[k][v] = static_cast<uint8_t>(out >> (8 * k));
+        }
+    }
     for (unsigned y = 0; y < m_height; ++y) {
-        ForRowPixels(y, 0, m_width, [&](CColour8& c, unsigned) { c = c.Interpolate(premultiplied, f); });
+        ForRowPixels(y, 0, m_width, [&channels](CColour8& c, unsigned) {
+            const uint32_t in = c.GetUnsigned();
+            c = CColour8(static_cast<unsigned>(channels[0][in & 0xFF]) | channels[1][(in >> 8) & 0xFF] << 8 |
+                         channels[2][(in >> 16) & 0xFF] << 16 | static_cast<uint32_t>(channels[3][in >> 24]) << 24);
+        });
     }
 }

@@ -115,7 +115,8 @@ void BM_DialogPageFullRepaint(benchmark::State& state) {
 BENCHMARK(BM_DialogPageFullRepaint)->Unit(benchmark::kMillisecond);
 
 // Opening a notification over a screen: construction, the values, AddPopup
-// and the first paint of the dialog. Closing it is not timed. Budget: 2 ms.
+// and the first paint of the dialog over the darkened screen. Closing it and
+// the repaint of the screen that follows a close are not timed. Budget: 2 ms.
 void BM_DialogOpen(benchmark::State& state) {
     BenchScreenResources();
     CArea2 owner(nullptr, false, c_dialog_bench_width, c_dialog_bench_height);
@@ -127,6 +128,7 @@ void BM_DialogOpen(benchmark::State& state) {
         owner.PaintRecursive(view, CPoint(), false);
         state.PauseTiming();
         owner.ClosePopup();
+        owner.PaintRecursive(view, CPoint(), false);
         state.ResumeTiming();
     }
 }

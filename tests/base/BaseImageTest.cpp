@@ -161,6 +161,32 @@ TEST(BaseImage, TintWithAColour) {
     EXPECT_EQ(image, COrvelImage(2, 1, BiRgb(1, 2, 3)));
 }
 
+// Every channel value under several tints gives what the per-pixel
+// interpolation gives, whatever the other channels hold.
+TEST(BaseImage, TintMatchesThePixelInterpolation) {
+    COrvelImage before(256, 4, CColour8());
+    for (unsigned x = 0; x < 256; ++x) {
+        for (unsigned y = 0; y < 4; ++y) {
+            const auto v = static_cast<unsigned char>(x);
+            const auto w = static_cast<unsigned char>((x * 37 + y * 101) % 256);
+            before.SetPixel(x, y, y % 2 == 0 ? BiRgb(v, w, 255 - v, w) : BiRgb(w, v, v, 255 - v));
+        }
+    }
+    for (const CColour8& tint :
+         {BiRgb(0, 0, 0, 128), BiRgb(0, 0, 0, 1), BiRgb(200, 30, 90, 77), BiRgb(9, 250, 4, 254)}) {
+        COrvelImage image = before;
+        image.Blend(tint);
+        CColour8 premultiplied(tint);
+        premultiplied.Normalize();
+        for (unsigned y = 0; y < 4; ++y) {
+            for (unsigned x = 0; x < 256; ++x) {
+                ASSERT_EQ(image.GetPixel(x, y), before.GetPixel(x, y).Interpolate(premultiplied, tint.GetFloatAlpha()))
+                    << x << "," << y << " " << tint.GetStringWithAlpha();
+            }
+        }
+    }
+}
+
 TEST(BaseImage, DrawClipsAndKeepsAlphaOnRequest) {
     const COrvelImage source = BaseImagePattern(4, 4, 3);
     COrvelImage image(8, 8, BiRgb(5, 5, 5, 50));
