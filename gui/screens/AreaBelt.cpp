@@ -292,7 +292,7 @@ void CAreaBelt::OnPaint(CTexture& target) {
                     m_graph_window);
     }
     if (!m_label.empty()) {
-        PaintText(target, m_label_text, m_label, CPoint(width / 2, height - 13));
+        PaintText(target, m_label_text, m_label, CPoint(width / 2, height - 13), GetLabelSize());
     }
     if (!GetEnabled() || m_pictures.empty()) {
         return;
@@ -305,13 +305,19 @@ void CAreaBelt::OnPaint(CTexture& target) {
     }
 }
 
-void CAreaBelt::PaintText(CBaseImage& target, SText& cache, const std::string& text, const CPoint& anchor) {
-    if (cache.text != text || !(cache.colour == m_colour_font) || cache.font != m_font) {
+void CAreaBelt::PaintText(CBaseImage& target, SText& cache, const std::string& text, const CPoint& anchor,
+                          unsigned size) {
+    if (cache.text != text || !(cache.colour == m_colour_font) || cache.font != m_font || cache.size != size) {
         cache.text = text;
         cache.colour = m_colour_font;
         cache.font = m_font;
+        cache.size = size;
         cache.image = COrvelImage();
-        CreateText(cache.image, text, m_colour_font);
+        if (size == c_font_size) {
+            CreateText(cache.image, text, m_colour_font);
+        } else {
+            CreateText(cache.image, text, m_colour_font, size);
+        }
     }
     if (BeltEmpty(cache.image) || target.GetWidth() == 0 || target.GetHeight() == 0) {
         return;
@@ -319,6 +325,27 @@ void CAreaBelt::PaintText(CBaseImage& target, SText& cache, const std::string& t
     CPoint point = anchor;
     AlignmentForImageRender(c_belt_centre, c_belt_centre, point, cache.image);
     target.BlendText(point, cache.image);
+}
+
+unsigned CAreaBelt::GetLabelSize() const {
+    // Measured again only when the label or the width changed: a belt
+    // repaints on every value it shows.
+    if (m_label_fit.text == m_label && m_label_fit.width == GetWidth()) {
+        return m_label_fit.size;
+    }
+    m_label_fit.text = m_label;
+    m_label_fit.width = GetWidth();
+    const unsigned room = GetWidth() > 2 ? GetWidth() - 2 : 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    GetTextSize(m_label, width, height);
+    unsigned size = c_font_size;
+    while (width > room && size > c_label_smallest_size) {
+        --size;
+        GetTextSize(m_label, width, height, size);
+    }
+    m_label_fit.size = size;
+    return size;
 }
 
 void CAreaBelt::SetPersonality(const CPrxPersonality& personality) {

@@ -76,6 +76,12 @@ public:
     // An equal text changes nothing.
     void SetLabel(const std::string& label);
     const std::string& GetLabel() const { return m_label; }
+    // The label's font size: the belt's own, lowered while the label is wider
+    // than the belt, to c_label_smallest_size at the least. The toolkit's
+    // fitting stops at 9, where four capitals still overrun the belts of the
+    // smallest console.
+    unsigned GetLabelSize() const;
+    static constexpr unsigned c_label_smallest_size = 6;
     // Matrix layers: each reloads only on a new value.
     void SetPatternPageIndex(unsigned index);
     void SetPatternCount(unsigned count);
@@ -121,10 +127,19 @@ private:
         std::string text;
         CColour8 colour;
         TTF_Font* font = nullptr;
+        unsigned size = 0;
         COrvelImage image;
     };
-    // Blends the text centred on the anchor, rendering it only when stale.
-    void PaintText(CBaseImage& target, SText& cache, const std::string& text, const CPoint& anchor);
+    // The label's fitted size for the label and width it was worked out for.
+    struct SLabelFit {
+        std::string text;
+        unsigned width = 0;
+        unsigned size = c_font_size;
+    };
+    // Blends the text centred on the anchor, rendering it only when stale;
+    // at the belt's own size in its own font, else at `size`.
+    void PaintText(CBaseImage& target, SText& cache, const std::string& text, const CPoint& anchor,
+                   unsigned size = c_font_size);
     // One slot of a colour, gobo or prism wheel into the black square; other
     // attributes leave it black.
     void DrawSlot(const CPrxPersSlot& slot, COrvelImage& square) const;
@@ -153,6 +168,7 @@ private:
     COrvelImage m_missing;
     SText m_number_text;
     SText m_label_text;
+    mutable SLabelFit m_label_fit;
     CRect m_knob_rect;
     CRect m_graph_window;
     CPoint m_last;

@@ -533,6 +533,21 @@ TEST_F(AreaViewProgrammerTest, OnTheSmallestConsoleThePadIsUsableAndColourMixCap
             EXPECT_EQ(fader->GetLabelShown(), fader->GetLabel());
         }
     }
+
+    // On the smallest console the Misc page's belts keep their captions
+    // inside them.
+    m_panel->SetRect(RectOf(0, 0, 336, 306));
+    ToPage(ppMisc);
+    for (TAttribute attribute : {atPrism, atMacro}) {
+        const auto* belt = static_cast<const CAreaBelt*>(m_panel->GetControl(ppMisc, attribute));
+        ASSERT_NE(belt, nullptr);
+        SCOPED_TRACE(belt->GetLabel());
+        unsigned width = 0;
+        unsigned height = 0;
+        belt->GetTextSize(belt->GetLabel(), width, height, belt->GetLabelSize());
+        EXPECT_LE(width, belt->GetWidth() - 2);
+        EXPECT_LT(belt->GetLabelSize(), CAreaBelt::c_font_size);
+    }
 }
 
 TEST_F(AreaViewProgrammerTest, CaptionsFollowTheOptionsAndAHiddenPanelHearsNothing) {
