@@ -516,18 +516,9 @@ unsigned CPrxPersWheel::GetCountRange(TRangeType type) const {
         std::count_if(m_ranges.begin(), m_ranges.end(), [type](const CPrxPersRange* r) { return r->GetType() == type; }));
 }
 
-bool CPrxPersWheel::GetSupportsShake() const {
-    const bool slots =
-        std::any_of(m_slots.begin(), m_slots.end(), [](const CPrxPersSlot* s) { return s->GetCount(rtShake) != 0; });
-    return slots || GetCountRange(rtShake) != 0;
-}
-
-// The unnamed rotation type counts among the wheel's own ranges only.
-bool CPrxPersWheel::GetSupportsRotation() const {
-    const bool slots = std::any_of(m_slots.begin(), m_slots.end(), [](const CPrxPersSlot* s) {
-        return s->GetCount(rtRotateCw) != 0 || s->GetCount(rtRotateCcw) != 0;
-    });
-    return slots || GetCountRange(rtRotateCw) != 0 || GetCountRange(rtRotateCcw) != 0 || GetCountRange(rtNone) != 0;
+bool CPrxPersWheel::GetSlotsHave(TRangeType type) const {
+    return std::any_of(m_slots.begin(), m_slots.end(),
+                       [type](const CPrxPersSlot* s) { return s->GetCount(type) != 0; });
 }
 
 const CPrxPersRange* CPrxPersWheel::FirstRangeAt(unsigned offset) const {

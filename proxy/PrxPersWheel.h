@@ -97,8 +97,7 @@ public:
     bool IsOffsetUsed(unsigned offset);
     // Only the wheel's own ranges count, not those of its slots.
     unsigned GetCountRange(TRangeType type) const override;
-    bool GetSupportsShake() const override;
-    bool GetSupportsRotation() const override;
+    bool GetSlotsHave(TRangeType type) const override;
     // The name of what the wheel puts on that offset, from its first own
     // range there.
     std::string GetStringParts(unsigned offset) const;

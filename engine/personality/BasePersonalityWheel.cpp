@@ -1,5 +1,13 @@
 #include "engine/personality/BasePersonalityWheel.h"
 
+bool CBasePersonalityWheel::GetSupportsShake() const {
+    return GetSlotsHave(rtShake) || Has(rtShake);
+}
+
+bool CBasePersonalityWheel::GetSupportsRotation() const {
+    return GetSlotsHave(rtRotateCw) || GetSlotsHave(rtRotateCcw) || Has(rtRotateCw) || Has(rtRotateCcw) || Has(rtNone);
+}
+
 bool CBasePersonalityWheel::SupportsAttribute(TAttribute attribute) const {
     switch (m_part) {
     case ptPosition:

@@ -22,8 +22,13 @@ public:
     // The wheel's own ranges of that type; for rtIdle its idle ranges.
     virtual unsigned GetCountRange(TRangeType type) const = 0;
     virtual bool SupportsAttribute(TAttribute attribute) const;
-    virtual bool GetSupportsShake() const = 0;
-    virtual bool GetSupportsRotation() const = 0;
+    // Whether any slot holds a range of that type.
+    virtual bool GetSlotsHave(TRangeType type) const = 0;
+    // The engine and its mirror answer these by one rule, so that the
+    // screens offer what the engine then does.
+    bool GetSupportsShake() const;
+    // The unnamed rotation type counts among the wheel's own ranges only.
+    bool GetSupportsRotation() const;
 
 protected:
     // Objects are deleted through their engine-part or subject base.

@@ -207,19 +207,8 @@ unsigned CPersWheel::GetCountRange(TRangeType type) const {
         std::count_if(m_ranges.begin(), m_ranges.end(), [type](const CPersRange* r) { return r->GetType() == type; }));
 }
 
-bool CPersWheel::GetSupportsShake() const {
-    const bool slots =
-        std::any_of(m_slots.begin(), m_slots.end(), [](const CPersSlot* s) { return s->GetCount(rtShake) != 0; });
-    return slots || GetCountRange(rtShake) != 0;
-}
-
-// The unnamed rotation type counts among the wheel's own ranges only, as the
-// wheel's mirror counts it: the screens offer what the mirror supports.
-bool CPersWheel::GetSupportsRotation() const {
-    const bool slots = std::any_of(m_slots.begin(), m_slots.end(), [](const CPersSlot* s) {
-        return s->GetCount(rtRotateCw) != 0 || s->GetCount(rtRotateCcw) != 0;
-    });
-    return slots || GetCountRange(rtRotateCw) != 0 || GetCountRange(rtRotateCcw) != 0 || GetCountRange(rtNone) != 0;
+bool CPersWheel::GetSlotsHave(TRangeType type) const {
+    return std::any_of(m_slots.begin(), m_slots.end(), [type](const CPersSlot* s) { return s->GetCount(type) != 0; });
 }
 
 bool CPersWheel::GetModified() const {

@@ -40,8 +40,7 @@ public:
     unsigned GetCountRange(TRangeType type) const override;
     virtual void Notify(unsigned code);
     virtual void Process(const CCmdItem& item);
-    bool GetSupportsShake() const override;
-    bool GetSupportsRotation() const override;
+    bool GetSlotsHave(TRangeType type) const override;
 
     CPersSub* GetOwner() const { return m_owner; }
 
