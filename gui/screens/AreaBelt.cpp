@@ -335,15 +335,8 @@ unsigned CAreaBelt::GetLabelSize() const {
     }
     m_label_fit.text = m_label;
     m_label_fit.width = GetWidth();
-    const unsigned room = GetWidth() > 2 ? GetWidth() - 2 : 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    GetTextSize(m_label, width, height);
     unsigned size = c_font_size;
-    while (width > room && size > c_label_smallest_size) {
-        --size;
-        GetTextSize(m_label, width, height, size);
-    }
+    ShrinkTextByReducingFontSize(GetWidth() > 2 ? GetWidth() - 2 : 0, size, m_label, c_label_smallest_size);
     m_label_fit.size = size;
     return size;
 }

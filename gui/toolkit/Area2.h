@@ -349,8 +349,11 @@ public:
 
     // Fitting measures in the area's font name, style 0; a text fits when
     // its width is at most the limit.
-    // Lowers the size until the text fits, to 9 at the least.
-    void ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, const std::string& text) const;
+    // Lowers the size until the text fits, to `smallest` at the least (taken
+    // unmeasured).
+    static constexpr unsigned c_fit_smallest_size = 9;
+    void ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, const std::string& text,
+                                      unsigned smallest = c_fit_smallest_size) const;
     // Cuts the middle out, two bytes a pass, until the text fits or has 6
     // bytes or fewer; cuts never split a UTF-8 character.
     void ShrinkTextByReplacingWithDots(unsigned maxWidth, unsigned size, std::string& text) const;

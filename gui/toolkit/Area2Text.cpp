@@ -14,7 +14,7 @@
 namespace {
 
 // Dot shortening and fitting never go below this size.
-constexpr unsigned c_area2text_smallest_size = 9;
+constexpr unsigned c_area2text_smallest_size = CArea2::c_fit_smallest_size;
 // Shorter texts are not cut any more.
 constexpr std::size_t c_area2text_shortest_cut = 6;
 
@@ -212,7 +212,8 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
 
 // --- fitting ---
 
-void CArea2::ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, const std::string& text) const {
+void CArea2::ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, const std::string& text,
+                                          unsigned smallest) const {
     TTF_Font* font = Area2TextFont(&ShellFont, m_font_name, size, 0);
     unsigned width = 0;
     unsigned height = 0;
@@ -220,7 +221,7 @@ void CArea2::ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, con
     while (font != nullptr && width > maxWidth && size > 0) {
         --size;
         // The smallest size is taken unmeasured.
-        if (size <= c_area2text_smallest_size) {
+        if (size <= smallest) {
             return;
         }
         font = Area2TextFont(&ShellFont, m_font_name, size, 0);
