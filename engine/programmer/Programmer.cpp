@@ -896,10 +896,15 @@ void CProgrammer::ClearAttribute(const std::set<TAttribute>& attributes) {
 }
 
 void CProgrammer::Release(const CFixtureSub* sub) {
+    const unsigned before = GetCount();
     for (size_t i = m_streams.size(); i-- > 0;) {
         if (sub == nullptr || m_streams[i]->GetFixtureSub() == sub) {
             DestroyAt(i);
         }
+    }
+    // The mirror would keep a stream without a cell until the next report.
+    if (GetCount() != before) {
+        UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     }
 }
 

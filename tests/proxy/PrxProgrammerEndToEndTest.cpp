@@ -398,16 +398,13 @@ TEST_F(PrxProgrammerEndToEnd, AStreamLetsGoOfADeletedFixtureMirror) {
     EXPECT_EQ(Mirror().GetItem(1u)->GetLabel(), "");
     EXPECT_EQ(Mirror().GetItem(nullptr), nullptr);
 
-    // The engine's programmer let go of the stream without a count report:
-    // the mirror's stream stays without a cell until the next one.
+    // The engine's programmer reported its new count as it let go of the
+    // stream: the mirror's stream without a cell goes with that report.
     for (const CCmdMacro& macro : later) {
         m_root->SendToProxy(macro);
     }
     Settle();
     EXPECT_EQ(Programmer().GetCount(), 1u);
-    EXPECT_EQ(StreamCells(), (std::vector<const CPrxFixtureSub*>{MirrorOf(m_first), nullptr}));
-    Programmer().Notify(ncList);
-    Settle();
     EXPECT_EQ(StreamCells(), (std::vector<const CPrxFixtureSub*>{MirrorOf(m_first)}));
     ExpectProgrammerInStep();
 }

@@ -306,6 +306,32 @@ TEST_F(ProgrammerCore, ReleasingAndReportsToTheDashboard) {
     EXPECT_TRUE(Programmer().Empty());
 }
 
+TEST_F(ProgrammerCore, ReleasingReportsTheNewCountOnlyWhenAStreamWent) {
+    struct SCase {
+        const char* what;
+        const CFixtureSub* released;
+        std::vector<unsigned> counts;
+    };
+    Programmer().GetOrAdd(m_wash)->Add(atDimmer, CArg(0.5f));
+    Programmer().GetOrAdd(m_dim)->Add(atDimmer, CArg(0.5f));
+    Programmer().GetOrAdd(m_bar)->Add(atDimmer, CArg(0.5f));
+    const SCase cases[] = {
+        {"one stream", m_dim, {2}},
+        {"a sub without stream", m_dim, {}},
+        {"every stream", nullptr, {0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reports();
+        Programmer().Release(c.released);
+        std::vector<unsigned> counts;
+        for (const CCmdItem& report : Reports(TCmdRecepient::Programmer, TCmdCommand::GetCount)) {
+            counts.push_back(report.GetArgument1().GetUnsigned());
+        }
+        EXPECT_EQ(counts, c.counts);
+    }
+}
+
 TEST_F(ProgrammerCore, LookupsFindTheFirstStreamOfASub) {
     // Only a direct Add makes a second stream of one sub.
     CProgrammerStream* first = Programmer().Add(m_wash);
