@@ -136,9 +136,10 @@ bool CGroup::AddMember(const std::string& label, int position) {
     CGroupMember* member = made.get();
     member->SetLabel(label);
     member->Refresh();
-    // Nothing goes in front of the first member.
+    // 0 is the front: the undo of a removal puts a first member back first.
+    // Files and the plain add give -1, which appends.
     const size_t count = m_members.size();
-    const size_t at = position >= 1 && static_cast<size_t>(position) < count ? static_cast<size_t>(position) : count;
+    const size_t at = position >= 0 && static_cast<size_t>(position) < count ? static_cast<size_t>(position) : count;
     m_members.Insert(at, std::move(made));
     m_index.emplace(tvar::ToUpperAscii(member->m_label), member);
     Renumber(at);

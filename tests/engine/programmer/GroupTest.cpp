@@ -15,9 +15,9 @@ TEST_F(GroupTest, AddPlacesTheNewMemberByPosition) {
         int position;
         Strings expected;
     };
-    // Nothing goes in front: 0 and every position outside 1..count-1 append.
+    // 0 is the front; every position outside 0..count-1 appends.
     const Case cases[] = {
-        {0, {"a", "b", "c", "x"}}, {1, {"a", "x", "b", "c"}},  {2, {"a", "b", "x", "c"}},
+        {0, {"x", "a", "b", "c"}}, {1, {"a", "x", "b", "c"}},  {2, {"a", "b", "x", "c"}},
         {3, {"a", "b", "c", "x"}}, {99, {"a", "b", "c", "x"}}, {-1, {"a", "b", "c", "x"}},
     };
     for (const Case& c : cases) {
