@@ -374,6 +374,27 @@ void CFileManager::ClearSections() {
     if (m_engine != nullptr) {
         m_engine->EndBulkRemoval();
     }
+    if (m_take_path) {
+        ForgetClearing();
+    }
+}
+
+// An emptied section is what the file says when it lacks that section; a
+// section it has sets its manager's flags as it is read. An import keeps
+// the flags: it changes the current show.
+void CFileManager::ForgetClearing() {
+    if (m_fixtures != nullptr) {
+        m_fixtures->SetModified(false);
+    }
+    if (m_groups != nullptr) {
+        m_groups->SetModified(false);
+    }
+    if (m_cues != nullptr) {
+        m_cues->SetModified(false);
+    }
+    if (m_playbacks != nullptr) {
+        m_playbacks->SetModified(false);
+    }
 }
 
 bool CFileManager::ReadCuelistSlice() {
@@ -490,6 +511,10 @@ void CFileManager::EndLoad() {
     if (m_playbacks != nullptr) {
         Trace("file refresh PlaybackManager");
         m_playbacks->Refresh();
+    }
+    // Also after a failed or a first load: the slots exist before any show.
+    if (InFilter('g') && m_groups != nullptr) {
+        m_groups->AnnounceUnnamed();
     }
     if (m_first_load_pending) {
         m_first_load_pending = false;

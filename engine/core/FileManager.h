@@ -190,6 +190,8 @@ private:
     void DisposeDocument();
     bool InFilter(char letter) const;
     bool AnyModified() const;
+    // A load's emptied managers are not modified by the emptying.
+    void ForgetClearing();
 
     CEngine* m_engine;
     CUniverseManager* m_universes = nullptr;

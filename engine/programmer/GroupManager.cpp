@@ -157,6 +157,14 @@ void CGroupManager::Load(TiXmlNode* section) {
     SetModified(false);
 }
 
+void CGroupManager::AnnounceUnnamed() {
+    for (CGroup* group : m_groups) {
+        if (!group->HasContent()) {
+            group->Notify(ncLabel);
+        }
+    }
+}
+
 void CGroupManager::Save(TiXmlElement* section) {
     if (section == nullptr) {
         return;

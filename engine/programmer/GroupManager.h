@@ -50,6 +50,10 @@ public:
 
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
+    // Every slot without content tells its label, as a loaded slot tells its
+    // whole state: the mirrors hear nothing else of a slot no show named.
+    // The file manager calls it at the end of each load.
+    void AnnounceUnnamed();
 
 private:
     COwningList<CGroup, olgNamed> m_groups;

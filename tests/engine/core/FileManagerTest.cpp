@@ -8,11 +8,13 @@
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/Options.h"
+#include "engine/cue/CueManager.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/matrix/PatternManager.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
+#include "engine/programmer/GroupManager.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -326,6 +328,80 @@ TEST_F(FileManager, AnImportReadsOnlyTheFilterSectionsIntoTheCurrentShow) {
             steps.end());
         EXPECT_EQ(steps, c.steps) << c.filter;
         EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), current) << c.filter;
+    }
+}
+
+TEST_F(FileManager, AShowLackingSectionsIsNotModifiedByItsRead) {
+    const std::string full =
+        Show("<cuelists><cuelist label=\"Intro\"><cues><cue number=\"1.0\"><stream/></cue></cues></cuelist></cuelists>"
+             "<playbacks><faders><bank label=\"\"><playback index=\"2\">Intro</playback></bank></faders></playbacks>"
+             "<groups><group label=\"Front\" index=\"3\"><member>Spot</member></group></groups>");
+    const struct {
+        const char* what;
+        std::string lacking;
+    } cases[] = {{"no section", Show("")},
+                 {"only universes", Show("<universes/>")},
+                 {"groups without cuelists", Show("<groups/>")}};
+    const fs::path first = m_data / "full.xml";
+    const fs::path second = m_data / "lacking.xml";
+    WriteFile(first, full);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_manager->Load(first, true);
+        RunLoad();
+        ASSERT_EQ(m_engine->GetCueManager()->GetCount(), 1u);
+        WriteFile(second, c.lacking);
+        m_manager->Load(second, true);
+        RunLoad();
+        EXPECT_EQ(m_engine->GetCueManager()->GetCount(), 0u);
+        EXPECT_FALSE(m_engine->GetFixtureManager()->GetModified());
+        EXPECT_FALSE(m_engine->GetGroupManager()->GetModified());
+        EXPECT_FALSE(m_engine->GetCueManager()->GetModified());
+        EXPECT_FALSE(m_engine->GetPlaybackManager()->GetModified());
+    }
+    // An import changes the current show: what it empties stays modified.
+    m_manager->Load(first, true);
+    RunLoad();
+    Command(TCmdCommand::ccSetFilter, CArg("gc"));
+    Command(TCmdCommand::ccImport, CArg(second.string()));
+    RunLoad();
+    EXPECT_TRUE(m_engine->GetCueManager()->GetModified());
+}
+
+TEST_F(FileManager, EverySlotNoLoadNamedTellsItsLabel) {
+    const fs::path named = m_data / "named.xml";
+    WriteFile(named, Show("<groups><group label=\"Front\" index=\"3\"/></groups>"));
+    const struct {
+        const char* what;
+        fs::path file;
+        int loaded;
+    } cases[] = {{"no show file", m_data / "missing.xml", -1}, {"slot 3 named", named, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drain();
+        m_manager->Load(c.file, true);
+        RunLoad();
+        std::vector<unsigned> labels;
+        std::vector<int> whole;
+        for (const CCmdItem& item : Drain()) {
+            if (item.GetRecepient() != TCmdRecepient::Group || item.GetCommand() != TCmdCommand::Notify) {
+                continue;
+            }
+            const unsigned code = item.GetArgument1().GetUnsigned();
+            if (code == ncLabel) {
+                labels.push_back(static_cast<unsigned>(item.GetIndex()));
+            } else if (code == ncAll) {
+                whole.push_back(item.GetIndex());
+            }
+        }
+        std::vector<unsigned> expected;
+        for (unsigned slot = 0; slot < static_cast<unsigned>(CGroupManager::c_max_groups); ++slot) {
+            if (static_cast<int>(slot) != c.loaded) {
+                expected.push_back(slot);
+            }
+        }
+        EXPECT_EQ(labels, expected);
+        EXPECT_EQ(whole, c.loaded < 0 ? std::vector<int>{} : std::vector<int>{c.loaded});
     }
 }
 
