@@ -234,6 +234,11 @@ void CEngine::ShutDown() {
         Trace("save Options");
         m_Options->SaveIfModified();
     }
+    // Edited user personalities, which only the GUI's save wrote otherwise.
+    if (m_PersManager != nullptr) {
+        Trace("save PersManager");
+        m_PersManager->SaveIfModified();
+    }
     if (m_FileManager != nullptr) {
         Trace("save FileManager");
         m_FileManager->SaveIfModified();

@@ -8,12 +8,15 @@
 #include "device/Dumper.h"
 #include "engine/TestEngine.h"
 #include "engine/core/Options.h"
+#include "engine/personality/PersManager.h"
+#include "engine/personality/PersManufacturer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -57,9 +60,9 @@ std::string Event(unsigned source, unsigned type, const CArg& value) {
 const std::vector<std::string> c_start_up = {"load ColourManager", "load GoboManager", "load PersManager",
                                              "load FileManager"};
 
-const std::vector<std::string> c_shut_down = {Event(5, 34, CArg(0.0f)), "save Options",         "save FileManager",
-                                              "clear fixtures",         "refresh GroupManager", "refresh CueManager",
-                                              "refresh PaletteManager"};
+const std::vector<std::string> c_shut_down = {Event(5, 34, CArg(0.0f)), "save Options",          "save PersManager",
+                                              "save FileManager",       "clear fixtures",        "refresh GroupManager",
+                                              "refresh CueManager",     "refresh PaletteManager"};
 
 class EngineThread : public CAppEnvironment {
 protected:
@@ -284,6 +287,39 @@ TEST_F(EngineThread, StoppedBeforeTheFirstCycleItStillLoadsRaisesSavesAndClears)
     std::vector<std::string> expected = c_start_up;
     expected.insert(expected.end(), c_shut_down.begin(), c_shut_down.end());
     EXPECT_EQ(Steps(), expected);
+}
+
+// Reached from the step hook, which takes no state.
+CPersManager* g_library = nullptr;
+
+void EditLibrary(const std::string& step) {
+    if (step != "load FileManager") {
+        return;
+    }
+    for (const char* label : {"Edited", "Untouched"}) {
+        CCmdItem add(TCmdRecepient::PersManager, TCmdCommand::Add);
+        add.SetArgument1(CArg(std::string(label)));
+        g_library->Receive(add);
+    }
+    g_library->GetItemUser("Edited")->SetModified(true);
+    g_library->GetItemUser("Untouched")->SetModified(false);
+}
+
+TEST_F(EngineThread, TheShutDownWritesEditedUserPersonalities) {
+    CTestEngine engine;
+    g_library = engine.GetPersonalityManager();
+    ASSERT_NE(g_library, nullptr);
+    engine.StopThread();
+    g_on_step = &EditLibrary;
+    CEngine::i_trace = &Record;
+    engine.Execute();
+    CEngine::i_trace = nullptr;
+    g_on_step = nullptr;
+    ASSERT_FALSE(g_library->GetPath().empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(g_library->GetItemUser("Edited")->GetPath("xml")));
+    EXPECT_FALSE(std::filesystem::exists(g_library->GetItemUser("Untouched")->GetPath("xml")));
+    EXPECT_FALSE(g_library->GetItemUser("Edited")->GetModified());
+    g_library = nullptr;
 }
 
 // A real engine thread paced by the real clock, fed from a second thread.
