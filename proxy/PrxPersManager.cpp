@@ -284,15 +284,15 @@ void CPrxPersManager::Remove(const std::vector<CPrxPersManufacturer*>& list) {
     for (const CPrxPersManufacturer* manufacturer : gone) {
         macro.Add(PrxPersManagerItem(TCmdCommand::Remove, CArg(manufacturer->GetLabel())));
     }
-    // Re-added lowest place first, each sorts back to where it was before its
-    // refill items, which address that place, follow.
+    // The engine keeps what it removed: the placed add gives each back whole,
+    // also the models this mirror never read, so no refill follows (it would
+    // add the models a second time).
     std::sort(gone.begin(), gone.end(),
               [](const CPrxPersManufacturer* a, const CPrxPersManufacturer* b) { return a->GetIndex() < b->GetIndex(); });
     for (const CPrxPersManufacturer* manufacturer : gone) {
         CCmdItem add = PrxPersManagerItem(TCmdCommand::Add, CArg(manufacturer->GetLabel()));
         add.SetIndex(manufacturer->GetIndex());
         macro.AddUndo(add);
-        manufacturer->AddUndos(macro);
     }
     Send(macro);
 }

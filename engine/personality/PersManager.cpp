@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -26,6 +28,36 @@ bool g_flag_count = false;
 namespace {
 
 const char* const c_personality_source = "PersonalityManager";
+
+bool PersReadBytes(const fs::path& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Written beside the file and renamed over it, so that a failed write leaves
+// no half file.
+bool PersWriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::path temporary = file;
+    temporary += ".tmp";
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        written = out && out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
+    }
+    std::error_code error;
+    if (written) {
+        fs::rename(temporary, file, error);
+    }
+    if (!written || error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
 
 void LogPersonality(const std::string& message) {
     CApp::Log(c_personality_source, message, 1);
@@ -54,6 +86,7 @@ CPersManager::CPersManager(CEngine* engine)
 CPersManager::~CPersManager() {
     Notify(ncRelease, -1);
     m_manufacturers.ClearReverse();
+    m_removed.clear();
 }
 
 void CPersManager::SetPath(const fs::path& path) {
@@ -76,6 +109,8 @@ void CPersManager::SetManagers(CColourManager* colour_manager, CGoboManager* gob
 
 void CPersManager::ClearManagers() {
     m_manufacturers.ClearReverse();
+    // Their models hold the libraries too.
+    m_removed.clear();
     m_colour_manager = nullptr;
     m_gobo_manager = nullptr;
 }
@@ -339,18 +374,53 @@ void CPersManager::Remove(const CPersManufacturer* manufacturer) {
         return;
     }
     CPersManufacturer* removed = m_manufacturers[static_cast<size_t>(position)];
+    // A loader still reading would find the file gone.
+    if (std::find(m_loading.begin(), m_loading.end(), removed) != m_loading.end()) {
+        removed->LoadBlocking();
+    }
+    SRemoved kept;
     // While it is still in the list, which tells whether the file is its own.
     const fs::path file = removed->GetPath("xml");
     std::error_code error;
     if (!file.empty() && fs::exists(file, error)) {
-        removed->DeleteFile();
+        if (PersReadBytes(file, kept.bytes)) {
+            kept.had_file = removed->DeleteFile();
+        } else {
+            LogPersonality("Could not read \"" + file.string() + "\" to keep it for an undo: the file stays");
+        }
     }
     WillDelete(removed);
-    // Out of the list before it goes, so that its release names no index.
-    m_manufacturers.Take(static_cast<size_t>(position)).reset();
+    // Out of the list, so that its release at the end names no index.
+    kept.manufacturer = m_manufacturers.Take(static_cast<size_t>(position));
+    m_removed.push_back(std::move(kept));
     InvalidateDigest();
     Notify(ncList, -1);
     MarkModified();
+}
+
+CPersManufacturer* CPersManager::Restore(const std::string& label) {
+    for (size_t i = m_removed.size(); i-- > 0;) {
+        SRemoved& kept = m_removed[i];
+        if (kept.manufacturer->GetLabel() != label) {
+            continue;
+        }
+        if (GetItemUser(label) != nullptr) {
+            return nullptr;
+        }
+        const fs::path file = kept.manufacturer->GetPath("xml");
+        std::error_code error;
+        if (kept.had_file && (fs::exists(file, error) || !PersWriteBytes(file, kept.bytes))) {
+            LogPersonality("Could not give back \"" + file.string() + "\"");
+            return nullptr;
+        }
+        CPersManufacturer* restored = kept.manufacturer.get();
+        m_manufacturers.Add(std::move(kept.manufacturer));
+        m_removed.erase(m_removed.begin() + static_cast<long>(i));
+        Sort();
+        InvalidateDigest();
+        return restored;
+    }
+    return nullptr;
 }
 
 void CPersManager::Clear() {
@@ -539,9 +609,13 @@ void CPersManager::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::Add:
         if (ReadArgString(arg1, text)) {
-            CPersManufacturer* manufacturer = Add(text, true, true);
-            // Nothing to read: a new manufacturer has no file yet.
-            manufacturer->SetState(pmsLoaded);
+            // Placed, it is the undo of a removal.
+            CPersManufacturer* manufacturer = item.GetIndex() >= 0 ? Restore(text) : nullptr;
+            if (manufacturer == nullptr) {
+                manufacturer = Add(text, true, true);
+                // Nothing to read: a new manufacturer has no file yet.
+                manufacturer->SetState(pmsLoaded);
+            }
             Notify(ncInsert, IndexOf(manufacturer));
         }
         break;

@@ -5,6 +5,7 @@
 #include "base/OwningList.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ public:
     // when no manufacturer but `except` has it or its file name, and, with
     // `files`, no file but except's own is in the way.
     std::string MakeLabel(const std::string& label, bool user, const CPersManufacturer* except, bool files) const;
-    // Deletes the manufacturer and its file.
+    // Takes the manufacturer out of the library and deletes its file; both
+    // are kept for the undo of the removal (see m_removed).
     void Remove(const CPersManufacturer* manufacturer);
     // Deletes every manufacturer; files stay.
     void Clear();
@@ -109,6 +111,21 @@ private:
     void Copy(unsigned index);
     // Sets the flag; a change to modified is announced.
     void MarkModified();
+    // Puts the newest removed manufacturer of exactly that label back into
+    // the library with its file; null when there is none, or when the label
+    // or the file has been taken since.
+    CPersManufacturer* Restore(const std::string& label);
+
+    // A removed user manufacturer and the bytes of its file. The engine does
+    // not hear when the GUI's undo list lets a removal go, so removals are
+    // kept while the engine runs: the undo of one, the placed add of its
+    // label, gives back every model, mode and wheel, also those no one had
+    // read from the file yet, and the file as it was.
+    struct SRemoved {
+        std::unique_ptr<CPersManufacturer> manufacturer;
+        std::string bytes;
+        bool had_file = false;
+    };
 
     CEngine* m_engine;
     CColourManager* m_colour_manager = nullptr;
@@ -120,4 +137,6 @@ private:
     std::filesystem::path m_path_shipped;
     bool m_modified = false;
     CVersionFile m_version_file;
+    // Oldest first.
+    std::vector<SRemoved> m_removed;
 };

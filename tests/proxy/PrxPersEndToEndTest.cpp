@@ -4,7 +4,9 @@
 #include "MirrorPump.h"
 #include "MirrorTestSupport.h"
 #include "app/AppTestSupport.h"
+#include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersModel.h"
 #include "proxy/PrxPersManager.h"
 #include "proxy/PrxPersManufacturer.h"
 
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +157,48 @@ TEST_F(PrxPersEndToEnd, UndoingARemovalInClickOrderGivesBothBackInPlace) {
     m_pump->Run();
     EXPECT_EQ(EngineList(), before);
     EXPECT_EQ(MirrorList(), before);
+}
+
+TEST_F(PrxPersEndToEnd, UndoingARemovalGivesBackEveryModelAndTheFile) {
+    const fs::path file = Engine()->GetPath() / "User" / "Zeta.xml";
+    const auto bytes = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    const std::vector<std::string> listed = EngineList();
+    // Read by neither side, and read by both, before the removal.
+    for (const bool read : {false, true}) {
+        SCOPED_TRACE(read ? "read" : "never read");
+        CPrxPersManufacturer* zeta = Mirror()->GetItemUser("Zeta");
+        ASSERT_NE(zeta, nullptr);
+        if (read) {
+            zeta->Load();
+            for (int i = 0; i < 10000 && Engine()->GetItemUser("Zeta")->GetState() != pmsLoaded; ++i) {
+                m_pump->Round();
+                SDL_Delay(1);
+            }
+            m_pump->Run();
+            ASSERT_EQ(zeta->GetCount(), 3u);
+        }
+        Mirror()->Remove({zeta});
+        m_pump->Run();
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(Engine()->GetItemUser("Zeta"), nullptr);
+        m_root->Undo();
+        m_pump->Run();
+        EXPECT_EQ(EngineList(), listed);
+        EXPECT_EQ(MirrorList(), listed);
+        EXPECT_EQ(bytes(), before);
+        CPersManufacturer* back = Engine()->GetItemUser("Zeta");
+        ASSERT_NE(back, nullptr);
+        back->LoadBlocking();
+        std::vector<std::string> models;
+        for (unsigned i = 0; i < back->GetCount(); ++i) {
+            models.push_back(back->GetItem(i)->GetLabel() + "/" + std::to_string(back->GetItem(i)->GetCount()));
+        }
+        EXPECT_EQ(models, (std::vector<std::string>{"Model 0/1", "Model 1/1", "Model 2/1"}));
+    }
 }
 
 } // namespace prx_pers_end_to_end_test

@@ -612,13 +612,10 @@ TEST_F(PrxPersEdits, LibraryEditsNameTheManufacturerByLabel) {
         << "after ACME in the user order";
 
     library.Remove({At(1), At(0), At(1), At(2), nullptr});
-    EXPECT_EQ(Macro(),
-              (SPrxPersSent{Texts({Lib(C::Remove, CArg(std::string("Zeta"))),
-                                   Lib(C::Remove, CArg(std::string("ACME")))}),
-                            Texts({Lib(C::Add, CArg(std::string("ACME")), 0),
-                                   Maker(C::SetLabel, 0, CArg(std::string("ACME"))), Maker(C::SetUser, 0, CArg(true)),
-                                   Lib(C::Add, CArg(std::string("Zeta")), 1),
-                                   Maker(C::SetLabel, 1, CArg(std::string("Zeta"))), Maker(C::SetUser, 1, CArg(true))})}));
+    EXPECT_EQ(
+        Macro(),
+        (SPrxPersSent{Texts({Lib(C::Remove, CArg(std::string("Zeta"))), Lib(C::Remove, CArg(std::string("ACME")))}),
+                      Texts({Lib(C::Add, CArg(std::string("ACME")), 0), Lib(C::Add, CArg(std::string("Zeta")), 1)})}));
     library.Remove({At(2)});
     EXPECT_TRUE(m_engine.TakeMacros().empty()) << "factory manufacturers are never removed";
 
