@@ -134,17 +134,23 @@ void CPrxUniverseManager::Remove(const std::vector<CPrxUniverse*>& universes) {
             removed.emplace_back(at, universe);
         }
     }
+    std::sort(removed.begin(), removed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     CCmdMacro macro;
-    // Where the undo's first re-added universe lands.
-    int landing = static_cast<int>(GetCount() - removed.size());
-    for (const auto& [at, universe] : removed) {
+    // By position, as labels may repeat; highest first, so that each
+    // position still names its universe.
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
         CCmdItem item(TCmdRecepient::UniverseManager, TCmdCommand::Remove);
-        item.SetArgument1(CArg(universe->GetLabel()));
+        item.SetArgument1(CArg(static_cast<unsigned>(it->first)));
         macro.Add(item);
-        item.SetCommand(TCmdCommand::Add);
+    }
+    // Lowest first: the engine puts each back at its old position, in front
+    // of the universes that were behind it.
+    for (const auto& [at, universe] : removed) {
+        CCmdItem item(TCmdRecepient::UniverseManager, TCmdCommand::Add);
+        item.SetArgument1(CArg(universe->GetLabel()));
         item.SetIndex(at);
         macro.AddUndo(item);
-        universe->AddUndos(macro, landing++);
+        universe->AddUndos(macro, at);
     }
     Send(macro);
 }

@@ -36,14 +36,25 @@ void CUniverseManager::Process(const CCmdItem& item) {
     case TCmdCommand::GetCount:
         SendReply(item, CArg(GetCount()));
         break;
-    case TCmdCommand::Add:
-        Add(false);
+    case TCmdCommand::Add: {
+        // The undo of a removal puts the universe back where it stood, so
+        // that the fixtures patched to the universes behind it find theirs.
+        const int at = item.GetIndex();
+        if (Add(false) != nullptr && at >= 0 && static_cast<unsigned>(at) + 1 < GetCount()) {
+            m_universes.Move(GetCount() - 1, static_cast<size_t>(at));
+        }
         break;
+    }
     case TCmdCommand::Clear:
         Clear();
         break;
     case TCmdCommand::Remove:
-        Remove(item.GetArgument().GetString());
+        // Labels need not differ: the GUI names the universe by its position.
+        if (item.GetArgument().GetType() == arUnsigned) {
+            Remove(GetItem(item.GetArgument().GetUnsigned()));
+        } else {
+            Remove(item.GetArgument().GetString());
+        }
         break;
     case TCmdCommand::Move: {
         const float steps = item.GetArgument();
@@ -226,8 +237,11 @@ unsigned CUniverseManager::GetCountSubnet(unsigned char subuni) const {
 }
 
 void CUniverseManager::Remove(const std::string& label) {
-    CUniverse* universe = GetItem(label);
-    if (universe == nullptr) {
+    Remove(GetItem(label));
+}
+
+void CUniverseManager::Remove(const CUniverse* universe) {
+    if (universe == nullptr || m_universes.IndexOf(universe) < 0) {
         return;
     }
     m_universes.Remove(universe);

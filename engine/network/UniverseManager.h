@@ -32,7 +32,9 @@ public:
     // Items for a universe go to the one at the item's index; the list's own
     // items to Process.
     void Receive(const CCmdItem& item) override;
-    // GetCount, Clear, Add, Remove (by label) and Move (index by steps).
+    // GetCount, Clear, Add (at the item's index when it names a position
+    // inside the list, else at the end), Remove (by position, or the first
+    // of a label) and Move (index by steps).
     void Process(const CCmdItem& item);
     // Command Notify with the code, to the GUI.
     void Notify(unsigned code);
@@ -81,6 +83,8 @@ public:
     // Deletes the first universe with the label, ignoring case; those behind
     // it move up.
     void Remove(const std::string& label);
+    // Deletes that universe; those behind it move up. Null does nothing.
+    void Remove(const CUniverse* universe);
     // Swaps the universe step by step towards the end (positive) or the
     // front; null, 0 and steps beyond 511 either way do nothing.
     void Move(const CUniverse* universe, int steps);

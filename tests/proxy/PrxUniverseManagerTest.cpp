@@ -239,31 +239,31 @@ TEST_F(PrxUniverseManager, ClearUndoesByAddingEveryUniverseBack) {
     EXPECT_EQ(ItemTexts(UndoItemsOf(macro)), undo);
 }
 
-// The engine removes by label and appends what it re-adds: the undo's
-// restoring items address where each re-added universe lands.
-TEST_F(PrxUniverseManager, RemoveByLabelAndRestoreWhereTheUndoLands) {
+// Labels may repeat: the engine removes by position and puts what it
+// re-adds back at the position given, so the restoring items address it there.
+TEST_F(PrxUniverseManager, RemoveByPositionAndRestoreInPlace) {
     Fill({"a", "b", "c", "d"});
     m_manager.Remove(m_manager.GetItem(1u));
     CCmdMacro macro = TakeOneMacro();
-    EXPECT_EQ(ItemTexts(ItemsOf(macro)), std::vector<std::string>{ItemText(PrxUniverseListItem(C::Remove, CArg("b")))});
+    EXPECT_EQ(ItemTexts(ItemsOf(macro)), std::vector<std::string>{ItemText(PrxUniverseListItem(C::Remove, CArg(1u)))});
     std::vector<std::string> undo = {ItemText(PrxUniverseListItem(C::Add, CArg("b"), 1))};
-    std::vector<std::string> restores = PrxUniverseListRestores("b", 3);
+    std::vector<std::string> restores = PrxUniverseListRestores("b", 1);
     undo.insert(undo.end(), restores.begin(), restores.end());
     EXPECT_EQ(ItemTexts(UndoItemsOf(macro)), undo);
 
-    // Several in one macro, in the order given, each once; strangers are
-    // skipped.
+    // Several in one macro, highest first, each once; strangers are skipped;
+    // the undo goes lowest first.
     CPrxUniverse stranger;
-    m_manager.Remove({m_manager.GetItem(3u), &stranger, m_manager.GetItem(0u), m_manager.GetItem(3u)});
+    m_manager.Remove({m_manager.GetItem(0u), &stranger, m_manager.GetItem(3u), m_manager.GetItem(0u)});
     macro = TakeOneMacro();
     EXPECT_EQ(ItemTexts(ItemsOf(macro)),
-              (std::vector<std::string>{ItemText(PrxUniverseListItem(C::Remove, CArg("d"))),
-                                        ItemText(PrxUniverseListItem(C::Remove, CArg("a")))}));
-    undo = {ItemText(PrxUniverseListItem(C::Add, CArg("d"), 3))};
-    restores = PrxUniverseListRestores("d", 2);
+              (std::vector<std::string>{ItemText(PrxUniverseListItem(C::Remove, CArg(3u))),
+                                        ItemText(PrxUniverseListItem(C::Remove, CArg(0u)))}));
+    undo = {ItemText(PrxUniverseListItem(C::Add, CArg("a"), 0))};
+    restores = PrxUniverseListRestores("a", 0);
     undo.insert(undo.end(), restores.begin(), restores.end());
-    undo.push_back(ItemText(PrxUniverseListItem(C::Add, CArg("a"), 0)));
-    restores = PrxUniverseListRestores("a", 3);
+    undo.push_back(ItemText(PrxUniverseListItem(C::Add, CArg("d"), 3)));
+    restores = PrxUniverseListRestores("d", 3);
     undo.insert(undo.end(), restores.begin(), restores.end());
     EXPECT_EQ(ItemTexts(UndoItemsOf(macro)), undo);
 

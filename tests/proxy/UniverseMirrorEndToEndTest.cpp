@@ -129,8 +129,8 @@ TEST_F(UniverseMirrorEndToEnd, MirroredLevelsFollowARunningChase) {
 }
 
 // Every setting of three universes, the middle one removed through the
-// mirror and the removal undone: the engine appends the re-added universe,
-// which gets its settings back at the end of the list.
+// mirror and the removal undone: the re-added universe gets its place and
+// its settings back.
 TEST_F(UniverseMirrorEndToEnd, UndoingARemovalRestoresEverySetting) {
     Settle();
     while (Mirrors()->GetCount() < 3) {
@@ -191,10 +191,68 @@ TEST_F(UniverseMirrorEndToEnd, UndoingARemovalRestoresEverySetting) {
     Settle();
     ASSERT_EQ(Universes()->GetCount(), 3u);
     ASSERT_EQ(Mirrors()->GetCount(), 3u);
-    const std::vector<SSettings> expected = {before[0], before[2], before[1]};
     for (unsigned u = 0; u < 3; ++u) {
-        EXPECT_EQ(engine_settings(u), expected[u]) << u;
-        EXPECT_EQ(mirror_settings(u), expected[u]) << u;
+        EXPECT_EQ(engine_settings(u), before[u]) << u;
+        EXPECT_EQ(mirror_settings(u), before[u]) << u;
+    }
+}
+
+// Universes that share a label: the one asked for goes, the others stay,
+// and the undo puts it back in its place.
+TEST_F(UniverseMirrorEndToEnd, OfUniversesWithOneLabelTheOneAskedForGoes) {
+    Settle();
+    while (Mirrors()->GetCount() < 4) {
+        Mirrors()->Add();
+        Settle();
+    }
+    while (Mirrors()->GetCount() > 4) {
+        Mirrors()->Remove(Mirrors()->GetItem(Mirrors()->GetCount() - 1));
+        Settle();
+    }
+    // Told apart by their sACN universes.
+    const char* const labels[] = {"Same", "Other", "Same", "Same"};
+    for (unsigned u = 0; u < 4; ++u) {
+        Mirrors()->GetItem(u)->SetLabel(labels[u]);
+        Mirrors()->GetItem(u)->SetsAcnUniverse(30 + u);
+    }
+    Settle();
+    const auto engine_order = [&] {
+        std::vector<unsigned> order;
+        for (unsigned u = 0; u < Universes()->GetCount(); ++u) {
+            order.push_back(Universes()->GetItem(u)->GetsAcnUniverse());
+        }
+        return order;
+    };
+    const auto mirror_order = [&] {
+        std::vector<unsigned> order;
+        for (unsigned u = 0; u < Mirrors()->GetCount(); ++u) {
+            order.push_back(Mirrors()->GetItem(u)->GetsAcnUniverse());
+        }
+        return order;
+    };
+    const std::vector<unsigned> all = {30, 31, 32, 33};
+    ASSERT_EQ(engine_order(), all);
+    const struct {
+        std::vector<unsigned> removed;
+        std::vector<unsigned> left;
+    } cases[] = {{{2}, {30, 31, 33}}, {{3}, {30, 31, 32}}, {{3, 0}, {31, 32}}, {{0, 2, 3}, {31}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.removed));
+        std::vector<CPrxUniverse*> going;
+        for (unsigned u : c.removed) {
+            going.push_back(Mirrors()->GetItem(u));
+        }
+        Mirrors()->Remove(going);
+        Settle();
+        EXPECT_EQ(engine_order(), c.left);
+        EXPECT_EQ(mirror_order(), c.left);
+        m_root.Undo();
+        Settle();
+        EXPECT_EQ(engine_order(), all);
+        EXPECT_EQ(mirror_order(), all);
+        for (unsigned u = 0; u < 4; ++u) {
+            EXPECT_EQ(Universes()->GetItem(u)->GetLabel(), labels[u]) << u;
+        }
     }
 }
 
