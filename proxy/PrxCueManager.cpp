@@ -205,15 +205,19 @@ void CPrxCueManager::Remove(const std::vector<CPrxCuelist*>& cuelists) {
             continue;
         }
         positions.push_back(static_cast<unsigned>(position));
-        item.SetArgument1(CArg(cuelist->GetLabel()));
-        macro.Add(item);
     }
     if (positions.empty()) {
         return;
     }
+    std::sort(positions.begin(), positions.end());
+    // By position, as labels may repeat; highest first, so that each
+    // position still names its cuelist.
+    for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+        item.SetArgument1(CArg(*at));
+        macro.Add(item);
+    }
     // Back lowest first: every cuelist below a position is in place again
     // when it is re-added there.
-    std::sort(positions.begin(), positions.end());
     unsigned size = GetCount() - static_cast<unsigned>(positions.size());
     for (unsigned position : positions) {
         const unsigned landing = Landing(static_cast<int>(position), size);

@@ -431,16 +431,17 @@ void CPrxFixtureManager::Remove(const std::vector<CPrxFixture*>& fixtures) {
             removed.emplace_back(at, fixture);
         }
     }
+    std::sort(removed.begin(), removed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     CCmdMacro macro;
-    for (const auto& [at, fixture] : removed) {
+    // By position, as labels may repeat; highest first, so that each
+    // position still names its fixture.
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
         CCmdItem item(TCmdRecepient::FixtureManager, TCmdCommand::Remove);
-        item.SetArgument1(CArg(fixture->GetLabel()));
+        item.SetArgument1(CArg(static_cast<unsigned>(it->first)));
         macro.Add(item);
     }
     // Re-added from the lowest old position up, each lands where it stood,
     // so that its patch data reaches it at its old index.
-    std::sort(removed.begin(), removed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [at, fixture] : removed) {
         const CPrxPersonality personality = fixture->GetPersonality();
         CCmdItem undo(TCmdRecepient::FixtureManager, TCmdCommand::Add);

@@ -199,11 +199,18 @@ void CPrxPalette::Remove(const std::vector<CPrxPaletteStream*>& streams) {
     if (picked.empty()) {
         return;
     }
+    // By position, as two streams may hold one label; highest first, so
+    // that each position still names its stream.
+    std::vector<unsigned> positions;
+    for (const CPrxPaletteStream* stream : picked) {
+        positions.push_back(static_cast<unsigned>(IndexOf(stream)));
+    }
+    std::sort(positions.rbegin(), positions.rend());
     CCmdMacro macro;
     CCmdItem item(c_recipient, TCmdCommand::Remove);
     InitializeCommand(item);
-    for (const CPrxPaletteStream* stream : picked) {
-        item.SetArgument1(CArg(stream->GetLabel()));
+    for (unsigned position : positions) {
+        item.SetArgument1(CArg(position));
         macro.Add(item);
     }
     AddUndosReAdd(macro, picked, static_cast<int>(m_streams.GetCount() - picked.size()));

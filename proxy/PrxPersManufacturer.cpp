@@ -389,15 +389,17 @@ void CPrxPersManufacturer::Remove(const std::vector<CPrxPersModel*>& list) {
     if (models.empty()) {
         return;
     }
+    std::sort(models.begin(), models.end(),
+              [this](const CPrxPersModel* a, const CPrxPersModel* b) { return IndexOf(a) < IndexOf(b); });
     CCmdMacro macro;
     CCmdItem item = MakeItem(TCmdCommand::Remove);
-    for (const CPrxPersModel* model : models) {
-        item.SetArgument1(CArg(model->GetLabel()));
+    // By position, highest first, so that each position still names its
+    // model whatever the labels.
+    for (auto model = models.rbegin(); model != models.rend(); ++model) {
+        item.SetArgument1(CArg(static_cast<unsigned>(IndexOf(*model))));
         macro.Add(item);
     }
     // Re-added from the lowest old place up, each lands where it was.
-    std::sort(models.begin(), models.end(),
-              [this](const CPrxPersModel* a, const CPrxPersModel* b) { return IndexOf(a) < IndexOf(b); });
     for (const CPrxPersModel* model : models) {
         AddModelUndos(macro, model, true);
     }

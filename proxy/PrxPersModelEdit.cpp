@@ -122,8 +122,9 @@ void CPrxPersModel::Remove(const std::vector<CPrxPersMode*>& modes) {
     }
     CCmdItem item = MakeModelItem(TCmdCommand::ccRemoveMode);
     CCmdMacro macro;
+    // By position, highest first: two modes may share a label.
     for (auto mode = picked.rbegin(); mode != picked.rend(); ++mode) {
-        item.SetArgument1(CArg((*mode)->GetLabel()));
+        item.SetArgument1(CArg(static_cast<unsigned>((*mode)->GetIndex())));
         macro.Add(item);
     }
     item.SetCommand(TCmdCommand::ccAddMode);

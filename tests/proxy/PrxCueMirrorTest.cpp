@@ -724,7 +724,7 @@ TEST_F(PrxCueMirror, ManagerRemovesAndClears) {
     std::vector<CCmdMacro> macros = Macros();
     ASSERT_EQ(macros.size(), 1u);
     EXPECT_EQ(Texts(ItemsOf(macros[0])),
-              Texts({Item(R::CueManager, C::Remove, {}, CArg("B")), Item(R::CueManager, C::Remove, {}, CArg("A"))}));
+              Texts({Item(R::CueManager, C::Remove, {}, CArg(1u)), Item(R::CueManager, C::Remove, {}, CArg(0u))}));
     std::vector<std::string> undo = Texts(UndoItemsOf(macros[0]));
     // Nothing is left: A comes back at 0 first, then B at 1.
     EXPECT_EQ(undo.front(), ItemText(Item(R::CueManager, C::Add, {0}, CArg("A"))));

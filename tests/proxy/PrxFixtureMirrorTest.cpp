@@ -881,7 +881,7 @@ TEST_F(PrxPatchOperationKit, AddingRecordsRemovalsWhereTheFirstNewFixtureLands) 
     EXPECT_EQ(items, std::vector<std::string>{Add(0)}) << "only what still fits";
 }
 
-TEST_F(PrxPatchOperationKit, RemovingByLabelRestoresFromTheLowestOldPositionUp) {
+TEST_F(PrxPatchOperationKit, RemovingByPositionRestoresFromTheLowestOldPositionUp) {
     Count(4, 1);
     CPrxFixture* first = Patch(1, "First");
     Patch(2, "Second");
@@ -891,9 +891,8 @@ TEST_F(PrxPatchOperationKit, RemovingByLabelRestoresFromTheLowestOldPositionUp) 
     m_engine.TakeMacros();
     m_manager->Remove({third, nullptr, first, third, m_manager->GetItem(0, true)});
     auto [items, undos] = Macro();
-    EXPECT_EQ(items, (std::vector<std::string>{ItemText(Manager(C::Remove, CArg("Third"))),
-                                               ItemText(Manager(C::Remove, CArg("First")))}))
-        << "click order, each once, never a matrix layer";
+    EXPECT_EQ(items, (std::vector<std::string>{RemoveAt(3), RemoveAt(1)}))
+        << "highest first, each once, never a matrix layer";
     ASSERT_EQ(undos.size(), 14u);
     EXPECT_EQ(undos[0], Add(0));
     EXPECT_EQ(undos[1], ItemText(Entry(1, C::SetLabel, CArg("First"))));
@@ -907,9 +906,7 @@ TEST_F(PrxPatchOperationKit, RemovingByLabelRestoresFromTheLowestOldPositionUp) 
     EXPECT_EQ(SentMacros().size(), 0u);
     m_manager->Clear();
     std::tie(items, undos) = Macro();
-    EXPECT_EQ(items, (std::vector<std::string>{ItemText(Manager(C::Remove, CArg("First"))),
-                                               ItemText(Manager(C::Remove, CArg("Second"))),
-                                               ItemText(Manager(C::Remove, CArg("Third")))}));
+    EXPECT_EQ(items, (std::vector<std::string>{RemoveAt(3), RemoveAt(2), RemoveAt(1)}));
     Count(1, 1);
     m_manager->Clear();
     EXPECT_EQ(SentMacros().size(), 0u) << "only matrix layers left";

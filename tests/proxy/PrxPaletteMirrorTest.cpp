@@ -367,10 +367,11 @@ TEST_F(PrxPaletteMirror, ClearAndRemoveUndoRestoreValues) {
     // nulls and streams of other palettes are left out.
     FillPalette(0, {{"Spot 3", {}}});
     palette.Remove({palette.GetItem(2), nullptr, palette.GetItem(0), palette.GetItem(2), Palette(0).GetItem(0)});
-    ExpectOneMacro({PaletteItem(1, C::Remove, CArg("Spot 3")), PaletteItem(1, C::Remove, CArg("Spot 1"))},
-                   {PaletteItem(1, C::Add, CArg("Spot 3")), WithSecond(StreamItem(1, 1, C::Add, Attr(atIris)), CArg(0.25f)),
-                    PaletteItem(1, C::Add, CArg("Spot 1")), WithSecond(StreamItem(1, 2, C::Add, Attr(atDimmer)), CArg(1.0f)),
-                    WithSecond(StreamItem(1, 2, C::Add, Attr(atZoom)), CArg(0.5f))});
+    ExpectOneMacro(
+        {PaletteItem(1, C::Remove, CArg(2u)), PaletteItem(1, C::Remove, CArg(0u))},
+        {PaletteItem(1, C::Add, CArg("Spot 3")), WithSecond(StreamItem(1, 1, C::Add, Attr(atIris)), CArg(0.25f)),
+         PaletteItem(1, C::Add, CArg("Spot 1")), WithSecond(StreamItem(1, 2, C::Add, Attr(atDimmer)), CArg(1.0f)),
+         WithSecond(StreamItem(1, 2, C::Add, Attr(atZoom)), CArg(0.5f))});
     palette.Remove(std::vector<CPrxPaletteStream*>{});
     palette.Remove({Palette(0).GetItem(0)});
     ExpectNothingSent();

@@ -231,6 +231,60 @@ TEST_F(PrxPatchEndToEnd, PatchRenameReaddressRemoveAndUndo) {
     ExpectAgreement("restored");
 }
 
+// Fixtures that share a label: the one asked for goes, and the undo puts it
+// back in its place.
+TEST_F(PrxPatchEndToEnd, OfFixturesWithOneLabelTheOneAskedForGoes) {
+    Mirror()->Add(Bar(), 3, -1);
+    Run();
+    const unsigned first = Mirror()->GetCountLeading();
+    ASSERT_EQ(Patch()->GetCountPatched(), 3u);
+    // Told apart by their addresses.
+    const char* const labels[] = {"Same", "Other", "Same"};
+    for (unsigned i = 0; i < 3; ++i) {
+        Mirror()->GetItem(first + i, true)->SetLabel(labels[i]);
+        Mirror()->GetItem(first + i, true)->SetAddress(CDmxAddress{1, static_cast<uint16_t>(100 + 30 * i)});
+    }
+    Run();
+    const auto addresses = [&] {
+        std::vector<unsigned> list;
+        for (unsigned i = first; i < Patch()->GetCount(); ++i) {
+            list.push_back(Patch()->GetItem(i)->GetAddress().address);
+        }
+        return list;
+    };
+    const auto mirrored = [&] {
+        std::vector<unsigned> list;
+        for (unsigned i = first; i < Mirror()->GetCount(true); ++i) {
+            list.push_back(Mirror()->GetItem(i, true)->GetAddress().address);
+        }
+        return list;
+    };
+    const std::vector<unsigned> all = {100, 130, 160};
+    ASSERT_EQ(addresses(), all);
+    const struct {
+        std::vector<unsigned> removed;
+        std::vector<unsigned> left;
+    } cases[] = {{{0}, {130, 160}}, {{2}, {100, 130}}, {{2, 0}, {130}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.removed));
+        std::vector<CPrxFixture*> going;
+        for (unsigned i : c.removed) {
+            going.push_back(Mirror()->GetItem(first + i, true));
+        }
+        Mirror()->Remove(going);
+        Run();
+        EXPECT_EQ(addresses(), c.left);
+        EXPECT_EQ(mirrored(), c.left);
+        m_root->Undo();
+        Run();
+        EXPECT_EQ(addresses(), all);
+        for (unsigned i = 0; i < 3; ++i) {
+            EXPECT_EQ(Patch()->GetItem(first + i)->GetLabel(), labels[i]) << i;
+        }
+        EXPECT_EQ(mirrored(), all);
+    }
+}
+
 TEST_F(PrxPatchEndToEnd, TheSelectionMirrorSelectsAFixtureAndACell) {
     Mirror()->Add(Bar(), 2, -1);
     Run();

@@ -422,7 +422,7 @@ TEST_F(PrxPersEdit, ModelModesSubFixturesAndRemovalUndos) {
 
     m_model->Remove(std::vector<CPrxPersMode*>{a, c});
     CCmdMacro remove = One();
-    EXPECT_EQ(Items(remove), Texts({at(C::ccRemoveMode, {}, CArg("C")), at(C::ccRemoveMode, {}, CArg("A"))}));
+    EXPECT_EQ(Items(remove), Texts({at(C::ccRemoveMode, {}, CArg(2u)), at(C::ccRemoveMode, {}, CArg(0u))}));
     EXPECT_EQ(Undos(remove), Join({{at(C::ccAddMode, {0}, CArg("A"))}, UndosOf(*a), {at(C::ccAddMode, {2}, CArg("C"))},
                                    UndosOf(*c)}));
 

@@ -571,8 +571,8 @@ TEST_F(PrxPersEdits, RemovingAndClearingModelsReAddsThemInPlace) {
     m->Clear();
     EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Maker(C::Clear, 0)}), readd({0, 1, 2})}));
     m->Remove({m->GetItem(2u), m->GetItem(0u), m->GetItem(2u), nullptr});
-    EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Maker(C::Remove, 0, CArg(empty)), Maker(C::Remove, 0, CArg(empty))}),
-                                     readd({0, 2})}));
+    EXPECT_EQ(Macro(),
+              (SPrxPersSent{Texts({Maker(C::Remove, 0, CArg(2u)), Maker(C::Remove, 0, CArg(0u))}), readd({0, 2})}));
     m->Remove({});
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
