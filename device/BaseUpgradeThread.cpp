@@ -83,11 +83,21 @@ void CBaseUpgradeThread::StopThread() {
 }
 
 bool CBaseUpgradeThread::Upgrade(const std::string& path, const CBaseCore& device) {
-    if (GetState() != fsIdle) {
-        return false;
+    {
+        CUpgradeThreadLock lock(m_state_lock);
+        if (m_state != fsIdle) {
+            return false;
+        }
+        // An aborted upload ends only after its current wait or reading;
+        // its thread runs this one next, so nobody waits for it here.
+        if (m_running) {
+            m_request = CRequest{path, device.GetVersionFirmware(), device.GetVersionOperatingSystem(),
+                                 device.GetVersionPcb(), device.GetVersionProtocol()};
+            m_state = fsStarted;
+            return true;
+        }
     }
-    // Idle means the former thread has ended or is about to; it must be gone
-    // before a new one shares the queue.
+    // The former thread has taken its last step: joining only collects it.
     if (m_thread != nullptr) {
         SDL_WaitThread(m_thread, nullptr);
         m_thread = nullptr;
@@ -95,10 +105,18 @@ bool CBaseUpgradeThread::Upgrade(const std::string& path, const CBaseCore& devic
     CopyDeviceVersions(device);
     m_path = path;
     SetProgress(0.0f);
-    SetState(fsStarted);
+    {
+        CUpgradeThreadLock lock(m_state_lock);
+        m_state = fsStarted;
+        m_running = true;
+    }
     m_thread = SDL_CreateThread(&CBaseUpgradeThread::ThreadHandler, "UpgradeThread", this);
     if (m_thread == nullptr) {
-        SetState(fsIdle);
+        {
+            CUpgradeThreadLock lock(m_state_lock);
+            m_state = fsIdle;
+            m_running = false;
+        }
         CApp::Log(kUpgradeThreadLogSource, std::string("Could not start the upload thread: ") + SDL_GetError(),
                   kUpgradeThreadLogError);
         return false;
@@ -116,6 +134,9 @@ void CBaseUpgradeThread::CopyDeviceVersions(const CBaseCore& device) {
 void CBaseUpgradeThread::SetState(TFirmwareState state) {
     CUpgradeThreadLock lock(m_state_lock);
     m_state = state;
+    if (state == fsIdle) {
+        m_request.reset();
+    }
 }
 
 TFirmwareState CBaseUpgradeThread::GetState() const {
@@ -125,7 +146,7 @@ TFirmwareState CBaseUpgradeThread::GetState() const {
 
 bool CBaseUpgradeThread::BeginTransmitting() {
     CUpgradeThreadLock lock(m_state_lock);
-    if (m_state != fsStarted) {
+    if (m_state != fsStarted || m_request) {
         return false;
     }
     m_state = fsTransmitting;
@@ -156,8 +177,31 @@ TCoreState CBaseUpgradeThread::LinkStateFor(TFirmwareState upload, TCoreState li
 }
 
 int CBaseUpgradeThread::ThreadHandler(void* object) {
-    static_cast<CBaseUpgradeThread*>(object)->Execute();
+    auto* uploader = static_cast<CBaseUpgradeThread*>(object);
+    do {
+        uploader->Execute();
+    } while (uploader->TakeRequest());
     return 0;
+}
+
+bool CBaseUpgradeThread::TakeRequest() {
+    CUpgradeThreadLock lock(m_state_lock);
+    if (!m_request) {
+        m_running = false;
+        return false;
+    }
+    m_path = m_request->path;
+    m_version_firmware = m_request->firmware;
+    m_version_operating_system = m_request->operating_system;
+    m_version_pcb = m_request->pcb;
+    m_version_protocol = m_request->protocol;
+    m_request.reset();
+    return true;
+}
+
+bool CBaseUpgradeThread::IsWanted() const {
+    CUpgradeThreadLock lock(m_state_lock);
+    return m_state != fsIdle && !m_request;
 }
 
 void CBaseUpgradeThread::LogRefusal(const std::string& path, const std::string& reason) {
@@ -299,7 +343,10 @@ void CBaseUpgradeThread::EndUpload() {
     m_queue.clear();
     m_prepared = 0;
     // Last, so that whoever sees idle sees the queue empty too.
-    SetState(fsIdle);
+    CUpgradeThreadLock lock(m_state_lock);
+    if (!m_request) {
+        m_state = fsIdle;
+    }
 }
 
 bool CBaseUpgradeThread::OpenSocket(CLink& link) {
@@ -342,7 +389,7 @@ bool CBaseUpgradeThread::IsFromDevice(const CLink& link) const {
 
 void CBaseUpgradeThread::TransmitLoop(CLink& link) {
     unsigned rejected = 0;
-    while (GetState() != fsIdle) {
+    while (IsWanted()) {
         if (rejected >= c_max_rejects) {
             CApp::Log(kUpgradeThreadLogSource,
                       "Upload to " + m_device.GetString() + " ended after " + std::to_string(c_max_rejects) +

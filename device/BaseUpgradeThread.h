@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,17 @@ public:
     CBaseUpgradeThread(const CBaseUpgradeThread&) = delete;
     CBaseUpgradeThread& operator=(const CBaseUpgradeThread&) = delete;
 
-    // Engine thread. False, changing nothing, while an upload runs. Otherwise
-    // joins the thread of the previous upload, copies the device's versions
-    // and the descriptor path and starts "UpgradeThread" in state fsStarted;
-    // false and back to idle (logged) when the thread cannot be created.
+    // Engine thread, never waiting for an upload thread. False, changing
+    // nothing, while an upload runs. Otherwise state fsStarted with the
+    // device's versions and the descriptor path: when the thread of an
+    // aborted upload is still winding down, that thread takes this upload on
+    // once it has ended; else "UpgradeThread" starts for it (the former
+    // thread, which has ended, joined first); false and back to idle
+    // (logged) when it cannot be created.
     bool Upgrade(const std::string& path, const CBaseCore& device);
 
-    // Any thread; each under its own mutex. Setting fsIdle aborts.
+    // Any thread; each under its own mutex. Setting fsIdle aborts, an upload
+    // waiting for the former thread to end included.
     void SetState(TFirmwareState state);
     TFirmwareState GetState() const;
     void SetProgress(float progress);
@@ -111,11 +116,28 @@ protected:
 
 private:
     struct CLink;
+    // An upload asked for while the thread of an aborted one still ran.
+    struct CRequest {
+        std::string path;
+        CVersion firmware;
+        CVersion operating_system;
+        CVersion pcb;
+        CVersion protocol;
+    };
 
+    // Runs uploads until no request waits behind the last one.
     static int ThreadHandler(void* object);
+    // Upload thread: takes the waiting request as its next upload; false,
+    // and the thread counted as ended, when none waits.
+    bool TakeRequest();
+    // Upload thread: whether its upload is still wanted, neither aborted nor
+    // superseded by a waiting request.
+    bool IsWanted() const;
     // Moves fsStarted to fsTransmitting in one step, so that an abort in
-    // between is never overwritten; false when the state was no longer fsStarted.
+    // between is never overwritten; false when the state was no longer
+    // fsStarted or a request waits.
     bool BeginTransmitting();
+    // Goes idle, unless a waiting request already holds fsStarted.
     void EndUpload();
     // Releases what it opened when a later step fails.
     bool OpenSocket(CLink& link);
@@ -137,6 +159,10 @@ private:
     std::size_t m_prepared = 0;
     float m_progress = 0.0f;
     TFirmwareState m_state = fsIdle;
+    // Under the state mutex: a thread runs (until its very last step), and
+    // the upload it is to run next.
+    bool m_running = false;
+    std::optional<CRequest> m_request;
     SDL_mutex* m_progress_lock = nullptr;
     SDL_mutex* m_state_lock = nullptr;
     const CIpAddress m_device;

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -498,17 +499,18 @@ TEST_F(UpgradeThreadTalk, RefusedDescriptorSendsNothing) {
     EXPECT_EQ(m_device->GetReceivedCount(), 0u);
 }
 
-// Reading the image holds until the test lets it go on.
+// Reading the image holds until the test lets it go on; the path "short"
+// reads a shorter image.
 class CUpgradeThreadSlowReader : public CBaseUpgradeThread {
 public:
     explicit CUpgradeThreadSlowReader(const CIpAddress& device) : CBaseUpgradeThread(dtVennix3, device) {}
     ~CUpgradeThreadSlowReader() override { StopThread(); }
-    bool LoadFirmware(const std::string&, std::vector<unsigned char>& image) override {
+    bool LoadFirmware(const std::string& path, std::vector<unsigned char>& image) override {
         m_reading = true;
         while (!m_release) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        image.assign(3000, 0x33);
+        image.assign(path == "short" ? 1500 : 3000, 0x33);
         return true;
     }
     std::atomic<bool> m_reading{false};
@@ -526,6 +528,41 @@ TEST_F(UpgradeThreadTalk, AbortWhileTheImageIsReadSendsNothing) {
     EXPECT_EQ(uploader.GetState(), fsIdle);
     EXPECT_TRUE(uploader.GetQueue().empty());
     EXPECT_EQ(m_device->GetReceivedCount(), 0u);
+}
+
+// The thread of an aborted upload may still be reading its image for a
+// long time: a new Upgrade must return at once and its upload run once that
+// thread has ended, unless it is aborted in turn.
+TEST_F(UpgradeThreadTalk, UpgradeAfterAnAbortNeverWaitsForTheOldThread) {
+    for (const bool abortAgain : {false, true}) {
+        SCOPED_TRACE(abortAgain);
+        m_device->ClearReceived();
+        CUpgradeThreadSlowReader uploader(m_device->GetAddress());
+        ASSERT_TRUE(uploader.Upgrade("slow", m_core));
+        ASSERT_TRUE(CoreTestWaitUntil([&] { return uploader.m_reading.load(); }));
+        uploader.SetState(fsIdle);
+        auto second = std::async(std::launch::async, [&] { return uploader.Upgrade("short", m_core); });
+        // The old thread is held in its reading: an Upgrade that waits for it
+        // returns only once it is let go.
+        const bool returned = second.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        EXPECT_TRUE(returned) << "Upgrade waited for the aborted upload's thread";
+        EXPECT_EQ(uploader.GetState(), fsStarted);
+        if (abortAgain) {
+            uploader.SetState(fsIdle);
+        }
+        uploader.m_release = true;
+        EXPECT_TRUE(second.get());
+        ASSERT_TRUE(CoreTestWaitUntil([] { return UpgradeThreadCountNamed("UpgradeThread") == 0; }));
+        EXPECT_EQ(uploader.GetState(), fsIdle);
+        EXPECT_TRUE(uploader.GetQueue().empty());
+        if (abortAgain) {
+            EXPECT_EQ(m_device->GetReceivedCount(), 0u);
+        } else {
+            // Only the second upload reached the device.
+            EXPECT_EQ(m_uploader.GetAnnouncedSize(), 1500);
+            EXPECT_EQ(m_uploader.GetImage(), std::vector<uint8_t>(1500, 0x33));
+        }
+    }
 }
 
 // Lowers the open-file limit to the lowest free descriptor number, so that
