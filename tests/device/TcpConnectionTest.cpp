@@ -114,8 +114,10 @@ TEST(TcpConnection, PeerEndingTheConnectionReportsOnce) {
         } else {
             peer.Reset();
         }
-        ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
-        EXPECT_EQ(closes.load(), 1);
+        // The thread lets the socket go before it calls on-close, so the
+        // count is read once on-close has run, not when the socket went.
+        ASSERT_TRUE(WaitUntil([&] { return closes.load() == 1; }));
+        EXPECT_FALSE(connection.IsConnected());
         // Later sends only queue; nothing reports again.
         connection.Send(std::string("after"));
         connection.Close();
