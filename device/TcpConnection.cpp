@@ -1,25 +1,66 @@
 #include "device/TcpConnection.h"
 
+#include "app/App.h"
+
 #include <SDL_net.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cerrno>
+#include <cstdint>
 
 namespace {
 
-// The readiness wait of one pass; it also bounds how long a stop waits.
-constexpr Uint32 kTcpReceiveWaitMs = 50;
+// The readiness wait of one pass; Stop and a full buffer cut it short.
+constexpr int kTcpReceiveWaitMs = 50;
 // Bytes taken by one read; a stream arrives in such chunks at most.
 constexpr size_t kTcpReadChunk = 64 * 1024;
-// Bytes given to one send, so that a stop is seen between pieces of a large
-// queue.
-constexpr size_t kTcpSendPiece = 1024 * 1024;
+constexpr TLogLevel kTcpLogError = 1;
+constexpr const char* kTcpLogSource = "TcpConnection";
 
-// A peer that names no single host: SDL_net would open a listener for it.
+// A peer that names no single host: nothing to connect to.
 bool TcpIsNoHost(const CIpAddress& peer) {
     return peer.GetIp() == INADDR_ANY || peer.GetIp() == INADDR_NONE;
+}
+
+// Writes and reads on the socket must never wait for the peer.
+void TcpMakeNonBlocking(int socket) {
+    const int flags = fcntl(socket, F_GETFL, 0);
+    if (flags >= 0) {
+        fcntl(socket, F_SETFL, flags | O_NONBLOCK);
+    }
+}
+
+// A connected socket, or -1.
+int TcpConnect(const CIpAddress& peer) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return -1;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(peer.GetIp());
+    address.sin_port = htons(peer.GetPort());
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    // Link commands are small and wanted at once.
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    TcpMakeNonBlocking(socket);
+    return socket;
+}
+
+bool TcpWouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
 }
 
 } // namespace
@@ -30,57 +71,77 @@ void CTcpConnection::StartNet() {
 }
 
 CTcpConnection::CTcpConnection(const CIpAddress& peer) : m_peer(peer) {
-    StartNet();
     if (!TcpIsNoHost(peer)) {
-        IPaddress address{};
-        address.host = htonl(peer.GetIp());
-        address.port = htons(peer.GetPort());
-        m_socket = SDLNet_TCP_Open(&address);
+        m_socket = TcpConnect(peer);
     }
     Start();
 }
 
-CTcpConnection::CTcpConnection(_TCPsocket** accepted) {
-    StartNet();
-    if (accepted != nullptr && *accepted != nullptr) {
-        m_socket = *accepted;
-        *accepted = nullptr;
-        if (const IPaddress* address = SDLNet_TCP_GetPeerAddress(m_socket.load())) {
-            m_peer.SetIp(ntohl(address->host));
-            m_peer.SetPort(ntohs(address->port));
+CTcpConnection::CTcpConnection(int* accepted) {
+    if (accepted != nullptr && *accepted >= 0) {
+        const int socket = *accepted;
+        *accepted = -1;
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            m_peer.SetIp(ntohl(address.sin_addr.s_addr));
+            m_peer.SetPort(ntohs(address.sin_port));
         }
+        TcpMakeNonBlocking(socket);
+        m_socket = socket;
     }
     Start();
 }
 
 CTcpConnection::~CTcpConnection() {
     Stop();
+    if (m_wake >= 0) {
+        ::close(m_wake);
+    }
 }
 
 void CTcpConnection::Start() {
+    // Without it a stop waits for the end of the current pass.
+    m_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_thread = std::thread(&CTcpConnection::Execute, this);
     pthread_setname_np(m_thread.native_handle(), "CTcpConnection");
 }
 
 void CTcpConnection::Stop() {
-    {
-        std::lock_guard<std::mutex> lock(m_idle_lock);
-        m_stop = true;
-    }
-    m_idle.notify_all();
+    m_stop = true;
+    Wake();
     if (m_thread.joinable()) {
         m_thread.join();
     }
 }
 
+void CTcpConnection::Wake() {
+    if (m_wake >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one);
+    }
+}
+
 void CTcpConnection::Send(const std::string& bytes) {
-    std::lock_guard<std::mutex> lock(m_queue_lock);
-    m_queue.insert(m_queue.end(), bytes.begin(), bytes.end());
+    Queue(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 void CTcpConnection::Send(const std::vector<unsigned char>& bytes) {
-    std::lock_guard<std::mutex> lock(m_queue_lock);
-    m_queue.insert(m_queue.end(), bytes.begin(), bytes.end());
+    Queue(bytes.data(), bytes.size());
+}
+
+void CTcpConnection::Queue(const unsigned char* bytes, std::size_t count) {
+    {
+        std::lock_guard<std::mutex> lock(m_queue_lock);
+        if (!m_overflow.load() && m_queue.size() + m_unsent + count <= c_max_buffered) {
+            m_queue.insert(m_queue.end(), bytes, bytes + count);
+            return;
+        }
+        // Bytes after a gap would corrupt the stream: nothing more goes out.
+        m_overflow = true;
+        std::vector<unsigned char>().swap(m_queue);
+    }
+    Wake();
 }
 
 void CTcpConnection::Receive(const std::vector<unsigned char>& bytes) const {
@@ -111,31 +172,52 @@ void CTcpConnection::Close() {
 }
 
 bool CTcpConnection::Transmit() {
-    std::vector<unsigned char> bytes;
+    if (m_sent == m_sending.size()) {
+        std::vector<unsigned char> done;
+        done.swap(m_sending);
+        m_sent = 0;
+        std::lock_guard<std::mutex> lock(m_queue_lock);
+        m_sending.swap(m_queue);
+        m_unsent = m_sending.size();
+    }
+    const int socket = m_socket.load();
+    while (m_sent < m_sending.size()) {
+        const ssize_t sent =
+            ::send(socket, m_sending.data() + m_sent, m_sending.size() - m_sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            m_sent += static_cast<std::size_t>(sent);
+        } else if (sent < 0 && TcpWouldBlock()) {
+            break;
+        } else {
+            return false;
+        }
+    }
     {
         std::lock_guard<std::mutex> lock(m_queue_lock);
-        bytes.swap(m_queue);
+        m_unsent = m_sending.size() - m_sent;
     }
-    if (bytes.empty()) {
-        return true;
-    }
-    m_transmitting = true;
-    bool sent = true;
-    for (size_t at = 0; sent && at < bytes.size() && !m_stop.load(); at += kTcpSendPiece) {
-        const int piece = static_cast<int>(std::min(kTcpSendPiece, bytes.size() - at));
-        sent = SDLNet_TCP_Send(m_socket.load(), bytes.data() + at, piece) == piece;
-    }
-    m_transmitting = false;
-    return sent;
+    m_transmitting = m_sent < m_sending.size();
+    return true;
 }
 
-bool CTcpConnection::ReceiveWaiting(void* set, std::vector<unsigned char>& chunk) {
-    auto* sockets = static_cast<SDLNet_SocketSet>(set);
-    TCPsocket socket = m_socket.load();
-    if (SDLNet_CheckSockets(sockets, kTcpReceiveWaitMs) <= 0 || !SDLNet_SocketReady(socket)) {
+bool CTcpConnection::ReceiveWaiting(std::vector<unsigned char>& chunk) {
+    const int socket = m_socket.load();
+    const short writable = m_sent < m_sending.size() ? POLLOUT : 0;
+    pollfd waits[2] = {{socket, static_cast<short>(POLLIN | writable), 0}, {m_wake, POLLIN, 0}};
+    if (::poll(waits, 2, kTcpReceiveWaitMs) <= 0) {
         return true;
     }
-    const int got = SDLNet_TCP_Recv(socket, chunk.data(), static_cast<int>(chunk.size()));
+    if ((waits[1].revents & POLLIN) != 0) {
+        uint64_t count = 0;
+        [[maybe_unused]] const ssize_t drained = ::read(m_wake, &count, sizeof count);
+    }
+    if ((waits[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        return true;
+    }
+    const ssize_t got = ::recv(socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+    if (got < 0 && TcpWouldBlock()) {
+        return true;
+    }
     if (got < 1) {
         return false;
     }
@@ -143,15 +225,19 @@ bool CTcpConnection::ReceiveWaiting(void* set, std::vector<unsigned char>& chunk
     return true;
 }
 
-void CTcpConnection::Shutdown(void* set) {
-    TCPsocket socket = m_socket.exchange(nullptr);
-    if (socket == nullptr) {
+void CTcpConnection::Shutdown() {
+    const int socket = m_socket.exchange(-1);
+    if (socket < 0) {
         return;
     }
-    if (set != nullptr) {
-        SDLNet_TCP_DelSocket(static_cast<SDLNet_SocketSet>(set), socket);
+    ::close(socket);
+    std::vector<unsigned char>().swap(m_sending);
+    m_sent = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_queue_lock);
+        m_unsent = 0;
     }
-    SDLNet_TCP_Close(socket);
+    m_transmitting = false;
     TOnClose onClose;
     {
         std::lock_guard<std::mutex> lock(m_callback_lock);
@@ -163,36 +249,31 @@ void CTcpConnection::Shutdown(void* set) {
 }
 
 void CTcpConnection::Execute() {
-    SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
-    if (set == nullptr || SDLNet_TCP_AddSocket(set, m_socket.load()) < 0) {
-        if (set != nullptr) {
-            SDLNet_FreeSocketSet(set);
-        }
-        // Without a set nothing could be received: the connection ends here.
-        Shutdown(nullptr);
-        SDL_TLSCleanup();
-        return;
-    }
     std::vector<unsigned char> chunk(kTcpReadChunk);
     while (!m_stop.load()) {
         if (!IsConnected()) {
             // Nothing to serve until the owner lets go: sleep, do not spin.
-            std::unique_lock<std::mutex> lock(m_idle_lock);
-            m_idle.wait_for(lock, std::chrono::milliseconds(kTcpReceiveWaitMs), [this] { return m_stop.load(); });
+            pollfd wait{m_wake, POLLIN, 0};
+            ::poll(&wait, 1, kTcpReceiveWaitMs);
+            uint64_t count = 0;
+            [[maybe_unused]] const ssize_t drained = ::read(m_wake, &count, sizeof count);
             continue;
         }
-        // A send the peer does not take, a read error and a reset all end
-        // the connection.
-        if (!Transmit() || !ReceiveWaiting(set, chunk) || m_close_request.exchange(false)) {
-            Shutdown(set);
+        if (m_overflow.exchange(false)) {
+            CApp::Log(kTcpLogSource,
+                      "Dropped the link to " + m_peer.GetString() + ": more than " + std::to_string(c_max_buffered) +
+                          " bytes waited for the peer",
+                      kTcpLogError);
+            Shutdown();
+            continue;
+        }
+        // A send the peer refuses, a read error and a reset all end the
+        // connection.
+        if (!Transmit() || !ReceiveWaiting(chunk) || m_close_request.exchange(false)) {
+            Shutdown();
         }
     }
-    if (TCPsocket socket = m_socket.exchange(nullptr)) {
-        SDLNet_TCP_DelSocket(set, socket);
-        SDLNet_TCP_Close(socket);
+    if (const int socket = m_socket.exchange(-1); socket >= 0) {
+        ::close(socket);
     }
-    SDLNet_FreeSocketSet(set);
-    // SDL_net's errors live in SDL's storage for this thread, which SDL frees
-    // only for its own threads.
-    SDL_TLSCleanup();
 }

@@ -3,40 +3,47 @@
 #include "base/IpAddress.h"
 
 #include <atomic>
-#include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-// SDL_net's socket handle, named here so that its header stays out.
-struct _TCPsocket;
-
 // One TCP connection of the device-side link with a thread of its own: the
 // thread sends what Send queued and hands received bytes to on-receive, in
 // chunks as they arrive (a consumer reassembles the stream). The end of the
 // connection, by either side or by an error, is reported once through
-// on-close; the object does not reconnect.
+// on-close; the object does not reconnect. Writes never block: a peer that
+// stops reading holds bytes in the buffer until it is full, and then the
+// connection is dropped (logged), so that neither Send nor the destructor
+// ever waits for the peer.
 class CTcpConnection {
 public:
     using TOnClose = std::function<void()>;
     using TOnReceive = std::function<void(const std::vector<unsigned char>&)>;
 
+    // Bytes that may wait to be sent, those the thread is sending included:
+    // room for the largest firmware file the link sends in one packet.
+    static constexpr std::size_t c_max_buffered = 128u * 1024 * 1024;
+
     // Connects to the peer (blocking); stays unconnected when that fails. The
     // thread runs either way.
     explicit CTcpConnection(const CIpAddress& peer);
-    // Takes over an accepted socket and nulls the caller's handle.
-    explicit CTcpConnection(_TCPsocket** accepted);
-    // Stops and joins the thread, which closes the socket without on-close.
+    // Takes over an accepted socket's descriptor and sets the caller's to -1.
+    explicit CTcpConnection(int* accepted);
+    // Stops and joins the thread at once, which closes the socket without
+    // on-close; bytes not yet sent are dropped.
     virtual ~CTcpConnection();
     CTcpConnection(const CTcpConnection&) = delete;
     CTcpConnection& operator=(const CTcpConnection&) = delete;
 
-    virtual bool IsConnected() const { return m_socket.load() != nullptr; }
-    // True while the thread is sending.
+    virtual bool IsConnected() const { return m_socket.load() >= 0; }
+    // True while bytes the thread took from the queue wait for the peer.
     virtual bool IsTransmiting() const { return m_transmitting.load(); }
-    // Any thread: only queues the bytes.
+    // Any thread, never waiting for the peer: only queues the bytes. Bytes
+    // that would take the buffer past c_max_buffered are not queued, and a
+    // connected link is dropped by its thread.
     virtual void Send(const std::string& bytes);
     virtual void Send(const std::vector<unsigned char>& bytes);
     // Delivers received bytes to on-receive; a derived class may take them
@@ -65,27 +72,37 @@ protected:
 private:
     void Start();
     void Execute();
-    // Sends the whole queue; false when the peer took less.
+    void Queue(const unsigned char* bytes, std::size_t count);
+    // Connection thread: sends what the peer takes without waiting; false
+    // when the send failed.
     bool Transmit();
-    // One readiness wait and one read; false when the read ended the stream.
-    bool ReceiveWaiting(void* set, std::vector<unsigned char>& chunk);
+    // One readiness wait, woken early by Stop or a full buffer, and one
+    // read; false when the read ended the stream.
+    bool ReceiveWaiting(std::vector<unsigned char>& chunk);
     // Closes the socket and reports the end once.
-    void Shutdown(void* set);
+    void Shutdown();
+    void Wake();
 
     CIpAddress m_peer;
-    std::atomic<_TCPsocket*> m_socket{nullptr};
+    std::atomic<int> m_socket{-1};
+    // Written by Stop and Send, read by the thread's wait.
+    int m_wake = -1;
     // Guards both callbacks, which owners replace from their own threads.
     mutable std::mutex m_callback_lock;
     TOnClose m_on_close;
     TOnReceive m_on_receive;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_close_request{false};
+    // Set by a Send that found the buffer full; the thread drops the link.
+    std::atomic<bool> m_overflow{false};
     std::mutex m_queue_lock;
     std::vector<unsigned char> m_queue;
+    // Under m_queue_lock: the bytes of m_sending not yet taken by the peer.
+    std::size_t m_unsent = 0;
+    // Connection thread: the bytes being sent, and how many went.
+    std::vector<unsigned char> m_sending;
+    std::size_t m_sent = 0;
     std::atomic<bool> m_transmitting{false};
-    // Wakes the thread's idle wait when it is stopped.
-    std::mutex m_idle_lock;
-    std::condition_variable m_idle;
     // Last, so that it starts after every other member exists.
     std::thread m_thread;
 };

@@ -2,8 +2,11 @@
 
 #include "device/TcpConnection.h"
 
-#include <SDL_net.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -11,13 +14,35 @@ namespace {
 
 // One accept per pass; a pending connection waits at most this long.
 constexpr auto kTcpAcceptPass = std::chrono::milliseconds(25);
+constexpr int kTcpListenBacklog = 5;
+
+// A listener on all interfaces, or -1. Accepting never blocks: a pass with
+// nothing pending goes on.
+int TcpListen(unsigned short port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return -1;
+    }
+    // A port just given up is taken again at once.
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    local.sin_port = htons(port);
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+        ::listen(socket, kTcpListenBacklog) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
 
 } // namespace
 
 CTcpSocket::CTcpSocket(unsigned short port) : CTcpSocket(port, TAccept()) {}
 
 CTcpSocket::CTcpSocket(unsigned short port, const TAccept& accept) : m_accept(accept) {
-    CTcpConnection::StartNet();
     {
         std::lock_guard<std::mutex> lock(m_lock);
         OpenLocked(port);
@@ -65,12 +90,8 @@ void CTcpSocket::OpenLocked(unsigned short port) {
     if (m_open) {
         return;
     }
-    IPaddress address{};
-    if (SDLNet_ResolveHost(&address, nullptr, port) != 0) {
-        return;
-    }
-    m_listener = SDLNet_TCP_Open(&address);
-    m_open = m_listener != nullptr;
+    m_listener = TcpListen(port);
+    m_open = m_listener >= 0;
 }
 
 void CTcpSocket::CloseLocked() {
@@ -78,28 +99,25 @@ void CTcpSocket::CloseLocked() {
         return;
     }
     m_open = false;
-    SDLNet_TCP_Close(m_listener);
-    m_listener = nullptr;
+    ::close(m_listener);
+    m_listener = -1;
 }
 
 void CTcpSocket::Execute() {
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_stop.load()) {
-        TCPsocket accepted = m_open ? SDLNet_TCP_Accept(m_listener) : nullptr;
-        if (accepted != nullptr) {
+        int accepted = m_open ? ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+        if (accepted >= 0) {
             if (m_accept) {
                 // The connection starts its own thread; one the callback does
                 // not keep is destroyed when the call returns.
                 m_accept(std::make_unique<CTcpConnection>(&accepted));
             } else {
-                SDLNet_TCP_Close(accepted);
+                ::close(accepted);
             }
         }
         // Waiting releases the lock, so Open, Close and SetPort get in.
         m_wake.wait_for(lock, kTcpAcceptPass, [this] { return m_stop.load(); });
     }
     CloseLocked();
-    // SDL_net reports errors (an accept with nothing pending is one) in
-    // SDL's storage for this thread, which SDL frees only for its own threads.
-    SDL_TLSCleanup();
 }

@@ -8,8 +8,6 @@
 #include <thread>
 
 class CTcpConnection;
-// SDL_net's socket handle, named here so that its header stays out.
-struct _TCPsocket;
 
 // A TCP listener of the device-side link on all interfaces, with a thread of
 // its own that accepts one pending connection per 25 ms pass and hands it
@@ -48,7 +46,8 @@ private:
     // Guards the listener, the open flag and the accept callback.
     mutable std::mutex m_lock;
     bool m_open = false;
-    _TCPsocket* m_listener = nullptr;
+    // A non-blocking listening socket; -1 when closed.
+    int m_listener = -1;
     std::atomic<bool> m_stop{false};
     // Wakes the pass wait when the thread is stopped.
     std::condition_variable m_wake;

@@ -1,5 +1,7 @@
 #include "device/TcpConnection.h"
 
+#include "app/App.h"
+#include "app/Logger.h"
 #include "device/DnLink.h"
 #include "device/TcpSocket.h"
 #include "device/TcpTestSupport.h"
@@ -7,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -137,6 +142,66 @@ TEST(TcpConnection, CloseEndsAConnectedLinkOnItsThread) {
     EXPECT_TRUE(peer.SeesEnd());
     ASSERT_TRUE(WaitUntil([&] { return closes.load() == 1; }));
     EXPECT_FALSE(connection.IsConnected());
+}
+
+// A peer that stops reading: the bytes pile up in the kernel and then in the
+// connection. Neither a send nor the destructor may wait for that peer; a
+// buffer that fills drops the link, logged. The body runs apart so that a
+// connection that does wait fails the check instead of hanging the suite:
+// the peer is then reset, which ends any wait for it.
+TEST(TcpConnection, PeerThatStopsReadingBlocksNeitherSendNorDestructor) {
+    struct Case {
+        const char* name;
+        size_t bytes;
+        bool dropped;
+    };
+    const size_t piece = 1024 * 1024;
+    const Case cases[] = {
+        {"destroyed while bytes wait", 64 * piece, false},
+        {"buffer full", CTcpConnection::c_max_buffered + 8 * piece, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CApp::i_logger = std::make_unique<CLogger>(3);
+        CApp::i_logger->Open();
+        CTestTcp listener = CTestTcp::Listen();
+        auto connection = std::make_unique<CTcpConnection>(TcpLoopback(listener.Port()));
+        std::atomic<int> closes{0};
+        connection->SetOnClose([&closes] { ++closes; });
+        ASSERT_TRUE(connection->IsConnected());
+        CTestTcp peer = listener.Accept();
+        ASSERT_TRUE(peer.Valid());
+        std::atomic<bool> connectedAtEnd{false};
+        auto body = std::async(std::launch::async, [&] {
+            const std::vector<unsigned char> bytes(piece, 0x5A);
+            for (size_t sent = 0; sent < c.bytes; sent += piece) {
+                connection->Send(bytes);
+            }
+            // The peer has taken what the kernel holds for it; the rest waits.
+            WaitUntil([&] { return !connection->IsConnected() || connection->IsTransmiting(); });
+            if (c.dropped) {
+                WaitUntil([&] { return closes.load() == 1; });
+            }
+            connectedAtEnd = connection->IsConnected();
+            connection.reset();
+        });
+        const bool finished = body.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        EXPECT_TRUE(finished) << "the connection waited for a peer that does not read";
+        if (!finished) {
+            peer.Abort();
+        }
+        body.get();
+        EXPECT_EQ(connectedAtEnd.load(), !c.dropped);
+        EXPECT_EQ(closes.load(), c.dropped ? 1 : 0);
+        CApp::i_logger->Save();
+        std::ifstream in(CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName());
+        int logged = 0;
+        for (std::string line; std::getline(in, line);) {
+            logged += line.find("[TcpConnection] Dropped the link to 127.0.0.1:") != std::string::npos ? 1 : 0;
+        }
+        CApp::i_logger.reset();
+        EXPECT_EQ(logged, c.dropped ? 1 : 0);
+    }
 }
 
 } // namespace tcp_connection_test
