@@ -131,15 +131,20 @@ void CTcpConnection::Send(const std::vector<unsigned char>& bytes) {
 }
 
 void CTcpConnection::Queue(const unsigned char* bytes, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    std::vector<unsigned char> piece(bytes, bytes + count);
     {
         std::lock_guard<std::mutex> lock(m_queue_lock);
-        if (!m_overflow.load() && m_queue.size() + m_unsent + count <= c_max_buffered) {
-            m_queue.insert(m_queue.end(), bytes, bytes + count);
+        if (!m_overflow.load() && m_buffered + count <= c_max_buffered) {
+            m_queue.push_back(std::move(piece));
+            m_buffered += count;
             return;
         }
         // Bytes after a gap would corrupt the stream: nothing more goes out.
+        // The thread lets go of what waits.
         m_overflow = true;
-        std::vector<unsigned char>().swap(m_queue);
     }
     Wake();
 }
@@ -172,16 +177,21 @@ void CTcpConnection::Close() {
 }
 
 bool CTcpConnection::Transmit() {
-    if (m_sent == m_sending.size()) {
-        std::vector<unsigned char> done;
-        done.swap(m_sending);
-        m_sent = 0;
-        std::lock_guard<std::mutex> lock(m_queue_lock);
-        m_sending.swap(m_queue);
-        m_unsent = m_sending.size();
-    }
     const int socket = m_socket.load();
-    while (m_sent < m_sending.size()) {
+    for (;;) {
+        if (m_sent == m_sending.size()) {
+            // Freed once the lock is let go.
+            std::vector<unsigned char> done;
+            done.swap(m_sending);
+            m_sent = 0;
+            std::lock_guard<std::mutex> lock(m_queue_lock);
+            m_buffered -= done.size();
+            if (m_queue.empty()) {
+                break;
+            }
+            m_sending = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
         const ssize_t sent =
             ::send(socket, m_sending.data() + m_sent, m_sending.size() - m_sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent > 0) {
@@ -191,10 +201,6 @@ bool CTcpConnection::Transmit() {
         } else {
             return false;
         }
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_queue_lock);
-        m_unsent = m_sending.size() - m_sent;
     }
     m_transmitting = m_sent < m_sending.size();
     return true;
@@ -231,11 +237,14 @@ void CTcpConnection::Shutdown() {
         return;
     }
     ::close(socket);
+    // Nothing of it can go any more; freed here rather than by the owner.
     std::vector<unsigned char>().swap(m_sending);
     m_sent = 0;
+    std::deque<std::vector<unsigned char>> dropped;
     {
         std::lock_guard<std::mutex> lock(m_queue_lock);
-        m_unsent = 0;
+        dropped.swap(m_queue);
+        m_buffered = 0;
     }
     m_transmitting = false;
     TOnClose onClose;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -24,8 +25,9 @@ public:
     using TOnReceive = std::function<void(const std::vector<unsigned char>&)>;
 
     // Bytes that may wait to be sent, those the thread is sending included:
-    // room for the largest firmware file the link sends in one packet.
-    static constexpr std::size_t c_max_buffered = 128u * 1024 * 1024;
+    // room for a firmware file (a few MiB), which the link sends in one
+    // packet, many times over, yet freed within a cycle when dropped.
+    static constexpr std::size_t c_max_buffered = 32u * 1024 * 1024;
 
     // Connects to the peer (blocking); stays unconnected when that fails. The
     // thread runs either way.
@@ -96,10 +98,12 @@ private:
     // Set by a Send that found the buffer full; the thread drops the link.
     std::atomic<bool> m_overflow{false};
     std::mutex m_queue_lock;
-    std::vector<unsigned char> m_queue;
-    // Under m_queue_lock: the bytes of m_sending not yet taken by the peer.
-    std::size_t m_unsent = 0;
-    // Connection thread: the bytes being sent, and how many went.
+    // One piece a Send, so that queueing copies only its own bytes and never
+    // moves the bytes already waiting.
+    std::deque<std::vector<unsigned char>> m_queue;
+    // Under m_queue_lock: the bytes of m_queue and of m_sending.
+    std::size_t m_buffered = 0;
+    // Connection thread: the piece being sent, and how many of its bytes went.
     std::vector<unsigned char> m_sending;
     std::size_t m_sent = 0;
     std::atomic<bool> m_transmitting{false};

@@ -157,7 +157,7 @@ TEST(TcpConnection, PeerThatStopsReadingBlocksNeitherSendNorDestructor) {
     };
     const size_t piece = 1024 * 1024;
     const Case cases[] = {
-        {"destroyed while bytes wait", 64 * piece, false},
+        {"destroyed while bytes wait", 16 * piece, false},
         {"buffer full", CTcpConnection::c_max_buffered + 8 * piece, true},
     };
     for (const Case& c : cases) {
@@ -172,6 +172,7 @@ TEST(TcpConnection, PeerThatStopsReadingBlocksNeitherSendNorDestructor) {
         CTestTcp peer = listener.Accept();
         ASSERT_TRUE(peer.Valid());
         std::atomic<bool> connectedAtEnd{false};
+        std::atomic<bool> transmittingAtEnd{false};
         auto body = std::async(std::launch::async, [&] {
             const std::vector<unsigned char> bytes(piece, 0x5A);
             for (size_t sent = 0; sent < c.bytes; sent += piece) {
@@ -183,6 +184,7 @@ TEST(TcpConnection, PeerThatStopsReadingBlocksNeitherSendNorDestructor) {
                 WaitUntil([&] { return closes.load() == 1; });
             }
             connectedAtEnd = connection->IsConnected();
+            transmittingAtEnd = connection->IsTransmiting();
             connection.reset();
         });
         const bool finished = body.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
@@ -192,6 +194,8 @@ TEST(TcpConnection, PeerThatStopsReadingBlocksNeitherSendNorDestructor) {
         }
         body.get();
         EXPECT_EQ(connectedAtEnd.load(), !c.dropped);
+        // More than the kernel holds for a peer that does not read.
+        EXPECT_EQ(transmittingAtEnd.load(), !c.dropped);
         EXPECT_EQ(closes.load(), c.dropped ? 1 : 0);
         CApp::i_logger->Save();
         std::ifstream in(CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName());
