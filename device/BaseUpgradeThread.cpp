@@ -199,6 +199,11 @@ bool CBaseUpgradeThread::TakeRequest() {
     return true;
 }
 
+bool CBaseUpgradeThread::HasEnded() const {
+    CUpgradeThreadLock lock(m_state_lock);
+    return !m_running;
+}
+
 bool CBaseUpgradeThread::IsWanted() const {
     CUpgradeThreadLock lock(m_state_lock);
     return m_state != fsIdle && !m_request;

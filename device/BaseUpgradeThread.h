@@ -53,6 +53,9 @@ public:
     // (logged) when it cannot be created.
     bool Upgrade(const std::string& path, const CBaseCore& device);
 
+    // Any thread: no upload thread runs any more, so that the destructor
+    // only collects it.
+    bool HasEnded() const;
     // Any thread; each under its own mutex. Setting fsIdle aborts, an upload
     // waiting for the former thread to end included.
     void SetState(TFirmwareState state);

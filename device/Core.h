@@ -89,11 +89,13 @@ public:
 
     static int ThreadHandler(void* object);
     // Any thread: asks the link thread to end without waiting for it, so
-    // that dropping a device never holds up the engine thread.
-    void RequestStopLink() { m_quit = true; }
+    // that dropping a device never holds up the engine thread. A device with
+    // an upload thread asks that one too.
+    virtual void RequestStopLink() { m_quit = true; }
     // Engine thread: true once the link thread has left its body, or when
-    // none was started; the object can then be deleted without a wait.
-    bool IsLinkEnded() const { return m_thread == nullptr || m_link_ended.load(); }
+    // none was started, and any upload thread has ended; the object can then
+    // be deleted without a wait.
+    virtual bool IsLinkEnded() const { return m_thread == nullptr || m_link_ended.load(); }
     // The link thread's body: open the socket, broadcast GetMac, then wait,
     // receive and send until told to quit.
     virtual void Execute();

@@ -97,6 +97,15 @@ void CPennantPi::Abort() {
     ClearOutgoingData();
 }
 
+void CPennantPi::RequestStopLink() {
+    CCore::RequestStopLink();
+    m_uploader.SetState(fsIdle);
+}
+
+bool CPennantPi::IsLinkEnded() const {
+    return CCore::IsLinkEnded() && m_uploader.HasEnded();
+}
+
 void CPennantPi::OnClock(float delta) {
     switch (m_state) {
     case dsBackup:

@@ -28,6 +28,9 @@ public:
     // backup or restore, the uploader's state during an upgrade; the replies
     // in every state.
     void OnClock(float delta) override;
+    // The upload ends with the link, and the object waits for neither.
+    void RequestStopLink() override;
+    bool IsLinkEnded() const override;
     void ParseIncomingData(const CCoreCommand& reply) override;
 
     CPennantPiUpgradeThread& GetUploader() { return m_uploader; }

@@ -230,6 +230,15 @@ void CVennix3::Abort() {
 
 // --- Clock ----------------------------------------------------------------------------
 
+void CVennix3::RequestStopLink() {
+    CCore::RequestStopLink();
+    m_upgrade.SetState(fsIdle);
+}
+
+bool CVennix3::IsLinkEnded() const {
+    return CCore::IsLinkEnded() && m_upgrade.HasEnded();
+}
+
 void CVennix3::OnClock(float delta) {
     const TCoreState state = GetState();
     const bool upgrading = state == dsUpgradePrepare || state == dsUpload || state == dsVerify;

@@ -40,6 +40,9 @@ public:
     // transfer runs, or the upload thread's mirror; then live DMX (1.22 on)
     // and the replies.
     void OnClock(float delta) override;
+    // The upload ends with the link, and the object waits for neither.
+    void RequestStopLink() override;
+    bool IsLinkEnded() const override;
     // Universes 0 to 3; the next clock sends. Other numbers are ignored.
     void SetUniverseOut(unsigned universe, unsigned char* channels) override;
     // Firmware above 0.0.0 up to 1.26.4 implies operating system 1.0.0.

@@ -1,6 +1,7 @@
 // The Vennix3 device object against the device simulator: identity replies,
 // live DMX, the old firmware's packet transfers, the upload thread's mirror
 // and the recording upload in the track encoding.
+#include "device/Vennix3.h"
 #include "CoreManagerTestSupport.h"
 #include "CoreTestSupport.h"
 #include "SimNetSettingsScope.h"
@@ -10,7 +11,7 @@
 #include "SimVennix3Track.h"
 #include "base/Base64.h"
 #include "base/NotifyCode.h"
-#include "device/Vennix3.h"
+#include "engine/network/NetTestSupport.h"
 
 #include <unistd.h>
 
@@ -630,6 +631,25 @@ TEST_F(Vennix3Sim, AbortStopsTheUploadThreadAndEmptiesTheQueue) {
     m_device->OnClock(0.025f);
     EXPECT_EQ(m_device->GetState(), dsIdle);
     EXPECT_LT(uploader.GetChunkCount(), 200u);
+}
+
+// A device dropped during an upload to a device that went silent: the
+// upload ends with the link, and the object counts as ended only once the
+// upload thread has, so that deleting it waits for no 250 ms reply wait.
+TEST_F(Vennix3Sim, DroppingTheDeviceEndsItsUploadWithTheLink) {
+    Make(1, 20);
+    m_device->SetVersionPcb(CVersion(3, 0, 0));
+    Uploader();
+    m_sim_device->SetFaults(CoreTestFaults([](CSimFaults& f) { f.silent = true; }));
+    const std::filesystem::path path = Vennix3TestFolder() / "dropped.xml";
+    Vennix3TestWrite(path, "<firmware format=\"1.0.0\">" + CBase64::Encode(std::vector<unsigned char>(8 * 1024, 9)) +
+                               "</firmware>");
+    Order(TCmdCommand::ccUpgrade, CArg(path));
+    ASSERT_TRUE(CoreTestWaitUntil([&] { return m_device->GetUpgradeThread().GetState() == fsTransmitting; }));
+    m_device->RequestStopLink();
+    EXPECT_EQ(m_device->GetUpgradeThread().GetState(), fsIdle);
+    ASSERT_TRUE(CoreTestWaitUntil([&] { return m_device->IsLinkEnded(); }));
+    EXPECT_TRUE(CoreTestWaitUntil([] { return CountThreadsNamed("UpgradeThread") == 0; }));
 }
 
 // --- Recording -------------------------------------------------------------------------------
