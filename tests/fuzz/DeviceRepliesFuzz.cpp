@@ -94,16 +94,11 @@ struct CFuzzRepliesWorld {
     }
     // A small valid image for the upgrade states.
     void WriteFirmware() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/fuzz-replies-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        firmware = std::filesystem::path(pattern) / "firmware.xml";
+        const std::filesystem::path folder = FuzzScratchFolder("fuzz-replies");
+        firmware = folder / "firmware.xml";
         std::ofstream(firmware) << "<firmware format=\"1.0.0\">AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=</firmware>";
         // 2500 bytes: chunks of 1024, 1024 and 452.
-        upload = std::filesystem::path(pattern) / "upload.xml";
+        upload = folder / "upload.xml";
         std::ofstream(upload) << "<firmware>" << CBase64::Encode(std::vector<unsigned char>(2500, 0x5A))
                               << "</firmware>";
     }

@@ -7,6 +7,8 @@
 #include "device/Firmware.h"
 #include "tests/base/XmlReaderDepth.h"
 
+#include "tests/fuzz/FuzzProcess.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,13 +25,7 @@ std::filesystem::path* g_fuzz_descriptor = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/fuzz-descriptor-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    g_fuzz_descriptor = new std::filesystem::path(std::filesystem::path(pattern) / "input.xml");
+    g_fuzz_descriptor = new std::filesystem::path(FuzzScratchFolder("fuzz-descriptor") / "input.xml");
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "device/PennantPiUpgradeThread.h"
 #include "device/Vennix3.h"
 #include "device/Vennix3UpgradeThread.h"
+#include "tests/fuzz/FuzzProcess.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -76,13 +77,7 @@ void FuzzFirmwareUpload(CBaseUpgradeThread& uploader, const CBaseCore& device, c
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/fuzz-firmware-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    g_fuzz_firmware_file = new std::filesystem::path(std::filesystem::path(pattern) / "input.xml");
+    g_fuzz_firmware_file = new std::filesystem::path(FuzzScratchFolder("fuzz-firmware") / "input.xml");
     return 0;
 }
 

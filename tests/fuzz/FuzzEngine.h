@@ -1,14 +1,15 @@
 #pragma once
 
 // What every fuzz target that builds an engine root shares: a platform
-// without a network or a desktop, data folders of its own below HOME, a
-// fixed process clock and no servers.
+// without a network or a desktop, data folders of its own in a scratch
+// folder, a fixed process clock and no servers.
 
 #include "app/App.h"
 #include "app/Platform.h"
 #include "base/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/network/BaseUdpServer.h"
+#include "tests/fuzz/FuzzProcess.h"
 
 #include <SDL_net.h>
 #include <arpa/inet.h>
@@ -40,12 +41,7 @@ inline void FuzzPrepareProcess(const char* name = "fuzz") {
     CApp::PrepareProcess();
     // The engine roots built here open no network servers.
     CBaseUdpServer::i_servers_allowed = false;
-    const char* home = std::getenv("HOME");
-    std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/" + name + "-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
+    const std::string pattern = FuzzScratchFolder(name).string();
     auto platform = std::make_unique<CFuzzPlatform>();
     platform->DeterminePaths(pattern, pattern + "/bin/LantaraPro", "LantaraPro");
     CApp::i_platform = std::move(platform);

@@ -5,6 +5,8 @@
 #include "gui/toolkit/Gif.h"
 #include "gui/toolkit/Lzw.h"
 
+#include "tests/fuzz/FuzzProcess.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,13 +25,7 @@ std::filesystem::path* g_fuzz_file = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/fuzz-gif-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    g_fuzz_file = new std::filesystem::path(std::filesystem::path(pattern) / "input.gif");
+    g_fuzz_file = new std::filesystem::path(FuzzScratchFolder("fuzz-gif") / "input.gif");
     return 0;
 }
 
