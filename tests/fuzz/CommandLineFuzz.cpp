@@ -51,7 +51,8 @@ void LineFuzzFail(const char* what) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzWithoutLeakChecksPerInput(argc, argv);
     FuzzPrepareProcess("fuzz-line");
     g_line_engine = std::make_unique<CFuzzEngine>();
     CPersManager* library = g_line_engine->GetPersonalityManager();

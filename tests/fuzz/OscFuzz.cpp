@@ -18,7 +18,8 @@ CFuzzEngine* g_osc_engine = nullptr;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzWithoutLeakChecksPerInput(argc, argv);
     FuzzPrepareProcess("fuzz-osc");
     g_osc_engine = new CFuzzEngine;
     COptions* options = g_osc_engine->GetOptions();

@@ -18,7 +18,8 @@ CFuzzEngine* g_udp_engine = nullptr;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzWithoutLeakChecksPerInput(argc, argv);
     FuzzPrepareProcess();
     g_udp_engine = new CFuzzEngine;
     // Forwarding on, so that its path runs too (without a socket it sends nothing).
