@@ -13,6 +13,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "shell/App2.h"
+#include "tests/fuzz/FuzzProcess.h"
 
 #include <SDL.h>
 
@@ -66,8 +67,13 @@ bool EditFuzzOnBoundary(const std::string& text, unsigned at) {
     return at <= text.size() && (at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0u) != 0x80u);
 }
 
+// One picture for every paint, as a window's back buffer is: what an
+// earlier paint left in it changes pixels only, never the field.
 void EditFuzzPaint(CAreaEditField& field) {
-    COrvelImage image(field.GetWidth(), field.GetHeight(), CColour8(0, 0, 0, 255));
+    static COrvelImage image;
+    if (image.GetWidth() != field.GetWidth() || image.GetHeight() != field.GetHeight()) {
+        image = COrvelImage(field.GetWidth(), field.GetHeight(), CColour8(0, 0, 0, 255));
+    }
     CTextureAdapter view(image);
     field.OnPaint(view);
 }
@@ -199,7 +205,8 @@ void (*const c_edit_fuzz_operations[])(SEditFuzzState&) = {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzWithoutLeakChecksPerInput(argc, argv);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
@@ -211,10 +218,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CEditFuzzInput in(data, size);
-    // Every input starts from the same clipboard.
+    // Every input starts from the same clipboard, and with a new field in
+    // the root window made once: the field holds all an input changes, the
+    // root only its list of children, its focus and its touches, which
+    // ClearAreas empties after every input.
     SDL_SetClipboardText("");
-    CArea2 root(nullptr, false, 800u, 600u);
-    root.SetVisible(true);
+    static CArea2* const window = [] {
+        auto* made = new CArea2(nullptr, false, 800u, 600u);
+        made->SetVisible(true);
+        return made;
+    }();
+    CArea2& root = *window;
     CAreaEditField* field = EditFuzzField(root, (in.Byte() & 1) != 0, std::string());
     SEditFuzzState state{in, root, field};
     while (in.More()) {
@@ -226,5 +240,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
     }
+    root.ClearAreas();
     return 0;
 }

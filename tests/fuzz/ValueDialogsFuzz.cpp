@@ -62,8 +62,48 @@ bool ValueFuzzNumber(const std::string& digits, uint64_t& value) {
     return true;
 }
 
-void ValueFuzzNumberDialog(CArea2& root, const std::string& input, unsigned minimum) {
-    auto* dialog = new CDialogNumber(&root);
+// The dialogs live across inputs, made once, each over a root of its own as
+// when it was the only one open: making them
+// drew their captions and buttons, nearly all of an input's time. Each
+// input first gives the field back the text a new dialog has (which also
+// puts the cursor at its end and drops the selection), and the dotted
+// dialog its numbers 0 and 0, for a part too large to read keeps the
+// number it had; the minimum and the IP check are set by every input.
+// Nothing else of a dialog is changed here.
+struct SValueFuzzDialogs {
+    CArea2 roots[3] = {{nullptr, false, 1920u, 1080u}, {nullptr, false, 1920u, 1080u}, {nullptr, false, 1920u, 1080u}};
+    CDialogNumber* number;
+    CDialogString* string;
+    CDialogNumberDotSeparated* dotted;
+    std::string number_text;
+    std::string string_text;
+    std::string dotted_text;
+
+    SValueFuzzDialogs() {
+        for (CArea2& root : roots) {
+            root.SetVisible(true);
+        }
+        number = new CDialogNumber(&roots[0]);
+        string = new CDialogString(&roots[1]);
+        dotted = new CDialogNumberDotSeparated(&roots[2]);
+        dotted->SetMajorMin(1);
+        dotted->SetMajorMax(512);
+        dotted->SetMinorMax(512);
+        number_text = number->GetEditField()->GetText();
+        string_text = string->GetEditField()->GetText();
+        dotted_text = dotted->GetEditField()->GetText();
+    }
+};
+
+SValueFuzzDialogs& ValueFuzzDialogs() {
+    static SValueFuzzDialogs* const dialogs = new SValueFuzzDialogs;
+    return *dialogs;
+}
+
+void ValueFuzzNumberDialog(const std::string& input, unsigned minimum) {
+    SValueFuzzDialogs& all = ValueFuzzDialogs();
+    CDialogNumber* dialog = all.number;
+    dialog->GetEditField()->SetValue(all.number_text, false);
     dialog->SetMin(minimum);
     dialog->GetEditField()->SetText(input, false, true);
     const std::string text = dialog->GetEditField()->GetText();
@@ -77,11 +117,12 @@ void ValueFuzzNumberDialog(CArea2& root, const std::string& input, unsigned mini
         ValueFuzzFail("number: Get differs from the digits", text);
     }
     (void)dialog->Get();
-    root.RemoveArea(dialog);
 }
 
-void ValueFuzzStringDialog(CArea2& root, const std::string& input, bool ip) {
-    auto* dialog = new CDialogString(&root);
+void ValueFuzzStringDialog(const std::string& input, bool ip) {
+    SValueFuzzDialogs& all = ValueFuzzDialogs();
+    CDialogString* dialog = all.string;
+    dialog->GetEditField()->SetValue(all.string_text, false);
     dialog->SetIpValidation(ip);
     dialog->Set(input);
     const std::string text = dialog->Get();
@@ -93,14 +134,13 @@ void ValueFuzzStringDialog(CArea2& root, const std::string& input, bool ip) {
     if (dialog->GetClearButton()->GetEnabled() == text.empty()) {
         ValueFuzzFail("string: the clear button disagrees with the text", text);
     }
-    root.RemoveArea(dialog);
 }
 
-void ValueFuzzDotDialog(CArea2& root, const std::string& input) {
-    auto* dialog = new CDialogNumberDotSeparated(&root);
-    dialog->SetMajorMin(1);
-    dialog->SetMajorMax(512);
-    dialog->SetMinorMax(512);
+void ValueFuzzDotDialog(const std::string& input) {
+    SValueFuzzDialogs& all = ValueFuzzDialogs();
+    CDialogNumberDotSeparated* dialog = all.dotted;
+    dialog->SetValue("0.0");
+    dialog->GetEditField()->SetValue(all.dotted_text, false);
     dialog->SetValue(input);
     const std::string text = dialog->GetEditField()->GetText();
     const std::size_t point = text.find('.');
@@ -120,7 +160,6 @@ void ValueFuzzDotDialog(CArea2& root, const std::string& input) {
     if (valid && value != std::to_string(major_value) + "." + std::to_string(minor_value)) {
         ValueFuzzFail("dotted: the value differs from the text", text);
     }
-    root.RemoveArea(dialog);
 }
 
 } // namespace
@@ -133,6 +172,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     ValueFuzzResources();
     CApp2::i_idevice = idDesktop;
+    ValueFuzzDialogs();
     return 0;
 }
 
@@ -142,10 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const uint8_t flags = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    CArea2 root(nullptr, false, 1920u, 1080u);
-    root.SetVisible(true);
-    ValueFuzzNumberDialog(root, text, (flags & 0x7Fu) * 3u);
-    ValueFuzzStringDialog(root, text, (flags & 0x80u) != 0);
-    ValueFuzzDotDialog(root, text);
+    ValueFuzzNumberDialog(text, (flags & 0x7Fu) * 3u);
+    ValueFuzzStringDialog(text, (flags & 0x80u) != 0);
+    ValueFuzzDotDialog(text);
     return 0;
 }
