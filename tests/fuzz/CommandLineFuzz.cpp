@@ -4,7 +4,10 @@
 // the patch and the playback banks as they were.
 
 #include "app/App.h"
+#include "device/BaseDumper.h"
+#include "device/Dumper.h"
 #include "engine/core/Engine.h"
+#include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/CommandLine.h"
 #include "engine/fixture/FixtureManager.h"
@@ -28,6 +31,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +48,65 @@ const char* const c_line_models = R"(<?xml version="1.0" ?>
 
 std::unique_ptr<CFuzzEngine> g_line_engine;
 unsigned g_line_items = 0;
+
+// What a slot holds as "swap" exchanges it, in slot order: the labels of
+// the groups (their members travel with them, and there are none) and of
+// the palettes, the cuelists and bundles of the playbacks.
+using TLineSlots = std::vector<std::pair<std::string, std::pair<const void*, uint32_t>>>;
+
+TLineSlots LineGroups() {
+    TLineSlots slots;
+    CGroupManager& groups = *g_line_engine->GetGroupManager();
+    for (unsigned i = 0; i < groups.GetCount(); ++i) {
+        slots.push_back({groups.GetItem(i)->GetLabel(), {}});
+    }
+    return slots;
+}
+
+TLineSlots LinePalettes() {
+    TLineSlots slots;
+    CPaletteManager& palettes = *g_line_engine->GetPaletteManager();
+    for (unsigned i = 0; i < palettes.GetCount(); ++i) {
+        slots.push_back({palettes.GetItem(i)->GetLabel(), {}});
+    }
+    return slots;
+}
+
+std::vector<CPlayback*> LinePlaybackList() {
+    std::vector<CPlayback*> list;
+    CPlaybackManager& playbacks = *g_line_engine->GetPlaybackManager();
+    for (TPlaybackType type : {ptFader, ptButton}) {
+        for (unsigned n = 0; CPlayback* playback = playbacks.GetItemPlayback(type, n); ++n) {
+            list.push_back(playback);
+        }
+    }
+    return list;
+}
+
+TLineSlots LinePlaybacks() {
+    TLineSlots slots;
+    for (CPlayback* playback : LinePlaybackList()) {
+        slots.push_back({std::string(), {playback->GetCuelist(), playback->GetBundle()}});
+    }
+    return slots;
+}
+
+// Swaps slots back until each holds what it held before the first input.
+template <typename FSwap> void LineRestore(const TLineSlots& before, TLineSlots (*now)(), FSwap swap) {
+    TLineSlots slots = now();
+    for (size_t i = 0; i < before.size() && i < slots.size(); ++i) {
+        for (size_t j = i + 1; slots[i] != before[i] && j < slots.size(); ++j) {
+            if (slots[j] == before[i]) {
+                swap(i, j);
+                std::swap(slots[i], slots[j]);
+            }
+        }
+    }
+}
+
+TLineSlots* g_line_groups = nullptr;
+TLineSlots* g_line_palettes = nullptr;
+TLineSlots* g_line_playbacks = nullptr;
 
 void LineFuzzFail(const char* what) {
     std::fprintf(stderr, "%s\n", what);
@@ -73,6 +137,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     g_line_engine->GetGroupManager()->GetItem(0)->SetLabel("Front");
     g_line_engine->GetPaletteManager()->GetItem(1)->SetLabel("Red");
     g_line_items = g_line_engine->GetFixtureManager()->GetCount();
+    g_line_groups = new TLineSlots(LineGroups());
+    g_line_palettes = new TLineSlots(LinePalettes());
+    g_line_playbacks = new TLineSlots(LinePlaybacks());
     g_line_engine->DrainToGui([](const CCmdMacro&) {});
     return 0;
 }
@@ -98,9 +165,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_line_engine->GetPlaybackManager()->GetCount(ptButton) != 1) {
         LineFuzzFail("a line changed the patch or the playback banks");
     }
-    // The next input starts from a clean selection and programmer.
+    // What a line changes that a later line reads goes back as it was: the
+    // selection and the programmer are cleared, swapped groups, palettes
+    // and playbacks swapped back, and a dump the line armed is let go, for
+    // an armed dumper ignores the next. The patch and the banks are checked
+    // above; the history's older lines are only shown, never carried out;
+    // the event record and the dumper's list of requests are only read by
+    // the screens.
     g_line_engine->GetSelectionFixture()->Clear();
     g_line_engine->GetProgrammer()->Clear();
+    LineRestore(*g_line_groups, LineGroups, [](size_t i, size_t j) {
+        g_line_engine->GetGroupManager()->Swap(static_cast<unsigned>(i), static_cast<unsigned>(j));
+    });
+    LineRestore(*g_line_palettes, LinePalettes, [](size_t i, size_t j) {
+        g_line_engine->GetPaletteManager()->Swap(static_cast<unsigned>(i), static_cast<unsigned>(j));
+    });
+    LineRestore(*g_line_playbacks, LinePlaybacks, [](size_t i, size_t j) {
+        const std::vector<CPlayback*> list = LinePlaybackList();
+        g_line_engine->GetPlaybackManager()->Swap(list[i], list[j]);
+    });
+    g_line_engine->GetDumper()->SetState(dmpIdle);
+    if (LineGroups() != *g_line_groups || LinePalettes() != *g_line_palettes || LinePlaybacks() != *g_line_playbacks) {
+        LineFuzzFail("a swap was not undone");
+    }
     g_line_engine->DrainToGui([](const CCmdMacro&) {});
     return 0;
 }
