@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     COscManager* osc = g_osc_engine->GetOscManager();
     osc->HandleIncomming(&packet);
     osc->OnClock(0.025f);
+    // The clock step has handled the whole queue and the mirror's queue is
+    // emptied here, so nothing of this input is handled again. What stays
+    // is bounded and read by no later input: the event record and the OSC
+    // remote's counts.
     g_osc_engine->DrainToGui([](const CCmdMacro&) {});
     return 0;
 }

@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CUdpManager* udp = g_udp_engine->GetUdpManager();
     udp->HandleIncomming(&packet);
     udp->OnClock(0.025f);
+    // The clock step has handled the whole queue and the mirror's queue is
+    // emptied here, so nothing of this input is handled again. What stays
+    // is bounded and read by no later input: the event record and the
+    // monitors.
     g_udp_engine->DrainToGui([](const CCmdMacro&) {});
     return 0;
 }
