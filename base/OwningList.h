@@ -78,6 +78,14 @@ public:
 
     unsigned GetCount() const { return static_cast<unsigned>(m_slots.size()); }
     T* GetItem(unsigned index) const { return index < m_slots.size() ? m_slots[index].get() : nullptr; }
+    // As GetItem, but while a child is being destroyed its former position
+    // names it, as its report of going does.
+    const T* GetItemOrGoing(unsigned index) const {
+        if (m_going != nullptr && static_cast<int>(index) == m_going_index) {
+            return m_going;
+        }
+        return GetItem(index);
+    }
     int IndexOf(const T* item) const {
         if (item != nullptr && item == m_going) {
             return m_going_index;

@@ -706,7 +706,8 @@ void CEngine::React(const CCmdItem& item, unsigned code) {
         }
         const CFixtureSub* sub = fixture;
         if (item.GetRecepient() == TCmdRecepient::FixtureSub) {
-            sub = item.GetIndexSub() < 0 ? nullptr : fixture->GetItem(static_cast<unsigned>(item.GetIndexSub()));
+            sub =
+                item.GetIndexSub() < 0 ? nullptr : fixture->GetItemReported(static_cast<unsigned>(item.GetIndexSub()));
         }
         if (sub != nullptr) {
             OnNotifyFixtureSub(sub, code);
