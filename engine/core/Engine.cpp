@@ -77,6 +77,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 
 void (*CEngine::i_trace)(const char* step) = nullptr;
 
@@ -629,9 +630,23 @@ void CEngine::GetCommands() {
 }
 
 void CEngine::HandleCommand(CCmdMacro& macro) {
+    // A macro may remove or add hundreds of fixtures: what they leave is let
+    // go and what refers to them by label is resolved once, at its end.
+    if (m_FixtureManager != nullptr) {
+        m_FixtureManager->BeginRemovals();
+    }
+    ++m_routing;
     // The count is read again before every item.
     for (unsigned i = 0; i < macro.GetCount(); ++i) {
         Route(macro.GetItem(i));
+    }
+    --m_routing;
+    if (m_FixtureManager != nullptr) {
+        m_FixtureManager->EndRemovals();
+    }
+    if (m_routing == 0 && m_patch_list_changed) {
+        m_patch_list_changed = false;
+        OnNotifyFixtureManager(ncList);
     }
 }
 
@@ -751,7 +766,9 @@ void CEngine::React(const CCmdItem& item, unsigned code) {
 }
 
 void CEngine::OnNotifyFixtureManager(unsigned code) {
-    if (code == ncList) {
+    if (code == ncList && m_routing > 0) {
+        m_patch_list_changed = true;
+    } else if (code == ncList) {
         // Every reference to a sub-fixture is resolved again.
         if (m_GroupManager != nullptr) {
             Trace("refresh GroupManager");
@@ -851,6 +868,40 @@ void CEngine::RemoveFromSystem(const CFixture* fixture) {
     RemoveFromSystemSub(fixture);
     for (unsigned i = 0; i < fixture->GetCount(); ++i) {
         RemoveFromSystemSub(fixture->GetItem(i));
+    }
+}
+
+void CEngine::RemoveFromSystem(const std::vector<const CFixture*>& fixtures) {
+    std::unordered_set<const CFixtureSub*> subs;
+    for (const CFixture* fixture : fixtures) {
+        subs.insert(fixture);
+        for (unsigned i = 0; i < fixture->GetCount(); ++i) {
+            subs.insert(fixture->GetItem(i));
+        }
+    }
+    // The programmer and the selection find a sub without a search.
+    for (const CFixtureSub* sub : subs) {
+        if (m_Programmer != nullptr && m_Programmer->GetItem(sub) != nullptr) {
+            m_Programmer->Release(sub);
+        }
+        if (m_SelectionFixture != nullptr) {
+            m_SelectionFixture->Remove(sub);
+        }
+        if (m_Matrix != nullptr && m_Matrix->GetCountMember() > 0) {
+            m_Matrix->ReleaseFixture(sub);
+        }
+    }
+    if (m_GroupManager != nullptr) {
+        Trace("release GroupManager");
+        m_GroupManager->Release(subs);
+    }
+    if (m_CueManager != nullptr) {
+        Trace("release CueManager");
+        m_CueManager->Release(subs);
+    }
+    if (m_PaletteManager != nullptr) {
+        Trace("release PaletteManager");
+        m_PaletteManager->ReleaseFixture(subs);
     }
 }
 

@@ -140,6 +140,9 @@ public:
     // Called while an object is deleted: every other part lets it go. Parts
     // already deleted are skipped.
     void RemoveFromSystem(const CFixture* fixture);
+    // The same for many fixtures at once: each part goes through what it
+    // holds once, whatever the number of fixtures.
+    void RemoveFromSystem(const std::vector<const CFixture*>& fixtures);
     void RemoveFromSystemSub(const CFixtureSub* sub);
     void RemoveFromSystem(const CCue* cue);
     void RemoveFromSystem(const CCuelist* cuelist);
@@ -386,6 +389,10 @@ private:
     std::mutex m_queue_lock;
     SQueue m_to_gui;
     int m_bulk_removal = 0;
+    // While a macro is routed, a change of the patch list is answered once,
+    // at its end.
+    int m_routing = 0;
+    bool m_patch_list_changed = false;
     SQueue m_to_engine;
     // Owned by the thread named below while it runs a cycle; no lock. Its
     // stock stays when its slots change hands, serving the staging list and

@@ -692,6 +692,19 @@ void CCueManager::Release(const CFixtureSub* sub) {
     }
 }
 
+void CCueManager::Release(const std::unordered_set<const CFixtureSub*>& subs) {
+    if (!m_subs_forgotten) {
+        for (CCuelist* cuelist : m_cuelists) {
+            cuelist->Release(subs);
+        }
+    }
+    for (CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
+        if (global != nullptr) {
+            global->Release(subs);
+        }
+    }
+}
+
 void CCueManager::SetHasRunThisCycle(bool has_run) {
     for (CCuelist* global : {m_global_fog.get(), m_global_strobe.get(), m_global_blinder.get()}) {
         if (global != nullptr) {

@@ -85,6 +85,8 @@ public:
     void Refresh(const CFixtureSub* sub);
     // The globals after the regular cuelists.
     void Release(const CFixtureSub* sub);
+    // Every cuelist lets go of the subs in one pass over its targets.
+    void Release(const std::unordered_set<const CFixtureSub*>& subs);
     void Release(const CPaletteChange* change);
     void RefreshActionReferences();
     void ReleaseAll();

@@ -575,6 +575,14 @@ void CCuelist::Release(const CFixtureSub* sub) {
     }
 }
 
+void CCuelist::Release(const std::unordered_set<const CFixtureSub*>& subs) {
+    for (CCueTarget* target : m_targets) {
+        if (target->GetFixtureSub() != nullptr && subs.count(target->GetFixtureSub()) != 0) {
+            target->Release();
+        }
+    }
+}
+
 void CCuelist::ReleaseTargets() {
     for (CCueTarget* target : m_targets) {
         if (CFixtureSub* sub = target->GetFixtureSub(); sub != nullptr) {

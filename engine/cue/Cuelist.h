@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CCue;
@@ -122,6 +123,7 @@ public:
     void Refresh(const CFixtureSub* sub, bool quiet);
     // The fixture sub leaves the system: its targets forget it.
     void Release(const CFixtureSub* sub);
+    void Release(const std::unordered_set<const CFixtureSub*>& subs);
     // Every target lets go of its sub.
     void ReleaseTargets();
 

@@ -296,6 +296,14 @@ void CGroup::Release(const CFixtureSub* sub) {
     }
 }
 
+void CGroup::Release(const std::unordered_set<const CFixtureSub*>& subs) {
+    for (CGroupMember* member : m_members) {
+        if (member->m_sub != nullptr && subs.count(member->m_sub) != 0) {
+            member->Release();
+        }
+    }
+}
+
 void CGroup::Refresh(const CFixtureSub* sub) {
     for (CGroupMember* member : m_members) {
         if (sub == nullptr || member->m_sub == nullptr || member->m_sub == sub) {

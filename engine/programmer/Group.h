@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CDashboardGroup;
@@ -72,6 +73,8 @@ public:
     void New();
     // Members holding the fixture sub let go of it and keep their labels.
     void Release(const CFixtureSub* sub);
+    // Lets go of every member bound to one of the subs, in one pass.
+    void Release(const std::unordered_set<const CFixtureSub*>& subs);
     // Unresolved members and those holding the sub (all for null) resolve
     // again; of members with equal labels the last one stays.
     void Refresh(const CFixtureSub* sub);

@@ -96,6 +96,12 @@ void CGroupManager::Release(const CFixtureSub* sub) {
     }
 }
 
+void CGroupManager::Release(const std::unordered_set<const CFixtureSub*>& subs) {
+    for (CGroup* group : m_groups) {
+        group->Release(subs);
+    }
+}
+
 void CGroupManager::Refresh(const CFixtureSub* sub) {
     for (CGroup* group : m_groups) {
         group->Refresh(sub);

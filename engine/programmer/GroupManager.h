@@ -5,6 +5,7 @@
 #include "engine/fixture/BaseGroupManager.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CDashboardGroup;
@@ -39,6 +40,7 @@ public:
     // Deselects every slot in order.
     void ClearSelection();
     void Release(const CFixtureSub* sub);
+    void Release(const std::unordered_set<const CFixtureSub*>& subs);
     void Refresh(const CFixtureSub* sub);
     // Exchanges labels and members; the selected flags stay with the slots.
     void Swap(unsigned first, unsigned second);

@@ -238,6 +238,14 @@ void CPalette::ReleaseFixture(const CFixtureSub* sub) {
     }
 }
 
+void CPalette::ReleaseFixture(const std::unordered_set<const CFixtureSub*>& subs) {
+    for (CPaletteStream* stream : m_streams) {
+        if (stream->GetFixtureSub() != nullptr && subs.count(stream->GetFixtureSub()) != 0) {
+            stream->ReleaseFixture();
+        }
+    }
+}
+
 void CPalette::Refresh(const CFixtureSub* /*sub*/) {
     for (CPaletteStream* stream : m_streams) {
         stream->RefreshFixture();

@@ -5,6 +5,7 @@
 #include "base/Attribute.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CArg;
@@ -68,6 +69,7 @@ public:
     void Load();
     void SetParameter(TAttribute attribute, const CArg& value);
     void ReleaseFixture(const CFixtureSub* sub);
+    void ReleaseFixture(const std::unordered_set<const CFixtureSub*>& subs);
     void Refresh(const CFixtureSub* sub);
 
     bool GetModified() const;

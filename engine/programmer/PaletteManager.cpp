@@ -47,6 +47,12 @@ void CPaletteManager::ReleaseFixture(const CFixtureSub* sub) {
     }
 }
 
+void CPaletteManager::ReleaseFixture(const std::unordered_set<const CFixtureSub*>& subs) {
+    for (CPalette* palette : m_palettes) {
+        palette->ReleaseFixture(subs);
+    }
+}
+
 void CPaletteManager::New() {
     for (CPalette* palette : m_palettes) {
         palette->New();

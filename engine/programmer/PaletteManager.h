@@ -4,6 +4,7 @@
 #include "base/OwningList.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CEngine;
@@ -29,6 +30,8 @@ public:
     void ClearManagers();
     void Refresh(const CFixtureSub* sub);
     void ReleaseFixture(const CFixtureSub* sub);
+    // Every palette lets go of the subs in one pass over its streams.
+    void ReleaseFixture(const std::unordered_set<const CFixtureSub*>& subs);
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
     void New();
