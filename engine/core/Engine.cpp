@@ -879,15 +879,17 @@ void CEngine::RemoveFromSystem(const std::vector<const CFixture*>& fixtures) {
             subs.insert(fixture->GetItem(i));
         }
     }
-    // The programmer and the selection find a sub without a search.
-    for (const CFixtureSub* sub : subs) {
-        if (m_Programmer != nullptr && m_Programmer->GetItem(sub) != nullptr) {
-            m_Programmer->Release(sub);
-        }
-        if (m_SelectionFixture != nullptr) {
-            m_SelectionFixture->Remove(sub);
-        }
-        if (m_Matrix != nullptr && m_Matrix->GetCountMember() > 0) {
+    if (m_Programmer != nullptr) {
+        Trace("release Programmer");
+        m_Programmer->Release(subs);
+    }
+    if (m_SelectionFixture != nullptr) {
+        Trace("remove SelectionFixture");
+        m_SelectionFixture->Remove(subs);
+    }
+    if (m_Matrix != nullptr && m_Matrix->GetCountMember() > 0) {
+        Trace("release Matrix");
+        for (const CFixtureSub* sub : subs) {
             m_Matrix->ReleaseFixture(sub);
         }
     }

@@ -239,9 +239,10 @@ void CPalette::ReleaseFixture(const CFixtureSub* sub) {
 }
 
 void CPalette::ReleaseFixture(const std::unordered_set<const CFixtureSub*>& subs) {
-    for (CPaletteStream* stream : m_streams) {
-        if (stream->GetFixtureSub() != nullptr && subs.count(stream->GetFixtureSub()) != 0) {
-            stream->ReleaseFixture();
+    // The flat list of bound subs spares a visit to every stream.
+    for (size_t i = 0; i < m_subs.size() && i < m_streams.size(); ++i) {
+        if (m_subs[i] != nullptr && subs.count(m_subs[i]) != 0) {
+            m_streams[i]->ReleaseFixture();
         }
     }
 }

@@ -475,6 +475,19 @@ CProgrammerStream* CProgrammer::GetOrAdd(CFixtureSub* sub) {
     return stream != nullptr ? stream : Add(sub);
 }
 
+void CProgrammer::Release(const std::unordered_set<const CFixtureSub*>& subs) {
+    bool released = false;
+    for (size_t i = m_streams.size(); i-- > 0;) {
+        if (subs.count(m_streams[i]->GetFixtureSub()) != 0) {
+            DestroyAt(i);
+            released = true;
+        }
+    }
+    if (released) {
+        UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
+    }
+}
+
 void CProgrammer::DestroyAt(size_t index) {
     // Out of the list and the map before it goes, so that it reports no index.
     std::unique_ptr<CProgrammerStream> stream = m_streams.Take(index);

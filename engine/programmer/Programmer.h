@@ -7,6 +7,7 @@
 
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CArg;
@@ -121,6 +122,9 @@ public:
     // Every stream of the sub; with null every stream.
     void Release(const CFixtureSub* sub);
     void Release(const CPaletteChange* change);
+    // Every stream of one of the subs, in one pass; the new count is
+    // reported when one went.
+    void Release(const std::unordered_set<const CFixtureSub*>& subs);
 
     // Marks the programmer dashboard for rebuilding.
     void UpdateProgrammerInformation();

@@ -395,6 +395,25 @@ void CSelectionFixture::Remove(const std::vector<CFixtureSub*>& list) {
     }
 }
 
+void CSelectionFixture::Remove(const std::unordered_set<const CFixtureSub*>& subs) {
+    const size_t before = m_direct.size();
+    std::erase_if(m_direct, [this, &subs](const std::unique_ptr<CSelectionFixtureItem>& item) {
+        if (subs.count(item->GetFixtureSub()) == 0) {
+            return false;
+        }
+        m_direct_subs.erase(item->GetFixtureSub());
+        return true;
+    });
+    for (const CFixtureSub* sub : subs) {
+        if (m_group_subs.count(sub) != 0) {
+            Remove(sub);
+        }
+    }
+    if (m_direct.size() != before) {
+        Notify(ncList);
+    }
+}
+
 void CSelectionFixture::Clear() {
     EndGroupSelection();
     if (!m_direct.empty()) {

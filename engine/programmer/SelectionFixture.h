@@ -74,6 +74,10 @@ public:
     // direct items of the group's other members.
     void Remove(const CFixtureSub* sub);
     void Remove(const std::vector<CFixtureSub*>& list);
+    // Every direct item of one of the subs goes in one pass, with one
+    // report; a sub selected through a group goes as Remove(sub) takes it,
+    // and one not selected changes nothing.
+    void Remove(const std::unordered_set<const CFixtureSub*>& subs);
     void Clear();
     // Keeps the direct items before `first`.
     void ClearRange(int first);
