@@ -4,6 +4,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Alpha compositing: a less opaque source tints the destination and leaves
@@ -29,6 +33,41 @@ void BaseImageBlendTextPixel(CColour8& d, const CColour8& s) {
     } else {
         d = d.InterpolateKeepAlpha(s, s.GetFloatAlpha());
     }
+}
+
+// The tint of Blend(colour) over the row's first pixels, four at a time,
+// where the machine has the vector instructions; the rest is left. Each
+// channel moves towards the premultiplied colour's by trunc(d x alpha / 255)
+// of its distance d, as the float interpolation does: for every alpha and
+// distance that is the high half of d times the alpha's 16-bit multiplier
+// (the tint test checks every alpha against the interpolation).
+unsigned BaseImageTintRow(CColour8* row, unsigned width, const CColour8& premultiplied, unsigned alpha) {
+#if defined(__SSE2__)
+    static_assert(sizeof(CColour8) == 4, "four pixels to a vector");
+    const __m128i target = _mm_set1_epi32(static_cast<int>(premultiplied.GetUnsigned()));
+    const __m128i multiplier = _mm_set1_epi16(static_cast<short>((alpha * 65536 + 254) / 255));
+    const __m128i zero = _mm_setzero_si128();
+    const auto part = [&multiplier, &zero](__m128i distance) {
+        return _mm_packus_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(distance, zero), multiplier),
+                                _mm_mulhi_epu16(_mm_unpackhi_epi8(distance, zero), multiplier));
+    };
+    unsigned x = 0;
+    for (; x + 4 <= width; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i in = _mm_loadu_si128(at);
+        // One of the two distances is 0 in every byte, and so is its part.
+        const __m128i up = part(_mm_subs_epu8(target, in));
+        const __m128i down = part(_mm_subs_epu8(in, target));
+        _mm_storeu_si128(at, _mm_sub_epi8(_mm_add_epi8(in, up), down));
+    }
+    return x;
+#else
+    (void)row;
+    (void)width;
+    (void)premultiplied;
+    (void)alpha;
+    return 0;
+#endif
 }
 
 } // namespace
@@ -170,11 +209,14 @@ void CBaseImage::Blend(const CColour8& colour) {
             channels[k][v] = static_cast<uint8_t>(out >> (8 * k));
         }
     }
+    const auto by_table = [&channels](CColour8& c, unsigned) {
+        const uint32_t in = c.GetUnsigned();
+        c = CColour8(static_cast<unsigned>(channels[0][in & 0xFF]) | channels[1][(in >> 8) & 0xFF] << 8 |
+                     channels[2][(in >> 16) & 0xFF] << 16 | static_cast<uint32_t>(channels[3][in >> 24]) << 24);
+    };
     for (unsigned y = 0; y < m_height; ++y) {
-        ForRowPixels(y, 0, m_width, [&channels](CColour8& c, unsigned) {
-            const uint32_t in = c.GetUnsigned();
-            c = CColour8(static_cast<unsigned>(channels[0][in & 0xFF]) | channels[1][(in >> 8) & 0xFF] << 8 |
-                         channels[2][(in >> 16) & 0xFF] << 16 | static_cast<uint32_t>(channels[3][in >> 24]) << 24);
-        });
+        CColour8* row = GetPixelRow(y);
+        const unsigned done = row != nullptr ? BaseImageTintRow(row, m_width, premultiplied, colour.GetAlpha()) : 0;
+        ForRowPixels(y, done, m_width, by_table);
     }
 }

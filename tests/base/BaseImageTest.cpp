@@ -161,25 +161,33 @@ TEST(BaseImage, TintWithAColour) {
     EXPECT_EQ(image, COrvelImage(2, 1, BiRgb(1, 2, 3)));
 }
 
-// Every channel value under several tints gives what the per-pixel
-// interpolation gives, whatever the other channels hold.
+// Every channel value under several tints, and under every alpha of a dark
+// and a coloured tint, gives what the per-pixel interpolation gives,
+// whatever the other channels hold; rows of a width that is no multiple of
+// four end with pixels the vector loop leaves.
 TEST(BaseImage, TintMatchesThePixelInterpolation) {
-    COrvelImage before(256, 4, CColour8());
-    for (unsigned x = 0; x < 256; ++x) {
+    COrvelImage before(259, 4, CColour8());
+    for (unsigned x = 0; x < 259; ++x) {
         for (unsigned y = 0; y < 4; ++y) {
             const auto v = static_cast<unsigned char>(x);
             const auto w = static_cast<unsigned char>((x * 37 + y * 101) % 256);
             before.SetPixel(x, y, y % 2 == 0 ? BiRgb(v, w, 255 - v, w) : BiRgb(w, v, v, 255 - v));
         }
     }
-    for (const CColour8& tint :
-         {BiRgb(0, 0, 0, 128), BiRgb(0, 0, 0, 1), BiRgb(200, 30, 90, 77), BiRgb(9, 250, 4, 254)}) {
+    std::vector<CColour8> tints = {BiRgb(0, 0, 0, 128), BiRgb(0, 0, 0, 1), BiRgb(200, 30, 90, 77),
+                                   BiRgb(9, 250, 4, 254)};
+    for (unsigned alpha = 0; alpha < 255; ++alpha) {
+        const auto a = static_cast<unsigned char>(alpha);
+        tints.push_back(BiRgb(0, 0, 0, a));
+        tints.push_back(BiRgb(255, 128, 3, a));
+    }
+    for (const CColour8& tint : tints) {
         COrvelImage image = before;
         image.Blend(tint);
         CColour8 premultiplied(tint);
         premultiplied.Normalize();
         for (unsigned y = 0; y < 4; ++y) {
-            for (unsigned x = 0; x < 256; ++x) {
+            for (unsigned x = 0; x < 259; ++x) {
                 ASSERT_EQ(image.GetPixel(x, y), before.GetPixel(x, y).Interpolate(premultiplied, tint.GetFloatAlpha()))
                     << x << "," << y << " " << tint.GetStringWithAlpha();
             }
