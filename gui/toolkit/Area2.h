@@ -459,8 +459,9 @@ private:
     template <typename TCall> void ForFirstToLast(const CPoint& point, bool& handled, TCall call);
     template <typename TCall> void ForVisibleChildren(bool& handled, TCall call);
     // Lays the starting background into the view, paints and clears both
-    // invalid flags.
-    void PaintOwn(CTextureAdapter& view);
+    // invalid flags. With `force` what lies beneath has just painted: a
+    // transparent area keeps those pixels as its background.
+    void PaintOwn(CTextureAdapter& view, bool force);
     void PaintChildren(CTextureAdapter& view, const CPoint& origin, bool force);
     // Software path, window not resizable: the owner's content where it
     // changed, darkened as the hardware path does, and the popup over it.

@@ -65,8 +65,12 @@ void CArea2::CopyBackground(CArea2* child) const {
     }
 }
 
-void CArea2::PaintOwn(CTextureAdapter& view) {
-    if (m_copy_background) {
+void CArea2::PaintOwn(CTextureAdapter& view, bool force) {
+    if (m_copy_background && force) {
+        // What lies beneath has just painted into the view: it stays there
+        // and is kept for a later paint of this area alone.
+        view.CopySubImage(m_image, CRect(static_cast<int>(m_width), static_cast<int>(m_height)));
+    } else if (m_copy_background) {
         view = m_image;
     } else {
         Area2FillView(view, m_colour_brush);
@@ -110,7 +114,7 @@ void CArea2::PaintUnderPopup(CTextureAdapter& view, const CPoint& origin, bool d
     whole.Init(0, 0, static_cast<int>(m_width), static_cast<int>(m_height));
     bool fresh = m_popup_opened || dirty;
     if (dirty) {
-        PaintOwn(view);
+        PaintOwn(view, force);
         PaintChildren(view, origin, true);
         DimView(view, whole);
     } else if (m_popup_full_size) {
@@ -152,16 +156,13 @@ void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool 
     // paint would show: the area only counts as painted. A transparent area
     // painting because what lies beneath it just painted takes that as its
     // background, as its texture would show it on the hardware path.
-    const auto paint_own = [this, &view, &rect, &target, force]() {
+    const auto paint_own = [this, &view, &rect, force]() {
         if (CPaintCover::Covers(rect)) {
             m_invalid = false;
             m_background_invalid = false;
             return;
         }
-        if (m_copy_background && force) {
-            target.CopySubImage(m_image, GetRect());
-        }
-        PaintOwn(view);
+        PaintOwn(view, force);
     };
     if (ShellResizable()) {
         if (dirty) {
@@ -176,9 +177,6 @@ void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool 
         return;
     }
     if (m_popup != nullptr) {
-        if (m_copy_background && force) {
-            target.CopySubImage(m_image, GetRect());
-        }
         PaintUnderPopup(view, origin, dirty, force);
         return;
     }

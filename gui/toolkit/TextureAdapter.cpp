@@ -115,7 +115,17 @@ void CTextureAdapter::CopySubImage(CBaseImage& target, CRect rectangle) const {
     const int64_t top = rectangle.GetTop();
     const int64_t rows = std::min<int64_t>({rectangle.GetHeight(), int64_t{m_height} - top, target.GetHeight()});
     const int64_t columns = std::min<int64_t>({rectangle.GetWidth(), int64_t{m_width} - left, target.GetWidth()});
+    if (columns <= 0) {
+        return;
+    }
     for (int64_t i = 0; i < rows; ++i) {
+        // Whole rows inside the buffer go at once: a transparent area keeps
+        // its background this way on every forced paint.
+        const CColour8* from = left >= 0 && top + i >= 0 ? GetPixelRow(static_cast<unsigned>(top + i)) : nullptr;
+        if (CColour8* to = target.GetPixelRow(static_cast<unsigned>(i)); from != nullptr && to != nullptr) {
+            std::memcpy(static_cast<void*>(to), from + left, sizeof(CColour8) * static_cast<size_t>(columns));
+            continue;
+        }
         for (int64_t k = 0; k < columns; ++k) {
             target.SetPixel(static_cast<unsigned>(k), static_cast<unsigned>(i),
                             GetPixel(CPoint(static_cast<int>(left + k), static_cast<int>(top + i))));

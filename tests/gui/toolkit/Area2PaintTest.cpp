@@ -165,6 +165,26 @@ TEST_F(Area2Paint, SoftwarePathLaysTransparentAreasOverWhatLiesBeneath) {
     ExpectAsHardware();
 }
 
+// A transparent area reaching past its parent shows there what lies beneath
+// the parent, as on the hardware path, whether its parent painted or it
+// paints again alone.
+TEST_F(Area2Paint, SoftwarePathShowsBeneathATransparentAreaPastItsParent) {
+    auto* parent = new CPaintArea(m_root.get(), 20, 20, 10, 10, c_area2_paint_red);
+    parent->mark = false;
+    auto* overhang = new CPaintArea(parent, 6, 6, 10, 10, CColour8(0, 0, 0, 0), true);
+    ASSERT_TRUE(Software());
+    EXPECT_EQ(Screen(33, 33), c_area2_paint_grey);
+    EXPECT_EQ(Screen(27, 27), c_area2_paint_yellow);
+    ExpectAsHardware();
+
+    const int paints = overhang->paints;
+    overhang->Invalidate();
+    ASSERT_TRUE(Software());
+    EXPECT_EQ(overhang->paints, paints + 1);
+    EXPECT_EQ(Screen(33, 33), c_area2_paint_grey);
+    ExpectAsHardware();
+}
+
 // Over a fixed window the screen beneath a popup is darkened once and shows
 // what changes there, as the hardware path does; the popup paints again
 // only where something beneath it painted.
