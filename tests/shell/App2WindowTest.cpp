@@ -22,12 +22,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -49,6 +51,15 @@ void App2WindowTrace(const char* step) {
 }
 
 int App2WindowFailingNet() { return -1; }
+
+// The engine's finished cycles, counted on its thread.
+std::atomic<unsigned> g_app2_window_cycles{0};
+
+void App2WindowEngineTrace(const char* step) {
+    if (std::string_view(step) == "cycle Post") {
+        ++g_app2_window_cycles;
+    }
+}
 
 std::string App2WindowRead(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -108,6 +119,7 @@ protected:
         CApp2::i_trace = &App2WindowTrace;
     }
     void TearDown() override {
+        CEngine::i_trace = nullptr;
         CApp2::i_trace = nullptr;
         g_app2_window_steps = nullptr;
         g_app2_window_hook = nullptr;
@@ -170,6 +182,24 @@ protected:
     }
 
     size_t Count(const std::string& step) const { return std::count(m_steps.begin(), m_steps.end(), step); }
+
+    // Before Start: the frames of a test that counts repaints then keep step
+    // with the engine thread, so that what the screens asked is answered by
+    // the next frame however the threads are scheduled.
+    static void KeepStepWithTheEngine() { CEngine::i_trace = &App2WindowEngineTrace; }
+    // At a frame's start: until a whole engine cycle ran since the last frame
+    // (two ends, the first of which may be of a cycle begun before).
+    static void WaitForAnEngineCycle() {
+        const unsigned start = g_app2_window_cycles.load();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (g_app2_window_cycles.load() < start + 2) {
+            if (std::chrono::steady_clock::now() > limit) {
+                ADD_FAILURE() << "the engine ran no cycle";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
     fs::path m_home;
     fs::path m_previous_folder;
@@ -327,12 +357,16 @@ static void App2WindowHideTempo(CArea2* area) {
 }
 
 TEST_F(App2Window, EachFrameRunsItsStepsInOrderAndPaintsOnlyWhatIsInvalid) {
+    KeepStepWithTheEngine();
     auto app = Start();
     App2WindowHideTempo(CApp2::i_area);
     QuitAfter(4);
     bool checked_cache = false;
     auto quit = g_app2_window_hook;
     g_app2_window_hook = [&](const std::string& step) {
+        if (step == "pacer pre") {
+            WaitForAnEngineCycle();
+        }
         if (step == "repaint") {
             // The software path leaves the painted frame in the screen image.
             EXPECT_EQ(CApp2::i_render_cache.GetWidth(), 1280u);
@@ -356,19 +390,22 @@ TEST_F(App2Window, EachFrameRunsItsStepsInOrderAndPaintsOnlyWhatIsInvalid) {
                                             "repaint",     "pacer post"};
     EXPECT_EQ(App2WindowSlice(m_steps, "pacer pre", "pacer post"), frame);
     // Only the first frame found the new tree invalid, but for the
-    // programmer panel, which repaints once more when the engine's first
-    // wheel reports come back (in whichever frame they arrive).
-    EXPECT_GE(Count("repaint"), 1u);
-    EXPECT_LE(Count("repaint"), 2u);
+    // programmer panel, which repaints once more in the next frame, when the
+    // engine's answers to the first frame's questions come back.
+    EXPECT_EQ(Count("repaint"), 2u);
     EXPECT_GE(Count("pacer post"), 4u);
     EXPECT_EQ(Count("timer"), Count("pacer post"));
 }
 
 TEST_F(App2Window, AnExposedWindowIsPaintedWhole) {
+    KeepStepWithTheEngine();
     auto app = Start();
     App2WindowHideTempo(CApp2::i_area);
     const Uint32 window = SDL_GetWindowID(CApp2::i_window);
     g_app2_window_hook = [&](const std::string& step) {
+        if (step == "pacer pre") {
+            WaitForAnEngineCycle();
+        }
         if (step != "pacer post") {
             return;
         }
@@ -386,11 +423,9 @@ TEST_F(App2Window, AnExposedWindowIsPaintedWhole) {
         }
     };
     app->Loop();
-    // The first frame, and the one after the exposure; focus paints nothing.
-    // The programmer panel may repaint once more when the engine's first
-    // wheel reports come back.
-    EXPECT_GE(Count("repaint"), 2u);
-    EXPECT_LE(Count("repaint"), 3u);
+    // The first frame, the programmer panel's with the engine's answers, and
+    // the one after the exposure; focus paints nothing.
+    EXPECT_EQ(Count("repaint"), 3u);
 }
 
 TEST_F(App2Window, AQuitFromAnotherThreadEndsTheRunAndTheEngineSaves) {
