@@ -59,11 +59,12 @@ constexpr CColour8 c_window_cuelist_green = CColour8(0, 255, 0, 255);
 constexpr CColour8 c_window_cuelist_state_colours[] = {
     CColour8(87, 253, 233, 255), CColour8(255, 255, 0, 255), CColour8(0, 255, 0, 255), CColour8(255, 0, 0, 255)};
 
-// Column widths of the cues grid, wide (above 450) and narrow; the label
-// column's entry is what the others leave of the grid.
+// Column widths of the cues grid, wide and narrow; the label column's entry
+// is what the others leave of the grid. The wide set only while it leaves
+// the label room: on the 1024 x 768 console the grid is 545 wide, and the
+// wide set's columns lay Condition over an empty label column.
 constexpr unsigned c_window_cuelist_widths_wide[CWindowCuelist::ccCount] = {35, 70, 590, 80, 80, 80, 80, 70, 70};
 constexpr unsigned c_window_cuelist_widths_narrow[CWindowCuelist::ccCount] = {30, 60, 480, 70, 60, 60, 60, 50, 50};
-constexpr unsigned c_window_cuelist_wide_above = 450;
 
 constexpr const char* c_window_cuelist_cue_captions[CWindowCuelist::ccCount] = {
     "cue", "position", "label", "condition", "delay", "fade in", "fade out", "Tasks", "Link"};
@@ -1157,7 +1158,7 @@ void CWindowCuelist::OnResize() {
     m_grid_targets->SetRect(grid);
     const unsigned width = static_cast<unsigned>(grid.GetWidth());
     const unsigned* widths =
-        width > c_window_cuelist_wide_above ? c_window_cuelist_widths_wide : c_window_cuelist_widths_narrow;
+        width > c_window_cuelist_widths_wide[ccLabel] ? c_window_cuelist_widths_wide : c_window_cuelist_widths_narrow;
     for (unsigned column = 0; column < ccCount; ++column) {
         // The label column takes what is left, never less than nothing.
         const unsigned custom =

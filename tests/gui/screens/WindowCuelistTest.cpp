@@ -834,6 +834,15 @@ TEST_F(WindowCuelistTest, LayoutByWidth) {
         EXPECT_EQ(Cues()->GetCustomWidth(column), wide[column]) << column;
     }
     EXPECT_EQ(Targets()->GetRect(), Cues()->GetRect());
+    // The 1024 x 768 console's grid: the wide set would leave the label no
+    // room and lay Condition over it.
+    m_window->SetRect(RectOf(0, 0, 867, 500));
+    const unsigned console_grid = Cues()->GetWidth();
+    ASSERT_EQ(console_grid, 545u);
+    const unsigned console[] = {30, 60, console_grid - 480, 70, 60, 60, 60, 50, 50};
+    for (unsigned column = 0; column < 9; ++column) {
+        EXPECT_EQ(Cues()->GetCustomWidth(column), console[column]) << column;
+    }
     m_window->SetRect(RectOf(0, 0, 700, 500));
     EXPECT_EQ(m_window->GetCaptionBar()->GetWidth(), 40u);
     EXPECT_EQ(m_window->GetCaptionBar()->GetHeight(), 500u);
