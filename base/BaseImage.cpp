@@ -2,7 +2,9 @@
 
 #include "base/OrvelImage.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -169,13 +171,44 @@ void CBaseImage::Draw(const CPoint& p, const CBaseImage& other, const CRect& are
     if (area.GetWidth() <= 0 || area.GetHeight() <= 0) {
         return;
     }
-    COrvelImage working(CRect(area.GetWidth(), area.GetHeight()), CColour8());
-    // No memory for the working image: the area stays as it was.
-    if (working.GetData() == nullptr) {
+    if (&other == this) {
+        COrvelImage working(CRect(area.GetWidth(), area.GetHeight()), CColour8());
+        // No memory for the working image: the area stays as it was.
+        if (working.GetData() == nullptr) {
+            return;
+        }
+        working.Draw(p - area.GetTopLeft(), other, false);
+        Draw(area.GetTopLeft(), working, false);
         return;
     }
-    working.Draw(p - area.GetTopLeft(), other, false);
-    Draw(area.GetTopLeft(), working, false);
+    // Straight in, without a working image: a belt draws its strip this way
+    // on every paint.
+    FillRect(CColour8(), area);
+    const int64_t left = std::max<int64_t>(area.GetLeft(), p.GetX());
+    const int64_t top = std::max<int64_t>(area.GetTop(), p.GetY());
+    const int64_t right =
+        std::min<int64_t>(int64_t{area.GetLeft()} + area.GetWidth(), int64_t{p.GetX()} + other.m_width);
+    const int64_t bottom =
+        std::min<int64_t>(int64_t{area.GetTop()} + area.GetHeight(), int64_t{p.GetY()} + other.m_height);
+    SOverlap o;
+    if (left >= right || top >= bottom ||
+        !Overlap(CPoint(static_cast<int>(left), static_cast<int>(top)), static_cast<unsigned>(right - left),
+                 static_cast<unsigned>(bottom - top), o)) {
+        return;
+    }
+    const auto from_x = static_cast<unsigned>(left - p.GetX()) + o.source_x;
+    const auto from_y = static_cast<unsigned>(top - p.GetY()) + o.source_y;
+    for (unsigned i = 0; i < o.height; ++i) {
+        const CColour8* from = other.GetPixelRow(from_y + i);
+        CColour8* to = GetPixelRow(o.y + i);
+        if (from != nullptr && to != nullptr) {
+            std::memcpy(static_cast<void*>(to + o.x), from + from_x, sizeof(CColour8) * o.width);
+            continue;
+        }
+        for (unsigned j = 0; j < o.width; ++j) {
+            SetPixel(o.x + j, o.y + i, from != nullptr ? from[from_x + j] : other.GetPixel(from_x + j, from_y + i));
+        }
+    }
 }
 
 void CBaseImage::Blend(const CPoint& p, const CBaseImage& other) {

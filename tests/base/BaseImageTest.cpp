@@ -221,6 +221,13 @@ TEST(BaseImage, DrawThroughAnAreaBlacksOutTheUncoveredRest) {
     EXPECT_EQ(ImageInk(image, back), (std::vector<std::string>{"######", "#....#", "#....#", "######"}));
     EXPECT_EQ(ImageInk(image, red), (std::vector<std::string>{"......", "..##..", "..##..", "......"}));
     EXPECT_EQ(ImageInk(image, CColour8()), (std::vector<std::string>{"......", ".#..#.", ".#..#.", "......"}));
+
+    // The source and the area both reaching past the image.
+    COrvelImage clipped(6, 4, back);
+    clipped.Draw(CPoint(-3, -2), COrvelImage(6, 5, red), BaseImageArea(-1, 0, 5, 9));
+    EXPECT_EQ(ImageInk(clipped, back), (std::vector<std::string>{"....##", "....##", "....##", "....##"}));
+    EXPECT_EQ(ImageInk(clipped, red), (std::vector<std::string>{"###...", "###...", "###...", "......"}));
+    EXPECT_EQ(ImageInk(clipped, CColour8()), (std::vector<std::string>{"...#..", "...#..", "...#..", "####.."}));
 }
 
 TEST(BaseImage, Lines) {
