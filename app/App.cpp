@@ -387,3 +387,11 @@ std::string CApp::GetWebsite() {
     // The deployment's support address.
     return "www.marrowfield.example";
 }
+
+std::array<std::string, 4> CApp::GetLegalNotice() {
+    // Neutral text of the deployment; it names no rights holder.
+    return {"This program is provided as is, without warranty of any kind.",
+            "Whoever runs it answers for the safe use of the lighting",
+            "equipment it controls and of the people near that equipment.",
+            "Its parts remain the property of their rights holders."};
+}

@@ -4,6 +4,7 @@
 #include "base/IpAddress.h"
 #include "base/Version.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -201,6 +202,9 @@ public:
     // Queues an SDL user event with this code for the GUI's main loop.
     static void PostUserEvent(int code);
     static std::string GetWebsite();
+    // The deployment's legal notice, four lines of at most about 60
+    // characters each, shown under the support address.
+    static std::array<std::string, 4> GetLegalNotice();
 
 private:
     // Loads the skin pages, selects `skin` and loads the icon pages. Defined

@@ -1,8 +1,59 @@
 #include "gui/screens/WindowOptionsAbout.h"
 
+#include "app/App.h"
+#include "gui/toolkit/AreaCaptionBar.h"
+#include "gui/toolkit/Texture.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+// Byte by byte, as the page always drew: multi-byte characters stay.
+std::string AboutUpper(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+} // namespace
+
 CWindowOptionsAbout::CWindowOptionsAbout(CArea2* parent, CProxyLantara* root)
-    : CAreaPlaceholder(parent, "CWindowOptionsAbout", 100, 100), m_root(root) {
-    SetCaption("CWindowOptionsAbout " + std::to_string(c_window));
+    : CArea2(parent, false, 100u, 100u), m_root(root), m_caption(new CAreaCaptionBar(this, false)) {
+    m_class_name = "CWindowOptionsAbout";
+    m_caption->SetLabel("About", true, true, true);
+    AddArea(m_caption, false);
 }
 
 CWindowOptionsAbout::~CWindowOptionsAbout() = default;
+
+std::array<std::string, CWindowOptionsAbout::c_lines> CWindowOptionsAbout::Lines() {
+    const CVersion version = CApp::GetVersion();
+    char number[48];
+    std::snprintf(number, sizeof number, "%u.%u.%u", version.GetMajor(), version.GetMinor(), version.GetBuild());
+    const std::array<std::string, 4> notice = CApp::GetLegalNotice();
+    std::array<std::string, c_lines> lines = {CApp::ApplicationToString() + " Version " + number,
+                                              "For " + CApp::OperatingSystemToString(),
+                                              "For product support and software updates,",
+                                              "please visit " + CApp::GetWebsite(),
+                                              notice[0],
+                                              notice[1],
+                                              notice[2],
+                                              notice[3]};
+    for (std::string& line : lines) {
+        line = AboutUpper(line);
+    }
+    return lines;
+}
+
+void CWindowOptionsAbout::OnPaint(CTexture& target) {
+    const std::array<std::string, c_lines> lines = Lines();
+    for (unsigned i = 0; i < c_lines; ++i) {
+        RenderTextToImage(target, lines[i], m_colour_font, CPoint(c_text_left, c_tops[i]), 0, 3);
+    }
+}
+
+void CWindowOptionsAbout::OnResize() {
+    m_caption->SetHeight(m_height);
+}
