@@ -65,7 +65,8 @@ bench: deps
 # findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
 FUZZ_TARGETS ?= show_loader command_line gif image_streams dn_link artnet device_datagram udp_text touch \
 	firmware_descriptor zip_package track_converter device_replies matrix_import osc \
-	discovery_reply firmware_file gobo_library_text edit_field value_dialogs address_dialogs personality_text
+	discovery_reply firmware_file gobo_library_text edit_field value_dialogs address_dialogs personality_text \
+	location_text
 FUZZ_SEEDS_show_loader := tests/data/shows
 FUZZ_SEEDS_command_line := tests/data/commandlines
 FUZZ_SEEDS_gif := tests/data/gif
@@ -88,6 +89,7 @@ FUZZ_SEEDS_edit_field := tests/data/fuzz/edit_field
 FUZZ_SEEDS_value_dialogs := tests/data/fuzz/value_dialogs
 FUZZ_SEEDS_address_dialogs := tests/data/fuzz/address_dialogs
 FUZZ_SEEDS_personality_text := tests/data/fuzz/personality_text
+FUZZ_SEEDS_location_text := tests/data/fuzz/location_text
 
 fuzz: deps
 	@command -v clang++ > /dev/null && dpkg-query -W -f='$${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' \
