@@ -109,11 +109,13 @@ void CWindowOptionsFile::OpenNewQuestion() {
 
 CDialogFile* CWindowOptionsFile::OpenFileDialog(const char* mode, float proportion, bool import) {
     auto* dialog = new CDialogFile(this, m_root, mode);
+    dialog->ShrinkToProportion(proportion);
     if (import) {
-        // The sections of the last import start ticked.
+        // The sections of the last import start ticked. The filter widens the
+        // dialog to the column of its boxes and its buttons, which a shrink
+        // afterwards would leave outside the dialog.
         dialog->SetImportFilter(m_files->GetImportFilter());
     }
-    dialog->ShrinkToProportion(proportion);
     const std::filesystem::path last = m_options != nullptr ? m_options->GetLastSaved() : std::filesystem::path();
     if (!last.empty()) {
         dialog->Set(last);

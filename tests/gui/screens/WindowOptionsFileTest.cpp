@@ -208,6 +208,11 @@ TEST_F(WindowOptionsFileTest, ImportStartsWithTheLastFilterAndSendsItBeforeTheIm
     ASSERT_NE(dialog, nullptr);
     Pump();
     EXPECT_TRUE(dialog->GetImportMode());
+    // Its buttons and boxes lie inside it, where they can be clicked.
+    for (const CArea2* control : {static_cast<const CArea2*>(dialog->GetConfirmButton()),
+                                  static_cast<const CArea2*>(dialog->GetFilterBox(CDialogFile::c_filter_boxes - 1))}) {
+        EXPECT_LE(control->GetLeft() + static_cast<int>(control->GetWidth()), static_cast<int>(dialog->GetWidth()));
+    }
     for (unsigned i = 0; i < CDialogFile::c_filter_boxes; ++i) {
         const char letter = CDialogFile::c_filter_letters[i];
         EXPECT_EQ(dialog->GetFilterBox(i)->GetOn(), letter == 'f' || letter == 'g') << letter;
