@@ -318,6 +318,9 @@ void CDialogFile::OnConfirm() {
 }
 
 void CDialogFile::AreYouSure() {
+    // The name field beneath would keep the keys: Return and Escape are the
+    // question's now.
+    SetFocus(nullptr);
     m_question = new CDialogNotification(this);
     m_question->SetEnableCancel(true);
     m_question->SetCaption("Overwrite?", true);

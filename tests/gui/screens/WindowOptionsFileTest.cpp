@@ -10,6 +10,7 @@
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/DialogFile.h"
 #include "gui/toolkit/DialogNotification.h"
 #include "gui/toolkit/FileBrowserView.h"
@@ -273,6 +274,32 @@ TEST_F(WindowOptionsFileTest, SaveAsIsSentFromTheNextTimerAfterTheDialogIsGone) 
     Pump(2);
     EXPECT_TRUE(fs::is_regular_file(m_folder / "again.xml"));
     EXPECT_EQ(m_page->GetField()->GetText(), (m_folder / "again.xml").string());
+}
+
+// Save: Save as onto the current file, which asks before it writes.
+TEST_F(WindowOptionsFileTest, SaveAsOntoThePresetFileAsksAndThenWritesIt) {
+    const fs::path current = m_folder / "current.xml";
+    SavedAs(current);
+    const auto written = fs::last_write_time(current);
+    Click(m_page->GetSaveAsButton());
+    CDialogFile* dialog = m_page->GetSaveAsDialog();
+    Pump(2);
+    EXPECT_EQ(dialog->Get(), current);
+    Choose(dialog, "current.xml");
+    Click(dialog->GetConfirmButton());
+    CDialogNotification* question = dialog->GetOverwriteQuestion();
+    ASSERT_NE(question, nullptr);
+    // Return reaches the question, not the name field beneath it.
+    EXPECT_TRUE(KeyDown(CDialog::c_key_return));
+    EXPECT_TRUE(KeyUp(CDialog::c_key_return));
+    EXPECT_EQ(question->GetModalResult(), mrOk);
+    Pump();
+    EXPECT_EQ(m_page->GetSaveAsDialog(), nullptr);
+    const auto saves = SentOf({TCmdCommand::SaveAs});
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].argument1, current.string());
+    m_engine->GetFileManager()->WaitForSave();
+    EXPECT_NE(fs::last_write_time(current), written);
 }
 
 TEST_F(WindowOptionsFileTest, AFailedSaveAsKeepsThePreviousFileInTheField) {
