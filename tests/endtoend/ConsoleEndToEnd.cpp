@@ -9,7 +9,9 @@
 // Holding power ends the check run, which then must end with exit code 0.
 
 #include "base/Tvar.h"
+#include "engine/core/AstronomicClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileManager.h"
 #include "engine/core/Options.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/FixtureManager.h"
@@ -26,18 +28,25 @@
 #include "gui/screens/DialogFx.h"
 #include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogProgrammerFan.h"
+#include "gui/screens/ViewOptionsGeneral.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowCuelist.h"
+#include "gui/screens/WindowOptionsAbout.h"
+#include "gui/screens/WindowOptionsFile.h"
 #include "gui/screens/WindowPlayback.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCheckbox.h"
+#include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaSwatch.h"
+#include "gui/toolkit/DialogFile.h"
+#include "gui/toolkit/DialogString.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/PrxCommandLine.h"
@@ -876,6 +885,378 @@ void E2eChecksFirstStartBanks(CE2eMainThread& main) {
     });
 }
 
+// --- the options: general view, file page and about page ---
+
+CViewOptionsGeneral* E2eGeneralView() {
+    CAreaMain* root = E2eMain();
+    return root != nullptr ? dynamic_cast<CViewOptionsGeneral*>(root->GetDisplay()->GetScreenOfWindow(
+                                 CViewOptionsGeneral::c_window))
+                           : nullptr;
+}
+
+CWindowOptionsFile* E2eFilePage() {
+    CAreaMain* root = E2eMain();
+    return root != nullptr ? dynamic_cast<CWindowOptionsFile*>(root->GetDisplay()->GetScreenOfWindow(
+                                 CWindowOptionsFile::c_window))
+                           : nullptr;
+}
+
+// The window's size as xdotool reports it; 0 x 0 when it cannot tell.
+CPoint E2eWindowSize(const std::string& window) {
+    const std::string command = "timeout 10 xdotool getwindowgeometry " + window + " 2> /dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    int width = 0;
+    int height = 0;
+    char line[256] = {};
+    while (pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::sscanf(line, " Geometry: %dx%d", &width, &height);
+    }
+    if (pipe != nullptr) {
+        pclose(pipe);
+    }
+    return CPoint(width, height);
+}
+
+// A click on the row of a grid at a point the grid itself maps to that row;
+// `find` gives the grid and the row, -1 while there is none.
+void E2eClickGridRow(CE2eMainThread& main, const std::string& window, const std::string& what,
+                     std::function<std::pair<CAreaGrid*, int>()> find) {
+    CPoint point;
+    main.WaitFor("find the row " + what, [&point, &find] {
+        const auto [grid, row] = E2eMain() != nullptr ? find() : std::pair<CAreaGrid*, int>(nullptr, -1);
+        if (grid == nullptr || row < 0) {
+            return false;
+        }
+        const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
+        const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
+                           top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
+        unsigned column = 0;
+        int hit = -1;
+        grid->PointToCell(local, column, hit);
+        const CRect rect = grid->GetRectAbsolute();
+        point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
+        return hit == row && local.GetY() < static_cast<int>(rect.GetHeight());
+    });
+    E2eClickAt(window, point.GetX(), point.GetY());
+}
+
+// The file dialog the page has open in that mode's slot, and its row of
+// the file name; -1 while the browser has not listed it.
+int E2eDialogRow(CDialogFile* dialog, const std::string& name) {
+    if (dialog == nullptr) {
+        return -1;
+    }
+    for (unsigned row = 0; row < dialog->GetList()->GetRows(); ++row) {
+        std::string text;
+        CColour8 colour;
+        bool highlighted = false;
+        dialog->OnGetCell(0, row, text, colour, highlighted);
+        // The name stands behind the icon's room.
+        const size_t start = text.find_first_not_of(' ');
+        if (start != std::string::npos && text.substr(start) == name) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+void E2eKey(const std::string& window, const std::string& key) {
+    E2eRun("timeout 60 xdotool key --window " + window + " " + key);
+}
+
+// Patches factory dimmers through the patch mirror until the engine has
+// `count` fixtures.
+void E2ePatchDimmers(CE2eMainThread& main, unsigned count) {
+    int frames = 0;
+    main.WaitFor(std::to_string(count) + " factory dimmers patched through the patch mirror", [&frames, count] {
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
+        if (frames++ % 25 == 0 && engine < count) {
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            add.SetArgument1(CArg(tvar::PersonalityText("Generic", "Dimmer", nullptr, "-1")));
+            CCmdMacro macro;
+            for (unsigned i = engine; i < count; ++i) {
+                macro.Add(add);
+            }
+            fixtures->Send(macro);
+        }
+        return engine == count && fixtures->GetCount(false) == count;
+    });
+}
+
+std::string E2eLastSaved() { return CApp2::GetEngine()->GetOptions()->GetLastSaved().string(); }
+
+bool E2eFieldShows(const std::string& text) {
+    CWindowOptionsFile* page = E2eFilePage();
+    return page != nullptr && page->GetVisible() && page->GetField()->GetText() == text;
+}
+
+// A click in the middle of a check box's square.
+void E2eClickCheck(CE2eMainThread& main, const std::string& window, std::function<CAreaCheckbox*()> box) {
+    CPoint point;
+    main.WaitFor("find a check box", [&point, &box] {
+        CAreaCheckbox* found = E2eMain() != nullptr ? box() : nullptr;
+        if (found == nullptr) {
+            return false;
+        }
+        const CRect rect = found->GetRectAbsolute();
+        const CRect check = found->GetCheckRect();
+        point = CPoint(rect.GetLeft() + check.GetLeft() + static_cast<int>(check.GetWidth()) / 2,
+                       rect.GetTop() + check.GetTop() + static_cast<int>(check.GetHeight()) / 2);
+        return true;
+    });
+    E2eClickAt(window, point.GetX(), point.GetY());
+}
+
+// The general view: auto save, the latitude through its dialog, and the
+// window rebuilt at another size and back.
+void E2eChecksGeneral(CE2eMainThread& main, std::string& window) {
+    E2eKey(window, "F12");
+    main.WaitFor("F12 lights Options", [] { return E2eMain()->GetRoot()->GetDashboardDisplay()->GetOn(ddbOptions); });
+    E2eKey(window, "F1");
+    main.WaitFor("F1 shows the general options", [] {
+        CViewOptionsGeneral* view = E2eGeneralView();
+        return view != nullptr && view->GetVisible() && view->GetSizeList()->GetRows() == 9;
+    });
+    bool before = false;
+    main.WaitFor("the auto-save switch read", [&before] {
+        before = CApp2::GetEngine()->GetOptions()->GetAutoSave();
+        return E2eGeneralView()->GetAutoSave()->GetOn() == before;
+    });
+    E2eClickCheck(main, window, [] { return E2eGeneralView()->GetAutoSave(); });
+    main.WaitFor("a click on Auto save flips the engine's auto-save option", [before] {
+        return CApp2::GetEngine()->GetOptions()->GetAutoSave() != before &&
+               E2eGeneralView()->GetAutoSave()->GetOn() != before;
+    });
+
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eGeneralView()->GetChange(CLocationText::loLatitude)); });
+    main.WaitFor("Change beside latitude opens the string dialog", [] {
+        return E2eGeneralView()->GetDialog() != nullptr && E2eGeneralView()->GetDialog()->GetVisible();
+    });
+    E2eRun("timeout 60 xdotool type --window " + window + " 52.3");
+    E2eKey(window, "Return");
+    main.WaitFor("52.3 and Return: the engine's clock holds 52.3 and the sunrise field shows its sunrise", [] {
+        const CAstronomicClock* clock = CApp2::GetEngine()->GetAstronomicClock();
+        CViewOptionsGeneral* view = E2eGeneralView();
+        return std::abs(clock->GetLatitude() - 52.3f) < 1e-4f && view->GetDialog() == nullptr &&
+               view->GetField(CLocationText::loLatitude)->GetText() == "52.30" &&
+               view->GetSunrise()->GetText() == clock->GetSunrise().GetLabel24(true, false, false);
+    });
+
+    const TScreenSize had = CApp2::GetEngine()->GetOptions()->GetScreenSize();
+    for (const TScreenSize size : {ssXga, had}) {
+        const unsigned row = static_cast<unsigned>(
+            std::find(CViewOptionsGeneral::c_offered_sizes.begin(), CViewOptionsGeneral::c_offered_sizes.end(), size) -
+            CViewOptionsGeneral::c_offered_sizes.begin());
+        const std::string name = CApp::ScreenSizeToString(size);
+        E2eClickGridRow(main, window, name, [row] { return std::make_pair(E2eGeneralView()->GetSizeList(), static_cast<int>(row)); });
+        main.WaitFor("a click on " + name + " stores it in the engine",
+                     [size] { return CApp2::GetEngine()->GetOptions()->GetScreenSize() == size; });
+        const CPoint wanted(static_cast<int>(CApp::ScreenSizeToWidth(size)), static_cast<int>(CApp::ScreenSizeToHeigth(size)));
+        bool rebuilt = false;
+        for (int attempt = 0; attempt < 60 && !rebuilt; ++attempt) {
+            std::this_thread::sleep_for(500ms);
+            window = E2eFindWindow();
+            rebuilt = !window.empty() && E2eWindowSize(window) == wanted;
+        }
+        if (!rebuilt) {
+            main.Fail("the window is rebuilt at " + name);
+            return;
+        }
+        std::printf("ok     the window is rebuilt at %s\n", name.c_str());
+        main.WaitFor("the rebuilt window shows the general options again", [wanted] {
+            CViewOptionsGeneral* view = E2eGeneralView();
+            return view != nullptr && view->GetVisible() &&
+                   E2eMain()->GetWidth() == static_cast<unsigned>(wanted.GetX()) &&
+                   E2eMain()->GetHeight() == static_cast<unsigned>(wanted.GetY());
+        });
+        E2eRun("timeout 60 xdotool windowfocus --sync " + window);
+    }
+}
+
+// Opens a file dialog of the page through its button; true once shown.
+void E2eOpenFileDialog(CE2eMainThread& main, const std::string& window, const std::string& what,
+                       std::function<CArea2*()> button, std::function<CArea2*()> dialog) {
+    E2eClickArea(main, window, std::move(button));
+    main.WaitFor(what, [dialog] {
+        CArea2* open = dialog();
+        return open != nullptr && open->GetVisible();
+    });
+}
+
+// Chooses the file's row in the page's open or import dialog and confirms.
+void E2eChooseAndConfirm(CE2eMainThread& main, const std::string& window, const std::string& name,
+                         std::function<CDialogFile*()> dialog) {
+    E2eClickGridRow(main, window, name, [name, dialog] {
+        CDialogFile* open = dialog();
+        return std::make_pair(open != nullptr ? open->GetList() : nullptr, E2eDialogRow(open, name));
+    });
+    main.WaitFor("the row " + name + " is chosen", [name, dialog] {
+        CDialogFile* open = dialog();
+        return open != nullptr && open->Get().filename() == name && open->GetConfirmButton()->GetEnabled();
+    });
+    E2eKey(window, "Return");
+}
+
+void E2eNewShow(CE2eMainThread& main, const std::string& window) {
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eFilePage()->GetNewButton()); });
+    main.WaitFor("New asks first", [] { return E2eFilePage()->GetNewDialog() != nullptr; });
+    E2eKey(window, "Return");
+    main.WaitFor("OK on the question: the engine's patch is empty and the field shows the new show's name", [] {
+        const std::string fresh = E2eLastSaved();
+        return E2eFilePage()->GetNewDialog() == nullptr && CApp2::GetEngine()->GetFixtureManager()->GetCount() == 0 &&
+               E2eMain()->GetRoot()->GetFixtureManager()->GetCount(false) == 0 && !fresh.empty() &&
+               E2eFieldShows(fresh);
+    });
+}
+
+void E2eOpenShow(CE2eMainThread& main, const std::string& window, const std::filesystem::path& file, unsigned fixtures) {
+    E2eOpenFileDialog(main, window, "Open shows the file dialog",
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetOpenButton()); },
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetOpenDialog()); });
+    E2eChooseAndConfirm(main, window, file.filename().string(), [] { return E2eFilePage()->GetOpenDialog(); });
+    main.WaitFor("Open on " + file.filename().string() + ": the patch is back and the field shows that file",
+                 [file, fixtures] {
+                     // The staged load over, as its progress dialog tells: a save
+                     // during it is refused.
+                     return E2eFilePage()->GetOpenDialog() == nullptr &&
+                            !CApp2::GetEngine()->GetFileManager()->IsLoading() &&
+                            E2eMain()->GetDisplay()->GetProgressDialog() == nullptr &&
+                            CApp2::GetEngine()->GetFixtureManager()->GetCount() == fixtures &&
+                            E2eLastSaved() == file.string() && E2eFieldShows(file.string());
+                 });
+}
+
+// The fixtures a saved show holds, counted in the file itself.
+unsigned E2eFixturesInFile(const std::filesystem::path& file) {
+    TiXmlDocument document;
+    if (!document.LoadFile(file.string().c_str()) || document.RootElement() == nullptr) {
+        return 0;
+    }
+    unsigned count = 0;
+    std::function<void(const TiXmlElement*)> walk = [&](const TiXmlElement* element) {
+        for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            count += std::string(child->Value()) == "fixture" ? 1 : 0;
+            walk(child);
+        }
+    };
+    walk(document.RootElement());
+    return count;
+}
+
+// The file page: Save as, New, Open, a save onto the current file and an
+// import of the fixtures alone.
+void E2eChecksFile(CE2eMainThread& main, const std::string& window) {
+    E2eKey(window, "F3");
+    main.WaitFor("F3 shows the file page", [] {
+        CWindowOptionsFile* page = E2eFilePage();
+        return page != nullptr && page->GetVisible() && page->GetField()->GetText() == E2eLastSaved();
+    });
+    // From an empty show, whatever the checks before patched.
+    E2eNewShow(main, window);
+    E2ePatchDimmers(main, 2);
+    E2eOpenFileDialog(main, window, "Save as shows the file dialog",
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsButton()); },
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsDialog()); });
+    E2eRun("timeout 60 xdotool type --window " + window + " e2esave");
+    E2eKey(window, "Return");
+    std::filesystem::path saved;
+    main.WaitFor("Save as e2esave: the show file exists under the home and the field shows its path", [&saved] {
+        saved = E2eLastSaved();
+        std::error_code error;
+        return E2eFilePage()->GetSaveAsDialog() == nullptr && saved.filename() == "e2esave.xml" &&
+               std::filesystem::is_regular_file(saved, error) &&
+               saved.string().rfind(std::getenv("HOME"), 0) == 0 && E2eFieldShows(saved.string());
+    });
+    if (E2eRun("xmllint --noout '" + saved.string() + "'") != 0) {
+        main.Fail("xmllint accepts the saved show");
+    } else {
+        std::printf("ok     xmllint accepts the saved show\n");
+    }
+    E2eNewShow(main, window);
+    E2eOpenShow(main, window, saved, 2);
+
+    // Save: "Save as" onto the current file, the overwrite question answered.
+    E2ePatchDimmers(main, 3);
+    E2eOpenFileDialog(main, window, "Save as shows the file dialog, preset with the current file",
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsButton()); },
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsDialog()); });
+    main.WaitFor("the save-as dialog is preset with the current file, listed and chosen", [saved] {
+        CDialogFile* dialog = E2eFilePage()->GetSaveAsDialog();
+        return dialog->Get() == saved && dialog->GetConfirmButton()->GetEnabled();
+    });
+    // The first Return ends the name field's focus when it had it; the
+    // next is the dialog's.
+    E2eKey(window, "Return");
+    bool asked = false;
+    main.WaitFor("Return leaves the name field or asks", [&asked] {
+        CDialogFile* dialog = E2eFilePage()->GetSaveAsDialog();
+        asked = dialog != nullptr && dialog->GetOverwriteQuestion() != nullptr;
+        return asked || (dialog != nullptr && dialog->GetFocus() == nullptr);
+    });
+    if (!asked) {
+        E2eKey(window, "Return");
+    }
+    main.WaitFor("Return on the preset name asks Overwrite?", [] {
+        CDialogFile* dialog = E2eFilePage()->GetSaveAsDialog();
+        return dialog != nullptr && dialog->GetOverwriteQuestion() != nullptr;
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("OK (Return) on Overwrite? writes the three fixtures into the file",
+                 [saved] { return E2eFilePage()->GetSaveAsDialog() == nullptr && E2eFixturesInFile(saved) == 3; });
+    E2eNewShow(main, window);
+    E2eOpenShow(main, window, saved, 3);
+
+    E2eNewShow(main, window);
+    const std::string fresh = E2eLastSaved();
+    E2eOpenFileDialog(main, window, "Import shows the file dialog with its section boxes",
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetImportButton()); },
+                      [] { return static_cast<CArea2*>(E2eFilePage()->GetImportDialog()); });
+    for (unsigned i = 0; i < CDialogFile::c_filter_boxes; ++i) {
+        const bool wanted = CDialogFile::c_filter_letters[i] == 'f';
+        bool on = false;
+        main.WaitFor("the import dialog's box " + std::to_string(i) + " read", [i, &on] {
+            CDialogFile* dialog = E2eFilePage()->GetImportDialog();
+            if (dialog == nullptr || dialog->GetFilterBox(i) == nullptr) {
+                return false;
+            }
+            on = dialog->GetFilterBox(i)->GetOn();
+            return true;
+        });
+        if (on == wanted) {
+            continue;
+        }
+        E2eClickCheck(main, window, [i] { return E2eFilePage()->GetImportDialog()->GetFilterBox(i); });
+        main.WaitFor("a click ticks the box as wanted",
+                     [i, wanted] { return E2eFilePage()->GetImportDialog()->GetFilterBox(i)->GetOn() == wanted; });
+    }
+    E2eChooseAndConfirm(main, window, saved.filename().string(), [] { return E2eFilePage()->GetImportDialog(); });
+    main.WaitFor("Import of the fixtures alone: the engine has the three and the field keeps the new show's name",
+                 [fresh] {
+                     return E2eFilePage()->GetImportDialog() == nullptr &&
+                            !CApp2::GetEngine()->GetFileManager()->IsLoading() &&
+                            CApp2::GetEngine()->GetFixtureManager()->GetCount() == 3 && E2eLastSaved() == fresh &&
+                            E2eFieldShows(fresh);
+                 });
+}
+
+void E2eChecksAbout(CE2eMainThread& main, const std::string& window) {
+    E2eKey(window, "F4");
+    main.WaitFor("F4 shows the about page with the version the program was built with", [] {
+        auto* page = dynamic_cast<CWindowOptionsAbout*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowOptionsAbout::c_window));
+        return page != nullptr && page->GetVisible() && CWindowOptionsAbout::Lines()[0] == "LANTARAPRO VERSION 1.6.16";
+    });
+}
+
+void E2eChecksOptions(CE2eMainThread& main, std::string& window) {
+    E2eChecksGeneral(main, window);
+    E2eChecksFile(main, window);
+    E2eChecksAbout(main, window);
+}
+
 // Holds power down: the power dialog then ends the program after about 4 s.
 void E2eHoldPower(CE2eMainThread& main, const std::string& window) {
     const CRect power = E2eRectOf(
@@ -1013,8 +1394,10 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksProgrammerDimmer(main, window);
     E2eChecksProgrammerColour(main, window);
     E2eChecksProgrammerDialogs(main, window);
+    std::string shown = window;
+    E2eChecksOptions(main, shown);
 
-    E2eHoldPower(main, window);
+    E2eHoldPower(main, shown);
 }
 
 // Captures the screen's part under the window.
@@ -1092,6 +1475,57 @@ void E2eShotsCuelist(CE2eMainThread& main, const std::string& window, const std:
     });
 }
 
+// The options: the general view with two languages and the sizes the
+// monitor cannot show grey, the location dialog, the file page with the
+// New question and the Open dialog, and the about page.
+void E2eShotsOptions(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                     const std::string& tag, const std::function<void()>& settle) {
+    E2eKey(window, "F1");
+    main.WaitFor("general options", [] {
+        CViewOptionsGeneral* view = E2eGeneralView();
+        return view != nullptr && view->GetVisible() && view->GetLanguageList()->GetRows() == 2;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-options-general.png"));
+    main.WaitFor("location dialog", [] {
+        E2eGeneralView()->OnChange(E2eGeneralView()->GetChange(CLocationText::loLatitude));
+        return E2eGeneralView()->GetDialog() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-options-location.png"));
+    main.WaitFor("location dialog closed", [] {
+        E2eGeneralView()->ClosePopup();
+        return E2eGeneralView()->GetDialog() == nullptr;
+    });
+    E2eKey(window, "F3");
+    main.WaitFor("file page", [] { return E2eFilePage() != nullptr && E2eFilePage()->GetVisible(); });
+    main.WaitFor("New question", [] {
+        E2eFilePage()->OnChange(E2eFilePage()->GetNewButton());
+        return E2eFilePage()->GetNewDialog() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-options-file-new.png"));
+    main.WaitFor("Open dialog", [] {
+        E2eFilePage()->ClosePopup();
+        E2eFilePage()->OnChange(E2eFilePage()->GetOpenButton());
+        return E2eFilePage()->GetOpenDialog() != nullptr;
+    });
+    settle();
+    settle();
+    E2eShot(window, folder / (tag + "-options-file-open.png"));
+    main.WaitFor("Open dialog closed", [] {
+        E2eFilePage()->ClosePopup();
+        return E2eFilePage()->GetOpenDialog() == nullptr;
+    });
+    E2eKey(window, "F4");
+    main.WaitFor("about page", [] {
+        CArea2* page = E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowOptionsAbout::c_window);
+        return page != nullptr && page->GetVisible();
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-options-about.png"));
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -1123,6 +1557,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
         settle();
         E2eShot(window, folder / (tag + "-" + section.name + ".png"));
     }
+    E2eShotsOptions(main, window, folder, tag, settle);
     E2eShotsCuelist(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
@@ -1190,6 +1625,12 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(data);
         std::ofstream(data / "show01.xml", std::ios::binary) << c_e2e_unreadable_show;
     }
+    // A second language beside the shipped English, as a user adds one.
+    const std::filesystem::path languages = std::filesystem::path(pattern) / "Marrowfield" / "Common" / "Languages" / "User";
+    std::filesystem::create_directories(languages);
+    std::ofstream(languages / "Test.xml", std::ios::binary)
+        << "<show><languages><language label=\"Test\"><phrase ref=\"Latitude\">Breite</phrase>"
+           "<phrase ref=\"Change\">Aendern</phrase></language></languages></show>";
     setenv("LANTARA_UPDATE_URL", "http://127.0.0.1:9/versions.txt", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     // The program's own name beside its resources, as `make run` starts it.
@@ -1230,8 +1671,8 @@ int main(int argc, char** argv) {
             E2eShots(main, shots, tag);
         }
     });
-    // The frames run here; a run that never ends is ended after 4 minutes.
-    const auto deadline = std::chrono::steady_clock::now() + 240s;
+    // The frames run here; a run that never ends is ended after 6 minutes.
+    const auto deadline = std::chrono::steady_clock::now() + 360s;
     bool late = false;
     while (!app->GetQuit()) {
         app->Frame();
