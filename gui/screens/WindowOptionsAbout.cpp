@@ -48,9 +48,22 @@ std::array<std::string, CWindowOptionsAbout::c_lines> CWindowOptionsAbout::Lines
 }
 
 void CWindowOptionsAbout::OnPaint(CTexture& target) {
+    if (target.GetWidth() == 0 || target.GetHeight() == 0) {
+        return;
+    }
+    // The texts are read at every paint; only their images are kept.
     const std::array<std::string, c_lines> lines = Lines();
     for (unsigned i = 0; i < c_lines; ++i) {
-        RenderTextToImage(target, lines[i], m_colour_font, CPoint(c_text_left, c_tops[i]), 0, 3);
+        SLineImage& line = m_line_images[i];
+        if (line.text != lines[i] || line.colour != m_colour_font || line.font != m_font) {
+            line.text = lines[i];
+            line.colour = m_colour_font;
+            line.font = m_font;
+            line.image = COrvelImage();
+            CreateText(line.image, line.text, line.colour);
+        }
+        // Left edge and top on the point.
+        target.BlendText(CPoint(c_text_left, c_tops[i]), line.image);
     }
 }
 

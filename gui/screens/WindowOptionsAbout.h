@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrvelImage.h"
 #include "gui/toolkit/Area2.h"
 
 #include <array>
@@ -36,8 +37,18 @@ public:
     void OnResize() override;
 
 private:
+    // A painted line's text image, made again only when the text, colour or
+    // font it was made with changes.
+    struct SLineImage {
+        std::string text;
+        CColour8 colour;
+        const void* font = nullptr;
+        COrvelImage image;
+    };
+
     // Not owned.
     CProxyLantara* m_root;
     // Owned through the area tree.
     CAreaCaptionBar* m_caption;
+    std::array<SLineImage, c_lines> m_line_images;
 };
