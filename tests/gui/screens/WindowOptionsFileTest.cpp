@@ -31,8 +31,10 @@ protected:
         // The browser offers only shows of a known program.
         m_application = CApp::i_application;
         CApp::i_application = apLantaraPro;
-        m_folder = fs::path(std::getenv("HOME")) / "shows";
-        fs::create_directories(m_folder);
+        // A folder of each test's own: the shows of one never list in another.
+        std::string pattern = (fs::path(std::getenv("HOME")) / "shows-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
         Mirror();
         m_page = Place(new CWindowOptionsFile(m_top.get(), m_root.get()), 0, 0, 1024, 460);
         m_page->SetVisible(false);
@@ -192,6 +194,7 @@ TEST_F(WindowOptionsFileTest, OpenIsPresetWithTheLastSavedFileAndLoadsTheChoice)
     dialog = m_page->GetOpenDialog();
     Pump(2);
     EXPECT_EQ(dialog->Get(), file);
+    Choose(dialog, "kept.xml");
     Click(dialog->GetConfirmButton());
     Pump();
     const auto loads = SentOf({TCmdCommand::Load});
