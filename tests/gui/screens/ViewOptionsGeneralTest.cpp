@@ -140,6 +140,10 @@ TEST_F(ViewOptionsGeneralTest, ScreenSizesInOrderGreyWhenTooLargeForTheMonitor) 
     EXPECT_EQ(m_engine->GetOptions()->GetScreenSize(), ssXga);
     EXPECT_TRUE(Cell(sizes, 0).selected);
     EXPECT_EQ(Cell(sizes, 0).colour, m_view->GetColourBrush());
+    // The selected size, which fits, sends nothing again.
+    Sent();
+    m_view->OnSelect(sizes, 0, 0);
+    EXPECT_TRUE(SentOf(TCmdCommand::ccSetScreenSize).empty());
 }
 
 TEST_F(ViewOptionsGeneralTest, LocationTextsAreReadStrictlyBeforeTheyAreSent) {
