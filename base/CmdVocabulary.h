@@ -358,7 +358,7 @@ enum class TCmdCommand : int32_t {
     ccSetDate = 199, // no log name
     ccGetSize = 200,
     ccGetDirectory = 205,
-    ccAddPalette = 206, // no log name
+    ccAddPalette = 206,       // no log name
     ccCommandLineFeed = 207,  // no log name
     ccCommandLineEnter = 208, // no log name
     ccGetConnection = 209,
@@ -429,7 +429,7 @@ enum class TCmdCommand : int32_t {
     ccSetFaderStart = 279, // no log name
     ccGetVersionPcb = 280,
     ccGetIndicate = 282,
-    ccSetIndicate = 283, // no log name
+    ccSetIndicate = 283,      // no log name
     ccGetScrollMonitor = 284, // no log name
     ccSetScrollMonitor = 285, // no log name
     ccGetInvertPan = 288,
@@ -545,17 +545,16 @@ enum class TCmdCommand : int32_t {
     ccGetPasswordProtected = 738,       // no log name
     ccGetSlowDmx = 781,                 // no log name
     ccSetSlowDmx = 782,                 // no log name
-    ccIsCore = 316,                     // no log name
     ccCoreError = 310,                  // no log name
     ccGetCoreTimecode = 593,            // no log name
-    ccGetOn = 488,     // no log name
-    ccGetDown = 489,   // no log name
-    ccSetDown = 490,   // no log name
-    ccGetTab = 491,    // no log name
-    ccGetWindow = 494, // no log name
-    ccEdit = 495,      // no log name
-    ccClose = 496,     // no log name
-    ccRename = 497,    // no log name
+    ccGetOn = 488,                      // no log name
+    ccGetDown = 489,                    // no log name
+    ccSetDown = 490,                    // no log name
+    ccGetTab = 491,                     // no log name
+    ccGetWindow = 494,                  // no log name
+    ccEdit = 495,                       // no log name
+    ccClose = 496,                      // no log name
+    ccRename = 497,                     // no log name
     ccGetEnabled = 502,
     ccSetEnabled = 503, // no log name
     ccGetSource = 505,
@@ -572,8 +571,8 @@ enum class TCmdCommand : int32_t {
     SetOutput = 537,
     GetMap = 538,
     SetMap = 539,
-    ccClearMembers = 544, // no log name
-    ccClearLayers = 545,  // no log name
+    ccClearMembers = 544,         // no log name
+    ccClearLayers = 545,          // no log name
     ccSetProperties = 546,        // no log name
     ccGetLatitude = 547,          // no log name
     ccSetLatitude = 548,          // no log name
@@ -620,13 +619,13 @@ enum class TCmdCommand : int32_t {
     ccSetAudioInEnabled = 608,
     ccGetAudioInDevice = 609,
     ccSetAudioInDevice = 610,
-    ccGetMask = 615, // no log name
-    ccSetMask = 616, // no log name
-    ccGetMix = 617,  // no log name
-    ccSetMix = 618,  // no log name
-    ccGetReadOnly = 625,     // no log name
-    ccGetsAcnUniverse = 653, // no log name
-    ccSetsAcnUniverse = 654, // no log name
+    ccGetMask = 615,           // no log name
+    ccSetMask = 616,           // no log name
+    ccGetMix = 617,            // no log name
+    ccSetMix = 618,            // no log name
+    ccGetReadOnly = 625,       // no log name
+    ccGetsAcnUniverse = 653,   // no log name
+    ccSetsAcnUniverse = 654,   // no log name
     ccGetMemberX = 525,        // no log name
     ccSetMemberX = 526,        // no log name
     ccGetMemberY = 527,        // no log name
@@ -643,27 +642,28 @@ enum class TCmdCommand : int32_t {
     ccGetQueryLoad = 589,     // no log name
     ccReplyQueryRecord = 590, // no log name
     ccReplyQueryLoad = 591,   // no log name
-    ccSetLoaded = 469, // no log name
+    ccSetLoaded = 469,        // no log name
     // Device transfers and outputs.
-    ccAbort = 394,     // no log name
-    ccBackup = 412,    // no log name
-    ccRestore = 413,   // no log name
-    ccToggleGpo = 420, // no log name
-    ccStartTest = 422, // no log name
-    ccGetGpo = 500,    // no log name
-    ccGetWheelReady = 143,    // no log name
-    ccSetWheel = 144,         // no log name
+    ccAbort = 394,         // no log name
+    ccBackup = 412,        // no log name
+    ccRestore = 413,       // no log name
+    ccToggleGpo = 420,     // no log name
+    ccStartTest = 422,     // no log name
+    ccGetGpo = 500,        // no log name
+    ccGetWheelReady = 143, // no log name
+    ccSetWheel = 144,      // no log name
     // A sync change's category, check mark and revision.
     ccGetCategory = 338, // no log name
     ccGetCheck = 340,    // no log name
     ccGetRevision = 342, // no log name
-    // Recording devices: clock calibration and DMX ports. 316 asks a
-    // recording device for its input ports where other devices answer ccIsCore.
-    ccGetDmxInputPorts = 316,         // no log name
-    ccCalibrate = 414,                // no log name
-    ccGetCalibration = 417,           // no log name
+    // Recording devices: clock calibration and DMX ports. 316 is asked of
+    // every device: a plain one answers true, a recording one the text of
+    // its DMX input ports.
+    ccGetDmxInputPorts = 316,          // no log name
+    ccCalibrate = 414,                 // no log name
+    ccGetCalibration = 417,            // no log name
     ccGetRecommendedCalibration = 418, // no log name
-    ccSetCalibration = 419,           // no log name
+    ccSetCalibration = 419,            // no log name
     // Device outputs and the touch panel's reset.
     ccSetGpoBinary = 421, // no log name
     ccSetGpo = 501,       // no log name

@@ -7,38 +7,42 @@
 // numbers travel between the threads; gaps are codes nobody sends. The
 // families from 500 up add a number to their base.
 enum TNotifyCode : unsigned {
-    ncAll = 0,                  // anything may have changed: ask for everything
-    ncNotes = 2,                // the notes text
-    ncList = 3,                 // the list of children
-    ncModified = 4,             // the modified flag
-    ncRelease = 6,              // being deleted: let go of it; of the settings: the release time
-    ncState = 7,                // the run, play or load state
-    ncGlobal = 9,               // the global cuelists were built anew
-    ncFilename = 10,            // the show file name
-    ncLoop = 11,                // the loop switch
-    ncSpeed = 13,               // the speed
-    ncTime = 14,                // the time of day
-    ncAddress = 20,             // the DMX address
-    ncType = 22,                // the type of a range; the timecode's frame rate
-    ncMonitorUniverse = 23,     // the universe a monitor shows
-    ncPositionFlag = 24,        // an invert or swap flag of pan and tilt
-    ncFadeIn = 26,              // the fade-in time
-    ncFadeOut = 27,             // the fade-out time
-    ncUser = 28,                // the user name
-    ncTarget = 29,              // the list of targets
-    ncPosition = 31,            // the position
-    ncPersonality = 32,         // the personality in use
-    ncListMode = 33,            // the list of modes
-    ncSelection = 38,           // the selection
-    ncDelay = 54,               // the delay time
-    ncArgument = 56,            // the value
-    ncAttack = 66,              // the attack level
-    ncProgress = 71,            // the loading progress
-    ncOccupied = 72,            // the occupancy of the channels
-    ncScreenSize = 73,          // the screen size
-    ncPaletteIndex = 78,        // the palette a value refers to
-    ncCheckUpdates = 81,        // the update check switch
-    ncFinished = 84,            // the start-up messages are complete
+    ncAll = 0,              // anything may have changed: ask for everything
+    ncNotes = 2,            // the notes text
+    ncList = 3,             // the list of children
+    ncModified = 4,         // the modified flag
+    ncRelease = 6,          // being deleted: let go of it; of the settings: the release time
+    ncState = 7,            // the run, play or load state
+    ncGlobal = 9,           // the global cuelists were built anew
+    ncFilename = 10,        // the show file name
+    ncLoop = 11,            // the loop switch
+    ncSpeed = 13,           // the speed
+    ncTime = 14,            // the time of day
+    ncAddress = 20,         // the DMX address
+    ncType = 22,            // the type of a range; the timecode's frame rate
+    ncMonitorUniverse = 23, // the universe a monitor shows
+    ncPositionFlag = 24,    // an invert or swap flag of pan and tilt
+    ncFadeIn = 26,          // the fade-in time
+    ncFadeOut = 27,         // the fade-out time
+    ncUser = 28,            // the user name
+    ncTarget = 29,          // the list of targets
+    ncPosition = 31,        // the position
+    ncPersonality = 32,     // the personality in use
+    ncListMode = 33,        // the list of modes
+    ncSelection = 38,       // the selection
+    ncDelay = 54,           // the delay time
+    ncArgument = 56,        // the value
+    ncAttack = 66,          // the attack level
+    ncProgress = 71,        // the loading progress
+    // The picture that ccGetImage asks for: a universe's channel occupancy,
+    // the matrix's output frame.
+    ncImage = 72,
+    ncScreenSize = 73,   // the screen size
+    ncPaletteIndex = 78, // the palette a value refers to
+    ncCheckUpdates = 81, // the update check switch
+    // The value that GetValue asks for: a pattern parameter's, an action
+    // trigger's, a wheel's list of values; the start-up messages' finished flag.
+    ncValue = 84,
     ncPrecedence = 83,          // the precedence
     ncListMember = 87,          // the list of matrix members
     ncListLayer = 88,           // the list of matrix layers
@@ -76,6 +80,7 @@ enum TNotifyCode : unsigned {
     ncAlias = 161,              // the alias
     ncAngle = 162,              // the pan or tilt angle
     ncInsert = 163,             // one child was inserted; the index says where
+    ncMaster = 177,             // a device's master address; a universe's master switch
     ncMatrixMapping = 181,      // the matrix mapping
     ncMatrixWidth = 182,        // the matrix width
     ncRestart = 183,            // the beat was restarted
@@ -90,6 +95,7 @@ enum TNotifyCode : unsigned {
     ncSnap = 205,               // the beat snapped to the tempo
     ncVirtualDimmer = 206,      // the virtual dimmer switch
     ncArtNetIp = 207,           // the Art-Net address
+    ncSubnet = 208,             // a device's subnet mask; a universe's Art-Net sub-net and universe
     ncOscPort = 216,            // the OSC port
     ncUdpPort = 217,            // the UDP port
     ncWidth = 251,              // the width
@@ -118,34 +124,30 @@ enum TNotifyCode : unsigned {
     ncGridActiveBase = 1000,    // plus a grid cell: whether it is active
     ncLabel = 1100,             // the label
     // A device's record.
-    ncCoreFirmware = 175,       // the firmware version
-    ncCorePcb = 176,            // the PCB version
-    ncCoreMaster = 177,         // the master address
-    ncCoreGpo = 189,            // the output bits
-    ncCoreSubnet = 208,         // the subnet mask
-    ncCoreMac = 209,            // the MAC address
-    ncCorePcbSerial = 210,      // the PCB serial
-    ncCoreOem = 212,            // the brand variant
-    ncCoreRouter = 222,         // the router
-    ncCoreProtocol = 262,       // the protocol version
-    ncCoreTimecode = 283,       // the timecode of input 1
-    ncCoreError = 295,          // the device refused a recording
-    ncCoreGpiMode = 308,        // the GPI modes
-    ncLevel = 1200,             // a channel level
-    ncPatternValue = 84,        // the value of a pattern parameter
+    ncCoreFirmware = 175,  // the firmware version
+    ncCorePcb = 176,       // the PCB version
+    ncCoreGpo = 189,       // the output bits
+    ncCoreMac = 209,       // the MAC address
+    ncCorePcbSerial = 210, // the PCB serial
+    ncCoreOem = 212,       // the brand variant
+    ncCoreRouter = 222,    // the router
+    ncCoreProtocol = 262,  // the protocol version
+    ncCoreTimecode = 283,  // the timecode of input 1
+    ncCoreError = 295,     // the device refused a recording
+    ncCoreGpiMode = 308,   // the GPI modes
+    ncLevel = 1200,        // a channel level
     // The UDP and OSC monitors.
     ncMonitorInRow = 271,  // one row of an input monitor was replaced
     ncMonitorOutRow = 272, // one row of an output monitor was replaced
     ncMonitorOut = 274,    // new data on an output monitor
-    ncRotation = 191,           // the rotation
-    ncPage = 171,               // the page a grid shows
-    ncFolder = 104,             // the folder a file browser lists
-    ncSize = 106,               // a file's size
-    ncWindow = 119,             // the window the display shows
-    ncRename = 187,             // a rename was asked for
-    ncReadOnly = 304,           // a show file's read-only mark
+    ncRotation = 191,      // the rotation
+    ncPage = 171,          // the page a grid shows
+    ncFolder = 104,        // the folder a file browser lists
+    ncSize = 106,          // a file's size
+    ncWindow = 119,        // the window the display shows
+    ncRename = 187,        // a rename was asked for
+    ncReadOnly = 304,      // a show file's read-only mark
     // The pixel matrix mirrors.
-    ncMatrixImage = 72,     // the matrix frame (shares its number with ncOccupied)
     ncMatrixIndicate = 153, // the identification switch
     ncMatrixFrame = 192,    // a new frame was rendered: ask for it
     ncMemberX = 253,        // a member's x
@@ -155,28 +157,26 @@ enum TNotifyCode : unsigned {
     ncMatrixMix = 302,      // how the layers combine
     ncFixtureList = 15,     // a palette mirror's list of fixture labels is stale
     // The universe mirrors.
-    ncEnabled = 19,        // an output protocol's switch
-    ncConnection = 67,     // the device output a universe goes to
-    ncValidSubnet = 112,   // no other universe has the same Art-Net address
-    ncArtNetSubUni = 208,  // the Art-Net sub-net and universe (shares ncCoreSubnet's number)
-    ncMaster = 177,        // the master switch (shares ncCoreMaster's number)
-    ncsAcnUniverse = 301,  // the sACN universe
+    ncEnabled = 19,       // an output protocol's switch
+    ncConnection = 67,    // the device output a universe goes to
+    ncValidSubnet = 112,  // no other universe has the same Art-Net address
+    ncsAcnUniverse = 301, // the sACN universe
     // The sync change list mirrors.
-    ncSyncAction = 18,     // a change's action
-    ncSyncCategory = 141,  // a change's category
-    ncSyncRevision = 142,  // a change's revision
-    ncSyncCheck = 143,     // a change's check mark
-    ncSyncStatus = 144,    // the client's status
+    ncSyncAction = 18,    // a change's action
+    ncSyncCategory = 141, // a change's category
+    ncSyncRevision = 142, // a change's revision
+    ncSyncCheck = 143,    // a change's check mark
+    ncSyncStatus = 144,   // the client's status
     // A recording device's clock and ports.
     ncCoreDmxInputPorts = 133,          // the ports configured as DMX inputs
     ncCoreCalibration = 219,            // the current clock calibration
     ncCoreRecommendedCalibration = 220, // a measurement recommended a calibration
     ncCoreCalibrationDone = 221,        // the calibration measurement ended
     // The personality wheels and sub-fixture definitions.
-    ncListWheel = 152,          // the list of wheels
-    ncListSlot = 154,           // the list of slots
-    ncPart = 203,               // the attribute part of a wheel or slot
-    ncChannelsStale = 1201,     // the channel count must be worked out again (ncLevel follows)
+    ncListWheel = 152,      // the list of wheels
+    ncListSlot = 154,       // the list of slots
+    ncPart = 203,           // the attribute part of a wheel or slot
+    ncChannelsStale = 1201, // the channel count must be worked out again (ncLevel follows)
 };
 
 // The code that reports a change of one fixture attribute.

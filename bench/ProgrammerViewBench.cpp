@@ -324,7 +324,7 @@ void BM_ProgrammerViewWheelNotice512(benchmark::State& state) {
     }
     CPrxDashboardProgWheel* dimmer = bench.proxy->GetDashboardProgrammer()->GetItem(atDimmer);
     for (auto _ : state) {
-        dimmer->Notify(CPrxDashboardProgWheel::c_notify_values);
+        dimmer->Notify(ncValue);
     }
 }
 BENCHMARK(BM_ProgrammerViewWheelNotice512)->Unit(benchmark::kMicrosecond);

@@ -287,7 +287,7 @@ void CCore::SetMac(const CMacAddress& mac) {
 void CCore::SetSubnet(const CIpAddress& subnet) {
     if (subnet != m_subnet) {
         m_subnet = subnet;
-        Notify(ncCoreSubnet);
+        Notify(ncSubnet);
     }
 }
 
@@ -306,7 +306,7 @@ void CCore::SetMaster(const CIpAddress& master) {
     CApp::Log("Core",
               "Master of " + TypeToString(m_type) + " at " + CoreDotted(m_ip) + " is set to " + CoreDotted(master),
               kCoreLogInfo);
-    Notify(ncCoreMaster);
+    Notify(ncMaster);
 }
 
 void CCore::SetPcbSerial(unsigned serial) {

@@ -25,7 +25,9 @@ const CCoreQueryRow c_core_query_rows[] = {
     {TCmdCommand::GetLabel, [](const CCore& core, const CCmdItem&) { return CArg(core.GetLabel()); }},
     {TCmdCommand::GetState, [](const CCore& core, const CCmdItem&) { return CArg(static_cast<unsigned>(core.GetState())); }},
     {TCmdCommand::ccGetVersionPcb, [](const CCore& core, const CCmdItem&) { return CArg(core.GetVersionPcb()); }},
-    {TCmdCommand::ccIsCore, [](const CCore&, const CCmdItem&) { return CArg(true); }},
+    // True from every device; a recording device's own table answers first,
+    // with its input ports.
+    {TCmdCommand::ccGetDmxInputPorts, [](const CCore&, const CCmdItem&) { return CArg(true); }},
     {TCmdCommand::ccGetVersion, [](const CCore& core, const CCmdItem&) { return CArg(core.GetVersionFirmware()); }},
     {TCmdCommand::ccGetMaster, [](const CCore& core, const CCmdItem&) { return CArg(core.GetMaster()); }},
     {TCmdCommand::ccGetProgress, [](const CCore& core, const CCmdItem&) { return CArg(core.GetProgress()); }},

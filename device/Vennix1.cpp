@@ -171,7 +171,7 @@ void CVennix1::SetMaster(const CIpAddress& master) {
               "Master of " + TypeToString(m_type) + " at " + Vennix1Dotted(m_ip) + " is set to " +
                   Vennix1Dotted(master),
               kVennix1LogInfo);
-    Notify(ncCoreMaster);
+    Notify(ncMaster);
 }
 
 // --- Recording upload ---------------------------------------------------------------

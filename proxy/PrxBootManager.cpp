@@ -29,7 +29,7 @@ void CPrxBootManager::Process(const CCmdItem& item) {
         if (value.GetType() != arUnsigned || value.GetUnsigned() == ncModified || value.GetUnsigned() == ncRelease) {
             break;
         }
-        if (value.GetUnsigned() != ncFinished) {
+        if (value.GetUnsigned() != ncValue) {
             request.SetCommand(TCmdCommand::GetCount);
             requests.Add(request);
         }
@@ -46,7 +46,7 @@ void CPrxBootManager::Process(const CCmdItem& item) {
     case TCmdCommand::GetValue:
         if (value.GetType() == arBool && static_cast<bool>(value) != m_finished) {
             m_finished = static_cast<bool>(value);
-            Notify(ncFinished);
+            Notify(ncValue);
         }
         break;
     case TCmdCommand::ccDigest:

@@ -82,7 +82,7 @@ void CPrxDashboardProgWheel::Resize(unsigned count) {
         m_programmer->Send(requests);
     }
     if (before != m_values.size() && m_values.empty()) {
-        Notify(c_notify_values);
+        Notify(ncValue);
     }
 }
 
@@ -91,7 +91,7 @@ void CPrxDashboardProgWheel::StoreValue(const CCmdItem& reply) {
     if (k < 0 || static_cast<size_t>(k) >= m_values.size()) {
         return;
     }
-    PrxDashboardStore(*this, m_values[static_cast<size_t>(k)], reply.GetArgument1(), c_notify_values);
+    PrxDashboardStore(*this, m_values[static_cast<size_t>(k)], reply.GetArgument1(), ncValue);
 }
 
 void CPrxDashboardProgWheel::StorePersonality(const CCmdItem& reply) {

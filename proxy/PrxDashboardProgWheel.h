@@ -17,7 +17,6 @@ class CPrxPersManager;
 class CPrxDashboardProgWheel : public CSubject, public CBaseDashboardProgWheel {
 public:
     static constexpr unsigned c_notify_enabled = 19;
-    static constexpr unsigned c_notify_values = 84;
     static constexpr unsigned c_notify_ready = 303;
 
     // `manager` is the library the personality texts are read against; it

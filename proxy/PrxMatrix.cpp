@@ -153,7 +153,7 @@ void CPrxMatrix::Process(const CCmdItem& item) {
         // The one reply of every frame: same-size copies reuse the buffer.
         if (argument.GetImage() != m_image) {
             m_image = argument.GetImage();
-            Notify(ncMatrixImage);
+            Notify(ncImage);
         }
         break;
     case C::ccGetMix:

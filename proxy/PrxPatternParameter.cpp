@@ -7,7 +7,7 @@
 namespace {
 
 constexpr SPrxPatternAsk c_prx_pattern_parameter_asks[] = {
-    {ncPatternValue, {TCmdCommand::GetValue}},
+    {ncValue, {TCmdCommand::GetValue}},
     {ncLabel, {TCmdCommand::GetLabel}},
     {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetValue}},
 };
@@ -69,7 +69,7 @@ void CPrxPatternParameter::Receive(const CCmdItem& item) {
         break;
     case TCmdCommand::GetValue:
         // Type and value: a value of another type is a change too.
-        PrxPatternStore(*this, m_value, argument, ncPatternValue);
+        PrxPatternStore(*this, m_value, argument, ncValue);
         break;
     default:
         break;

@@ -26,10 +26,10 @@ constexpr TCmdCommand c_prx_universe_everything[] = {
 constexpr SPrxUniverseAsk c_prx_universe_asks[] = {
     {ncEnabled, C::ccGetEnableArtNet},
     {ncConnection, C::ccGetConnection},
-    {ncOccupied, C::ccGetImage},
+    {ncImage, C::ccGetImage},
     {ncValidSubnet, C::ccGetValidSubnet},
     {ncArtNetIp, C::ccGetIp},
-    {ncArtNetSubUni, C::ccGetSubnet},
+    {ncSubnet, C::ccGetSubnet},
     {ncLabel, C::GetLabel},
 };
 
@@ -58,7 +58,7 @@ const CPrxUniverse::SReply* CPrxUniverse::FindReply(TCmdCommand command) {
         {C::ccGetEnableArtNet, ncEnabled,
          [](U& m, const CArg& v) { return PrxUniverseStore(m.m_artnet_enabled, static_cast<bool>(v)); }},
         {C::ccGetIp, ncArtNetIp, [](U& m, const CArg& v) { return PrxUniverseStore(m.m_artnet_ip, v.GetIp()); }},
-        {C::ccGetSubnet, ncArtNetSubUni,
+        {C::ccGetSubnet, ncSubnet,
          [](U& m, const CArg& v) {
              return PrxUniverseStore(m.m_artnet_sub_uni, static_cast<uint8_t>(v.GetUnsigned() & 0xFFu));
          }},

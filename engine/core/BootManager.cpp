@@ -23,7 +23,7 @@ void CBootManager::SetFinished() {
     }
     m_finished = true;
     Add("Please wait.");
-    Notify(ncFinished);
+    Notify(ncValue);
 }
 
 void CBootManager::Notify(unsigned code) {

@@ -229,7 +229,7 @@ void CUniverse::RefreshOccupied() {
     }
     if (std::memcmp(counts, m_occupied, c_channels) != 0) {
         std::memcpy(m_occupied, counts, c_channels);
-        Notify(ncOccupied);
+        Notify(ncImage);
     }
 }
 

@@ -186,11 +186,17 @@ TEST_F(CoreEngineTest, AnIdentityReplyIsReadAndAnnouncedFieldByField) {
         order.push_back(item.GetCommand() == TCmdCommand::Notify ? item.GetArgument1().GetUnsigned()
                                                                   : static_cast<unsigned>(item.GetCommand()));
     }
-    const std::vector<unsigned> expected = {
-        ncLabel,        ncCoreOem,      ncCoreMac,      ncCorePcbSerial,
-        ncCoreSubnet,   ncCoreRouter,   ncCoreFirmware, ncCorePcb,
-        ncCoreProtocol, static_cast<unsigned>(TCmdCommand::ccGetGpi),
-        static_cast<unsigned>(TCmdCommand::ccGetShowControlCount)};
+    const std::vector<unsigned> expected = {ncLabel,
+                                            ncCoreOem,
+                                            ncCoreMac,
+                                            ncCorePcbSerial,
+                                            ncSubnet,
+                                            ncCoreRouter,
+                                            ncCoreFirmware,
+                                            ncCorePcb,
+                                            ncCoreProtocol,
+                                            static_cast<unsigned>(TCmdCommand::ccGetGpi),
+                                            static_cast<unsigned>(TCmdCommand::ccGetShowControlCount)};
     EXPECT_EQ(order, expected);
 
     // A known version that changes marks the firmware upgraded.

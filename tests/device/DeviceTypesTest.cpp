@@ -4,6 +4,7 @@
 #include "DeviceTypesTestSupport.h"
 #include "device/Bramble.h"
 #include "device/BrambleTester.h"
+#include "device/CoreStorage.h"
 #include "device/Dorrit.h"
 #include "device/Ombra.h"
 #include "device/OmbraTester.h"
@@ -398,6 +399,60 @@ TEST(DeviceTypes, UnknownEngineCommandsAreIgnored) {
         device->Receive(CDeviceTypesWorld::Item(TCmdCommand::ccSetWheel, CArg(3u)));
         EXPECT_EQ(device->GetNumberOfOutgoingCommands(), 0u);
         EXPECT_EQ(device->GetState(), dsIdle);
+    }
+}
+
+// The input ports query has two answers: every device's true, and a recording
+// device's text of its DMX input ports, which the device mirror asks for.
+TEST(DeviceTypes, InputPortsQueryThroughTheEngineAnswersByKind) {
+    CDeviceTypesWorld world;
+    struct Case {
+        const char* text;
+        TCoreType type;
+        const char* address;
+        CArg answer;
+    };
+    const Case cases[] = {
+        {"Dorrit", dtDorrit, "127.0.0.45", CArg(true)},
+        {"Vennix2", dtVennix2, "127.0.0.46", CArg("AC")},
+        {"Vennix1", dtVennix1, "127.0.0.47", CArg("A")},
+    };
+    std::vector<const CCore*> devices;
+    for (const Case& c : cases) {
+        CSimDevice* simulated = nullptr;
+        CCore* device = world.Discover(c.text, c.type, c.address, &simulated);
+        ASSERT_NE(device, nullptr) << c.text;
+        if (auto* recorder = dynamic_cast<CCoreStorage*>(device)) {
+            CSimDeviceTypes::SetDmxDirection(*simulated, "IOIO");
+            recorder->AddToOutgoingData(CoreTestCommand(dcSettingsGetDmxDirection));
+            ASSERT_TRUE(CDeviceTypesWorld::Until(*recorder, [&] { return recorder->GetDmxInputPorts() == "AC"; }));
+        }
+        devices.push_back(device);
+    }
+    // Positions once all are in: the list is kept in address order.
+    CCmdMacro macro;
+    for (const CCore* device : devices) {
+        CCmdItem item = CDeviceTypesWorld::Item(TCmdCommand::ccGetDmxInputPorts);
+        item.SetIndex(world.m_engine.GetCoreManager()->IndexOf(device));
+        macro.Add(item);
+    }
+    world.Drain();
+    world.m_engine.Receive(macro);
+    world.m_engine.GetCommands();
+    std::vector<CCmdItem> answers;
+    for (const CCmdItem& item : world.Drain()) {
+        if (item.GetCommand() == TCmdCommand::ccGetDmxInputPorts) {
+            answers.push_back(item);
+        }
+    }
+    ASSERT_EQ(answers.size(), std::size(cases));
+    for (size_t n = 0; n < devices.size(); ++n) {
+        const Case& c = cases[n];
+        const int index = world.m_engine.GetCoreManager()->IndexOf(devices[n]);
+        const auto answer = std::find_if(answers.begin(), answers.end(),
+                                         [index](const CCmdItem& item) { return item.GetIndex() == index; });
+        ASSERT_NE(answer, answers.end()) << c.text;
+        EXPECT_TRUE(answer->GetArgument1() == c.answer) << c.text << ": " << answer->GetArgument1().SaveToString();
     }
 }
 

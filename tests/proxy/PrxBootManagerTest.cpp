@@ -88,7 +88,7 @@ TEST_F(PrxBootManager, FollowsTheManager) {
     Settle();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Loading fixtures", "Loading show", "Please wait."}));
     EXPECT_TRUE(m_mirror.GetFinished());
-    EXPECT_EQ(m_observer.TakeCodes(), (std::vector<unsigned>{ncList, ncFinished}));
+    EXPECT_EQ(m_observer.TakeCodes(), (std::vector<unsigned>{ncList, ncValue}));
     EXPECT_EQ(m_mirror.GetDigest(), m_boot->GetDigest());
     EXPECT_EQ(m_mirror.IndexOf(m_mirror.GetItem(2)), 2);
     EXPECT_EQ(m_mirror.GetItem(3), nullptr);
@@ -103,8 +103,8 @@ TEST_F(PrxBootManager, ChangeCodesAskForTheirValues) {
         std::vector<std::string> requests;
     };
     const SCase cases[] = {
-        {ncList, {count}},        {ncFinished, {flag}}, {ncAll, {count, flag}},
-        {ncLabel, {count, flag}}, {ncModified, {}},     {ncRelease, {}},
+        {ncList, {count}},        {ncValue, {flag}}, {ncAll, {count, flag}},
+        {ncLabel, {count, flag}}, {ncModified, {}},  {ncRelease, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.code);

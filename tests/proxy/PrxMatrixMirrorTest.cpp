@@ -73,7 +73,7 @@ TEST_F(PrxMatrixMirror, RepliesFillTheCopy) {
         {MatrixItem(C::ccGetHeight, CArg(10u)), ncHeight},
         {MatrixItem(C::ccGetIndicate, CArg(true)), ncMatrixIndicate},
         {MatrixItem(C::ccGetMix, CArg(static_cast<unsigned>(mxPriority))), ncMatrixMix},
-        {MatrixItem(C::ccGetImage, CArg(frame)), ncMatrixImage},
+        {MatrixItem(C::ccGetImage, CArg(frame)), ncImage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

@@ -96,7 +96,7 @@ TEST_F(PrxPatternFollowing, ChangeNoticesAskForWhatTheirCodeConcerns) {
         {"pattern 1100", R::Pattern, {0, 1}, ncLabel, {C::GetLabel}, {}},
         {"pattern other", R::Pattern, {0, 1}, 4711, {C::GetLabel, C::GetCount, C::ccGetType}, {}},
         {"parameter 0", R::PatternParameter, {0, 0, 1}, ncAll, {C::GetLabel, C::GetValue}, {}},
-        {"parameter 84", R::PatternParameter, {0, 0, 1}, ncPatternValue, {C::GetValue}, {}},
+        {"parameter 84", R::PatternParameter, {0, 0, 1}, ncValue, {C::GetValue}, {}},
         {"parameter 1100", R::PatternParameter, {0, 0, 1}, ncLabel, {C::GetLabel}, {}},
     };
     Fill(SmallShow());
@@ -214,10 +214,8 @@ TEST_F(PrxPatternFollowing, RepliesStoreWhatDiffers) {
         {"same kind", KitItem(R::Pattern, C::ccGetType, {0, 0}, CArg(static_cast<unsigned>(patSinus))), {}},
         {"new kind", KitItem(R::Pattern, C::ccGetType, {0, 0}, CArg(static_cast<unsigned>(patFire))), {ncType}},
         {"same value", KitItem(R::PatternParameter, C::GetValue, {0, 0, 0}, CArg(0.5f)), {}},
-        {"new value", KitItem(R::PatternParameter, C::GetValue, {0, 0, 0}, CArg(0.25f)), {ncPatternValue}},
-        {"other type",
-         KitItem(R::PatternParameter, C::GetValue, {0, 0, 0}, CArg(std::string("0.25"))),
-         {ncPatternValue}},
+        {"new value", KitItem(R::PatternParameter, C::GetValue, {0, 0, 0}, CArg(0.25f)), {ncValue}},
+        {"other type", KitItem(R::PatternParameter, C::GetValue, {0, 0, 0}, CArg(std::string("0.25"))), {ncValue}},
         {"parameter label", KitItem(R::PatternParameter, C::GetLabel, {0, 0, 0}, CArg("Pace")), {ncLabel}},
         {"unknown command", KitItem(R::PatternParameter, C::SetValue, {0, 0, 0}, CArg(9.0f)), {}},
     };

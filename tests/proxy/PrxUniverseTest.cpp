@@ -65,7 +65,7 @@ TEST_F(PrxUniverseLevels, SingleLevelsAndTheirLimits) {
     CCmdItem out_beyond = out;
     out_beyond.SetIndexSub(512);
     CCmdItem other_code = LevelItem(3, CArg(5u));
-    other_code.SetArgument1(CArg(static_cast<unsigned>(ncOccupied)));
+    other_code.SetArgument1(CArg(static_cast<unsigned>(ncImage)));
     const std::vector<SCase> cases = {
         {LevelItem(3, CArg(5u)), {ncLevel + 3}, 3, 5},
         {out, {ncLevel + 17}, 17, 33},
@@ -171,10 +171,10 @@ TEST_F(PrxUniverseMirror, ChangeReportsAskForWhatTheirCodeNames) {
           C::ccGetSubnet, C::ccGetImage, C::ccGetValidSubnet, C::ccGetMaster}},
         {ncEnabled, {C::ccGetEnableArtNet}},
         {ncConnection, {C::ccGetConnection}},
-        {ncOccupied, {C::ccGetImage}},
+        {ncImage, {C::ccGetImage}},
         {ncValidSubnet, {C::ccGetValidSubnet}},
         {ncArtNetIp, {C::ccGetIp}},
-        {ncArtNetSubUni, {C::ccGetSubnet}},
+        {ncSubnet, {C::ccGetSubnet}},
         {ncLabel, {C::GetLabel}},
         {ncModified, {}},
         {ncRelease, {}},
@@ -214,8 +214,7 @@ TEST_F(PrxUniverseMirror, RepliesAreStoredAndToldOnlyWhenTheyDiffer) {
         {PrxUniverseItem(C::ccGetEnableArtNet, CArg(true)), ncEnabled, [](auto& u) { return u.GetArtNetEnabled(); }},
         {PrxUniverseItem(C::ccGetIp, CArg(CIpAddress("127.0.0.9:6454"))), ncArtNetIp,
          [](auto& u) { return u.GetArtNetIp() == CIpAddress("127.0.0.9:6454"); }},
-        {PrxUniverseItem(C::ccGetSubnet, CArg(0x15u)), ncArtNetSubUni,
-         [](auto& u) { return u.GetArtNetSubUni() == 0x15; }},
+        {PrxUniverseItem(C::ccGetSubnet, CArg(0x15u)), ncSubnet, [](auto& u) { return u.GetArtNetSubUni() == 0x15; }},
         {PrxUniverseItem(C::ccGetEnabled, CArg(true)), ncEnabled, [](auto& u) { return u.GetsAcnEnabled(); }},
         {PrxUniverseItem(C::ccGetsAcnUniverse, CArg(7u)), ncsAcnUniverse,
          [](auto& u) { return u.GetsAcnUniverse() == 7; }},

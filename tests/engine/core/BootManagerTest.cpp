@@ -84,7 +84,7 @@ TEST_F(BootManager, FinishesOnce) {
     m_boot->SetFinished();
     m_boot->SetFinished();
     EXPECT_EQ(Sent(),
-              (std::vector<std::string>{Report(R::BootManager, -1, ncList), Report(R::BootManager, -1, ncFinished)}));
+              (std::vector<std::string>{Report(R::BootManager, -1, ncList), Report(R::BootManager, -1, ncValue)}));
     ASSERT_EQ(m_boot->GetCount(), 1u);
     EXPECT_EQ(m_boot->GetItem(0)->GetLabel(), "Please wait.");
     EXPECT_TRUE(m_boot->GetFinished());

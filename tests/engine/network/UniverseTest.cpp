@@ -262,7 +262,7 @@ TEST_F(UniverseTest, OccupancyCountsPatchedChannels) {
     }
     std::vector<CCmdItem> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(IsNotify(reports[0], ncOccupied));
+    EXPECT_TRUE(IsNotify(reports[0], ncImage));
     EXPECT_EQ(universe.GetCountFixtures(), 2u);
     EXPECT_EQ(universe.GetFixtureSpace(), 510u);
 

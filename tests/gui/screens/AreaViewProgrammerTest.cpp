@@ -173,13 +173,13 @@ TEST_F(AreaViewProgrammerTest, TheFxIconIsTheLastShapeOnARefreshAndTheFirstOnAWh
         EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == ramp);
         EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "") << code;
     }
-    Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
+    Wheel(atIntensityFx)->Notify(ncValue);
     EXPECT_TRUE(m_panel->GetIntensityFxButton()->GetIcon() == sinus);
     EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "");
     // A programmed FX of shape None keeps the caption.
     Program(0, atIntensityFx, Fx(shNone));
     Carry();
-    Wheel(atIntensityFx)->Notify(CPrxDashboardProgWheel::c_notify_values);
+    Wheel(atIntensityFx)->Notify(ncValue);
     EXPECT_EQ(m_panel->GetIntensityFxButton()->GetLabel(), "FX");
 }
 
@@ -237,7 +237,7 @@ TEST_F(AreaViewProgrammerTest, HomePadAndFineModeFollowTheProgrammerAndShift) {
     ASSERT_EQ(m_panel->GetAxis()->GetList().size(), 2u);
     EXPECT_EQ(static_cast<CCoordinate>(m_panel->GetAxis()->GetList()[1]), CCoordinate(0.1f, 0));
     const std::vector<CArg2> before = m_panel->GetAxis()->GetList();
-    m_root->GetDashboardProgrammer()->GetItem(0u)->Notify(CPrxDashboardProgWheel::c_notify_values);
+    m_root->GetDashboardProgrammer()->GetItem(0u)->Notify(ncValue);
     EXPECT_EQ(m_panel->GetAxis()->GetList(), before);
     // Shift puts the pad into fine mode at the next on-state code.
     EXPECT_FALSE(m_panel->GetAxis()->GetFine());
