@@ -76,6 +76,9 @@ CArtNetManager::CArtNetManager(CEngine* engine)
     SetUpdateRate(c_update_rate);
     // Another Art-Net program on this host may hold 6454 as well.
     SetReuseAddress(true);
+    // Its own broadcasts are not input: the engine would otherwise parse and
+    // report every universe it sends.
+    SetOwnSendSocket(true);
 }
 
 CArtNetManager::~CArtNetManager() {

@@ -52,7 +52,9 @@ public:
     using TTicks = uint64_t (*)();
 
     // Listens on 6454 with address reuse, so that another Art-Net program on
-    // the same host can hold the port too; sends to 6454.
+    // the same host can hold the port too; sends to 6454 from a port of its
+    // own, by which its own output that comes back is told from that
+    // program's (which sends from 6454 of the same address) and dropped.
     explicit CArtNetManager(CEngine* engine);
     ~CArtNetManager() override;
     CArtNetManager(const CArtNetManager&) = delete;

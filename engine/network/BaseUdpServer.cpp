@@ -5,6 +5,7 @@
 #include "engine/network/BaseUdpMutex.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -25,6 +27,8 @@ namespace {
 // receive is an error.
 constexpr TLogLevel kUdpServerLogInfo = 1;
 constexpr TLogLevel kUdpServerLogError = 0;
+// How often an unknown address lets the interfaces' addresses be read again.
+constexpr uint64_t kUdpServerLocalRereadMs = 1000;
 
 uint64_t UdpServerTicks() {
     using namespace std::chrono;
@@ -49,6 +53,22 @@ bool UdpServerResolve(const std::string& text, uint32_t& address) {
     address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
     freeaddrinfo(found);
     return true;
+}
+
+// The IPv4 addresses of this host's interfaces, network order.
+std::vector<uint32_t> UdpServerInterfaceAddresses() {
+    std::vector<uint32_t> addresses;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        return addresses;
+    }
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET) {
+            addresses.push_back(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
+        }
+    }
+    freeifaddrs(list);
+    return addresses;
 }
 
 } // namespace
@@ -130,16 +150,45 @@ std::string CBaseUdpServer::GetIpToBindTo() const {
 }
 
 int CBaseUdpServer::SendPacket(UDPpacket* packet) const {
-    if (packet == nullptr || m_socket < 0 || packet->len < 0) {
+    const int socket = m_send_socket >= 0 ? m_send_socket : m_socket;
+    if (packet == nullptr || socket < 0 || packet->len < 0) {
         return 0;
     }
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = packet->address.host;
     to.sin_port = packet->address.port;
-    const ssize_t sent = ::sendto(m_socket, packet->data, static_cast<size_t>(packet->len), MSG_NOSIGNAL,
+    const ssize_t sent = ::sendto(socket, packet->data, static_cast<size_t>(packet->len), MSG_NOSIGNAL,
                                   reinterpret_cast<const sockaddr*>(&to), sizeof to);
     return sent == packet->len ? 1 : 0;
+}
+
+unsigned short CBaseUdpServer::GetSendPort() const {
+    const uint16_t own = m_send_port.load();
+    return own != 0 ? ntohs(own) : m_port.load();
+}
+
+bool CBaseUdpServer::IsOwnDatagram(uint32_t host, uint16_t port) {
+    return m_send_port.load() != 0 && port == m_send_port.load() && IsLocalAddress(host);
+}
+
+bool CBaseUdpServer::IsLocalAddress(uint32_t host) {
+    if ((ntohl(host) >> 24) == 127) {
+        return true;
+    }
+    const auto known = [this, host] {
+        return std::find(m_local_addresses.begin(), m_local_addresses.end(), host) != m_local_addresses.end();
+    };
+    if (known()) {
+        return true;
+    }
+    const uint64_t now = UdpServerTicks();
+    if (m_local_read_tick != 0 && now < m_local_read_tick + kUdpServerLocalRereadMs) {
+        return false;
+    }
+    m_local_addresses = UdpServerInterfaceAddresses();
+    m_local_read_tick = now;
+    return known();
 }
 
 void CBaseUdpServer::TakeForcedBindAddress(const COptions* options) {
@@ -179,6 +228,32 @@ int CBaseUdpServer::OpenSocket(unsigned short port) const {
     return fd;
 }
 
+bool CBaseUdpServer::OpenSendSocket() {
+    if (!m_own_send_socket) {
+        return true;
+    }
+    // No address reuse: no other socket of the host may send from its port.
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t size = sizeof local;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_send_socket = fd;
+    m_send_port = local.sin_port;
+    m_local_read_tick = 0;
+    return true;
+}
+
 bool CBaseUdpServer::OpenWithFallback() {
     const unsigned short wanted = m_port.load();
     m_socket = OpenSocket(wanted);
@@ -204,7 +279,7 @@ void CBaseUdpServer::Initialize() {
     if (m_state.load() == udpOpening) {
         const std::string text = GetIpToBindTo();
         uint32_t address = 0;
-        const bool opened = OpenWithFallback();
+        const bool opened = OpenWithFallback() && OpenSendSocket();
         if (!opened || !UdpServerResolve(text, address)) {
             ReleaseSocket();
             SetState(udpFailed);
@@ -229,6 +304,11 @@ void CBaseUdpServer::ReleaseSocket() {
     if (m_socket >= 0) {
         ::close(m_socket);
         m_socket = -1;
+    }
+    if (m_send_socket >= 0) {
+        m_send_port = 0;
+        ::close(m_send_socket);
+        m_send_socket = -1;
     }
     if (m_packet != nullptr) {
         SDLNet_FreePacket(m_packet);
@@ -263,6 +343,9 @@ void CBaseUdpServer::ReceiveWaiting() {
                                        reinterpret_cast<sockaddr*>(&from), &size);
         if (got < 0) {
             return;
+        }
+        if (IsOwnDatagram(from.sin_addr.s_addr, from.sin_port)) {
+            continue;
         }
         m_packet->len = got > m_packet->maxlen ? m_packet->maxlen : static_cast<int>(got);
         m_packet->address.host = from.sin_addr.s_addr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 class COptions;
 
@@ -19,7 +20,8 @@ enum TUdpState : uint8_t {
 };
 
 // Base of every UDP service of the engine: one socket bound to a port on all
-// local interfaces and one thread that opens it, hands each datagram to
+// local interfaces (and, when asked, a second one that only sends) and one
+// thread that opens it, hands each datagram to
 // HandleIncomming, calls OnTimer once per update period and closes it again.
 // The hooks run on that thread only and see SDL_net's packet layout (address
 // and port in network order).
@@ -64,9 +66,19 @@ public:
     std::string GetIpToBindTo() const;
     int GetSocket() const { return m_socket; }
 
-    // Sends the packet's data to the address in the packet; the number of
-    // destinations reached (0 or 1).
+    // Sends the packet's data to the address in the packet, from the send
+    // socket when the server has one of its own; the number of destinations
+    // reached (0 or 1).
     int SendPacket(UDPpacket* packet) const;
+    // The port the server's datagrams leave from, in host order: the send
+    // socket's while it is open, otherwise the receiving port.
+    unsigned short GetSendPort() const;
+    // Server thread. True for a datagram from the server's own send socket:
+    // from its port and from an address of this host (the system lets no
+    // other socket of the host hold that port, and a datagram from elsewhere
+    // cannot carry a local address). Public so that a sender the test cannot
+    // be is asked about directly. Address and port in network order.
+    bool IsOwnDatagram(uint32_t host, uint16_t port);
     unsigned int SwapBytes(unsigned int value) const;
 
     static int ThreadHandler(void* server);
@@ -88,6 +100,11 @@ protected:
 
     // Asks for SO_REUSEADDR on the next opening.
     void SetReuseAddress(bool reuse) { m_reuse_address = reuse; }
+    // Asks for a send socket of its own on the next opening, on a port the
+    // system chooses: what the server sends and hears back from its own
+    // port is then dropped before HandleIncomming, while another program
+    // that shares the receiving port is still heard.
+    void SetOwnSendSocket(bool own) { m_own_send_socket = own; }
 
     // Dotted IPv4 text; set before enabling.
     std::string m_bind_address;
@@ -96,6 +113,12 @@ private:
     // Returns the bound socket, or -1.
     int OpenSocket(unsigned short port) const;
     bool OpenWithFallback();
+    // True without the wish for one; false when it could not be opened.
+    bool OpenSendSocket();
+    // Loopback and the interfaces' addresses; these are read again, at most
+    // once a second, for an address not among them, so that one the host
+    // gained while the server runs counts too.
+    bool IsLocalAddress(uint32_t host);
     void ReleaseSocket();
     // Handles up to c_max_packets_per_wake datagrams; false when the packet
     // is gone.
@@ -107,6 +130,14 @@ private:
     std::atomic<uint32_t> m_own_address{0xFFFFFFFFu};
     UDPpacket* m_packet = nullptr;
     int m_socket = -1;
+    // -1 while the server sends from m_socket.
+    int m_send_socket = -1;
+    // Network order; 0 without a send socket.
+    std::atomic<uint16_t> m_send_port{0};
+    // Server thread: the interfaces' addresses (network order) and the tick
+    // they were read at.
+    std::vector<uint32_t> m_local_addresses;
+    uint64_t m_local_read_tick = 0;
     // Wakes the wait when the stop flag or the port changes.
     int m_wake = -1;
     std::atomic<TUdpState> m_state{udpClosed};
@@ -115,4 +146,5 @@ private:
     // Set by the owner's thread while the server thread waits on it.
     std::atomic<unsigned short> m_update_period{1000};
     bool m_reuse_address = false;
+    bool m_own_send_socket = false;
 };

@@ -147,17 +147,32 @@ TEST_F(ArtNetNode, EnabledUniversesGoOutOncePerPassWithOneSequence) {
     EXPECT_TRUE(wrapped);
 }
 
-// Any sender is taken, the node itself too: its broadcast to its own port
-// comes back into its input table.
-TEST_F(ArtNetNode, ItsOwnBroadcastFillsItsInputTable) {
+// Its own output that comes back to its port is no input, while another
+// program that shares the port on the same address, as olad does, is heard.
+TEST_F(ArtNetNode, ItsOwnBroadcastIsNoInputButASharerOfItsPortIs) {
     AddArtNet("255.255.255.255", 0x21, true, 5);
     const uint16_t port = FreeUdpPort();
+    CTestUdpSocket sharer(port, true, INADDR_ANY);
+    ASSERT_TRUE(sharer.Bound());
     Start(port, port);
+    ASSERT_EQ(Node().GetPort(), port);
+    // Every socket on the port gets a broadcast at once: three passes the
+    // sharer heard are waiting in the node's socket as well, ahead of what
+    // the sharer sends next.
+    TArtBytes data;
+    for (int passes = 0; passes < 3;) {
+        ASSERT_TRUE(sharer.Receive(data));
+        passes += data.size() == 530 && data[14] == 0x21 ? 1 : 0;
+    }
+    const TArtBytes dmx = ArtDmxGolden(9, 0x22, 0, 2, {11, 22});
+    sharer.SendTo(port, std::string(dmx.begin(), dmx.end()), INADDR_BROADCAST);
     ASSERT_TRUE(WaitUntil([this] {
         Node().OnClock(0.025f);
-        return Node().GetChannel(0x21, 100) == static_cast<unsigned char>(105);
+        return Node().GetChannel(0x22, 1) == 22;
     }));
-    EXPECT_EQ(Node().GetChannel(0x21, 0), 5);
+    EXPECT_EQ(Node().GetChannel(0x22, 0), 11);
+    EXPECT_EQ(Node().GetChannel(0x21, 0), 0);
+    EXPECT_EQ(Node().GetChannel(0x21, 100), 0);
 }
 
 TEST_F(ArtNetNode, ArtDmxFromASocketFillsTheInputTable) {

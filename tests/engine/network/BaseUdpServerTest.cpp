@@ -29,6 +29,9 @@ public:
     }
     ~CRecordingServer() override { SetEnabled(false); }
 
+    using CBaseUdpServer::SetOwnSendSocket;
+    using CBaseUdpServer::SetReuseAddress;
+
     std::vector<std::string> Events() const {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_events;
@@ -145,6 +148,71 @@ TEST_F(UdpServer, DatagramsReachTheHookOnTheServerThreadWithTheirSender) {
     EXPECT_EQ(server.GetState(), udpClosed);
     EXPECT_EQ(server.GetIP(), 0xFFFFFFFFu);
     EXPECT_EQ(server.Events().back(), "C");
+}
+
+// Another program holding the port with address reuse sends from it on the
+// same address, as olad does beside the Art-Net node: it is heard, while the
+// server's own broadcast to the port is not.
+TEST_F(UdpServer, ItsOwnDatagramsAreDroppedWhileASharerOfItsPortIsHeard) {
+    const uint16_t port = FreeUdpPort();
+    CRecordingServer server(port);
+    server.SetReuseAddress(true);
+    server.SetOwnSendSocket(true);
+    ASSERT_TRUE(StartRunning(server));
+    EXPECT_NE(server.GetSendPort(), port);
+    CTestUdpSocket sharer(port, true, INADDR_ANY);
+    ASSERT_TRUE(sharer.Bound());
+
+    std::string own = "own";
+    UDPpacket packet{};
+    packet.data = reinterpret_cast<Uint8*>(own.data());
+    packet.len = static_cast<int>(own.size());
+    packet.address.host = htonl(INADDR_BROADCAST);
+    packet.address.port = htons(port);
+    ASSERT_EQ(server.SendPacket(&packet), 1);
+    // A broadcast reaches every socket on the port at once: once the sharer
+    // has it, so has the server.
+    std::vector<unsigned char> heard;
+    ASSERT_TRUE(sharer.Receive(heard));
+    ASSERT_EQ(std::string(heard.begin(), heard.end()), own);
+    sharer.SendTo(port, "sharer", INADDR_BROADCAST);
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('H') > 0; }));
+    EXPECT_EQ(server.Count('H'), 1u);
+    EXPECT_EQ(server.last_data, "sharer");
+    EXPECT_EQ(server.last.address.port, htons(port));
+}
+
+TEST_F(UdpServer, OnlyItsSendPortOnALocalAddressIsItsOwn) {
+    const uint16_t port = FreeUdpPort();
+    CRecordingServer server(port);
+    server.SetOwnSendSocket(true);
+    CRecordingServer plain(FreeUdpPort());
+    ASSERT_TRUE(StartRunning(server));
+    ASSERT_TRUE(StartRunning(plain));
+    const uint16_t own = htons(server.GetSendPort());
+    struct SCase {
+        CRecordingServer* server;
+        const char* host;
+        uint16_t port;
+        bool own;
+    };
+    // The namespace of the tests has no address but loopback, so 10.0.0.7 is
+    // another host that happens to send from the same port number.
+    const SCase cases[] = {
+        {&server, "127.0.0.1", own, true},
+        {&server, "127.0.0.9", own, true},
+        {&server, "127.0.0.1", htons(port), false},
+        {&server, "10.0.0.7", own, false},
+        {&plain, "127.0.0.1", htons(plain.GetSendPort()), false},
+    };
+    for (const SCase& c : cases) {
+        uint32_t host = 0;
+        ASSERT_EQ(inet_pton(AF_INET, c.host, &host), 1);
+        EXPECT_EQ(c.server->IsOwnDatagram(host, c.port), c.own) << c.host << ":" << ntohs(c.port);
+    }
+    server.SetEnabled(false);
+    EXPECT_FALSE(server.IsOwnDatagram(htonl(INADDR_LOOPBACK), own));
+    EXPECT_EQ(server.GetSendPort(), port);
 }
 
 TEST_F(UdpServer, OneWakeUpHandlesAtMostHundredDatagramsAndLosesNone) {

@@ -37,6 +37,7 @@ public:
         if (reuse) {
             setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         }
+        setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(bindHost);
@@ -54,10 +55,11 @@ public:
     uint16_t Port() const { return m_port; }
     int Fd() const { return m_fd; }
 
-    void SendTo(uint16_t port, const std::string& data) const {
+    // To loopback unless another host (host order) is given.
+    void SendTo(uint16_t port, const std::string& data, uint32_t host = INADDR_LOOPBACK) const {
         sockaddr_in to{};
         to.sin_family = AF_INET;
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_addr.s_addr = htonl(host);
         to.sin_port = htons(port);
         ::sendto(m_fd, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
     }
