@@ -129,21 +129,19 @@ TEST_F(CoreLinkTest, SetIpIsBroadcastUntilTheDeviceAnswersThenQueued) {
         SCOPED_TRACE(c.type);
         m_device->ClearReceived();
         auto core = MakeCore(c.type);
-        ASSERT_TRUE(m_device->WaitForReceived(1, c_core_test_wait));
+        // The order goes out only once the link's socket is open, which its
+        // first datagram, the GetMac broadcast, shows. The previous case's
+        // object repeated its queued order until it went, and one of those
+        // may still arrive after the clearing: it proves nothing.
+        ASSERT_TRUE(m_device->WaitFor([](const CSimReceived& r) { return r.bytes == std::vector<uint8_t>(9, 0); },
+                                      c_core_test_wait));
         core->ClearOutgoingData();
         CIpAddress wanted("10.1.2.3");
         const auto order = [&] { c.subnet ? core->AddSetSubnetCommand(wanted) : core->AddSetIpCommand(wanted); };
-        // About one run in twenty the Pennant's first order was not seen
-        // within 10 s under load (cause not found); a broadcast is one
-        // unanswered datagram, so the order is given again as a user would.
+        order();
         CSimReceived sent;
-        bool seen = false;
-        for (int attempt = 0; attempt < 5 && !seen; ++attempt) {
-            order();
-            seen = m_device->WaitFor([&](const CSimReceived& r) { return r.datagram.type == c.broadcast; },
-                                     c_core_test_wait / 5, &sent);
-        }
-        ASSERT_TRUE(seen);
+        ASSERT_TRUE(m_device->WaitFor([&](const CSimReceived& r) { return r.datagram.type == c.broadcast; },
+                                      c_core_test_wait, &sent));
         const std::vector<uint8_t> expected = {0, 0, 0, 0, 0, 0, 3, 2, 1, 10};
         EXPECT_EQ(sent.datagram.payload, expected);
         EXPECT_EQ(core->GetNumberOfOutgoingCommands(), 0u);
