@@ -115,14 +115,22 @@ TEST_F(ArtNetCapture, TsharkDecodesArtDmxAndThePollReplyAsSent) {
     std::map<unsigned, std::vector<unsigned>> sent;
     unsigned replies = 0;
     TArtBytes data;
-    while ((sent[0x05].size() < 4 || sent[0x17].size() < 4 || replies == 0) && receiver.Receive(data)) {
+    const auto take = [&] {
         if (data.size() == 239) {
             ++replies;
         } else if (data.size() == 530) {
             sent[data[14]].push_back(data[12]);
         }
+    };
+    while ((sent[0x05].size() < 4 || sent[0x17].size() < 4 || replies == 0) && receiver.Receive(data)) {
+        take();
     }
+    // The node may send another pass before it stops; once stopped, all it
+    // sent waits in the receiver, and the capture holds that too.
     node.SetEnabled(false);
+    while (receiver.Receive(data, 0)) {
+        take();
+    }
     ASSERT_EQ(replies, 1u);
     size_t total = replies;
     for (const auto& [universe, sequences] : sent) {

@@ -15,7 +15,8 @@ public:
     // Datagrams to or from any of `ports`; `StopAfter` counts those sent to one.
     CTestCapture(const std::string& file, const std::vector<uint16_t>& ports)
         : m_ports(ports), m_probe_port(FreeUdpPort()),
-          m_child({"tshark", "-i", "lo", "-l", "-P", "-w", file, "-f", CaptureFilter(ports, m_probe_port)}) {}
+          m_child({"tshark", "-i", "lo", "-l", "-P", "-T", "fields", "-e", "udp.dstport", "-w", file, "-f",
+                   CaptureFilter(ports, m_probe_port)}) {}
 
     bool Started() const { return m_child.Started(); }
     // tshark needs a while before it captures (its first start on a busy
@@ -29,8 +30,10 @@ public:
         }
         return false;
     }
-    // Waits until tshark has listed `count` datagrams to the port, or for
+    // Waits until tshark has listed `count` datagrams to the ports, or for
     // about 20 s, then stops it: what it has not seen may miss the file.
+    // It lists each datagram by its destination port alone: a summary line
+    // names the ports only where no dissector claims the datagram.
     void StopAfter(size_t count) {
         size_t seen = 0;
         for (int tries = 0; tries < 100 && seen < count; ++tries) {
@@ -50,8 +53,10 @@ private:
         return filter;
     }
     bool ToOnePort(const std::string& line) const {
-        for (uint16_t port : m_ports) {
-            if (line.find("→ " + std::to_string(port) + " ") != std::string::npos) {
+        const size_t end = line.find_last_not_of(" \r");
+        const std::string port = end == std::string::npos ? std::string() : line.substr(0, end + 1);
+        for (uint16_t wanted : m_ports) {
+            if (port == std::to_string(wanted)) {
                 return true;
             }
         }
