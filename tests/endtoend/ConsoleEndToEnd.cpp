@@ -151,7 +151,9 @@ private:
     int m_failures = 0;
 };
 
-CAreaMain* E2eMain() { return dynamic_cast<CAreaMain*>(CApp2::i_area); }
+CAreaMain* E2eMain() {
+    return dynamic_cast<CAreaMain*>(CApp2::i_area);
+}
 
 // A rectangle of the window in window coordinates, read on the main thread.
 CRect E2eRectOf(CE2eMainThread& main, std::function<CArea2*()> area) {
@@ -183,7 +185,8 @@ std::string E2eFindWindow() {
         if (attempt > 0) {
             std::this_thread::sleep_for(500ms);
         }
-        FILE* pipe = popen("timeout 10 xdotool search --onlyvisible --name '^LantaraPro$' 2> /dev/null | head -n 1", "r");
+        FILE* pipe =
+            popen("timeout 10 xdotool search --onlyvisible --name '^LantaraPro$' 2> /dev/null | head -n 1", "r");
         char line[64] = {};
         const bool read = pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr;
         if (pipe != nullptr) {
@@ -232,19 +235,23 @@ void E2eChecksCuelist(CE2eMainThread& main, const std::string& window) {
             root->GetDashboardDisplay()->AddWindow(ddwCuelist);
             asked = true;
         }
-        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        auto* shown =
+            dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
         return shown != nullptr && shown->GetVisible() && shown->GetCuelist() == cuelist &&
                shown->GetAdd()->GetEnabled();
     });
     const CRect add = E2eRectOf(main, [] {
-        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        auto* shown =
+            dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
         return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetAdd());
     });
-    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(add.GetLeft() + add.GetWidth() / 2) +
-           " " + std::to_string(add.GetTop() + add.GetHeight() / 2) + " click 1");
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " +
+           std::to_string(add.GetLeft() + add.GetWidth() / 2) + " " +
+           std::to_string(add.GetTop() + add.GetHeight() / 2) + " click 1");
     main.WaitFor("Add in the cuelist window gives the engine's cuelist a cue, shown as a row", [] {
         CPrxCuelist* cuelist = E2eMain()->GetRoot()->GetCueManager()->GetItem(std::string("E2E"));
-        auto* shown = dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        auto* shown =
+            dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
         return cuelist != nullptr && cuelist->GetCountCue() == 1 && shown != nullptr &&
                shown->GetGridCues()->GetRows() == 1;
     });
@@ -400,9 +407,8 @@ void E2eChecksPlayback(CE2eMainThread& main, const std::string& window) {
     const int high = fader.GetTop() + fader.GetHeight() / 10;
     // Grabbed at the middle, where the speed of a new show sits, and pushed up.
     E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(middle) +
-           " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " +
-           std::to_string(middle - 20) + " mousemove --window " + window + " " + std::to_string(x) + " " +
-           std::to_string(high) + " mouseup 1");
+           " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(middle - 20) +
+           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(high) + " mouseup 1");
     main.WaitFor("dragging the speed fader up raises the engine playback's speed", [before] {
         CWindowPlayback* shown = E2ePlaybackWindow();
         if (shown == nullptr || shown->GetPlayback() == nullptr || shown->GetStrip() == nullptr) {
@@ -473,9 +479,8 @@ void E2eChecksProgrammerDimmer(CE2eMainThread& main, const std::string& window) 
         }
         const CPrxDashboardProgWheel* dimmer = root->GetDashboardProgrammer()->GetItem(atDimmer);
         CAreaViewProgrammer* panel = E2eProgrammerPanel();
-        return dimmer != nullptr && dimmer->GetEnabled() && panel != nullptr &&
-               panel->GetPage() == ppBeam && panel->GetFader(atDimmer)->GetVisible() &&
-               panel->GetFader(atDimmer)->GetEnabled();
+        return dimmer != nullptr && dimmer->GetEnabled() && panel != nullptr && panel->GetPage() == ppBeam &&
+               panel->GetFader(atDimmer)->GetVisible() && panel->GetFader(atDimmer)->GetEnabled();
     });
     const CRect fader = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFader(atDimmer)); });
     const int x = fader.GetLeft() + fader.GetWidth() / 2;
@@ -584,27 +589,28 @@ void E2eChecksProgrammerColour(CE2eMainThread& main, const std::string& window) 
         return strip->GetScrollOffset() == strip->GetScrollTarget() && local >= CAreaBelt::c_top_margin;
     });
     E2eClickAt(window, x, y);
-    main.WaitFor("a click on slot 2 programs it for both spots, and the belt marks it after the wheel's value returns",
-                 [belt] {
-        CProxyLantara* root = E2eMain()->GetRoot();
-        const CAreaBelt* strip = belt();
-        const CPrxPersWheel* wheel = strip->GetPersonality().GetItemWheelAttribute(atColour1);
-        const CPrxPersSlot* slot = wheel != nullptr ? wheel->GetItemSlot(2) : nullptr;
-        const CPrxDashboardProgWheel* values = root->GetDashboardProgrammer()->GetItem(atColour1);
-        CPrxSelectionFixture* selection = root->GetSelectionFixture();
-        if (slot == nullptr || values == nullptr || selection->GetCount() != 2 || values->GetCount() != 2) {
-            return false;
-        }
-        const CArg chosen = slot->GetArgument();
-        for (unsigned i = 0; i < selection->GetCount(); ++i) {
-            const CPrxProgrammerStream* stream = root->GetProgrammer()->GetItem(selection->GetItem(i));
-            const CPrxProgrammerChange* change = stream != nullptr ? stream->GetItemByAttribute(atColour1) : nullptr;
-            if (change == nullptr || !(change->GetArgument() == chosen) || !(values->GetItem(i) == chosen)) {
+    main.WaitFor(
+        "a click on slot 2 programs it for both spots, and the belt marks it after the wheel's value returns", [belt] {
+            CProxyLantara* root = E2eMain()->GetRoot();
+            const CAreaBelt* strip = belt();
+            const CPrxPersWheel* wheel = strip->GetPersonality().GetItemWheelAttribute(atColour1);
+            const CPrxPersSlot* slot = wheel != nullptr ? wheel->GetItemSlot(2) : nullptr;
+            const CPrxDashboardProgWheel* values = root->GetDashboardProgrammer()->GetItem(atColour1);
+            CPrxSelectionFixture* selection = root->GetSelectionFixture();
+            if (slot == nullptr || values == nullptr || selection->GetCount() != 2 || values->GetCount() != 2) {
                 return false;
             }
-        }
-        return strip->GetIndex() == 2 && strip->GetActive();
-    });
+            const CArg chosen = slot->GetArgument();
+            for (unsigned i = 0; i < selection->GetCount(); ++i) {
+                const CPrxProgrammerStream* stream = root->GetProgrammer()->GetItem(selection->GetItem(i));
+                const CPrxProgrammerChange* change =
+                    stream != nullptr ? stream->GetItemByAttribute(atColour1) : nullptr;
+                if (change == nullptr || !(change->GetArgument() == chosen) || !(values->GetItem(i) == chosen)) {
+                    return false;
+                }
+            }
+            return strip->GetIndex() == 2 && strip->GetActive();
+        });
 
     frames = 0;
     main.WaitFor("an RGB par and a CMY cyc patched and selected", [&frames] {
@@ -769,16 +775,16 @@ void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window)
     });
 
     // Beam: the intensity FX dialog, Ramp picked.
-    E2eClickCentre(window, E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetIntensityFxButton()); }));
+    E2eClickCentre(window,
+                   E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetIntensityFxButton()); }));
     main.WaitFor("a click on the Beam page's intensity FX button opens the FX dialog on intensity FX", [] {
         CDialogFx* dialog = E2eProgrammerFxDialog();
         return dialog != nullptr && dialog->GetVisible() && dialog->GetAttribute() == atIntensityFx &&
                E2eProgrammerPanel()->GetDialogBeamFx() == dialog && dialog->GetList().size() == 2;
     });
     E2eClickShape(main, window, shRamp);
-    main.WaitFor("Ramp picked in the dialog programs both washes' intensity FX in the engine", [] {
-        return E2eFxProgrammed(atIntensityFx, shRamp);
-    });
+    main.WaitFor("Ramp picked in the dialog programs both washes' intensity FX in the engine",
+                 [] { return E2eFxProgrammed(atIntensityFx, shRamp); });
     E2eCloseFxDialog(main, window, atIntensityFx, shRamp);
     main.WaitFor("the intensity FX button shows the Ramp icon in place of its caption", [] {
         CAreaButtonSoft* button = E2eProgrammerPanel()->GetIntensityFxButton();
@@ -788,15 +794,18 @@ void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window)
 
     // Position: the position FX dialog, Circle picked.
     E2eClickCentre(window, E2eRectOf(main, [] {
-        CAreaViewProgrammer* panel = E2eProgrammerPanel();
-        return panel != nullptr && panel->GetVisible() ? static_cast<CArea2*>(panel->GetPageButton(ppPosition)) : nullptr;
-    }));
+                       CAreaViewProgrammer* panel = E2eProgrammerPanel();
+                       return panel != nullptr && panel->GetVisible()
+                                  ? static_cast<CArea2*>(panel->GetPageButton(ppPosition))
+                                  : nullptr;
+                   }));
     main.WaitFor("the panel shows the Position page with its FX and Fanning buttons enabled", [] {
         CAreaViewProgrammer* panel = E2eProgrammerPanel();
         return panel->GetPage() == ppPosition && panel->GetPositionFxButton()->GetVisible() &&
                panel->GetPositionFxButton()->GetEnabled() && panel->GetFanningButton()->GetEnabled();
     });
-    E2eClickCentre(window, E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetPositionFxButton()); }));
+    E2eClickCentre(window,
+                   E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetPositionFxButton()); }));
     main.WaitFor("a click on the Position page's FX button opens the FX dialog on the position shape", [] {
         CDialogFx* dialog = E2eProgrammerFxDialog();
         return dialog != nullptr && dialog->GetVisible() && dialog->GetAttribute() == atShape &&
@@ -808,7 +817,8 @@ void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window)
     E2eCloseFxDialog(main, window, atShape, shCircle);
 
     // Position: the fan dialog, its horizontal size dragged up.
-    E2eClickCentre(window, E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFanningButton()); }));
+    E2eClickCentre(window,
+                   E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFanningButton()); }));
     float opened = 0.0f;
     main.WaitFor("a click on Fanning opens the fan dialog on the selection", [&opened] {
         CDialogProgrammerFan* fan = E2eProgrammerFanDialog();
@@ -843,9 +853,9 @@ void E2eChecksProgrammerDialogs(CE2eMainThread& main, const std::string& window)
         return second.GetX() - first.GetX() > 0.1f;
     });
     E2eClickCentre(window, E2eRectOf(main, [] {
-        CDialogProgrammerFan* fan = E2eProgrammerFanDialog();
-        return fan != nullptr ? static_cast<CArea2*>(fan->GetOkButton()) : nullptr;
-    }));
+                       CDialogProgrammerFan* fan = E2eProgrammerFanDialog();
+                       return fan != nullptr ? static_cast<CArea2*>(fan->GetOkButton()) : nullptr;
+                   }));
     main.WaitFor("Ok closes the fan dialog and keeps the fan", [] {
         const std::vector<CArg> engine = E2eEngineProgrammed(atPosition);
         return E2eProgrammerFanDialog() == nullptr && engine.size() == 2 && engine[1].GetType() == arCoordinate &&
@@ -889,16 +899,16 @@ void E2eChecksFirstStartBanks(CE2eMainThread& main) {
 
 CViewOptionsGeneral* E2eGeneralView() {
     CAreaMain* root = E2eMain();
-    return root != nullptr ? dynamic_cast<CViewOptionsGeneral*>(root->GetDisplay()->GetScreenOfWindow(
-                                 CViewOptionsGeneral::c_window))
+    return root != nullptr ? dynamic_cast<CViewOptionsGeneral*>(
+                                 root->GetDisplay()->GetScreenOfWindow(CViewOptionsGeneral::c_window))
                            : nullptr;
 }
 
 CWindowOptionsFile* E2eFilePage() {
     CAreaMain* root = E2eMain();
-    return root != nullptr ? dynamic_cast<CWindowOptionsFile*>(root->GetDisplay()->GetScreenOfWindow(
-                                 CWindowOptionsFile::c_window))
-                           : nullptr;
+    return root != nullptr
+               ? dynamic_cast<CWindowOptionsFile*>(root->GetDisplay()->GetScreenOfWindow(CWindowOptionsFile::c_window))
+               : nullptr;
 }
 
 // The window's size as xdotool reports it; 0 x 0 when it cannot tell.
@@ -986,7 +996,9 @@ void E2ePatchDimmers(CE2eMainThread& main, unsigned count) {
     });
 }
 
-std::string E2eLastSaved() { return CApp2::GetEngine()->GetOptions()->GetLastSaved().string(); }
+std::string E2eLastSaved() {
+    return CApp2::GetEngine()->GetOptions()->GetLastSaved().string();
+}
 
 bool E2eFieldShows(const std::string& text) {
     CWindowOptionsFile* page = E2eFilePage();
@@ -1031,7 +1043,8 @@ void E2eChecksGeneral(CE2eMainThread& main, std::string& window) {
                E2eGeneralView()->GetAutoSave()->GetOn() != before;
     });
 
-    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eGeneralView()->GetChange(CLocationText::loLatitude)); });
+    E2eClickArea(main, window,
+                 [] { return static_cast<CArea2*>(E2eGeneralView()->GetChange(CLocationText::loLatitude)); });
     main.WaitFor("Change beside latitude opens the string dialog", [] {
         return E2eGeneralView()->GetDialog() != nullptr && E2eGeneralView()->GetDialog()->GetVisible();
     });
@@ -1051,10 +1064,12 @@ void E2eChecksGeneral(CE2eMainThread& main, std::string& window) {
             std::find(CViewOptionsGeneral::c_offered_sizes.begin(), CViewOptionsGeneral::c_offered_sizes.end(), size) -
             CViewOptionsGeneral::c_offered_sizes.begin());
         const std::string name = CApp::ScreenSizeToString(size);
-        E2eClickGridRow(main, window, name, [row] { return std::make_pair(E2eGeneralView()->GetSizeList(), static_cast<int>(row)); });
+        E2eClickGridRow(main, window, name,
+                        [row] { return std::make_pair(E2eGeneralView()->GetSizeList(), static_cast<int>(row)); });
         main.WaitFor("a click on " + name + " stores it in the engine",
                      [size] { return CApp2::GetEngine()->GetOptions()->GetScreenSize() == size; });
-        const CPoint wanted(static_cast<int>(CApp::ScreenSizeToWidth(size)), static_cast<int>(CApp::ScreenSizeToHeigth(size)));
+        const CPoint wanted(static_cast<int>(CApp::ScreenSizeToWidth(size)),
+                            static_cast<int>(CApp::ScreenSizeToHeigth(size)));
         bool rebuilt = false;
         for (int attempt = 0; attempt < 60 && !rebuilt; ++attempt) {
             std::this_thread::sleep_for(500ms);
@@ -1112,21 +1127,21 @@ void E2eNewShow(CE2eMainThread& main, const std::string& window) {
     });
 }
 
-void E2eOpenShow(CE2eMainThread& main, const std::string& window, const std::filesystem::path& file, unsigned fixtures) {
-    E2eOpenFileDialog(main, window, "Open shows the file dialog",
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetOpenButton()); },
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetOpenDialog()); });
+void E2eOpenShow(CE2eMainThread& main, const std::string& window, const std::filesystem::path& file,
+                 unsigned fixtures) {
+    E2eOpenFileDialog(
+        main, window, "Open shows the file dialog", [] { return static_cast<CArea2*>(E2eFilePage()->GetOpenButton()); },
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetOpenDialog()); });
     E2eChooseAndConfirm(main, window, file.filename().string(), [] { return E2eFilePage()->GetOpenDialog(); });
-    main.WaitFor("Open on " + file.filename().string() + ": the patch is back and the field shows that file",
-                 [file, fixtures] {
-                     // The staged load over, as its progress dialog tells: a save
-                     // during it is refused.
-                     return E2eFilePage()->GetOpenDialog() == nullptr &&
-                            !CApp2::GetEngine()->GetFileManager()->IsLoading() &&
-                            E2eMain()->GetDisplay()->GetProgressDialog() == nullptr &&
-                            CApp2::GetEngine()->GetFixtureManager()->GetCount() == fixtures &&
-                            E2eLastSaved() == file.string() && E2eFieldShows(file.string());
-                 });
+    main.WaitFor(
+        "Open on " + file.filename().string() + ": the patch is back and the field shows that file", [file, fixtures] {
+            // The staged load over, as its progress dialog tells: a save
+            // during it is refused.
+            return E2eFilePage()->GetOpenDialog() == nullptr && !CApp2::GetEngine()->GetFileManager()->IsLoading() &&
+                   E2eMain()->GetDisplay()->GetProgressDialog() == nullptr &&
+                   CApp2::GetEngine()->GetFixtureManager()->GetCount() == fixtures && E2eLastSaved() == file.string() &&
+                   E2eFieldShows(file.string());
+        });
 }
 
 // The fixtures a saved show holds, counted in the file itself.
@@ -1158,9 +1173,10 @@ void E2eChecksFile(CE2eMainThread& main, const std::string& window) {
     // From an empty show, whatever the checks before patched.
     E2eNewShow(main, window);
     E2ePatchDimmers(main, 2);
-    E2eOpenFileDialog(main, window, "Save as shows the file dialog",
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsButton()); },
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsDialog()); });
+    E2eOpenFileDialog(
+        main, window, "Save as shows the file dialog",
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsButton()); },
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsDialog()); });
     E2eRun("timeout 60 xdotool type --window " + window + " e2esave");
     E2eKey(window, "Return");
     std::filesystem::path saved;
@@ -1168,8 +1184,8 @@ void E2eChecksFile(CE2eMainThread& main, const std::string& window) {
         saved = E2eLastSaved();
         std::error_code error;
         return E2eFilePage()->GetSaveAsDialog() == nullptr && saved.filename() == "e2esave.xml" &&
-               std::filesystem::is_regular_file(saved, error) &&
-               saved.string().rfind(std::getenv("HOME"), 0) == 0 && E2eFieldShows(saved.string());
+               std::filesystem::is_regular_file(saved, error) && saved.string().rfind(std::getenv("HOME"), 0) == 0 &&
+               E2eFieldShows(saved.string());
     });
     if (E2eRun("xmllint --noout '" + saved.string() + "'") != 0) {
         main.Fail("xmllint accepts the saved show");
@@ -1181,9 +1197,10 @@ void E2eChecksFile(CE2eMainThread& main, const std::string& window) {
 
     // Save: "Save as" onto the current file, the overwrite question answered.
     E2ePatchDimmers(main, 3);
-    E2eOpenFileDialog(main, window, "Save as shows the file dialog, preset with the current file",
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsButton()); },
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsDialog()); });
+    E2eOpenFileDialog(
+        main, window, "Save as shows the file dialog, preset with the current file",
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsButton()); },
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsDialog()); });
     main.WaitFor("the save-as dialog is preset with the current file, listed and chosen", [saved] {
         CDialogFile* dialog = E2eFilePage()->GetSaveAsDialog();
         return dialog->Get() == saved && dialog->GetConfirmButton()->GetEnabled();
@@ -1212,9 +1229,10 @@ void E2eChecksFile(CE2eMainThread& main, const std::string& window) {
 
     E2eNewShow(main, window);
     const std::string fresh = E2eLastSaved();
-    E2eOpenFileDialog(main, window, "Import shows the file dialog with its section boxes",
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetImportButton()); },
-                      [] { return static_cast<CArea2*>(E2eFilePage()->GetImportDialog()); });
+    E2eOpenFileDialog(
+        main, window, "Import shows the file dialog with its section boxes",
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetImportButton()); },
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetImportDialog()); });
     for (unsigned i = 0; i < CDialogFile::c_filter_boxes; ++i) {
         const bool wanted = CDialogFile::c_filter_letters[i] == 'f';
         bool on = false;
@@ -1234,19 +1252,19 @@ void E2eChecksFile(CE2eMainThread& main, const std::string& window) {
                      [i, wanted] { return E2eFilePage()->GetImportDialog()->GetFilterBox(i)->GetOn() == wanted; });
     }
     E2eChooseAndConfirm(main, window, saved.filename().string(), [] { return E2eFilePage()->GetImportDialog(); });
-    main.WaitFor("Import of the fixtures alone: the engine has the three and the field keeps the new show's name",
-                 [fresh] {
-                     return E2eFilePage()->GetImportDialog() == nullptr &&
-                            !CApp2::GetEngine()->GetFileManager()->IsLoading() &&
-                            CApp2::GetEngine()->GetFixtureManager()->GetCount() == 3 && E2eLastSaved() == fresh &&
-                            E2eFieldShows(fresh);
-                 });
+    main.WaitFor(
+        "Import of the fixtures alone: the engine has the three and the field keeps the new show's name", [fresh] {
+            return E2eFilePage()->GetImportDialog() == nullptr && !CApp2::GetEngine()->GetFileManager()->IsLoading() &&
+                   CApp2::GetEngine()->GetFixtureManager()->GetCount() == 3 && E2eLastSaved() == fresh &&
+                   E2eFieldShows(fresh);
+        });
 }
 
 void E2eChecksAbout(CE2eMainThread& main, const std::string& window) {
     E2eKey(window, "F4");
     main.WaitFor("F4 shows the about page with the version the program was built with", [] {
-        auto* page = dynamic_cast<CWindowOptionsAbout*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowOptionsAbout::c_window));
+        auto* page = dynamic_cast<CWindowOptionsAbout*>(
+            E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowOptionsAbout::c_window));
         return page != nullptr && page->GetVisible() && CWindowOptionsAbout::Lines()[0] == "LANTARAPRO VERSION 1.6.16";
     });
 }
@@ -1379,8 +1397,7 @@ void E2eChecks(CE2eMainThread& main) {
     // Grabbed at the top, where the full level's knob sits, and let go halfway.
     E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(top) +
            " mousedown 1 mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(top + 20) +
-           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(middle) +
-           " mouseup 1");
+           " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(middle) + " mouseup 1");
     main.WaitFor("dragging the grand master sets the engine's master level", [] {
         const float level = E2eMain()->GetRoot()->GetDashboardMaster()->GetLevel(dmlIntensity);
         return level > 0.2f && level < 0.8f;
@@ -1626,7 +1643,8 @@ int main(int argc, char** argv) {
         std::ofstream(data / "show01.xml", std::ios::binary) << c_e2e_unreadable_show;
     }
     // A second language beside the shipped English, as a user adds one.
-    const std::filesystem::path languages = std::filesystem::path(pattern) / "Marrowfield" / "Common" / "Languages" / "User";
+    const std::filesystem::path languages =
+        std::filesystem::path(pattern) / "Marrowfield" / "Common" / "Languages" / "User";
     std::filesystem::create_directories(languages);
     std::ofstream(languages / "Test.xml", std::ios::binary)
         << "<show><languages><language label=\"Test\"><phrase ref=\"Latitude\">Breite</phrase>"
@@ -1648,8 +1666,8 @@ int main(int argc, char** argv) {
 
     CApp::PrepareProcess();
     CApp2::i_trace = &E2eTrace;
-    auto app = std::make_unique<CApp2>(CVersion(1, 6, 16), static_cast<int>(arguments.size()), args.data(),
-                                       std::string());
+    auto app =
+        std::make_unique<CApp2>(CVersion(1, 6, 16), static_cast<int>(arguments.size()), args.data(), std::string());
     CApp2::i_trace = nullptr;
     if (!app->GetStarted()) {
         std::printf("FAILED no renderer\n");
