@@ -701,22 +701,16 @@ bool E2eFxProgrammed(TAttribute attribute, TShape shape) {
            });
 }
 
-// A click on the FX dialog's row of the shape, at a point the grid itself
-// maps to that row.
-void E2eClickShape(CE2eMainThread& main, const std::string& window, TShape shape) {
+// A click on the row of a grid at a point the grid itself maps to that row;
+// `find` gives the grid and the row, -1 while there is none.
+void E2eClickGridRow(CE2eMainThread& main, const std::string& window, const std::string& what,
+                     std::function<std::pair<CAreaGrid*, int>()> find) {
     CPoint point;
-    main.WaitFor(std::string("find the FX dialog's row ") + CFx::ShapeToString(shape), [&point, shape] {
-        CDialogFx* dialog = E2eProgrammerFxDialog();
-        if (dialog == nullptr || !dialog->GetVisible()) {
+    main.WaitFor("find the row " + what, [&point, &find] {
+        const auto [grid, row] = E2eMain() != nullptr ? find() : std::pair<CAreaGrid*, int>(nullptr, -1);
+        if (grid == nullptr || row < 0) {
             return false;
         }
-        const std::vector<TShape>& shapes = dialog->GetShapes();
-        const auto found = std::find(shapes.begin(), shapes.end(), shape);
-        if (found == shapes.end()) {
-            return false;
-        }
-        const int row = static_cast<int>(found - shapes.begin());
-        CAreaGrid* grid = dialog->GetGrid();
         const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
         const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
                            top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
@@ -727,8 +721,23 @@ void E2eClickShape(CE2eMainThread& main, const std::string& window, TShape shape
         point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
         return hit == row && local.GetY() < static_cast<int>(rect.GetHeight());
     });
-    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(point.GetX()) + " " +
-           std::to_string(point.GetY()) + " click 1");
+    E2eClickAt(window, point.GetX(), point.GetY());
+}
+
+// A click on the FX dialog's row of the shape, at a point the grid itself
+// maps to that row.
+void E2eClickShape(CE2eMainThread& main, const std::string& window, TShape shape) {
+    E2eClickGridRow(main, window, std::string("FX dialog's ") + CFx::ShapeToString(shape), [shape] {
+        CDialogFx* dialog = E2eProgrammerFxDialog();
+        if (dialog == nullptr || !dialog->GetVisible()) {
+            return std::pair<CAreaGrid*, int>(nullptr, -1);
+        }
+        const std::vector<TShape>& shapes = dialog->GetShapes();
+        const auto found = std::find(shapes.begin(), shapes.end(), shape);
+        return found == shapes.end()
+                   ? std::pair<CAreaGrid*, int>(nullptr, -1)
+                   : std::pair<CAreaGrid*, int>(dialog->GetGrid(), static_cast<int>(found - shapes.begin()));
+    });
 }
 
 // Closes the FX dialog through its own close button.
@@ -925,29 +934,6 @@ CPoint E2eWindowSize(const std::string& window) {
         pclose(pipe);
     }
     return CPoint(width, height);
-}
-
-// A click on the row of a grid at a point the grid itself maps to that row;
-// `find` gives the grid and the row, -1 while there is none.
-void E2eClickGridRow(CE2eMainThread& main, const std::string& window, const std::string& what,
-                     std::function<std::pair<CAreaGrid*, int>()> find) {
-    CPoint point;
-    main.WaitFor("find the row " + what, [&point, &find] {
-        const auto [grid, row] = E2eMain() != nullptr ? find() : std::pair<CAreaGrid*, int>(nullptr, -1);
-        if (grid == nullptr || row < 0) {
-            return false;
-        }
-        const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
-        const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
-                           top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
-        unsigned column = 0;
-        int hit = -1;
-        grid->PointToCell(local, column, hit);
-        const CRect rect = grid->GetRectAbsolute();
-        point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
-        return hit == row && local.GetY() < static_cast<int>(rect.GetHeight());
-    });
-    E2eClickAt(window, point.GetX(), point.GetY());
 }
 
 // The file dialog the page has open in that mode's slot, and its row of
