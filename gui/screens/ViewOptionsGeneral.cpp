@@ -8,6 +8,7 @@
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/DialogString.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "proxy/ProxyLantara.h"
@@ -23,6 +24,8 @@ const std::array<TScreenSize, CViewOptionsGeneral::c_sizes> CViewOptionsGeneral:
 namespace {
 
 const char* const c_general_glyph_page = "language";
+// The room a label keeps beside its text when it shrinks or wraps.
+constexpr unsigned c_general_label_margin = 8;
 
 // The string dialog's caption per value it edits, in the order of TLocation.
 const char* const c_general_dialog_captions[] = {"Set Latitude", "Set Longitude", "Set UTC"};
@@ -56,6 +59,19 @@ void GeneralIndent(CArea2* area, int left) {
     CRect rect;
     rect.Init(left, area->GetTop(), std::max(0, right - left), static_cast<int>(area->GetHeight()));
     area->SetRect(rect);
+}
+
+// Shrunk to one line; a text too long for one line even at the smallest
+// size is wrapped into the row's height instead of being cut.
+void GeneralFitBox(CAreaCheckbox* box) {
+    CAreaLabel* label = box->GetLabelArea();
+    label->SetMultiline(false);
+    box->SetLabel(box->GetLabel(), false, false, true);
+    unsigned width = 0;
+    unsigned height = 0;
+    label->GetTextSize(label->GetLabel(), width, height);
+    label->SetMultiline(width + c_general_label_margin > label->GetWidth());
+    label->Invalidate();
 }
 
 } // namespace
@@ -123,18 +139,35 @@ void CViewOptionsGeneral::UpdateControls() {
     }
 }
 
+// The labels are shrunk to fit: the narrowed column of a small window, or a
+// long translation, leaves them less room than their text needs.
 void CViewOptionsGeneral::SetLabels() {
-    m_location[loLatitude]->SetLabel("Latitude", true, false, false);
-    m_location[loLongitude]->SetLabel("Longitude", true, false, false);
-    m_location[loUtc]->SetLabel("UTC", false, false, false);
-    m_sunrise->SetLabel("Sunrise", true, false, false);
-    m_sunset->SetLabel("Sunset", true, false, false);
+    m_location[loLatitude]->SetLabel("Latitude", true, false, true);
+    m_location[loLongitude]->SetLabel("Longitude", true, false, true);
+    m_location[loUtc]->SetLabel("UTC", false, false, true);
+    m_sunrise->SetLabel("Sunrise", true, false, true);
+    m_sunset->SetLabel("Sunset", true, false, true);
     for (CAreaButtonSoft* button : m_change) {
         button->SetLabel("Change", true, false, false);
     }
     m_sounds->SetLabel("Enable sounds", true, false, false);
     m_updates->SetLabel("Check for program updates", true, false, false);
     m_auto_save->SetLabel("Auto save", true, false, false);
+    for (CAreaCheckbox* box : {m_sounds, m_updates, m_auto_save}) {
+        GeneralFitBox(box);
+    }
+}
+
+// Shrinking measures the width a label has when it is set, so a new layout
+// fits the texts already shown again; they stay untranslated until 120.
+void CViewOptionsGeneral::FitLabels() {
+    for (CAreaEditField* field :
+         {m_location[loLatitude], m_location[loLongitude], m_location[loUtc], m_sunrise, m_sunset}) {
+        field->SetLabel(field->GetLabel(), false, false, true);
+    }
+    for (CAreaCheckbox* box : {m_sounds, m_updates, m_auto_save}) {
+        GeneralFitBox(box);
+    }
 }
 
 void CViewOptionsGeneral::UpdateObserverOptions(unsigned code) {
@@ -296,6 +329,7 @@ void CViewOptionsGeneral::OnResize() {
         rows[i] = m_change[i];
     }
     ArrangeControls(rows, buttons, c_gap, 0);
+    FitLabels();
 }
 
 void CViewOptionsGeneral::OnVisible() {

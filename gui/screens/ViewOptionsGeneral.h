@@ -86,6 +86,8 @@ private:
     void OpenDialog(TLocation location);
     // The clock's value as the field and the dialog show it.
     std::string LocationText(TLocation location) const;
+    // The shown field and box labels shrunk to their widths again.
+    void FitLabels();
     void Detach();
 
     // Not owned; the root proxy outlives the console.

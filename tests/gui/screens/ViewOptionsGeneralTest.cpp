@@ -13,6 +13,7 @@
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/DialogString.h"
 #include "proxy/PrxAstronomicClock.h"
 #include "proxy/PrxOptions.h"
@@ -323,6 +324,63 @@ TEST_F(ViewOptionsGeneralTest, LayoutThreeColumnsTenRowsIndentedBoxesAndButtons)
         EXPECT_EQ(button->GetTop(), m_view->GetField(location)->GetTop());
         EXPECT_EQ(button->GetLeft(), left + narrow + 4);
         EXPECT_EQ(button->GetLeft() + static_cast<int>(button->GetWidth()), width);
+    }
+}
+
+// Every field and box label fits its part whole, in the size the console's
+// screens have at 1024 x 768 and at 1920 x 1080, also after a resize; at
+// 1920 x 1080 every label keeps its font.
+TEST_F(ViewOptionsGeneralTest, LabelsFitTheirWidgetsInTheConsolesScreenSizes) {
+    struct SCase {
+        const char* window;
+        int width;
+        int height;
+        bool shrunk;
+    };
+    const SCase cases[] = {
+        {"1920 x 1080", 1798, 687, false},
+        {"1024 x 768", 902, 391, true},
+        {"1920 x 1080 again", 1798, 687, false},
+    };
+    Show();
+    CAreaEditField plainField(m_view, false, true);
+    CAreaCheckbox plainBox(m_view, true);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        m_view->SetRect(RectOf(0, 0, c.width, c.height));
+        Pump();
+        std::vector<std::pair<const CAreaLabel*, unsigned>> labels;
+        for (const CAreaEditField* field : {m_view->GetField(L::loLatitude), m_view->GetField(L::loLongitude),
+                                            m_view->GetField(L::loUtc), m_view->GetSunrise(), m_view->GetSunset()}) {
+            labels.emplace_back(field->GetLabelArea(), plainField.GetLabelArea()->GetFontSize());
+        }
+        for (const CAreaCheckbox* box : {m_view->GetSounds(), m_view->GetUpdates(), m_view->GetAutoSave()}) {
+            labels.emplace_back(box->GetLabelArea(), plainBox.GetLabelArea()->GetFontSize());
+        }
+        bool anyShrunk = false;
+        for (const auto& [label, plain] : labels) {
+            SCOPED_TRACE(label->GetLabel());
+            ASSERT_FALSE(label->GetLabel().empty());
+            // Lines as the label paints them: one, or wrapped in multi-line mode.
+            std::vector<std::string> lines{label->GetLabel()};
+            unsigned lineHeight = 0;
+            if (label->GetMultiline()) {
+                CAreaLabel::ConvertStringToLines(lines, label->GetLabel(), label->GetWidth(), label->GetFont(),
+                                                 lineHeight);
+                EXPECT_LE(lines.size() * lineHeight, label->GetHeight());
+            }
+            for (const std::string& line : lines) {
+                unsigned width = 0;
+                unsigned height = 0;
+                label->GetTextSize(line, width, height);
+                // A right-aligned label ends 5 pixels inside its area.
+                EXPECT_LE(width + 5, label->GetWidth()) << line;
+            }
+            EXPECT_LE(label->GetFontSize(), plain);
+            EXPECT_TRUE(!label->GetMultiline() || c.shrunk);
+            anyShrunk = anyShrunk || label->GetFontSize() < plain;
+        }
+        EXPECT_EQ(anyShrunk, c.shrunk);
     }
 }
 
