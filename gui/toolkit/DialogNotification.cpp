@@ -46,7 +46,7 @@ CDialogNotification::CDialogNotification(CArea2* owner)
 CDialogNotification::~CDialogNotification() = default;
 
 void CDialogNotification::SetCaption(const std::string& text, bool translate) {
-    m_caption->SetLabel(text, translate, false, true);
+    m_caption->SetLabel(text, translate, true, true);
 }
 
 void CDialogNotification::SetMessage1(const std::string& text, bool translate) {

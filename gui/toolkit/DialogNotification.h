@@ -18,7 +18,8 @@ public:
     explicit CDialogNotification(CArea2* owner);
     ~CDialogNotification() override;
 
-    // Translated when asked, not upper-cased, shrunk to fit.
+    // Translated when asked, upper-cased and shrunk to fit, as every
+    // caption bar is.
     void SetCaption(const std::string& text, bool translate);
     // Translated when asked, not upper-cased, shrunk to fit.
     void SetMessage1(const std::string& text, bool translate);

@@ -161,7 +161,7 @@ TEST_F(WindowOptionsFileTest, NewAsksFirstAndOnlyOkStartsANewShow) {
         CDialogNotification* question = m_page->GetNewDialog();
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(m_page->GetPopup(), question);
-        EXPECT_EQ(question->GetCaptionBar()->GetLabel(), "New Show File");
+        EXPECT_EQ(question->GetCaptionBar()->GetLabel(), "NEW SHOW FILE");
         EXPECT_EQ(question->GetFirstLine()->GetLabel(), "This action cannot be undone");
         EXPECT_EQ(question->GetSecondLine()->GetLabel(), "Are you sure?");
         EXPECT_TRUE(question->GetCancelButton()->GetVisible());

@@ -301,7 +301,7 @@ TEST_F(DialogFileTest, AnExistingNameAsksFirst) {
     CDialogNotification* question = dialog->GetOverwriteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(dialog->GetPopup(), question);
-    EXPECT_EQ(question->GetCaptionBar()->GetLabel(), "Overwrite?");
+    EXPECT_EQ(question->GetCaptionBar()->GetLabel(), "OVERWRITE?");
     EXPECT_EQ(question->GetFirstLine()->GetLabel(), "The file \"q\\\"b\\\\c.xml\" already exists.");
     EXPECT_EQ(question->GetSecondLine()->GetLabel(), "Do you want to overwrite the existing file?");
     EXPECT_EQ(question->GetColourPen(), CColour8(255, 255, 0, 255));

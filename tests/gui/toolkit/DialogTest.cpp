@@ -363,7 +363,7 @@ TEST_F(DialogTest, NotificationCentresOneLineOrSplitsAtTheMiddle) {
     dialog->SetCaption("Delete", false);
     dialog->SetMessage1("Delete the selected cues?", false);
     owner->AddPopup(dialog, false);
-    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "Delete");
+    EXPECT_EQ(dialog->GetCaptionBar()->GetLabel(), "DELETE");
     EXPECT_TRUE(dialog->GetCancelButton()->GetVisible());
     EXPECT_EQ(dialog->GetCancelButton()->GetRect(), MakeRect(296, 156, 100, 40));
     EXPECT_EQ(dialog->GetOkButton()->GetRect(), MakeRect(192, 156, 100, 40));
@@ -388,6 +388,32 @@ TEST_F(DialogTest, NotificationCentresOneLineOrSplitsAtTheMiddle) {
     CDialogNotification retina(owner);
     EXPECT_EQ(retina.GetWidth(), 800u);
     EXPECT_EQ(retina.GetFirstLine()->GetHeight(), 60u);
+}
+
+// A question's caption reads like every other caption bar: upper case,
+// translated when asked, as the message dialog's.
+TEST_F(DialogTest, NotificationCaptionIsUpperCasedAsTheMessageCaptionIs) {
+    struct SCase {
+        const char* text;
+        bool translate;
+        const char* shown;
+    };
+    const SCase cases[] = {
+        {"New Show File", true, "NEW SHOW FILE"},
+        {"Overwrite?", true, "OVERWRITE?"},
+        {"Delete", false, "DELETE"},
+        {"", true, ""},
+    };
+    CDialogTestOwner* owner = MakeOwner();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        CDialogNotification notification(owner);
+        notification.SetCaption(c.text, c.translate);
+        EXPECT_EQ(notification.GetCaptionBar()->GetLabel(), c.shown);
+        CDialogMessage message(owner);
+        message.SetLabel(c.text, c.translate);
+        EXPECT_EQ(message.GetCaptionBar()->GetLabel(), notification.GetCaptionBar()->GetLabel());
+    }
 }
 
 // --- power and progress ---
