@@ -55,6 +55,9 @@ bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CAr
     }
     ScreenPaintCopyRows(screen, cache);
     screen.Unlock();
+    // The picture is the whole window, with nothing beneath it to show
+    // through: copied, not blended, which would cost a pass over every pixel.
+    SDL_SetTextureBlendMode(screen.GetHandle(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, screen.GetHandle(), nullptr, nullptr);
     SDL_RenderPresent(renderer);
     return true;

@@ -14,7 +14,8 @@ public:
     // Software path: clears the renderer, locks the screen texture and
     // paints the invalid areas straight into it through views, copies the
     // locked pixels into `cache` (made the texture's size), unlocks, copies
-    // the texture to the whole window and presents. Valid areas keep what the
+    // the texture to the whole window without blending (its alpha is not
+    // applied; the texture keeps that mode) and presents. Valid areas keep what the
     // texture held. When the lock fails nothing is painted, one line is
     // logged and the result is false.
     static bool RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CArea2& root, CArea2* keyboard,

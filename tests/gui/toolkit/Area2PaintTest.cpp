@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace area2_paint_test {
 
@@ -317,6 +318,39 @@ TEST_F(Area2Paint, SoftwareRepaintNeedsALockAndFollowsThePitch) {
     EXPECT_EQ(padded.m_buffer[2 * 70 + 63], c_area2_paint_red);
     EXPECT_EQ(padded.m_buffer[2 * 70 + 64], CColour8(0u));
     delete keyboard;
+}
+
+// The screen picture is the window: each pixel reaches it as the picture
+// holds it, whatever its alpha, and nothing the window held before shows.
+TEST_F(Area2Paint, SoftwarePathCopiesThePictureToTheWindowAsItIs) {
+    class CPixels : public CArea2 {
+    public:
+        explicit CPixels(CArea2* parent) : CArea2(parent, 8, 1) {
+            CRect rect;
+            rect.Init(0, 0, 8, 1);
+            SetRect(rect);
+            parent->AddArea(this, false);
+        }
+        void OnPaint(CTexture& target) override {
+            for (unsigned x = 0; x < colours.size(); ++x) {
+                target.SetPixel(x, 0, colours[x]);
+            }
+        }
+        std::vector<CColour8> colours;
+    };
+    auto* pixels = new CPixels(m_root.get());
+    pixels->colours = {c_area2_paint_red,    CColour8(200, 100, 50, 128), CColour8(200, 100, 50, 1),
+                       CColour8(0, 0, 0, 0), CColour8(255, 255, 255, 0),  CColour8(10, 20, 30, 254)};
+    SDL_FillRect(m_surface, nullptr, SDL_MapRGBA(m_surface->format, 0, 0, 255, 255));
+    ASSERT_TRUE(Software());
+    for (int x = 0; x < static_cast<int>(pixels->colours.size()); ++x) {
+        const CColour8 picture = pixels->colours[static_cast<size_t>(x)];
+        EXPECT_EQ(Screen(x, 0), picture) << x;
+        EXPECT_EQ(Surface(x, 0).GetRed(), picture.GetRed()) << x;
+        EXPECT_EQ(Surface(x, 0).GetGreen(), picture.GetGreen()) << x;
+        EXPECT_EQ(Surface(x, 0).GetBlue(), picture.GetBlue()) << x;
+    }
+    EXPECT_EQ(Surface(20, 20).GetBlue(), c_area2_paint_grey.GetBlue());
 }
 
 TEST_F(Area2Paint, HardwarePathUploadsOnlyInvalidAreas) {
