@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -547,13 +549,16 @@ void CCuelist::CleanUpTargets() {
 }
 
 void CCuelist::RemoveDuplicateTargets() {
-    std::vector<std::string> labels;
+    if (m_targets.size() < 2) {
+        return;
+    }
+    // A search of a list of labels per target made refreshing a long list
+    // quadratic. The views point into targets that stay.
+    std::unordered_set<std::string_view> labels;
+    labels.reserve(m_targets.size());
     for (size_t p = m_targets.size(); p-- > 0;) {
-        const std::string& label = m_targets[p]->GetLabel();
-        if (std::find(labels.begin(), labels.end(), label) != labels.end()) {
+        if (!labels.insert(m_targets[p]->GetLabel()).second) {
             RemoveTargetAt(p);
-        } else {
-            labels.push_back(label);
         }
     }
 }

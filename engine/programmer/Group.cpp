@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <unordered_set>
 
 CGroup::CGroup(CEngine* engine, CGroupManager* manager, const std::string& label)
@@ -325,7 +326,9 @@ void CGroup::RemoveDuplicates() {
     if (m_members.size() < 2) {
         return;
     }
-    std::unordered_set<std::string> seen;
+    // The views point into members that stay.
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(m_members.size());
     for (size_t i = m_members.size(); i-- > 0;) {
         if (!seen.insert(m_members[i]->m_label).second) {
             DestroyAt(i);
