@@ -630,6 +630,9 @@ void CEngine::GetCommands() {
 }
 
 void CEngine::HandleCommand(CCmdMacro& macro) {
+    if (m_routing == 0) {
+        RefreshDeferred();
+    }
     // A macro may remove or add hundreds of fixtures: what they leave is let
     // go and what refers to them by label is resolved once, at its end.
     if (m_FixtureManager != nullptr) {
@@ -644,8 +647,25 @@ void CEngine::HandleCommand(CCmdMacro& macro) {
     if (m_FixtureManager != nullptr) {
         m_FixtureManager->EndRemovals();
     }
-    if (m_routing == 0 && m_patch_list_changed) {
+    if (m_routing > 0) {
+        return;
+    }
+    if (m_patch_list_changed) {
         m_patch_list_changed = false;
+        // After a mass removal the release alone fills a cycle; resolving
+        // the labels again waits for the next one, ahead of its commands.
+        if (m_released_in_macro >= c_deferred_refresh_removals) {
+            m_refresh_deferred = true;
+        } else {
+            OnNotifyFixtureManager(ncList);
+        }
+    }
+    m_released_in_macro = 0;
+}
+
+void CEngine::RefreshDeferred() {
+    if (m_refresh_deferred) {
+        m_refresh_deferred = false;
         OnNotifyFixtureManager(ncList);
     }
 }
@@ -769,6 +789,7 @@ void CEngine::OnNotifyFixtureManager(unsigned code) {
     if (code == ncList && m_routing > 0) {
         m_patch_list_changed = true;
     } else if (code == ncList) {
+        m_refresh_deferred = false;
         // Every reference to a sub-fixture is resolved again.
         if (m_GroupManager != nullptr) {
             Trace("refresh GroupManager");
@@ -872,6 +893,7 @@ void CEngine::RemoveFromSystem(const CFixture* fixture) {
 }
 
 void CEngine::RemoveFromSystem(const std::vector<const CFixture*>& fixtures) {
+    m_released_in_macro += fixtures.size();
     std::unordered_set<const CFixtureSub*> subs;
     for (const CFixture* fixture : fixtures) {
         subs.insert(fixture);

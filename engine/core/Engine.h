@@ -118,6 +118,9 @@ public:
     void GetCommands();
     // Routes each item by its recipient kind to the part that owns the kind.
     void HandleCommand(CCmdMacro& macro);
+    // Answers a patch list change that a mass removal left for this cycle;
+    // anything that reads bindings runs after it.
+    void RefreshDeferred();
     // The root's own commands (recipient 72).
     void Process(const CCmdItem& item);
     // GUI thread, once per frame: hands every queued macro to the root proxy. Defined
@@ -393,6 +396,11 @@ private:
     // at its end.
     int m_routing = 0;
     bool m_patch_list_changed = false;
+    size_t m_released_in_macro = 0;
+    // Set after a macro removed at least this many fixtures: the patch's
+    // list change is answered at the start of the next cycle.
+    static constexpr size_t c_deferred_refresh_removals = 64;
+    bool m_refresh_deferred = false;
     SQueue m_to_engine;
     // Owned by the thread named below while it runs a cycle; no lock. Its
     // stock stays when its slots change hands, serving the staging list and

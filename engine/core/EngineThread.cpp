@@ -136,6 +136,7 @@ void CEngine::Cycle(CSchedular& schedular, float& save_timer) {
     m_cycle_instant = schedular.GetCycleStart();
 
     Trace("cycle GetCommands");
+    RefreshDeferred();
     GetCommands();
 
     // Personality files read in the background are taken over here, on the
