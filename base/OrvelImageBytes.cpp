@@ -124,10 +124,9 @@ void COrvelImage::LoadOld(const std::string& text) {
         const CColour8 colour = OrvelOldPixel(OrvelOldNextToken(text, at, c_orvel_old_token_max));
         SetPixel(i, colour);
         if (at == before) {
-            // No blank left: every remaining pixel repeats this token.
-            for (unsigned j = i + 1; j < count; ++j) {
-                SetPixel(j, colour);
-            }
+            // No blank left: every remaining pixel repeats this token, up to
+            // 26 million of them, so one fill rather than a call each.
+            std::fill(m_pixels + i + 1, m_pixels + count, colour);
             return;
         }
     }

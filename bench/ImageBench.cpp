@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The matrix draws its patterns into a picture of 128 x 85 pixels (64
@@ -214,5 +215,18 @@ void BM_Tint(benchmark::State& state) {
     BenchRun(state, [](COrvelImage& i) { i.Blend(CColour8(20, 40, 200, 90)); });
 }
 BENCHMARK(BM_Tint);
+
+// The old text form: a few tokens that make a large image, whose last
+// token fills the rest of it.
+void BM_LoadOldFill(benchmark::State& state) {
+    const std::string text = std::to_string(state.range(0)) + " " + std::to_string(state.range(0)) + " FF00 00FF";
+    COrvelImage image;
+    for (auto _ : state) {
+        image.LoadOld(text);
+        benchmark::DoNotOptimize(image.GetData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
+}
+BENCHMARK(BM_LoadOldFill)->Arg(128)->Arg(5120);
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,55 @@ TEST(OrvelImageBytes, OldTextForm) {
     EXPECT_EQ(huge.GetWidth(), 5120);
     EXPECT_EQ(huge.GetHeight(), 5120);
     EXPECT_EQ(huge.GetPixel(5119u, 5119u), CColour8(0x12, 0, 0, 255));
+}
+
+// The old form's last token fills the rest of the image: every pixel from
+// the last token on equals it, whatever the image held before, at sizes and
+// cuts that end on a row, inside one and at the last pixel.
+TEST(OrvelImageBytes, OldTextFormFillsTheRestWithTheLastToken) {
+    struct SCase {
+        unsigned width;
+        unsigned height;
+        unsigned tokens;
+        bool trailing_blank;
+    };
+    const std::vector<SCase> cases = {
+        {1, 1, 1, false},  {3, 2, 1, false},    {3, 2, 3, false},     {3, 2, 4, false},       {3, 2, 5, false},
+        {3, 2, 6, false},  {3, 2, 9, false},    {3, 2, 2, true},      {7, 5, 13, false},      {64, 3, 1, false},
+        {64, 3, 65, true}, {600, 40, 9, false}, {1, 300, 299, false}, {5120, 2, 5121, false},
+    };
+    for (const SCase& c : cases) {
+        std::string text = std::to_string(c.width) + " " + std::to_string(c.height);
+        std::vector<CColour8> given;
+        for (unsigned t = 0; t < c.tokens; ++t) {
+            const unsigned word = 0x10203u * (t + 1);
+            char token[16];
+            std::snprintf(token, sizeof(token), " %X", word);
+            text += token;
+            CColour8 colour(word);
+            colour.SetAlpha(255);
+            given.push_back(colour);
+        }
+        // A blank after the last token leaves an empty one, which reads 0.
+        if (c.trailing_blank) {
+            text += " ";
+            given.push_back(CColour8(0, 0, 0, 255));
+        }
+        COrvelImage image(static_cast<unsigned short>(c.width), static_cast<unsigned short>(c.height),
+                          CColour8(9, 8, 7, 6));
+        image.LoadOld(text);
+        ASSERT_EQ(image.GetWidth(), c.width) << text;
+        ASSERT_EQ(image.GetHeight(), c.height) << text;
+        const unsigned count = c.width * c.height;
+        unsigned wrong = 0;
+        for (unsigned i = 0; i < count; ++i) {
+            const CColour8 expected = given[std::min<std::size_t>(i, given.size() - 1)];
+            if (!(image.GetPixel(i) == expected) && wrong++ < 3) {
+                ADD_FAILURE() << c.width << " x " << c.height << ", " << c.tokens << " tokens: pixel " << i;
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << c.width << " x " << c.height << ", " << c.tokens << " tokens";
+    }
 }
 
 } // namespace
