@@ -1,9 +1,13 @@
 #include "base/Base64.h"
 #include "base/Digest.h"
 #include "base/sha1.h"
+#include "gui/toolkit/Lzw.h"
 
 #include <benchmark/benchmark.h>
 
+#include <deque>
+#include <queue>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,3 +67,25 @@ static void BM_Base64DecodeVector(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * (1 << 20));
 }
 BENCHMARK(BM_Base64DecodeVector);
+
+// A GIF frame's pixels as the image byte stream carries them: 16-bit codes
+// of a noisy picture of 255 x 255, decoded with the stream's limit.
+static void BM_LzwDecode(benchmark::State& state) {
+    std::mt19937 random(3);
+    std::queue<unsigned char> pixels;
+    for (unsigned i = 0; i < 3 * 255 * 255; ++i) {
+        pixels.push(static_cast<unsigned char>(random() % 16));
+    }
+    std::deque<unsigned char> stream;
+    CLzw writer;
+    writer.Encode(pixels, stream, 16);
+    for (auto _ : state) {
+        std::deque<unsigned char> in = stream;
+        std::queue<unsigned char> out;
+        CLzw reader;
+        reader.Decode(in, out, 16, 3 * 255 * 255);
+        benchmark::DoNotOptimize(out.size());
+    }
+    state.SetBytesProcessed(state.iterations() * 3 * 255 * 255);
+}
+BENCHMARK(BM_LzwDecode);

@@ -35,11 +35,23 @@ std::vector<unsigned char> CLzw::GetString(uint16_t code) const {
     return s;
 }
 
+void CLzw::Index() const {
+    for (; m_indexed < m_entries.size(); ++m_indexed) {
+        const SEntry& entry = m_entries[m_indexed];
+        if (entry.prefix != c_no_prefix) {
+            // The first of equal entries keeps the code, as a search from
+            // the front would find it.
+            m_codes.emplace(Key(entry.prefix, entry.last), static_cast<uint16_t>(m_indexed));
+        }
+    }
+}
+
 bool CLzw::Find(uint32_t prefix, unsigned char c, uint16_t& code) const {
     if (prefix == c_no_prefix) {
         code = c;
         return true;
     }
+    Index();
     const auto found = m_codes.find(Key(prefix, c));
     if (found == m_codes.end()) {
         return false;
@@ -77,16 +89,12 @@ void CLzw::Append(uint32_t prefix, unsigned char c) {
     if (m_entries.size() >= m_capacity) {
         return;
     }
-    const auto code = static_cast<uint16_t>(m_entries.size());
     if (prefix == c_no_prefix) {
         m_entries.push_back(SEntry{c_no_prefix, c, c, 1});
         return;
     }
     const SEntry& head = m_entries[prefix];
     m_entries.push_back(SEntry{prefix, c, head.first, head.length + 1});
-    // The first of equal entries keeps the code, as a search from the front
-    // would find it.
-    m_codes.emplace(Key(prefix, c), code);
 }
 
 void CLzw::Add(uint16_t code, unsigned char c) {
@@ -133,7 +141,9 @@ uint16_t CLzw::InputCode(std::deque<unsigned char>& in, unsigned char width) {
         m_bit_state = 0;
         return code;
     }
-    in.erase(in.begin(), in.begin() + need / 8);
+    for (unsigned i = 0; i < need / 8; ++i) {
+        in.pop_front();
+    }
     m_bit_state = static_cast<uint8_t>(need % 8);
     return code;
 }

@@ -62,6 +62,9 @@ private:
     static uint32_t Key(uint32_t prefix, unsigned char c) { return prefix << 8 | c; }
     // The code of the entry prefix + c; false when there is none.
     bool Find(uint32_t prefix, unsigned char c, uint16_t& code) const;
+    // Brings m_codes up to the table's end. Only a search needs it, so that
+    // decoding, which never searches, pays nothing for it.
+    void Index() const;
     void Append(uint32_t prefix, unsigned char c);
     // Appends the entry's bytes to out, no more than room of them.
     void Emit(uint16_t code, std::queue<unsigned char>& out, std::size_t room);
@@ -69,8 +72,10 @@ private:
     bool Lookup(const std::vector<unsigned char>& s, uint16_t& code) const;
 
     std::vector<SEntry> m_entries;
-    // Codes of the entries longer than one byte, by Key(prefix, last byte).
-    std::unordered_map<uint32_t, uint16_t> m_codes;
+    // Codes of the entries longer than one byte, by Key(prefix, last byte),
+    // of the entries below m_indexed.
+    mutable std::unordered_map<uint32_t, uint16_t> m_codes;
+    mutable std::size_t m_indexed = 256;
     std::size_t m_capacity = c_max_entries;
     std::vector<unsigned char> m_scratch;
     uint8_t m_bit_state = 0;

@@ -140,4 +140,40 @@ TEST(Lzw, HostileStreamsStayBounded) {
     EXPECT_TRUE(LzwDecode(chain, 16, 0).empty());
 }
 
+// A reader builds the writer's table, and a search in it after decoding
+// finds what the writer's finds, first of equal entries included.
+TEST(Lzw, DecodedTableIsTheEncodersTable) {
+    std::mt19937 random(7);
+    struct SCase {
+        unsigned char width;
+        unsigned symbols;
+        std::size_t length;
+    };
+    const SCase cases[] = {{9, 2, 5000}, {9, 256, 5000}, {12, 3, 20000}, {16, 256, 3000}, {16, 1, 400}};
+    for (const SCase& c : cases) {
+        std::queue<unsigned char> in;
+        for (std::size_t i = 0; i < c.length; ++i) {
+            in.push(static_cast<unsigned char>(random() % c.symbols));
+        }
+        std::deque<unsigned char> stream;
+        CLzw writer;
+        writer.Encode(in, stream, c.width);
+        std::queue<unsigned char> out;
+        CLzw reader;
+        reader.Decode(stream, out, c.width, 1u << 30);
+        EXPECT_EQ(out.size(), c.length) << int(c.width);
+        unsigned code = 256;
+        for (; writer.HasCode(static_cast<uint16_t>(code)) && code < 65536; ++code) {
+            const auto at = static_cast<uint16_t>(code);
+            const TLzwBytes s = writer.GetString(at);
+            ASSERT_TRUE(reader.HasCode(at)) << int(c.width) << " code " << code;
+            ASSERT_EQ(reader.GetString(at), s) << int(c.width) << " code " << code;
+            ASSERT_EQ(reader.GetCode(s), writer.GetCode(s)) << int(c.width) << " code " << code;
+            const TLzwBytes head(s.begin(), s.end() - 1);
+            ASSERT_TRUE(reader.HasString(head, s.back())) << int(c.width) << " code " << code;
+        }
+        EXPECT_GT(code, 256u) << int(c.width);
+    }
+}
+
 } // namespace
