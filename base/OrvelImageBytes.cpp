@@ -125,8 +125,14 @@ void COrvelImage::LoadOld(const std::string& text) {
         SetPixel(i, colour);
         if (at == before) {
             // No blank left: every remaining pixel repeats this token, up to
-            // 26 million of them, so one fill rather than a call each.
-            std::fill(m_pixels + i + 1, m_pixels + count, colour);
+            // 26 million of them. Copies of the filled part, doubling each
+            // time, take some 25 block copies instead of a call each.
+            std::size_t filled = i + 1;
+            while (filled < count) {
+                const std::size_t step = std::min<std::size_t>(filled - i, count - filled);
+                std::memcpy(static_cast<void*>(m_pixels + filled), m_pixels + i, sizeof(CColour8) * step);
+                filled += step;
+            }
             return;
         }
     }
