@@ -175,6 +175,16 @@ protected:
         sent.swap(m_sent);
         return sent;
     }
+    // Those of one command among them; clears the whole record.
+    std::vector<SScreenSent> SentOf(TCmdCommand command) {
+        std::vector<SScreenSent> found;
+        for (const SScreenSent& item : Sent()) {
+            if (item.command == static_cast<int>(command)) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
     // The texts of the operations the GUI sent (held-down states, levels,
     // tempos), without the questions the mirrors ask after a notification.
     std::vector<std::string> SentTexts() {

@@ -86,15 +86,6 @@ protected:
         button->ClickDown();
         button->ClickUp();
     }
-    std::vector<SScreenSent> SentOf(TCmdCommand command) {
-        std::vector<SScreenSent> found;
-        for (const SScreenSent& item : Sent()) {
-            if (item.command == static_cast<int>(command)) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
     // "Change", the text typed into the dialog, OK.
     void Type(L::TLocation location, const std::string& text) {
         Click(m_view->GetChange(location));

@@ -53,15 +53,6 @@ protected:
         }
         return labels;
     }
-    std::vector<SScreenSent> SentWith(TCmdCommand command) {
-        std::vector<SScreenSent> found;
-        for (const SScreenSent& item : Sent()) {
-            if (item.command == static_cast<int>(command)) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
 
     CWindowBank* m_window = nullptr;
 };
@@ -213,7 +204,7 @@ TEST_F(WindowBankTest, RenameThreeRowsOkCancelAndAfterHide) {
         }
         m_window->OnClose(dialog, c.end == endCancel ? mrCancel : mrOk);
         m_window->ClosePopup();
-        EXPECT_EQ(SentWith(TCmdCommand::SetLabel).size(), c.labels);
+        EXPECT_EQ(SentOf(TCmdCommand::SetLabel).size(), c.labels);
         EXPECT_EQ(Faders().rename, nullptr);
         Show(true);
     }

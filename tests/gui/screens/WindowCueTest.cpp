@@ -125,15 +125,6 @@ protected:
         const CCueChange* change = m_list->GetItemCue(cue)->GetItem(row)->GetItemAttribute(attribute);
         return change == nullptr ? CArg() : change->GetArgument();
     }
-    std::vector<SScreenSent> SentOf(TCmdCommand command) {
-        std::vector<SScreenSent> found;
-        for (const SScreenSent& item : Sent()) {
-            if (item.command == static_cast<int>(command)) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
     void Click(CArea2* area) {
         Press(area);
         Release(area);

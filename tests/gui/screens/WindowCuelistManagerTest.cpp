@@ -70,15 +70,6 @@ protected:
         }
         return labels;
     }
-    std::vector<SScreenSent> SentOf(TCmdCommand command) {
-        std::vector<SScreenSent> found;
-        for (const SScreenSent& item : Sent()) {
-            if (item.command == static_cast<int>(command)) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
     struct SCell {
         std::string text;
         CColour8 colour;

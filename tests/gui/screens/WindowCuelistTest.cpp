@@ -154,15 +154,6 @@ protected:
         Pump(2);
     }
     // The operations sent of a command, by their texts.
-    std::vector<SScreenSent> SentOf(TCmdCommand command) {
-        std::vector<SScreenSent> found;
-        for (const SScreenSent& item : Sent()) {
-            if (item.command == static_cast<int>(command)) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
     std::vector<std::string> EngineLabels() const {
         std::vector<std::string> labels;
         for (unsigned i = 0; i < m_list->GetCountCue(); ++i) {

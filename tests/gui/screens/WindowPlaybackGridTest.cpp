@@ -69,15 +69,6 @@ protected:
         ASSERT_EQ(m_root->GetSelectionPlayback()->GetCount(), numbers.size());
         Sent();
     }
-    std::vector<SScreenSent> SentOf(TCmdCommand command) {
-        std::vector<SScreenSent> found;
-        for (const SScreenSent& item : Sent()) {
-            if (item.command == static_cast<int>(command)) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
     void Click(CArea2* button) {
         Press(button);
         Release(button);

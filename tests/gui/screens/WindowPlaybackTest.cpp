@@ -69,15 +69,6 @@ protected:
             KitReport(TCmdRecepient::PlaybackFader, {static_cast<int>(number / 8), static_cast<int>(number % 8)}, ncAll));
         Settle();
     }
-    std::vector<SScreenSent> SentOf(TCmdCommand command) {
-        std::vector<SScreenSent> found;
-        for (const SScreenSent& item : Sent()) {
-            if (item.command == static_cast<int>(command)) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
     void Click(CArea2* button) {
         Press(button);
         Release(button);
