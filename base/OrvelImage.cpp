@@ -210,12 +210,14 @@ void COrvelImage::Alloc() {
 
 void COrvelImage::Fill(const CColour8& colour, bool keepAlpha) {
     CColour8* const end = m_pixels + GetSize();
+    // The choice outside the loop keeps the per-pixel work to one store,
+    // and a plain fill to the library's.
+    if (!keepAlpha) {
+        std::fill(m_pixels, end, colour);
+        return;
+    }
     for (CColour8* p = m_pixels; p != end; ++p) {
-        if (keepAlpha) {
-            p->SetKeepingAlpha(colour);
-        } else {
-            *p = colour;
-        }
+        p->SetKeepingAlpha(colour);
     }
 }
 

@@ -537,12 +537,23 @@ void CAreaEditField::OnResize() {
     CRect label = rect;
     label.SetWidth(std::max(0, m_text_rect.GetLeft()));
     m_label->SetRect(label);
-    CApp::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(m_text_rect.GetWidth()),
-                               static_cast<unsigned>(m_text_rect.GetHeight()), false, false);
+    const unsigned frameWidth = static_cast<unsigned>(m_text_rect.GetWidth());
+    const unsigned frameHeight = static_cast<unsigned>(m_text_rect.GetHeight());
+    // A construction lays the field out three times at the same size; the
+    // copy and fill of the frame were most of its cost.
+    if (m_frame_ready && frameWidth == m_frame_width && frameHeight == m_frame_height && m_colour_pen == m_frame_pen) {
+        return;
+    }
+    CApp::i_glyph_man.GetFrame(m_frame, frameWidth, frameHeight, false, false);
     m_frame.Fill(m_colour_pen, true);
+    m_frame_ready = true;
+    m_frame_width = frameWidth;
+    m_frame_height = frameHeight;
+    m_frame_pen = m_colour_pen;
 }
 
 void CAreaEditField::SetColourPen(const CColour8& colour) {
     CArea2::SetColourPen(colour);
     m_frame.Fill(colour, true);
+    m_frame_pen = colour;
 }

@@ -248,6 +248,11 @@ private:
     bool m_label_shown;
     CRect m_text_rect;
     COrvelImage m_frame;
+    // What the frame was fetched and filled for.
+    bool m_frame_ready = false;
+    unsigned m_frame_width = 0;
+    unsigned m_frame_height = 0;
+    CColour8 m_frame_pen;
     CRect m_inner_rect;
     CRect m_rendered_rect;
     std::string m_painted;

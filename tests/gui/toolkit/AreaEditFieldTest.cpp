@@ -854,6 +854,49 @@ TEST_F(EditField, LabelFollowsTheFieldAndIsDisabledWithIt) {
     EXPECT_TRUE(red);
 }
 
+TEST_F(EditField, FrameFollowsThePenAndTheSizeAfterTheFirstLayout) {
+    const CColour8 grey(200, 200, 200, 255);
+    const CColour8 red(255, 0, 0, 255);
+    const auto fresh = [this](const CColour8& pen) {
+        CAreaEditField* field = Field(false, true);
+        field->SetColourPen(pen);
+        return Paint(*field);
+    };
+    // A frame of another width has the same left and right edges, so a
+    // moved text part must show the default frame's edges at its own ends.
+    const int edge = 10;
+    const auto sameEdges = [&](const COrvelImage& image, int left, const COrvelImage& reference) {
+        int differ = 0;
+        for (unsigned y = 0; y < image.GetHeight(); ++y) {
+            for (int dx = 0; dx < edge; ++dx) {
+                const auto right = static_cast<unsigned>(200 - edge + dx);
+                differ += image.GetPixel(static_cast<unsigned>(left + dx), y) !=
+                          reference.GetPixel(static_cast<unsigned>(52 + dx), y);
+                differ += image.GetPixel(right, y) != reference.GetPixel(right, y);
+            }
+        }
+        return differ;
+    };
+    const COrvelImage plain = fresh(grey);
+    const COrvelImage redPlain = fresh(red);
+    ASSERT_NE(plain, redPlain);
+
+    CAreaEditField* field = Field(false, true);
+    EXPECT_EQ(Paint(*field), plain);
+    field->SetColourPen(red);
+    EXPECT_EQ(Paint(*field), redPlain);
+    field->OnResize();
+    EXPECT_EQ(Paint(*field), redPlain) << "a layout at the same size keeps the new pen";
+
+    field->SetLabelWidth(60);
+    ASSERT_EQ(field->GetTextRect().GetLeft(), 62);
+    EXPECT_EQ(sameEdges(Paint(*field), 62, redPlain), 0) << "a narrower text part gets a narrower frame";
+    field->SetColourPen(grey);
+    field->SetLabelWidth(100);
+    ASSERT_EQ(field->GetTextRect().GetLeft(), 102);
+    EXPECT_EQ(sameEdges(Paint(*field), 102, plain), 0);
+}
+
 // --- bad input ---
 
 TEST_F(EditField, BadInputKeepsTheCursorOnCharacters) {
