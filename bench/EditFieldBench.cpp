@@ -73,6 +73,18 @@ std::string EditBenchText(unsigned length) {
     return text;
 }
 
+// A labelled field made, added to the tree (which lays it out) and removed
+// again, as the fuzz target does for every numeric toggle.
+void BM_EditFieldConstruct(benchmark::State& state) {
+    SEditBenchScreen bench;
+    for (auto _ : state) {
+        auto* field = new CAreaEditField(bench.root.get(), false, true);
+        bench.root->AddArea(field, false);
+        bench.root->RemoveArea(field);
+    }
+}
+BENCHMARK(BM_EditFieldConstruct)->Unit(benchmark::kMicrosecond);
+
 // One character typed into (or, every second time, erased from) a focused
 // field holding 200 characters, through the tree's dispatch, then the paint
 // traversal of the screen that repaints the field. Budget: 0.3 ms.
