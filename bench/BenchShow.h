@@ -5,7 +5,11 @@
 // every fixture within one universe, and a fixture sub that writes into a
 // buffer of its own.
 
+#include "app/App.h"
+#include "base/Clock.h"
+#include "base/Time.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Schedular.h"
 #include "engine/fixture/FixtureSub.h"
 #include "engine/personality/PersManager.h"
 
@@ -33,6 +37,24 @@ private:
     std::filesystem::path m_folder;
     CPersManager m_library{nullptr};
     CPersManufacturer* m_manufacturer = nullptr;
+};
+
+// Simulated time for cycles the benchmark runs itself: the process clock
+// stands still while the engine works and moves on by what the scheduler
+// sleeps, which takes no time.
+struct SBenchSimulatedTime {
+    SBenchSimulatedTime() = default;
+    SBenchSimulatedTime(const SBenchSimulatedTime&) = delete;
+    SBenchSimulatedTime& operator=(const SBenchSimulatedTime&) = delete;
+
+    double simulated = 0.0;
+    CSchedular schedular{static_cast<float>(g_hertz_engine),
+                         [this] {
+                             if (CApp::i_clock != nullptr) {
+                                 CApp::i_clock->SetTime(CTime(simulated));
+                             }
+                         },
+                         [this](uint32_t miliseconds) { simulated += miliseconds / 1000.0; }};
 };
 
 // The engine root without its thread: the benchmark is the engine thread.

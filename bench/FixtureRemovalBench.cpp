@@ -5,6 +5,7 @@
 #include "base/DmxRange.h"
 #include "base/Time.h"
 #include "bench/BenchScreenSetup.h"
+#include "bench/BenchShow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Schedular.h"
 #include "engine/cue/Cue.h"
@@ -144,7 +145,7 @@ public:
     // not counted.
     double Cycle() {
         const auto start = TClock::now();
-        m_engine->Cycle(m_schedular, m_save_timer);
+        m_engine->Cycle(m_time.schedular, m_save_timer);
         const double seconds = std::chrono::duration<double>(TClock::now() - start).count();
         m_engine->DrainToGui([](const CCmdMacro&) {});
         return seconds;
@@ -187,14 +188,7 @@ private:
     CPersManufacturer m_manufacturer{nullptr, nullptr, nullptr, "xml"};
     std::unique_ptr<CBenchEngine> m_engine = std::make_unique<CBenchEngine>();
     std::vector<std::string> m_labels;
-    double m_simulated = 0.0;
-    CSchedular m_schedular{static_cast<float>(g_hertz_engine),
-                           [this] {
-                               if (CApp::i_clock != nullptr) {
-                                   CApp::i_clock->SetTime(CTime(m_simulated));
-                               }
-                           },
-                           [this](uint32_t miliseconds) { m_simulated += miliseconds / 1000.0; }};
+    SBenchSimulatedTime m_time;
     float m_save_timer = 0.0f;
 };
 

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "engine/network/BaseUdpServer.h"
 #include "app/Arg.h"
 #include "app/CmdMacro.h"
 #include "app/Platform.h"
@@ -11,6 +10,7 @@
 #include "base/Time.h"
 #include "bench/AllocationCount.h"
 #include "bench/BenchScreenSetup.h"
+#include "bench/BenchShow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/Options.h"
@@ -24,6 +24,7 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/network/BaseUdpServer.h"
 #include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -374,7 +375,7 @@ public:
         const double processor = ThreadSeconds();
         const uint64_t allocations = ::Allocations();
         const auto start = TClock::now();
-        m_engine->Cycle(m_schedular, m_save_timer);
+        m_engine->Cycle(m_time.schedular, m_save_timer);
         const auto end = TClock::now();
         m_options_saved = options_modified && !m_engine->GetOptions()->GetModified();
         m_allocations = ::Allocations() - allocations;
@@ -498,16 +499,7 @@ private:
     fs::path m_home;
     fs::path m_file;
     std::unique_ptr<CBenchEngine> m_engine;
-    // Simulated time: the process clock stands still while the engine works
-    // and moves on by what the scheduler sleeps, which takes no time.
-    double m_simulated = 0.0;
-    CSchedular m_schedular{static_cast<float>(g_hertz_engine),
-                           [this] {
-                               if (CApp::i_clock != nullptr) {
-                                   CApp::i_clock->SetTime(CTime(m_simulated));
-                               }
-                           },
-                           [this](uint32_t miliseconds) { m_simulated += miliseconds / 1000.0; }};
+    SBenchSimulatedTime m_time;
     float m_save_timer = 0.0f;
     double m_processor = 0.0;
     uint64_t m_allocations = 0;
