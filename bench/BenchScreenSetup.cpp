@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "device/CoreNetSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/device/CoreNetSettings.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"

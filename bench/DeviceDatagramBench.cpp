@@ -1,4 +1,4 @@
-#include "device/CoreCommand.h"
+#include "engine/device/CoreCommand.h"
 
 #include <benchmark/benchmark.h>
 

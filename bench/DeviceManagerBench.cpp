@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "base/Clock.h"
-#include "device/Core.h"
-#include "device/CoreManager.h"
-#include "device/CoreNetSettings.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreManager.h"
+#include "engine/device/CoreNetSettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "device/Core.h"
+#include "engine/device/Core.h"
 
 #include <benchmark/benchmark.h>
 

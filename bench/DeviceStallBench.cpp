@@ -1,10 +1,10 @@
 #include "DeviceSimulator.h"
 
 #include "base/Base64.h"
-#include "device/BaseCore.h"
-#include "device/BaseUpgradeThread.h"
-#include "device/TcpConnection.h"
 #include "engine/dashboard/DashboardDisplayStack.h"
+#include "engine/device/BaseCore.h"
+#include "engine/device/BaseUpgradeThread.h"
+#include "engine/device/TcpConnection.h"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #include "base/Base64.h"
-#include "device/Firmware.h"
+#include "engine/device/Firmware.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,16 +3,16 @@
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
-#include "device/Dumper.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Dumper.h"
 #include "gui/screens/DialogDump.h"
 #include "gui/screens/WindowPlaybackGridEdit.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaProgressBar.h"
+#include "proxy/ProxyLantara.h"
 #include "proxy/PrxDumper.h"
 #include "proxy/PrxPlaybackManager.h"
 #include "proxy/PrxSelectionPlayback.h"
-#include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "device/Vennix1.h"
-#include "device/Vennix2.h"
+#include "engine/device/Vennix1.h"
+#include "engine/device/Vennix2.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "device/Vennix3.h"
+#include "engine/device/Vennix3.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,6 @@
 set(LANTARA_FOLDERS
     base
     app
-    device
     engine/personality
     engine/fixture
     engine/programmer
@@ -15,6 +14,7 @@ set(LANTARA_FOLDERS
     engine/input
     engine/dashboard
     engine/core
+    engine/device
     proxy
     gui/toolkit
     gui/screens

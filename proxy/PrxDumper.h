@@ -2,7 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "device/BaseDumper.h"
+#include "engine/device/BaseDumper.h"
 
 class CCmdMacro;
 class CProxyLantara;

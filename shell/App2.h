@@ -5,7 +5,7 @@
 #include "base/Point.h"
 #include "base/Rect.h"
 #include "base/Time.h"
-#include "device/CoreTypes.h"
+#include "engine/device/CoreTypes.h"
 
 #include <atomic>
 #include <cstdint>

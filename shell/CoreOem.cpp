@@ -1,6 +1,6 @@
 // The brand of the device objects comes from the application variant, which
 // the shell knows.
-#include "device/Core.h"
+#include "engine/device/Core.h"
 
 #include "shell/App2.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/OrvelImage.h"
 #include "base/Tvar.h"
-#include "device/Core.h"
-#include "device/CoreManager.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreManager.h"
 #include "engine/fixture/BaseFixtureManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"

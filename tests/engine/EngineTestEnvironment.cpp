@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/Platform.h"
 #include "base/Clock.h"
-#include "device/CoreNetSettings.h"
+#include "engine/device/CoreNetSettings.h"
 
 #include <cstdlib>
 #include <memory>

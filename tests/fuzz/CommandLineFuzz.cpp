@@ -4,12 +4,12 @@
 // the patch and the playback banks as they were.
 
 #include "app/App.h"
-#include "device/BaseDumper.h"
-#include "device/Dumper.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/CommandLine.h"
+#include "engine/device/BaseDumper.h"
+#include "engine/device/Dumper.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/personality/PersManager.h"

@@ -2,7 +2,7 @@
 // as the link receives them: decoded, logged, encoded and decoded again,
 // which must give the same command and indexes.
 
-#include "device/CoreCommand.h"
+#include "engine/device/CoreCommand.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include "FuzzEngine.h"
 
-#include "device/CoreManager.h"
+#include "engine/device/CoreManager.h"
 
 #include <cstdint>
 #include <fstream>

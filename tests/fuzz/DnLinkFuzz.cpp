@@ -3,7 +3,7 @@
 // of 1 to n bytes from a generator seeded by n), and every valid packet is
 // taken as a receiver takes it.
 
-#include "device/DnLink.h"
+#include "engine/device/DnLink.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // attributes, or fail the same way.
 
 #include "base/XmlDepthScan.h"
-#include "device/Firmware.h"
+#include "engine/device/Firmware.h"
 #include "tests/base/XmlReaderDepth.h"
 
 #include "tests/fuzz/FuzzProcess.h"

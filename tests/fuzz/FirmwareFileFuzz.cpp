@@ -4,11 +4,11 @@
 // input's size, and the old Vennix3 firmware's readers of firmware and
 // backup files. Later readers of firmware files join here.
 
-#include "device/BaseUpgradeThread.h"
-#include "device/Core.h"
-#include "device/PennantPiUpgradeThread.h"
-#include "device/Vennix3.h"
-#include "device/Vennix3UpgradeThread.h"
+#include "engine/device/BaseUpgradeThread.h"
+#include "engine/device/Core.h"
+#include "engine/device/PennantPiUpgradeThread.h"
+#include "engine/device/Vennix3.h"
+#include "engine/device/Vennix3UpgradeThread.h"
 #include "tests/fuzz/FuzzProcess.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Converts arbitrary bytes as an old device track: the conversion ends, reads
 // nothing beyond the track and writes only the text encoding's characters.
 
-#include "device/Vennix3Track.h"
+#include "engine/device/Vennix3Track.h"
 
 #include <cstdint>
 #include <cstdlib>

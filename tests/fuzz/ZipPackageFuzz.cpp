@@ -3,7 +3,7 @@
 // outside "Factory", and nothing but plain files inside it.
 
 #include "FuzzEngine.h"
-#include "device/FirmwareManager.h"
+#include "engine/device/FirmwareManager.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,10 +8,10 @@
 // (too big) for the dump dialog in that state. Included by GalleryMain.cpp
 // after its helpers, outside their unnamed namespace.
 
-#include "device/Dumper.h"
 #include "engine/core/Options.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardDisplay.h"
+#include "engine/device/Dumper.h"
 #include "proxy/PrxCoreManager.h"
 #include "proxy/PrxDashboardDisplay.h"
 #include "proxy/PrxDumper.h"

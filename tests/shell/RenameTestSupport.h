@@ -10,12 +10,12 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "base/Clock.h"
-#include "device/CoreNetSettings.h"
 #include "engine/TestEngine.h"
 #include "engine/core/FileManager.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
+#include "engine/device/CoreNetSettings.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/PatternManager.h"
@@ -24,10 +24,10 @@
 #include "engine/network/UniverseManager.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteManager.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlaybackManager.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/PrxPlaybackBank.h"
+#include "proxy/PrxPlaybackManager.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 
 #include "SimDevice.h"
 
-#include "device/CoreNetSettings.h"
+#include "engine/device/CoreNetSettings.h"
 
 // Points the device code's discovery and broadcasts at one simulated device
 // for the lifetime of the object, then restores what the test environment set.

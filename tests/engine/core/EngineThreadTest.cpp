@@ -5,9 +5,9 @@
 #include "app/LanguageManager.h"
 #include "app/Logger.h"
 #include "base/WeekdayAndTime.h"
-#include "device/Dumper.h"
 #include "engine/TestEngine.h"
 #include "engine/core/Options.h"
+#include "engine/device/Dumper.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 

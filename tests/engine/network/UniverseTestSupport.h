@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/Core.h"
-#include "device/CoreManager.h"
 #include "engine/TestEngine.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreManager.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/WidthModels.h"

@@ -3,7 +3,7 @@
 
 #include "ScreenTestSupport.h"
 
-#include "device/Dumper.h"
+#include "engine/device/Dumper.h"
 #include "gui/screens/DialogDump.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
@@ -11,9 +11,9 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaProgressBar.h"
+#include "proxy/PrxCommandLine.h"
 #include "proxy/PrxCoreManager.h"
 #include "proxy/PrxDumper.h"
-#include "proxy/PrxCommandLine.h"
 
 namespace dialog_dump_test {
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/EnginePart.h"
+#include "engine/device/BaseDumper.h"
+
+#include <vector>
+
+class CEngine;
+
+// Records a playback into a device track. The command line arms it, the
+// operator's dialog chooses the options and continues or cancels through
+// the mirror; every change of a property is reported to the mirror as it
+// happens. Rendering the frames and sending them belong to the device
+// storage, which this dumper does not drive yet. Engine thread only.
+class CDumper : public CEnginePart, public CBaseDumper {
+public:
+    // Defined in engine/core/DumperEngine.cpp: handing the engine root to
+    // the base needs its definition.
+    explicit CDumper(CEngine* engine);
+    ~CDumper() override;
+    CDumper(const CDumper&) = delete;
+    CDumper& operator=(const CDumper&) = delete;
+
+    // The mirror's requests and the operator's commands; anything else is
+    // ignored.
+    void Receive(const CCmdItem& item) override;
+    void SetManagers(CEngine* engine);
+    void ClearManagers();
+    void OnClock();
+
+    // Arms the recording of the playback (numbered as the playback manager
+    // numbers them) into the device track, counted from 0: state 1 until
+    // the operator continues or cancels. Ignored while a recording is
+    // active or for a negative track.
+    void Start(int track, int playback, TPlaybackType type);
+    // Records the current output as one frame into the device track, with
+    // no confirmation asked (state 3). The same refusals as Start.
+    void StartSingleFrame(int track);
+
+    // One request as it was made, accepted or not; a single frame names no
+    // playback (-1).
+    struct SStart {
+        int track;
+        int playback;
+        TPlaybackType type;
+        bool single_frame;
+    };
+    // The requests so far, oldest first.
+    const std::vector<SStart>& GetStarts() const { return m_starts; }
+
+    // Each stores a different value and reports it to the mirror with the
+    // property's request command; the same value changes nothing.
+    void SetRecordingIndex(int32_t index);
+    void SetPlaybackIndex(int32_t index);
+    void SetPlaybackType(TPlaybackType type);
+    void SetProgressCreate(float progress);
+    void SetProgressSend(float progress);
+    void SetSampleRate(uint32_t rate);
+    void SetState(TDumpState state);
+    void SetIsolate(bool isolate);
+
+private:
+    // Answers a request with the property's value.
+    bool Reply(const CCmdItem& item);
+    void Arm(int track, int playback, TPlaybackType type);
+
+    std::vector<SStart> m_starts;
+};

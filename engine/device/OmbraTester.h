@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/device/Core.h"
+
+#include <vector>
+
+// The engine object of the Ombra production tester (type 17): the common device object,
+// except that it takes the label it echoes to 18 SetLabel, and its factory defaults are one command.
+class COmbraTester : public CCore {
+public:
+    // Starts the link thread "OmbraTesterThread" once the whole object is built.
+    COmbraTester(CCoreManager* manager, void* actionManager, const CIpAddress& address);
+    // Stops the link first: the thread must never meet a half-destroyed object.
+    ~COmbraTester() override;
+    COmbraTester(const COmbraTester&) = delete;
+    COmbraTester& operator=(const COmbraTester&) = delete;
+
+    // A 18 SetLabel reply sets the label and reports it again in any case;
+    // the rest to the device object.
+    void ParseIncomingData(const CCoreCommand& reply) override;
+    // One 21 FactoryDefaults: the device resets itself.
+    std::vector<CCoreCommand> GetEraseCommands() override;
+};
