@@ -3,7 +3,7 @@
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "proxy/Proxy.h"
-#include "proxy/PrxCueManager.h"
+#include "proxy/cue/PrxCueManager.h"
 
 #include <benchmark/benchmark.h>
 

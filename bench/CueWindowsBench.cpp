@@ -24,12 +24,12 @@
 #include "gui/screens/WindowCuelistManager.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "proxy/PrxCue.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxCuelist.h"
-#include "proxy/PrxFixtureManager.h"
-#include "proxy/PrxSelectionCue.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/cue/PrxCue.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxSelectionCue.h"
+#include "proxy/fixture/PrxFixtureManager.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

@@ -2,15 +2,15 @@
 
 #include "app/Observer.h"
 #include "engine/core/Engine.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxDashboardGrid.h"
-#include "proxy/PrxDashboardMaster.h"
-#include "proxy/PrxDashboardPlayback.h"
-#include "proxy/PrxDashboardProgWheel.h"
-#include "proxy/PrxDashboardProgrammer.h"
-#include "proxy/PrxDashboardSelection.h"
-#include "proxy/PrxDashboardTempo.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardGrid.h"
+#include "proxy/dashboard/PrxDashboardMaster.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
+#include "proxy/dashboard/PrxDashboardProgWheel.h"
+#include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/dashboard/PrxDashboardSelection.h"
+#include "proxy/dashboard/PrxDashboardTempo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 #include "proxy/Proxy.h"
-#include "proxy/PrxFile.h"
-#include "proxy/PrxFileBrowser.h"
+#include "proxy/device/PrxFile.h"
+#include "proxy/device/PrxFileBrowser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "gui/toolkit/DialogFile.h"
 #include "gui/toolkit/FileBrowserView.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxFileBrowser.h"
+#include "proxy/device/PrxFileBrowser.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "app/Observer.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxMatrix.h"
+#include "proxy/matrix/PrxMatrix.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxFixture.h"
-#include "proxy/PrxFixtureManager.h"
-#include "proxy/PrxPersManager.h"
-#include "proxy/PrxPersManufacturer.h"
-#include "proxy/PrxPersMode.h"
-#include "proxy/PrxPersModel.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersMode.h"
+#include "proxy/personality/PrxPersModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,9 +10,9 @@
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaProgressBar.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxDumper.h"
-#include "proxy/PrxPlaybackManager.h"
-#include "proxy/PrxSelectionPlayback.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
+#include "proxy/device/PrxDumper.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,16 +4,16 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
-#include "gui/toolkit/Area2.h"
-#include "gui/toolkit/TextureAdapter.h"
-#include "proxy/ProxyLantara.h"
-#include "shell/App2.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowPlayback.h"
-#include "proxy/PrxDashboardDisplay.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "shell/App2.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 #include "app/Observer.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyCue.h"
-#include "proxy/PrxFixtureManager.h"
-#include "proxy/PrxProgrammer.h"
+#include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/programmer/PrxProgrammer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 #include "app/CmdItem.h"
 #include "engine/core/Engine.h"
 #include "proxy/Proxy.h"
-#include "proxy/PrxColourManager.h"
-#include "proxy/PrxGoboManager.h"
+#include "proxy/fixture/PrxGoboManager.h"
+#include "proxy/personality/PrxColourManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "base/Hash.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxPersManager.h"
-#include "proxy/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "app/CmdItem.h"
-#include "proxy/PrxPersMode.h"
-#include "proxy/PrxPersRange.h"
-#include "proxy/PrxPersWheel.h"
+#include "proxy/personality/PrxPersMode.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersWheel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,14 +8,14 @@
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxPersManager.h"
-#include "proxy/PrxPersManufacturer.h"
-#include "proxy/PrxPersMode.h"
-#include "proxy/PrxPersModel.h"
-#include "proxy/PrxPersRange.h"
-#include "proxy/PrxPersSlot.h"
-#include "proxy/PrxPersSlotColour.h"
-#include "proxy/PrxPersWheel.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersMode.h"
+#include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSlotColour.h"
+#include "proxy/personality/PrxPersWheel.h"
 
 #include <benchmark/benchmark.h>
 

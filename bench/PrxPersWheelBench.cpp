@@ -1,8 +1,8 @@
 #include "app/CmdItem.h"
-#include "proxy/PrxPersRange.h"
-#include "proxy/PrxPersSlot.h"
-#include "proxy/PrxPersSub.h"
-#include "proxy/PrxPersWheel.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSub.h"
+#include "proxy/personality/PrxPersWheel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,13 +6,13 @@
 #include "base/DmxRange.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxPersManager.h"
-#include "proxy/PrxPersManufacturer.h"
-#include "proxy/PrxPersMode.h"
-#include "proxy/PrxPersModel.h"
-#include "proxy/PrxPersRange.h"
-#include "proxy/PrxPersWheel.h"
-#include "proxy/PrxPersonality.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersMode.h"
+#include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersWheel.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <benchmark/benchmark.h>
 

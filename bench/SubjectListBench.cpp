@@ -4,10 +4,10 @@
 #include "app/Observer.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxCuelist.h"
-#include "proxy/PrxSelectionCue.h"
 #include "proxy/SubjectListBuilders.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxSelectionCue.h"
 
 #include <benchmark/benchmark.h>
 

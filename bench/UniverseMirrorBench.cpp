@@ -5,8 +5,8 @@
 #include "base/OrvelImage.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxUniverse.h"
-#include "proxy/PrxUniverseManager.h"
+#include "proxy/network/PrxUniverse.h"
+#include "proxy/network/PrxUniverseManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,6 +16,18 @@ set(LANTARA_FOLDERS
     engine/core
     engine/device
     proxy
+    proxy/action
+    proxy/clipboard
+    proxy/core
+    proxy/cue
+    proxy/dashboard
+    proxy/device
+    proxy/fixture
+    proxy/input
+    proxy/matrix
+    proxy/network
+    proxy/personality
+    proxy/programmer
     gui/toolkit
     gui/screens
     shell

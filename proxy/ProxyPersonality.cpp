@@ -1,9 +1,9 @@
 #include "proxy/ProxyPersonality.h"
 
-#include "proxy/PrxColourManager.h"
-#include "proxy/PrxGoboManager.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxPersManager.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/fixture/PrxGoboManager.h"
+#include "proxy/personality/PrxColourManager.h"
+#include "proxy/personality/PrxPersManager.h"
 
 #include <cstdio>
 

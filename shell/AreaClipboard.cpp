@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonLed.h"
-#include "proxy/PrxClipboard.h"
-#include "proxy/PrxDashboardDisplay.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 
 namespace {
 

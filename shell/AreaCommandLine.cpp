@@ -1,8 +1,8 @@
 #include "shell/AreaCommandLine.h"
 
 #include "gui/toolkit/AreaLabel.h"
-#include "proxy/PrxCommandLine.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxCommandLine.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaFader.h"
-#include "proxy/PrxDashboardMaster.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardMaster.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "shell/AreaProgrammerButtons.h"
 
 #include "gui/toolkit/AreaButtonLed.h"
-#include "proxy/PrxDashboardProgrammer.h"
-#include "proxy/PrxOptions.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/dashboard/PrxDashboardProgrammer.h"
 
 namespace {
 

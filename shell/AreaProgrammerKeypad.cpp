@@ -1,8 +1,8 @@
 #include "shell/AreaProgrammerKeypad.h"
 
 #include "gui/toolkit/AreaButtonLed.h"
-#include "proxy/PrxDashboardCommand.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardCommand.h"
 
 #include <string>
 

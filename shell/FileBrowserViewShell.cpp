@@ -3,10 +3,10 @@
 #include "gui/toolkit/FileBrowserView.h"
 
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxFile.h"
-#include "proxy/PrxFileBrowser.h"
 #include "proxy/SubjectList.h"
 #include "proxy/SubjectListBuilders.h"
+#include "proxy/device/PrxFile.h"
+#include "proxy/device/PrxFileBrowser.h"
 
 CFileBrowserView::CFileBrowserView(CObserver* observer, CProxyLantara* proxy)
     : m_observer(observer), m_browser(proxy != nullptr ? proxy->GetFileBrowser() : nullptr),

@@ -5,8 +5,8 @@
 #include "gui/screens/AreaPlaybackButton.h"
 #include "gui/screens/ScreenSkin.h"
 #include "gui/toolkit/AreaButton.h"
-#include "proxy/PrxDashboardBank.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "gui/screens/ScreenSkin.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
-#include "proxy/PrxDashboardBank.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
 
 #include <algorithm>
 

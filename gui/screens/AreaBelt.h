@@ -2,7 +2,7 @@
 
 #include "base/Attribute.h"
 #include "gui/toolkit/Area2.h"
-#include "proxy/PrxPersonality.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "base/NotifyCode.h"
 #include "gui/screens/BlockPlayback.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxPlaybackManager.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "gui/screens/AttributePreview.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
-#include "proxy/PrxPersonality.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <algorithm>
 #include <string>

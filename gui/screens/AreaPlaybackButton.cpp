@@ -2,7 +2,7 @@
 
 #include "base/NotifyCode.h"
 #include "gui/toolkit/AreaButton.h"
-#include "proxy/PrxDashboardPlayback.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
 
 #include <string>
 

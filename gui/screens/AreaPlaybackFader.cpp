@@ -4,7 +4,7 @@
 #include "gui/screens/ScreenSkin.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaFader.h"
-#include "proxy/PrxDashboardPlayback.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "gui/screens/AreaSelection.h"
 
 #include "gui/toolkit/AreaButtonLed.h"
-#include "proxy/PrxDashboardSelection.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardSelection.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "gui/screens/DisplayBeat.h"
 #include "gui/toolkit/AreaButtonLed.h"
-#include "proxy/PrxDashboardTempo.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardTempo.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "base/NotifyCode.h"
 #include "gui/toolkit/Texture.h"
-#include "proxy/PrxPlayback.h"
-#include "proxy/PrxSelectionPlayback.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/cue/PrxPlayback.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
 
 #include <string>
 

@@ -7,16 +7,16 @@
 
 #include "gui/screens/AreaBelt.h"
 #include "gui/toolkit/AreaFaderSoft.h"
-#include "proxy/PrxDashboardProgWheel.h"
-#include "proxy/PrxDashboardProgrammer.h"
-#include "proxy/PrxFixtureSub.h"
-#include "proxy/PrxGobo.h"
-#include "proxy/PrxPatternManager.h"
-#include "proxy/PrxPatternPage.h"
-#include "proxy/PrxPersSlot.h"
-#include "proxy/PrxPersWheel.h"
-#include "proxy/PrxPersonality.h"
-#include "proxy/PrxSelectionFixture.h"
+#include "proxy/dashboard/PrxDashboardProgWheel.h"
+#include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxGobo.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/matrix/PrxPatternManager.h"
+#include "proxy/matrix/PrxPatternPage.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <iterator>
 

@@ -8,11 +8,11 @@
 #include "gui/screens/AreaBelt.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFaderSoft.h"
-#include "proxy/PrxDashboardProgWheel.h"
-#include "proxy/PrxDashboardProgrammer.h"
-#include "proxy/PrxPersSlot.h"
-#include "proxy/PrxPersWheel.h"
-#include "proxy/PrxPersonality.h"
+#include "proxy/dashboard/PrxDashboardProgWheel.h"
+#include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
+#include "proxy/personality/PrxPersonality.h"
 
 namespace {
 

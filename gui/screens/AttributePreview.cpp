@@ -8,7 +8,7 @@
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/WidgetShell.h"
-#include "proxy/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSlot.h"
 
 #include <algorithm>
 #include <cmath>

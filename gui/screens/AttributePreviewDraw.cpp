@@ -11,11 +11,11 @@
 #include "gui/screens/XyPainter.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "proxy/PrxGobo.h"
-#include "proxy/PrxGoboManager.h"
-#include "proxy/PrxPersSlot.h"
-#include "proxy/PrxPersWheel.h"
-#include "proxy/PrxPersonality.h"
+#include "proxy/fixture/PrxGobo.h"
+#include "proxy/fixture/PrxGoboManager.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <array>
 #include <cstdio>

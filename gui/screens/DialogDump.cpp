@@ -7,9 +7,9 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaProgressBar.h"
-#include "proxy/PrxCoreManager.h"
-#include "proxy/PrxDumper.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/device/PrxCoreManager.h"
+#include "proxy/device/PrxDumper.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/Dialog.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
 
 #include <algorithm>
 

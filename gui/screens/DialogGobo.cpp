@@ -6,9 +6,9 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/Dialog.h"
 #include "proxy/ProxyPersonality.h"
-#include "proxy/PrxGobo.h"
-#include "proxy/PrxGoboLibrary.h"
-#include "proxy/PrxGoboManager.h"
+#include "proxy/fixture/PrxGobo.h"
+#include "proxy/fixture/PrxGoboLibrary.h"
+#include "proxy/fixture/PrxGoboManager.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxCuelist.h"
-#include "proxy/PrxPlayback.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxPlayback.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "proxy/PrxPlayback.h"
+#include "proxy/cue/PrxPlayback.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaScrollbar.h"
 #include "gui/toolkit/AreaSwatch.h"
-#include "proxy/PrxColourItem.h"
-#include "proxy/PrxColourLibrary.h"
-#include "proxy/PrxColourManager.h"
-#include "proxy/PrxOptions.h"
 #include "proxy/ProxyPersonality.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/personality/PrxColourItem.h"
+#include "proxy/personality/PrxColourLibrary.h"
+#include "proxy/personality/PrxColourManager.h"
 
 #include <algorithm>
 

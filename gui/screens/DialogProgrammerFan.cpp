@@ -9,15 +9,15 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/Dialog.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxDashboardProgrammer.h"
-#include "proxy/PrxFixtureSub.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxProgrammer.h"
-#include "proxy/PrxProgrammerChange.h"
-#include "proxy/PrxProgrammerStream.h"
-#include "proxy/PrxSelectionFixture.h"
 #include "proxy/SubjectList.h"
 #include "proxy/SubjectListBuilders.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/programmer/PrxProgrammer.h"
+#include "proxy/programmer/PrxProgrammerChange.h"
+#include "proxy/programmer/PrxProgrammerStream.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "proxy/PrxFixtureManager.h"
-#include "proxy/PrxFixtureSub.h"
-#include "proxy/PrxSelectionFixture.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "proxy/PrxPalette.h"
-#include "proxy/PrxPaletteManager.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/programmer/PrxPalette.h"
+#include "proxy/programmer/PrxPaletteManager.h"
 
 #include <algorithm>
 

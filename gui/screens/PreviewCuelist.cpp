@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "base/NotifyCode.h"
-#include "proxy/PrxCue.h"
-#include "proxy/PrxCuelist.h"
+#include "proxy/cue/PrxCue.h"
+#include "proxy/cue/PrxCuelist.h"
 
 #include <algorithm>
 

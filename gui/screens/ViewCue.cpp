@@ -4,7 +4,7 @@
 #include "gui/screens/WindowCuelist.h"
 #include "gui/screens/WindowCuelistManager.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 
 CViewCue::CViewCue(CArea2* parent, CProxyLantara* root)
     : CArea2(parent, false), m_display(root != nullptr ? root->GetDashboardDisplay() : nullptr) {

@@ -12,8 +12,8 @@
 #include "gui/toolkit/DialogString.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxAstronomicClock.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxAstronomicClock.h"
+#include "proxy/core/PrxOptions.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "gui/screens/ViewPlaybackRun.h"
 
 #include "gui/toolkit/AreaButtonSoft.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxDashboardPlayback.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
 
 CViewPlaybackRun::CViewPlaybackRun(CArea2* parent, CProxyLantara* root) : CWindowPlaybackGrid(parent, root) {
     m_class_name = "CViewPlaybackRun";

@@ -7,10 +7,10 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/DialogString.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlaybackManager.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxPlaybackBank.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "engine/cue/BasePlayback.h"
 #include "gui/toolkit/Area2.h"
-#include "proxy/PrxPlaybackBank.h"
 #include "proxy/SubjectList.h"
+#include "proxy/cue/PrxPlaybackBank.h"
 
 #include <array>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "gui/toolkit/DialogFile.h"
 #include "gui/toolkit/DialogNotification.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxFileManager.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/device/PrxFileManager.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,13 +5,13 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxDashboardDisplay.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxPlayback.h"
-#include "proxy/PrxPlaybackManager.h"
-#include "proxy/PrxSelectionPlayback.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxPlayback.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 
 #include <algorithm>
 #include <string>

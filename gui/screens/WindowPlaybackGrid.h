@@ -2,8 +2,8 @@
 
 #include "engine/cue/BasePlayback.h"
 #include "gui/toolkit/Area2.h"
-#include "proxy/PrxPlayback.h"
 #include "proxy/SubjectList.h"
+#include "proxy/cue/PrxPlayback.h"
 
 #include <array>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "gui/screens/DialogPlaybackAssignment.h"
 #include "gui/screens/DialogPlaybackBundle.h"
 #include "gui/toolkit/AreaButtonSoft.h"
-#include "proxy/PrxDashboardDisplay.h"
-#include "proxy/PrxPlayback.h"
-#include "proxy/PrxPlaybackManager.h"
-#include "proxy/PrxSelectionPlayback.h"
+#include "proxy/cue/PrxPlayback.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 
 CWindowPlaybackGridEdit::CWindowPlaybackGridEdit(CArea2* parent, CProxyLantara* root)
     : CWindowPlaybackGrid(parent, root) {

@@ -9,7 +9,7 @@
 #include "base/OrvelImage.h"
 #include "base/Time.h"
 #include "engine/personality/Personality.h"
-#include "proxy/PrxPersonality.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardTempo.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxDashboardPlayback.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
 
 // Banks of the given labels, their first playbacks given cuelists of two
 // cues each.

@@ -19,10 +19,10 @@
 #include "gui/screens/WindowBank.h"
 #include "gui/screens/WindowPlayback.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
 #include "shell/AreaDisplay.h"
 
 // Four labelled fader banks; the first playback runs "Opening" with bundle

@@ -12,12 +12,12 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardDisplay.h"
 #include "engine/device/Dumper.h"
-#include "proxy/PrxCoreManager.h"
-#include "proxy/PrxDashboardDisplay.h"
-#include "proxy/PrxDumper.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxPlaybackManager.h"
-#include "proxy/PrxSelectionPlayback.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "proxy/device/PrxCoreManager.h"
+#include "proxy/device/PrxDumper.h"
 
 inline std::function<void()> GalleryPlaybackGrid(CArea2& root) {
     GalleryLoadPages();

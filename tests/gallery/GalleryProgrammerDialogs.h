@@ -21,8 +21,8 @@
 #include "gui/screens/DialogGobo.h"
 #include "gui/screens/DialogProgrammerColour.h"
 #include "gui/screens/DialogProgrammerFan.h"
-#include "proxy/PrxGoboManager.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/fixture/PrxGoboManager.h"
 #include "shell/AreaDisplay.h"
 #include "shell/AreaProgrammer.h"
 

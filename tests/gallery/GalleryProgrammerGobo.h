@@ -17,7 +17,7 @@
 #include "engine/personality/PersManager.h"
 #include "engine/programmer/ProgrammerChange.h"
 #include "gui/screens/AreaViewProgrammer.h"
-#include "proxy/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersManufacturer.h"
 
 // Two fixture types of wheels: the spot's gobo wheels of 12 and 6 numbered
 // slots with scroll, rotation, index and shake, and two custom channels; a

@@ -20,7 +20,7 @@
 #include "engine/programmer/Programmer.h"
 #include "gui/screens/AreaViewProgrammer.h"
 #include "gui/toolkit/AreaButtonSoft.h"
-#include "proxy/PrxGoboManager.h"
+#include "proxy/fixture/PrxGoboManager.h"
 
 #include <fstream>
 #include <map>

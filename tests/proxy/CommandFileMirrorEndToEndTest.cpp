@@ -10,11 +10,11 @@
 #include "engine/core/FileManager.h"
 #include "engine/dashboard/CommandLine.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxCommandLine.h"
-#include "proxy/PrxDashboardCommand.h"
-#include "proxy/PrxFile.h"
-#include "proxy/PrxFileBrowser.h"
-#include "proxy/PrxFileManager.h"
+#include "proxy/dashboard/PrxCommandLine.h"
+#include "proxy/dashboard/PrxDashboardCommand.h"
+#include "proxy/device/PrxFile.h"
+#include "proxy/device/PrxFileBrowser.h"
+#include "proxy/device/PrxFileManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Logger.h"
-#include "proxy/PrxClipboard.h"
+#include "proxy/clipboard/PrxClipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "proxy/PrxSelectionCue.h"
-#include "proxy/PrxSelectionCuelist.h"
-#include "proxy/PrxSelectionPlayback.h"
+#include "proxy/cue/PrxSelectionCue.h"
+#include "proxy/cue/PrxSelectionCuelist.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
 
 #include <functional>
 

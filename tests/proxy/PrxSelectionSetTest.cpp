@@ -2,13 +2,13 @@
 // pattern pages and palettes, on a root whose engine only records: the two
 // that mirror an engine selection, and the three kept only in the GUI.
 
-#include "PrxMatrixTestSupport.h"
-#include "proxy/PrxPaletteManager.h"
-#include "proxy/PrxPatternManager.h"
-#include "proxy/PrxSelectionLayer.h"
-#include "proxy/PrxSelectionPalette.h"
-#include "proxy/PrxSelectionPattern.h"
-#include "proxy/PrxSelectionPatternPage.h"
+#include "proxy/matrix/PrxMatrixTestSupport.h"
+#include "proxy/matrix/PrxPatternManager.h"
+#include "proxy/matrix/PrxSelectionLayer.h"
+#include "proxy/matrix/PrxSelectionPattern.h"
+#include "proxy/matrix/PrxSelectionPatternPage.h"
+#include "proxy/programmer/PrxPaletteManager.h"
+#include "proxy/programmer/PrxSelectionPalette.h"
 
 #include <gtest/gtest.h>
 

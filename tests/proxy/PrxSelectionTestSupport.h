@@ -16,10 +16,10 @@
 #include "engine/cue/SelectionCuelist.h"
 #include "engine/cue/SelectionPlayback.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxCuelist.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxPlaybackBank.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 
 #include <gtest/gtest.h>
 

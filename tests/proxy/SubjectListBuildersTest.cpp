@@ -4,21 +4,21 @@
 // observing each listed mirror exactly once.
 
 #include "PrxSelectionTestSupport.h"
-#include "proxy/PrxBootManager.h"
-#include "proxy/PrxCue.h"
-#include "proxy/PrxCueChange.h"
-#include "proxy/PrxCueStream.h"
-#include "proxy/PrxCueTarget.h"
+#include "proxy/core/PrxBootManager.h"
+#include "proxy/cue/PrxCue.h"
+#include "proxy/cue/PrxCueChange.h"
+#include "proxy/cue/PrxCueStream.h"
+#include "proxy/cue/PrxCueTarget.h"
 // Complete, so that naming an overload of SubjectListBuild compiles.
-#include "proxy/PrxFile.h"
-#include "proxy/PrxGroup.h"
-#include "proxy/PrxGroupManager.h"
-#include "proxy/PrxGroupMember.h"
-#include "proxy/PrxProgrammer.h"
-#include "proxy/PrxProgrammerChange.h"
-#include "proxy/PrxProgrammerStream.h"
-#include "proxy/PrxSelectionCue.h"
 #include "proxy/SubjectListBuilders.h"
+#include "proxy/cue/PrxSelectionCue.h"
+#include "proxy/device/PrxFile.h"
+#include "proxy/programmer/PrxGroup.h"
+#include "proxy/programmer/PrxGroupManager.h"
+#include "proxy/programmer/PrxGroupMember.h"
+#include "proxy/programmer/PrxProgrammer.h"
+#include "proxy/programmer/PrxProgrammerChange.h"
+#include "proxy/programmer/PrxProgrammerStream.h"
 
 #include <functional>
 #include <map>

@@ -5,15 +5,15 @@
 // (four cells) and "Single" (one), filled by hand as the patch mirror tests
 // do.
 
-#include "PrxPersWheelTestSupport.h"
-#include "proxy/PrxFixture.h"
-#include "proxy/PrxFixtureManager.h"
-#include "proxy/PrxFixtureSub.h"
-#include "proxy/PrxProgrammer.h"
-#include "proxy/PrxProgrammerChange.h"
-#include "proxy/PrxProgrammerStream.h"
-#include "proxy/PrxSelectionFixture.h"
 #include "proxy/SubjectListBuilders.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/personality/PrxPersWheelTestSupport.h"
+#include "proxy/programmer/PrxProgrammer.h"
+#include "proxy/programmer/PrxProgrammerChange.h"
+#include "proxy/programmer/PrxProgrammerStream.h"
 
 #include <set>
 

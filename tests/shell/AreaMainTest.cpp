@@ -13,7 +13,7 @@
 #include "gui/screens/Dot.h"
 #include "gui/screens/XyPainter.h"
 #include "gui/toolkit/AreaButtonLed.h"
-#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "shell/AreaCleanerLantaraPro.h"
 #include "shell/AreaClipboard.h"
 #include "shell/AreaDisplay.h"

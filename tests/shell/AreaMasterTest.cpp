@@ -8,9 +8,9 @@
 #include "engine/dashboard/DashboardMaster.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaFader.h"
-#include "proxy/PrxClipboard.h"
-#include "proxy/PrxDashboardDisplay.h"
-#include "proxy/PrxDashboardMaster.h"
+#include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardMaster.h"
 #include "shell/AreaClipboard.h"
 #include "shell/AreaMaster.h"
 

@@ -3,11 +3,11 @@
 
 #include "ConsoleTestSupport.h"
 
+#include "engine/dashboard/CommandLine.h"
 #include "gui/screens/AreaBankButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "engine/dashboard/CommandLine.h"
-#include "proxy/PrxCommandLine.h"
+#include "proxy/dashboard/PrxCommandLine.h"
 #include "shell/AreaCommandLine.h"
 #include "shell/AreaMidSection.h"
 #include "shell/AreaProgrammerButtons.h"

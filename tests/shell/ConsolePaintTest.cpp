@@ -6,7 +6,7 @@
 #include "base/NotifyCode.h"
 #include "gui/toolkit/PaintCover.h"
 #include "gui/toolkit/TextureAdapter.h"
-#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "shell/AreaDisplay.h"
 #include "shell/AreaMain.h"
 

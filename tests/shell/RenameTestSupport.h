@@ -26,8 +26,8 @@
 #include "engine/programmer/PaletteManager.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "proxy/cue/PrxPlaybackBank.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 
 #include <SDL.h>
 

@@ -13,7 +13,7 @@
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ScreenTestSupport.h"
-#include "proxy/PersLibraryEndToEnd.h"
+#include "proxy/personality/PersLibraryEndToEnd.h"
 
 #include "app/Arg.h"
 #include "base/Colour16.h"
@@ -15,8 +15,8 @@
 #include "engine/personality/Personality.h"
 #include "gui/screens/AreaBelt.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "proxy/PrxGoboManager.h"
-#include "proxy/PrxPersonality.h"
+#include "proxy/fixture/PrxGoboManager.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <fstream>
 #include <memory>

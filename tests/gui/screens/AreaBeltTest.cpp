@@ -5,15 +5,15 @@
 
 #include "base/Fx.h"
 #include "gui/screens/AttributePreview.h"
-#include "proxy/PrxGobo.h"
-#include "proxy/PrxGoboLibrary.h"
-#include "proxy/PrxPatternManager.h"
-#include "proxy/PrxPersManager.h"
-#include "proxy/PrxPersManufacturer.h"
-#include "proxy/PrxPersModel.h"
 #include "gui/toolkit/AudioOutManager.h"
-#include "proxy/PrxPersSlot.h"
-#include "proxy/PrxPersWheel.h"
+#include "proxy/fixture/PrxGobo.h"
+#include "proxy/fixture/PrxGoboLibrary.h"
+#include "proxy/matrix/PrxPatternManager.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
 
 #include <SDL_mixer.h>
 

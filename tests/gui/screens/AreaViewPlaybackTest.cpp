@@ -3,10 +3,10 @@
 #include "ScreenTestSupport.h"
 
 #include "gui/screens/AreaViewPlayback.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxPlayback.h"
-#include "proxy/PrxPlaybackManager.h"
-#include "proxy/PrxSelectionPlayback.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxPlayback.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
 
 namespace area_view_playback_test {
 

@@ -3,8 +3,8 @@
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/PatternManager.h"
 #include "engine/matrix/PatternPage.h"
-#include "proxy/PrxPatternManager.h"
-#include "proxy/PrxPatternPage.h"
+#include "proxy/matrix/PrxPatternManager.h"
+#include "proxy/matrix/PrxPatternPage.h"
 
 namespace area_view_programmer_test {
 

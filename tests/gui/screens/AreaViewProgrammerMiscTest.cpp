@@ -2,8 +2,8 @@
 
 #include "base/Frame.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "proxy/PrxPersManager.h"
-#include "proxy/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
 
 #include <optional>
 

@@ -5,10 +5,10 @@
 #include "app/Arg.h"
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
-#include "gui/screens/XyPainter.h"
-#include "proxy/PrxPersonality.h"
 #include "gui/screens/AttributePreview.h"
+#include "gui/screens/XyPainter.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <cmath>
 

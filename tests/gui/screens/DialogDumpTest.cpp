@@ -11,9 +11,9 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaProgressBar.h"
-#include "proxy/PrxCommandLine.h"
-#include "proxy/PrxCoreManager.h"
-#include "proxy/PrxDumper.h"
+#include "proxy/dashboard/PrxCommandLine.h"
+#include "proxy/device/PrxCoreManager.h"
+#include "proxy/device/PrxDumper.h"
 
 namespace dialog_dump_test {
 

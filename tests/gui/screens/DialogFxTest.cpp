@@ -6,7 +6,7 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/Dialog.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
 
 namespace dialog_fx_test {
 

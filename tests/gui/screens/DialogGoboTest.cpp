@@ -7,8 +7,8 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/Dialog.h"
-#include "proxy/PrxGobo.h"
-#include "proxy/PrxGoboLibrary.h"
+#include "proxy/fixture/PrxGobo.h"
+#include "proxy/fixture/PrxGoboLibrary.h"
 
 namespace dialog_gobo_test {
 

@@ -8,9 +8,9 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaScrollbar.h"
 #include "gui/toolkit/AreaSwatch.h"
-#include "proxy/PrxColourLibrary.h"
-#include "proxy/PrxColourManager.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/personality/PrxColourLibrary.h"
+#include "proxy/personality/PrxColourManager.h"
 
 namespace dialog_programmer_colour_test {
 

@@ -5,12 +5,12 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
-#include "proxy/PrxFixtureSub.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxProgrammer.h"
-#include "proxy/PrxProgrammerStream.h"
-#include "proxy/PrxProgrammerChange.h"
-#include "proxy/PrxSelectionFixture.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/programmer/PrxProgrammer.h"
+#include "proxy/programmer/PrxProgrammerChange.h"
+#include "proxy/programmer/PrxProgrammerStream.h"
 
 namespace dialog_programmer_fan_test {
 

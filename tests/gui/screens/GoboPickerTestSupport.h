@@ -5,7 +5,7 @@
 // the test's resources folder.
 
 #include "app/App.h"
-#include "proxy/PrxGoboManager.h"
+#include "proxy/fixture/PrxGoboManager.h"
 
 #include <SDL.h>
 

@@ -18,11 +18,11 @@
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/TextureAdapter.h"
-#include "proxy/PrxDashboardBank.h"
-#include "proxy/PrxDashboardPlayback.h"
-#include "proxy/PrxDashboardSelection.h"
-#include "proxy/PrxDashboardTempo.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
+#include "proxy/dashboard/PrxDashboardSelection.h"
+#include "proxy/dashboard/PrxDashboardTempo.h"
 #include "shell/App2.h"
 
 #include <SDL.h>

@@ -7,7 +7,7 @@
 #include "gui/screens/WindowCue.h"
 #include "gui/screens/WindowCuelist.h"
 #include "gui/screens/WindowCuelistManager.h"
-#include "proxy/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 
 namespace view_cue_test {
 

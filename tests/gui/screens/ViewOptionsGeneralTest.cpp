@@ -15,8 +15,8 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/DialogString.h"
-#include "proxy/PrxAstronomicClock.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxAstronomicClock.h"
+#include "proxy/core/PrxOptions.h"
 
 #include <cmath>
 #include <fstream>

@@ -4,13 +4,13 @@
 
 #include "app/LanguageManager.h"
 #include "gui/screens/WindowBank.h"
-#include "proxy/PrxOptions.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/DialogString.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlaybackManager.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxPlaybackBank.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 
 #include <fstream>
 

@@ -14,8 +14,8 @@
 #include "gui/toolkit/DialogFile.h"
 #include "gui/toolkit/DialogNotification.h"
 #include "gui/toolkit/FileBrowserView.h"
-#include "proxy/PrxFileManager.h"
-#include "proxy/PrxOptions.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/device/PrxFileManager.h"
 
 #include <fstream>
 #include <sstream>

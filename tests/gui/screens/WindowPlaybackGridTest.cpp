@@ -14,11 +14,11 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxOptions.h"
-#include "proxy/PrxPlayback.h"
-#include "proxy/PrxPlaybackManager.h"
-#include "proxy/PrxSelectionPlayback.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxPlayback.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
 
 namespace window_playback_grid_test {
 

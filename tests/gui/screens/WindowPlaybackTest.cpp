@@ -13,12 +13,12 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "proxy/PrxCueManager.h"
-#include "proxy/PrxDashboardDisplay.h"
-#include "proxy/PrxPlaybackBank.h"
-#include "proxy/PrxPlayback.h"
-#include "proxy/PrxPlaybackManager.h"
-#include "proxy/PrxCuelist.h"
+#include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxPlayback.h"
+#include "proxy/cue/PrxPlaybackBank.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 
 #include <functional>
 #include <string>

@@ -10,8 +10,8 @@
 #include "gui/toolkit/FileBrowserView.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/PrxFile.h"
-#include "proxy/PrxFileBrowser.h"
+#include "proxy/device/PrxFile.h"
+#include "proxy/device/PrxFileBrowser.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,3 +1,0 @@
-#include "proxy/PrxActionTask.h"
-
-CPrxActionTask::~CPrxActionTask() { Notify(ncRelease); }

@@ -1,5 +1,0 @@
-#include "proxy/PrxAudioInManager.h"
-
-CPrxAudioInManager::CPrxAudioInManager(CProxy* /*root*/) {}
-
-void CPrxAudioInManager::Receive(const CCmdItem& /*item*/) {}

@@ -1,5 +1,0 @@
-#include "proxy/PrxBackupManager.h"
-
-CPrxBackupManager::CPrxBackupManager(CProxy* /*root*/) {}
-
-void CPrxBackupManager::Receive(const CCmdItem& /*item*/) {}

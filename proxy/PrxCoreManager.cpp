@@ -1,5 +1,0 @@
-#include "proxy/PrxCoreManager.h"
-
-CPrxCoreManager::CPrxCoreManager(CProxy* /*root*/) {}
-
-void CPrxCoreManager::Receive(const CCmdItem& /*item*/) {}

@@ -1,5 +1,0 @@
-#include "proxy/PrxFirmwareManager.h"
-
-CPrxFirmwareManager::CPrxFirmwareManager(CProxy* /*root*/) {}
-
-void CPrxFirmwareManager::Receive(const CCmdItem& /*item*/) {}

@@ -1,5 +1,0 @@
-#include "proxy/PrxMidiManager.h"
-
-CPrxMidiManager::CPrxMidiManager(CProxy* /*root*/) {}
-
-void CPrxMidiManager::Receive(const CCmdItem& /*item*/) {}

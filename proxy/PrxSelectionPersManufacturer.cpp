@@ -1,3 +1,0 @@
-#include "proxy/PrxSelectionPersManufacturer.h"
-
-CPrxSelectionPersManufacturer::CPrxSelectionPersManufacturer() : CSelection<CPrxPersManufacturer>(c_limit) {}

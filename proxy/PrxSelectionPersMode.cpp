@@ -1,3 +1,0 @@
-#include "proxy/PrxSelectionPersMode.h"
-
-CPrxSelectionPersMode::CPrxSelectionPersMode() : CSelection<CPrxPersMode>(c_limit) {}

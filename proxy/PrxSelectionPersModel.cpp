@@ -1,3 +1,0 @@
-#include "proxy/PrxSelectionPersModel.h"
-
-CPrxSelectionPersModel::CPrxSelectionPersModel() : CSelection<CPrxPersModel>(c_limit) {}

@@ -1,5 +1,0 @@
-#include "proxy/PrxTimecodeManager.h"
-
-CPrxTimecodeManager::CPrxTimecodeManager(CProxy* /*root*/) {}
-
-void CPrxTimecodeManager::Receive(const CCmdItem& /*item*/) {}

@@ -1,0 +1,5 @@
+#include "proxy/action/PrxActionTask.h"
+
+CPrxActionTask::~CPrxActionTask() {
+    Notify(ncRelease);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "proxy/clipboard/PrxClipCue.h"
+#include "proxy/clipboard/PrxClipCueChange.h"
+#include "proxy/clipboard/PrxClipCueList.h"
+#include "proxy/clipboard/PrxClipCueStream.h"
+#include "proxy/clipboard/PrxClipFixture.h"
+#include "proxy/clipboard/PrxClipLayer.h"
+#include "proxy/clipboard/PrxClipPattern.h"
+#include "proxy/clipboard/PrxClipPatternPage.h"
+#include "proxy/clipboard/PrxClipPatternParameter.h"
+
+#include <cstdint>
+#include <string>
+
+class CPrxCue;
+class CPrxCueChange;
+class CPrxCuelist;
+class CPrxMatrixLayer;
+class CPrxPattern;
+class CPrxPatternPage;
+class CPrxPatternParameter;
+class CPrxProgrammerStream;
+
+// What a clipboard item stands for.
+enum TClipboardType : uint32_t {
+    ctUniverse = 0,
+    ctFixture = 1,
+    ctGroup = 2,
+    ctGroupMember = 3,
+    ctCueList = 4,
+    ctCue = 5,
+    ctStream = 6,
+    ctChange = 7,
+    ctPlayback = 8,
+    ctManufacturer = 9,
+    ctModel = 10,
+    ctMode = 11,
+    ctSub = 12,
+    ctWheel = 13,
+    ctRange = 14,
+    ctSlot = 15,
+    ctAction = 16,
+    ctActionTask = 17,
+    ctIpAddress = 18,
+    ctUnsigned = 19,
+    ctPatternPage = 20,
+    ctPattern = 21,
+    ctPatternParameter = 22,
+    ctConnection = 23,
+    ctString = 24,
+    ctLayer = 25,
+    ctFloat = 26,
+    ctNone = 27,
+};
+
+// One clipboard item: a kind and one snapshot member per kind. Assigning an
+// object sets the kind and replaces that member only; the getters never
+// look at the kind, so callers test GetType first. A plain value.
+class CPrxClip {
+public:
+    // Kind 27, every member empty.
+    CPrxClip() = default;
+
+    CPrxClip& operator=(const CPrxPatternPage& page);
+    CPrxClip& operator=(const CPrxPattern& pattern);
+    CPrxClip& operator=(const CPrxPatternParameter& parameter);
+    CPrxClip& operator=(const CPrxMatrixLayer& layer);
+    // A text (kind 24), for the label fields' cut, copy and paste.
+    CPrxClip& operator=(const std::string& text);
+    CPrxClip& operator=(const CPrxClipFixture& fixture);
+    // A cue snapshot (kind 5).
+    CPrxClip& operator=(const CPrxClipCue& cue);
+    CPrxClip& operator=(const CPrxCue& cue);
+    // A cue change (type 7): attribute, value and palette as they stand.
+    CPrxClip& operator=(const CPrxCueChange& change);
+    // A cuelist (type 4) with its cues, streams, changes and targets.
+    CPrxClip& operator=(const CPrxCuelist& cuelist);
+    // A programmer stream (kind 6).
+    CPrxClip& operator=(const CPrxProgrammerStream& stream);
+
+    TClipboardType GetType() const { return m_type; }
+    CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
+    CPrxClipPattern GetPattern() const { return m_pattern; }
+    CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
+    CPrxClipLayer GetLayer() const { return m_layer; }
+    const std::string& GetString() const { return m_string; }
+    CPrxClipFixture GetFixture() const { return m_fixture; }
+    const CPrxClipCue& GetCue() const { return m_cue; }
+    const CPrxClipCueChange& GetChange() const { return m_change; }
+    const CPrxClipCueList& GetCueList() const { return m_cuelist; }
+    const CPrxClipCueStream& GetStream() const { return m_stream; }
+
+private:
+    TClipboardType m_type = ctNone;
+    CPrxClipPatternPage m_pattern_page;
+    CPrxClipPattern m_pattern;
+    CPrxClipPatternParameter m_pattern_parameter;
+    CPrxClipLayer m_layer;
+    std::string m_string;
+    CPrxClipFixture m_fixture;
+    CPrxClipCue m_cue;
+    CPrxClipCueChange m_change;
+    CPrxClipCueList m_cuelist;
+    CPrxClipCueStream m_stream;
+};

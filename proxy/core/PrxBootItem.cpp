@@ -1,0 +1,65 @@
+#include "proxy/core/PrxBootItem.h"
+
+#include "app/CmdMacro.h"
+#include "base/Hash.h"
+#include "proxy/core/PrxBootManager.h"
+
+CPrxBootItem::CPrxBootItem(CPrxBootManager* parent) : m_parent(parent) {}
+
+void CPrxBootItem::Receive(const CCmdItem& item) {
+    const CArg& value = item.GetArgument1();
+    bool ask = false;
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify:
+        ask = value.GetType() == arUnsigned && value.GetUnsigned() != ncModified && value.GetUnsigned() != ncRelease;
+        break;
+    case TCmdCommand::GetLabel:
+        if (value.GetType() == arString && value.GetString() != m_label) {
+            m_label = value.GetString();
+            Notify(ncLabel);
+        }
+        break;
+    case TCmdCommand::ccDigest:
+        ask = value.GetType() == arDigest && static_cast<CDigest>(value) != GetDigest();
+        break;
+    default:
+        break;
+    }
+    if (ask) {
+        CCmdMacro requests;
+        requests.Add(LabelRequest());
+        Send(requests);
+    }
+}
+
+int CPrxBootItem::GetIndex() const {
+    return m_parent != nullptr ? m_parent->IndexOf(this) : -1;
+}
+
+CCmdItem CPrxBootItem::LabelRequest() const {
+    CCmdItem request(TCmdRecepient::BootItem, TCmdCommand::GetLabel);
+    request.SetIndex(GetIndex());
+    return request;
+}
+
+void CPrxBootItem::Send(const CCmdMacro& macro) {
+    if (m_parent != nullptr) {
+        m_parent->Send(macro);
+    }
+}
+
+void CPrxBootItem::InvalidateDigest() {
+    if (IsDigestStale()) {
+        return;
+    }
+    CSubject::InvalidateDigest();
+    if (m_parent != nullptr) {
+        m_parent->InvalidateDigest();
+    }
+}
+
+CDigest CPrxBootItem::CalculateDigest() const {
+    CHash hash;
+    hash.Input(m_label);
+    return hash.Get();
+}

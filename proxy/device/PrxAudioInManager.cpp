@@ -1,0 +1,5 @@
+#include "proxy/device/PrxAudioInManager.h"
+
+CPrxAudioInManager::CPrxAudioInManager(CProxy* /*root*/) {}
+
+void CPrxAudioInManager::Receive(const CCmdItem& /*item*/) {}

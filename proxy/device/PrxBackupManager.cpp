@@ -1,0 +1,5 @@
+#include "proxy/device/PrxBackupManager.h"
+
+CPrxBackupManager::CPrxBackupManager(CProxy* /*root*/) {}
+
+void CPrxBackupManager::Receive(const CCmdItem& /*item*/) {}

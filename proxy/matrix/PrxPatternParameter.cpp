@@ -1,0 +1,80 @@
+#include "proxy/matrix/PrxPatternParameter.h"
+
+#include "app/CmdMacro.h"
+#include "proxy/matrix/PrxPattern.h"
+#include "proxy/matrix/PrxPatternTree.h"
+
+namespace {
+
+constexpr SPrxPatternAsk c_prx_pattern_parameter_asks[] = {
+    {ncValue, {TCmdCommand::GetValue}},
+    {ncLabel, {TCmdCommand::GetLabel}},
+    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetValue}},
+};
+
+} // namespace
+
+CPrxPatternParameter::CPrxPatternParameter(CPrxPattern* pattern) : m_pattern(pattern) {}
+
+int CPrxPatternParameter::GetIndex() const {
+    return m_pattern != nullptr ? m_pattern->IndexOf(this) : -1;
+}
+
+void CPrxPatternParameter::InitializeCommand(CCmdItem& item) const {
+    if (m_pattern == nullptr) {
+        return;
+    }
+    m_pattern->InitializeCommand(item);
+    item.SetRecepient(c_recipient);
+    item.SetIndexSubSub(GetIndex());
+}
+
+void CPrxPatternParameter::Send(const CCmdMacro& macro) const {
+    if (m_pattern != nullptr) {
+        m_pattern->Send(macro);
+    }
+}
+
+void CPrxPatternParameter::SetValue(const CArg& value) {
+    if (value != m_value) {
+        PrxPatternSendSet(*this, TCmdCommand::SetValue, value, m_value);
+    }
+}
+
+void CPrxPatternParameter::SetLabel(const std::string& label) {
+    if (label != m_label) {
+        PrxPatternSendSet(*this, TCmdCommand::SetLabel, CArg(label), CArg(m_label));
+    }
+}
+
+void CPrxPatternParameter::AddUndos(CCmdMacro& macro) const {
+    CCmdItem item(c_recipient, TCmdCommand::SetValue);
+    InitializeCommand(item);
+    item.SetArgument1(m_value);
+    macro.AddUndo(item);
+}
+
+void CPrxPatternParameter::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() != c_recipient) {
+        return;
+    }
+    CCmdMacro requests;
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify:
+        PrxPatternAskFor(c_prx_pattern_parameter_asks, item, requests);
+        break;
+    case TCmdCommand::GetLabel:
+        PrxPatternStore(*this, m_label, argument.GetString(), ncLabel);
+        break;
+    case TCmdCommand::GetValue:
+        // Type and value: a value of another type is a change too.
+        PrxPatternStore(*this, m_value, argument, ncValue);
+        break;
+    default:
+        break;
+    }
+    if (requests.GetCount() != 0) {
+        Send(requests);
+    }
+}

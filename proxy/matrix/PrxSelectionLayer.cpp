@@ -1,0 +1,14 @@
+#include "proxy/matrix/PrxSelectionLayer.h"
+
+#include "proxy/ProxyLantara.h"
+#include "proxy/matrix/PrxMatrix.h"
+
+CPrxSelectionLayer::CPrxSelectionLayer(CProxyLantara* root)
+    : CPrxSelection<CPrxMatrixLayer>(root, TCmdRecepient::SelectionLayer),
+      m_matrix(root != nullptr ? root->GetMatrix() : nullptr) {}
+
+void CPrxSelectionLayer::Receive(const CCmdItem& item) {
+    ReceiveFromEngine(item, [this](unsigned index) -> CPrxMatrixLayer* {
+        return m_matrix != nullptr ? m_matrix->GetItemLayer(index) : nullptr;
+    });
+}

@@ -1,0 +1,280 @@
+#include "proxy/network/PrxUniverse.h"
+
+#include "app/CmdMacro.h"
+#include "proxy/clipboard/PrxClipUniverse.h"
+#include "proxy/network/PrxUniverseManager.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+using C = TCmdCommand;
+
+// What a change report asks for again; code 0 asks for all of these, in
+// this order, and codes missing here for nothing.
+struct SPrxUniverseAsk {
+    unsigned code;
+    TCmdCommand get;
+};
+
+constexpr TCmdCommand c_prx_universe_everything[] = {
+    C::GetLabel, C::ccGetConnection, C::ccGetsAcnUniverse, C::ccGetEnabled,     C::ccGetEnableArtNet,
+    C::ccGetIp,  C::ccGetSubnet,     C::ccGetImage,        C::ccGetValidSubnet, C::ccGetMaster,
+};
+
+constexpr SPrxUniverseAsk c_prx_universe_asks[] = {
+    {ncEnabled, C::ccGetEnableArtNet},
+    {ncConnection, C::ccGetConnection},
+    {ncImage, C::ccGetImage},
+    {ncValidSubnet, C::ccGetValidSubnet},
+    {ncArtNetIp, C::ccGetIp},
+    {ncSubnet, C::ccGetSubnet},
+    {ncLabel, C::GetLabel},
+};
+
+// Stores a reply's value when it differs; true when it did.
+template <class T> bool PrxUniverseStore(T& field, const T& value) {
+    if (field == value) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
+} // namespace
+
+CPrxUniverse::CPrxUniverse(CPrxUniverseManager* manager) : m_manager(manager) {}
+
+// The base tells the observers 6.
+CPrxUniverse::~CPrxUniverse() = default;
+
+const CPrxUniverse::SReply* CPrxUniverse::FindReply(TCmdCommand command) {
+    using U = CPrxUniverse;
+    static constexpr SReply c_replies[] = {
+        {C::GetLabel, ncLabel, [](U& m, const CArg& v) { return PrxUniverseStore(m.m_label, v.GetString()); }},
+        {C::ccGetConnection, ncConnection,
+         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_connection, static_cast<CConnection>(v)); }},
+        {C::ccGetEnableArtNet, ncEnabled,
+         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_artnet_enabled, static_cast<bool>(v)); }},
+        {C::ccGetIp, ncArtNetIp, [](U& m, const CArg& v) { return PrxUniverseStore(m.m_artnet_ip, v.GetIp()); }},
+        {C::ccGetSubnet, ncSubnet,
+         [](U& m, const CArg& v) {
+             return PrxUniverseStore(m.m_artnet_sub_uni, static_cast<uint8_t>(v.GetUnsigned() & 0xFFu));
+         }},
+        {C::ccGetEnabled, ncEnabled,
+         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_sacn_enabled, static_cast<bool>(v)); }},
+        {C::ccGetsAcnUniverse, ncsAcnUniverse,
+         [](U& m, const CArg& v) {
+             return PrxUniverseStore(m.m_sacn_universe, static_cast<uint32_t>(v.GetUnsigned()));
+         }},
+        {C::ccGetMaster, ncMaster,
+         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_master, static_cast<bool>(v)); }},
+        {C::ccGetValidSubnet, ncValidSubnet,
+         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_valid_subnet, static_cast<bool>(v)); }},
+    };
+    for (const SReply& reply : c_replies) {
+        if (reply.get == command) {
+            return &reply;
+        }
+    }
+    return nullptr;
+}
+
+int CPrxUniverse::GetIndex() const {
+    return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
+}
+
+void CPrxUniverse::Send(const CCmdMacro& macro) {
+    if (m_manager != nullptr) {
+        m_manager->Send(macro);
+    }
+}
+
+void CPrxUniverse::SetChannel(unsigned channel, unsigned char level) {
+    if (channel >= c_channels) {
+        return;
+    }
+    m_levels[channel] = level;
+    Notify(ncLevel + channel);
+}
+
+void CPrxUniverse::Receive(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::Universe) {
+        Process(item);
+    }
+}
+
+void CPrxUniverse::Process(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify:
+        if (item.GetArgument1().GetUnsigned() == ncLevel) {
+            TakeLevel(item);
+        } else {
+            AskFor(item);
+        }
+        return;
+    case TCmdCommand::GetChannelOut:
+        // A negative sub-index becomes a channel far above the last one.
+        SetChannel(static_cast<unsigned>(item.GetIndexSub()),
+                   static_cast<unsigned char>(item.GetArgument1().GetUnsigned()));
+        return;
+    case TCmdCommand::ccGetImage:
+        TakeOccupancy(item.GetArgument1());
+        return;
+    default:
+        break;
+    }
+    if (const SReply* reply = FindReply(item.GetCommand())) {
+        if (reply->store(*this, item.GetArgument1())) {
+            Notify(reply->code);
+        }
+    }
+}
+
+void CPrxUniverse::AskFor(const CCmdItem& report) {
+    const unsigned code = report.GetArgument1().GetUnsigned();
+    CCmdItem request(report);
+    request.ClearArguments();
+    CCmdMacro requests;
+    if (code == ncAll) {
+        for (TCmdCommand get : c_prx_universe_everything) {
+            request.SetCommand(get);
+            requests.Add(request);
+        }
+    }
+    for (const SPrxUniverseAsk& ask : c_prx_universe_asks) {
+        if (ask.code == code) {
+            request.SetCommand(ask.get);
+            requests.Add(request);
+        }
+    }
+    if (requests.GetCount() != 0) {
+        Send(requests);
+    }
+}
+
+void CPrxUniverse::TakeLevel(const CCmdItem& report) {
+    if (report.GetArgument2().GetType() == arImage) {
+        TakeBlock(report.GetArgument2());
+        return;
+    }
+    SetChannel(static_cast<unsigned>(report.GetIndexSub()),
+               static_cast<unsigned char>(report.GetArgument2().GetUnsigned()));
+}
+
+void CPrxUniverse::TakeBlock(const CArg& value) {
+    if (!m_block.FromImage(value.GetImage())) {
+        return;
+    }
+    m_block.ForEachMarked([this](unsigned channel) { SetChannel(channel, m_block.GetLevel(channel)); });
+}
+
+void CPrxUniverse::TakeOccupancy(const CArg& value) {
+    const COrvelImage& image = value.GetImage();
+    const CColour8* row = image.GetPixelRow(0);
+    if (image.GetWidth() != c_occupancy_width || row == nullptr) {
+        return;
+    }
+    for (unsigned x = 0; x < c_occupancy_width; ++x) {
+        const uint32_t packed = row[x].GetUnsigned();
+        for (unsigned b = 0; b < 4; ++b) {
+            m_occupied[4 * x + b] = static_cast<unsigned char>(packed >> (8 * b));
+        }
+    }
+}
+
+bool CPrxUniverse::IsAddressLegal(unsigned address, unsigned count) const {
+    // In 16 bits, as the patch's addresses are: address 0 starts at 65535.
+    const unsigned start = static_cast<uint16_t>(address - 1);
+    if (static_cast<uint64_t>(start) + count > c_channels) {
+        return false;
+    }
+    for (unsigned channel = start; channel < start + count; ++channel) {
+        if (m_occupied[channel] > 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CPrxUniverse::SendSet(TCmdCommand command, const CArg& value, const CArg& current) {
+    CCmdItem item(TCmdRecepient::Universe, command);
+    item.SetIndex(GetIndex());
+    CCmdMacro macro;
+    item.SetArgument1(value);
+    macro.Add(item);
+    item.SetArgument1(current);
+    macro.AddUndo(item);
+    Send(macro);
+}
+
+void CPrxUniverse::SetLabel(const std::string& label) {
+    if (label != m_label) {
+        SendSet(TCmdCommand::SetLabel, CArg(label), CArg(m_label));
+    }
+}
+
+void CPrxUniverse::SetConnection(const CConnection& connection) {
+    if (connection != m_connection) {
+        SendSet(TCmdCommand::ccSetConnection, CArg(connection), CArg(m_connection));
+    }
+}
+
+void CPrxUniverse::SetArtNetEnabled(bool enabled) {
+    if (enabled != m_artnet_enabled) {
+        SendSet(TCmdCommand::ccSetEnableArtNet, CArg(enabled), CArg(m_artnet_enabled));
+    }
+}
+
+void CPrxUniverse::SetArtNetIp(const CIpAddress& address) {
+    if (address != m_artnet_ip) {
+        SendSet(TCmdCommand::ccSetIp, CArg(address), CArg(m_artnet_ip));
+    }
+}
+
+void CPrxUniverse::SetArtNetSubUni(unsigned net, unsigned universe) {
+    const unsigned byte = ((net << 4) | (universe & 0x0Fu)) & 0xFFu;
+    if (byte != m_artnet_sub_uni) {
+        SendSet(TCmdCommand::ccSetSubnet, CArg(byte), CArg(static_cast<unsigned>(m_artnet_sub_uni)));
+    }
+}
+
+void CPrxUniverse::SetsAcnEnabled(bool enabled) {
+    if (enabled != m_sacn_enabled) {
+        SendSet(TCmdCommand::ccSetEnabled, CArg(enabled), CArg(m_sacn_enabled));
+    }
+}
+
+void CPrxUniverse::SetsAcnUniverse(unsigned universe) {
+    if (universe != m_sacn_universe) {
+        SendSet(TCmdCommand::ccSetsAcnUniverse, CArg(universe), CArg(static_cast<unsigned>(m_sacn_universe)));
+    }
+}
+
+void CPrxUniverse::SetMaster(bool master) {
+    if (master != m_master) {
+        SendSet(TCmdCommand::ccSetMaster, CArg(master), CArg(m_master));
+    }
+}
+
+void CPrxUniverse::Increment(unsigned channel, float delta) {
+    if (delta == 0.0f) {
+        return;
+    }
+    CCmdItem item(TCmdRecepient::Universe, TCmdCommand::Increment);
+    item.SetIndex(GetIndex());
+    item.SetIndexSub(static_cast<int>(channel));
+    item.SetArgument1(CArg(delta));
+    CCmdMacro macro;
+    macro.Add(item);
+    Send(macro);
+}
+
+void CPrxUniverse::AddUndos(CCmdMacro& macro) const {
+    AddUndos(macro, GetIndex());
+}
+
+void CPrxUniverse::AddUndos(CCmdMacro& macro, int index) const {
+    CPrxClipUniverse(*this).Append(macro, index, true);
+}

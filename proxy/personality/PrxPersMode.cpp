@@ -1,0 +1,329 @@
+#include "proxy/personality/PrxPersMode.h"
+
+#include "base/Hash.h"
+#include "engine/personality/PersArgument.h"
+#include "proxy/ProxyPersonality.h"
+#include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersWheel.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Where an item reaching a mode goes, one row per recipient kind.
+enum EPrxModeRoute : unsigned char { pmrDrop, pmrSelf, pmrWheel, pmrSub };
+
+constexpr unsigned c_prx_mode_child_level = 3;
+
+constexpr std::array<EPrxModeRoute, 41> PrxModeRoutes() {
+    std::array<EPrxModeRoute, 41> routes{};
+    routes[static_cast<size_t>(TCmdRecepient::PersMode)] = pmrSelf;
+    for (TCmdRecepient kind : {TCmdRecepient::PersModeWheel, TCmdRecepient::PersModeSlot, TCmdRecepient::PersModeRange,
+                               TCmdRecepient::PersModeSlotRange, TCmdRecepient::PersModeSlotColour}) {
+        routes[static_cast<size_t>(kind)] = pmrWheel;
+    }
+    for (TCmdRecepient kind :
+         {TCmdRecepient::PersModeSub, TCmdRecepient::PersModeSubWheel, TCmdRecepient::PersModeSubSlot,
+          TCmdRecepient::PersModeSubRange, TCmdRecepient::PersModeSubSlotRange, TCmdRecepient::PersModeSubSlotColour}) {
+        routes[static_cast<size_t>(kind)] = pmrSub;
+    }
+    return routes;
+}
+
+constexpr std::array<EPrxModeRoute, 41> c_prx_mode_routes = PrxModeRoutes();
+
+EPrxModeRoute PrxModeRoute(TCmdRecepient kind) {
+    const auto at = static_cast<size_t>(kind);
+    return at < c_prx_mode_routes.size() ? c_prx_mode_routes[at] : pmrDrop;
+}
+
+// The requests of one change code; an empty row asks for nothing.
+struct SPrxModeAsk {
+    unsigned code;
+    std::array<TCmdCommand, 4> commands;
+    unsigned count;
+};
+
+constexpr SPrxModeAsk c_prx_mode_asks[] = {
+    {ncModified, {}, 0},
+    {ncRelease, {}, 0},
+    {ncListSub, {TCmdCommand::GetCountSub}, 1},
+    {ncListWheel, {TCmdCommand::GetCountWheel}, 1},
+    {ncMatrixMapping, {TCmdCommand::ccGetMatrixMapping}, 1},
+    {ncMatrixWidth, {TCmdCommand::ccGetMatrixWidth}, 1},
+    {ncLabel, {TCmdCommand::GetLabel}, 1},
+};
+
+constexpr SPrxModeAsk c_prx_mode_ask_all = {
+    ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCountWheel, TCmdCommand::GetCountSub, TCmdCommand::ccGetMatrix}, 4};
+
+} // namespace
+
+CPrxPersMode::CPrxPersMode(CProxyPersonality* root, CPrxPersModel* model) : CPrxPersSub(root, model) {
+    m_recipient = TCmdRecepient::PersMode;
+}
+
+CPrxPersMode::~CPrxPersMode() {
+    m_subs.ClearReverse();
+}
+
+// ---------------------------------------------------------------- the tree
+
+int CPrxPersMode::GetIndex() const {
+    return m_model != nullptr ? m_model->IndexOf(this) : -1;
+}
+
+unsigned CPrxPersMode::SetIndex(CCmdItem& item) const {
+    if (m_model == nullptr) {
+        return 1;
+    }
+    const unsigned level = m_model->SetIndex(item);
+    item.SetIndex(level, GetIndex());
+    return level + 1;
+}
+
+void CPrxPersMode::Receive(const CCmdItem& item) {
+    switch (PrxModeRoute(item.GetRecepient())) {
+    case pmrSelf:
+        Process(item);
+        break;
+    case pmrWheel: {
+        const int position = ReadIndex(item, c_prx_mode_child_level);
+        if (CPrxPersWheel* wheel = position >= 0 ? GetItemWheel(static_cast<unsigned>(position)) : nullptr) {
+            wheel->Receive(item);
+        }
+        break;
+    }
+    case pmrSub: {
+        const int position = ReadIndex(item, c_prx_mode_child_level);
+        if (CPrxPersSub* sub = position >= 0 ? m_subs.GetItem(static_cast<unsigned>(position)) : nullptr) {
+            sub->Receive(item);
+        }
+        break;
+    }
+    case pmrDrop:
+        break;
+    }
+}
+
+CDigest CPrxPersMode::CalculateDigest() const {
+    CHash hash;
+    hash.Input(static_cast<int>(m_matrix_mapping));
+    hash.Input(static_cast<unsigned>(m_matrix_width));
+    hash.Input(m_label);
+    for (CPrxPersSub* sub : m_subs) {
+        hash.Input(sub->GetDigest());
+    }
+    for (CPrxPersWheel* wheel : m_wheels) {
+        hash.Input(wheel->GetDigest());
+    }
+    return hash.Get();
+}
+
+void CPrxPersMode::AddUndos(CCmdMacro& macro) const {
+    CCmdItem item(m_recipient, TCmdCommand::SetLabel);
+    const unsigned level = SetIndex(item);
+    item.SetArgument1(CArg(m_label));
+    macro.AddUndo(item);
+    item.SetCommand(TCmdCommand::ccSetMatrixMapping);
+    item.SetArgument1(CArg(static_cast<unsigned>(m_matrix_mapping)));
+    macro.AddUndo(item);
+    item.SetCommand(TCmdCommand::ccSetMatrixWidth);
+    item.SetArgument1(CArg(static_cast<unsigned>(m_matrix_width)));
+    macro.AddUndo(item);
+    // Re-created from the lowest position up: each one appends.
+    item.SetIndex(level, -1);
+    item.SetCommand(TCmdCommand::AddSub);
+    item.SetArgument1(CArg(1u));
+    for (const CPrxPersSub* sub : m_subs) {
+        macro.AddUndo(item);
+        sub->AddUndos(macro);
+    }
+    item.SetCommand(TCmdCommand::ccAddWheel);
+    item.SetArgument2(CArg(false));
+    for (const CPrxPersWheel* wheel : m_wheels) {
+        item.SetArgument1(CArg(static_cast<unsigned>(wheel->GetPart())));
+        macro.AddUndo(item);
+        wheel->AddUndos(macro);
+    }
+}
+
+// ---------------------------------------------------------------- messages
+
+void CPrxPersMode::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const {
+    const SPrxModeAsk* row = &c_prx_mode_ask_all;
+    for (const SPrxModeAsk& ask : c_prx_mode_asks) {
+        if (ask.code == code) {
+            row = &ask;
+        }
+    }
+    CCmdItem request(copy);
+    for (unsigned i = 0; i < row->count; ++i) {
+        request.SetCommand(row->commands[i]);
+        requests.Add(request);
+    }
+}
+
+void CPrxPersMode::Process(const CCmdItem& item) {
+    CCmdItem copy(item);
+    copy.ClearArguments();
+    CCmdMacro requests;
+    const CArg& value = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify:
+        AskFor(value.GetUnsigned(), copy, requests);
+        break;
+    case TCmdCommand::GetCountWheel:
+        SetCountWheel(value.GetUnsigned(), requests);
+        break;
+    case TCmdCommand::GetCountSub:
+        SetCountSub(value.GetUnsigned(), requests);
+        break;
+    case TCmdCommand::GetLabel:
+        if (value.GetString() != m_label) {
+            m_label = value.GetString();
+            InvalidateDigest();
+            Notify(ncLabel);
+        }
+        break;
+    case TCmdCommand::ccGetMatrix:
+    case TCmdCommand::ccGetMatrixMapping:
+    case TCmdCommand::ccGetMatrixWidth:
+        ReceiveMatrix(item);
+        break;
+    case TCmdCommand::ccDigest:
+        if (static_cast<CDigest>(value) != GetDigest()) {
+            copy.SetCommand(TCmdCommand::Notify);
+            copy.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
+            Receive(copy);
+        }
+        break;
+    default:
+        break;
+    }
+    if (requests.GetCount() != 0) {
+        Send(requests);
+    }
+}
+
+void CPrxPersMode::ReceiveMatrix(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::ccGetMatrix:
+        SetMatrixMapping(item.GetArgument1().GetUnsigned());
+        SetMatrixWidth(item.GetArgument2().GetUnsigned());
+        break;
+    case TCmdCommand::ccGetMatrixMapping:
+        SetMatrixMapping(item.GetArgument1().GetUnsigned());
+        break;
+    default:
+        SetMatrixWidth(item.GetArgument1().GetUnsigned());
+        break;
+    }
+}
+
+void CPrxPersMode::SetMatrixMapping(unsigned mapping) {
+    if (mapping != static_cast<unsigned>(m_matrix_mapping)) {
+        m_matrix_mapping = static_cast<TMatrixMapping>(mapping);
+        InvalidateDigest();
+        Notify(ncMatrixMapping);
+    }
+}
+
+void CPrxPersMode::SetMatrixWidth(unsigned width) {
+    if (width != m_matrix_width) {
+        m_matrix_width = width;
+        InvalidateDigest();
+        Notify(ncMatrixWidth);
+    }
+}
+
+std::unique_ptr<CPrxPersWheel> CPrxPersMode::CreateWheel() {
+    CPrxGoboManager* gobos = m_root != nullptr ? m_root->GetGoboManager() : nullptr;
+    if (m_recipient == TCmdRecepient::PersModel) {
+        return std::make_unique<CPrxPersWheel>(gobos, m_model);
+    }
+    return std::make_unique<CPrxPersWheel>(gobos, this);
+}
+
+std::unique_ptr<CPrxPersSub> CPrxPersMode::CreateSub() {
+    if (m_recipient == TCmdRecepient::PersModel) {
+        return std::make_unique<CPrxPersSub>(m_root, m_model);
+    }
+    return std::make_unique<CPrxPersSub>(m_root, m_model, this);
+}
+
+void CPrxPersMode::SetCountSub(unsigned count, CCmdMacro& macro) {
+    // A count that is negative as a signed number counts as none.
+    if (static_cast<int>(count) < 0) {
+        count = 0;
+    }
+    const bool changed = count != m_subs.GetCount();
+    while (m_subs.GetCount() > count) {
+        m_subs.RemoveAt(m_subs.GetCount() - 1);
+    }
+    while (m_subs.GetCount() < count) {
+        m_subs.Add(CreateSub());
+    }
+    CCmdItem request(m_recipient, TCmdCommand::ccDigest);
+    const unsigned level = SetIndex(request);
+    request.SetRecepient(m_recipient == TCmdRecepient::PersModel ? TCmdRecepient::PersModelSub
+                                                                 : TCmdRecepient::PersModeSub);
+    for (unsigned i = 0; i < count; ++i) {
+        request.SetIndex(level, static_cast<int>(i));
+        macro.Add(request);
+    }
+    if (changed) {
+        InvalidateDigest();
+        InvalidateCountChannel();
+        Notify(ncListSub);
+    }
+}
+
+// ---------------------------------------------------------------- channels
+
+void CPrxPersMode::CalculateCountChannel() {
+    m_offsets.clear();
+    for (CPrxPersWheel* wheel : m_wheels) {
+        const std::set<unsigned> offsets = wheel->GetOffsets();
+        m_offsets.insert(offsets.begin(), offsets.end());
+    }
+    m_offsets_own = m_offsets;
+    for (CPrxPersSub* sub : m_subs) {
+        const std::set<unsigned>& offsets = sub->RefreshOffsets();
+        m_offsets.insert(offsets.begin(), offsets.end());
+    }
+    const unsigned count = m_offsets.empty() ? 0u : *m_offsets.rbegin();
+    if (count != m_count_channel) {
+        m_count_channel = count;
+        if (m_model != nullptr && m_model != this) {
+            m_model->InvalidateCountChannel();
+        }
+    }
+    m_count_dirty = false;
+}
+
+std::set<unsigned> CPrxPersMode::GetOffsetsExcSubs() {
+    if (m_count_dirty) {
+        CalculateCountChannel();
+    }
+    return m_offsets_own;
+}
+
+unsigned CPrxPersMode::GetCountChannelOwn() const {
+    unsigned count = 0;
+    for (CPrxPersWheel* wheel : m_wheels) {
+        count = std::max(count, wheel->GetCountChannel());
+    }
+    return count;
+}
+
+unsigned CPrxPersMode::GetCountColours() const {
+    unsigned colours = 0;
+    for (unsigned i = 0; i < GetCountWheel(ptColourFix); ++i) {
+        if (const CPrxPersWheel* wheel = GetItemWheelPart(ptColourFix, i)) {
+            colours += wheel->GetCountSlot();
+        }
+    }
+    return colours;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/personality/BasePersonalityMode.h"
+#include "proxy/personality/PrxPersSub.h"
+
+#include <string>
+#include <vector>
+
+class CPrxClipSub;
+
+// The mirror of one mode of a model (recipient 7): a sub-fixture definition
+// with a label, matrix settings and sub-fixtures of its own (recipient 16).
+// The wheels of the base are the mode's own wheels. The model mirror derives
+// it for its common part. GUI thread only.
+class CPrxPersMode : public CBasePersonalityMode, public CPrxPersSub {
+public:
+    CPrxPersMode(CProxyPersonality* root, CPrxPersModel* model);
+    // Sub-fixtures last first, then (base) the own wheels last first.
+    ~CPrxPersMode() override;
+
+    unsigned GetCountSub() const { return m_subs.GetCount(); }
+    // Null at or past the count.
+    CPrxPersSub* GetItemSub(unsigned index) const { return m_subs.GetItem(index); }
+    int IndexOfSub(const CPrxPersSub* sub) const { return m_subs.IndexOf(sub); }
+    bool Exists(const CPrxPersSub* sub) const { return sub != nullptr && m_subs.Contains(sub); }
+
+    // Position in the model's mode list; -1 without a model.
+    int GetIndex() const override;
+    // The model's levels, then the own position; without a model nothing is
+    // written and the next level is 1.
+    unsigned SetIndex(CCmdItem& item) const override;
+    // The own kind to Process; the kinds of the own wheels' and of the
+    // sub-fixtures' families to the child at level 3; the rest is dropped.
+    void Receive(const CCmdItem& item) override;
+    // Undo items that refill a re-created mode: label, matrix settings, then
+    // each sub-fixture and each own wheel re-added and refilled.
+    void AddUndos(CCmdMacro& macro) const override;
+    // Mapping, width, label, the sub-fixtures' digests, the own wheels':
+    // the engine twin's order.
+    CDigest CalculateDigest() const override;
+
+    // The offsets of the own wheels alone, worked out again when stale.
+    std::set<unsigned> GetOffsetsExcSubs();
+    // The largest channel count (highest offset plus one) of the own wheels.
+    unsigned GetCountChannelOwn() const;
+    // The slots of the own Colour Fix wheels, added up.
+    unsigned GetCountColours() const;
+
+    // Brings the sub-fixture list to the engine's count and asks every
+    // sub-fixture for its digest, changed or not.
+    void SetCountSub(unsigned count, CCmdMacro& macro);
+
+    // Editing of the own values and sub-fixtures, with undo, as for the
+    // wheels of the base. Sent also with the held label.
+    void SetLabel(const std::string& label);
+    // The engine adds at least one; the undo removes every one it adds.
+    void AddSub(unsigned count);
+    // Pasted at the end: the clip's items fill position count (+ i).
+    void AddSub(const CPrxClipSub& clip);
+    void AddSub(const std::vector<CPrxClipSub>& clips);
+    // Each re-created at its old position, then refilled.
+    void RemoveSub(const std::vector<CPrxPersSub*>& subs);
+    void ClearSubs();
+
+protected:
+    void Process(const CCmdItem& item) override;
+    // Own wheels and sub-fixtures share one channel block: their offsets
+    // join without any shift.
+    void CalculateCountChannel() override;
+    // A wheel of the mode (10), or of the model's common part (8).
+    std::unique_ptr<CPrxPersWheel> CreateWheel() override;
+    // A sub-fixture of the mode (16), or a common one of the model (12).
+    std::unique_ptr<CPrxPersSub> CreateSub();
+
+    // Stores a matrix reply (380, 381 or 383), telling what changed.
+    void ReceiveMatrix(const CCmdItem& item);
+
+private:
+    // The requests one change code of the engine mode calls for.
+    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
+    void SetMatrixMapping(unsigned mapping);
+    void SetMatrixWidth(unsigned width);
+
+    COwningList<CPrxPersSub> m_subs;
+    std::set<unsigned> m_offsets_own;
+};

@@ -1,0 +1,3 @@
+#include "proxy/personality/PrxSelectionPersManufacturer.h"
+
+CPrxSelectionPersManufacturer::CPrxSelectionPersManufacturer() : CSelection<CPrxPersManufacturer>(c_limit) {}

@@ -1,0 +1,3 @@
+#include "proxy/personality/PrxSelectionPersMode.h"
+
+CPrxSelectionPersMode::CPrxSelectionPersMode() : CSelection<CPrxPersMode>(c_limit) {}

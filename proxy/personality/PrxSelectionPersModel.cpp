@@ -1,0 +1,3 @@
+#include "proxy/personality/PrxSelectionPersModel.h"
+
+CPrxSelectionPersModel::CPrxSelectionPersModel() : CSelection<CPrxPersModel>(c_limit) {}

@@ -1,0 +1,56 @@
+#include "proxy/programmer/PrxGroupMember.h"
+
+#include "proxy/cue/PrxCueTree.h"
+#include "proxy/programmer/PrxGroup.h"
+
+CPrxGroupMember::CPrxGroupMember(CPrxGroup* group) : m_group(group) {}
+
+int CPrxGroupMember::GetIndex() const {
+    return m_group != nullptr ? m_group->IndexOf(this) : -1;
+}
+
+void CPrxGroupMember::InitializeCommand(CCmdItem& item) const {
+    item.SetRecepient(c_recipient);
+    item.SetIndex(m_group != nullptr ? m_group->GetIndex() : -1);
+    item.SetIndexSub(GetIndex());
+}
+
+void CPrxGroupMember::Send(const CCmdMacro& macro) const {
+    if (m_group != nullptr) {
+        m_group->Send(macro);
+    }
+}
+
+void CPrxGroupMember::Receive(const CCmdItem& item) {
+    CCmdMacro requests;
+    Receive(item, requests);
+    if (requests.GetCount() != 0) {
+        Send(requests);
+    }
+}
+
+void CPrxGroupMember::Receive(const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetRecepient() != c_recipient) {
+        return;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify: {
+        const unsigned code = PrxCueCode(item);
+        if (code == ncRelease) {
+            // The engine's member is going: screens let go before the count
+            // reply deletes this mirror.
+            Notify(ncRelease);
+        } else if (code != ncModified) {
+            PrxCueAsk(item, TCmdCommand::GetLabel, requests);
+        }
+        return;
+    }
+    case TCmdCommand::GetLabel:
+        if (PrxCueStore(m_label, item.GetArgument1().GetString())) {
+            Notify(ncLabel);
+        }
+        return;
+    default:
+        return;
+    }
+}

@@ -1,0 +1,118 @@
+#include "proxy/programmer/PrxPaletteManager.h"
+
+#include "app/CmdMacro.h"
+#include "base/Tvar.h"
+#include "proxy/Proxy.h"
+#include "proxy/programmer/PrxPaletteTree.h"
+
+#include <algorithm>
+
+CPrxPaletteManager::CPrxPaletteManager(CProxy* root) : m_root(root) {}
+
+CPrxPaletteManager::~CPrxPaletteManager() {
+    Notify(ncRelease);
+    m_palettes.ClearReverse();
+}
+
+CPrxPalette* CPrxPaletteManager::GetItem(const std::string& label) const {
+    const auto found = std::find_if(m_palettes.begin(), m_palettes.end(), [&label](const CPrxPalette* palette) {
+        return tvar::EqualsIC(palette->GetLabel(), label);
+    });
+    return found != m_palettes.end() ? *found : nullptr;
+}
+
+unsigned CPrxPaletteManager::GetCountWithContent() const {
+    return static_cast<unsigned>(std::count_if(m_palettes.begin(), m_palettes.end(),
+                                               [](const CPrxPalette* palette) { return !palette->Empty(); }));
+}
+
+CPrxPalette* CPrxPaletteManager::GetItemWithContent(unsigned n) const {
+    for (CPrxPalette* palette : m_palettes) {
+        if (!palette->Empty() && n-- == 0) {
+            return palette;
+        }
+    }
+    return nullptr;
+}
+
+void CPrxPaletteManager::Send(const CCmdMacro& macro) const {
+    if (m_root != nullptr) {
+        m_root->SendToEngine(macro);
+    }
+}
+
+void CPrxPaletteManager::Receive(const CCmdItem& item) {
+    CCmdMacro requests;
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::PaletteManager:
+        Process(item, requests);
+        break;
+    case TCmdRecepient::Palette:
+    case TCmdRecepient::PaletteStream:
+    case TCmdRecepient::PaletteChange:
+        if (item.GetIndex() >= 0) {
+            if (CPrxPalette* palette = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+                palette->Receive(item, requests);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (requests.GetCount() != 0) {
+        Send(requests);
+    }
+}
+
+void CPrxPaletteManager::Process(const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetRecepient() != c_recipient) {
+        return;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify: {
+        unsigned code = 0;
+        if (!PrxPaletteCode(item, code) || code == ncModified) {
+            return;
+        }
+        if (code == ncRelease) {
+            Notify(ncRelease);
+        } else if (code == ncRemoved) {
+            RemoveAt(item);
+        } else {
+            requests.Add(CCmdItem(c_recipient, TCmdCommand::GetCount));
+        }
+        return;
+    }
+    case TCmdCommand::GetCount:
+        Resize(item, requests);
+        return;
+    default:
+        return;
+    }
+}
+
+void CPrxPaletteManager::Resize(const CCmdItem& item, CCmdMacro& requests) {
+    unsigned count = 0;
+    if (!PrxPaletteCount(item, count)) {
+        return;
+    }
+    if (PrxPaletteResize(m_palettes, this, count, CCmdItem(c_recipient, TCmdCommand::Notify), 0, requests)) {
+        Notify(ncList);
+    }
+}
+
+void CPrxPaletteManager::RemoveAt(const CCmdItem& item) {
+    const int index = item.GetIndex();
+    if (index >= 0 && static_cast<unsigned>(index) < m_palettes.GetCount()) {
+        m_palettes.RemoveAt(static_cast<size_t>(index));
+        Notify(ncList);
+    }
+}
+
+void CPrxPaletteManager::SubjectListBuild(CObserver* observer, CSubjectList<CPrxPalette>* list) const {
+    PrxPaletteSubjectList(observer, list, [this](auto visit) {
+        for (CPrxPalette* palette : m_palettes) {
+            visit(palette);
+        }
+    });
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/CmdItem.h"
+#include "app/Subject.h"
+#include "base/Attribute.h"
+#include "base/OwningList.h"
+#include "proxy/programmer/PrxProgrammerChange.h"
+
+#include <string>
+
+class CArg;
+class CCmdMacro;
+class CProxyCue;
+class CPrxFixtureManager;
+class CPrxFixtureSub;
+class CPrxProgrammer;
+
+// The GUI-side mirror of one programmer stream: the values the programmer
+// holds for one fixture or cell, one change per attribute. The engine names
+// the cell by its label, which the stream resolves through the patch
+// mirror's label maps. GUI thread only.
+class CPrxProgrammerStream : public CSubject {
+public:
+    static constexpr TCmdRecepient c_recipient = TCmdRecepient::ProgrammerStream;
+    // Told when the stream's cell changed.
+    static constexpr unsigned c_code_cell = 15;
+
+    // No changes and no cell until the engine replies; the patch mirror is
+    // taken from the root, when there is one.
+    CPrxProgrammerStream(CPrxProgrammer* programmer, CProxyCue* root);
+    // The changes go last first, each telling its observers 6.
+    ~CPrxProgrammerStream() override;
+    CPrxProgrammerStream(const CPrxProgrammerStream&) = delete;
+    CPrxProgrammerStream& operator=(const CPrxProgrammerStream&) = delete;
+
+    CPrxProgrammer* GetProgrammer() const { return m_programmer; }
+    // The position in the programmer; -1 without one.
+    int GetIndex() const;
+    unsigned GetCount() const { return m_changes.GetCount(); }
+    // Null at or beyond the count.
+    CPrxProgrammerChange* GetItem(unsigned index) const { return m_changes.GetItem(index); }
+    int IndexOf(const CPrxProgrammerChange* change) const { return m_changes.IndexOf(change); }
+    // The first change of the attribute; -1 or null when none.
+    int IndexOf(TAttribute attribute) const;
+    CPrxProgrammerChange* GetItemByAttribute(TAttribute attribute) const;
+
+    // The fixture or cell mirror; null until resolved or once released.
+    CPrxFixtureSub* GetFixtureSub() const { return m_sub; }
+    // Looks the label up among the fixtures first, then the cells; tells 15
+    // when the result differs from the cell held. A label found nowhere
+    // leaves the stream without a cell.
+    void SetFixtureSub(const std::string& label);
+    // The cell's label; empty without a cell.
+    std::string GetLabel() const;
+    // Forgets the cell when it is this stream's, telling 15.
+    void Release(const CPrxFixtureSub* sub);
+    // Marks the programmer's attribute list stale.
+    void InvalidateAttributes();
+
+    // Recipient 58 with its own position.
+    void InitializeCommand(CCmdItem& item) const;
+    // Through the programmer; nothing without one.
+    void Send(const CCmdMacro& macro) const;
+
+    // Recipient 58 to Process, 59 to the change at the sub-index; the
+    // requests are sent at once, or gathered by the second form.
+    void Receive(const CCmdItem& item);
+    void Receive(const CCmdItem& item, CCmdMacro& requests);
+    // A change report other than 6 asks for the count and the cell; a
+    // count reply resizes from the front and has every change ask for its
+    // attribute and value; a cell reply resolves the label.
+    void Process(const CCmdItem& item, CCmdMacro& requests);
+
+    // The attribute's change gets the value, undoably; otherwise the engine
+    // adds a change with it, which is not undone.
+    void SetAttribute(TAttribute attribute, const CArg& value);
+    // Removes the attribute (60: every attribute) from the engine's stream;
+    // nothing when the stream lacks it. Not undoable.
+    void Clear(TAttribute attribute);
+    // The undo item that takes back a value sent for the attribute: its
+    // change's value, or the removal of the attribute the value adds.
+    void SetAttributeUndo(CCmdMacro& macro, TAttribute attribute) const;
+
+private:
+    void Resize(const CCmdItem& item, CCmdMacro& requests);
+    CCmdItem MakeItem(TCmdCommand command) const;
+
+    CPrxProgrammer* m_programmer;
+    CPrxFixtureManager* m_fixtures;
+    COwningList<CPrxProgrammerChange> m_changes;
+    CPrxFixtureSub* m_sub = nullptr;
+};

@@ -1,0 +1,164 @@
+// The dashboard mirrors against the real engine dashboards: both queues are
+// drained by hand, with the root proxy's routing in between.
+
+#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/dashboard/DashboardMaster.h"
+#include "engine/dashboard/DashboardProgWheel.h"
+#include "engine/network/Universe.h"
+#include "engine/network/UniverseManager.h"
+#include "proxy/MirrorTestSupport.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardMaster.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
+#include "proxy/dashboard/PrxDashboardProgWheel.h"
+#include "proxy/dashboard/PrxDashboardProgrammer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace prx_dashboard_end_to_end_test {
+
+class PrxDashboardEndToEnd : public DashboardBankTest {
+protected:
+    void SetUp() override {
+        DashboardBankTest::SetUp();
+        m_root = std::make_unique<CProxyLantara>(m_engine.get());
+        m_engine->SetProxy(m_root.get());
+        Settle();
+    }
+    void TearDown() override {
+        m_engine->SetProxy(nullptr);
+        m_root.reset();
+        DashboardBankTest::TearDown();
+    }
+
+    // One drain each way: what the GUI sent to the engine, then what the
+    // engine sent back through the root's routing.
+    void Drain() {
+        m_engine->DrainToEngine([&](const CCmdMacro& macro) {
+            CCmdMacro copy(macro);
+            m_engine->HandleCommand(copy);
+        });
+        m_engine->DrainToGui([&](const CCmdMacro& macro) { m_root->SendToProxy(macro); });
+    }
+    void Settle() { SettleMirrors(*m_engine, *m_root, 20); }
+
+    // The wash's dimmer byte after one fixture cycle.
+    unsigned Dimmer() {
+        Fixtures().OnClock(0.025);
+        return Universes().GetItem(0)->GetChannel(0);
+    }
+
+    std::unique_ptr<CProxyLantara> m_root;
+};
+
+TEST_F(PrxDashboardEndToEnd, BankButtonThroughTheMirrorShowsTheNextBankWithinTwoDrains) {
+    Banks(ptFader, 3);
+    FaderBank().SetPage(0);
+    Settle();
+    CPrxDashboardBank& bank = *m_root->GetDashboardBankFader();
+    m_root->GetDashboardBankFader()->Receive(KitReport(TCmdRecepient::DashboardBankFader, {}, ncPage));
+    m_root->GetDashboardBankFader()->Receive(KitReport(TCmdRecepient::DashboardBankFader, {}, ncLabel));
+    Settle();
+    ASSERT_EQ(bank.GetPage(), 0u);
+    ASSERT_EQ(bank.GetLabel(), "A");
+
+    bank.SetDown(dbbUp, true);
+    Drain();
+    Drain();
+    EXPECT_EQ(bank.GetPage(), 1u);
+    EXPECT_EQ(bank.GetLabel(), "B");
+    EXPECT_EQ(FaderBank().GetPage(), 1u);
+    bank.SetDown(dbbUp, false);
+    Drain();
+    Drain();
+    EXPECT_FALSE(bank.GetDown(dbbUp));
+    EXPECT_EQ(bank.GetItem(3)->GetIndexPlayback(), 11u);
+    EXPECT_FALSE(m_root->CanUndo());
+}
+
+TEST_F(PrxDashboardEndToEnd, MasterLevelThroughTheMirrorComesBackAndHalvesTheOutput) {
+    m_wash->SendPipe(this, atDimmer, CArg(1.0f), CArg(1.0f), prLtp);
+    const unsigned full = Dimmer();
+    ASSERT_GE(full, 254u);
+    Settle();
+    CPrxDashboardMaster& master = *m_root->GetDashboardMaster();
+    CRecordingObserver observer;
+    observer.AddSubject(&master);
+    master.SetLevel(dmlIntensity, 0.5f);
+    Settle();
+    EXPECT_EQ(master.GetLevel(dmlIntensity), 0.5f);
+    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{ncMasterBase});
+    EXPECT_EQ(m_engine->GetDashboardMaster()->GetLevel(dmlIntensity), 0.5f);
+    const unsigned half = Dimmer();
+    EXPECT_GE(half, full / 2 - 1);
+    EXPECT_LE(half, full / 2 + 1);
+    observer.RemoveSubject(&master);
+}
+
+TEST_F(PrxDashboardEndToEnd, RecordPressedThroughTheProgrammerMirrorEndsLoad) {
+    CPrxDashboardProgrammer& programmer = *m_root->GetDashboardProgrammer();
+    programmer.SetDown(dpbLoad, true);
+    programmer.SetDown(dpbLoad, false);
+    Settle();
+    ASSERT_TRUE(programmer.GetOn(dpbLoad));
+    programmer.SetDown(dpbRecord, true);
+    programmer.SetDown(dpbRecord, false);
+    Settle();
+    EXPECT_TRUE(programmer.GetOn(dpbRecord));
+    EXPECT_FALSE(programmer.GetOn(dpbLoad));
+    EXPECT_EQ(programmer.GetOn(dpbRecord), m_engine->GetDashboardProgrammer()->GetOn(dpbRecord));
+}
+
+TEST_F(PrxDashboardEndToEnd, APageChangeGivesTheWheelsTheNewLayout) {
+    Selection().Set(std::vector<CFixture*>{AddMover(0, 100)});
+    Settle();
+    CPrxDashboardProgrammer& programmer = *m_root->GetDashboardProgrammer();
+    // Everything once, as the screens see it after the start.
+    for (unsigned i = 0; i < CPrxDashboardProgrammer::c_number_of_wheels; ++i) {
+        programmer.Receive(KitReport(TCmdRecepient::DashboardProgWheel, {static_cast<int>(i)}, ncAll));
+    }
+    Settle();
+    programmer.SetPage(ppPosition);
+    Settle();
+    EXPECT_EQ(programmer.GetPage(), ppPosition);
+    const CDashboardProgrammer& engine = *m_engine->GetDashboardProgrammer();
+    ASSERT_EQ(engine.GetPage(), ppPosition);
+    unsigned labelled = 0;
+    for (unsigned i = 0; i < CPrxDashboardProgrammer::c_number_of_wheels; ++i) {
+        SCOPED_TRACE(i);
+        const CPrxDashboardProgWheel& wheel = *programmer.GetItem(i);
+        EXPECT_EQ(wheel.GetLabel(), engine.GetItem(i)->GetLabel());
+        EXPECT_EQ(wheel.GetAttribute(), engine.GetItem(i)->GetAttribute());
+        EXPECT_EQ(wheel.GetEnabled(), engine.GetItem(i)->GetEnabled());
+        labelled += wheel.GetLabel().empty() ? 0 : 1;
+    }
+    EXPECT_GT(labelled, 0u);
+}
+
+TEST_F(PrxDashboardEndToEnd, StripsFollowAPlayingCuelist) {
+    CPlayback& playback = PlaybackOf(ptFader, 2);
+    playback.Assign(Cuelist("Song", 3));
+    Settle();
+    CPrxDashboardPlayback& strip = *m_root->GetDashboardBankFader()->GetItem(2);
+    const CDashboardPlayback& engine = *FaderBank().GetItem(2);
+    EXPECT_EQ(strip.GetLabel(), "Song");
+    EXPECT_EQ(strip.GetCueCount(), 3u);
+    playback.GoForward();
+    Settle();
+    playback.GoForward();
+    Settle();
+    EXPECT_EQ(strip.GetState(), psPlaying);
+    EXPECT_EQ(strip.GetColour(), engine.GetColour());
+    EXPECT_EQ(strip.GetCueIndex(), engine.GetCueIndex());
+    EXPECT_EQ(strip.GetCueIndex(), playback.GetStepIndex());
+    EXPECT_TRUE(strip.GetCueNumber() == playback.GetCueNumber());
+    EXPECT_EQ(strip.GetCueCount(), engine.GetCueCount());
+    // Another strip shows nothing of it.
+    EXPECT_EQ(m_root->GetDashboardBankFader()->GetItem(1)->GetLabel(), "");
+}
+
+} // namespace prx_dashboard_end_to_end_test

@@ -1,0 +1,351 @@
+// The model mirrors against a real engine root reading the shipped factory
+// personalities and the Acme test file, through the root proxy's routing:
+// every object of every model mirrored digest for digest, each model
+// confirmed once, and the engine's later edits followed.
+
+#include "PersLibraryEndToEnd.h"
+#include "TestSupport.h"
+#include "app/AppTestSupport.h"
+#include "engine/TestEngine.h"
+#include "engine/fixture/FixtureManager.h"
+#include "engine/network/UniverseManager.h"
+#include "engine/personality/PersChange.h"
+#include "engine/personality/PersManager.h"
+#include "engine/personality/PersManufacturer.h"
+#include "engine/personality/PersMode.h"
+#include "engine/personality/PersModel.h"
+#include "engine/personality/PersRange.h"
+#include "engine/personality/PersSlot.h"
+#include "engine/personality/PersSlotColour.h"
+#include "engine/personality/PersWheel.h"
+#include "engine/personality/Personality.h"
+#include "proxy/MirrorTestSupport.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/personality/PrxPersChange.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSlotColour.h"
+#include "proxy/personality/PrxPersWheel.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace prx_pers_model_end_to_end_test {
+
+namespace fs = std::filesystem;
+using C = TCmdCommand;
+using R = TCmdRecepient;
+
+// The objects compared, by kind.
+struct SPrxModelTally {
+    unsigned models = 0, modes = 0, subs = 0, wheels = 0, slots = 0, colours = 0, ranges = 0, changes = 0;
+};
+
+// Every object of a mirrored model against its engine twin: counts and
+// digests, down to the slot colours and ranges.
+class CPrxModelCompare {
+public:
+    SPrxModelTally tally;
+
+    void Model(CPersModel& twin, CPrxPersModel& mirror) {
+        ++tally.models;
+        SCOPED_TRACE(twin.GetLabel());
+        EXPECT_EQ(mirror.GetDigest(), twin.GetDigest());
+        EXPECT_EQ(mirror.GetLabel(), twin.GetLabel());
+        ASSERT_EQ(mirror.GetCountMode(), twin.GetCount());
+        for (unsigned i = 0; i < twin.GetCount(); ++i) {
+            Mode(*twin.GetItem(i), *mirror.GetItemMode(i));
+        }
+        Subs(twin, mirror);
+        ASSERT_EQ(mirror.GetCountChange(), twin.GetCountChange());
+        for (unsigned i = 0; i < twin.GetCountChange(); ++i) {
+            ++tally.changes;
+            EXPECT_EQ(mirror.GetItemChange(i)->GetDigest(), twin.GetItemChange(i)->GetDigest()) << "change " << i;
+        }
+    }
+
+private:
+    void Mode(CPersMode& twin, CPrxPersMode& mirror) {
+        ++tally.modes;
+        SCOPED_TRACE(twin.GetLabel());
+        EXPECT_EQ(mirror.GetDigest(), twin.GetDigest());
+        EXPECT_EQ(mirror.GetMatrixWidth(), twin.GetMatrixWidth());
+        Subs(twin, mirror);
+    }
+    // The sub-fixtures and the wheels of a mode or model.
+    void Subs(CPersMode& twin, CPrxPersMode& mirror) {
+        ASSERT_EQ(mirror.GetCountSub(), twin.GetCountSub());
+        for (unsigned i = 0; i < twin.GetCountSub(); ++i) {
+            ++tally.subs;
+            CPersSub& sub = *twin.GetItemSub(i);
+            CPrxPersSub& copy = *mirror.GetItemSub(i);
+            EXPECT_EQ(copy.GetDigest(), sub.GetDigest()) << "sub " << i;
+            Wheels(sub, copy);
+        }
+        Wheels(twin, mirror);
+    }
+    void Wheels(CPersSub& twin, CPrxPersSub& mirror) {
+        ASSERT_EQ(mirror.GetCountWheel(), twin.GetCountWheel());
+        for (unsigned i = 0; i < twin.GetCountWheel(); ++i) {
+            Wheel(*twin.GetItemWheel(i), *mirror.GetItemWheel(i));
+        }
+    }
+    void Wheel(CPersWheel& twin, CPrxPersWheel& mirror) {
+        ++tally.wheels;
+        EXPECT_EQ(mirror.GetDigest(), twin.GetDigest()) << "wheel " << twin.GetLabel();
+        ASSERT_EQ(mirror.GetCountRange(), twin.GetCountRange());
+        for (unsigned i = 0; i < twin.GetCountRange(); ++i) {
+            ++tally.ranges;
+            EXPECT_EQ(mirror.GetItemRange(i)->GetDigest(), twin.GetItemRange(i)->GetDigest()) << "range " << i;
+        }
+        ASSERT_EQ(mirror.GetCountSlot(), twin.GetCountSlot());
+        for (unsigned s = 0; s < twin.GetCountSlot(); ++s) {
+            ++tally.slots;
+            CPersSlot& slot = *twin.GetItemSlot(s);
+            CPrxPersSlot& copy = *mirror.GetItemSlot(s);
+            EXPECT_EQ(copy.GetDigest(), slot.GetDigest()) << "slot " << s;
+            ASSERT_EQ(copy.GetCountRange(), slot.GetCountRange());
+            for (unsigned i = 0; i < slot.GetCountRange(); ++i) {
+                ++tally.ranges;
+                EXPECT_EQ(copy.GetItemRange(i)->GetDigest(), slot.GetItem(i)->GetDigest()) << "slot range " << i;
+            }
+            ASSERT_EQ(copy.GetCountColour(), slot.GetCountColour());
+            for (unsigned i = 0; i < slot.GetCountColour(); ++i) {
+                ++tally.colours;
+                EXPECT_EQ(copy.GetItemColour(i)->GetDigest(), slot.GetItemColour(i)->GetDigest()) << "colour " << i;
+            }
+        }
+    }
+};
+
+class PrxPersModelEndToEnd : public CPersLibraryEndToEnd {
+protected:
+    // Every model of the manufacturer at that position against its twin.
+    SPrxModelTally Compare(unsigned position) {
+        CPrxModelCompare compare;
+        CPersManufacturer* twin = Engine()->GetItem(position);
+        CPrxPersManufacturer* mirror = Mirror()->GetItem(position);
+        EXPECT_EQ(mirror->GetCount(), twin->GetCount()) << twin->GetLabel();
+        for (unsigned i = 0; i < twin->GetCount() && i < mirror->GetCount(); ++i) {
+            compare.Model(*twin->GetItem(i), *mirror->GetItem(i));
+        }
+        EXPECT_EQ(mirror->GetDigest(), twin->GetDigest()) << twin->GetLabel();
+        return compare.tally;
+    }
+    // The commands sent to that model (or, with -1, to the manufacturer).
+    std::vector<C> SentTo(int manufacturer, int model, size_t from = 0) const {
+        std::vector<C> commands;
+        for (size_t i = from; i < m_to_engine.size(); ++i) {
+            const CCmdItem& item = m_to_engine[i];
+            const bool to_model = item.GetRecepient() == R::PersModel && item.GetIndexSub() == model;
+            const bool to_maker = item.GetRecepient() == R::PersManufacturer && model < 0;
+            if (item.GetIndex() == manufacturer && (to_model || to_maker)) {
+                commands.push_back(item.GetCommand());
+            }
+        }
+        return commands;
+    }
+    static long Count(const std::vector<C>& commands, C command) {
+        return std::count(commands.begin(), commands.end(), command);
+    }
+    // One 469 and no poll after it.
+    static void ExpectConfirmedOnce(const std::vector<C>& commands, const std::string& what) {
+        EXPECT_EQ(Count(commands, C::ccSetLoaded), 1) << what;
+        const auto confirmed = std::find(commands.begin(), commands.end(), C::ccSetLoaded);
+        EXPECT_EQ(std::find(confirmed, commands.end(), C::ccGetLoop), commands.end()) << what;
+    }
+};
+
+TEST_F(PrxPersModelEndToEnd, LoadingMirrorsEveryModelAndConfirmsEachOnce) {
+    StartMirror();
+    m_engine->StartUp();
+    Run();
+    ASSERT_EQ(Mirror()->GetCount(), 6u);
+    SPrxModelTally all;
+    for (unsigned m = 0; m < Mirror()->GetCount(); ++m) {
+        const std::string label = Mirror()->GetItem(m)->GetLabel();
+        SCOPED_TRACE(label);
+        const size_t before = m_to_engine.size();
+        Load(m);
+        const SPrxModelTally tally = Compare(m);
+        EXPECT_GT(tally.models, 0u);
+        all.models += tally.models;
+        all.modes += tally.modes;
+        all.subs += tally.subs;
+        all.wheels += tally.wheels;
+        all.slots += tally.slots;
+        all.colours += tally.colours;
+        all.ranges += tally.ranges;
+        all.changes += tally.changes;
+        for (unsigned i = 0; i < Mirror()->GetItem(m)->GetCount(); ++i) {
+            ExpectConfirmedOnce(SentTo(static_cast<int>(m), static_cast<int>(i), before),
+                                label + " model " + std::to_string(i));
+            EXPECT_FALSE(Mirror()->GetItem(m)->GetItem(i)->GetDirty());
+        }
+        // Confirmed at start-up, before its models came: not polled again.
+        EXPECT_EQ(Count(SentTo(static_cast<int>(m), -1, before), C::ccGetLoop), 0);
+        EXPECT_FALSE(Mirror()->GetItem(m)->GetDirty());
+    }
+    // The shipped files hold every kind of object.
+    EXPECT_EQ(all.models, 12u);
+    EXPECT_GT(all.modes, 0u);
+    EXPECT_GT(all.subs, 0u);
+    EXPECT_GT(all.wheels, 0u);
+    EXPECT_GT(all.slots, 0u);
+    EXPECT_GT(all.colours, 0u);
+    EXPECT_GT(all.ranges, 0u);
+    EXPECT_GT(all.changes, 0u);
+
+    // A second Load changes nothing.
+    CPrxPersModel* first = Mirror()->GetItem(0u)->GetItem(0u);
+    const CDigest digest = Mirror()->GetItem(0u)->GetDigest();
+    const size_t before = m_to_engine.size();
+    Mirror()->GetItem(0u)->Load();
+    Run();
+    EXPECT_EQ(Mirror()->GetItem(0u)->GetItem(0u), first);
+    EXPECT_EQ(Mirror()->GetItem(0u)->GetDigest(), digest);
+    for (unsigned i = 0; i < Mirror()->GetItem(0u)->GetCount(); ++i) {
+        EXPECT_TRUE(SentTo(0, static_cast<int>(i), before).empty()) << i;
+    }
+}
+
+TEST_F(PrxPersModelEndToEnd, APatchedManufacturerIsMirroredWithoutLoadAndRefreshesItsFixture) {
+    m_engine->StartUp();
+    CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
+    ASSERT_NE(acme, nullptr);
+    acme->LoadBlocking();
+    m_engine->GetUniverseManager()->Add(false);
+    CPersModel* beam = acme->GetItem("Beam 700");
+    ASSERT_NE(beam, nullptr);
+    ASSERT_NE(m_engine->GetFixtureManager()->Add(CPersonality(acme, beam, beam->GetItem(0u)), std::string(), -1, true),
+              nullptr);
+    StartMirror();
+    Run();
+    const int position = Engine()->IndexOf(acme);
+    ASSERT_GE(position, 0);
+    CPrxPersManufacturer* mirror = Mirror()->GetItem(static_cast<unsigned>(position));
+    ASSERT_EQ(mirror->GetLabel(), "Acme");
+    const SPrxModelTally tally = Compare(static_cast<unsigned>(position));
+    EXPECT_EQ(tally.models, 2u);
+    EXPECT_EQ(Count(SentTo(position, -1), C::Load), 0);
+    for (unsigned i = 0; i < mirror->GetCount(); ++i) {
+        ExpectConfirmedOnce(SentTo(position, static_cast<int>(i)), "model " + std::to_string(i));
+    }
+    // The manufacturer's one 469 came after its models agreed; the engine
+    // answers it with the fixture's personality text.
+    const std::vector<C> maker = SentTo(position, -1);
+    EXPECT_EQ(Count(maker, C::ccSetLoaded), 1);
+    size_t confirmed = 0;
+    for (size_t i = 0; i < m_to_engine.size(); ++i) {
+        if (m_to_engine[i].GetRecepient() == R::PersManufacturer && m_to_engine[i].GetCommand() == C::ccSetLoaded &&
+            m_to_engine[i].GetIndex() == position) {
+            confirmed = i;
+        }
+    }
+    // The mirror asked the last of its models' state before it.
+    size_t last_request = 0;
+    for (size_t k = 0; k < m_to_engine.size(); ++k) {
+        const CCmdItem& item = m_to_engine[k];
+        const int kind = static_cast<int>(item.GetRecepient());
+        if (kind >= 6 && kind <= 33 && item.GetIndex() == position && item.GetCommand() != C::ccGetLoop &&
+            item.GetCommand() != C::ccSetLoaded) {
+            last_request = k;
+        }
+    }
+    EXPECT_LT(last_request, confirmed);
+    // The engine sent the fixture's personality text again after the 469,
+    // unasked: the fixture mirror requested none since.
+    long refreshes = 0;
+    for (size_t i = 0; i < m_to_gui.size(); ++i) {
+        const CCmdItem& item = m_to_gui[i];
+        if (m_gui_after[i] > confirmed && item.GetRecepient() == R::Fixture &&
+            item.GetCommand() == C::ccGetPersonality) {
+            ++refreshes;
+            EXPECT_EQ(item.GetIndex(), 0);
+            EXPECT_NE(item.GetArgument1().GetString().find("Beam 700"), std::string::npos)
+                << item.GetArgument1().GetString();
+        }
+    }
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(std::count_if(m_to_engine.begin() + static_cast<long>(confirmed) + 1, m_to_engine.end(),
+                            [](const CCmdItem& item) { return item.GetRecepient() == R::Fixture; }),
+              0);
+    // Once more, only after the 469: the last 385 follows it.
+    m_to_gui.clear();
+    m_gui_after.clear();
+    m_to_engine.clear();
+    CCmdItem again(R::PersManufacturer, C::ccSetLoaded);
+    again.SetIndex(position);
+    CCmdMacro macro;
+    macro.Add(again);
+    m_root->SendToEngine(macro);
+    Run();
+    EXPECT_EQ(std::count_if(m_to_gui.begin(), m_to_gui.end(),
+                            [](const CCmdItem& item) {
+                                return item.GetRecepient() == R::Fixture && item.GetCommand() == C::ccGetPersonality;
+                            }),
+              1);
+}
+
+TEST_F(PrxPersModelEndToEnd, EngineEditsAreFollowedAndOnlyTheModelsOwnChangesPoll) {
+    StartMirror();
+    m_engine->StartUp();
+    Run();
+    CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
+    ASSERT_NE(acme, nullptr);
+    const int position = Engine()->IndexOf(acme);
+    Load(static_cast<unsigned>(position));
+    CPersModel* twin = acme->GetItem(0u);
+    CPrxPersModel* mirror = Mirror()->GetItem(static_cast<unsigned>(position))->GetItem(0u);
+    ASSERT_NE(mirror, nullptr);
+    CRecordingObserver observer;
+    observer.AddSubject(mirror);
+
+    // A mode added: mirrored, the model polls and is confirmed again.
+    size_t before = m_to_engine.size();
+    ASSERT_NE(twin->AddMode("Added", -1, false), nullptr);
+    Run();
+    ASSERT_EQ(mirror->GetCountMode(), twin->GetCount());
+    EXPECT_EQ(mirror->GetItemMode("added"), mirror->GetItemMode(mirror->GetCountMode() - 1));
+    EXPECT_EQ(mirror->GetDigest(), twin->GetDigest());
+    std::vector<C> sent = SentTo(position, 0, before);
+    EXPECT_GE(Count(sent, C::ccGetLoop), 1);
+    ExpectConfirmedOnce(sent, "after the added mode");
+    const std::vector<unsigned> codes = observer.TakeCodes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), ncListMode), codes.end());
+    EXPECT_EQ(codes.back(), CPrxPersModel::c_notify_confirmed);
+
+    // A range offset moved: mirrored, and no poll.
+    CPersWheel* wheel = nullptr;
+    CPrxPersWheel* wheel_copy = nullptr;
+    for (unsigned i = 0; i < twin->GetCount() && wheel == nullptr; ++i) {
+        if (twin->GetItem(i)->GetCountWheel() != 0 && twin->GetItem(i)->GetItemWheel(0)->GetCountRange() != 0) {
+            wheel = twin->GetItem(i)->GetItemWheel(0);
+            wheel_copy = mirror->GetItemMode(i)->GetItemWheel(0);
+        }
+    }
+    ASSERT_NE(wheel, nullptr) << "Acme's Beam 700 has a mode wheel with ranges";
+    before = m_to_engine.size();
+    CPersRange* range = wheel->GetItemRange(0);
+    range->SetOffset(range->GetOffset() + 20, false);
+    Run();
+    EXPECT_EQ(wheel_copy->GetItemRange(0)->GetOffset(), range->GetOffset());
+    EXPECT_EQ(mirror->GetDigest(), twin->GetDigest());
+    EXPECT_FALSE(mirror->GetDirty());
+    sent = SentTo(position, 0, before);
+    EXPECT_EQ(Count(sent, C::ccGetLoop), 0);
+    EXPECT_EQ(Count(sent, C::ccSetLoaded), 0);
+    Compare(static_cast<unsigned>(position));
+}
+
+} // namespace prx_pers_model_end_to_end_test
