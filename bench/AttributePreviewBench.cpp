@@ -1,7 +1,7 @@
 #include "base/Coordinate.h"
 #include "base/OrvelImage.h"
-#include "gui/screens/AttributePreview.h"
-#include "gui/screens/XyPainter.h"
+#include "gui/screens/programmer/AttributePreview.h"
+#include "gui/screens/programmer/XyPainter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,17 +4,17 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
+#include "gui/screens/console/AreaClipboard.h"
+#include "gui/screens/console/AreaMaster.h"
+#include "gui/screens/console/AreaMidSection.h"
+#include "gui/screens/console/AreaProgrammerButtons.h"
+#include "gui/screens/console/AreaProgrammerKeypad.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "shell/App2.h"
-#include "shell/AreaClipboard.h"
-#include "shell/AreaMaster.h"
-#include "shell/AreaMidSection.h"
-#include "shell/AreaProgrammerButtons.h"
-#include "shell/AreaProgrammerKeypad.h"
 
 #include <benchmark/benchmark.h>
 

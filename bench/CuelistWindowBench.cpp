@@ -7,7 +7,7 @@
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
-#include "gui/screens/WindowCuelist.h"
+#include "gui/screens/cue/WindowCuelist.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/TextureAdapter.h"

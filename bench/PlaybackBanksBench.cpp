@@ -8,16 +8,15 @@
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardTempo.h"
-#include "gui/screens/AreaBankButton.h"
-#include "gui/screens/AreaBankFader.h"
-#include "gui/screens/AreaTempo.h"
-#include "gui/screens/DisplayBeat.h"
+#include "gui/screens/console/AreaMidSection.h"
+#include "gui/screens/playback/AreaBankButton.h"
+#include "gui/screens/playback/AreaBankFader.h"
+#include "gui/screens/playback/AreaTempo.h"
+#include "gui/screens/playback/DisplayBeat.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 #include "shell/AreaMain.h"
-#include "shell/AreaMidSection.h"
-#include "gui/screens/AreaBankButton.h"
 
 #include <benchmark/benchmark.h>
 

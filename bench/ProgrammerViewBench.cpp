@@ -20,8 +20,9 @@
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
-#include "gui/screens/AreaBelt.h"
-#include "gui/screens/AreaViewProgrammer.h"
+#include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/programmer/AreaBelt.h"
+#include "gui/screens/programmer/AreaViewProgrammer.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/FontManager.h"
@@ -39,7 +40,6 @@
 #include "proxy/programmer/PrxProgrammer.h"
 #include "shell/App2.h"
 #include "shell/AreaMain.h"
-#include "shell/AreaProgrammer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
+#include "gui/screens/console/AreaCleanerLantaraPro.h"
+#include "gui/screens/console/DialogRename.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGroup.h"
@@ -18,8 +20,6 @@
 #include "proxy/personality/PrxPersMode.h"
 #include "proxy/personality/PrxPersModel.h"
 #include "shell/App2.h"
-#include "shell/AreaCleanerLantaraPro.h"
-#include "shell/DialogRename.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

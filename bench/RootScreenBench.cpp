@@ -5,13 +5,13 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
+#include "gui/screens/console/AreaDisplay.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "shell/App2.h"
-#include "shell/AreaDisplay.h"
 #include "shell/AreaMain.h"
 
 #include <benchmark/benchmark.h>

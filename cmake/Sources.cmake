@@ -30,6 +30,17 @@ set(LANTARA_FOLDERS
     proxy/programmer
     gui/toolkit
     gui/screens
+    gui/screens/console
+    gui/screens/playback
+    gui/screens/cue
+    gui/screens/programmer
+    gui/screens/tiles
+    gui/screens/patch
+    gui/screens/actions
+    gui/screens/matrix
+    gui/screens/monitor
+    gui/screens/options
+    gui/screens/devices
     shell
 )
 

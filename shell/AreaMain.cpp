@@ -1,17 +1,17 @@
 #include "shell/AreaMain.h"
 
-#include "gui/screens/AreaBankFader.h"
-#include "gui/screens/XyPainter.h"
+#include "gui/screens/console/AreaCleanerLantaraPro.h"
+#include "gui/screens/console/AreaClipboard.h"
+#include "gui/screens/console/AreaDisplay.h"
+#include "gui/screens/console/AreaMaster.h"
+#include "gui/screens/console/AreaMidSection.h"
+#include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/playback/AreaBankFader.h"
+#include "gui/screens/programmer/XyPainter.h"
 #include "gui/toolkit/Texture.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "shell/App2.h"
-#include "shell/AreaCleanerLantaraPro.h"
-#include "shell/AreaClipboard.h"
-#include "shell/AreaDisplay.h"
-#include "shell/AreaMaster.h"
-#include "shell/AreaMidSection.h"
-#include "shell/AreaProgrammer.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // accepts must be finite and inside the value's range, a UTC offset whole;
 // what it refuses leaves the value untouched.
 
-#include "gui/screens/LocationText.h"
+#include "gui/screens/options/LocationText.h"
 
 #include <cmath>
 #include <cstdint>

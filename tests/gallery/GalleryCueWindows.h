@@ -15,8 +15,8 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/SelectionCue.h"
 #include "engine/dashboard/DashboardDisplay.h"
-#include "gui/screens/AreaGridAttribute.h"
-#include "gui/screens/WindowCue.h"
+#include "gui/screens/cue/AreaGridAttribute.h"
+#include "gui/screens/cue/WindowCue.h"
 
 // Movers with position, a colour mix and a gobo wheel, a cuelist of their
 // looks and 29 more cuelists.

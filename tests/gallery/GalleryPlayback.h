@@ -16,14 +16,14 @@
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardBank.h"
-#include "gui/screens/WindowBank.h"
-#include "gui/screens/WindowPlayback.h"
+#include "gui/screens/console/AreaDisplay.h"
+#include "gui/screens/playback/WindowBank.h"
+#include "gui/screens/playback/WindowPlayback.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxPlaybackManager.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
-#include "shell/AreaDisplay.h"
 
 // Four labelled fader banks; the first playback runs "Opening" with bundle
 // 12, fader start on and a quicker speed.

@@ -17,14 +17,14 @@
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerStream.h"
 #include "engine/programmer/SelectionFixture.h"
-#include "gui/screens/DialogFx.h"
-#include "gui/screens/DialogGobo.h"
-#include "gui/screens/DialogProgrammerColour.h"
-#include "gui/screens/DialogProgrammerFan.h"
+#include "gui/screens/console/AreaDisplay.h"
+#include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/programmer/DialogFx.h"
+#include "gui/screens/programmer/DialogGobo.h"
+#include "gui/screens/programmer/DialogProgrammerColour.h"
+#include "gui/screens/programmer/DialogProgrammerFan.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/fixture/PrxGoboManager.h"
-#include "shell/AreaDisplay.h"
-#include "shell/AreaProgrammer.h"
 
 // A ring picture of its own grey for the page's gobo library.
 inline void GalleryGoboPicture(const std::filesystem::path& file, unsigned shade) {

@@ -16,7 +16,7 @@
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/personality/PersManager.h"
 #include "engine/programmer/ProgrammerChange.h"
-#include "gui/screens/AreaViewProgrammer.h"
+#include "gui/screens/programmer/AreaViewProgrammer.h"
 #include "proxy/personality/PrxPersManufacturer.h"
 
 // Two fixture types of wheels: the spot's gobo wheels of 12 and 6 numbered

@@ -18,7 +18,7 @@
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/programmer/Programmer.h"
-#include "gui/screens/AreaViewProgrammer.h"
+#include "gui/screens/programmer/AreaViewProgrammer.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "proxy/fixture/PrxGoboManager.h"
 

@@ -10,7 +10,7 @@
 #include "engine/TestEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
-#include "gui/screens/AreaTempo.h"
+#include "gui/screens/playback/AreaTempo.h"
 #include "gui/toolkit/Area2.h"
 #include "shell/AreaMain.h"
 

@@ -8,9 +8,10 @@
 #include "../app/TestHttpServer.h"
 #include "app/UpdateCheck.h"
 #include "engine/cue/CueManager.h"
-#include "gui/screens/DialogDump.h"
-#include "gui/screens/DialogQuery.h"
-#include "gui/screens/DialogQueryLoad.h"
+#include "gui/screens/console/AreaDisplay.h"
+#include "gui/screens/playback/DialogDump.h"
+#include "gui/screens/tiles/DialogQuery.h"
+#include "gui/screens/tiles/DialogQueryLoad.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaImage.h"
@@ -28,7 +29,6 @@
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
-#include "shell/AreaDisplay.h"
 #include "shell/AreaMain.h"
 
 #include <SDL_keycode.h>

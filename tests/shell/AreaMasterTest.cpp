@@ -6,13 +6,13 @@
 #include "gui/toolkit/TextureAdapter.h"
 
 #include "engine/dashboard/DashboardMaster.h"
+#include "gui/screens/console/AreaClipboard.h"
+#include "gui/screens/console/AreaMaster.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaFader.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/dashboard/PrxDashboardMaster.h"
-#include "shell/AreaClipboard.h"
-#include "shell/AreaMaster.h"
 
 namespace area_master_test {
 

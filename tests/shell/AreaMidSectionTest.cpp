@@ -4,14 +4,14 @@
 #include "ConsoleTestSupport.h"
 
 #include "engine/dashboard/CommandLine.h"
-#include "gui/screens/AreaBankButton.h"
+#include "gui/screens/console/AreaCommandLine.h"
+#include "gui/screens/console/AreaMidSection.h"
+#include "gui/screens/console/AreaProgrammerButtons.h"
+#include "gui/screens/console/AreaProgrammerKeypad.h"
+#include "gui/screens/playback/AreaBankButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "proxy/dashboard/PrxCommandLine.h"
-#include "shell/AreaCommandLine.h"
-#include "shell/AreaMidSection.h"
-#include "shell/AreaProgrammerButtons.h"
-#include "shell/AreaProgrammerKeypad.h"
 
 #include <algorithm>
 

@@ -6,16 +6,16 @@
 #include "app/LanguageManager.h"
 #include "engine/dashboard/CommandLine.h"
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "gui/screens/AreaViewProgrammer.h"
+#include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/console/AreaProgrammerButtons.h"
+#include "gui/screens/console/AreaProgrammerKeypad.h"
+#include "gui/screens/programmer/AreaViewProgrammer.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardCommand.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
-#include "shell/AreaProgrammer.h"
-#include "shell/AreaProgrammerButtons.h"
-#include "shell/AreaProgrammerKeypad.h"
 
 #include <fstream>
 

@@ -4,10 +4,10 @@
 #include "ConsoleTestSupport.h"
 
 #include "base/NotifyCode.h"
+#include "gui/screens/console/AreaDisplay.h"
 #include "gui/toolkit/PaintCover.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
-#include "shell/AreaDisplay.h"
 #include "shell/AreaMain.h"
 
 #include <cstring>

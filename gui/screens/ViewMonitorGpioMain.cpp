@@ -1,8 +1,0 @@
-#include "gui/screens/ViewMonitorGpioMain.h"
-
-CViewMonitorGpioMain::CViewMonitorGpioMain(CArea2* parent, CProxyLantara* root)
-    : CAreaPlaceholder(parent, "CViewMonitorGpioMain", 100, 100), m_root(root) {
-    SetCaption("CViewMonitorGpioMain " + std::to_string(c_window));
-}
-
-CViewMonitorGpioMain::~CViewMonitorGpioMain() = default;

@@ -1,8 +1,0 @@
-#include "gui/screens/ViewMonitorNetwork.h"
-
-CViewMonitorNetwork::CViewMonitorNetwork(CArea2* parent, CProxyLantara* root)
-    : CAreaPlaceholder(parent, "CViewMonitorNetwork", 100, 100), m_root(root) {
-    SetCaption("CViewMonitorNetwork " + std::to_string(c_window));
-}
-
-CViewMonitorNetwork::~CViewMonitorNetwork() = default;

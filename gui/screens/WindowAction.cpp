@@ -1,8 +1,0 @@
-#include "gui/screens/WindowAction.h"
-
-CWindowAction::CWindowAction(CArea2* parent, CProxyLantara* root)
-    : CAreaPlaceholder(parent, "CWindowAction", 100, 100), m_root(root) {
-    SetCaption("CWindowAction " + std::to_string(c_window));
-}
-
-CWindowAction::~CWindowAction() = default;

@@ -1,8 +1,0 @@
-#include "gui/screens/WindowPalette.h"
-
-CWindowPalette::CWindowPalette(CArea2* parent, CProxyLantara* root)
-    : CAreaPlaceholder(parent, "CWindowPalette", 100, 100), m_root(root) {
-    SetCaption("CWindowPalette " + std::to_string(c_window));
-}
-
-CWindowPalette::~CWindowPalette() = default;
