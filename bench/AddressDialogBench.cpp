@@ -9,8 +9,8 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaRadio.h"
 #include "gui/toolkit/AreaUpDownSingle.h"
-#include "gui/toolkit/DialogIp.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/dialogs/DialogIp.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

@@ -12,8 +12,8 @@
 #include "gui/toolkit/AreaUpDownDual.h"
 #include "gui/toolkit/AreaUpDownSingle.h"
 #include "gui/toolkit/AreaUpDownTriple.h"
-#include "gui/toolkit/DialogNotification.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/dialogs/DialogNotification.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

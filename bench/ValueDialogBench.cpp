@@ -10,9 +10,9 @@
 #include "gui/toolkit/AreaUpDownDual.h"
 #include "gui/toolkit/AreaUpDownSingle.h"
 #include "gui/toolkit/AreaUpDownTriple.h"
-#include "gui/toolkit/DialogDmxAddress.h"
-#include "gui/toolkit/DialogFloat.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/dialogs/DialogDmxAddress.h"
+#include "gui/toolkit/dialogs/DialogFloat.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

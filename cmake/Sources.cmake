@@ -29,6 +29,7 @@ set(LANTARA_FOLDERS
     proxy/personality
     proxy/programmer
     gui/toolkit
+    gui/toolkit/dialogs
     gui/screens
     gui/screens/console
     gui/screens/playback

@@ -1,6 +1,6 @@
 // The power dialog's quit request: the toolkit lies below the shell, which
 // owns the application's quit.
-#include "gui/toolkit/DialogPower.h"
+#include "gui/toolkit/dialogs/DialogPower.h"
 
 #include "shell/App2.h"
 

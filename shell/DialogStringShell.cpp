@@ -1,6 +1,6 @@
 // The string dialog's read of the display kind, which the shell holds above
 // the dialog's own folder.
-#include "gui/toolkit/DialogString.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 
 #include "shell/App2.h"
 

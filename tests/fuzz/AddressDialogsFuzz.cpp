@@ -13,12 +13,12 @@
 #include "base/IpAddress.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/DialogDateAndTime.h"
-#include "gui/toolkit/DialogIp.h"
-#include "gui/toolkit/DialogIpAndSubnet.h"
-#include "gui/toolkit/DialogMacAddress.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/dialogs/DialogDateAndTime.h"
+#include "gui/toolkit/dialogs/DialogIp.h"
+#include "gui/toolkit/dialogs/DialogIpAndSubnet.h"
+#include "gui/toolkit/dialogs/DialogMacAddress.h"
 #include "shell/App2.h"
 
 #include <SDL.h>

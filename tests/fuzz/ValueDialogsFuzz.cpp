@@ -11,11 +11,11 @@
 #include "base/IpAddress.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/DialogNumber.h"
-#include "gui/toolkit/DialogNumberDotSeparated.h"
-#include "gui/toolkit/DialogString.h"
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/dialogs/DialogNumber.h"
+#include "gui/toolkit/dialogs/DialogNumberDotSeparated.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 #include "shell/App2.h"
 
 #include <SDL.h>

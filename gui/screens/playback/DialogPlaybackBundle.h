@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 #include "proxy/core/PrxOptions.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Colour16.h"
-#include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 #include "proxy/Selection.h"
 
 #include <memory>

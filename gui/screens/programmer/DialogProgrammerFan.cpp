@@ -7,7 +7,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
-#include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/SubjectList.h"
 #include "proxy/SubjectListBuilders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Attribute.h"
-#include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

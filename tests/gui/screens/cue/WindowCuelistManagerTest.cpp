@@ -11,7 +11,7 @@
 #include "gui/screens/cue/WindowCuelistManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "gui/toolkit/DialogDuration.h"
+#include "gui/toolkit/dialogs/DialogDuration.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/cue/PrxCueManager.h"

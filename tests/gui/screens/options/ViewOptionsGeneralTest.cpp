@@ -14,7 +14,7 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "gui/toolkit/DialogString.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/core/PrxAstronomicClock.h"
 #include "proxy/core/PrxOptions.h"
 

@@ -11,10 +11,10 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "gui/toolkit/Dialog.h"
-#include "gui/toolkit/DialogFile.h"
-#include "gui/toolkit/DialogNotification.h"
 #include "gui/toolkit/FileBrowserView.h"
+#include "gui/toolkit/dialogs/Dialog.h"
+#include "gui/toolkit/dialogs/DialogFile.h"
+#include "gui/toolkit/dialogs/DialogNotification.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/device/PrxFileManager.h"
 

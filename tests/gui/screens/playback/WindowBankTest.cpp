@@ -7,7 +7,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/DialogString.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxPlaybackBank.h"
 #include "proxy/cue/PrxPlaybackManager.h"

@@ -6,7 +6,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 #include "proxy/fixture/PrxGobo.h"
 #include "proxy/fixture/PrxGoboLibrary.h"
 

@@ -1,0 +1,40 @@
+#include "gui/toolkit/dialogs/Dialog.h"
+
+#include "app/App.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/Texture.h"
+
+CDialog::CDialog(CArea2* owner) : CArea2(owner, true) {
+    m_class_name = "CDialog";
+}
+
+CDialog::CDialog(CArea2* owner, unsigned width, unsigned height) : CArea2(owner, true, width, height) {
+    m_class_name = "CDialog";
+}
+
+CDialog::CDialog(CArea2* owner, const CRect& rect)
+    : CArea2(owner, true, static_cast<unsigned>(rect.GetWidth() > 0 ? rect.GetWidth() : 0),
+             static_cast<unsigned>(rect.GetHeight() > 0 ? rect.GetHeight() : 0)) {
+    m_class_name = "CDialog";
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::OnResize() {
+    CApp::i_glyph_man.GetRoundedRectangle(m_background, m_width, m_height, m_colour_brush);
+}
+
+void CDialog::OnPaint(CTexture& target) {
+    target.Draw(m_background);
+}
+
+void CDialog::OnTextInput(std::string text, bool& handled) {
+    (void)text;
+    handled = true;
+}
+
+void CDialog::Place(CArea2* area, int left, int top) {
+    CRect rect;
+    rect.Init(left, top, static_cast<int>(area->GetWidth()), static_cast<int>(area->GetHeight()));
+    area->SetRect(rect);
+}

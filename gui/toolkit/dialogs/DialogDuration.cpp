@@ -1,0 +1,131 @@
+#include "gui/toolkit/dialogs/DialogDuration.h"
+
+#include "app/App.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCaptionBar.h"
+#include "gui/toolkit/AreaEditField.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int c_duration_gap = 4;
+constexpr unsigned c_duration_button_width = 100;
+
+CAreaButtonSoft* DurationButton(CDialogDuration* dialog, const char* label, bool translate) {
+    auto* button = new CAreaButtonSoft(dialog, false);
+    button->SetLabel(label, translate, false, false);
+    button->SetOnClick(dialog, CDialogDuration::WrapperChange);
+    return button;
+}
+
+} // namespace
+
+CDialogDuration::CDialogDuration(CArea2* parent)
+    : CDialog(parent, CApp::GetRetina() ? 2 * c_width : c_width, CApp::GetRetina() ? 2 * c_height : c_height) {
+    m_class_name = "CDialogDuration";
+    m_colour_brush = c_colour_dialog;
+    m_colour_pen = c_colour_dialog_pen;
+    m_caption = new CAreaCaptionBar(this, false);
+    m_caption->SetLabel("Edit Duration", true, true, true);
+    AddArea(m_caption, false);
+    m_field = new CAreaEditField(this, false, true);
+    m_field->SetOnClick(this, WrapperChange);
+    m_field->SetOnChange(this, WrapperChange);
+    AddArea(m_field, false);
+    m_field->SetFocus();
+    m_ok = DurationButton(this, "Ok", true);
+    AddArea(m_ok, false);
+    m_cancel = DurationButton(this, "Cancel", true);
+    AddArea(m_cancel, false);
+    m_clear = DurationButton(this, "X", false);
+    AddArea(m_clear, false);
+    UpdateControls();
+}
+
+CDialogDuration::~CDialogDuration() = default;
+
+void CDialogDuration::Set(const CTime& time) {
+    m_field->SetText(time.GetStringSmart(), false, true);
+    m_field->SelectAll();
+    UpdateControls();
+}
+
+CTime CDialogDuration::Get() const {
+    return CTime(m_field->GetText());
+}
+
+void CDialogDuration::SetLabel(const std::string& text) {
+    m_caption->SetLabel(text, true, true, true);
+}
+
+void CDialogDuration::UpdateControls() {
+    m_ok->SetEnabled(true);
+    m_clear->SetEnabled(!m_field->GetText().empty());
+}
+
+void CDialogDuration::WrapperChange(void* self, CArea2* source) {
+    static_cast<CDialogDuration*>(self)->OnButtonChange(source);
+}
+
+void CDialogDuration::OnButtonChange(CArea2* source) {
+    if (source == nullptr) {
+        return;
+    }
+    if (source == m_ok) {
+        m_modal_result = mrOk;
+    } else if (source == m_cancel) {
+        m_modal_result = mrCancel;
+    } else if (source == m_clear) {
+        m_field->SetText("", false, false);
+    } else if (source == m_field) {
+        UpdateControls();
+    }
+}
+
+void CDialogDuration::OnKeyDown(int key, bool& handled) {
+    if (key == c_key_return) {
+        m_ok->ClickDown();
+        handled = true;
+    } else if (key == c_key_escape) {
+        m_cancel->ClickDown();
+        handled = true;
+    }
+}
+
+void CDialogDuration::OnKeyUp(int key, bool& handled) {
+    if (key == c_key_return) {
+        m_ok->ClickUp();
+        handled = true;
+    } else if (key == c_key_escape) {
+        m_cancel->ClickUp();
+        handled = true;
+    }
+}
+
+void CDialogDuration::OnTimer(float) {}
+
+void CDialogDuration::OnResize() {
+    if (m_clear == nullptr) {
+        return;
+    }
+    const int w = static_cast<int>(m_width);
+    const int h = static_cast<int>(m_height);
+    const int gap = c_duration_gap;
+    const int b = std::max(0, (h - 16) / 5);
+    const unsigned buttonWidth = CApp::GetRetina() ? 2 * c_duration_button_width : c_duration_button_width;
+    m_caption->SetHeight(m_height);
+    m_cancel->SetWidthAndHeight(buttonWidth, static_cast<unsigned>(b), false);
+    Place(m_cancel, w - static_cast<int>(buttonWidth) - gap, h - b - gap);
+    m_ok->SetWidthAndHeight(buttonWidth, static_cast<unsigned>(b), false);
+    Place(m_ok, m_cancel->GetLeft() - static_cast<int>(buttonWidth) - gap, m_cancel->GetTop());
+    // The field is centred in the space above the buttons.
+    const int left = m_caption->GetLeft() + static_cast<int>(m_caption->GetWidth()) + gap;
+    const int top = m_cancel->GetTop() / 2 - static_cast<int>(m_field->GetHeight()) / 2;
+    const unsigned side = m_field->GetHeight();
+    m_clear->SetWidthAndHeight(side, side, false);
+    Place(m_clear, w - static_cast<int>(side) - gap, top);
+    m_field->SetWidth(static_cast<unsigned>(std::max(0, m_clear->GetLeft() - left - gap)));
+    Place(m_field, left, top);
+    CDialog::OnResize();
+}
