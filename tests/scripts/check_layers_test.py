@@ -32,7 +32,9 @@ def run(files, allow=None):
 HEADERS = {
     "base/Value.h": "",
     "app/Arg.h": "",
-    "device/Core.h": "",
+    "media/Gif.h": "",
+    "engine/device/Core.h": "",
+    "gui/screens/WindowCue.h": "",
     "engine/core/Engine.h": "",
     "proxy/Proxy.h": "",
     "gui/toolkit/Area2.h": "",
@@ -46,20 +48,24 @@ class CheckLayers(unittest.TestCase):
         cases = [
             ("base/Hash.cpp", '#include "base/Value.h"\n#include "app/Arg.h"\n',
              "base/Hash.cpp:2: includes app/Arg.h (layer app above layer base)"),
-            ("device/Core.cpp", '#include "engine/core/Engine.h"\n',
-             "device/Core.cpp:1: includes engine/core/Engine.h (layer engine above layer device)"),
+            ("media/Gif.cpp", '#include "engine/core/Engine.h"\n',
+             "media/Gif.cpp:1: includes engine/core/Engine.h (layer engine above layer media)"),
+            # A screen shows mirrors; a widget knows no screen.
+            ("gui/screens/WindowCue.cpp", '#include "proxy/Proxy.h"\n#include "gui/toolkit/Area2.h"\n', None),
+            ("gui/toolkit/Area2.cpp", '#include "gui/screens/WindowCue.h"\n',
+             "gui/toolkit/Area2.cpp:1: includes gui/screens/WindowCue.h (layer gui/screens above layer gui/toolkit)"),
             ("proxy/Proxy.cpp", '#include "gui/toolkit/Area2.h"\n',
-             "proxy/Proxy.cpp:1: includes gui/toolkit/Area2.h (layer gui beside layer proxy)"),
+             "proxy/Proxy.cpp:1: includes gui/toolkit/Area2.h (layer gui/toolkit beside layer proxy)"),
             ("gui/toolkit/Area2.cpp", '  #  include "proxy/Proxy.h" // spaced\n',
-             "gui/toolkit/Area2.cpp:1: includes proxy/Proxy.h (layer proxy beside layer gui)"),
+             "gui/toolkit/Area2.cpp:1: includes proxy/Proxy.h (layer proxy beside layer gui/toolkit)"),
             # Relative to the including file first, as the compiler looks.
             ("engine/core/Options.cpp", '#include "Engine.h"\n#include "../../shell/App2.h"\n',
              "engine/core/Options.cpp:2: includes shell/App2.h (layer shell above layer engine)"),
             ("app/App.cpp", "#include <gui/toolkit/Area2.h>\n",
-             "app/App.cpp:1: includes gui/toolkit/Area2.h (layer gui above layer app)"),
+             "app/App.cpp:1: includes gui/toolkit/Area2.h (layer gui/toolkit above layer app)"),
             ("shell/Main.cpp", '#include "proxy/Proxy.h"\n#include "gui/toolkit/Area2.h"\n#include "base/Value.h"\n',
              None),
-            ("engine/core/Run.cpp", '#include "device/Core.h"\n#include <vector>\n#include "tinyxml.h"\n', None),
+            ("engine/core/Run.cpp", '#include "engine/device/Core.h"\n#include <vector>\n#include "tinyxml.h"\n', None),
             ("base/Value.cpp", '#include "Value.h"\n// #include "shell/App2.h" is only a comment\n', None),
         ]
         for path, text, expected in cases:
@@ -93,6 +99,15 @@ class CheckLayers(unittest.TestCase):
 
         code, lines = run(files, "base/Hash.cpp app/Arg.h a\napp/Arg.cpp engine/core/Engine.h b\n")
         self.assertEqual((code, lines), (0, []))
+
+        # Ten entries are the most; an eleventh is reported, used or not.
+        spare = "".join(f"base/Spare{n}.cpp app/Arg.h c\n" for n in range(8))
+        code, lines = run(files, "base/Hash.cpp app/Arg.h a\napp/Arg.cpp engine/core/Engine.h b\n" + spare)
+        self.assertNotIn("entries, more than", "".join(lines))
+        code, lines = run(files, "base/Hash.cpp app/Arg.h a\napp/Arg.cpp engine/core/Engine.h b\n" + spare
+                          + "base/Spare8.cpp app/Arg.h c\n")
+        self.assertEqual(code, 1)
+        self.assertEqual(lines[0], "layers.allow: 11 entries, more than 10")
 
 
 if __name__ == "__main__":
