@@ -122,7 +122,7 @@ void SetBlade(CFrame& frame, unsigned blade, float value) {
 
 // Colourmix wheels 0 to 6 are the red, green, blue, cold white, warm white,
 // amber and UV channels; 7 to 9 cyan, magenta and yellow.
-float GetChannel(const CColour16& colour, unsigned wheel) {
+float GetMixWheelLevel(const CColour16& colour, unsigned wheel) {
     switch (wheel) {
     case 0:
         return colour.GetFloatRed();
@@ -147,7 +147,7 @@ float GetChannel(const CColour16& colour, unsigned wheel) {
     }
 }
 
-void SetChannel(CColour16& colour, unsigned wheel, float value) {
+void SetMixWheelLevel(CColour16& colour, unsigned wheel, float value) {
     switch (wheel) {
     case 0:
         colour.SetRed(value);
@@ -256,7 +256,7 @@ std::optional<CArg> Turn(TProgrammerPage page, unsigned wheel, TAttribute attrib
     case ppColourmix:
         if (wheel <= 9) {
             CColour16 colour = value.GetColour(0);
-            SetChannel(colour, wheel, GetChannel(colour, wheel) + step);
+            SetMixWheelLevel(colour, wheel, GetMixWheelLevel(colour, wheel) + step);
             return CArg(colour);
         }
         return CArg(value.GetColour(0));
