@@ -1,21 +1,18 @@
 #include "shell/AreaMain.h"
 
+#include "gui/screens/playback/AreaBankFader.h"
+#include "gui/toolkit/Texture.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxCommandLine.h"
+#include "shell/App2.h"
 #include "gui/screens/console/AreaCleanerLantaraPro.h"
 #include "gui/screens/console/AreaClipboard.h"
 #include "gui/screens/console/AreaDisplay.h"
 #include "gui/screens/console/AreaMaster.h"
 #include "gui/screens/console/AreaMidSection.h"
 #include "gui/screens/console/AreaProgrammer.h"
-#include "gui/screens/playback/AreaBankFader.h"
-#include "gui/screens/programmer/XyPainter.h"
-#include "gui/toolkit/Texture.h"
-#include "proxy/ProxyLantara.h"
-#include "proxy/dashboard/PrxCommandLine.h"
-#include "shell/App2.h"
 
 #include <cstring>
-
-CXyPainter g_xy_painter;
 
 namespace {
 

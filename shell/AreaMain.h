@@ -11,10 +11,6 @@ class CAreaMidSection;
 class CAreaProgrammer;
 class CProxyLantara;
 class CPrxCommandLine;
-class CXyPainter;
-
-// The pan/tilt icon painter of the whole process, made before main.
-extern CXyPainter g_xy_painter;
 
 // The one top-level area: the shell makes it at the window's size with the
 // root of the mirror tree, sends it every input event and makes it anew

@@ -7,6 +7,8 @@ const CColour8 c_xy_painter_black(0, 0, 0, 255);
 const CColour8 c_xy_painter_green(0, 144, 0, 255);
 } // namespace
 
+CXyPainter g_xy_painter;
+
 CXyPainter::CXyPainter() {
     PrepareXY(CColour8(208, 208, 208, 255));
 }

@@ -7,9 +7,9 @@
 class CCoordinate;
 
 // Draws pan/tilt icons: a crosshair background and a plus-shaped marker,
-// prepared once and copied for each icon. One process-wide instance lives
-// beside the root screen and is made before main, so preparing the images
-// needs neither SDL nor fonts. GUI thread only.
+// prepared once and copied for each icon. One process-wide instance is made
+// before main, so preparing the images needs neither SDL nor fonts. GUI
+// thread only.
 class CXyPainter {
 public:
     static constexpr unsigned c_size = 32;
@@ -38,5 +38,5 @@ private:
     CColour8 m_colour;
 };
 
-// The process-wide painter, defined with the root screen.
+// The process-wide painter, made before main.
 extern CXyPainter g_xy_painter;
