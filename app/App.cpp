@@ -95,7 +95,6 @@ void CApp::PrepareProcess() {
 CApp::CApp(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform) {
     i_main_thread = std::this_thread::get_id();
     const std::string programPath = argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "";
-    const std::string skin = ProgramName(programPath);
     DetermineOperatingSystem();
     i_version = version;
     DetermineApplication(programPath);
@@ -117,7 +116,6 @@ CApp::CApp(const CVersion& version, int argc, char** argv, const TPlatformFactor
         i_platform = makePlatform(programPath, i_application);
     }
     i_logger = std::make_unique<CLogger>(2);
-    LoadPages(skin);
 }
 
 CApp::~CApp() {

@@ -15,11 +15,9 @@
 
 class CClock;
 class CDateAndTime;
-class CGlyphManager;
 class CLanguageManager;
 class CLogger;
 class CPlatform;
-class CSkinManager;
 
 // Engine cycles per second and the period of one cycle.
 inline constexpr double g_hertz_engine = 40.0;
@@ -105,8 +103,6 @@ public:
     // Refresh and read it through RefreshClock and ReadClock: several threads share it.
     static std::unique_ptr<CClock> i_clock;
     static CLanguageManager* i_language_man;
-    static CSkinManager i_skin_man;
-    static CGlyphManager i_glyph_man;
     // The thread that built the environment: the GUI thread.
     static std::thread::id i_main_thread;
 
@@ -205,9 +201,4 @@ public:
     // The deployment's legal notice, four lines of at most about 60
     // characters each, shown under the support address.
     static std::array<std::string, 4> GetLegalNotice();
-
-private:
-    // Loads the skin pages, selects `skin` and loads the icon pages. Defined
-    // with the two page objects in gui/toolkit/AppPages.cpp.
-    static void LoadPages(const std::string& skin);
 };

@@ -7,6 +7,7 @@
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 
@@ -45,11 +46,11 @@ void BenchScreenResources() {
     loaded = true;
     if (const char* fonts = std::getenv("LANTARA_TEST_FONTS"); fonts != nullptr) {
         const std::filesystem::path shared = std::filesystem::path(fonts).parent_path();
-        CApp::i_glyph_man.Load(shared / "glyphs");
-        CApp::i_skin_man.Load(shared / "skin");
+        CToolkitPages::i_glyph_man.Load(shared / "glyphs");
+        CToolkitPages::i_skin_man.Load(shared / "skin");
     } else {
-        CApp::i_glyph_man.Load();
-        CApp::i_skin_man.Load();
+        CToolkitPages::i_glyph_man.Load();
+        CToolkitPages::i_skin_man.Load();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>
@@ -30,9 +31,9 @@ void EditBenchResources() {
     loaded = true;
     BenchScreenFonts();
     if (const char* folder = std::getenv("LANTARA_TEST_FONTS"); folder != nullptr) {
-        CApp::i_glyph_man.Load(std::filesystem::path(folder).parent_path() / "glyphs");
+        CToolkitPages::i_glyph_man.Load(std::filesystem::path(folder).parent_path() / "glyphs");
     } else {
-        CApp::i_glyph_man.Load();
+        CToolkitPages::i_glyph_man.Load();
     }
 }
 

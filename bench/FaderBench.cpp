@@ -9,6 +9,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>
@@ -89,8 +90,8 @@ void BM_FaderPageSoftwareRepaint(benchmark::State& state) {
     SFaderBenchScreen bench;
     bench.BuildPage();
     // Without them the faders would paint next to nothing.
-    if (CApp::i_glyph_man.Get("display", "graph", 32).GetWidth() == 0 ||
-        CApp::i_skin_man.Get("cap", 32).GetWidth() == 0) {
+    if (CToolkitPages::i_glyph_man.Get("display", "graph", 32).GetWidth() == 0 ||
+        CToolkitPages::i_skin_man.Get("cap", 32).GetWidth() == 0) {
         state.SkipWithError("the shipped glyphs and skin images were not found: set LANTARA_TEST_FONTS");
         return;
     }

@@ -1,11 +1,12 @@
+#include "app/App.h"
 #include "bench/AllocationCount.h"
 #include "bench/BenchScreenSetup.h"
 #include "bench/BenchSoftwareScreen.h"
-#include "app/App.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/Keyboard.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
 
 #include <SDL.h>
@@ -96,7 +97,7 @@ BENCHMARK(BM_InputMotionHover)->Unit(benchmark::kMillisecond);
 // on-screen keyboard over it. Budget: 10 ms.
 void BM_InputKeyboardFullRepaint(benchmark::State& state) {
     BenchScreenVideo();
-    CApp::i_skin_man.Load(std::string(LANTARA_SOURCE_DIR) + "/resources/skin");
+    CToolkitPages::i_skin_man.Load(std::string(LANTARA_SOURCE_DIR) + "/resources/skin");
     CBenchSoftwareScreen canvas(c_input_bench_width, c_input_bench_height);
     const std::unique_ptr<CInputBenchArea> root = InputBenchTree();
     CKeyboard keyboard(nullptr);

@@ -11,6 +11,7 @@
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/AreaMain.h"
 #include "shell/Schedular2.h"
@@ -19,7 +20,9 @@
 #include <SDL_net.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <new>
+#include <string>
 
 CAudioOutManager* CApp2::i_audio_man = nullptr;
 std::atomic<bool> CApp2::i_restart_screen_resolution{false};
@@ -41,6 +44,14 @@ void App2Step(const char* step) {
     if (CApp2::i_trace != nullptr) {
         CApp2::i_trace(step);
     }
+}
+
+// The program's file name without its last extension: it names the skin.
+std::string App2ProgramName(int argc, char** argv) {
+    const std::string path = argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "";
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string::size_type dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 // Runs on whichever thread queues an event.
@@ -65,6 +76,7 @@ void CApp2::SEngineDelete::operator()(CEngine* engine) const {
 }
 
 void CApp2::Init(int argc, char** argv, const std::string& device) {
+    CToolkitPages::Load(App2ProgramName(argc, argv));
     m_sdl = SDL_Init(SDL_INIT_VIDEO) >= 0;
     if (!m_sdl) {
         std::printf("ERROR SDL_Init: %s\n", SDL_GetError());

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 CScreenSkin::TListener CScreenSkin::i_listener;
 
@@ -9,5 +10,5 @@ COrvelImage CScreenSkin::Get(const std::string& name, unsigned size) {
     if (i_listener) {
         i_listener(name);
     }
-    return CApp::i_skin_man.Get(name, size);
+    return CToolkitPages::i_skin_man.Get(name, size);
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -203,8 +204,8 @@ std::string CAreaAxis::KnobText(float value) {
 
 void CAreaAxis::PaintKnob(COrvelImage& up, COrvelImage& down, float value) {
     const std::string text = KnobText(value);
-    CApp::i_glyph_man.GetFrame(up, c_unit, c_unit, false, false);
-    CApp::i_glyph_man.GetFrame(down, c_unit, c_unit, false, true);
+    CToolkitPages::i_glyph_man.GetFrame(up, c_unit, c_unit, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(down, c_unit, c_unit, false, true);
     RenderTextToImage(up, text, c_axis_knob_text, up.GetCenter(), 2, 2);
     RenderTextToImage(down, text, c_axis_knob_text, down.GetCenter(), 2, 2);
 }
@@ -220,7 +221,7 @@ void CAreaAxis::PaintKnobTilt() {
 void CAreaAxis::PaintFrame() {
     const unsigned fw = m_width > static_cast<unsigned>(c_axis_strip) ? m_width - c_axis_strip : 0;
     const unsigned fh = m_height > static_cast<unsigned>(c_axis_strip) ? m_height - c_axis_strip : 0;
-    CApp::i_glyph_man.GetFrame(m_frame, fw, fh, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, fw, fh, false, false);
     m_frame.Fill(m_colour_pen, true);
     m_grid.Resize(m_frame.GetWidth(), m_frame.GetHeight(), true);
     const int gw = m_grid.GetWidth();

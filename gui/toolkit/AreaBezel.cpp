@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 namespace {
 
@@ -43,14 +44,14 @@ CAreaBezel::~CAreaBezel() = default;
 
 CRect CAreaBezel::GetClientRect() const {
     const COrvelImage* corner = nullptr;
-    CApp::i_skin_man.Get(&corner, "bezel_corner_top_left", c_bezel_skin_size);
+    CToolkitPages::i_skin_man.Get(&corner, "bezel_corner_top_left", c_bezel_skin_size);
     CRect rect(static_cast<int>(m_width), static_cast<int>(m_height));
     rect.Shrink(corner != nullptr ? corner->GetWidth() : 0);
     return rect;
 }
 
 void CAreaBezel::OnResize() {
-    const CSkinManager& skin = CApp::i_skin_man;
+    const CSkinManager& skin = CToolkitPages::i_skin_man;
     const COrvelImage topLeft = skin.Get("bezel_corner_top_left", c_bezel_skin_size);
     const COrvelImage left = skin.Get("bezel_border_left", c_bezel_skin_size);
     const COrvelImage right = skin.Get("bezel_border_right", c_bezel_skin_size);

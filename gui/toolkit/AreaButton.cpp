@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 
 #include <array>
@@ -30,8 +31,8 @@ constexpr float c_button_repeat_slow = 0.5f;
 CAreaButton::CAreaButton(CArea2* parent, const std::string& skinName, bool copyBackground)
     : CArea2(parent, copyBackground), m_skin_name(CWidgetShell::AppendDeviceForButton(skinName)) {
     m_class_name = "CAreaButton";
-    if (!CApp::i_skin_man.Get(&m_image_off_up, m_skin_name + "_off_up", c_button_skin_size)) {
-        CApp::i_skin_man.Get(&m_image_off_up, m_skin_name + "_up", c_button_skin_size);
+    if (!CToolkitPages::i_skin_man.Get(&m_image_off_up, m_skin_name + "_off_up", c_button_skin_size)) {
+        CToolkitPages::i_skin_man.Get(&m_image_off_up, m_skin_name + "_up", c_button_skin_size);
     }
     if (m_image_off_up != nullptr) {
         SetWidthAndHeight(*m_image_off_up);
@@ -115,7 +116,7 @@ const COrvelImage* CAreaButton::GetStateImage() {
             if (kept != nullptr) {
                 break;
             }
-            CApp::i_skin_man.Get(&kept, m_skin_name + suffix, c_button_skin_size);
+            CToolkitPages::i_skin_man.Get(&kept, m_skin_name + suffix, c_button_skin_size);
         }
         return kept;
     };

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 
 namespace {
@@ -20,10 +21,10 @@ constexpr int c_led_top_high = 30;
 CAreaButtonLed::CAreaButtonLed(CArea2* parent, bool wide, bool menu) : CArea2(parent, false) {
     m_class_name = "CAreaButtonLed";
     const std::string face = menu ? "button_menu" : (wide ? "button_wide" : "button");
-    m_image_up = CApp::i_skin_man.Get(face + "_up", c_led_skin_size);
-    m_image_down = CApp::i_skin_man.Get(face + "_down", c_led_skin_size);
-    m_image_led_off = CApp::i_skin_man.Get("led_off", c_led_skin_size);
-    m_image_led_on = CApp::i_skin_man.Get("led_on", c_led_skin_size);
+    m_image_up = CToolkitPages::i_skin_man.Get(face + "_up", c_led_skin_size);
+    m_image_down = CToolkitPages::i_skin_man.Get(face + "_down", c_led_skin_size);
+    m_image_led_off = CToolkitPages::i_skin_man.Get("led_off", c_led_skin_size);
+    m_image_led_on = CToolkitPages::i_skin_man.Get("led_on", c_led_skin_size);
     m_image_led_on.Fill(c_led_red, true);
     SetWidthAndHeight(m_image_down);
 }

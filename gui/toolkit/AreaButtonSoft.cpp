@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 
 namespace {
@@ -123,7 +124,7 @@ void CAreaButtonSoft::OnResize() {
                   {&m_frame_on_up, true, false},
                   {&m_frame_on_down, true, true}};
     for (const auto& entry : frames) {
-        CApp::i_glyph_man.GetFrame(*entry.frame, m_width, m_height, entry.on, entry.down);
+        CToolkitPages::i_glyph_man.GetFrame(*entry.frame, m_width, m_height, entry.on, entry.down);
         entry.frame->Fill(m_colour_pen, true);
     }
 }

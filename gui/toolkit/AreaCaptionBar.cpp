@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 
 #include <cctype>
@@ -74,7 +75,7 @@ void CAreaCaptionBar::SetColourFont(const CColour8& colour) { (void)colour; }
 
 void CAreaCaptionBar::OnResize() {
     if (m_orientation != 0) {
-        CApp::i_glyph_man.GetFrameCaption(m_bar, m_width, m_height);
+        CToolkitPages::i_glyph_man.GetFrameCaption(m_bar, m_width, m_height);
         m_bar.Fill(m_colour_pen, true);
         if (m_flip) {
             m_bar.Rotate(180);
@@ -83,7 +84,7 @@ void CAreaCaptionBar::OnResize() {
     }
     // Built lying, then stood up with the rounded corners at the left (at
     // the right when flipped).
-    CApp::i_glyph_man.GetFrameCaption(m_bar, m_height, m_width);
+    CToolkitPages::i_glyph_man.GetFrameCaption(m_bar, m_height, m_width);
     m_bar.Fill(m_colour_pen, true);
     m_bar.Rotate(m_flip ? 90 : 270);
 }

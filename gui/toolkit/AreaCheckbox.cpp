@@ -4,6 +4,7 @@
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 
 #include <algorithm>
@@ -99,7 +100,8 @@ void CAreaCheckbox::OnResize() {
     }
     m_label->SetWidth(static_cast<unsigned>(labelWidth));
     m_check_rect = square;
-    CApp::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(side), static_cast<unsigned>(side), false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(side), static_cast<unsigned>(side), false,
+                                        false);
     m_frame.Fill(m_colour_pen, true);
 }
 
@@ -127,7 +129,7 @@ void CAreaCheckbox::OnPaintCheck(CTexture& target, const CRect& rect) {
     }
     COrvelImage piece(CRect(rect.GetWidth(), rect.GetHeight()), m_colour_brush);
     if (m_state != 0) {
-        const COrvelImage glyph = CApp::i_glyph_man.Get("display", "check", c_checkbox_glyph_size);
+        const COrvelImage glyph = CToolkitPages::i_glyph_man.Get("display", "check", c_checkbox_glyph_size);
         if (glyph.GetWidth() == 0 || glyph.GetHeight() == 0) {
             // No mark to show: the background alone.
             return;

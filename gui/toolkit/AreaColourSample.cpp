@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 CAreaColourSample::CAreaColourSample(CArea2* parent) : CArea2(parent, 100, 50) {
     m_class_name = "CAreaColourSample";
@@ -16,7 +17,7 @@ void CAreaColourSample::SetColourPen(const CColour8& colour) {
 }
 
 void CAreaColourSample::OnResize() {
-    CApp::i_glyph_man.GetFrame(m_frame, m_width, m_height, true, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, m_width, m_height, true, false);
     m_frame.Fill(m_colour_pen, true);
     m_swatch.Fill(m_colour_pen, true);
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -98,7 +99,9 @@ void CAreaCounter::SetColourPen(const CColour8& colour) {
     Resize(false);
 }
 
-void CAreaCounter::OnResize() { CApp::i_glyph_man.GetFrame(m_frame, m_width, m_height, false, false); }
+void CAreaCounter::OnResize() {
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, m_width, m_height, false, false);
+}
 
 void CAreaCounter::OnPaint(CTexture& target) {
     const CPoint centre = GetClientRect().GetCenter();

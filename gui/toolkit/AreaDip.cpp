@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
 #include <string>
@@ -76,12 +77,13 @@ void CAreaDip::OnMouseDown(const CPoint& point, TMouseButton button, bool& handl
 void CAreaDip::OnResize() {
     const int cell = static_cast<int>(m_width / c_nr_of_dips);
     const int height = static_cast<int>(m_height);
-    CApp::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(std::max(0, 10 * cell - 2)), m_height, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(std::max(0, 10 * cell - 2)), m_height, false,
+                                        false);
     m_frame.Fill(m_colour_pen, true);
 
     COrvelImage shape;
-    CApp::i_glyph_man.GetFrameCaption(shape, static_cast<unsigned>(std::max(0, height - 4)),
-                                      static_cast<unsigned>(std::max(0, cell - 4)));
+    CToolkitPages::i_glyph_man.GetFrameCaption(shape, static_cast<unsigned>(std::max(0, height - 4)),
+                                               static_cast<unsigned>(std::max(0, cell - 4)));
     shape.Rotate(c_dip_turn_upright);
     shape.Fill(m_colour_pen, true);
 

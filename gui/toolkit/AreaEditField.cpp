@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <SDL.h>
 
@@ -544,7 +545,7 @@ void CAreaEditField::OnResize() {
     if (m_frame_ready && frameWidth == m_frame_width && frameHeight == m_frame_height && m_colour_pen == m_frame_pen) {
         return;
     }
-    CApp::i_glyph_man.GetFrame(m_frame, frameWidth, frameHeight, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, frameWidth, frameHeight, false, false);
     m_frame.Fill(m_colour_pen, true);
     m_frame_ready = true;
     m_frame_width = frameWidth;

@@ -4,6 +4,7 @@
 #include "gui/toolkit/AreaFader.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,10 +224,10 @@ void CAreaFaderSoft::ApplyMouse(const CPoint& point) {
 
 void CAreaFaderSoft::OnResize() {
     const int margin = CApp::GetRetina() ? c_fader_soft_retina_segment_margin : c_fader_soft_segment_margin;
-    const COrvelImage glyph = CApp::i_glyph_man.Get("display", "graph", c_fader_soft_glyph_size);
+    const COrvelImage glyph = CToolkitPages::i_glyph_man.Get("display", "graph", c_fader_soft_glyph_size);
     const int thick = static_cast<int>(IsVertical() ? m_width : m_height);
     const unsigned length = IsVertical() ? m_height : m_width;
-    CApp::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(thick), length, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, static_cast<unsigned>(thick), length, false, false);
     m_bar.Resize(FaderSoftSide(thick - margin), glyph.GetHeight(), true);
     m_bar.StretchDraw(glyph, true);
     if (!IsVertical()) {
@@ -244,8 +245,8 @@ void CAreaFaderSoft::OnResize() {
 
 void CAreaFaderSoft::CreateKnob() {
     const unsigned side = IsVertical() ? m_width : m_height;
-    CApp::i_glyph_man.GetFrame(m_knob_up, side, side, false, false);
-    CApp::i_glyph_man.GetFrame(m_knob_down, side, side, false, true);
+    CToolkitPages::i_glyph_man.GetFrame(m_knob_up, side, side, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_knob_down, side, side, false, true);
     m_knob_up.Fill(c_fader_soft_knob_tint, true);
     m_knob_down.Fill(c_fader_soft_knob_tint, true);
 }

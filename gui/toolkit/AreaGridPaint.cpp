@@ -8,6 +8,7 @@
 #include "gui/toolkit/PaintCover.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,8 +47,8 @@ void CAreaGrid::PaintFrame() {
         m_frame_bottom = COrvelImage();
         return;
     }
-    CApp::i_glyph_man.GetFrameGrid(m_frame_top, m_frame_middle, m_frame_bottom, m_width - m_scrollbar_width,
-                                   m_height, m_caption_height);
+    CToolkitPages::i_glyph_man.GetFrameGrid(m_frame_top, m_frame_middle, m_frame_bottom, m_width - m_scrollbar_width,
+                                            m_height, m_caption_height);
     for (COrvelImage* piece : {&m_frame_top, &m_frame_middle, &m_frame_bottom}) {
         piece->Fill(m_colour_pen, true);
     }
@@ -280,8 +281,8 @@ void CAreaGrid::DrawContent(CBaseImage& view, int top, int bottom) const {
 void CAreaGrid::PaintRefreshIndicator() {
     COrvelImage glyph;
     const bool retina = CApp::GetRetina();
-    CApp::i_glyph_man.Get(glyph, "display", retina ? "loadingr" : "loading",
-                          retina ? 2 * c_grid_loading_size : c_grid_loading_size);
+    CToolkitPages::i_glyph_man.Get(glyph, "display", retina ? "loadingr" : "loading",
+                                   retina ? 2 * c_grid_loading_size : c_grid_loading_size);
     if (m_offset > c_max_scroll && m_offset < 0) {
         glyph.DimAlpha(static_cast<float>(-m_offset) / static_cast<float>(-c_max_scroll));
     }

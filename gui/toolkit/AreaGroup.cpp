@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 
 namespace {
@@ -49,7 +50,7 @@ void CAreaGroup::SetEnableLabel(bool enable) {
 
 void CAreaGroup::OnResize() {
     const unsigned height = m_height > c_group_frame_top ? m_height - c_group_frame_top : 0;
-    CApp::i_glyph_man.GetFrame(m_frame, m_width, height, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, m_width, height, false, false);
     m_frame.Fill(m_colour_pen, true);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ unsigned AreaImageParentHeight(const CArea2* parent) {
 
 CAreaImage::CAreaImage(CArea2* parent, const std::string& name, bool fit)
     : CArea2(parent, false, AreaImageParentWidth(parent), AreaImageParentHeight(parent)),
-      m_picture(CApp::i_skin_man.Get(name, c_image_lookup_size)) {
+      m_picture(CToolkitPages::i_skin_man.Get(name, c_image_lookup_size)) {
     Initialise(fit);
 }
 
 CAreaImage::CAreaImage(CArea2* parent, const std::string& page, const std::string& name, bool fit)
     : CArea2(parent, false, c_image_default_size, c_image_default_size),
-      m_picture(CApp::i_glyph_man.Get(page, name, c_image_lookup_size)) {
+      m_picture(CToolkitPages::i_glyph_man.Get(page, name, c_image_lookup_size)) {
     Initialise(fit);
 }
 

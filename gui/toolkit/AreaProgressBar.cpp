@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <cmath>
 
@@ -42,11 +43,11 @@ void CAreaProgressBar::SetPosition(float value) {
 
 void CAreaProgressBar::PaintBar() {
     const unsigned half = m_height / 2;
-    CApp::i_glyph_man.GetFrame(m_bar, m_width, half, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_bar, m_width, half, false, false);
     const auto filled = static_cast<unsigned>(std::trunc(static_cast<float>(m_width) * m_position));
     if (filled > 0 && half > 0) {
         COrvelImage fill;
-        CApp::i_glyph_man.GetFrameFill(fill, filled, half, false);
+        CToolkitPages::i_glyph_man.GetFrameFill(fill, filled, half, false);
         m_bar.DrawHtp(CPoint(), fill);
     }
     m_bar.Fill(m_colour_pen, true);

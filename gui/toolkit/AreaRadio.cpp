@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ void CAreaRadio::SetColourPen(const CColour8& colour) {
 
 void CAreaRadio::OnResize() {
     const unsigned segment = SegmentWidth();
-    CApp::i_glyph_man.GetFrame(m_frame, GetCount() * segment, m_height, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, GetCount() * segment, m_height, false, false);
     m_frame.Fill(m_colour_pen, true);
     if (m_height < 4 || segment < 2) {
         m_end = COrvelImage();
@@ -80,7 +81,7 @@ void CAreaRadio::OnResize() {
         return;
     }
     COrvelImage caption;
-    CApp::i_glyph_man.GetFrameCaption(caption, m_height - 4, segment - 2);
+    CToolkitPages::i_glyph_man.GetFrameCaption(caption, m_height - 4, segment - 2);
     caption.Rotate(270);
     caption.Fill(m_colour_pen, true);
     m_end = COrvelImage(caption.GetWidth(), caption.GetHeight(), m_colour_brush);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ constexpr int c_scrollbar_mark_length = 10;
 // The glyph of the page "display"; empty when it is missing.
 COrvelImage ScrollbarGlyph(const char* name) {
     COrvelImage glyph;
-    CApp::i_glyph_man.Get(glyph, "display", name, c_scrollbar_glyph_size);
+    CToolkitPages::i_glyph_man.Get(glyph, "display", name, c_scrollbar_glyph_size);
     return glyph;
 }
 
@@ -207,7 +208,7 @@ void CAreaScrollbar::OnResize() {
 }
 
 void CAreaScrollbar::MakeFrame() {
-    CApp::i_glyph_man.GetFrame(m_frame, m_width, m_height, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, m_width, m_height, false, false);
     if (m_connected) {
         MarkGridEdges();
     }
@@ -251,8 +252,8 @@ void CAreaScrollbar::MakeThumb() {
         m_thumb = COrvelImage();
         return;
     }
-    CApp::i_glyph_man.GetFrameFill(m_thumb, static_cast<unsigned>(rect.GetWidth()),
-                                   static_cast<unsigned>(rect.GetHeight()), false);
+    CToolkitPages::i_glyph_man.GetFrameFill(m_thumb, static_cast<unsigned>(rect.GetWidth()),
+                                            static_cast<unsigned>(rect.GetHeight()), false);
     COrvelImage grip = ScrollbarGlyph("grip_up");
     if (IsHorizontal()) {
         grip.Rotate(90);

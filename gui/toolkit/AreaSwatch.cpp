@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <cctype>
 
@@ -48,7 +49,7 @@ void CAreaSwatch::SetColourPen(const CColour8& colour) {
 }
 
 void CAreaSwatch::OnResize() {
-    const COrvelImage glyph = CApp::i_glyph_man.Get("display", "swatch", c_swatch_glyph_size);
+    const COrvelImage glyph = CToolkitPages::i_glyph_man.Get("display", "swatch", c_swatch_glyph_size);
     m_swatch = COrvelImage(m_width, m_height, CColour8(0u));
     if (glyph.GetWidth() != 0 && glyph.GetHeight() != 0 && m_width != 0 && m_height != 0) {
         m_swatch.StretchDraw(glyph, true);

@@ -4,6 +4,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCounter.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ CAreaUpDownSingle::~CAreaUpDownSingle() = default;
 
 CAreaButtonSoft* CAreaUpDownSingle::MakeButton(const char* icon) {
     auto* button = new CAreaButtonSoft(this, false);
-    button->SetIcon(CApp::i_glyph_man.Get("display", icon, c_updown_icon_size));
+    button->SetIcon(CToolkitPages::i_glyph_man.Get("display", icon, c_updown_icon_size));
     button->SetOnClick(this, WrapperButton);
     button->SetRepetition(true);
     return button;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <SDL.h>
 
@@ -14,7 +15,9 @@ SDL_Cursor* CursorManagerCreate(const uint8_t* data, const uint8_t* mask, int wi
     return SDL_CreateCursor(data, mask, width, height, hotX, hotY);
 }
 
-COrvelImage CursorManagerSkin(const std::string& name, unsigned size) { return CApp::i_skin_man.Get(name, size); }
+COrvelImage CursorManagerSkin(const std::string& name, unsigned size) {
+    return CToolkitPages::i_skin_man.Get(name, size);
+}
 
 } // namespace
 

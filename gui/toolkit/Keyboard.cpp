@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <SDL.h>
 
@@ -107,7 +108,7 @@ CKeyboard::CKeyboard(CArea2* parent) : CArea2(parent, false) {
 }
 
 void CKeyboard::LoadPicture() {
-    m_picture = CApp::i_skin_man.Get(m_digits ? "keyboard2" : "keyboard", c_keyboard_skin_size);
+    m_picture = CToolkitPages::i_skin_man.Get(m_digits ? "keyboard2" : "keyboard", c_keyboard_skin_size);
 }
 
 bool CKeyboard::KeyToRect(int key, CRect& rect) const {

@@ -13,12 +13,13 @@
 #include "base/IpAddress.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/dialogs/DialogDateAndTime.h"
 #include "gui/toolkit/dialogs/DialogIp.h"
 #include "gui/toolkit/dialogs/DialogIpAndSubnet.h"
 #include "gui/toolkit/dialogs/DialogMacAddress.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
 
 #include <SDL.h>
@@ -37,7 +38,7 @@ void AddressFuzzResources() {
     SDL_free(base);
     const char* fonts = std::getenv("LANTARA_TEST_FONTS");
     CApp2::i_font_man.Load(fonts != nullptr ? std::string(fonts) : program + "../../fonts");
-    CApp::i_glyph_man.Load(program + "../../glyphs");
+    CToolkitPages::i_glyph_man.Load(program + "../../glyphs");
 }
 
 [[noreturn]] void AddressFuzzFail(const char* what, const std::string& text) {

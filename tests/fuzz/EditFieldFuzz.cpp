@@ -12,6 +12,7 @@
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
 #include "tests/fuzz/FuzzProcess.h"
 
@@ -32,7 +33,7 @@ void EditFuzzResources() {
     SDL_free(base);
     const char* fonts = std::getenv("LANTARA_TEST_FONTS");
     CApp2::i_font_man.Load(fonts != nullptr ? std::string(fonts) : program + "../../fonts");
-    CApp::i_glyph_man.Load(program + "../../glyphs");
+    CToolkitPages::i_glyph_man.Load(program + "../../glyphs");
 }
 
 class CEditFuzzInput {

@@ -11,11 +11,12 @@
 #include "base/IpAddress.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/dialogs/DialogNumber.h"
 #include "gui/toolkit/dialogs/DialogNumberDotSeparated.h"
 #include "gui/toolkit/dialogs/DialogString.h"
+#include "gui/toolkit/FontManager.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
 
 #include <SDL.h>
@@ -33,7 +34,7 @@ void ValueFuzzResources() {
     SDL_free(base);
     const char* fonts = std::getenv("LANTARA_TEST_FONTS");
     CApp2::i_font_man.Load(fonts != nullptr ? std::string(fonts) : program + "../../fonts");
-    CApp::i_glyph_man.Load(program + "../../glyphs");
+    CToolkitPages::i_glyph_man.Load(program + "../../glyphs");
 }
 
 [[noreturn]] void ValueFuzzFail(const char* what, const std::string& text) {

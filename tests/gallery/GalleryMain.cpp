@@ -106,6 +106,8 @@
 #include "shell/App2.h"
 #include "shell/AreaMain.h"
 
+#include "gui/toolkit/ToolkitPages.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -260,8 +262,8 @@ void GalleryLoadPages() {
     char* base = SDL_GetBasePath();
     const std::string shared = fonts != nullptr ? std::string(fonts) + "/.." : std::string(base != nullptr ? base : "./") + "..";
     SDL_free(base);
-    CApp::i_glyph_man.Load(shared + "/glyphs");
-    CApp::i_skin_man.Load(shared + "/skin");
+    CToolkitPages::i_glyph_man.Load(shared + "/glyphs");
+    CToolkitPages::i_skin_man.Load(shared + "/skin");
     // The desktop's button images carry no suffix.
     CApp2::i_idevice = idDesktop;
 }
@@ -538,8 +540,9 @@ public:
                                        ptResizeLeftRight, ptResizeTopBottom};
         int left = 10;
         for (TPointerType shape : shapes) {
-            const CCostumCursor cursor(CApp::i_skin_man.Get(CCursorManager::SkinName(shape), CCursorManager::c_size),
-                                       CCursorManager::c_size, CCursorManager::c_size);
+            const CCostumCursor cursor(
+                CToolkitPages::i_skin_man.Get(CCursorManager::SkinName(shape), CCursorManager::c_size),
+                CCursorManager::c_size, CCursorManager::c_size);
             for (unsigned y = 0; y < cursor.GetHeight(); ++y) {
                 for (unsigned x = 0; x < cursor.GetWidth(); ++x) {
                     CColour8 colour = ((x + y) % 2 == 0) ? CColour8(150, 150, 150, 255) : CColour8(110, 110, 110, 255);
@@ -560,7 +563,7 @@ public:
 // in a second keyboard beside it.
 std::function<void()> GalleryKeyboard(CArea2& root) {
     char* base = SDL_GetBasePath();
-    CApp::i_skin_man.Load(std::string(base != nullptr ? base : "./") + "../skin");
+    CToolkitPages::i_skin_man.Load(std::string(base != nullptr ? base : "./") + "../skin");
     SDL_free(base);
     for (int i = 0; i < 6; ++i) {
         new CGalleryArea(&root, GalleryRect(40 + i * 310, 40, 290, 560), CColour8(40 + i * 20, 70, 120, 255), false);

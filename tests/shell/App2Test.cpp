@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 
 #include <SDL.h>
@@ -167,7 +168,7 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
         EXPECT_EQ(CApp::i_operating_system, osLinux);
         EXPECT_EQ(CApp::GetVersion(), CVersion(1, 2, 3));
         EXPECT_FALSE(CApp::i_force_software_renderer);
-        EXPECT_EQ(CApp::i_skin_man.GetSkin(), "LantaraPro");
+        EXPECT_EQ(CToolkitPages::i_skin_man.GetSkin(), "LantaraPro");
 
         for (const fs::path& folder : {m_home / "Marrowfield" / "LantaraPro" / "Logs",
                                        m_home / "Marrowfield" / "Common" / "Languages" / "Factory",

@@ -8,7 +8,6 @@
 #include "../app/TestHttpServer.h"
 #include "app/UpdateCheck.h"
 #include "engine/cue/CueManager.h"
-#include "gui/screens/console/AreaDisplay.h"
 #include "gui/screens/playback/DialogDump.h"
 #include "gui/screens/tiles/DialogQuery.h"
 #include "gui/screens/tiles/DialogQueryLoad.h"
@@ -17,18 +16,20 @@
 #include "gui/toolkit/AreaImage.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaProgressBar.h"
-#include "gui/toolkit/TextureAdapter.h"
 #include "gui/toolkit/dialogs/DialogMessage.h"
 #include "gui/toolkit/dialogs/DialogPower.h"
 #include "gui/toolkit/dialogs/DialogProgress.h"
-#include "proxy/core/PrxOptions.h"
-#include "proxy/cue/PrxPlaybackManager.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/dashboard/PrxDashboardGrid.h"
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxPlaybackManager.h"
+#include "gui/screens/console/AreaDisplay.h"
 #include "shell/AreaMain.h"
 
 #include <SDL_keycode.h>
@@ -202,7 +203,7 @@ TEST_F(AreaDisplay, ButtonRowsByWidth) {
 TEST_F(AreaDisplay, TheSkinsLogoShowsWholeBesideTheButtonsFrom1300) {
     CAreaDisplay* display = Display();
     CAreaImage* logo = display->GetLogo();
-    const COrvelImage skin = CApp::i_skin_man.Get("logo", 32);
+    const COrvelImage skin = CToolkitPages::i_skin_man.Get("logo", 32);
     ASSERT_GT(skin.GetWidth(), 0u);
     EXPECT_EQ(logo->GetPicture(), skin);
     EXPECT_EQ(logo->GetWidth(), skin.GetWidth());

@@ -6,16 +6,17 @@
 #include "app/LanguageManager.h"
 #include "engine/dashboard/CommandLine.h"
 #include "engine/dashboard/DashboardProgrammer.h"
-#include "gui/screens/console/AreaProgrammer.h"
-#include "gui/screens/console/AreaProgrammerButtons.h"
-#include "gui/screens/console/AreaProgrammerKeypad.h"
 #include "gui/screens/programmer/AreaViewProgrammer.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/TextureAdapter.h"
-#include "proxy/core/PrxOptions.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardCommand.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/core/PrxOptions.h"
+#include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/console/AreaProgrammerButtons.h"
+#include "gui/screens/console/AreaProgrammerKeypad.h"
 
 #include <fstream>
 
@@ -301,7 +302,7 @@ TEST_F(AreaProgrammerButtons, StretchedKeysPaintTheSkinFaceAtEverySize) {
     };
     const auto expected = [](const char* skin, unsigned width, unsigned height) {
         COrvelImage face(width, height, CColour8(0, 0, 0, 0));
-        face.StretchDraw(CApp::i_skin_man.Get(skin, 32), true);
+        face.StretchDraw(CToolkitPages::i_skin_man.Get(skin, 32), true);
         return face;
     };
     key->SetLabel("", false, false);

@@ -6,6 +6,7 @@
 // shipped skin and fonts under SDL's dummy video driver.
 
 #include "engine/fixture/PatchTestSupport.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/MirrorTestSupport.h"
 
 #include "app/App.h"
@@ -44,15 +45,15 @@ public:
         std::filesystem::copy(fonts.parent_path() / "skin", own / c_skin,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        CApp::i_skin_man.Load(own);
+        CToolkitPages::i_skin_man.Load(own);
     }
     static constexpr const char* c_skin = "consoletest";
 
 protected:
     void SetUp() override {
         PatchTest::SetUp();
-        m_skin = CApp::i_skin_man.GetSkin();
-        CApp::i_skin_man.SetSkin(c_skin);
+        m_skin = CToolkitPages::i_skin_man.GetSkin();
+        CToolkitPages::i_skin_man.SetSkin(c_skin);
         CApp2::i_idevice = idDesktop;
         m_root = std::make_unique<CProxyLantara>(m_engine.get());
         m_engine->SetProxy(m_root.get());
@@ -66,7 +67,7 @@ protected:
         m_engine->SetProxy(nullptr);
         m_root.reset();
         CApp2::i_idevice = idUnknown;
-        CApp::i_skin_man.SetSkin(m_skin);
+        CToolkitPages::i_skin_man.SetSkin(m_skin);
         UserEvents();
         PatchTest::TearDown();
     }

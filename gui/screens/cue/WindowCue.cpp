@@ -10,28 +10,29 @@
 #include "gui/screens/tiles/DialogSelectAttribute.h"
 #include "gui/screens/tiles/DialogSelectPalette.h"
 #include "gui/toolkit/AreaButtonSoft.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/dialogs/DialogCoordinate.h"
 #include "gui/toolkit/dialogs/DialogFloat.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/SubjectList.h"
-#include "proxy/SubjectListBuilders.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
-#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueChange.h"
 #include "proxy/cue/PrxCueStream.h"
 #include "proxy/cue/PrxCueTarget.h"
 #include "proxy/cue/PrxCuelist.h"
-#include "proxy/cue/PrxSelectionCue.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
-#include "proxy/fixture/PrxSelectionFixture.h"
-#include "proxy/personality/PrxPersonality.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/programmer/PrxPalette.h"
 #include "proxy/programmer/PrxPaletteManager.h"
+#include "proxy/personality/PrxPersonality.h"
+#include "proxy/cue/PrxSelectionCue.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/SubjectList.h"
+#include "proxy/SubjectListBuilders.h"
 
 #include <algorithm>
 
@@ -88,9 +89,9 @@ CWindowCue::CWindowCue(CArea2* parent, CProxyLantara* root)
     m_set_palette = WindowCueButton(this);
     m_close = WindowCueButton(this);
     m_previous = WindowCueButton(this);
-    m_previous->SetIcon(CApp::i_glyph_man.Get("display", "left", c_window_cue_icon_size));
+    m_previous->SetIcon(CToolkitPages::i_glyph_man.Get("display", "left", c_window_cue_icon_size));
     m_next = WindowCueButton(this);
-    m_next->SetIcon(CApp::i_glyph_man.Get("display", "right", c_window_cue_icon_size));
+    m_next->SetIcon(CToolkitPages::i_glyph_man.Get("display", "right", c_window_cue_icon_size));
     m_streams = std::make_unique<CSubjectList<CPrxCueStream>>();
     m_changes = std::make_unique<CSubjectList<CPrxCueChange>>();
     UpdateObserverOptions(ncAll);
@@ -109,19 +110,13 @@ CWindowCue::~CWindowCue() {
     }
 }
 
-const CSubjectList<CPrxCueStream>& CWindowCue::GetStreamList() const {
-    return *m_streams;
-}
+const CSubjectList<CPrxCueStream>& CWindowCue::GetStreamList() const { return *m_streams; }
 
-const CSubjectList<CPrxCueChange>& CWindowCue::GetChangeList() const {
-    return *m_changes;
-}
+const CSubjectList<CPrxCueChange>& CWindowCue::GetChangeList() const { return *m_changes; }
 
 // --- state ---
 
-CPrxCuelist* CWindowCue::Cuelist() const {
-    return m_cue == nullptr ? nullptr : m_cue->GetCuelist();
-}
+CPrxCuelist* CWindowCue::Cuelist() const { return m_cue == nullptr ? nullptr : m_cue->GetCuelist(); }
 
 TAttribute CWindowCue::AttributeOfColumn(unsigned column) const {
     const CPrxCuelist* cuelist = Cuelist();
@@ -646,8 +641,8 @@ void CWindowCue::OnGetCell(CArea2* grid, unsigned column, unsigned row, std::str
         colour = c_window_cue_red;
         return;
     }
-    icons.push_back(
-        CApp::i_glyph_man.Get("class", FixtureClassToString(sub->GetPersonality().GetClass()), c_window_cue_icon_size));
+    icons.push_back(CToolkitPages::i_glyph_man.Get("class", FixtureClassToString(sub->GetPersonality().GetClass()),
+                                                   c_window_cue_icon_size));
 }
 
 void CWindowCue::OnGetAttribute(CArea2* grid, unsigned column, TAttribute& attribute) const {
@@ -677,9 +672,7 @@ void CWindowCue::OnGetArgument(CArea2* grid, unsigned column, unsigned row, TAtt
 
 // --- wrappers ---
 
-void CWindowCue::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CWindowCue*>(self)->OnChange(sender);
-}
+void CWindowCue::WrapperChange(void* self, CArea2* sender) { static_cast<CWindowCue*>(self)->OnChange(sender); }
 
 void CWindowCue::WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row) {
     static_cast<CWindowCue*>(self)->OnDblClick(grid, column, row);

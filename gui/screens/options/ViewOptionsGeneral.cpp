@@ -9,8 +9,9 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/dialogs/DialogString.h"
+#include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/core/PrxAstronomicClock.h"
 #include "proxy/core/PrxOptions.h"
@@ -216,7 +217,8 @@ void CViewOptionsGeneral::OnGetCell(CArea2* grid, unsigned column, unsigned row,
         colour = selected ? m_colour_brush : m_colour_pen;
         if (column == 0) {
             text = language->GetLabel();
-            icons.push_back(CApp::i_glyph_man.Get(c_general_glyph_page, language->GetIconLabel(), c_glyph_size));
+            icons.push_back(
+                CToolkitPages::i_glyph_man.Get(c_general_glyph_page, language->GetIconLabel(), c_glyph_size));
         }
     } else if (grid == m_sizes && row < c_sizes) {
         const TScreenSize size = c_offered_sizes[row];

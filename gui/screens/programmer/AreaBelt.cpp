@@ -7,6 +7,7 @@
 #include "gui/screens/programmer/AttributePreview.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/fixture/PrxGobo.h"
@@ -58,7 +59,7 @@ CAreaBelt::CAreaBelt(CArea2* parent, CProxyLantara* root, TAttribute attribute)
       m_patterns(root != nullptr ? root->GetPatternManager() : nullptr), m_attribute(attribute) {
     m_class_name = "CAreaBelt";
     SetFontSize(c_font_size);
-    m_missing = CApp::i_glyph_man.Get("display", "missing", c_belt_glyph);
+    m_missing = CToolkitPages::i_glyph_man.Get("display", "missing", c_belt_glyph);
 }
 
 CAreaBelt::~CAreaBelt() = default;
@@ -151,7 +152,7 @@ void CAreaBelt::DrawSlot(const CPrxPersSlot& slot, COrvelImage& square) const {
     } else if (m_attribute == atPrism) {
         char name[32];
         std::snprintf(name, sizeof name, "facet_%u", slot.GetFacet());
-        const COrvelImage glyph = CApp::i_glyph_man.Get("prism", name, square.GetWidth());
+        const COrvelImage glyph = CToolkitPages::i_glyph_man.Get("prism", name, square.GetWidth());
         if (!BeltEmpty(glyph)) {
             square.StretchDraw(glyph, true);
         }
@@ -189,13 +190,13 @@ void CAreaBelt::LoadLayer(CPrxPersWheel* wheel) {
         }
     } else if (m_attribute == atGobo2) {
         const CPrxPatternPage* page = m_patterns != nullptr ? m_patterns->GetItem(m_page_index) : nullptr;
-        if (page == nullptr || CApp::i_glyph_man.GetItem("pattern") == nullptr) {
+        if (page == nullptr || CToolkitPages::i_glyph_man.GetItem("pattern") == nullptr) {
             return;
         }
         for (unsigned i = 0; i < page->GetCount(); ++i) {
             COrvelImage glyph;
-            CApp::i_glyph_man.Get(glyph, "pattern", CBasePattern::TypeToString(page->GetItem(i)->GetType()),
-                                  c_belt_glyph);
+            CToolkitPages::i_glyph_man.Get(glyph, "pattern", CBasePattern::TypeToString(page->GetItem(i)->GetType()),
+                                           c_belt_glyph);
             m_pictures.push_back(OrMissing(glyph));
         }
     } else if (m_attribute == atGobo3) {
@@ -236,7 +237,7 @@ void CAreaBelt::PaintFrame() {
         m_frame = COrvelImage();
         return;
     }
-    CApp::i_glyph_man.GetFrame(m_frame, m_width, m_height, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_frame, m_width, m_height, false, false);
     m_frame.Fill(m_colour_pen, true);
 }
 
@@ -247,9 +248,9 @@ void CAreaBelt::PaintKnob() {
         return;
     }
     const CColour8 colour = m_active ? c_belt_red : m_colour_pen;
-    CApp::i_glyph_man.GetFrame(m_knob, m_width, m_width, false, false);
+    CToolkitPages::i_glyph_man.GetFrame(m_knob, m_width, m_width, false, false);
     m_knob.Fill(colour, true);
-    CApp::i_glyph_man.GetFrame(m_knob_pressed, m_width, m_width, false, true);
+    CToolkitPages::i_glyph_man.GetFrame(m_knob_pressed, m_width, m_width, false, true);
     m_knob_pressed.Fill(colour, true);
 }
 

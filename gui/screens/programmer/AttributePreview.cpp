@@ -7,6 +7,7 @@
 #include "base/Rect.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
 #include "proxy/personality/PrxPersSlot.h"
 
@@ -65,7 +66,7 @@ CPoint PreviewTextCorner(const COrvelImage& image, const COrvelImage& text) {
 } // namespace
 
 void DrawGraph(COrvelImage& image, float value, const CColour16& colour, bool text) {
-    CApp::i_glyph_man.GetZebra(image);
+    CToolkitPages::i_glyph_man.GetZebra(image);
     const unsigned size = PreviewGraphTextSize(image.GetWidth());
     if (text && size != 0) {
         COrvelImage label;
@@ -81,7 +82,7 @@ void DrawGraph(COrvelImage& image, float value, const CColour16& colour, bool te
 }
 
 void DrawGraphSigned(COrvelImage& image, float value, const CColour16& colour, bool text) {
-    CApp::i_glyph_man.GetZebra(image);
+    CToolkitPages::i_glyph_man.GetZebra(image);
     const unsigned size = PreviewGraphTextSize(image.GetWidth());
     if (text && size != 0) {
         COrvelImage label;

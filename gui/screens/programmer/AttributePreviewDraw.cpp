@@ -11,6 +11,7 @@
 #include "gui/screens/programmer/XyPainter.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/fixture/PrxGobo.h"
 #include "proxy/fixture/PrxGoboManager.h"
 #include "proxy/personality/PrxPersSlot.h"
@@ -47,58 +48,32 @@ struct SPreviewRow {
 
 // Every attribute that is not a text; the rest default to the text preview.
 constexpr SPreviewRow c_preview_rows[] = {
-    {atPosition, pkXy, nullptr},
-    {atShape, pkShape, nullptr},
-    {atIntensityFx, pkShape, nullptr},
-    {atIrisFx, pkShape, nullptr},
-    {atColourMixFx, pkShape, nullptr},
-    {atDimmer, pkGraphText, nullptr},
-    {atShutter, pkSwitch, "shutter_on"},
-    {atLampOn, pkSwitch, "lamp_on"},
-    {atLampOff, pkSwitch, "lamp_off"},
-    {atReset, pkSwitch, "reset"},
-    {atSpeed, pkGraph, nullptr},
-    {atIris, pkGraph, nullptr},
-    {atFocus, pkGraph, nullptr},
-    {atZoom, pkGraph, nullptr},
-    {atFrost, pkGraph, nullptr},
-    {atStrobeLinear, pkGraph, nullptr},
-    {atStrobePulse, pkGraph, nullptr},
-    {atStrobeRandom, pkGraph, nullptr},
-    {atColour1Scroll, pkGraph, nullptr},
-    {atColour2Scroll, pkGraph, nullptr},
-    {atColour3Scroll, pkGraph, nullptr},
-    {atColour1Random, pkGraph, nullptr},
-    {atColour2Random, pkGraph, nullptr},
-    {atCtc, pkGraph, nullptr},
-    {atGoboScroll, pkGraph, nullptr},
-    {atGoboIndex, pkGraph, nullptr},
-    {atPrismIndex, pkGraph, nullptr},
-    {atFog, pkGraph, nullptr},
-    {atFan, pkGraph, nullptr},
-    {atCustom1, pkGraph, nullptr},
-    {atCustom2, pkGraph, nullptr},
-    {atCustom3, pkGraph, nullptr},
-    {atCustom4, pkGraph, nullptr},
-    {atCustom5, pkGraph, nullptr},
-    {atCustom6, pkGraph, nullptr},
-    {atCustom7, pkGraph, nullptr},
-    {atCustom8, pkGraph, nullptr},
-    {atColourRgb, pkColourRgb, nullptr},
-    {atColourCmy, pkColourWheel, nullptr},
-    {atColour1, pkColourWheel, nullptr},
-    {atColour2, pkColourWheel, nullptr},
-    {atColour3, pkColourWheel, nullptr},
-    {atGobo1, pkGobo, nullptr},
-    {atGobo2, pkGobo, nullptr},
-    {atGobo3, pkGobo, nullptr},
-    {atGobo1Rotation, pkGraphSigned, nullptr},
-    {atGobo2Rotation, pkGraphSigned, nullptr},
-    {atGobo3Rotation, pkGraphSigned, nullptr},
-    {atPrismRotation, pkGraphSigned, nullptr},
-    {atPrism, pkPrism, nullptr},
-    {atFrame, pkBackground, nullptr},
-    {atParked, pkBackground, nullptr},
+    {atPosition, pkXy, nullptr},           {atShape, pkShape, nullptr},
+    {atIntensityFx, pkShape, nullptr},     {atIrisFx, pkShape, nullptr},
+    {atColourMixFx, pkShape, nullptr},     {atDimmer, pkGraphText, nullptr},
+    {atShutter, pkSwitch, "shutter_on"},   {atLampOn, pkSwitch, "lamp_on"},
+    {atLampOff, pkSwitch, "lamp_off"},     {atReset, pkSwitch, "reset"},
+    {atSpeed, pkGraph, nullptr},           {atIris, pkGraph, nullptr},
+    {atFocus, pkGraph, nullptr},           {atZoom, pkGraph, nullptr},
+    {atFrost, pkGraph, nullptr},           {atStrobeLinear, pkGraph, nullptr},
+    {atStrobePulse, pkGraph, nullptr},     {atStrobeRandom, pkGraph, nullptr},
+    {atColour1Scroll, pkGraph, nullptr},   {atColour2Scroll, pkGraph, nullptr},
+    {atColour3Scroll, pkGraph, nullptr},   {atColour1Random, pkGraph, nullptr},
+    {atColour2Random, pkGraph, nullptr},   {atCtc, pkGraph, nullptr},
+    {atGoboScroll, pkGraph, nullptr},      {atGoboIndex, pkGraph, nullptr},
+    {atPrismIndex, pkGraph, nullptr},      {atFog, pkGraph, nullptr},
+    {atFan, pkGraph, nullptr},             {atCustom1, pkGraph, nullptr},
+    {atCustom2, pkGraph, nullptr},         {atCustom3, pkGraph, nullptr},
+    {atCustom4, pkGraph, nullptr},         {atCustom5, pkGraph, nullptr},
+    {atCustom6, pkGraph, nullptr},         {atCustom7, pkGraph, nullptr},
+    {atCustom8, pkGraph, nullptr},         {atColourRgb, pkColourRgb, nullptr},
+    {atColourCmy, pkColourWheel, nullptr}, {atColour1, pkColourWheel, nullptr},
+    {atColour2, pkColourWheel, nullptr},   {atColour3, pkColourWheel, nullptr},
+    {atGobo1, pkGobo, nullptr},            {atGobo2, pkGobo, nullptr},
+    {atGobo3, pkGobo, nullptr},            {atGobo1Rotation, pkGraphSigned, nullptr},
+    {atGobo2Rotation, pkGraphSigned, nullptr}, {atGobo3Rotation, pkGraphSigned, nullptr},
+    {atPrismRotation, pkGraphSigned, nullptr}, {atPrism, pkPrism, nullptr},
+    {atFrame, pkBackground, nullptr},      {atParked, pkBackground, nullptr},
 };
 
 const SPreviewRow* PreviewRowOf(TAttribute attribute) {
@@ -162,7 +137,8 @@ std::string PreviewText(const CArg& value) {
     return text;
 }
 
-void PreviewDrawText(const CArg& value, const CColour8& foreground, const CColour8& background, COrvelImage& image) {
+void PreviewDrawText(const CArg& value, const CColour8& foreground, const CColour8& background,
+                     COrvelImage& image) {
     image.Fill(background, false);
     constexpr TAlignment centre = 2;
     CArea2::RenderTextToImage(image, PreviewText(value), foreground, "Arial", 10,
@@ -179,9 +155,9 @@ void PreviewDrawSwitch(const SPreviewRow& row, const CArg& value, COrvelImage& i
     // Lamp on asks for the variant nearest the size itself, the others for
     // the one nearest twice the size.
     if (row.attribute == atLampOn) {
-        CApp::i_glyph_man.Get(glyph, "display", name, 32);
+        CToolkitPages::i_glyph_man.Get(glyph, "display", name, 32);
     } else {
-        glyph = CApp::i_glyph_man.Get("display", name, 32);
+        glyph = CToolkitPages::i_glyph_man.Get("display", name, 32);
     }
     if (glyph.GetWidth() != 0 && glyph.GetHeight() != 0) {
         image.StretchDraw(glyph, true);
@@ -212,7 +188,7 @@ void DrawAttribute(TAttribute attribute, const CArg& value, const CColour8& fore
     case pkShape: {
         const CFx fx = static_cast<CFx>(value);
         COrvelImage glyph;
-        CApp::i_glyph_man.Get(glyph, "shape", CFx::ShapeToString(fx.GetShape()), image.GetWidth());
+        CToolkitPages::i_glyph_man.Get(glyph, "shape", CFx::ShapeToString(fx.GetShape()), image.GetWidth());
         if (glyph.GetWidth() != 0 && glyph.GetHeight() != 0) {
             image.StretchDraw(glyph, true);
         }
@@ -250,7 +226,7 @@ void DrawAttribute(TAttribute attribute, const CArg& value, const CColour8& fore
     case pkPrism: {
         const unsigned facets = value.GetUnsigned() == 0 ? 1 : value.GetUnsigned();
         const COrvelImage glyph =
-            CApp::i_glyph_man.Get("prism", "facet_" + std::to_string(facets), PreviewSquareSide(image));
+            CToolkitPages::i_glyph_man.Get("prism", "facet_" + std::to_string(facets), PreviewSquareSide(image));
         if (glyph.GetWidth() != 0 && glyph.GetHeight() != 0) {
             PreviewStretchSquare(image, glyph);
         }

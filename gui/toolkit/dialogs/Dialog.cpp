@@ -3,10 +3,9 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 
-CDialog::CDialog(CArea2* owner) : CArea2(owner, true) {
-    m_class_name = "CDialog";
-}
+CDialog::CDialog(CArea2* owner) : CArea2(owner, true) { m_class_name = "CDialog"; }
 
 CDialog::CDialog(CArea2* owner, unsigned width, unsigned height) : CArea2(owner, true, width, height) {
     m_class_name = "CDialog";
@@ -21,12 +20,10 @@ CDialog::CDialog(CArea2* owner, const CRect& rect)
 CDialog::~CDialog() = default;
 
 void CDialog::OnResize() {
-    CApp::i_glyph_man.GetRoundedRectangle(m_background, m_width, m_height, m_colour_brush);
+    CToolkitPages::i_glyph_man.GetRoundedRectangle(m_background, m_width, m_height, m_colour_brush);
 }
 
-void CDialog::OnPaint(CTexture& target) {
-    target.Draw(m_background);
-}
+void CDialog::OnPaint(CTexture& target) { target.Draw(m_background); }
 
 void CDialog::OnTextInput(std::string text, bool& handled) {
     (void)text;

@@ -10,9 +10,10 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/dialogs/DialogNotification.h"
 #include "gui/toolkit/FileBrowserView.h"
 #include "gui/toolkit/SkinManager.h"
-#include "gui/toolkit/dialogs/DialogNotification.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,7 +68,7 @@ CDialogFile::CDialogFile(CArea2* owner, CProxyLantara* proxy, const std::string&
     m_confirm = DialogFileButton(this, mode);
     m_cancel = DialogFileButton(this, "Cancel");
     m_folder = DialogFileButton(this, "");
-    m_folder->SetIcon(CApp::i_skin_man.Get(CApp::GetRetina() ? "folderr" : "folder", c_dialog_file_icon_size));
+    m_folder->SetIcon(CToolkitPages::i_skin_man.Get(CApp::GetRetina() ? "folderr" : "folder", c_dialog_file_icon_size));
     m_list = new CAreaGrid(this, true, false);
     m_list->SetOnGetCaption(this, WrapperGetCaption);
     m_list->SetOnGetCell(this, WrapperGetCell);
@@ -195,9 +196,8 @@ void CDialogFile::WrapperChange(void* self, CArea2* sender) {
 
 void CDialogFile::OnGetCaption(unsigned column, std::string& caption) const {
     static constexpr std::array<const char*, 3> captions = {"date", "time", "size"};
-    caption = column == 0                 ? m_view->GetPath()
-              : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
-                                          : std::string();
+    caption = column == 0 ? m_view->GetPath() : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
+                                                                          : std::string();
 }
 
 void CDialogFile::OnGetCell(unsigned column, unsigned row, std::string& text, CColour8& colour,

@@ -5,6 +5,7 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <boost/regex.hpp>
 
@@ -37,7 +38,7 @@ CAreaButtonSoft* DialogIpButton(CDialogIp* dialog, const char* label, bool trans
 
 CAreaButtonSoft* DialogIpArrow(CDialogIp* dialog, const char* glyph) {
     auto* button = new CAreaButtonSoft(dialog, false);
-    button->SetIcon(CApp::i_glyph_man.Get("display", glyph, c_dialog_ip_icon_size));
+    button->SetIcon(CToolkitPages::i_glyph_man.Get("display", glyph, c_dialog_ip_icon_size));
     button->SetRepetition(true);
     button->SetOnClick(dialog, CDialogIp::WrapperChange);
     return button;

@@ -9,6 +9,7 @@
 // acts at a control's rectangle through the whole area tree.
 
 #include "engine/dashboard/DashboardBankTestSupport.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/MirrorTestSupport.h"
 
 #include "app/App.h"
@@ -77,14 +78,14 @@ public:
         std::filesystem::copy(fonts.parent_path() / "skin", own / c_skin,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        CApp::i_skin_man.Load(own);
+        CToolkitPages::i_skin_man.Load(own);
     }
 
 protected:
     void SetUp() override {
         DashboardBankTest::SetUp();
-        m_skin = CApp::i_skin_man.GetSkin();
-        CApp::i_skin_man.SetSkin(c_skin);
+        m_skin = CToolkitPages::i_skin_man.GetSkin();
+        CToolkitPages::i_skin_man.SetSkin(c_skin);
         CApp2::i_idevice = idDesktop;
         CApp2::i_shift = false;
         CApp2::i_ctrl = false;
@@ -104,7 +105,7 @@ protected:
         CApp2::i_idevice = idUnknown;
         CApp2::i_shift = false;
         CApp2::i_ctrl = false;
-        CApp::i_skin_man.SetSkin(m_skin);
+        CToolkitPages::i_skin_man.SetSkin(m_skin);
         DashboardBankTest::TearDown();
     }
 

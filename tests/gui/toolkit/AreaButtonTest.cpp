@@ -3,6 +3,7 @@
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ class AreaButton : public CWidgetTest {
 public:
     // A push button of the test skin "d" at (10, 10), 33 x 23.
     CAreaButton* Button(const std::string& skin = "d") {
-        CApp::i_skin_man.SetSkin(c_test_skin);
+        CToolkitPages::i_skin_man.SetSkin(c_test_skin);
         return Place(new CAreaButton(m_root.get(), skin, false));
     }
     static void BindAll(CAreaButton& button, SWidgetCalls& calls) {
@@ -87,7 +88,7 @@ TEST_F(AreaButton, FoundImagesAreKeptWhenTheSkinChanges) {
     button->SetDown(true);
     EXPECT_EQ(Paint(*button).GetPixel(1u, 1u).GetRed(), 41);
     // Looked up once: leaving the test skin does not change the face.
-    CApp::i_skin_man.SetSkin("lantara");
+    CToolkitPages::i_skin_man.SetSkin("lantara");
     EXPECT_EQ(Paint(*button).GetPixel(1u, 1u).GetRed(), 41);
 }
 
@@ -374,7 +375,7 @@ TEST_F(AreaButtonSoft, SizeFramesAndPen) {
     // Each state paints its own frame in the pen colour, alpha kept.
     soft->SetColourPen(CColour8(0, 200, 0, 255));
     COrvelImage frame;
-    CApp::i_glyph_man.GetFrame(frame, 100, 40, true, true);
+    CToolkitPages::i_glyph_man.GetFrame(frame, 100, 40, true, true);
     soft->SetOn(true);
     soft->SetDown(true);
     const COrvelImage painted = Paint(*soft);
@@ -387,7 +388,7 @@ TEST_F(AreaButtonSoft, SizeFramesAndPen) {
     // A resize rebuilds the frames at the new size.
     soft->SetWidthAndHeight(150, 60, false);
     const COrvelImage wide = Paint(*soft);
-    CApp::i_glyph_man.GetFrame(frame, 150, 60, true, true);
+    CToolkitPages::i_glyph_man.GetFrame(frame, 150, 60, true, true);
     EXPECT_EQ(wide.GetPixel(149u, 30u).GetAlpha(), frame.GetPixel(149u, 30u).GetAlpha());
     EXPECT_NE(wide.GetPixel(149u, 30u).GetAlpha(), 0);
 }
@@ -531,8 +532,8 @@ TEST_F(AreaButtonLed, ImagesFollowTheFlags) {
     for (const auto& c : cases) {
         CAreaButtonLed* led = Place(new CAreaButtonLed(m_root.get(), c.wide, c.menu));
         EXPECT_EQ(led->GetMyClassName(), "CAreaButtonLed");
-        const COrvelImage up = CApp::i_skin_man.Get(c.up, 32);
-        const COrvelImage down = CApp::i_skin_man.Get(c.down, 32);
+        const COrvelImage up = CToolkitPages::i_skin_man.Get(c.up, 32);
+        const COrvelImage down = CToolkitPages::i_skin_man.Get(c.down, 32);
         ASSERT_GT(down.GetWidth(), 0) << c.down;
         EXPECT_EQ(led->GetWidth(), down.GetWidth());
         EXPECT_EQ(led->GetHeight(), down.GetHeight());
@@ -544,8 +545,8 @@ TEST_F(AreaButtonLed, ImagesFollowTheFlags) {
 }
 
 TEST_F(AreaButtonLed, LedPlacementAndColour) {
-    const COrvelImage off = CApp::i_skin_man.Get("led_off", 32);
-    COrvelImage on = CApp::i_skin_man.Get("led_on", 32);
+    const COrvelImage off = CToolkitPages::i_skin_man.Get("led_off", 32);
+    COrvelImage on = CToolkitPages::i_skin_man.Get("led_on", 32);
     ASSERT_GT(off.GetWidth(), 0);
     on.Fill(CColour8(255, 0, 0, 255), true);
     const struct {
@@ -569,7 +570,7 @@ TEST_F(AreaButtonLed, LedPlacementAndColour) {
         m_root->RemoveArea(led);
     }
     // The red LED keeps the image's alpha.
-    const COrvelImage shipped = CApp::i_skin_man.Get("led_on", 32);
+    const COrvelImage shipped = CToolkitPages::i_skin_man.Get("led_on", 32);
     for (unsigned i = 0; i < on.GetSize(); ++i) {
         ASSERT_EQ(on.GetPixel(i).GetAlpha(), shipped.GetPixel(i).GetAlpha());
     }
@@ -622,7 +623,7 @@ TEST_F(AreaButtonLed, CallbacksAndDisabledPress) {
 class AreaButtonSound : public CWidgetSoundTest {};
 
 TEST_F(AreaButtonSound, EachButtonSoundsItsOwn) {
-    CApp::i_skin_man.SetSkin(c_test_skin);
+    CToolkitPages::i_skin_man.SetSkin(c_test_skin);
     auto* skin = Place(new CAreaButton(m_root.get(), "d", false), 0, 0);
     auto* soft = Place(new CAreaButtonSoft(m_root.get(), false), 0, 100);
     auto* led = Place(new CAreaButtonLed(m_root.get(), false, false), 0, 200);

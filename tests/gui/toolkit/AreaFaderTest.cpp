@@ -1,6 +1,7 @@
 #include "FaderTestSupport.h"
 
 #include "gui/toolkit/AreaFader.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <unistd.h>
 
@@ -236,11 +237,11 @@ TEST_F(AreaFader, NoTravelAndNoTrack) {
     fs::create_directories(folder / "trackless");
     const fs::path build = fs::path(std::getenv("LANTARA_TEST_FONTS")).parent_path();
     fs::copy_file(build / "skin" / "cap.png", folder / "trackless" / "cap3.png", fs::copy_options::overwrite_existing);
-    CApp::i_skin_man.Load(folder);
-    CApp::i_skin_man.SetSkin("trackless");
+    CToolkitPages::i_skin_man.Load(folder);
+    CToolkitPages::i_skin_man.SetSkin("trackless");
     CApp2::i_idevice = idIPhone3;
     CAreaFader* trackless = Fader();
-    CApp::i_skin_man.SetSkin("lantara");
+    CToolkitPages::i_skin_man.SetSkin("lantara");
     fs::remove_all(folder);
     ASSERT_NE(trackless->GetCap(), nullptr);
     trackless->SetType(ftTrack);

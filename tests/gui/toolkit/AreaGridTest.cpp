@@ -2,6 +2,7 @@
 
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaScrollbar.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 namespace area_grid_test {
 
@@ -821,7 +822,7 @@ TEST_F(AreaGrid, LoadingGlyphFadesInWhilePulling) {
     CAreaGrid* grid = Grid(false, 10, 400, 300);
     grid->SetDragable(true);
     grid->SetColourBrush(CColour8(0, 0, 0, 255));
-    const COrvelImage glyph = CApp::i_glyph_man.Get("display", "loading", 15);
+    const COrvelImage glyph = CToolkitPages::i_glyph_man.Get("display", "loading", 15);
     ASSERT_GT(glyph.GetWidth(), 0);
     // The glyph's spot: (width / 2 - scrollbar width, 14).
     const CRect spot = MakeRect(200 - 35, 14, glyph.GetWidth(), glyph.GetHeight());

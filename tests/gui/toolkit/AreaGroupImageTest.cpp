@@ -4,8 +4,9 @@
 #include "gui/toolkit/AreaImage.h"
 #include "gui/toolkit/AreaProgressBar.h"
 #include "gui/toolkit/AreaSwatch.h"
-#include "gui/toolkit/Window.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/WidgetShell.h"
+#include "gui/toolkit/Window.h"
 
 namespace area_group_image_test {
 
@@ -316,7 +317,7 @@ TEST_F(AreaGroupImage, SwatchTakesThePenAndSwallowsPressesWhileDisabled) {
     CAreaSwatch* swatch = Place(new CAreaSwatch(m_root.get()));
     EXPECT_EQ(swatch->GetColourPen(), CColour8(4, 5, 6, 255));
     EXPECT_EQ(swatch->GetFontSize(), 11u);
-    ASSERT_NE(CApp::i_glyph_man.Get("display", "swatch", 32).GetWidth(), 0);
+    ASSERT_NE(CToolkitPages::i_glyph_man.Get("display", "swatch", 32).GetWidth(), 0);
 
     swatch->OnResize();
     swatch->SetColourPen(CColour8(250, 0, 0, 255));

@@ -7,6 +7,7 @@
 #include "gui/toolkit/AreaColourSample.h"
 #include "gui/toolkit/AreaCounter.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 namespace area_small_widgets_test {
 
@@ -72,7 +73,7 @@ TEST_F(AreaSmallWidgets, BezelPiecesLandInPlace) {
     m_root->SetColourBrush(CColour8(9, 9, 9, 255));
     CAreaBezel* bezel = Place(new CAreaBezel(m_root.get(), 100, 80));
     EXPECT_EQ(bezel->GetColourBrush(), CColour8(0, 0, 0, 255));
-    const COrvelImage corner = CApp::i_skin_man.Get("bezel_corner_top_left", 32);
+    const COrvelImage corner = CToolkitPages::i_skin_man.Get("bezel_corner_top_left", 32);
     ASSERT_EQ(corner.GetWidth(), 16);
     EXPECT_EQ(bezel->GetClientRect(), MakeRect(16, 16, 68, 48));
 
@@ -86,13 +87,13 @@ TEST_F(AreaSmallWidgets, BezelPiecesLandInPlace) {
                    {"bezel_corner_bottom_right", 84, 64},
                    {"bezel_corner_bottom_left", 0, 64}};
     for (const auto& c : corners) {
-        const COrvelImage piece = CApp::i_skin_man.Get(c.piece, 32);
+        const COrvelImage piece = CToolkitPages::i_skin_man.Get(c.piece, 32);
         EXPECT_EQ(painted.Crop(MakeRect(c.x, c.y, 16, 16)), piece) << c.piece;
     }
     // Borders stretched between the corners; the piece's rows and columns
     // repeat along them.
-    const COrvelImage top = CApp::i_skin_man.Get("bezel_border_top", 32);
-    const COrvelImage left = CApp::i_skin_man.Get("bezel_border_left", 32);
+    const COrvelImage top = CToolkitPages::i_skin_man.Get("bezel_border_top", 32);
+    const COrvelImage left = CToolkitPages::i_skin_man.Get("bezel_border_left", 32);
     for (int y = 0; y < 16; ++y) {
         EXPECT_EQ(painted.GetPixel(50u, static_cast<unsigned>(y)), top.GetPixel(8u, static_cast<unsigned>(y))) << y;
     }
@@ -153,7 +154,7 @@ TEST_F(AreaCaptionBar, StandsOrLiesWithItsRoundedCorners) {
     // Orientation 0 builds the lying caption and stands it up.
     CAreaCaptionBar* caption = Caption(false);
     COrvelImage lying;
-    CApp::i_glyph_man.GetFrameCaption(lying, 200, 50);
+    CToolkitPages::i_glyph_man.GetFrameCaption(lying, 200, 50);
     lying.Fill(CColour8(0, 0, 200, 255), true);
     lying.Rotate(270);
     EXPECT_EQ(caption->GetBarImage(), lying);

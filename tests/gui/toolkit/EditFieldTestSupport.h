@@ -5,6 +5,7 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,10 +20,10 @@ public:
 
     static void SetUpTestSuite() {
         CArea2Test::SetUpTestSuite();
-        if (CApp::i_glyph_man.GetCount() == 0) {
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
             const char* fonts = std::getenv("LANTARA_TEST_FONTS");
             ASSERT_NE(fonts, nullptr);
-            CApp::i_glyph_man.Load(std::filesystem::path(fonts).parent_path() / "glyphs");
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(fonts).parent_path() / "glyphs");
         }
     }
     void SetUp() override {

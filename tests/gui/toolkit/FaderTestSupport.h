@@ -5,6 +5,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,8 +22,8 @@ public:
         static bool loaded = false;
         if (!loaded) {
             const std::filesystem::path build = std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path();
-            CApp::i_glyph_man.Load(build / "glyphs");
-            CApp::i_skin_man.Load(build / "skin");
+            CToolkitPages::i_glyph_man.Load(build / "glyphs");
+            CToolkitPages::i_skin_man.Load(build / "skin");
             loaded = true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
 
 #include <SDL.h>
@@ -32,8 +33,9 @@ protected:
         SDL_StartTextInput();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         SDL_SetModState(KMOD_NONE);
-        if (CApp::i_skin_man.Get("keyboard", 32).GetWidth() == 0) {
-            CApp::i_skin_man.Load(std::filesystem::path(std::getenv("LANTARA_PROGRAM")).parent_path() / "skin");
+        if (CToolkitPages::i_skin_man.Get("keyboard", 32).GetWidth() == 0) {
+            CToolkitPages::i_skin_man.Load(std::filesystem::path(std::getenv("LANTARA_PROGRAM")).parent_path() /
+                                           "skin");
         }
         i_keyboard_sounds = &m_sounds;
         CApp2::i_trace = &KeyboardTrace;

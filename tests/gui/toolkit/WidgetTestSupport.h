@@ -7,6 +7,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 #include <SDL_mixer.h>
 
@@ -35,21 +36,21 @@ public:
         }
         loaded = true;
         const std::filesystem::path shipped = std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path();
-        if (CApp::i_glyph_man.GetItem("display") == nullptr) {
-            CApp::i_glyph_man.Load(shipped / "glyphs");
+        if (CToolkitPages::i_glyph_man.GetItem("display") == nullptr) {
+            CToolkitPages::i_glyph_man.Load(shipped / "glyphs");
         }
-        if (CApp::i_skin_man.GetCount() == 0) {
-            CApp::i_skin_man.Load(shipped / "skin");
+        if (CToolkitPages::i_skin_man.GetCount() == 0) {
+            CToolkitPages::i_skin_man.Load(shipped / "skin");
         }
         const std::filesystem::path own = std::filesystem::path(std::getenv("HOME")) / "widget-skins";
         for (const auto& [name, width, height, colour] : TestSkinImages()) {
             GlyphSavePng(own / c_test_skin / (name + ".png"), COrvelImage(width, height, colour));
         }
-        CApp::i_skin_man.Load(own);
+        CToolkitPages::i_skin_man.Load(own);
     }
     void SetUp() override {
         CArea2Test::SetUp();
-        m_skin = CApp::i_skin_man.GetSkin();
+        m_skin = CToolkitPages::i_skin_man.GetSkin();
         // Desktop button images carry no suffix.
         CApp2::i_idevice = idDesktop;
         m_root = std::make_unique<CArea2>(nullptr, false, 800u, 600u);
@@ -57,7 +58,7 @@ public:
     }
     void TearDown() override {
         m_root.reset();
-        CApp::i_skin_man.SetSkin(m_skin);
+        CToolkitPages::i_skin_man.SetSkin(m_skin);
         CApp::i_retina = false;
         CApp2::i_idevice = idUnknown;
         CArea2Test::TearDown();

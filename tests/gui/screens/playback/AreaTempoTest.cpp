@@ -11,6 +11,7 @@
 #include "gui/screens/playback/Dot.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaImage.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 namespace area_tempo_test {
 
@@ -296,12 +297,12 @@ TEST_F(AreaTempo, ScreenSizeLoadsOnlyOnANewValue) {
 }
 
 TEST_F(AreaTempo, MissingSkinImagesPaintNothingAndDoNotCrash) {
-    CApp::i_skin_man.SetSkin("no-such-skin-here");
+    CToolkitPages::i_skin_man.SetSkin("no-such-skin-here");
     CDigit* digit = Place(new CDigit(m_top.get()), 600, 10, 22, 28);
     digit->Set('q');
     Repaint();
     EXPECT_EQ(SkinAsked("segmentq"), 1u);
-    CApp::i_skin_man.SetSkin(c_skin);
+    CToolkitPages::i_skin_man.SetSkin(c_skin);
 }
 
 TEST_F(AreaTempo, OneDigitDisplay) {

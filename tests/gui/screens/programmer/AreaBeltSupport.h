@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gui/screens/ScreenTestSupport.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/personality/PersLibraryEndToEnd.h"
 
 #include "app/Arg.h"
@@ -26,8 +27,8 @@ class CAreaBeltTest : public CPersLibraryEndToEnd {
 public:
     static void SetUpTestSuite() {
         CScreenTest::SetUpTestSuite();
-        if (CApp::i_glyph_man.GetCount() == 0) {
-            CApp::i_glyph_man.Load(ShippedGlyphs());
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
+            CToolkitPages::i_glyph_man.Load(ShippedGlyphs());
         }
     }
     static std::filesystem::path ShippedGlyphs() {

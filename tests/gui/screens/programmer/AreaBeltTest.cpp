@@ -6,6 +6,7 @@
 #include "base/Fx.h"
 #include "gui/screens/programmer/AttributePreview.h"
 #include "gui/toolkit/AudioOutManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/fixture/PrxGobo.h"
 #include "proxy/fixture/PrxGoboLibrary.h"
 #include "proxy/matrix/PrxPatternManager.h"
@@ -105,8 +106,8 @@ TEST_F(CAreaBeltTest, AThreeHundredSlotWheelShowsWhatFitsAndStaysUsable) {
     CCmdMacro requests;
     model->SetCountWheel(1, requests);
     CPrxPersWheel* wheel = model->GetItemWheel(0);
-    wheel->Receive(
-        item(wheel->GetRecepient(), TCmdCommand::ccGetPart, {}, CArg(static_cast<unsigned>(ptGobo)), CArg(300u)));
+    wheel->Receive(item(wheel->GetRecepient(), TCmdCommand::ccGetPart, {}, CArg(static_cast<unsigned>(ptGobo)),
+                        CArg(300u)));
     const unsigned slots = wheel->GetCountSlot();
     ASSERT_GT(slots, 58u);
     for (unsigned i = 0; i < slots; ++i) {
@@ -167,7 +168,7 @@ TEST_F(CAreaBeltTest, SlotPicturesPerAttribute) {
     CPrxGoboLibrary* standard = m_root->GetGoboManager()->GetItem("Standard");
     ASSERT_NE(numbered, nullptr);
     ASSERT_NE(standard, nullptr);
-    const COrvelImage missing = CApp::i_glyph_man.Get("display", "missing", 32);
+    const COrvelImage missing = CToolkitPages::i_glyph_man.Get("display", "missing", 32);
     ASSERT_NE(missing.GetWidth(), 0u);
     const auto gobo = [](CPrxGoboLibrary* library, const std::string& name) {
         return library->GetItem(name)->GetImage();
@@ -190,7 +191,7 @@ TEST_F(CAreaBeltTest, SlotPicturesPerAttribute) {
     CAreaBelt* prism = Belt(atPrism, 100, 300, 200);
     prism->SetPersonality(spot);
     ASSERT_EQ(prism->GetCountPicture(), 3u);
-    EXPECT_EQ(prism->GetPicture(1), BeltSquare(CApp::i_glyph_man.Get("prism", "facet_3", 84), 84));
+    EXPECT_EQ(prism->GetPicture(1), BeltSquare(CToolkitPages::i_glyph_man.Get("prism", "facet_3", 84), 84));
     EXPECT_NE(prism->GetPicture(1), prism->GetPicture(2));
 
     CAreaBelt* macro = Belt(atMacro, 100, 300, 300);
@@ -230,7 +231,7 @@ TEST_F(CAreaBeltTest, MatrixLayerSlotsArePatternPagesPatternsAndTheWheelsGobos) 
     patternBelt->SetPatternPageIndex(last);
     ASSERT_EQ(patternBelt->GetCountPicture(), 2u);
     COrvelImage glyph;
-    CApp::i_glyph_man.Get(glyph, "pattern", CBasePattern::TypeToString(static_cast<TPatternType>(1)), 32);
+    CToolkitPages::i_glyph_man.Get(glyph, "pattern", CBasePattern::TypeToString(static_cast<TPatternType>(1)), 32);
     ASSERT_NE(glyph.GetWidth(), 0u);
     EXPECT_EQ(patternBelt->GetPicture(1), glyph);
     // An equal page index, count or personality reloads nothing.
@@ -262,7 +263,7 @@ TEST_F(CAreaBeltTest, AnUnreadableGoboAndNoPatternPages) {
     CAreaBelt* gobos = Belt(atGobo1);
     gobos->SetPersonality(Spot());
     ASSERT_EQ(gobos->GetCountPicture(), 3u);
-    EXPECT_EQ(gobos->GetPicture(1), BeltSquare(CApp::i_glyph_man.Get("display", "missing", 32), 84));
+    EXPECT_EQ(gobos->GetPicture(1), BeltSquare(CToolkitPages::i_glyph_man.Get("display", "missing", 32), 84));
     // A matrix layer without pattern pages: no page slots, no patterns.
     ASSERT_EQ(m_root->GetPatternManager()->GetCount(), 0u);
     const CPrxPersonality layer = Type("Marrowfield", "Internal Matrix");
@@ -643,9 +644,9 @@ TEST_F(CAreaBeltTest, DrawAttributeWithTheShippedGlyphsGobosAndAFixtureTypesWhee
     const auto glyph = [](const char* page, const std::string& name, unsigned size, bool nearest) {
         COrvelImage image;
         if (nearest) {
-            CApp::i_glyph_man.Get(image, page, name, size);
+            CToolkitPages::i_glyph_man.Get(image, page, name, size);
         } else {
-            image = CApp::i_glyph_man.Get(page, name, size);
+            image = CToolkitPages::i_glyph_man.Get(page, name, size);
         }
         EXPECT_NE(image.GetWidth(), 0u) << page << " " << name;
         return image;

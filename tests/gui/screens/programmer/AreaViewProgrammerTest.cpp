@@ -1,5 +1,6 @@
 #include "AreaViewProgrammerTestSupport.h"
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/ToolkitPages.h"
 
 namespace area_view_programmer_test {
 
@@ -160,8 +161,8 @@ TEST_F(AreaViewProgrammerTest, TheFxIconIsTheLastShapeOnARefreshAndTheFirstOnAWh
     Program(0, atIntensityFx, Fx(shSinus));
     Program(1, atIntensityFx, Fx(shRamp));
     Open();
-    const COrvelImage sinus = CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shSinus), 32);
-    const COrvelImage ramp = CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shRamp), 32);
+    const COrvelImage sinus = CToolkitPages::i_glyph_man.Get("shape", CFx::ShapeToString(shSinus), 32);
+    const COrvelImage ramp = CToolkitPages::i_glyph_man.Get("shape", CFx::ShapeToString(shRamp), 32);
     ASSERT_GT(sinus.GetWidth(), 0u);
     ASSERT_FALSE(sinus == ramp);
     m_panel->UpdateValues();
@@ -661,7 +662,7 @@ TEST_F(AreaViewProgrammerTest, ColourMixBarsFollowTheirGroupAndTheFxCaptionItsWh
     EXPECT_EQ(m_panel->GetColourMixFxButton()->GetColourPen(), CAreaViewProgrammer::i_colour_active);
     EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "");
     EXPECT_TRUE(m_panel->GetColourMixFxButton()->GetIcon() ==
-                CApp::i_glyph_man.Get("shape", CFx::ShapeToString(shRainbow), 32));
+                CToolkitPages::i_glyph_man.Get("shape", CFx::ShapeToString(shRainbow), 32));
     m_root->GetOptions()->Notify(ncAll);
     EXPECT_EQ(m_panel->GetColourMixFxButton()->GetLabel(), "");
     Program(0, atColourCmy, CArg(CColour16()));

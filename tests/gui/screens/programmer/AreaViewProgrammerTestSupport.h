@@ -16,13 +16,12 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "proxy/SubjectList.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/clipboard/PrxClipboard.h"
-#include "proxy/core/PrxOptions.h"
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 #include "proxy/fixture/PrxFixtureSub.h"
-#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
 #include "proxy/personality/PrxPersSlot.h"
@@ -30,6 +29,8 @@
 #include "proxy/personality/PrxPersonality.h"
 #include "proxy/programmer/PrxProgrammer.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/SubjectList.h"
 
 #include <functional>
 
@@ -41,8 +42,9 @@ class AreaViewProgrammerTest : public CScreenTest {
 public:
     static void SetUpTestSuite() {
         CScreenTest::SetUpTestSuite();
-        if (CApp::i_glyph_man.GetCount() == 0) {
-            CApp::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() / "glyphs");
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
+                                            "glyphs");
         }
     }
 
@@ -163,8 +165,7 @@ protected:
         m_root->GetGoboManager()->Load();
         WriteFile(User() / "Wheelwright.xml", ReadFile(TestDataPath("personalities/Wheelwright.xml")));
         Library().Add("Wheelwright", true, true)->LoadBlocking();
-        WriteFile(Factory() / "Marrowfield.xml",
-                  ReadFile(TestDataPath("../../resources/personalities/Marrowfield.xml")));
+        WriteFile(Factory() / "Marrowfield.xml", ReadFile(TestDataPath("../../resources/personalities/Marrowfield.xml")));
         Library().Add("Marrowfield", true, false)->LoadBlocking();
         Reports();
         CPrxPersManager* mirror = m_root->GetPersonalityManager();

@@ -8,6 +8,7 @@
 #include "gui/screens/programmer/AttributePreview.h"
 #include "gui/screens/programmer/XyPainter.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "proxy/personality/PrxPersonality.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ const CColour8 c_seed(9, 9, 9, 9);
 // stripes cannot show dimming: those rows read as expected.
 std::string DimmedRows(const COrvelImage& image, const std::string& expected) {
     COrvelImage zebra(image.GetWidth(), image.GetHeight(), c_seed);
-    CApp::i_glyph_man.GetZebra(zebra);
+    CToolkitPages::i_glyph_man.GetZebra(zebra);
     std::string rows;
     for (unsigned y = 0; y < image.GetHeight(); ++y) {
         bool dimmed = false;
@@ -40,8 +41,9 @@ class AttributePreview : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         CScreenTest::SetUpTestSuite();
-        if (CApp::i_glyph_man.GetCount() == 0) {
-            CApp::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() / "glyphs");
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
+                                            "glyphs");
         }
     }
 };
@@ -52,9 +54,9 @@ TEST_F(AttributePreview, GraphDimsTheBandAboveTheLevel) {
         bool is_signed;
         const char* rows;
     } cases[] = {
-        {1.0f, false, ".........."},  {0.0f, false, "dddddddddd"}, {0.5f, false, "ddddd....."},
-        {0.25f, false, "ddddddd..."}, {-1.0f, true, "ddddd....."}, {1.0f, true, ".....ddddd"},
-        {0.0f, true, "dddddddddd"},   {0.4f, true, "ddd..ddddd"},  {-0.4f, true, "ddddd..ddd"},
+        {1.0f, false, ".........."},  {0.0f, false, "dddddddddd"},  {0.5f, false, "ddddd....."},
+        {0.25f, false, "ddddddd..."}, {-1.0f, true, "ddddd....."},  {1.0f, true, ".....ddddd"},
+        {0.0f, true, "dddddddddd"},   {0.4f, true, "ddd..ddddd"},   {-0.4f, true, "ddddd..ddd"},
     };
     for (const auto& c : cases) {
         COrvelImage image(12, 10, c_seed);
