@@ -15,6 +15,7 @@
 #include "proxy/ProxyLantara.h"
 #include "shell/AreaMain.h"
 #include "shell/Schedular2.h"
+#include "shell/ShellToolkitHost.h"
 
 #include <SDL.h>
 #include <SDL_net.h>
@@ -77,6 +78,7 @@ void CApp2::SEngineDelete::operator()(CEngine* engine) const {
 
 void CApp2::Init(int argc, char** argv, const std::string& device) {
     CToolkitPages::Load(App2ProgramName(argc, argv));
+    CShellToolkitHost::Install();
     m_sdl = SDL_Init(SDL_INIT_VIDEO) >= 0;
     if (!m_sdl) {
         std::printf("ERROR SDL_Init: %s\n", SDL_GetError());

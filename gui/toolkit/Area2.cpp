@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,7 +45,7 @@ void CArea2::Initialise(unsigned width, unsigned height) {
         m_font_size = CApp::GetRetina() ? c_area2_retina_font_size : c_default_font_size;
     }
     m_font_name = c_area2_default_font;
-    m_font = ShellFont(m_font_name, m_font_size, 0);
+    m_font = CToolkitHost::Get().Font(m_font_name, m_font_size, 0);
     m_width = width;
     m_height = height;
     m_font_style = 0;
@@ -61,7 +62,7 @@ CArea2::~CArea2() {
     if (CArea2* root = GetRoot(); root != this && root->m_focus == this) {
         root->ReleaseFocus();
     }
-    ShellForgetDragSource(this);
+    CToolkitHost::Get().ForgetDragSource(this);
     delete m_texture;
     m_texture = nullptr;
     CArea2::ClearAreas();
@@ -103,7 +104,7 @@ void CArea2::Doom() {
     if (CArea2* root = GetRoot(); root != this && root->m_focus == this) {
         root->ReleaseFocus();
     }
-    ShellForgetDragSource(this);
+    CToolkitHost::Get().ForgetDragSource(this);
     for (CArea2* child : m_children) {
         if (!child->m_doomed) {
             child->Doom();
@@ -236,7 +237,7 @@ CRect CArea2::GetRectAbsolute() const {
 }
 
 void CArea2::SetTopLeft(const CPoint& point) {
-    const CPoint monitor = ShellMonitorSize();
+    const CPoint monitor = CToolkitHost::Get().MonitorSize();
     const CPoint clamped(std::clamp(point.GetX(), 0, std::max(0, monitor.GetX())),
                          std::clamp(point.GetY(), 0, std::max(0, monitor.GetY())));
     if (clamped == m_top_left) {
@@ -244,7 +245,7 @@ void CArea2::SetTopLeft(const CPoint& point) {
     }
     m_top_left = clamped;
     // On the software path the saved background depends on the position.
-    if (m_copy_background && !ShellAccelerated()) {
+    if (m_copy_background && !CToolkitHost::Get().Accelerated()) {
         Resize(false);
     }
 }
@@ -363,7 +364,7 @@ void CArea2::SetFontSize(unsigned size) {
         return;
     }
     m_font_size = size;
-    m_font = ShellFont(m_font_name, size, 0);
+    m_font = CToolkitHost::Get().Font(m_font_name, size, 0);
     Invalidate();
 }
 
@@ -372,7 +373,7 @@ void CArea2::SetFontStyle(unsigned style) {
         return;
     }
     m_font_style = style;
-    m_font = ShellFont(m_font_name, m_font_size, style);
+    m_font = CToolkitHost::Get().Font(m_font_name, m_font_size, style);
     Invalidate();
 }
 
@@ -406,13 +407,15 @@ void CArea2::SetEnabled(bool enabled) {
     }
 }
 
-void CArea2::DragStart() { ShellDragStart(this); }
+void CArea2::DragStart() {
+    CToolkitHost::Get().DragStart(this);
+}
 
 // --- invalidation ---
 
 void CArea2::Invalidate() {
     m_invalid = true;
-    if (ShellResizable()) {
+    if (CToolkitHost::Get().Resizable()) {
         InvalidatePopupBackwardsRecursively();
     }
 }
@@ -462,7 +465,7 @@ void CArea2::Resize(bool force) {
         OnResize();
         Invalidate();
     }
-    if (m_popup != nullptr && ShellResizable()) {
+    if (m_popup != nullptr && CToolkitHost::Get().Resizable()) {
         m_popup->OnResize();
         m_popup->Invalidate();
     }
@@ -483,7 +486,7 @@ void CArea2::AddPopup(CArea2* popup, bool fullSize) {
         DeleteArea(old);
         // The software screen still shows the old popup over the darkened
         // content: all of it paints afresh beneath the new one.
-        if (!ShellAccelerated()) {
+        if (!CToolkitHost::Get().Accelerated()) {
             Invalidate();
         }
     }
@@ -494,7 +497,7 @@ void CArea2::AddPopup(CArea2* popup, bool fullSize) {
     // A resizable window paints the content beneath a popup only on a full
     // repaint, so it keeps what it shows; a fixed one paints what changes
     // beneath the popup and darkens it.
-    if (!ShellAccelerated() && ShellResizable()) {
+    if (!CToolkitHost::Get().Accelerated() && CToolkitHost::Get().Resizable()) {
         Validate(false);
     }
     popup->SetVisible(m_visible);

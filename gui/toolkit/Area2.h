@@ -479,24 +479,6 @@ private:
     // Stores a colour when it differs and hands it to every child.
     void SetColourDown(CColour8 CArea2::*field, void (CArea2::*setter)(const CColour8&), const CColour8& colour);
 
-    // The shell's state, read through a source file of the shell folder.
-    static bool ShellResizable();
-    // The shell wants a full repaint in this frame.
-    static bool ShellRepaintScreen();
-    static bool ShellAccelerated();
-    static CPoint ShellMonitorSize();
-    static void ShellStartTextInput();
-    static void ShellDimBackground();
-    static const CArea2* ShellKeyboard();
-    static void ShellPlay(const std::string& name);
-    static void ShellPaintRect(const CPoint& point, SDL_Texture* texture);
-    static void ShellPaintRect(const CRect& destination, const CRect& source, SDL_Texture* texture);
-    static void ShellDragStart(CArea2* area);
-    static void ShellForgetDragSource(const CArea2* area);
-    static TTF_Font* ShellFont(const std::string& name, unsigned size, unsigned style);
-    // Whether the font has every character of the text.
-    static bool ShellStringIsProvided(const std::string& text, TTF_Font* font);
-
     // Left the tree during an event and waits there to be freed.
     bool m_doomed = false;
     // Software path: the popup has not been painted since it opened, so the

@@ -3,6 +3,7 @@
 #include "gui/toolkit/Area2.h"
 
 #include "app/App.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void CArea2::MouseDown(long finger, const CPoint& point, TMouseButton button, bo
         if (m_popup->Contains(point)) {
             m_popup->MouseDown(finger, point - m_popup->m_top_left, button, handled);
         } else {
-            ShellPlay(c_area2_refused_sound);
+            CToolkitHost::Get().Play(c_area2_refused_sound);
         }
         return;
     }
@@ -148,7 +149,7 @@ void CArea2::MouseDblClick(long finger, const CPoint& point, TMouseButton button
         if (m_popup->Contains(point)) {
             m_popup->MouseDblClick(finger, point - m_popup->m_top_left, button, handled);
         } else {
-            ShellPlay(c_area2_refused_sound);
+            CToolkitHost::Get().Play(c_area2_refused_sound);
         }
         return;
     }
@@ -388,7 +389,7 @@ void CArea2::SetFocus(CArea2* area) {
         return;
     }
     if (area->m_class_name == c_area2_edit_field_class) {
-        ShellStartTextInput();
+        CToolkitHost::Get().StartTextInput();
     }
     if (m_parent != nullptr) {
         m_parent->SetFocus(area);

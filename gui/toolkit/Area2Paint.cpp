@@ -6,6 +6,7 @@
 #include "gui/toolkit/PaintCover.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <SDL.h>
 
@@ -164,11 +165,11 @@ void CArea2::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool 
         }
         PaintOwn(view, force);
     };
-    if (ShellResizable()) {
+    if (CToolkitHost::Get().Resizable()) {
         if (dirty) {
             paint_own();
         }
-        if (m_popup == nullptr || ShellRepaintScreen()) {
+        if (m_popup == nullptr || CToolkitHost::Get().RepaintScreen()) {
             PaintChildren(view, origin, dirty);
         }
         if (m_popup != nullptr) {
@@ -270,7 +271,7 @@ void CArea2::PlacePopup() {
         return;
     }
     CPoint position;
-    ShellDimBackground();
+    CToolkitHost::Get().DimBackground();
     const bool mobile = CApp::GetOperatingSystem() == osIos || CApp::GetOperatingSystem() == osAndroid;
     if (mobile) {
         DrawPopupWindowForMobile(position);
@@ -279,7 +280,7 @@ void CArea2::PlacePopup() {
         position = CPoint(width / 2 - static_cast<int>(popup->m_width) / 2,
                           height / 2 - static_cast<int>(popup->m_height) / 2);
     }
-    if (const CArea2* keyboard = ShellKeyboard(); keyboard != nullptr) {
+    if (const CArea2* keyboard = CToolkitHost::Get().Keyboard(); keyboard != nullptr) {
         const int limit =
             height - static_cast<int>(keyboard->m_height) - static_cast<int>(popup->m_height) - c_area2_keyboard_gap;
         int y = position.GetY();
@@ -332,7 +333,7 @@ void CArea2::PaintRect(const CPoint& point, SDL_Texture* texture) {
         m_parent->PaintRect(point + m_top_left, texture);
         return;
     }
-    ShellPaintRect(point, texture);
+    CToolkitHost::Get().PaintRect(point, texture);
 }
 
 void CArea2::PaintRect(const CRect& destination, const CRect& source, SDL_Texture* texture) {
@@ -340,5 +341,5 @@ void CArea2::PaintRect(const CRect& destination, const CRect& source, SDL_Textur
         m_parent->PaintRect(destination + m_top_left, source, texture);
         return;
     }
-    ShellPaintRect(destination, source, texture);
+    CToolkitHost::Get().PaintRect(destination, source, texture);
 }

@@ -6,6 +6,7 @@
 
 #include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/SurfaceAdapter.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <SDL.h>
 
@@ -38,9 +39,8 @@ void Area2TextCutMiddle(std::string& text) {
 }
 
 // The font library would open a font at size 0 and draw a pixel with it.
-TTF_Font* Area2TextFont(TTF_Font* (*fetch)(const std::string&, unsigned, unsigned), const std::string& name,
-                        unsigned size, unsigned style) {
-    return size > 0 ? fetch(name, size, style) : nullptr;
+TTF_Font* Area2TextFont(const std::string& name, unsigned size, unsigned style) {
+    return size > 0 ? CToolkitHost::Get().Font(name, size, style) : nullptr;
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void CArea2::GetTextSize(const std::string& text, unsigned& width, unsigned& hei
 }
 
 void CArea2::GetTextSize(const std::string& text, unsigned& width, unsigned& height, unsigned size) const {
-    GetTextSize(text, width, height, Area2TextFont(&ShellFont, m_font_name, size, 0));
+    GetTextSize(text, width, height, Area2TextFont(m_font_name, size, 0));
 }
 
 // --- rendering ---
@@ -106,9 +106,9 @@ void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColo
 }
 
 void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, unsigned size) const {
-    TTF_Font* font = Area2TextFont(&ShellFont, m_font_name, size, m_font_style);
-    if (!ShellStringIsProvided(text, font)) {
-        font = Area2TextFont(&ShellFont, c_fallback_font, size, m_font_style);
+    TTF_Font* font = Area2TextFont(m_font_name, size, m_font_style);
+    if (!CToolkitHost::Get().StringIsProvided(text, font)) {
+        font = Area2TextFont(c_fallback_font, size, m_font_style);
     }
     CreateText(image, text, colour, font);
 }
@@ -199,8 +199,7 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
     if (Area2TextTargetEmpty(target)) {
         return;
     }
-    RenderTextToImage(target, text, colour, colour, Area2TextFont(&ShellFont, fontName, size, 0), anchor, horizontal,
-                      vertical);
+    RenderTextToImage(target, text, colour, colour, Area2TextFont(fontName, size, 0), anchor, horizontal, vertical);
 }
 
 void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
@@ -214,7 +213,7 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
 
 void CArea2::ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, const std::string& text,
                                           unsigned smallest) const {
-    TTF_Font* font = Area2TextFont(&ShellFont, m_font_name, size, 0);
+    TTF_Font* font = Area2TextFont(m_font_name, size, 0);
     unsigned width = 0;
     unsigned height = 0;
     GetTextSize(text, width, height, font);
@@ -224,13 +223,13 @@ void CArea2::ShrinkTextByReducingFontSize(unsigned maxWidth, unsigned& size, con
         if (size <= smallest) {
             return;
         }
-        font = Area2TextFont(&ShellFont, m_font_name, size, 0);
+        font = Area2TextFont(m_font_name, size, 0);
         GetTextSize(text, width, height, font);
     }
 }
 
 void CArea2::ShrinkTextByReplacingWithDots(unsigned maxWidth, unsigned size, std::string& text) const {
-    TTF_Font* font = Area2TextFont(&ShellFont, m_font_name, size, 0);
+    TTF_Font* font = Area2TextFont(m_font_name, size, 0);
     if (font == nullptr) {
         return;
     }
@@ -252,7 +251,7 @@ void CArea2::FitTextInBox(unsigned maxWidth, unsigned maxHeight, unsigned& size,
     unsigned width = 0;
     unsigned skip = 0;
     const auto measure = [&](unsigned at) {
-        TTF_Font* font = at > 0 ? ShellFont(m_font_name, at, 0) : nullptr;
+        TTF_Font* font = at > 0 ? CToolkitHost::Get().Font(m_font_name, at, 0) : nullptr;
         if (font != nullptr) {
             GetTextSize(text, width, skip, font);
         }

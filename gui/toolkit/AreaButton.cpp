@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 
 #include <array>
 #include <initializer_list>
@@ -29,7 +29,7 @@ constexpr float c_button_repeat_slow = 0.5f;
 } // namespace
 
 CAreaButton::CAreaButton(CArea2* parent, const std::string& skinName, bool copyBackground)
-    : CArea2(parent, copyBackground), m_skin_name(CWidgetShell::AppendDeviceForButton(skinName)) {
+    : CArea2(parent, copyBackground), m_skin_name(CToolkitHost::Get().AppendDeviceForButton(skinName)) {
     m_class_name = "CAreaButton";
     if (!CToolkitPages::i_skin_man.Get(&m_image_off_up, m_skin_name + "_off_up", c_button_skin_size)) {
         CToolkitPages::i_skin_man.Get(&m_image_off_up, m_skin_name + "_up", c_button_skin_size);
@@ -51,7 +51,7 @@ void CAreaButton::SetLabel(const std::string& text, bool translate, bool upperCa
         unsigned size = m_font_size;
         const unsigned room = m_width > c_button_shrink_margin ? m_width - c_button_shrink_margin : 0;
         ShrinkTextByReducingFontSize(room, size, m_label);
-        m_font = CWidgetShell::Font(m_font_name, size, 0);
+        m_font = CToolkitHost::Get().Font(m_font_name, size, 0);
     }
 }
 
@@ -107,7 +107,9 @@ void CAreaButton::ClickUp() {
     OnMouseUp(CPoint(), handled);
 }
 
-void CAreaButton::PlaySound() { CWidgetShell::Play(m_down ? "hw_down" : "hw_up"); }
+void CAreaButton::PlaySound() {
+    CToolkitHost::Get().Play(m_down ? "hw_down" : "hw_up");
+}
 
 const COrvelImage* CAreaButton::GetStateImage() {
     // Each state's names in the order tried; the first found is kept.

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void CAreaButtonLed::OnPaint(CTexture& target) {
 void CAreaButtonLed::OnMouseDown(const CPoint& point, TMouseButton button, bool& handled) {
     (void)point;
     // The console keys answer also while disabled; the owner decides.
-    CWidgetShell::Play("hw_down");
+    CToolkitHost::Get().Play("hw_down");
     m_down = true;
     Resize(false);
     Invalidate();
@@ -99,7 +99,7 @@ void CAreaButtonLed::OnMouseUp(const CPoint& point, bool& handled) {
     m_down = false;
     Resize(false);
     Invalidate();
-    CWidgetShell::Play("hw_up");
+    CToolkitHost::Get().Play("hw_up");
     if (m_enabled && m_up_user != nullptr && m_on_up != nullptr) {
         m_on_up(m_up_user, this);
     }

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void CAreaButtonSoft::GetHeightOffset(std::vector<std::string>& lines, CPoint& p
 
 void CAreaButtonSoft::PlaySound() {
     if (!m_down) {
-        CWidgetShell::Play("positive");
+        CToolkitHost::Get().Play("positive");
     }
 }
 

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 
 #include <cctype>
 
@@ -42,7 +42,7 @@ void CAreaCaptionBar::SetLabel(const std::string& text, bool translate, bool upp
     }
     if (fit) {
         ShrinkTextByReducingFontSize(m_orientation == 0 ? m_height : m_width, m_font_size, m_label);
-        m_font = CWidgetShell::Font(m_font_name, m_font_size, 0);
+        m_font = CToolkitHost::Get().Font(m_font_name, m_font_size, 0);
     }
 }
 

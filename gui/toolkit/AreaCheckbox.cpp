@@ -4,8 +4,8 @@
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 
 #include <algorithm>
 
@@ -147,7 +147,7 @@ void CAreaCheckbox::OnMouseDown(const CPoint& point, TMouseButton button, bool& 
     if (!m_enabled) {
         return;
     }
-    CWidgetShell::Play("positive");
+    CToolkitHost::Get().Play("positive");
     m_state = m_state == 0 ? 1 : 0;
     Invalidate();
     if (m_change_user != nullptr && m_on_change != nullptr) {

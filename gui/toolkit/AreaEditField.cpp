@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
 
 #include <SDL.h>
@@ -60,7 +61,7 @@ CAreaEditField::CAreaEditField(CArea2* parent, bool numeric, bool label)
 }
 
 CAreaEditField::~CAreaEditField() {
-    ShellShowKeyboard(false);
+    CToolkitHost::Get().ShowKeyboard(false);
     // Releasing unconditionally would take the focus from another area.
     if (HasFocus()) {
         CArea2::ReleaseFocus();
@@ -214,12 +215,12 @@ void CAreaEditField::SetFocus(CArea2* area) {
         m_blink_time = 0.0f;
         m_caret_visible = false;
     }
-    ShellShowKeyboard(area != nullptr);
+    CToolkitHost::Get().ShowKeyboard(area != nullptr);
     CArea2::SetFocus(area);
 }
 
 void CAreaEditField::ReleaseFocus() {
-    ShellShowKeyboard(false);
+    CToolkitHost::Get().ShowKeyboard(false);
     CArea2::ReleaseFocus();
 }
 
@@ -265,7 +266,7 @@ bool CAreaEditField::SpecialKey(int key) {
 }
 
 void CAreaEditField::OnKeyDown(int key, bool& handled) {
-    if (!Editable() || ShellCtrl()) {
+    if (!Editable() || CToolkitHost::Get().Ctrl()) {
         return;
     }
     ClampCursor();
@@ -302,7 +303,7 @@ void CAreaEditField::OnKeyDown(int key, bool& handled) {
 }
 
 void CAreaEditField::HandleSpecialKeys(int key, bool& handled) {
-    const bool shift = ShellShift();
+    const bool shift = CToolkitHost::Get().Shift();
     if (shift && !m_selection && EditFieldIsMoveKey(key)) {
         m_selection = true;
         m_anchor = m_cursor;
@@ -440,7 +441,7 @@ void CAreaEditField::OnMouseDblClick(const CPoint& point, TMouseButton button, b
 }
 
 void CAreaEditField::OnBlur(const CPoint& point) {
-    if (ShellKeyboardContains(point + GetTopLeftAbsolute())) {
+    if (CToolkitHost::Get().KeyboardContains(point + GetTopLeftAbsolute())) {
         return;
     }
     Invalidate();

@@ -220,13 +220,6 @@ private:
     // Selection and caret over the painted text.
     void PaintSelectionAndCaret(CTexture& target, const std::string& painted, unsigned cursor, unsigned anchor);
 
-    // The shell's state, read through a source file of the shell folder.
-    static void ShellShowKeyboard(bool show);
-    static bool ShellShift();
-    static bool ShellCtrl();
-    // Whether an on-screen keyboard exists and covers the screen point.
-    static bool ShellKeyboardContains(const CPoint& point);
-
     std::string m_text;
     unsigned m_cursor = 0;
     bool m_selection = false;

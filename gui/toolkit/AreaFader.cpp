@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ CAreaFader::CAreaFader(CArea2* parent, bool bare)
         return;
     }
     const COrvelImage* cap = nullptr;
-    if (CToolkitPages::i_skin_man.Get(&cap, ShellDevice("cap"), c_fader_skin_size) && cap != nullptr &&
-        cap->GetWidth() > 0 && cap->GetHeight() > 0) {
+    if (CToolkitPages::i_skin_man.Get(&cap, CToolkitHost::Get().AppendDevice("cap"), c_fader_skin_size) &&
+        cap != nullptr && cap->GetWidth() > 0 && cap->GetHeight() > 0) {
         m_cap = cap;
     }
     if (CApp::GetRetina()) {
@@ -99,7 +100,9 @@ bool CAreaFader::DidGrabCap(const CPoint& point) const {
 }
 
 float CAreaFader::WheelStep() {
-    return ShellFine() ? c_wheel_step_fine : c_wheel_step;
+    // Either modifier held moves the fader in fine steps.
+    const CToolkitHost& host = CToolkitHost::Get();
+    return host.Shift() || host.Ctrl() ? c_wheel_step_fine : c_wheel_step;
 }
 
 unsigned CAreaFader::CapHeight() const {
@@ -128,7 +131,8 @@ void CAreaFader::MakeTrack() {
     const unsigned capHeight = CapHeight();
     const float height = static_cast<float>(m_height) - c_fader_track_share * static_cast<float>(capHeight);
     m_bottom = static_cast<int>(m_height) - static_cast<int>(capHeight);
-    if (!CToolkitPages::i_skin_man.Get(skin, ShellDevice("fader_track"), c_fader_skin_size) || !(height > 0.0f)) {
+    if (!CToolkitPages::i_skin_man.Get(skin, CToolkitHost::Get().AppendDevice("fader_track"), c_fader_skin_size) ||
+        !(height > 0.0f)) {
         m_track = COrvelImage();
         return;
     }

@@ -77,10 +77,6 @@ private:
     void MakeTrack();
     unsigned CapHeight() const;
 
-    // The shell's state, read through a source file of the shell folder.
-    static bool ShellFine();
-    static std::string ShellDevice(const std::string& name);
-
     COrvelImage m_track;
     // Owned by the skin's page, which outlives the widgets.
     const COrvelImage* m_cap = nullptr;

@@ -193,11 +193,6 @@ public:
                              std::vector<COrvelImage>& icons);
 
 protected:
-    // The shell's modifier keys, read through a source file of the shell's
-    // folder.
-    static bool ShellShift();
-    static bool ShellCtrl();
-
     // Renders the row into the scratch row image.
     void CreateRow(unsigned row, COrvelImage& image);
     // Renders the row into the content at y.

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaScrollbar.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,7 +39,7 @@ void CAreaGrid::OnMouseDown(const CPoint& point, TMouseButton button, bool& hand
     // negative.
     const int cellRow = std::max(row, 0);
     CRect rect = GridCells(static_cast<int>(column), cellRow, 1, 1);
-    if (ShellShift()) {
+    if (CToolkitHost::Get().Shift()) {
         const int top = m_selection.GetTop();
         const int left = m_selection.GetLeft();
         rect = GridCells(std::min(left, static_cast<int>(column)), std::min(top, cellRow),

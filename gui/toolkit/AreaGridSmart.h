@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <algorithm>
 #include <string>
@@ -67,9 +68,9 @@ public:
         if (item == nullptr) {
             Select(saClear);
         }
-        if (ShellShift()) {
+        if (CToolkitHost::Get().Shift()) {
             SelectFromAnchor(row, count, item);
-        } else if (ShellCtrl()) {
+        } else if (CToolkitHost::Get().Ctrl()) {
             if (m_on_selection != nullptr && item != nullptr) {
                 m_items.push_back(item);
                 Select(saToggle);

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void CAreaGroup::SetLabel(const std::string& text, bool translate, bool unused, 
         unsigned size = m_caption_font_size;
         const unsigned limit = m_width > c_group_fit_margin ? m_width - c_group_fit_margin : 0;
         ShrinkTextByReducingFontSize(limit, size, m_label);
-        m_font = CWidgetShell::Font(m_font_name, size, 0);
+        m_font = CToolkitHost::Get().Font(m_font_name, size, 0);
     }
 }
 

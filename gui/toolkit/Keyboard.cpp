@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
 
 #include <SDL.h>
@@ -247,7 +248,7 @@ void CKeyboard::OnMouseDown(const CPoint& point, TMouseButton /*button*/, bool& 
             m_left_shift = false;
             m_right_shift = false;
         }
-        PlayKeystroke();
+        CToolkitHost::Get().Play("keystroke");
         UpdateKeys(key);
         handled = true;
     }

@@ -63,8 +63,6 @@ protected:
     void OnMouseDblClick(const CPoint& point, TMouseButton button, bool& handled) override;
 
 private:
-    // Plays "keystroke" through the shell; defined in the shell's folder.
-    static void PlayKeystroke();
     void LoadPicture();
     bool Line(unsigned row, int& left, int& top, int& width, int key) const;
     // The modifier of a backspace or enter press.

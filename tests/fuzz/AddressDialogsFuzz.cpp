@@ -21,6 +21,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
+#include "shell/ShellToolkitHost.h"
 
 #include <SDL.h>
 
@@ -236,6 +237,7 @@ void AddressFuzzDateAndTime(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CShellToolkitHost::Install();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());

@@ -14,6 +14,7 @@
 #include "gui/toolkit/TextureAdapter.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "shell/App2.h"
+#include "shell/ShellToolkitHost.h"
 #include "tests/fuzz/FuzzProcess.h"
 
 #include <SDL.h>
@@ -207,6 +208,7 @@ void (*const c_edit_fuzz_operations[])(SEditFuzzState&) = {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    CShellToolkitHost::Install();
     FuzzWithoutLeakChecksPerInput(argc, argv);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -107,6 +107,7 @@
 #include "shell/AreaMain.h"
 
 #include "gui/toolkit/ToolkitPages.h"
+#include "shell/ShellToolkitHost.h"
 
 #include <SDL.h>
 
@@ -1389,6 +1390,7 @@ int main(int argc, char** argv) {
         return GalleryUsage();
     }
     const bool software = argc > 2 && std::strcmp(argv[2], "--software_renderer") == 0;
+    CShellToolkitHost::Install();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;

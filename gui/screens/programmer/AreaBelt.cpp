@@ -7,8 +7,8 @@
 #include "gui/screens/programmer/AttributePreview.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/fixture/PrxGobo.h"
 #include "proxy/fixture/PrxGoboLibrary.h"
@@ -577,7 +577,7 @@ void CAreaBelt::OnMouseWheel(const CPoint& point, int delta, bool& handled) {
             target += rest == 0 ? m_pitch : rest;
         }
         if (SetScrollTarget(target)) {
-            CWidgetShell::Play("tick");
+            CToolkitHost::Get().Play("tick");
         }
     }
 }

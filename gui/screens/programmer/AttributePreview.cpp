@@ -7,8 +7,8 @@
 #include "base/Rect.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 #include "proxy/personality/PrxPersSlot.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ unsigned PreviewGraphTextSize(unsigned width) {
 // The text image, sized by the widest text, rendered centred on black.
 bool PreviewGraphText(COrvelImage& text, const std::string& widest, const std::string& shown, unsigned size,
                       const CColour8& colour) {
-    TTF_Font* font = CWidgetShell::Font("Arial", size, 0);
+    TTF_Font* font = CToolkitHost::Get().Font("Arial", size, 0);
     if (font == nullptr) {
         return false;
     }

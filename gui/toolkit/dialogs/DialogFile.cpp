@@ -13,6 +13,7 @@
 #include "gui/toolkit/dialogs/DialogNotification.h"
 #include "gui/toolkit/FileBrowserView.h"
 #include "gui/toolkit/SkinManager.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ const std::array<char, CDialogFile::c_filter_boxes> CDialogFile::c_filter_letter
 
 CDialogFile::CDialogFile(CArea2* owner, CProxyLantara* proxy, const std::string& mode)
     : CDialog(owner, c_width, c_height), m_save(mode == "Save as"), m_filter(CBaseFileManager::c_all_filter),
-      m_view(std::make_unique<CFileBrowserView>(this, proxy)) {
+      m_view(CToolkitHost::Get().MakeFileBrowserView(this, proxy)) {
     m_class_name = "CDialogFile";
     m_colour_brush = c_colour_dialog;
     m_view->SetFilterExtension("xml");

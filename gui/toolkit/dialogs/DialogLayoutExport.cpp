@@ -7,9 +7,10 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/FileBrowserView.h"
 #include "gui/toolkit/dialogs/DialogFile.h"
 #include "gui/toolkit/dialogs/DialogNotification.h"
+#include "gui/toolkit/FileBrowserView.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +38,7 @@ CAreaButtonSoft* LayoutExportButton(CDialogLayoutExport* dialog, const std::stri
 
 CDialogLayoutExport::CDialogLayoutExport(CArea2* owner, CProxyLantara* proxy, bool exporting)
     : CDialog(owner, c_width, c_height), m_exporting(exporting),
-      m_view(std::make_unique<CFileBrowserView>(this, proxy)) {
+      m_view(CToolkitHost::Get().MakeFileBrowserView(this, proxy)) {
     m_class_name = "CDialogLayoutExport";
     SetColourBrush(c_colour_dialog);
     m_view->SetFilterExtension("csv");
@@ -97,8 +98,9 @@ void CDialogLayoutExport::WrapperGetCaption(void* self, CArea2* grid, unsigned c
     static_cast<CDialogLayoutExport*>(self)->OnGetCaption(column, caption);
 }
 
-void CDialogLayoutExport::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                                         CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) {
+void CDialogLayoutExport::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row,
+                                         std::string& text, CColour8& colour, bool& highlighted,
+                                         std::vector<COrvelImage>& icons) {
     (void)grid;
     (void)icons;
     static_cast<CDialogLayoutExport*>(self)->OnGetCell(column, row, text, colour, highlighted);
@@ -122,9 +124,8 @@ void CDialogLayoutExport::WrapperChange(void* self, CArea2* sender) {
 
 void CDialogLayoutExport::OnGetCaption(unsigned column, std::string& caption) const {
     static constexpr std::array<const char*, 3> captions = {"date", "time", "size"};
-    caption = column == 0                 ? m_view->GetPath()
-              : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
-                                          : std::string();
+    caption = column == 0 ? m_view->GetPath() : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
+                                                                          : std::string();
 }
 
 void CDialogLayoutExport::OnGetCell(unsigned column, unsigned row, std::string& text, CColour8& colour,

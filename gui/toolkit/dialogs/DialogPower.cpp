@@ -4,6 +4,7 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaProgressBar.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void CDialogPower::OnTimer(float delta) {
     const float position = m_bar->GetPosition() + c_fill_rate * delta;
     m_bar->SetPosition(position);
     if (position >= m_bar->GetMax()) {
-        QuitApplication();
+        CToolkitHost::Get().QuitApplication();
     }
 }
 

@@ -28,9 +28,6 @@ public:
     void OnResize() override;
 
 private:
-    // Puts a quit event into SDL's queue; defined beside the shell.
-    static void QuitApplication();
-
     CAreaCaptionBar* m_caption = nullptr;
     CAreaLabel* m_first = nullptr;
     CAreaLabel* m_second = nullptr;

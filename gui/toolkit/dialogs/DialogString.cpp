@@ -6,6 +6,7 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::pair<unsigned, unsigned> CDialogString::CalculateSize(int device, bool reti
 }
 
 std::pair<unsigned, unsigned> CDialogString::CalculateSize(unsigned width, unsigned height) {
-    return CalculateSize(ShellDevice(), CApp::GetRetina(), width, height);
+    return CalculateSize(CToolkitHost::Get().Device(), CApp::GetRetina(), width, height);
 }
 
 CRect CDialogString::RectFor(const CArea2* parent) {

@@ -65,8 +65,6 @@ public:
     void OnVisible() override;
 
 private:
-    // The display kind, read in the shell's folder.
-    static int ShellDevice();
     // CalculateSize for the parent's size, at (0, 0).
     static CRect RectFor(const CArea2* parent);
 

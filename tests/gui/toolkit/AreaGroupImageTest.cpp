@@ -4,8 +4,8 @@
 #include "gui/toolkit/AreaImage.h"
 #include "gui/toolkit/AreaProgressBar.h"
 #include "gui/toolkit/AreaSwatch.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/WidgetShell.h"
 #include "gui/toolkit/Window.h"
 
 namespace area_group_image_test {
@@ -135,7 +135,7 @@ TEST_F(AreaGroupImage, GroupFitsItsCaptionFromTheConstructionSize) {
 
     // A short text goes back to the construction size, not the fitted one.
     group->SetLabel("ab", false, false, true);
-    EXPECT_EQ(group->GetFont(), CWidgetShell::Font(group->GetFontName(), CArea2::c_default_font_size, 0));
+    EXPECT_EQ(group->GetFont(), CToolkitHost::Get().Font(group->GetFontName(), CArea2::c_default_font_size, 0));
 
     // Translation goes through the language table.
     group->SetLabel("progress", true, false, false);

@@ -1,6 +1,4 @@
-// The file dialogs' reach into the proxies, which lie beside the toolkit: it
-// lives in the shell's folder, above both.
-#include "gui/toolkit/FileBrowserView.h"
+#include "shell/ProxyFileBrowserView.h"
 
 #include "proxy/ProxyLantara.h"
 #include "proxy/SubjectList.h"
@@ -8,18 +6,18 @@
 #include "proxy/device/PrxFile.h"
 #include "proxy/device/PrxFileBrowser.h"
 
-CFileBrowserView::CFileBrowserView(CObserver* observer, CProxyLantara* proxy)
+CProxyFileBrowserView::CProxyFileBrowserView(CObserver* observer, CProxyLantara* proxy)
     : m_observer(observer), m_browser(proxy != nullptr ? proxy->GetFileBrowser() : nullptr),
       m_observed(std::make_unique<CSubjectList<CPrxFile>>(c_observed_limit)) {}
 
-CFileBrowserView::~CFileBrowserView() {
+CProxyFileBrowserView::~CProxyFileBrowserView() {
     m_observed->Restart(m_observer);
     if (m_browser != nullptr && m_observer != nullptr) {
         m_observer->RemoveSubject(m_browser);
     }
 }
 
-void CFileBrowserView::Attach() {
+void CProxyFileBrowserView::Attach() {
     if (m_browser == nullptr || m_observer == nullptr) {
         return;
     }
@@ -27,7 +25,7 @@ void CFileBrowserView::Attach() {
     Rebuild();
 }
 
-void CFileBrowserView::Release() {
+void CProxyFileBrowserView::Release() {
     // The entries go right after the browser's release notice and tell
     // their own; until then the observer still follows them.
     if (m_browser != nullptr && m_observer != nullptr) {
@@ -36,11 +34,11 @@ void CFileBrowserView::Release() {
     m_browser = nullptr;
 }
 
-bool CFileBrowserView::IsBrowser(const CSubject* subject) const {
+bool CProxyFileBrowserView::IsBrowser(const CSubject* subject) const {
     return subject != nullptr && subject == m_browser;
 }
 
-void CFileBrowserView::Rebuild() {
+void CProxyFileBrowserView::Rebuild() {
     SubjectListBuild(m_observer, m_observed.get(), m_browser);
     m_by_subject.clear();
     m_by_subject.reserve(m_observed->GetCount());
@@ -49,12 +47,12 @@ void CFileBrowserView::Rebuild() {
     }
 }
 
-int CFileBrowserView::IndexOfObserved(CSubject* subject) const {
+int CProxyFileBrowserView::IndexOfObserved(CSubject* subject) const {
     const auto found = m_by_subject.find(subject);
     return found != m_by_subject.end() ? found->second->GetIndex() : -1;
 }
 
-bool CFileBrowserView::Forget(CSubject* subject) {
+bool CProxyFileBrowserView::Forget(CSubject* subject) {
     const auto found = m_by_subject.find(subject);
     if (found == m_by_subject.end()) {
         return false;
@@ -64,58 +62,58 @@ bool CFileBrowserView::Forget(CSubject* subject) {
     return true;
 }
 
-unsigned CFileBrowserView::GetObservedCount() const {
+unsigned CProxyFileBrowserView::GetObservedCount() const {
     return static_cast<unsigned>(m_observed->GetCount());
 }
 
-unsigned CFileBrowserView::GetCount() const {
+unsigned CProxyFileBrowserView::GetCount() const {
     return m_browser != nullptr ? m_browser->GetCount() : 0;
 }
 
-const CBaseFile* CFileBrowserView::GetEntry(int index) const {
+const CBaseFile* CProxyFileBrowserView::GetEntry(int index) const {
     if (m_browser == nullptr || index < 0) {
         return nullptr;
     }
     return m_browser->GetItem(static_cast<unsigned>(index));
 }
 
-int CFileBrowserView::GetSelected() const {
+int CProxyFileBrowserView::GetSelected() const {
     return m_browser != nullptr ? m_browser->GetSelected() : -1;
 }
 
-std::string CFileBrowserView::GetPath() const {
+std::string CProxyFileBrowserView::GetPath() const {
     return m_browser != nullptr ? m_browser->GetPath().string() : std::string();
 }
 
-std::filesystem::path CFileBrowserView::GetFilename() const {
+std::filesystem::path CProxyFileBrowserView::GetFilename() const {
     return m_browser != nullptr ? m_browser->GetFilename() : std::filesystem::path();
 }
 
-void CFileBrowserView::Click(int index) {
+void CProxyFileBrowserView::Click(int index) {
     if (m_browser != nullptr) {
         m_browser->Click(index);
     }
 }
 
-void CFileBrowserView::DblClick(int index) {
+void CProxyFileBrowserView::DblClick(int index) {
     if (m_browser != nullptr) {
         m_browser->DblClick(index);
     }
 }
 
-void CFileBrowserView::SetFilename(const std::filesystem::path& path) {
+void CProxyFileBrowserView::SetFilename(const std::filesystem::path& path) {
     if (m_browser != nullptr) {
         m_browser->SetFilename(path);
     }
 }
 
-void CFileBrowserView::SetFilterExtension(const std::string& extension) {
+void CProxyFileBrowserView::SetFilterExtension(const std::string& extension) {
     if (m_browser != nullptr) {
         m_browser->SetFilterExtension(extension);
     }
 }
 
-void CFileBrowserView::Refresh() {
+void CProxyFileBrowserView::Refresh() {
     if (m_browser != nullptr) {
         m_browser->Refresh();
     }
