@@ -1,5 +1,6 @@
 #include "app/Arg.h"
 
+#include "base/Hash.h"
 #include "base/NumberText.h"
 #include "base/Tvar.h"
 
@@ -1369,6 +1370,10 @@ TArgumentType CArg::StringToType(const std::string& name) {
 
 std::string CArg::GetLabel() const {
     return SType::Row(m_type).label(*this);
+}
+
+void CArg::FeedHash(CHash& hash) const {
+    hash.Input(GetLabel());
 }
 
 std::string CArg::SaveToString() const {

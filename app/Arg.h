@@ -34,6 +34,7 @@
 class CAction;
 class CActionlist;
 class CActionManager;
+class CHash;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -277,6 +278,8 @@ public:
 
     // What the GUI shows and digests are computed from.
     std::string GetLabel() const;
+    // Feeds the label, the value's part of a digest.
+    void FeedHash(CHash& hash) const;
     // The form in commands, the command log and trigger values.
     std::string SaveToString() const;
     // Reads the value of the current type; a text its reader rejects leaves

@@ -6,20 +6,18 @@
 #include <filesystem>
 #include <string>
 
-class CArg;
 class CColour16;
 class CColour8;
 class CDate;
 class CIpAddress;
 class COrvelImage;
-class CPersonality;
-class CPrxPersonality;
 class CTime;
 enum TFixtureClass : int;
 
 // Digest of an object's state. Values are fed as text, back to back with
 // nothing between them, so an engine object and its proxy agree as long as
-// they print the same values in the same order.
+// they print the same values in the same order. Types of higher folders feed
+// themselves (e.g. CArg::FeedHash), beside their classes.
 class CHash {
 public:
     CHash() = default;
@@ -38,11 +36,6 @@ public:
     void Input(const CColour16& colour);
     void Input(const CTime& time);
     void Input(const CDate& date);
-    // These three live beside their classes, in higher folders: app/HashArg.cpp,
-    // engine/personality/HashPersonality.cpp, proxy/HashPrxPersonality.cpp.
-    void Input(const CArg& arg);
-    void Input(const CPersonality& personality);
-    void Input(const CPrxPersonality& personality);
     void Input(const COrvelImage& image);
 
     // The digest of everything fed so far. Input after a Get continues the

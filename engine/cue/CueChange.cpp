@@ -446,6 +446,6 @@ void CCueChange::Receive(const CCmdItem& item) {
 CDigest CCueChange::CalculateDigest() const {
     CHash hash;
     hash.Input(static_cast<int>(m_attribute));
-    hash.Input(m_argument);
+    m_argument.FeedHash(hash);
     return hash.Get();
 }

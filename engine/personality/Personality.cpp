@@ -3,6 +3,7 @@
 #include "app/Arg.h"
 #include "base/AttributeDefault.h"
 #include "base/Colour16.h"
+#include "base/Hash.h"
 #include "base/Tvar.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -44,6 +45,10 @@ std::string CPersonality::ToString() const {
     return tvar::PersonalityText(m_manufacturer != nullptr ? m_manufacturer->GetLabel().c_str() : nullptr,
                                  m_model != nullptr ? m_model->GetLabel().c_str() : nullptr,
                                  m_mode != nullptr ? m_mode->GetLabel().c_str() : nullptr, sub.c_str());
+}
+
+void CPersonality::FeedHash(CHash& hash) const {
+    hash.Input(ToString());
 }
 
 void CPersonality::Parse(const std::string& text, const CPersManager* manager, bool user) {

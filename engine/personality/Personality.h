@@ -6,6 +6,7 @@
 #include <string>
 
 class CArg;
+class CHash;
 class CPersManager;
 class CPersManufacturer;
 class CPersMode;
@@ -41,6 +42,8 @@ public:
     // The number counts the model's common sub-fixtures first, then the
     // mode's own.
     std::string ToString() const;
+    // Feeds the text form, so that an engine reference and its proxy's agree.
+    void FeedHash(CHash& hash) const;
     // Resolves the first three items of the text form in one library, in any
     // letter case; loads the manufacturer's models when needed. The
     // sub-fixture is always cleared.

@@ -124,6 +124,6 @@ void CPrxCueChange::InvalidateDigest() {
 CDigest CPrxCueChange::CalculateDigest() const {
     CHash hash;
     hash.Input(static_cast<int>(m_attribute));
-    hash.Input(m_argument);
+    m_argument.FeedHash(hash);
     return hash.Get();
 }

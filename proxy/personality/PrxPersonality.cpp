@@ -3,6 +3,7 @@
 #include "app/Arg.h"
 #include "base/AttributeDefault.h"
 #include "base/Colour16.h"
+#include "base/Hash.h"
 #include "base/Tvar.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
@@ -169,6 +170,10 @@ std::string CPrxPersonality::ToString() const {
     return tvar::PersonalityText(m_manufacturer != nullptr ? m_manufacturer->GetLabel().c_str() : nullptr,
                                  m_model != nullptr ? m_model->GetLabel().c_str() : nullptr,
                                  m_mode != nullptr ? m_mode->GetLabel().c_str() : nullptr, sub.c_str());
+}
+
+void CPrxPersonality::FeedHash(CHash& hash) const {
+    hash.Input(ToString());
 }
 
 bool CPrxPersonality::Parse(const std::string& text, const CPrxPersManager* library, bool user) {

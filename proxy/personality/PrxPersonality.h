@@ -5,6 +5,7 @@
 #include <string>
 
 class CArg;
+class CHash;
 class CPrxPersManager;
 class CPrxPersManufacturer;
 class CPrxPersMode;
@@ -60,6 +61,8 @@ public:
     // blank-separated. The number counts the model's common sub-fixtures
     // first, as SetSub reads it.
     std::string ToString() const;
+    // Feeds the text form, so that an engine reference and its proxy's agree.
+    void FeedHash(CHash& hash) const;
     // Reads the four quoted fields (texts between quotes 1-2, 3-4, 5-6 and
     // 7-8) and resolves them in the user or factory part of the library;
     // true when the result is valid. A null library resolves nothing.

@@ -1,5 +1,6 @@
 #include "app/Arg.h"
 
+#include "base/Hash.h"
 #include "base/sha1.h"
 #include "engine/action/ActionManager.h"
 
@@ -1310,6 +1311,28 @@ TEST_F(ActionFixture, DeletingAnActionlistThenReloading) {
     EXPECT_EQ(loaded.GetType(), arAction);
     EXPECT_EQ(loaded.GetAction(), again);
     EXPECT_EQ(loaded.GetActionlist(), list);
+}
+
+// Digests are stored and compared with the proxy's: the bytes must not change.
+TEST(Arg, FeedHashFeedsTheLabel) {
+    const CArg colour(CColour8(0x12, 0xAB, 0xEF, 0xFF));
+    const struct {
+        CArg arg;
+        std::string text;
+    } cases[] = {
+        {CArg(std::string("Front wash")), "Front wash"},
+        {colour, colour.GetLabel()},
+    };
+    for (const auto& c : cases) {
+        CHash fed;
+        c.arg.FeedHash(fed);
+        CHash direct;
+        direct.Input(c.text);
+        EXPECT_EQ(fed.Get(), direct.Get()) << c.text;
+    }
+    CHash known;
+    CArg(std::string("Front wash")).FeedHash(known);
+    EXPECT_EQ(known.Get().GetString(), "BCCA20CB052F73F9CDCD0F69E86D393CC011C2E2");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "base/Hash.h"
 
-#include "app/Arg.h"
 #include "base/Attribute.h"
 #include "base/Colour16.h"
 #include "base/Colour8.h"
@@ -8,8 +7,6 @@
 #include "base/IpAddress.h"
 #include "base/OrvelImage.h"
 #include "base/Time.h"
-#include "engine/personality/Personality.h"
-#include "proxy/personality/PrxPersonality.h"
 
 #include <gtest/gtest.h>
 
@@ -72,11 +69,6 @@ TEST(Hash, ValuesFeedTheirText) {
         {"colour16", [](CHash& h) { h.Input(CColour16(0x12, 0xAB, 0xEF, 0xFF)); }, "0x12ABEF"},
         {"time", [&](CHash& h) { h.Input(time); }, "00-01-02-50"},
         {"date", [](CHash& h) { h.Input(CDate(2024, 5, 6)); }, "2024-05-06"},
-        {"typed value", [](CHash& h) { h.Input(CArg(std::string("Front wash"))); }, "Front wash"},
-        {"typed colour", [](CHash& h) { h.Input(CArg(CColour8(0x12, 0xAB, 0xEF, 0xFF))); },
-         CArg(CColour8(0x12, 0xAB, 0xEF, 0xFF)).GetLabel()},
-        {"personality", [](CHash& h) { h.Input(CPersonality()); }, " \"-\" \"-1\""},
-        {"proxy personality", [](CHash& h) { h.Input(CPrxPersonality()); }, " \"-\" \"-1\""},
         {"image", [&](CHash& h) { h.Input(image); }, "\x11\x22\x33\x44\xA0\xB0\xC0\xD0"},
     };
     for (const auto& c : cases) {
@@ -86,21 +78,12 @@ TEST(Hash, ValuesFeedTheirText) {
     }
 }
 
-TEST(Hash, BothSidesAgreeOnReferences) {
-    EXPECT_EQ(CPersonality().ToString(), CPrxPersonality().ToString());
-    CHash engine;
-    engine.Input(CPersonality());
-    CHash proxy;
-    proxy.Input(CPrxPersonality());
-    EXPECT_EQ(engine.Get(), proxy.Get());
-
+TEST(Hash, References) {
     // A fixture's reference and a cell's differ only in the last item.
     const std::string fixture = "\"Acme\" \"Spot 5\" \"16 channel\" \"-1\"";
     const std::string cell = "\"Acme\" \"Spot 5\" \"16 channel\" \"2\"";
     EXPECT_EQ(DigestOf(fixture), "1144A36140A603F34F20F3E89A2C573C1D0AD5C5");
     EXPECT_NE(DigestOf(fixture), DigestOf(cell));
-    // The empty reference is the tail of a model without modes.
-    EXPECT_EQ(DigestOf("\"Acme\" \"Par\"" + CPersonality().ToString()), DigestOf("\"Acme\" \"Par\" \"-\" \"-1\""));
 }
 
 TEST(Hash, PendingInput) {

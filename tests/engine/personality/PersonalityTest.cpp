@@ -4,6 +4,7 @@
 #include "app/Arg.h"
 #include "base/AttributeDefault.h"
 #include "base/Colour16.h"
+#include "base/Hash.h"
 #include "engine/personality/PersSlot.h"
 #include "engine/personality/PersWheel.h"
 
@@ -303,6 +304,15 @@ TEST_F(ParsedReferences, AManufacturerNotLoadedYetIsLoadedFirst) {
     EXPECT_EQ(reference.GetMode()->GetLabel(), "Extended");
     // The text form comes back unchanged.
     EXPECT_EQ(reference.ToString(), "\"Acme\" \"Beam\" \"Extended\" \"-1\"");
+}
+
+// Fixture digests feed the reference; stored digests rely on these bytes.
+TEST(Personality, FeedHashFeedsTheTextForm) {
+    CHash hash;
+    CPersonality().FeedHash(hash);
+    EXPECT_EQ(hash.Get().GetString(), "2E85102976D7D4F980931EA8DFA54D3A25852382");
+    // The empty reference is the tail of a model without modes.
+    EXPECT_EQ(CPersonality().ToString(), " \"-\" \"-1\"");
 }
 
 } // namespace personality_test

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "app/Arg.h"
+#include "base/Hash.h"
 #include "engine/TestEngine.h"
 #include "engine/dashboard/DashboardProgrammer.h"
 #include "engine/fixture/Fixture.h"
@@ -304,6 +305,16 @@ TEST_F(PrxPersonalityParity, TheProgrammerWheelsNameASelectedCellOfTheModesOwn) 
     ASSERT_NE(shown.GetSub(), nullptr);
     EXPECT_EQ(shown.GetSub(), shown.GetMode()->GetItemSub(basic->GetCountSub() - 1));
     EXPECT_EQ(shown.ToString(), own->GetPersonality().ToString());
+}
+
+TEST(PrxPersonalityHash, BothSidesAgreeOnTheEmptyReference) {
+    EXPECT_EQ(CPersonality().ToString(), CPrxPersonality().ToString());
+    CHash engine;
+    CPersonality().FeedHash(engine);
+    CHash proxy;
+    CPrxPersonality().FeedHash(proxy);
+    EXPECT_EQ(engine.Get(), proxy.Get());
+    EXPECT_EQ(proxy.Get().GetString(), "2E85102976D7D4F980931EA8DFA54D3A25852382");
 }
 
 } // namespace prx_personality_parity_test
