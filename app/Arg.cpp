@@ -743,6 +743,14 @@ void CArg::SetString(const std::string& text) {
     }
 }
 
+void CArg::SetReferences(CActionlist* actionlist, CAction* action) {
+    if (m_rare || actionlist || action) {
+        SRare& rare = Rare();
+        rare.actionlist = actionlist;
+        rare.action = action;
+    }
+}
+
 const std::filesystem::path& CArg::GetPath() const {
     static const std::filesystem::path empty;
     return m_rare ? m_rare->path : empty;

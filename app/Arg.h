@@ -33,7 +33,6 @@
 
 class CAction;
 class CActionlist;
-class CActionManager;
 class CHash;
 class TiXmlElement;
 class TiXmlNode;
@@ -290,13 +289,10 @@ public:
     // Reads an "argument" element; an unknown type name skips it whole.
     void Load(TiXmlNode* node);
 
-    // These three are defined beside the action classes, in
-    // engine/action/ArgReferences.cpp.
-    // Before an actionlist or action is deleted: keep its label as the text.
-    void Dereference(const CActionlist* actionlist);
-    void Dereference(const CAction* action);
-    // After loading or adding actionlists: find the references by their labels.
-    void RefreshReferences(const CActionManager* manager);
+    // The pointers of an Action or Actionlist value; the engine finds and
+    // forgets them by their labels (engine/action/ArgReferences.h). No
+    // reference needs no block.
+    void SetReferences(CActionlist* actionlist, CAction* action);
 
 private:
     // What the shared value storage holds; any other kind reads as empty.
@@ -345,8 +341,6 @@ private:
     // something other than its empty value.
     bool HoldsRare(uint8_t copied) const;
     template <class A> void AssignRare(A&& other, uint8_t copied);
-    // Defined beside the action classes, like the references' operations.
-    void SetActionlist(CActionlist* actionlist);
 
     template <class T> T Read(TValueKind kind) const;
     template <class T> void Store(TValueKind kind, const T& value);

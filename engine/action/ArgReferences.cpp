@@ -1,5 +1,6 @@
-#include "app/Arg.h"
+#include "engine/action/ArgReferences.h"
 
+#include "app/Arg.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
@@ -12,32 +13,33 @@ const char* const c_action_separator = " - ";
 
 } // namespace
 
-void CArg::Dereference(const CActionlist* actionlist) {
-    if (actionlist && GetActionlist() == actionlist) {
-        m_rare->text = actionlist->GetLabel();
-        m_rare->actionlist = nullptr;
+namespace argreferences {
+
+void Dereference(CArg& arg, const CActionlist* actionlist) {
+    if (actionlist && arg.GetActionlist() == actionlist) {
+        arg.SetString(actionlist->GetLabel());
+        arg.SetReferences(nullptr, arg.GetAction());
     }
 }
 
-void CArg::Dereference(const CAction* action) {
-    if (action && GetAction() == action) {
+void Dereference(CArg& arg, const CAction* action) {
+    if (action && arg.GetAction() == action) {
         const CActionlist* owner = action->GetActionlist();
-        m_rare->text = (owner ? owner->GetLabel() : std::string()) + c_action_separator + action->GetLabel();
-        m_rare->action = nullptr;
-        m_rare->actionlist = nullptr;
+        arg.SetString((owner ? owner->GetLabel() : std::string()) + c_action_separator + action->GetLabel());
+        arg.SetReferences(nullptr, nullptr);
     }
 }
 
-void CArg::RefreshReferences(const CActionManager* manager) {
+void RefreshReferences(CArg& arg, const CActionManager* manager) {
     if (!manager) {
         return;
     }
-    const std::string& text = GetString();
-    if (m_type == arActionlist) {
-        SetActionlist(manager->GetItem(text));
+    const std::string& text = arg.GetString();
+    if (arg.GetType() == arActionlist) {
+        arg.SetReferences(manager->GetItem(text), arg.GetAction());
         return;
     }
-    if (m_type != arAction) {
+    if (arg.GetType() != arAction) {
         return;
     }
     const size_t separator = text.find(c_action_separator);
@@ -45,15 +47,9 @@ void CArg::RefreshReferences(const CActionManager* manager) {
         return;
     }
     CActionlist* actionlist = manager->GetItem(text.substr(0, separator));
-    SetActionlist(actionlist);
-    if (actionlist) {
-        Rare().action = actionlist->GetItem(text.substr(separator + std::strlen(c_action_separator)));
-    }
+    CAction* action =
+        actionlist ? actionlist->GetItem(text.substr(separator + std::strlen(c_action_separator))) : arg.GetAction();
+    arg.SetReferences(actionlist, action);
 }
 
-void CArg::SetActionlist(CActionlist* actionlist) {
-    // No reference needs no block.
-    if (m_rare || actionlist) {
-        Rare().actionlist = actionlist;
-    }
-}
+} // namespace argreferences
