@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -12,6 +13,9 @@ namespace {
 const char* const c_shape_names[] = {"None",   "Circle", "Eight", "Infinity", "Square",       "Pan",    "Tilt",
                                      "Random", "Sinus",  "Step",  "Ramp",     "Inverse Ramp", "Rainbow"};
 constexpr uint32_t c_shape_count = sizeof c_shape_names / sizeof c_shape_names[0];
+
+// The speed curve: the angle step grows exponentially with the speed.
+constexpr double c_speed_exponent = 7.0;
 
 float LimitSize(float size) {
     return !(size > 0.0f) ? 0.0f : (size > 1.0f ? 1.0f : size);
@@ -159,4 +163,13 @@ void CFx::Load(TiXmlNode* node) {
             *target = value;
         }
     }
+}
+
+double CFx::GetTimeDelta(double dt) const {
+    const double delta = std::pow(1.0 + dt, c_speed_exponent * std::fabs(m_speed)) - 1.0;
+    return m_speed < 0.0f ? -delta : delta;
+}
+
+double CFx::GetDuration(double hertz) const {
+    return std::fabs(c_double_pi / (GetTimeDelta(1.0 / hertz) * hertz));
 }

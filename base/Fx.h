@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class CColour8;
-class CFxAdmin;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -77,19 +75,13 @@ public:
     void Save(TiXmlElement* element) const;
     void Load(TiXmlNode* node);
 
-    // The running side below belongs to the engine, which owns the rate and
-    // the runtime: engine/programmer/FxRuntime.cpp.
-
     // The angle step in radians for dt seconds: the speed works on an
-    // exponential curve, negative runs backwards.
+    // exponential curve, negative runs backwards. The engine's FX runtime
+    // (CFxAdmin) advances by it and computes the output.
     double GetTimeDelta(double dt) const;
-    // Seconds of one cycle at the engine rate; infinite at speed 0.
-    double GetDuration() const;
-
-    // The output for the runtime's current position, into the runtime.
-    void Calculate(CFxAdmin& admin) const;
-    // The Random shape's point and colour; draws a new move when one is due.
-    void CalculateRandom(CFxAdmin& admin, double& x, double& y, CColour8& colour) const;
+    // Seconds of one cycle when stepped `hertz` times a second; infinite at
+    // speed 0.
+    double GetDuration(double hertz) const;
 
 private:
     // Not a number counts as 0.

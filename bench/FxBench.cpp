@@ -52,7 +52,7 @@ void BM_FxCycle(benchmark::State& state) {
         for (SOutput& output : show) {
             output.admin.SetPhase(output.fx.GetPhase());
             output.admin.AddTimeDelta(output.fx.GetTimeDelta(c_period));
-            output.fx.Calculate(output.admin);
+            output.admin.Calculate(output.fx);
         }
         benchmark::DoNotOptimize(show.data());
         benchmark::ClobberMemory();

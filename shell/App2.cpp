@@ -6,6 +6,7 @@
 #include "base/DateAndTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "engine/programmer/FxAdmin.h"
 #include "gui/toolkit/AudioOutManager.h"
 #include "gui/toolkit/CursorManager.h"
 #include "gui/toolkit/FontManager.h"
@@ -110,6 +111,7 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
     i_audio_man->Load();
     App2Step("sounds");
     CreateEngine(argc, argv);
+    CFxAdmin::SetBeatSynthesiser(m_engine->GetBeatSynthesiser());
     App2Step("engine");
     CDateAndTime now;
     if (ReadClock(now)) {
@@ -198,6 +200,7 @@ CApp2::~CApp2() {
     if (m_engine != nullptr) {
         m_engine->SetProxy(nullptr);
     }
+    CFxAdmin::SetBeatSynthesiser(nullptr);
     m_engine.reset();
     i_engine = nullptr;
     App2Step("engine deleted");

@@ -1,6 +1,9 @@
 #include "engine/programmer/FxAdmin.h"
 
 #include "base/Fx.h"
+#include "engine/core/BeatSynthesiser.h"
+
+#include <atomic>
 
 #include <cmath>
 #include <cstdlib>
@@ -30,9 +33,20 @@ double Finite(double x) {
     return std::isfinite(x) ? x : 0.0;
 }
 
+std::atomic<const CBeatSynthesiser*> g_beat{nullptr};
+
 } // namespace
 
 CFxAdmin::CFxAdmin(TArgumentType type) : m_value(type) {}
+
+bool CFxAdmin::GetBreak() const {
+    const CBeatSynthesiser* beat = g_beat.load(std::memory_order_acquire);
+    return beat != nullptr && beat->GetBreak();
+}
+
+void CFxAdmin::SetBeatSynthesiser(const CBeatSynthesiser* beat) {
+    g_beat.store(beat, std::memory_order_release);
+}
 
 void CFxAdmin::Reset(bool random) {
     m_angle = 0.0;

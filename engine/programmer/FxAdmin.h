@@ -5,6 +5,9 @@
 #include "base/Colour8.h"
 #include "base/Vector.h"
 
+class CBeatSynthesiser;
+class CFx;
+
 // The runtime of one FX output, owned by a fixture sub's attribute unit. Each
 // engine cycle the owner sets the phase, advances the angle by the FX value's
 // step and lets the FX value compute the output into it. The output kind
@@ -34,12 +37,21 @@ public:
     void ClearValue() { m_value.Clear(m_value.GetType()); }
     TArgumentType GetType() const { return m_value.GetType(); }
 
-    // Whether the engine's tempo is in break. The engine is found through the
-    // shell, so this is defined there: shell/FxAdminBreak.cpp.
+    // The FX value's output for the current position, into the value
+    // (FxRuntime.cpp).
+    void Calculate(const CFx& fx);
+
+    // Whether the installed beat synthesiser's tempo is in break; false
+    // without one.
     bool GetBreak() const;
+    // The beat synthesiser whose break freezes every FX runtime: the one of
+    // the application's engine, installed by whoever runs that engine; null
+    // for none. Any thread; the engine thread reads it each cycle.
+    static void SetBeatSynthesiser(const CBeatSynthesiser* beat);
 
 private:
-    friend class CFx;
+    // The Random shape's point and colour; draws a new move when one is due.
+    void CalculateRandom(double& x, double& y, CColour8& colour);
 
     // The random walk: a move from start to target, a new one twice a cycle.
     CVector m_start_point;

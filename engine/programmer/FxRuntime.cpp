@@ -1,18 +1,14 @@
-#include "base/Fx.h"
-
-#include "app/App.h"
-#include "base/Colour8.h"
-#include "base/Vector.h"
 #include "engine/programmer/FxAdmin.h"
+
+#include "base/Colour8.h"
+#include "base/Fx.h"
+#include "base/Vector.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
 namespace {
-
-// The speed curve: the angle step grows exponentially with the speed.
-constexpr double c_speed_exponent = 7.0;
 
 // A random draw in -1..1 from the process's generator.
 double RandomUnit() {
@@ -25,23 +21,13 @@ constexpr int c_max_random_draws = 64;
 
 } // namespace
 
-double CFx::GetTimeDelta(double dt) const {
-    const double delta = std::pow(1.0 + dt, c_speed_exponent * std::fabs(m_speed)) - 1.0;
-    return m_speed < 0.0f ? -delta : delta;
-}
-
-double CFx::GetDuration() const {
-    const double step = std::pow(1.0 + g_delta_time_engine, c_speed_exponent * std::fabs(m_speed)) - 1.0;
-    return std::fabs(c_double_pi / (step * g_hertz_engine));
-}
-
-void CFx::Calculate(CFxAdmin& admin) const {
-    const double a = admin.GetPosition();
-    const double t = a / c_double_pi;
+void CFxAdmin::Calculate(const CFx& fx) {
+    const double a = GetPosition();
+    const double t = a / CFx::c_double_pi;
     double x = 0.0;
     double y = 0.0;
     CColour8 colour;
-    switch (m_shape) {
+    switch (fx.GetShape()) {
     case shCircle:
         x = std::sin(a);
         y = std::cos(a);
@@ -56,18 +42,18 @@ void CFx::Calculate(CFxAdmin& admin) const {
         break;
     case shSquare:
         // Along the edges from (-1, 1) through (1, 1), (1, -1) and (-1, -1).
-        if (a < c_half_pi) {
-            x = 2.0 * a / c_half_pi - 1.0;
+        if (a < CFx::c_half_pi) {
+            x = 2.0 * a / CFx::c_half_pi - 1.0;
             y = 1.0;
         } else if (a < std::numbers::pi) {
             x = 1.0;
-            y = 1.0 - 2.0 * (a - c_half_pi) / c_half_pi;
-        } else if (a < c_one_and_half_pi) {
-            x = 1.0 - 2.0 * (a - std::numbers::pi) / c_half_pi;
+            y = 1.0 - 2.0 * (a - CFx::c_half_pi) / CFx::c_half_pi;
+        } else if (a < CFx::c_one_and_half_pi) {
+            x = 1.0 - 2.0 * (a - std::numbers::pi) / CFx::c_half_pi;
             y = -1.0;
         } else {
             x = -1.0;
-            y = 2.0 * (a - c_one_and_half_pi) / c_half_pi - 1.0;
+            y = 2.0 * (a - CFx::c_one_and_half_pi) / CFx::c_half_pi - 1.0;
         }
         break;
     case shPan:
@@ -78,7 +64,7 @@ void CFx::Calculate(CFxAdmin& admin) const {
         y = std::cos(a);
         break;
     case shRandom:
-        CalculateRandom(admin, x, y, colour);
+        CalculateRandom(x, y, colour);
         break;
     case shStep:
         x = a < std::numbers::pi ? 1.0 : -1.0;
@@ -97,31 +83,32 @@ void CFx::Calculate(CFxAdmin& admin) const {
     }
 
     // A size that is not finite (read from a file) clears like size 0.
-    if (m_size == 0.0f || !std::isfinite(m_size)) {
-        admin.ClearValue();
+    const float fx_size = fx.GetSize();
+    if (fx_size == 0.0f || !std::isfinite(fx_size)) {
+        ClearValue();
         return;
     }
-    const double size = m_size;
-    switch (admin.GetType()) {
+    const double size = fx_size;
+    switch (GetType()) {
     case arFloat:
-        admin.m_value = static_cast<float>(size * x);
+        m_value = static_cast<float>(size * x);
         break;
     case arCoordinate:
-        admin.m_value = CCoordinate(static_cast<float>(size * x), static_cast<float>(size * y));
+        m_value = CCoordinate(static_cast<float>(size * x), static_cast<float>(size * y));
         break;
     default:
-        admin.m_value = colour.Dim(m_size);
+        m_value = colour.Dim(fx_size);
         break;
     }
 }
 
-void CFx::CalculateRandom(CFxAdmin& admin, double& x, double& y, CColour8& colour) const {
-    if (admin.m_flip_pending) {
-        admin.m_flip_pending = false;
-        admin.m_start_colour = admin.m_target_colour;
-        admin.m_target_colour.GetRandom();
-        admin.m_start_point = admin.m_target_point;
-        const CVector& start = admin.m_start_point;
+void CFxAdmin::CalculateRandom(double& x, double& y, CColour8& colour) {
+    if (m_flip_pending) {
+        m_flip_pending = false;
+        m_start_colour = m_target_colour;
+        m_target_colour.GetRandom();
+        m_start_point = m_target_point;
+        const CVector& start = m_start_point;
         CVector target;
         bool inside = false;
         for (int draw = 0; draw < c_max_random_draws && !inside; ++draw) {
@@ -136,10 +123,10 @@ void CFx::CalculateRandom(CFxAdmin& admin, double& x, double& y, CColour8& colou
             CVector towards_centre = -start;
             target = towards_centre.Length() > 0.0f ? start + towards_centre.Normalize() : CVector(0.0f, 1.0f, 0.0f);
         }
-        admin.m_target_point = target;
+        m_target_point = target;
     }
 
-    double f = admin.GetFlipTime() / std::numbers::pi;
+    double f = GetFlipTime() / std::numbers::pi;
     if (!std::isfinite(f)) {
         f = 0.0;
     } else if (f > 1.0) {
@@ -149,8 +136,8 @@ void CFx::CalculateRandom(CFxAdmin& admin, double& x, double& y, CColour8& colou
         f = std::fmod(f, 1.0);
         f = f < 0.0 ? f + 1.0 : f;
     }
-    const CVector point = admin.m_start_point + (admin.m_target_point - admin.m_start_point) * static_cast<float>(f);
+    const CVector point = m_start_point + (m_target_point - m_start_point) * static_cast<float>(f);
     x = point.GetX();
     y = point.GetY();
-    colour = admin.m_start_colour.Interpolate(admin.m_target_colour, static_cast<float>(f));
+    colour = m_start_colour.Interpolate(m_target_colour, static_cast<float>(f));
 }

@@ -232,9 +232,9 @@ TEST(Fx, SpeedCurve) {
     // (1.025^3.5 - 1) per cycle at speed 0.5.
     EXPECT_NEAR(MakeFx(shCircle, 0.5f, 1.0f, 0.0f).GetTimeDelta(0.025), std::pow(1.025, 3.5) - 1.0, 1e-12);
 
-    EXPECT_NEAR(MakeFx(shCircle, 1.0f, 1.0f, 0.0f).GetDuration(), 0.8325, 1e-3);
-    EXPECT_NEAR(MakeFx(shCircle, -1.0f, 1.0f, 0.0f).GetDuration(), 0.8325, 1e-3);
-    EXPECT_TRUE(std::isinf(CFx().GetDuration()));
+    EXPECT_NEAR(MakeFx(shCircle, 1.0f, 1.0f, 0.0f).GetDuration(40.0), 0.8325, 1e-3);
+    EXPECT_NEAR(MakeFx(shCircle, -1.0f, 1.0f, 0.0f).GetDuration(40.0), 0.8325, 1e-3);
+    EXPECT_TRUE(std::isinf(CFx().GetDuration(40.0)));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "base/Fx.h"
 #include "engine/TestEngine.h"
 #include "engine/core/BeatSynthesiser.h"
-#include "shell/App2.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,7 @@ CFx FxFromText(const std::string& text) {
 void Cycle(const CFx& fx, CFxAdmin& admin) {
     admin.SetPhase(fx.GetPhase());
     admin.AddTimeDelta(fx.GetTimeDelta(0.025));
-    fx.Calculate(admin);
+    admin.Calculate(fx);
 }
 
 TEST(FxAdmin, AdvancesAndWrapsTheAngle) {
@@ -110,7 +109,7 @@ TEST_P(FxAdminShape, GivesItsPointAndWave) {
 
     CFxAdmin position(arCoordinate);
     position.AddTimeDelta(c.angle);
-    fx.Calculate(position);
+    position.Calculate(fx);
     ASSERT_EQ(position.GetType(), arCoordinate);
     const CCoordinate point = position.GetValue();
     EXPECT_NEAR(point.GetX(), 0.5 * c.x, 1e-6) << CFx::ShapeToString(c.shape) << " at " << c.angle;
@@ -118,7 +117,7 @@ TEST_P(FxAdminShape, GivesItsPointAndWave) {
 
     CFxAdmin level(arFloat);
     level.AddTimeDelta(c.angle);
-    fx.Calculate(level);
+    level.Calculate(fx);
     ASSERT_EQ(level.GetType(), arFloat);
     EXPECT_NEAR(level.GetValueFloat(), 0.5 * c.x, 1e-6) << CFx::ShapeToString(c.shape) << " at " << c.angle;
 }
@@ -151,7 +150,7 @@ TEST(FxAdmin, RainbowAndColourOutputs) {
     for (const Case& c : {Case{0.0, 255, 0, 0}, Case{c_two_pi / 3, 0, 255, 0}, Case{2 * c_two_pi / 3, 0, 0, 255}}) {
         CFxAdmin admin(arColour);
         admin.AddTimeDelta(c.angle + 1e-9);
-        fx.Calculate(admin);
+        admin.Calculate(fx);
         ASSERT_EQ(admin.GetType(), arColour);
         const CColour8 colour(admin.GetValueColour());
         EXPECT_NEAR(colour.GetRed(), c.red, 1) << c.angle;
@@ -162,10 +161,10 @@ TEST(FxAdmin, RainbowAndColourOutputs) {
     // Dimmed by the size; a waveform gives black.
     fx.SetSize(0.5f);
     CFxAdmin admin(arColour);
-    fx.Calculate(admin);
+    admin.Calculate(fx);
     EXPECT_NEAR(CColour8(admin.GetValueColour()).GetRed(), 127, 1);
     fx.SetShape(shSinus);
-    fx.Calculate(admin);
+    admin.Calculate(fx);
     EXPECT_EQ(CColour8(admin.GetValueColour()).GetRed(), 0);
 }
 
@@ -177,9 +176,9 @@ TEST(FxAdmin, SizeZeroClearsTheValue) {
             fx.SetSize(1.0f);
             CFxAdmin admin(type);
             admin.AddTimeDelta(1.0);
-            fx.Calculate(admin);
+            admin.Calculate(fx);
             fx.SetSize(0.0f);
-            fx.Calculate(admin);
+            admin.Calculate(fx);
             EXPECT_EQ(admin.GetValue(), CArg(type)) << type << " " << shape;
             EXPECT_EQ(admin.GetType(), type);
         }
@@ -191,7 +190,7 @@ TEST(FxAdmin, TempoBreakFreezesTheRuntime) {
     EXPECT_FALSE(admin.GetBreak());
 
     CTestEngine engine;
-    CApp2::i_engine = &engine;
+    CFxAdmin::SetBeatSynthesiser(engine.GetBeatSynthesiser());
     EXPECT_FALSE(admin.GetBreak());
     engine.GetBeatSynthesiser()->SetBreak(true);
     EXPECT_TRUE(admin.GetBreak());
@@ -202,7 +201,7 @@ TEST(FxAdmin, TempoBreakFreezesTheRuntime) {
 
     engine.GetBeatSynthesiser()->SetBreak(false);
     admin.AddTimeDelta(1.0);
-    CApp2::i_engine = nullptr;
+    CFxAdmin::SetBeatSynthesiser(nullptr);
     EXPECT_EQ(admin.GetPosition(), 1.0);
 }
 
@@ -216,36 +215,36 @@ TEST(FxAdmin, RandomMovesHaveLengthOneInsideTheSquare) {
     // A step of half a cycle starts a new move each time: the output is then
     // the start of the move, which is where the previous one ended. A target
     // outside the square would show as a clipped, shorter move.
-    fx.Calculate(admin);
+    admin.Calculate(fx);
     CCoordinate previous = admin.GetValue();
     EXPECT_EQ(previous, CCoordinate(0.0f, 0.0f));
     // Half way through a move the point lies in its middle.
     admin.AddTimeDelta(c_pi / 2);
-    fx.Calculate(admin);
+    admin.Calculate(fx);
     CCoordinate middle = admin.GetValue();
     for (int move = 0; move < 200; ++move) {
         admin.SubtractTime(c_pi / 2);
         admin.AddTimeDelta(c_pi);
-        fx.Calculate(admin);
+        admin.Calculate(fx);
         const CCoordinate point = admin.GetValue();
         const double length = std::hypot(point.GetX() - previous.GetX(), point.GetY() - previous.GetY());
         ASSERT_NEAR(length, 1.0, 1e-5) << move;
         ASSERT_NEAR(middle.GetX(), (previous.GetX() + point.GetX()) / 2, 1e-5) << move;
         ASSERT_NEAR(middle.GetY(), (previous.GetY() + point.GetY()) / 2, 1e-5) << move;
         admin.AddTimeDelta(c_pi / 2);
-        fx.Calculate(admin);
+        admin.Calculate(fx);
         middle = admin.GetValue();
         previous = point;
     }
 
     // The colour output walks between random opaque colours.
     CFxAdmin colour(arColour);
-    fx.Calculate(colour);
+    colour.Calculate(fx);
     colour.AddTimeDelta(c_pi);
-    fx.Calculate(colour);
+    colour.Calculate(fx);
     const CColour8 first(colour.GetValueColour());
     colour.AddTimeDelta(c_pi);
-    fx.Calculate(colour);
+    colour.Calculate(fx);
     EXPECT_NE(CColour8(colour.GetValueColour()), first);
 }
 
