@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Language.h"
+#include "app/LanguageHost.h"
 #include "app/Platform.h"
 #include "base/Tvar.h"
 #include "base/XmlDepthScan.h"
@@ -72,6 +73,22 @@ CLanguageManager::CLanguageManager(bool sandbox)
 CLanguageManager::~CLanguageManager() {
     m_selected = nullptr;
     m_languages.clear();
+}
+
+void CLanguageManager::SetSelected(const std::string& label) {
+    const CLanguage* found = GetItem(label);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_select_mutex);
+        if (m_selected.exchange(found) == found) {
+            return;
+        }
+        Notify(ncAll);
+    }
+    // The label as given, not the found language's own.
+    CLanguageHost* host = m_host.load();
+    if (host != nullptr && !CApp::IsMainThread()) {
+        host->StoreLanguage(label);
+    }
 }
 
 void CLanguageManager::CopyToUserDir() {

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-class CEngine;
 class CLanguage;
-class COptions;
+class CLanguageHost;
 
 // The translations of the user interface: language files from the shipped
 // folder, copied into "Languages/Factory" of the common data folder, and the
@@ -54,10 +53,9 @@ public:
     // The selected language's translation, or the phrase; upper-cased when asked.
     std::string Translate(const std::string& phrase, bool upper) const;
 
-    // Takes the engine's settings, which the selection is written to.
-    // This and SetSelected reach the settings and are defined beside them,
-    // in engine/core/LanguageManagerOptions.cpp.
-    virtual void SetManagers(CEngine* engine);
+    // Where a selection off the main thread is written to (the engine's
+    // settings), not owned; null for nowhere.
+    void SetHost(CLanguageHost* host) { m_host = host; }
 
     static bool SortLT(const CLanguage* a, const CLanguage* b);
 
@@ -68,7 +66,7 @@ private:
     CVersionFile m_version_file;
     std::vector<std::unique_ptr<CLanguage>> m_languages;
     std::atomic<const CLanguage*> m_selected{nullptr};
-    std::atomic<COptions*> m_options{nullptr};
+    std::atomic<CLanguageHost*> m_host{nullptr};
     bool m_sandbox;
     // Keeps one change of the selection and its notification together; an
     // observer may select again.

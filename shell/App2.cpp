@@ -118,7 +118,7 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
         i_time_last_action = now.GetTime();
     }
     App2Step("last action");
-    i_language_man->SetManagers(m_engine.get());
+    i_language_man->SetHost(m_engine->GetOptions());
     App2Step("language managers");
     i_font_man.Load();
     App2Step("fonts");

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Arg.h"
 #include "app/EnginePart.h"
+#include "app/LanguageHost.h"
 #include "base/Attribute.h"
 #include "engine/core/BaseOptions.h"
 #include "engine/input/BaseMidiDevice.h"
@@ -22,7 +23,7 @@ enum TPlaybackType : int;
 // The application settings, kept in "options.xml" in the application-data
 // folder. Changed only on the engine thread; the GUI reads the screen size
 // and the sounds switch through the engine root as atomic values.
-class COptions : public CEnginePart, public CBaseOptions {
+class COptions : public CEnginePart, public CBaseOptions, public CLanguageHost {
 public:
     explicit COptions(CEngine* engine);
     // Saves whatever the modified flag says.
@@ -131,6 +132,8 @@ public:
     void SetGeneratorAttribute(TAttribute attribute);
     // Selects the language in the language manager before reporting it.
     void SetLanguage(const std::string& label);
+    // The language manager's write-through of a selection off the main thread.
+    void StoreLanguage(const std::string& label) override { SetLanguage(label); }
     void SetBank(TPlaybackType type, unsigned bank);
     void SetMenu(unsigned n, bool shown);
     void SetMidiDevice(unsigned index, const CBaseMidiDevice& device);

@@ -318,7 +318,7 @@ TEST_F(LanguageManager, SelectionReachesTheSettingsOffTheMainThread) {
     COptions& options = *engine.GetOptions();
     EXPECT_EQ(manager.GetSelected(), "English");
     EXPECT_EQ(options.GetLanguage(), "English");
-    manager.SetManagers(&engine);
+    manager.SetHost(engine.GetOptions());
 
     // On the main thread the choice only selects.
     manager.SetSelected("deutsch");
