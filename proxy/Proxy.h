@@ -2,6 +2,7 @@
 
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
+#include "engine/core/GuiHost.h"
 
 #include <cstdint>
 #include <deque>
@@ -14,7 +15,7 @@ class CEngine;
 // application and tells its observers code 0 whenever either list changes.
 // GUI thread only; the engine's queue is the one shared thing, and the engine
 // guards it.
-class CProxy : public CSubject {
+class CProxy : public CSubject, public CGuiHost {
 public:
     // Undoable macros kept; the oldest goes when a newer one would pass it.
     static constexpr size_t c_undo_limit = 16;
@@ -38,7 +39,7 @@ public:
     // Asks every mirror for its whole state again; the base has none.
     virtual void Refresh() {}
     // Routes the engine's macro to the mirrors it names; the base has none.
-    virtual void SendToProxy(const CCmdMacro& macro);
+    void SendToProxy(const CCmdMacro& macro) override;
     // Once per GUI frame.
     virtual void OnClock(float delta);
 
@@ -59,8 +60,8 @@ public:
     // send what was gathered first, so the engine gets every item in the
     // order the mirrors produced them. Outside a drain SendGathered is
     // SendToEngine.
-    void BeginGathering() { m_gathering = true; }
-    void EndGathering();
+    void BeginGathering() override { m_gathering = true; }
+    void EndGathering() override;
     void SendGathered(const CCmdMacro& macro);
 
     bool CanUndo() const { return !m_undo.empty(); }

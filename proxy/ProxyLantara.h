@@ -57,9 +57,8 @@ public:
     CPrxSelectionPattern* GetSelectionPattern() const { return m_selection_pattern.get(); }
 
 private:
-    // Through the application's UI sound player, when there is one; it plays
-    // nothing while the sounds are switched off. Defined beside the shell,
-    // in shell/ProxyLantaraBeep.cpp.
+    // Through the application's UI sound player, when there is one
+    // (CProxyHost); it plays nothing while the sounds are switched off.
     static void PlaySound(const char* name);
 
     std::unique_ptr<CPrxCoreManager> m_core_manager;

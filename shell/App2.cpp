@@ -4,6 +4,7 @@
 #include "app/Logger.h"
 #include "app/Platform.h"
 #include "base/DateAndTime.h"
+#include "engine/device/Core.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "engine/programmer/FxAdmin.h"
@@ -16,7 +17,8 @@
 #include "proxy/ProxyLantara.h"
 #include "shell/AreaMain.h"
 #include "shell/Schedular2.h"
-#include "shell/ShellToolkitHost.h"
+#include "shell/ShellEngineHost.h"
+#include "shell/ShellProxyHost.h"
 
 #include <SDL.h>
 #include <SDL_net.h>
@@ -41,6 +43,9 @@ int (*CApp2::i_net_init)() = &SDLNet_Init;
 namespace {
 
 constexpr float c_app2_frame_rate = 25.0f;
+
+CShellEngineHost g_engine_host;
+CShellProxyHost g_proxy_host;
 
 void App2Step(const char* step) {
     if (CApp2::i_trace != nullptr) {
@@ -110,6 +115,9 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
     i_audio_man = new CAudioOutManager(true);
     i_audio_man->Load();
     App2Step("sounds");
+    // The settings' reset at construction already asks the host.
+    CEngineHost::Install(&g_engine_host);
+    CProxyHost::Install(&g_proxy_host);
     CreateEngine(argc, argv);
     CFxAdmin::SetBeatSynthesiser(m_engine->GetBeatSynthesiser());
     App2Step("engine");
@@ -203,9 +211,11 @@ CApp2::~CApp2() {
     CFxAdmin::SetBeatSynthesiser(nullptr);
     m_engine.reset();
     i_engine = nullptr;
+    CEngineHost::Install(nullptr);
     App2Step("engine deleted");
     i_proxy = nullptr;
     m_proxy.reset();
+    CProxyHost::Install(nullptr);
     App2Step("proxy deleted");
     delete i_audio_man;
     i_audio_man = nullptr;
@@ -372,16 +382,7 @@ void CApp2::Play(const std::string& name, bool flag) {
 }
 
 TOem CApp2::GetOemApplication() {
-    switch (i_application) {
-    case apDuriraroz:
-    case apKManager:
-    case apVevevazuvUva:
-        return omOem;
-    case apNManager:
-        return omNorvane;
-    default:
-        return omMaker;
-    }
+    return CCore::GetOemApplication();
 }
 
 void CApp2::OpenUrl(const std::string& url) {

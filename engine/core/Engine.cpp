@@ -9,8 +9,10 @@
 #include "engine/action/ActionManager.h"
 #include "engine/core/AstronomicClock.h"
 #include "engine/core/BeatSynthesiser.h"
+#include "engine/core/EngineHost.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/FileManager.h"
+#include "engine/core/GuiHost.h"
 #include "engine/core/Options.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
@@ -1026,4 +1028,24 @@ void CEngine::BeepNegative() {
 
 CDigest CEngine::CalculateDigest() const {
     return CHash().Get();
+}
+
+void CEngine::ExitApplication() {
+    CEngineHost::Get().ExitApplication();
+}
+
+void CEngine::OnClockUi(float /*delta*/) {
+    // Without a proxy the traffic is dropped rather than kept forever.
+    CGuiHost* proxy = m_proxy;
+    if (proxy != nullptr) {
+        proxy->BeginGathering();
+    }
+    DrainToGui([proxy](const CCmdMacro& macro) {
+        if (proxy != nullptr) {
+            proxy->SendToProxy(macro);
+        }
+    });
+    if (proxy != nullptr) {
+        proxy->EndGathering();
+    }
 }

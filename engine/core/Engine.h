@@ -57,7 +57,7 @@ class CPatternManager;
 class CPersManager;
 class CPlaybackManager;
 class CProgrammer;
-class CProxy;
+class CGuiHost;
 enum TScreenSize : int32_t;
 class CPlaybackBank;
 class CSelectionAction;
@@ -123,8 +123,8 @@ public:
     void RefreshDeferred();
     // The root's own commands (recipient 72).
     void Process(const CCmdItem& item);
-    // GUI thread, once per frame: hands every queued macro to the root proxy. Defined
-    // beside the proxies, in proxy/EngineClockUi.cpp.
+    // GUI thread, once per frame: hands every queued macro to the root proxy;
+    // without one they are dropped.
     void OnClockUi(float delta);
 
     // One item for the GUI each, addressed to the root.
@@ -153,7 +153,7 @@ public:
     // The bank's playbacks leave the playback selection.
     void RemoveFromSystem(const CPlaybackBank* bank);
 
-    // Asks the shell to quit; defined in shell/EngineExit.cpp.
+    // Asks the application around the engine to quit (CEngineHost).
     void ExitApplication();
 
     // The engine thread's entry and body: start-up, the cycles until the
@@ -223,8 +223,8 @@ public:
     // There is no stack-list manager.
     void* GetStacklistManager() const { return nullptr; }
 
-    // The root GUI proxy, not owned.
-    void SetProxy(CProxy* proxy) { m_proxy = proxy; }
+    // The root GUI proxy, not owned; GUI thread.
+    void SetProxy(CGuiHost* proxy) { m_proxy = proxy; }
     // Makes at most one grid dashboard universal: 120 fixtures, 117 groups,
     // 118 palettes; any other value switches all three off.
     void SetUniversalGrid(TCmdRecepient grid);
@@ -416,7 +416,7 @@ private:
     // "create FixtureManager" and the like.
     void TracePart(const char* verb, const char* part) const;
 
-    CProxy* m_proxy = nullptr;
+    CGuiHost* m_proxy = nullptr;
     SDL_Thread* m_thread = nullptr;
     // GUI-to-engine macros handled so far; logged by the GUI thread while the
     // engine thread may still count.

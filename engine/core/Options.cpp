@@ -9,6 +9,7 @@
 #include "engine/action/BaseActionTask.h"
 #include "engine/action/BaseActionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineHost.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/input/AudioInManager.h"
@@ -693,6 +694,14 @@ void COptions::Changed(const SOptionRow& row) {
     if (row.followed != nullptr) {
         (this->*row.followed)();
     }
+}
+
+void COptions::ApplyAudioOutEnabled() {
+    CEngineHost::Get().SetAudioOutEnabled(m_audio_out_enabled);
+}
+
+void COptions::RestartScreen() {
+    CEngineHost::Get().RestartScreen();
 }
 
 void COptions::SelectLanguage() {

@@ -172,10 +172,10 @@ private:
     enum TOptionSetting : unsigned;
 
     void MarkModified();
-    // Hands the sounds setting to the GUI's sound player, when there is one;
-    // defined in shell/OptionsShell.cpp.
+    // Hands the sounds setting to the sound output, when there is one
+    // (CEngineHost).
     void ApplyAudioOutEnabled();
-    // Defined in shell/OptionsShell.cpp.
+    // The screen is built again at the new size (CEngineHost).
     void RestartScreen();
     void SelectLanguage();
     void ApplyGeneratorDefaults();

@@ -463,3 +463,16 @@ TCoreType CCore::StringToType(const std::string& text) {
     }
     return dtNone;
 }
+
+TOem CCore::GetOemApplication() {
+    switch (CApp::i_application) {
+    case apDuriraroz:
+    case apKManager:
+    case apVevevazuvUva:
+        return omOem;
+    case apNManager:
+        return omNorvane;
+    default:
+        return omMaker;
+    }
+}

@@ -270,7 +270,7 @@ public:
     // Case-insensitive, blanks kept; 18 for any text it does not know. Not
     // the exact inverse of TypeToString.
     static TCoreType StringToType(const std::string& text);
-    // The brand the application variant stands for; defined beside the shell.
+    // The brand the application variant (CApp::i_application) stands for.
     static TOem GetOemApplication();
 
 protected:

@@ -4,6 +4,7 @@
 #include "app/AppTestSupport.h"
 #include "gui/toolkit/AudioOutManager.h"
 #include "shell/App2.h"
+#include "shell/ShellProxyHost.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -32,8 +33,10 @@ protected:
         CAppEnvironment::SetUp();
         const std::filesystem::path resources = TestDataPath("../../resources");
         m_platform->DeterminePaths(m_home.string(), (resources / "LantaraPro").string(), "LantaraPro");
+        CProxyHost::Install(&m_host);
     }
     void TearDown() override {
+        CProxyHost::Install(nullptr);
         delete CApp2::i_audio_man;
         CApp2::i_audio_man = nullptr;
         CAppEnvironment::TearDown();
@@ -54,6 +57,7 @@ protected:
         m_root.SendToProxy(macro);
     }
 
+    CShellProxyHost m_host;
     CProxyLantara m_root{nullptr};
 };
 

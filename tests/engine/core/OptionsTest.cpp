@@ -2,14 +2,13 @@
 
 #include "app/AppTestSupport.h"
 #include "app/LanguageManager.h"
-#include "engine/core/Engine.h"
+#include "engine/EngineHostSupport.h"
 #include "engine/TestEngine.h"
+#include "engine/core/Engine.h"
 #include "engine/cue/BaseCuelistManager.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/input/AudioInManager.h"
 #include "engine/input/TimecodeManager.h"
-#include "gui/toolkit/AudioOutManager.h"
-#include "shell/App2.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -108,8 +107,6 @@ protected:
     }
     void TearDown() override {
         m_engine.reset();
-        delete CApp2::i_audio_man;
-        CApp2::i_audio_man = nullptr;
         delete CApp::i_language_man;
         CApp::i_language_man = nullptr;
         CApp::i_version = CVersion();
@@ -453,17 +450,18 @@ TEST_F(Options, LanguageManagerHearsOfTheLanguageBeforeTheGui) {
 }
 
 TEST_F(Options, SoundsSwitchReachesThePlayer) {
-    CApp2::i_audio_man = new CAudioOutManager(false);
+    CRecordingEngineHost host;
     COptions& options = StartClean();
     // The reset at construction passed the switch on.
-    EXPECT_TRUE(CApp2::i_audio_man->GetEnabled());
+    EXPECT_EQ(host.audio_out, 1);
     options.SetAudioOutEnabled(false);
-    EXPECT_FALSE(CApp2::i_audio_man->GetEnabled());
+    EXPECT_EQ(host.audio_out, 0);
     EXPECT_FALSE(m_engine->GetEnableSounds());
 
     WriteOptions("<enable_sounds>on</enable_sounds>");
     options.Load();
-    EXPECT_TRUE(CApp2::i_audio_man->GetEnabled());
+    EXPECT_EQ(host.audio_out, 1);
+    m_engine.reset();
 }
 
 // One settings file and what loading it leaves.

@@ -1,3 +1,4 @@
+#include "engine/EngineHostSupport.h"
 #include "engine/dashboard/CommandLineSupport.h"
 
 #include <SDL.h>
@@ -292,6 +293,7 @@ TEST_F(CommandLineTest, VersionAndQuitAnswerInTheHistory) {
     EXPECT_EQ(Line().GetItem(1), "v" + VersionText());
     EXPECT_EQ(Line().GetItem(2), "> version");
 
+    // Without an application around the engine a quit only answers.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     Type("quit");
@@ -300,8 +302,13 @@ TEST_F(CommandLineTest, VersionAndQuitAnswerInTheHistory) {
     EXPECT_EQ(Line().GetItem(2), "> quit");
     SDL_PumpEvents();
     SDL_Event event{};
-    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1);
+    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 0);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    CRecordingEngineHost host;
+    Type("quit");
+    EXPECT_EQ(Line().GetItem(1), "bye");
+    EXPECT_EQ(host.exits, 1);
 }
 
 // Digit runs beyond 32 bits, zero and wrapped numbers, items that name no

@@ -5,6 +5,9 @@
 #include "app/CmdItem.h"
 #include "base/Base64.h"
 #include "base/sha1.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreManager.h"
+#include "engine/EngineHostSupport.h"
 #include "engine/TestEngine.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
@@ -488,20 +491,16 @@ TEST(CoreFirmwareSim, RefusedVerifyFails) {
 
 // Quit on completion: an accepted verify asks the manager to end the program.
 TEST(CoreFirmwareQuit, AcceptedVerifyAsksTheManagerToExit) {
+    CRecordingEngineHost host;
     CTestEngine engine;
     CCoreManager& devices = *engine.GetCoreManager();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     CCore core(&devices, nullptr, CIpAddress("127.0.0.1:5000"), dtVennix2);
     core.SetQuitOnCompletion(true);
     core.Upgrade(CCoreFirmwareTestFile::For(CoreFirmwareTestImage(50), "", false).Write("quit"));
     core.ParseIncomingData(CoreFirmwareTestPrepareReply(1.0f));
     core.ParseIncomingData(CoreFirmwareTestReply(dcFirmwareVerify, 0, {1, 0, 0, 0}));
     EXPECT_EQ(core.GetFirmwareState(), fsVerified);
-    SDL_PumpEvents();
-    SDL_Event event{};
-    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_EQ(host.exits, 1);
 }
 
 } // namespace

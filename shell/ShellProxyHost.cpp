@@ -1,9 +1,9 @@
-#include "proxy/ProxyLantara.h"
+#include "shell/ShellProxyHost.h"
 
 #include "gui/toolkit/AudioOutManager.h"
 #include "shell/App2.h"
 
-void CProxyLantara::PlaySound(const char* name) {
+void CShellProxyHost::PlaySound(const char* name) {
     if (CAudioOutManager* player = CApp2::GetAudioOutManager()) {
         player->Play(name);
     }
