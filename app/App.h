@@ -118,10 +118,8 @@ public:
 
     // Builds nothing; the destructor still tears the environment down.
     CApp() = default;
-    // Builds the environment with the Linux platform layer; defined in
-    // shell/AppPlatform.cpp.
-    CApp(const CVersion& version, int argc, char** argv);
-    // The same with a platform layer of the caller's making.
+    // Builds the environment with a platform layer of the caller's making
+    // (the shell makes the Linux one).
     CApp(const CVersion& version, int argc, char** argv, const TPlatformFactory& makePlatform);
     CApp(const CApp&) = delete;
     CApp& operator=(const CApp&) = delete;

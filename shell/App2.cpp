@@ -16,6 +16,7 @@
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/AreaMain.h"
+#include "shell/PlatformLinux.h"
 #include "shell/Schedular2.h"
 #include "shell/ShellEngineHost.h"
 #include "shell/ShellProxyHost.h"
@@ -47,6 +48,10 @@ constexpr float c_app2_frame_rate = 25.0f;
 CShellEngineHost g_engine_host;
 CShellProxyHost g_proxy_host;
 
+std::unique_ptr<CPlatform> MakeLinuxPlatform(const std::string& programPath, TApplication application) {
+    return std::make_unique<CPlatformLinux>(programPath, application);
+}
+
 void App2Step(const char* step) {
     if (CApp2::i_trace != nullptr) {
         CApp2::i_trace(step);
@@ -67,9 +72,7 @@ int App2EventFilter(void* /*user*/, SDL_Event* event) { return CApp2::EventFilte
 } // namespace
 
 CApp2::CApp2(const CVersion& version, int argc, char** argv, const std::string& device)
-    : CApp(version, argc, argv) {
-    Init(argc, argv, device);
-}
+    : CApp2(version, argc, argv, device, &MakeLinuxPlatform) {}
 
 CApp2::CApp2(const CVersion& version, int argc, char** argv, const std::string& device,
              const TPlatformFactory& makePlatform)
