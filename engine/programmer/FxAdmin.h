@@ -10,7 +10,7 @@ class CFx;
 
 // The runtime of one FX output, owned by a fixture sub's attribute unit. Each
 // engine cycle the owner sets the phase, advances the angle by the FX value's
-// step and lets the FX value compute the output into it. The output kind
+// step and computes the FX value's output into it. The output kind
 // (Float, Coordinate or Colour) is fixed at construction.
 class CFxAdmin {
 public:
