@@ -3,11 +3,9 @@
 #include "app/App.h"
 #include "app/CmdMacro.h"
 #include "engine/core/Engine.h"
-#include "engine/device/CoreNetSettings.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
-#include "gui/toolkit/ToolkitPages.h"
+#include "media/FontManager.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 

@@ -1,7 +1,7 @@
 #include "base/Base64.h"
 #include "base/Digest.h"
 #include "base/sha1.h"
-#include "gui/toolkit/Lzw.h"
+#include "media/Lzw.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "engine/matrix/patterns/PatternDrawing.h"
 #include "engine/matrix/patterns/PatternFactory.h"
 #include "engine/matrix/patterns/PatternStaticSwirl.h"
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 #include "shell/App2.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #include "base/OrvelImage.h"
-#include "gui/toolkit/OrvelVideo.h"
+#include "media/OrvelVideo.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>

@@ -3,6 +3,8 @@
 set(LANTARA_FOLDERS
     base
     app
+    media
+    device
     engine/personality
     engine/fixture
     engine/programmer

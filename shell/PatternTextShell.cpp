@@ -8,7 +8,7 @@
 #include "engine/matrix/patterns/PatternDrawing.h"
 #include "engine/matrix/patterns/PatternTextStatic.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 #include "shell/App2.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "shell/ShellToolkitHost.h"
 
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 #include "shell/App2.h"
 #include "shell/ProxyFileBrowserView.h"
 

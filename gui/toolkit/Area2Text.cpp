@@ -4,9 +4,8 @@
 // calls, which hold the process-wide text lock.
 #include "gui/toolkit/Area2.h"
 
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/SurfaceAdapter.h"
-#include "gui/toolkit/ToolkitHost.h"
+#include "media/FontManager.h"
+#include "media/SurfaceAdapter.h"
 
 #include <SDL.h>
 

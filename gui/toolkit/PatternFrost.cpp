@@ -3,7 +3,7 @@
 // working rows spare an allocation per frame.
 #include "engine/matrix/Pattern.h"
 #include "engine/matrix/PatternData.h"
-#include "gui/toolkit/OrvelVideo.h"
+#include "media/OrvelVideo.h"
 
 void CPattern::ApplyFrost(CPatternData& data, COrvelImage& buffer) const {
     if (data.frost != 0.0f) {

@@ -7,7 +7,7 @@
 #include "engine/matrix/patterns/PatternDrawing.h"
 #include "engine/matrix/patterns/PatternImage.h"
 #include "engine/matrix/patterns/PatternVideo.h"
-#include "gui/toolkit/OrvelVideo.h"
+#include "media/OrvelVideo.h"
 
 #include <filesystem>
 #include <memory>

@@ -17,9 +17,8 @@
 #include "gui/toolkit/dialogs/DialogIp.h"
 #include "gui/toolkit/dialogs/DialogIpAndSubnet.h"
 #include "gui/toolkit/dialogs/DialogMacAddress.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/ToolkitPages.h"
+#include "media/FontManager.h"
 #include "shell/App2.h"
 #include "shell/ShellToolkitHost.h"
 

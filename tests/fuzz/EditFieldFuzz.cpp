@@ -9,10 +9,9 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
-#include "gui/toolkit/ToolkitPages.h"
+#include "media/FontManager.h"
 #include "shell/App2.h"
 #include "shell/ShellToolkitHost.h"
 #include "tests/fuzz/FuzzProcess.h"

@@ -2,8 +2,8 @@
 // reads it, and to the fixed-width LZW decoder at a width taken from the
 // first byte, with the largest limit the image byte stream passes.
 
-#include "gui/toolkit/Gif.h"
-#include "gui/toolkit/Lzw.h"
+#include "media/Gif.h"
+#include "media/Lzw.h"
 
 #include "tests/fuzz/FuzzProcess.h"
 

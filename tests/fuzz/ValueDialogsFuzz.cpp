@@ -14,9 +14,8 @@
 #include "gui/toolkit/dialogs/DialogNumber.h"
 #include "gui/toolkit/dialogs/DialogNumberDotSeparated.h"
 #include "gui/toolkit/dialogs/DialogString.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/GlyphManager.h"
-#include "gui/toolkit/ToolkitPages.h"
+#include "media/FontManager.h"
 #include "shell/App2.h"
 #include "shell/ShellToolkitHost.h"
 

@@ -11,8 +11,8 @@
 
 #include "app/App.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/FontManager.h"
 #include "gui/toolkit/SkinManager.h"
+#include "media/FontManager.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/App2.h"
 

@@ -1,5 +1,5 @@
 #include "engine/matrix/PatternTestSupport.h"
-#include "gui/toolkit/OrvelVideo.h"
+#include "media/OrvelVideo.h"
 
 #include <gtest/gtest.h>
 

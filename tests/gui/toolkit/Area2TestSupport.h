@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/Platform.h"
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 #include "shell/App2.h"
 
 #include <SDL.h>

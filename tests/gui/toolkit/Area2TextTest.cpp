@@ -1,6 +1,6 @@
 #include "Area2TestSupport.h"
 
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 
 #include <SDL_ttf.h>
 

@@ -1,8 +1,8 @@
 #include "PatternKindTestSupport.h"
 #include "engine/matrix/patterns/PatternTextStatic.h"
 #include "gui/toolkit/Area2.h"
-#include "gui/toolkit/FontManager.h"
-#include "gui/toolkit/OrvelVideo.h"
+#include "media/FontManager.h"
+#include "media/OrvelVideo.h"
 #include "shell/App2.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "gui/toolkit/VideoCapture.h"
+#include "media/VideoCapture.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>

@@ -1,4 +1,4 @@
-#include "gui/toolkit/SurfaceAdapter.h"
+#include "media/SurfaceAdapter.h"
 
 #include "base/OrvelImage.h"
 #include "base/Point.h"

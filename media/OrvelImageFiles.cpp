@@ -2,10 +2,10 @@
 // program's own GIF reader or by SDL2_image, and the LZW byte stream.
 
 #include "base/OrvelImage.h"
-#include "gui/toolkit/Gif.h"
-#include "gui/toolkit/GifImage.h"
-#include "gui/toolkit/Lzw.h"
-#include "gui/toolkit/SurfaceAdapter.h"
+#include "media/Gif.h"
+#include "media/GifImage.h"
+#include "media/Lzw.h"
+#include "media/SurfaceAdapter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

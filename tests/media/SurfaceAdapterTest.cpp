@@ -1,8 +1,8 @@
-#include "gui/toolkit/SurfaceAdapter.h"
+#include "media/SurfaceAdapter.h"
 
 #include "base/OrvelImage.h"
 #include "base/Point.h"
-#include "gui/toolkit/ToolkitPictures.h"
+#include "media/ToolkitPictures.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "gui/toolkit/OrvelVideo.h"
+#include "media/OrvelVideo.h"
 
-#include "gui/toolkit/VideoCapture.h"
+#include "media/VideoCapture.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>

@@ -1,4 +1,4 @@
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 
 #include "app/AppTestSupport.h"
 #include "base/Colour8.h"
@@ -117,13 +117,13 @@ TEST(FontManager, StringIsProvidedDecodesUtf8) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"", true},
         {"Lantara 1.0", true},
-        {"\xC3\xA9", true},                 // e acute
-        {"\xE2\x82\xAC", true},             // euro sign
-        {"a\xE4\xB8\x80", false},           // an ideograph the font lacks
-        {"\xC3", false},                    // cut short
-        {"\xC0\xAF", false},                // overlong
-        {"\xED\xA0\x80", false},            // surrogate
-        {"\x80", false},                    // stray continuation
+        {"\xC3\xA9", true},       // e acute
+        {"\xE2\x82\xAC", true},   // euro sign
+        {"a\xE4\xB8\x80", false}, // an ideograph the font lacks
+        {"\xC3", false},          // cut short
+        {"\xC0\xAF", false},      // overlong
+        {"\xED\xA0\x80", false},  // surrogate
+        {"\x80", false},          // stray continuation
     };
     for (const auto& [text, provided] : cases) {
         EXPECT_EQ(manager.StringIsProvided(text, font), provided) << text;

@@ -2,9 +2,9 @@
 // giflib's tools), and files those tools make read by CGif::Load. The tools
 // come from scripts/install-deps and run as child processes.
 
-#include "gui/toolkit/Gif.h"
+#include "media/Gif.h"
 
-#include "gui/toolkit/GifTestSupport.h"
+#include "media/GifTestSupport.h"
 
 #include <gtest/gtest.h>
 

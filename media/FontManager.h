@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/OwningList.h"
-#include "gui/toolkit/Font.h"
+#include "media/Font.h"
 
 #include <filesystem>
 #include <mutex>

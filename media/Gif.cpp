@@ -1,7 +1,7 @@
-#include "gui/toolkit/Gif.h"
+#include "media/Gif.h"
 
 #include "app/App.h"
-#include "gui/toolkit/GifStream.h"
+#include "media/GifStream.h"
 
 #include <algorithm>
 #include <cstdio>

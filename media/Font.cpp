@@ -1,6 +1,6 @@
-#include "gui/toolkit/Font.h"
+#include "media/Font.h"
 
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 
 #include <SDL_ttf.h>
 

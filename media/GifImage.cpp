@@ -1,8 +1,8 @@
-#include "gui/toolkit/GifImage.h"
+#include "media/GifImage.h"
 
 #include "base/OrvelImage.h"
-#include "gui/toolkit/Gif.h"
-#include "gui/toolkit/GifStream.h"
+#include "media/Gif.h"
+#include "media/GifStream.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppTestSupport.h"
-#include "gui/toolkit/Gif.h"
+#include "media/Gif.h"
 
 #include <gtest/gtest.h>
 

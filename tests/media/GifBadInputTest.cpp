@@ -1,10 +1,10 @@
 // Broken and hostile files: never a read outside a buffer (the sanitizers
 // watch), the frames read so far are kept, and reading ends.
 
-#include "gui/toolkit/Gif.h"
+#include "media/Gif.h"
 
 #include "TestSupport.h"
-#include "gui/toolkit/GifTestSupport.h"
+#include "media/GifTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/toolkit/FontManager.h"
+#include "media/FontManager.h"
 
 #include "app/App.h"
 #include "base/Colour8.h"
@@ -132,8 +132,7 @@ TTF_Font* CFontManager::GetFont(const std::string& name, unsigned size, unsigned
     if (index < 0) {
         return nullptr;
     }
-    return m_cache.Add(std::make_unique<CFont>(m_available[static_cast<std::size_t>(index)], size, style))
-        ->GetHandle();
+    return m_cache.Add(std::make_unique<CFont>(m_available[static_cast<std::size_t>(index)], size, style))->GetHandle();
 }
 
 bool CFontManager::StringIsProvided(const std::string& text, TTF_Font* font) const {

@@ -1,6 +1,6 @@
 #include "base/OrvelImage.h"
-#include "gui/toolkit/Gif.h"
-#include "gui/toolkit/ToolkitPictures.h"
+#include "media/Gif.h"
+#include "media/ToolkitPictures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "gui/toolkit/Lzw.h"
+#include "media/Lzw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/toolkit/GifStream.h"
+#include "media/GifStream.h"
 
 #include <atomic>
 #include <string>

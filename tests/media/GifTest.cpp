@@ -1,8 +1,8 @@
-#include "gui/toolkit/Gif.h"
+#include "media/Gif.h"
 
 #include "TestSupport.h"
 #include "base/OrvelImage.h"
-#include "gui/toolkit/GifTestSupport.h"
+#include "media/GifTestSupport.h"
 
 #include <gtest/gtest.h>
 

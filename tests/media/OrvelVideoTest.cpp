@@ -1,5 +1,5 @@
-#include "gui/toolkit/OrvelVideo.h"
-#include "gui/toolkit/VideoCapture.h"
+#include "media/OrvelVideo.h"
+#include "media/VideoCapture.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>

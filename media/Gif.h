@@ -2,7 +2,7 @@
 
 #include "base/Colour8.h"
 #include "base/OwningList.h"
-#include "gui/toolkit/GifImage.h"
+#include "media/GifImage.h"
 
 #include <array>
 #include <filesystem>
