@@ -1,5 +1,5 @@
-// The image's ways through the GUI toolkit: picture files, read by the
-// program's own GIF reader or by SDL2_image, and the LZW byte stream.
+// The image's ways to and from files: picture files, read by the program's
+// own GIF reader or by SDL2_image, and the LZW byte stream.
 
 #include "base/OrvelImage.h"
 #include "media/Gif.h"

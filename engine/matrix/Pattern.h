@@ -76,8 +76,7 @@ public:
     virtual void ApplyRotation(CPatternData& data, COrvelImage& buffer) const;
     // Not part of the pipeline.
     virtual void ApplyIris(CPatternData& /*data*/, COrvelImage& /*buffer*/) const {}
-    // A blur by the frost amount. Defined beside the video class, in
-    // gui/toolkit/PatternFrost.cpp.
+    // A blur by the frost amount. Defined in PatternFrost.cpp.
     virtual void ApplyFrost(CPatternData& data, COrvelImage& buffer) const;
 
 protected:

@@ -5,8 +5,8 @@
 // The frames of a capture device, opened in the layer's scratch video and
 // kept while the layer goes on showing the camera. A device that does not
 // open gives black and one log line, and is not tried again until the input
-// or the kind changes. Drawn beside the video class, in
-// gui/toolkit/PatternVideoDraw.cpp.
+// or the kind changes. Drawn in PatternVideoDraw.cpp, beside the
+// movie kind.
 class CPatternCamera : public CPattern {
 public:
     explicit CPatternCamera(CPatternPage* page);

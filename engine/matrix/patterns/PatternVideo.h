@@ -5,7 +5,7 @@
 // A movie file played at the engine's pace in the layer's scratch video,
 // which it keeps while the layer goes on showing a movie. It starts from the
 // beginning when the layer's selection changed or another kind was drawn in
-// between. Drawn beside the video class, in gui/toolkit/PatternVideoDraw.cpp.
+// between. Drawn in PatternVideoDraw.cpp, beside the camera kind.
 class CPatternVideo : public CPattern {
 public:
     explicit CPatternVideo(CPatternPage* page);

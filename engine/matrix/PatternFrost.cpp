@@ -1,6 +1,6 @@
 // The frost step of the pattern pipeline: it blurs with the video class's
-// Gaussian blur, which lives in this folder beside OpenCV; the layer's own
-// working rows spare an allocation per frame.
+// Gaussian blur, which brings OpenCV; the layer's own working rows spare an
+// allocation per frame.
 #include "engine/matrix/Pattern.h"
 #include "engine/matrix/PatternData.h"
 #include "media/OrvelVideo.h"

@@ -1,5 +1,5 @@
-// The movie and camera kinds' drawing. It lives beside the video class,
-// which brings OpenCV, because the kinds' own folder lies below this one.
+// The movie and camera kinds' drawing, which share the layer's scratch
+// video and its bookkeeping of sources that failed.
 #include "app/App.h"
 #include "base/OrvelImage.h"
 #include "engine/matrix/PatternData.h"
