@@ -110,10 +110,12 @@ std::string PatternKindBenchFonts() {
     for (const auto& folder : {program / "fonts", program.parent_path() / "fonts"}) {
         if (std::filesystem::exists(folder / "Arial.ttf", error)) {
             CApp2::i_font_man.Load(folder);
+            CFontManager::Install(&CApp2::i_font_man);
             return "Arial";
         }
     }
     CApp2::i_font_man.Load("/usr/share/fonts/truetype/liberation2");
+    CFontManager::Install(&CApp2::i_font_man);
     return "LiberationSans-Regular";
 }
 

@@ -10,6 +10,8 @@
 
 namespace fs = std::filesystem;
 
+std::atomic<CFontManager*> CFontManager::i_installed{nullptr};
+
 namespace {
 
 // The code point starting at `at`, which then points past it; false for a
@@ -61,11 +63,21 @@ CFontManager::CFontManager() {
 }
 
 CFontManager::~CFontManager() {
+    CFontManager* self = this;
+    i_installed.compare_exchange_strong(self, nullptr);
     std::lock_guard<std::recursive_mutex> text(GetTextLock());
     m_cache.ClearReverse();
     if (m_ttf) {
         TTF_Quit();
     }
+}
+
+void CFontManager::Install(CFontManager* manager) {
+    i_installed.store(manager);
+}
+
+CFontManager* CFontManager::Installed() {
+    return i_installed.load();
 }
 
 std::recursive_mutex& CFontManager::GetTextLock() {

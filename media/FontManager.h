@@ -3,6 +3,7 @@
 #include "base/OwningList.h"
 #include "media/Font.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -23,7 +24,8 @@ class CColour8;
 class CFontManager {
 public:
     CFontManager();
-    // Closes every cached font, the last opened first.
+    // Closes every cached font, the last opened first; an installed manager
+    // is uninstalled first.
     ~CFontManager();
     CFontManager(const CFontManager&) = delete;
     CFontManager& operator=(const CFontManager&) = delete;
@@ -52,6 +54,13 @@ public:
     // valid UTF-8.
     bool StringIsProvided(const std::string& text, TTF_Font* font) const;
 
+    // The manager that code below the GUI (the engine thread's text
+    // patterns) takes its fonts from. The shell installs its own at
+    // start-up; null until then, and such code then finds no font. Any
+    // thread.
+    static void Install(CFontManager* manager);
+    static CFontManager* Installed();
+
     // The text lock; recursive, so a caller holding it may call the members
     // below and the manager.
     static std::recursive_mutex& GetTextLock();
@@ -70,4 +79,6 @@ private:
     std::vector<std::filesystem::path> m_available;
     COwningList<CFont> m_cache;
     bool m_ttf = false;
+
+    static std::atomic<CFontManager*> i_installed;
 };

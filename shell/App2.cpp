@@ -130,6 +130,7 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
     App2Step("last action");
     i_language_man->SetHost(m_engine->GetOptions());
     App2Step("language managers");
+    CFontManager::Install(&i_font_man);
     i_font_man.Load();
     App2Step("fonts");
     DetermineMonitorSize(i_monitor_width, i_monitor_height);

@@ -116,8 +116,8 @@ public:
     // Plays the named sound through the player, when there is one.
     static void Play(const std::string& name, bool flag);
 
-    // The fonts of the process, shared with the engine thread's text
-    // patterns; listed once the engine exists.
+    // The fonts of the process, installed as the font manager of the engine
+    // thread's text patterns; listed once the engine exists.
     static CFontManager i_font_man;
 
     // Set from the engine thread; the frame loop rebuilds the window when it

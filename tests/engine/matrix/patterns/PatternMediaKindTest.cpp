@@ -1,9 +1,8 @@
 #include "PatternKindTestSupport.h"
 #include "engine/matrix/patterns/PatternTextStatic.h"
-#include "gui/toolkit/Area2.h"
 #include "media/FontManager.h"
 #include "media/OrvelVideo.h"
-#include "shell/App2.h"
+#include "media/TextRender.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -361,16 +360,22 @@ protected:
     static void SetUpTestSuite() {
         const char* fonts = std::getenv("LANTARA_TEST_FONTS");
         ASSERT_NE(fonts, nullptr);
-        CApp2::i_font_man.Load(fonts);
+        Fonts().Load(fonts);
+        CFontManager::Install(&Fonts());
     }
-    static TTF_Font* Font(const std::string& name, unsigned size) { return CApp2::i_font_man.GetFont(name, size, 0); }
+    // The engine's own, as the shell installs its manager at start-up.
+    static CFontManager& Fonts() {
+        static CFontManager fonts;
+        return fonts;
+    }
+    static TTF_Font* Font(const std::string& name, unsigned size) { return Fonts().GetFont(name, size, 0); }
     // The text in the font, alone on black, as the kind renders it.
     static COrvelImage Text(const std::string& text, unsigned size, const CColour8& colour) {
-        CRect rect;
-        CArea2::GetTextSize(text, rect, Font("Arial", size));
-        COrvelImage image(static_cast<unsigned>(rect.GetWidth()), static_cast<unsigned>(rect.GetHeight()),
-                          c_media_black);
-        CArea2::RenderTextToImage(image, text, c_media_black, colour, Font("Arial", size), CPoint(0, 0), 0, 0);
+        unsigned width = 0;
+        unsigned height = 0;
+        CTextRender::Measure(text, Font("Arial", size), width, height);
+        COrvelImage image(width, height, c_media_black);
+        CTextRender::Draw(image, text, colour, Font("Arial", size), CPoint(0, 0), 0, 0);
         image.Normalize();
         return image;
     }
@@ -416,14 +421,16 @@ TEST_F(PatternTextKind, VerticalStacksTheBytesOnTheWidestLetter) {
     auto& kind = dynamic_cast<CPatternTextStatic&>(*frame.pattern);
     COrvelImage picture;
     kind.GenerateImage(frame.data, picture);
-    CRect a;
-    CRect b;
-    CArea2::GetTextSize("A", a, Font("Arial", 50));
-    CArea2::GetTextSize("B", b, Font("Arial", 50));
-    EXPECT_EQ(picture.GetWidth(), static_cast<unsigned>(std::max(a.GetWidth(), b.GetWidth())));
-    EXPECT_EQ(picture.GetHeight(), static_cast<unsigned>(a.GetHeight() + b.GetHeight()));
-    EXPECT_TRUE(Inked(picture, 0, static_cast<unsigned>(a.GetHeight())));
-    EXPECT_TRUE(Inked(picture, static_cast<unsigned>(a.GetHeight()), picture.GetHeight()));
+    unsigned aWidth = 0;
+    unsigned aHeight = 0;
+    unsigned bWidth = 0;
+    unsigned bHeight = 0;
+    CTextRender::Measure("A", Font("Arial", 50), aWidth, aHeight);
+    CTextRender::Measure("B", Font("Arial", 50), bWidth, bHeight);
+    EXPECT_EQ(picture.GetWidth(), std::max(aWidth, bWidth));
+    EXPECT_EQ(picture.GetHeight(), aHeight + bHeight);
+    EXPECT_TRUE(Inked(picture, 0, aHeight));
+    EXPECT_TRUE(Inked(picture, aHeight, picture.GetHeight()));
 }
 
 TEST_F(PatternTextKind, ScrollingEntersAtOneEdgeAndLeavesAtTheOther) {
@@ -496,6 +503,28 @@ TEST_F(PatternTextKind, MissingFontsZeroSizeAndHugeOrBrokenTextDrawWhatTheyCan) 
             EXPECT_GT(picture.GetSize(), 0u) << vertical << " " << text.size();
             layer.Frame();
         }
+    }
+}
+
+// The engine runs without the shell in its own tests and tools: no installed
+// font manager means no text, never a crash.
+TEST(PatternTextWithoutFonts, BothTextKindsDrawBlack) {
+    struct Uninstalled {
+        CFontManager* kept = CFontManager::Installed();
+        Uninstalled() { CFontManager::Install(nullptr); }
+        ~Uninstalled() { CFontManager::Install(kept); }
+    } uninstalled;
+    for (const TPatternType type : {patTextStatic, patTextScrolling}) {
+        CMediaLayer layer(40, 20);
+        layer.Show(type);
+        layer.data.amount = 0.5f;
+        layer.data.colour = CColour8(255, 255, 255, 255);
+        layer.Frame();
+        EXPECT_EQ(layer.image, COrvelImage(40, 20, c_media_black)) << type;
+        COrvelImage picture(3, 3, CColour8(255, 0, 0, 255));
+        dynamic_cast<CPatternTextStatic&>(*layer.pattern).GenerateImage(layer.data, picture);
+        EXPECT_EQ(picture.GetWidth(), 0u) << type;
+        EXPECT_EQ(picture.GetHeight(), 0u) << type;
     }
 }
 

@@ -1,15 +1,13 @@
-// The text kinds' rendering. It lives in the shell's folder because the
-// process-wide font manager and the toolkit's text routines lie above the
-// kinds' own folder. Everything here runs on the engine thread under the
-// text lock, which the GUI thread takes for its own text.
+// The text kinds' rendering, in the fonts of the installed font manager.
+// Everything here runs on the engine thread under the text lock, which the
+// GUI thread takes for its own text.
 #include "base/OrvelImage.h"
-#include "base/Rect.h"
+#include "base/Point.h"
 #include "engine/matrix/PatternData.h"
 #include "engine/matrix/patterns/PatternDrawing.h"
 #include "engine/matrix/patterns/PatternTextStatic.h"
-#include "gui/toolkit/Area2.h"
 #include "media/FontManager.h"
-#include "shell/App2.h"
+#include "media/TextRender.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,14 +29,16 @@ const std::string& PatternTextString(const CPattern& pattern, const char* label)
 
 // The font manager hands out a handle for its whole life, so the last one
 // found for a name and size stays good; a name without a font is not
-// searched again either until name or size change.
+// searched again either until name or size change. Without an installed
+// manager there is no font.
 TTF_Font* PatternTextFont(const CPattern& pattern, CPatternData& data) {
     const double amount = CPatternDrawing::Control(data.amount);
     const auto size = static_cast<unsigned>(amount * 50.0 + 0.05);
     const std::string& name = PatternTextString(pattern, "Font");
     if (!data.textFontKnown || data.textFontSize != size || data.textFontName != name) {
         // The font library would open a font at size 0.
-        data.textFontLookup = size > 0 ? CApp2::i_font_man.GetFont(name, size, 0) : nullptr;
+        CFontManager* fonts = CFontManager::Installed();
+        data.textFontLookup = size > 0 && fonts != nullptr ? fonts->GetFont(name, size, 0) : nullptr;
         data.textFontKnown = true;
         data.textFontSize = size;
         data.textFontName = name;
@@ -47,9 +47,10 @@ TTF_Font* PatternTextFont(const CPattern& pattern, CPatternData& data) {
 }
 
 unsigned PatternTextWidth(const std::string& text, TTF_Font* font) {
-    CRect size;
-    CArea2::GetTextSize(text, size, font);
-    return static_cast<unsigned>(std::max(0, size.GetWidth()));
+    unsigned width = 0;
+    unsigned height = 0;
+    CTextRender::Measure(text, font, width, height);
+    return width;
 }
 
 // The whole text when it fits the image limit, else the longest run of
@@ -91,13 +92,14 @@ std::string PatternTextFitting(const std::string& text, TTF_Font* font) {
 
 void PatternTextHorizontal(COrvelImage& image, const std::string& text, const CColour8& colour, TTF_Font* font) {
     const std::string fitting = PatternTextFitting(text, font);
-    CRect size;
-    CArea2::GetTextSize(fitting, size, font);
-    image.Resize(static_cast<unsigned short>(std::clamp(size.GetWidth(), 0, c_image_max_size)),
-                 static_cast<unsigned short>(std::clamp(size.GetHeight(), 0, c_image_max_size)), true);
+    unsigned width = 0;
+    unsigned height = 0;
+    CTextRender::Measure(fitting, font, width, height);
+    const auto limit = static_cast<unsigned>(c_image_max_size);
+    image.Resize(static_cast<unsigned short>(std::min(width, limit)),
+                 static_cast<unsigned short>(std::min(height, limit)), true);
     image.Fill(c_pattern_text_black, false);
-    CArea2::RenderTextToImage(image, fitting, c_pattern_text_black, colour, font, CPoint(0, 0), c_pattern_text_near,
-                              c_pattern_text_near);
+    CTextRender::Draw(image, fitting, colour, font, CPoint(0, 0), c_pattern_text_near, c_pattern_text_near);
 }
 
 // One byte per row, each centred on the widest; rows past the image limit
@@ -108,13 +110,14 @@ void PatternTextVertical(COrvelImage& image, COrvelImage& glyph, const std::stri
     unsigned height = 0;
     std::size_t count = 0;
     for (; count < text.size(); ++count) {
-        CRect size;
-        CArea2::GetTextSize(std::string(1, text[count]), size, font);
-        if (height + static_cast<unsigned>(size.GetHeight()) > static_cast<unsigned>(c_image_max_size)) {
+        unsigned letterWidth = 0;
+        unsigned letterHeight = 0;
+        CTextRender::Measure(std::string(1, text[count]), font, letterWidth, letterHeight);
+        if (height + letterHeight > static_cast<unsigned>(c_image_max_size)) {
             break;
         }
-        width = std::max(width, static_cast<unsigned>(std::max(0, size.GetWidth())));
-        height += static_cast<unsigned>(size.GetHeight());
+        width = std::max(width, letterWidth);
+        height += letterHeight;
     }
     width = std::min(width, static_cast<unsigned>(c_image_max_size));
     image.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(height), true);
@@ -122,15 +125,16 @@ void PatternTextVertical(COrvelImage& image, COrvelImage& glyph, const std::stri
     int top = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string one(1, text[i]);
-        CRect size;
-        CArea2::GetTextSize(one, size, font);
-        glyph.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(size.GetHeight()), true);
+        unsigned letterWidth = 0;
+        unsigned letterHeight = 0;
+        CTextRender::Measure(one, font, letterWidth, letterHeight);
+        glyph.Resize(static_cast<unsigned short>(width), static_cast<unsigned short>(letterHeight), true);
         glyph.Fill(CColour8(0u), false);
-        CArea2::RenderTextToImage(glyph, one, c_pattern_text_black, colour, font,
-                                  CPoint(static_cast<int>(width / 2), size.GetHeight() / 2), c_pattern_text_centre,
-                                  c_pattern_text_centre);
+        CTextRender::Draw(glyph, one, colour, font,
+                          CPoint(static_cast<int>(width / 2), static_cast<int>(letterHeight / 2)),
+                          c_pattern_text_centre, c_pattern_text_centre);
         image.DrawHtp(CPoint(0, top), glyph);
-        top += size.GetHeight();
+        top += static_cast<int>(letterHeight);
     }
 }
 

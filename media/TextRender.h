@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/GuiTypes.h"
+
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+class CBaseImage;
+class CColour8;
+class CPoint;
+
+// One line of text in one font, measured and blended into images without an
+// area: the engine thread's text patterns draw with it. The font library is
+// reached only through the font manager's calls, which hold the
+// process-wide text lock, so any thread may call.
+class CTextRender {
+public:
+    // The text's width and the font's line skip; 0 and 0 without a font.
+    // A failing measurement gives width 0 and is printed.
+    static void Measure(const std::string& text, TTF_Font* font, unsigned& width, unsigned& height);
+    // Blends the text in the colour onto the target, its picture placed at
+    // the anchor by the alignments: horizontally 2 centres, 0 and 5 put the
+    // anchor on the left edge, any other value on the right; vertically 2
+    // centres, 0, 3 and 5 put it on the top edge, any other on the bottom.
+    // Nothing for an empty target or text or without a font.
+    static void Draw(CBaseImage& target, const std::string& text, const CColour8& colour, TTF_Font* font,
+                     const CPoint& anchor, TAlignment horizontal, TAlignment vertical);
+};
