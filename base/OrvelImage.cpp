@@ -220,11 +220,3 @@ void COrvelImage::Fill(const CColour8& colour, bool keepAlpha) {
         p->SetKeepingAlpha(colour);
     }
 }
-
-bool COrvelImage::TakeOver(const COrvelImage& working, unsigned width, unsigned height) {
-    if (working.m_pixels == nullptr && width != 0 && height != 0) {
-        return false;
-    }
-    *this = working;
-    return true;
-}

@@ -162,16 +162,6 @@ public:
     // The smoothed source at p.
     void DrawSmooth(const CPoint& p, const COrvelImage& source);
 
-    // Files. Reads an image file: a name whose extension is "gif" in any
-    // case gives its first frame through the program's own reader, any
-    // other goes through the system's image loader. A file that is missing,
-    // not a plain file, unreadable or larger than the size limit leaves the
-    // image as it was; false then. Only the system loader's failures are
-    // printed.
-    bool Load(const std::filesystem::path& file);
-    // No file format is written; false.
-    bool Save(const std::filesystem::path& file) const;
-
     // Base64 text of the pixel buffer, red, green, blue, alpha per pixel;
     // empty without pixels.
     std::string EncodeBase64() const;
@@ -188,14 +178,8 @@ public:
     // The buffer's first bytes, at most length; the rest of data stays.
     void Save(unsigned char* data, unsigned int length) const;
 
-    // The compact byte stream: 1, width and height (low 8 bits each), the
-    // code width 16, then the LZW codes of red, green and blue of every
-    // pixel. Meant for images of at most 255 by 255.
-    void Save(std::vector<unsigned char>& stream) const;
-    // Reads what Save writes. A stream shorter than its 4 header bytes or
-    // with another leading byte leaves the image as it was; false then.
-    // Colour bytes the codes do not reach read as 0; alpha is opaque.
-    bool Load(const std::vector<unsigned char>& stream);
+    // The compact byte stream's bytes (media/OrvelImageFiles.h writes and
+    // reads the stream).
     void AddToStream(std::vector<unsigned char>& stream, unsigned char byte) const;
     // The first byte, removed; 0 for an empty stream.
     unsigned char RemoveFromStream(std::vector<unsigned char>& stream) const;
@@ -221,9 +205,6 @@ private:
     // Width by height in the block held, its pixels as they were; false,
     // changing nothing, when it has not the room.
     bool ReshapeInBlock(uint16_t width, uint16_t height);
-    // This image becomes the working image, which was made width by height;
-    // false when it got no memory, and this image then stays as it was.
-    bool TakeOver(const COrvelImage& working, unsigned width, unsigned height);
 };
 
 // The size limit for code that reads it without the class.

@@ -1,5 +1,4 @@
-// The image's ways to and from files: picture files, read by the program's
-// own GIF reader or by SDL2_image, and the LZW byte stream.
+#include "media/OrvelImageFiles.h"
 
 #include "base/OrvelImage.h"
 #include "media/Gif.h"
@@ -40,6 +39,16 @@ bool OrvelIsGifName(const std::filesystem::path& file) {
     return extension == "gif";
 }
 
+// The image becomes the working image, which was made width by height;
+// false when it got no memory, and the image then stays as it was.
+bool OrvelTakeOver(COrvelImage& image, const COrvelImage& working, unsigned width, unsigned height) {
+    if (working.GetData() == nullptr && width != 0 && height != 0) {
+        return false;
+    }
+    image = working;
+    return true;
+}
+
 void OrvelPrintLoadError(const std::filesystem::path& file, const char* reason) {
     std::printf("IMG_Load error for %s: %s\n", file.string().c_str(), reason);
     std::fflush(stdout);
@@ -47,7 +56,7 @@ void OrvelPrintLoadError(const std::filesystem::path& file, const char* reason) 
 
 } // namespace
 
-bool COrvelImage::Load(const std::filesystem::path& file) {
+bool COrvelImageFiles::Load(COrvelImage& image, const std::filesystem::path& file) {
     if (OrvelIsGifName(file)) {
         CGif gif(nullptr, 10, 10);
         gif.Load(file);
@@ -57,7 +66,7 @@ bool COrvelImage::Load(const std::filesystem::path& file) {
         }
         COrvelImage working;
         first->GetBitmap(working, false, CColour8(0, 0, 0, 255));
-        return TakeOver(working, working.GetWidth(), working.GetHeight());
+        return OrvelTakeOver(image, working, working.GetWidth(), working.GetHeight());
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
@@ -75,24 +84,24 @@ bool COrvelImage::Load(const std::filesystem::path& file) {
     } else {
         COrvelImage working;
         CSurfaceAdapter::SurfaceToImage(surface, working);
-        done = TakeOver(working, static_cast<unsigned>(surface->w), static_cast<unsigned>(surface->h));
+        done = OrvelTakeOver(image, working, static_cast<unsigned>(surface->w), static_cast<unsigned>(surface->h));
     }
     SDL_FreeSurface(surface);
     return done;
 }
 
-bool COrvelImage::Save(const std::filesystem::path&) const {
+bool COrvelImageFiles::Save(const COrvelImage& /*image*/, const std::filesystem::path& /*file*/) {
     return false;
 }
 
-void COrvelImage::Save(std::vector<unsigned char>& stream) const {
-    AddToStream(stream, c_orvel_stream_lead);
-    AddToStream(stream, static_cast<unsigned char>(m_width & 0xFF));
-    AddToStream(stream, static_cast<unsigned char>(m_height & 0xFF));
-    AddToStream(stream, c_orvel_stream_code_width);
+void COrvelImageFiles::Save(const COrvelImage& image, std::vector<unsigned char>& stream) {
+    image.AddToStream(stream, c_orvel_stream_lead);
+    image.AddToStream(stream, static_cast<unsigned char>(image.GetWidth() & 0xFF));
+    image.AddToStream(stream, static_cast<unsigned char>(image.GetHeight() & 0xFF));
+    image.AddToStream(stream, c_orvel_stream_code_width);
     std::queue<unsigned char> rgb;
-    for (unsigned i = 0; i < GetSize(); ++i) {
-        const CColour8 colour = GetPixel(i);
+    for (unsigned i = 0; i < image.GetSize(); ++i) {
+        const CColour8 colour = image.GetPixel(i);
         rgb.push(colour.GetRed());
         rgb.push(colour.GetGreen());
         rgb.push(colour.GetBlue());
@@ -103,24 +112,24 @@ void COrvelImage::Save(std::vector<unsigned char>& stream) const {
     stream.insert(stream.end(), codes.begin(), codes.end());
 }
 
-bool COrvelImage::Load(const std::vector<unsigned char>& stream) {
+bool COrvelImageFiles::Load(COrvelImage& image, const std::vector<unsigned char>& stream) {
     if (stream.size() < c_orvel_stream_header || stream.front() != c_orvel_stream_lead) {
         return false;
     }
     std::vector<unsigned char> header(stream.begin(), stream.begin() + c_orvel_stream_header);
-    RemoveFromStream(header);
-    const unsigned char width = RemoveFromStream(header);
-    const unsigned char height = RemoveFromStream(header);
-    const unsigned char codeWidth = RemoveFromStream(header);
+    image.RemoveFromStream(header);
+    const unsigned char width = image.RemoveFromStream(header);
+    const unsigned char height = image.RemoveFromStream(header);
+    const unsigned char codeWidth = image.RemoveFromStream(header);
     std::deque<unsigned char> codes(stream.begin() + c_orvel_stream_header, stream.end());
     std::queue<unsigned char> bytes;
     CLzw coder;
     // A hostile stream could code far more than the image holds.
     coder.Decode(codes, bytes, codeWidth, std::size_t{3} * width * height);
-    Resize(width, height, false);
-    const unsigned count = m_pixels == nullptr ? 0u : GetSize();
+    image.Resize(width, height, false);
+    const unsigned count = image.GetData() == nullptr ? 0u : image.GetSize();
     for (unsigned i = 0; i < count; ++i) {
-        SetPixel(i, RemoveRgbFromStream(bytes));
+        image.SetPixel(i, image.RemoveRgbFromStream(bytes));
     }
     return true;
 }

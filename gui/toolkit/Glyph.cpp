@@ -1,13 +1,14 @@
 #include "gui/toolkit/Glyph.h"
 
 #include "app/App.h"
+#include "media/OrvelImageFiles.h"
 
 #include <cstdlib>
 
 void CGlyph::Load() {
     for (const std::filesystem::path& file : m_pending) {
         COrvelImage image;
-        if (image.Load(file)) {
+        if (COrvelImageFiles::Load(image, file)) {
             m_variants.push_back(image);
         } else {
             CApp::Log("GlyphPage", "Could not read " + file.filename().string(), 1);

@@ -2,6 +2,7 @@
 // byte stream, the old text form and Base64 text into a 16 x 16 image.
 
 #include "base/OrvelImage.h"
+#include "media/OrvelImageFiles.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     COrvelImage streamed(2, 2, CColour8(1, 2, 3, 4));
-    if (streamed.Load(std::vector<unsigned char>(data, data + size)) &&
+    if (COrvelImageFiles::Load(streamed, std::vector<unsigned char>(data, data + size)) &&
         (streamed.GetWidth() > 255 || streamed.GetHeight() > 255)) {
         std::abort();
     }

@@ -1,3 +1,4 @@
+#include "media/OrvelImageFiles.h"
 #include "base/OrvelImage.h"
 #include "media/Gif.h"
 #include "media/ToolkitPictures.h"
@@ -84,13 +85,13 @@ TEST(OrvelImageFiles, ReadsPicturesByTheirKind) {
                            SCase{"picture.bmp", opaque}, SCase{"picture.GIF", gifPicture}}) {
         COrvelImage image(1, 1, CColour8(9, 9, 9, 255));
         testing::internal::CaptureStdout();
-        EXPECT_TRUE(image.Load(folder / c.name)) << c.name;
+        EXPECT_TRUE(COrvelImageFiles::Load(image, folder / c.name)) << c.name;
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
         EXPECT_EQ(image, c.expected) << c.name;
     }
 
     COrvelImage jpeg;
-    ASSERT_TRUE(jpeg.Load(folder / "flat.JPG"));
+    ASSERT_TRUE(COrvelImageFiles::Load(jpeg, folder / "flat.JPG"));
     ASSERT_EQ(jpeg.GetWidth(), 16);
     ASSERT_EQ(jpeg.GetHeight(), 8);
     for (unsigned i = 0; i < jpeg.GetSize(); ++i) {
@@ -146,7 +147,7 @@ TEST(OrvelImageFiles, BadFilesChangeNothing) {
         COrvelImage image(2, 2, CColour8(1, 2, 3, 4));
         const COrvelImage before(image);
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(image.Load(folder / c.name)) << c.name;
+        EXPECT_FALSE(COrvelImageFiles::Load(image, folder / c.name)) << c.name;
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(image, before) << c.name;
         if (c.printed == nullptr) {
@@ -158,16 +159,16 @@ TEST(OrvelImageFiles, BadFilesChangeNothing) {
             EXPECT_EQ(printed.back(), '\n') << c.name;
         }
     }
-    EXPECT_FALSE(COrvelImage(1, 1, CColour8()).Save(folder / "out.png"));
+    EXPECT_FALSE(COrvelImageFiles::Save(COrvelImage(1, 1, CColour8()), folder / "out.png"));
 }
 
 TEST(OrvelImageFiles, ByteStreamWritesAndReadsBack) {
     std::vector<unsigned char> stream = {7};
     const COrvelImage one(1, 1, CColour8(10, 20, 30, 40));
-    one.Save(stream);
+    COrvelImageFiles::Save(one, stream);
     EXPECT_EQ(stream, std::vector<unsigned char>({7, 1, 1, 1, 16, 10, 0, 20, 0, 30, 0}));
     COrvelImage back;
-    EXPECT_TRUE(back.Load(std::vector<unsigned char>(stream.begin() + 1, stream.end())));
+    EXPECT_TRUE(COrvelImageFiles::Load(back, std::vector<unsigned char>(stream.begin() + 1, stream.end())));
     EXPECT_EQ(back, COrvelImage(1, 1, CColour8(10, 20, 30, 255)));
 
     std::mt19937 random(50);
@@ -180,9 +181,9 @@ TEST(OrvelImageFiles, ByteStreamWritesAndReadsBack) {
             image.SetPixel(i, CColour8(r | 0xFF000000u));
         }
         std::vector<unsigned char> bytes;
-        image.Save(bytes);
+        COrvelImageFiles::Save(image, bytes);
         COrvelImage read(4, 4, CColour8());
-        ASSERT_TRUE(read.Load(bytes)) << size[0];
+        ASSERT_TRUE(COrvelImageFiles::Load(read, bytes)) << size[0];
         EXPECT_EQ(read, image) << size[0] << " x " << size[1];
     }
 }
@@ -193,13 +194,13 @@ TEST(OrvelImageFiles, ByteStreamBadInput) {
     for (const TBytes& bytes :
          {TBytes{}, TBytes{1, 2, 2}, TBytes{2, 1, 1, 16, 10, 0, 20, 0, 30, 0}, TBytes{0, 1, 1, 16}}) {
         COrvelImage image(before);
-        EXPECT_FALSE(image.Load(bytes)) << bytes.size();
+        EXPECT_FALSE(COrvelImageFiles::Load(image, bytes)) << bytes.size();
         EXPECT_EQ(image, before) << bytes.size();
     }
 
     // Codes that run out leave the rest of the colour bytes 0.
     COrvelImage cut;
-    ASSERT_TRUE(cut.Load(TBytes{1, 2, 1, 16, 10, 0, 20}));
+    ASSERT_TRUE(COrvelImageFiles::Load(cut, TBytes{1, 2, 1, 16, 10, 0, 20}));
     EXPECT_EQ(cut, ToolkitPicture(2, {CColour8(10, 20, 0, 255), CColour8(0, 0, 0, 255)}, true));
 
     // A hostile stream that codes far more than 3 bytes fills one pixel only.
@@ -209,7 +210,7 @@ TEST(OrvelImageFiles, ByteStreamBadInput) {
         hostile.push_back(static_cast<unsigned char>(i < 2 ? 0 : (256 + i - 2) >> 8));
     }
     COrvelImage flood;
-    ASSERT_TRUE(flood.Load(hostile));
+    ASSERT_TRUE(COrvelImageFiles::Load(flood, hostile));
     EXPECT_EQ(flood, COrvelImage(1, 1, CColour8(65, 65, 65, 255)));
 }
 

@@ -3,6 +3,7 @@
 #include "base/OrvelImage.h"
 #include "engine/matrix/PatternData.h"
 #include "engine/matrix/patterns/PatternDrawing.h"
+#include "media/OrvelImageFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,12 +203,12 @@ void CPatternImage::Draw(CPatternData& data, COrvelImage& buffer) const {
     if (!data.scratch || data.scratch->GetContentType() != 0) {
         data.scratch = std::make_unique<COrvelImage>();
         data.loadedPath.clear();
-        data.scratch->Load(path);
+        COrvelImageFiles::Load(*data.scratch, path);
         data.loadedPath = path;
     } else if (data.loadedPath != path) {
         // A file that cannot be read leaves no picture, not the old one.
         data.scratch->Resize(0, 0, true);
-        data.scratch->Load(path);
+        COrvelImageFiles::Load(*data.scratch, path);
         data.loadedPath = path;
     }
     const CImageZoomTurn picture(*data.scratch, data.zoom, data.rotation);
