@@ -4,7 +4,6 @@ set(LANTARA_FOLDERS
     base
     app
     media
-    device
     engine/personality
     engine/fixture
     engine/programmer
