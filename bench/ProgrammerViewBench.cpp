@@ -7,6 +7,7 @@
 #include "base/NotifyCode.h"
 #include "engine/core/Engine.h"
 #include "engine/dashboard/DashboardProgrammer.h"
+#include "engine/device/CoreNetSettings.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/fixture/GoboManager.h"

@@ -4,14 +4,15 @@
 #include "app/Logger.h"
 #include "app/Platform.h"
 #include "base/DateAndTime.h"
-#include "engine/device/Core.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "engine/device/Core.h"
 #include "engine/programmer/FxAdmin.h"
 #include "gui/toolkit/AudioOutManager.h"
 #include "gui/toolkit/CursorManager.h"
 #include "gui/toolkit/ScreenPaint.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "media/FontManager.h"
 #include "proxy/ProxyLantara.h"
 #include "shell/AreaMain.h"
@@ -19,6 +20,7 @@
 #include "shell/Schedular2.h"
 #include "shell/ShellEngineHost.h"
 #include "shell/ShellProxyHost.h"
+#include "shell/ShellToolkitHost.h"
 
 #include <SDL.h>
 #include <SDL_net.h>

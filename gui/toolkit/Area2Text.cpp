@@ -4,6 +4,7 @@
 // calls, which hold the process-wide text lock.
 #include "gui/toolkit/Area2.h"
 
+#include "gui/toolkit/ToolkitHost.h"
 #include "media/FontManager.h"
 #include "media/SurfaceAdapter.h"
 

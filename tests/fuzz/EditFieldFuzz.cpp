@@ -11,6 +11,7 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "media/FontManager.h"
 #include "shell/App2.h"
 #include "shell/ShellToolkitHost.h"
