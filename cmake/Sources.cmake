@@ -1,59 +1,35 @@
-# Source folders of the one library, in layering order. A folder joins the list
-# when its first source arrives.
-set(LANTARA_FOLDERS
-    base
-    app
-    media
-    engine/personality
-    engine/fixture
-    engine/programmer
-    engine/cue
-    engine/network
-    engine/matrix
-    engine/matrix/patterns
-    engine/action
-    engine/input
-    engine/dashboard
-    engine/core
-    engine/device
-    proxy
-    proxy/action
-    proxy/clipboard
-    proxy/core
-    proxy/cue
-    proxy/dashboard
-    proxy/device
-    proxy/fixture
-    proxy/input
-    proxy/matrix
-    proxy/network
-    proxy/personality
-    proxy/programmer
-    gui/toolkit
-    gui/toolkit/dialogs
-    gui/screens
-    gui/screens/console
-    gui/screens/playback
-    gui/screens/cue
-    gui/screens/programmer
-    gui/screens/tiles
-    gui/screens/patch
-    gui/screens/actions
-    gui/screens/matrix
-    gui/screens/monitor
-    gui/screens/options
-    gui/screens/devices
-    shell
-)
+# The layers from the bottom, each one static library `lantara_<layer>` of
+# every source under its folder, linked against the layer right below it
+# (and so all below that). A call from a lower layer into a higher one fails
+# to link: what a layer needs from above is an interface it owns and the
+# higher layer fills in. scripts/check-layers holds the same order for the
+# includes. Two layers of one rank, proxy and toolkit, both sit on the engine.
+set(LANTARA_LAYERS base app media engine proxy toolkit screens shell)
+set(LANTARA_LAYER_FOLDER_base base)
+set(LANTARA_LAYER_FOLDER_app app)
+set(LANTARA_LAYER_FOLDER_media media)
+set(LANTARA_LAYER_FOLDER_engine engine)
+set(LANTARA_LAYER_FOLDER_proxy proxy)
+set(LANTARA_LAYER_FOLDER_toolkit gui/toolkit)
+set(LANTARA_LAYER_FOLDER_screens gui/screens)
+set(LANTARA_LAYER_FOLDER_shell shell)
+set(LANTARA_LAYER_BELOW_app base)
+set(LANTARA_LAYER_BELOW_media app)
+set(LANTARA_LAYER_BELOW_engine media)
+set(LANTARA_LAYER_BELOW_proxy engine)
+set(LANTARA_LAYER_BELOW_toolkit engine)
+set(LANTARA_LAYER_BELOW_screens proxy toolkit)
+set(LANTARA_LAYER_BELOW_shell screens)
 
-# Sources are collected per folder at configure time; `make` reconfigures on
-# every run, so a new file is picked up without editing a list.
-function(lantara_add_folder target folder)
-    file(GLOB sources
+# Sources are collected at configure time; `make` reconfigures on every run,
+# so a new file is picked up without editing a list.
+function(lantara_layer_sources out folder)
+    file(GLOB_RECURSE sources
         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
         ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    target_sources(${target} PRIVATE ${sources})
+    list(SORT sources)
+    set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
 # The warnings every target of the project's own sources is built with; system

@@ -1,6 +1,4 @@
 #include "app/App.h"
-#include "engine/network/BaseUdpServer.h"
-#include "shell/ShellToolkitHost.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,11 +19,6 @@ int main(int argc, char** argv) {
     }
     setenv("HOME", pattern.c_str(), 1);
     CApp::PrepareProcess();
-    // Engine roots are built all over the tests; their servers stay shut
-    // unless a network test opens them on free ports.
-    CBaseUdpServer::i_servers_allowed = false;
-    // The widgets built all over the tests answer as in the program.
-    CShellToolkitHost::Install();
 
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -2,7 +2,6 @@
 
 #include "base/Hash.h"
 #include "base/sha1.h"
-#include "engine/action/ActionManager.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -446,16 +445,7 @@ TEST(Arg, Equality) {
     ranged.SetMin(-1.0f);
     EXPECT_EQ(ranged, CArg(0.5f));
 
-    // Actions compare by their text, not their references.
-    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    CActionlist* list = manager.Add();
-    CArg a(list->Add());
-    CArg b(list->Add());
-    a.SetString("Show - Go");
-    b.SetString("Show - Go");
-    EXPECT_EQ(a, b);
-    b.SetString("Show - Stop");
-    EXPECT_NE(a, b);
+    // Actions compare by their text (with their references: the engine's tests).
     EXPECT_NE(WithText(arAction, "x"), WithText(arActionlist, "x"));
 
     // Colours compare all four slots.

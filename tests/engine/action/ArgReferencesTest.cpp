@@ -126,3 +126,15 @@ TEST_F(ActionFixture, DeletingAnActionlistThenReloading) {
 }
 
 } // namespace arg_references_test
+
+TEST(ArgReferences, ActionsCompareByTheirTextNotTheirReferences) {
+    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CActionlist* list = manager.Add();
+    CArg a(list->Add());
+    CArg b(list->Add());
+    a.SetString("Show - Go");
+    b.SetString("Show - Go");
+    EXPECT_EQ(a, b);
+    b.SetString("Show - Stop");
+    EXPECT_NE(a, b);
+}

@@ -1,4 +1,5 @@
 #include "engine/TestEngine.h"
+#include "engine/core/GuiHost.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
@@ -11,7 +12,6 @@
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/SelectionLayer.h"
-#include "proxy/Proxy.h"
 
 #include <gtest/gtest.h>
 
@@ -724,10 +724,8 @@ CCmdMacro MacroOfKinds(const std::vector<int>& kinds) {
 }
 
 // Every item the GUI side was given, in order.
-class CRecordingProxy : public CProxy {
+class CRecordingProxy : public CGuiHost {
 public:
-    // Records only; it sends nothing back.
-    CRecordingProxy() : CProxy(nullptr) {}
     void SendToProxy(const CCmdMacro& macro) override {
         for (unsigned i = 0; i < macro.GetCount(); ++i) {
             items.push_back(macro.GetItem(i));

@@ -6,7 +6,7 @@
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
 #include "base/DmxAddress.h"
-#include "proxy/Proxy.h"
+#include "engine/core/GuiHost.h"
 
 #include <array>
 #include <cstdint>
@@ -22,10 +22,8 @@ using TUniverse = std::array<uint8_t, 512>;
 using TBuffers = std::array<TUniverse, 2>;
 
 // Every item the GUI was handed, in order.
-class CGuiRecorder : public CProxy {
+class CGuiRecorder : public CGuiHost {
 public:
-    // The tests hand their macros to the engine themselves.
-    CGuiRecorder() : CProxy(nullptr) {}
     void SendToProxy(const CCmdMacro& macro) override {
         for (unsigned i = 0; i < macro.GetCount(); ++i) {
             items.push_back(macro.GetItem(i));
