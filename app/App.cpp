@@ -47,13 +47,6 @@ bool InScreenSizeTable(TScreenSize size) {
     return size >= 0 && size < c_screen_size_count;
 }
 
-// The program's file name without its last extension.
-std::string ProgramName(const std::string& programPath) {
-    const std::string name = std::filesystem::path(programPath).filename().string();
-    const std::string::size_type dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
 } // namespace
 
 TApplication CApp::i_application = apUnknown;
@@ -137,6 +130,12 @@ void CApp::PrintLogInfo() {
     Log("App", "Resources Specific path: " + GetPathResourcesSpecific().string(), 1);
     Log("App", "Resources Shared path: " + GetPathResourcesShared().string(), 1);
     PrintLogIpAddresses();
+}
+
+std::string CApp::ProgramName(const std::string& programPath) {
+    const std::string name = std::filesystem::path(programPath).filename().string();
+    const std::string::size_type dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 void CApp::DetermineApplication(const std::string& programPath) {

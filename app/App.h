@@ -129,6 +129,9 @@ public:
     // Logs the folders and the local addresses.
     virtual void PrintLogInfo();
 
+    // The program's file name without its last extension: it names the
+    // application variant and the skin.
+    static std::string ProgramName(const std::string& programPath);
     static void DetermineApplication(const std::string& programPath);
     static TApplication StringToApplication(const std::string& name);
     static std::string ApplicationToString(TApplication application);

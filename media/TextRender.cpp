@@ -9,10 +9,7 @@
 
 #include <cstdio>
 
-namespace {
-
-// The top-left corner of a picture of that size placed at the anchor.
-CPoint TextRenderCorner(const CPoint& anchor, TAlignment horizontal, TAlignment vertical, int width, int height) {
+CPoint CTextRender::Corner(const CPoint& anchor, TAlignment horizontal, TAlignment vertical, int width, int height) {
     int x = anchor.GetX();
     int y = anchor.GetY();
     if (horizontal == 2) {
@@ -27,8 +24,6 @@ CPoint TextRenderCorner(const CPoint& anchor, TAlignment horizontal, TAlignment 
     }
     return CPoint(x, y);
 }
-
-} // namespace
 
 void CTextRender::Measure(const std::string& text, TTF_Font* font, unsigned& width, unsigned& height) {
     width = 0;
@@ -59,7 +54,7 @@ void CTextRender::Draw(CBaseImage& target, const std::string& text, const CColou
     COrvelImage picture;
     CSurfaceAdapter::SurfaceToImage(surface, picture);
     SDL_FreeSurface(surface);
-    const CPoint corner = TextRenderCorner(anchor, horizontal, vertical, static_cast<int>(picture.GetWidth()),
-                                           static_cast<int>(picture.GetHeight()));
+    const CPoint corner = Corner(anchor, horizontal, vertical, static_cast<int>(picture.GetWidth()),
+                                 static_cast<int>(picture.GetHeight()));
     target.BlendText(corner, picture);
 }

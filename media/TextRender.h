@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/GuiTypes.h"
+#include "base/Point.h"
 
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
 class CBaseImage;
 class CColour8;
-class CPoint;
 
 // One line of text in one font, measured and blended into images without an
 // area: the engine thread's text patterns draw with it. The font library is
@@ -23,6 +23,9 @@ public:
     // anchor on the left edge, any other value on the right; vertically 2
     // centres, 0, 3 and 5 put it on the top edge, any other on the bottom.
     // Nothing for an empty target or text or without a font.
+    // The top-left corner of a picture of that size placed at the anchor by
+    // the alignments above.
+    static CPoint Corner(const CPoint& anchor, TAlignment horizontal, TAlignment vertical, int width, int height);
     static void Draw(CBaseImage& target, const std::string& text, const CColour8& colour, TTF_Font* font,
                      const CPoint& anchor, TAlignment horizontal, TAlignment vertical);
 };

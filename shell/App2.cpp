@@ -61,10 +61,7 @@ void App2Step(const char* step) {
 
 // The program's file name without its last extension: it names the skin.
 std::string App2ProgramName(int argc, char** argv) {
-    const std::string path = argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "";
-    const std::string name = std::filesystem::path(path).filename().string();
-    const std::string::size_type dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    return CApp::ProgramName(argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "");
 }
 
 // Runs on whichever thread queues an event.

@@ -7,6 +7,7 @@
 #include "gui/toolkit/ToolkitHost.h"
 #include "media/FontManager.h"
 #include "media/SurfaceAdapter.h"
+#include "media/TextRender.h"
 
 #include <SDL.h>
 
@@ -48,20 +49,7 @@ TTF_Font* Area2TextFont(const std::string& name, unsigned size, unsigned style) 
 // --- measuring ---
 
 void CArea2::GetTextSize(const std::string& text, unsigned& width, unsigned& height, TTF_Font* font) {
-    width = 0;
-    height = 0;
-    if (font == nullptr) {
-        return;
-    }
-    int measured = 0;
-    int ignored = 0;
-    // An empty text has no width; some library versions call that an error.
-    if (!text.empty() && !CFontManager::SizeText(font, text, measured, ignored)) {
-        std::printf("TTF error : %s\n", SDL_GetError());
-    }
-    width = measured > 0 ? static_cast<unsigned>(measured) : 0u;
-    const int skip = CFontManager::GetLineSkip(font);
-    height = skip > 0 ? static_cast<unsigned>(skip) : 0u;
+    CTextRender::Measure(text, font, width, height);
 }
 
 void CArea2::GetTextSize(const std::string& text, CRect& rect, TTF_Font* font) {
@@ -121,21 +109,8 @@ void CArea2::CreateText(COrvelImage& image, const std::string& text, const CColo
 
 void CArea2::AlignmentForImageRender(TAlignment horizontal, TAlignment vertical, CPoint& point,
                                      const COrvelImage& image) {
-    const int width = image.GetWidth();
-    const int height = image.GetHeight();
-    int x = point.GetX();
-    int y = point.GetY();
-    if (horizontal == 2) {
-        x -= width / 2;
-    } else if (horizontal != 0 && horizontal != 5) {
-        x -= width;
-    }
-    if (vertical == 2) {
-        y -= height / 2;
-    } else if (vertical != 0 && vertical != 3 && vertical != 5) {
-        y -= height;
-    }
-    point = CPoint(x, y);
+    point = CTextRender::Corner(point, horizontal, vertical, static_cast<int>(image.GetWidth()),
+                                static_cast<int>(image.GetHeight()));
 }
 
 namespace {
@@ -185,12 +160,7 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
                                const CColour8& colour, TTF_Font* font, const CPoint& anchor, TAlignment horizontal,
                                TAlignment vertical) {
     (void)background;
-    if (Area2TextTargetEmpty(target)) {
-        return;
-    }
-    COrvelImage image;
-    CreateText(image, text, colour, font);
-    Area2TextBlendAligned(target, image, anchor, horizontal, vertical, nullptr);
+    CTextRender::Draw(target, text, colour, font, anchor, horizontal, vertical);
 }
 
 void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
