@@ -14,6 +14,7 @@
 
 #include "app/App.h"
 #include "base/OrvelImage.h"
+#include "gui/TestToolkitHost.h"
 #include "gui/screens/ScreenSkin.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/SkinManager.h"
@@ -24,7 +25,6 @@
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/dashboard/PrxDashboardSelection.h"
 #include "proxy/dashboard/PrxDashboardTempo.h"
-#include "shell/App2.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ public:
         }
         loaded = true;
         const std::filesystem::path fonts = std::getenv("LANTARA_TEST_FONTS");
-        CApp2::i_font_man.Load(fonts.string());
+        TestHost().LoadFonts();
         // The shipped skin under a name of its own, so that other skin
         // folders a test loaded cannot hide its images.
         const std::filesystem::path own = std::filesystem::path(std::getenv("HOME")) / "screen-skins";
@@ -86,9 +86,9 @@ protected:
         DashboardBankTest::SetUp();
         m_skin = CToolkitPages::i_skin_man.GetSkin();
         CToolkitPages::i_skin_man.SetSkin(c_skin);
-        CApp2::i_idevice = idDesktop;
-        CApp2::i_shift = false;
-        CApp2::i_ctrl = false;
+        TestHost().device = CTestToolkitHost::dvDesktop;
+        TestHost().shift = false;
+        TestHost().ctrl = false;
         m_root = std::make_unique<CProxyLantara>(m_engine.get());
         m_engine->SetProxy(m_root.get());
         Settle();
@@ -102,9 +102,9 @@ protected:
         m_top.reset();
         m_engine->SetProxy(nullptr);
         m_root.reset();
-        CApp2::i_idevice = idUnknown;
-        CApp2::i_shift = false;
-        CApp2::i_ctrl = false;
+        TestHost().device = CTestToolkitHost::dvUnknown;
+        TestHost().shift = false;
+        TestHost().ctrl = false;
         CToolkitPages::i_skin_man.SetSkin(m_skin);
         DashboardBankTest::TearDown();
     }
@@ -254,8 +254,8 @@ protected:
         m_top->KeyUp(key, handled);
         return handled;
     }
-    static void SetShift(bool held) { CApp2::i_shift = held; }
-    static void SetCtrl(bool held) { CApp2::i_ctrl = held; }
+    static void SetShift(bool held) { TestHost().shift = held; }
+    static void SetCtrl(bool held) { TestHost().ctrl = held; }
     static CPoint Middle(CArea2* area) {
         const CRect rect = area->GetRectAbsolute();
         return CPoint(rect.GetLeft() + static_cast<int>(rect.GetWidth()) / 2,

@@ -185,7 +185,7 @@ TEST_F(Area2Dispatch, AnOpenPopupTakesTheInput) {
     CAudioOutManager player(true);
     player.Load();
     ASSERT_NE(player.GetItem("negative"), nullptr);
-    CApp2::i_audio_man = &player;
+    TestHost().player = &player;
 
     auto* a = Child(m_root.get(), "a", 0, 0, 400, 300);
     a->consumes = {"OnMouseDown", "OnKeyDown", "OnTextInput", "OnMouseUp"};
@@ -214,7 +214,7 @@ TEST_F(Area2Dispatch, AnOpenPopupTakesTheInput) {
     EXPECT_EQ(Area2BusyChunks(), std::vector<Mix_Chunk*>{player.GetItem("negative")->GetData()});
     Mix_HaltChannel(-1);
 
-    CApp2::i_audio_man = nullptr;
+    TestHost().player = nullptr;
     // Without a player the press is just dropped.
     EXPECT_EQ(Down(0, CPoint(10, 10)), SLog{});
     m_root->ClosePopup();
@@ -393,9 +393,9 @@ TEST_F(Area2Dispatch, HandlersMayDeleteAreasInTheMiddleOfAnEvent) {
     // The drag source.
     auto* source = Child(c, "source", 0, 0, 10, 10);
     source->DragStart();
-    EXPECT_EQ(CApp2::GetDragSource(), source);
+    EXPECT_EQ(TestHost().drag_source, source);
     c->ClearAreas();
-    EXPECT_EQ(CApp2::GetDragSource(), nullptr);
+    EXPECT_EQ(TestHost().drag_source, nullptr);
 }
 
 TEST_F(Area2Dispatch, APopupOpenedDuringAnEventServesTheNextOne) {

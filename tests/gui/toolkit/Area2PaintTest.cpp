@@ -67,7 +67,7 @@ public:
         m_screen.Resize(0, 0, nullptr);
         SDL_DestroyRenderer(m_renderer);
         SDL_FreeSurface(m_surface);
-        CApp2::i_repaint_screen = false;
+        TestHost().repaint = false;
         CArea2Test::TearDown();
     }
     bool Software() { return CScreenPaint::RepaintSoftware(m_renderer, m_screen, *m_root, nullptr, m_cache); }
@@ -246,7 +246,7 @@ TEST_F(Area2Paint, SoftwarePathShowsTheOwnerBeneathANewPopup) {
 }
 
 TEST_F(Area2Paint, SoftwarePathRepaintsTheOwnerUnderAPopupOfAResizableWindow) {
-    CApp2::i_resizable = true;
+    TestHost().resizable = true;
     auto* child = new CPaintArea(m_root.get(), 0, 0, 10, 10, c_area2_paint_red);
     auto* popup = new CPaintArea(nullptr, 0, 0, 20, 10, c_area2_paint_blue);
     m_root->AddPopup(popup, false);
@@ -261,7 +261,7 @@ TEST_F(Area2Paint, SoftwarePathRepaintsTheOwnerUnderAPopupOfAResizableWindow) {
     EXPECT_EQ(popup->paints, 2) << "the popup paints again over its owner";
 
     m_root->Invalidate();
-    CApp2::i_repaint_screen = true;
+    TestHost().repaint = true;
     ASSERT_TRUE(Software());
     EXPECT_EQ(child->paints, child_paints + 1);
     EXPECT_EQ(Screen(5, 5), c_area2_paint_red);
@@ -378,7 +378,7 @@ TEST_F(Area2Paint, HardwarePathUploadsOnlyInvalidAreas) {
 }
 
 TEST_F(Area2Paint, HardwarePathDimsBehindAPopupUnlessItIsFullSize) {
-    CApp2::i_accelerated = true;
+    TestHost().accelerated = true;
     m_root->SetColourBrush(CColour8(200, 200, 200, 255));
     auto* popup = new CPaintArea(nullptr, 0, 0, 20, 10, c_area2_paint_blue);
     popup->SetPopupBackgroundAlpha(127);

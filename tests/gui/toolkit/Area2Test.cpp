@@ -282,13 +282,13 @@ TEST_F(Area2, FontsAreFetchedByNameSizeAndStyle) {
     area.SetFontStyle(1);
     TTF_Font* bold = area.GetFont();
     EXPECT_NE(bold, plain);
-    EXPECT_EQ(bold, CApp2::i_font_man.GetFont("arial-unicode-ms", CArea2::c_default_font_size, 1));
+    EXPECT_EQ(bold, TestHost().fonts.GetFont("arial-unicode-ms", CArea2::c_default_font_size, 1));
     // A new size fetches style 0 while the stored style stays.
     area.SetFontSize(20);
     EXPECT_EQ(area.GetFontStyle(), 1u);
-    EXPECT_EQ(area.GetFont(), CApp2::i_font_man.GetFont("arial-unicode-ms", 20, 0));
+    EXPECT_EQ(area.GetFont(), TestHost().fonts.GetFont("arial-unicode-ms", 20, 0));
     area.SetFontName("no-such-font");
-    EXPECT_EQ(area.GetFont(), CApp2::i_font_man.GetFont("arial-unicode-ms", 20, 0));
+    EXPECT_EQ(area.GetFont(), TestHost().fonts.GetFont("arial-unicode-ms", 20, 0));
     area.SetFontSize(21);
     EXPECT_EQ(area.GetFont(), nullptr);
 }
@@ -326,7 +326,7 @@ TEST_F(Area2, InvalidationAndValidation) {
     g->Invalidate();
     EXPECT_FALSE(rootPopup->IsInvalid());
     EXPECT_FALSE(childPopup->IsInvalid());
-    CApp2::i_resizable = true;
+    TestHost().resizable = true;
     g->Invalidate();
     EXPECT_TRUE(rootPopup->IsInvalid());
     EXPECT_TRUE(childPopup->IsInvalid());
@@ -403,14 +403,14 @@ TEST_F(Area2, TimerReachesHiddenAreasAndExitAsksEveryChild) {
 // Placement of a popup over its owner.
 TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
     auto* owner = Child("owner", 0, 0, 300, 250);
-    CApp2::i_render_cache = COrvelImage(2, 2, CColour8(200, 200, 200, 255));
+    TestHost().dims = 0;
     CApp::i_application = apPennant;
 
     auto* full = new CRecArea(owner, m_log, "full", 10, 10);
     owner->AddPopup(full, true);
     EXPECT_EQ(full->GetRect(), CRecArea::MakeRect(0, 0, 300, 250));
     // A full-size popup dims nothing.
-    EXPECT_EQ(CApp2::i_render_cache.GetPixel(0u, 0u), CColour8(200, 200, 200, 255));
+    EXPECT_EQ(TestHost().dims, 0);
     EXPECT_TRUE(full->GetVisible());
 
     // Taller than the owner minus 20: cut to 230, laid out, centred with
@@ -420,11 +420,11 @@ TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
     owner->AddPopup(tall, false);
     EXPECT_EQ(tall->GetRect(), CRecArea::MakeRect(100, 10, 101, 230));
     EXPECT_EQ(Take(), (SLog{"owner OnClose full 0", "full ~", "tall OnResize", "tall OnVisible"}));
-    EXPECT_NE(CApp2::i_render_cache.GetPixel(0u, 0u), CColour8(200, 200, 200, 255));
+    EXPECT_EQ(TestHost().dims, 1);
 
     // Above an on-screen keyboard, but never above y = 4.
     CRecArea keyboard(nullptr, m_log, "keyboard", 1024, 100);
-    CApp2::i_keyboard = &keyboard;
+    TestHost().keyboard = &keyboard;
     struct SArea2KeyboardCase {
         unsigned height;
         int top;
@@ -434,7 +434,7 @@ TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
         owner->AddPopup(new CRecArea(owner, m_log, "k", 100, k.height), false);
         EXPECT_EQ(owner->GetPopup()->GetTop(), k.top) << k.height;
     }
-    CApp2::i_keyboard = nullptr;
+    TestHost().keyboard = nullptr;
 
     // On phones and tablets: centred, then lifted into the upper three
     // quarters when there is no keyboard.
@@ -457,12 +457,12 @@ TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
     EXPECT_TRUE(m_root->IsInvalid());
     EXPECT_TRUE(owner->IsInvalid());
     EXPECT_FALSE(hidden->GetVisible());
-    CApp2::i_resizable = true;
+    TestHost().resizable = true;
     owner->AddPopup(new CRecArea(owner, m_log, "resizable", 10, 10), false);
     EXPECT_FALSE(m_root->IsInvalid());
     EXPECT_FALSE(owner->IsInvalid());
-    CApp2::i_resizable = false;
-    CApp2::i_accelerated = true;
+    TestHost().resizable = false;
+    TestHost().accelerated = true;
     m_root->Invalidate();
     owner->AddPopup(new CRecArea(owner, m_log, "accelerated", 10, 10), false);
     EXPECT_TRUE(m_root->IsInvalid());
@@ -472,9 +472,9 @@ TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
 
 namespace area2_test {
 
-// Texture copies climb to the root, which hands them to the shell's
+// Texture copies climb to the root, which hands them to the host's
 // renderer; the root's own position is not added.
-TEST_F(Area2, PaintRectClimbsToTheShellsRenderer) {
+TEST_F(Area2, PaintRectClimbsToTheHostsRenderer) {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_NE(screen, nullptr);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
@@ -491,11 +491,11 @@ TEST_F(Area2, PaintRectClimbsToTheShellsRenderer) {
     child->Place(2, 1);
     // Without a renderer nothing is drawn and nothing fails.
     child->PaintRect(CPoint(1, 1), red);
-    CApp2::i_renderer = renderer;
+    TestHost().renderer = renderer;
     child->PaintRect(CPoint(1, 1), red);
     child->PaintRect(CRecArea::MakeRect(-2, 3, 3, 3), CRecArea::MakeRect(0, 0, 1, 1), red);
     child->PaintRect(CPoint(0, 0), nullptr);
-    CApp2::i_renderer = nullptr;
+    TestHost().renderer = nullptr;
     SDL_RenderFlush(renderer);
     const std::vector<std::pair<CPoint, bool>> expected = {
         {CPoint(3, 2), true}, {CPoint(4, 3), true},  {CPoint(5, 2), false}, {CPoint(2, 2), false},

@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "app/Platform.h"
+#include "gui/TestToolkitHost.h"
 #include "media/FontManager.h"
-#include "shell/App2.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -121,7 +121,7 @@ private:
 };
 
 // SDL's video under the dummy driver (display mode 1024 x 768) and the
-// shipped fonts, once per program; the shell's statics are put back after
+// shipped fonts, once per program; the test host's fields are put back after
 // every test.
 class CArea2Test : public testing::Test {
 public:
@@ -129,18 +129,18 @@ public:
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
             ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         }
-        CApp2::i_font_man.Load(std::getenv("LANTARA_TEST_FONTS"));
+        TestHost().LoadFonts();
     }
     void SetUp() override {
         m_application = CApp::i_application;
         m_operating_system = CApp::i_operating_system;
     }
     void TearDown() override {
-        CApp2::i_accelerated = false;
-        CApp2::i_resizable = false;
-        CApp2::i_keyboard = nullptr;
-        CApp2::i_drag_source = nullptr;
-        CApp2::i_audio_man = nullptr;
+        TestHost().accelerated = false;
+        TestHost().resizable = false;
+        TestHost().keyboard = nullptr;
+        TestHost().drag_source = nullptr;
+        TestHost().player = nullptr;
         CApp::i_platform.reset();
         CApp::i_application = m_application;
         CApp::i_operating_system = m_operating_system;

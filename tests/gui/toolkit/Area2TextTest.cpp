@@ -21,7 +21,7 @@ public:
         m_area.reset();
         CArea2Test::TearDown();
     }
-    static TTF_Font* Font(const std::string& name, unsigned size) { return CApp2::i_font_man.GetFont(name, size, 0); }
+    static TTF_Font* Font(const std::string& name, unsigned size) { return TestHost().fonts.GetFont(name, size, 0); }
     static unsigned Width(const std::string& text, const std::string& name, unsigned size) {
         int width = 0;
         int height = 0;
@@ -123,8 +123,8 @@ TEST_F(Area2Text, CreatesTextImagesAndFallsBackForMissingCharacters) {
 
     // "Arial" lacks these; the size form renders them in the fallback font.
     const std::string symbols = "\xe2\x98\xba\xe2\x98\x80";
-    ASSERT_FALSE(CApp2::i_font_man.StringIsProvided(symbols, Font("Arial", 20)));
-    ASSERT_TRUE(CApp2::i_font_man.StringIsProvided(symbols, Font("arial-unicode-ms", 20)));
+    ASSERT_FALSE(TestHost().fonts.StringIsProvided(symbols, Font("Arial", 20)));
+    ASSERT_TRUE(TestHost().fonts.StringIsProvided(symbols, Font("arial-unicode-ms", 20)));
     m_area->SetFontName("Arial");
     COrvelImage fallback;
     m_area->CreateText(fallback, symbols, white, 20u);
@@ -221,7 +221,7 @@ TEST_F(Area2Text, DotsShortenTheMiddleTwoBytesAPass) {
     // Characters at the cut are removed whole, never split.
     text = "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x84\xc3\x96\xc3\x9c";
     m_area->ShrinkTextByReplacingWithDots(1, size, text);
-    EXPECT_TRUE(CApp2::i_font_man.StringIsProvided(text, m_area->GetFont())) << text;
+    EXPECT_TRUE(TestHost().fonts.StringIsProvided(text, m_area->GetFont())) << text;
     EXPECT_LE(text.size(), 6u + 2u);
     // No font: untouched.
     m_area->SetFontName("no-such-font");
@@ -321,7 +321,7 @@ TEST_F(Area2Text, StaticRoutinesRunOnTwoThreadsAtOnce) {
             CArea2::RenderTextToImage(target, "Pattern 12", white, font, 14, CPoint(0, 0), 0, 0);
             unsigned width = 0;
             unsigned height = 0;
-            CArea2::GetTextSize("Pattern 12", width, height, CApp2::i_font_man.GetFont(font, 14 + round % 5, 0));
+            CArea2::GetTextSize("Pattern 12", width, height, TestHost().fonts.GetFont(font, 14 + round % 5, 0));
             if (font == "Arial" && target != expected) {
                 ++wrong;
             }

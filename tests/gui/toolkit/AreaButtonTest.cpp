@@ -77,7 +77,7 @@ TEST_F(AreaButton, SizeAndStateImagesFollowTheSkin) {
 TEST_F(AreaButton, SkinNamesCarryTheDeviceSuffix) {
     CAreaButton* desktop = Button("e");
     EXPECT_EQ(desktop->GetWidth(), 100u);
-    CApp2::i_idevice = idIPadRetina;
+    TestHost().device = CTestToolkitHost::dvIPadRetina;
     CAreaButton* tablet = Button("e");
     EXPECT_EQ(tablet->GetWidth(), 34u);
     EXPECT_EQ(Paint(*tablet).GetPixel(1u, 1u).GetRed(), 50);
@@ -658,7 +658,7 @@ TEST_F(AreaButtonSound, EachButtonSoundsItsOwn) {
 }
 
 TEST_F(AreaButtonSound, NoPlayerIsSilentAndHarmless) {
-    CApp2::i_audio_man = nullptr;
+    TestHost().player = nullptr;
     auto* soft = Place(new CAreaButtonSoft(m_root.get(), false));
     auto* led = Place(new CAreaButtonLed(m_root.get(), false, false), 200, 10);
     soft->ClickDown();

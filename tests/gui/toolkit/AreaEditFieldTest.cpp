@@ -275,7 +275,7 @@ TEST_F(EditField, KeysAndTypingIgnoredWhenNotEditable) {
         std::function<void(CAreaEditField&)> set;
     };
     const std::vector<CState> states = {
-        {"ctrl held", [](CAreaEditField&) { CApp2::i_ctrl = true; }},
+        {"ctrl held", [](CAreaEditField&) { TestHost().ctrl = true; }},
         {"read-only", [](CAreaEditField& f) { f.SetReadOnly(true); }},
         {"unfocused", [](CAreaEditField& f) { f.ReleaseFocus(); }},
         {"disabled", [](CAreaEditField& f) { f.SetEnabled(false); }},
@@ -290,9 +290,9 @@ TEST_F(EditField, KeysAndTypingIgnoredWhenNotEditable) {
         state.set(*field);
         EXPECT_FALSE(Key(*field, CAreaEditField::c_key_backspace));
         EXPECT_FALSE(Key(*field, CAreaEditField::c_key_left));
-        if (CApp2::i_ctrl) {
+        if (TestHost().ctrl) {
             // Ctrl stops keys only; typed text still comes in.
-            CApp2::i_ctrl = false;
+            TestHost().ctrl = false;
         } else {
             EXPECT_FALSE(Type(*field, "x"));
             EXPECT_EQ(field->GetText(), "abc");
@@ -712,7 +712,7 @@ TEST_F(EditField, DoubleClickInsideTheBoxSelectsAll) {
 TEST_F(EditField, PressOutsideBlursUnlessOnTheKeyboard) {
     CArea2 keyboard(nullptr, false, 800u, 100u);
     keyboard.SetTopLeft(CPoint(0, 500));
-    CApp2::i_keyboard = &keyboard;
+    TestHost().keyboard = &keyboard;
     CAreaEditField* field = Field();
     CCounter blurs;
     field->SetOnBlur(&blurs, &CCounter::Count);

@@ -280,10 +280,10 @@ TEST_F(AreaFaderSoft, WheelWorksWhileDisabledInLevelUnits) {
     EXPECT_TRUE(Wheel(At(fader, 10, 10), 2));
     EXPECT_FLOAT_EQ(fader->GetLevel(), 5.02f);
     EXPECT_EQ(fader->GetPaintLevels(), Levels({fader->GetLevel()}));
-    CApp2::i_ctrl = true;
+    TestHost().ctrl = true;
     Wheel(At(fader, 10, 10), -3);
     EXPECT_FLOAT_EQ(fader->GetLevel(), 5.02f - 3.0f / 3000.0f);
-    CApp2::i_ctrl = false;
+    TestHost().ctrl = false;
     Wheel(At(fader, 10, 10), 10000);
     EXPECT_EQ(fader->GetLevel(), 10.0f);
     Wheel(At(fader, 10, 10), -10000);

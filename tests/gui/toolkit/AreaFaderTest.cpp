@@ -58,7 +58,7 @@ TEST_F(AreaFader, WithoutACapPaintsNothingAndTakesNoInput) {
     EXPECT_EQ(bare->GetHeight(), 100u);
     m_root->RemoveArea(bare);
 
-    CApp2::i_idevice = idIPhone3;
+    TestHost().device = CTestToolkitHost::dvIPhone3;
     CAreaFader* missing = Fader();
     EXPECT_EQ(missing->GetCap(), nullptr);
     EXPECT_EQ(missing->GetWidth(), 94u);
@@ -156,13 +156,13 @@ TEST_F(AreaFader, WheelStepsAndLimits) {
     fader->SetOnChange(&calls, Count);
     EXPECT_TRUE(Wheel(At(10, 10), 1));
     EXPECT_FLOAT_EQ(fader->GetLevel(), 0.01f);
-    CApp2::i_shift = true;
+    TestHost().shift = true;
     Wheel(At(10, 10), 3);
     EXPECT_FLOAT_EQ(fader->GetLevel(), 0.01f + 3.0f / 3000.0f);
-    CApp2::i_shift = false;
-    CApp2::i_ctrl = true;
+    TestHost().shift = false;
+    TestHost().ctrl = true;
     EXPECT_FLOAT_EQ(fader->GetScrollingType(), 1.0f / 3000.0f);
-    CApp2::i_ctrl = false;
+    TestHost().ctrl = false;
     Wheel(At(10, 10), 500);
     EXPECT_EQ(fader->GetLevel(), 1.0f);
     Wheel(At(10, 10), -500);
@@ -239,7 +239,7 @@ TEST_F(AreaFader, NoTravelAndNoTrack) {
     fs::copy_file(build / "skin" / "cap.png", folder / "trackless" / "cap3.png", fs::copy_options::overwrite_existing);
     CToolkitPages::i_skin_man.Load(folder);
     CToolkitPages::i_skin_man.SetSkin("trackless");
-    CApp2::i_idevice = idIPhone3;
+    TestHost().device = CTestToolkitHost::dvIPhone3;
     CAreaFader* trackless = Fader();
     CToolkitPages::i_skin_man.SetSkin("lantara");
     fs::remove_all(folder);

@@ -60,8 +60,8 @@ public:
         return handled;
     }
     void TearDown() override {
-        CApp2::i_shift = false;
-        CApp2::i_ctrl = false;
+        TestHost().shift = false;
+        TestHost().ctrl = false;
         CWidgetTest::TearDown();
     }
 
@@ -79,19 +79,19 @@ TEST_F(AreaGridSmart, PressShiftAndCtrl) {
     EXPECT_FALSE(Release(*grid));
 
     // Shift: the rows from the anchor, then the last object once more.
-    CApp2::i_shift = true;
+    TestHost().shift = true;
     Press(*grid, 5);
     EXPECT_EQ(m_owner.Take(), TSmartSelections({{saSet, {2, 3, 4, 5, 5}}}));
     EXPECT_EQ(grid->GetSelectionAnchor(), 5);
     Press(*grid, 3);
     EXPECT_EQ(m_owner.Take(), TSmartSelections({{saSet, {3, 4, 5, 5}}}));
     Release(*grid);
-    CApp2::i_shift = false;
+    TestHost().shift = false;
 
-    CApp2::i_ctrl = true;
+    TestHost().ctrl = true;
     Press(*grid, 1);
     EXPECT_EQ(m_owner.Take(), TSmartSelections({{saToggle, {1}}}));
-    CApp2::i_ctrl = false;
+    TestHost().ctrl = false;
     Release(*grid);
 }
 
@@ -103,14 +103,14 @@ TEST_F(AreaGridSmart, EmptyRowsClear) {
     Release(*grid);
     // Shift onto an empty row: the anchor is limited to the last object and
     // only the clear goes out.
-    CApp2::i_shift = true;
+    TestHost().shift = true;
     Press(*grid, 9);
     EXPECT_EQ(m_owner.Take(), TSmartSelections({{saClear, {}}}));
     EXPECT_EQ(grid->GetSelectionAnchor(), 9);
     // From an anchor past the objects, the range starts at the last one.
     Press(*grid, 3);
     EXPECT_EQ(m_owner.Take(), TSmartSelections({{saSet, {3, 4, 5, 5}}}));
-    CApp2::i_shift = false;
+    TestHost().shift = false;
     Release(*grid);
     // Without callbacks nothing is told and nothing breaks.
     CAreaGridSmart<int>* bare = Grid();
@@ -118,12 +118,12 @@ TEST_F(AreaGridSmart, EmptyRowsClear) {
     bare->SetOnGetItem(nullptr, nullptr);
     bare->SetOnDoSelection(nullptr, nullptr);
     for (bool shift : {false, true}) {
-        CApp2::i_shift = shift;
+        TestHost().shift = shift;
         Press(*bare, 2);
         bare->OnMouseMove(Row(4));
         Release(*bare);
     }
-    CApp2::i_shift = false;
+    TestHost().shift = false;
     EXPECT_TRUE(m_owner.Take().empty());
     // Disabled: nothing.
     grid->SetEnabled(false);

@@ -113,7 +113,7 @@ public:
         return grid.GetContentImage();
     }
     void TearDown() override {
-        CApp2::i_shift = false;
+        TestHost().shift = false;
         CWidgetTest::TearDown();
     }
 
@@ -707,10 +707,10 @@ TEST_F(AreaGrid, PressSelectsTheCell) {
     Release(*grid);
     // Shift spans from the current selection's top-left.
     grid->SetSelectionRect(MakeRect(2, 5, 1, 1));
-    CApp2::i_shift = true;
+    TestHost().shift = true;
     Press(*grid, At(*grid, 0, 2));
     EXPECT_EQ(grid->GetSelectionRect(), MakeRect(0, 2, 3, 4));
-    CApp2::i_shift = false;
+    TestHost().shift = false;
     Release(*grid);
     m_owner.Take();
     // A press below the last row empties the selection: no long click.

@@ -138,7 +138,7 @@ TEST_F(AreaLabel, ShrinkRestartsFromThePreferredSize) {
     EXPECT_EQ(label->GetFontSize(), 9u);
     label->SetLabel("W", false, false, true);
     EXPECT_EQ(label->GetFontSize(), 20u);
-    EXPECT_EQ(label->GetFont(), CApp2::i_font_man.GetFont(label->GetFontName(), 20, 0));
+    EXPECT_EQ(label->GetFont(), TestHost().fonts.GetFont(label->GetFontName(), 20, 0));
     // A text that fits at a smaller size only.
     label->SetLabel("WWWWWWW", false, false, true);
     EXPECT_LT(label->GetFontSize(), 20u);
@@ -149,7 +149,7 @@ TEST_F(AreaLabel, ShrinkRestartsFromThePreferredSize) {
     EXPECT_FALSE(label->IsInvalid());
     label->SetFontSize(12);
     EXPECT_TRUE(label->IsInvalid());
-    EXPECT_EQ(label->GetFont(), CApp2::i_font_man.GetFont(label->GetFontName(), 12, 0));
+    EXPECT_EQ(label->GetFont(), TestHost().fonts.GetFont(label->GetFontName(), 12, 0));
 }
 
 TEST_F(AreaLabel, WrapsAtBlanksOnly) {

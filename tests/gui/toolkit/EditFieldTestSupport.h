@@ -11,7 +11,7 @@
 #include <memory>
 
 // A root of 800 x 600 with a white font on an opaque dark brush, the glyph
-// pages copied beside the tests (for the frames) and the shell's held keys
+// pages copied beside the tests (for the frames) and the test host's held keys
 // and display density put back after every test.
 class CEditFieldTest : public CArea2Test {
 public:
@@ -36,8 +36,8 @@ public:
     }
     void TearDown() override {
         m_root.reset();
-        CApp2::i_shift = false;
-        CApp2::i_ctrl = false;
+        TestHost().shift = false;
+        TestHost().ctrl = false;
         CApp::i_retina = false;
         CArea2Test::TearDown();
     }
@@ -59,10 +59,10 @@ public:
         return at <= text.size() && (at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0u) != 0x80u);
     }
     static bool Key(CAreaEditField& field, int key, bool shift = false) {
-        CApp2::i_shift = shift;
+        TestHost().shift = shift;
         bool handled = false;
         field.OnKeyDown(key, handled);
-        CApp2::i_shift = false;
+        TestHost().shift = false;
         return handled;
     }
     static bool Type(CAreaEditField& field, const std::string& text) {

@@ -29,20 +29,20 @@ public:
     }
     void SetUp() override {
         CArea2Test::SetUp();
-        m_device = CApp2::i_idevice;
+        m_device = TestHost().device;
         m_retina = CApp::i_retina;
-        CApp2::i_idevice = idDesktop;
-        CApp2::i_shift = false;
-        CApp2::i_ctrl = false;
+        TestHost().device = CTestToolkitHost::dvDesktop;
+        TestHost().shift = false;
+        TestHost().ctrl = false;
         m_root = std::make_unique<CArea2>(nullptr, false, 1024, 768);
         m_root->SetVisible(true);
     }
     void TearDown() override {
         m_root.reset();
-        CApp2::i_idevice = m_device;
+        TestHost().device = m_device;
         CApp::i_retina = m_retina;
-        CApp2::i_shift = false;
-        CApp2::i_ctrl = false;
+        TestHost().shift = false;
+        TestHost().ctrl = false;
         CArea2Test::TearDown();
     }
 
@@ -90,6 +90,6 @@ public:
     }
 
     std::unique_ptr<CArea2> m_root;
-    TiDevice m_device = idUnknown;
+    int m_device = CTestToolkitHost::dvUnknown;
     bool m_retina = false;
 };

@@ -1,9 +1,9 @@
 #include "gui/toolkit/Keyboard.h"
 
 #include "app/App.h"
+#include "gui/TestToolkitHost.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "shell/App2.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,10 +38,10 @@ protected:
                                            "skin");
         }
         i_keyboard_sounds = &m_sounds;
-        CApp2::i_trace = &KeyboardTrace;
+        TestHost().trace = &KeyboardTrace;
     }
     void TearDown() override {
-        CApp2::i_trace = nullptr;
+        TestHost().trace = nullptr;
         i_keyboard_sounds = nullptr;
         SDL_SetModState(KMOD_NONE);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -1,22 +1,21 @@
 #include "WidgetTestSupport.h"
 
+#include "gui/TestToolkitHost.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/dialogs/DialogFile.h"
-#include "gui/toolkit/dialogs/DialogString.h"
 #include "gui/toolkit/FileBrowserView.h"
 #include "gui/toolkit/ToolkitHost.h"
-#include "shell/App2.h"
-#include "shell/ShellToolkitHost.h"
+#include "gui/toolkit/dialogs/DialogFile.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 
 #include <functional>
 
 namespace toolkit_host_test {
 
-// Widgets without a host: the shell's state is all set up (sound player,
-// held keys, on-screen keyboard, a phone's display), and none of it may
-// reach them; they take the plain desktop answers instead.
+// Widgets without a host: the test host's state is all set up (sound
+// player, held keys, on-screen keyboard, a phone's display), and none of it
+// may reach them; they take the plain desktop answers instead.
 class ToolkitHostDefaults : public CWidgetSoundTest {
 public:
     void SetUp() override {
@@ -24,17 +23,17 @@ public:
         CToolkitPages::i_skin_man.SetSkin(c_test_skin);
         m_keyboard = std::make_unique<CArea2>(nullptr, false, 800u, 600u);
         m_keyboard->SetVisible(false);
-        CApp2::i_keyboard = m_keyboard.get();
-        CApp2::i_shift = true;
-        CApp2::i_ctrl = true;
-        CApp2::i_idevice = idIPhone4;
+        TestHost().keyboard = m_keyboard.get();
+        TestHost().shift = true;
+        TestHost().ctrl = true;
+        TestHost().device = CTestToolkitHost::dvIPhone4;
         CToolkitHost::Install(nullptr);
     }
     void TearDown() override {
-        CShellToolkitHost::Install();
-        CApp2::i_shift = false;
-        CApp2::i_ctrl = false;
-        CApp2::i_keyboard = nullptr;
+        CToolkitHost::Install(&TestHost());
+        TestHost().shift = false;
+        TestHost().ctrl = false;
+        TestHost().keyboard = nullptr;
         m_keyboard.reset();
         CWidgetSoundTest::TearDown();
     }

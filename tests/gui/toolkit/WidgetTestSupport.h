@@ -52,7 +52,7 @@ public:
         CArea2Test::SetUp();
         m_skin = CToolkitPages::i_skin_man.GetSkin();
         // Desktop button images carry no suffix.
-        CApp2::i_idevice = idDesktop;
+        TestHost().device = CTestToolkitHost::dvDesktop;
         m_root = std::make_unique<CArea2>(nullptr, false, 800u, 600u);
         m_root->SetVisible(true);
     }
@@ -60,7 +60,7 @@ public:
         m_root.reset();
         CToolkitPages::i_skin_man.SetSkin(m_skin);
         CApp::i_retina = false;
-        CApp2::i_idevice = idUnknown;
+        TestHost().device = CTestToolkitHost::dvUnknown;
         CArea2Test::TearDown();
     }
 
@@ -172,7 +172,7 @@ struct SWidgetCalls {
 
 // A program folder in the test's HOME whose "audio" folder holds tones
 // named after the UI sounds, long enough to be still playing when the test
-// looks, and the shell's UI sound player over it, under the dummy audio
+// looks, and the test host's UI sound player over it, under the dummy audio
 // driver.
 class CWidgetSoundTest : public CWidgetTest {
 public:
@@ -187,11 +187,11 @@ public:
         }
         m_player = std::make_unique<CAudioOutManager>(true);
         m_player->Load();
-        CApp2::i_audio_man = m_player.get();
+        TestHost().player = m_player.get();
     }
     void TearDown() override {
         Mix_HaltChannel(-1);
-        CApp2::i_audio_man = nullptr;
+        TestHost().player = nullptr;
         m_player.reset();
         CWidgetTest::TearDown();
     }

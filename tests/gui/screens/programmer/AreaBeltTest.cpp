@@ -494,11 +494,11 @@ protected:
         std::filesystem::copy_file(TestDataPath("../../resources/audio/tick.wav"), audio / "tick.wav");
         m_player = std::make_unique<CAudioOutManager>(true);
         m_player->Load();
-        CApp2::i_audio_man = m_player.get();
+        TestHost().player = m_player.get();
     }
     void TearDown() override {
         Mix_HaltChannel(-1);
-        CApp2::i_audio_man = nullptr;
+        TestHost().player = nullptr;
         m_player.reset();
         CAreaBeltTest::TearDown();
     }

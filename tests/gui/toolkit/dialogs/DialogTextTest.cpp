@@ -138,12 +138,12 @@ TEST_F(DialogTextTest, StringSizeFollowsTheDisplayKind) {
                   std::make_pair(c.dialog_width, c.dialog_height));
     }
     // The constructor sizes from its parent and the current kind.
-    CApp2::i_idevice = static_cast<TiDevice>(10);
+    TestHost().device = 10;
     CValueDialogOwner* owner = MakeOwner(1920, 1080);
     auto* dialog = new CDialogString(owner);
     EXPECT_EQ(dialog->GetWidth(), 360u);
     EXPECT_EQ(dialog->GetHeight(), 240u);
-    CApp2::i_idevice = static_cast<TiDevice>(3);
+    TestHost().device = 3;
     auto* wide = new CDialogString(owner);
     EXPECT_EQ(wide->GetWidth(), 1600u);
     EXPECT_EQ(wide->GetHeight(), 960u);

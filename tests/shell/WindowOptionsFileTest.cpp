@@ -1,5 +1,7 @@
-// The file page against the real engine, its file manager and the mirrors.
+// The file page against the real engine, its file manager and the mirrors,
+// its dialogs browsing through the shell's view of the proxy.
 
+#include "TestHostWithProxyBrowser.h"
 #include "gui/screens/ScreenTestSupport.h"
 
 #include "engine/core/FileManager.h"
@@ -28,6 +30,7 @@ namespace fs = std::filesystem;
 class WindowOptionsFileTest : public CScreenTest {
 protected:
     void SetUp() override {
+        m_host = std::make_unique<CTestHostWithProxyBrowser>();
         CScreenTest::SetUp();
         // The browser offers only shows of a known program.
         m_application = CApp::i_application;
@@ -46,6 +49,7 @@ protected:
     void TearDown() override {
         CApp::i_application = m_application;
         CScreenTest::TearDown();
+        m_host.reset();
     }
     void Mirror() {
         m_root->GetOptions()->Receive(KitReport(TCmdRecepient::Options, {}, ncAll));
@@ -111,6 +115,7 @@ protected:
     fs::path m_folder;
     CWindowOptionsFile* m_page = nullptr;
     TApplication m_application = apUnknown;
+    std::unique_ptr<CTestHostWithProxyBrowser> m_host;
 };
 
 TEST_F(WindowOptionsFileTest, LabelsFieldAndLayout) {

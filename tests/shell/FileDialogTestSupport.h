@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestHostWithProxyBrowser.h"
 #include "gui/toolkit/WidgetTestSupport.h"
 
 #include "app/App.h"
@@ -25,7 +26,8 @@
 // home of the test's own, the root proxy between, and both queues carried by
 // hand: an engine step, then a GUI step, until nothing moves. The platform
 // is a recording fake, so the folder button opens nothing. Each test gets a
-// folder of real files to browse.
+// folder of real files to browse. The widgets answer through the test host,
+// whose dialogs browse through the shell's view of the proxy.
 class CFileDialogTest : public CWidgetTest {
 public:
     // An owner that records its dialogs' closes.
@@ -36,8 +38,31 @@ public:
         std::vector<std::pair<CArea2*, TModalResult>> closes;
     };
 
+    // The shipped skin under a name of its own: the shell's other tests
+    // load skin folders that lack the dialogs' icons.
+    static constexpr const char* c_shipped_skin = "filedialogtest";
+
+    static void SetUpTestSuite() {
+        CWidgetTest::SetUpTestSuite();
+        static bool loaded = false;
+        if (loaded) {
+            return;
+        }
+        loaded = true;
+        const std::filesystem::path shipped = std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path();
+        const std::filesystem::path own = std::filesystem::path(std::getenv("HOME")) / "file-dialog-skins";
+        std::filesystem::create_directories(own);
+        std::filesystem::copy(shipped / "skin", own / c_shipped_skin,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        CToolkitPages::i_skin_man.Load(own);
+    }
+
     void SetUp() override {
+        m_host = std::make_unique<CTestHostWithProxyBrowser>();
         CWidgetTest::SetUp();
+        m_skin_before = CToolkitPages::i_skin_man.GetSkin();
+        CToolkitPages::i_skin_man.SetSkin(c_shipped_skin);
         std::string pattern = std::string(std::getenv("HOME")) + "/files-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_home = pattern;
@@ -80,7 +105,9 @@ public:
         CApp::i_platform = std::move(m_platform_before);
         std::error_code ignored;
         std::filesystem::remove_all(m_home, ignored);
+        CToolkitPages::i_skin_man.SetSkin(m_skin_before);
         CWidgetTest::TearDown();
+        m_host.reset();
     }
 
     static void Write(const std::filesystem::path& path, const std::string& text) {
@@ -138,6 +165,8 @@ public:
     std::filesystem::path m_folder;
     CFakePlatform* m_platform = nullptr;
     std::unique_ptr<CPlatform> m_platform_before;
+    std::unique_ptr<CTestHostWithProxyBrowser> m_host;
+    std::string m_skin_before;
     CCoreNetSettings m_net_before;
     std::unique_ptr<CTestEngine> m_engine;
     std::unique_ptr<CProxyLantara> m_proxy;
