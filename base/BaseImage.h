@@ -155,7 +155,8 @@ protected:
                 continue;
             }
             for (unsigned j = 0; j < o.width; ++j) {
-                const CColour8 s = from != nullptr ? from[o.source_x + j] : other.GetPixel(o.source_x + j, o.source_y + i);
+                const CColour8 s =
+                    from != nullptr ? from[o.source_x + j] : other.GetPixel(o.source_x + j, o.source_y + i);
                 CColour8 d = to != nullptr ? to[o.x + j] : GetPixel(o.x + j, o.y + i);
                 rule(d, s);
                 if (to != nullptr) {

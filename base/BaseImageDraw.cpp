@@ -237,9 +237,8 @@ void CBaseImage::StretchDraw(const CBaseImage& other, const CRect& area) {
         ForRowPixels(static_cast<unsigned>(y), static_cast<unsigned>(x0), static_cast<unsigned>(x1),
                      [&](CColour8& c, unsigned x) {
                          const int column = static_cast<int>(int64_t{x} - left);
-                         const float sx = other.m_width == area.GetWidth()
-                                              ? static_cast<float>(column)
-                                              : CalculateStretchAntiX(other, column, area);
+                         const float sx = other.m_width == area.GetWidth() ? static_cast<float>(column)
+                                                                           : CalculateStretchAntiX(other, column, area);
                          c = BaseImageSampleRows(upper, lower, sx, sy - upper_y);
                      });
     }

@@ -48,8 +48,9 @@ void CLevelBlock::ToImage(COrvelImage& image) const {
     }
     for (unsigned k = 0; k < c_mark_pixels; ++k) {
         const auto bits = static_cast<uint32_t>(m_marks[k / 2] >> (k % 2 * 32));
-        row[c_level_pixels + k] = CColour8(static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                           static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24));
+        row[c_level_pixels + k] =
+            CColour8(static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+                     static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24));
     }
 }
 

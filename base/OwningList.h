@@ -17,8 +17,7 @@ enum TOwningListGoing : unsigned char {
 // An ordered list that owns its children. A child is always taken out of the
 // list before it is destroyed, so a destructor that reaches back into its
 // owner never meets itself or a sibling already gone.
-template <class T, TOwningListGoing c_going = olgUnlisted>
-class COwningList {
+template <class T, TOwningListGoing c_going = olgUnlisted> class COwningList {
     using TSlots = std::vector<std::unique_ptr<T>>;
 
 public:
@@ -157,8 +156,7 @@ public:
         }
     }
     // Destroys every child the predicate picks, last first.
-    template <class TPredicate>
-    void RemoveIf(TPredicate picks) {
+    template <class TPredicate> void RemoveIf(TPredicate picks) {
         for (size_t i = m_slots.size(); i-- > 0;) {
             if (picks(m_slots[i].get())) {
                 RemoveAt(i);
@@ -167,8 +165,7 @@ public:
     }
 
     // Appends every child of the other list in its order, leaving it empty.
-    template <TOwningListGoing c_other>
-    void AddAll(COwningList<T, c_other>& from) {
+    template <TOwningListGoing c_other> void AddAll(COwningList<T, c_other>& from) {
         m_slots.reserve(m_slots.size() + from.m_slots.size());
         for (std::unique_ptr<T>& item : from.m_slots) {
             m_slots.push_back(std::move(item));
@@ -213,22 +210,18 @@ public:
         }
         m_slots.swap(arranged);
     }
-    template <class TLess>
-    void Sort(TLess less) {
+    template <class TLess> void Sort(TLess less) {
         std::sort(m_slots.begin(), m_slots.end(),
                   [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
     }
-    template <class TLess>
-    void StableSort(TLess less) {
-        std::stable_sort(m_slots.begin(), m_slots.end(), [&less](const std::unique_ptr<T>& a,
-                                                                 const std::unique_ptr<T>& b) {
-            return less(a.get(), b.get());
-        });
+    template <class TLess> void StableSort(TLess less) {
+        std::stable_sort(
+            m_slots.begin(), m_slots.end(),
+            [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
     }
 
 private:
-    template <class, TOwningListGoing>
-    friend class COwningList;
+    template <class, TOwningListGoing> friend class COwningList;
 
     typename TSlots::const_iterator Find(const T* item) const {
         return std::find_if(m_slots.begin(), m_slots.end(),

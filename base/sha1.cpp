@@ -142,8 +142,7 @@ inline unsigned Majority(unsigned b, unsigned c, unsigned d) {
 // moved, which brings them back where they started. Digests of long texts
 // spend most of their time here.
 template <unsigned (*F)(unsigned, unsigned, unsigned)>
-inline void FiveRounds(unsigned& a, unsigned& b, unsigned& c, unsigned& d, unsigned& e, const unsigned* w,
-                       unsigned k) {
+inline void FiveRounds(unsigned& a, unsigned& b, unsigned& c, unsigned& d, unsigned& e, const unsigned* w, unsigned k) {
     e += RotateLeft(a, 5) + F(b, c, d) + w[0] + k;
     b = RotateLeft(b, 30);
     d += RotateLeft(e, 5) + F(a, b, c) + w[1] + k;
@@ -183,12 +182,11 @@ std::atomic<bool> g_sha1_use_sha_instructions{c_sha1_has_sha_instructions};
 
 // Four rounds: the next four message words from the four before them, the
 // E term from the words before the previous group, then the rounds.
-template <int F>
-LANTARA_SHA1_TARGET inline void Sha1NiGroup(int g, __m128i* w, __m128i& abcd, __m128i& previous) {
+template <int F> LANTARA_SHA1_TARGET inline void Sha1NiGroup(int g, __m128i* w, __m128i& abcd, __m128i& previous) {
     if (g >= 4) {
         __m128i& next = w[g & 3];
-        next = _mm_sha1msg2_epu32(_mm_xor_si128(_mm_sha1msg1_epu32(next, w[(g + 1) & 3]), w[(g + 2) & 3]),
-                                  w[(g + 3) & 3]);
+        next =
+            _mm_sha1msg2_epu32(_mm_xor_si128(_mm_sha1msg1_epu32(next, w[(g + 1) & 3]), w[(g + 2) & 3]), w[(g + 3) & 3]);
     }
     const __m128i e = _mm_sha1nexte_epu32(previous, w[g & 3]);
     previous = abcd;

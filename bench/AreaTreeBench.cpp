@@ -82,7 +82,8 @@ void BM_AreaPressMoveRelease(benchmark::State& state) {
         events += 3;
     }
     const uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
-    state.counters["allocations_per_event"] = events > 0 ? static_cast<double>(made) / static_cast<double>(events) : 0.0;
+    state.counters["allocations_per_event"] =
+        events > 0 ? static_cast<double>(made) / static_cast<double>(events) : 0.0;
 }
 BENCHMARK(BM_AreaPressMoveRelease)->Unit(benchmark::kMicrosecond);
 

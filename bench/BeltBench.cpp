@@ -89,8 +89,8 @@ public:
         int x = 0;
         for (const auto& [attribute, value] : m_values) {
             m_cell.Fill(CColour8(0, 0, 0, 255), false);
-            DrawAttribute(attribute, value, CColour8(230, 230, 230, 255), CColour8(0, 0, 0, 255), m_personality,
-                          m_cell, m_gobos);
+            DrawAttribute(attribute, value, CColour8(230, 230, 230, 255), CColour8(0, 0, 0, 255), m_personality, m_cell,
+                          m_gobos);
             target.Draw(CPoint(x % 1920, 66 * (x / 1920)), m_cell, false);
             x += 66 * 1;
             if (x % 1920 > 1920 - 66) {
@@ -152,10 +152,14 @@ struct SBeltBench {
         const struct {
             TPart part;
             unsigned slots;
-        } wheels[] = {{ptColourFix, c_belt_bench_colour_slots}, {ptColourFix, c_belt_bench_colour_slots},
-                      {ptColourFix, c_belt_bench_colour_slots}, {ptGobo, c_belt_bench_gobo_slots},
-                      {ptGobo, c_belt_bench_gobo_slots},        {ptGobo, c_belt_bench_gobo_slots},
-                      {ptPrism, 4},                             {ptMacro, 0}};
+        } wheels[] = {{ptColourFix, c_belt_bench_colour_slots},
+                      {ptColourFix, c_belt_bench_colour_slots},
+                      {ptColourFix, c_belt_bench_colour_slots},
+                      {ptGobo, c_belt_bench_gobo_slots},
+                      {ptGobo, c_belt_bench_gobo_slots},
+                      {ptGobo, c_belt_bench_gobo_slots},
+                      {ptPrism, 4},
+                      {ptMacro, 0}};
         const char* const tags[] = {"STD_OPEN", "NO_01", "NO_02", "PAT_DOTS", "PAT_STAR", "NO_07", "UNKNOWN_1"};
         CCmdMacro requests;
         model->SetCountWheel(static_cast<unsigned>(std::size(wheels)), requests);

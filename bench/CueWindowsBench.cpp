@@ -62,8 +62,8 @@ CArg CueWindowsBenchValue(TAttribute attribute, unsigned row) {
         return CArg(CCoordinate(share * 2.0f - 1.0f, 1.0f - share * 2.0f));
     case atColourRgb:
     case atColourCmy:
-        return CArg(CColour16(static_cast<unsigned char>(row * 4), 128, static_cast<unsigned char>(255 - row * 4),
-                              255));
+        return CArg(
+            CColour16(static_cast<unsigned char>(row * 4), 128, static_cast<unsigned char>(255 - row * 4), 255));
     case atGobo1:
     case atGobo2:
     case atGobo3:

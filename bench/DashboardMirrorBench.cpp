@@ -84,11 +84,10 @@ CCmdMacro DashboardBenchMacro(bool flip) {
 
 struct SDashboardBenchMirrors {
     explicit SDashboardBenchMirrors(CProxyLantara& root) {
-        std::vector<CSubject*> subjects = {root.GetDashboardBankFader(), root.GetDashboardBankButton(),
-                                           root.GetDashboardFixture(),   root.GetDashboardGroup(),
-                                           root.GetDashboardPalette(),   root.GetDashboardMaster(),
-                                           root.GetDashboardTempo(),     root.GetDashboardSelection(),
-                                           root.GetDashboardProgrammer()};
+        std::vector<CSubject*> subjects = {
+            root.GetDashboardBankFader(), root.GetDashboardBankButton(), root.GetDashboardFixture(),
+            root.GetDashboardGroup(),     root.GetDashboardPalette(),    root.GetDashboardMaster(),
+            root.GetDashboardTempo(),     root.GetDashboardSelection(),  root.GetDashboardProgrammer()};
         for (unsigned i = 0; i < CPrxDashboardBank::c_strips; ++i) {
             subjects.push_back(root.GetDashboardBankFader()->GetItem(i));
             subjects.push_back(root.GetDashboardBankButton()->GetItem(i));
@@ -96,8 +95,8 @@ struct SDashboardBenchMirrors {
         CCmdMacro counts;
         for (unsigned w = 0; w < CPrxDashboardProgrammer::c_number_of_wheels; ++w) {
             subjects.push_back(root.GetDashboardProgrammer()->GetItem(w));
-            counts.Add(DashboardBenchItem(TCmdRecepient::DashboardProgWheel, TCmdCommand::GetCount,
-                                          static_cast<int>(w), CArg(c_dashboard_bench_wheel_values)));
+            counts.Add(DashboardBenchItem(TCmdRecepient::DashboardProgWheel, TCmdCommand::GetCount, static_cast<int>(w),
+                                          CArg(c_dashboard_bench_wheel_values)));
         }
         root.SendToProxy(counts);
         for (CSubject* subject : subjects) {

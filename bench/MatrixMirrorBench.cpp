@@ -64,9 +64,8 @@ template <class TFeed> void MatrixMirrorBenchRun(benchmark::State& state, TFeed 
 
 // The mirror's own handling of one reply.
 void BM_MatrixMirrorFrame(benchmark::State& state) {
-    MatrixMirrorBenchRun(state, [](CProxyLantara& /*root*/, CPrxMatrix& matrix, const CCmdItem& reply) {
-        matrix.Receive(reply);
-    });
+    MatrixMirrorBenchRun(
+        state, [](CProxyLantara& /*root*/, CPrxMatrix& matrix, const CCmdItem& reply) { matrix.Receive(reply); });
 }
 BENCHMARK(BM_MatrixMirrorFrame)->Unit(benchmark::kMicrosecond);
 

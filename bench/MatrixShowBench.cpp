@@ -4,8 +4,8 @@
 #include "app/Arg.h"
 #include "app/CmdMacro.h"
 #include "base/Clock.h"
-#include "base/Colour16.h"
 #include "base/CmdVocabulary.h"
+#include "base/Colour16.h"
 #include "base/Colour8.h"
 #include "base/DmxAddress.h"
 #include "base/Time.h"
@@ -105,8 +105,7 @@ public:
 };
 
 std::string MatrixShowRange(const char* function, unsigned offset) {
-    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) +
-           "\">0,255</range>";
+    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) + "\">0,255</range>";
 }
 
 std::string MatrixShowBarModel() {
@@ -213,8 +212,7 @@ void MatrixShowDrain(CEngine& engine, CProxyLantara& root, SMatrixShowDrain& cou
             if (item.GetRecepient() == TCmdRecepient::Universe && item.GetCommand() == TCmdCommand::Notify &&
                 item.GetArgument1().GetUnsigned() == ncLevel) {
                 ++counts.levels;
-            } else if (item.GetRecepient() == TCmdRecepient::Matrix &&
-                       item.GetCommand() == TCmdCommand::ccGetImage) {
+            } else if (item.GetRecepient() == TCmdRecepient::Matrix && item.GetCommand() == TCmdCommand::ccGetImage) {
                 ++counts.images;
             }
         }
@@ -263,7 +261,8 @@ public:
         CProxyLantara root(&engine);
         engine.SetProxy(&root);
         engine.StartUp();
-        CSchedular schedular(40.0f, [] { CApp::RefreshClock(); }, [](uint32_t) {});
+        CSchedular schedular(
+            40.0f, [] { CApp::RefreshClock(); }, [](uint32_t) {});
         float save_timer = 0.0f;
         SMatrixShowDrain counts;
         for (unsigned i = 0; i < 50; ++i) {
@@ -326,7 +325,8 @@ public:
         engine.DrainToGui([&](const CCmdMacro& macro) {
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const CCmdItem& item = macro.GetItem(i);
-                std::string kind = CmdRecepientToString(item.GetRecepient()) + " " + CmdCommandToString(item.GetCommand());
+                std::string kind =
+                    CmdRecepientToString(item.GetRecepient()) + " " + CmdCommandToString(item.GetCommand());
                 if (item.GetCommand() == TCmdCommand::Notify) {
                     kind += " " + std::to_string(item.GetArgument1().GetUnsigned());
                 }
@@ -434,9 +434,10 @@ public:
                     wall, static_cast<unsigned long long>(cycles), static_cast<double>(cycles) / wall,
                     static_cast<unsigned long long>(missed), longest_work, static_cast<unsigned long long>(late),
                     longest, MatrixShowLoadAverage().c_str());
-        std::printf("  frames reported %llu, level reports %.0f a second, process %.1f %% of one core (target %.0f %%)\n",
-                    static_cast<unsigned long long>(counts.images), static_cast<double>(counts.levels) / wall,
-                    share * 100.0, c_core_share * 100.0);
+        std::printf(
+            "  frames reported %llu, level reports %.0f a second, process %.1f %% of one core (target %.0f %%)\n",
+            static_cast<unsigned long long>(counts.images), static_cast<double>(counts.levels) / wall, share * 100.0,
+            c_core_share * 100.0);
         bool ok = true;
         if (counts.images < cycles / 2) {
             std::printf("FAILED: the loaded show did not draw a new frame every cycle\n");
@@ -507,12 +508,11 @@ private:
 
     // Full level and amount, the pattern zoomed, turning and frosted.
     static std::vector<std::pair<TAttribute, CArg>> LayerValues(unsigned pattern) {
-        return {{atDimmer, CArg(1.0f)},        {atShutter, CArg(false)},
-                {atColourRgb, CArg(CColour16(255, 128, 0, 255))},
-                {atGobo1, CArg(0u)},           {atGobo2, CArg(pattern)},
-                {atCustom1, CArg(0.5f)},       {atCustom2, CArg(0.5f)},
-                {atCustom3, CArg(1.0f)},       {atZoom, CArg(0.7f)},
-                {atGobo1Rotation, CArg(0.3f)}, {atFrost, CArg(0.3f)}};
+        return {
+            {atDimmer, CArg(1.0f)},        {atShutter, CArg(false)}, {atColourRgb, CArg(CColour16(255, 128, 0, 255))},
+            {atGobo1, CArg(0u)},           {atGobo2, CArg(pattern)}, {atCustom1, CArg(0.5f)},
+            {atCustom2, CArg(0.5f)},       {atCustom3, CArg(1.0f)},  {atZoom, CArg(0.7f)},
+            {atGobo1Rotation, CArg(0.3f)}, {atFrost, CArg(0.3f)}};
     }
 
     // A value for the first fixture of the GUI's numbering: the layer.

@@ -93,8 +93,7 @@ public:
 };
 
 std::string RunRange(const char* function, unsigned offset) {
-    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) +
-           "\">0,255</range>";
+    return "<range function=\"" + std::string(function) + "\" offset=\"" + std::to_string(offset) + "\">0,255</range>";
 }
 
 std::string RunBarModel() {
@@ -203,8 +202,8 @@ public:
             cue->SetFadeOut(CTime(c_run_fade), true);
             for (unsigned t = 0; t < c_run_universes * c_run_cells; ++t) {
                 const auto v = static_cast<unsigned char>((step * 85 + t % c_run_cells * 7) % 256);
-                const CColour16 colour(CColour8(v, static_cast<unsigned char>(255 - v),
-                                                static_cast<unsigned char>(v * 3 % 256), 255));
+                const CColour16 colour(
+                    CColour8(v, static_cast<unsigned char>(255 - v), static_cast<unsigned char>(v * 3 % 256), 255));
                 cue->GetItem(t)->Add(atColourRgb, true)->SetArgument(CArg(colour));
             }
         }
@@ -539,11 +538,12 @@ int main(int argc, char** argv) {
         const SRunFigures chase = RunProgram(program, chase_home);
         failed = !chase.measured || !chase.clean_exit;
         if (chase.measured) {
-            std::printf("ProgramRun chase: %.1f %% of one core (target <= %.0f %%) %s, resident %.1f MB (target <= %.0f "
-                        "MB) %s, exit %.2f s after SIGTERM (target <= %.0f s) %s\n",
-                        chase.core * 100.0, c_run_target_core * 100.0, RunMet(chase.core <= c_run_target_core),
-                        chase.rss_mb, c_run_target_rss_mb, RunMet(chase.rss_mb <= c_run_target_rss_mb), chase.exit_s,
-                        c_run_target_exit_s, RunMet(chase.clean_exit && chase.exit_s <= c_run_target_exit_s));
+            std::printf(
+                "ProgramRun chase: %.1f %% of one core (target <= %.0f %%) %s, resident %.1f MB (target <= %.0f "
+                "MB) %s, exit %.2f s after SIGTERM (target <= %.0f s) %s\n",
+                chase.core * 100.0, c_run_target_core * 100.0, RunMet(chase.core <= c_run_target_core), chase.rss_mb,
+                c_run_target_rss_mb, RunMet(chase.rss_mb <= c_run_target_rss_mb), chase.exit_s, c_run_target_exit_s,
+                RunMet(chase.clean_exit && chase.exit_s <= c_run_target_exit_s));
             RunReportFrames("ArtDmx", chase.artnet);
             if (g_sacn) {
                 RunReportFrames("sACN", chase.sacn);

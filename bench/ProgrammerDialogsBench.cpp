@@ -107,7 +107,8 @@ struct SProgDialogsBench {
         xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<show><libraries><library label=\"Bench\">\n";
         for (unsigned i = 0; i < c_prog_dialogs_colours; ++i) {
             char colour[16];
-            std::snprintf(colour, sizeof colour, "0x%02X%02X%02X", (i * 5) & 0xFF, (255 - i * 3) & 0xFF, (i * 11) & 0xFF);
+            std::snprintf(colour, sizeof colour, "0x%02X%02X%02X", (i * 5) & 0xFF, (255 - i * 3) & 0xFF,
+                          (i * 11) & 0xFF);
             xml << "<colour label=\"Colour " << i << "\">" << colour << "</colour>\n";
         }
         xml << "</library></libraries></show>\n";

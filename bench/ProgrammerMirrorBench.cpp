@@ -172,8 +172,8 @@ void BM_ProgrammerMirrorEqualCountReply(benchmark::State& state) {
     CPrxProgrammer programmer(&show.root);
     ProgrammerBenchFill(programmer);
     show.engine.Drop();
-    const CCmdItem reply = ProgrammerBenchItem(TCmdRecepient::Programmer, TCmdCommand::GetCount, -1, -1,
-                                               CArg(c_programmer_bench_streams));
+    const CCmdItem reply =
+        ProgrammerBenchItem(TCmdRecepient::Programmer, TCmdCommand::GetCount, -1, -1, CArg(c_programmer_bench_streams));
     unsigned requests = 0;
     for (auto _ : state) {
         programmer.Receive(reply);

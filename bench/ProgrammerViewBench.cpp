@@ -77,8 +77,8 @@ std::string ProgViewGoboTypes() {
         return std::string(text);
     };
     const auto control = [](const char* attribute, const char* function, unsigned offset) {
-        return std::string("<part attribute=\"") + attribute + "\"><range function=\"" + function +
-               "\" offset=\"" + std::to_string(offset) + "\">0,255</range></part>";
+        return std::string("<part attribute=\"") + attribute + "\"><range function=\"" + function + "\" offset=\"" +
+               std::to_string(offset) + "\">0,255</range></part>";
     };
     std::string spot;
     for (unsigned wheel = 0; wheel < 3; ++wheel) {

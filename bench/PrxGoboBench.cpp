@@ -97,8 +97,7 @@ public:
     CPrxGoboBenchEngine() = default;
 };
 
-CCmdItem PrxColourBenchItem(TCmdRecepient recipient, TCmdCommand command, int library, int colour,
-                            const CArg& value) {
+CCmdItem PrxColourBenchItem(TCmdRecepient recipient, TCmdCommand command, int library, int colour, const CArg& value) {
     CCmdItem item(recipient, command);
     item.SetIndex(library);
     item.SetIndexSub(colour);
@@ -113,8 +112,8 @@ void BM_PrxColourCountReply(benchmark::State& state) {
     constexpr unsigned c_libraries = 16;
     constexpr unsigned c_colours = 256;
     std::vector<CCmdItem> replies;
-    replies.push_back(PrxColourBenchItem(TCmdRecepient::ColourManager, TCmdCommand::GetCount, -1, -1,
-                                         CArg(c_libraries)));
+    replies.push_back(
+        PrxColourBenchItem(TCmdRecepient::ColourManager, TCmdCommand::GetCount, -1, -1, CArg(c_libraries)));
     for (unsigned i = 0; i < c_libraries; ++i) {
         const int at = static_cast<int>(i);
         replies.push_back(PrxColourBenchItem(TCmdRecepient::ColourLibrary, TCmdCommand::GetLabel, at, -1,
@@ -122,8 +121,8 @@ void BM_PrxColourCountReply(benchmark::State& state) {
         replies.push_back(
             PrxColourBenchItem(TCmdRecepient::ColourLibrary, TCmdCommand::GetCount, at, -1, CArg(c_colours)));
         for (unsigned j = 0; j < c_colours; ++j) {
-            CCmdItem value = PrxColourBenchItem(TCmdRecepient::Colour, TCmdCommand::GetValue, at,
-                                                static_cast<int>(j), CArg(CColour8(j, i, 7, 255)));
+            CCmdItem value = PrxColourBenchItem(TCmdRecepient::Colour, TCmdCommand::GetValue, at, static_cast<int>(j),
+                                                CArg(CColour8(j, i, 7, 255)));
             value.SetArgument2(CArg("Colour " + std::to_string(j)));
             replies.push_back(value);
         }

@@ -85,8 +85,8 @@ void BM_PrxPersManagerClockClean(benchmark::State& state) {
     CPrxPersBenchEngine engine;
     CProxyLantara root(&engine);
     CPrxPersManager library(&root);
-    library.Receive(PrxPersBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, -1,
-                                     CArg(c_prx_pers_bench_count)));
+    library.Receive(
+        PrxPersBenchItem(TCmdRecepient::PersManager, TCmdCommand::GetCount, -1, CArg(c_prx_pers_bench_count)));
     DrainPrxPersBench(engine);
     for (auto _ : state) {
         library.OnClock(0.04f);

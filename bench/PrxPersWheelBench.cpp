@@ -22,11 +22,13 @@ struct SPrxWheelBenchTree {
         CCmdMacro requests;
         sub.SetCountWheel(1, requests);
         wheel = sub.GetItemWheel(0);
-        Reply(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(ptGobo)), CArg(c_prx_wheel_bench_slots));
+        Reply(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(ptGobo)),
+              CArg(c_prx_wheel_bench_slots));
         Reply(wheel->GetRecepient(), TCmdCommand::ccGetCountRange, CArg(2u));
         Reply(wheel->GetRecepient(), TCmdCommand::GetLabel, CArg("Speed"));
         // A custom wheel keeps the slots the gobo part gave it.
-        Reply(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(part)), CArg(c_prx_wheel_bench_slots));
+        Reply(wheel->GetRecepient(), TCmdCommand::ccGetPart, CArg(static_cast<unsigned>(part)),
+              CArg(c_prx_wheel_bench_slots));
         for (unsigned i = 0; i < c_prx_wheel_bench_slots; ++i) {
             CPrxPersSlot* slot = wheel->GetItemSlot(i);
             slot->Receive(Item(slot->GetRecepient(), TCmdCommand::ccGetCountRange, CArg(2u)));

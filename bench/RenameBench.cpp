@@ -80,7 +80,9 @@ struct SRenameBenchShow {
         Drop();
     }
     // The requests the mirrors sent are not answered here.
-    void Drop() { engine.DrainToEngine([](const CCmdMacro&) {}); }
+    void Drop() {
+        engine.DrainToEngine([](const CCmdMacro&) {});
+    }
 
     CRenameBenchEngine engine;
     CProxyLantara proxy;
@@ -143,8 +145,8 @@ void BM_CleanerRelease(benchmark::State& state) {
         bench.show.Drop();
         state.ResumeTiming();
     }
-    state.counters["observed"] = static_cast<double>(bench.cleaner->GetListFixture().GetCount() +
-                                                     bench.cleaner->GetListFixtureSub().GetCount());
+    state.counters["observed"] =
+        static_cast<double>(bench.cleaner->GetListFixture().GetCount() + bench.cleaner->GetListFixtureSub().GetCount());
 }
 BENCHMARK(BM_CleanerRelease)->Unit(benchmark::kMicrosecond);
 
@@ -159,8 +161,8 @@ void BM_CleanerRebuild(benchmark::State& state) {
         bench.show.Drop();
         state.ResumeTiming();
     }
-    state.counters["observed"] = static_cast<double>(bench.cleaner->GetListFixture().GetCount() +
-                                                     bench.cleaner->GetListFixtureSub().GetCount());
+    state.counters["observed"] =
+        static_cast<double>(bench.cleaner->GetListFixture().GetCount() + bench.cleaner->GetListFixtureSub().GetCount());
     benchmark::DoNotOptimize(manager);
 }
 BENCHMARK(BM_CleanerRebuild)->Unit(benchmark::kMillisecond);

@@ -778,8 +778,7 @@ void BM_ShowSaveAs(benchmark::State& state) {
     std::printf("ShowScale save: longest saving cycle median %.1f ms (target <= %.0f ms) %s, processor %.1f ms; "
                 "SaveAs landed after median %.0f ms over %.0f cycles; %zu saves; load average %s\n",
                 cycle * 1e3, c_target_save_cycle * 1e3, cycle <= c_target_save_cycle ? "met" : "MISSED",
-                Median(longest_cpu) * 1e3, Median(landed) * 1e3, Median(cycles), landed.size(),
-                LoadAverage().c_str());
+                Median(longest_cpu) * 1e3, Median(landed) * 1e3, Median(cycles), landed.size(), LoadAverage().c_str());
 }
 BENCHMARK(BM_ShowSaveAs)->Iterations(c_file_runs)->UseManualTime()->Unit(benchmark::kMillisecond);
 

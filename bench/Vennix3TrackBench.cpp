@@ -69,9 +69,9 @@ static void BM_Vennix3StoreFrame(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(state.range(0) == vbRandom   ? "random"
-                   : state.range(0) == vbFade   ? "fade"
-                   : state.range(0) == vbChase  ? "chase"
+    state.SetLabel(state.range(0) == vbRandom      ? "random"
+                   : state.range(0) == vbFade      ? "fade"
+                   : state.range(0) == vbChase     ? "chase"
                    : state.range(0) == vbFewValues ? "four values"
                                                    : "two values");
 }

@@ -15,8 +15,7 @@ template <class T> class CPrxSelectionLocal : public CSelection<T> {
     using TBase = CSelection<T>;
 
 public:
-    explicit CPrxSelectionLocal(uint32_t limit)
-        : TBase(limit), m_watch([this](CSubject* gone) { Forget(gone); }) {}
+    explicit CPrxSelectionLocal(uint32_t limit) : TBase(limit), m_watch([this](CSubject* gone) { Forget(gone); }) {}
 
     void Clear(bool quiet) override {
         TBase::Clear(quiet);

@@ -65,7 +65,9 @@ std::string App2ProgramName(int argc, char** argv) {
 }
 
 // Runs on whichever thread queues an event.
-int App2EventFilter(void* /*user*/, SDL_Event* event) { return CApp2::EventFilter(*event); }
+int App2EventFilter(void* /*user*/, SDL_Event* event) {
+    return CApp2::EventFilter(*event);
+}
 
 } // namespace
 
@@ -248,8 +250,8 @@ void CApp2::PrintLogInfo() {
         for (int m = 0; m < modes; ++m) {
             SDL_DisplayMode mode{};
             if (SDL_GetDisplayMode(i, m, &mode) == 0) {
-                std::snprintf(text, sizeof(text), "Display #%d (%dx%d) offers mode #%d (%dx%d).", i, bounds.w,
-                              bounds.h, m, mode.w, mode.h);
+                std::snprintf(text, sizeof(text), "Display #%d (%dx%d) offers mode #%d (%dx%d).", i, bounds.w, bounds.h,
+                              m, mode.w, mode.h);
                 Log("App", text, 1);
             }
         }
@@ -393,7 +395,9 @@ void CApp2::OpenUrl(const std::string& url) {
     }
 }
 
-void CApp2::OpenFolder() { OpenFolder(std::string()); }
+void CApp2::OpenFolder() {
+    OpenFolder(std::string());
+}
 
 void CApp2::OpenFolder(const std::string& name) {
     if (i_platform) {
@@ -413,7 +417,9 @@ void CApp2::OpenFolderResources(const std::string& name) {
     }
 }
 
-void CApp2::ImportFile() { ImportFile(std::string()); }
+void CApp2::ImportFile() {
+    ImportFile(std::string());
+}
 
 void CApp2::ImportFile(const std::string& name) {
     if (i_platform) {

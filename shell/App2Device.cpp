@@ -11,9 +11,8 @@
 namespace {
 
 // Names of the kinds 0 to 11; the kinds without a name of their own show "-".
-const std::array<const char*, 12> c_app2_device_names = {"iPhone3", "iPhone4", "iPhone5", "iPhone6",
-                                                         "iPhone6plus", "-", "-", "-",
-                                                         "iPad", "iPadRetina", "Desktop", "-"};
+const std::array<const char*, 12> c_app2_device_names = {
+    "iPhone3", "iPhone4", "iPhone5", "iPhone6", "iPhone6plus", "-", "-", "-", "iPad", "iPadRetina", "Desktop", "-"};
 
 bool App2SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

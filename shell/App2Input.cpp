@@ -42,16 +42,28 @@ struct SApp2Keypad {
 };
 
 const std::array<SApp2Keypad, 16> c_app2_keypad = {{
-    {SDLK_KP_DIVIDE, '/', '?'}, {SDLK_KP_MULTIPLY, '*', '*'}, {SDLK_KP_MINUS, '-', '_'}, {SDLK_KP_PLUS, '+', '+'},
-    {SDLK_KP_ENTER, 13, 13},    {SDLK_KP_1, '1', '!'},        {SDLK_KP_2, '2', '@'},     {SDLK_KP_3, '3', '#'},
-    {SDLK_KP_4, '4', '$'},      {SDLK_KP_5, '5', '%'},        {SDLK_KP_6, '6', '^'},     {SDLK_KP_7, '7', '&'},
-    {SDLK_KP_8, '8', '*'},      {SDLK_KP_9, '9', '('},        {SDLK_KP_0, '0', ')'},     {SDLK_KP_PERIOD, '.', '>'},
+    {SDLK_KP_DIVIDE, '/', '?'},
+    {SDLK_KP_MULTIPLY, '*', '*'},
+    {SDLK_KP_MINUS, '-', '_'},
+    {SDLK_KP_PLUS, '+', '+'},
+    {SDLK_KP_ENTER, 13, 13},
+    {SDLK_KP_1, '1', '!'},
+    {SDLK_KP_2, '2', '@'},
+    {SDLK_KP_3, '3', '#'},
+    {SDLK_KP_4, '4', '$'},
+    {SDLK_KP_5, '5', '%'},
+    {SDLK_KP_6, '6', '^'},
+    {SDLK_KP_7, '7', '&'},
+    {SDLK_KP_8, '8', '*'},
+    {SDLK_KP_9, '9', '('},
+    {SDLK_KP_0, '0', ')'},
+    {SDLK_KP_PERIOD, '.', '>'},
 }};
 
 // The US layout's shifted characters; letters are handled apart.
 const std::array<std::pair<int, int>, 20> c_app2_us_shift = {{
-    {'\'', '"'}, {',', '<'}, {'-', '_'}, {'.', '>'}, {'/', '?'}, {'0', ')'}, {'1', '!'},
-    {'2', '@'},  {'3', '#'}, {'4', '$'}, {'5', '%'}, {'6', '^'}, {'7', '&'}, {'8', '*'},
+    {'\'', '"'}, {',', '<'}, {'-', '_'}, {'.', '>'}, {'/', '?'},  {'0', ')'}, {'1', '!'},
+    {'2', '@'},  {'3', '#'}, {'4', '$'}, {'5', '%'}, {'6', '^'},  {'7', '&'}, {'8', '*'},
     {'9', '('},  {';', ':'}, {'=', '+'}, {'[', '{'}, {'\\', '|'}, {']', '}'},
 }};
 
@@ -62,13 +74,21 @@ struct SApp2Shortcut {
 };
 
 const std::array<SApp2Shortcut, 7> c_app2_shortcuts = {{
-    {'a', 10, 10}, {'c', 5, 5}, {'s', 13, 13}, {'v', 6, 6}, {'x', 4, 4}, {'y', 9, 9}, {'z', 8, 9},
+    {'a', 10, 10},
+    {'c', 5, 5},
+    {'s', 13, 13},
+    {'v', 6, 6},
+    {'x', 4, 4},
+    {'y', 9, 9},
+    {'z', 8, 9},
 }};
 
 // The user event codes that reach the areas.
 constexpr std::array<int, 10> c_app2_user_codes = {2, 3, 4, 5, 6, 8, 9, 10, 11, 13};
 
-bool App2IsLetter(int key) { return key >= 'a' && key <= 'z'; }
+bool App2IsLetter(int key) {
+    return key >= 'a' && key <= 'z';
+}
 
 bool App2Mobile() {
     const TOperatingSystem os = CApp::GetOperatingSystem();
@@ -77,7 +97,9 @@ bool App2Mobile() {
 
 // The pointer of a touch also arrives as SDL's emulated mouse; only the
 // finger events deliver it, so that it acts once.
-bool App2IgnoreMouse(Uint32 which) { return App2Mobile() || which == SDL_TOUCH_MOUSEID; }
+bool App2IgnoreMouse(Uint32 which) {
+    return App2Mobile() || which == SDL_TOUCH_MOUSEID;
+}
 
 void App2TouchTime() {
     CDateAndTime now;
@@ -109,14 +131,18 @@ int App2ConvertKey(const SDL_Keysym& symbol) {
 
 // Normalised positions outside 0..1, or not numbers, are held at the edge
 // so that the product stays within the screen.
-float App2Unit(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+float App2Unit(float value) {
+    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
 
 CPoint App2TouchPoint(float x, float y) {
     return CApp::i_application == apRemote ? CApp2::ConvertTouchToMousePointForRemote(x, y)
                                            : CApp2::ConvertTouchToMousePoint(x, y);
 }
 
-CPoint App2KeyboardPoint(const CPoint& point) { return point - CApp2::i_keyboard->GetTopLeft(); }
+CPoint App2KeyboardPoint(const CPoint& point) {
+    return point - CApp2::i_keyboard->GetTopLeft();
+}
 
 void App2EndDrag(const CPoint& point) {
     if (CApp2::i_drag_source == nullptr) {
@@ -306,13 +332,19 @@ void App2OnUser(const SDL_Event& event, CPoint& /*lastMouse*/) {
     CApp2::i_area->UserEvent(code, handled);
 }
 
-void App2OnBackground(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) { CApp2::Suspend(); }
+void App2OnBackground(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) {
+    CApp2::Suspend();
+}
 
-void App2OnForeground(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) { CApp2::Continue(); }
+void App2OnForeground(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) {
+    CApp2::Continue();
+}
 
 // The renderer lost its textures: the next frame builds window, renderer
 // and root area anew, as a change of resolution does.
-void App2OnRenderReset(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) { CApp2::i_restart_screen_resolution = true; }
+void App2OnRenderReset(const SDL_Event& /*event*/, CPoint& /*lastMouse*/) {
+    CApp2::i_restart_screen_resolution = true;
+}
 
 struct SApp2InputRow {
     Uint32 type;
@@ -355,7 +387,9 @@ void App2Dispatch(const SDL_Event& event, CPoint& lastMouse) {
 
 } // namespace
 
-void CApp2::PollEvents() { DispatchEvents(m_last_mouse, m_quit); }
+void CApp2::PollEvents() {
+    DispatchEvents(m_last_mouse, m_quit);
+}
 
 void CApp2::DispatchEvents(CPoint& lastMouse, bool& quit) {
     SDL_Event event;
@@ -480,7 +514,9 @@ CPoint CApp2::ConvertTouchToMousePointForRemote(float x, float y) {
                   static_cast<int>(static_cast<float>(height) * App2Unit(y)));
 }
 
-bool CApp2::IsTextInputActive() { return SDL_IsTextInputActive() == SDL_TRUE; }
+bool CApp2::IsTextInputActive() {
+    return SDL_IsTextInputActive() == SDL_TRUE;
+}
 
 void CApp2::SetKeyboardPosition(unsigned x, unsigned y) {
     if (i_keyboard != nullptr) {

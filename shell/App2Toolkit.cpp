@@ -52,7 +52,9 @@ void CApp2::ShowKeyboard(bool show) {
     }
 }
 
-void CApp2::StartTextInput() { SDL_StartTextInput(); }
+void CApp2::StartTextInput() {
+    SDL_StartTextInput();
+}
 
 void CApp2::DimBackground() {
     switch (i_application) {
@@ -89,9 +91,13 @@ void CApp2::PaintRect(const CRect& destination, const CRect& source, SDL_Texture
     SDL_RenderCopy(i_renderer, texture, &from, &target);
 }
 
-std::string CApp2::AppendDevice(const std::string& name) { return App2Suffixed(name, c_app2_device_suffix); }
+std::string CApp2::AppendDevice(const std::string& name) {
+    return App2Suffixed(name, c_app2_device_suffix);
+}
 
-std::string CApp2::AppendDeviceForButton(const std::string& name) { return App2Suffixed(name, c_app2_button_suffix); }
+std::string CApp2::AppendDeviceForButton(const std::string& name) {
+    return App2Suffixed(name, c_app2_button_suffix);
+}
 
 void CApp2::DragStart(CArea2* area) {
     i_drag_source = area;

@@ -23,7 +23,9 @@ namespace {
 
 const char* const c_app2_icon = "icon/icon_transparent_032.png";
 
-void App2Log(const std::string& text) { CApp::Log("App", text, 1); }
+void App2Log(const std::string& text) {
+    CApp::Log("App", text, 1);
+}
 
 void App2Trace(const char* step) {
     if (CApp2::i_trace != nullptr) {
@@ -50,7 +52,9 @@ TScreenSize App2ScreenSizeOption() {
     return engine != nullptr ? engine->GetScreenSize() : ssWxga;
 }
 
-bool App2Covers(const SDL_DisplayMode& a, const SDL_DisplayMode& b) { return a.w >= b.w && a.h >= b.h; }
+bool App2Covers(const SDL_DisplayMode& a, const SDL_DisplayMode& b) {
+    return a.w >= b.w && a.h >= b.h;
+}
 
 } // namespace
 
@@ -346,7 +350,9 @@ std::string CApp2::ApplicationToTitle(TApplication application) {
     }
 }
 
-void CApp2::SetResizable(int flags) { i_resizable = (flags & SDL_WINDOW_RESIZABLE) != 0; }
+void CApp2::SetResizable(int flags) {
+    i_resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
+}
 
 CPoint CApp2::GetWindowSize() {
     return CPoint(static_cast<int>(i_screen_resolution.width), static_cast<int>(i_screen_resolution.height));

@@ -1,16 +1,16 @@
 #include "shell/AreaMain.h"
 
-#include "gui/screens/playback/AreaBankFader.h"
-#include "gui/toolkit/Texture.h"
-#include "proxy/ProxyLantara.h"
-#include "proxy/dashboard/PrxCommandLine.h"
-#include "shell/App2.h"
 #include "gui/screens/console/AreaCleanerLantaraPro.h"
 #include "gui/screens/console/AreaClipboard.h"
 #include "gui/screens/console/AreaDisplay.h"
 #include "gui/screens/console/AreaMaster.h"
 #include "gui/screens/console/AreaMidSection.h"
 #include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/playback/AreaBankFader.h"
+#include "gui/toolkit/Texture.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxCommandLine.h"
+#include "shell/App2.h"
 
 #include <cstring>
 
@@ -82,11 +82,17 @@ CAreaMain::CAreaMain(CArea2* parent, unsigned width, unsigned height, CProxyLant
 
 CAreaMain::~CAreaMain() = default;
 
-void CAreaMain::UpdateResolution() { m_display->UpdateActiveTab(ncWindow); }
+void CAreaMain::UpdateResolution() {
+    m_display->UpdateActiveTab(ncWindow);
+}
 
-void CAreaMain::CheckForUpdate() { m_display->CheckForUpdate(); }
+void CAreaMain::CheckForUpdate() {
+    m_display->CheckForUpdate();
+}
 
-void CAreaMain::OnPaint(CTexture& target) { target.Fill(c_area_main_background, false); }
+void CAreaMain::OnPaint(CTexture& target) {
+    target.Fill(c_area_main_background, false);
+}
 
 void CAreaMain::OnResize() {
     if (m_display == nullptr) {
@@ -98,8 +104,8 @@ void CAreaMain::OnResize() {
     const int band = static_cast<int>(static_cast<double>(height) * BandPercent(m_width, m_height) / 100.0);
     m_display->SetRect(AreaMainRect(c_area_main_strip, 0, width - 2 * c_area_main_strip, band));
     m_master->SetRect(AreaMainRect(0, c_area_main_strip, c_area_main_strip, band - c_area_main_strip));
-    m_clipboard->SetRect(AreaMainRect(width - c_area_main_strip, c_area_main_strip, c_area_main_strip,
-                                      band - c_area_main_strip));
+    m_clipboard->SetRect(
+        AreaMainRect(width - c_area_main_strip, c_area_main_strip, c_area_main_strip, band - c_area_main_strip));
     const int row = height - band - 2;
     if (m_width == 1024 && m_height == 768) {
         const int faders = static_cast<int>((width - 120) / 2.1);

@@ -41,7 +41,9 @@ bool LinuxSystemHardwareAddress(const std::string& name, std::vector<unsigned ch
 
 } // namespace
 
-CLinuxSystem::CLinuxSystem(const std::string& ipAddress) { UpdateNetworkInterface(ipAddress); }
+CLinuxSystem::CLinuxSystem(const std::string& ipAddress) {
+    UpdateNetworkInterface(ipAddress);
+}
 
 void CLinuxSystem::UpdateNetworkInterface(const std::string& ipAddress) {
     ifaddrs* list = nullptr;

@@ -167,6 +167,10 @@ void CPlatformLinux::OpenFolderResources(const std::string& name) {
     Open(GetPathResourcesShared(), name);
 }
 
-void CPlatformLinux::SetIpAddress(const std::string& address) { m_system.SetIpAddress(address, *m_runner); }
+void CPlatformLinux::SetIpAddress(const std::string& address) {
+    m_system.SetIpAddress(address, *m_runner);
+}
 
-std::vector<unsigned char> CPlatformLinux::GetMacAddress() { return m_system.GetMacAddress(); }
+std::vector<unsigned char> CPlatformLinux::GetMacAddress() {
+    return m_system.GetMacAddress();
+}

@@ -22,7 +22,8 @@ int32_t Schedular2Cut(double value) {
 } // namespace
 
 CSchedular2::CSchedular2(float rate)
-    : CSchedular2(rate, [](CClock& reading) { reading.FetchLocalTime(); }, [](uint32_t ms) { SDL_Delay(ms); }) {}
+    : CSchedular2(
+          rate, [](CClock& reading) { reading.FetchLocalTime(); }, [](uint32_t ms) { SDL_Delay(ms); }) {}
 
 CSchedular2::CSchedular2(float rate, TRead read, TSleep sleep)
     : m_read(std::move(read)), m_sleep(std::move(sleep)),
@@ -44,7 +45,8 @@ void CSchedular2::Pre() {
 
 void CSchedular2::Post() {
     m_read(m_frame_end);
-    const int32_t spare = Schedular2Cut(m_period - static_cast<double>(m_frame_end.GetMilisecondsLapsed(m_frame_start)));
+    const int32_t spare =
+        Schedular2Cut(m_period - static_cast<double>(m_frame_end.GetMilisecondsLapsed(m_frame_start)));
     if (spare <= 0) {
         m_debt = Schedular2Cut(static_cast<double>(m_debt) - spare);
         m_requested_sleep = spare;

@@ -1,6 +1,6 @@
 #include "engine/action/Action.h"
-#include "engine/action/ActionTask.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/programmer/SelectionAction.h"

@@ -460,14 +460,14 @@ void CFileManager::DisposeDocument() {
     // An earlier disposal still running is waited for here; loads are far apart.
     // The old show and the document leave free memory all through the heap,
     // which glibc keeps resident until the trim gives it back.
-    m_disposal = std::async(std::launch::async,
-                            [document = std::move(m_document), parsing = std::move(m_parsing)]() mutable {
-                                if (parsing.valid()) {
-                                    parsing.wait();
-                                }
-                                document.reset();
-                                malloc_trim(0);
-                            });
+    m_disposal =
+        std::async(std::launch::async, [document = std::move(m_document), parsing = std::move(m_parsing)]() mutable {
+            if (parsing.valid()) {
+                parsing.wait();
+            }
+            document.reset();
+            malloc_trim(0);
+        });
     m_document.reset();
     m_parsing = std::future<SParsed>();
 }

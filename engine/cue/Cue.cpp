@@ -31,8 +31,7 @@ CCue::CCue(CCuelist* cuelist, unsigned streamCount, TCmdRecepient recipient, CEn
     }
     m_streams.reserve(streamCount);
     for (unsigned i = 0; i < streamCount; ++i) {
-        m_streams.Add(std::make_unique<CCueStream>(this, GetStreamRecipient()))
-            ->SetIndex(static_cast<int>(i));
+        m_streams.Add(std::make_unique<CCueStream>(this, GetStreamRecipient()))->SetIndex(static_cast<int>(i));
     }
     // The run copies the streams into this list: its room is made here, not
     // in the engine cycle.

@@ -2,9 +2,9 @@
 
 #include "app/EnginePart.h"
 #include "base/Colour16.h"
+#include "base/CueTypes.h"
 #include "base/Time.h"
 #include "engine/cue/BaseChange.h"
-#include "base/CueTypes.h"
 
 #include <memory>
 

@@ -570,8 +570,9 @@ bool CCueManager::RebuildGlobalBlinder() {
 bool CCueManager::RebuildGlobal(TGlobal type) {
     static const char* const c_labels[] = {"__global_fog__", "__global_strobe__", "__global_blinder__"};
     static const char* const c_groups[] = {"fog", "strobe", "blinder"};
-    std::unique_ptr<CCuelist>& global =
-        type == glFog ? m_global_fog : type == glStrobe ? m_global_strobe : m_global_blinder;
+    std::unique_ptr<CCuelist>& global = type == glFog      ? m_global_fog
+                                        : type == glStrobe ? m_global_strobe
+                                                           : m_global_blinder;
 
     std::vector<const CFixtureSub*> subs;
     const CGroup* group = m_groups != nullptr ? m_groups->GetItem(c_groups[type]) : nullptr;

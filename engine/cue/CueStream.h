@@ -2,9 +2,9 @@
 
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
-#include "base/Time.h"
 #include "base/CueTypes.h"
 #include "base/OwningList.h"
+#include "base/Time.h"
 
 #include <cstdint>
 #include <memory>

@@ -961,7 +961,8 @@ void CPlayback::Load(TiXmlNode* node) {
         SetBackground(std::strcmp(text, "true") == 0);
     }
     int bundle = 0;
-    if (const char* text = element->Attribute("bundle"); text != nullptr && tvar::ParseIndex(text, bundle) && bundle >= 0) {
+    if (const char* text = element->Attribute("bundle");
+        text != nullptr && tvar::ParseIndex(text, bundle) && bundle >= 0) {
         SetBundle(static_cast<unsigned>(bundle));
     }
 }

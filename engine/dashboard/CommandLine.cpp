@@ -173,7 +173,8 @@ private:
     // At most one keyword a pass, and no word boundary: "nextx" is "next"
     // and "x".
     void Keyword() {
-        if (m_pos >= m_line.size() || !m_keywords.initial[static_cast<unsigned char>(CommandLineLower(m_line[m_pos]))]) {
+        if (m_pos >= m_line.size() ||
+            !m_keywords.initial[static_cast<unsigned char>(CommandLineLower(m_line[m_pos]))]) {
             return;
         }
         for (int32_t c = 0; c < CToken::c_command_count; ++c) {

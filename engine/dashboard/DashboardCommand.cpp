@@ -16,11 +16,10 @@ struct SKeypadRow {
 
 // One row per key, in key order.
 constexpr SKeypadRow c_keypad_rows[CBaseDashboardCommand::c_max_buttons] = {
-    {"0", false, false},    {"1", false, false}, {"2", false, false}, {"3", false, false},
-    {"4", false, false},    {"5", false, false}, {"6", false, false}, {"7", false, false},
-    {"8", false, false},    {"9", false, false}, {"", true, false},   {"ALL", false, false},
-    {"-", false, false},    {"+", false, false}, {"THRU", false, false}, {"FULL", false, true},
-    {"@", false, false},    {"", false, true},   {".", false, false},
+    {"0", false, false},   {"1", false, false},   {"2", false, false}, {"3", false, false}, {"4", false, false},
+    {"5", false, false},   {"6", false, false},   {"7", false, false}, {"8", false, false}, {"9", false, false},
+    {"", true, false},     {"ALL", false, false}, {"-", false, false}, {"+", false, false}, {"THRU", false, false},
+    {"FULL", false, true}, {"@", false, false},   {"", false, true},   {".", false, false},
 };
 
 // Taken as a key only when it is one; a key of another type names none.
@@ -30,7 +29,7 @@ bool KeypadKeyArgument(const CArg& argument, TDashCommandButton& key) {
     }
     const unsigned value = argument.GetUnsigned();
     key = value < static_cast<unsigned>(CBaseDashboardCommand::c_max_buttons) ? static_cast<TDashCommandButton>(value)
-                                                                               : TDashCommandButton{-1};
+                                                                              : TDashCommandButton{-1};
     return true;
 }
 

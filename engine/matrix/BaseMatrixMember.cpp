@@ -58,8 +58,7 @@ CPoint MatrixMemberPoint(int64_t x, int64_t y) {
 
 } // namespace
 
-CBaseMatrixMember::SCellLayout CBaseMatrixMember::MakeLayout(TMatrixMapping mapping, unsigned width,
-                                                             unsigned count) {
+CBaseMatrixMember::SCellLayout CBaseMatrixMember::MakeLayout(TMatrixMapping mapping, unsigned width, unsigned count) {
     SCellLayout layout;
     layout.mapping = mapping;
     if (width == 0) {

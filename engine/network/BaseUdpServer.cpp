@@ -268,8 +268,8 @@ bool CBaseUdpServer::OpenWithFallback() {
     socklen_t size = sizeof local;
     if (getsockname(m_socket, reinterpret_cast<sockaddr*>(&local), &size) == 0) {
         const unsigned short chosen = ntohs(local.sin_port);
-        CApp::Log("CBaseUdpServer",
-                  "Can't open port " + std::to_string(wanted) + ", using " + std::to_string(chosen), kUdpServerLogInfo);
+        CApp::Log("CBaseUdpServer", "Can't open port " + std::to_string(wanted) + ", using " + std::to_string(chosen),
+                  kUdpServerLogInfo);
         m_port = chosen;
     }
     return true;
@@ -285,11 +285,13 @@ void CBaseUdpServer::Initialize() {
             SetState(udpFailed);
             m_stop = true;
         } else {
-            CApp::Log("CBaseUdpServer", "Using IP: " + text + " port: " + std::to_string(m_port.load()), kUdpServerLogInfo);
+            CApp::Log("CBaseUdpServer", "Using IP: " + text + " port: " + std::to_string(m_port.load()),
+                      kUdpServerLogInfo);
             m_packet = SDLNet_AllocPacket(c_max_packet_size);
             if (m_packet == nullptr) {
                 // Without it no datagram could be handed on.
-                CApp::Log("CBaseUdpServer", "No receive packet for port " + std::to_string(m_port.load()), kUdpServerLogError);
+                CApp::Log("CBaseUdpServer", "No receive packet for port " + std::to_string(m_port.load()),
+                          kUdpServerLogError);
                 m_stop = true;
             } else {
                 m_own_address = address;

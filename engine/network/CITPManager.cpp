@@ -58,8 +58,7 @@ void CCITPManager::OnClock(float /*delta*/) {}
 unsigned CCITPManager::InitPacket(UDPpacket* packet, unsigned int code, unsigned short /*port*/) {
     const auto* message = std::find_if(std::begin(kCitpMessages), std::end(kCitpMessages),
                                        [code](const SCitpMessage& m) { return m.code == code; });
-    if (packet == nullptr || message == std::end(kCitpMessages) ||
-        packet->maxlen < static_cast<int>(message->length)) {
+    if (packet == nullptr || message == std::end(kCitpMessages) || packet->maxlen < static_cast<int>(message->length)) {
         return 0;
     }
     unsigned char* data = packet->data;

@@ -27,8 +27,7 @@ constexpr SKiNetHeader kKiNetHeaders[] = {
 
 } // namespace
 
-CKiNetManager::CKiNetManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::KiNetManager), m_engine(engine) {
+CKiNetManager::CKiNetManager(CEngine* engine) : CEnginePart(engine, TCmdRecepient::KiNetManager), m_engine(engine) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
     TakeForcedBindAddress(engine != nullptr ? engine->GetOptions() : nullptr);

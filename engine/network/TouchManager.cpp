@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -227,8 +227,8 @@ std::string CTouchManager::HandleTouchAction(const char* text) {
     int l = 0;
     int a = 0;
     const char* at = nullptr;
-    if (m_actions == nullptr || !TouchReadInt(text, &at, l) || *at != ' ' || !TouchReadInt(at, &at, a) ||
-        *at != ' ' || l < 0 || a < 0) {
+    if (m_actions == nullptr || !TouchReadInt(text, &at, l) || *at != ' ' || !TouchReadInt(at, &at, a) || *at != ' ' ||
+        l < 0 || a < 0) {
         return std::string();
     }
     CActionlist* list = m_actions->GetItem(asPennant, static_cast<unsigned>(l));

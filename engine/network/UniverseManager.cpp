@@ -8,8 +8,8 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
@@ -232,8 +232,9 @@ unsigned CUniverseManager::GetCountByCore(const CIpAddress& address) const {
 }
 
 unsigned CUniverseManager::GetCountSubnet(unsigned char subuni) const {
-    return static_cast<unsigned>(std::count_if(m_universes.begin(), m_universes.end(),
-                                               [subuni](const CUniverse* u) { return u->GetArtNetSubUni() == subuni; }));
+    return static_cast<unsigned>(std::count_if(m_universes.begin(), m_universes.end(), [subuni](const CUniverse* u) {
+        return u->GetArtNetSubUni() == subuni;
+    }));
 }
 
 void CUniverseManager::Remove(const std::string& label) {

@@ -43,8 +43,7 @@ void SacnWrite32(unsigned char* at, uint32_t value) {
 } // namespace
 
 CsAcnManager::CsAcnManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::sAcnManager), m_engine(engine),
-      m_source_name(CApp::ApplicationToString()) {
+    : CEnginePart(engine, TCmdRecepient::sAcnManager), m_engine(engine), m_source_name(CApp::ApplicationToString()) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
     for (auto& cid : m_cids) {

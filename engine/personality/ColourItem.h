@@ -36,8 +36,7 @@ public:
     // The queries a labelled colour answers alike, in a library or in a
     // personality slot: its label, its colour, or both; false for any other
     // command.
-    static bool AnswerQuery(const CCmdItem& item, const CColour8& colour, const std::string& label,
-                            CCmdMacro& replies);
+    static bool AnswerQuery(const CCmdItem& item, const CColour8& colour, const std::string& label, CCmdMacro& replies);
 
 private:
     CColourLibrary* m_library;

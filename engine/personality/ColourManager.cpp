@@ -82,8 +82,8 @@ CColourManager::CReadLock::~CReadLock() {
 // ---------------------------------------------------------------- life
 
 CColourManager::CColourManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::ColourManager), m_folder(ColoursFolder()),
-      m_version_file(m_folder), m_source(ChooseSource()) {
+    : CEnginePart(engine, TCmdRecepient::ColourManager), m_folder(ColoursFolder()), m_version_file(m_folder),
+      m_source(ChooseSource()) {
     CopyToUserDir();
 }
 

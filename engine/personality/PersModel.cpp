@@ -25,8 +25,7 @@ namespace {
 constexpr int c_max_argument = 1 << 20;
 
 // Moves `item` one place per step within `list`, stopping at the ends.
-template <class T, TOwningListGoing c_going>
-bool MoveInList(COwningList<T, c_going>& list, const T* item, int steps) {
+template <class T, TOwningListGoing c_going> bool MoveInList(COwningList<T, c_going>& list, const T* item, int steps) {
     if (item == nullptr || steps == 0 || steps < -511 || steps > 511) {
         return false;
     }

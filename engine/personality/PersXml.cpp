@@ -96,8 +96,8 @@ void LogXmlRangeSkipped(const TiXmlElement* element, const CPersSub* owner) {
     if (function == nullptr) {
         CApp::Log("Model", "ERROR: Range without a function in " + where + "; range skipped.", 1);
     } else {
-        CApp::Log("Model", "ERROR: Unknown range function \"" + std::string(function) + "\" in " + where +
-                               "; range skipped.",
+        CApp::Log("Model",
+                  "ERROR: Unknown range function \"" + std::string(function) + "\" in " + where + "; range skipped.",
                   1);
     }
 }

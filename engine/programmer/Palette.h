@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/EnginePart.h"
-#include "base/OwningList.h"
 #include "base/Attribute.h"
+#include "base/OwningList.h"
 
 #include <string>
 #include <unordered_set>

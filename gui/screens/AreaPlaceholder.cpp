@@ -32,7 +32,8 @@ void CAreaPlaceholder::OnPaint(CTexture& target) {
     CRect frame;
     frame.Init(0, 0, width - 1, height - 1);
     target.Rectangle(c_placeholder_frame, frame);
-    RenderTextToImage(target, m_caption.empty() ? m_class_name : m_caption, c_placeholder_text, CPoint(width / 2, height / 2), 2, 2);
+    RenderTextToImage(target, m_caption.empty() ? m_class_name : m_caption, c_placeholder_text,
+                      CPoint(width / 2, height / 2), 2, 2);
 }
 
 void CAreaPlaceholder::SetCaption(const std::string& caption) {

@@ -193,14 +193,18 @@ void CArea2::SetItemArea(unsigned index, CArea2* area) {
     Invalidate();
 }
 
-CArea2* CArea2::GetItemArea(unsigned index) const { return index < m_children.size() ? m_children[index] : nullptr; }
+CArea2* CArea2::GetItemArea(unsigned index) const {
+    return index < m_children.size() ? m_children[index] : nullptr;
+}
 
 int CArea2::IndexOf(const CArea2* child) const {
     const auto found = std::find(m_children.begin(), m_children.end(), child);
     return found == m_children.end() ? -1 : static_cast<int>(found - m_children.begin());
 }
 
-int CArea2::GetIndex() const { return m_parent == nullptr ? 0 : m_parent->IndexOf(this); }
+int CArea2::GetIndex() const {
+    return m_parent == nullptr ? 0 : m_parent->IndexOf(this);
+}
 
 CArea2* CArea2::GetArea(const CPoint& point, bool deep) {
     for (CArea2* child : m_children) {
@@ -219,7 +223,9 @@ CRect CArea2::GetRect() const {
     return rect;
 }
 
-CRect CArea2::GetRectRelative() const { return CRect(static_cast<int>(m_width), static_cast<int>(m_height)); }
+CRect CArea2::GetRectRelative() const {
+    return CRect(static_cast<int>(m_width), static_cast<int>(m_height));
+}
 
 CPoint CArea2::GetTopLeftAbsolute() const {
     CPoint point;
@@ -305,7 +311,9 @@ void CArea2::SetWidthAndHeight(unsigned width, unsigned height, bool force) {
     Resize(force);
 }
 
-void CArea2::SetWidthAndHeight(const COrvelImage& image) { SetWidthAndHeight(image.GetWidth(), image.GetHeight(), false); }
+void CArea2::SetWidthAndHeight(const COrvelImage& image) {
+    SetWidthAndHeight(image.GetWidth(), image.GetHeight(), false);
+}
 
 void CArea2::SetRect(const CRect& rect) {
     m_top_left = rect.GetTopLeft();
@@ -339,7 +347,9 @@ void CArea2::ShrinkToProportion(float ratio) {
 
 // --- colours and font ---
 
-void CArea2::SetColourPen(const CColour8& colour) { SetColourDown(&CArea2::m_colour_pen, &CArea2::SetColourPen, colour); }
+void CArea2::SetColourPen(const CColour8& colour) {
+    SetColourDown(&CArea2::m_colour_pen, &CArea2::SetColourPen, colour);
+}
 
 void CArea2::SetColourBrush(const CColour8& colour) {
     SetColourDown(&CArea2::m_colour_brush, &CArea2::SetColourBrush, colour);
@@ -578,14 +588,18 @@ void CArea2::OnMouseDblClick(const CPoint& /*point*/, TMouseButton /*button*/, b
 void CArea2::OnMouseClick(const CPoint& /*point*/, TMouseButton /*button*/, bool& /*handled*/) {}
 void CArea2::OnMouseWheel(const CPoint& /*point*/, int /*delta*/, bool& /*handled*/) {}
 void CArea2::OnDragDrop(const CPoint& /*point*/, CArea2* /*source*/, bool& /*handled*/) {}
-TPointerType CArea2::OnDragOver(const CPoint& /*point*/, CArea2* /*source*/, bool& /*handled*/) { return ptNoDrop; }
+TPointerType CArea2::OnDragOver(const CPoint& /*point*/, CArea2* /*source*/, bool& /*handled*/) {
+    return ptNoDrop;
+}
 void CArea2::OnGesture(const CPoint& /*point*/, bool& /*handled*/) {}
 void CArea2::OnKeyDown(int /*key*/, bool& /*handled*/) {}
 void CArea2::OnKeyUp(int /*key*/, bool& /*handled*/) {}
 void CArea2::OnTextInput(std::string /*text*/, bool& /*handled*/) {}
 void CArea2::OnTimer(float /*delta*/) {}
 void CArea2::OnResize() {}
-bool CArea2::OnPaintOverlay(CPoint& /*point*/, COrvelImage& /*image*/) const { return false; }
+bool CArea2::OnPaintOverlay(CPoint& /*point*/, COrvelImage& /*image*/) const {
+    return false;
+}
 void CArea2::OnVisible() {}
 void CArea2::OnBlur(const CPoint& /*point*/) {}
 void CArea2::OnClose(CArea2* /*popup*/, TModalResult /*result*/) {}

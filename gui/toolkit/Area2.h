@@ -321,8 +321,8 @@ public:
     // the same size and style when that font lacks a character of the text.
     void CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, unsigned size) const;
     // `second` has no effect.
-    static void CreateText(COrvelImage& image, const std::string& text, const CColour8& colour,
-                           const CColour8& second, TTF_Font* font);
+    static void CreateText(COrvelImage& image, const std::string& text, const CColour8& colour, const CColour8& second,
+                           TTF_Font* font);
 
     // Blend the text into the target so that its aligned point lies on the
     // anchor; nothing happens into a target of width or height 0.
@@ -338,8 +338,8 @@ public:
                                   TAlignment horizontal, TAlignment vertical);
     // `background` has no effect in both.
     static void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
-                                  const CColour8& colour, TTF_Font* font, const CPoint& anchor,
-                                  TAlignment horizontal, TAlignment vertical);
+                                  const CColour8& colour, TTF_Font* font, const CPoint& anchor, TAlignment horizontal,
+                                  TAlignment vertical);
     static void RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
                                   const CColour8& colour, const std::string& fontName, unsigned size,
                                   const CPoint& anchor, TAlignment horizontal, TAlignment vertical);
@@ -367,8 +367,7 @@ public:
     // Equal cells of the rectangle, the gap between neighbours. Refused
     // (everything stays) above 3839 wide or at 5 or less high; null entries
     // get no cell.
-    void ArrangeControls(const std::vector<CArea2*>& areas, const CRect& rect, unsigned gap,
-                         TOrientation orientation);
+    void ArrangeControls(const std::vector<CArea2*>& areas, const CRect& rect, unsigned gap, TOrientation orientation);
     // The same into rectangles; refused above 2047 wide.
     void ArrangeControls(std::vector<CRect*>& rects, const CRect& rect, unsigned gap, TOrientation orientation);
     // Eight rows of up to eight; areas past the 64th get no cell.

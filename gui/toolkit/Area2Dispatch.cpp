@@ -26,9 +26,10 @@ template <typename TCall> void CArea2::ForLastToFirst(const CPoint& point, bool&
             continue;
         }
         call(child, point - child->m_top_left);
-        const int found = (static_cast<unsigned>(i) < m_children.size() && m_children[static_cast<unsigned>(i)] == child)
-                              ? i
-                              : IndexOf(child);
+        const int found =
+            (static_cast<unsigned>(i) < m_children.size() && m_children[static_cast<unsigned>(i)] == child)
+                ? i
+                : IndexOf(child);
         i = std::min(found >= 0 ? found : i, static_cast<int>(m_children.size())) - 1;
     }
 }
@@ -310,9 +311,13 @@ void CArea2::DispatchKeyLike(void (CArea2::*dispatch)(TValue, bool&), void (CAre
     }
 }
 
-void CArea2::KeyDown(int key, bool& handled) { DispatchKeyLike(&CArea2::KeyDown, &CArea2::OnKeyDown, key, handled); }
+void CArea2::KeyDown(int key, bool& handled) {
+    DispatchKeyLike(&CArea2::KeyDown, &CArea2::OnKeyDown, key, handled);
+}
 
-void CArea2::KeyUp(int key, bool& handled) { DispatchKeyLike(&CArea2::KeyUp, &CArea2::OnKeyUp, key, handled); }
+void CArea2::KeyUp(int key, bool& handled) {
+    DispatchKeyLike(&CArea2::KeyUp, &CArea2::OnKeyUp, key, handled);
+}
 
 void CArea2::TextInput(std::string text, bool& handled) {
     DispatchKeyLike(&CArea2::TextInput, &CArea2::OnTextInput, text, handled);
@@ -374,7 +379,9 @@ void CArea2::RemoveFinger(const CArea2* child) {
     std::erase_if(m_fingers, [child](const auto& entry) { return entry.second == child; });
 }
 
-void CArea2::RemoveFinger(long finger) { m_fingers.erase(finger); }
+void CArea2::RemoveFinger(long finger) {
+    m_fingers.erase(finger);
+}
 
 CArea2* CArea2::GetFinger(long finger) const {
     const auto found = m_fingers.find(finger);
@@ -401,7 +408,9 @@ void CArea2::SetFocus(CArea2* area) {
     m_focus = area;
 }
 
-void CArea2::SetFocus() { SetFocus(this); }
+void CArea2::SetFocus() {
+    SetFocus(this);
+}
 
 void CArea2::ReleaseFocus() {
     if (m_parent != nullptr) {
@@ -410,9 +419,13 @@ void CArea2::ReleaseFocus() {
     m_focus = nullptr;
 }
 
-bool CArea2::HasFocus() const { return m_parent != nullptr && GetRoot()->m_focus == this; }
+bool CArea2::HasFocus() const {
+    return m_parent != nullptr && GetRoot()->m_focus == this;
+}
 
-bool CArea2::HasFocus(const CArea2* area) const { return GetRoot()->m_focus == area; }
+bool CArea2::HasFocus(const CArea2* area) const {
+    return GetRoot()->m_focus == area;
+}
 
 void CArea2::LoopBackOnMouseMove(const CPoint& point) {
     if (m_parent != nullptr) {

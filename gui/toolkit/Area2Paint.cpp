@@ -253,9 +253,13 @@ void CArea2::GrayOut(CBaseImage& image) const {
     }
 }
 
-void CArea2::DrawPopupWindow() { PlacePopup(); }
+void CArea2::DrawPopupWindow() {
+    PlacePopup();
+}
 
-void CArea2::UpdatePopupAreas() { PlacePopup(); }
+void CArea2::UpdatePopupAreas() {
+    PlacePopup();
+}
 
 void CArea2::PlacePopup() {
     CArea2* popup = m_popup;
@@ -292,9 +296,9 @@ void CArea2::PlacePopup() {
         }
         position = CPoint(position.GetX(), y);
     } else if (mobile) {
-        position = CPoint(static_cast<int>(static_cast<float>(width - static_cast<int>(popup->m_width)) * 0.5f),
-                          static_cast<int>((static_cast<float>(height) * 0.75f - static_cast<float>(popup->m_height)) *
-                                           0.5f));
+        position =
+            CPoint(static_cast<int>(static_cast<float>(width - static_cast<int>(popup->m_width)) * 0.5f),
+                   static_cast<int>((static_cast<float>(height) * 0.75f - static_cast<float>(popup->m_height)) * 0.5f));
     }
     popup->SetTopLeft(position);
 }

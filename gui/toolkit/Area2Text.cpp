@@ -126,7 +126,9 @@ void Area2TextBlendAligned(CBaseImage& target, const COrvelImage& text, const CP
     }
 }
 
-bool Area2TextTargetEmpty(const CBaseImage& target) { return target.GetWidth() == 0 || target.GetHeight() == 0; }
+bool Area2TextTargetEmpty(const CBaseImage& target) {
+    return target.GetWidth() == 0 || target.GetHeight() == 0;
+}
 
 } // namespace
 
@@ -164,8 +166,8 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
 }
 
 void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& colour,
-                               const std::string& fontName, unsigned size, const CPoint& anchor,
-                               TAlignment horizontal, TAlignment vertical) {
+                               const std::string& fontName, unsigned size, const CPoint& anchor, TAlignment horizontal,
+                               TAlignment vertical) {
     if (Area2TextTargetEmpty(target)) {
         return;
     }
@@ -173,8 +175,8 @@ void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, cons
 }
 
 void CArea2::RenderTextToImage(CBaseImage& target, const std::string& text, const CColour8& background,
-                               const CColour8& colour, const std::string& fontName, unsigned size,
-                               const CPoint& anchor, TAlignment horizontal, TAlignment vertical) {
+                               const CColour8& colour, const std::string& fontName, unsigned size, const CPoint& anchor,
+                               TAlignment horizontal, TAlignment vertical) {
     RenderTextToImage(target, text, colour, fontName, size, anchor, horizontal, vertical);
     (void)background;
 }
@@ -259,4 +261,6 @@ void CArea2::FitTextInBox(unsigned maxWidth, unsigned maxHeight, unsigned& size,
     }
 }
 
-void CArea2::LabelSecondLine(std::string& text) { text += "/n"; }
+void CArea2::LabelSecondLine(std::string& text) {
+    text += "/n";
+}

@@ -28,7 +28,9 @@ void BezelStretch(COrvelImage& bezel, const COrvelImage& piece, const CRect& rec
 
 } // namespace
 
-CAreaBezel::CAreaBezel(CArea2* parent) : CArea2(parent, 100, 100) { Initialise(); }
+CAreaBezel::CAreaBezel(CArea2* parent) : CArea2(parent, 100, 100) {
+    Initialise();
+}
 
 CAreaBezel::CAreaBezel(CArea2* parent, unsigned width, unsigned height) : CArea2(parent, true, width, height) {
     Initialise();
@@ -74,4 +76,6 @@ void CAreaBezel::OnResize() {
     BezelStretch(m_bezel, right, BezelRect(w - cw, ch, right.GetWidth(), h - 2 * ch));
 }
 
-void CAreaBezel::OnPaint(CTexture& target) { target.Draw(m_bezel); }
+void CAreaBezel::OnPaint(CTexture& target) {
+    target.Draw(m_bezel);
+}

@@ -194,7 +194,9 @@ void CAreaButton::OnMouseHoover(const CPoint& point) {
     m_hoover = true;
 }
 
-void CAreaButton::OnMouseHooverStop() { m_on_hoover_stop.Call(this); }
+void CAreaButton::OnMouseHooverStop() {
+    m_on_hoover_stop.Call(this);
+}
 
 void CAreaButton::OnTimer(float delta) {
     if (m_down) {

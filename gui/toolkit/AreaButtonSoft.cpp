@@ -19,7 +19,9 @@ constexpr int c_soft_label_left = 12;
 // The icon's room is the face shrunk by this, doubled on retina.
 constexpr unsigned c_soft_icon_inset = 8;
 
-unsigned SoftButtonRoom(unsigned width) { return width > c_soft_margin ? width - c_soft_margin : 0; }
+unsigned SoftButtonRoom(unsigned width) {
+    return width > c_soft_margin ? width - c_soft_margin : 0;
+}
 
 // Icon alignments that move the icon off the centre.
 constexpr TIconAlignment c_soft_icon_left = 0;
@@ -150,8 +152,8 @@ void CAreaButtonSoft::OnPaint(CTexture& target) {
 }
 
 void CAreaButtonSoft::PaintLabel(COrvelImage& work) const {
-    if ((m_label_alignment != 2 && m_label_alignment != 3) || m_label.empty() ||
-        m_width <= c_soft_smallest_for_label || m_height <= c_soft_smallest_for_label) {
+    if ((m_label_alignment != 2 && m_label_alignment != 3) || m_label.empty() || m_width <= c_soft_smallest_for_label ||
+        m_height <= c_soft_smallest_for_label) {
         return;
     }
     std::vector<std::string> lines;

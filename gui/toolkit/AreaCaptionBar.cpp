@@ -17,8 +17,7 @@ constexpr unsigned c_caption_font_size = 18;
 } // namespace
 
 CAreaCaptionBar::CAreaCaptionBar(CArea2* parent, bool flip)
-    : CArea2(parent, true, CApp::GetRetina() ? 2 * c_caption_width : c_caption_width, c_caption_height),
-      m_flip(flip) {
+    : CArea2(parent, true, CApp::GetRetina() ? 2 * c_caption_width : c_caption_width, c_caption_height), m_flip(flip) {
     m_class_name = "CAreaCaptionBar";
     m_colour_font = m_colour_brush;
     SetFontSize(CApp::GetRetina() ? 2 * c_caption_font_size : c_caption_font_size);
@@ -71,7 +70,9 @@ void CAreaCaptionBar::SetColourBrush(const CColour8& colour) {
     Invalidate();
 }
 
-void CAreaCaptionBar::SetColourFont(const CColour8& colour) { (void)colour; }
+void CAreaCaptionBar::SetColourFont(const CColour8& colour) {
+    (void)colour;
+}
 
 void CAreaCaptionBar::OnResize() {
     if (m_orientation != 0) {

@@ -47,9 +47,13 @@ void CAreaCheckbox::SetState(TCheckBoxState state) {
     }
 }
 
-void CAreaCheckbox::SetOn(bool on) { SetState(on ? 1 : 0); }
+void CAreaCheckbox::SetOn(bool on) {
+    SetState(on ? 1 : 0);
+}
 
-std::string CAreaCheckbox::GetLabel() const { return m_label->GetLabel(); }
+std::string CAreaCheckbox::GetLabel() const {
+    return m_label->GetLabel();
+}
 
 void CAreaCheckbox::SetLabel(const std::string& text, bool translate, bool upperCase, bool fit) {
     m_label->SetLabel(text, translate, upperCase, fit);

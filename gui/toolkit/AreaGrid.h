@@ -48,8 +48,7 @@ public:
     using TOnGetCaption = void (*)(void* user, CArea2* grid, unsigned column, std::string& caption);
     using TOnCell = void (*)(void* user, CArea2* grid, unsigned column, unsigned row);
     using TOnNotify = void (*)(void* user, CArea2* grid);
-    using TOnDragOver = TPointerType (*)(void* user, CArea2* grid, CArea2* dragged, const CPoint& point,
-                                         bool& handled);
+    using TOnDragOver = TPointerType (*)(void* user, CArea2* grid, CArea2* dragged, const CPoint& point, bool& handled);
     using TOnDragDrop = void (*)(void* user, CArea2* grid, CArea2* dragged, const CPoint& point, bool& handled);
 
     // The area copies its background exactly when it is plain. A framed

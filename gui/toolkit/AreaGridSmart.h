@@ -24,8 +24,7 @@ public:
 
     static constexpr int c_progress_height = 5;
 
-    CAreaGridSmart(CArea2* parent, bool framed, bool outlineSelection)
-        : CAreaGrid(parent, framed, outlineSelection) {
+    CAreaGridSmart(CArea2* parent, bool framed, bool outlineSelection) : CAreaGrid(parent, framed, outlineSelection) {
         m_class_name = "CAreaGridSmart";
         m_dragable = true;
     }
@@ -133,9 +132,7 @@ public:
         image.FillRect(m_progress_colour, bar);
     }
 
-    bool HasOnGetCellCallBack() const override {
-        return CAreaGrid::HasOnGetCellCallBack() || m_on_progress != nullptr;
-    }
+    bool HasOnGetCellCallBack() const override { return CAreaGrid::HasOnGetCellCallBack() || m_on_progress != nullptr; }
 
     void GetCellInfo(unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted,
                      std::vector<COrvelImage>& icons) override {

@@ -13,7 +13,9 @@ constexpr unsigned c_radio_width = 200;
 constexpr unsigned c_radio_height = 40;
 constexpr std::size_t c_radio_shortest = 6;
 
-bool AreaRadioContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool AreaRadioContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -31,7 +33,9 @@ void CAreaRadio::SetString(unsigned index, const std::string& text) {
     }
 }
 
-std::string CAreaRadio::GetString() const { return m_index < GetCount() ? m_options[m_index] : std::string(); }
+std::string CAreaRadio::GetString() const {
+    return m_index < GetCount() ? m_options[m_index] : std::string();
+}
 
 void CAreaRadio::SetIndex(unsigned index) {
     const unsigned stored = std::min(index, GetCount());

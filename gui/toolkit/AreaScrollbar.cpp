@@ -98,8 +98,8 @@ void CAreaScrollbar::PageUp() {
 }
 
 void CAreaScrollbar::PageDown() {
-    m_position = static_cast<unsigned>(
-        std::min(static_cast<unsigned long long>(m_position) + m_page, static_cast<unsigned long long>(LastPosition())));
+    m_position = static_cast<unsigned>(std::min(static_cast<unsigned long long>(m_position) + m_page,
+                                                static_cast<unsigned long long>(LastPosition())));
     MakeThumb();
     Invalidate();
 }

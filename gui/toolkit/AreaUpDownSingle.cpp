@@ -47,12 +47,22 @@ CAreaButtonSoft* CAreaUpDownSingle::MakeButton(const char* icon) {
     return button;
 }
 
-unsigned CAreaUpDownSingle::ButtonSize() { return CApp::GetRetina() ? 2 * c_size : c_size; }
+unsigned CAreaUpDownSingle::ButtonSize() {
+    return CApp::GetRetina() ? 2 * c_size : c_size;
+}
 
-unsigned CAreaUpDownSingle::GetValue() const { return m_counter->GetValue(); }
-unsigned CAreaUpDownSingle::GetValueForced() const { return m_counter->GetValueForced(); }
-unsigned CAreaUpDownSingle::GetMin() const { return m_counter->GetMin(); }
-unsigned CAreaUpDownSingle::GetMax() const { return m_counter->GetMax(); }
+unsigned CAreaUpDownSingle::GetValue() const {
+    return m_counter->GetValue();
+}
+unsigned CAreaUpDownSingle::GetValueForced() const {
+    return m_counter->GetValueForced();
+}
+unsigned CAreaUpDownSingle::GetMin() const {
+    return m_counter->GetMin();
+}
+unsigned CAreaUpDownSingle::GetMax() const {
+    return m_counter->GetMax();
+}
 
 void CAreaUpDownSingle::SetValue(unsigned value) {
     m_counter->SetValue(value);
@@ -69,7 +79,9 @@ void CAreaUpDownSingle::SetMax(unsigned maximum) {
     UpdateControls();
 }
 
-void CAreaUpDownSingle::SetLoop(bool loop) { m_counter->SetLoop(loop); }
+void CAreaUpDownSingle::SetLoop(bool loop) {
+    m_counter->SetLoop(loop);
+}
 
 void CAreaUpDownSingle::SetEnableUp(bool enable) {
     m_enable_up = enable;

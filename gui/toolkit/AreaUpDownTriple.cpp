@@ -31,7 +31,8 @@ void CAreaUpDownTriple::OnButtonChange(CArea2* button) {
     const struct {
         const CArea2* button;
         int delta;
-    } steps[] = {{m_up_hundred, 100}, {m_up_ten, 10}, {m_up, 1}, {m_down_hundred, -100}, {m_down_ten, -10}, {m_down, -1}};
+    } steps[] = {{m_up_hundred, 100},    {m_up_ten, 10},    {m_up, 1},
+                 {m_down_hundred, -100}, {m_down_ten, -10}, {m_down, -1}};
     int delta = 0;
     for (const auto& step : steps) {
         if (button == step.button) {

@@ -9,7 +9,9 @@
 
 namespace {
 
-SDL_Cursor* CursorManagerCreateSystem(int id) { return SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(id)); }
+SDL_Cursor* CursorManagerCreateSystem(int id) {
+    return SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(id));
+}
 
 SDL_Cursor* CursorManagerCreate(const uint8_t* data, const uint8_t* mask, int width, int height, int hotX, int hotY) {
     return SDL_CreateCursor(data, mask, width, height, hotX, hotY);
@@ -83,11 +85,17 @@ void CCursorManager::LoadKept(std::unique_ptr<CCostumCursor>& bitmap, TPointerTy
     Replace(bitmap->Create());
 }
 
-void CCursorManager::LoadCursersHandGrab() { LoadKept(m_drag, ptDrag); }
+void CCursorManager::LoadCursersHandGrab() {
+    LoadKept(m_drag, ptDrag);
+}
 
-void CCursorManager::LoadCursersHandDropDenying() { LoadKept(m_no_drop, ptNoDrop); }
+void CCursorManager::LoadCursersHandDropDenying() {
+    LoadKept(m_no_drop, ptNoDrop);
+}
 
-void CCursorManager::LoadCursersTrash() { LoadKept(m_trash, ptTrash); }
+void CCursorManager::LoadCursersTrash() {
+    LoadKept(m_trash, ptTrash);
+}
 
 void CCursorManager::LoadCursersSize(TPointerType type) {
     const std::string name = SkinName(type);

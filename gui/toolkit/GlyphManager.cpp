@@ -4,7 +4,6 @@
 #include "base/Tvar.h"
 #include "gui/toolkit/GlyphPage.h"
 
-
 namespace fs = std::filesystem;
 
 char SpaceToUnderscore(char c) {
@@ -67,8 +66,8 @@ void CGlyphManager::Get(COrvelImage& out, const std::string& page, const std::st
     found->Get(out, name, size);
 }
 
-void CGlyphManager::GenerateBuffered(COrvelImage& out, const std::string& page, const std::string& name,
-                                     unsigned width, unsigned height, const CColour8& colour, unsigned size) {
+void CGlyphManager::GenerateBuffered(COrvelImage& out, const std::string& page, const std::string& name, unsigned width,
+                                     unsigned height, const CColour8& colour, unsigned size) {
     CGlyphPage* found = GetItem(page);
     if (found != nullptr) {
         found->GenerateBuffered(out, name, width, height, colour, size);

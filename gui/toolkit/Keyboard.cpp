@@ -85,7 +85,9 @@ CRect KeyboardRect(const SKeyboardPlace& place) {
     return rect;
 }
 
-bool KeyboardIsLetter(int key) { return key >= 'a' && key <= 'z'; }
+bool KeyboardIsLetter(int key) {
+    return key >= 'a' && key <= 'z';
+}
 
 void KeyboardPushKey(Uint32 type, int key, int modifier) {
     SDL_Event event{};
@@ -221,7 +223,9 @@ void CKeyboard::SetVisible(bool visible) {
     CArea2::SetVisible(visible);
 }
 
-void CKeyboard::OnPaint(CTexture& target) { target.Draw(CPoint(), m_composed, false); }
+void CKeyboard::OnPaint(CTexture& target) {
+    target.Draw(CPoint(), m_composed, false);
+}
 
 bool CKeyboard::InsideKeyboard(const CPoint& point) const {
     return point.GetX() >= 0 && point.GetY() >= 0 && point.GetX() < static_cast<int>(GetWidth()) &&
@@ -275,4 +279,6 @@ void CKeyboard::OnMouseUp(const CPoint& point, bool& handled) {
     }
 }
 
-void CKeyboard::OnMouseDblClick(const CPoint& /*point*/, TMouseButton /*button*/, bool& handled) { handled = true; }
+void CKeyboard::OnMouseDblClick(const CPoint& /*point*/, TMouseButton /*button*/, bool& handled) {
+    handled = true;
+}

@@ -24,7 +24,9 @@ bool CPaintCover::Covers(const CRect& rect) {
 
 CPaintCover::CSiblings::CSiblings() : m_base(i_covers.size()) {}
 
-CPaintCover::CSiblings::~CSiblings() { i_covers.resize(m_base); }
+CPaintCover::CSiblings::~CSiblings() {
+    i_covers.resize(m_base);
+}
 
 void CPaintCover::CSiblings::Add(unsigned index, const CRect& rect) {
     if (!i_enabled || rect.GetWidth() <= 0 || rect.GetHeight() <= 0) {

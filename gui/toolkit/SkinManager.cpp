@@ -5,7 +5,6 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/GlyphPage.h"
 
-
 namespace fs = std::filesystem;
 
 CSkinManager::CSkinManager() = default;

@@ -27,7 +27,9 @@ CTexture::CTexture(SDL_Renderer* renderer, const CBaseImage& image) {
     Unlock();
 }
 
-CTexture::~CTexture() { Destroy(); }
+CTexture::~CTexture() {
+    Destroy();
+}
 
 SDL_Texture* CTexture::Create(SDL_Renderer* renderer, unsigned int width, unsigned int height) {
     if (renderer == nullptr || width == 0 || height == 0) {

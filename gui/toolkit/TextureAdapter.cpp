@@ -17,11 +17,8 @@ CTextureAdapter::CTextureAdapter(const CTexture& texture) : CTextureAdapter(stat
 }
 
 CTextureAdapter::CTextureAdapter(const CRect& rectangle, const CTextureAdapter& parent)
-    : m_left(rectangle.GetLeft()),
-      m_top(rectangle.GetTop()),
-      m_stride(parent.m_stride),
-      m_buffer_width(parent.m_buffer_width),
-      m_buffer_height(parent.m_buffer_height) {
+    : m_left(rectangle.GetLeft()), m_top(rectangle.GetTop()), m_stride(parent.m_stride),
+      m_buffer_width(parent.m_buffer_width), m_buffer_height(parent.m_buffer_height) {
     m_width = static_cast<uint16_t>(std::clamp(rectangle.GetWidth(), 0, 65535));
     m_height = static_cast<uint16_t>(std::clamp(rectangle.GetHeight(), 0, 65535));
     m_pixels = parent.m_pixels;

@@ -61,8 +61,8 @@ TEST(LevelBlock, AReusedImageKeepsItsBuffer) {
 TEST(LevelBlock, AnImageOfAnotherSizeIsRefused) {
     CLevelBlock block;
     block.Set(7, 70);
-    for (const COrvelImage& image : {COrvelImage(), COrvelImage(128, 1, CColour8(0u)),
-                                     COrvelImage(CLevelBlock::c_width, 2, CColour8(0u))}) {
+    for (const COrvelImage& image :
+         {COrvelImage(), COrvelImage(128, 1, CColour8(0u)), COrvelImage(CLevelBlock::c_width, 2, CColour8(0u))}) {
         EXPECT_FALSE(block.FromImage(image));
         EXPECT_EQ(MarkedOf(block), std::vector<unsigned>{7});
         EXPECT_EQ(block.GetLevel(7), 70);

@@ -17,8 +17,7 @@ struct TOwningListSeen {
     std::string names; // the children still walked
 };
 
-template <TOwningListGoing c_going>
-class COwningListChild {
+template <TOwningListGoing c_going> class COwningListChild {
 public:
     using TList = COwningList<COwningListChild, c_going>;
 
@@ -68,8 +67,7 @@ void ExpectOwningListSeen(const std::vector<TOwningListSeen>& log, const std::ve
 
 // Runs every way of removing on a fresh "abcd"; an unnamed list answers -1
 // for a child being destroyed, a named one its former position.
-template <TOwningListGoing c_going>
-void CheckOwningListRemovals() {
+template <TOwningListGoing c_going> void CheckOwningListRemovals() {
     using TChild = COwningListChild<c_going>;
     using TList = typename TChild::TList;
     struct TCase {
@@ -170,8 +168,8 @@ TEST(OwningList, TakingAndReorderingKeepEveryChildOwnedOnce) {
     list.Arrange({4, 0, 3, 1, 2});
     EXPECT_EQ(COwningListUnlisted::Names(list), "eadbc");
     // An order that misses or repeats a position, or has the wrong length, changes nothing.
-    for (const std::vector<size_t>& refused : std::vector<std::vector<size_t>>{
-             {0, 0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 9}}) {
+    for (const std::vector<size_t>& refused :
+         std::vector<std::vector<size_t>>{{0, 0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 9}}) {
         list.Arrange(refused);
         EXPECT_EQ(COwningListUnlisted::Names(list), "eadbc");
     }

@@ -127,10 +127,11 @@ TEST(TvarReadLeadingInteger, ReadsWhatStrtollTakes) {
         bool read;
         long long value;
     } const cases[] = {
-        {"42", 10, true, 42},           {" -7 apples", 10, true, -7}, {"0x1F", 0, true, 31},
-        {"0x1F", 10, true, 0},          {"010", 0, true, 8},          {"", 10, false, 5},
-        {"-", 10, false, 5},            {"x1", 10, false, 5},         {nullptr, 10, false, 5},
-        {"99999999999999999999", 10, true, LLONG_MAX},
+        {"42", 10, true, 42},    {" -7 apples", 10, true, -7},
+        {"0x1F", 0, true, 31},   {"0x1F", 10, true, 0},
+        {"010", 0, true, 8},     {"", 10, false, 5},
+        {"-", 10, false, 5},     {"x1", 10, false, 5},
+        {nullptr, 10, false, 5}, {"99999999999999999999", 10, true, LLONG_MAX},
     };
     for (const auto& c : cases) {
         long long value = 5;

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool read = CBaseGoboLibrary::ReadText(in, prefix, notes);
     // A value comes from inside one line, and holds no double quote of it.
     for (const std::string* value : {&prefix, &notes}) {
-        if (value->size() > size || value->find('\n') != std::string::npos ||
-            value->find('"') != std::string::npos) {
+        if (value->size() > size || value->find('\n') != std::string::npos || value->find('"') != std::string::npos) {
             std::abort();
         }
     }

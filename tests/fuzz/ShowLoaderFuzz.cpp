@@ -5,7 +5,6 @@
 // scan lets through, the reader must not nest deeper.
 
 #include "app/App.h"
-#include "engine/network/BaseUdpServer.h"
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
 #include "app/Platform.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/Schedular.h"
+#include "engine/network/BaseUdpServer.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "tests/base/XmlReaderDepth.h"
@@ -64,7 +64,10 @@ std::string CellModels() {
             models += grey ? "<sub><part attribute=\"Dimmer\">" : "<sub><part attribute=\"Colour RGB\">";
             for (const char* function : {"Red", "Green", "Blue"}) {
                 models += std::string("<range function=\"") + (grey ? "Control" : function) + "\" offset=\"" +
-                          std::to_string(grey ? at : at + (function[0] == 'R' ? 0 : function[0] == 'G' ? 1 : 2)) +
+                          std::to_string(grey ? at
+                                              : at + (function[0] == 'R'   ? 0
+                                                      : function[0] == 'G' ? 1
+                                                                           : 2)) +
                           "\">0,255</range>";
                 if (grey) {
                     break;

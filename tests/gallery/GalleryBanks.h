@@ -21,8 +21,8 @@
 
 // Banks of the given labels, their first playbacks given cuelists of two
 // cues each.
-inline void GalleryBanksShow(CEngine& engine, TPlaybackType type, const std::vector<std::string>& banks,
-                             unsigned bank, const std::vector<std::string>& cuelists) {
+inline void GalleryBanksShow(CEngine& engine, TPlaybackType type, const std::vector<std::string>& banks, unsigned bank,
+                             const std::vector<std::string>& cuelists) {
     CPlaybackManager* playbacks = engine.GetPlaybackManager();
     while (playbacks->GetCount(type) < banks.size()) {
         playbacks->Add(type, -1, false);
@@ -50,8 +50,7 @@ inline std::function<void()> GalleryBanks(CArea2& root) {
     show = std::make_unique<SGalleryFiles>();
     CProxyLantara* proxy = &show->proxy;
     CEngine& engine = show->engine;
-    GalleryBanksShow(engine, ptFader, {"Stage", "Chase", ""}, 1,
-                     {"Wash", "Spots", "Strobe", "Haze", "Front", "Back"});
+    GalleryBanksShow(engine, ptFader, {"Stage", "Chase", ""}, 1, {"Wash", "Spots", "Strobe", "Haze", "Front", "Back"});
     GalleryBanksShow(engine, ptButton, {"Specials", "Effects"}, 0, {"Blinder", "Flash", "Smoke", "Bump"});
     engine.GetDashboardBankFader()->SetPage(1);
     engine.GetDashboardBankButton()->SetPage(0);

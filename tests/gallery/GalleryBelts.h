@@ -52,7 +52,7 @@ struct SGalleryBeltTypes {
     };
     void Build(CPrxPersModel* model, const SWheel* wheels, size_t count) {
         using C = TCmdCommand;
-        const char* const tags[] = {"STD_OPEN", "PAT_DOTS", "PAT_STAR", "PAT_RING", "PAT_SPIRAL",
+        const char* const tags[] = {"STD_OPEN", "PAT_DOTS",  "PAT_STAR",  "PAT_RING",     "PAT_SPIRAL",
                                     "NO_05",    "PAT_LINES", "UNKNOWN_1", "PAT_TRIANGLE", "STD_CLOSED"};
         CCmdMacro requests;
         model->SetCountWheel(static_cast<unsigned>(count), requests);
@@ -133,7 +133,7 @@ class CGalleryXyIcons : public CArea2 {
 public:
     CGalleryXyIcons(CArea2* parent, unsigned cell) : CArea2(parent, false), m_cell(cell) {}
     void OnPaint(CTexture& target) override {
-        const CCoordinate points[] = {CCoordinate(0.0f, 0.0f),  CCoordinate(-1.0f, 1.0f), CCoordinate(1.0f, -1.0f),
+        const CCoordinate points[] = {CCoordinate(0.0f, 0.0f), CCoordinate(-1.0f, 1.0f), CCoordinate(1.0f, -1.0f),
                                       CCoordinate(0.5f, 0.25f), CCoordinate(-0.6f, -0.3f)};
         COrvelImage icon;
         for (size_t i = 0; i < std::size(points); ++i) {
@@ -220,8 +220,7 @@ std::function<void()> GalleryBelts(CArea2& root) {
     const std::filesystem::path home = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/lantara-gallery";
     // The gobo libraries come from the program's folder: the build's.
     const char* fonts = std::getenv("LANTARA_TEST_FONTS");
-    const std::filesystem::path program =
-        fonts != nullptr ? std::filesystem::path(fonts).parent_path() : home / "bin";
+    const std::filesystem::path program = fonts != nullptr ? std::filesystem::path(fonts).parent_path() : home / "bin";
     auto platform = std::make_unique<CGalleryPlatform>();
     platform->DeterminePaths(home.string(), (program / "LantaraPro").string(), "LantaraPro");
     CApp::i_platform = std::move(platform);

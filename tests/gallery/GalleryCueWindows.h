@@ -48,8 +48,8 @@ inline void GalleryCueShow(SGalleryFiles& show, CPersManufacturer& manufacturer)
             stream->Add(atDimmer, true)->SetArgument(CArg(0.2f + 0.1f * static_cast<float>(t % 8)));
             stream->Add(atPosition, true)->SetArgument(CArg(CCoordinate(share * 1.6f - 0.8f, 0.6f - share)));
             stream->Add(atColourRgb, true)
-                ->SetArgument(CArg(CColour16(static_cast<unsigned char>(255 - t * 30),
-                                             static_cast<unsigned char>(t * 30), 128, 255)));
+                ->SetArgument(CArg(
+                    CColour16(static_cast<unsigned char>(255 - t * 30), static_cast<unsigned char>(t * 30), 128, 255)));
             if (t % 2 == 0) {
                 stream->Add(atGobo1, true)->SetArgument(CArg(std::string(gobos[(t / 2 + c) % 4])));
             }
@@ -68,7 +68,9 @@ inline void GalleryCueShow(SGalleryFiles& show, CPersManufacturer& manufacturer)
                 cue->GetItem(0)->Add(atPosition, true)->SetArgument(CArg(CCoordinate(0.0f, 0.0f)));
             }
             if (i % 4 == 0) {
-                cue->GetItem(0)->Add(atColourRgb, true)->SetArgument(CArg(CColour16(static_cast<unsigned char>(255), 0, 0, 255)));
+                cue->GetItem(0)
+                    ->Add(atColourRgb, true)
+                    ->SetArgument(CArg(CColour16(static_cast<unsigned char>(255), 0, 0, 255)));
             }
         }
         list->SetRepeat(static_cast<TClRepeat>(i % 4));

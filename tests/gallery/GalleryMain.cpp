@@ -261,7 +261,8 @@ void GalleryLoadPages() {
     GalleryFonts();
     const char* fonts = std::getenv("LANTARA_TEST_FONTS");
     char* base = SDL_GetBasePath();
-    const std::string shared = fonts != nullptr ? std::string(fonts) + "/.." : std::string(base != nullptr ? base : "./") + "..";
+    const std::string shared =
+        fonts != nullptr ? std::string(fonts) + "/.." : std::string(base != nullptr ? base : "./") + "..";
     SDL_free(base);
     CToolkitPages::i_glyph_man.Load(shared + "/glyphs");
     CToolkitPages::i_skin_man.Load(shared + "/skin");
@@ -537,8 +538,9 @@ public:
     }
     void OnPaint(CTexture& target) override {
         target.Fill(CColour8(90, 130, 170, 255), false);
-        const TPointerType shapes[] = {ptDrag, ptNoDrop, ptTrash, ptResizeLeftDiagonal, ptResizeRightDiagonal,
-                                       ptResizeLeftRight, ptResizeTopBottom};
+        const TPointerType shapes[] = {
+            ptDrag,           ptNoDrop, ptTrash, ptResizeLeftDiagonal, ptResizeRightDiagonal, ptResizeLeftRight,
+            ptResizeTopBottom};
         int left = 10;
         for (TPointerType shape : shapes) {
             const CCostumCursor cursor(
@@ -672,8 +674,8 @@ std::function<void()> GalleryDialogs(CArea2& root) {
     COrvelImage picture(160, 120, CColour8(0u));
     for (unsigned y = 0; y < 120; ++y) {
         for (unsigned x = 0; x < 160; ++x) {
-            picture.SetPixel(x, y, CColour8(static_cast<unsigned char>(x + 60), static_cast<unsigned char>(y + 80),
-                                            200, 255));
+            picture.SetPixel(
+                x, y, CColour8(static_cast<unsigned char>(x + 60), static_cast<unsigned char>(y + 80), 200, 255));
         }
     }
     auto* image = new CAreaImage(&root, picture, true);
@@ -753,8 +755,8 @@ struct SGalleryGrid {
     }
 };
 
-template <typename TGrid> TGrid* GalleryGrid(CArea2& root, TGrid* grid, const CRect& rect, unsigned columns,
-                                             unsigned rows) {
+template <typename TGrid>
+TGrid* GalleryGrid(CArea2& root, TGrid* grid, const CRect& rect, unsigned columns, unsigned rows) {
     grid->SetColourBrush(CColour8(30, 34, 40, 255));
     grid->SetColourFont(CColour8(235, 235, 235, 255));
     grid->SetColourPen(CColour8(120, 170, 230, 255));
@@ -783,8 +785,7 @@ std::function<void()> GalleryGridPage(CArea2& root) {
     auto* plain = GalleryGrid(root, new CAreaGrid(&root, false, false), GalleryRect(960, 20, 600, 400), 3, 20);
     plain->SetScroll(20);
 
-    auto* smart = GalleryGrid(root, new CAreaGridSmart<int>(&root, true, false), GalleryRect(20, 580, 900, 460), 3,
-                              20);
+    auto* smart = GalleryGrid(root, new CAreaGridSmart<int>(&root, true, false), GalleryRect(20, 580, 900, 460), 3, 20);
     smart->SetOnGetCaption(nullptr, &SGalleryGrid::Caption);
     smart->SetOnGetItem(nullptr, &SGalleryGrid::Item);
     smart->SetOnGetCellProgress(nullptr, &SGalleryGrid::Progress);
@@ -1095,7 +1096,8 @@ std::function<void()> GalleryFiles(CArea2& root) {
     const std::string show = "<?xml version=\"1.0\"?>\n<show application=\"LantaraPro\"/>\n";
     GalleryWrite(folder / "Main stage.xml", show);
     GalleryWrite(folder / "Opening night.xml", show);
-    GalleryWrite(folder / "Rehearsal.xml", "<?xml version=\"1.0\"?>\n<show application=\"LantaraPro\" readonly=\"true\"/>\n");
+    GalleryWrite(folder / "Rehearsal.xml",
+                 "<?xml version=\"1.0\"?>\n<show application=\"LantaraPro\" readonly=\"true\"/>\n");
     GalleryWrite(folder / "settings.xml", "<?xml version=\"1.0\"?>\n<config/>\n");
     GalleryWrite(folder / "stage plan.png", std::string(180000, 'p'));
     GalleryWrite(folder / "notes.txt", std::string(1500, 'n'));
@@ -1279,13 +1281,15 @@ std::function<void()> GalleryConsole(CArea2& root) {
 
 #include "GalleryBelts.h"
 } // namespace
+// The later pages use the programmer dialogs' page helpers.
 #include "GalleryProgrammerDialogs.h"
+
 #include "GalleryBanks.h"
 #include "GalleryCueWindows.h"
 #include "GalleryPlayback.h"
 #include "GalleryPlaybackGrid.h"
-#include "GalleryProgrammerPanel.h"
 #include "GalleryProgrammerGobo.h"
+#include "GalleryProgrammerPanel.h"
 namespace {
 // The cuelist window over a show of its own: a cuelist of 14 cues whose
 // second cue runs 1.5 s into a 1 s delay and 2 s fades, two targets that
@@ -1352,25 +1356,44 @@ std::function<void()> GalleryCuelistAt(CArea2& root, int width, int height) {
     };
 }
 
-std::function<void()> GalleryCuelistSmall(CArea2& root) { return GalleryCuelistAt(root, 964, 500); }
-std::function<void()> GalleryCuelistLarge(CArea2& root) { return GalleryCuelistAt(root, 1800, 520); }
+std::function<void()> GalleryCuelistSmall(CArea2& root) {
+    return GalleryCuelistAt(root, 964, 500);
+}
+std::function<void()> GalleryCuelistLarge(CArea2& root) {
+    return GalleryCuelistAt(root, 1800, 520);
+}
 
 // A page builds its areas under the root and may return what happens after
 // the first frame.
 using TGalleryPage = std::function<std::function<void()>(CArea2&)>;
 
 const std::map<std::string, TGalleryPage>& GalleryPages() {
-    static const std::map<std::string, TGalleryPage> pages = {
-        {"tree", GalleryTree}, {"text", GalleryText}, {"buttons", GalleryButtons},
-        {"edit", GalleryEdit}, {"faders", GalleryFaders}, {"keyboard", GalleryKeyboard},
-        {"dialogs", GalleryDialogs}, {"grid", GalleryGridPage}, {"values", GalleryValues},
-        {"values2", GalleryValues2}, {"addresses", GalleryAddresses}, {"times", GalleryTimes},
-        {"files", GalleryFiles},
-        {"frame", GalleryFrame}, {"rename", GalleryRename}, {"console", GalleryConsole},
-        {"belts", GalleryBelts}, {"programmer-dialogs", GalleryProgrammerDialogs},
-        {"programmer-panel", GalleryProgrammerPanel}, {"programmer-gobo", GalleryProgrammerGobo}, {"cue-windows", GalleryCueWindows},
-        {"cuelist-small", GalleryCuelistSmall}, {"cuelist-large", GalleryCuelistLarge},
-        {"banks", GalleryBanks}, {"playback-grid", GalleryPlaybackGrid}, {"playback", GalleryPlayback}};
+    static const std::map<std::string, TGalleryPage> pages = {{"tree", GalleryTree},
+                                                              {"text", GalleryText},
+                                                              {"buttons", GalleryButtons},
+                                                              {"edit", GalleryEdit},
+                                                              {"faders", GalleryFaders},
+                                                              {"keyboard", GalleryKeyboard},
+                                                              {"dialogs", GalleryDialogs},
+                                                              {"grid", GalleryGridPage},
+                                                              {"values", GalleryValues},
+                                                              {"values2", GalleryValues2},
+                                                              {"addresses", GalleryAddresses},
+                                                              {"times", GalleryTimes},
+                                                              {"files", GalleryFiles},
+                                                              {"frame", GalleryFrame},
+                                                              {"rename", GalleryRename},
+                                                              {"console", GalleryConsole},
+                                                              {"belts", GalleryBelts},
+                                                              {"programmer-dialogs", GalleryProgrammerDialogs},
+                                                              {"programmer-panel", GalleryProgrammerPanel},
+                                                              {"programmer-gobo", GalleryProgrammerGobo},
+                                                              {"cue-windows", GalleryCueWindows},
+                                                              {"cuelist-small", GalleryCuelistSmall},
+                                                              {"cuelist-large", GalleryCuelistLarge},
+                                                              {"banks", GalleryBanks},
+                                                              {"playback-grid", GalleryPlaybackGrid},
+                                                              {"playback", GalleryPlayback}};
     return pages;
 }
 

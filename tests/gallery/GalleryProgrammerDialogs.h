@@ -50,8 +50,8 @@ inline void GalleryProgrammerLibraries(const std::filesystem::path& home, CEngin
     {
         std::ofstream xml(home / "colours.xml");
         xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<show><libraries>\n<library label=\"Standard\">\n";
-        const char* names[] = {"White", "Red", "Orange", "Yellow", "Lime", "Green", "Cyan", "Sky", "Blue",
-                               "Violet", "Magenta", "Pink", "Amber", "Straw", "Lavender", "Mint"};
+        const char* names[] = {"White", "Red",    "Orange",  "Yellow", "Lime",  "Green", "Cyan",     "Sky",
+                               "Blue",  "Violet", "Magenta", "Pink",   "Amber", "Straw", "Lavender", "Mint"};
         const char* values[] = {"0xFFFFFF", "0xFF0000", "0xFF8000", "0xFFFF00", "0x80FF00", "0x00FF00",
                                 "0x00FFFF", "0x0080FF", "0x0000FF", "0x8000FF", "0xFF00FF", "0xFF60A0",
                                 "0xFFB000", "0xFFF0A0", "0xE0D0FF", "0xC8FFD8"};
@@ -106,13 +106,14 @@ inline std::function<void()> GalleryProgrammerDialogs(CArea2& root) {
     show->engine.GetUniverseManager()->Add(false);
     std::vector<CFixtureSub*> movers;
     for (int i = 0; i < 5; ++i) {
-        movers.push_back(show->engine.GetFixtureManager()->Add(CPersonality(&manufacturer, model, nullptr), "", -1,
-                                                               true));
+        movers.push_back(
+            show->engine.GetFixtureManager()->Add(CPersonality(&manufacturer, model, nullptr), "", -1, true));
     }
     show->engine.GetFixtureManager()->Notify(ncAll);
     show->Settle();
     for (int i = 0; i < 5; ++i) {
-        show->engine.GetProgrammer()->GetOrAdd(movers[static_cast<size_t>(i)])
+        show->engine.GetProgrammer()
+            ->GetOrAdd(movers[static_cast<size_t>(i)])
             ->Add(atPosition, CArg(CCoordinate(0.1f * static_cast<float>(i) - 0.1f, 0.3f)));
     }
     show->engine.GetSelectionFixture()->Set(movers);

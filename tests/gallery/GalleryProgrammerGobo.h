@@ -48,7 +48,8 @@ inline std::string GalleryGoboTypes() {
            "<part attribute=\"Custom\"><range function=\"Control\" offset=\"4\">0,255</range></part>"
            "</model><model label=\"Gobo Wash\" class=\"Yoke spot\"><changelogs />"
            "<part attribute=\"Dimmer\"><range function=\"Control\" offset=\"0\">0,255</range></part>" +
-           slots(4, 5, 1, "<range function=\"Scroll\" offset=\"1\">128,255</range>") + "</model></manufacturer></personalities>";
+           slots(4, 5, 1, "<range function=\"Scroll\" offset=\"1\">128,255</range>") +
+           "</model></manufacturer></personalities>";
 }
 
 inline std::function<void()> GalleryProgrammerGobo(CArea2& root) {

@@ -44,18 +44,18 @@ inline std::string GalleryEffectSpotFile() {
                 wheels += "<colour>" + std::string(hex[(i + 5) % 10]) + "</colour>";
             }
             wheels += "<range function=\"On\" offset=\"" + std::to_string(offset) + "\">" + std::to_string(i * 10) +
-                       "," + std::to_string(i * 10 + 9) + "</range></slot>";
+                      "," + std::to_string(i * 10 + 9) + "</range></slot>";
         }
         wheels += "</part>";
     }
     const char* gobos[] = {"STD_OPEN", "PAT_DOTS", "PAT_STAR", "PAT_RING", "PAT_SPIRAL", "PAT_LINES", "NO_05"};
     for (unsigned w = 0; w < 3; ++w, ++offset) {
         wheels += "<part attribute=\"Gobo\"><range function=\"Rotate CW\" offset=\"" + std::to_string(offset + 3) +
-                   "\">0,255</range>";
+                  "\">0,255</range>";
         for (unsigned i = 0; i < 7; ++i) {
             wheels += "<slot><gobo>" + std::string(gobos[(i + w) % 7]) + "</gobo><range function=\"On\" offset=\"" +
-                       std::to_string(offset) + "\">" + std::to_string(i * 10) + "," + std::to_string(i * 10 + 9) +
-                       "</range></slot>";
+                      std::to_string(offset) + "\">" + std::to_string(i * 10) + "," + std::to_string(i * 10 + 9) +
+                      "</range></slot>";
         }
         wheels += "</part>";
     }

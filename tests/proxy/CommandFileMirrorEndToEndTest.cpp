@@ -75,9 +75,7 @@ protected:
 
     // Until both queues are empty; the number of rounds that carried
     // something.
-    int Settle() {
-        return SettleMirrors(m_engine, m_root, 20);
-    }
+    int Settle() { return SettleMirrors(m_engine, m_root, 20); }
 
     std::vector<SEntry> Entries() const {
         std::vector<SEntry> entries;

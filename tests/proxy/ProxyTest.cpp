@@ -236,7 +236,8 @@ TEST_F(ProxyRoot, GatheredRequestsKeepTheirOrderBehindEverySend) {
     EXPECT_EQ(EventsOf([&] { m_root.SendGathered(KitMacro({Forward(6)}, {Restore(6)})); }),
               Joined(ItemTexts({Forward(5), Forward(105)}), Joined({"notify 0"}, ItemTexts({Forward(6)}))));
     gathered(7);
-    EXPECT_EQ(EventsOf([&] { m_root.Undo(); }), Joined(ItemTexts({Forward(7), Forward(107)}), Events({Restore(6)}, true)));
+    EXPECT_EQ(EventsOf([&] { m_root.Undo(); }),
+              Joined(ItemTexts({Forward(7), Forward(107)}), Events({Restore(6)}, true)));
     gathered(8);
     gathered(9);
     EXPECT_EQ(EventsOf([&] { m_root.EndGathering(); }),
@@ -301,7 +302,8 @@ TEST(ProxyRootGathering, TheFrameSendsADrainsRequestsTogether) {
     engine.OnClockUi(0.04f);
     const std::vector<CCmdMacro> macros = engine.TakeMacros();
     ASSERT_EQ(macros.size(), 1u);
-    EXPECT_EQ(ItemTexts(ItemsOf(macros[0])), ItemTexts({Forward(0), Restore(0), Forward(1), Restore(1), Forward(2), Restore(2)}));
+    EXPECT_EQ(ItemTexts(ItemsOf(macros[0])),
+              ItemTexts({Forward(0), Restore(0), Forward(1), Restore(1), Forward(2), Restore(2)}));
     // After the frame a mirror's request goes at once.
     root.SendGathered(KitMacro({Forward(9)}));
     EXPECT_EQ(engine.TakeMacros().size(), 1u);

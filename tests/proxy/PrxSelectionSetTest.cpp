@@ -64,9 +64,9 @@ TEST_F(PrxSelectionSet, MirroredListFollowsTheEngine) {
     EXPECT_EQ(KitFeed(Layers(), m_layers, {SelectionItem(R::SelectionLayer, C::GetCount, {}, CArg(2u))}),
               std::vector<unsigned>{ncList});
     EXPECT_EQ(Layers().GetList(), (std::vector<CPrxMatrixLayer*>{nullptr, nullptr}));
-    EXPECT_EQ(TakeMacroTexts(),
-              (std::vector<std::vector<std::string>>{{ItemText(SelectionItem(R::SelectionLayer, C::ccGetIndex, {0})),
-                                                      ItemText(SelectionItem(R::SelectionLayer, C::ccGetIndex, {1}))}}));
+    EXPECT_EQ(TakeMacroTexts(), (std::vector<std::vector<std::string>>{
+                                    {ItemText(SelectionItem(R::SelectionLayer, C::ccGetIndex, {0})),
+                                     ItemText(SelectionItem(R::SelectionLayer, C::ccGetIndex, {1}))}}));
     EXPECT_EQ(KitFeed(Layers(), m_layers, {Named(R::SelectionLayer, 0, 3), Named(R::SelectionLayer, 1, 1)}),
               (std::vector<unsigned>{ncAll, ncAll}));
     EXPECT_EQ(Layers().GetList(), (std::vector<CPrxMatrixLayer*>{Layer(3), Layer(1)}));
@@ -125,11 +125,18 @@ TEST_F(PrxSelectionSet, MirroredRequests) {
         {[&] { Layers().Remove(Layer(2)); }, {item(C::Remove, 2)}},
         {[&] { Layers().Set(std::vector<CPrxMatrixLayer*>{Layer(2)}); }, {item(C::Set, 2)}},
         {[&] { Layers().Set(std::vector<CPrxMatrixLayer*>{}); }, {clear}},
-        {[&] { Layers().Set(std::vector<CPrxMatrixLayer*>{Layer(3), nullptr, Layer(0), Layer(1)}); },
+        {[&] {
+             Layers().Set(std::vector<CPrxMatrixLayer*>{Layer(3), nullptr, Layer(0), Layer(1)});
+         },
          {clear, item(C::Add, 3), item(C::Add, 0), item(C::Add, 1)}},
-        {[&] { Layers().Add(std::vector<CPrxMatrixLayer*>{Layer(1), nullptr, Layer(2)}); },
+        {[&] {
+             Layers().Add(std::vector<CPrxMatrixLayer*>{Layer(1), nullptr, Layer(2)});
+         },
          {item(C::Add, 1), item(C::Add, 2)}},
-        {[&] { Layers().Toggle(std::vector<CPrxMatrixLayer*>{nullptr, Layer(3)}); }, {item(C::Toggle, 3)}},
+        {[&] {
+             Layers().Toggle(std::vector<CPrxMatrixLayer*>{nullptr, Layer(3)});
+         },
+         {item(C::Toggle, 3)}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -167,8 +174,8 @@ TEST_F(PrxSelectionSet, MirroredEntriesForgetDeletedMirrors) {
     EXPECT_EQ(Palettes().GetList(), (std::vector<CPrxPalette*>{manager.GetItem(5), manager.GetItem(1)}));
     m_engine.TakeMacros();
     Palettes().Set(manager.GetItem(4));
-    EXPECT_EQ(TakeMacroTexts(), (std::vector<std::vector<std::string>>{
-                                    {ItemText(SelectionItem(R::SelectionPalette, C::Set, {4}))}}));
+    EXPECT_EQ(TakeMacroTexts(),
+              (std::vector<std::vector<std::string>>{{ItemText(SelectionItem(R::SelectionPalette, C::Set, {4}))}}));
     m_palettes_seen.TakeCodes();
     manager.Receive(SelectionItem(R::PaletteManager, C::GetCount, {}, CArg(3u)));
     EXPECT_EQ(Palettes().GetList(), (std::vector<CPrxPalette*>{nullptr, manager.GetItem(1)}));
@@ -186,8 +193,8 @@ TEST_F(PrxSelectionSet, MemberSteps) {
         bool next;
         unsigned expected;
     } cases[] = {
-        {{}, true, 0}, {{}, false, 7}, {{7}, true, 0}, {{0}, false, 7}, {{5, 2}, true, 6}, {{5, 2}, false, 4},
-        {{3}, true, 4},
+        {{}, true, 0},     {{}, false, 7},     {{7}, true, 0}, {{0}, false, 7},
+        {{5, 2}, true, 6}, {{5, 2}, false, 4}, {{3}, true, 4},
     };
     for (const SCase& one : cases) {
         std::vector<CPrxMatrixMember*> members;

@@ -70,7 +70,9 @@ public:
 };
 
 uint64_t i_input_now = 100000;
-uint64_t InputTicks() { return i_input_now; }
+uint64_t InputTicks() {
+    return i_input_now;
+}
 
 // What the cursor manager asked of the platform.
 std::vector<std::string> i_input_cursor_calls;
@@ -78,7 +80,9 @@ SDL_Cursor* InputCreateSystem(int id) {
     i_input_cursor_calls.push_back("system " + std::to_string(id));
     return reinterpret_cast<SDL_Cursor*>(static_cast<uintptr_t>(0x1000 + id));
 }
-SDL_Cursor* InputCreate(const uint8_t*, const uint8_t*, int, int, int, int) { return nullptr; }
+SDL_Cursor* InputCreate(const uint8_t*, const uint8_t*, int, int, int, int) {
+    return nullptr;
+}
 void InputSet(SDL_Cursor*) {}
 void InputFree(SDL_Cursor*) {}
 
@@ -243,7 +247,8 @@ TEST_F(App2Input, UserEventsAreFilteredByCode) {
 }
 
 TEST_F(App2Input, WindowEventsRepaintAndResize) {
-    for (Uint8 what : std::initializer_list<Uint8>{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_MAXIMIZED}) {
+    for (Uint8 what : std::initializer_list<Uint8>{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED,
+                                                   SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_MAXIMIZED}) {
         CApp2::i_repaint_screen = false;
         EXPECT_EQ(Run({Window(what)}), TInputLog({"Invalidate"})) << int(what);
         EXPECT_TRUE(CApp2::i_repaint_screen) << int(what);
@@ -275,7 +280,10 @@ TEST_F(App2Input, ClicksPairWithinTheGapAndDistance) {
         const char* second;
     };
     const SClickCase cases[] = {
-        {400, 19, "Dbl"}, {401, 0, "Click"}, {0, 20, "Click"}, {400, -19, "Dbl"},
+        {400, 19, "Dbl"},
+        {401, 0, "Click"},
+        {0, 20, "Click"},
+        {400, -19, "Dbl"},
     };
     for (const SClickCase& test : cases) {
         i_input_now += 10000;
@@ -324,14 +332,33 @@ TEST_F(App2Input, ConvertCasing) {
         int expected;
     };
     const SCasingCase cases[] = {
-        {'a', false, true, 'A'},   {'a', true, true, 'a'},     {'a', true, false, 'A'},      {'a', false, false, 'a'},
-        {'1', true, false, '!'},   {'\'', true, false, '"'},   {'\\', true, false, '|'},     {'`', true, false, '`'},
-        {' ', true, false, ' '},   {'1', false, true, '1'},    {255, true, false, 255},      {SDLK_KP_7, true, false, '&'},
-        {SDLK_KP_7, false, false, '7'}, {SDLK_KP_0, false, false, '0'}, {SDLK_KP_0, true, false, ')'},
-        {SDLK_KP_DIVIDE, false, false, '/'}, {SDLK_KP_DIVIDE, true, false, '?'}, {SDLK_KP_MINUS, true, false, '_'},
-        {SDLK_KP_ENTER, false, false, 13}, {SDLK_KP_PERIOD, true, false, '>'}, {SDLK_KP_MULTIPLY, false, false, '*'},
-        {SDLK_TAB, true, true, SDLK_TAB}, {SDLK_LEFT, true, false, SDLK_LEFT}, {SDLK_UP, false, true, SDLK_UP},
-        {SDLK_F5, true, false, SDLK_F5}, {256, true, false, 256}, {-3, true, false, -3},
+        {'a', false, true, 'A'},
+        {'a', true, true, 'a'},
+        {'a', true, false, 'A'},
+        {'a', false, false, 'a'},
+        {'1', true, false, '!'},
+        {'\'', true, false, '"'},
+        {'\\', true, false, '|'},
+        {'`', true, false, '`'},
+        {' ', true, false, ' '},
+        {'1', false, true, '1'},
+        {255, true, false, 255},
+        {SDLK_KP_7, true, false, '&'},
+        {SDLK_KP_7, false, false, '7'},
+        {SDLK_KP_0, false, false, '0'},
+        {SDLK_KP_0, true, false, ')'},
+        {SDLK_KP_DIVIDE, false, false, '/'},
+        {SDLK_KP_DIVIDE, true, false, '?'},
+        {SDLK_KP_MINUS, true, false, '_'},
+        {SDLK_KP_ENTER, false, false, 13},
+        {SDLK_KP_PERIOD, true, false, '>'},
+        {SDLK_KP_MULTIPLY, false, false, '*'},
+        {SDLK_TAB, true, true, SDLK_TAB},
+        {SDLK_LEFT, true, false, SDLK_LEFT},
+        {SDLK_UP, false, true, SDLK_UP},
+        {SDLK_F5, true, false, SDLK_F5},
+        {256, true, false, 256},
+        {-3, true, false, -3},
     };
     for (const SCasingCase& test : cases) {
         EXPECT_EQ(CApp2::ConvertCasing(test.key, test.shift, test.caps, false), test.expected)
@@ -372,7 +399,8 @@ TEST_F(App2Input, KeysShortcutsAndModifiers) {
         Run({Key(SDL_KEYDOWN, test.key, test.mod)});
         const int shown = (test.mod & KMOD_SHIFT) != 0 ? test.key - 32 : test.key;
         // The key still arrives, already handled; the posted event follows.
-        EXPECT_EQ(root.log, TInputLog({"KeyDown " + std::to_string(shown) + " h1", "User " + std::to_string(test.code)}))
+        EXPECT_EQ(root.log,
+                  TInputLog({"KeyDown " + std::to_string(shown) + " h1", "User " + std::to_string(test.code)}))
             << char(test.key);
     }
     // Without Ctrl, and on release, nothing is posted; repeats pass on.
@@ -386,9 +414,12 @@ TEST_F(App2Input, KeysShortcutsAndModifiers) {
         SDL_Keycode key;
         bool (*get)();
     };
-    for (const SModifierCase& test : {SModifierCase{SDLK_LCTRL, &CApp2::GetCtrl}, {SDLK_RCTRL, &CApp2::GetCtrl},
-                                      {SDLK_LSHIFT, &CApp2::GetShift}, {SDLK_RSHIFT, &CApp2::GetShift},
-                                      {SDLK_LALT, &CApp2::GetAlt}, {SDLK_RALT, &CApp2::GetAlt}}) {
+    for (const SModifierCase& test : {SModifierCase{SDLK_LCTRL, &CApp2::GetCtrl},
+                                      {SDLK_RCTRL, &CApp2::GetCtrl},
+                                      {SDLK_LSHIFT, &CApp2::GetShift},
+                                      {SDLK_RSHIFT, &CApp2::GetShift},
+                                      {SDLK_LALT, &CApp2::GetAlt},
+                                      {SDLK_RALT, &CApp2::GetAlt}}) {
         Run({Key(SDL_KEYDOWN, test.key)});
         EXPECT_TRUE(test.get()) << test.key;
         Run({Key(SDL_KEYUP, test.key)});
@@ -412,8 +443,9 @@ TEST_F(App2Input, DragsGoLiveAfterFivePixelsAndAlwaysDrop) {
     EXPECT_TRUE(CApp2::GetDragIsActive());
     EXPECT_TRUE(i_input_cursor_calls.empty());
     // Live: the answer of DragOver is the pointer.
-    EXPECT_EQ(Run({Mouse(SDL_MOUSEMOTION, 120, 120)}), TInputLog({"Move 0 120,120", "Over 120,120", "Hoover 0 120,120"}));
-    EXPECT_EQ(CCursorManager::Instance()->GetCurrent(), nullptr);  // the trash image is not in the test's skin
+    EXPECT_EQ(Run({Mouse(SDL_MOUSEMOTION, 120, 120)}),
+              TInputLog({"Move 0 120,120", "Over 120,120", "Hoover 0 120,120"}));
+    EXPECT_EQ(CCursorManager::Instance()->GetCurrent(), nullptr); // the trash image is not in the test's skin
     m_root.drag_answer = ptHand;
     Run({Mouse(SDL_MOUSEMOTION, 121, 120)});
     EXPECT_EQ(i_input_cursor_calls, std::vector<std::string>({"system 11"}));
@@ -496,8 +528,9 @@ TEST_F(App2Input, BackgroundAndForeground) {
 
     // The filter follows the changes as they are queued and keeps every event.
     testing::internal::CaptureStdout();
-    for (Uint32 type : std::initializer_list<Uint32>{SDL_APP_WILLENTERBACKGROUND, SDL_APP_LOWMEMORY, SDL_APP_WILLENTERFOREGROUND,
-                        SDL_APP_LOWMEMORY, SDL_KEYDOWN, SDL_QUIT, static_cast<Uint32>(SDL_LASTEVENT - 1)}) {
+    for (Uint32 type : std::initializer_list<Uint32>{SDL_APP_WILLENTERBACKGROUND, SDL_APP_LOWMEMORY,
+                                                     SDL_APP_WILLENTERFOREGROUND, SDL_APP_LOWMEMORY, SDL_KEYDOWN,
+                                                     SDL_QUIT, static_cast<Uint32>(SDL_LASTEVENT - 1)}) {
         SDL_Event event{};
         event.type = type;
         EXPECT_EQ(CApp2::EventFilter(event), 1) << type;
@@ -561,7 +594,8 @@ TEST(App2InputFrame, EventsReachTheRootInARunningFrame) {
         i_input_frame_steps = &steps;
         CApp2::i_trace = &InputFrameTrace;
         app.Frame();
-        EXPECT_EQ(root->log, TInputLog({"Move 0 300,4", "Hoover 0 300,4", "Up 0 300,4 h0", "Click 0 300,4 b1 h0", "KeyDown 81 h0"}));
+        EXPECT_EQ(root->log, TInputLog({"Move 0 300,4", "Hoover 0 300,4", "Up 0 300,4 h0", "Click 0 300,4 b1 h0",
+                                        "KeyDown 81 h0"}));
         EXPECT_NE(std::find(steps.begin(), steps.end(), "timer"), steps.end());
 
         steps.clear();

@@ -231,12 +231,11 @@ TEST_F(App2, StartsAndShutsDownInOrder) {
     EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 14),
               (std::vector<std::string>{
                   "[Logger] Open", "[SkinManager] Loading from \"skin\"", "[SkinManager] 1 glyph pages loaded:",
-                  "[SkinManager] Page \"skin\" loaded 0 images from skin",
-                  "[GlyphManager] Loading from \"glyphs\"", "[GlyphManager] 0 glyph pages loaded:",
-                  "[App] Binary path: ", "[App] Application Data path: " + data + "/LantaraPro",
-                  "[App] Common Data path: " + data + "/Common", "[App] Resources Specific path: ",
-                  "[App] Resources Shared path: ", "[App] 1 IP address found:", "[App] - 127.0.0.5",
-                  "[LanguageManager] Loading from \"" + data + "/Common\""}));
+                  "[SkinManager] Page \"skin\" loaded 0 images from skin", "[GlyphManager] Loading from \"glyphs\"",
+                  "[GlyphManager] 0 glyph pages loaded:", "[App] Binary path: ",
+                  "[App] Application Data path: " + data + "/LantaraPro", "[App] Common Data path: " + data + "/Common",
+                  "[App] Resources Specific path: ", "[App] Resources Shared path: ", "[App] 1 IP address found:",
+                  "[App] - 127.0.0.5", "[LanguageManager] Loading from \"" + data + "/Common\""}));
     EXPECT_EQ(messages.back(), "[Logger] Close");
     const auto engine_gone = std::find(messages.begin(), messages.end(), "[EngineThread] Close");
     const auto proxy_gone = std::find_if(messages.begin(), messages.end(), [](const std::string& message) {

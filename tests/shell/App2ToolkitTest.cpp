@@ -29,10 +29,10 @@ TEST_F(App2Toolkit, SkinSuffixesFollowTheDisplayDeviceKind) {
         const char* button;
     };
     const SApp2SuffixCase cases[] = {
-        {0, "fader3", "fader3"},   {1, "fader4", "fader4"},   {2, "fader5", "fader4"}, {3, "fader5", "fader4"},
-        {4, "fader5", "fader4"},   {5, "faderxr", "faderxr"}, {6, "faderxr", "faderxr"},
-        {7, "faderxr", "faderxr"}, {8, "fader", "fader"},     {9, "faderr", "faderr"},   {10, "fader", "fader"},
-        {11, "fader0", "fader0"},  {12, "fader", "fader"},    {-1, "fader", "fader"},
+        {0, "fader3", "fader3"}, {1, "fader4", "fader4"},   {2, "fader5", "fader4"},   {3, "fader5", "fader4"},
+        {4, "fader5", "fader4"}, {5, "faderxr", "faderxr"}, {6, "faderxr", "faderxr"}, {7, "faderxr", "faderxr"},
+        {8, "fader", "fader"},   {9, "faderr", "faderr"},   {10, "fader", "fader"},    {11, "fader0", "fader0"},
+        {12, "fader", "fader"},  {-1, "fader", "fader"},
     };
     for (const SApp2SuffixCase& test : cases) {
         CApp2::i_idevice = static_cast<TiDevice>(test.kind);
@@ -46,8 +46,8 @@ TEST_F(App2Toolkit, OnlyFourVariantsDimTheRenderCache) {
         CApp::i_application = static_cast<TApplication>(variant);
         CApp2::i_render_cache = COrvelImage(2, 1, CColour8(200, 100, 50, 255));
         CApp2::DimBackground();
-        const bool dims = variant == apMManager || variant == apProgrammer || variant == apPennant ||
-                          variant == apPennantAlias;
+        const bool dims =
+            variant == apMManager || variant == apProgrammer || variant == apPennant || variant == apPennantAlias;
         const CColour8 pixel = CApp2::i_render_cache.GetPixel(1u, 0u);
         if (dims) {
             // Black at alpha 127 halves each channel, give or take rounding.

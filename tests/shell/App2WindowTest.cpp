@@ -50,7 +50,9 @@ void App2WindowTrace(const char* step) {
     }
 }
 
-int App2WindowFailingNet() { return -1; }
+int App2WindowFailingNet() {
+    return -1;
+}
 
 // The engine's finished cycles, counted on its thread.
 std::atomic<unsigned> g_app2_window_cycles{0};
@@ -227,8 +229,7 @@ TEST_F(App2Window, StartsAndShutsDownInOrder) {
         EXPECT_EQ(m_steps, (std::vector<std::string>{"SDL_Init", "SDLNet_Init", "addresses", "log info", "pacer",
                                                      "display mode", "device", "languages", "sounds", "engine",
                                                      "last action", "language managers", "fonts", "monitor size",
-                                                     "window", "proxy", "root area", "event filter",
-                                                     "update check"}));
+                                                     "window", "proxy", "root area", "event filter", "update check"}));
         EXPECT_EQ(CApp2::i_idevice, idDesktop);
         EXPECT_FALSE(CApp::GetRetina());
         EXPECT_EQ(CApp2::i_display_mode, CPoint(1024, 768));
@@ -249,10 +250,10 @@ TEST_F(App2Window, StartsAndShutsDownInOrder) {
     EXPECT_EQ(CApp2::GetEngine(), nullptr);
 
     const std::string log = App2WindowRead(m_log);
-    for (const char* line : {"[App] Platform: Linux", "[App] Number of logical CPU cores: ",
-                             "[App] Display #0 (1024x768) offers mode #0 (1024x768).",
-                             "[CApp] Desktop device detected.", "[App] Renderer in use: software",
-                             "[App] Video driver in use: dummy"}) {
+    for (const char* line :
+         {"[App] Platform: Linux",
+          "[App] Number of logical CPU cores: ", "[App] Display #0 (1024x768) offers mode #0 (1024x768).",
+          "[CApp] Desktop device detected.", "[App] Renderer in use: software", "[App] Video driver in use: dummy"}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     }
     // The dummy driver has no hardware renderer.
@@ -385,9 +386,8 @@ TEST_F(App2Window, EachFrameRunsItsStepsInOrderAndPaintsOnlyWhatIsInvalid) {
     EXPECT_TRUE(app->GetQuit());
     EXPECT_TRUE(checked_cache);
     EXPECT_FALSE(CApp2::i_repaint_screen);
-    const std::vector<std::string> frame = {"pacer pre",   "restart check", "engine clock", "proxy clock",
-                                            "logger clock", "events",       "resize",       "timer",
-                                            "repaint",     "pacer post"};
+    const std::vector<std::string> frame = {"pacer pre", "restart check", "engine clock", "proxy clock", "logger clock",
+                                            "events",    "resize",        "timer",        "repaint",     "pacer post"};
     EXPECT_EQ(App2WindowSlice(m_steps, "pacer pre", "pacer post"), frame);
     // Only the first frame found the new tree invalid, but for the
     // programmer panel, which repaints once more in the next frame, when the

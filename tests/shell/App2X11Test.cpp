@@ -40,7 +40,9 @@ public:
     std::vector<std::string> log;
 };
 
-bool X11HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " > /dev/null").c_str()) == 0; }
+bool X11HasTool(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " > /dev/null").c_str()) == 0;
+}
 
 // Xvfb on the first free display from :140 on; -1 when none starts.
 pid_t X11StartServer(std::string& display) {
@@ -114,8 +116,9 @@ TEST(App2X11, XdotoolReachesTheRootArea) {
     driver.join();
     pump(200);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(root.log, std::vector<std::string>({"Click 50,60 b1", "Click 100,100 b1", "Dbl 100,100 b1", "KeyDown 122 h1",
-                                                  "User 8", "KeyDown 104 h0", "Text h", "KeyDown 105 h0", "Text i"}));
+    EXPECT_EQ(root.log,
+              std::vector<std::string>({"Click 50,60 b1", "Click 100,100 b1", "Dbl 100,100 b1", "KeyDown 122 h1",
+                                        "User 8", "KeyDown 104 h0", "Text h", "KeyDown 105 h0", "Text i"}));
     CApp2::i_area = nullptr;
     CApp2::i_ctrl = false;
     SDL_DestroyWindow(window);

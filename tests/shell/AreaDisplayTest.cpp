@@ -8,6 +8,7 @@
 #include "../app/TestHttpServer.h"
 #include "app/UpdateCheck.h"
 #include "engine/cue/CueManager.h"
+#include "gui/screens/console/AreaDisplay.h"
 #include "gui/screens/playback/DialogDump.h"
 #include "gui/screens/tiles/DialogQuery.h"
 #include "gui/screens/tiles/DialogQueryLoad.h"
@@ -16,20 +17,19 @@
 #include "gui/toolkit/AreaImage.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaProgressBar.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/dialogs/DialogMessage.h"
 #include "gui/toolkit/dialogs/DialogPower.h"
 #include "gui/toolkit/dialogs/DialogProgress.h"
-#include "gui/toolkit/TextureAdapter.h"
-#include "gui/toolkit/ToolkitPages.h"
+#include "proxy/core/PrxOptions.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/dashboard/PrxDashboardGrid.h"
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
-#include "proxy/core/PrxOptions.h"
-#include "proxy/cue/PrxPlaybackManager.h"
-#include "gui/screens/console/AreaDisplay.h"
 #include "shell/AreaMain.h"
 
 #include <SDL_keycode.h>
@@ -121,16 +121,35 @@ TEST_F(AreaDisplay, CreatesButtonsScreensAndLogoInOrder) {
         const char* name;
         unsigned window;
     } screens[] = {
-        {"CWindowCuelistManager", 6}, {"CWindowCuelist", 7},         {"CWindowCue", 8},
-        {"CViewPatch", 23},           {"CWindowGroup", 2},           {"CWindowCoreManager", 9},
-        {"CWindowActionManager", 10}, {"CWindowAction", 12},         {"CWindowActionTimecode", 11},
-        {"CWindowOptionsFile", 27},   {"CWindowPlaybackGridEdit", 15}, {"CWindowPlayback", 17},
-        {"CViewPlaybackRun", 16},     {"CWindowBank", 14},           {"CViewLayout", 24},
-        {"CViewMatrix", 18},          {"CWindowPatternManager", 20}, {"CWindowPattern", 21},
-        {"CWindowPalette", 4},        {"CWindowLayer", 19},          {"CWindowUniverse", 22},
-        {"CWindowOptionsAbout", 28},  {"CWindowMonitorOutput", 29},  {"CWindowOptionsComm", 26},
-        {"CViewMonitorGpioMain", 30}, {"CViewMonitorSerial", 31},    {"CViewMonitorNetwork", 32},
-        {"CViewOperator", 0},         {"CViewOptionsGeneral", 25},
+        {"CWindowCuelistManager", 6},
+        {"CWindowCuelist", 7},
+        {"CWindowCue", 8},
+        {"CViewPatch", 23},
+        {"CWindowGroup", 2},
+        {"CWindowCoreManager", 9},
+        {"CWindowActionManager", 10},
+        {"CWindowAction", 12},
+        {"CWindowActionTimecode", 11},
+        {"CWindowOptionsFile", 27},
+        {"CWindowPlaybackGridEdit", 15},
+        {"CWindowPlayback", 17},
+        {"CViewPlaybackRun", 16},
+        {"CWindowBank", 14},
+        {"CViewLayout", 24},
+        {"CViewMatrix", 18},
+        {"CWindowPatternManager", 20},
+        {"CWindowPattern", 21},
+        {"CWindowPalette", 4},
+        {"CWindowLayer", 19},
+        {"CWindowUniverse", 22},
+        {"CWindowOptionsAbout", 28},
+        {"CWindowMonitorOutput", 29},
+        {"CWindowOptionsComm", 26},
+        {"CViewMonitorGpioMain", 30},
+        {"CViewMonitorSerial", 31},
+        {"CViewMonitorNetwork", 32},
+        {"CViewOperator", 0},
+        {"CViewOptionsGeneral", 25},
     };
     for (unsigned i = 0; i < CAreaDisplay::c_screens; ++i) {
         SCOPED_TRACE(screens[i].name);
@@ -346,10 +365,8 @@ TEST_F(AreaDisplay, TabButtonsShowTheTranslatedTabNamesAndNoTabDisables) {
         TDashDisplayButton section;
         const char* tabs[4];
     } cases[] = {
-        {ddbStatus, {"Groups", "Fixtures", "Palettes", ""}},
-        {ddbPlayback, {"Bank", "", "", ""}},
-        {ddbMatrix, {"Overview", "Layer", "Pattern", "Layout"}},
-        {ddbMemories, {"Cuelist", "", "", "Action"}},
+        {ddbStatus, {"Groups", "Fixtures", "Palettes", ""}},         {ddbPlayback, {"Bank", "", "", ""}},
+        {ddbMatrix, {"Overview", "Layer", "Pattern", "Layout"}},     {ddbMemories, {"Cuelist", "", "", "Action"}},
         {ddbOptions, {"General", "Communication", "File", "About"}},
     };
     for (const auto& c : cases) {
@@ -467,11 +484,10 @@ TEST_F(AreaDisplay, RenameRequestsOpenTheRenameDialogForWhatExists) {
         int sub;
         bool opens;
     } cases[] = {
-        {"playback", 1, 2, true},   {"playback", 0, 3, true},   {"playback", -5, 3, true},
-        {"playback", 1, 3, false},  {"playback", 1, 4, false},  {"playback", 1, 99, false},
-        {"playback", 1, -1, false}, {"bank", -2, 0, true},      {"bank", 1, 0, true},
-        {"bank", 0, 0, false},      {"bank", -40, 0, false},    {"bank", 40, 0, false},
-        {"cue", 1, 2, false},       {"", 1, 2, false},
+        {"playback", 1, 2, true},  {"playback", 0, 3, true},   {"playback", -5, 3, true},  {"playback", 1, 3, false},
+        {"playback", 1, 4, false}, {"playback", 1, 99, false}, {"playback", 1, -1, false}, {"bank", -2, 0, true},
+        {"bank", 1, 0, true},      {"bank", 0, 0, false},      {"bank", -40, 0, false},    {"bank", 40, 0, false},
+        {"cue", 1, 2, false},      {"", 1, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.index) + " " + std::to_string(c.sub));

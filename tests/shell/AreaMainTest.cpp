@@ -41,8 +41,8 @@ TEST_F(AreaMain, CreatesTheConsoleInOrderWithTheCleanerHidden) {
     EXPECT_TRUE(main->GetVisible());
     EXPECT_EQ(main->GetFontSize(), 11u);
     EXPECT_EQ(main->GetColourBrush(), CColour8(48, 48, 48, 255));
-    const std::vector<CArea2*> expected = {main->GetCleaner(),    main->GetDisplay(),    main->GetProgrammer(),
-                                           main->GetBankFader(),  main->GetMidSection(), main->GetMaster(),
+    const std::vector<CArea2*> expected = {main->GetCleaner(),   main->GetDisplay(),    main->GetProgrammer(),
+                                           main->GetBankFader(), main->GetMidSection(), main->GetMaster(),
                                            main->GetClipboard()};
     ASSERT_EQ(main->GetCountArea(), expected.size());
     for (unsigned i = 0; i < expected.size(); ++i) {
@@ -63,7 +63,7 @@ TEST_F(AreaMain, TopBandByWindowSize) {
         unsigned height;
         unsigned percent;
     } cases[] = {
-        {1024, 700, 55}, {1024, 701, 60}, {1500, 900, 60}, {1500, 901, 66}, {1501, 801, 65}, {1501, 800, 60},
+        {1024, 700, 55},  {1024, 701, 60},  {1500, 900, 60},  {1500, 901, 66},  {1501, 801, 65}, {1501, 800, 60},
         {1800, 1001, 65}, {1801, 1001, 70}, {1801, 1000, 65}, {1920, 1080, 70}, {0, 0, 55},
     };
     for (const auto& c : cases) {
@@ -166,9 +166,23 @@ TEST_F(AreaMain, TypedCharactersOfTheCommandLineAlphabetAreFedAndHandled) {
         std::string text;
         bool fed;
     } cases[] = {
-        {"a", true},   {"Z", true},  {"7", true},  {" ", true},  {"@", true},  {"*", true},  {"+", true},
-        {"-", true},   {".", true},  {"/", true},  {";", false}, {"#", false}, {"\xc3\xa9", false},
-        {"ab", false}, {"", false},  {"\t", false}, {std::string(1, '\0'), false},
+        {"a", true},
+        {"Z", true},
+        {"7", true},
+        {" ", true},
+        {"@", true},
+        {"*", true},
+        {"+", true},
+        {"-", true},
+        {".", true},
+        {"/", true},
+        {";", false},
+        {"#", false},
+        {"\xc3\xa9", false},
+        {"ab", false},
+        {"", false},
+        {"\t", false},
+        {std::string(1, '\0'), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\"");

@@ -18,7 +18,9 @@ namespace area_master_test {
 
 class AreaMaster : public CConsoleTest {
 protected:
-    CAreaMaster* Master(int height = 700) { return Place(new CAreaMaster(m_top.get(), m_root.get()), 0, 0, 90, height); }
+    CAreaMaster* Master(int height = 700) {
+        return Place(new CAreaMaster(m_top.get(), m_root.get()), 0, 0, 90, height);
+    }
 
     // The dimmer byte of a full dimmer after one fixture cycle.
     unsigned Dimmer() {

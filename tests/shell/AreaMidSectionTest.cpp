@@ -46,10 +46,10 @@ struct SMidSectionCase {
 
 TEST_F(AreaMidSection, LayoutsByWindowSize) {
     const SMidSectionCase cases[] = {
-        {"1024x768", 252, 306, true, false},   {"1366x768", 451, 306, false, false},
-        {"1920x1080", 600, 322, false, true},  {"1366x768 again", 451, 306, false, false},
-        {"450x306", 450, 306, true, false},    {"452x301", 452, 301, false, true},
-        {"452x300", 452, 300, false, false},   {"1920x1080 again", 600, 322, false, true},
+        {"1024x768", 252, 306, true, false},       {"1366x768", 451, 306, false, false},
+        {"1920x1080", 600, 322, false, true},      {"1366x768 again", 451, 306, false, false},
+        {"450x306", 450, 306, true, false},        {"452x301", 452, 301, false, true},
+        {"452x300", 452, 300, false, false},       {"1920x1080 again", 600, 322, false, true},
         {"1024x768 again", 252, 306, true, false}, {"empty", 0, 0, true, false},
     };
     CAreaMidSection* mid = Mid();
@@ -91,7 +91,8 @@ TEST_F(AreaMidSection, CompactKeysStackInOneColumnAndEveryKeyIsIgnored) {
     CAreaProgrammerButtons* buttons = mid->GetProgrammerButtons();
     ASSERT_EQ(buttons->GetWidth(), 84u);
     const std::vector<CArea2*>& column = buttons->GetColumnOrder();
-    const char* order[] = {"Dump", "Release", "Blind", "Record", "Highlight", "Load", "Rename", "Edit", "Shift", "Knockout"};
+    const char* order[] = {"Dump", "Release", "Blind", "Record", "Highlight",
+                           "Load", "Rename",  "Edit",  "Shift",  "Knockout"};
     ASSERT_EQ(column.size(), 10u);
     int top = -1;
     for (unsigned i = 0; i < column.size(); ++i) {

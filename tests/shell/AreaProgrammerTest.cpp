@@ -6,17 +6,17 @@
 #include "app/LanguageManager.h"
 #include "engine/dashboard/CommandLine.h"
 #include "engine/dashboard/DashboardProgrammer.h"
+#include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/console/AreaProgrammerButtons.h"
+#include "gui/screens/console/AreaProgrammerKeypad.h"
 #include "gui/screens/programmer/AreaViewProgrammer.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardCommand.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
-#include "proxy/core/PrxOptions.h"
-#include "gui/screens/console/AreaProgrammer.h"
-#include "gui/screens/console/AreaProgrammerButtons.h"
-#include "gui/screens/console/AreaProgrammerKeypad.h"
 
 #include <fstream>
 
@@ -37,8 +37,8 @@ protected:
 TEST_F(AreaProgrammerButtons, CreatedInTableOrderAsWideLedKeys) {
     CAreaProgrammerButtons* buttons = Buttons();
     const std::pair<const char*, TDashProgButton> rows[] = {
-        {"Load", dpbLoad},   {"Record", dpbRecord},     {"Blind", dpbBlind},   {"Highlight", dpbHighlight},
-        {"Shift", dpbShift}, {"Dump", dpbDump},         {"Knockout", dpbKnockout}, {"Rename", dpbRename},
+        {"Load", dpbLoad},   {"Record", dpbRecord},   {"Blind", dpbBlind},       {"Highlight", dpbHighlight},
+        {"Shift", dpbShift}, {"Dump", dpbDump},       {"Knockout", dpbKnockout}, {"Rename", dpbRename},
         {"Edit", dpbEdit},   {"Release", dpbRelease},
     };
     ASSERT_EQ(buttons->GetCountArea(), 10u);
@@ -87,8 +87,8 @@ TEST_F(AreaProgrammerButtons, DeleteHoldsKnockoutOncePerKeyDown) {
     handled = false;
     m_top->KeyUp(127, handled);
     EXPECT_TRUE(handled);
-    EXPECT_EQ(Sent(), std::vector<std::string>({Down(recipient, 1, true), Down(recipient, 1, true),
-                                                Down(recipient, 1, false)}));
+    EXPECT_EQ(Sent(), std::vector<std::string>(
+                          {Down(recipient, 1, true), Down(recipient, 1, true), Down(recipient, 1, false)}));
     for (int key : {100, 8, 13, 126, 128}) {
         handled = false;
         buttons->OnKeyDown(key, handled);
@@ -184,12 +184,25 @@ TEST_F(AreaProgrammerKeypad, NineteenKeysInTheGridAndSymbolsNeverTranslated) {
         int row;
     };
     const SKeypadCell cells[] = {
-        {dcbBack, "Bkspc", 0, 0}, {dcbAll, "All", 1, 0},       {dcbMinus, "-", 2, 0}, {dcbPlus, "+", 3, 0},
-        {TDashCommandButton(7), "7", 0, 1}, {TDashCommandButton(8), "8", 1, 1}, {TDashCommandButton(9), "9", 2, 1},
-        {dcbThru, "Thru", 3, 1},  {TDashCommandButton(4), "4", 0, 2}, {TDashCommandButton(5), "5", 1, 2},
-        {TDashCommandButton(6), "6", 2, 2}, {dcbFull, "Voll", 3, 2}, {TDashCommandButton(1), "1", 0, 3},
-        {TDashCommandButton(2), "2", 1, 3}, {TDashCommandButton(3), "3", 2, 3}, {dcbAt, "@", 3, 3},
-        {TDashCommandButton(0), "0", 0, 4}, {dcbPeriod, ".", 1, 4}, {dcbEnter, "Enter", 2, 4},
+        {dcbBack, "Bkspc", 0, 0},
+        {dcbAll, "All", 1, 0},
+        {dcbMinus, "-", 2, 0},
+        {dcbPlus, "+", 3, 0},
+        {TDashCommandButton(7), "7", 0, 1},
+        {TDashCommandButton(8), "8", 1, 1},
+        {TDashCommandButton(9), "9", 2, 1},
+        {dcbThru, "Thru", 3, 1},
+        {TDashCommandButton(4), "4", 0, 2},
+        {TDashCommandButton(5), "5", 1, 2},
+        {TDashCommandButton(6), "6", 2, 2},
+        {dcbFull, "Voll", 3, 2},
+        {TDashCommandButton(1), "1", 0, 3},
+        {TDashCommandButton(2), "2", 1, 3},
+        {TDashCommandButton(3), "3", 2, 3},
+        {dcbAt, "@", 3, 3},
+        {TDashCommandButton(0), "0", 0, 4},
+        {dcbPeriod, ".", 1, 4},
+        {dcbEnter, "Enter", 2, 4},
     };
     for (const SKeypadCell& cell : cells) {
         const CAreaButtonLed* key = keypad->GetKey(cell.key);

@@ -9,8 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <tinyxml.h>
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -112,9 +112,10 @@ TEST_F(ProgramRun, AFirstStartMakesTheDataFoldersAndQuitsOnCtrlC) {
         EXPECT_TRUE(fs::is_directory(folder)) << folder;
     }
     const std::string log = Log();
-    for (const char* line : {"[App] Platform: Linux", "[App] Number of logical CPU cores: ", "[App] 0 IP address found:",
-                             "[EngineThread] Open", "[FileManager] Showfile not found: ", "[App] debug counter = 0",
-                             "[EngineThread] Close", "[Logger] Close"}) {
+    for (const char* line :
+         {"[App] Platform: Linux",
+          "[App] Number of logical CPU cores: ", "[App] 0 IP address found:", "[EngineThread] Open",
+          "[FileManager] Showfile not found: ", "[App] debug counter = 0", "[EngineThread] Close", "[Logger] Close"}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     }
     EXPECT_FALSE(fs::exists(Show()));
@@ -145,34 +146,32 @@ constexpr int c_run_sacn_elsewhere = 61011;
 // as `first` is above c_run_sacn_first; each test that starts the program
 // beside another one sends universes of its own.
 std::string RunShowText(int first) {
-    std::string text =
-        "<?xml version=\"1.0\" ?>\n"
-        "<show application=\"LantaraPro\" version=\"1.6.16\">\n"
-        "    <universes>\n";
+    std::string text = "<?xml version=\"1.0\" ?>\n"
+                       "<show application=\"LantaraPro\" version=\"1.6.16\">\n"
+                       "    <universes>\n";
     for (int u = 0; u < 2; ++u) {
         text += std::string("        <universe label=\"") + (u == 0 ? "Stage" : "Hall") +
                 "\" core=\"-\" artnet=\"true\" sacn=\"true\" sacn_universe=\"" + std::to_string(first + u) +
                 "\" ip=\"127.255.255.255\" sub=\"" + std::to_string(first - c_run_sacn_first + u) + "\" />\n";
     }
-    return text +
-           "    </universes>\n"
-           "    <fixtures />\n"
-           "    <matrix />\n"
-           "    <palettes />\n"
-           "    <cuelists />\n"
-           "    <stacklists />\n"
-           "    <playbacks>\n"
-           "        <faders>\n"
-           "            <bank label=\"\" />\n"
-           "        </faders>\n"
-           "        <buttons>\n"
-           "            <bank label=\"\" />\n"
-           "        </buttons>\n"
-           "    </playbacks>\n"
-           "    <actions />\n"
-           "    <patterns />\n"
-           "    <groups />\n"
-           "</show>\n";
+    return text + "    </universes>\n"
+                  "    <fixtures />\n"
+                  "    <matrix />\n"
+                  "    <palettes />\n"
+                  "    <cuelists />\n"
+                  "    <stacklists />\n"
+                  "    <playbacks>\n"
+                  "        <faders>\n"
+                  "            <bank label=\"\" />\n"
+                  "        </faders>\n"
+                  "        <buttons>\n"
+                  "            <bank label=\"\" />\n"
+                  "        </buttons>\n"
+                  "    </playbacks>\n"
+                  "    <actions />\n"
+                  "    <patterns />\n"
+                  "    <groups />\n"
+                  "</show>\n";
 }
 
 // Waits up to `ms` until a socket with address reuse can have the port: the
@@ -273,8 +272,8 @@ TEST_F(ProgramRun, AShowOfTwoUniversesGoesOutFortyTimesASecondAndIsLeftAsItWas) 
         std::string seen;
         for (size_t p = 0; p < protocols.size(); ++p) {
             for (const auto& [universe, count] : counts[p]) {
-                seen += std::string(protocols[p].name) + " " + std::to_string(universe) + ": " +
-                        std::to_string(count) + "\n";
+                seen += std::string(protocols[p].name) + " " + std::to_string(universe) + ": " + std::to_string(count) +
+                        "\n";
             }
         }
         FAIL() << "not every universe went out within 30 s; seen:\n" << seen << child->Output() << Log();
@@ -360,27 +359,27 @@ TEST_P(ProgramRunBrokenShow, IsLoggedAndTheProgramRunsOnWithNoShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shows, ProgramRunBrokenShow,
-    testing::Values(
-        SRunBrokenShow{"Empty", [](const fs::path& show) { std::ofstream(show, std::ios::binary); },
-                       "Could not read showfile"},
-        SRunBrokenShow{"NotXml",
-                       [](const fs::path& show) {
-                           std::ofstream(show, std::ios::binary) << std::string("\0\x01\xff<<show", 10);
-                       },
-                       "Could not read showfile"},
-        SRunBrokenShow{"CutShort",
-                       [](const fs::path& show) {
-                           std::ofstream(show, std::ios::binary)
-                               << RunShowText(c_run_sacn_elsewhere).substr(0, 120);
-                       },
-                       "Could not read showfile"},
-        SRunBrokenShow{"NotAShow",
-                       [](const fs::path& show) {
-                           std::ofstream(show, std::ios::binary) << "<?xml version=\"1.0\" ?>\n<orvel><options/></orvel>\n";
-                       },
-                       "No show in file"},
-        SRunBrokenShow{"AFolder", [](const fs::path& show) { fs::create_directories(show); },
-                       "Could not read showfile"}),
+    testing::Values(SRunBrokenShow{"Empty", [](const fs::path& show) { std::ofstream(show, std::ios::binary); },
+                                   "Could not read showfile"},
+                    SRunBrokenShow{"NotXml",
+                                   [](const fs::path& show) {
+                                       std::ofstream(show, std::ios::binary) << std::string("\0\x01\xff<<show", 10);
+                                   },
+                                   "Could not read showfile"},
+                    SRunBrokenShow{"CutShort",
+                                   [](const fs::path& show) {
+                                       std::ofstream(show, std::ios::binary)
+                                           << RunShowText(c_run_sacn_elsewhere).substr(0, 120);
+                                   },
+                                   "Could not read showfile"},
+                    SRunBrokenShow{"NotAShow",
+                                   [](const fs::path& show) {
+                                       std::ofstream(show, std::ios::binary)
+                                           << "<?xml version=\"1.0\" ?>\n<orvel><options/></orvel>\n";
+                                   },
+                                   "No show in file"},
+                    SRunBrokenShow{"AFolder", [](const fs::path& show) { fs::create_directories(show); },
+                                   "Could not read showfile"}),
     [](const testing::TestParamInfo<SRunBrokenShow>& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramRun, WithoutAnyDisplayTheProgramEndsInOrderWithExitCodeOne) {

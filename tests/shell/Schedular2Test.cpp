@@ -42,7 +42,9 @@ public:
 };
 
 // Frames of `work` ms, `count` times.
-std::vector<SPacerFrame> PacerFrames(uint32_t work, size_t count) { return std::vector<SPacerFrame>(count, {work}); }
+std::vector<SPacerFrame> PacerFrames(uint32_t work, size_t count) {
+    return std::vector<SPacerFrame>(count, {work});
+}
 
 std::vector<SPacerFrame> PacerJoin(std::vector<SPacerFrame> a, const std::vector<SPacerFrame>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -50,7 +52,9 @@ std::vector<SPacerFrame> PacerJoin(std::vector<SPacerFrame> a, const std::vector
 }
 
 // The same value `count` times.
-std::vector<int> PacerSame(int value, size_t count) { return std::vector<int>(count, value); }
+std::vector<int> PacerSame(int value, size_t count) {
+    return std::vector<int>(count, value);
+}
 
 std::vector<int> PacerJoin(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -69,24 +73,30 @@ SPacerCase PacerLongOverload() {
     }
     debts.push_back(0);
     debts.push_back(0);
-    return {"a long overload is paid back from spare time",
-            PacerJoin(PacerFrames(50, 100), PacerFrames(10, 35)),
+    return {"a long overload is paid back from spare time", PacerJoin(PacerFrames(50, 100), PacerFrames(10, 35)),
             PacerJoin(PacerJoin(PacerSame(-1, 133), {20}), {30}),
-            PacerJoin(PacerJoin(PacerSame(-10, 100), PacerSame(0, 33)), {20, 30}),
-            debts};
+            PacerJoin(PacerJoin(PacerSame(-10, 100), PacerSame(0, 33)), {20, 30}), debts};
 }
 
 TEST(Schedular2, PacesFramesAndCarriesTheirDebt) {
     const std::vector<SPacerCase> cases = {
-        {"frames of 10 ms sleep 30 ms each, the first included", {{10}, {10}, {10}}, {30, 30, 30}, {30, 30, 30},
+        {"frames of 10 ms sleep 30 ms each, the first included",
+         {{10}, {10}, {10}},
+         {30, 30, 30},
+         {30, 30, 30},
          {0, 0, 0}},
-        {"a frame of 60 ms is paid back by the next sleep", {{60}, {10}, {10}}, {-1, 10, 30}, {-20, 10, 30},
+        {"a frame of 60 ms is paid back by the next sleep",
+         {{60}, {10}, {10}},
+         {-1, 10, 30},
+         {-20, 10, 30},
          {20, 0, 0}},
         {"an oversleep is slept less next time", {{10, 5}, {10}, {10}}, {30, 25, 30}, {30, 25, 30}, {0, 0, 0}},
-        {"spare time smaller than the debt pays it without sleeping", {{10, 40}, {10}, {10}}, {30, -1, 20},
-         {30, 0, 20}, {0, 10, 0}},
-        {"frames of exactly the period neither sleep nor owe", {{40}, {40}, {10}}, {-1, -1, 30}, {0, 0, 30},
-         {0, 0, 0}},
+        {"spare time smaller than the debt pays it without sleeping",
+         {{10, 40}, {10}, {10}},
+         {30, -1, 20},
+         {30, 0, 20},
+         {0, 10, 0}},
+        {"frames of exactly the period neither sleep nor owe", {{40}, {40}, {10}}, {-1, -1, 30}, {0, 0, 30}, {0, 0, 0}},
         {"debt above 5000 ms is dropped", {{5100}, {10}}, {-1, 30}, {-5060, 30}, {0, 0}},
         PacerLongOverload(),
     };

@@ -348,14 +348,15 @@ CSimDatagram SimMasterReply(uint16_t type, const CIpAddress& master) {
 } // namespace
 
 void CSimDevice::EnableMaster() {
-    SetHandler(c_sim_set_master, [](CSimDevice& device, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
-        if (request.payload.empty()) {
-            device.m_master = device.m_last_sender;
-        } else if (std::all_of(request.payload.begin(), request.payload.end(), [](uint8_t b) { return b == 0; })) {
-            device.m_master = CIpAddress();
-        }
-        replies.push_back(SimMasterReply(c_sim_set_master, device.m_master));
-    });
+    SetHandler(
+        c_sim_set_master, [](CSimDevice& device, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
+            if (request.payload.empty()) {
+                device.m_master = device.m_last_sender;
+            } else if (std::all_of(request.payload.begin(), request.payload.end(), [](uint8_t b) { return b == 0; })) {
+                device.m_master = CIpAddress();
+            }
+            replies.push_back(SimMasterReply(c_sim_set_master, device.m_master));
+        });
     SetHandler(c_sim_get_master, [](CSimDevice& device, const CSimDatagram&, std::vector<CSimDatagram>& replies) {
         replies.push_back(SimMasterReply(c_sim_get_master, device.m_master));
     });

@@ -32,7 +32,8 @@ std::vector<uint8_t> SimFirmwareSha1(const std::vector<uint8_t>& image) {
 
 } // namespace
 
-CSimFirmware::CSimFirmware(CSimDevice& device, std::vector<float> prepareSteps) : m_device(device), m_steps(std::move(prepareSteps)) {
+CSimFirmware::CSimFirmware(CSimDevice& device, std::vector<float> prepareSteps)
+    : m_device(device), m_steps(std::move(prepareSteps)) {
     device.SetHandler(kSimFirmwarePrepare, [this](CSimDevice&, const CSimDatagram& request,
                                                   std::vector<CSimDatagram>& replies) { OnPrepare(request, replies); });
     const auto block = [this](CSimDevice&, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {

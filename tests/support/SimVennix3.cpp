@@ -16,10 +16,14 @@ uint32_t SimV3Le32(const std::vector<uint8_t>& bytes) {
 } // namespace
 
 CSimVennix3::CSimVennix3(CSimDevice& device) : m_device(device) {
-    m_device.SetHandler(c_backup_prepare, [this](CSimDevice&, const CSimDatagram& request,
-                                                 std::vector<CSimDatagram>& replies) { OnBackupPrepare(request, replies); });
-    m_device.SetHandler(c_backup_upload, [this](CSimDevice&, const CSimDatagram& request,
-                                                std::vector<CSimDatagram>& replies) { OnBackupUpload(request, replies); });
+    m_device.SetHandler(c_backup_prepare,
+                        [this](CSimDevice&, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
+                            OnBackupPrepare(request, replies);
+                        });
+    m_device.SetHandler(c_backup_upload,
+                        [this](CSimDevice&, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
+                            OnBackupUpload(request, replies);
+                        });
     m_device.SetHandler(c_restore_prepare,
                         [this](CSimDevice&, const CSimDatagram& request, std::vector<CSimDatagram>& replies) {
                             OnRestorePrepare(request, replies);
@@ -130,8 +134,8 @@ void CSimVennix3::OnBackupPrepare(const CSimDatagram& request, std::vector<CSimD
     m_backup_requests.clear();
     std::vector<uint8_t> payload = m_prepare_payload;
     if (!m_prepare_raw) {
-        const uint32_t size = m_announced >= 0 ? static_cast<uint32_t>(m_announced)
-                                               : static_cast<uint32_t>(m_backup.size());
+        const uint32_t size =
+            m_announced >= 0 ? static_cast<uint32_t>(m_announced) : static_cast<uint32_t>(m_backup.size());
         payload = CSimPayload::Unsigned(size).bytes;
     }
     replies.push_back(CSimDatagram::Plain(request.type, 0, 0, 0, payload));

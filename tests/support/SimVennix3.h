@@ -41,8 +41,7 @@ public:
 
     // The backup handed out: the bytes, the packet sizes in order (the last
     // one repeats), and the size BackupPrepare announces (-1: the bytes').
-    void SetBackup(const std::vector<uint8_t>& bytes, const std::vector<std::size_t>& packets,
-                   int64_t announced = -1);
+    void SetBackup(const std::vector<uint8_t>& bytes, const std::vector<std::size_t>& packets, int64_t announced = -1);
     // The BackupPrepare reply carries this payload instead of a 4-byte size.
     void SetBackupPrepareRaw(const std::vector<uint8_t>& payload);
     // Requests for packets from this index on get no reply.

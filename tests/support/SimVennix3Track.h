@@ -7,10 +7,10 @@
 // One image record of a Vennix3 track as the decoder met it.
 struct CSimTrackImage {
     std::size_t position = 0;
-    uint32_t forward = 0;      // bytes to the next image, 0 for none
-    uint32_t next_frame = 0;   // the next image's frame number, or its own
-    uint32_t backward = 0;     // bytes from the previous image
-    uint32_t frame = 0;        // frames complete before it
+    uint32_t forward = 0;    // bytes to the next image, 0 for none
+    uint32_t next_frame = 0; // the next image's frame number, or its own
+    uint32_t backward = 0;   // bytes from the previous image
+    uint32_t frame = 0;      // frames complete before it
     uint8_t fill = 0;
 };
 

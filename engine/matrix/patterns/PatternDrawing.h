@@ -104,9 +104,7 @@ public:
     // trunc((1 - size) · 0.5 · W · H) in double, at least 1.
     static uint32_t StreakLength(uint32_t width, uint32_t height, float size);
     // trunc(factor · control + 1) for a control already limited to 0..1.
-    static uint32_t Count(float factor, float control) {
-        return static_cast<uint32_t>(factor * control + 1.0f);
-    }
+    static uint32_t Count(float factor, float control) { return static_cast<uint32_t>(factor * control + 1.0f); }
 
 private:
     static float WrapFar(float t);

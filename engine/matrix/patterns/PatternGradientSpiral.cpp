@@ -101,7 +101,8 @@ void CPatternGradientSpiral::Draw(CPatternData& data, COrvelImage& buffer) const
             for (uint32_t i = 0; i < arms; ++i) {
                 const float t = d + step;
                 d = t > 1.0f ? t - 1.0f : t;
-                const float arm = std::min(std::fabs(d - r), std::min(std::fabs(1.0f + d - r), std::fabs(d - 1.0f - r)));
+                const float arm =
+                    std::min(std::fabs(d - r), std::min(std::fabs(1.0f + d - r), std::fabs(d - 1.0f - r)));
                 best = std::min(best, arm);
             }
             const float v = (1.0f - best / spread) * data.intensity;

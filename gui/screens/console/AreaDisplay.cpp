@@ -2,60 +2,60 @@
 
 #include "app/App.h"
 #include "app/UpdateCheck.h"
-#include "gui/screens/playback/DialogDump.h"
-#include "gui/screens/tiles/DialogQuery.h"
-#include "gui/screens/tiles/DialogQueryLoad.h"
-#include "gui/screens/matrix/ViewLayout.h"
-#include "gui/screens/matrix/ViewMatrix.h"
-#include "gui/screens/monitor/ViewMonitorGpioMain.h"
-#include "gui/screens/monitor/ViewMonitorNetwork.h"
-#include "gui/screens/monitor/ViewMonitorSerial.h"
-#include "gui/screens/patch/ViewOperator.h"
-#include "gui/screens/options/ViewOptionsGeneral.h"
-#include "gui/screens/patch/ViewPatch.h"
-#include "gui/screens/playback/ViewPlaybackRun.h"
 #include "gui/screens/actions/WindowAction.h"
 #include "gui/screens/actions/WindowActionManager.h"
 #include "gui/screens/actions/WindowActionTimecode.h"
-#include "gui/screens/playback/WindowBank.h"
-#include "gui/screens/devices/WindowCoreManager.h"
+#include "gui/screens/console/DialogRename.h"
 #include "gui/screens/cue/WindowCue.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/cue/WindowCuelistManager.h"
-#include "gui/screens/patch/WindowGroup.h"
+#include "gui/screens/devices/WindowCoreManager.h"
+#include "gui/screens/matrix/ViewLayout.h"
+#include "gui/screens/matrix/ViewMatrix.h"
 #include "gui/screens/matrix/WindowLayer.h"
+#include "gui/screens/matrix/WindowPattern.h"
+#include "gui/screens/matrix/WindowPatternManager.h"
+#include "gui/screens/monitor/ViewMonitorGpioMain.h"
+#include "gui/screens/monitor/ViewMonitorNetwork.h"
+#include "gui/screens/monitor/ViewMonitorSerial.h"
 #include "gui/screens/monitor/WindowMonitorOutput.h"
+#include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
 #include "gui/screens/options/WindowOptionsComm.h"
 #include "gui/screens/options/WindowOptionsFile.h"
+#include "gui/screens/patch/ViewOperator.h"
+#include "gui/screens/patch/ViewPatch.h"
+#include "gui/screens/patch/WindowGroup.h"
 #include "gui/screens/patch/WindowPalette.h"
-#include "gui/screens/matrix/WindowPattern.h"
-#include "gui/screens/matrix/WindowPatternManager.h"
+#include "gui/screens/patch/WindowUniverse.h"
+#include "gui/screens/playback/DialogDump.h"
+#include "gui/screens/playback/ViewPlaybackRun.h"
+#include "gui/screens/playback/WindowBank.h"
 #include "gui/screens/playback/WindowPlayback.h"
 #include "gui/screens/playback/WindowPlaybackGridEdit.h"
-#include "gui/screens/patch/WindowUniverse.h"
+#include "gui/screens/tiles/DialogQuery.h"
+#include "gui/screens/tiles/DialogQueryLoad.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaImage.h"
-#include "gui/toolkit/dialogs/DialogMessage.h"
-#include "gui/toolkit/dialogs/DialogPower.h"
-#include "gui/toolkit/dialogs/DialogProgress.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/TextureAdapter.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "gui/toolkit/dialogs/DialogMessage.h"
+#include "gui/toolkit/dialogs/DialogPower.h"
+#include "gui/toolkit/dialogs/DialogProgress.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCueManager.h"
+#include "proxy/cue/PrxPlaybackManager.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/dashboard/PrxDashboardGrid.h"
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
-#include "proxy/core/PrxOptions.h"
-#include "proxy/cue/PrxPlaybackManager.h"
-#include "gui/screens/console/DialogRename.h"
 
 #include <SDL_keycode.h>
 #include <SDL_render.h>
@@ -123,8 +123,8 @@ const struct {
 
 // The one-row layout's slots; ddbNone leaves a slot empty.
 const TDashDisplayButton c_area_display_slots[CAreaDisplay::c_slots] = {
-    ddbTab0,     ddbTab1,     ddbTab2,    ddbTab3,   ddbNone,    ddbStatus, ddbPlayback,
-    ddbMatrix,   ddbMemories, ddbNone,    ddbMonitor, ddbNetwork, ddbPatch, ddbOptions,
+    ddbTab0,   ddbTab1,     ddbTab2, ddbTab3,    ddbNone,    ddbStatus, ddbPlayback,
+    ddbMatrix, ddbMemories, ddbNone, ddbMonitor, ddbNetwork, ddbPatch,  ddbOptions,
 };
 
 CRect AreaDisplayRect(int left, int top, int width, int height) {
@@ -136,9 +136,7 @@ CRect AreaDisplayRect(int left, int top, int width, int height) {
 } // namespace
 
 CAreaDisplay::CAreaDisplay(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false),
-      m_root(root),
-      m_dumper(root != nullptr ? root->GetDumper() : nullptr),
+    : CArea2(parent, false), m_root(root), m_dumper(root != nullptr ? root->GetDumper() : nullptr),
       m_options(root != nullptr ? root->GetOptions() : nullptr),
       m_display(root != nullptr ? root->GetDashboardDisplay() : nullptr),
       m_grid(root != nullptr ? root->GetDashboardFixture() : nullptr),
@@ -305,7 +303,9 @@ void CAreaDisplay::WrapperDown(void* user, CArea2* sender, int button) {
     static_cast<CAreaDisplay*>(user)->OnChange(sender);
 }
 
-void CAreaDisplay::WrapperUp(void* user, CArea2* sender) { static_cast<CAreaDisplay*>(user)->OnChange(sender); }
+void CAreaDisplay::WrapperUp(void* user, CArea2* sender) {
+    static_cast<CAreaDisplay*>(user)->OnChange(sender);
+}
 
 void CAreaDisplay::OnChange(CArea2* sender) {
     if (m_display == nullptr) {
@@ -543,7 +543,8 @@ void CAreaDisplay::LayOutFixed(int tabs, int sections, int more) {
     const int height = static_cast<int>(c_button_height);
     auto place = [&](unsigned first, unsigned count, int left) {
         for (unsigned i = 0; i < count; ++i) {
-            m_buttons[first + i]->SetRect(AreaDisplayRect(left + static_cast<int>(i) * width, c_button_top, width, height));
+            m_buttons[first + i]->SetRect(
+                AreaDisplayRect(left + static_cast<int>(i) * width, c_button_top, width, height));
         }
     };
     place(ddbTab0, 4, tabs);

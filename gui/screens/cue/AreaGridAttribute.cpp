@@ -31,7 +31,9 @@ CAreaGridAttribute::CAreaGridAttribute(CArea2* parent, CPrxGoboManager* gobos, b
 
 CAreaGridAttribute::~CAreaGridAttribute() = default;
 
-unsigned CAreaGridAttribute::IconSize() { return CApp::GetRetina() ? 2 * c_icon_size : c_icon_size; }
+unsigned CAreaGridAttribute::IconSize() {
+    return CApp::GetRetina() ? 2 * c_icon_size : c_icon_size;
+}
 
 void CAreaGridAttribute::SetOnGetAttribute(void* user, TOnGetAttribute callback) {
     m_user_attribute = user;
@@ -72,14 +74,30 @@ void CAreaGridAttribute::OnResize() {
 }
 
 bool CAreaGridAttribute::IsNarrow(TAttribute attribute) {
-    static constexpr TAttribute narrow[] = {
-        atSpeed, atDimmer, atIris, atFocus, atZoom, atFrost, atStrobeLinear, atStrobePulse,
-        static_cast<TAttribute>(13), static_cast<TAttribute>(20), static_cast<TAttribute>(21),
-        static_cast<TAttribute>(22), static_cast<TAttribute>(23), static_cast<TAttribute>(24),
-        static_cast<TAttribute>(25), static_cast<TAttribute>(26), static_cast<TAttribute>(28),
-        static_cast<TAttribute>(30), static_cast<TAttribute>(32), static_cast<TAttribute>(33),
-        static_cast<TAttribute>(34), static_cast<TAttribute>(39), static_cast<TAttribute>(40),
-        static_cast<TAttribute>(45)};
+    static constexpr TAttribute narrow[] = {atSpeed,
+                                            atDimmer,
+                                            atIris,
+                                            atFocus,
+                                            atZoom,
+                                            atFrost,
+                                            atStrobeLinear,
+                                            atStrobePulse,
+                                            static_cast<TAttribute>(13),
+                                            static_cast<TAttribute>(20),
+                                            static_cast<TAttribute>(21),
+                                            static_cast<TAttribute>(22),
+                                            static_cast<TAttribute>(23),
+                                            static_cast<TAttribute>(24),
+                                            static_cast<TAttribute>(25),
+                                            static_cast<TAttribute>(26),
+                                            static_cast<TAttribute>(28),
+                                            static_cast<TAttribute>(30),
+                                            static_cast<TAttribute>(32),
+                                            static_cast<TAttribute>(33),
+                                            static_cast<TAttribute>(34),
+                                            static_cast<TAttribute>(39),
+                                            static_cast<TAttribute>(40),
+                                            static_cast<TAttribute>(45)};
     return std::find(std::begin(narrow), std::end(narrow), attribute) != std::end(narrow);
 }
 
@@ -122,8 +140,8 @@ void CAreaGridAttribute::CreateIconCell(unsigned column, unsigned row, CBaseImag
     if (inner_width <= 0 || inner_height <= 0) {
         return;
     }
-    const bool narrow = palette <= 0 && value.GetType() != arUnknown && IsNarrow(attribute) &&
-                        inner_width > c_narrow_width;
+    const bool narrow =
+        palette <= 0 && value.GetType() != arUnknown && IsNarrow(attribute) && inner_width > c_narrow_width;
     const auto picture_width = static_cast<unsigned>(narrow ? c_narrow_width : inner_width);
     if (m_inner.GetWidth() != picture_width || m_inner.GetHeight() != static_cast<unsigned>(inner_height)) {
         m_inner = COrvelImage(picture_width, static_cast<unsigned>(inner_height), c_grid_attribute_black);

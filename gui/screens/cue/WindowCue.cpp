@@ -10,29 +10,29 @@
 #include "gui/screens/tiles/DialogSelectAttribute.h"
 #include "gui/screens/tiles/DialogSelectPalette.h"
 #include "gui/toolkit/AreaButtonSoft.h"
-#include "gui/toolkit/dialogs/DialogCoordinate.h"
-#include "gui/toolkit/dialogs/DialogFloat.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "gui/toolkit/dialogs/DialogCoordinate.h"
+#include "gui/toolkit/dialogs/DialogFloat.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/SubjectList.h"
+#include "proxy/SubjectListBuilders.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueChange.h"
 #include "proxy/cue/PrxCueStream.h"
 #include "proxy/cue/PrxCueTarget.h"
 #include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxSelectionCue.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
-#include "proxy/core/PrxOptions.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/personality/PrxPersonality.h"
 #include "proxy/programmer/PrxPalette.h"
 #include "proxy/programmer/PrxPaletteManager.h"
-#include "proxy/personality/PrxPersonality.h"
-#include "proxy/cue/PrxSelectionCue.h"
-#include "proxy/fixture/PrxSelectionFixture.h"
-#include "proxy/SubjectList.h"
-#include "proxy/SubjectListBuilders.h"
 
 #include <algorithm>
 
@@ -110,13 +110,19 @@ CWindowCue::~CWindowCue() {
     }
 }
 
-const CSubjectList<CPrxCueStream>& CWindowCue::GetStreamList() const { return *m_streams; }
+const CSubjectList<CPrxCueStream>& CWindowCue::GetStreamList() const {
+    return *m_streams;
+}
 
-const CSubjectList<CPrxCueChange>& CWindowCue::GetChangeList() const { return *m_changes; }
+const CSubjectList<CPrxCueChange>& CWindowCue::GetChangeList() const {
+    return *m_changes;
+}
 
 // --- state ---
 
-CPrxCuelist* CWindowCue::Cuelist() const { return m_cue == nullptr ? nullptr : m_cue->GetCuelist(); }
+CPrxCuelist* CWindowCue::Cuelist() const {
+    return m_cue == nullptr ? nullptr : m_cue->GetCuelist();
+}
 
 TAttribute CWindowCue::AttributeOfColumn(unsigned column) const {
     const CPrxCuelist* cuelist = Cuelist();
@@ -672,7 +678,9 @@ void CWindowCue::OnGetArgument(CArea2* grid, unsigned column, unsigned row, TAtt
 
 // --- wrappers ---
 
-void CWindowCue::WrapperChange(void* self, CArea2* sender) { static_cast<CWindowCue*>(self)->OnChange(sender); }
+void CWindowCue::WrapperChange(void* self, CArea2* sender) {
+    static_cast<CWindowCue*>(self)->OnChange(sender);
+}
 
 void CWindowCue::WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row) {
     static_cast<CWindowCue*>(self)->OnDblClick(grid, column, row);

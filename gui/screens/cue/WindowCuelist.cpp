@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/Attribute.h"
 #include "base/NotifyCode.h"
+#include "gui/screens/console/DialogRename.h"
 #include "gui/screens/tiles/DialogSelectFixture.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
@@ -11,29 +12,28 @@
 #include "gui/toolkit/AreaGroup.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaRadio.h"
-#include "gui/toolkit/dialogs/DialogDuration.h"
-#include "gui/toolkit/dialogs/DialogString.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "gui/toolkit/dialogs/DialogDuration.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/SubjectList.h"
+#include "proxy/SubjectListBuilders.h"
 #include "proxy/action/PrxAction.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueTarget.h"
 #include "proxy/cue/PrxCuelist.h"
-#include "proxy/dashboard/PrxDashboardDisplay.h"
-#include "proxy/fixture/PrxFixtureManager.h"
-#include "proxy/fixture/PrxFixtureSub.h"
-#include "proxy/core/PrxOptions.h"
-#include "proxy/personality/PrxPersonality.h"
 #include "proxy/cue/PrxSelectionCue.h"
 #include "proxy/cue/PrxSelectionCueTarget.h"
 #include "proxy/cue/PrxSelectionCuelist.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
-#include "proxy/SubjectList.h"
-#include "proxy/SubjectListBuilders.h"
-#include "gui/screens/console/DialogRename.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,8 +57,8 @@ constexpr CColour8 c_window_cuelist_red = CColour8(255, 0, 0, 255);
 constexpr CColour8 c_window_cuelist_yellow = CColour8(255, 255, 0, 255);
 constexpr CColour8 c_window_cuelist_green = CColour8(0, 255, 0, 255);
 // The position cell by cue state 0 to 3.
-constexpr CColour8 c_window_cuelist_state_colours[] = {
-    CColour8(87, 253, 233, 255), CColour8(255, 255, 0, 255), CColour8(0, 255, 0, 255), CColour8(255, 0, 0, 255)};
+constexpr CColour8 c_window_cuelist_state_colours[] = {CColour8(87, 253, 233, 255), CColour8(255, 255, 0, 255),
+                                                       CColour8(0, 255, 0, 255), CColour8(255, 0, 0, 255)};
 
 // Column widths of the cues grid, wide and narrow; the label column's entry
 // is what the others leave of the grid. The wide set only while it leaves
@@ -176,7 +176,8 @@ CWindowCuelist::CWindowCuelist(CArea2* parent, CProxyLantara* root)
         m_grid_cues->Goto(static_cast<unsigned>(cue->GetIndex()), false);
     }
     if (m_selection_target != nullptr && m_selection_target->GetCount() > 0) {
-        if (const CPrxCueTarget* target = m_selection_target->GetItem(0); target != nullptr && target->GetIndex() >= 0) {
+        if (const CPrxCueTarget* target = m_selection_target->GetItem(0);
+            target != nullptr && target->GetIndex() >= 0) {
             m_grid_targets->Goto(static_cast<unsigned>(target->GetIndex()), false);
         }
     }
@@ -194,9 +195,13 @@ CWindowCuelist::~CWindowCuelist() {
     }
 }
 
-const CSubjectList<CPrxCue>& CWindowCuelist::GetCueList() const { return *m_cues; }
+const CSubjectList<CPrxCue>& CWindowCuelist::GetCueList() const {
+    return *m_cues;
+}
 
-const CSubjectList<CPrxCueTarget>& CWindowCuelist::GetTargetList() const { return *m_targets; }
+const CSubjectList<CPrxCueTarget>& CWindowCuelist::GetTargetList() const {
+    return *m_targets;
+}
 
 // --- state ---
 
@@ -949,8 +954,8 @@ void CWindowCuelist::OnGetCell(CArea2* grid, unsigned column, unsigned row, std:
     }
 }
 
-void CWindowCuelist::GetCellTarget(unsigned column, const CPrxCueTarget& target, std::string& text,
-                                   CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) const {
+void CWindowCuelist::GetCellTarget(unsigned column, const CPrxCueTarget& target, std::string& text, CColour8& colour,
+                                   bool& highlighted, std::vector<COrvelImage>& icons) const {
     highlighted = m_selection_target != nullptr && m_selection_target->IsSelected(&target);
     if (column == 0) {
         text = std::to_string(target.GetIndex() + 1);
@@ -994,8 +999,8 @@ void CWindowCuelist::GetCellCue(unsigned column, const CPrxCue& cue, std::string
             colour = c_window_cuelist_state_colours[state];
         }
         const double longest = fade_in > fade_out ? fade_in : fade_out;
-        progress = WindowCuelistShare(static_cast<float>(position),
-                                      static_cast<float>(static_cast<float>(delay) + longest));
+        progress =
+            WindowCuelistShare(static_cast<float>(position), static_cast<float>(static_cast<float>(delay) + longest));
         break;
     }
     case ccLabel:
@@ -1040,9 +1045,13 @@ void CWindowCuelist::GetCellCue(unsigned column, const CPrxCue& cue, std::string
 
 // --- wrappers ---
 
-void CWindowCuelist::WrapperChange(void* self, CArea2* sender) { static_cast<CWindowCuelist*>(self)->OnChange(sender); }
+void CWindowCuelist::WrapperChange(void* self, CArea2* sender) {
+    static_cast<CWindowCuelist*>(self)->OnChange(sender);
+}
 
-void CWindowCuelist::WrapperRectChanged(void* self, CArea2* grid) { static_cast<CWindowCuelist*>(self)->OnChange(grid); }
+void CWindowCuelist::WrapperRectChanged(void* self, CArea2* grid) {
+    static_cast<CWindowCuelist*>(self)->OnChange(grid);
+}
 
 void CWindowCuelist::WrapperLongClick(void* self, CArea2* sender) {
     static_cast<CWindowCuelist*>(self)->OnLongClick(sender);
@@ -1075,8 +1084,7 @@ void CWindowCuelist::WrapperGetCaption(void* self, CArea2* grid, unsigned column
 void CWindowCuelist::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
                                     CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons,
                                     float& progress) {
-    static_cast<const CWindowCuelist*>(self)->OnGetCell(grid, column, row, text, colour, highlighted, icons,
-                                                         progress);
+    static_cast<const CWindowCuelist*>(self)->OnGetCell(grid, column, row, text, colour, highlighted, icons, progress);
 }
 
 // --- keys and layout ---

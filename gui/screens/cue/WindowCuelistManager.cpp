@@ -4,27 +4,27 @@
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
 #include "engine/cue/BaseCuelistManager.h"
+#include "gui/screens/console/DialogRename.h"
 #include "gui/screens/cue/DialogCueListGenerator.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaGridSmart.h"
-#include "gui/toolkit/dialogs/DialogDuration.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "gui/toolkit/dialogs/DialogDuration.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/SubjectList.h"
+#include "proxy/SubjectListBuilders.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxCueTarget.h"
 #include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxSelectionCuelist.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
-#include "proxy/core/PrxOptions.h"
 #include "proxy/personality/PrxPersonality.h"
-#include "proxy/cue/PrxSelectionCuelist.h"
-#include "proxy/SubjectList.h"
-#include "proxy/SubjectListBuilders.h"
-#include "gui/screens/console/DialogRename.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -95,17 +95,21 @@ CWindowCuelistManager::CWindowCuelistManager(CArea2* parent, CProxyLantara* root
 CWindowCuelistManager::~CWindowCuelistManager() {
     m_cuelists->Restart(this);
     m_targets->Restart(this);
-    for (CSubject* subject : {static_cast<CSubject*>(m_manager), static_cast<CSubject*>(m_selection),
-                              static_cast<CSubject*>(m_options)}) {
+    for (CSubject* subject :
+         {static_cast<CSubject*>(m_manager), static_cast<CSubject*>(m_selection), static_cast<CSubject*>(m_options)}) {
         if (subject != nullptr) {
             RemoveSubject(subject);
         }
     }
 }
 
-const CSubjectList<CPrxCuelist>& CWindowCuelistManager::GetCuelistList() const { return *m_cuelists; }
+const CSubjectList<CPrxCuelist>& CWindowCuelistManager::GetCuelistList() const {
+    return *m_cuelists;
+}
 
-const CSubjectList<CPrxCueTarget>& CWindowCuelistManager::GetTargetList() const { return *m_targets; }
+const CSubjectList<CPrxCueTarget>& CWindowCuelistManager::GetTargetList() const {
+    return *m_targets;
+}
 
 // --- state ---
 
@@ -427,8 +431,8 @@ void CWindowCuelistManager::OnGetCaption(CArea2* grid, unsigned column, std::str
     }
 }
 
-void CWindowCuelistManager::OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text,
-                                      CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) const {
+void CWindowCuelistManager::OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour,
+                                      bool& highlighted, std::vector<COrvelImage>& icons) const {
     const CPrxCuelist* cuelist = grid == m_grid && m_manager != nullptr ? m_manager->GetItem(row) : nullptr;
     if (cuelist == nullptr) {
         return;
@@ -514,9 +518,8 @@ void CWindowCuelistManager::WrapperGetCaption(void* self, CArea2* grid, unsigned
     static_cast<const CWindowCuelistManager*>(self)->OnGetCaption(grid, column, caption);
 }
 
-void CWindowCuelistManager::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row,
-                                           std::string& text, CColour8& colour, bool& highlighted,
-                                           std::vector<COrvelImage>& icons) {
+void CWindowCuelistManager::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
+                                           CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) {
     static_cast<const CWindowCuelistManager*>(self)->OnGetCell(grid, column, row, text, colour, highlighted, icons);
 }
 

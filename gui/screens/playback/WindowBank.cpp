@@ -5,9 +5,9 @@
 #include "engine/cue/BasePlaybackManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/dialogs/DialogString.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxPlaybackBank.h"
@@ -56,7 +56,8 @@ CAreaGrid* WindowBankGrid(CWindowBank* window) {
 CWindowBank::CWindowBank(CArea2* parent, CProxyLantara* root)
     : CArea2(parent, false, 100u, 100u), m_root(root),
       m_manager(root == nullptr ? nullptr : root->GetPlaybackManager()),
-      m_options(root == nullptr ? nullptr : root->GetOptions()), m_observed(std::make_unique<CSubjectList<CPrxPlaybackBank>>()) {
+      m_options(root == nullptr ? nullptr : root->GetOptions()),
+      m_observed(std::make_unique<CSubjectList<CPrxPlaybackBank>>()) {
     m_class_name = "CWindowBank";
     for (SColumn& column : m_columns) {
         column.grid = WindowBankGrid(this);
@@ -78,8 +79,7 @@ CWindowBank::~CWindowBank() {
 int CWindowBank::KindOf(const CArea2* area) const {
     for (const TPlaybackType kind : c_window_bank_kinds) {
         const SColumn& c = m_columns[ColumnOf(kind)];
-        if (area == c.grid || area == c.add || area == c.remove || area == c.change || area == c.up ||
-            area == c.down) {
+        if (area == c.grid || area == c.add || area == c.remove || area == c.change || area == c.up || area == c.down) {
             return kind;
         }
     }
@@ -341,7 +341,7 @@ void CWindowBank::WrapperDblClick(void* self, CArea2* grid, unsigned column, uns
 
 void CWindowBank::OnKeyDown(int key, bool& handled) {
     SColumn& c = m_columns[0];
-    CAreaButtonSoft* button = key == c_key_insert ? c.add
+    CAreaButtonSoft* button = key == c_key_insert   ? c.add
                               : key == c_key_delete ? c.remove
                               : key == c_key_up     ? c.up
                               : key == c_key_down   ? c.down
@@ -354,7 +354,7 @@ void CWindowBank::OnKeyDown(int key, bool& handled) {
 
 void CWindowBank::OnKeyUp(int key, bool& handled) {
     SColumn& c = m_columns[0];
-    CAreaButtonSoft* button = key == c_key_insert ? c.add
+    CAreaButtonSoft* button = key == c_key_insert   ? c.add
                               : key == c_key_delete ? c.remove
                               : key == c_key_up     ? c.up
                               : key == c_key_down   ? c.down

@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "base/NotifyCode.h"
+#include "gui/screens/cue/PreviewCuelist.h"
 #include "gui/screens/playback/DialogPlaybackAssignment.h"
 #include "gui/screens/playback/DialogPlaybackBundle.h"
 #include "gui/screens/playback/DialogPlaybackFunction.h"
-#include "gui/screens/cue/PreviewCuelist.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
@@ -13,16 +13,16 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxCuelist.h"
-#include "proxy/dashboard/PrxDashboardBank.h"
-#include "proxy/dashboard/PrxDashboardDisplay.h"
-#include "proxy/dashboard/PrxDashboardPlayback.h"
-#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxPlayback.h"
 #include "proxy/cue/PrxPlaybackBank.h"
 #include "proxy/cue/PrxPlaybackManager.h"
 #include "proxy/cue/PrxSelectionCuelist.h"
+#include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardPlayback.h"
 
 #include <algorithm>
 #include <array>
@@ -45,8 +45,8 @@ constexpr unsigned c_window_playback_attack = 902;
 constexpr unsigned c_window_playback_fx_rate = 903;
 // The settings grid's rows.
 enum TWindowPlaybackRow : unsigned { wprBundle, wprBackground, wprFaderStart, wprSecundair, wprPrimair };
-constexpr const char* c_window_playback_rows_captions[c_window_playback_rows] = {
-    "Bundle", "Background", "Fader Start", "Button Secundair", "Button Primair"};
+constexpr const char* c_window_playback_rows_captions[c_window_playback_rows] = {"Bundle", "Background", "Fader Start",
+                                                                                 "Button Secundair", "Button Primair"};
 
 CAreaButtonSoft* WindowPlaybackButton(CWindowPlayback* window, const char* glyph) {
     auto* button = new CAreaButtonSoft(window, false);
@@ -167,8 +167,8 @@ void CWindowPlayback::SetPlayback() {
         CPrxDashboardBank* bank = type != ptFader ? m_bank_button : m_bank_fader;
         CPrxDashboardPlayback* strip = index < bank->GetCount() ? bank->GetItem(index) : nullptr;
         const CPrxPlaybackBank* playbacks = m_manager->GetItem(type, bank->GetPage());
-        CPrxPlayback* playback = playbacks != nullptr && index < playbacks->GetCount() ? playbacks->GetItem(index)
-                                                                                       : nullptr;
+        CPrxPlayback* playback =
+            playbacks != nullptr && index < playbacks->GetCount() ? playbacks->GetItem(index) : nullptr;
         if (playback != nullptr && playback == m_releasing) {
             playback = nullptr;
         }
@@ -455,7 +455,7 @@ void CWindowPlayback::OnGridDblClick(unsigned column, unsigned row) {
         const unsigned user = row == wprSecundair ? c_user_secundair : c_user_primair;
         m_dialog_function = new CDialogPlaybackFunction(this, user);
         m_dialog_function->Set(row == wprSecundair ? m_playback->GetFunctionButtonSecundair()
-                                        : m_playback->GetFunctionButtonPrimair());
+                                                   : m_playback->GetFunctionButtonPrimair());
         AddPopup(m_dialog_function, false);
         break;
     }

@@ -16,12 +16,12 @@
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 #include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/personality/PrxPersSlot.h"
 #include "proxy/personality/PrxPersWheel.h"
 #include "proxy/personality/PrxPersonality.h"
 #include "proxy/programmer/PrxProgrammer.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
-#include "proxy/fixture/PrxSelectionFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,7 +51,7 @@ constexpr unsigned c_prog_mix_wheel_fx = 10;
 
 // The Beam page's faders, left to right.
 constexpr TAttribute c_prog_beam_faders[] = {atDimmer, atIris,         atFocus,       atZoom,
-                                        atFrost,  atStrobeLinear, atStrobePulse, atStrobeRandom};
+                                             atFrost,  atStrobeLinear, atStrobePulse, atStrobeRandom};
 
 CRect ProgPageRect(int left, int top, int width, int height) {
     CRect rect;
@@ -230,13 +230,13 @@ void CAreaViewProgrammer::ResizeBeam(const CRect& page) {
     const CArea2* first = GetFader(atStrobeLinear);
     const CArea2* last = GetFader(atStrobeRandom);
     const int shutterTop = last->GetBottom() - c_prog_page_shutter;
-    m_shutter->SetRect(ProgPageRect(first->GetLeft(), shutterTop, last->GetLeft() + static_cast<int>(last->GetWidth()) -
-                                                              first->GetLeft(),
-                            c_prog_page_shutter));
+    m_shutter->SetRect(ProgPageRect(first->GetLeft(), shutterTop,
+                                    last->GetLeft() + static_cast<int>(last->GetWidth()) - first->GetLeft(),
+                                    c_prog_page_shutter));
     for (const TAttribute attribute : {atStrobeLinear, atStrobePulse, atStrobeRandom}) {
         CArea2* fader = GetFader(attribute);
         fader->SetRect(ProgPageRect(fader->GetLeft(), fader->GetTop(), static_cast<int>(fader->GetWidth()),
-                            shutterTop - static_cast<int>(gap) - fader->GetTop()));
+                                    shutterTop - static_cast<int>(gap) - fader->GetTop()));
     }
     // Each FX button is a square over its fader, which starts below it.
     for (const auto& [button, attribute] : {std::pair<CArea2*, TAttribute>{m_intensity_fx, atDimmer},
@@ -309,7 +309,7 @@ void CAreaViewProgrammer::UpdateObserverWheelPosition(CPrxDashboardProgWheel* wh
 
 void CAreaViewProgrammer::ResizePosition(const CRect& page) {
     const CRect column = ProgPageRect(page.GetRight() - c_prog_page_column, page.GetTop(), c_prog_page_column,
-                              static_cast<int>(page.GetHeight()));
+                                      static_cast<int>(page.GetHeight()));
     ArrangeControls({m_home, m_flip, m_position_fx, m_fanning}, column, c_prog_page_gap, c_prog_page_vertical);
     // The speed fader matches the Beam page's fader width on this page, also
     // before Beam was shown: the frost fader's first width (70) left the pad
@@ -318,7 +318,8 @@ void CAreaViewProgrammer::ResizePosition(const CRect& page) {
     const int width = static_cast<int>(GetFader(atFrost)->GetWidth());
     const int left = m_home->GetLeft() - width;
     GetFader(atSpeed)->SetRect(ProgPageRect(left, page.GetTop(), width, static_cast<int>(page.GetHeight())));
-    m_axis->SetRect(ProgPageRect(page.GetLeft(), page.GetTop(), left - page.GetLeft(), static_cast<int>(page.GetHeight())));
+    m_axis->SetRect(
+        ProgPageRect(page.GetLeft(), page.GetTop(), left - page.GetLeft(), static_cast<int>(page.GetHeight())));
 }
 
 // --- Colour Mix ---
@@ -416,15 +417,17 @@ void CAreaViewProgrammer::ResizeColourMix(const CRect& page) {
     ArrangeControls(std::vector<CArea2*>(faders.begin(), faders.end()), page, gap, c_prog_page_horizontal);
     const CArea2* red = faders[c_prog_mix_red];
     const CArea2* uv = faders[c_prog_mix_uv];
-    const unsigned width =
-        static_cast<unsigned>(uv->GetLeft() - static_cast<int>(gap) + static_cast<int>(uv->GetWidth()) - red->GetLeft()) / 2;
+    const unsigned width = static_cast<unsigned>(uv->GetLeft() - static_cast<int>(gap) +
+                                                 static_cast<int>(uv->GetWidth()) - red->GetLeft()) /
+                           2;
     const int top = red->GetBottom() - c_prog_page_shutter;
     m_pick->SetRect(ProgPageRect(red->GetLeft(), top, static_cast<int>(width), c_prog_page_shutter));
-    m_colour_mix_fx->SetRect(ProgPageRect(m_pick->GetLeft() + static_cast<int>(width + gap), top, static_cast<int>(width),
-                                          c_prog_page_shutter));
+    m_colour_mix_fx->SetRect(ProgPageRect(m_pick->GetLeft() + static_cast<int>(width + gap), top,
+                                          static_cast<int>(width), c_prog_page_shutter));
     const int height = top - static_cast<int>(gap) - red->GetTop();
     for (unsigned i = c_prog_mix_red; i <= c_prog_mix_uv; ++i) {
-        faders[i]->SetRect(ProgPageRect(faders[i]->GetLeft(), red->GetTop(), static_cast<int>(faders[i]->GetWidth()), height));
+        faders[i]->SetRect(
+            ProgPageRect(faders[i]->GetLeft(), red->GetTop(), static_cast<int>(faders[i]->GetWidth()), height));
     }
 }
 
@@ -502,4 +505,3 @@ void CAreaViewProgrammer::ResizeColourFixed(const CRect& page) {
         ArrangeControls({scroll, random}, cell, gap, c_prog_page_vertical);
     }
 }
-

@@ -5,7 +5,9 @@
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitPages.h"
 
-CDialog::CDialog(CArea2* owner) : CArea2(owner, true) { m_class_name = "CDialog"; }
+CDialog::CDialog(CArea2* owner) : CArea2(owner, true) {
+    m_class_name = "CDialog";
+}
 
 CDialog::CDialog(CArea2* owner, unsigned width, unsigned height) : CArea2(owner, true, width, height) {
     m_class_name = "CDialog";
@@ -23,7 +25,9 @@ void CDialog::OnResize() {
     CToolkitPages::i_glyph_man.GetRoundedRectangle(m_background, m_width, m_height, m_colour_brush);
 }
 
-void CDialog::OnPaint(CTexture& target) { target.Draw(m_background); }
+void CDialog::OnPaint(CTexture& target) {
+    target.Draw(m_background);
+}
 
 void CDialog::OnTextInput(std::string text, bool& handled) {
     (void)text;

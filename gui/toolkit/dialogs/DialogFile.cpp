@@ -10,11 +10,11 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
-#include "gui/toolkit/dialogs/DialogNotification.h"
 #include "gui/toolkit/FileBrowserView.h"
 #include "gui/toolkit/SkinManager.h"
 #include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "gui/toolkit/dialogs/DialogNotification.h"
 
 #include <algorithm>
 #include <cctype>
@@ -197,8 +197,9 @@ void CDialogFile::WrapperChange(void* self, CArea2* sender) {
 
 void CDialogFile::OnGetCaption(unsigned column, std::string& caption) const {
     static constexpr std::array<const char*, 3> captions = {"date", "time", "size"};
-    caption = column == 0 ? m_view->GetPath() : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
-                                                                          : std::string();
+    caption = column == 0                 ? m_view->GetPath()
+              : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
+                                          : std::string();
 }
 
 void CDialogFile::OnGetCell(unsigned column, unsigned row, std::string& text, CColour8& colour,

@@ -7,10 +7,10 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
-#include "gui/toolkit/dialogs/DialogFile.h"
-#include "gui/toolkit/dialogs/DialogNotification.h"
 #include "gui/toolkit/FileBrowserView.h"
 #include "gui/toolkit/ToolkitHost.h"
+#include "gui/toolkit/dialogs/DialogFile.h"
+#include "gui/toolkit/dialogs/DialogNotification.h"
 
 #include <algorithm>
 #include <array>
@@ -98,9 +98,8 @@ void CDialogLayoutExport::WrapperGetCaption(void* self, CArea2* grid, unsigned c
     static_cast<CDialogLayoutExport*>(self)->OnGetCaption(column, caption);
 }
 
-void CDialogLayoutExport::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row,
-                                         std::string& text, CColour8& colour, bool& highlighted,
-                                         std::vector<COrvelImage>& icons) {
+void CDialogLayoutExport::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
+                                         CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) {
     (void)grid;
     (void)icons;
     static_cast<CDialogLayoutExport*>(self)->OnGetCell(column, row, text, colour, highlighted);
@@ -124,8 +123,9 @@ void CDialogLayoutExport::WrapperChange(void* self, CArea2* sender) {
 
 void CDialogLayoutExport::OnGetCaption(unsigned column, std::string& caption) const {
     static constexpr std::array<const char*, 3> captions = {"date", "time", "size"};
-    caption = column == 0 ? m_view->GetPath() : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
-                                                                          : std::string();
+    caption = column == 0                 ? m_view->GetPath()
+              : column <= captions.size() ? CApp::Translate(captions[column - 1], true)
+                                          : std::string();
 }
 
 void CDialogLayoutExport::OnGetCell(unsigned column, unsigned row, std::string& text, CColour8& colour,

@@ -5,9 +5,9 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
-#include "gui/toolkit/dialogs/DialogNumber.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "gui/toolkit/dialogs/DialogNumber.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -87,7 +87,9 @@ std::string CDialogNumberDotSeparated::GetValue() const {
     return text;
 }
 
-void CDialogNumberDotSeparated::SetLabel(const std::string& text) { m_caption->SetLabel(text, true, true, true); }
+void CDialogNumberDotSeparated::SetLabel(const std::string& text) {
+    m_caption->SetLabel(text, true, true, true);
+}
 
 void CDialogNumberDotSeparated::ValidateValues() {
     m_major = DialogDotLimit(m_major, m_major_min, m_major_max);
@@ -115,8 +117,8 @@ void CDialogNumberDotSeparated::UpdateControls() {
     }
     // A part too large to read keeps the old number, which the text no
     // longer shows: never valid.
-    m_valid = well_formed && major_read && minor_read && m_major >= m_major_min && m_major <= m_major_max && m_minor >= m_minor_min &&
-              m_minor <= m_minor_max;
+    m_valid = well_formed && major_read && minor_read && m_major >= m_major_min && m_major <= m_major_max &&
+              m_minor >= m_minor_min && m_minor <= m_minor_max;
     m_ok->SetEnabled(m_valid);
     m_edit->SetColourPen(m_valid ? m_colour_pen : c_colour_error);
 }
@@ -134,8 +136,8 @@ void CDialogNumberDotSeparated::OnChange(CArea2* source) {
         m_modal_result = mrCancel;
         return;
     }
-    const bool step = source != nullptr && (source == m_major_up || source == m_major_down ||
-                                            source == m_minor_up || source == m_minor_down);
+    const bool step = source != nullptr && (source == m_major_up || source == m_major_down || source == m_minor_up ||
+                                            source == m_minor_down);
     if (step) {
         if (source == m_major_up) {
             m_major += m_step;

@@ -62,7 +62,8 @@ protected:
     // A pixel of red, green and blue channels, patched at the channel of
     // universe 0.
     CFixture* AddPixel(unsigned channel) {
-        WriteFile(User() / "Pixels.xml", Wrap("Pixels", R"(<model label="Pixel" class="Led"><part attribute="Colour RGB">
+        WriteFile(User() / "Pixels.xml",
+                  Wrap("Pixels", R"(<model label="Pixel" class="Led"><part attribute="Colour RGB">
             <range function="Red" offset="0">0,255</range><range function="Green" offset="1">0,255</range>
             <range function="Blue" offset="2">0,255</range></part></model>)"));
         CPersManufacturer* pixels = Library().Add("Pixels", true, true);
@@ -703,12 +704,12 @@ TEST_F(Cuelists, TransitionsBetweenCuesThatShareSomeWashesLeaveEachItsValues) {
                                    m_list->GetItemTarget(third)};
     const auto snapshot = [&] {
         char text[192];
-        std::snprintf(text, sizeof(text), "%d A %.2f %.2f B %.2f C %.2f %.2f n%u | %u %u %u %u %u | %u %u %u | %u %u %u",
-                      m_list->GetCueIndex(), Entry(targets[0], atDimmer), Entry(targets[0], atZoom),
-                      Entry(targets[1], atDimmer), Entry(targets[2], atDimmer), Entry(targets[2], atZoom),
-                      third->GetPipe(atDimmer)->GetCount(), Channel(0, 1), Channel(0, 2), Channel(0, 7),
-                      Channel(0, 13), Channel(0, 14), Channel(0, 3), Channel(0, 4), Channel(0, 5), Channel(0, 19),
-                      Channel(0, 20), Channel(0, 21));
+        std::snprintf(
+            text, sizeof(text), "%d A %.2f %.2f B %.2f C %.2f %.2f n%u | %u %u %u %u %u | %u %u %u | %u %u %u",
+            m_list->GetCueIndex(), Entry(targets[0], atDimmer), Entry(targets[0], atZoom), Entry(targets[1], atDimmer),
+            Entry(targets[2], atDimmer), Entry(targets[2], atZoom), third->GetPipe(atDimmer)->GetCount(), Channel(0, 1),
+            Channel(0, 2), Channel(0, 7), Channel(0, 13), Channel(0, 14), Channel(0, 3), Channel(0, 4), Channel(0, 5),
+            Channel(0, 19), Channel(0, 20), Channel(0, 21));
         return std::string(text);
     };
     // Cue, the list's entries (dimmer and zoom of A, dimmer of B, dimmer

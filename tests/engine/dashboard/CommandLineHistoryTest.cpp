@@ -96,8 +96,7 @@ TEST_F(CommandLineTest, DisplayAddsALineAndEndsWithAPrompt) {
     Line().Feed("> 4");
     CommandLineReports(*m_engine);
     Line().Display("Loading \"x.xml\"");
-    EXPECT_EQ(CommandLineReports(*m_engine),
-              (CommandLineStrings{"new Loading \"x.xml\"", "new > ", "count 4"}));
+    EXPECT_EQ(CommandLineReports(*m_engine), (CommandLineStrings{"new Loading \"x.xml\"", "new > ", "count 4"}));
     EXPECT_EQ(Lines(), (CommandLineStrings{"> ", "Loading \"x.xml\"", "> > 4", Banner()}));
     EXPECT_EQ(Selection().GetCount(), 0u);
 }

@@ -338,7 +338,9 @@ TEST_F(CommandLineTest, BadLinesTouchNothingOutsideTheShow) {
         "1 thru " + long_line,
         "@ " + long_line,
         mixed,
-        std::string("1\0" "2 thru 3", 9),
+        std::string("1\0"
+                    "2 thru 3",
+                    9),
         std::string(1, '\0'),
         "\xc3\xa9 \xff\xfe 1",
         "> > > >",

@@ -45,9 +45,9 @@ TEST_F(DashboardCommandTest, AReleaseTypesTheKeyOrActs) {
         const char* line1;
     };
     const SCase cases[] = {
-        {0, "> 120", nullptr},   {7, "> 127", nullptr},  {9, "> 129", nullptr},     {10, "> 1", nullptr},
-        {11, "> 12ALL", nullptr}, {12, "> 12-", nullptr}, {13, "> 12+", nullptr},   {14, "> 12THRU", nullptr},
-        {16, "> 12@", nullptr},  {18, "> 12.", nullptr},  {17, "> ", "> 12"},      {15, "> ", "> 12FULL"},
+        {0, "> 120", nullptr},    {7, "> 127", nullptr},  {9, "> 129", nullptr},  {10, "> 1", nullptr},
+        {11, "> 12ALL", nullptr}, {12, "> 12-", nullptr}, {13, "> 12+", nullptr}, {14, "> 12THRU", nullptr},
+        {16, "> 12@", nullptr},   {18, "> 12.", nullptr}, {17, "> ", "> 12"},     {15, "> ", "> 12FULL"},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.key);

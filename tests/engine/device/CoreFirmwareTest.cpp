@@ -5,8 +5,6 @@
 #include "app/CmdItem.h"
 #include "base/Base64.h"
 #include "base/sha1.h"
-#include "engine/device/Core.h"
-#include "engine/device/CoreManager.h"
 #include "engine/EngineHostSupport.h"
 #include "engine/TestEngine.h"
 #include "engine/device/Core.h"

@@ -28,13 +28,14 @@ struct SMatrixMemberCase {
 std::vector<std::pair<unsigned, CPoint>> MatrixMemberRun(unsigned first, unsigned n, CPoint start, int dx, int dy) {
     std::vector<std::pair<unsigned, CPoint>> cells;
     for (unsigned i = 0; i < n; ++i) {
-        cells.emplace_back(first + i, CPoint(start.GetX() + dx * static_cast<int>(i),
-                                             start.GetY() + dy * static_cast<int>(i)));
+        cells.emplace_back(first + i,
+                           CPoint(start.GetX() + dx * static_cast<int>(i), start.GetY() + dy * static_cast<int>(i)));
     }
     return cells;
 }
 
-std::vector<std::pair<unsigned, CPoint>> MatrixMemberJoin(std::initializer_list<std::vector<std::pair<unsigned, CPoint>>> runs) {
+std::vector<std::pair<unsigned, CPoint>>
+MatrixMemberJoin(std::initializer_list<std::vector<std::pair<unsigned, CPoint>>> runs) {
     std::vector<std::pair<unsigned, CPoint>> cells;
     for (const auto& run : runs) {
         cells.insert(cells.end(), run.begin(), run.end());
@@ -65,14 +66,25 @@ TEST_F(MatrixMemberTest, CellsLandWhereTheirMappingAndRotationPutThem) {
          MatrixMemberJoin({MatrixMemberRun(0, 3, CPoint(0, 0), 0, 1), MatrixMemberRun(3, 3, CPoint(1, 0), 0, 1),
                            MatrixMemberRun(6, 3, CPoint(2, 0), 0, 1), MatrixMemberRun(9, 3, CPoint(3, 0), 0, 1)})},
         {"vthl 90", "Cells12", "vthl", 4, 90, CPoint(0, 0), MatrixMemberRun(0, 3, CPoint(0, 0), -1, 0)},
-        {"hrvt 180", "Cells12", "hrvt", 4, 180, CPoint(0, 0), {{0, CPoint(0, 2)}, {3, CPoint(3, 2)}, {11, CPoint(3, 0)}}},
+        {"hrvt 180",
+         "Cells12",
+         "hrvt",
+         4,
+         180,
+         CPoint(0, 0),
+         {{0, CPoint(0, 2)}, {3, CPoint(3, 2)}, {11, CPoint(3, 0)}}},
         {"cwtl 4x4", "Cells16", "cwtl", 4, 0, CPoint(0, 0),
          MatrixMemberJoin({MatrixMemberRun(0, 4, CPoint(0, 0), 1, 0), MatrixMemberRun(4, 3, CPoint(3, 1), 0, 1),
                            MatrixMemberRun(7, 3, CPoint(2, 3), -1, 0), MatrixMemberRun(10, 2, CPoint(0, 2), 0, -1),
                            MatrixMemberRun(12, 2, CPoint(1, 1), 1, 0), MatrixMemberRun(14, 2, CPoint(2, 2), -1, 0)})},
         {"cctl 2x4 90", "Cells8", "cctl", 2, 90, CPoint(0, 0),
          MatrixMemberJoin({MatrixMemberRun(0, 4, CPoint(3, 0), -1, 0), MatrixMemberRun(4, 4, CPoint(0, 1), 1, 0)})},
-        {"cwbr 0", "Cells12", "cwbr", 4, 0, CPoint(0, 0),
+        {"cwbr 0",
+         "Cells12",
+         "cwbr",
+         4,
+         0,
+         CPoint(0, 0),
          {{0, CPoint(1, 1)}, {1, CPoint(0, 1)}, {2, CPoint(0, 0)}, {3, CPoint(1, 0)}, {4, CPoint(0, 0)}}},
         // Away from the edges.
         {"hlvt 0", "Cells12", "hlvt", 4, 0, a, {{7, CPoint(13, 6)}}},
@@ -120,9 +132,9 @@ TEST_F(MatrixMemberTest, CellsLandWhereTheirMappingAndRotationPutThem) {
         CPersModel* model = CellModel(c.model);
         model->SetMatrixMapping(StringToMatrixMapping(c.mapping), true);
         model->SetMatrixWidth(c.width, true);
-        const std::string label = c.model == std::string("Cells12") ? "Twelve"
+        const std::string label = c.model == std::string("Cells12")   ? "Twelve"
                                   : c.model == std::string("Cells16") ? "Sixteen"
-                                                                       : "Eight";
+                                                                      : "Eight";
         CMatrixMember* member = Matrix().AddMember(label, true);
         ASSERT_NE(member, nullptr) << c.name;
         member->SetRotation(c.rotation);

@@ -107,8 +107,8 @@ TEST_F(ArtNetInput, NetIsIgnoredSubUniPicksTheUniverseAndLengthLimitsTheChannels
 TEST_F(ArtNetInput, ReceivingStartsWithTheFirstPacketAndEndsAfterFiveSecondsOfSilence) {
     ArtFeed(Node(), ArtDmxGolden(1, 3, 0, 512, ArtLevels(512)));
     Clock();
-    EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attReceiving, afDown, 3, 0, 1.0f},
-                                                   {attReceiving, afChange, 3, 0, 1.0f}}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<SArtEvent>{{attReceiving, afDown, 3, 0, 1.0f}, {attReceiving, afChange, 3, 0, 1.0f}}));
     // Further packets with the same values raise nothing.
     ArtFeed(Node(), ArtDmxGolden(2, 3, 0, 512, ArtLevels(512)));
     Clock();
@@ -119,8 +119,8 @@ TEST_F(ArtNetInput, ReceivingStartsWithTheFirstPacketAndEndsAfterFiveSecondsOfSi
     EXPECT_TRUE(TakeEvents().empty());
     i_now += 1;
     Clock();
-    EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attReceiving, afUp, 3, 0, 0.0f},
-                                                   {attReceiving, afChange, 3, 0, 0.0f}}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<SArtEvent>{{attReceiving, afUp, 3, 0, 0.0f}, {attReceiving, afChange, 3, 0, 0.0f}}));
     i_now += 60000;
     Clock();
     EXPECT_TRUE(TakeEvents().empty());
@@ -139,17 +139,17 @@ TEST_F(ArtNetInput, AChangedChannelRaisesDownOrUpThenChange) {
     values[4] = 255;
     ArtFeed(Node(), ArtDmxGolden(2, 0, 0, 512, values));
     Clock();
-    EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attChannel, afDown, 0, 5, 1.0f},
-                                                   {attChannel, afChange, 0, 5, 1.0f}}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<SArtEvent>{{attChannel, afDown, 0, 5, 1.0f}, {attChannel, afChange, 0, 5, 1.0f}}));
 
     values[4] = 0;
     values[9] = 51;
     ArtFeed(Node(), ArtDmxGolden(3, 0, 0, 512, values));
     Clock();
     EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attChannel, afUp, 0, 5, 0.0f},
-                                                   {attChannel, afChange, 0, 5, 0.0f},
-                                                   {attChannel, afDown, 0, 10, 0.2f},
-                                                   {attChannel, afChange, 0, 10, 0.2f}}));
+                                                    {attChannel, afChange, 0, 5, 0.0f},
+                                                    {attChannel, afDown, 0, 10, 0.2f},
+                                                    {attChannel, afChange, 0, 10, 0.2f}}));
 }
 
 // A frame that changes every channel raises more events than the record
@@ -184,8 +184,8 @@ TEST_F(ArtNetInput, AFrameChangingEveryChannelKeepsTheLatestEventsInOrder) {
     values[2] = 0;
     ArtFeed(Node(), ArtDmxGolden(3, 7, 0, 512, values));
     Clock();
-    EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attChannel, afUp, 7, 3, 0.0f},
-                                                   {attChannel, afChange, 7, 3, 0.0f}}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<SArtEvent>{{attChannel, afUp, 7, 3, 0.0f}, {attChannel, afChange, 7, 3, 0.0f}}));
 }
 
 // One step over several universes raises more events than the record
@@ -232,15 +232,15 @@ TEST_F(ArtNetInput, AStepOverSeveralUniversesRecordsItsLastEventsAndCountsThemAl
     EXPECT_EQ(m_engine.GetOscRemote()->GetEventTotal() - remote_before, offered.size());
     const std::vector<SArtEvent> recorded = TakeEvents();
     ASSERT_EQ(recorded.size(), CActionManager::c_events_recorded);
-    EXPECT_EQ(recorded, std::vector<SArtEvent>(offered.end() - static_cast<std::ptrdiff_t>(recorded.size()),
-                                               offered.end()));
+    EXPECT_EQ(recorded,
+              std::vector<SArtEvent>(offered.end() - static_cast<std::ptrdiff_t>(recorded.size()), offered.end()));
 
     // The next step records its few events after those.
     fading[0] = 0;
     ArtFeed(Node(), ArtDmxGolden(3, 2, 0, 512, fading));
     Clock();
-    EXPECT_EQ(TakeEvents(), (std::vector<SArtEvent>{{attChannel, afUp, 2, 1, 0.0f},
-                                                   {attChannel, afChange, 2, 1, 0.0f}}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<SArtEvent>{{attChannel, afUp, 2, 1, 0.0f}, {attChannel, afChange, 2, 1, 0.0f}}));
     EXPECT_EQ(Actions().GetEvents().size(), CActionManager::c_events_recorded);
     EXPECT_EQ(Actions().GetEvents().front().trigger_value.GetUnsigned(), offered[offered.size() - 510].trigger_value);
 }

@@ -52,7 +52,8 @@ inline TArtBytes ArtDmxGolden(uint8_t sequence, uint8_t subUni, uint8_t net, uin
 // An ArtTimeCode: Filler1, StreamId, Frames, Seconds, Minutes, Hours, Type.
 inline TArtBytes ArtTimeCodeGolden(uint8_t hours, uint8_t minutes, uint8_t seconds, uint8_t frames, uint8_t type) {
     TArtBytes p = ArtHeader(0x9700);
-    for (unsigned v : {0u, 0u, unsigned{frames}, unsigned{seconds}, unsigned{minutes}, unsigned{hours}, unsigned{type}}) {
+    for (unsigned v :
+         {0u, 0u, unsigned{frames}, unsigned{seconds}, unsigned{minutes}, unsigned{hours}, unsigned{type}}) {
         ArtPut(p, v);
     }
     return p;

@@ -62,16 +62,16 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
     sender.SetEnabled(false);
     capture.StopAfter(6);
 
-    const std::vector<std::string> options = {"tshark", "-r", file, "--enable-heuristic", "acn", "-o",
-                                              "acn.dmx_enable:TRUE"};
+    const std::vector<std::string> options = {
+        "tshark", "-r", file, "--enable-heuristic", "acn", "-o", "acn.dmx_enable:TRUE"};
     std::vector<std::string> malformed = options;
     malformed.insert(malformed.end(), {"-Y", "_ws.malformed"});
     EXPECT_TRUE(TestChildLines(TestChildRun(malformed)).empty());
 
     std::vector<std::string> fields = options;
-    fields.insert(fields.end(), {"-Y", "acn.dmx.universe", "-T", "fields", "-E", "separator=;", "-e",
-                                 "acn.dmx.universe", "-e", "acn.dmx.seq_number", "-e", "acn.dmx.source_name", "-e",
-                                 "acn.dmx.count"});
+    fields.insert(fields.end(),
+                  {"-Y", "acn.dmx.universe", "-T", "fields", "-E", "separator=;", "-e", "acn.dmx.universe", "-e",
+                   "acn.dmx.seq_number", "-e", "acn.dmx.source_name", "-e", "acn.dmx.count"});
     const auto rows = TestChildLines(TestChildRun(fields));
     ASSERT_GE(rows.size(), 6u) << TestChildRun({"tshark", "-r", file});
     std::map<std::string, std::vector<int>> sequences;

@@ -87,8 +87,8 @@ TEST_F(SacnSender, UniversesGoToTheirGroupsAsTheStandardLaysThemOut) {
         for (unsigned i = 0; i < 512; ++i) {
             values[i] = Universes().GetItem(position)->GetChannel(i);
         }
-        const auto golden = SacnGolden(static_cast<uint16_t>(universe), p.data[111], cid, Sender().GetSourceName(),
-                                       100, values);
+        const auto golden =
+            SacnGolden(static_cast<uint16_t>(universe), p.data[111], cid, Sender().GetSourceName(), 100, values);
         EXPECT_EQ(p.data, golden) << "universe " << universe;
         sequences[p.group].push_back(p.data[111]);
     }

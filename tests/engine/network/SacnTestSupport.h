@@ -34,14 +34,14 @@ inline bool SacnInCi() {
     return ci != nullptr && std::string(ci) == "true";
 }
 
-#define SACN_REQUIRE(condition, why)                                                                                 \
-    do {                                                                                                             \
-        if (!(condition)) {                                                                                          \
-            if (SacnInCi()) {                                                                                        \
-                FAIL() << (why);                                                                                     \
-            }                                                                                                        \
-            GTEST_SKIP() << (why);                                                                                   \
-        }                                                                                                            \
+#define SACN_REQUIRE(condition, why)                                                                                   \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            if (SacnInCi()) {                                                                                          \
+                FAIL() << (why);                                                                                       \
+            }                                                                                                          \
+            GTEST_SKIP() << (why);                                                                                     \
+        }                                                                                                              \
     } while (false)
 
 // A receiver on the port that has joined the groups on lo; it reports each
@@ -105,8 +105,7 @@ private:
 // An E1.31-2018 data packet written out field by field from the standard's
 // layout, for comparison with what the sender built.
 inline std::vector<unsigned char> SacnGolden(uint16_t universe, uint8_t sequence, const unsigned char* cid,
-                                             const std::string& name, uint8_t priority,
-                                             const unsigned char* values) {
+                                             const std::string& name, uint8_t priority, const unsigned char* values) {
     std::vector<unsigned char> p;
     const auto u8 = [&p](unsigned v) { p.push_back(static_cast<unsigned char>(v)); };
     const auto u16 = [&u8](unsigned v) {
@@ -117,31 +116,31 @@ inline std::vector<unsigned char> SacnGolden(uint16_t universe, uint8_t sequence
         u16(v >> 16);
         u16(v & 0xFFFF);
     };
-    u16(0x0010);                       // preamble size
-    u16(0x0000);                       // post-amble size
+    u16(0x0010); // preamble size
+    u16(0x0000); // post-amble size
     for (char c : std::string("ASC-E1.17\0\0\0", 12)) {
         u8(static_cast<unsigned char>(c));
     }
-    u16(0x7000 | 622);                 // root flags and length
-    u32(0x00000004);                   // VECTOR_ROOT_E131_DATA
+    u16(0x7000 | 622); // root flags and length
+    u32(0x00000004);   // VECTOR_ROOT_E131_DATA
     p.insert(p.end(), cid, cid + 16);
-    u16(0x7000 | 600);                 // framing flags and length
-    u32(0x00000002);                   // VECTOR_E131_DATA_PACKET
+    u16(0x7000 | 600); // framing flags and length
+    u32(0x00000002);   // VECTOR_E131_DATA_PACKET
     for (size_t i = 0; i < 64; ++i) {
         u8(i < name.size() && i < 63 ? static_cast<unsigned char>(name[i]) : 0);
     }
     u8(priority);
-    u16(0);                            // synchronization address
+    u16(0); // synchronization address
     u8(sequence);
-    u8(0);                             // options
+    u8(0); // options
     u16(universe);
-    u16(0x7000 | 523);                 // DMP flags and length
-    u8(0x02);                          // VECTOR_DMP_SET_PROPERTY
+    u16(0x7000 | 523); // DMP flags and length
+    u8(0x02);          // VECTOR_DMP_SET_PROPERTY
     u8(0xA1);
-    u16(0x0000);                       // first property address
-    u16(0x0001);                       // address increment
-    u16(513);                          // property value count
-    u8(0x00);                          // START code
+    u16(0x0000); // first property address
+    u16(0x0001); // address increment
+    u16(513);    // property value count
+    u8(0x00);    // START code
     p.insert(p.end(), values, values + 512);
     return p;
 }

@@ -111,4 +111,3 @@ inline std::vector<std::string> TestChildLines(const std::string& text) {
     }
     return lines;
 }
-

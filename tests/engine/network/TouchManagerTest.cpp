@@ -61,9 +61,9 @@ TEST_F(TouchPanel, IdentifyIsAnsweredOnlyForTheWholeWord) {
     ASSERT_TRUE(Start(Touch()));
     CTestUdpSocket client;
     const std::string identify = Ask(client, "ORVEL_IDENTIFY");
-    EXPECT_EQ(identify.rfind("<?xml version=\"1.0\" ?> <orvel_identify label=\"" + CApp::ApplicationToString() + "\">",
-                             0),
-              0u)
+    EXPECT_EQ(
+        identify.rfind("<?xml version=\"1.0\" ?> <orvel_identify label=\"" + CApp::ApplicationToString() + "\">", 0),
+        0u)
         << identify;
     EXPECT_NE(identify.find("<port>" + std::to_string(Touch().GetPort()) + "</port> </orvel_identify>"),
               std::string::npos);
@@ -168,7 +168,8 @@ TEST_F(TouchPanel, RequestsThatDoNotParseOrNameNothingGetNoAnswer) {
         "action_list_touch 0 get nothing",
         "action_list_touch 0 get page_label",
         "action_list_touch 0 get page_label x",
-        "action_list_touch 0 get la\x01" "bel",
+        "action_list_touch 0 get la\x01"
+        "bel",
         "action_touch",
         "action_touch 0",
         "action_touch 0 1",
@@ -204,9 +205,9 @@ TEST_F(TouchPanel, PerformQueuesAtTheActionAsItsTriggerMatches) {
         unsigned queued;
     };
     const SCase cases[] = {
-        {"action_touch 0 1 perform Bool true", 2},  {"action_touch 0 1 perform bool false", 2},
-        {"action_touch 0 1 perform Float 0.5", 1},  {"touch action 0 1 perform Unsigned 7", 1},
-        {"action_touch 0 1 perform Foo 3", 0},      {"action_touch 0 1 perform Bool", 0},
+        {"action_touch 0 1 perform Bool true", 2},   {"action_touch 0 1 perform bool false", 2},
+        {"action_touch 0 1 perform Float 0.5", 1},   {"touch action 0 1 perform Unsigned 7", 1},
+        {"action_touch 0 1 perform Foo 3", 0},       {"action_touch 0 1 perform Bool", 0},
         {"action_touch 0 1 perform Float  junk", 1},
     };
     for (const SCase& c : cases) {

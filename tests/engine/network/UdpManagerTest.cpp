@@ -68,7 +68,9 @@ TEST_F(UdpText, EachDatagramRaisesOneEventOfItsKeyAndValue) {
         {"\x1FGo", false, "", CArg()},
         {"\x7FGo", false, "", CArg()},
         {"", false, "", CArg()},
-        {"AB\x80" "CD", true, "AB", CArg()},
+        {"AB\x80"
+         "CD",
+         true, "AB", CArg()},
         {"A", true, "A", CArg()},
     };
     for (const SUdpTextCase& c : cases) {

@@ -1,5 +1,5 @@
-#include "engine/network/TestCapture.h"
 #include "engine/network/SacnTestSupport.h"
+#include "engine/network/TestCapture.h"
 #include "engine/network/UdpTextTestSupport.h"
 
 #include "app/App.h"
@@ -81,10 +81,27 @@ TEST_F(UdpTextCapture, TsharkReadsTheSentTextsAndTheAnswersAsSent) {
 
     const std::string malformed = TestChildRun({"tshark", "-r", file, "-Y", "_ws.malformed"});
     EXPECT_TRUE(TestChildLines(malformed).empty()) << malformed;
-    const auto rows = TestChildLines(TestChildRun({"tshark", "-r", file, "-d", "udp.port==" + to_receiver + ",data", "-d",
-                                               "udp.port==" + touch_port + ",data", "-o", "data.show_as_text:TRUE",
-                                               "-T", "fields", "-E", "separator=;", "-e", "udp.srcport", "-e",
-                                               "udp.dstport", "-e", "data.data", "-e", "data.text"}));
+    const auto rows = TestChildLines(TestChildRun({"tshark",
+                                                   "-r",
+                                                   file,
+                                                   "-d",
+                                                   "udp.port==" + to_receiver + ",data",
+                                                   "-d",
+                                                   "udp.port==" + touch_port + ",data",
+                                                   "-o",
+                                                   "data.show_as_text:TRUE",
+                                                   "-T",
+                                                   "fields",
+                                                   "-E",
+                                                   "separator=;",
+                                                   "-e",
+                                                   "udp.srcport",
+                                                   "-e",
+                                                   "udp.dstport",
+                                                   "-e",
+                                                   "data.data",
+                                                   "-e",
+                                                   "data.text"}));
     std::vector<std::string> sent;
     std::vector<std::string> answered;
     for (const std::string& row : rows) {

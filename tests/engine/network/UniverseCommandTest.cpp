@@ -227,9 +227,7 @@ TEST(UniverseManagerRelease, DestructorAnnouncesItsRelease) {
     CTestEngine engine;
     std::vector<CCmdItem> items;
     engine.DrainToGui([](const CCmdMacro&) {});
-    {
-        CUniverseManager manager(&engine);
-    }
+    { CUniverseManager manager(&engine); }
     engine.DrainToGui([&](const CCmdMacro& macro) {
         for (unsigned i = 0; i < macro.GetCount(); ++i) {
             items.push_back(macro.GetItem(i));

@@ -399,9 +399,9 @@ TEST_F(Confirmation, TheMirrorsConfirmationRefreshesTheManufacturersFixtures) {
     other->Receive(Command(other, TCmdCommand::ccSetLoaded));
     EXPECT_TRUE(refreshed().empty());
     m_test->Receive(Command(m_test, TCmdCommand::ccSetLoaded));
-    EXPECT_EQ(refreshed(), (std::vector<std::string>{std::to_string(first->GetIndex()) + " " + first->GetPersonalityText(),
-                                                      std::to_string(second->GetIndex()) + " " +
-                                                          second->GetPersonalityText()}));
+    EXPECT_EQ(refreshed(),
+              (std::vector<std::string>{std::to_string(first->GetIndex()) + " " + first->GetPersonalityText(),
+                                        std::to_string(second->GetIndex()) + " " + second->GetPersonalityText()}));
 }
 
 } // namespace pers_manufacturer_test

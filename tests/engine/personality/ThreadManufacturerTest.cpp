@@ -247,12 +247,11 @@ TEST_F(ReadFixture, RangesWithoutAKnownFunctionAreSkippedWithAMessage) {
                                        "Gobo [ On@2:0-9 ] [ Unknown@2:20-29 ]",
                                        "Dimmer Control@5:0-255 @5:0-9",
                                    }));
-    EXPECT_EQ(LogLines("Model"),
-              (std::vector<std::string>{
-                  R"(ERROR: Unknown range function "Wobble" in "Test" "Spot" "-"; range skipped.)",
-                  R"(ERROR: Range without a function in "Test" "Spot" "Basic"; range skipped.)",
-                  R"(ERROR: Unknown range function "Nope" in "Test" "Spot" "Basic"; range skipped.)",
-              }));
+    EXPECT_EQ(LogLines("Model"), (std::vector<std::string>{
+                                     R"(ERROR: Unknown range function "Wobble" in "Test" "Spot" "-"; range skipped.)",
+                                     R"(ERROR: Range without a function in "Test" "Spot" "Basic"; range skipped.)",
+                                     R"(ERROR: Unknown range function "Nope" in "Test" "Spot" "Basic"; range skipped.)",
+                                 }));
 
     // A re-save writes no type the file did not give, and reads back quietly.
     auto document = SaveAndRead(m);
@@ -270,20 +269,20 @@ TEST_F(ReadFixture, RangesWithoutAKnownFunctionAreSkippedWithAMessage) {
 // Ranges keep their channels through a save and a load, and through a copy,
 // wherever their wheel is and whatever channel their wheel's first range has.
 TEST_F(ReadFixture, EveryRangeKeepsItsChannelThroughSaveLoadAndCopy) {
-    CPersManufacturer* m = LoadModels(
-        R"(<model label="Multi"><part attribute="Macro"><range function="On" offset="1">0,9</range>)"
-        R"(<range function="On" offset="0">10,19</range><range function="Off" offset="2">20,29</range>)"
-        R"(<range function="On" offset="3">30,39</range></part>)"
-        R"(<part attribute="Gobo"><range function="Index MSB" offset="7">0,255</range>)"
-        R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="4">0,9</range>)"
-        R"(<range function="Rotate CW" offset="5">0,127</range></slot>)"
-        R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="6">10,19</range></slot></part>)"
-        R"(<sub><part attribute="Macro"><range function="On" offset="2">0,9</range>)"
-        R"(<range function="On" offset="0">10,19</range></part></sub>)"
-        R"(<mode label="Ext"><part attribute="Macro"><range function="On" offset="9">0,9</range>)"
-        R"(<range function="On" offset="8">10,19</range></part>)"
-        R"(<sub><part attribute="Lamp"><range function="On" offset="1">0,9</range>)"
-        R"(<range function="Off" offset="0">10,19</range></part></sub></mode></model>)");
+    CPersManufacturer* m =
+        LoadModels(R"(<model label="Multi"><part attribute="Macro"><range function="On" offset="1">0,9</range>)"
+                   R"(<range function="On" offset="0">10,19</range><range function="Off" offset="2">20,29</range>)"
+                   R"(<range function="On" offset="3">30,39</range></part>)"
+                   R"(<part attribute="Gobo"><range function="Index MSB" offset="7">0,255</range>)"
+                   R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="4">0,9</range>)"
+                   R"(<range function="Rotate CW" offset="5">0,127</range></slot>)"
+                   R"(<slot><gobo>STD_OPEN</gobo><range function="On" offset="6">10,19</range></slot></part>)"
+                   R"(<sub><part attribute="Macro"><range function="On" offset="2">0,9</range>)"
+                   R"(<range function="On" offset="0">10,19</range></part></sub>)"
+                   R"(<mode label="Ext"><part attribute="Macro"><range function="On" offset="9">0,9</range>)"
+                   R"(<range function="On" offset="8">10,19</range></part>)"
+                   R"(<sub><part attribute="Lamp"><range function="On" offset="1">0,9</range>)"
+                   R"(<range function="Off" offset="0">10,19</range></part></sub></mode></model>)");
     ASSERT_EQ(m->GetCount(), 1u);
     CPersModel* model = m->GetItem(0u);
     const std::vector<std::string> layout{

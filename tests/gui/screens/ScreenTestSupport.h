@@ -139,8 +139,8 @@ protected:
     // ask for everything: test set-ups change the engine behind their back.
     void Refresh() {
         for (auto* bank : {m_root->GetDashboardBankFader(), m_root->GetDashboardBankButton()}) {
-            for (const unsigned code : {static_cast<unsigned>(ncAll), static_cast<unsigned>(ncPage),
-                                        static_cast<unsigned>(ncLabel)}) {
+            for (const unsigned code :
+                 {static_cast<unsigned>(ncAll), static_cast<unsigned>(ncPage), static_cast<unsigned>(ncLabel)}) {
                 bank->Receive(KitReport(bank->GetRecipient(), {}, code));
             }
             for (unsigned i = 0; i < bank->GetCount(); ++i) {

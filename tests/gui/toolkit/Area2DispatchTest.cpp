@@ -96,9 +96,9 @@ TEST_F(Area2Dispatch, PressesGoFromTheTopmostChildDownToTheParent) {
     m_root->Gesture(CPoint(60, 60), handled);
     handled = false;
     m_root->MouseWheel(4, CPoint(60, 60), -1, handled);
-    EXPECT_EQ(Take(), (SLog{"b OnMouseClick 10,10", "a OnMouseClick 60,60", "b OnMouseDblClick 10,10",
-                            "b OnGesture 10,10", "a OnGesture 60,60", "root OnGesture 60,60", "b OnMouseWheel 10,10",
-                            "a OnMouseWheel 60,60"}));
+    EXPECT_EQ(Take(),
+              (SLog{"b OnMouseClick 10,10", "a OnMouseClick 60,60", "b OnMouseDblClick 10,10", "b OnGesture 10,10",
+                    "a OnGesture 60,60", "root OnGesture 60,60", "b OnMouseWheel 10,10", "a OnMouseWheel 60,60"}));
     EXPECT_EQ(m_root->GetFinger(4), a);
     a->consumes.clear();
     handled = false;
@@ -134,16 +134,24 @@ TEST_F(Area2Dispatch, CapturedFingersMoveAndReleaseOnTheirOwnChild) {
         SLog log;
     };
     const SArea2CaptureCase cases[] = {
-        {"finger 7 inside its child", [](Area2Dispatch& t) { return t.Move(7, CPoint(20, 30)); }, {"a OnMouseMove 20,30"}},
-        {"finger 8 inside its child", [](Area2Dispatch& t) { return t.Move(8, CPoint(220, 30)); }, {"c OnMouseMove 20,30"}},
+        {"finger 7 inside its child",
+         [](Area2Dispatch& t) { return t.Move(7, CPoint(20, 30)); },
+         {"a OnMouseMove 20,30"}},
+        {"finger 8 inside its child",
+         [](Area2Dispatch& t) { return t.Move(8, CPoint(220, 30)); },
+         {"c OnMouseMove 20,30"}},
         {"finger 7 outside reaches nobody", [](Area2Dispatch& t) { return t.Move(7, CPoint(250, 30)); }, {}},
-        {"an unbound finger moves the parent", [](Area2Dispatch& t) { return t.Move(9, CPoint(20, 30)); },
+        {"an unbound finger moves the parent",
+         [](Area2Dispatch& t) { return t.Move(9, CPoint(20, 30)); },
          {"root OnMouseMove 20,30"}},
-        {"release outside the child still reaches it", [](Area2Dispatch& t) { return t.Up(7, CPoint(250, 30)); },
+        {"release outside the child still reaches it",
+         [](Area2Dispatch& t) { return t.Up(7, CPoint(250, 30)); },
          {"a OnMouseUp 250,30"}},
-        {"the binding outlives the release", [](Area2Dispatch& t) { return t.Move(7, CPoint(1, 2)); },
+        {"the binding outlives the release",
+         [](Area2Dispatch& t) { return t.Move(7, CPoint(1, 2)); },
          {"a OnMouseMove 1,2"}},
-        {"an uncaptured release goes to the child under it", [](Area2Dispatch& t) { return t.Up(9, CPoint(210, 5)); },
+        {"an uncaptured release goes to the child under it",
+         [](Area2Dispatch& t) { return t.Up(9, CPoint(210, 5)); },
          {"c OnMouseUp 10,5", "root OnMouseUp 210,5"}},
     };
     for (const SArea2CaptureCase& test : cases) {
@@ -376,7 +384,8 @@ TEST_F(Area2Dispatch, HandlersMayDeleteAreasInTheMiddleOfAnEvent) {
     auto* popup = Popup(m_root.get(), "popup", 100, 100);
     auto* inner = Child(popup, "inner", 0, 0);
     inner->actions["OnMouseDown"] = [this] { m_root->ClosePopup(); };
-    EXPECT_EQ(Down(0, CPoint(160, 110)), (SLog{"inner OnMouseDown 10,10", "root OnClose popup 2", "popup ~", "inner ~"}));
+    EXPECT_EQ(Down(0, CPoint(160, 110)),
+              (SLog{"inner OnMouseDown 10,10", "root OnClose popup 2", "popup ~", "inner ~"}));
     EXPECT_EQ(m_root->GetPopup(), nullptr);
 
     // The focused area, deep in the tree: the root lets go of it at once.
@@ -402,9 +411,8 @@ TEST_F(Area2Dispatch, APopupOpenedDuringAnEventServesTheNextOne) {
     Child(m_root.get(), "a", 0, 0);
     auto* b = Child(m_root.get(), "b", 0, 0);
     b->actions["OnMouseDown"] = [this] { Popup(m_root.get(), "popup", 10, 10); };
-    EXPECT_EQ(Down(0, CPoint(5, 5)),
-              (SLog{"b OnMouseDown 5,5", "popup OnResize", "popup OnVisible", "a OnMouseDown 5,5",
-                    "root OnMouseDown 5,5"}));
+    EXPECT_EQ(Down(0, CPoint(5, 5)), (SLog{"b OnMouseDown 5,5", "popup OnResize", "popup OnVisible",
+                                           "a OnMouseDown 5,5", "root OnMouseDown 5,5"}));
     b->actions.clear();
     EXPECT_EQ(Down(0, CPoint(5, 5)), SLog{});
     EXPECT_EQ(Down(0, CPoint(200, 150)), SLog{"popup OnMouseDown 5,5"});

@@ -419,8 +419,8 @@ TEST_F(Area2Paint, BothPathsGiveTheSamePixels) {
         for (int x = 0; x < 64; ++x) {
             const CColour8 soft = Screen(x, y);
             const CColour8 hard = Surface(x, y);
-            const bool blended = soft.GetRed() != 200 && soft.GetRed() != 0 && soft.GetRed() != 50 &&
-                                 soft.GetRed() != 255;
+            const bool blended =
+                soft.GetRed() != 200 && soft.GetRed() != 0 && soft.GetRed() != 50 && soft.GetRed() != 255;
             const int tolerance = blended ? 2 : 0;
             ASSERT_NEAR(soft.GetRed(), hard.GetRed(), tolerance) << x << "," << y;
             ASSERT_NEAR(soft.GetGreen(), hard.GetGreen(), tolerance) << x << "," << y;
@@ -438,8 +438,10 @@ TEST_F(Area2Paint, GrayOutColoursEverySecondPixel) {
     };
     const SCase cases[] = {
         {false, 4, {CPoint(1, 0), CPoint(3, 0), CPoint(0, 1), CPoint(2, 1)}},
-        {true, 8, {CPoint(2, 0), CPoint(3, 0), CPoint(6, 0), CPoint(7, 0), CPoint(0, 1), CPoint(1, 1), CPoint(4, 1),
-                   CPoint(5, 1)}},
+        {true,
+         8,
+         {CPoint(2, 0), CPoint(3, 0), CPoint(6, 0), CPoint(7, 0), CPoint(0, 1), CPoint(1, 1), CPoint(4, 1),
+          CPoint(5, 1)}},
     };
     for (const SCase& c : cases) {
         CApp::i_retina = c.retina;

@@ -220,11 +220,8 @@ TEST_F(Area2, GeometryIsClampedAndLaysOutOnlyOnANewSize) {
         bool lays_out;
     };
     const SArea2ProportionCase proportions[] = {
-        {200, 100, 1.0f, 100, 100, true},
-        {100, 200, 1.0f, 100, 100, true},
-        {100, 100, 1.0f, 100, 100, false},
-        {200, 100, 0.25f, 200, 50, true},
-        {0, 100, 1.0f, 0, 100, false},
+        {200, 100, 1.0f, 100, 100, true}, {100, 200, 1.0f, 100, 100, true}, {100, 100, 1.0f, 100, 100, false},
+        {200, 100, 0.25f, 200, 50, true}, {0, 100, 1.0f, 0, 100, false},
     };
     for (const SArea2ProportionCase& proportion : proportions) {
         c->SetWidthAndHeight(proportion.width, proportion.height, false);
@@ -498,7 +495,7 @@ TEST_F(Area2, PaintRectClimbsToTheHostsRenderer) {
     TestHost().renderer = nullptr;
     SDL_RenderFlush(renderer);
     const std::vector<std::pair<CPoint, bool>> expected = {
-        {CPoint(3, 2), true}, {CPoint(4, 3), true},  {CPoint(5, 2), false}, {CPoint(2, 2), false},
+        {CPoint(3, 2), true}, {CPoint(4, 3), true}, {CPoint(5, 2), false}, {CPoint(2, 2), false},
         {CPoint(0, 4), true}, {CPoint(2, 6), true}, {CPoint(0, 7), false}, {CPoint(3, 5), false},
     };
     for (const auto& [point, isRed] : expected) {

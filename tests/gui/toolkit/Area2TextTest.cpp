@@ -147,8 +147,7 @@ TEST_F(Area2Text, AlignmentMovesTheAnchorToTheTopLeft) {
         int y;
     };
     // Anchor (100, 50): the x for the value as horizontal, the y as vertical.
-    const SCase cases[] = {{0, 100, 50}, {1, 60, 30}, {2, 80, 40}, {3, 60, 50},
-                           {4, 60, 30},  {5, 100, 50}, {9, 60, 30}};
+    const SCase cases[] = {{0, 100, 50}, {1, 60, 30}, {2, 80, 40}, {3, 60, 50}, {4, 60, 30}, {5, 100, 50}, {9, 60, 30}};
     for (const SCase& item : cases) {
         CPoint point(100, 50);
         CArea2::AlignmentForImageRender(item.value, 0, point, text);

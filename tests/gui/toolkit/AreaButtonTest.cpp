@@ -52,11 +52,8 @@ TEST_F(AreaButton, SizeAndStateImagesFollowTheSkin) {
         // 0 where no image paints.
         int red[4];
     } cases[] = {
-        {"a", 30, 20, {10, 0, 10, 0}},
-        {"b", 31, 21, {20, 21, 20, 21}},
-        {"c", 32, 22, {30, 31, 32, 31}},
-        {"d", 33, 23, {40, 41, 42, 43}},
-        {"missing", 100, 100, {0, 0, 0, 0}},
+        {"a", 30, 20, {10, 0, 10, 0}},   {"b", 31, 21, {20, 21, 20, 21}},     {"c", 32, 22, {30, 31, 32, 31}},
+        {"d", 33, 23, {40, 41, 42, 43}}, {"missing", 100, 100, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         CAreaButton* button = Button(c.skin);
@@ -303,9 +300,9 @@ TEST_F(AreaButton, RepeatTimeSteps) {
         float wantInterval;
         float wantAccumulator;
     } cases[] = {
-        {0.7f, 1.0f, 0.3f, 0.5f, 0.3f},      {1.9f, 0.1f, 0.3f, 0.5f, 0.3f},      {2.1f, 0.5f, 0.3f, 0.1f, 0.0f},
-        {3.0f, 0.1f, 0.07f, 0.1f, 0.07f},    {4.5f, 0.1f, 0.07f, 0.05f, 0.0f},    {6.5f, 0.05f, 0.04f, 0.02f, 0.0f},
-        {8.5f, 0.02f, 0.01f, 0.002f, 0.0f},  {30.0f, 0.002f, 0.5f, 0.002f, 0.5f},
+        {0.7f, 1.0f, 0.3f, 0.5f, 0.3f},     {1.9f, 0.1f, 0.3f, 0.5f, 0.3f},      {2.1f, 0.5f, 0.3f, 0.1f, 0.0f},
+        {3.0f, 0.1f, 0.07f, 0.1f, 0.07f},   {4.5f, 0.1f, 0.07f, 0.05f, 0.0f},    {6.5f, 0.05f, 0.04f, 0.02f, 0.0f},
+        {8.5f, 0.02f, 0.01f, 0.002f, 0.0f}, {30.0f, 0.002f, 0.5f, 0.002f, 0.5f},
     };
     for (const auto& c : cases) {
         float accumulator = c.accumulator;

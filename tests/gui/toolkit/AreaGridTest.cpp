@@ -71,8 +71,7 @@ class AreaGrid : public CWidgetTest {
 public:
     // 10 rows of 45 with a content height of 300: a framed grid 400 x 344,
     // or a plain one 300 x 300.
-    CAreaGrid* Grid(bool framed, unsigned rows = 10, unsigned width = 0, unsigned height = 0,
-                    bool outline = false) {
+    CAreaGrid* Grid(bool framed, unsigned rows = 10, unsigned width = 0, unsigned height = 0, bool outline = false) {
         auto* grid = new CAreaGrid(m_root.get(), framed, outline);
         grid->SetWidthAndHeight(width != 0 ? width : (framed ? 400 : 300), height != 0 ? height : (framed ? 344 : 300),
                                 false);
@@ -150,16 +149,12 @@ TEST_F(AreaGrid, ConstructionFramedAndPlain) {
 
 TEST_F(AreaGrid, RowsAndColumnsAreLimited) {
     CAreaGrid* grid = Grid(false);
-    const struct {
-        unsigned asked, rows;
-    } rows[] = {{5000, 2048}, {2048, 2048}, {7, 7}, {0, 0}};
+    const struct { unsigned asked, rows; } rows[] = {{5000, 2048}, {2048, 2048}, {7, 7}, {0, 0}};
     for (const auto& c : rows) {
         grid->SetRows(c.asked);
         EXPECT_EQ(grid->GetRows(), c.rows) << c.asked;
     }
-    const struct {
-        unsigned asked, columns;
-    } columns[] = {{0, 1}, {40, 32}, {32, 32}, {3, 3}};
+    const struct { unsigned asked, columns; } columns[] = {{0, 1}, {40, 32}, {32, 32}, {3, 3}};
     for (const auto& c : columns) {
         grid->SetColumns(c.asked);
         EXPECT_EQ(grid->GetColumns(), c.columns) << c.asked;
@@ -286,10 +281,9 @@ TEST_F(AreaGrid, WheelMovesOneRow) {
         bool enabled;
         int target;
     } cases[] = {
-        {framed, 0, 0, true, 45},    {framed, 0, -1, true, 45},  {framed, 90, 1, true, 45},
-        {framed, 0, 1, true, 0},     {framed, 150, 0, true, 135}, {framed, 90, 0, false, 90},
-        {plain, 90, 0, true, 45},    {plain, 90, 1, true, 45},    {plain, 90, -1, true, 135},
-        {plain, 150, -1, true, 150}, {plain, 90, -1, false, 90},
+        {framed, 0, 0, true, 45},    {framed, 0, -1, true, 45},   {framed, 90, 1, true, 45},  {framed, 0, 1, true, 0},
+        {framed, 150, 0, true, 135}, {framed, 90, 0, false, 90},  {plain, 90, 0, true, 45},   {plain, 90, 1, true, 45},
+        {plain, 90, -1, true, 135},  {plain, 150, -1, true, 150}, {plain, 90, -1, false, 90},
     };
     for (const auto& c : cases) {
         c.grid->SetEnabled(true);
@@ -512,10 +506,10 @@ TEST_F(AreaGrid, PartialRepaintEqualsFullRepaint) {
             unsigned count = 0;
             for (unsigned y = 0; y < own.GetHeight(); ++y) {
                 for (int x = 0; x < grids[1]->GetScrollbar()->GetLeft(); ++x) {
-                    count += own.GetPixel(static_cast<unsigned>(x), y) ==
-                                     screen.GetPixel(static_cast<unsigned>(x) + 400, y)
-                                 ? 0
-                                 : 1;
+                    count +=
+                        own.GetPixel(static_cast<unsigned>(x), y) == screen.GetPixel(static_cast<unsigned>(x) + 400, y)
+                            ? 0
+                            : 1;
                 }
             }
             EXPECT_EQ(count, 0u);
@@ -639,7 +633,8 @@ TEST_F(AreaGrid, CaptionsAndFrameOfAFramedGrid) {
 
 TEST_F(AreaGrid, TinyAndEmptyAreasPaint) {
     for (bool framed : {true, false}) {
-        for (const auto& [width, height] : std::vector<std::pair<unsigned, unsigned>>{{1, 1}, {10, 10}, {5, 300}, {300, 5}}) {
+        for (const auto& [width, height] :
+             std::vector<std::pair<unsigned, unsigned>>{{1, 1}, {10, 10}, {5, 300}, {300, 5}}) {
             CAreaGrid* grid = Grid(framed, 10, width, height);
             grid->SetColumns(32);
             m_owner.text = "x";

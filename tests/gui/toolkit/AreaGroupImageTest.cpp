@@ -304,8 +304,13 @@ TEST_F(AreaGroupImage, SwatchLabels) {
     const struct {
         const char* in;
         const char* shown;
-    } cases[] = {{"CLR_red", "red"}, {"clr_", ""}, {"ab", "ab"}, {"Clr_Deep Blue", "Deep Blue"},
-                 {"colour", "colour"}, {"clr", "clr"}, {"xclr_red", "xclr_red"}};
+    } cases[] = {{"CLR_red", "red"},
+                 {"clr_", ""},
+                 {"ab", "ab"},
+                 {"Clr_Deep Blue", "Deep Blue"},
+                 {"colour", "colour"},
+                 {"clr", "clr"},
+                 {"xclr_red", "xclr_red"}};
     for (const auto& c : cases) {
         swatch.SetLabel(c.in);
         EXPECT_EQ(swatch.GetLabel(), c.shown) << c.in;

@@ -62,7 +62,9 @@ public:
         }
         return rect;
     }
-    static bool Blank(const COrvelImage& image) { return image == COrvelImage(image.GetWidth(), image.GetHeight(), CColour8(0, 0, 0, 0)); }
+    static bool Blank(const COrvelImage& image) {
+        return image == COrvelImage(image.GetWidth(), image.GetHeight(), CColour8(0, 0, 0, 0));
+    }
     static unsigned TextWidth(const CAreaLabel& label, const std::string& text) {
         unsigned width = 0;
         unsigned height = 0;
@@ -96,8 +98,7 @@ TEST_F(AreaLabel, PaintsNothingWhenEmptyOrTooSmall) {
         unsigned height;
         bool painted;
     };
-    const SCase cases[] = {
-        {"", 100, 30, false}, {"Hi", 10, 30, false}, {"Hi", 100, 10, false}, {"Hi", 11, 11, true}};
+    const SCase cases[] = {{"", 100, 30, false}, {"Hi", 10, 30, false}, {"Hi", 100, 10, false}, {"Hi", 11, 11, true}};
     for (const SCase& item : cases) {
         CAreaLabel* label = Label(item.width, item.height, true);
         label->SetLabel(item.text, false, false, false);

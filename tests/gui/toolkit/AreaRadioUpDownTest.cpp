@@ -213,9 +213,12 @@ TEST_F(AreaRadioUpDown, CounterStepsWrapOrStop) {
         CAreaButtonSoft* button;
         unsigned to;
     } cases[] = {
-        {1, triple->GetDownHundredButton(), 413}, {500, triple->GetUpHundredButton(), 88},
-        {5, triple->GetUpTenButton(), 15},        {5, triple->GetDownTenButton(), 507},
-        {5, triple->GetUpButton(), 6},            {5, triple->GetDownButton(), 4},
+        {1, triple->GetDownHundredButton(), 413},
+        {500, triple->GetUpHundredButton(), 88},
+        {5, triple->GetUpTenButton(), 15},
+        {5, triple->GetDownTenButton(), 507},
+        {5, triple->GetUpButton(), 6},
+        {5, triple->GetDownButton(), 4},
     };
     for (const auto& c : cases) {
         triple->SetValue(c.from);
@@ -238,8 +241,8 @@ TEST_F(AreaRadioUpDown, DualCounterButtonsFollowTheRange) {
         bool down;
         bool downTen;
     } cases[] = {
-        {45, false, true, true, true}, {42, true, true, true, true},   {52, false, false, true, true},
-        {9, true, true, true, false},  {10, true, true, true, true},   {0, true, true, false, false},
+        {45, false, true, true, true}, {42, true, true, true, true}, {52, false, false, true, true},
+        {9, true, true, true, false},  {10, true, true, true, true}, {0, true, true, false, false},
     };
     for (const auto& c : cases) {
         dual->SetValue(c.value);

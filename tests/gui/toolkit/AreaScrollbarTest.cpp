@@ -58,8 +58,8 @@ TEST_F(AreaScrollbar, SetPullsBackAndTellsOnlyThen) {
         unsigned total, page, position, stored;
         bool told;
     } cases[] = {
-        {100, 10, 95, 90, true}, {5, 10, 3, 0, true},   {100, 10, 90, 90, false},
-        {0, 0, 0, 0, false},     {5, 10, 0, 0, false},  {100, 0, 100, 100, false},
+        {100, 10, 95, 90, true}, {5, 10, 3, 0, true},  {100, 10, 90, 90, false},
+        {0, 0, 0, 0, false},     {5, 10, 0, 0, false}, {100, 0, 100, 100, false},
     };
     CAreaScrollbar* bar = Bar(40, 200);
     for (const auto& c : cases) {
@@ -160,7 +160,7 @@ TEST_F(AreaScrollbar, WheelStepsOneItemWhileEnabled) {
         bool enabled;
         unsigned after;
     } cases[] = {
-        {50, 0, true, 51}, {50, -3, true, 51}, {50, 1, true, 49}, {90, 0, true, 90},
+        {50, 0, true, 51}, {50, -3, true, 51}, {50, 1, true, 49},  {90, 0, true, 90},
         {0, 2, true, 0},   {50, 0, false, 50}, {50, 1, false, 50},
     };
     CAreaScrollbar* bar = Bar(40, 200);

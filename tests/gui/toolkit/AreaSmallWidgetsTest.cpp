@@ -48,8 +48,8 @@ TEST_F(AreaSmallWidgets, ClassNamesAndSizes) {
 }
 
 TEST_F(AreaSmallWidgets, ZeroSizeWidgetsPaintAndLayOut) {
-    std::vector<CArea2*> areas = {new CAreaBezel(m_root.get(), 10, 10), new CAreaCaptionBar(m_root.get(), true),
-                                  new CAreaCheckbox(m_root.get(), true),  new CAreaColourSample(m_root.get()),
+    std::vector<CArea2*> areas = {new CAreaBezel(m_root.get(), 10, 10),  new CAreaCaptionBar(m_root.get(), true),
+                                  new CAreaCheckbox(m_root.get(), true), new CAreaColourSample(m_root.get()),
                                   new CAreaCounter(m_root.get(), true),  new CAreaCleaner(m_root.get())};
     for (CArea2* area : areas) {
         Place(area);
@@ -306,8 +306,8 @@ TEST_F(AreaCheckbox, ClicksToggle) {
         TCheckBoxState after;
         std::vector<std::string> calls;
     } cases[] = {
-        {0, true, mbLeft, 1, {"change"}},   {1, true, mbRight, 0, {"change"}}, {2, true, mbMiddle, 0, {"change"}},
-        {3, true, mbLeft, 0, {"change"}},   {0, false, mbLeft, 0, {}},         {2, false, mbLeft, 2, {}},
+        {0, true, mbLeft, 1, {"change"}}, {1, true, mbRight, 0, {"change"}}, {2, true, mbMiddle, 0, {"change"}},
+        {3, true, mbLeft, 0, {"change"}}, {0, false, mbLeft, 0, {}},         {2, false, mbLeft, 2, {}},
     };
     for (const auto& c : cases) {
         CAreaCheckbox* check = Check();
@@ -410,9 +410,15 @@ TEST_F(AreaCounter, ChangeValue) {
         int delta;
         unsigned after;
     } cases[] = {
-        {true, 0, 100, 100, 1, 0},     {true, 0, 100, 0, -1, 100},   {true, 0, 100, 95, 10, 4},
-        {true, 0, 100, 0, 250, 100},   {false, 0, 100, 100, 1, 100}, {false, 0, 100, 5, -10, 0},
-        {true, 10, 20, 20, 3, 12},     {true, 10, 20, 10, -1, 20},   {false, 10, 20, 15, 2, 17},
+        {true, 0, 100, 100, 1, 0},
+        {true, 0, 100, 0, -1, 100},
+        {true, 0, 100, 95, 10, 4},
+        {true, 0, 100, 0, 250, 100},
+        {false, 0, 100, 100, 1, 100},
+        {false, 0, 100, 5, -10, 0},
+        {true, 10, 20, 20, 3, 12},
+        {true, 10, 20, 10, -1, 20},
+        {false, 10, 20, 15, 2, 17},
         // The minimum above the maximum: the maximum wins.
         {false, 150, 100, 100, 1, 100},
     };

@@ -130,8 +130,8 @@ TEST(CostumCursor, SizesAreLimitedAndWidthsWholeBytes) {
         unsigned long cursor_width;
         unsigned long cursor_height;
     };
-    for (const SCursorSizeCase& test : {SCursorSizeCase{48, 40, 32, 32}, {20, 20, 16, 20}, {7, 7, 0, 7}, {0, 0, 0, 0},
-                                        {8, 1, 8, 1}}) {
+    for (const SCursorSizeCase& test :
+         {SCursorSizeCase{48, 40, 32, 32}, {20, 20, 16, 20}, {7, 7, 0, 7}, {0, 0, 0, 0}, {8, 1, 8, 1}}) {
         const CCostumCursor cursor(COrvelImage(test.width, test.height, CColour8(1, 2, 3, 255)), 32, 32);
         EXPECT_EQ(cursor.GetWidth(), test.cursor_width) << test.width << "x" << test.height;
         EXPECT_EQ(cursor.GetHeight(), test.cursor_height) << test.width << "x" << test.height;

@@ -67,10 +67,11 @@ protected:
         ASSERT_EQ(frame.GetWidth(), 100);
         ASSERT_EQ(frame.GetHeight(), 40);
         const std::vector<std::tuple<unsigned, unsigned, CColour8>> pixels = {
-            {0, 0, kFrameMark},   {99, 0, kFrameMark},  {99, 39, kFrameMark}, {0, 39, kFrameMark},
-            {1, 1, corner},       {98, 38, corner},     {50, 0, kFrameOuter}, {50, 1, edge},
-            {99, 20, kFrameOuter}, {98, 20, edge},      {50, 39, kFrameOuter}, {50, 38, edge},
-            {0, 20, kFrameOuter}, {1, 20, edge},        {50, 20, CColour8(0, 0, 0, static_cast<unsigned char>(alpha))},
+            {0, 0, kFrameMark},   {99, 0, kFrameMark},   {99, 39, kFrameMark},
+            {0, 39, kFrameMark},  {1, 1, corner},        {98, 38, corner},
+            {50, 0, kFrameOuter}, {50, 1, edge},         {99, 20, kFrameOuter},
+            {98, 20, edge},       {50, 39, kFrameOuter}, {50, 38, edge},
+            {0, 20, kFrameOuter}, {1, 20, edge},         {50, 20, CColour8(0, 0, 0, static_cast<unsigned char>(alpha))},
         };
         for (const auto& [x, y, colour] : pixels) {
             EXPECT_EQ(frame.GetPixel(x, y).GetUnsigned(), colour.GetUnsigned()) << x << "," << y;

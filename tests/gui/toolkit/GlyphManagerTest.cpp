@@ -66,9 +66,11 @@ TEST_F(GlyphManagerTest, FileNamesMakeGlyphsDecodedAtFirstUse) {
     }
     EXPECT_EQ(entries, 3u);
 
-    const std::vector<std::pair<std::string, std::string>> names = {
-        {"readme", "readme"}, {"", ""}, {"corner caption", "corner_caption"}, {"Corner_Caption", "corner_caption"},
-        {"step-in", "step-in"}};
+    const std::vector<std::pair<std::string, std::string>> names = {{"readme", "readme"},
+                                                                    {"", ""},
+                                                                    {"corner caption", "corner_caption"},
+                                                                    {"Corner_Caption", "corner_caption"},
+                                                                    {"step-in", "step-in"}};
     for (const auto& [asked, label] : names) {
         const CGlyph* glyph = icons->GetItem(asked);
         ASSERT_NE(glyph, nullptr) << asked;
@@ -142,7 +144,8 @@ TEST_F(GlyphManagerTest, PagesMatchIgnoringCase) {
     manager.Get(out, "x", kept, 8);
     EXPECT_EQ(out.GetWidth(), 2);
     EXPECT_EQ(manager.Get("x", kept, 8).GetWidth(), 0);
-    EXPECT_EQ(Log("CGlyphManager"), (std::vector<std::string>{"Could not find \"x\" page", "Could not find \"x\" page"}));
+    EXPECT_EQ(Log("CGlyphManager"),
+              (std::vector<std::string>{"Could not find \"x\" page", "Could not find \"x\" page"}));
     manager.GenerateBuffered(out, "x", "dot", 4, 4, kGlyphWhite, 8);
     EXPECT_EQ(manager.GetCount("x"), 0u);
     EXPECT_EQ(manager.GetItem("x", "dot"), nullptr);

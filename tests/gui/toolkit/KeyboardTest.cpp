@@ -121,11 +121,16 @@ TEST_F(Keyboard, RowLookups) {
         int width;
     };
     const SKeyboardLineCase cases[] = {
-        {&CKeyboard::LineA, 'q', true, 7, 10, -1},      {&CKeyboard::LineA, SDLK_BACKSPACE, true, 485, 10, 42},
-        {&CKeyboard::LineB, SDLK_RETURN, true, 460, 57, 72}, {&CKeyboard::LineB, '@', true, 31, 57, -1},
-        {&CKeyboard::LineC, SDLK_LSHIFT, true, 7, 104, 42}, {&CKeyboard::LineC, '~', true, 485, 104, 43},
-        {&CKeyboard::LineD, ' ', true, 101, 150, 282},  {&CKeyboard::LineD, CKeyboard::c_right_num_abc, true, 485, 151, -1},
-        {&CKeyboard::LineA, 'a', false, -1, -1, -1},    {&CKeyboard::LineD, 'q', false, -1, -1, -1},
+        {&CKeyboard::LineA, 'q', true, 7, 10, -1},
+        {&CKeyboard::LineA, SDLK_BACKSPACE, true, 485, 10, 42},
+        {&CKeyboard::LineB, SDLK_RETURN, true, 460, 57, 72},
+        {&CKeyboard::LineB, '@', true, 31, 57, -1},
+        {&CKeyboard::LineC, SDLK_LSHIFT, true, 7, 104, 42},
+        {&CKeyboard::LineC, '~', true, 485, 104, 43},
+        {&CKeyboard::LineD, ' ', true, 101, 150, 282},
+        {&CKeyboard::LineD, CKeyboard::c_right_num_abc, true, 485, 151, -1},
+        {&CKeyboard::LineA, 'a', false, -1, -1, -1},
+        {&CKeyboard::LineD, 'q', false, -1, -1, -1},
     };
     for (const SKeyboardLineCase& test : cases) {
         int left = -1;
@@ -165,7 +170,8 @@ TEST_F(Keyboard, CapsLockOnlyMarksBackspaceAndEnter) {
     Tap(keyboard, c_kb_a[0], c_kb_a[1]);
     Tap(keyboard, c_kb_backspace[0], c_kb_backspace[1]);
     Tap(keyboard, 470, 70);
-    EXPECT_EQ(Pushed(), TKeyboardEvents({"text a", "down 8 mod 8192", "up 8 mod 1", "down 13 mod 8192", "up 13 mod 1"}));
+    EXPECT_EQ(Pushed(),
+              TKeyboardEvents({"text a", "down 8 mod 8192", "up 8 mod 1", "down 13 mod 8192", "up 13 mod 1"}));
 
     CKeyboard plain(nullptr);
     plain.SetVisible(true);

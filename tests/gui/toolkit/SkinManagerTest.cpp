@@ -89,7 +89,7 @@ TEST_F(SkinManagerTest, TheCurrentSkinFirstThenTheDefaults) {
         CColour8 colour;
     };
     const std::vector<SSkinCase> cases = {
-        {"DARK", "button up", 8, dark}, {"dark", "led_on", 8, plain},     {"lantara", "button_up", 8, plain},
+        {"DARK", "button up", 8, dark},  {"dark", "led_on", 8, plain},       {"lantara", "button_up", 8, plain},
         {"none", "button_up", 8, plain}, {"dark", "missing", 0, CColour8()},
     };
     for (const SSkinCase& c : cases) {

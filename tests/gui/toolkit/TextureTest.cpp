@@ -114,12 +114,9 @@ TEST_F(Texture, ResizeMakesANewTextureOnlyForANewSize) {
         bool result, has_texture;
     };
     const SCase cases[] = {
-        {"own size", true, 6, 4, true, false, true},
-        {"empty to 800 x 600", false, 800, 600, true, true, true},
-        {"new size", true, 7, 4, true, true, true},
-        {"width 0", true, 0, 4, true, false, false},
-        {"height 0", true, 6, 0, true, false, false},
-        {"no renderer", true, 9, 9, false, false, false},
+        {"own size", true, 6, 4, true, false, true},  {"empty to 800 x 600", false, 800, 600, true, true, true},
+        {"new size", true, 7, 4, true, true, true},   {"width 0", true, 0, 4, true, false, false},
+        {"height 0", true, 6, 0, true, false, false}, {"no renderer", true, 9, 9, false, false, false},
     };
     for (const SCase& c : cases) {
         CTexture texture = c.start_with_image ? CTexture(m_renderer, image) : CTexture();
@@ -317,7 +314,8 @@ TEST(TextureAdapter, PrimitivesOnViewsPastTheirBufferStayInside) {
         {"StretchDraw smooth", [&](CBaseImage& i) { i.StretchDraw(source, true); }},
         {"StretchDraw into area", [&](CBaseImage& i) { i.StretchDraw(source, area); }},
         {"DrawFromImage", [&](CBaseImage& i) { i.DrawFromImage(CPoint(-2, 1), source); }},
-        {"SetPixel", [](CBaseImage& i) {
+        {"SetPixel",
+         [](CBaseImage& i) {
              for (int k = -2; k < 20; ++k) {
                  i.SetPixel(CPoint(k, k / 2), CColour8(4, 4, 4, 255));
                  i.SetPixel(static_cast<unsigned>(k), 3u, CColour8(4, 4, 4, 255));
@@ -326,8 +324,8 @@ TEST(TextureAdapter, PrimitivesOnViewsPastTheirBufferStayInside) {
          }},
     };
     // A 16 x 12 view over a 40 x 30 buffer, past each edge and a corner.
-    const std::vector<CPoint> places = {CPoint(-5, 9), CPoint(12, -4), CPoint(30, 9), CPoint(12, 24),
-                                        CPoint(-7, -6), CPoint(12, 9)};
+    const std::vector<CPoint> places = {CPoint(-5, 9),  CPoint(12, -4), CPoint(30, 9),
+                                        CPoint(12, 24), CPoint(-7, -6), CPoint(12, 9)};
     for (const auto& [name, paint] : primitives) {
         COrvelImage expected(16, 12, canary);
         paint(expected);
@@ -339,8 +337,8 @@ TEST(TextureAdapter, PrimitivesOnViewsPastTheirBufferStayInside) {
             for (int y = 0; y < 30; ++y) {
                 for (int x = 0; x < 40; ++x) {
                     const CPoint in_view(x - place.GetX(), y - place.GetY());
-                    const bool inside = in_view.GetX() >= 0 && in_view.GetX() < 16 && in_view.GetY() >= 0 &&
-                                        in_view.GetY() < 12;
+                    const bool inside =
+                        in_view.GetX() >= 0 && in_view.GetX() < 16 && in_view.GetY() >= 0 && in_view.GetY() < 12;
                     const CColour8 want = inside ? expected.GetPixel(in_view) : canary;
                     ASSERT_EQ(buffer.GetPixel(CPoint(x, y)), want)
                         << name << " at " << place.GetX() << "," << place.GetY() << ": " << x << "," << y;

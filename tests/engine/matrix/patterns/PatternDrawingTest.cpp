@@ -1,8 +1,8 @@
+#include "engine/matrix/patterns/PatternDrawing.h"
 #include "base/Colour16.h"
 #include "base/Vector.h"
 #include "engine/matrix/Pattern.h"
 #include "engine/matrix/PatternData.h"
-#include "engine/matrix/patterns/PatternDrawing.h"
 #include "engine/matrix/patterns/PatternFactory.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +65,24 @@ TEST(PatternDrawing, WrapTakesWholeTurnsOffAsTheLoopWouldAndEndsOnAnyFloat) {
     const struct {
         float t, wrapped;
     } cases[] = {
-        {-0.25f, 0.75f}, {2.5f, 0.5f}, {1.0f, 1.0f}, {0.0f, 0.0f},   {-1.0f, 0.0f},
-        {3.0f, 1.0f},    {0.3f, 0.3f}, {-1.5f, 0.5f}, {-1e-9f, 1.0f},
+        {-0.25f, 0.75f},
+        {2.5f, 0.5f},
+        {1.0f, 1.0f},
+        {0.0f, 0.0f},
+        {-1.0f, 0.0f},
+        {3.0f, 1.0f},
+        {0.3f, 0.3f},
+        {-1.5f, 0.5f},
+        {-1e-9f, 1.0f},
         // From 2^24 on, subtracting 1 changes nothing: the loop would never end.
-        {16777216.0f, 1.0f}, {-16777216.0f, 0.0f}, {1e30f, 1.0f}, {-1e30f, 0.0f},
+        {16777216.0f, 1.0f},
+        {-16777216.0f, 0.0f},
+        {1e30f, 1.0f},
+        {-1e30f, 0.0f},
         // Not finite: 0.
-        {c_drawing_nan, 0.0f}, {c_drawing_inf, 0.0f}, {-c_drawing_inf, 0.0f},
+        {c_drawing_nan, 0.0f},
+        {c_drawing_inf, 0.0f},
+        {-c_drawing_inf, 0.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CPatternDrawing::Wrap(c.t), c.wrapped) << c.t;
@@ -210,15 +222,17 @@ TEST(PatternDrawing, GradientBlendMovesTheBackgroundTowardsTheLayerThroughSixtee
     EXPECT_EQ(CPatternDrawing::GradientBlend(background, layer, 1.0f), CColour8(210, 120, 30, 255));
     EXPECT_EQ(CPatternDrawing::GradientBlend(background, layer, c_drawing_inf), CColour8(210, 120, 30, 255));
     // 255 widens to full: a quarter of the way from 0 is 16383, narrowed 63.
-    EXPECT_EQ(CPatternDrawing::GradientBlend(CColour16(CColour8(0, 0, 0, 255)), CColour16(CColour8(255, 0, 0, 255)), 0.25f),
-              CColour8(63, 0, 0, 255));
+    EXPECT_EQ(
+        CPatternDrawing::GradientBlend(CColour16(CColour8(0, 0, 0, 255)), CColour16(CColour8(255, 0, 0, 255)), 0.25f),
+        CColour8(63, 0, 0, 255));
 }
 
 TEST(PatternDrawing, TheFramesGradientBlendsAsTheRuleDoes) {
     const CColour16 background(CColour8(10, 20, 30, 255));
     for (const CColour16& layer : {CColour16(CColour8(210, 120, 30, 128)), background}) {
         const CPatternDrawing::SGradient gradient(background, layer);
-        for (float v : {c_drawing_nan, -c_drawing_inf, -1.0f, 0.0f, 1e-7f, 0.1f, 0.5f, 0.999f, 1.0f, 1.5f, c_drawing_inf}) {
+        for (float v :
+             {c_drawing_nan, -c_drawing_inf, -1.0f, 0.0f, 1e-7f, 0.1f, 0.5f, 0.999f, 1.0f, 1.5f, c_drawing_inf}) {
             EXPECT_EQ(gradient.Blend(v), CPatternDrawing::GradientBlend(background, layer, v)) << v;
         }
     }

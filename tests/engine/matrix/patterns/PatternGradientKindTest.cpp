@@ -180,8 +180,9 @@ TEST(PatternGradientKinds, BlindsGapBeforeAnyRampTakesZeroAndLaterGapsKeepTheirN
     EXPECT_NE(frame.image.GetPixel(2u), c_gradient_background);
     EXPECT_EQ(frame.image.GetPixel(3u), frame.image.GetPixel(2u));
     const CColour16 background(c_gradient_background);
-    EXPECT_EQ(frame.image.GetPixel(1u),
-              CPatternDrawing::GradientBlend(background, CColour16(c_gradient_colour), CPatternDrawing::Wrap(-11.0f / 4.0f - 0.1f) / static_cast<float>(1.0 - 0.95 * 0.5)));
+    EXPECT_EQ(frame.image.GetPixel(1u), CPatternDrawing::GradientBlend(background, CColour16(c_gradient_colour),
+                                                                       CPatternDrawing::Wrap(-11.0f / 4.0f - 0.1f) /
+                                                                           static_cast<float>(1.0 - 0.95 * 0.5)));
     // Bounce changes nothing here.
     const CColour8 before = frame.image.GetPixel(5u);
     frame.SetParameter("Bounce", CArg(true));
@@ -216,7 +217,8 @@ COrvelImage PatternSpiralReference(const CPatternData& data, unsigned width, uns
             for (uint32_t i = 0; i < arms; ++i) {
                 d = CPatternDrawing::Wrap(d + step);
                 const float r = data.rotation;
-                best = std::min(best, std::min(std::fabs(d - r), std::min(std::fabs(1.0f + d - r), std::fabs(d - 1.0f - r))));
+                best = std::min(best,
+                                std::min(std::fabs(d - r), std::min(std::fabs(1.0f + d - r), std::fabs(d - 1.0f - r))));
             }
             image.SetPixel(x, y, gradient.Blend((1.0f - best / spread) * data.intensity));
         }

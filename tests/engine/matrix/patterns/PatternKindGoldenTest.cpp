@@ -70,15 +70,16 @@ TEST(PatternKindGolden, EachKindMatchesItsPictureFromTheFormulas) {
                     std::string word;
                     ASSERT_TRUE(golden >> word);
                     const uint32_t rgba = static_cast<uint32_t>(std::stoul(word, nullptr, 16));
-                    const CColour8 expected(static_cast<unsigned char>(rgba >> 24), static_cast<unsigned char>(rgba >> 16),
+                    const CColour8 expected(static_cast<unsigned char>(rgba >> 24),
+                                            static_cast<unsigned char>(rgba >> 16),
                                             static_cast<unsigned char>(rgba >> 8), static_cast<unsigned char>(rgba));
                     const CColour8 drawn = frame.image.GetPixel(x, y);
-                    const int differences[4] = {drawn.GetRed() - expected.GetRed(), drawn.GetGreen() - expected.GetGreen(),
-                                                drawn.GetBlue() - expected.GetBlue(),
-                                                drawn.GetAlpha() - expected.GetAlpha()};
+                    const int differences[4] = {
+                        drawn.GetRed() - expected.GetRed(), drawn.GetGreen() - expected.GetGreen(),
+                        drawn.GetBlue() - expected.GetBlue(), drawn.GetAlpha() - expected.GetAlpha()};
                     for (int d : differences) {
-                        EXPECT_LE(std::abs(d), tolerance) << x << "," << y << " drawn " << drawn.GetStringWithAlpha()
-                                                          << " expected " << word;
+                        EXPECT_LE(std::abs(d), tolerance)
+                            << x << "," << y << " drawn " << drawn.GetStringWithAlpha() << " expected " << word;
                     }
                 }
             }
@@ -98,14 +99,10 @@ TEST(PatternKindGolden, BadInputsDrawSomethingAndEndEveryFrame) {
         double elapsed, duration;
         float x, y;
     } inputs[] = {
-        {nan, nan, 0.0f, 1.0f, 0.5, 1.0, 0.0f, 0.0f},
-        {-1.0f, -1.0f, 0.2f, 1.0f, 0.1, 1.0, 1.0f, 1.0f},
-        {2.0f, 2.0f, 0.7f, 1.0f, 0.9, 1.0, -1.0f, -1.0f},
-        {1e9f, 1e9f, 1e9f, 1.0f, 0.5, 1.0, 1.0f, -1.0f},
-        {-inf, inf, nan, nan, 0.0, 0.0, -1.0f, 1.0f},
-        {1.0f, 0.0f, -inf, 2.0f, 7.0, 0.0, nan, nan},
-        {1.0f, 1.0f, 0.999f, 1.0f, nan, nan, 1.0f, 1.0f},
-        {0.5f, 0.5f, 0.5f, 1.0f, 1e300, 1e-300, 1.0f, 1.0f},
+        {nan, nan, 0.0f, 1.0f, 0.5, 1.0, 0.0f, 0.0f},     {-1.0f, -1.0f, 0.2f, 1.0f, 0.1, 1.0, 1.0f, 1.0f},
+        {2.0f, 2.0f, 0.7f, 1.0f, 0.9, 1.0, -1.0f, -1.0f}, {1e9f, 1e9f, 1e9f, 1.0f, 0.5, 1.0, 1.0f, -1.0f},
+        {-inf, inf, nan, nan, 0.0, 0.0, -1.0f, 1.0f},     {1.0f, 0.0f, -inf, 2.0f, 7.0, 0.0, nan, nan},
+        {1.0f, 1.0f, 0.999f, 1.0f, nan, nan, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f, 1e300, 1e-300, 1.0f, 1.0f},
     };
     const unsigned sizes[][2] = {{1, 1}, {1, 7}, {7, 1}, {4, 1}, {5, 1}, {2, 2}, {8, 6}};
     const CColour8 untouched(CPatternKindFrame::c_untouched);

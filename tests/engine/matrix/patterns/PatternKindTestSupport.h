@@ -54,7 +54,8 @@ public:
             const double angle = 2.0 * std::numbers::pi * i / steps;
             const int x = cx + static_cast<int>(std::lround(radius * std::sin(angle)));
             const int y = cy + static_cast<int>(std::lround(radius * std::cos(angle)));
-            samples[i] = y == cy ? -1 : (lit(image.GetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y))) ? 1 : 0);
+            samples[i] =
+                y == cy ? -1 : (lit(image.GetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y))) ? 1 : 0);
         }
         // Start inside a dark stretch.
         int start = -1;

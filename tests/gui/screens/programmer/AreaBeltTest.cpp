@@ -106,8 +106,8 @@ TEST_F(CAreaBeltTest, AThreeHundredSlotWheelShowsWhatFitsAndStaysUsable) {
     CCmdMacro requests;
     model->SetCountWheel(1, requests);
     CPrxPersWheel* wheel = model->GetItemWheel(0);
-    wheel->Receive(item(wheel->GetRecepient(), TCmdCommand::ccGetPart, {}, CArg(static_cast<unsigned>(ptGobo)),
-                        CArg(300u)));
+    wheel->Receive(
+        item(wheel->GetRecepient(), TCmdCommand::ccGetPart, {}, CArg(static_cast<unsigned>(ptGobo)), CArg(300u)));
     const unsigned slots = wheel->GetCountSlot();
     ASSERT_GT(slots, 58u);
     for (unsigned i = 0; i < slots; ++i) {

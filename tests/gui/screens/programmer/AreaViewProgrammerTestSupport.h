@@ -17,11 +17,13 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
+#include "proxy/SubjectList.h"
 #include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 #include "proxy/fixture/PrxFixtureSub.h"
-#include "proxy/core/PrxOptions.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
 #include "proxy/personality/PrxPersSlot.h"
@@ -29,8 +31,6 @@
 #include "proxy/personality/PrxPersonality.h"
 #include "proxy/programmer/PrxProgrammer.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
-#include "proxy/fixture/PrxSelectionFixture.h"
-#include "proxy/SubjectList.h"
 
 #include <functional>
 
@@ -165,7 +165,8 @@ protected:
         m_root->GetGoboManager()->Load();
         WriteFile(User() / "Wheelwright.xml", ReadFile(TestDataPath("personalities/Wheelwright.xml")));
         Library().Add("Wheelwright", true, true)->LoadBlocking();
-        WriteFile(Factory() / "Marrowfield.xml", ReadFile(TestDataPath("../../resources/personalities/Marrowfield.xml")));
+        WriteFile(Factory() / "Marrowfield.xml",
+                  ReadFile(TestDataPath("../../resources/personalities/Marrowfield.xml")));
         Library().Add("Marrowfield", true, false)->LoadBlocking();
         Reports();
         CPrxPersManager* mirror = m_root->GetPersonalityManager();

@@ -54,9 +54,9 @@ TEST_F(AttributePreview, GraphDimsTheBandAboveTheLevel) {
         bool is_signed;
         const char* rows;
     } cases[] = {
-        {1.0f, false, ".........."},  {0.0f, false, "dddddddddd"},  {0.5f, false, "ddddd....."},
-        {0.25f, false, "ddddddd..."}, {-1.0f, true, "ddddd....."},  {1.0f, true, ".....ddddd"},
-        {0.0f, true, "dddddddddd"},   {0.4f, true, "ddd..ddddd"},   {-0.4f, true, "ddddd..ddd"},
+        {1.0f, false, ".........."},  {0.0f, false, "dddddddddd"}, {0.5f, false, "ddddd....."},
+        {0.25f, false, "ddddddd..."}, {-1.0f, true, "ddddd....."}, {1.0f, true, ".....ddddd"},
+        {0.0f, true, "dddddddddd"},   {0.4f, true, "ddd..ddddd"},  {-0.4f, true, "ddddd..ddd"},
     };
     for (const auto& c : cases) {
         COrvelImage image(12, 10, c_seed);
