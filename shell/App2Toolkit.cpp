@@ -4,10 +4,9 @@
 #include "shell/App2.h"
 
 #include "gui/toolkit/Area2.h"
+#include "gui/toolkit/ToolkitHost.h"
 
 #include <SDL.h>
-
-#include <array>
 
 bool CApp2::i_accelerated = false;
 bool CApp2::i_resizable = false;
@@ -23,15 +22,6 @@ namespace {
 
 // Black at half strength over the screen copy.
 constexpr unsigned char c_app2_dim_alpha = 127;
-
-// Suffixes by display-device kind, 0 to 11; kinds above have none.
-const std::array<const char*, 12> c_app2_device_suffix = {"3", "4", "5", "5", "5", "xr", "xr", "xr", "", "r", "", "0"};
-const std::array<const char*, 12> c_app2_button_suffix = {"3", "4", "4", "4", "4", "xr", "xr", "xr", "", "r", "", "0"};
-
-std::string App2Suffixed(const std::string& name, const std::array<const char*, 12>& suffixes) {
-    const auto kind = static_cast<size_t>(CApp2::i_idevice);
-    return kind < suffixes.size() ? name + suffixes[kind] : name;
-}
 
 } // namespace
 
@@ -92,11 +82,11 @@ void CApp2::PaintRect(const CRect& destination, const CRect& source, SDL_Texture
 }
 
 std::string CApp2::AppendDevice(const std::string& name) {
-    return App2Suffixed(name, c_app2_device_suffix);
+    return CToolkitHost::SuffixedForDevice(name, i_idevice);
 }
 
 std::string CApp2::AppendDeviceForButton(const std::string& name) {
-    return App2Suffixed(name, c_app2_button_suffix);
+    return CToolkitHost::SuffixedForButton(name, i_idevice);
 }
 
 void CApp2::DragStart(CArea2* area) {

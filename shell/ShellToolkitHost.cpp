@@ -26,14 +26,6 @@ int CShellToolkitHost::Device() const {
     return static_cast<int>(CApp2::i_idevice);
 }
 
-std::string CShellToolkitHost::AppendDevice(const std::string& name) const {
-    return CApp2::AppendDevice(name);
-}
-
-std::string CShellToolkitHost::AppendDeviceForButton(const std::string& name) const {
-    return CApp2::AppendDeviceForButton(name);
-}
-
 bool CShellToolkitHost::Shift() const {
     return CApp2::GetShift();
 }

@@ -15,8 +15,6 @@ public:
     TTF_Font* Font(const std::string& name, unsigned size, unsigned style) override;
     bool StringIsProvided(const std::string& text, TTF_Font* font) override;
     int Device() const override;
-    std::string AppendDevice(const std::string& name) const override;
-    std::string AppendDeviceForButton(const std::string& name) const override;
     bool Shift() const override;
     bool Ctrl() const override;
     void ShowKeyboard(bool show) override;

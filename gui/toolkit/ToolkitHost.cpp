@@ -5,9 +5,22 @@
 
 #include <SDL.h>
 
+#include <array>
+
 namespace {
 
 CToolkitHost* g_toolkit_host = nullptr;
+
+// Suffixes by display-device kind, 0 to 11.
+const std::array<const char*, 12> c_toolkit_device_suffix = {"3",  "4",  "5", "5", "5", "xr",
+                                                             "xr", "xr", "",  "r", "",  "0"};
+const std::array<const char*, 12> c_toolkit_button_suffix = {"3",  "4",  "4", "4", "4", "xr",
+                                                             "xr", "xr", "",  "r", "",  "0"};
+
+std::string ToolkitSuffixed(const std::string& name, int device, const std::array<const char*, 12>& suffixes) {
+    const auto kind = static_cast<size_t>(device);
+    return kind < suffixes.size() ? name + suffixes[kind] : name;
+}
 
 } // namespace
 
@@ -22,6 +35,14 @@ CToolkitHost& CToolkitHost::Get() {
     // Never destroyed: areas that outlive main still ask it on their way out.
     static CToolkitHost& defaults = *new CToolkitHost();
     return defaults;
+}
+
+std::string CToolkitHost::SuffixedForDevice(const std::string& name, int device) {
+    return ToolkitSuffixed(name, device, c_toolkit_device_suffix);
+}
+
+std::string CToolkitHost::SuffixedForButton(const std::string& name, int device) {
+    return ToolkitSuffixed(name, device, c_toolkit_button_suffix);
 }
 
 void CToolkitHost::Play(const std::string& /*name*/) {}

@@ -48,8 +48,11 @@ public:
     virtual int Device() const { return c_device_desktop; }
     // The name with the display device's suffix of skin images, and of
     // button images; the desktop has none.
-    virtual std::string AppendDevice(const std::string& name) const { return name; }
-    virtual std::string AppendDeviceForButton(const std::string& name) const { return name; }
+    std::string AppendDevice(const std::string& name) const { return SuffixedForDevice(name, Device()); }
+    std::string AppendDeviceForButton(const std::string& name) const { return SuffixedForButton(name, Device()); }
+    // The same for a given display-device kind; kinds above 11 have none.
+    static std::string SuffixedForDevice(const std::string& name, int device);
+    static std::string SuffixedForButton(const std::string& name, int device);
 
     // The held modifier keys.
     virtual bool Shift() const { return false; }

@@ -7,21 +7,7 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdlib>
-
-namespace {
-
-// Suffixes by display-device kind, 0 to 11; kinds above have none.
-const std::array<const char*, 12> c_test_device_suffix = {"3", "4", "5", "5", "5", "xr", "xr", "xr", "", "r", "", "0"};
-const std::array<const char*, 12> c_test_button_suffix = {"3", "4", "4", "4", "4", "xr", "xr", "xr", "", "r", "", "0"};
-
-std::string TestSuffixed(const std::string& name, int device, const std::array<const char*, 12>& suffixes) {
-    const auto kind = static_cast<size_t>(device);
-    return kind < suffixes.size() ? name + suffixes[kind] : name;
-}
-
-} // namespace
 
 CTestToolkitHost& TestHost() {
     // Never destroyed: areas that outlive main still ask it on their way out.
@@ -52,14 +38,6 @@ TTF_Font* CTestToolkitHost::Font(const std::string& name, unsigned size, unsigne
 
 bool CTestToolkitHost::StringIsProvided(const std::string& text, TTF_Font* font) {
     return fonts.StringIsProvided(text, font);
-}
-
-std::string CTestToolkitHost::AppendDevice(const std::string& name) const {
-    return TestSuffixed(name, device, c_test_device_suffix);
-}
-
-std::string CTestToolkitHost::AppendDeviceForButton(const std::string& name) const {
-    return TestSuffixed(name, device, c_test_button_suffix);
 }
 
 void CTestToolkitHost::ShowKeyboard(bool show) {

@@ -39,8 +39,6 @@ public:
     TTF_Font* Font(const std::string& name, unsigned size, unsigned style) override;
     bool StringIsProvided(const std::string& text, TTF_Font* font) override;
     int Device() const override { return device; }
-    std::string AppendDevice(const std::string& name) const override;
-    std::string AppendDeviceForButton(const std::string& name) const override;
     bool Shift() const override { return shift; }
     bool Ctrl() const override { return ctrl; }
     void ShowKeyboard(bool show) override;
