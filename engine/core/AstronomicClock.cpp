@@ -117,25 +117,12 @@ void CAstronomicClock::Notify(unsigned code) {
 }
 
 void CAstronomicClock::Receive(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    CArg value;
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     switch (item.GetCommand()) {
-    case TCmdCommand::ccGetLatitude:
-        value = CArg(m_latitude);
-        break;
-    case TCmdCommand::ccGetLongitude:
-        value = CArg(m_longitude);
-        break;
-    case TCmdCommand::ccGetUtc:
-        value = CArg(static_cast<float>(m_utc));
-        break;
-    case TCmdCommand::ccGetSunrise:
-        value = CArg(m_sunrise);
-        break;
-    case TCmdCommand::ccGetSunset:
-        value = CArg(m_sunset);
-        break;
     case TCmdCommand::ccSetLatitude:
         SetLatitude(static_cast<float>(item.GetArgument1()));
         return;
@@ -152,8 +139,6 @@ void CAstronomicClock::Receive(const CCmdItem& item) {
     default:
         return;
     }
-    reply.SetArgument1(value);
-    SendItem(reply);
 }
 
 void CAstronomicClock::OnClock(float delta) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/Time.h"
 
 #include <cmath>
@@ -35,6 +36,28 @@ public:
             hours = static_cast<int>(whole);
         }
         return true;
+    }
+
+    // The values the mirror keeps, in the order a code 0 asks for them; a
+    // code no row names asks for all of them.
+    static const CMirrorTable<CBaseAstronomicClock>& MirrorTable() {
+        using B = CBaseAstronomicClock;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_latitude>(ncLatitude, C::ccGetLatitude, C::ccSetLatitude),
+            MirrorMember<&B::m_longitude>(ncLongitude, C::ccGetLongitude, C::ccSetLongitude),
+            // Whole hours travel as a float.
+            {{ncUtc, C::ccGetUtc, C::ccSetUtc, arFloat},
+             [](const B& clock) { return CArg(static_cast<float>(clock.m_utc)); },
+             [](B& clock, const CArg& value) {
+                 int hours = 0;
+                 return CutToHours(static_cast<float>(value), hours) && MirrorStoreChanged(clock.m_utc, hours);
+             }},
+            MirrorMember<&B::m_sunrise>(ncSunrise, C::ccGetSunrise),
+            MirrorMember<&B::m_sunset>(ncSunset, C::ccGetSunset),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
     }
 
 protected:

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/core/BaseAstronomicClock.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxyLantara;
@@ -10,15 +11,15 @@ class CProxyLantara;
 // The GUI-side mirror of the astronomic clock: the place, the offset from
 // UTC and today's sunrise and sunset. A setter never changes the mirror; the
 // value changes here only when the engine reports it back. GUI thread only.
-class CPrxAstronomicClock : public CSubject, public CBaseAstronomicClock {
+class CPrxAstronomicClock : public CSubject, public CBaseAstronomicClock, public CPrxMirrored<CPrxAstronomicClock> {
 public:
     // Nothing is sent: the mirror fills when the clock reports code 0.
     explicit CPrxAstronomicClock(CProxyLantara* root);
 
-    // A change code asks for the value it concerns, an unknown one for all
-    // five; a reply that differs from the mirror is stored and told with
-    // its code. Replies of the wrong type are ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): a change code asks for the value it concerns,
+    // an unknown one for all five; a reply that differs from the mirror is
+    // stored and told with its code. Replies of the wrong kind are counted
+    // and ignored.
 
     // Each sends only a value other than the mirrored one, with the
     // mirrored value as its undo item.
@@ -31,13 +32,6 @@ public:
     void Send(const CCmdMacro& macro);
 
 private:
-    // One row per mirrored value; defined in PrxAstronomicClock.cpp.
-    struct SRow;
-    struct STable;
-
-    void AskFor(unsigned code, const CCmdItem& report);
-    // The reply's value into the row's field, told when it differs.
-    void Take(const SRow& row, const CArg& value);
     void SendUndoable(TCmdCommand command, float value, float current);
 
     CProxyLantara* m_root;

@@ -113,6 +113,11 @@ TEST_F(PrxAstronomicClock, IgnoresWhatIsNoReplyOfItsOwn) {
     EXPECT_EQ(m_mirror.GetLatitude(), 0.0f);
     EXPECT_EQ(m_mirror.GetUtc(), 0);
     EXPECT_EQ(m_mirror.GetSunrise(), CTime());
+    // The four replies of the wrong kind are counted (a NaN offset is of
+    // the right kind but no number of hours); the set commands and the size
+    // are no command of a row.
+    EXPECT_EQ(m_mirror.GetCounters().wrong_kind, 4u);
+    EXPECT_EQ(m_mirror.GetCounters().unknown, 4u);
     // An offset beyond an int stops at its end.
     EXPECT_EQ(Feed({ClockItem(C::ccGetUtc, CArg(1e20f))}), std::vector<unsigned>{ncUtc});
     EXPECT_EQ(m_mirror.GetUtc(), std::numeric_limits<int>::max());

@@ -4,6 +4,7 @@
 #include "engine/TestEngine.h"
 #include "engine/core/AstronomicClock.h"
 #include "engine/core/Options.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/core/PrxAstronomicClock.h"
@@ -66,6 +67,19 @@ TEST_F(SettingsMirrorEndToEnd, TheFirstReportsFillBothMirrors) {
     EXPECT_EQ(Options()->GetScreenSize(), options.GetScreenSize());
     EXPECT_EQ(Options()->GetCheckData(), options.GetCheckData());
     EXPECT_EQ(Settle(), 0);
+}
+
+// Every row of the clock is answered by the engine part with its own
+// command and kind, and the mirror ends up with the engine's values.
+TEST_F(SettingsMirrorEndToEnd, TheClockRowsAgreeWithTheEngine) {
+    m_engine.GetAstronomicClock()->SetLatitude(-33.9f);
+    m_engine.GetAstronomicClock()->SetLongitude(18.4f);
+    m_engine.GetAstronomicClock()->SetUtc(2);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseAstronomicClock::MirrorTable(),
+                          CCmdItem(TCmdRecepient::AstronomicClock, TCmdCommand::Notify),
+                          static_cast<const CBaseAstronomicClock&>(*m_engine.GetAstronomicClock()),
+                          static_cast<const CBaseAstronomicClock&>(*Clock()));
+    EXPECT_EQ(Clock()->GetUtc(), 2);
 }
 
 // A setter reaches the engine part in one drain; its report comes back,

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "app/Arg.h"
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/MirrorRow.h"
+
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <type_traits>
+
+// What a mirror could not use of what the engine sent it: replies whose
+// value is of another kind than their row's, and commands or codes no row
+// knows. Only for looking at in a debugger or a test; nothing acts on them.
+struct SMirrorCounters {
+    unsigned wrong_kind = 0;
+    unsigned unknown = 0;
+};
+
+// The kind a field of type T travels as, and its conversions to and from
+// the typed value. Integers and plain enumerations travel as unsigned.
+template <class T> struct SMirrorValue {
+    static constexpr TArgumentType Kind() {
+        if constexpr (std::is_same_v<T, bool>) {
+            return arBool;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return arFloat;
+        } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            return arUnsigned;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return arString;
+        } else if constexpr (std::is_same_v<T, CTime>) {
+            return arTime;
+        } else if constexpr (std::is_same_v<T, CDate>) {
+            return arDate;
+        } else if constexpr (std::is_same_v<T, CIpAddress>) {
+            return arIpAddress;
+        } else if constexpr (std::is_same_v<T, CConnection>) {
+            return arConnection;
+        } else if constexpr (std::is_same_v<T, CColour16>) {
+            return arColour;
+        } else if constexpr (std::is_same_v<T, CCueNumber>) {
+            return arCueNumber;
+        } else if constexpr (std::is_same_v<T, CDmxAddress>) {
+            return arDmxAddress;
+        } else if constexpr (std::is_same_v<T, CTimecode>) {
+            return arTimecode;
+        } else {
+            static_assert(sizeof(T) == 0, "give the field a read and a store of its own");
+        }
+    }
+    static CArg To(const T& value) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            return CArg(static_cast<unsigned>(value));
+        } else if constexpr (std::is_enum_v<T>) {
+            return CArg(static_cast<unsigned>(value));
+        } else {
+            return CArg(value);
+        }
+    }
+    static T From(const CArg& value) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            return static_cast<T>(value.GetUnsigned());
+        } else if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(value.GetUnsigned());
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return value.GetString();
+        } else {
+            return static_cast<T>(value);
+        }
+    }
+};
+
+// One mirrored value bound to where it lives in the state an engine part
+// and its mirror share (their common base class): the engine part answers
+// `row.get` with `read`, the mirror stores the reply with `store`. A row
+// without `store` is asked for by the table but answered by the mirror's
+// own code; one without `read` is answered by the engine part's own code.
+template <class TState> struct SMirrorField {
+    SMirrorRow row;
+    CArg (*read)(const TState& state) = nullptr;
+    // Takes a value of the row's kind; true when the state changed.
+    bool (*store)(TState& state, const CArg& value) = nullptr;
+};
+
+// Stores `taken` when it differs; a NaN never equals, so it is always taken.
+template <class T> bool MirrorStoreChanged(T& field, const T& taken) {
+    if (field == taken) {
+        return false;
+    }
+    field = taken;
+    return true;
+}
+
+// The class and type of a data member pointer.
+template <class TMember> struct SMirrorMemberOf;
+template <class TState, class T> struct SMirrorMemberOf<T TState::*> {
+    using TClass = TState;
+    using TType = T;
+};
+
+// A field for the data member `Member` of the shared state, with its type's
+// kind and conversions: MirrorMember<&CBaseClock::m_latitude>(ncLatitude,
+// ccGetLatitude, ccSetLatitude).
+template <auto Member>
+constexpr SMirrorField<typename SMirrorMemberOf<decltype(Member)>::TClass>
+MirrorMember(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_no_set) {
+    using TState = typename SMirrorMemberOf<decltype(Member)>::TClass;
+    using T = typename SMirrorMemberOf<decltype(Member)>::TType;
+    return {{code, get, set, SMirrorValue<T>::Kind()},
+            [](const TState& state) { return SMirrorValue<T>::To(state.*Member); },
+            [](TState& state, const CArg& value) {
+                return MirrorStoreChanged(state.*Member, SMirrorValue<T>::From(value));
+            }};
+}
+
+// The rows of one recipient kind, and what both ends do with them. The
+// engine part answers get-requests (Answer); the mirror asks on a change
+// code (AddRequests) and stores and tells the replies (Take, or Receive for
+// a mirror that needs nothing else). Rows are looked up by a walk: a kind
+// has a few dozen at most.
+template <class TState> class CMirrorTable {
+public:
+    using TField = SMirrorField<TState>;
+
+    // What a code no row names asks for.
+    enum class TUnknownCode { AsksNothing, AsksEverything };
+
+    template <size_t N>
+    constexpr explicit CMirrorTable(const TField (&fields)[N], TUnknownCode unknown = TUnknownCode::AsksNothing)
+        : m_fields(fields), m_unknown(unknown) {}
+
+    std::span<const TField> GetFields() const { return m_fields; }
+
+    // The row whose get (or set) is `command`; nullptr for none.
+    const TField* FindGet(TCmdCommand command) const {
+        for (const TField& field : m_fields) {
+            if (field.row.get == command) {
+                return &field;
+            }
+        }
+        return nullptr;
+    }
+    const TField* FindSet(TCmdCommand command) const {
+        for (const TField& field : m_fields) {
+            if (field.row.set == command && command != SMirrorRow::c_no_set) {
+                return &field;
+            }
+        }
+        return nullptr;
+    }
+
+    // Engine side: when `request` is a row's get with a read, `reply` is the
+    // request carrying the value as argument 1 and the answer is true.
+    bool Answer(const TState& state, const CCmdItem& request, CCmdItem& reply) const {
+        const TField* field = FindGet(request.GetCommand());
+        if (field == nullptr || field->read == nullptr) {
+            return false;
+        }
+        reply = request;
+        reply.ClearArguments();
+        reply.SetArgument1(field->read(state));
+        return true;
+    }
+
+    // Mirror side: adds to `requests` a copy of `report` without arguments
+    // for every row `code` asks for: its own rows, every row for code 0, and
+    // for a code of no row what the table's policy says. False when the code
+    // asks for nothing.
+    bool AddRequests(unsigned code, const CCmdItem& report, CCmdMacro& requests) const {
+        const bool everything = code == ncAll || (m_unknown == TUnknownCode::AsksEverything && !Names(code));
+        CCmdItem request(report);
+        request.ClearArguments();
+        bool asked = false;
+        for (const TField& field : m_fields) {
+            if (everything || field.row.code == code) {
+                request.SetCommand(field.row.get);
+                requests.Add(request);
+                asked = true;
+            }
+        }
+        return asked;
+    }
+
+    // Mirror side: the outcome of a reply.
+    enum class TTaken { NotOurs, WrongKind, Same, Changed };
+    // Stores `reply` when it is a row's get with a store and carries the
+    // row's kind; a reply of another kind is counted and stores nothing.
+    TTaken Take(TState& state, const CCmdItem& reply, SMirrorCounters& counters, unsigned& code) const {
+        const TField* field = FindGet(reply.GetCommand());
+        if (field == nullptr || field->store == nullptr) {
+            return TTaken::NotOurs;
+        }
+        if (reply.GetArgument1().GetType() != field->row.kind) {
+            ++counters.wrong_kind;
+            return TTaken::WrongKind;
+        }
+        code = field->row.code;
+        return field->store(state, reply.GetArgument1()) ? TTaken::Changed : TTaken::Same;
+    }
+
+    // Mirror side, for a mirror of nothing but rows (TMirror derives from
+    // TState and has Send(const CCmdMacro&) and Notify(unsigned)): a change
+    // report asks, a reply is stored and its code told when it changed. True
+    // when a row or the report was handled; anything else is counted.
+    template <class TMirror> bool Receive(TMirror& mirror, const CCmdItem& item, SMirrorCounters& counters) const {
+        if (item.GetCommand() == TCmdCommand::Notify) {
+            CCmdMacro requests;
+            if (item.GetArgument1().GetType() != arUnsigned) {
+                ++counters.wrong_kind;
+                return false;
+            }
+            if (!AddRequests(item.GetArgument1().GetUnsigned(), item, requests)) {
+                ++counters.unknown;
+                return false;
+            }
+            mirror.Send(requests);
+            return true;
+        }
+        unsigned code = ncAll;
+        switch (Take(mirror, item, counters, code)) {
+        case TTaken::Changed:
+            mirror.Notify(code);
+            return true;
+        case TTaken::Same:
+        case TTaken::WrongKind:
+            return true;
+        case TTaken::NotOurs:
+            break;
+        }
+        ++counters.unknown;
+        return false;
+    }
+
+    // Whether a row reports with `code`.
+    bool Names(unsigned code) const {
+        for (const TField& field : m_fields) {
+            if (field.row.code == code) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::span<const TField> m_fields;
+    TUnknownCode m_unknown;
+};

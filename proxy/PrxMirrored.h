@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/CmdItem.h"
+#include "app/MirrorTable.h"
+
+// What a mirror of a table of rows needs of its own: Receive, from the rows
+// of TDerived::MirrorTable() (a change report asks, a reply is stored and
+// told), and the counters of what it could not use. A mirror with items of
+// its own (a list, a count, a value that is no field) declares
+//     bool TakeOwn(const CCmdItem& item);
+// which sees every item first and returns true for the ones it took.
+// TDerived derives from the table's state and has Send(const CCmdMacro&)
+// and Notify(unsigned). GUI thread only.
+template <class TDerived> class CPrxMirrored {
+public:
+    void Receive(const CCmdItem& item) {
+        TDerived& mirror = static_cast<TDerived&>(*this);
+        if (!mirror.TakeOwn(item)) {
+            TDerived::MirrorTable().Receive(mirror, item, m_counters);
+        }
+    }
+
+    const SMirrorCounters& GetCounters() const { return m_counters; }
+
+    // Hidden by a mirror's own.
+    bool TakeOwn(const CCmdItem& /*item*/) { return false; }
+
+protected:
+    SMirrorCounters m_counters;
+};

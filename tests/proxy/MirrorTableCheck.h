@@ -1,0 +1,53 @@
+#pragma once
+
+// The table check of the mirror test kit: one mirror's rows against the
+// real engine part behind it. For every row that both ends bind, the get is
+// sent to the engine root as the mirror would send it; the part must answer
+// with the row's command and kind, and once the mirrors have settled the
+// mirror must hold what the engine part holds.
+
+#include "app/MirrorTable.h"
+#include "engine/TestEngine.h"
+#include "proxy/MirrorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+// `address` is the recipient and index path the mirror's requests carry;
+// `engine_state` and `mirror_state` are the two ends' shared state.
+template <class TState, class TRoot>
+void ExpectMirrorRowsAgree(CTestEngine& engine, TRoot& root, const CMirrorTable<TState>& table, const CCmdItem& address,
+                           const TState& engine_state, const TState& mirror_state) {
+    SettleMirrors(engine, root, 20);
+    for (const SMirrorField<TState>& field : table.GetFields()) {
+        SCOPED_TRACE(testing::Message() << "row of get " << static_cast<int>(field.row.get));
+        CCmdMacro requests;
+        ASSERT_TRUE(table.AddRequests(field.row.code, address, requests));
+        bool asked = false;
+        for (unsigned i = 0; i < requests.GetCount(); ++i) {
+            asked = asked || requests.GetItem(i).GetCommand() == field.row.get;
+        }
+        EXPECT_TRUE(asked) << "its code asks for it";
+        if (field.read == nullptr || field.store == nullptr) {
+            continue;
+        }
+        CCmdItem request(address);
+        request.ClearArguments();
+        request.SetCommand(field.row.get);
+        CCmdMacro macro;
+        macro.Add(request);
+        engine.HandleCommand(macro);
+        int replies = 0;
+        engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                const CCmdItem& answer = answers.GetItem(i);
+                if (answer.GetCommand() == field.row.get) {
+                    ++replies;
+                    EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
+                }
+            }
+            root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1) << "the engine part answers once";
+        EXPECT_EQ(field.read(mirror_state), field.read(engine_state)) << "the mirror holds the engine's value";
+    }
+}
