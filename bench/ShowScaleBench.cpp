@@ -30,6 +30,7 @@
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "engine/programmer/Programmer.h"
+#include "proxy/ProxyLantara.h"
 
 #include <benchmark/benchmark.h>
 
@@ -259,6 +260,8 @@ public:
         }
     }
     ~CScaleShow() {
+        m_engine->SetProxy(nullptr);
+        m_mirrors.reset();
         m_engine->GetProgrammer()->Reset();
         m_engine.reset();
         CApp::i_clock.reset();
@@ -383,6 +386,14 @@ public:
         Drain();
         return std::chrono::duration<double>(end - start).count();
     }
+    // Hangs the GUI's mirrors below the engine, as the program does: from
+    // then on each drain hands the engine's reports to them, timed.
+    void AttachMirrors() {
+        m_mirrors = std::make_unique<CProxyLantara>(m_engine.get());
+        m_engine->SetProxy(m_mirrors.get());
+    }
+    // How long the last drain took the mirrors.
+    double MirrorSeconds() const { return m_mirror_seconds; }
     // The processor time and the allocations of the last cycle.
     double Processor() const { return m_processor; }
     uint64_t Allocations() const { return m_allocations; }
@@ -483,8 +494,15 @@ private:
 
     // The GUI's share of a frame: everything the engine reported.
     void Drain() {
+        const auto start = TClock::now();
+        if (m_mirrors != nullptr) {
+            m_mirrors->BeginGathering();
+        }
         m_engine->DrainToGui([this](const CCmdMacro& macro) {
             ++m_reports;
+            if (m_mirrors != nullptr) {
+                m_mirrors->SendToProxy(macro);
+            }
             for (unsigned i = 0; i < macro.GetCount(); ++i) {
                 const CCmdItem& item = macro.GetItem(i);
                 if (item.GetRecepient() == TCmdRecepient::FileManager &&
@@ -494,6 +512,10 @@ private:
                 }
             }
         });
+        if (m_mirrors != nullptr) {
+            m_mirrors->EndGathering();
+        }
+        m_mirror_seconds = std::chrono::duration<double>(TClock::now() - start).count();
     }
 
     fs::path m_home;
@@ -509,6 +531,8 @@ private:
     double m_save_time = 0.0;
     uintmax_t m_file_size = 0;
     unsigned m_reports = 0;
+    std::unique_ptr<CProxyLantara> m_mirrors;
+    double m_mirror_seconds = 0.0;
 };
 
 std::unique_ptr<CScaleShow> g_show;
@@ -876,6 +900,32 @@ void BM_ShowFixturesStopped(benchmark::State& state) {
 BENCHMARK(BM_ShowFixturesStopped)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The GUI's share of the running show: each cycle's reports through the
+// real mirrors (routing, their requests and the replies they store), after
+// the mirrors' first fill. Runs last: the mirrors stay attached.
+void BM_ShowReportsThroughMirrors(benchmark::State& state) {
+    CScaleShow& show = *LoadedShow(nullptr);
+    show.AttachMirrors();
+    for (unsigned i = 0; i < 200; ++i) {
+        show.Cycle();
+    }
+    std::vector<double> times;
+    times.reserve(c_steady);
+    for (auto _ : state) {
+        show.Cycle();
+        times.push_back(show.MirrorSeconds());
+        state.SetIterationTime(show.MirrorSeconds());
+    }
+    const SFigures figures = Summarise(times);
+    state.counters["median_ms"] = figures.median * 1e3;
+    state.counters["p99_ms"] = figures.p99 * 1e3;
+    state.counters["max_ms"] = figures.max * 1e3;
+    std::printf(
+        "ShowScale mirrors: median %.3f ms, p99 %.3f ms, max %.3f ms a cycle over %zu cycles; load average %s\n",
+        figures.median * 1e3, figures.p99 * 1e3, figures.max * 1e3, times.size(), LoadAverage().c_str());
+}
+BENCHMARK(BM_ShowReportsThroughMirrors)->Iterations(c_steady)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     CApp::PrepareProcess();
