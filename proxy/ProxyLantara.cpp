@@ -1,5 +1,6 @@
 #include "proxy/ProxyLantara.h"
 
+#include "base/RecipientRoutes.h"
 #include "proxy/ProxyHost.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxSelectionAction.h"
@@ -59,20 +60,11 @@ namespace {
 // Hands an item to one mirror; the name is the trace's.
 using TProxyDeliver = void (*)(CProxyLantara& root, const CCmdItem& item, const char* name);
 
-// Recipient kinds from first to last; the default names none.
-struct SProxyKinds {
-    constexpr SProxyKinds() = default;
-    constexpr SProxyKinds(TCmdRecepient kind) : first(kind), last(kind) {}
-    constexpr SProxyKinds(TCmdRecepient from, TCmdRecepient to) : first(from), last(to) {}
-    TCmdRecepient first = TCmdRecepient::ColourLibrary;
-    TCmdRecepient last = TCmdRecepient::ColourManager;
-};
-
-// One mirror and the kinds it receives.
+// One mirror and the owner, as the shared route table names it, whose kinds
+// it receives.
 struct SProxyRoute {
-    const char* name = nullptr;
+    TRecipientOwner owner = TRecipientOwner::None;
     TProxyDeliver deliver = nullptr;
-    SProxyKinds kinds[3];
 };
 
 // To the mirror a getter of the root returns; a null mirror is skipped.
@@ -83,136 +75,68 @@ template <auto Getter> void ProxyDeliver(CProxyLantara& root, const CCmdItem& it
     }
 }
 
-void ProxyDeliverToRoot(CProxyLantara& root, const CCmdItem& item, const char* name) {
-    CProxyLantara::Trace("route", name);
-    root.Process(item);
-}
-
-constexpr SProxyKinds ProxyThrough(TCmdRecepient first, TCmdRecepient last) {
-    return SProxyKinds(first, last);
-}
-
-// The kind numbered one below; the action manager's last two kinds have no
-// names of their own and end just below the matrix's.
-constexpr TCmdRecepient ProxyKindBefore(TCmdRecepient kind) {
-    return static_cast<TCmdRecepient>(static_cast<int>(kind) - 1);
-}
-
 constexpr auto ProxyRoutes() {
-    using R = TCmdRecepient;
+    using O = TRecipientOwner;
     using P = CProxyPersonality;
     using C = CProxyCue;
     using L = CProxyLantara;
     return std::array{
-        SProxyRoute{"ColourManager", &ProxyDeliver<&P::GetColourManager>, {ProxyThrough(R::ColourManager, R::Colour)}},
-        SProxyRoute{"PersonalityManager",
-                    &ProxyDeliver<&P::GetPersonalityManager>,
-                    {ProxyThrough(R::PersManager, R::PersManufacturer), ProxyThrough(R::PersModel, R::PersModeSubSlot),
-                     ProxyThrough(R::PersModelRange, R::PersModeSubSlotColour)}},
-        SProxyRoute{"Options", &ProxyDeliver<&P::GetOptions>, {R::Options}},
-        SProxyRoute{"FileBrowser", &ProxyDeliver<&C::GetFileBrowser>, {R::FileBrowser, R::File}},
-        SProxyRoute{
-            "FixtureManager", &ProxyDeliver<&C::GetFixtureManager>, {ProxyThrough(R::FixtureManager, R::FixtureSub)}},
-        SProxyRoute{"BootManager", &ProxyDeliver<&C::GetBootManager>, {ProxyThrough(R::BootManager, R::BootItem)}},
-        SProxyRoute{"FileManager", &ProxyDeliver<&C::GetFileManager>, {R::FileManager}},
-        SProxyRoute{
-            "UniverseManager", &ProxyDeliver<&C::GetUniverseManager>, {ProxyThrough(R::UniverseManager, R::Universe)}},
-        SProxyRoute{
-            "GroupManager", &ProxyDeliver<&C::GetGroupManager>, {ProxyThrough(R::GroupManager, R::GroupMember)}},
-        SProxyRoute{"CueManager",
-                    &ProxyDeliver<&C::GetCueManager>,
-                    {ProxyThrough(R::CueManager, R::CueChangeGlobal), ProxyThrough(R::CueAction, R::CueActionTask)}},
-        SProxyRoute{"Programmer", &ProxyDeliver<&C::GetProgrammer>, {ProxyThrough(R::Programmer, R::ProgrammerChange)}},
-        SProxyRoute{"PlaybackManager",
-                    &ProxyDeliver<&C::GetPlaybackManager>,
-                    {ProxyThrough(R::PlaybackManager, R::PlaybackBankButton),
-                     ProxyThrough(R::PlaybackFader, R::PlaybackGlobal)}},
-        SProxyRoute{"MidiManager", &ProxyDeliver<&C::GetMidiManager>, {ProxyThrough(R::MidiManager, R::MidiMap)}},
-        SProxyRoute{"Engine", &ProxyDeliverToRoot, {R::Engine}},
-        SProxyRoute{
-            "SelectionFixture", &ProxyDeliver<&C::GetSelectionFixture>, {R::SelectionFixture, R::SelectionFixtureItem}},
-        SProxyRoute{"DashboardProgrammer",
-                    &ProxyDeliver<&C::GetDashboardProgrammer>,
-                    {R::DashboardProgrammer, R::DashboardProgWheel}},
-        SProxyRoute{"DashboardDisplay", &ProxyDeliver<&C::GetDashboardDisplay>, {R::DashboardDisplay}},
-        SProxyRoute{"DashboardMaster", &ProxyDeliver<&C::GetDashboardMaster>, {R::DashboardMaster}},
-        SProxyRoute{"DashboardGroup", &ProxyDeliver<&C::GetDashboardGroup>, {R::DashboardGroup}},
-        SProxyRoute{"DashboardPalette", &ProxyDeliver<&C::GetDashboardPalette>, {R::DashboardPalette}},
-        SProxyRoute{"DashboardSelection", &ProxyDeliver<&C::GetDashboardSelection>, {R::DashboardSelection}},
-        SProxyRoute{"DashboardFixture", &ProxyDeliver<&C::GetDashboardFixture>, {R::DashboardFixture}},
-        SProxyRoute{"DashboardBankFader",
-                    &ProxyDeliver<&C::GetDashboardBankFader>,
-                    {R::DashboardBankFader, R::DashboardPlaybackFader}},
-        SProxyRoute{"DashboardBankButton",
-                    &ProxyDeliver<&C::GetDashboardBankButton>,
-                    {R::DashboardBankButton, R::DashboardPlaybackButton}},
-        SProxyRoute{"DashboardTempo", &ProxyDeliver<&C::GetDashboardTempo>, {R::DashboardTempo}},
-        SProxyRoute{"ActionManager",
-                    &ProxyDeliver<&C::GetActionManager>,
-                    {ProxyThrough(R::ActionManager, ProxyKindBefore(R::Matrix))}},
-        SProxyRoute{"PaletteManager",
-                    &ProxyDeliver<&C::GetPaletteManager>,
-                    {ProxyThrough(R::PaletteManager, R::PaletteChange)}},
-        SProxyRoute{"SelectionPalette", &ProxyDeliver<&C::GetSelectionPalette>, {R::SelectionPalette}},
-        SProxyRoute{"SelectionGroup", &ProxyDeliver<&C::GetSelectionGroup>, {R::SelectionGroup}},
-        SProxyRoute{"SelectionPlayback", &ProxyDeliver<&C::GetSelectionPlayback>, {R::SelectionPlayback}},
-        SProxyRoute{"TimecodeManager", &ProxyDeliver<&C::GetTimecodeManager>, {R::TimecodeManager}},
-        SProxyRoute{"SelectionCuelist", &ProxyDeliver<&C::GetSelectionCuelist>, {R::SelectionCuelist}},
-        SProxyRoute{"SelectionCue", &ProxyDeliver<&C::GetSelectionCue>, {R::SelectionCue}},
-        SProxyRoute{"SelectionActionlist", &ProxyDeliver<&C::GetSelectionActionlist>, {R::SelectionActionlist}},
-        SProxyRoute{"SelectionAction", &ProxyDeliver<&C::GetSelectionAction>, {R::SelectionAction}},
-        SProxyRoute{"SelectionActionTask", &ProxyDeliver<&C::GetSelectionActionTask>, {R::SelectionActionTask}},
-        SProxyRoute{"UdpManager", &ProxyDeliver<&C::GetUdpManager>, {R::UdpManager}},
-        SProxyRoute{"OscManager", &ProxyDeliver<&C::GetOscManager>, {R::OscManager}},
-        SProxyRoute{"ArtNetManager", &ProxyDeliver<&C::GetArtNetManager>, {R::ArtNetManager}},
-        SProxyRoute{"CommandLine", &ProxyDeliver<&L::GetCommandLine>, {R::CommandLine}},
-        SProxyRoute{"AstronomicClock", &ProxyDeliver<&L::GetAstronomicClock>, {R::AstronomicClock}},
-        SProxyRoute{"CoreManager", &ProxyDeliver<&L::GetCoreManager>, {ProxyThrough(R::CoreManager, R::Core)}},
-        SProxyRoute{
-            "FirmwareManager", &ProxyDeliver<&L::GetFirmwareManager>, {ProxyThrough(R::FirmwareManager, R::Firmware)}},
-        SProxyRoute{"BackupManager", &ProxyDeliver<&L::GetBackupManager>, {ProxyThrough(R::BackupManager, R::Backup)}},
-        SProxyRoute{"DashboardCommand", &ProxyDeliver<&L::GetDashboardCommand>, {R::DashboardCommand}},
-        SProxyRoute{"Matrix", &ProxyDeliver<&L::GetMatrix>, {ProxyThrough(R::Matrix, R::MatrixLayer)}},
-        SProxyRoute{"PatternManager",
-                    &ProxyDeliver<&L::GetPatternManager>,
-                    {ProxyThrough(R::PatternManager, R::PatternParameter)}},
-        SProxyRoute{"SelectionLayer", &ProxyDeliver<&L::GetSelectionLayer>, {R::SelectionLayer}},
-        SProxyRoute{"Dumper", &ProxyDeliver<&L::GetDumper>, {R::Dumper}},
-        SProxyRoute{"AudioInManager", &ProxyDeliver<&L::GetAudioInManager>, {R::AudioInManager}},
+        SProxyRoute{O::ColourManager, &ProxyDeliver<&P::GetColourManager>},
+        SProxyRoute{O::PersManager, &ProxyDeliver<&P::GetPersonalityManager>},
+        SProxyRoute{O::Options, &ProxyDeliver<&P::GetOptions>},
+        SProxyRoute{O::FileBrowser, &ProxyDeliver<&C::GetFileBrowser>},
+        SProxyRoute{O::FixtureManager, &ProxyDeliver<&C::GetFixtureManager>},
+        SProxyRoute{O::BootManager, &ProxyDeliver<&C::GetBootManager>},
+        SProxyRoute{O::FileManager, &ProxyDeliver<&C::GetFileManager>},
+        SProxyRoute{O::UniverseManager, &ProxyDeliver<&C::GetUniverseManager>},
+        SProxyRoute{O::GroupManager, &ProxyDeliver<&C::GetGroupManager>},
+        SProxyRoute{O::CueManager, &ProxyDeliver<&C::GetCueManager>},
+        SProxyRoute{O::Programmer, &ProxyDeliver<&C::GetProgrammer>},
+        SProxyRoute{O::PlaybackManager, &ProxyDeliver<&C::GetPlaybackManager>},
+        SProxyRoute{O::MidiManager, &ProxyDeliver<&C::GetMidiManager>},
+        SProxyRoute{O::SelectionFixture, &ProxyDeliver<&C::GetSelectionFixture>},
+        SProxyRoute{O::DashboardProgrammer, &ProxyDeliver<&C::GetDashboardProgrammer>},
+        SProxyRoute{O::DashboardDisplay, &ProxyDeliver<&C::GetDashboardDisplay>},
+        SProxyRoute{O::DashboardMaster, &ProxyDeliver<&C::GetDashboardMaster>},
+        SProxyRoute{O::DashboardGroup, &ProxyDeliver<&C::GetDashboardGroup>},
+        SProxyRoute{O::DashboardPalette, &ProxyDeliver<&C::GetDashboardPalette>},
+        SProxyRoute{O::DashboardSelection, &ProxyDeliver<&C::GetDashboardSelection>},
+        SProxyRoute{O::DashboardFixture, &ProxyDeliver<&C::GetDashboardFixture>},
+        SProxyRoute{O::DashboardBankFader, &ProxyDeliver<&C::GetDashboardBankFader>},
+        SProxyRoute{O::DashboardBankButton, &ProxyDeliver<&C::GetDashboardBankButton>},
+        SProxyRoute{O::DashboardTempo, &ProxyDeliver<&C::GetDashboardTempo>},
+        SProxyRoute{O::ActionManager, &ProxyDeliver<&C::GetActionManager>},
+        SProxyRoute{O::PaletteManager, &ProxyDeliver<&C::GetPaletteManager>},
+        SProxyRoute{O::SelectionPalette, &ProxyDeliver<&C::GetSelectionPalette>},
+        SProxyRoute{O::SelectionGroup, &ProxyDeliver<&C::GetSelectionGroup>},
+        SProxyRoute{O::SelectionPlayback, &ProxyDeliver<&C::GetSelectionPlayback>},
+        SProxyRoute{O::TimecodeManager, &ProxyDeliver<&C::GetTimecodeManager>},
+        SProxyRoute{O::SelectionCuelist, &ProxyDeliver<&C::GetSelectionCuelist>},
+        SProxyRoute{O::SelectionCue, &ProxyDeliver<&C::GetSelectionCue>},
+        SProxyRoute{O::SelectionActionlist, &ProxyDeliver<&C::GetSelectionActionlist>},
+        SProxyRoute{O::SelectionAction, &ProxyDeliver<&C::GetSelectionAction>},
+        SProxyRoute{O::SelectionActionTask, &ProxyDeliver<&C::GetSelectionActionTask>},
+        SProxyRoute{O::UdpManager, &ProxyDeliver<&C::GetUdpManager>},
+        SProxyRoute{O::OscManager, &ProxyDeliver<&C::GetOscManager>},
+        SProxyRoute{O::ArtNetManager, &ProxyDeliver<&C::GetArtNetManager>},
+        SProxyRoute{O::CommandLine, &ProxyDeliver<&L::GetCommandLine>},
+        SProxyRoute{O::AstronomicClock, &ProxyDeliver<&L::GetAstronomicClock>},
+        SProxyRoute{O::CoreManager, &ProxyDeliver<&L::GetCoreManager>},
+        SProxyRoute{O::FirmwareManager, &ProxyDeliver<&L::GetFirmwareManager>},
+        SProxyRoute{O::BackupManager, &ProxyDeliver<&L::GetBackupManager>},
+        SProxyRoute{O::DashboardCommand, &ProxyDeliver<&L::GetDashboardCommand>},
+        SProxyRoute{O::Matrix, &ProxyDeliver<&L::GetMatrix>},
+        SProxyRoute{O::PatternManager, &ProxyDeliver<&L::GetPatternManager>},
+        SProxyRoute{O::SelectionLayer, &ProxyDeliver<&L::GetSelectionLayer>},
+        SProxyRoute{O::Dumper, &ProxyDeliver<&L::GetDumper>},
+        SProxyRoute{O::AudioInManager, &ProxyDeliver<&L::GetAudioInManager>},
     };
 }
 
 constexpr auto c_proxy_routes = ProxyRoutes();
-constexpr uint8_t c_proxy_no_route = 0xFF;
-static_assert(c_proxy_routes.size() < c_proxy_no_route);
-
-// Recipient kind to its route, for every kind up to the highest routed one.
-struct SProxyRouteIndex {
-    std::array<uint8_t, static_cast<size_t>(TCmdRecepient::AudioInManager) + 1> routes{};
-    // False when a kind is claimed twice or lies outside the index.
-    bool valid = true;
-};
-
-constexpr SProxyRouteIndex ProxyRouteIndexOf() {
-    SProxyRouteIndex index;
-    index.routes.fill(c_proxy_no_route);
-    for (size_t route = 0; route < c_proxy_routes.size(); ++route) {
-        for (const SProxyKinds& range : c_proxy_routes[route].kinds) {
-            for (int kind = static_cast<int>(range.first); kind <= static_cast<int>(range.last); ++kind) {
-                if (kind < 0 || static_cast<size_t>(kind) >= index.routes.size() ||
-                    index.routes[static_cast<size_t>(kind)] != c_proxy_no_route) {
-                    index.valid = false;
-                } else {
-                    index.routes[static_cast<size_t>(kind)] = static_cast<uint8_t>(route);
-                }
-            }
-        }
-    }
-    return index;
-}
-
-constexpr SProxyRouteIndex c_proxy_route_index = ProxyRouteIndexOf();
-static_assert(c_proxy_route_index.valid, "each recipient kind goes to one mirror");
+// Recipient kind to its route.
+constexpr SRecipientIndex c_proxy_route_index = RecipientIndexOf(c_proxy_routes, TRecipientEnds::Gui);
+static_assert(c_proxy_route_index.valid, "each owner the GUI delivers to is one mirror");
 
 // The engine's judgements of a button action, as the sound each plays.
 struct SProxyBeep {
@@ -267,15 +191,13 @@ void CProxyLantara::SendToProxy(const CCmdMacro& macro) {
     ++m_macros_received;
     for (unsigned i = 0; i < macro.GetCount(); ++i) {
         const CCmdItem& item = macro.GetItem(i);
-        // A negative kind turns into a huge index and is dropped with the
-        // kinds above the table.
-        const auto kind = static_cast<size_t>(static_cast<uint32_t>(item.GetRecepient()));
-        if (kind >= c_proxy_route_index.routes.size()) {
-            continue;
-        }
-        const uint8_t route = c_proxy_route_index.routes[kind];
-        if (route != c_proxy_no_route) {
-            c_proxy_routes[route].deliver(*this, item, c_proxy_routes[route].name);
+        const uint8_t route = RecipientIndexRow(c_proxy_route_index, item.GetRecepient());
+        if (route < c_proxy_routes.size()) {
+            const SProxyRoute& row = c_proxy_routes[route];
+            row.deliver(*this, item, RecipientOwnerName(row.owner));
+        } else if (route == SRecipientIndex::c_root) {
+            Trace("route", RecipientOwnerName(TRecipientOwner::Engine));
+            Process(item);
         }
     }
 }

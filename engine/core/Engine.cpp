@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "base/Hash.h"
+#include "base/RecipientRoutes.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/AstronomicClock.h"
 #include "engine/core/BeatSynthesiser.h"
@@ -87,22 +88,11 @@ void (*CEngine::i_trace)(const char* step) = nullptr;
 // row per part. What a row does is taken from its member: the part is made
 // with the root as its only argument unless the row says otherwise, wired
 // with its SetManagers() or SetManagers(CEngine*), unwired with its
-// ClearManagers(), and handed the command items of the recipient kinds the
-// row names through its Receive.
+// ClearManagers(), and handed through its Receive the command items of the
+// recipient kinds the shared route table gives the row's owner on this end.
 struct SEnginePartTable {
     using TStep = void (*)(CEngine&);
     using TDeliver = void (*)(CEngine&, const CCmdItem&, const char* name);
-
-    // The recipient kinds from first to last; none when last is below first.
-    struct SKinds {
-        constexpr SKinds() = default;
-        constexpr SKinds(TCmdRecepient kind) : first(kind), last(kind) {}
-        constexpr SKinds(TCmdRecepient from, TCmdRecepient to) : first(from), last(to) {}
-        // Any two kinds with last below first make the empty default.
-        TCmdRecepient first = TCmdRecepient::ColourLibrary;
-        TCmdRecepient last = TCmdRecepient::ColourManager;
-    };
-    static constexpr size_t c_max_kinds = 3;
 
     struct SRow {
         // As the trace names it.
@@ -118,11 +108,9 @@ struct SEnginePartTable {
         bool wired = false;
         bool unwired = false;
         bool receives = false;
-        SKinds kinds[c_max_kinds];
-        // Set when the row names more kind ranges than it holds.
-        bool overfull = false;
-
-        constexpr bool Complete() const { return made && !overfull; }
+        // The owner of the kinds the part receives, as base/RecipientRoutes.h
+        // names them; None for a part that receives none.
+        TRecipientOwner owner = TRecipientOwner::None;
     };
 
     template <class TMember> struct SPartOf;
@@ -150,28 +138,30 @@ struct SEnginePartTable {
         }
     }
 
-    static constexpr SKinds Through(TCmdRecepient first, TCmdRecepient last) { return SKinds(first, last); }
-
     // A part made with the root as its only argument.
-    template <auto Member> static constexpr SRow Part(const char* name, std::initializer_list<SKinds> kinds = {}) {
-        SRow row = PartMadeBy<Member>(name, kinds, nullptr);
+    template <auto Member> static constexpr SRow Part(TRecipientOwner owner) {
+        return MadeWithRoot<Member>(PartMadeBy<Member>(RecipientOwnerName(owner), owner, nullptr));
+    }
+    template <auto Member> static constexpr SRow Part(const char* name) {
+        return MadeWithRoot<Member>(PartMadeBy<Member>(name, TRecipientOwner::None, nullptr));
+    }
+    template <auto Member> static constexpr SRow Part(TRecipientOwner owner, TStep create) {
+        SRow row = PartMadeBy<Member>(RecipientOwnerName(owner), owner, create);
+        row.made = true;
+        return row;
+    }
+    template <auto Member> static constexpr SRow MadeWithRoot(SRow row) {
         if constexpr (std::is_constructible_v<TPartOf<Member>, CEngine*>) {
             row.create = &Make<Member>;
             row.made = true;
         }
         return row;
     }
-    template <auto Member>
-    static constexpr SRow Part(const char* name, std::initializer_list<SKinds> kinds, TStep create) {
-        SRow row = PartMadeBy<Member>(name, kinds, create);
-        row.made = true;
-        return row;
-    }
-    template <auto Member>
-    static constexpr SRow PartMadeBy(const char* name, std::initializer_list<SKinds> kinds, TStep create) {
+    template <auto Member> static constexpr SRow PartMadeBy(const char* name, TRecipientOwner owner, TStep create) {
         using TPart = TPartOf<Member>;
         SRow row;
         row.name = name;
+        row.owner = owner;
         row.create = create;
         row.destroy = &Destroy<Member>;
         if constexpr (
@@ -188,111 +178,100 @@ struct SEnginePartTable {
             row.deliver = &Deliver<Member>;
             row.receives = true;
         }
-        row.overfull = kinds.size() > c_max_kinds;
-        size_t at = 0;
-        for (const SKinds& range : kinds) {
-            if (at < c_max_kinds) {
-                row.kinds[at++] = range;
-            }
-        }
         return row;
     }
 
     // In the order the parts are made; the further constructor arguments are
     // parts made before.
     static constexpr auto Rows() {
-        using R = TCmdRecepient;
+        using O = TRecipientOwner;
         using E = CEngine;
         return std::array{
-            Part<&E::m_DashboardMaster>("DashboardMaster", {R::DashboardMaster}),
-            Part<&E::m_DashboardTempo>("DashboardTempo", {R::DashboardTempo}),
-            Part<&E::m_DashboardSelection>("DashboardSelection", {R::DashboardSelection}),
-            Part<&E::m_DashboardFixture>("DashboardFixture", {R::DashboardFixture}),
-            Part<&E::m_DashboardGroup>("DashboardGroup", {R::DashboardGroup}),
-            Part<&E::m_DashboardPalette>("DashboardPalette", {R::DashboardPalette}),
-            Part<&E::m_DashboardProgrammer>("DashboardProgrammer", {R::DashboardProgrammer, R::DashboardProgWheel}),
-            Part<&E::m_DashboardDisplay>("DashboardDisplay", {R::DashboardDisplay}),
+            Part<&E::m_DashboardMaster>(O::DashboardMaster),
+            Part<&E::m_DashboardTempo>(O::DashboardTempo),
+            Part<&E::m_DashboardSelection>(O::DashboardSelection),
+            Part<&E::m_DashboardFixture>(O::DashboardFixture),
+            Part<&E::m_DashboardGroup>(O::DashboardGroup),
+            Part<&E::m_DashboardPalette>(O::DashboardPalette),
+            Part<&E::m_DashboardProgrammer>(O::DashboardProgrammer),
+            Part<&E::m_DashboardDisplay>(O::DashboardDisplay),
             Part<&E::m_DashboardBankFader>(
-                "DashboardBankFader", {R::DashboardBankFader, R::DashboardPlaybackFader},
+                O::DashboardBankFader,
                 [](E& e) { e.m_DashboardBankFader = std::make_unique<CDashboardBank>(&e, ptFader); }),
             Part<&E::m_DashboardBankButton>(
-                "DashboardBankButton", {R::DashboardBankButton, R::DashboardPlaybackButton},
+                O::DashboardBankButton,
                 [](E& e) { e.m_DashboardBankButton = std::make_unique<CDashboardBank>(&e, ptButton); }),
-            Part<&E::m_DashboardCommand>("DashboardCommand", {R::DashboardCommand}),
-            Part<&E::m_DashboardPlaybackButtonGrid>("DashboardPlaybackButtonGrid", {R::DashboardPlaybackButtonGrid}),
-            Part<&E::m_DashboardPlaybackFaderGrid>("DashboardPlaybackFaderGrid", {R::DashboardPlaybackFaderGrid}),
-            Part<&E::m_ColourManager>("ColourManager", {Through(R::ColourManager, R::Colour)}),
+            Part<&E::m_DashboardCommand>(O::DashboardCommand),
+            Part<&E::m_DashboardPlaybackButtonGrid>(O::DashboardPlaybackButtonGrid),
+            Part<&E::m_DashboardPlaybackFaderGrid>(O::DashboardPlaybackFaderGrid),
+            Part<&E::m_ColourManager>(O::ColourManager),
             Part<&E::m_GoboManager>("GoboManager"),
-            Part<&E::m_PersManager>("PersManager", {Through(R::PersManager, R::PersManufacturer),
-                                                    Through(R::PersModel, R::PersModeSubSlot),
-                                                    Through(R::PersModelRange, R::PersModeSubSlotColour)}),
-            Part<&E::m_CoreManager>("CoreManager", {Through(R::CoreManager, R::Core)}),
+            Part<&E::m_PersManager>(O::PersManager),
+            Part<&E::m_CoreManager>(O::CoreManager),
             Part<&E::m_FirmwareManager>(
-                "FirmwareManager", {Through(R::FirmwareManager, R::Firmware)},
+                O::FirmwareManager,
                 [](E& e) { e.m_FirmwareManager = std::make_unique<CFirmwareManager>(&e, CApp::IsSandbox()); }),
             Part<&E::m_BackupManager>(
-                "BackupManager", {Through(R::BackupManager, R::Backup)},
+                O::BackupManager,
                 [](E& e) { e.m_BackupManager = std::make_unique<CBackupManager>(&e, CApp::IsSandbox()); }),
-            Part<&E::m_UniverseManager>("UniverseManager", {Through(R::UniverseManager, R::Universe)}),
-            Part<&E::m_Options>("Options", {R::Options}),
-            Part<&E::m_FixtureManager>("FixtureManager", {Through(R::FixtureManager, R::FixtureSub)}),
+            Part<&E::m_UniverseManager>(O::UniverseManager),
+            Part<&E::m_Options>(O::Options),
+            Part<&E::m_FixtureManager>(O::FixtureManager),
             Part<&E::m_GroupManager>(
-                "GroupManager", {Through(R::GroupManager, R::GroupMember)},
+                O::GroupManager,
                 [](E& e) { e.m_GroupManager = std::make_unique<CGroupManager>(&e, e.m_FixtureManager.get()); }),
-            Part<&E::m_SelectionFixture>("SelectionFixture", {R::SelectionFixture, R::SelectionFixtureItem}),
-            Part<&E::m_SelectionGroup>("SelectionGroup", {R::SelectionGroup}),
-            Part<&E::m_SelectionPalette>("SelectionPalette", {R::SelectionPalette}),
-            Part<&E::m_SelectionPlayback>("SelectionPlayback", {R::SelectionPlayback}),
-            Part<&E::m_SelectionCuelist>("SelectionCuelist", {R::SelectionCuelist}),
-            Part<&E::m_SelectionCue>("SelectionCue", {R::SelectionCue}),
-            Part<&E::m_SelectionActionlist>("SelectionActionlist", {R::SelectionActionlist}),
-            Part<&E::m_SelectionAction>("SelectionAction", {R::SelectionAction}),
-            Part<&E::m_SelectionActionTask>("SelectionActionTask", {R::SelectionActionTask}),
-            Part<&E::m_SelectionLayer>("SelectionLayer", {R::SelectionLayer}),
-            Part<&E::m_Programmer>("Programmer", {Through(R::Programmer, R::ProgrammerChange)},
+            Part<&E::m_SelectionFixture>(O::SelectionFixture),
+            Part<&E::m_SelectionGroup>(O::SelectionGroup),
+            Part<&E::m_SelectionPalette>(O::SelectionPalette),
+            Part<&E::m_SelectionPlayback>(O::SelectionPlayback),
+            Part<&E::m_SelectionCuelist>(O::SelectionCuelist),
+            Part<&E::m_SelectionCue>(O::SelectionCue),
+            Part<&E::m_SelectionActionlist>(O::SelectionActionlist),
+            Part<&E::m_SelectionAction>(O::SelectionAction),
+            Part<&E::m_SelectionActionTask>(O::SelectionActionTask),
+            Part<&E::m_SelectionLayer>(O::SelectionLayer),
+            Part<&E::m_Programmer>(O::Programmer,
                                    [](E& e) {
                                        e.m_Programmer = std::make_unique<CProgrammer>(&e, e.m_FixtureManager.get(),
                                                                                       e.m_SelectionFixture.get());
                                    }),
-            Part<&E::m_CueManager>(
-                "CueManager", {Through(R::CueManager, R::CueChangeGlobal), Through(R::CueAction, R::CueActionTask)},
-                [](E& e) {
-                    e.m_CueManager = std::make_unique<CCueManager>(&e, e.m_FixtureManager.get(), e.m_GroupManager.get(),
-                                                                   e.m_SelectionFixture.get(), e.m_Options.get());
-                }),
-            Part<&E::m_PlaybackManager>("PlaybackManager", {Through(R::PlaybackManager, R::PlaybackBankButton),
-                                                            Through(R::PlaybackFader, R::PlaybackGlobal)}),
-            Part<&E::m_FileBrowser>("FileBrowser", {R::FileBrowser, R::File}),
-            Part<&E::m_FileManager>("FileManager", {R::FileManager},
+            Part<&E::m_CueManager>(O::CueManager,
+                                   [](E& e) {
+                                       e.m_CueManager = std::make_unique<CCueManager>(
+                                           &e, e.m_FixtureManager.get(), e.m_GroupManager.get(),
+                                           e.m_SelectionFixture.get(), e.m_Options.get());
+                                   }),
+            Part<&E::m_PlaybackManager>(O::PlaybackManager),
+            Part<&E::m_FileBrowser>(O::FileBrowser),
+            Part<&E::m_FileManager>(O::FileManager,
                                     [](E& e) {
                                         e.m_FileManager = std::make_unique<CFileManager>(
                                             &e, e.m_Options.get(), e.m_FileBrowser.get(), e.m_Programmer.get());
                                     }),
             Part<&E::m_BeatSynthesiser>("BeatSynthesiser"),
-            Part<&E::m_Matrix>("Matrix", {Through(R::Matrix, R::MatrixLayer)}),
-            Part<&E::m_MidiManager>("MidiManager", {Through(R::MidiManager, R::MidiMap)}),
-            Part<&E::m_ActionManager>("ActionManager", {Through(R::ActionManager, R::ActionTask)},
+            Part<&E::m_Matrix>(O::Matrix),
+            Part<&E::m_MidiManager>(O::MidiManager),
+            Part<&E::m_ActionManager>(O::ActionManager,
                                       [](E& e) {
                                           e.m_ActionManager = std::make_unique<CActionManager>(
                                               &e, e.m_GoboManager.get(), e.m_SelectionFixture.get(),
                                               e.m_BeatSynthesiser.get(), e.m_Options.get(), e.m_Programmer.get());
                                       }),
-            Part<&E::m_PatternManager>("PatternManager", {Through(R::PatternManager, R::PatternParameter)}),
-            Part<&E::m_PaletteManager>("PaletteManager", {Through(R::PaletteManager, R::PaletteChange)}),
-            Part<&E::m_TimecodeManager>("TimecodeManager", {R::TimecodeManager}),
-            Part<&E::m_ArtNetManager>("ArtNetManager", {R::ArtNetManager}),
-            Part<&E::m_sAcnManager>("sAcnManager", {R::sAcnManager}),
-            Part<&E::m_CITPManager>("CITPManager", {R::CITPManager}),
-            Part<&E::m_KiNetManager>("KiNetManager", {R::KiNetManager}),
-            Part<&E::m_UdpManager>("UdpManager", {R::UdpManager}),
-            Part<&E::m_OscManager>("OscManager", {R::OscManager}),
-            // Its Receive has nothing to do, so its kind is not routed.
-            Part<&E::m_TouchManager>("TouchManager"),
-            Part<&E::m_AstronomicClock>("AstronomicClock", {R::AstronomicClock}),
-            Part<&E::m_CommandLine>("CommandLine", {R::CommandLine}),
+            Part<&E::m_PatternManager>(O::PatternManager),
+            Part<&E::m_PaletteManager>(O::PaletteManager),
+            Part<&E::m_TimecodeManager>(O::TimecodeManager),
+            Part<&E::m_ArtNetManager>(O::ArtNetManager),
+            Part<&E::m_sAcnManager>(O::sAcnManager),
+            Part<&E::m_CITPManager>(O::CITPManager),
+            Part<&E::m_KiNetManager>(O::KiNetManager),
+            Part<&E::m_UdpManager>(O::UdpManager),
+            Part<&E::m_OscManager>(O::OscManager),
+            Part<&E::m_TouchManager>(O::TouchManager),
+            Part<&E::m_AstronomicClock>(O::AstronomicClock),
+            Part<&E::m_CommandLine>(O::CommandLine),
             Part<&E::m_OscRemote>("OscRemote"),
-            Part<&E::m_Dumper>("Dumper", {R::Dumper}),
-            Part<&E::m_AudioInManager>("AudioInManager", {R::AudioInManager}),
+            Part<&E::m_Dumper>(O::Dumper),
+            Part<&E::m_AudioInManager>(O::AudioInManager),
         };
     }
 };
@@ -304,8 +283,8 @@ using TEnginePartRow = SEnginePartTable::SRow;
 constexpr uint8_t c_engine_no_part = 0xFF;
 static_assert(c_engine_parts.size() < c_engine_no_part);
 static_assert(std::all_of(c_engine_parts.begin(), c_engine_parts.end(),
-                          [](const TEnginePartRow& part) { return part.Complete(); }),
-              "every part is made, and names at most c_max_kinds ranges of kinds");
+                          [](const TEnginePartRow& part) { return part.made; }),
+              "every part is made");
 
 // Wiring after the options, which are wired and loaded first: each part
 // fetches the others it needs through the getters.
@@ -405,46 +384,18 @@ static_assert(EnginePartOrderValid(c_engine_deletion_rows, &TEnginePartRow::made
               "the deletion must name every part once");
 
 // Recipient kind to the row of the part that receives it.
-constexpr size_t EngineRouteKindCount() {
-    int highest = -1;
-    for (const TEnginePartRow& part : c_engine_parts) {
-        for (const auto& range : part.kinds) {
-            highest = std::max(highest, static_cast<int>(range.last));
+constexpr SRecipientIndex c_engine_routes = RecipientIndexOf(c_engine_parts, TRecipientEnds::Engine);
+
+constexpr bool EngineRoutesReceive() {
+    for (const uint8_t row : c_engine_routes.rows) {
+        if (row < c_engine_parts.size() && !c_engine_parts[row].receives) {
+            return false;
         }
     }
-    return static_cast<size_t>(highest + 1);
+    return true;
 }
-
-struct SEngineRoutes {
-    std::array<uint8_t, EngineRouteKindCount()> rows{};
-    // False for a kind below 0, claimed twice, or given to a part without
-    // Receive.
-    bool valid = true;
-};
-
-constexpr SEngineRoutes EngineRoutesOf() {
-    SEngineRoutes routes;
-    routes.rows.fill(c_engine_no_part);
-    for (size_t row = 0; row < c_engine_parts.size(); ++row) {
-        const TEnginePartRow& part = c_engine_parts[row];
-        for (const auto& range : part.kinds) {
-            for (int kind = static_cast<int>(range.first); kind <= static_cast<int>(range.last); ++kind) {
-                if (kind < 0 || routes.rows[static_cast<size_t>(kind)] != c_engine_no_part || !part.receives) {
-                    routes.valid = false;
-                } else {
-                    routes.rows[static_cast<size_t>(kind)] = static_cast<uint8_t>(row);
-                }
-            }
-        }
-    }
-    return routes;
-}
-
-constexpr SEngineRoutes c_engine_routes = EngineRoutesOf();
-static_assert(c_engine_routes.valid, "each recipient kind goes to one part that receives items");
-static_assert(static_cast<size_t>(TCmdRecepient::Engine) >= c_engine_routes.rows.size() ||
-                  c_engine_routes.rows[static_cast<size_t>(TCmdRecepient::Engine)] == c_engine_no_part,
-              "the root's own kind is the root's");
+static_assert(c_engine_routes.valid && EngineRoutesReceive(),
+              "each owner the engine delivers to is one part that receives items");
 
 } // namespace
 
@@ -673,18 +624,12 @@ void CEngine::RefreshDeferred() {
 }
 
 void CEngine::Route(const CCmdItem& item) {
-    // Below 0 turns into a kind beyond every part's.
-    const auto kind = static_cast<uint32_t>(item.GetRecepient());
-    if (kind < c_engine_routes.rows.size()) {
-        const uint8_t row = c_engine_routes.rows[kind];
-        if (row != c_engine_no_part) {
-            const TEnginePartRow& part = c_engine_parts[row];
-            part.deliver(*this, item, part.name);
-            return;
-        }
-    }
-    if (item.GetRecepient() == TCmdRecepient::Engine) {
-        Trace("route Engine");
+    const uint8_t row = RecipientIndexRow(c_engine_routes, item.GetRecepient());
+    if (row < c_engine_parts.size()) {
+        const TEnginePartRow& part = c_engine_parts[row];
+        part.deliver(*this, item, part.name);
+    } else if (row == SRecipientIndex::c_root) {
+        TracePart("route", RecipientOwnerName(TRecipientOwner::Engine));
         Process(item);
     }
     // The boot manager, the touch panels, kinds of other programs and unknown

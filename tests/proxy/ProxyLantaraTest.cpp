@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Logger.h"
+#include "base/RecipientRoutes.h"
 #include "proxy/clipboard/PrxClipboard.h"
 
 #include <gtest/gtest.h>
@@ -295,11 +296,11 @@ struct SExpectedRoute {
 
 constexpr SExpectedRoute c_expected_routes[] = {
     {0, 2, "ColourManager"},
-    {3, 4, "PersonalityManager"},
+    {3, 4, "PersManager"},
     {5, 5, "FileBrowser"},
-    {6, 18, "PersonalityManager"},
+    {6, 18, "PersManager"},
     {19, 21, "FixtureManager"},
-    {22, 33, "PersonalityManager"},
+    {22, 33, "PersManager"},
     {34, 35, "BootManager"},
     {36, 36, "FileManager"},
     {37, 37, "FileBrowser"},
@@ -379,6 +380,22 @@ TEST_F(ProxyLantara, RoutesEachRecipientKindToItsMirror) {
         EXPECT_FALSE(ExpectedRoute(static_cast<int>(item.GetRecepient())).empty()) << ItemText(item);
     }
     EXPECT_FALSE(m_root->CanUndo());
+}
+
+// The GUI end of the route table both routers read: every kind, the unnamed
+// and negative ones included, reaches the mirror the table gives its owner on
+// this end, the root's own kind the root, and every other kind nobody.
+TEST_F(ProxyLantara, RoutesEachKindToTheOwnerTheRouteTableNames) {
+    const int beyond = static_cast<int>(c_recipient_kind_count) + 30;
+    for (int kind = -2; kind <= beyond; ++kind) {
+        const auto recipient = static_cast<TCmdRecepient>(kind);
+        const TRecipientOwner owner = RecipientOwnerOf(recipient, TRecipientEnds::Gui);
+        const std::vector<std::string> expected =
+            owner == TRecipientOwner::None
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{std::string("route ") + RecipientOwnerName(owner)};
+        EXPECT_EQ(Route({KitReport(recipient, {0, 0}, ncAll)}), expected) << "kind " << kind;
+    }
 }
 
 TEST_F(ProxyLantara, AppliesAMacroItemByItemAndLeavesItsUndoItems) {

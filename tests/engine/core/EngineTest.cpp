@@ -1,3 +1,4 @@
+#include "base/RecipientRoutes.h"
 #include "engine/TestEngine.h"
 #include "engine/core/GuiHost.h"
 #include "engine/cue/Cue.h"
@@ -874,6 +875,23 @@ TEST_F(EngineBus, EveryKindReachesItsReceiver) {
     CCmdMacro empty;
     empty.Add(CCmdItem());
     EXPECT_TRUE(StepsOf([&] { m_engine.HandleCommand(empty); }).empty());
+}
+
+// The engine end of the route table both routers read: every kind, the
+// unnamed and negative ones included, reaches the part the table gives its
+// owner on this end, the root's own kind the root, and every other kind
+// nobody.
+TEST_F(EngineBus, EveryKindReachesTheOwnerTheRouteTableNames) {
+    const int beyond = static_cast<int>(c_recipient_kind_count) + 30;
+    for (int kind = -2; kind <= beyond; ++kind) {
+        const TRecipientOwner owner = RecipientOwnerOf(static_cast<TCmdRecepient>(kind), TRecipientEnds::Engine);
+        const std::vector<std::string> expected =
+            owner == TRecipientOwner::None
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{std::string("route ") + RecipientOwnerName(owner)};
+        CCmdMacro macro = MacroOfKinds({kind});
+        EXPECT_EQ(StepsOf([&] { m_engine.HandleCommand(macro); }), expected) << "kind " << kind;
+    }
 }
 
 TEST_F(EngineBus, AMacroIsSplitInItemOrderWithinOneDrain) {
