@@ -48,7 +48,7 @@ enum TNotifyCode : unsigned {
     ncListLayer = 88,           // the list of matrix layers
     ncCondition = 90,           // the start condition
     ncWait = 91,                // the wait time
-    ncIndex = 92,               // the current step or cue
+    ncIndex = 92,               // the current step or cue; the tempo's beat
     ncClass = 96,               // the fixture class
     ncDate = 105,               // the date
     ncChase = 109,              // the chase switch
@@ -157,7 +157,7 @@ enum TNotifyCode : unsigned {
     ncMatrixMix = 302,      // how the layers combine
     ncFixtureList = 15,     // a palette mirror's list of fixture labels is stale
     // The universe mirrors.
-    ncEnabled = 19,       // an output protocol's switch
+    ncEnabled = 19,       // an output protocol's switch; a programmer wheel's
     ncConnection = 67,    // the device output a universe goes to
     ncValidSubnet = 112,  // no other universe has the same Art-Net address
     ncsAcnUniverse = 301, // the sACN universe
@@ -177,6 +177,26 @@ enum TNotifyCode : unsigned {
     ncListSlot = 154,       // the list of slots
     ncPart = 203,           // the attribute part of a wheel or slot
     ncChannelsStale = 1201, // the channel count must be worked out again (ncLevel follows)
+    // The GUI mirrors' own codes and the engine's codes they tell apart.
+    ncPersonalityRequest = 21, // a fixture mirror is to ask for its personality again
+    ncButtonFunction = 39,     // a playback's primary or secondary button function
+    ncStepIndex = 42,          // a playback's current step
+    ncMidiClock = 45,          // the tempo's MIDI clock switch
+    ncModelComplete = 69,      // a personality model mirror's digest equals the engine's: its content is complete
+    // Cue codes whose fields the cue mirror does not keep; the cue lists
+    // repaint the cue's row.
+    ncCueRowA = 93,
+    ncCueRowB = 94,
+    ncCueRowC = 95,
+    ncCaption = 130,        // a bank's or playback's shown text: the bank window's row, the playback view's label
+    ncBundle = 164,         // a playback's bundle
+    ncFilteredList = 263,   // the patch mirror's filtered list
+    ncUniverseFilter = 264, // the patch mirror's universe filter (ncImportFilter's number)
+    ncCueLink = 265,        // a cue's link (ncFixtureLink's number)
+    ncQuery = 282,          // a dashboard grid's record or load question
+    ncFxRate = 284,         // a playback's FX rate
+    ncWheelReady = 303,     // a programmer wheel has its values
+    ncCell = 15,            // a programmer stream's cell (ncFixtureList's number)
 };
 
 // The code that reports a change of one fixture attribute.

@@ -41,9 +41,9 @@ const CPrxCue::SProperty CPrxCue::c_properties[] = {
      [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_fade_in, value.GetTime()); }},
     {TCmdCommand::GetFadeOut, ncFadeOut,
      [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_fade_out, value.GetTime()); }},
-    {TCmdCommand::ccGetLink, c_prx_cue_link_code,
+    {TCmdCommand::ccGetLink, ncCueLink,
      [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_link, static_cast<CCueNumber>(value)); }},
-    {TCmdCommand::ccGetNumber, c_prx_cue_number_code,
+    {TCmdCommand::ccGetNumber, ncCueNumber,
      [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_number, static_cast<CCueNumber>(value)); }},
 };
 

@@ -9,10 +9,6 @@
 
 #include <span>
 
-// Codes the cue mirrors tell that have no name of their own.
-constexpr unsigned c_prx_cue_link_code = 265;
-constexpr unsigned c_prx_cue_number_code = ncCueNumber;
-
 // One row of a change-code table: the code and the property it concerns.
 struct SPrxCueAsk {
     unsigned code;

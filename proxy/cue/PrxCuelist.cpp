@@ -24,8 +24,6 @@ constexpr TCmdCommand c_prx_cuelist_all[] = {
     TCmdCommand::ccGetPrecedence,   TCmdCommand::ccGetChase, TCmdCommand::GetState,
     TCmdCommand::ccGetTempoDivider,
 };
-// Reported by the engine for its own bookkeeping: nothing to ask.
-constexpr unsigned c_prx_cuelist_silent_code = 11;
 } // namespace
 
 const CPrxCuelist::SProperty CPrxCuelist::c_properties[] = {
@@ -144,7 +142,7 @@ void CPrxCuelist::Process(const CCmdItem& item, CCmdMacro& requests) {
         const unsigned code = PrxCueCode(item);
         if (code == ncRelease) {
             Notify(ncRelease);
-        } else if (code != ncModified && code != c_prx_cuelist_silent_code) {
+        } else if (code != ncModified && code != ncLoop) {
             PrxCueAskFor(item, code, c_prx_cuelist_asks, c_prx_cuelist_all, requests);
         }
         return;

@@ -9,40 +9,35 @@
 
 namespace {
 
-// Which property a change report names; the codes missing here, 39 for the
-// button functions among them, ask for everything.
+// Which property a change report names; the codes missing here, the button
+// functions' among them, ask for everything.
 constexpr SPrxCueAsk c_prx_playback_asks[] = {
-    {ncList, TCmdCommand::GetCount},
-    {ncState, TCmdCommand::GetState},
-    {ncSpeed, TCmdCommand::GetSpeed},
-    {c_prx_playback_step_code, TCmdCommand::ccGetIndex},
-    {ncAttack, TCmdCommand::GetAttack},
-    {ncFaderStart, TCmdCommand::ccGetFaderStart},
-    {c_prx_playback_bundle_code, TCmdCommand::ccGetBundle},
-    {ncBackground, TCmdCommand::ccGetBackground},
-    {c_prx_playback_fx_rate_code, TCmdCommand::ccGetFxRate},
-    {c_prx_playback_intensity_code, TCmdCommand::ccGetIntensity},
+    {ncList, TCmdCommand::GetCount},      {ncState, TCmdCommand::GetState},
+    {ncSpeed, TCmdCommand::GetSpeed},     {ncStepIndex, TCmdCommand::ccGetIndex},
+    {ncAttack, TCmdCommand::GetAttack},   {ncFaderStart, TCmdCommand::ccGetFaderStart},
+    {ncBundle, TCmdCommand::ccGetBundle}, {ncBackground, TCmdCommand::ccGetBackground},
+    {ncFxRate, TCmdCommand::ccGetFxRate}, {NotifyAttribute(atDimmer), TCmdCommand::ccGetIntensity},
     {ncLabel, TCmdCommand::GetLabel},
 };
 } // namespace
 
 // Floats compare exactly: any change the engine reports is shown.
 const CPrxPlayback::SProperty CPrxPlayback::c_properties[] = {
-    {TCmdCommand::ccGetBundle, c_prx_playback_bundle_code,
+    {TCmdCommand::ccGetBundle, ncBundle,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_bundle, v.GetUnsigned()); }},
     {TCmdCommand::GetLabel, ncLabel,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_label, v.GetString()); }},
     {TCmdCommand::GetState, ncState,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_state, static_cast<TPlayState>(v.GetUnsigned())); }},
-    {TCmdCommand::ccGetIntensity, c_prx_playback_intensity_code,
+    {TCmdCommand::ccGetIntensity, NotifyAttribute(atDimmer),
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_intensity, static_cast<float>(v)); }},
     {TCmdCommand::GetSpeed, ncSpeed,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_speed, static_cast<float>(v)); }},
     {TCmdCommand::GetAttack, ncAttack,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_attack, static_cast<float>(v)); }},
-    {TCmdCommand::ccGetFxRate, c_prx_playback_fx_rate_code,
+    {TCmdCommand::ccGetFxRate, ncFxRate,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_fx_rate, static_cast<float>(v)); }},
-    {TCmdCommand::ccGetIndex, c_prx_playback_step_code,
+    {TCmdCommand::ccGetIndex, ncStepIndex,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_step_index, v.GetUnsigned()); }},
     {TCmdCommand::GetCount, ncList,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_step_count, v.GetUnsigned()); }},
@@ -50,11 +45,11 @@ const CPrxPlayback::SProperty CPrxPlayback::c_properties[] = {
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_fader_start, static_cast<bool>(v)); }},
     {TCmdCommand::ccGetBackground, ncBackground,
      [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_background, static_cast<bool>(v)); }},
-    {TCmdCommand::ccGetFunctionPrimair, c_prx_playback_function_code,
+    {TCmdCommand::ccGetFunctionPrimair, ncButtonFunction,
      [](CPrxPlayback& p, const CArg& v) {
          return PrxCueStore(p.m_function_primair, static_cast<TPlaybackFunction>(v.GetUnsigned()));
      }},
-    {TCmdCommand::ccGetFunctionSecundair, c_prx_playback_function_code,
+    {TCmdCommand::ccGetFunctionSecundair, ncButtonFunction,
      [](CPrxPlayback& p, const CArg& v) {
          return PrxCueStore(p.m_function_secundair, static_cast<TPlaybackFunction>(v.GetUnsigned()));
      }},

@@ -13,13 +13,6 @@ class CPrxCueManager;
 class CPrxCuelist;
 class CPrxPlaybackBank;
 
-// Change codes of a playback that have no name of their own.
-constexpr unsigned c_prx_playback_step_code = 42;
-constexpr unsigned c_prx_playback_function_code = 39;
-constexpr unsigned c_prx_playback_bundle_code = 164;
-constexpr unsigned c_prx_playback_fx_rate_code = 284;
-constexpr unsigned c_prx_playback_intensity_code = NotifyAttribute(atDimmer);
-
 // The GUI-side mirror of one playback of a bank: the label of its cuelist,
 // play state, step, levels and settings. It stands for the position it has
 // in its bank, so it names its cuelist by label only and finds the cuelist

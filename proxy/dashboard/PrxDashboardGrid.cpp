@@ -54,10 +54,10 @@ void CPrxDashboardGrid::Receive(const CCmdItem& item) {
         PrxDashboardStoreBit(*this, m_down, item, ncButtonPressedBase);
         break;
     case TCmdCommand::ccGetQueryRecord:
-        PrxDashboardStore(*this, m_query_record, flag, c_notify_query);
+        PrxDashboardStore(*this, m_query_record, flag, ncQuery);
         break;
     case TCmdCommand::ccGetQueryLoad:
-        PrxDashboardStore(*this, m_query_load, flag, c_notify_query);
+        PrxDashboardStore(*this, m_query_load, flag, ncQuery);
         break;
     default:
         break;

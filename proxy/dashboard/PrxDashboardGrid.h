@@ -14,9 +14,6 @@ class CProxyCue;
 // GUI thread only.
 class CPrxDashboardGrid : public CSubject, public CBaseDashboardGrid {
 public:
-    // Told when either question flag changes.
-    static constexpr unsigned c_notify_query = 282;
-
     CPrxDashboardGrid(CProxyCue* root, TCmdRecepient recipient);
 
     TCmdRecepient GetRecipient() const { return m_recipient; }

@@ -35,7 +35,7 @@ void CPrxDashboardProgWheel::Receive(const CCmdItem& item) {
         StoreValue(item);
         break;
     case TCmdCommand::ccGetWheelReady:
-        PrxDashboardStore(*this, m_wheel_ready, static_cast<bool>(value), c_notify_ready);
+        PrxDashboardStore(*this, m_wheel_ready, static_cast<bool>(value), ncWheelReady);
         break;
     case TCmdCommand::GetActive:
         PrxDashboardStore(*this, m_active, static_cast<bool>(value), static_cast<unsigned>(ncGridActiveBase));
@@ -44,7 +44,7 @@ void CPrxDashboardProgWheel::Receive(const CCmdItem& item) {
         StorePersonality(item);
         break;
     case TCmdCommand::ccGetEnabled:
-        PrxDashboardStore(*this, m_enabled, static_cast<bool>(value), c_notify_enabled);
+        PrxDashboardStore(*this, m_enabled, static_cast<bool>(value), ncEnabled);
         break;
     default:
         break;

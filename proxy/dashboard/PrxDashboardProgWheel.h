@@ -16,9 +16,6 @@ class CPrxPersManager;
 // programmer. GUI thread only.
 class CPrxDashboardProgWheel : public CSubject, public CBaseDashboardProgWheel {
 public:
-    static constexpr unsigned c_notify_enabled = 19;
-    static constexpr unsigned c_notify_ready = 303;
-
     // `manager` is the library the personality texts are read against; it
     // may be null.
     CPrxDashboardProgWheel(CPrxDashboardProgrammer* programmer, const CPrxPersManager* manager);

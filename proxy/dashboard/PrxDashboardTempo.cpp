@@ -43,7 +43,7 @@ void CPrxDashboardTempo::Receive(const CCmdItem& item) {
         PrxDashboardStore(*this, m_bpm, value.GetUnsigned(), static_cast<unsigned>(ncBeatDuration));
         break;
     case TCmdCommand::ccGetMidi:
-        PrxDashboardStore(*this, m_midi, static_cast<bool>(value), c_notify_midi);
+        PrxDashboardStore(*this, m_midi, static_cast<bool>(value), ncMidiClock);
         break;
     case TCmdCommand::ccGetIndex:
         PrxDashboardStore(*this, m_beat_number, value.GetUnsigned(), static_cast<unsigned>(ncIndex));
@@ -65,7 +65,7 @@ void CPrxDashboardTempo::Ask(const CCmdItem& report) {
             PrxDashboardAskFor(requests, request, TCmdCommand::ccGetOn, button);
             PrxDashboardAskFor(requests, request, TCmdCommand::ccGetDown, button);
         }
-    } else if (code == c_notify_midi) {
+    } else if (code == ncMidiClock) {
         PrxDashboardAsk(requests, request, TCmdCommand::ccGetMidi);
     } else if (code == ncIndex) {
         PrxDashboardAsk(requests, request, TCmdCommand::ccGetIndex);

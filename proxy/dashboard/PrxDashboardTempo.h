@@ -13,9 +13,6 @@ class CProxy;
 // without undo. GUI thread only.
 class CPrxDashboardTempo : public CSubject, public CBaseDashboardTempo {
 public:
-    // Told when the MIDI clock flag changes.
-    static constexpr unsigned c_notify_midi = 45;
-
     explicit CPrxDashboardTempo(CProxy* root);
 
     // Each sends, also when the mirror shows the value already.

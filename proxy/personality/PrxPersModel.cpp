@@ -361,7 +361,7 @@ void CPrxPersModel::Confirm(const CCmdItem& reply, CCmdMacro& requests) {
         return;
     }
     m_dirty = false;
-    Notify(c_notify_confirmed);
+    Notify(ncModelComplete);
     CCmdItem confirmation(reply);
     confirmation.ClearArguments();
     confirmation.SetCommand(TCmdCommand::ccSetLoaded);

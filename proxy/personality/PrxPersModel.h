@@ -25,8 +25,6 @@ class CPrxPersModel final : public CPrxPersMode {
 public:
     static constexpr float c_default_angle_pan = 180.0f;
     static constexpr float c_default_angle_tilt = 90.0f;
-    // Told to the observers once the engine confirmed the mirror's digest.
-    static constexpr unsigned c_notify_confirmed = 69;
     // The poll accumulator shared by every model; apart from the
     // manufacturers'. Public for tests, which reset it.
     static float i_poll_time;

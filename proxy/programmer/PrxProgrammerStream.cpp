@@ -37,7 +37,7 @@ void CPrxProgrammerStream::SetFixtureSub(const std::string& label) {
     CPrxFixtureSub* sub = m_fixtures != nullptr ? m_fixtures->GetItemAll(label) : nullptr;
     if (sub != m_sub) {
         m_sub = sub;
-        Notify(c_code_cell);
+        Notify(ncCell);
     }
 }
 
@@ -48,7 +48,7 @@ std::string CPrxProgrammerStream::GetLabel() const {
 void CPrxProgrammerStream::Release(const CPrxFixtureSub* sub) {
     if (sub != nullptr && sub == m_sub) {
         m_sub = nullptr;
-        Notify(c_code_cell);
+        Notify(ncCell);
     }
 }
 

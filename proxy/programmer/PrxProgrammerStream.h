@@ -22,8 +22,6 @@ class CPrxProgrammer;
 class CPrxProgrammerStream : public CSubject {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::ProgrammerStream;
-    // Told when the stream's cell changed.
-    static constexpr unsigned c_code_cell = 15;
 
     // No changes and no cell until the engine replies; the patch mirror is
     // taken from the root, when there is one.

@@ -61,8 +61,7 @@ template <class T> T* CleanerFind(const CSubjectList<T>& list, CSubject* subject
 // The codes some reaction below answers. Every other code (the values and
 // levels a playing show reports, thousands a frame) is let go before the
 // subject is looked up.
-constexpr unsigned c_cleaner_codes[] = {
-    ncAll, ncList, ncRelease, ncListMode, CAreaCleanerLantaraPro::c_code_model_complete, ncLabel};
+constexpr unsigned c_cleaner_codes[] = {ncAll, ncList, ncRelease, ncListMode, ncModelComplete, ncLabel};
 
 bool CleanerReactsTo(unsigned code) {
     return std::find(std::begin(c_cleaner_codes), std::end(c_cleaner_codes), code) != std::end(c_cleaner_codes);
@@ -324,7 +323,7 @@ void CAreaCleanerLantaraPro::UpdateObserverPersManufacturer(CPrxPersManufacturer
 }
 
 void CAreaCleanerLantaraPro::UpdateObserverPersModel(CPrxPersModel* model, unsigned code) {
-    if (code == c_code_model_complete) {
+    if (code == ncModelComplete) {
         RefreshPersonality(model);
     } else if (code == ncLabel) {
         RefreshFixtures(model);
@@ -444,7 +443,7 @@ void CAreaCleanerLantaraPro::ResolveFixtures(const CPrxPersManufacturer* manufac
             // fixture asks for its personality again.
             CCmdItem item(TCmdRecepient::Fixture, TCmdCommand::Notify);
             item.SetIndex(static_cast<int>(i));
-            item.SetArgument1(CArg(c_code_personality_request));
+            item.SetArgument1(CArg(ncPersonalityRequest));
             fixture->Receive(item);
         }
     }

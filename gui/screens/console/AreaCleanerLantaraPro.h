@@ -111,13 +111,6 @@ public:
     void Observe(CPrxAction* action);
     void Observe(CPrxActionTask* task);
 
-    // The change code a fixture mirror takes as "ask for the personality
-    // again".
-    static constexpr unsigned c_code_personality_request = 21;
-    // A model's content is complete: the digest the engine reports equals
-    // the mirror's own.
-    static constexpr unsigned c_code_model_complete = 69;
-
 private:
     static bool IsListChange(unsigned code) { return code == ncAll || code == ncList; }
     void Watch(CSubject* subject);

@@ -207,7 +207,7 @@ void CAreaDisplay::UpdateObserver(CSubject* subject, unsigned code) {
         UpdateActiveTab(code);
     } else if (subject == static_cast<CSubject*>(m_grid)) {
         // The grid's own button codes would only repeat the display's.
-        if (code == CPrxDashboardGrid::c_notify_query) {
+        if (code == ncQuery) {
             UpdateQueries();
         }
     } else if (subject == static_cast<CSubject*>(m_root) ||
@@ -244,7 +244,7 @@ void CAreaDisplay::UpdateActiveTab(unsigned code) {
         UpdateControls();
     } else if (code == ncRename) {
         UpdateRename();
-    } else if (code == CPrxDashboardGrid::c_notify_query) {
+    } else if (code == ncQuery) {
         UpdateQueries();
     }
 }

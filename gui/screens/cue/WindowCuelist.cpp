@@ -47,12 +47,6 @@ constexpr unsigned c_window_cuelist_icon_size = 32;
 constexpr unsigned c_window_cuelist_release_font = 12;
 constexpr TAlignment c_window_cuelist_centred = 2;
 constexpr TOrientation c_window_cuelist_vertical = 0;
-// Cue codes without a name of their own that still change a row.
-constexpr unsigned c_window_cuelist_cue_93 = 93;
-constexpr unsigned c_window_cuelist_cue_94 = 94;
-constexpr unsigned c_window_cuelist_cue_95 = 95;
-constexpr unsigned c_window_cuelist_number = 265;
-constexpr unsigned c_window_cuelist_link = 266;
 constexpr CColour8 c_window_cuelist_red = CColour8(255, 0, 0, 255);
 constexpr CColour8 c_window_cuelist_yellow = CColour8(255, 255, 0, 255);
 constexpr CColour8 c_window_cuelist_green = CColour8(0, 255, 0, 255);
@@ -423,11 +417,11 @@ void CWindowCuelist::UpdateObserverCue(CPrxCue* cue, unsigned code) {
     case ncDelay:
     case ncCondition:
     case ncWait:
-    case c_window_cuelist_cue_93:
-    case c_window_cuelist_cue_94:
-    case c_window_cuelist_cue_95:
-    case c_window_cuelist_number:
-    case c_window_cuelist_link:
+    case ncCueRowA:
+    case ncCueRowB:
+    case ncCueRowC:
+    case ncCueLink:
+    case ncCueNumber:
     case ncAttributeBase:
     case ncLabel:
         if (const int index = cue->GetIndex(); index >= 0) {

@@ -59,10 +59,10 @@ void CAreaBankButton::UpdateObserver(CSubject* subject, unsigned code) {
     if (m_bank == nullptr) {
         return;
     }
-    if (code >= c_code_down) {
+    if (code >= ncButtonPressedBase) {
         m_bank_up->SetDown(m_bank->GetDown(dbbUp));
         m_bank_down->SetDown(m_bank->GetDown(dbbDown));
-    } else if (code == ncAll || code == c_code_page) {
+    } else if (code == ncAll || code == ncPage) {
         UpdateControls();
     }
 }

@@ -23,9 +23,6 @@ public:
     static constexpr unsigned c_buttons = 8;
     // From this width a third empty cell keeps the right end free.
     static constexpr unsigned c_wide = 430;
-    // The codes from which on a bank key's held-down state changed.
-    static constexpr unsigned c_code_down = 700;
-    static constexpr unsigned c_code_page = 171;
 
     CAreaBankButton(CArea2* parent, CProxyLantara* root);
     ~CAreaBankButton() override;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr unsigned c_display_font_size = 14;
 constexpr unsigned c_display_cell_gap = 1;
-constexpr unsigned c_display_code_page = 171;
-constexpr unsigned c_display_code_label = 1100;
 
 } // namespace
 
@@ -54,7 +52,7 @@ void CAreaDisplayPlayback::UpdateControls() {
 
 void CAreaDisplayPlayback::UpdateObserver(CSubject* subject, unsigned code) {
     (void)subject;
-    if (code == ncAll || code == c_display_code_page || code == c_display_code_label) {
+    if (code == ncAll || code == ncPage || code == ncLabel) {
         UpdateControls();
     }
 }

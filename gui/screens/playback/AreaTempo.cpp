@@ -70,13 +70,13 @@ void CAreaTempo::UpdateObserver(CSubject* subject, unsigned code) {
         return;
     }
     switch (code) {
-    case c_code_beat:
+    case ncIndex:
         UpdateDot();
         break;
-    case c_code_bpm:
+    case ncBeatDuration:
         m_display->SetBpm(m_tempo->GetBpm());
         break;
-    case c_code_midi:
+    case ncMidiClock:
         m_display->SetMidi(m_tempo->GetMidi());
         break;
     default:

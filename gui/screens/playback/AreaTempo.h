@@ -15,10 +15,6 @@ class CAreaTempo : public CArea2 {
 public:
     static constexpr int c_key_tab = 9;
     static constexpr int c_key_pause = 0x40000048;
-    // The mirror's codes handled alone; any other refreshes everything.
-    static constexpr unsigned c_code_beat = 92;
-    static constexpr unsigned c_code_bpm = 128;
-    static constexpr unsigned c_code_midi = 45;
     // The keys share the fader bank's left column with the bank keys; the
     // skin's LED keys are wider than its half.
     static constexpr unsigned c_key_size = 40;

@@ -19,11 +19,8 @@ const CColour8 c_view_yellow(255, 255, 0, 255);
 constexpr unsigned c_view_label_size = 9;
 constexpr unsigned c_view_badge_size = 8;
 constexpr unsigned c_view_least_plain = 10;
-// The playback's codes and which pictures they change.
-constexpr unsigned c_view_code_background = 197;
-constexpr unsigned c_view_code_bundle = 164;
-constexpr unsigned c_view_codes_label[] = {39, 130, 1100};
-constexpr unsigned c_view_code_list = 3;
+// The playback's codes that change its label.
+constexpr unsigned c_view_codes_label[] = {ncButtonFunction, ncCaption, ncLabel};
 
 } // namespace
 
@@ -161,9 +158,9 @@ void CAreaViewPlayback::UpdateObserver(CSubject* subject, unsigned code) {
             MakeLabel();
             MakeBundle();
             MakeBackground();
-        } else if (code == c_view_code_background) {
+        } else if (code == ncBackground) {
             MakeBackground();
-        } else if (code == c_view_code_bundle) {
+        } else if (code == ncBundle) {
             MakeBundle();
         } else {
             bool label = false;
@@ -178,8 +175,7 @@ void CAreaViewPlayback::UpdateObserver(CSubject* subject, unsigned code) {
         Invalidate();
         return;
     }
-    if (m_selection != nullptr && subject == static_cast<CSubject*>(m_selection) &&
-        (code == ncAll || code == c_view_code_list)) {
+    if (m_selection != nullptr && subject == static_cast<CSubject*>(m_selection) && (code == ncAll || code == ncList)) {
         SetSelected(InSelection());
     }
 }

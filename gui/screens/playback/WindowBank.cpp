@@ -23,8 +23,6 @@ constexpr unsigned c_window_bank_cell_gap = 3;
 constexpr int c_window_bank_gap = 4;
 constexpr unsigned c_window_bank_number_width = 50;
 constexpr unsigned c_window_bank_cells = 8;
-// A bank field that has no name of its own among the notify codes.
-constexpr unsigned c_window_bank_code_130 = 130;
 constexpr TPlaybackType c_window_bank_kinds[] = {ptFader, ptButton};
 
 CAreaButtonSoft* WindowBankButton(CWindowBank* window, const char* glyph) {
@@ -177,7 +175,7 @@ void CWindowBank::UpdateObserverPlaybackBank(CPrxPlaybackBank* bank, unsigned co
         break;
     case ncPositionFlag:
     case ncPersonality:
-    case c_window_bank_code_130:
+    case ncCaption:
     case ncVirtualDimmer:
     case ncLabel:
         grid->InvalidateRow(static_cast<unsigned>(row));

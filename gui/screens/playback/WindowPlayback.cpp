@@ -33,16 +33,6 @@ namespace {
 constexpr unsigned c_window_playback_glyph_size = 32;
 constexpr int c_window_playback_gap = 4;
 constexpr unsigned c_window_playback_rows = 5;
-// Notify codes the window tells apart that have no name of their own.
-constexpr unsigned c_window_playback_bundle = 164;
-constexpr unsigned c_window_playback_functions = 39;
-constexpr unsigned c_window_playback_code_284 = 284;
-constexpr unsigned c_window_playback_code_503 = 503;
-constexpr unsigned c_window_playback_down_first = 701;
-constexpr unsigned c_window_playback_down_last = 703;
-constexpr unsigned c_window_playback_speed = 901;
-constexpr unsigned c_window_playback_attack = 902;
-constexpr unsigned c_window_playback_fx_rate = 903;
 // The settings grid's rows.
 enum TWindowPlaybackRow : unsigned { wprBundle, wprBackground, wprFaderStart, wprSecundair, wprPrimair };
 constexpr const char* c_window_playback_rows_captions[c_window_playback_rows] = {"Bundle", "Background", "Fader Start",
@@ -269,7 +259,7 @@ void CWindowPlayback::UpdateObserver(CSubject* subject, unsigned code) {
 
 void CWindowPlayback::UpdateObserverPlayback(unsigned code) {
     switch (code) {
-    case c_window_playback_bundle:
+    case ncBundle:
         m_grid->InvalidateRow(0);
         break;
     case ncBackground:
@@ -278,7 +268,7 @@ void CWindowPlayback::UpdateObserverPlayback(unsigned code) {
     case ncFaderStart:
         m_grid->InvalidateRow(2);
         break;
-    case c_window_playback_functions:
+    case ncButtonFunction:
         m_grid->Invalidate();
         break;
     case ncRelease:
@@ -294,8 +284,8 @@ void CWindowPlayback::UpdateObserverPlayback(unsigned code) {
         break;
     case ncSpeed:
     case ncAttack:
-    case c_window_playback_code_284:
-    case c_window_playback_code_503:
+    case ncFxRate:
+    case NotifyAttribute(atDimmer):
     case ncLabel:
         break;
     default:
@@ -306,13 +296,13 @@ void CWindowPlayback::UpdateObserverPlayback(unsigned code) {
 }
 
 void CWindowPlayback::UpdateObserverDashboardPlayback(unsigned code) {
-    if (code >= c_window_playback_down_first && code <= c_window_playback_down_last) {
+    if (code >= ncButtonPressedBase + unsigned{dpbSecundair} && code <= ncButtonPressedBase + unsigned{dpbQuadruple}) {
         UpdateDownStates();
-    } else if (code == c_window_playback_speed) {
+    } else if (code == ncMasterBase + unsigned{dplSpeed}) {
         UpdateControlsSpeed();
-    } else if (code == c_window_playback_attack) {
+    } else if (code == ncMasterBase + unsigned{dplAttack}) {
         m_attack->SetLevel(m_strip->GetLevel(dplAttack));
-    } else if (code == c_window_playback_fx_rate) {
+    } else if (code == ncMasterBase + unsigned{dplFxRate}) {
         m_fx_rate->SetLevel(m_strip->GetLevel(dplFxRate));
     } else if (code == ncCueNumber || code == ncMasterBase) {
         return;

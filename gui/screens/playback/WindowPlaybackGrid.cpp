@@ -27,8 +27,6 @@ constexpr int c_window_grid_row_top = 21;
 constexpr int c_window_grid_row_spare = 23;
 constexpr TAlignment c_window_grid_left = 0;
 constexpr TAlignment c_window_grid_centred = 2;
-// Playback codes that change nothing the buttons show.
-constexpr unsigned c_window_grid_functions = 39;
 
 CAreaButtonSoft* WindowPlaybackGridButton(CWindowPlaybackGrid* window) {
     auto* button = new CAreaButtonSoft(window, false);
@@ -189,7 +187,8 @@ void CWindowPlaybackGrid::UpdateObserver(CSubject* subject, unsigned code) {
             }
             if (code == ncRelease) {
                 m_observed->Remove(this, playback);
-            } else if (code != c_window_grid_functions && code != ncLabel) {
+            } else if (code != ncButtonFunction && code != ncLabel) {
+                // Neither changes what the buttons show.
                 UpdateControls();
             }
             return;

@@ -212,7 +212,7 @@ void CDialogProgrammerFan::UpdateObserverProgrammer(unsigned code) {
 
 void CDialogProgrammerFan::UpdateObserverProgrammerStream(CPrxProgrammerStream* stream, unsigned code) {
     // Its list of changes, or the fixture it stands for, changed.
-    if (code == ncAll || code == ncList || code == CPrxProgrammerStream::c_code_cell) {
+    if (code == ncAll || code == ncList || code == ncCell) {
         RebuildChanges();
         UpdateControls();
     } else if (code == ncRelease) {

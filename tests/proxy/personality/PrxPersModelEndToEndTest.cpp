@@ -323,7 +323,7 @@ TEST_F(PrxPersModelEndToEnd, EngineEditsAreFollowedAndOnlyTheModelsOwnChangesPol
     ExpectConfirmedOnce(sent, "after the added mode");
     const std::vector<unsigned> codes = observer.TakeCodes();
     EXPECT_NE(std::find(codes.begin(), codes.end(), ncListMode), codes.end());
-    EXPECT_EQ(codes.back(), CPrxPersModel::c_notify_confirmed);
+    EXPECT_EQ(codes.back(), ncModelComplete);
 
     // A range offset moved: mirrored, and no poll.
     CPersWheel* wheel = nullptr;

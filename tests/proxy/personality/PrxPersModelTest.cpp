@@ -302,7 +302,7 @@ TEST_F(PrxPersModelKit, DirtyModelsShareOnePollClockApartFromTheManufacturers) {
     EXPECT_TRUE(Sent().empty());
     c->Receive(It(R::PersModel, C::ccGetLoop, {0, 2}, CArg(c->GetDigest())));
     EXPECT_FALSE(c->GetDirty());
-    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{CPrxPersModel::c_notify_confirmed});
+    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{ncModelComplete});
     EXPECT_EQ(Sent(), Texts({It(R::PersModel, C::ccSetLoaded, {0, 2})}));
     c->Receive(It(R::PersModel, C::ccGetLoop, {0, 2}, CArg(c->GetDigest())));
     EXPECT_TRUE(Sent().empty()) << "confirmed once";

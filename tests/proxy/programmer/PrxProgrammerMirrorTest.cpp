@@ -360,13 +360,13 @@ TEST_F(PrxProgrammerMirrorCells, ACellReplyResolvesTheLabel) {
     EXPECT_TRUE(observer.TakeCodes().empty());
     EXPECT_EQ(stream->GetLabel(), "");
     Name(0, "Spot 2");
-    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{CPrxProgrammerStream::c_code_cell});
+    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{ncCell});
     EXPECT_EQ(stream->GetFixtureSub(), Spot(1));
     EXPECT_EQ(stream->GetLabel(), "Spot 2");
     Name(0, "Spot 2");
     EXPECT_TRUE(observer.TakeCodes().empty());
     Name(0, "Nobody");
-    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{CPrxProgrammerStream::c_code_cell});
+    EXPECT_EQ(observer.TakeCodes(), std::vector<unsigned>{ncCell});
     EXPECT_EQ(stream->GetFixtureSub(), nullptr);
     EXPECT_TRUE(Sent().empty());
 }
@@ -386,9 +386,7 @@ TEST_F(PrxProgrammerMirrorCells, ReleasedCellsAreForgottenByEveryStreamHoldingTh
     m_programmer.Release(nullptr);
     EXPECT_TRUE(observer.TakeCodes().empty());
     m_programmer.Release(Spot(1));
-    EXPECT_EQ(observer.notices,
-              (std::vector<CRecordingObserver::SNotice>{{Stream(2), CPrxProgrammerStream::c_code_cell},
-                                                        {Stream(0), CPrxProgrammerStream::c_code_cell}}));
+    EXPECT_EQ(observer.notices, (std::vector<CRecordingObserver::SNotice>{{Stream(2), ncCell}, {Stream(0), ncCell}}));
     EXPECT_EQ(Stream(0)->GetFixtureSub(), nullptr);
     EXPECT_EQ(Stream(1)->GetFixtureSub(), Spot(0));
     EXPECT_EQ(Stream(2)->GetFixtureSub(), nullptr);

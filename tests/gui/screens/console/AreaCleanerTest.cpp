@@ -453,7 +453,7 @@ TEST_F(AreaCleaner, ModelAndModeNotificationsRefreshTheFixtures) {
     CPrxPersModel* bar = Maker(0)->GetItem(0u);
     // 69 and 1100 of a model, 1100 of a mode: no request is lost, and the
     // fixtures that name them stay in step.
-    bar->Notify(CAreaCleanerLantaraPro::c_code_model_complete);
+    bar->Notify(ncModelComplete);
     bar->Notify(ncLabel);
     bar->GetItemMode(0)->Notify(ncLabel);
     EXPECT_EQ(Fixture(0)->GetCount(), 4u);
