@@ -842,6 +842,11 @@ void CEngine::RemoveFromSystem(const CFixture* fixture) {
 void CEngine::RemoveFromSystem(const std::vector<const CFixture*>& fixtures) {
     m_released_in_macro += fixtures.size();
     std::unordered_set<const CFixtureSub*> subs;
+    size_t count = 0;
+    for (const CFixture* fixture : fixtures) {
+        count += 1 + fixture->GetCount();
+    }
+    subs.reserve(count);
     for (const CFixture* fixture : fixtures) {
         subs.insert(fixture);
         for (unsigned i = 0; i < fixture->GetCount(); ++i) {
@@ -850,7 +855,11 @@ void CEngine::RemoveFromSystem(const std::vector<const CFixture*>& fixtures) {
     }
     if (m_Programmer != nullptr) {
         Trace("release Programmer");
+        // The streams leave the list before they go: their release reports
+        // name no stream the mirror could find, and its count report follows.
+        BeginBulkRemoval();
         m_Programmer->Release(subs);
+        EndBulkRemoval();
     }
     if (m_SelectionFixture != nullptr) {
         Trace("remove SelectionFixture");
