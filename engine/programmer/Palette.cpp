@@ -242,7 +242,8 @@ void CPalette::ReleaseFixture(const std::unordered_set<const CFixtureSub*>& subs
     // The flat list of bound subs spares a visit to every stream.
     for (size_t i = 0; i < m_subs.size() && i < m_streams.size(); ++i) {
         if (m_subs[i] != nullptr && subs.count(m_subs[i]) != 0) {
-            m_streams[i]->ReleaseFixture();
+            m_streams[i]->ReleaseFixtureListed();
+            m_subs[i] = nullptr;
         }
     }
 }

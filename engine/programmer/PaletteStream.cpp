@@ -103,6 +103,13 @@ void CPaletteStream::ReleaseFixture() {
     }
 }
 
+void CPaletteStream::ReleaseFixtureListed() {
+    if (m_fixture_sub != nullptr) {
+        m_label = m_fixture_sub->GetLabel();
+        m_fixture_sub = nullptr;
+    }
+}
+
 void CPaletteStream::Bind(CFixtureSub* sub) {
     if (sub == m_fixture_sub) {
         return;

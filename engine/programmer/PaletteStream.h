@@ -50,6 +50,10 @@ public:
     void RefreshFixture();
     // Keeps the fixture sub's last label and unbinds.
     void ReleaseFixture();
+    // As ReleaseFixture, for the palette that clears the stream's place in
+    // its own list of bound subs: it knows the place, the stream would
+    // search for it.
+    void ReleaseFixtureListed();
 
     // A change for every attribute, null at the limit.
     CPaletteChange* Add(bool quiet);
