@@ -16,6 +16,7 @@
 #include "engine/programmer/SelectionFixtureItem.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -404,10 +405,17 @@ void CSelectionFixture::Remove(const std::unordered_set<const CFixtureSub*>& sub
         m_direct_subs.erase(item->GetFixtureSub());
         return true;
     });
-    for (const CFixtureSub* sub : subs) {
-        if (m_group_subs.count(sub) != 0) {
-            Remove(sub);
-        }
+    // Through the smaller of the two sets.
+    std::vector<const CFixtureSub*> grouped;
+    if (m_group_subs.size() < subs.size()) {
+        std::copy_if(m_group_subs.begin(), m_group_subs.end(), std::back_inserter(grouped),
+                     [&subs](const CFixtureSub* sub) { return subs.count(sub) != 0; });
+    } else {
+        std::copy_if(subs.begin(), subs.end(), std::back_inserter(grouped),
+                     [this](const CFixtureSub* sub) { return m_group_subs.count(sub) != 0; });
+    }
+    for (const CFixtureSub* sub : grouped) {
+        Remove(sub);
     }
     if (m_direct.size() != before) {
         Notify(ncList);
