@@ -620,6 +620,10 @@ void CEngine::RefreshDeferred() {
     if (m_refresh_deferred) {
         m_refresh_deferred = false;
         OnNotifyFixtureManager(ncList);
+        // Resolving every label again is as long as a share of deletions.
+        if (m_FixtureManager != nullptr) {
+            m_FixtureManager->SkipDeletionThisCycle();
+        }
     }
 }
 
