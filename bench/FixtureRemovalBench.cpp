@@ -222,10 +222,12 @@ void BM_RemoveWholePatch(benchmark::State& state) {
     const double worst = std::max(removal.back(), longest_after.back());
     state.counters["removal_cycle_ms"] = median * 1e3;
     state.counters["longest_after_ms"] = longest_after[longest_after.size() / 2] * 1e3;
-    std::printf("FixtureRemoval: %u fixtures, %u cells; removal cycle median %.2f ms, longest cycle of %u after it "
-                "median %.2f ms, worst cycle %.2f ms (target <= %.0f ms) %s; %u fixtures left; load average %s\n",
-                c_fixtures, c_fixtures * c_cells, median * 1e3, c_after, longest_after[longest_after.size() / 2] * 1e3,
-                worst * 1e3, c_target_cycle * 1e3, worst <= c_target_cycle && left == 0 ? "met" : "MISSED", left,
+    std::printf("FixtureRemoval: %u fixtures, %u cells; removal cycle median %.2f ms, worst %.2f ms; longest cycle "
+                "of %u after it median %.2f ms, worst %.2f ms; worst cycle %.2f ms (target <= %.0f ms) %s; %u "
+                "fixtures left; load average %s\n",
+                c_fixtures, c_fixtures * c_cells, median * 1e3, removal.back() * 1e3, c_after,
+                longest_after[longest_after.size() / 2] * 1e3, longest_after.back() * 1e3, worst * 1e3,
+                c_target_cycle * 1e3, worst <= c_target_cycle && left == 0 ? "met" : "MISSED", left,
                 LoadAverage().c_str());
     CApp::i_clock.reset();
     CApp::i_platform.reset();
