@@ -144,7 +144,8 @@ bool RunLoad() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzWithoutLeakChecksPerInput(argc, argv);
     FuzzPrepareProcess();
 
     g_state = new SState;
