@@ -108,6 +108,17 @@ void CGroupManager::Refresh(const CFixtureSub* sub) {
     }
 }
 
+void CGroupManager::Refresh(const std::vector<const CFixtureSub*>& subs) {
+    for (CGroup* group : m_groups) {
+        if (group->GetCount() == 0) {
+            continue;
+        }
+        for (const CFixtureSub* sub : subs) {
+            group->Refresh(sub);
+        }
+    }
+}
+
 void CGroupManager::Swap(unsigned first, unsigned second) {
     if (first < m_groups.size() && second < m_groups.size()) {
         Swap(m_groups[first], m_groups[second]);

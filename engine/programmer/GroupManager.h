@@ -42,6 +42,9 @@ public:
     void Release(const CFixtureSub* sub);
     void Release(const std::unordered_set<const CFixtureSub*>& subs);
     void Refresh(const CFixtureSub* sub);
+    // As Refresh of each of `subs` in turn, group by group: a group without
+    // members is passed over once instead of once per sub.
+    void Refresh(const std::vector<const CFixtureSub*>& subs);
     // Exchanges labels and members; the selected flags stay with the slots.
     void Swap(unsigned first, unsigned second);
     void Swap(CGroup* first, CGroup* second);
