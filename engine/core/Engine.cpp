@@ -585,6 +585,8 @@ void CEngine::GetCommands() {
 void CEngine::HandleCommand(CCmdMacro& macro) {
     if (m_routing == 0) {
         RefreshDeferred();
+        // A load's release between macros is not this macro's.
+        m_released_in_macro = 0;
     }
     // A macro may remove or add hundreds of fixtures: what they leave is let
     // go and what refers to them by label is resolved once, at its end.
