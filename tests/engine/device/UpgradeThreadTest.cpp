@@ -625,7 +625,12 @@ TEST_F(UpgradeThreadTalk, DestructorJoinsWithinOneWait) {
         const auto asked = UpgradeThreadClock::now();
         uploader.reset();
         EXPECT_LT(UpgradeThreadClock::now() - asked, std::chrono::milliseconds(250 + 500));
-        EXPECT_EQ(UpgradeThreadCountNamed("UpgradeThread"), 0);
+        // The join returns when the thread has cleared its id, a moment
+        // before the kernel takes its entry out of /proc: on a loaded machine
+        // the entry was seen in between. An unjoined thread would mostly
+        // still be in its wait of up to 250 ms when this gives up.
+        EXPECT_TRUE(CoreTestWaitUntil([] { return UpgradeThreadCountNamed("UpgradeThread") == 0; },
+                                      std::chrono::milliseconds(100)));
     }
 }
 
