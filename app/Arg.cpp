@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -109,7 +110,7 @@ struct CArg::SType {
         TValueKind kind;
         TCompare same;
     };
-    static const SKindRow c_kinds[vkTimecode + 1];
+    static const SKindRow c_kinds[vkBytes + 1];
 
     // ------------------------------------------------ shared operations
 
@@ -305,6 +306,8 @@ struct CArg::SType {
         // The form in commands, logs and XML, and its reader.
         TText stored = &Label;
         TRead load = &Unread;
+        // Whether files, logs and peers may carry it.
+        bool writable = true;
     };
 
     // The rows Float and Percentage share.
@@ -346,7 +349,9 @@ struct CArg::SType {
                 .load = &ReadText};
     }
 
-    static const SRow c_rows[arUnknown + 2];
+    // The row of the numbers beyond the table.
+    static constexpr uint32_t c_beyond = arBytes + 1;
+    static const SRow c_rows[c_beyond + 1];
 
     static constexpr bool InTypeOrder() {
         for (uint32_t i = 0; i < std::size(c_rows); ++i) {
@@ -366,9 +371,16 @@ struct CArg::SType {
 
     // The rows' copied members side by side, for the commonest operation of
     // all: every command item, change and report copies values.
-    static const std::array<uint8_t, arUnknown + 2> c_copied;
+    static const std::array<uint8_t, c_beyond + 1> c_copied;
 
-    static uint8_t Copied(TArgumentType type) { return c_copied[type <= arUnknown ? type : arUnknown + 1]; }
+    static uint8_t Copied(TArgumentType type) { return c_copied[type < c_beyond ? type : c_beyond]; }
+
+    // The byte block's bytes: the count kept beside the pixels that hold them.
+    static bool SameByteBlock(const CArg& a, const CArg& b) {
+        const std::span<const unsigned char> x = a.GetBytes();
+        const std::span<const unsigned char> y = b.GetBytes();
+        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size()) == 0);
+    }
 };
 
 constexpr CArg::SType::SKindRow CArg::SType::c_kinds[] = {
@@ -409,6 +421,7 @@ constexpr CArg::SType::SKindRow CArg::SType::c_kinds[] = {
          return x.GetIp() == y.GetIp() && x.GetUniverse() == y.GetUniverse();
      }},
     {vkTimecode, &Same<CTimecode, vkTimecode>},
+    {vkBytes, &Same<uint32_t, vkBytes>},
 };
 
 constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
@@ -669,12 +682,19 @@ constexpr CArg::SType::SRow CArg::SType::c_rows[] = {
      .greater = &Always,
      .add = &NumberAdd,
      .label = [](const CArg&) { return std::string("-"); }},
+    {.type = arBytes,
+     .name = "Bytes",
+     .kind = vkBytes,
+     .copied = cpNumbers | cpImage,
+     .equals = &SameByteBlock,
+     .stored = &NoText,
+     .writable = false},
     // Numbers beyond the table: no name, no text, no order.
-    {.type = static_cast<TArgumentType>(arUnknown + 1), .name = ""},
+    {.type = static_cast<TArgumentType>(c_beyond), .name = ""},
 };
 
-constexpr std::array<uint8_t, arUnknown + 2> CArg::SType::c_copied = [] {
-    std::array<uint8_t, arUnknown + 2> copied{};
+constexpr std::array<uint8_t, CArg::SType::c_beyond + 1> CArg::SType::c_copied = [] {
+    std::array<uint8_t, c_beyond + 1> copied{};
     for (size_t i = 0; i < copied.size(); ++i) {
         copied[i] = c_rows[i].copied;
     }
@@ -683,7 +703,7 @@ constexpr std::array<uint8_t, arUnknown + 2> CArg::SType::c_copied = [] {
 
 const CArg::SType::SRow& CArg::SType::Row(TArgumentType type) {
     static_assert(InTypeOrder(), "one row per type and per kind, in their order");
-    return c_rows[type <= arUnknown ? type : arUnknown + 1];
+    return c_rows[type < c_beyond ? type : c_beyond];
 }
 
 bool CArg::SType::SameStored(const CArg& a, const CArg& b) {
@@ -877,6 +897,13 @@ CArg::CArg(const CMoney& money) : m_type(arMoney) {
 }
 
 CArg::CArg(const COrvelImage& image) : m_type(arImage), m_image(image) {}
+
+CArg::CArg(std::span<const unsigned char> bytes) {
+    const std::span<unsigned char> to = EditBytes(static_cast<unsigned>(std::min<size_t>(bytes.size(), c_max_bytes)));
+    if (!to.empty()) {
+        std::memcpy(to.data(), bytes.data(), to.size());
+    }
+}
 
 CArg::CArg(const CPoint& point) : m_type(arPoint) {
     Store(vkPoint, point);
@@ -1291,6 +1318,29 @@ CArg::operator CFx() const {
     return Read<CFx>(vkFx);
 }
 
+std::span<const unsigned char> CArg::GetBytes() const {
+    const CColour8* pixels = m_image.GetData();
+    if (m_type != arBytes || pixels == nullptr) {
+        return {};
+    }
+    const size_t held = sizeof(CColour8) * m_image.GetSize();
+    return {reinterpret_cast<const unsigned char*>(pixels), std::min<size_t>(Read<uint32_t>(vkBytes), held)};
+}
+
+std::span<unsigned char> CArg::EditBytes(unsigned count) {
+    count = std::min(count, c_max_bytes);
+    m_type = arBytes;
+    const auto pixels = static_cast<uint16_t>((count + sizeof(CColour8) - 1) / sizeof(CColour8));
+    if (m_image.GetWidth() != pixels || m_image.GetHeight() != 1) {
+        m_image.Resize(pixels, 1, true);
+    }
+    CColour8* row = pixels != 0 ? m_image.GetPixelRow(0) : nullptr;
+    // Out of memory the block is empty.
+    count = row != nullptr ? count : 0;
+    Store(vkBytes, static_cast<uint32_t>(count));
+    return {reinterpret_cast<unsigned char*>(row), count};
+}
+
 // ---------------------------------------------------------------- comparison
 
 bool CArg::operator==(const CArg& other) const {
@@ -1365,6 +1415,10 @@ std::string CArg::TypeToString(TArgumentType type) {
     return SType::Row(type).name;
 }
 
+bool CArg::IsWritable(TArgumentType type) {
+    return SType::Row(type).writable;
+}
+
 TArgumentType CArg::StringToType(const std::string& name) {
     for (uint32_t i = 0; i < arUnknown; ++i) {
         if (tvar::EqualsIC(name, SType::c_rows[i].name)) {
@@ -1393,7 +1447,7 @@ void CArg::LoadFromString(const std::string& text) {
 }
 
 void CArg::Save(TiXmlElement* parent) const {
-    if (!parent) {
+    if (!parent || !IsWritable(m_type)) {
         return;
     }
     TiXmlElement* element = new TiXmlElement("argument");

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 class CAction;
@@ -37,6 +38,53 @@ class CActionlist;
 class CHash;
 class TiXmlElement;
 class TiXmlNode;
+
+// The type of a typed value. The names (CArg::TypeToString) are stored in
+// files and commands, all but the byte block's.
+enum TArgumentType : uint32_t {
+    arFloat = 0,
+    arUnsigned = 1,
+    arString = 2,
+    arColour = 3,
+    arPlayState = 4,
+    arBool = 5,
+    arCoordinate = 6,
+    arTime = 7,
+    arMidiAddress = 8,
+    arCommand = 9,
+    arCueCondition = 10,
+    arCueState = 11,
+    arPlaybackFunction = 12,
+    arShape = 13,
+    arFrame = 14,
+    arDate = 15,
+    arDateAndTime = 16,
+    arWeekdayAndTime = 17,
+    arTempoDivider = 18,
+    arAction = 19,
+    arActionlist = 20,
+    arIpAddress = 21,
+    arVersion = 22,
+    arDigest = 23,
+    arDmxAddress = 24,
+    arRange = 25,
+    arMacAddress = 26,
+    arPath = 27,
+    arMoney = 28,
+    arImage = 29,
+    arPercentage = 30,
+    arPoint = 31,
+    arCueNumber = 32,
+    arUdpMessage = 33,
+    arMidiMessage = 34,
+    arConnection = 35,
+    arTimecode = 36,
+    arUnknown = 37,
+    // Bytes that travel between the engine and the GUI only (a universe's
+    // levels or occupancy, a received Art-Net frame): no text, and never in a
+    // file, a log or a message to a peer.
+    arBytes = 38
+};
 
 // The one typed value of the system: a type tag and the members that hold a
 // value of that type. No operation checks the tag before reading a member; a
@@ -46,9 +94,14 @@ class TiXmlNode;
 // references that few values use live in a block of their own, made when one
 // of them first holds something and kept for reuse; without it they read as
 // empty. The image stays in place: a level report copied into a fresh queue
-// slot every cycle would otherwise make a block each time.
+// slot every cycle would otherwise make a block each time. A byte block lives
+// in the image's pixels, four bytes to a pixel, so that it is copied and kept
+// by the queues as pictures are.
 class CArg {
 public:
+    // The most bytes a byte block holds; more are cut.
+    static constexpr unsigned c_max_bytes = COrvelImage::c_image_max_size * 4;
+
     CArg();
     CArg(TArgumentType type);
     CArg(float value);
@@ -77,6 +130,8 @@ public:
     CArg(const CMacAddress& address);
     CArg(const CMoney& money);
     CArg(const COrvelImage& image);
+    // A byte block, a copy of the bytes.
+    explicit CArg(std::span<const unsigned char> bytes);
     CArg(const CPoint& point);
     CArg(const CCueNumber& number);
     CArg(const CUdpMessage& message);
@@ -176,6 +231,13 @@ public:
     // place cycle after cycle; the type tag is not changed.
     COrvelImage& EditImage() { return m_image; }
     const COrvelImage& GetImage() const { return m_image; }
+    // The bytes of a byte block; none for a value of another type.
+    std::span<const unsigned char> GetBytes() const;
+    // Makes the value a byte block of `count` bytes (at most c_max_bytes) and
+    // gives them to be filled: a producer refilling one value cycle after
+    // cycle keeps its pixels. Bytes not written keep what they held, 0 in a
+    // new block.
+    std::span<unsigned char> EditBytes(unsigned count);
     operator CVersion() const;
     operator CDigest() const;
     operator CMacAddress() const;
@@ -228,10 +290,14 @@ public:
     CArg& operator*=(float factor);
     CArg& operator/=(float divisor);
 
-    // "" above 37.
+    // "" above 38.
     static std::string TypeToString(TArgumentType type);
-    // Ignoring case; 37 when no name matches.
+    // Ignoring case; 37 when no name matches. No reader makes a byte block,
+    // so its name matches nothing.
     static TArgumentType StringToType(const std::string& name);
+    // Whether files, logs and peers may carry a value of the type: not a byte
+    // block, whose writers skip it.
+    static bool IsWritable(TArgumentType type);
 
     // What the GUI shows and digests are computed from.
     std::string GetLabel() const;
@@ -242,7 +308,8 @@ public:
     // Reads the value of the current type; a text its reader rejects leaves
     // the value as it was.
     void LoadFromString(const std::string& text);
-    // Appends an "argument" element as the last child of `parent`.
+    // Appends an "argument" element as the last child of `parent`; nothing
+    // for a byte block.
     void Save(TiXmlElement* parent) const;
     // Reads an "argument" element; an unknown type name skips it whole.
     void Load(TiXmlNode* node);
@@ -278,7 +345,9 @@ private:
         vkUdpMessage,
         vkMidiMessage,
         vkConnection,
-        vkTimecode
+        vkTimecode,
+        // The count of a byte block's bytes.
+        vkBytes
     };
     // Four colours of 16 bytes are the largest value.
     static constexpr unsigned c_value_size = 64;

@@ -57,10 +57,13 @@ std::string CCmdItem::Marshal() const {
         text += std::to_string(index);
         text += '|';
     }
+    // A value no text may carry is written as a fresh one.
+    const CArg fresh;
     for (const CArg* argument : {&m_argument1, &m_argument2}) {
-        text += CArg::TypeToString(argument->GetType());
+        const CArg& written = CArg::IsWritable(argument->GetType()) ? *argument : fresh;
+        text += CArg::TypeToString(written.GetType());
         text += '|';
-        text += argument->SaveToString();
+        text += written.SaveToString();
         text += '|';
     }
     return text;

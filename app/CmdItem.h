@@ -63,7 +63,8 @@ public:
 
     // One line of thirteen fields, each followed by "|": recipient, command
     // (low 16 bits), the seven indices, then type name and storage text of
-    // each argument. The return address is not written.
+    // each argument (a byte block as a fresh value). The return address is
+    // not written.
     std::string Marshal() const;
     // Reads that form. Empty text: false, nothing changes. Otherwise the item
     // starts fresh; a text that ends early keeps the remaining fields fresh

@@ -64,7 +64,7 @@ std::tuple<TYear, TMonth, unsigned> Key(const CDate& date) {
 } // namespace
 
 std::string ArgumentToString(const CArg& value) {
-    if (value.GetType() == arUnknown) {
+    if (value.GetType() == arUnknown || !CArg::IsWritable(value.GetType())) {
         return std::string();
     }
     // Appended piece by piece, like LineOf, to keep GCC 12's -Wrestrict quiet.

@@ -13,7 +13,8 @@ class CArg;
 class CCmdItem;
 
 // The command log's form of a typed value: "[type:text]" with the storage
-// text, in double quotes for a string; nothing for an Unknown value.
+// text, in double quotes for a string; nothing for an Unknown value or a
+// byte block.
 std::string ArgumentToString(const CArg& value);
 
 // The process-wide log. Entries from any thread are buffered; the buffer is

@@ -1,16 +1,20 @@
 #include "app/Arg.h"
 
+#include "app/CmdItem.h"
+#include "app/Logger.h"
 #include "base/Hash.h"
 #include "base/sha1.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace {
@@ -136,6 +140,7 @@ TEST(Arg, EveryConstructorSetsItsType) {
         {arConnection, [] { return CArg(CConnection(CIpAddress("1.2.3.4"))); }},
         {arTimecode, [] { return CArg(CTimecode(Time(0, 0, 1))); }},
         {arUnknown, [] { return CArg(); }},
+        {arBytes, [] { return CArg(std::vector<unsigned char>{1}); }},
     };
     for (const MadeBy& c : cases) {
         const CArg arg = c.make();
@@ -154,7 +159,10 @@ TEST(Arg, TypeNames) {
     }
     EXPECT_EQ(CArg::TypeToString(arWeekdayAndTime), "Weekday and Time");
     EXPECT_EQ(CArg::TypeToString(arMidiAddress), "MIDI Address");
-    EXPECT_EQ(CArg::TypeToString(static_cast<TArgumentType>(38)), "");
+    EXPECT_EQ(CArg::TypeToString(arBytes), "Bytes");
+    EXPECT_EQ(CArg::TypeToString(static_cast<TArgumentType>(arBytes + 1)), "");
+    // No reader makes a byte block.
+    EXPECT_EQ(CArg::StringToType("Bytes"), arUnknown);
     EXPECT_EQ(CArg::StringToType("float"), arFloat);
     EXPECT_EQ(CArg::StringToType("FLOAT"), arFloat);
     EXPECT_EQ(CArg::StringToType("udp message"), arUdpMessage);
@@ -250,6 +258,123 @@ TEST(Arg, ImageCopiesOwnTheirPixels) {
     CArg plain(2.0f);
     plain = other;
     EXPECT_EQ(COrvelImage(plain).GetSize(), 0u);
+}
+
+// ---------------------------------------------------------------- byte blocks
+
+std::vector<unsigned char> ArgTestBytes(size_t count, unsigned char salt) {
+    std::vector<unsigned char> bytes(count);
+    for (size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<unsigned char>(i * 7 + salt);
+    }
+    return bytes;
+}
+
+std::vector<unsigned char> BytesOf(const CArg& value) {
+    const std::span<const unsigned char> bytes = value.GetBytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+// Counts that do not fill whole pixels keep their exact count; beyond the
+// most a block holds the bytes are cut.
+TEST(Arg, AByteBlockHoldsItsBytesExactly) {
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{5}, size_t{512}, size_t{576}, size_t{CArg::c_max_bytes},
+                               size_t{CArg::c_max_bytes + 3}}) {
+        const std::vector<unsigned char> bytes = ArgTestBytes(count, 3);
+        const CArg value(bytes);
+        EXPECT_EQ(value.GetType(), arBytes) << count;
+        const size_t kept = std::min<size_t>(count, CArg::c_max_bytes);
+        EXPECT_EQ(BytesOf(value), std::vector<unsigned char>(bytes.begin(), bytes.begin() + kept)) << count;
+        const CArg copy(value);
+        EXPECT_EQ(copy, value) << count;
+        EXPECT_EQ(BytesOf(copy), BytesOf(value)) << count;
+    }
+    // Every other type holds none, a byte block turned into one too.
+    CArg changed(ArgTestBytes(8, 1));
+    changed = 2.0f;
+    for (const CArg& other : {CArg(), CArg(5u), CArg(COrvelImage(2, 1, CColour8(1, 2, 3, 4))), changed}) {
+        EXPECT_TRUE(other.GetBytes().empty()) << CArg::TypeToString(other.GetType());
+    }
+}
+
+TEST(Arg, ByteBlocksCompareByCountAndBytes) {
+    const CArg five(ArgTestBytes(5, 0));
+    std::vector<unsigned char> padded = ArgTestBytes(5, 0);
+    padded.resize(8, 0);
+    std::vector<unsigned char> last = ArgTestBytes(5, 0);
+    last[4] ^= 1;
+    EXPECT_EQ(five, CArg(ArgTestBytes(5, 0)));
+    EXPECT_NE(five, CArg(padded));
+    EXPECT_NE(five, CArg(last));
+    EXPECT_NE(CArg(std::vector<unsigned char>{}), CArg(arUnknown));
+    EXPECT_EQ(CArg(std::vector<unsigned char>{}), CArg(std::vector<unsigned char>{}));
+}
+
+// A copy owns its bytes: a producer refilling its value in place never
+// changes a report already queued.
+TEST(Arg, AByteBlockCopyKeepsItsBytesWhenTheSourceIsRefilled) {
+    CArg producer;
+    const std::span<unsigned char> first = producer.EditBytes(576);
+    std::fill(first.begin(), first.end(), 1);
+    const CArg queued(producer);
+    CArg slot(5u);
+    slot = producer;
+    const std::span<unsigned char> second = producer.EditBytes(576);
+    std::fill(second.begin(), second.end(), 2);
+    EXPECT_EQ(BytesOf(queued), std::vector<unsigned char>(576, 1));
+    EXPECT_EQ(BytesOf(slot), std::vector<unsigned char>(576, 1));
+    EXPECT_EQ(BytesOf(producer), std::vector<unsigned char>(576, 2));
+}
+
+unsigned g_arg_test_pixel_blocks = 0;
+
+// A value refilled cycle after cycle, and a slot assigned the same size
+// again, keep their pixels: no block is made after the first.
+TEST(Arg, RefilledByteBlocksKeepTheirPixels) {
+    CArg producer;
+    CArg slot;
+    producer.EditBytes(576);
+    slot = producer;
+    const unsigned char* produced = producer.GetBytes().data();
+    const unsigned char* slotted = slot.GetBytes().data();
+    g_arg_test_pixel_blocks = 0;
+    COrvelImage::i_fail_allocation = [] {
+        ++g_arg_test_pixel_blocks;
+        return false;
+    };
+    for (unsigned cycle = 0; cycle < 5; ++cycle) {
+        const std::span<unsigned char> bytes = producer.EditBytes(576);
+        std::fill(bytes.begin(), bytes.end(), static_cast<unsigned char>(cycle));
+        slot = producer;
+    }
+    COrvelImage::i_fail_allocation = nullptr;
+    EXPECT_EQ(g_arg_test_pixel_blocks, 0u);
+    EXPECT_EQ(producer.GetBytes().data(), produced);
+    EXPECT_EQ(slot.GetBytes().data(), slotted);
+    EXPECT_EQ(BytesOf(slot), std::vector<unsigned char>(576, 4));
+}
+
+// Bytes have no text: no show file, command text or log line carries one,
+// and its name reaches none of them either.
+TEST(Arg, AByteBlockReachesNoFileLogOrText) {
+    const CArg bytes(ArgTestBytes(16, 9));
+    TiXmlElement parent("p");
+    bytes.Save(&parent);
+    EXPECT_EQ(parent.FirstChild(), nullptr);
+    EXPECT_EQ(bytes.SaveToString(), "");
+    EXPECT_EQ(bytes.GetLabel(), "");
+    EXPECT_EQ(ArgumentToString(bytes), "");
+
+    CCmdItem item(TCmdRecepient::Universe, TCmdCommand::Notify);
+    CCmdItem fresh(item);
+    item.SetArgument1(bytes);
+    item.SetArgument2(bytes);
+    EXPECT_EQ(item.Marshal(), fresh.Marshal());
+
+    for (uint32_t n = 0; n <= arUnknown; ++n) {
+        EXPECT_TRUE(CArg::IsWritable(static_cast<TArgumentType>(n))) << n;
+    }
+    EXPECT_FALSE(CArg::IsWritable(arBytes));
 }
 
 // The text, path and references live in a block made on demand: a value
@@ -738,7 +863,8 @@ TEST(Arg, LabelsAndStorageTexts) {
         {CArg(CMidiMessage()), "", ""},
         {CArg(CConnection()), "", ""},
         {CArg(), "-", "-"},
-        {CArg(static_cast<TArgumentType>(38)), "", ""},
+        {CArg(std::vector<unsigned char>{1, 2, 3}), "", ""},
+        {CArg(static_cast<TArgumentType>(arBytes + 1)), "", ""},
     };
     for (const LabelCase& c : cases) {
         EXPECT_EQ(c.arg.GetLabel(), c.label) << CArg::TypeToString(c.arg.GetType());
@@ -835,7 +961,7 @@ TEST(Arg, TypesWithoutATextAreNeverRead) {
     EXPECT_NE(fresh_state, two);
 
     for (TArgumentType type : {arCommand, arRange, arMoney, arImage, arPoint, arUdpMessage, arMidiMessage, arConnection,
-                               arUnknown, static_cast<TArgumentType>(40)}) {
+                               arUnknown, arBytes, static_cast<TArgumentType>(40)}) {
         CArg arg(type);
         arg.LoadFromString("1");
         arg.LoadFromString("1.2.3.4");
@@ -1143,6 +1269,7 @@ TEST(Arg, XmlBadElements) {
     } cases[] = {
         {"<argument type=\"Unknown\">-</argument>", start},
         {"<argument type=\"Nonsense\">5</argument>", start},
+        {"<argument type=\"Bytes\">5</argument>", start},
         {"<argument>5</argument>", start},
         {"<argument type=\"\">5</argument>", start},
         {"<argument type=\"unsigned\"></argument>", OfType(arUnsigned, start)},

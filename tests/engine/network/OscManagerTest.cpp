@@ -252,6 +252,7 @@ TEST_F(OscServer, TransmitSendsAndReportsOnlyWhatWentOut) {
     Osc().Transmit(CIpAddress("192.168.1.255:8000"), "/a", CArg(1u));
     Osc().Transmit(to, "/e", CArg(std::string()));
     Osc().Transmit(to, "/xy", CArg(CCoordinate()));
+    Osc().Transmit(to, "/levels", CArg(std::vector<unsigned char>(576, 1)));
     EXPECT_FALSE(destination.Receive(data, 200));
     EXPECT_TRUE(OscReports().empty());
     EXPECT_FALSE(Osc().TransmitInternal("/a", CArg(1u), CIpAddress("10.0.0.255:1")));
