@@ -1,6 +1,6 @@
 #include "base/LevelBlock.h"
 
-#include "base/OrvelImage.h"
+#include <cstring>
 
 void CLevelBlock::Set(unsigned channel, unsigned char level) {
     if (channel >= c_channels) {
@@ -34,45 +34,30 @@ void CLevelBlock::ClearMarks() {
     }
 }
 
-void CLevelBlock::ToImage(COrvelImage& image) const {
-    if (image.GetWidth() != c_width || image.GetHeight() != 1 || image.GetData() == nullptr) {
-        image = COrvelImage(c_width, 1, CColour8(0u));
-    }
-    CColour8* row = image.GetPixelRow(0);
-    if (row == nullptr) {
-        return;
-    }
-    for (unsigned x = 0; x < c_level_pixels; ++x) {
-        const unsigned char* four = m_levels + 4 * x;
-        row[x] = CColour8(four[0], four[1], four[2], four[3]);
-    }
-    for (unsigned k = 0; k < c_mark_pixels; ++k) {
-        const auto bits = static_cast<uint32_t>(m_marks[k / 2] >> (k % 2 * 32));
-        row[c_level_pixels + k] =
-            CColour8(static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                     static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24));
-    }
-}
-
-bool CLevelBlock::FromImage(const COrvelImage& image) {
-    const CColour8* row = image.GetHeight() == 1 && image.GetWidth() == c_width ? image.GetPixelRow(0) : nullptr;
-    if (row == nullptr) {
+bool CLevelBlock::Write(std::span<unsigned char> bytes) const {
+    if (bytes.size() != c_size) {
         return false;
     }
-    for (unsigned x = 0; x < c_level_pixels; ++x) {
-        const CColour8 pixel = row[x];
-        m_levels[4 * x] = pixel.GetRed();
-        m_levels[4 * x + 1] = pixel.GetGreen();
-        m_levels[4 * x + 2] = pixel.GetBlue();
-        m_levels[4 * x + 3] = pixel.GetAlpha();
+    std::memcpy(bytes.data(), m_levels, c_channels);
+    unsigned char* marks = bytes.data() + c_channels;
+    for (unsigned k = 0; k < c_mark_bytes; ++k) {
+        marks[k] = static_cast<unsigned char>(m_marks[k / 8] >> (k % 8 * 8));
     }
-    ClearMarks();
-    for (unsigned k = 0; k < c_mark_pixels; ++k) {
-        const CColour8 pixel = row[c_level_pixels + k];
-        const uint64_t bits = static_cast<uint64_t>(pixel.GetRed()) | static_cast<uint64_t>(pixel.GetGreen()) << 8 |
-                              static_cast<uint64_t>(pixel.GetBlue()) << 16 |
-                              static_cast<uint64_t>(pixel.GetAlpha()) << 24;
-        m_marks[k / 2] |= bits << (k % 2 * 32);
+    return true;
+}
+
+bool CLevelBlock::Read(std::span<const unsigned char> bytes) {
+    if (bytes.size() != c_size) {
+        return false;
+    }
+    std::memcpy(m_levels, bytes.data(), c_channels);
+    const unsigned char* marks = bytes.data() + c_channels;
+    for (unsigned w = 0; w < c_words; ++w) {
+        uint64_t word = 0;
+        for (unsigned k = 8; k-- > 0;) {
+            word = word << 8 | marks[w * 8 + k];
+        }
+        m_marks[w] = word;
     }
     return true;
 }

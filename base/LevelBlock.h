@@ -1,22 +1,18 @@
 #pragma once
 
 #include <cstdint>
-
-class COrvelImage;
+#include <span>
 
 // The levels of one universe that changed during one engine cycle: a mark
-// per channel and all 512 levels. It travels to the GUI as one image of
-// 144 by 1 pixels, so that a whole cycle's changes of a universe cost one
-// report: pixels 0 to 127 hold the levels four to a pixel (channel 4x in
-// red, then green, blue and alpha), pixels 128 to 143 the marks, one bit per
-// channel, channel 32k + b in bit b of pixel 128 + k's packed value (red is
-// the low byte).
+// per channel and all 512 levels. It travels to the GUI as one block of 576
+// bytes, so that a whole cycle's changes of a universe cost one report: the
+// 512 levels, channel 0 first, then the marks, one bit per channel, channel
+// 8k + b in bit b of byte 512 + k.
 class CLevelBlock {
 public:
     static constexpr unsigned c_channels = 512;
-    static constexpr unsigned c_level_pixels = c_channels / 4;
-    static constexpr unsigned c_mark_pixels = c_channels / 32;
-    static constexpr unsigned c_width = c_level_pixels + c_mark_pixels;
+    static constexpr unsigned c_mark_bytes = c_channels / 8;
+    static constexpr unsigned c_size = c_channels + c_mark_bytes;
 
     // Nothing marked, every level 0.
     CLevelBlock() = default;
@@ -42,11 +38,11 @@ public:
         }
     }
 
-    // Writes the block into the image; an image already of this size keeps
-    // its buffer, so a reused image is filled without allocating.
-    void ToImage(COrvelImage& image) const;
-    // False, leaving the block as it was, for an image of another size.
-    bool FromImage(const COrvelImage& image);
+    // Writes the block's c_size bytes; false, writing nothing, into room of
+    // another size.
+    bool Write(std::span<unsigned char> bytes) const;
+    // False, leaving the block as it was, for bytes of another count.
+    bool Read(std::span<const unsigned char> bytes);
 
 private:
     static constexpr unsigned c_words = c_channels / 64;

@@ -2,7 +2,6 @@
 #include "app/CmdMacro.h"
 #include "app/Observer.h"
 #include "base/LevelBlock.h"
-#include "base/OrvelImage.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/network/PrxUniverse.h"
@@ -44,12 +43,12 @@ std::vector<CCmdMacro> UniverseMirrorBenchCycle(unsigned cycle) {
         for (unsigned channel = 0; channel < CLevelBlock::c_channels; ++channel) {
             block.Set(channel, static_cast<unsigned char>(channel + u + cycle * 128));
         }
-        COrvelImage image;
-        block.ToImage(image);
+        CArg levels;
+        block.Write(levels.EditBytes(CLevelBlock::c_size));
         CCmdItem report(TCmdRecepient::Universe, TCmdCommand::Notify);
         report.SetIndex(static_cast<int>(u));
         report.SetArgument1(CArg(static_cast<unsigned>(ncLevel)));
-        report.SetArgument2(CArg(image));
+        report.SetArgument2(levels);
         reports[u].Add(report);
     }
     return reports;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <span>
 #include <string>
 
 namespace {
@@ -70,8 +71,8 @@ constexpr SArtPacketLength kArtPacketLengths[] = {
 
 CArtNetManager::CArtNetManager(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::ArtNetManager), m_engine(engine), m_ticks(&ArtNetSteadyTicks),
-      m_monitor_item(TCmdRecepient::ArtNetManager, TCmdCommand::ccMonitorIn),
-      m_monitor_image(COrvelImage(CArtNetInput::c_channels / 4, 1, CColour8())) {
+      m_monitor_item(TCmdRecepient::ArtNetManager, TCmdCommand::ccMonitorIn) {
+    m_monitor_bytes.EditBytes(CArtNetInput::c_channels);
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
     // Another Art-Net program on this host may hold 6454 as well.
@@ -328,14 +329,14 @@ void CArtNetManager::EndSilentUniverse(unsigned universe, uint64_t now) {
 
 void CArtNetManager::SendMonitorItem(unsigned universe) {
     const CArtNetInput& received = m_received[universe].input;
-    // Four channels to a pixel: red, green, blue, alpha. The picture has
-    // that size from the first report on and is filled in place.
-    m_monitor_image.EditImage().Load(received.channels, CArtNetInput::c_channels);
+    // The block has its size from the start and is filled in place.
+    const std::span<unsigned char> channels = m_monitor_bytes.EditBytes(CArtNetInput::c_channels);
+    std::memcpy(channels.data(), received.channels, channels.size());
     CCmdItem& item = m_monitor_item;
     item.SetIndex(static_cast<int>(universe));
     item.SetIndexSub(static_cast<int>(received.GetSender()));
     item.SetIndexSubSub(received.sequence);
-    item.SetArgument1(m_monitor_image);
+    item.SetArgument1(m_monitor_bytes);
     item.SetArgument2(CArg(received.time));
     NotifyUpwards(item);
 }

@@ -106,6 +106,9 @@ private:
     // The steps of OnClock for one input universe, under the input lock.
     void TakeNewData(unsigned universe);
     void EndSilentUniverse(unsigned universe, uint64_t now);
+    // ccMonitorIn to the GUI: index the universe, sub-index the sender,
+    // sub-sub-index the sequence, argument 1 the 512 channels as bytes,
+    // argument 2 the time.
     void SendMonitorItem(unsigned universe);
     void RaiseReceiving(unsigned universe, bool receiving);
     void RaiseChannels(unsigned universe);
@@ -141,8 +144,9 @@ private:
     // of thousands a cycle, of which the action manager's record keeps the
     // last few hundred.
     size_t m_skip = 0;
-    // The monitor report and its picture, refilled for every new frame so
-    // that a received universe costs no picture of its own each cycle.
+    // The monitor report and its channels' byte block, refilled for every
+    // new frame so that a received universe costs no block of its own each
+    // cycle.
     CCmdItem m_monitor_item;
-    CArg m_monitor_image;
+    CArg m_monitor_bytes;
 };

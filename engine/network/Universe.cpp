@@ -1,6 +1,5 @@
 #include "engine/network/Universe.h"
 
-#include "base/OrvelImage.h"
 #include "base/Tvar.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
@@ -14,10 +13,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 CUniverse::CUniverse(CUniverseManager* manager, CFixtureManager* fixtures, CCoreManager* devices)
     : CEnginePart(manager, TCmdRecepient::Universe), m_manager(manager), m_fixtures(fixtures), m_devices(devices),
-      m_level_item(TCmdRecepient::Universe, TCmdCommand::Notify), m_level(COrvelImage()) {
+      m_level_item(TCmdRecepient::Universe, TCmdCommand::Notify) {
     if (m_manager != nullptr) {
         m_label = m_manager->GetDefaultLabel();
     }
@@ -66,7 +66,7 @@ void CUniverse::PublishLevels() {
         std::memcpy(m_published, m_block.GetLevels(), c_channels);
         m_dirty = true;
     }
-    m_block.ToImage(m_level.EditImage());
+    m_block.Write(m_level.EditBytes(CLevelBlock::c_size));
     m_block.ClearMarks();
     m_level_item.SetIndex(GetIndex());
     m_level_item.SetArgument2(m_level);
@@ -335,15 +335,9 @@ void CUniverse::Receive(const CCmdItem& item) {
     case TCmdCommand::ccSetEnabled:
         SetsAcnEnabled(static_cast<bool>(item.GetArgument1()));
         break;
-    case TCmdCommand::ccGetImage: {
-        COrvelImage image(c_channels / 4, 1, CColour8(0u));
-        for (unsigned x = 0; x < c_channels / 4; ++x) {
-            image.SetPixel(
-                x, 0, CColour8(m_occupied[4 * x], m_occupied[4 * x + 1], m_occupied[4 * x + 2], m_occupied[4 * x + 3]));
-        }
-        answer(CArg(image));
+    case TCmdCommand::ccGetImage:
+        answer(CArg(std::span<const unsigned char>(m_occupied)));
         break;
-    }
     case TCmdCommand::ccGetsAcnUniverse:
         answer(CArg(m_sacn_universe));
         break;

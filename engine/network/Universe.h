@@ -53,9 +53,9 @@ public:
     // The whole buffer goes to the linked device on the next clock.
     void Refresh() { m_refresh = true; }
     // Once per cycle, after every writer: when levels changed, one report of
-    // them all (notify 1200 with the marks and levels as a level block in
-    // argument 2) and one publication for the senders; then the buffer to
-    // the linked device.
+    // them all (notify 1200 with the levels and marks as a level block's
+    // bytes in argument 2) and one publication for the senders; then the
+    // buffer to the linked device.
     void OnClock(float delta);
 
     // Device link.
@@ -76,7 +76,8 @@ public:
     bool GetModified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 
-    // Patch occupancy: per channel the number of patched fixtures on it.
+    // Patch occupancy: per channel the number of patched fixtures on it; the
+    // reply to 533 carries it as 512 bytes, channel 0 first.
     void RefreshOccupied();
     const unsigned char* GetOccupied() const { return m_occupied; }
     unsigned GetCountFixtures() const;
@@ -107,7 +108,7 @@ private:
     unsigned char m_published[c_channels] = {};
     bool m_dirty = false;
     bool m_refresh = true;
-    // Reused for every level report, so that its image keeps its buffer.
+    // Reused for every level report, so that its byte block keeps its pixels.
     CCmdItem m_level_item;
     CArg m_level;
     mutable int m_index = -1;

@@ -1,8 +1,10 @@
 #include "proxy/network/PrxArtNetManager.h"
 
 #include "app/CmdMacro.h"
-#include "base/OrvelImage.h"
 #include "proxy/Proxy.h"
+
+#include <cstring>
+#include <span>
 
 CPrxArtNetManager::CPrxArtNetManager(CProxy* root) : m_root(root) {}
 
@@ -19,15 +21,16 @@ void CPrxArtNetManager::Receive(const CCmdItem& item) {
 }
 
 void CPrxArtNetManager::TakeMonitorItem(const CCmdItem& item) {
-    if (item.GetIndex() < 0 || static_cast<unsigned>(item.GetIndex()) >= c_input_universes) {
+    const std::span<const unsigned char> channels = item.GetArgument1().GetBytes();
+    if (item.GetIndex() < 0 || static_cast<unsigned>(item.GetIndex()) >= c_input_universes ||
+        channels.size() != CArtNetInput::c_channels) {
         return;
     }
     const auto universe = static_cast<unsigned short>(item.GetIndex());
     CArtNetInput& record = m_input[universe];
     record.SetSender(static_cast<uint32_t>(item.GetIndexSub()));
     record.sequence = static_cast<uint8_t>(item.GetIndexSubSub());
-    const COrvelImage image = item.GetArgument1();
-    image.Save(record.channels, CArtNetInput::c_channels);
+    std::memcpy(record.channels, channels.data(), CArtNetInput::c_channels);
     record.time = item.GetArgument2().GetTime();
     if (universe == m_monitor_universe) {
         Notify(ncMonitorIn);

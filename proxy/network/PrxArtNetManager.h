@@ -19,7 +19,8 @@ public:
 
     // Notify with ncRelease is passed on; a monitor item (ccMonitorIn)
     // fills its record and, for the monitored universe, raises ncMonitorIn.
-    // Everything else is ignored.
+    // Everything else is ignored, a monitor item without its 512 bytes of
+    // channels too.
     void Receive(const CCmdItem& item);
     // Hands the macro to the root proxy.
     void Send(const CCmdMacro& macro);

@@ -5,7 +5,9 @@
 #include "proxy/network/PrxUniverseManager.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -155,7 +157,7 @@ void CPrxUniverse::AskFor(const CCmdItem& report) {
 }
 
 void CPrxUniverse::TakeLevel(const CCmdItem& report) {
-    if (report.GetArgument2().GetType() == arImage) {
+    if (report.GetArgument2().GetType() == arBytes) {
         TakeBlock(report.GetArgument2());
         return;
     }
@@ -164,23 +166,16 @@ void CPrxUniverse::TakeLevel(const CCmdItem& report) {
 }
 
 void CPrxUniverse::TakeBlock(const CArg& value) {
-    if (!m_block.FromImage(value.GetImage())) {
+    if (!m_block.Read(value.GetBytes())) {
         return;
     }
     m_block.ForEachMarked([this](unsigned channel) { SetChannel(channel, m_block.GetLevel(channel)); });
 }
 
 void CPrxUniverse::TakeOccupancy(const CArg& value) {
-    const COrvelImage& image = value.GetImage();
-    const CColour8* row = image.GetPixelRow(0);
-    if (image.GetWidth() != c_occupancy_width || row == nullptr) {
-        return;
-    }
-    for (unsigned x = 0; x < c_occupancy_width; ++x) {
-        const uint32_t packed = row[x].GetUnsigned();
-        for (unsigned b = 0; b < 4; ++b) {
-            m_occupied[4 * x + b] = static_cast<unsigned char>(packed >> (8 * b));
-        }
+    const std::span<const unsigned char> counts = value.GetBytes();
+    if (counts.size() == c_channels) {
+        std::memcpy(m_occupied, counts.data(), c_channels);
     }
 }
 

@@ -21,8 +21,6 @@ class CPrxUniverseManager;
 class CPrxUniverse : public CSubject, public CBaseUniverse {
 public:
     static constexpr unsigned c_channels = CLevelBlock::c_channels;
-    // Occupancy images carry four channels a pixel.
-    static constexpr unsigned c_occupancy_width = c_channels / 4;
 
     // Sends nothing; without a manager nothing is ever sent.
     explicit CPrxUniverse(CPrxUniverseManager* manager = nullptr);
@@ -34,9 +32,9 @@ public:
     // Change reports (code 0 asks for every setting in one macro, a few codes
     // for one each, 1200 carries levels itself, other codes are ignored),
     // setting replies (stored and told only when they differ), single levels
-    // (134: always stored and told) and the occupancy image (533, 128 by at
-    // least 1, else ignored; told to nobody). Anything else, blocks of the
-    // wrong size and channels above 511 are ignored.
+    // (134: always stored and told) and the occupancy (533, 512 bytes, else
+    // ignored; told to nobody). Anything else, blocks of the wrong size and
+    // channels above 511 are ignored.
     void Receive(const CCmdItem& item);
 
     // The position in the manager mirror; -1 without one.

@@ -783,7 +783,7 @@ TEST_F(ShowEndToEnd, TheGuiIsToldOfEveryChangeItMustFollow) {
         // A cycle's changes of a universe come as one block of marks and levels.
         CLevelBlock block;
         if (item.GetRecepient() == TCmdRecepient::Universe && item.GetCommand() == TCmdCommand::Notify &&
-            item.GetArgument1().GetUnsigned() == 1200 && block.FromImage(item.GetArgument2().GetImage())) {
+            item.GetArgument1().GetUnsigned() == 1200 && block.Read(item.GetArgument2().GetBytes())) {
             block.ForEachMarked([&](unsigned channel) { reported.emplace(item.GetIndex(), channel); });
         }
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -276,12 +277,9 @@ TEST_F(ArtNetInput, NewDataBecomesOneMonitorItemWithSenderSequenceAndValues) {
     EXPECT_EQ(item.GetIndex(), 0x25);
     EXPECT_EQ(static_cast<uint32_t>(item.GetIndexSub()), 0xC0A80114u);
     EXPECT_EQ(item.GetIndexSubSub(), 0x42);
-    const COrvelImage image = item.GetArgument1();
-    ASSERT_EQ(image.GetWidth(), 128u);
-    ASSERT_EQ(image.GetHeight(), 1u);
-    unsigned char bytes[512];
-    image.Save(bytes, sizeof bytes);
-    EXPECT_EQ(TArtBytes(bytes, bytes + 512), values);
+    ASSERT_EQ(item.GetArgument1().GetType(), arBytes);
+    const std::span<const unsigned char> channels = item.GetArgument1().GetBytes();
+    EXPECT_EQ(TArtBytes(channels.begin(), channels.end()), values);
     // The engine has no clock reading here beyond the test's own: only the
     // type travels.
     EXPECT_EQ(item.GetArgument2().GetType(), CArg(CTime()).GetType());

@@ -1,13 +1,14 @@
 #include "engine/network/UniverseTestSupport.h"
 
 #include "base/LevelBlock.h"
-#include "base/OrvelImage.h"
 #include "engine/network/BaseArtNetManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -72,8 +73,8 @@ CLevelBlock LevelReport(const std::vector<CCmdItem>& reports, int index) {
     EXPECT_TRUE(IsNotify(item, ncLevel));
     EXPECT_EQ(item.GetIndex(), index);
     EXPECT_EQ(item.GetIndexSub(), -1);
-    EXPECT_EQ(item.GetArgument2().GetType(), arImage);
-    EXPECT_TRUE(block.FromImage(item.GetArgument2().GetImage()));
+    EXPECT_EQ(item.GetArgument2().GetType(), arBytes);
+    EXPECT_TRUE(block.Read(item.GetArgument2().GetBytes()));
     return block;
 }
 
@@ -270,18 +271,17 @@ TEST_F(UniverseTest, OccupancyCountsPatchedChannels) {
     universe.RefreshOccupied();
     EXPECT_TRUE(Reports().empty());
 
-    // The image packs four channels into one pixel.
+    // The reply carries a byte per channel.
     CCmdItem request(TCmdRecepient::Universe, TCmdCommand::ccGetImage);
     request.SetIndex(1);
     universe.Receive(request);
     reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    const COrvelImage image = reports[0].GetArgument1();
-    ASSERT_EQ(image.GetWidth(), 128);
-    ASSERT_EQ(image.GetHeight(), 1);
-    EXPECT_EQ(image.GetPixel(0, 0), CColour8(1, 1, 1, 1));
-    EXPECT_EQ(image.GetPixel(1, 0), CColour8(2, 2, 2, 2));
-    EXPECT_EQ(image.GetPixel(3, 0), CColour8(1, 1, 0, 0));
+    ASSERT_EQ(reports[0].GetArgument1().GetType(), arBytes);
+    const std::span<const unsigned char> counts = reports[0].GetArgument1().GetBytes();
+    ASSERT_EQ(counts.size(), 512u);
+    EXPECT_EQ(std::vector<unsigned char>(counts.begin(), counts.begin() + 16),
+              (std::vector<unsigned char>{1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0}));
 }
 
 TEST_F(UniverseTest, OccupancyStopsAtTheEndAndSaturates) {

@@ -70,11 +70,18 @@ TEST_F(PrxArtNet, MonitorItemsFillTheCopyAndAnnounceTheMonitoredUniverse) {
 TEST_F(PrxArtNet, ItemsBeyondTheTableAndOtherCommandsAreIgnored) {
     CCmdItem item(TCmdRecepient::ArtNetManager, TCmdCommand::ccMonitorIn);
     item.SetIndex(256);
-    item.SetArgument1(CArg(COrvelImage(128, 1, CColour8(9, 9, 9, 9))));
+    item.SetArgument1(CArg(std::vector<unsigned char>(512, 9)));
     m_root->SendToProxy(KitMacro({item}));
     item.SetIndex(-1);
     m_root->SendToProxy(KitMacro({item}));
+    // The monitored universe, but without its 512 channels.
     item.SetIndex(0);
+    for (const CArg& wrong : {CArg(std::vector<unsigned char>(511, 9)), CArg(std::vector<unsigned char>(513, 9)),
+                              CArg(COrvelImage(128, 1, CColour8(9, 9, 9, 9))), CArg(9u)}) {
+        item.SetArgument1(wrong);
+        m_root->SendToProxy(KitMacro({item}));
+    }
+    item.SetArgument1(CArg(std::vector<unsigned char>(512, 9)));
     item.SetCommand(TCmdCommand::GetCount);
     m_root->SendToProxy(KitMacro({item}));
     EXPECT_TRUE(m_observer.TakeCodes().empty());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,13 @@ CCmdItem LevelItem(int sub, const CArg& value) {
 }
 
 CArg BlockOf(const CLevelBlock& block) {
-    COrvelImage image;
-    block.ToImage(image);
-    return CArg(image);
+    CArg value;
+    block.Write(value.EditBytes(CLevelBlock::c_size));
+    return value;
+}
+
+CArg BytesOf(size_t count, unsigned char fill) {
+    return CArg(std::vector<unsigned char>(count, fill));
 }
 
 class PrxUniverseLevels : public testing::Test {
@@ -73,8 +78,11 @@ TEST_F(PrxUniverseLevels, SingleLevelsAndTheirLimits) {
         {LevelItem(-1, CArg(5u)), {}, 0, 0},
         {out_beyond, {}, 512, 0},
         {other_code, {}, 3, 0},
-        // A block of the wrong size is ignored.
-        {LevelItem(-1, CArg(COrvelImage(128, 1, CColour8(0xFFFFFFFFu)))), {}, 0, 0},
+        // A block of the wrong size is ignored, and so is the old picture.
+        {LevelItem(-1, BytesOf(CLevelBlock::c_size - 1, 0xFF)), {}, 0, 0},
+        {LevelItem(-1, BytesOf(CLevelBlock::c_size + 1, 0xFF)), {}, 0, 0},
+        {LevelItem(-1, BytesOf(0, 0xFF)), {}, 0, 0},
+        {LevelItem(-1, CArg(COrvelImage(144, 1, CColour8(0xFFFFFFFFu)))), {}, 0, 0},
     };
     for (const SCase& c : cases) {
         CPrxUniverse mirror;
@@ -102,13 +110,11 @@ CCmdItem PrxUniverseReport(unsigned code) {
     return KitReport(R::Universe, {1}, code);
 }
 
-// The occupancy reply: one pixel per four channels.
-CCmdItem PrxUniverseOccupancy(unsigned width, unsigned height, CColour8 first) {
-    COrvelImage image(width, height, CColour8(0u));
-    if (width > 0 && height > 0) {
-        image.SetPixel(0, 0, first);
-    }
-    return PrxUniverseItem(C::ccGetImage, CArg(image));
+// The occupancy reply: a byte per channel, the first ones given.
+CCmdItem PrxUniverseOccupancy(size_t count, std::vector<unsigned char> first) {
+    std::vector<unsigned char> counts(count);
+    std::copy_n(first.begin(), std::min(first.size(), count), counts.begin());
+    return PrxUniverseItem(C::ccGetImage, CArg(counts));
 }
 
 class PrxUniverseMirror : public testing::Test {
@@ -240,9 +246,9 @@ TEST_F(PrxUniverseMirror, RepliesAreStoredAndToldOnlyWhenTheyDiffer) {
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
-TEST_F(PrxUniverseMirror, TheOccupancyImageCountsFourChannelsAPixel) {
-    // Red is channel 1, green channel 2: used once and twice.
-    EXPECT_TRUE(Feed({PrxUniverseOccupancy(128, 1, CColour8(1, 2, 0, 0))}).empty());
+TEST_F(PrxUniverseMirror, TheOccupancyCountsAByteAChannel) {
+    // Channel 1 used once, channel 2 twice.
+    EXPECT_TRUE(Feed({PrxUniverseOccupancy(512, {1, 2})}).empty());
     EXPECT_EQ(Universe()->GetOccupied(0), 1u);
     EXPECT_EQ(Universe()->GetOccupied(1), 2u);
     EXPECT_EQ(Universe()->GetOccupied(2), 0u);
@@ -251,27 +257,28 @@ TEST_F(PrxUniverseMirror, TheOccupancyImageCountsFourChannelsAPixel) {
     EXPECT_FALSE(Universe()->IsAddressLegal(2, 1));
     EXPECT_TRUE(Universe()->IsAddressLegal(3, 510));
 
-    // Any other size leaves the counts as they are.
+    // Any other size or kind leaves the counts as they are.
     for (const CCmdItem& wrong :
-         {PrxUniverseOccupancy(127, 1, CColour8(9, 9, 9, 9)), PrxUniverseOccupancy(129, 1, CColour8(9, 9, 9, 9)),
-          PrxUniverseOccupancy(128, 0, CColour8(9, 9, 9, 9)), PrxUniverseItem(C::ccGetImage, CArg(5u))}) {
+         {PrxUniverseOccupancy(511, {9, 9}), PrxUniverseOccupancy(513, {9, 9}), PrxUniverseOccupancy(0, {}),
+          PrxUniverseItem(C::ccGetImage, CArg(COrvelImage(128, 1, CColour8(9, 9, 9, 9)))),
+          PrxUniverseItem(C::ccGetImage, CArg(5u))}) {
         Feed({wrong});
         EXPECT_EQ(Universe()->GetOccupied(0), 1u) << ItemText(wrong);
         EXPECT_EQ(Universe()->GetOccupied(1), 2u) << ItemText(wrong);
     }
-    // The last pixel's alpha is channel 512.
-    COrvelImage last(128, 1, CColour8(0u));
-    last.SetPixel(127, 0, CColour8(0, 0, 0, 3));
+    // The last byte is channel 512.
+    std::vector<unsigned char> last(512);
+    last[511] = 3;
     Feed({PrxUniverseItem(C::ccGetImage, CArg(last))});
     EXPECT_EQ(Universe()->GetOccupied(511), 3u);
     EXPECT_EQ(Universe()->GetOccupied(1), 0u);
 }
 
 TEST_F(PrxUniverseMirror, AddressLegality) {
-    COrvelImage image(128, 1, CColour8(0u));
-    image.SetPixel(127, 0, CColour8(1, 1, 1, 1));
-    image.SetPixel(25, 0, CColour8(0, 2, 0, 0)); // channel 102
-    Feed({PrxUniverseItem(C::ccGetImage, CArg(image))});
+    std::vector<unsigned char> counts(512);
+    std::fill(counts.begin() + 508, counts.end(), 1);
+    counts[101] = 2; // channel 102
+    Feed({PrxUniverseItem(C::ccGetImage, CArg(counts))});
     const struct {
         unsigned address;
         unsigned count;
