@@ -117,9 +117,7 @@ void CPrxUniverse::Process(const CCmdItem& item) {
         }
         return;
     case TCmdCommand::GetChannelOut:
-        // A negative sub-index becomes a channel far above the last one.
-        SetChannel(static_cast<unsigned>(item.GetIndexSub()),
-                   static_cast<unsigned char>(item.GetArgument1().GetUnsigned()));
+        TakeSingleLevel(item.GetIndexSub(), item.GetArgument1());
         return;
     case TCmdCommand::ccGetImage:
         TakeOccupancy(item.GetArgument1());
@@ -161,8 +159,16 @@ void CPrxUniverse::TakeLevel(const CCmdItem& report) {
         TakeBlock(report.GetArgument2());
         return;
     }
-    SetChannel(static_cast<unsigned>(report.GetIndexSub()),
-               static_cast<unsigned char>(report.GetArgument2().GetUnsigned()));
+    TakeSingleLevel(report.GetIndexSub(), report.GetArgument2());
+}
+
+void CPrxUniverse::TakeSingleLevel(int channel, const CArg& level) {
+    // Any other kind would read as level 0.
+    if (level.GetType() != arUnsigned) {
+        return;
+    }
+    // A negative sub-index becomes a channel far above the last one.
+    SetChannel(static_cast<unsigned>(channel), static_cast<unsigned char>(level.GetUnsigned()));
 }
 
 void CPrxUniverse::TakeBlock(const CArg& value) {

@@ -33,8 +33,9 @@ public:
     // for one each, 1200 carries levels itself, other codes are ignored),
     // setting replies (stored and told only when they differ), single levels
     // (134: always stored and told) and the occupancy (533, 512 bytes, else
-    // ignored; told to nobody). Anything else, blocks of the wrong size and
-    // channels above 511 are ignored.
+    // ignored; told to nobody). Anything else, blocks of the wrong size,
+    // single levels that are no unsigned number and channels above 511 are
+    // ignored.
     void Receive(const CCmdItem& item);
 
     // The position in the manager mirror; -1 without one.
@@ -96,6 +97,8 @@ private:
     void Process(const CCmdItem& item);
     void AskFor(const CCmdItem& report);
     void TakeLevel(const CCmdItem& report);
+    // An unsigned level only.
+    void TakeSingleLevel(int channel, const CArg& level);
     void TakeBlock(const CArg& value);
     void TakeOccupancy(const CArg& value);
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current);

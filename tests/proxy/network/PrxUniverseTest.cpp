@@ -69,6 +69,8 @@ TEST_F(PrxUniverseLevels, SingleLevelsAndTheirLimits) {
     out.SetArgument1(CArg(33u));
     CCmdItem out_beyond = out;
     out_beyond.SetIndexSub(512);
+    CCmdItem out_float = out;
+    out_float.SetArgument1(CArg(0.5f));
     CCmdItem other_code = LevelItem(3, CArg(5u));
     other_code.SetArgument1(CArg(static_cast<unsigned>(ncImage)));
     const std::vector<SCase> cases = {
@@ -77,6 +79,10 @@ TEST_F(PrxUniverseLevels, SingleLevelsAndTheirLimits) {
         {LevelItem(512, CArg(5u)), {}, 512, 0},
         {LevelItem(-1, CArg(5u)), {}, 0, 0},
         {out_beyond, {}, 512, 0},
+        // A level of another kind would read as 0: ignored.
+        {out_float, {}, 17, 0},
+        {LevelItem(3, CArg(true)), {}, 3, 0},
+        {LevelItem(3, CArg("7")), {}, 3, 0},
         {other_code, {}, 3, 0},
         // A block of the wrong size is ignored, and so is the old picture.
         {LevelItem(-1, BytesOf(CLevelBlock::c_size - 1, 0xFF)), {}, 0, 0},
