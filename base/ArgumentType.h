@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The type of a typed value. The names (CArg::TypeToString) are stored in
-// files and commands.
+// files and commands, all but the byte block's.
 enum TArgumentType : uint32_t {
     arFloat = 0,
     arUnsigned = 1,
@@ -42,5 +42,9 @@ enum TArgumentType : uint32_t {
     arMidiMessage = 34,
     arConnection = 35,
     arTimecode = 36,
-    arUnknown = 37
+    arUnknown = 37,
+    // Bytes that travel between the engine and the GUI only (a universe's
+    // levels or occupancy, a received Art-Net frame): no text, and never in a
+    // file, a log or a message to a peer.
+    arBytes = 38
 };

@@ -1,6 +1,7 @@
 #include "engine/network/UniverseTestSupport.h"
 
 #include "base/LevelBlock.h"
+#include "base/OrvelImage.h"
 #include "engine/network/BaseArtNetManager.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,38 @@ TEST_F(UniverseTest, ACycleOfLevelChangesIsStoredAndReportedOnceAtTheClock) {
     universe.GetDmxValues(levels);
     EXPECT_EQ(levels[0], 10);
     EXPECT_EQ(levels[511], 255);
+}
+
+unsigned g_universe_test_pixel_blocks = 0;
+
+// Each cycle's report fills the universe's one byte block and lands in a
+// queue slot that kept the block of an earlier one: once the queue's sides
+// have taken a report each, no block is made, and every report still reads
+// back its own cycle's levels.
+TEST_F(UniverseTest, LevelReportsOfEveryCycleReuseTheirBlocks) {
+    CUniverse& universe = Make();
+    unsigned blocks_when_warm = 0;
+    for (unsigned cycle = 0; cycle < 10; ++cycle) {
+        universe.SetChannel(cycle, static_cast<unsigned char>(cycle + 1));
+        universe.SetChannel(511, static_cast<unsigned char>(100 + cycle));
+        g_universe_test_pixel_blocks = 0;
+        COrvelImage::i_fail_allocation = [] {
+            ++g_universe_test_pixel_blocks;
+            return false;
+        };
+        universe.OnClock(0.025f);
+        COrvelImage::i_fail_allocation = nullptr;
+        if (cycle >= 2) {
+            blocks_when_warm += g_universe_test_pixel_blocks;
+        }
+        const CLevelBlock block = LevelReport(Reports(), 1);
+        std::vector<unsigned> marked;
+        block.ForEachMarked([&](unsigned channel) { marked.push_back(channel); });
+        EXPECT_EQ(marked, (std::vector<unsigned>{cycle, 511})) << cycle;
+        EXPECT_EQ(block.GetLevel(cycle), cycle + 1) << cycle;
+        EXPECT_EQ(block.GetLevel(511), 100 + cycle) << cycle;
+    }
+    EXPECT_EQ(blocks_when_warm, 0u);
 }
 
 TEST_F(UniverseTest, FetchClearsDirtyAndPlainCopyDoesNot) {
