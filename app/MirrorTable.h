@@ -201,6 +201,23 @@ public:
         return field->store(state, reply.GetArgument1()) ? TTaken::Changed : TTaken::Same;
     }
 
+    // Mirror side: as Take, for `value` as the reply to `get` would carry
+    // it; for a value that arrives as another argument of a reply that
+    // carries several.
+    TTaken TakeValue(TState& state, TCmdCommand get, const CArg& value, SMirrorCounters& counters,
+                     unsigned& code) const {
+        const TField* field = FindGet(get);
+        if (field == nullptr || field->store == nullptr) {
+            return TTaken::NotOurs;
+        }
+        if (value.GetType() != field->row.kind) {
+            ++counters.wrong_kind;
+            return TTaken::WrongKind;
+        }
+        code = field->row.code;
+        return field->store(state, value) ? TTaken::Changed : TTaken::Same;
+    }
+
     // Mirror side, for a mirror of nothing but rows (TMirror derives from
     // TState and has Send(const CCmdMacro&) and Notify(unsigned)): a change
     // report asks, a reply is stored and its code told when it changed. True

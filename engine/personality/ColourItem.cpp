@@ -6,7 +6,8 @@
 #include "engine/personality/ColourLibrary.h"
 #include "engine/personality/ColourManager.h"
 
-CColourItem::CColourItem(CColourLibrary* library) : CEnginePart(library, TCmdRecepient::Colour), m_library(library) {}
+CColourItem::CColourItem(CColourLibrary* library)
+    : CEnginePart(library, TCmdRecepient::Colour), CBaseColourItem(CColour8(255, 255, 255, 255)), m_library(library) {}
 
 int CColourItem::GetIndex() const {
     return m_library != nullptr ? m_library->IndexOf(this) : -1;
@@ -51,6 +52,12 @@ void CColourItem::Receive(const CCmdItem& item) {
         return;
     }
     CCmdMacro replies;
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
+        SendReplies(replies);
+        return;
+    }
     const CArg argument = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::SetLabel:

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/Colour8.h"
+#include "engine/personality/BaseColourItem.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ class CCmdItem;
 class CColourLibrary;
 
 // One named colour of a colour library. Labels may repeat within a library.
-class CColourItem : public CEnginePart {
+class CColourItem : public CEnginePart, public CBaseColourItem {
 public:
     explicit CColourItem(CColourLibrary* library);
     ~CColourItem() override = default;
@@ -18,8 +19,6 @@ public:
 
     void Receive(const CCmdItem& item) override;
 
-    const CColour8& GetColour() const { return m_colour; }
-    const std::string& GetLabel() const { return m_label; }
     CColourLibrary* GetLibrary() const { return m_library; }
     // Position in the library; -1 when it holds no such colour.
     int GetIndex() const;
@@ -35,12 +34,11 @@ public:
 
     // The queries a labelled colour answers alike, in a library or in a
     // personality slot: its label, its colour, or both; false for any other
-    // command.
+    // command. A library's colour answers its label and colour from its
+    // rows.
     static bool AnswerQuery(const CCmdItem& item, const CColour8& colour, const std::string& label, CCmdMacro& replies);
 
 private:
     CColourLibrary* m_library;
-    std::string m_label;
-    CColour8 m_colour{255, 255, 255, 255};
     bool m_modified = false;
 };

@@ -11,7 +11,7 @@
 #include <utility>
 
 CColourLibrary::CColourLibrary(CColourManager* manager, const std::string& label)
-    : CEnginePart(manager, TCmdRecepient::ColourLibrary), m_manager(manager), m_label(label) {}
+    : CEnginePart(manager, TCmdRecepient::ColourLibrary), CBaseColourLibrary(label), m_manager(manager) {}
 
 CColourLibrary::~CColourLibrary() {
     m_colours.ClearReverse();
@@ -186,15 +186,16 @@ void CColourLibrary::Receive(const CCmdItem& item) {
 void CColourLibrary::Process(const CCmdItem& item) {
     CCmdMacro replies;
     CCmdItem reply(item);
+    if (MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
+        SendReplies(replies);
+        return;
+    }
     reply.ClearArguments();
     const CArg argument = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
         reply.SetArgument1(CArg(GetCount()));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
         replies.Add(reply);
         break;
     case TCmdCommand::Add:

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Colour8.h"
 #include "base/OwningList.h"
+#include "engine/personality/BaseColourLibrary.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class CColourManager;
 
 // One family of named colours, or a palette when flagged so. Labels are
 // compared without regard to letter case.
-class CColourLibrary : public CEnginePart {
+class CColourLibrary : public CEnginePart, public CBaseColourLibrary {
 public:
     CColourLibrary(CColourManager* manager, const std::string& label);
     ~CColourLibrary() override;
@@ -22,7 +23,6 @@ public:
 
     void Receive(const CCmdItem& item) override;
 
-    const std::string& GetLabel() const { return m_label; }
     // An equal label does nothing; a change marks the library modified, and
     // unless silent goes to the mirror as a label reply, as a colour's does.
     void SetLabel(const std::string& label, bool silent);
@@ -69,6 +69,5 @@ private:
     CColourManager* m_manager;
     COwningList<CColourItem, olgNamed> m_colours;
     bool m_modified = true;
-    std::string m_label;
     bool m_palette = false;
 };

@@ -4,7 +4,8 @@
 #include "base/Colour16.h"
 #include "proxy/personality/PrxColourLibrary.h"
 
-CPrxColourItem::CPrxColourItem(CPrxColourLibrary* library) : m_library(library) {}
+CPrxColourItem::CPrxColourItem(CPrxColourLibrary* library)
+    : CBaseColourItem(CColour8(0, 0, 0, 255)), m_library(library) {}
 
 int CPrxColourItem::GetIndex() const {
     return m_library != nullptr ? m_library->IndexOf(this) : -1;
@@ -17,58 +18,41 @@ CCmdItem CPrxColourItem::Address(TCmdCommand command) const {
     return item;
 }
 
-void CPrxColourItem::Receive(const CCmdItem& item) {
+bool CPrxColourItem::TakeOwn(const CCmdItem& item) {
     if (item.GetRecepient() != TCmdRecepient::Colour) {
-        return;
+        ++m_counters.unknown;
+        return true;
     }
-    const CArg& value = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::Notify: {
-        const unsigned code = value.GetUnsigned();
-        if (code == ncModified || code == ncRelease) {
-            break;
+        const CArg& code = item.GetArgument1();
+        if (code.GetType() != arUnsigned || MirrorTable().Names(code.GetUnsigned())) {
+            return false;
         }
-        CCmdItem request(item);
-        request.ClearArguments();
-        request.SetCommand(code == c_code_colour ? TCmdCommand::GetColour
-                           : code == ncLabel     ? TCmdCommand::GetLabel
-                                                 : TCmdCommand::GetValue);
-        CCmdMacro requests;
-        requests.Add(request);
-        Send(requests);
-        break;
+        if (code.GetUnsigned() != ncModified && code.GetUnsigned() != ncRelease) {
+            CCmdItem request(item);
+            request.ClearArguments();
+            request.SetCommand(TCmdCommand::GetValue);
+            CCmdMacro requests;
+            requests.Add(request);
+            Send(requests);
+        }
+        return true;
     }
-    case TCmdCommand::GetLabel:
-        StoreLabel(value);
-        break;
-    case TCmdCommand::GetColour:
-        StoreColour(value);
-        break;
     case TCmdCommand::GetValue:
-        StoreColour(value);
-        StoreLabel(item.GetArgument2());
-        break;
+        TakeValue(TCmdCommand::GetColour, item.GetArgument1());
+        TakeValue(TCmdCommand::GetLabel, item.GetArgument2());
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
-void CPrxColourItem::StoreLabel(const CArg& value) {
-    if (value.GetType() == arString && value.GetString() != m_label) {
-        m_label = value.GetString();
-        Notify(ncLabel);
-    }
-}
-
-void CPrxColourItem::StoreColour(const CArg& value) {
-    if (value.GetType() != arColour) {
-        return;
-    }
-    // A colour value without a colour reads as the all-zero colour.
-    const CColour8 colour(value.GetColour(0));
-    if (!(colour == m_colour)) {
-        m_colour = colour;
-        Notify(c_code_colour);
+void CPrxColourItem::TakeValue(TCmdCommand get, const CArg& value) {
+    unsigned code = ncAll;
+    if (MirrorTable().TakeValue(*this, get, value, m_counters, code) ==
+        CMirrorTable<CBaseColourItem>::TTaken::Changed) {
+        Notify(code);
     }
 }
 

@@ -25,7 +25,7 @@ CCmdItem CPrxColourLibrary::Address(TCmdCommand command) const {
 
 void CPrxColourLibrary::Receive(const CCmdItem& item) {
     if (item.GetRecepient() == TCmdRecepient::ColourLibrary) {
-        Process(item);
+        CPrxMirrored::Receive(item);
     } else if (item.GetRecepient() == TCmdRecepient::Colour && item.GetIndexSub() >= 0) {
         if (CPrxColourItem* colour = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
             colour->Receive(item);
@@ -33,41 +33,37 @@ void CPrxColourLibrary::Receive(const CCmdItem& item) {
     }
 }
 
-void CPrxColourLibrary::Process(const CCmdItem& item) {
+bool CPrxColourLibrary::TakeOwn(const CCmdItem& item) {
     const CArg& value = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::Notify: {
+        if (value.GetType() != arUnsigned || value.GetUnsigned() == ncLabel) {
+            return false;
+        }
         const unsigned code = value.GetUnsigned();
         if (code == ncModified || code == ncRelease) {
-            break;
+            return true;
         }
         CCmdItem request(item);
         request.ClearArguments();
+        request.SetCommand(TCmdCommand::GetCount);
         CCmdMacro requests;
-        if (code != ncLabel) {
-            request.SetCommand(TCmdCommand::GetCount);
-            requests.Add(request);
-        }
+        requests.Add(request);
         if (code != ncList) {
-            request.SetCommand(TCmdCommand::GetLabel);
-            requests.Add(request);
+            MirrorTable().AddRequests(code, item, requests);
         }
         Send(requests);
-        break;
+        return true;
     }
     case TCmdCommand::GetCount:
         if (value.GetType() == arUnsigned) {
             Resize(value.GetUnsigned());
+        } else {
+            ++m_counters.wrong_kind;
         }
-        break;
-    case TCmdCommand::GetLabel:
-        if (value.GetType() == arString && value.GetString() != m_label) {
-            m_label = value.GetString();
-            Notify(ncLabel);
-        }
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
+#include "engine/personality/BaseColourLibrary.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/personality/PrxColourItem.h"
 
 #include <string>
@@ -14,14 +16,13 @@ class CPrxColourManager;
 // The GUI-side mirror of one colour library: its label and its colours in
 // the engine's order. A count reply brings the list in step and then has
 // every colour fetch its whole state again. GUI thread only.
-class CPrxColourLibrary : public CSubject {
+class CPrxColourLibrary : public CSubject, public CBaseColourLibrary, public CPrxMirrored<CPrxColourLibrary> {
 public:
     // No colours, empty label; nothing is sent.
     explicit CPrxColourLibrary(CPrxColourManager* manager);
     // Deletes the colours, the last first.
     ~CPrxColourLibrary() override;
 
-    const std::string& GetLabel() const { return m_label; }
     unsigned GetCount() const { return m_colours.GetCount(); }
     // Null beyond the count.
     CPrxColourItem* GetItem(unsigned index) const { return m_colours.GetItem(index); }
@@ -31,14 +32,14 @@ public:
     int GetIndex() const;
     CPrxColourManager* GetManager() const { return m_manager; }
 
-    // Its own kind to Process, a colour's to the colour at level 1; items
+    // Its own kind to its rows, a colour's to the colour at level 1; items
     // for a position outside the list, or of other kinds, are dropped.
     void Receive(const CCmdItem& item);
     // Change reports ask for what they name (3 the count, 1100 the label, 4
     // and 6 nothing, any other the count and the label); a count reply
     // rebuilds the list, a label reply is stored when it differs. Replies
-    // of another type are dropped.
-    void Process(const CCmdItem& item);
+    // of another type are counted and dropped.
+    bool TakeOwn(const CCmdItem& item);
     // Through the manager; dropped without one.
     void Send(const CCmdMacro& macro);
 
@@ -61,6 +62,5 @@ private:
     void Resize(unsigned count);
 
     COwningList<CPrxColourItem> m_colours;
-    std::string m_label;
     CPrxColourManager* m_manager;
 };

@@ -7,6 +7,7 @@
 #include "engine/personality/ColourLibrary.h"
 #include "engine/personality/ColourManager.h"
 #include "proxy/MirrorPump.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/personality/PrxColourItem.h"
 #include "proxy/personality/PrxColourLibrary.h"
@@ -89,6 +90,30 @@ TEST_F(PrxColourEndToEnd, TheMirrorHoldsTheEnginesLibraries) {
     const CPrxColourItem* red = Mirror()->GetItem(std::string("Basics"))->GetItem(1u);
     EXPECT_EQ(red->GetLabel(), "Red");
     EXPECT_EQ(red->GetColour(), CColour8(255, 0, 0, 255));
+}
+
+// The rows of a library and of a colour are answered by the engine parts
+// with their own commands and kinds, and the mirrors take the values the
+// engine changed without telling them.
+TEST_F(PrxColourEndToEnd, TheLibraryAndColourRowsAgreeWithTheEngine) {
+    CColourLibrary* library = Engine()->GetItem(1u);
+    CColourItem* colour = library->GetItem(2u);
+    library->SetLabel("Quiet", true);
+    colour->SetLabel("Hushed", true);
+    colour->SetColour(CColour8(9, 8, 7, 6), true);
+    CCmdItem address(TCmdRecepient::ColourLibrary, TCmdCommand::Notify);
+    address.SetIndex(1);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseColourLibrary::MirrorTable(), address,
+                          static_cast<const CBaseColourLibrary&>(*library),
+                          static_cast<const CBaseColourLibrary&>(*Mirror()->GetItem(1u)));
+    address.SetRecepient(TCmdRecepient::Colour);
+    address.SetIndexSub(2);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseColourItem::MirrorTable(), address,
+                          static_cast<const CBaseColourItem&>(*colour),
+                          static_cast<const CBaseColourItem&>(*Mirror()->GetItem(1u)->GetItem(2u)));
+    EXPECT_EQ(MirrorList(), EngineList());
+    EXPECT_EQ(Mirror()->GetItem(1u)->GetCounters().unknown + Mirror()->GetItem(1u)->GetItem(2u)->GetCounters().unknown,
+              0u);
 }
 
 TEST_F(PrxColourEndToEnd, RenamingComesBackAndUndoRestores) {

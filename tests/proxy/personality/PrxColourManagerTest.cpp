@@ -198,6 +198,10 @@ TEST_F(PrxColourMirror, RepliesAreStoredAndToldOnlyWhenTheyDiffer) {
         EXPECT_EQ(colour->GetLabel(), c.label) << c.name;
     }
     EXPECT_TRUE(m_engine.TakeMacros().empty());
+    // The label and the colour of the wrong kind, and both of the value
+    // without arguments; the command is no reply.
+    EXPECT_EQ(colour->GetCounters().wrong_kind, 4u);
+    EXPECT_EQ(colour->GetCounters().unknown, 1u);
 
     EXPECT_EQ(KitFeed(m_mirror, on_library, {KitItem(R::ColourLibrary, C::GetLabel, {0}, CArg("Basics"))}),
               (std::vector<unsigned>{ncLabel}));
