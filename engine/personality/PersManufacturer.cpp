@@ -47,8 +47,8 @@ bool EnsureManufacturerFolder(const fs::path& folder) {
 
 CPersManufacturer::CPersManufacturer(CPersManager* manager, CColourManager* colour_manager, CGoboManager* gobo_manager,
                                      const std::string& extension)
-    : CEnginePart(manager, TCmdRecepient::PersManufacturer), m_manager(manager), m_colour_manager(colour_manager),
-      m_gobo_manager(gobo_manager), m_extension(extension) {}
+    : CEnginePart(manager, TCmdRecepient::PersManufacturer), CBasePersManufacturer(false), m_manager(manager),
+      m_colour_manager(colour_manager), m_gobo_manager(gobo_manager), m_extension(extension) {}
 
 CPersManufacturer::~CPersManufacturer() {
     if (m_loader != nullptr && m_manager != nullptr) {
@@ -575,6 +575,11 @@ void CPersManufacturer::Process(const CCmdItem& item) {
         }
         return;
     }
+    if (MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
+        SendReplies(replies);
+        return;
+    }
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
         answer(item.GetCommand(), CArg(GetCount()));
@@ -584,9 +589,6 @@ void CPersManufacturer::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::Load:
         LoadNonBlocking();
-        break;
-    case TCmdCommand::GetLabel:
-        answer(item.GetCommand(), CArg(m_label));
         break;
     case TCmdCommand::SetLabel:
         if (ReadArgString(arg1, text)) {
@@ -608,9 +610,6 @@ void CPersManufacturer::Process(const CCmdItem& item) {
             Remove(GetItem(text));
         }
         break;
-    case TCmdCommand::GetState:
-        answer(item.GetCommand(), CArg(static_cast<unsigned>(m_state)));
-        break;
     case TCmdCommand::Copy: {
         unsigned model_index = 0;
         if (m_manager != nullptr && ReadArgUnsigned(arg1, number) && ReadArgUnsigned(arg2, model_index)) {
@@ -630,9 +629,6 @@ void CPersManufacturer::Process(const CCmdItem& item) {
         if (m_user) {
             answer(TCmdCommand::GetUser, CArg(true));
         }
-        break;
-    case TCmdCommand::GetUser:
-        answer(item.GetCommand(), CArg(m_user));
         break;
     default:
         AnswerStoredState(*this, item, replies);

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
+#include "engine/personality/BasePersManufacturer.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,14 +16,9 @@ class CPersModel;
 class TThreadManufacturer;
 class TiXmlElement;
 
-enum TPersManufacturerState : unsigned {
-    pmsNotLoaded = 0,
-    pmsLoaded = 1,
-};
-
 // One manufacturer of the personality library, standing for one file; it
 // owns its models, which are read on demand by a loader thread.
-class CPersManufacturer : public CEnginePart {
+class CPersManufacturer : public CEnginePart, public CBasePersManufacturer {
 public:
     CPersManufacturer(CPersManager* manager, CColourManager* colour_manager, CGoboManager* gobo_manager,
                       const std::string& extension);
@@ -38,11 +34,9 @@ public:
     void Receive(const CCmdItem& item) override;
     CDigest CalculateDigest() const override;
 
-    const std::string& GetLabel() const { return m_label; }
     // A user manufacturer's file is renamed with it; the label is made unique
     // within its library, file name included.
     void SetLabel(const std::string& label, bool silent);
-    bool GetUser() const { return m_user; }
     void SetUser(bool user, bool silent);
     TPersManufacturerState GetState() const { return m_state; }
     void SetState(TPersManufacturerState state);
@@ -130,12 +124,8 @@ private:
     CColourManager* m_colour_manager;
     CGoboManager* m_gobo_manager;
     std::unique_ptr<TThreadManufacturer> m_loader;
-    TPersManufacturerState m_state = pmsNotLoaded;
     COwningList<CPersModel, olgNamed> m_models;
-    std::string m_label;
     std::string m_extension;
     float m_loading_progress = 0.0f;
-    bool m_modified = false;
-    bool m_user = false;
     unsigned m_revision = 1;
 };

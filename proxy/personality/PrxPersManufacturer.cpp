@@ -15,18 +15,6 @@ namespace {
 // the engine's loading chatter (41 and the progress).
 constexpr unsigned c_prx_pers_manufacturer_silent[] = {ncRelease, 41, ncProgress};
 
-// Code 0 and every code not listed ask for all four properties.
-struct SPrxPersManufacturerAsk {
-    unsigned code;
-    TCmdCommand request;
-};
-constexpr SPrxPersManufacturerAsk c_prx_pers_manufacturer_asks[] = {
-    {ncModified, TCmdCommand::ccGetModified},
-    {ncLabel, TCmdCommand::GetLabel},
-    {ncState, TCmdCommand::GetState},
-    {ncUser, TCmdCommand::GetUser},
-};
-
 bool PrxPersManufacturerRouted(TCmdRecepient recipient) {
     const int kind = static_cast<int>(recipient);
     return (kind >= 6 && kind <= 18) || (kind >= 22 && kind <= 33);
@@ -37,7 +25,7 @@ bool PrxPersManufacturerRouted(TCmdRecepient recipient) {
 float CPrxPersManufacturer::i_poll_time = 0.0f;
 
 CPrxPersManufacturer::CPrxPersManufacturer(CProxyPersonality* root, CPrxPersManager* manager)
-    : m_root(root), m_manager(manager) {}
+    : CBasePersManufacturer(true), m_root(root), m_manager(manager) {}
 
 CPrxPersManufacturer::~CPrxPersManufacturer() {
     m_models.ClearReverse();
@@ -97,7 +85,7 @@ void CPrxPersManufacturer::Send(const CCmdMacro& macro) {
 
 void CPrxPersManufacturer::Receive(const CCmdItem& item) {
     if (item.GetRecepient() == TCmdRecepient::PersManufacturer) {
-        Process(item);
+        CPrxMirrored::Receive(item);
     } else if (PrxPersManufacturerRouted(item.GetRecepient()) && item.GetIndexSub() >= 0) {
         if (CPrxPersModel* model = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
             model->Receive(item);
@@ -105,95 +93,86 @@ void CPrxPersManufacturer::Receive(const CCmdItem& item) {
     }
 }
 
-void CPrxPersManufacturer::Process(const CCmdItem& item) {
+bool CPrxPersManufacturer::TakeOwn(const CCmdItem& item) {
     CCmdMacro requests;
     const CArg& value = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
-        AskFor(value.GetUnsigned(), item, requests);
+        if (value.GetType() != arUnsigned) {
+            // Read as a full refresh, which costs a few requests at most.
+            ++m_counters.wrong_kind;
+            MirrorTable().AddRequests(ncAll, item, requests);
+        } else if (value.GetUnsigned() == ncList) {
+            AskForModels(item, requests);
+        } else if (std::find(std::begin(c_prx_pers_manufacturer_silent), std::end(c_prx_pers_manufacturer_silent),
+                             value.GetUnsigned()) == std::end(c_prx_pers_manufacturer_silent)) {
+            return false;
+        }
         break;
     case TCmdCommand::GetCount:
         m_count_asked = false;
         // The count travels unsigned; -1 and the like mean none.
-        Resize(static_cast<int>(value.GetUnsigned()), item, requests);
-        break;
-    case TCmdCommand::GetLabel:
-        if (m_label != value.GetString()) {
-            m_label = value.GetString();
-            InvalidateDigest();
-            Notify(ncLabel);
-        }
-        break;
-    case TCmdCommand::GetUser:
-        if (m_user != static_cast<bool>(value)) {
-            m_user = static_cast<bool>(value);
-            InvalidateDigest();
-            Notify(ncUser);
-        }
-        break;
-    case TCmdCommand::ccGetModified:
-        if (m_modified != static_cast<bool>(value)) {
-            m_modified = static_cast<bool>(value);
-            Notify(ncModified);
-        }
-        break;
-    case TCmdCommand::GetState:
-        if (m_engine_state != value.GetUnsigned()) {
-            m_engine_state = value.GetUnsigned();
-            Notify(ncState);
-        }
-        // Asked every time unless a count is on its way: the models may have
-        // been dropped meanwhile.
-        if (m_engine_state == 1) {
-            AskFor(ncList, item, requests);
-        } else if (!m_models.empty()) {
-            // A mirror that stood for another manufacturer before the
-            // library's list shifted: this one has no models loaded.
-            m_models.ClearReverse();
-            InvalidateDigest();
-            Notify(ncList);
+        if (value.GetType() == arUnsigned) {
+            Resize(static_cast<int>(value.GetUnsigned()), item, requests);
+        } else {
+            ++m_counters.wrong_kind;
         }
         break;
     case TCmdCommand::ccDigest:
         if (static_cast<CDigest>(value) != GetDigest()) {
             m_dirty = true;
-            AskFor(ncAll, item, requests);
+            MirrorTable().AddRequests(ncAll, item, requests);
         }
         break;
     case TCmdCommand::ccGetLoop:
         Confirm(item, requests);
         break;
-    default:
+    default: {
+        unsigned code = ncAll;
+        const auto taken = MirrorTable().Take(*this, item, m_counters, code);
+        if (taken == CMirrorTable<CBasePersManufacturer>::TTaken::NotOurs) {
+            return false;
+        }
+        if (taken == CMirrorTable<CBasePersManufacturer>::TTaken::Changed) {
+            if (code == ncLabel || code == ncUser) {
+                InvalidateDigest();
+            }
+            Notify(code);
+        }
+        if (taken != CMirrorTable<CBasePersManufacturer>::TTaken::WrongKind && code == ncState) {
+            Loaded(item, requests);
+        }
         break;
+    }
     }
     if (requests.GetCount() != 0) {
         Send(requests);
     }
+    return true;
 }
 
-void CPrxPersManufacturer::AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests) {
-    if (std::find(std::begin(c_prx_pers_manufacturer_silent), std::end(c_prx_pers_manufacturer_silent), code) !=
-        std::end(c_prx_pers_manufacturer_silent)) {
-        return;
+void CPrxPersManufacturer::Loaded(const CCmdItem& reply, CCmdMacro& requests) {
+    // Asked every time unless a count is on its way: the models may have
+    // been dropped meanwhile.
+    if (m_state == pmsLoaded) {
+        AskForModels(reply, requests);
+    } else if (!m_models.empty()) {
+        // A mirror that stood for another manufacturer before the
+        // library's list shifted: this one has no models loaded.
+        m_models.ClearReverse();
+        InvalidateDigest();
+        Notify(ncList);
     }
-    CCmdItem request(report);
-    request.ClearArguments();
-    if (code == ncList) {
-        // Without loaded models the engine's count is not worth asking.
-        if (m_engine_state == 1 && !m_count_asked) {
-            m_count_asked = true;
-            request.SetCommand(TCmdCommand::GetCount);
-            requests.Add(request);
-        }
-        return;
-    }
-    const bool known = std::any_of(std::begin(c_prx_pers_manufacturer_asks), std::end(c_prx_pers_manufacturer_asks),
-                                   [code](const SPrxPersManufacturerAsk& ask) { return ask.code == code; });
-    for (const SPrxPersManufacturerAsk& ask : c_prx_pers_manufacturer_asks) {
-        if (!known || ask.code == code) {
-            request.SetCommand(ask.request);
-            requests.Add(request);
-        }
+}
+
+void CPrxPersManufacturer::AskForModels(const CCmdItem& report, CCmdMacro& requests) {
+    // Without loaded models the engine's count is not worth asking.
+    if (m_state == pmsLoaded && !m_count_asked) {
+        m_count_asked = true;
+        CCmdItem request(report);
+        request.ClearArguments();
+        request.SetCommand(TCmdCommand::GetCount);
+        requests.Add(request);
     }
 }
 
@@ -215,7 +194,7 @@ void CPrxPersManufacturer::Resize(int count, const CCmdItem& report, CCmdMacro& 
         check.SetIndexSub(static_cast<int>(i));
         requests.Add(check);
     }
-    m_state = 1;
+    m_list_state = 1;
     Notify(ncList);
 }
 
@@ -247,8 +226,8 @@ void CPrxPersManufacturer::OnClock(float delta) {
 void CPrxPersManufacturer::GetInitialInfo() {
     // A reply still on its way answers for the engine's old place.
     m_count_asked = false;
-    if (m_engine_state != 0) {
-        m_engine_state = 0;
+    if (m_state != pmsNotLoaded) {
+        m_state = pmsNotLoaded;
         Notify(ncState);
     }
     if (m_user) {

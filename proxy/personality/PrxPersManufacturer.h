@@ -4,6 +4,8 @@
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
+#include "engine/personality/BasePersManufacturer.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ class CPrxPersModel;
 // shared by all manufacturers until both digests agree; it then confirms
 // with 469, on which the engine refreshes the fixtures that use it.
 // GUI thread only.
-class CPrxPersManufacturer : public CSubject {
+class CPrxPersManufacturer : public CSubject, public CBasePersManufacturer, public CPrxMirrored<CPrxPersManufacturer> {
 public:
     // The summed frame time of all dirty manufacturers; the one whose frame
     // takes it past one second polls. Tests reset it.
@@ -33,14 +35,12 @@ public:
     // Deletes the models, the last first.
     ~CPrxPersManufacturer() override;
 
-    const std::string& GetLabel() const { return m_label; }
-    bool GetUser() const { return m_user; }
     bool GetModified() const { return m_modified; }
     bool GetDirty() const { return m_dirty; }
     // The engine's load state: 0 not loaded, 1 loaded.
-    unsigned GetEngineState() const { return m_engine_state; }
+    unsigned GetEngineState() const { return m_state; }
     // 1 once the model list has been mirrored, else 0.
-    int GetState() const { return m_state; }
+    int GetState() const { return m_list_state; }
 
     unsigned GetCount() const { return m_models.GetCount(); }
     // Null out of range.
@@ -61,7 +61,11 @@ public:
     void Send(const CCmdMacro& macro);
     // Recipient 4 is its own; 6-18 and 22-33 go to the model at level 1.
     void Receive(const CCmdItem& item);
-    void Process(const CCmdItem& item);
+    // Its own items beside the rows' requests and replies: the model count,
+    // the digest checks and the codes that ask for no row; a reply of a row
+    // in the digest invalidates it, and the load state asks for the models
+    // or drops them. What it cannot use is counted.
+    bool TakeOwn(const CCmdItem& item);
     // The models' clocks, then the confirmation poll while dirty.
     void OnClock(float delta);
     // Forgets engine state, user flag and models and asks for the basics.
@@ -98,7 +102,9 @@ public:
 private:
     CCmdItem MakeItem(TCmdCommand command) const;
     void SendOne(TCmdCommand command, const CArg& argument = CArg());
-    void AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests);
+    void AskForModels(const CCmdItem& report, CCmdMacro& requests);
+    // After a load-state reply.
+    void Loaded(const CCmdItem& reply, CCmdMacro& requests);
     void Resize(int count, const CCmdItem& report, CCmdMacro& requests);
     void Confirm(const CCmdItem& reply, CCmdMacro& requests);
     void AddClip(const CArg& user, const CPrxClipModel& clip);
@@ -109,11 +115,7 @@ private:
     CProxyPersonality* m_root;
     CPrxPersManager* m_manager;
     COwningList<CPrxPersModel> m_models;
-    std::string m_label;
-    unsigned m_engine_state = 0;
-    int m_state = 0;
-    bool m_user = false;
-    bool m_modified = true;
+    int m_list_state = 0;
     bool m_dirty = false;
     // A model count asked and not answered yet. The engine answers in order,
     // so that reply also covers every change it told before it: a second

@@ -6,6 +6,7 @@
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersModel.h"
 #include "proxy/MirrorPump.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
@@ -131,6 +132,29 @@ TEST_F(PrxPersEndToEnd, LoadingMakesAsManyModelMirrorsAsTheEngineHas) {
     EXPECT_EQ(acme->GetState(), 1);
     EXPECT_EQ(acme->GetCount(), 2u);
     EXPECT_EQ(acme->GetCount(), twin->GetCount());
+}
+
+// The rows of a user manufacturer and of a loaded one are answered by the
+// engine parts with their own commands and kinds, and the mirrors hold the
+// engine's values.
+TEST_F(PrxPersEndToEnd, TheManufacturerRowsAgreeWithTheEngine) {
+    Mirror()->GetItem(1u)->Load();
+    for (int i = 0; i < 10000 && Engine()->GetItem(1u)->GetState() != pmsLoaded; ++i) {
+        m_pump->Round();
+        SDL_Delay(1);
+    }
+    m_pump->Run();
+    for (unsigned i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CCmdItem address(TCmdRecepient::PersManufacturer, TCmdCommand::Notify);
+        address.SetIndex(static_cast<int>(i));
+        ExpectMirrorRowsAgree(*m_engine, *m_root, CBasePersManufacturer::MirrorTable(), address,
+                              static_cast<const CBasePersManufacturer&>(*Engine()->GetItem(i)),
+                              static_cast<const CBasePersManufacturer&>(*Mirror()->GetItem(i)));
+        EXPECT_EQ(Mirror()->GetItem(i)->GetCounters().unknown, 0u);
+    }
+    EXPECT_TRUE(Mirror()->GetItem(0u)->GetUser());
+    EXPECT_EQ(Mirror()->GetItem(1u)->GetEngineState(), 1u);
 }
 
 TEST_F(PrxPersEndToEnd, UndoingAnAddLeavesTheEnginesListAsItWas) {

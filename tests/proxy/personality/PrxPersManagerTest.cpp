@@ -220,6 +220,8 @@ TEST_F(PrxPersLibrary, BadItemsAreDropped) {
     EXPECT_EQ(Library()->GetCount(), 1u);
     std::vector<std::string> sent = Sent();
     EXPECT_EQ(sent.size(), 4u) << "only the text change code asks for everything";
+    EXPECT_EQ(At(0)->GetCounters().wrong_kind, 1u) << "the text change code";
+    EXPECT_EQ(At(0)->GetCounters().unknown, 1u) << "the level";
 }
 
 TEST_F(PrxPersLibrary, WithoutARootNothingIsSent) {
