@@ -12,8 +12,7 @@ CPersChange::CPersChange(CPersModel* model) : CEnginePart(model, TCmdRecepient::
 
 CPersChange::CPersChange(CPersModel* model, const std::string& user, const std::string& notes,
                          const boost::gregorian::date& date, const CTime& time)
-    : CEnginePart(model, TCmdRecepient::PersChange), m_user(user), m_notes(notes), m_date(date), m_time(time),
-      m_model(model) {}
+    : CEnginePart(model, TCmdRecepient::PersChange), CBasePersChange(user, notes, CDate(date), time), m_model(model) {}
 
 int CPersChange::GetIndex() const {
     return m_model != nullptr ? m_model->IndexOf(this) : -1;
@@ -121,6 +120,11 @@ void CPersChange::Receive(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     CCmdItem reply = item;
     CCmdMacro replies;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
+        SendReplies(replies);
+        return;
+    }
     if (item.GetCommand() == TCmdCommand::ccSetNotes) {
         if (arg1.GetType() == arString) {
             SetNotes(arg1.GetString(), false);
@@ -138,22 +142,6 @@ void CPersChange::Receive(const CCmdItem& item) {
         if (arg1.GetType() == arString) {
             SetUserName(arg1.GetString(), false);
         }
-        break;
-    case TCmdCommand::GetUser:
-        reply.SetArgument1(CArg(m_user));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::ccGetNotes:
-        reply.SetArgument1(CArg(m_notes));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::ccGetDate:
-        reply.SetArgument1(CArg(m_date));
-        replies.Add(reply);
-        break;
-    case TCmdCommand::ccGetTime:
-        reply.SetArgument1(CArg(m_time));
-        replies.Add(reply);
         break;
     case TCmdCommand::ccSetTime:
         if (arg1.GetType() == arTime) {

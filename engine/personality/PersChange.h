@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Date.h"
 #include "base/Time.h"
+#include "engine/personality/BasePersChange.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ class TiXmlElement;
 class TiXmlNode;
 
 // One entry of a model's change log: who changed the model, when, and why.
-class CPersChange : public CEnginePart {
+class CPersChange : public CEnginePart, public CBasePersChange {
 public:
     // Empty texts and the default date and time, for the file reader.
     explicit CPersChange(CPersModel* model);
@@ -23,10 +24,6 @@ public:
     void Receive(const CCmdItem& item) override;
     CDigest CalculateDigest() const override;
 
-    const std::string& GetUserName() const { return m_user; }
-    const std::string& GetNotes() const { return m_notes; }
-    const CDate& GetDate() const { return m_date; }
-    const CTime& GetTime() const { return m_time; }
     bool GetModified() const { return m_modified; }
     CPersModel* GetModel() const { return m_model; }
     // Position in the model's log, -1 without a model.
@@ -53,10 +50,6 @@ public:
     void SendDigest();
 
 private:
-    std::string m_user;
-    std::string m_notes;
-    CDate m_date;
-    CTime m_time;
     CPersModel* m_model;
     bool m_modified = false;
 };

@@ -5,29 +5,6 @@
 
 #include <array>
 
-namespace {
-
-// The requests of one change code; an empty row asks for nothing.
-struct SPrxChangeAsk {
-    unsigned code;
-    std::array<TCmdCommand, 3> commands;
-    unsigned count;
-};
-
-constexpr SPrxChangeAsk c_prx_change_asks[] = {
-    {ncNotes, {TCmdCommand::ccGetNotes}, 1},
-    {ncModified, {}, 0},
-    {ncRelease, {}, 0},
-    {ncTime, {TCmdCommand::ccGetTime}, 1},
-    {ncUser, {TCmdCommand::GetUser}, 1},
-    {ncDate, {TCmdCommand::ccGetDate}, 1},
-};
-
-constexpr SPrxChangeAsk c_prx_change_ask_all = {
-    ncAll, {TCmdCommand::GetUser, TCmdCommand::ccGetNotes, TCmdCommand::ccGetDateTime}, 3};
-
-} // namespace
-
 CPrxPersChange::CPrxPersChange(CPrxPersModel* model) : m_model(model) {}
 
 int CPrxPersChange::GetIndex() const {
@@ -71,88 +48,53 @@ CDigest CPrxPersChange::CalculateDigest() const {
 
 // ---------------------------------------------------------------- messages
 
-void CPrxPersChange::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) {
-    const SPrxChangeAsk* row = &c_prx_change_ask_all;
-    for (const SPrxChangeAsk& ask : c_prx_change_asks) {
-        if (ask.code == code) {
-            row = &ask;
-        }
-    }
-    CCmdItem request(copy);
-    for (unsigned i = 0; i < row->count; ++i) {
-        request.SetCommand(row->commands[i]);
+void CPrxPersChange::AskForAll(const CCmdItem& report) {
+    CCmdItem request(report);
+    request.ClearArguments();
+    CCmdMacro requests;
+    for (TCmdCommand get : {TCmdCommand::GetUser, TCmdCommand::ccGetNotes, TCmdCommand::ccGetDateTime}) {
+        request.SetCommand(get);
         requests.Add(request);
     }
+    Send(requests);
 }
 
-void CPrxPersChange::Receive(const CCmdItem& item) {
-    CCmdItem copy(item);
-    copy.ClearArguments();
-    CCmdMacro requests;
+void CPrxPersChange::Changed(unsigned code) {
+    InvalidateDigest();
+    Notify(code == ncNotes ? unsigned{ncLabel} : code);
+}
+
+bool CPrxPersChange::TakeOwn(const CCmdItem& item) {
     const CArg& value = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
-        AskFor(value.GetUnsigned(), copy, requests);
-        break;
-    case TCmdCommand::GetUser:
-        SetUserName(value.GetString());
-        break;
-    case TCmdCommand::ccGetNotes:
-        SetNotes(value.GetString());
-        break;
-    case TCmdCommand::ccGetDate:
-        SetDate(value.GetDate());
-        break;
-    case TCmdCommand::ccGetTime:
-        SetTime(value.GetTime());
-        break;
+        if (value.GetType() != arUnsigned || MirrorTable().Names(value.GetUnsigned())) {
+            return false;
+        }
+        if (value.GetUnsigned() != ncModified && value.GetUnsigned() != ncRelease) {
+            AskForAll(item);
+        }
+        return true;
     case TCmdCommand::ccGetDateTime:
-        SetDate(value.GetDate());
-        SetTime(item.GetArgument2().GetTime());
-        break;
+        if (MirrorStoreChanged(m_date, value.GetDate())) {
+            Changed(ncDate);
+        }
+        if (MirrorStoreChanged(m_time, item.GetArgument2().GetTime())) {
+            Changed(ncTime);
+        }
+        return true;
     case TCmdCommand::ccDigest:
         if (static_cast<CDigest>(value) != GetDigest()) {
-            copy.SetCommand(TCmdCommand::Notify);
-            copy.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
-            Receive(copy);
+            AskForAll(item);
         }
-        break;
-    default:
-        break;
+        return true;
+    default: {
+        unsigned code = ncAll;
+        const auto taken = MirrorTable().Take(*this, item, m_counters, code);
+        if (taken == CMirrorTable<CBasePersChange>::TTaken::Changed) {
+            Changed(code);
+        }
+        return taken != CMirrorTable<CBasePersChange>::TTaken::NotOurs;
     }
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
-}
-
-void CPrxPersChange::SetUserName(const std::string& user) {
-    if (user != m_user) {
-        m_user = user;
-        InvalidateDigest();
-        Notify(ncUser);
-    }
-}
-
-void CPrxPersChange::SetNotes(const std::string& notes) {
-    if (notes != m_notes) {
-        m_notes = notes;
-        InvalidateDigest();
-        Notify(ncLabel);
-    }
-}
-
-void CPrxPersChange::SetDate(const CDate& date) {
-    if (date != m_date) {
-        m_date = date;
-        InvalidateDigest();
-        Notify(ncDate);
-    }
-}
-
-void CPrxPersChange::SetTime(const CTime& time) {
-    if (time != m_time) {
-        m_time = time;
-        InvalidateDigest();
-        Notify(ncTime);
     }
 }

@@ -5,6 +5,8 @@
 #include "app/Subject.h"
 #include "base/Date.h"
 #include "base/Time.h"
+#include "engine/personality/BasePersChange.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -15,15 +17,11 @@ class CPrxPersModel;
 // it sends no edits, only the requests that bring it up to date. The day is
 // a CDate like the engine's, since the file format allows days with unknown
 // parts. GUI thread only.
-class CPrxPersChange : public CSubject {
+class CPrxPersChange : public CSubject, public CBasePersChange, public CPrxMirrored<CPrxPersChange> {
 public:
     explicit CPrxPersChange(CPrxPersModel* model);
 
     CPrxPersModel* GetModel() const { return m_model; }
-    const std::string& GetUserName() const { return m_user; }
-    const std::string& GetNotes() const { return m_notes; }
-    const CDate& GetDate() const { return m_date; }
-    const CTime& GetTime() const { return m_time; }
 
     // Position in the model's change log; -1 without a model.
     int GetIndex() const;
@@ -38,20 +36,17 @@ public:
     CDigest CalculateDigest() const override;
     // An entry is never re-created field by field: nothing to add.
     void AddUndos(CCmdMacro& /*macro*/) const {}
-    // Every item it is given is its own, whatever its recipient.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): every item it is given is its own, whatever
+    // its recipient. Beside the rows: the codes that ask for no row (4 and 6
+    // nothing, any other the full refresh), the day and time at once (values
+    // of another type read as the type's default) and the digest check.
+    // Every change invalidates the digest; the notes are told as 1100.
+    bool TakeOwn(const CCmdItem& item);
 
 private:
-    // The requests one change code of the engine entry calls for.
-    static void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests);
-    void SetUserName(const std::string& user);
-    void SetNotes(const std::string& notes);
-    void SetDate(const CDate& date);
-    void SetTime(const CTime& time);
+    // User, notes, then day and time in one reply.
+    void AskForAll(const CCmdItem& report);
+    void Changed(unsigned code);
 
-    std::string m_user;
-    std::string m_notes;
-    CDate m_date;
-    CTime m_time;
     CPrxPersModel* m_model;
 };

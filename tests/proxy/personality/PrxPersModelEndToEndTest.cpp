@@ -19,6 +19,7 @@
 #include "engine/personality/PersSlotColour.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/Personality.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/personality/PrxPersChange.h"
@@ -346,6 +347,36 @@ TEST_F(PrxPersModelEndToEnd, EngineEditsAreFollowedAndOnlyTheModelsOwnChangesPol
     EXPECT_EQ(Count(sent, C::ccGetLoop), 0);
     EXPECT_EQ(Count(sent, C::ccSetLoaded), 0);
     Compare(static_cast<unsigned>(position));
+}
+
+// The rows of a change entry are answered by the engine part with their own
+// commands and kinds, and the mirror takes what the engine changed without
+// telling it.
+TEST_F(PrxPersModelEndToEnd, TheChangeEntryRowsAgreeWithTheEngine) {
+    m_engine->StartUp();
+    CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
+    ASSERT_NE(acme, nullptr);
+    acme->LoadBlocking();
+    StartMirror();
+    Run();
+    const int position = Engine()->IndexOf(acme);
+    ASSERT_GE(position, 0);
+    CPrxPersModel* model = Mirror()->GetItem(static_cast<unsigned>(position))->GetItem(0u);
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->GetCountChange(), 0u);
+    CPersChange* twin = acme->GetItem(0u)->GetItemChange(0);
+    twin->SetUserName("zed", true);
+    twin->SetNotes("Checked twice", true);
+    twin->SetDate(CDate(2023, 4, 5), true);
+    twin->SetTime(CTime(7, 8, 9), true);
+    CPrxPersChange* change = model->GetItemChange(0);
+    CCmdItem address(R::PersChange, C::Notify);
+    change->SetIndex(address);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBasePersChange::MirrorTable(), address,
+                          static_cast<const CBasePersChange&>(*twin), static_cast<const CBasePersChange&>(*change));
+    EXPECT_EQ(change->GetNotes(), "Checked twice");
+    EXPECT_EQ(change->GetDigest(), twin->GetDigest());
+    EXPECT_EQ(change->GetCounters().unknown + change->GetCounters().wrong_kind, 0u);
 }
 
 } // namespace prx_pers_model_end_to_end_test
