@@ -12,7 +12,7 @@
 CPersSlotColour::CPersSlotColour(CPersSlot* slot, TCmdRecepient kind) : CEnginePart(slot, kind), m_slot(slot) {}
 
 CPersSlotColour::CPersSlotColour(CPersSlot* slot, TCmdRecepient kind, const CColour8& colour, const std::string& label)
-    : CEnginePart(slot, kind), m_colour(colour), m_label(label), m_slot(slot) {}
+    : CEnginePart(slot, kind), CBasePersSlotColour(colour, label), m_slot(slot) {}
 
 void CPersSlotColour::SetModified(bool modified) {
     const bool rose = modified && !m_modified;
@@ -69,6 +69,12 @@ CDigest CPersSlotColour::CalculateDigest() const {
 
 void CPersSlotColour::Receive(const CCmdItem& item) {
     CCmdMacro replies;
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
+        SendReplies(replies);
+        return;
+    }
     switch (item.GetCommand()) {
     case TCmdCommand::Set: {
         const CArg colour = item.GetArgument1();

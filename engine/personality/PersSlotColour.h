@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/Colour8.h"
+#include "engine/personality/BasePersSlotColour.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ class CPersSlot;
 
 // One colour of a colour-wheel slot with the name it was given; two colours
 // describe a split slot.
-class CPersSlotColour : public CEnginePart {
+class CPersSlotColour : public CEnginePart, public CBasePersSlotColour {
 public:
     CPersSlotColour(CPersSlot* slot, TCmdRecepient kind);
     CPersSlotColour(CPersSlot* slot, TCmdRecepient kind, const CColour8& colour, const std::string& label);
@@ -21,8 +22,6 @@ public:
     void Receive(const CCmdItem& item) override;
     CDigest CalculateDigest() const override;
 
-    const CColour8& GetColour() const { return m_colour; }
-    const std::string& GetLabel() const { return m_label; }
     bool GetModified() const { return m_modified; }
     void SetModified(bool modified);
     // Position in the slot, -1 when not in it.
@@ -38,8 +37,6 @@ public:
     void Notify(unsigned code);
 
 private:
-    CColour8 m_colour;
-    std::string m_label;
     CPersSlot* m_slot;
     bool m_modified = false;
 };

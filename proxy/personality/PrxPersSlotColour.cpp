@@ -5,13 +5,6 @@
 #include "base/Hash.h"
 #include "proxy/personality/PrxPersSlot.h"
 
-namespace {
-
-// The code of a colour change, as the engine twin reports it.
-constexpr unsigned c_prx_slot_colour_changed = NotifyAttribute(atColour1);
-
-} // namespace
-
 CPrxPersSlotColour::CPrxPersSlotColour(CPrxPersSlot* slot, TCmdRecepient recipient)
     : m_slot(slot), m_recipient(recipient) {}
 
@@ -64,67 +57,51 @@ CDigest CPrxPersSlotColour::CalculateDigest() const {
     return hash.Get();
 }
 
-// The first colour of a colour value, narrowed to eight bits; anything else
-// is no colour and is left alone.
-void CPrxPersSlotColour::StoreColour(const CArg& value) {
-    if (value.GetType() != arColour || value.GetCountColour() == 0) {
-        return;
-    }
-    const CColour8 colour = value.GetColour().ToColour8();
-    if (!(colour == m_colour)) {
-        m_colour = colour;
-        InvalidateDigest();
-        Notify(c_prx_slot_colour_changed);
-    }
-}
-
-void CPrxPersSlotColour::StoreLabel(const std::string& label) {
-    if (label != m_label) {
-        m_label = label;
-        InvalidateDigest();
-        Notify(ncLabel);
-    }
-}
-
-void CPrxPersSlotColour::Receive(const CCmdItem& item) {
-    CCmdItem request(item);
+void CPrxPersSlotColour::AskForValue(const CCmdItem& report) {
+    CCmdItem request(report);
     request.ClearArguments();
+    request.SetCommand(TCmdCommand::GetValue);
     CCmdMacro requests;
-    unsigned code = ncAll;
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        code = item.GetArgument1().GetUnsigned();
-        break;
-    case TCmdCommand::GetLabel:
-        StoreLabel(item.GetArgument1().GetString());
-        return;
-    case TCmdCommand::GetColour:
-        StoreColour(item.GetArgument1());
-        return;
-    case TCmdCommand::GetValue:
-        StoreColour(item.GetArgument1());
-        StoreLabel(item.GetArgument2().GetString());
-        return;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(item.GetArgument1()) == GetDigest()) {
-            return;
-        }
-        break;
-    default:
-        return;
-    }
-    if (code == ncModified || code == ncRelease) {
-        return;
-    }
-    if (code == c_prx_slot_colour_changed) {
-        request.SetCommand(TCmdCommand::GetColour);
-    } else if (code == ncLabel) {
-        request.SetCommand(TCmdCommand::GetLabel);
-    } else {
-        request.SetCommand(TCmdCommand::GetValue);
-    }
     requests.Add(request);
     Send(requests);
+}
+
+void CPrxPersSlotColour::Take(TCmdCommand get, const CArg& value) {
+    unsigned code = ncAll;
+    if (MirrorTable().TakeValue(*this, get, value, m_counters, code) ==
+        CMirrorTable<CBasePersSlotColour>::TTaken::Changed) {
+        InvalidateDigest();
+        Notify(code);
+    }
+}
+
+bool CPrxPersSlotColour::TakeOwn(const CCmdItem& item) {
+    const CArg& value = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify:
+        if (value.GetType() != arUnsigned || MirrorTable().Names(value.GetUnsigned())) {
+            return false;
+        }
+        if (value.GetUnsigned() != ncModified && value.GetUnsigned() != ncRelease) {
+            AskForValue(item);
+        }
+        return true;
+    case TCmdCommand::GetValue:
+        Take(TCmdCommand::GetColour, value);
+        Take(TCmdCommand::GetLabel, item.GetArgument2());
+        return true;
+    case TCmdCommand::ccDigest:
+        if (static_cast<CDigest>(value) != GetDigest()) {
+            AskForValue(item);
+        }
+        return true;
+    default:
+        if (MirrorTable().FindGet(item.GetCommand()) == nullptr) {
+            return false;
+        }
+        Take(item.GetCommand(), value);
+        return true;
+    }
 }
 
 bool CPrxPersSlotColour::SortColoursOnIndexAscending(CPrxPersSlotColour* a, CPrxPersSlotColour* b) {

@@ -4,6 +4,8 @@
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
 #include "base/Colour8.h"
+#include "engine/personality/BasePersSlotColour.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -11,7 +13,7 @@ class CPrxPersSlot;
 
 // The mirror of one colour of a wheel slot (recipients 30 to 33): the colour
 // and its name. GUI thread only.
-class CPrxPersSlotColour : public CSubject {
+class CPrxPersSlotColour : public CSubject, public CBasePersSlotColour, public CPrxMirrored<CPrxPersSlotColour> {
 public:
     // Opaque black without a name until the engine tells.
     CPrxPersSlotColour(CPrxPersSlot* slot, TCmdRecepient recipient);
@@ -19,8 +21,6 @@ public:
     CPrxPersSlotColour(const CPrxPersSlotColour&) = delete;
     CPrxPersSlotColour& operator=(const CPrxPersSlotColour&) = delete;
 
-    const CColour8& GetColour() const { return m_colour; }
-    const std::string& GetLabel() const { return m_label; }
     CPrxPersSlot* GetSlot() const { return m_slot; }
     TCmdRecepient GetRecepient() const { return m_recipient; }
 
@@ -38,17 +38,18 @@ public:
     void InvalidateDigest() override;
     // The colour, then the name: the engine twin's order.
     CDigest CalculateDigest() const override;
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): beside the rows, the codes that ask for no row
+    // (4 and 6 nothing, any other both values at once), that value reply
+    // and the digest check. A change invalidates the digest.
+    bool TakeOwn(const CCmdItem& item);
 
     static bool SortColoursOnIndexAscending(CPrxPersSlotColour* a, CPrxPersSlotColour* b);
     static bool SortColoursOnIndexDescending(CPrxPersSlotColour* a, CPrxPersSlotColour* b);
 
 private:
-    void StoreColour(const CArg& value);
-    void StoreLabel(const std::string& label);
+    void AskForValue(const CCmdItem& report);
+    void Take(TCmdCommand get, const CArg& value);
 
-    CColour8 m_colour;
-    std::string m_label;
     CPrxPersSlot* m_slot;
     TCmdRecepient m_recipient;
 };

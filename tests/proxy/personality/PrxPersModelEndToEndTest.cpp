@@ -159,6 +159,22 @@ protected:
     static long Count(const std::vector<C>& commands, C command) {
         return std::count(commands.begin(), commands.end(), command);
     }
+    // Acme loaded on the engine before the mirror starts; its model 0 on
+    // both sides, the engine's first.
+    std::pair<CPersModel*, CPrxPersModel*> AcmeBeam() {
+        m_engine->StartUp();
+        CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
+        EXPECT_NE(acme, nullptr);
+        if (acme == nullptr) {
+            return {nullptr, nullptr};
+        }
+        acme->LoadBlocking();
+        StartMirror();
+        Run();
+        const int position = Engine()->IndexOf(acme);
+        CPrxPersManufacturer* mirror = position >= 0 ? Mirror()->GetItem(static_cast<unsigned>(position)) : nullptr;
+        return {acme->GetItem(0u), mirror != nullptr ? mirror->GetItem(0u) : nullptr};
+    }
     // One 469 and no poll after it.
     static void ExpectConfirmedOnce(const std::vector<C>& commands, const std::string& what) {
         EXPECT_EQ(Count(commands, C::ccSetLoaded), 1) << what;
@@ -353,18 +369,10 @@ TEST_F(PrxPersModelEndToEnd, EngineEditsAreFollowedAndOnlyTheModelsOwnChangesPol
 // commands and kinds, and the mirror takes what the engine changed without
 // telling it.
 TEST_F(PrxPersModelEndToEnd, TheChangeEntryRowsAgreeWithTheEngine) {
-    m_engine->StartUp();
-    CPersManufacturer* acme = Engine()->GetItemFactory("Acme");
-    ASSERT_NE(acme, nullptr);
-    acme->LoadBlocking();
-    StartMirror();
-    Run();
-    const int position = Engine()->IndexOf(acme);
-    ASSERT_GE(position, 0);
-    CPrxPersModel* model = Mirror()->GetItem(static_cast<unsigned>(position))->GetItem(0u);
+    const auto [beam, model] = AcmeBeam();
     ASSERT_NE(model, nullptr);
     ASSERT_GT(model->GetCountChange(), 0u);
-    CPersChange* twin = acme->GetItem(0u)->GetItemChange(0);
+    CPersChange* twin = beam->GetItemChange(0);
     twin->SetUserName("zed", true);
     twin->SetNotes("Checked twice", true);
     twin->SetDate(CDate(2023, 4, 5), true);
@@ -377,6 +385,30 @@ TEST_F(PrxPersModelEndToEnd, TheChangeEntryRowsAgreeWithTheEngine) {
     EXPECT_EQ(change->GetNotes(), "Checked twice");
     EXPECT_EQ(change->GetDigest(), twin->GetDigest());
     EXPECT_EQ(change->GetCounters().unknown + change->GetCounters().wrong_kind, 0u);
+}
+
+// The rows of a slot colour are answered by the engine part with their own
+// commands and kinds, and the mirror takes what the engine changed without
+// telling it.
+TEST_F(PrxPersModelEndToEnd, TheSlotColourRowsAgreeWithTheEngine) {
+    const auto [beam, model] = AcmeBeam();
+    ASSERT_NE(model, nullptr);
+    CPrxPersWheel* wheel = model->GetItemWheelPart(ptColourFix, 0);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(wheel->GetItemSlot(1), nullptr);
+    CPrxPersSlotColour* colour = wheel->GetItemSlot(1)->GetItemColour(1);
+    ASSERT_NE(colour, nullptr);
+    CPersSlotColour* twin = beam->GetItemWheelPart(ptColourFix, 0)->GetItemSlot(1)->GetItemColour(1);
+    twin->SetLabel("Moss", true);
+    twin->SetColour(CColour8(3, 90, 4, 255), true);
+    CCmdItem address(colour->GetRecepient(), C::Notify);
+    colour->SetIndex(address);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBasePersSlotColour::MirrorTable(), address,
+                          static_cast<const CBasePersSlotColour&>(*twin),
+                          static_cast<const CBasePersSlotColour&>(*colour));
+    EXPECT_EQ(colour->GetLabel(), "Moss");
+    EXPECT_EQ(colour->GetDigest(), twin->GetDigest());
+    EXPECT_EQ(colour->GetCounters().unknown + colour->GetCounters().wrong_kind, 0u);
 }
 
 } // namespace prx_pers_model_end_to_end_test
