@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/Attribute.h"
 
 #include <cstdint>
@@ -15,6 +16,21 @@ public:
     TMatrixMapping GetMatrixMappingMethod() const { return m_matrix_mapping; }
     // 0: derived from the model.
     uint32_t GetMatrixWidth() const { return m_matrix_width; }
+
+    // The values the mirror keeps. The matrix layout also travels as one
+    // reply of both values, and a full refresh asks for that and for the
+    // wheel and sub-fixture counts beside the label, which are no rows.
+    static const CMirrorTable<CBasePersonalityMode>& MirrorTable() {
+        using B = CBasePersonalityMode;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+            MirrorMember<&B::m_matrix_mapping>(ncMatrixMapping, C::ccGetMatrixMapping, C::ccSetMatrixMapping),
+            MirrorMember<&B::m_matrix_width>(ncMatrixWidth, C::ccGetMatrixWidth, C::ccSetMatrixWidth),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
 
 protected:
     std::string m_label;

@@ -292,6 +292,10 @@ bool CPersMode::ProcessShared(const CCmdItem& item, unsigned level, CCmdMacro& r
     const CArg arg1 = item.GetArgument1();
     const CArg arg2 = item.GetArgument2();
     CCmdItem reply = item;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
+        return true;
+    }
     unsigned number = 0;
     if (item.GetCommand() == TCmdCommand::ccSetMatrixMapping) {
         if (ReadArgUnsigned(arg1, number) && number <= mmUnknown) {
@@ -312,10 +316,6 @@ bool CPersMode::ProcessShared(const CCmdItem& item, unsigned level, CCmdMacro& r
         return true;
     case TCmdCommand::GetCountSub:
         reply.SetArgument1(CArg(GetCountSub()));
-        replies.Add(reply);
-        return true;
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
         replies.Add(reply);
         return true;
     case TCmdCommand::SetLabel: {
@@ -362,14 +362,6 @@ bool CPersMode::ProcessShared(const CCmdItem& item, unsigned level, CCmdMacro& r
     case TCmdCommand::ccGetMatrix:
         reply.SetArgument1(CArg(static_cast<unsigned>(m_matrix_mapping)));
         reply.SetArgument2(CArg(static_cast<unsigned>(m_matrix_width)));
-        replies.Add(reply);
-        return true;
-    case TCmdCommand::ccGetMatrixMapping:
-        reply.SetArgument1(CArg(static_cast<unsigned>(m_matrix_mapping)));
-        replies.Add(reply);
-        return true;
-    case TCmdCommand::ccGetMatrixWidth:
-        reply.SetArgument1(CArg(static_cast<unsigned>(m_matrix_width)));
         replies.Add(reply);
         return true;
     default:

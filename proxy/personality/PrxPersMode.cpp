@@ -45,14 +45,12 @@ struct SPrxModeAsk {
     unsigned count;
 };
 
+// Beside the codes of the rows.
 constexpr SPrxModeAsk c_prx_mode_asks[] = {
     {ncModified, {}, 0},
     {ncRelease, {}, 0},
     {ncListSub, {TCmdCommand::GetCountSub}, 1},
     {ncListWheel, {TCmdCommand::GetCountWheel}, 1},
-    {ncMatrixMapping, {TCmdCommand::ccGetMatrixMapping}, 1},
-    {ncMatrixWidth, {TCmdCommand::ccGetMatrixWidth}, 1},
-    {ncLabel, {TCmdCommand::GetLabel}, 1},
 };
 
 constexpr SPrxModeAsk c_prx_mode_ask_all = {
@@ -152,6 +150,10 @@ void CPrxPersMode::AddUndos(CCmdMacro& macro) const {
 // ---------------------------------------------------------------- messages
 
 void CPrxPersMode::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const {
+    if (MirrorTable().Names(code)) {
+        MirrorTable().AddRequests(code, copy, requests);
+        return;
+    }
     const SPrxModeAsk* row = &c_prx_mode_ask_all;
     for (const SPrxModeAsk& ask : c_prx_mode_asks) {
         if (ask.code == code) {
@@ -166,6 +168,10 @@ void CPrxPersMode::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& reques
 }
 
 void CPrxPersMode::Process(const CCmdItem& item) {
+    CPrxMirrored::Receive(item);
+}
+
+bool CPrxPersMode::TakeOwn(const CCmdItem& item) {
     CCmdItem copy(item);
     copy.ClearArguments();
     CCmdMacro requests;
@@ -180,61 +186,55 @@ void CPrxPersMode::Process(const CCmdItem& item) {
     case TCmdCommand::GetCountSub:
         SetCountSub(value.GetUnsigned(), requests);
         break;
-    case TCmdCommand::GetLabel:
-        if (value.GetString() != m_label) {
-            m_label = value.GetString();
-            InvalidateDigest();
-            Notify(ncLabel);
-        }
-        break;
     case TCmdCommand::ccGetMatrix:
-    case TCmdCommand::ccGetMatrixMapping:
-    case TCmdCommand::ccGetMatrixWidth:
         ReceiveMatrix(item);
         break;
     case TCmdCommand::ccDigest:
         if (static_cast<CDigest>(value) != GetDigest()) {
-            copy.SetCommand(TCmdCommand::Notify);
-            copy.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
-            Receive(copy);
+            AskFor(ncAll, copy, requests);
         }
         break;
     default:
+        if (MirrorTable().FindGet(item.GetCommand()) == nullptr) {
+            return false;
+        }
+        TakeRow(item.GetCommand(), value);
         break;
     }
     if (requests.GetCount() != 0) {
         Send(requests);
     }
+    return true;
+}
+
+bool CPrxPersMode::TakeRow(TCmdCommand get, const CArg& value) {
+    const SMirrorField<CBasePersonalityMode>* field = MirrorTable().FindGet(get);
+    if (field == nullptr) {
+        return false;
+    }
+    // A value of another type reads as the type's default, as the model's
+    // other values do; it is counted all the same.
+    CArg taken = value;
+    if (value.GetType() != field->row.kind) {
+        ++m_counters.wrong_kind;
+        taken = CArg(field->row.kind);
+    }
+    unsigned code = ncAll;
+    if (MirrorTable().TakeValue(*this, get, taken, m_counters, code) !=
+        CMirrorTable<CBasePersonalityMode>::TTaken::Changed) {
+        return false;
+    }
+    InvalidateDigest();
+    Notify(code);
+    return true;
 }
 
 void CPrxPersMode::ReceiveMatrix(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::ccGetMatrix:
-        SetMatrixMapping(item.GetArgument1().GetUnsigned());
-        SetMatrixWidth(item.GetArgument2().GetUnsigned());
-        break;
-    case TCmdCommand::ccGetMatrixMapping:
-        SetMatrixMapping(item.GetArgument1().GetUnsigned());
-        break;
-    default:
-        SetMatrixWidth(item.GetArgument1().GetUnsigned());
-        break;
-    }
-}
-
-void CPrxPersMode::SetMatrixMapping(unsigned mapping) {
-    if (mapping != static_cast<unsigned>(m_matrix_mapping)) {
-        m_matrix_mapping = static_cast<TMatrixMapping>(mapping);
-        InvalidateDigest();
-        Notify(ncMatrixMapping);
-    }
-}
-
-void CPrxPersMode::SetMatrixWidth(unsigned width) {
-    if (width != m_matrix_width) {
-        m_matrix_width = width;
-        InvalidateDigest();
-        Notify(ncMatrixWidth);
+    if (item.GetCommand() == TCmdCommand::ccGetMatrix) {
+        TakeRow(TCmdCommand::ccGetMatrixMapping, item.GetArgument1());
+        TakeRow(TCmdCommand::ccGetMatrixWidth, item.GetArgument2());
+    } else {
+        TakeRow(item.GetCommand(), item.GetArgument1());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/personality/BasePersonalityMode.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/personality/PrxPersSub.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class CPrxClipSub;
 // with a label, matrix settings and sub-fixtures of its own (recipient 16).
 // The wheels of the base are the mode's own wheels. The model mirror derives
 // it for its common part. GUI thread only.
-class CPrxPersMode : public CBasePersonalityMode, public CPrxPersSub {
+class CPrxPersMode : public CBasePersonalityMode, public CPrxPersSub, public CPrxMirrored<CPrxPersMode> {
 public:
     CPrxPersMode(CProxyPersonality* root, CPrxPersModel* model);
     // Sub-fixtures last first, then (base) the own wheels last first.
@@ -62,8 +63,19 @@ public:
     void RemoveSub(const std::vector<CPrxPersSub*>& subs);
     void ClearSubs();
 
+    // The mode's own items beside its rows' requests and replies (the
+    // counts, the matrix layout in one reply, the digest check and the codes
+    // that ask for no row, 4 and 6 for nothing, any other for the full
+    // refresh); a row's reply invalidates the digest when it changes.
+    bool TakeOwn(const CCmdItem& item);
+
 protected:
+    // Its own kind, through its rows (CPrxMirrored).
     void Process(const CCmdItem& item) override;
+    // Stores `value` as the reply to the row of `get`, invalidating the
+    // digest and telling the row's code when it changed; true then. A value
+    // of another kind is counted and stored as that kind's default.
+    bool TakeRow(TCmdCommand get, const CArg& value);
     // Own wheels and sub-fixtures share one channel block: their offsets
     // join without any shift.
     void CalculateCountChannel() override;
@@ -78,8 +90,6 @@ protected:
 private:
     // The requests one change code of the engine mode calls for.
     void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
-    void SetMatrixMapping(unsigned mapping);
-    void SetMatrixWidth(unsigned width);
 
     COwningList<CPrxPersSub> m_subs;
     std::set<unsigned> m_offsets_own;

@@ -274,13 +274,7 @@ bool CPrxPersModel::ProcessValue(const CCmdItem& item) {
     const CArg& value = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::GetLabel:
-        if (value.GetString() == m_label) {
-            return false;
-        }
-        m_label = value.GetString();
-        InvalidateDigest();
-        Notify(ncLabel);
-        return true;
+        return TakeRow(TCmdCommand::GetLabel, value);
     case TCmdCommand::ccGetAlias:
         if (value.GetString() == m_alias) {
             return false;

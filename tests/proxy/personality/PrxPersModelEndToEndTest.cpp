@@ -25,6 +25,7 @@
 #include "proxy/personality/PrxPersChange.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersMode.h"
 #include "proxy/personality/PrxPersModel.h"
 #include "proxy/personality/PrxPersRange.h"
 #include "proxy/personality/PrxPersSlot.h"
@@ -409,6 +410,28 @@ TEST_F(PrxPersModelEndToEnd, TheSlotColourRowsAgreeWithTheEngine) {
     EXPECT_EQ(colour->GetLabel(), "Moss");
     EXPECT_EQ(colour->GetDigest(), twin->GetDigest());
     EXPECT_EQ(colour->GetCounters().unknown + colour->GetCounters().wrong_kind, 0u);
+}
+
+// The rows of a mode are answered by the engine part with their own
+// commands and kinds, and the mirror takes what the engine changed without
+// telling it.
+TEST_F(PrxPersModelEndToEnd, TheModeRowsAgreeWithTheEngine) {
+    const auto [beam, model] = AcmeBeam();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->GetItemMode(0), nullptr);
+    CPrxPersMode* mode = model->GetItemMode(0);
+    CPersMode* twin = beam->GetItem(0u);
+    twin->SetLabel("Quiet", true);
+    twin->SetMatrixMappingMethod(mmCwbl, true);
+    twin->SetMatrixWidth(6, true);
+    CCmdItem address(R::PersMode, C::Notify);
+    mode->SetIndex(address);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBasePersonalityMode::MirrorTable(), address,
+                          static_cast<const CBasePersonalityMode&>(*twin),
+                          static_cast<const CBasePersonalityMode&>(*mode));
+    EXPECT_EQ(mode->GetLabel(), "Quiet");
+    EXPECT_EQ(mode->GetMatrixWidth(), 6u);
+    EXPECT_EQ(mode->GetCounters().unknown + mode->GetCounters().wrong_kind, 0u);
 }
 
 } // namespace prx_pers_model_end_to_end_test
