@@ -430,6 +430,34 @@ TEST_F(PrxPersModeTree, ChangeEntryCodesAndRepliesTellOnlyWhatChanged) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A reply of one value whose type is not its value's is counted and changes
+// nothing; the notes keep telling the label's code when they change.
+TEST_F(PrxPersModeTree, ChangeEntryRepliesOfAnotherTypeAreCountedAndKeepTheValue) {
+    CPrxPersChange& change = *m_change;
+    CRecordingObserver observer;
+    observer.AddSubject(&change);
+    const CTime noon(12, 0, 0);
+    ASSERT_EQ(KitFeed(change, observer,
+                      {Change(C::GetUser, CArg("ann")), Change(C::ccGetNotes, CArg("First")),
+                       Change(C::ccGetDate, CArg(CDate(2024, 3, 5))), Change(C::ccGetTime, CArg(noon))}),
+              (std::vector<unsigned>{ncUser, ncLabel, ncDate, ncTime}));
+    const CCmdItem replies[] = {
+        Change(C::GetUser, CArg(3u)),
+        Change(C::ccGetNotes, CArg()),
+        Change(C::ccGetDate, CArg("2024-03-06")),
+        Change(C::ccGetTime, CArg(1.0f)),
+    };
+    for (const CCmdItem& reply : replies) {
+        EXPECT_TRUE(KitFeed(change, observer, {reply}).empty()) << ItemText(reply);
+    }
+    EXPECT_EQ(change.GetUserName(), "ann");
+    EXPECT_EQ(change.GetNotes(), "First");
+    EXPECT_TRUE(change.GetDate() == CDate(2024, 3, 5));
+    EXPECT_TRUE(change.GetTime() == noon);
+    EXPECT_EQ(change.GetCounters().wrong_kind, 4u);
+    EXPECT_TRUE(Sent().empty());
+}
+
 // ---------------------------------------------------------------- against the twins
 
 class PrxPersModeTwins : public PrxPersModeTree {

@@ -473,6 +473,12 @@ TEST_F(PrxPersRangeSlot, SlotColoursAskByCodeAndStoreWhatDiffers) {
                       {at(C::GetColour, CArg(CColour16(CColour8(1, 2, 3, 255)))), at(C::GetColour, CArg(7u))}),
               std::vector<unsigned>{517});
     EXPECT_EQ(colour->GetColour(), CColour8(1, 2, 3, 255));
+    // A name that is no text, in either reply, is counted and changes nothing.
+    EXPECT_TRUE(
+        KitFeed(*colour, observer, {at(C::GetLabel, CArg(7u)), at(C::GetValue, CArg(CColour8(1, 2, 3, 255)), CArg(8u))})
+            .empty());
+    EXPECT_EQ(colour->GetLabel(), "Night");
+    EXPECT_EQ(colour->GetCounters().wrong_kind, 3u) << "the colour 7 and both names";
     colour->Receive(at(C::ccDigest, CArg(colour->GetDigest())));
     EXPECT_TRUE(Sent().empty());
     colour->Receive(at(C::ccDigest, CArg(CDigest())));
