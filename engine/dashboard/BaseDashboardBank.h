@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
 #include "engine/cue/BasePlayback.h"
 
 #include <bitset>
@@ -34,6 +35,27 @@ public:
     }
     // The index of the playback bank shown.
     virtual unsigned GetPage() const = 0;
+
+    // The values the mirror keeps; a code 0 asks for the buttons' states.
+    // The page lives in each end's own class: the engine answers it through
+    // GetPage, the mirror stores it itself.
+    static const CMirrorEntries<CBaseDashboardBank>& MirrorTable() {
+        using B = CBaseDashboardBank;
+        using C = TCmdCommand;
+        using A = SMirrorEntry<B>::TAsked;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            MirrorEntryMember<&B::m_label>(ncLabel, C::GetLabel, SMirrorRow::c_no_set, A::OnItsCode),
+            {{ncPage, C::ccGetPage, SMirrorRow::c_no_set, arUnsigned},
+             0,
+             A::OnItsCode,
+             [](const B& bank, unsigned /*number*/) { return CArg(bank.GetPage()); },
+             nullptr},
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
+    }
 
 protected:
     ~CBaseDashboardBank() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
+
 #include <bitset>
 #include <cstdint>
 #include <string>
@@ -36,6 +38,8 @@ public:
     static constexpr unsigned c_columns = 8;
     static constexpr unsigned c_blocks = c_rows * c_columns;
     static constexpr unsigned c_buttons = c_blocks + c_pages;
+    // Told when either open question changes.
+    static constexpr unsigned c_notify_query = 282;
 
     CBaseDashboardGrid();
 
@@ -69,6 +73,28 @@ public:
         if (button < c_buttons) {
             m_on[button] = on;
         }
+    }
+
+    // The values the mirror keeps, in the order a code 0 asks for them. The
+    // questions and the universal selection are sent unasked when they
+    // change; a label is asked for only on its own code.
+    static const CMirrorEntries<CBaseDashboardGrid>& MirrorTable() {
+        using B = CBaseDashboardGrid;
+        using C = TCmdCommand;
+        using A = SMirrorEntry<B>::TAsked;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            MirrorEntrySet<&B::GetActive, &B::m_active>(ncGridActiveBase, C::GetActive),
+            MirrorEntryMember<&B::m_page>(ncPage, C::ccGetPage, C::ccSetPage),
+            MirrorEntryMember<&B::m_query_record>(c_notify_query, C::ccGetQueryRecord, SMirrorRow::c_no_set, A::OnAll),
+            MirrorEntryMember<&B::m_query_load>(c_notify_query, C::ccGetQueryLoad, SMirrorRow::c_no_set, A::OnAll),
+            MirrorEntryMember<&B::m_universal_selection>(ncSelection, C::ccGetSelection, SMirrorRow::c_no_set,
+                                                         A::Never),
+            MirrorEntrySet<&B::GetLabel, &B::m_labels>(ncLabel, C::GetLabel, SMirrorRow::c_no_set, A::OnItsCode),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
     }
 
 protected:

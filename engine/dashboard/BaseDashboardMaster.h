@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
+
 #include <cstdint>
 
 // The one button of the grand master section; any other value is none.
@@ -20,6 +22,20 @@ public:
         if (button == dmbBlackout) {
             m_down = down;
         }
+    }
+
+    // The values the mirror keeps; a code 0 asks for the button's states.
+    static const CMirrorEntries<CBaseDashboardMaster>& MirrorTable() {
+        using B = CBaseDashboardMaster;
+        using C = TCmdCommand;
+        using A = SMirrorEntry<B>::TAsked;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            MirrorEntrySet<&B::GetLevel, &B::m_level>(ncMasterBase, C::GetLevel, C::SetLevel, A::OnItsCode),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
     }
 
 protected:

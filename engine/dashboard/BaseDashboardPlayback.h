@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
 #include "base/Colour8.h"
 #include "base/CueNumber.h"
 #include "base/CueTypes.h"
@@ -59,6 +60,26 @@ public:
         if (button < c_buttons) {
             m_down[button] = down;
         }
+    }
+
+    // The values the mirror keeps, in the order a code 0 asks for them; the
+    // cue count and position are sent unasked.
+    static const CMirrorEntries<CBaseDashboardPlayback>& MirrorTable() {
+        using B = CBaseDashboardPlayback;
+        using C = TCmdCommand;
+        using A = SMirrorEntry<B>::TAsked;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntryMember<&B::m_label>(ncLabel, C::GetLabel),
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            MirrorEntryMember<&B::m_state>(ncState, C::GetState),
+            MirrorEntrySet<&B::GetLevel, &B::m_levels>(ncMasterBase, C::GetLevel, C::SetLevel, A::OnItsCode),
+            MirrorEntryPushed(MirrorEntryMember<&B::m_cue_count>(ncList, C::GetCount)),
+            MirrorEntryPushed(MirrorEntryMember<&B::m_cue_index>(ncIndex, C::ccGetIndex)),
+            MirrorEntryPushed(MirrorEntryMember<&B::m_cue_number>(ncCueNumber, C::ccGetNumber)),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
     }
 
 protected:

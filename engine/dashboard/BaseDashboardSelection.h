@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
+
 #include <bitset>
 #include <cstdint>
 
@@ -26,6 +28,19 @@ public:
         if (button < c_buttons) {
             m_down[button] = down;
         }
+    }
+
+    // The values the mirror keeps. Having no levels, codes from 900 up still
+    // name held states.
+    static const CMirrorEntries<CBaseDashboardSelection>& MirrorTable() {
+        using B = CBaseDashboardSelection;
+        using C = TCmdCommand;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
     }
 
 protected:

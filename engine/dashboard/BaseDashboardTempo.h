@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
+
 #include <bitset>
 #include <cstdint>
 
@@ -18,6 +20,8 @@ enum TDashTempoLevel : uint32_t { dtlLevel = 0 };
 // off and 0.
 class CBaseDashboardTempo {
 public:
+    // Told when the MIDI clock flag changes.
+    static constexpr unsigned c_notify_midi = 45;
     static constexpr unsigned c_buttons = 2;
 
     bool GetOn(TDashTempoButton button) const { return button < c_buttons && m_on[button]; }
@@ -32,6 +36,24 @@ public:
         if (button < c_buttons) {
             m_down[button] = down;
         }
+    }
+
+    // The values the mirror keeps, in the order a code 0 asks for them; the
+    // tempo, beat and MIDI flag are also sent unasked when they change.
+    static const CMirrorEntries<CBaseDashboardTempo>& MirrorTable() {
+        using B = CBaseDashboardTempo;
+        using C = TCmdCommand;
+        using A = SMirrorEntry<B>::TAsked;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntryMember<&B::m_bpm>(ncBeatDuration, C::GetBpm, C::ccSetBpm),
+            MirrorEntryMember<&B::m_midi>(c_notify_midi, C::ccGetMidi),
+            MirrorEntryMember<&B::m_beat_number>(ncIndex, C::ccGetIndex),
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            MirrorEntrySet<&B::GetLevel, &B::m_level>(ncMasterBase, C::GetLevel, C::SetLevel, A::OnItsCode),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
     }
 
 protected:

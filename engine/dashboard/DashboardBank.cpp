@@ -26,12 +26,6 @@ bool DashboardBankIsStripKind(TCmdRecepient recipient) {
 } // namespace
 
 const CDashboardReplies::SRow<CDashboardBank> CDashboardBank::c_bank_commands[] = {
-    {TCmdCommand::GetLabel,
-     [](CDashboardBank& bank, CDashboardReplies& replies) { replies.AddFirst(CArg(bank.GetLabel())); }},
-    {TCmdCommand::ccGetPage,
-     [](CDashboardBank& bank, CDashboardReplies& replies) { replies.AddFirst(CArg(bank.GetPage())); }},
-    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardBank, TDashBankButton>},
-    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardBank, TDashBankButton>},
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardBank, TDashBankButton>},
 };
 
@@ -45,7 +39,7 @@ CDashboardBank::~CDashboardBank() {
 
 void CDashboardBank::Receive(const CCmdItem& item) {
     if (item.GetRecepient() == GetRecipient()) {
-        CDashboardReplies::Dispatch(*this, c_bank_commands, item);
+        CDashboardReplies::Serve(*this, MirrorTable(), c_bank_commands, item);
     } else if (DashboardBankIsStripKind(item.GetRecepient()) && item.GetIndex() >= 0) {
         if (CDashboardPlayback* strip = GetItem(static_cast<unsigned>(item.GetIndex()))) {
             strip->Receive(item);

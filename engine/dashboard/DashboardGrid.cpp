@@ -10,34 +10,10 @@
 
 namespace {
 
-void DashboardGridGetLabel(CDashboardGrid& grid, CDashboardReplies& replies) {
-    replies.AddSecond(CArg(grid.GetLabel(static_cast<TDashGridButton>(replies.GetNumber()))));
-}
-
-void DashboardGridGetActive(CDashboardGrid& grid, CDashboardReplies& replies) {
-    replies.AddSecond(CArg(grid.GetActive(static_cast<TDashGridButton>(replies.GetNumber()))));
-}
-
-void DashboardGridGetSelection(CDashboardGrid& grid, CDashboardReplies& replies) {
-    replies.AddFirst(CArg(grid.GetUniversalSelection()));
-}
-
-void DashboardGridGetPage(CDashboardGrid& grid, CDashboardReplies& replies) {
-    replies.AddFirst(CArg(static_cast<unsigned>(grid.GetPage())));
-}
-
 void DashboardGridSetPage(CDashboardGrid& grid, CDashboardReplies& replies) {
     if (replies.HasArguments(1)) {
         grid.SetPage(replies.GetItem().GetArgument1().GetUnsigned());
     }
-}
-
-void DashboardGridGetQueryRecord(CDashboardGrid& grid, CDashboardReplies& replies) {
-    replies.AddFirst(CArg(grid.GetQueryRecord()));
-}
-
-void DashboardGridGetQueryLoad(CDashboardGrid& grid, CDashboardReplies& replies) {
-    replies.AddFirst(CArg(grid.GetQueryLoad()));
 }
 
 // The index travels as the unsigned image of an int, -1 for none.
@@ -60,16 +36,8 @@ void DashboardGridReplyQueryLoad(CDashboardGrid& grid, CDashboardReplies& replie
 } // namespace
 
 const CDashboardReplies::SRow<CDashboardGrid> CDashboardGrid::c_grid_commands[] = {
-    {TCmdCommand::GetLabel, &DashboardGridGetLabel},
-    {TCmdCommand::GetActive, &DashboardGridGetActive},
-    {TCmdCommand::ccGetSelection, &DashboardGridGetSelection},
-    {TCmdCommand::ccGetPage, &DashboardGridGetPage},
     {TCmdCommand::ccSetPage, &DashboardGridSetPage},
-    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardGrid, TDashGridButton>},
-    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardGrid, TDashGridButton>},
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardGrid, TDashGridButton>},
-    {TCmdCommand::ccGetQueryRecord, &DashboardGridGetQueryRecord},
-    {TCmdCommand::ccGetQueryLoad, &DashboardGridGetQueryLoad},
     {TCmdCommand::ccReplyQueryRecord, &DashboardGridReplyQueryRecord},
     {TCmdCommand::ccReplyQueryLoad, &DashboardGridReplyQueryLoad},
 };
@@ -80,7 +48,7 @@ CDashboardGrid::CDashboardGrid(CEngine* engine, TCmdRecepient recipient, unsigne
 CDashboardGrid::~CDashboardGrid() = default;
 
 void CDashboardGrid::Receive(const CCmdItem& item) {
-    CDashboardReplies::Dispatch(*this, c_grid_commands, item);
+    CDashboardReplies::Serve(*this, MirrorTable(), c_grid_commands, item);
 }
 
 void CDashboardGrid::SetManagers() {

@@ -9,10 +9,7 @@
 #include "base/ActionTypes.h"
 
 const CDashboardReplies::SRow<CDashboardMaster> CDashboardMaster::c_master_commands[] = {
-    {TCmdCommand::GetLevel, &CDashboardReplies::GetLevel<CDashboardMaster, TDashMasterLevel>},
     {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardMaster, TDashMasterLevel>},
-    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardMaster, TDashMasterButton>},
-    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardMaster, TDashMasterButton>},
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardMaster, TDashMasterButton>},
 };
 
@@ -22,7 +19,7 @@ CDashboardMaster::CDashboardMaster(CEngine* engine)
 CDashboardMaster::~CDashboardMaster() = default;
 
 void CDashboardMaster::Receive(const CCmdItem& item) {
-    CDashboardReplies::Dispatch(*this, c_master_commands, item);
+    CDashboardReplies::Serve(*this, MirrorTable(), c_master_commands, item);
 }
 
 void CDashboardMaster::SetManagers() {

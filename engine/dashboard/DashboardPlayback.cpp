@@ -39,16 +39,7 @@ TActionSource DashboardPlaybackGridSource(TActionSource own) {
 } // namespace
 
 const CDashboardReplies::SRow<CDashboardPlayback> CDashboardPlayback::c_strip_commands[] = {
-    {TCmdCommand::GetLabel,
-     [](CDashboardPlayback& strip, CDashboardReplies& replies) { replies.AddFirst(CArg(strip.GetLabel())); }},
-    {TCmdCommand::GetState,
-     [](CDashboardPlayback& strip, CDashboardReplies& replies) {
-         replies.AddFirst(CArg(static_cast<unsigned>(strip.GetState())));
-     }},
-    {TCmdCommand::GetLevel, &CDashboardReplies::GetLevel<CDashboardPlayback, TDashPlaybackLevel>},
     {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardPlayback, TDashPlaybackLevel>},
-    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardPlayback, TDashPlaybackButton>},
-    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardPlayback, TDashPlaybackButton>},
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardPlayback, TDashPlaybackButton>},
 };
 
@@ -72,7 +63,7 @@ CDashboardPlayback::CDashboardPlayback(CDashboardBank* bank, CEngine* engine, TP
 CDashboardPlayback::~CDashboardPlayback() = default;
 
 void CDashboardPlayback::Receive(const CCmdItem& item) {
-    CDashboardReplies::Dispatch(*this, c_strip_commands, item);
+    CDashboardReplies::Serve(*this, MirrorTable(), c_strip_commands, item);
 }
 
 int CDashboardPlayback::GetIndex() const {

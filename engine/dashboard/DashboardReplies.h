@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CmdMacro.h"
+#include "app/MirrorEntries.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     // Hands the answers to `part`'s Send; nothing when there are none.
     void Send(CEnginePart& part) const;
 
-    // One command a dashboard takes and what answers it.
+    // One command with effects a dashboard takes, and what answers it.
     template <class TDashboard> struct SRow {
         TCmdCommand command;
         void (*handle)(TDashboard& dashboard, CDashboardReplies& replies);
@@ -48,6 +49,21 @@ public:
                 return;
             }
         }
+    }
+
+    // Answers a get of `table` with the mirrored value; any other item goes
+    // to the row of its command as in Dispatch.
+    template <class TDashboard, class TState, size_t N>
+    static void Serve(TDashboard& dashboard, const CMirrorEntries<TState>& table, const SRow<TDashboard> (&rows)[N],
+                      const CCmdItem& item) {
+        CDashboardReplies replies(item);
+        CCmdItem reply;
+        if (table.Answer(dashboard, item, reply)) {
+            replies.m_replies.Add(reply);
+            replies.Send(dashboard);
+            return;
+        }
+        Dispatch(dashboard, rows, item);
     }
 
     // The rows every dashboard with buttons or levels shares: the on and

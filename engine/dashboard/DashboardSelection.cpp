@@ -9,8 +9,6 @@
 #include "base/ActionTypes.h"
 
 const CDashboardReplies::SRow<CDashboardSelection> CDashboardSelection::c_selection_commands[] = {
-    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardSelection, TDashSelectionButton>},
-    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardSelection, TDashSelectionButton>},
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardSelection, TDashSelectionButton>},
 };
 
@@ -20,7 +18,7 @@ CDashboardSelection::CDashboardSelection(CEngine* engine)
 CDashboardSelection::~CDashboardSelection() = default;
 
 void CDashboardSelection::Receive(const CCmdItem& item) {
-    CDashboardReplies::Dispatch(*this, c_selection_commands, item);
+    CDashboardReplies::Serve(*this, MirrorTable(), c_selection_commands, item);
 }
 
 void CDashboardSelection::SetManagers() {

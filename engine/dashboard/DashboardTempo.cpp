@@ -16,17 +16,8 @@ constexpr float c_tempo_hold_rest = 1e-6f;
 } // namespace
 
 const CDashboardReplies::SRow<CDashboardTempo> CDashboardTempo::c_tempo_commands[] = {
-    {TCmdCommand::GetBpm,
-     [](CDashboardTempo& tempo, CDashboardReplies& replies) { replies.AddFirst(CArg(tempo.GetBpm())); }},
     {TCmdCommand::ccSetBpm, &CDashboardTempo::ReceiveSetBpm},
-    {TCmdCommand::ccGetMidi,
-     [](CDashboardTempo& tempo, CDashboardReplies& replies) { replies.AddFirst(CArg(tempo.GetMidi())); }},
-    {TCmdCommand::GetLevel, &CDashboardReplies::GetLevel<CDashboardTempo, TDashTempoLevel>},
     {TCmdCommand::SetLevel, &CDashboardReplies::SetLevel<CDashboardTempo, TDashTempoLevel>},
-    {TCmdCommand::ccGetIndex,
-     [](CDashboardTempo& tempo, CDashboardReplies& replies) { replies.AddFirst(CArg(tempo.GetBeatNumber())); }},
-    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardTempo, TDashTempoButton>},
-    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardTempo, TDashTempoButton>},
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardTempo, TDashTempoButton>},
 };
 
@@ -36,7 +27,7 @@ CDashboardTempo::CDashboardTempo(CEngine* engine)
 CDashboardTempo::~CDashboardTempo() = default;
 
 void CDashboardTempo::Receive(const CCmdItem& item) {
-    CDashboardReplies::Dispatch(*this, c_tempo_commands, item);
+    CDashboardReplies::Serve(*this, MirrorTable(), c_tempo_commands, item);
 }
 
 void CDashboardTempo::SetManagers() {

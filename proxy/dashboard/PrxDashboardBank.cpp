@@ -43,57 +43,25 @@ void CPrxDashboardBank::SetDown(TDashBankButton button, bool down) {
     PrxDashboardSend(m_root, GetRecipient(), TCmdCommand::ccSetDown, CArg(static_cast<unsigned>(button)), CArg(down));
 }
 
-void CPrxDashboardBank::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == GetRecipient()) {
-        Process(item);
-    } else if (item.GetRecepient() == GetRecipientStrip() && item.GetIndex() >= 0) {
+bool CPrxDashboardBank::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() == GetRecipientStrip() && item.GetIndex() >= 0) {
         if (CPrxDashboardPlayback* strip = GetItem(static_cast<unsigned>(item.GetIndex()))) {
             strip->Receive(item);
         }
+        return true;
     }
-}
-
-void CPrxDashboardBank::Process(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        Ask(item);
-        break;
-    case TCmdCommand::GetLabel:
-        PrxDashboardStore(*this, m_label, item.GetArgument1().GetString(), ncLabel);
-        break;
-    case TCmdCommand::ccGetPage:
+    if (item.GetRecepient() != GetRecipient()) {
+        return true;
+    }
+    if (item.GetCommand() != TCmdCommand::ccGetPage) {
+        return false;
+    }
+    if (item.GetArgument1().GetType() != arUnsigned) {
+        ++m_counters.wrong_kind;
+    } else {
         PrxDashboardStore(*this, m_page, item.GetArgument1().GetUnsigned(), ncPage);
-        break;
-    case TCmdCommand::ccGetOn:
-        PrxDashboardStoreBit(*this, m_on, item, ncButtonOnBase);
-        break;
-    case TCmdCommand::ccGetDown:
-        PrxDashboardStoreBit(*this, m_down, item, ncButtonPressedBase);
-        break;
-    default:
-        break;
     }
-}
-
-void CPrxDashboardBank::Ask(const CCmdItem& report) {
-    const unsigned code = report.GetArgument1().GetUnsigned();
-    CCmdItem request(report);
-    CCmdMacro requests;
-    if (code == ncAll) {
-        for (unsigned button = 0; button < c_buttons; ++button) {
-            PrxDashboardAskFor(requests, request, TCmdCommand::ccGetOn, button);
-            PrxDashboardAskFor(requests, request, TCmdCommand::ccGetDown, button);
-        }
-    } else if (code == ncPage) {
-        PrxDashboardAsk(requests, request, TCmdCommand::ccGetPage);
-    } else if (code == ncLabel) {
-        PrxDashboardAsk(requests, request, TCmdCommand::GetLabel);
-    } else if (code >= ncButtonPressedBase) {
-        PrxDashboardAskFor(requests, request, TCmdCommand::ccGetDown, code - ncButtonPressedBase);
-    } else if (code >= ncButtonOnBase) {
-        PrxDashboardAskFor(requests, request, TCmdCommand::ccGetOn, code - ncButtonOnBase);
-    }
-    Send(requests);
+    return true;
 }
 
 void CPrxDashboardBank::Send(const CCmdMacro& macro) {

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardBank.h"
+#include "proxy/PrxMirrored.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class CPrxDashboardPlayback;
 // 121 and 123) or of buttons (type 1, 122 and 124), with its eight strips.
 // It changes only when the engine reports; presses go out as plain items
 // without undo. GUI thread only.
-class CPrxDashboardBank : public CSubject, public CBaseDashboardBank {
+class CPrxDashboardBank : public CSubject, public CBaseDashboardBank, public CPrxMirrored<CPrxDashboardBank> {
 public:
     static constexpr unsigned c_strips = 8;
 
@@ -38,16 +39,14 @@ public:
     // Sends the press or release, also when the mirror shows that state.
     void SetDown(TDashBankButton button, bool down) override;
 
-    // The bank's own items, or a strip's at the first index; anything else,
-    // and strips out of range, are dropped.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored) takes the bank's own items; TakeOwn hands a
+    // strip's to the strip at the first index, drops anything else and
+    // strips out of range, and stores the page.
+    bool TakeOwn(const CCmdItem& item);
     // To the engine through the root, when there is one.
     void Send(const CCmdMacro& macro);
 
 private:
-    void Process(const CCmdItem& item);
-    void Ask(const CCmdItem& report);
-
     CProxyCue* m_root;
     std::vector<std::unique_ptr<CPrxDashboardPlayback>> m_strips;
     unsigned m_page = 0;

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardGrid.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxyCue;
@@ -12,7 +13,7 @@ class CProxyCue;
 // construction. It changes only when the engine reports or pushes a value;
 // presses, page changes and answers go out as plain items without undo.
 // GUI thread only.
-class CPrxDashboardGrid : public CSubject, public CBaseDashboardGrid {
+class CPrxDashboardGrid : public CSubject, public CBaseDashboardGrid, public CPrxMirrored<CPrxDashboardGrid> {
 public:
     CPrxDashboardGrid(CProxyCue* root, TCmdRecepient recipient);
 
@@ -29,13 +30,10 @@ public:
     // Change reports ask for what they name; replies and pushed values that
     // differ are stored and told; buttons beyond 71, other recipients and
     // other commands are ignored.
-    void Receive(const CCmdItem& item);
+    bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 
 private:
-    void Ask(const CCmdItem& report);
-    void StoreLabel(const CCmdItem& reply);
-
     CProxyCue* m_root;
     TCmdRecepient m_recipient;
 };

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardMaster.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxy;
@@ -10,7 +11,7 @@ class CProxy;
 // The GUI-side mirror of the master dashboard (116): blackout and grand
 // master. It changes only when the engine reports; presses and fader moves go
 // out as plain items without undo. GUI thread only.
-class CPrxDashboardMaster : public CSubject, public CBaseDashboardMaster {
+class CPrxDashboardMaster : public CSubject, public CBaseDashboardMaster, public CPrxMirrored<CPrxDashboardMaster> {
 public:
     explicit CPrxDashboardMaster(CProxy* root);
 
@@ -18,13 +19,12 @@ public:
     void SetDown(TDashMasterButton button, bool down) override;
     void SetLevel(TDashMasterLevel level, float value);
 
-    // Change reports ask for what they name; replies that differ are stored
-    // and told; buttons and levels beyond 0 and other commands are ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): change reports ask for what they name; replies
+    // that differ are stored and told; buttons and levels beyond 0, other
+    // commands and other kinds' items are ignored.
+    bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 
 private:
-    void Ask(const CCmdItem& report);
-
     CProxy* m_root;
 };

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardPlayback.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxyCue;
@@ -12,7 +13,9 @@ class CPrxDashboardBank;
 // by its position in the bank. It changes only when the engine reports or
 // pushes a value; presses and fader moves go out as plain items without
 // undo. GUI thread only.
-class CPrxDashboardPlayback : public CSubject, public CBaseDashboardPlayback {
+class CPrxDashboardPlayback : public CSubject,
+                              public CBaseDashboardPlayback,
+                              public CPrxMirrored<CPrxDashboardPlayback> {
 public:
     CPrxDashboardPlayback(CPrxDashboardBank* bank, CProxyCue* root, TPlaybackType type);
 
@@ -27,15 +30,14 @@ public:
     void SetLevel(TDashPlaybackLevel level, float value);
     void SetDown(TDashPlaybackButton button, bool down) override;
 
-    // Change reports ask for what they name; replies and pushed values that
-    // differ are stored and told. Other commands are ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): change reports ask for what they name; replies
+    // and pushed values that differ are stored and told. Other commands and
+    // other kinds' items are ignored. TakeOwn stores the play state, which
+    // comes as a number or as a play state.
+    bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 
 private:
-    void Ask(const CCmdItem& report);
-    void StoreLevel(const CCmdItem& reply);
-
     CPrxDashboardBank* m_bank;
     CProxyCue* m_root;
 };

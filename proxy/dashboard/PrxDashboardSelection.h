@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardSelection.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxy;
@@ -10,7 +11,9 @@ class CProxy;
 // The GUI-side mirror of the selection dashboard's six buttons (119). It
 // changes only when the engine reports; presses go out as plain items
 // without undo. GUI thread only.
-class CPrxDashboardSelection : public CSubject, public CBaseDashboardSelection {
+class CPrxDashboardSelection : public CSubject,
+                               public CBaseDashboardSelection,
+                               public CPrxMirrored<CPrxDashboardSelection> {
 public:
     explicit CPrxDashboardSelection(CProxy* root);
 
@@ -19,11 +22,9 @@ public:
 
     // Change reports ask for what they name; replies that differ are stored
     // and told; buttons beyond 5 and other commands are ignored.
-    void Receive(const CCmdItem& item);
+    bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 
 private:
-    void Ask(const CCmdItem& report);
-
     CProxy* m_root;
 };

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardTempo.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxy;
@@ -11,7 +12,7 @@ class CProxy;
 // level, the tempo, the beat number and the MIDI clock flag. It changes only
 // when the engine reports or pushes a value; operations go out as plain items
 // without undo. GUI thread only.
-class CPrxDashboardTempo : public CSubject, public CBaseDashboardTempo {
+class CPrxDashboardTempo : public CSubject, public CBaseDashboardTempo, public CPrxMirrored<CPrxDashboardTempo> {
 public:
     explicit CPrxDashboardTempo(CProxy* root);
 
@@ -23,11 +24,9 @@ public:
     // Change reports ask for what they name; replies and pushed values that
     // differ are stored and told; buttons beyond 1, levels beyond 0 and other
     // commands are ignored.
-    void Receive(const CCmdItem& item);
+    bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 
 private:
-    void Ask(const CCmdItem& report);
-
     CProxy* m_root;
 };

@@ -2,6 +2,9 @@
 // asks for, how a reply is stored and told, and what is counted.
 
 #include "app/MirrorTable.h"
+#include "app/MirrorEntries.h"
+
+#include <bitset>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,158 @@ TEST(MirrorTable, TheEngineSideAnswersAGetWithTheRowsKindAndNothingElse) {
     EXPECT_FALSE(c_asks_nothing.Answer(state, Item(C::SetLevel, CArg(1.0f)), reply));
     EXPECT_EQ(c_asks_nothing.FindSet(C::SetLevel), &c_fields[0]);
     EXPECT_EQ(c_asks_nothing.FindSet(C::Notify), nullptr);
+}
+
+// A state of single values and numbered sets, as a dashboard has.
+struct SPanel {
+    unsigned GetBpm() const { return bpm; }
+    bool GetOn(unsigned button) const { return button < 3 && on[button]; }
+    bool GetDown(unsigned button) const { return button < 3 && down[button]; }
+    float GetLevel(unsigned level) const { return level < 2 ? levels[level] : 0.0f; }
+
+    unsigned bpm = 0;
+    std::bitset<3> on;
+    bool down[3] = {};
+    float levels[2] = {};
+    bool open = false;
+    unsigned count = 0;
+    std::string label;
+};
+
+using A = SMirrorEntry<SPanel>::TAsked;
+constexpr SMirrorEntry<SPanel> c_entries[] = {
+    MirrorEntryMember<&SPanel::bpm>(ncBeatDuration, C::GetBpm, C::ccSetBpm),
+    MirrorEntrySet<&SPanel::GetOn, &SPanel::on>(ncButtonOnBase, C::ccGetOn),
+    MirrorEntrySet<&SPanel::GetDown, &SPanel::down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+    MirrorEntrySet<&SPanel::GetLevel, &SPanel::levels>(ncMasterBase, C::GetLevel, C::SetLevel, A::OnItsCode),
+    MirrorEntryMember<&SPanel::open>(282, C::ccGetQueryLoad, SMirrorRow::c_no_set, A::OnAll),
+    MirrorEntryPushed(MirrorEntryMember<&SPanel::count>(ncList, C::GetCount)),
+    MirrorEntryMember<&SPanel::label>(ncLabel, C::GetLabel, SMirrorRow::c_no_set, A::OnItsCode),
+};
+constexpr CMirrorEntries<SPanel> c_panel(c_entries);
+
+struct SPanelMirror : SPanel {
+    std::vector<std::pair<TCmdCommand, CArg>> sent;
+    std::vector<unsigned> told;
+    SMirrorCounters counters;
+    void Send(const CCmdMacro& macro) {
+        for (unsigned i = 0; i < macro.GetCount(); ++i) {
+            sent.emplace_back(macro.GetItem(i).GetCommand(), macro.GetItem(i).GetArgument1());
+        }
+    }
+    void Notify(unsigned code) { told.push_back(code); }
+};
+
+CCmdItem Entry(C command, const CArg& first, const CArg& second = CArg()) {
+    CCmdItem item = Item(command, first);
+    item.SetArgument2(second);
+    return item;
+}
+
+// Code 0 asks a run of sets entry by entry; a set names the codes up to the
+// next set's; argument 1 of a single value's request keeps what came before.
+TEST(MirrorEntries, ACodeAsksForItsSingleValuesOrTheEntryOfTheSetItNames) {
+    using TAsk = std::pair<TCmdCommand, CArg>;
+    const CArg code(unsigned{ncAll});
+    struct SCase {
+        unsigned code;
+        std::vector<TAsk> asked;
+    };
+    const SCase cases[] = {
+        {ncAll,
+         {{C::GetBpm, code},
+          {C::ccGetOn, CArg(0u)},
+          {C::ccGetDown, CArg(0u)},
+          {C::ccGetOn, CArg(1u)},
+          {C::ccGetDown, CArg(1u)},
+          {C::ccGetOn, CArg(2u)},
+          {C::ccGetDown, CArg(2u)},
+          {C::ccGetQueryLoad, CArg(2u)}}},
+        {ncBeatDuration, {{C::GetBpm, CArg(unsigned{ncBeatDuration})}}},
+        {ncButtonOnBase + 2, {{C::ccGetOn, CArg(2u)}}},
+        {ncButtonPressedBase + 150, {{C::ccGetDown, CArg(150u)}}},
+        {ncMasterBase + 1, {{C::GetLevel, CArg(1u)}}},
+        {ncLabel, {{C::GetLabel, CArg(unsigned{ncLabel})}}},
+        {ncLabel + 1, {{C::GetLevel, CArg(201u)}}},
+        {ncButtonOnBase - 1, {}},
+        {282, {}},
+        {ncList, {}},
+    };
+    for (const SCase& c : cases) {
+        SPanelMirror mirror;
+        c_panel.Receive(mirror, Item(C::Notify, CArg(c.code)), mirror.counters);
+        EXPECT_EQ(mirror.sent, c.asked) << "code " << c.code;
+        EXPECT_EQ(mirror.counters.unknown, c.asked.empty() ? 1u : 0u) << "code " << c.code;
+    }
+}
+
+// An entry is stored and told with its own code; entries beyond the set,
+// wrong kinds and gets of no row are counted and change nothing.
+TEST(MirrorEntries, RepliesAreStoredByEntryAndWhatCannotBeUsedIsCounted) {
+    struct SCase {
+        CCmdItem reply;
+        std::vector<unsigned> told;
+        unsigned wrong_kind;
+        unsigned unknown;
+    };
+    const SCase cases[] = {
+        {Entry(C::ccGetOn, CArg(2u), CArg(true)), {ncButtonOnBase + 2}, 0, 0},
+        {Entry(C::ccGetOn, CArg(2u), CArg(false)), {}, 0, 0},
+        {Entry(C::ccGetDown, CArg(1u), CArg(true)), {ncButtonPressedBase + 1}, 0, 0},
+        {Entry(C::GetLevel, CArg(1u), CArg(0.5f)), {ncMasterBase + 1}, 0, 0},
+        {Entry(C::GetBpm, CArg(120u)), {ncBeatDuration}, 0, 0},
+        {Entry(C::GetCount, CArg(4u)), {ncList}, 0, 0},
+        {Entry(C::ccGetOn, CArg(3u), CArg(true)), {}, 0, 1},
+        {Entry(C::ccGetOn, CArg("1"), CArg(true)), {}, 0, 1},
+        {Entry(C::ccGetOn, CArg(1u), CArg(1u)), {}, 1, 0},
+        {Entry(C::GetBpm, CArg(120.0f)), {}, 1, 0},
+        {Entry(C::SetLevel, CArg(0u), CArg(0.5f)), {}, 0, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reply.GetCommand()));
+        SPanelMirror mirror;
+        c_panel.Receive(mirror, c.reply, mirror.counters);
+        EXPECT_EQ(mirror.told, c.told);
+        EXPECT_EQ(mirror.counters.wrong_kind, c.wrong_kind);
+        EXPECT_EQ(mirror.counters.unknown, c.unknown);
+    }
+    SPanelMirror mirror;
+    c_panel.Receive(mirror, Entry(C::GetLevel, CArg(0u), CArg(0.75f)), mirror.counters);
+    c_panel.Receive(mirror, Entry(C::ccGetDown, CArg(2u), CArg(true)), mirror.counters);
+    EXPECT_EQ(mirror.levels[0], 0.75f);
+    EXPECT_EQ(mirror.levels[1], 0.0f);
+    EXPECT_TRUE(mirror.down[2]);
+    EXPECT_FALSE(mirror.down[1]);
+}
+
+TEST(MirrorEntries, TheEngineSideAnswersInTheArgumentOfTheValueAndNoneForAMissingNumber) {
+    SPanel panel;
+    panel.bpm = 90;
+    panel.on[1] = true;
+    panel.levels[1] = 0.5f;
+    struct SCase {
+        CCmdItem request;
+        CArg first;
+        CArg second;
+    };
+    const SCase cases[] = {
+        {Entry(C::ccGetOn, CArg(1u)), CArg(1u), CArg(true)},
+        {Entry(C::ccGetOn, CArg(0u)), CArg(0u), CArg(false)},
+        {Entry(C::GetLevel, CArg(1u)), CArg(1u), CArg(0.5f)},
+        {Entry(C::GetLevel, CArg()), CArg(), CArg(0.0f)},
+        {Entry(C::GetBpm, CArg(128u), CArg("kept")), CArg(90u), CArg("kept")},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.request.GetCommand()));
+        CCmdItem reply;
+        ASSERT_TRUE(c_panel.Answer(panel, c.request, reply));
+        EXPECT_EQ(reply.GetIndex(), 3);
+        EXPECT_EQ(reply.GetArgument1(), c.first);
+        EXPECT_EQ(reply.GetArgument2(), c.second);
+    }
+    CCmdItem reply;
+    EXPECT_FALSE(c_panel.Answer(panel, Entry(C::GetCount, CArg()), reply)) << "sent unasked, never answered";
+    EXPECT_FALSE(c_panel.Answer(panel, Entry(C::ccSetDown, CArg(0u), CArg(true)), reply));
 }
 
 } // namespace mirror_table_test

@@ -6,11 +6,14 @@
 // with the row's command and kind, and once the mirrors have settled the
 // mirror must hold what the engine part holds.
 
+#include "app/MirrorEntries.h"
 #include "app/MirrorTable.h"
 #include "engine/TestEngine.h"
 #include "proxy/MirrorTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 // `address` is the recipient and index path the mirror's requests carry;
 // `engine_state` and `mirror_state` are the two ends' shared state.
@@ -49,5 +52,48 @@ void ExpectMirrorRowsAgree(CTestEngine& engine, TRoot& root, const CMirrorTable<
         });
         EXPECT_EQ(replies, 1) << "the engine part answers once";
         EXPECT_EQ(field.read(mirror_state), field.read(engine_state)) << "the mirror holds the engine's value";
+    }
+}
+
+// The same for a table of entries: every entry of a set is asked for by
+// its number.
+template <class TState, class TRoot>
+void ExpectMirrorEntriesAgree(CTestEngine& engine, TRoot& root, const CMirrorEntries<TState>& table,
+                              const CCmdItem& address, const std::type_identity_t<TState>& engine_state,
+                              const std::type_identity_t<TState>& mirror_state) {
+    SettleMirrors(engine, root, 20);
+    for (const SMirrorEntry<TState>& entry : table.GetEntries()) {
+        SCOPED_TRACE(testing::Message() << "entry of get " << static_cast<int>(entry.row.get));
+        if (entry.read == nullptr || entry.store == nullptr) {
+            continue;
+        }
+        const unsigned count = entry.IsSet() ? entry.count : 1;
+        for (unsigned number = 0; number < count; ++number) {
+            SCOPED_TRACE(testing::Message() << "number " << number);
+            CCmdItem request(address);
+            request.ClearArguments();
+            request.SetCommand(entry.row.get);
+            if (entry.IsSet()) {
+                request.SetArgument1(CArg(number));
+            }
+            CCmdMacro macro;
+            macro.Add(request);
+            engine.HandleCommand(macro);
+            int replies = 0;
+            engine.DrainToGui([&](const CCmdMacro& answers) {
+                for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                    const CCmdItem& answer = answers.GetItem(i);
+                    if (answer.GetCommand() == entry.row.get) {
+                        ++replies;
+                        const CArg& value = entry.IsSet() ? answer.GetArgument2() : answer.GetArgument1();
+                        EXPECT_EQ(value.GetType(), entry.row.kind);
+                    }
+                }
+                root.SendToProxy(answers);
+            });
+            EXPECT_EQ(replies, 1) << "the engine part answers once";
+            EXPECT_EQ(entry.read(mirror_state, number), entry.read(engine_state, number))
+                << "the mirror holds the engine's value";
+        }
     }
 }

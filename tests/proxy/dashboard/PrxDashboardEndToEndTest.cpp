@@ -4,15 +4,21 @@
 #include "engine/dashboard/DashboardBankTestSupport.h"
 #include "engine/dashboard/DashboardMaster.h"
 #include "engine/dashboard/DashboardProgWheel.h"
+#include "engine/dashboard/DashboardSelection.h"
+#include "engine/dashboard/DashboardTempo.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardGrid.h"
 #include "proxy/dashboard/PrxDashboardMaster.h"
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/dashboard/PrxDashboardSelection.h"
+#include "proxy/dashboard/PrxDashboardTempo.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +165,56 @@ TEST_F(PrxDashboardEndToEnd, StripsFollowAPlayingCuelist) {
     EXPECT_EQ(strip.GetCueCount(), engine.GetCueCount());
     // Another strip shows nothing of it.
     EXPECT_EQ(m_root->GetDashboardBankFader()->GetItem(1)->GetLabel(), "");
+}
+
+// Every dashboard's rows against the engine dashboard behind it, with values
+// away from the defaults on the engine side.
+TEST_F(PrxDashboardEndToEnd, TheDashboardRowsAgreeWithTheEngine) {
+    using R = TCmdRecepient;
+    Banks(ptFader, 3);
+    FaderBank().SetPage(1);
+    PlaybackOf(ptFader, 10).Assign(Cuelist("Song", 3));
+    FaderBank().GetItem(2)->SetLevel(dplSpeed, 0.5f);
+    CDashboardMaster& master = *m_engine->GetDashboardMaster();
+    master.SetLevel(dmlIntensity, 0.5f);
+    master.SetDown(dmbBlackout, true);
+    CDashboardTempo& tempo = *m_engine->GetDashboardTempo();
+    tempo.SetLevel(dtlLevel, 0.25f);
+    tempo.SetBpm(140);
+    tempo.SetMidi(true);
+    m_engine->GetDashboardSelection()->SetDown(dsbNext, true);
+    CDashboardGroup& group = *m_engine->GetDashboardGroup();
+    group.SetLabel(static_cast<TDashGridButton>(3), "Wash");
+    group.SetActive(static_cast<TDashGridButton>(3), true);
+    group.SetQueryLoad(true);
+    group.SetUniversalSelection(true);
+    Settle();
+    for (R kind :
+         {R::DashboardMaster, R::DashboardTempo, R::DashboardSelection, R::DashboardGroup, R::DashboardBankFader}) {
+        m_root->SendToProxy(KitMacro({KitReport(kind, {}, ncAll)}));
+    }
+    m_root->SendToProxy(KitMacro({KitReport(R::DashboardPlaybackFader, {2}, ncAll)}));
+    Settle();
+
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardMaster::MirrorTable(),
+                             KitReport(R::DashboardMaster, {}, 0), master, *m_root->GetDashboardMaster());
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardTempo::MirrorTable(),
+                             KitReport(R::DashboardTempo, {}, 0), tempo, *m_root->GetDashboardTempo());
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardSelection::MirrorTable(),
+                             KitReport(R::DashboardSelection, {}, 0), *m_engine->GetDashboardSelection(),
+                             *m_root->GetDashboardSelection());
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardGrid::MirrorTable(), KitReport(R::DashboardGroup, {}, 0),
+                             group, *m_root->GetDashboardGroup());
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardBank::MirrorTable(),
+                             KitReport(R::DashboardBankFader, {}, 0), FaderBank(), *m_root->GetDashboardBankFader());
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardPlayback::MirrorTable(),
+                             KitReport(R::DashboardPlaybackFader, {2}, 0), *FaderBank().GetItem(2),
+                             *m_root->GetDashboardBankFader()->GetItem(2));
+    EXPECT_EQ(m_root->GetDashboardBankFader()->GetPage(), 1u);
+    EXPECT_EQ(m_root->GetDashboardBankFader()->GetItem(2)->GetState(), FaderBank().GetItem(2)->GetState());
+    EXPECT_EQ(m_root->GetDashboardGroup()->GetLabel(static_cast<TDashGridButton>(3)), "Wash");
+    EXPECT_TRUE(m_root->GetDashboardMaster()->GetOn(dmbBlackout));
+    EXPECT_EQ(m_root->GetDashboardBankFader()->GetItem(2)->GetLevel(dplSpeed), 0.5f);
 }
 
 } // namespace prx_dashboard_end_to_end_test
