@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
 #include "engine/programmer/ProgrammerPage.h"
 
 #include <bitset>
@@ -55,6 +56,20 @@ public:
         if (button < c_buttons) {
             m_down[button] = down;
         }
+    }
+
+    // The values the mirror keeps, in the order a code 0 asks for them.
+    static const CMirrorEntries<CBaseDashboardProgrammer>& MirrorTable() {
+        using B = CBaseDashboardProgrammer;
+        using C = TCmdCommand;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            MirrorEntrySet<&B::GetActive, &B::m_active>(ncGridActiveBase, C::GetActive),
+            MirrorEntryMember<&B::m_page>(ncPage, C::ccGetPage, C::ccSetPage),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
     }
 
 protected:

@@ -75,17 +75,7 @@ const CDashboardProgrammer::SButtonSteps CDashboardProgrammer::c_button_steps[] 
 const CDashboardReplies::SRow<CDashboardProgrammer> CDashboardProgrammer::c_commands[] = {
     {TCmdCommand::SetValue, &CDashboardProgrammer::ReceiveSetValue},
     {TCmdCommand::ccSetWheel, &CDashboardProgrammer::ReceiveSetWheel},
-    {TCmdCommand::GetActive,
-     [](CDashboardProgrammer& dashboard, CDashboardReplies& replies) {
-         replies.AddSecond(CArg(dashboard.GetActive(static_cast<TDashProgButton>(replies.GetNumber()))));
-     }},
-    {TCmdCommand::ccGetPage,
-     [](CDashboardProgrammer& dashboard, CDashboardReplies& replies) {
-         replies.AddFirst(CArg(static_cast<unsigned>(dashboard.GetPage())));
-     }},
     {TCmdCommand::ccSetPage, &CDashboardProgrammer::ReceiveSetPage},
-    {TCmdCommand::ccGetOn, &CDashboardReplies::GetOn<CDashboardProgrammer, TDashProgButton>},
-    {TCmdCommand::ccGetDown, &CDashboardReplies::GetDown<CDashboardProgrammer, TDashProgButton>},
     {TCmdCommand::ccSetDown, &CDashboardReplies::SetDown<CDashboardProgrammer, TDashProgButton>},
 };
 
@@ -105,7 +95,7 @@ void CDashboardProgrammer::Receive(const CCmdItem& item) {
 }
 
 void CDashboardProgrammer::Process(const CCmdItem& item) {
-    CDashboardReplies::Dispatch(*this, c_commands, item);
+    CDashboardReplies::Serve(*this, MirrorTable(), c_commands, item);
 }
 
 void CDashboardProgrammer::ReceiveSetValue(CDashboardProgrammer& dashboard, CDashboardReplies& replies) {

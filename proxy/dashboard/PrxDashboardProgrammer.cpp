@@ -131,60 +131,14 @@ void CPrxDashboardProgrammer::SetPage(TProgrammerPage page) {
     }
 }
 
-void CPrxDashboardProgrammer::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::DashboardProgrammer) {
-        Process(item);
-    } else if (item.GetRecepient() == TCmdRecepient::DashboardProgWheel && item.GetIndex() >= 0) {
+bool CPrxDashboardProgrammer::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::DashboardProgWheel && item.GetIndex() >= 0) {
         if (CPrxDashboardProgWheel* wheel = GetItem(static_cast<unsigned>(item.GetIndex()))) {
             wheel->Receive(item);
         }
+        return true;
     }
-}
-
-void CPrxDashboardProgrammer::Process(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        Ask(item);
-        break;
-    case TCmdCommand::GetActive:
-        PrxDashboardStoreBit(*this, m_active, item, ncGridActiveBase);
-        break;
-    case TCmdCommand::ccGetPage:
-        PrxDashboardStore(*this, m_page, static_cast<TProgrammerPage>(item.GetArgument1().GetUnsigned()),
-                          static_cast<unsigned>(ncPage));
-        break;
-    case TCmdCommand::ccGetOn:
-        PrxDashboardStoreBit(*this, m_on, item, ncButtonOnBase);
-        break;
-    case TCmdCommand::ccGetDown:
-        PrxDashboardStoreBit(*this, m_down, item, ncButtonPressedBase);
-        break;
-    default:
-        break;
-    }
-}
-
-void CPrxDashboardProgrammer::Ask(const CCmdItem& report) {
-    const unsigned code = report.GetArgument1().GetUnsigned();
-    CCmdItem request(report);
-    CCmdMacro requests;
-    if (code == ncAll) {
-        for (unsigned button = 0; button < c_buttons; ++button) {
-            PrxDashboardAskFor(requests, request, TCmdCommand::ccGetOn, button);
-            PrxDashboardAskFor(requests, request, TCmdCommand::ccGetDown, button);
-            PrxDashboardAskFor(requests, request, TCmdCommand::GetActive, button);
-        }
-        PrxDashboardAsk(requests, request, TCmdCommand::ccGetPage);
-    } else if (code == ncPage) {
-        PrxDashboardAsk(requests, request, TCmdCommand::ccGetPage);
-    } else if (code >= ncGridActiveBase) {
-        PrxDashboardAskFor(requests, request, TCmdCommand::GetActive, code - ncGridActiveBase);
-    } else if (code >= ncButtonPressedBase) {
-        PrxDashboardAskFor(requests, request, TCmdCommand::ccGetDown, code - ncButtonPressedBase);
-    } else if (code >= ncButtonOnBase) {
-        PrxDashboardAskFor(requests, request, TCmdCommand::ccGetOn, code - ncButtonOnBase);
-    }
-    Send(requests);
+    return item.GetRecepient() != TCmdRecepient::DashboardProgrammer;
 }
 
 void CPrxDashboardProgrammer::Send(const CCmdMacro& macro) {

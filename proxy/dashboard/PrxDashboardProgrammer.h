@@ -5,6 +5,7 @@
 #include "app/Subject.h"
 #include "base/Attribute.h"
 #include "engine/dashboard/BaseDashboardProgrammer.h"
+#include "proxy/PrxMirrored.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,9 @@ template <class T> class CSubjectList;
 // The GUI-side mirror of the programmer dashboard (113) and its 14 wheels
 // (114). It changes only when the engine reports; every operation sends plain
 // items without undo. GUI thread only.
-class CPrxDashboardProgrammer : public CSubject, public CBaseDashboardProgrammer {
+class CPrxDashboardProgrammer : public CSubject,
+                                public CBaseDashboardProgrammer,
+                                public CPrxMirrored<CPrxDashboardProgrammer> {
 public:
     static constexpr unsigned c_number_of_wheels = 14;
 
@@ -62,15 +65,13 @@ public:
     // Sends only when the page differs from the mirrored one.
     void SetPage(TProgrammerPage page);
 
-    // Its own items, or a wheel's at the first index; wheels out of range,
-    // other recipients and other commands are dropped.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored) takes its own items; TakeOwn hands a wheel's
+    // to the wheel at the first index and drops wheels out of range and
+    // other recipients.
+    bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 
 private:
-    void Process(const CCmdItem& item);
-    void Ask(const CCmdItem& report);
-
     CProxy* m_root;
     std::vector<std::unique_ptr<CPrxDashboardProgWheel>> m_wheels;
 };
