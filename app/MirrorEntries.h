@@ -120,14 +120,19 @@ MirrorEntrySet(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_n
 // CMirrorTable does for single values. Requests are copies of the change
 // report with the command replaced and, for a set, argument 1 set to the
 // entry; the engine reads nothing else of them, so argument 1 otherwise
-// keeps what the request before it had.
+// keeps what the request before it had, unless the table clears the
+// report's arguments first.
 template <class TState> class CMirrorEntries {
 public:
     using TEntry = SMirrorEntry<TState>;
     // What a get names when its argument 1 is missing.
     static constexpr unsigned c_none = UINT_MAX;
+    // Whether requests start from the report's arguments or from none.
+    enum class TRequests { FromReport, Bare };
 
-    template <size_t N> constexpr explicit CMirrorEntries(const TEntry (&entries)[N]) : m_entries(entries) {}
+    template <size_t N>
+    constexpr explicit CMirrorEntries(const TEntry (&entries)[N], TRequests requests = TRequests::FromReport)
+        : m_entries(entries), m_requests(requests) {}
 
     std::span<const TEntry> GetEntries() const { return m_entries; }
 
@@ -166,6 +171,9 @@ public:
     // False when it asks for nothing.
     bool AddRequests(unsigned code, const CCmdItem& report, CCmdMacro& requests) const {
         CCmdItem request(report);
+        if (m_requests == TRequests::Bare) {
+            request.ClearArguments();
+        }
         const unsigned before = requests.GetCount();
         if (code == ncAll) {
             AddAll(request, requests);
@@ -277,4 +285,5 @@ private:
     }
 
     std::span<const TEntry> m_entries;
+    TRequests m_requests;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
 #include "base/Connection.h"
 #include "base/IpAddress.h"
 
@@ -30,6 +31,32 @@ public:
     std::string GetArtNetString() const;
     // "Disabled", or "Universe " and the sACN universe.
     std::string GetsAcnString() const;
+
+    // The settings the mirror keeps, in the order a code 0 asks for them.
+    // Requests carry no arguments. Both switches report with one code, which
+    // asks only for the Art-Net one; the sACN universe and the master switch
+    // are asked for only on code 0. The occupancy image is the two ends'
+    // own: the engine draws it, the mirror counts it.
+    static const CMirrorEntries<CBaseUniverse>& MirrorTable() {
+        using B = CBaseUniverse;
+        using C = TCmdCommand;
+        using A = SMirrorEntry<B>::TAsked;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntryMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+            MirrorEntryMember<&B::m_connection>(ncConnection, C::ccGetConnection, C::ccSetConnection),
+            MirrorEntryMember<&B::m_sacn_universe>(ncsAcnUniverse, C::ccGetsAcnUniverse, C::ccSetsAcnUniverse,
+                                                   A::OnAll),
+            MirrorEntryMember<&B::m_sacn_enabled>(ncEnabled, C::ccGetEnabled, C::ccSetEnabled, A::OnAll),
+            MirrorEntryMember<&B::m_artnet_enabled>(ncEnabled, C::ccGetEnableArtNet, C::ccSetEnableArtNet),
+            MirrorEntryMember<&B::m_artnet_ip>(ncArtNetIp, C::ccGetIp, C::ccSetIp),
+            MirrorEntryMember<&B::m_artnet_sub_uni>(ncSubnet, C::ccGetSubnet, C::ccSetSubnet),
+            {{ncImage, C::ccGetImage, SMirrorRow::c_no_set, arImage}, 0, A::Always, nullptr, nullptr},
+            MirrorEntryMember<&B::m_valid_subnet>(ncValidSubnet, C::ccGetValidSubnet),
+            MirrorEntryMember<&B::m_master>(ncMaster, C::ccGetMaster, C::ccSetMaster, A::OnAll),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries, CMirrorEntries<B>::TRequests::Bare);
+        return c_table;
+    }
 
 protected:
     std::string m_label;

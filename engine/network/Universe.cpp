@@ -262,15 +262,18 @@ void CUniverse::Clear() {
 
 void CUniverse::Receive(const CCmdItem& item) {
     CCmdMacro answers;
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        answers.Add(reply);
+        Send(answers);
+        return;
+    }
     auto answer = [&](const CArg& value) {
         CCmdItem reply = item;
         reply.SetArgument1(value);
         answers.Add(reply);
     };
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        answer(CArg(m_label));
-        break;
     case TCmdCommand::SetLabel:
         SetLabel(item.GetArgument1().GetString());
         break;
@@ -287,9 +290,6 @@ void CUniverse::Receive(const CCmdItem& item) {
         SetChannel(i, static_cast<unsigned char>(level));
         break;
     }
-    case TCmdCommand::ccGetValidSubnet:
-        answer(CArg(m_valid_subnet));
-        break;
     case TCmdCommand::GetValue:
         for (unsigned i = 0; i < c_channels; ++i) {
             CCmdItem reply = item;
@@ -299,38 +299,20 @@ void CUniverse::Receive(const CCmdItem& item) {
             answers.Add(reply);
         }
         break;
-    case TCmdCommand::ccGetConnection:
-        answer(CArg(m_connection));
-        break;
     case TCmdCommand::ccSetConnection:
         SetConnection(static_cast<CConnection>(item.GetArgument1()), false);
-        break;
-    case TCmdCommand::ccGetEnableArtNet:
-        answer(CArg(m_artnet_enabled));
         break;
     case TCmdCommand::ccSetEnableArtNet:
         SetArtNetEnabled(static_cast<bool>(item.GetArgument1()));
         break;
-    case TCmdCommand::ccGetMaster:
-        answer(CArg(m_master));
-        break;
     case TCmdCommand::ccSetMaster:
         SetMaster(static_cast<bool>(item.GetArgument1()));
-        break;
-    case TCmdCommand::ccGetIp:
-        answer(CArg(m_artnet_ip));
         break;
     case TCmdCommand::ccSetIp:
         SetArtNetIP(item.GetArgument1().GetIp());
         break;
-    case TCmdCommand::ccGetSubnet:
-        answer(CArg(static_cast<unsigned>(m_artnet_sub_uni)));
-        break;
     case TCmdCommand::ccSetSubnet:
         SetArtNetSubUni(static_cast<unsigned char>(item.GetArgument1().GetUnsigned() & 0xFFu));
-        break;
-    case TCmdCommand::ccGetEnabled:
-        answer(CArg(m_sacn_enabled));
         break;
     case TCmdCommand::ccSetEnabled:
         SetsAcnEnabled(static_cast<bool>(item.GetArgument1()));
@@ -338,9 +320,7 @@ void CUniverse::Receive(const CCmdItem& item) {
     case TCmdCommand::ccGetImage:
         answer(CArg(std::span<const unsigned char>(m_occupied)));
         break;
-    case TCmdCommand::ccGetsAcnUniverse:
-        answer(CArg(m_sacn_universe));
-        break;
+    }
     case TCmdCommand::ccSetsAcnUniverse:
         SetsAcnUniverse(item.GetArgument1().GetUnsigned());
         break;

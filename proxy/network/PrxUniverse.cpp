@@ -9,79 +9,10 @@
 #include <iterator>
 #include <span>
 
-namespace {
-
-using C = TCmdCommand;
-
-// What a change report asks for again; code 0 asks for all of these, in
-// this order, and codes missing here for nothing.
-struct SPrxUniverseAsk {
-    unsigned code;
-    TCmdCommand get;
-};
-
-constexpr TCmdCommand c_prx_universe_everything[] = {
-    C::GetLabel, C::ccGetConnection, C::ccGetsAcnUniverse, C::ccGetEnabled,     C::ccGetEnableArtNet,
-    C::ccGetIp,  C::ccGetSubnet,     C::ccGetImage,        C::ccGetValidSubnet, C::ccGetMaster,
-};
-
-constexpr SPrxUniverseAsk c_prx_universe_asks[] = {
-    {ncEnabled, C::ccGetEnableArtNet},
-    {ncConnection, C::ccGetConnection},
-    {ncImage, C::ccGetImage},
-    {ncValidSubnet, C::ccGetValidSubnet},
-    {ncArtNetIp, C::ccGetIp},
-    {ncSubnet, C::ccGetSubnet},
-    {ncLabel, C::GetLabel},
-};
-
-// Stores a reply's value when it differs; true when it did.
-template <class T> bool PrxUniverseStore(T& field, const T& value) {
-    if (field == value) {
-        return false;
-    }
-    field = value;
-    return true;
-}
-
-} // namespace
-
 CPrxUniverse::CPrxUniverse(CPrxUniverseManager* manager) : m_manager(manager) {}
 
 // The base tells the observers 6.
 CPrxUniverse::~CPrxUniverse() = default;
-
-const CPrxUniverse::SReply* CPrxUniverse::FindReply(TCmdCommand command) {
-    using U = CPrxUniverse;
-    static constexpr SReply c_replies[] = {
-        {C::GetLabel, ncLabel, [](U& m, const CArg& v) { return PrxUniverseStore(m.m_label, v.GetString()); }},
-        {C::ccGetConnection, ncConnection,
-         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_connection, static_cast<CConnection>(v)); }},
-        {C::ccGetEnableArtNet, ncEnabled,
-         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_artnet_enabled, static_cast<bool>(v)); }},
-        {C::ccGetIp, ncArtNetIp, [](U& m, const CArg& v) { return PrxUniverseStore(m.m_artnet_ip, v.GetIp()); }},
-        {C::ccGetSubnet, ncSubnet,
-         [](U& m, const CArg& v) {
-             return PrxUniverseStore(m.m_artnet_sub_uni, static_cast<uint8_t>(v.GetUnsigned() & 0xFFu));
-         }},
-        {C::ccGetEnabled, ncEnabled,
-         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_sacn_enabled, static_cast<bool>(v)); }},
-        {C::ccGetsAcnUniverse, ncsAcnUniverse,
-         [](U& m, const CArg& v) {
-             return PrxUniverseStore(m.m_sacn_universe, static_cast<uint32_t>(v.GetUnsigned()));
-         }},
-        {C::ccGetMaster, ncMaster,
-         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_master, static_cast<bool>(v)); }},
-        {C::ccGetValidSubnet, ncValidSubnet,
-         [](U& m, const CArg& v) { return PrxUniverseStore(m.m_valid_subnet, static_cast<bool>(v)); }},
-    };
-    for (const SReply& reply : c_replies) {
-        if (reply.get == command) {
-            return &reply;
-        }
-    }
-    return nullptr;
-}
 
 int CPrxUniverse::GetIndex() const {
     return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
@@ -113,7 +44,7 @@ void CPrxUniverse::Process(const CCmdItem& item) {
         if (item.GetArgument1().GetUnsigned() == ncLevel) {
             TakeLevel(item);
         } else {
-            AskFor(item);
+            MirrorTable().Receive(*this, item, m_counters);
         }
         return;
     case TCmdCommand::GetChannelOut:
@@ -125,33 +56,14 @@ void CPrxUniverse::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (const SReply* reply = FindReply(item.GetCommand())) {
-        if (reply->store(*this, item.GetArgument1())) {
-            Notify(reply->code);
+    // A universe of another kind has always been taken as its number.
+    if (item.GetCommand() == TCmdCommand::ccGetsAcnUniverse && item.GetArgument1().GetType() != arUnsigned) {
+        if (MirrorStoreChanged(m_sacn_universe, static_cast<uint32_t>(item.GetArgument1().GetUnsigned()))) {
+            Notify(ncsAcnUniverse);
         }
+        return;
     }
-}
-
-void CPrxUniverse::AskFor(const CCmdItem& report) {
-    const unsigned code = report.GetArgument1().GetUnsigned();
-    CCmdItem request(report);
-    request.ClearArguments();
-    CCmdMacro requests;
-    if (code == ncAll) {
-        for (TCmdCommand get : c_prx_universe_everything) {
-            request.SetCommand(get);
-            requests.Add(request);
-        }
-    }
-    for (const SPrxUniverseAsk& ask : c_prx_universe_asks) {
-        if (ask.code == code) {
-            request.SetCommand(ask.get);
-            requests.Add(request);
-        }
-    }
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+    MirrorTable().Receive(*this, item, m_counters);
 }
 
 void CPrxUniverse::TakeLevel(const CCmdItem& report) {

@@ -84,18 +84,11 @@ public:
     // To the manager mirror, which hands it to the root.
     void Send(const CCmdMacro& macro);
 
-private:
-    // One mirrored setting: the command its reply comes with, the code told
-    // when it changed, and how a reply is stored (true when it changed).
-    struct SReply {
-        TCmdCommand get;
-        unsigned code;
-        bool (*store)(CPrxUniverse& mirror, const CArg& value);
-    };
-    static const SReply* FindReply(TCmdCommand command);
+    // What the settings' rows could not use.
+    const SMirrorCounters& GetCounters() const { return m_counters; }
 
+private:
     void Process(const CCmdItem& item);
-    void AskFor(const CCmdItem& report);
     void TakeLevel(const CCmdItem& report);
     // An unsigned level only.
     void TakeSingleLevel(int channel, const CArg& level);
@@ -104,6 +97,7 @@ private:
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current);
 
     CPrxUniverseManager* m_manager;
+    SMirrorCounters m_counters;
     unsigned char m_levels[c_channels] = {};
     unsigned char m_occupied[c_channels] = {};
     // Reused for every block, so that unpacking allocates nothing.

@@ -252,9 +252,24 @@ TEST_F(PrxUniverseMirror, RepliesAreStoredAndToldOnlyWhenTheyDiffer) {
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
-TEST_F(PrxUniverseMirror, TheOccupancyCountsAByteAChannel) {
-    // Channel 1 used once, channel 2 twice.
-    EXPECT_TRUE(Feed({PrxUniverseOccupancy(512, {1, 2})}).empty());
+// A setting of the wrong kind and a code or command no row knows change
+// nothing and are counted.
+TEST_F(PrxUniverseMirror, WrongKindsAndUnknownItemsAreCountedAndChangeNothing) {
+    EXPECT_TRUE(Feed({PrxUniverseItem(C::GetLabel, CArg(7u)), PrxUniverseItem(C::ccGetMaster, CArg("no")),
+                      PrxUniverseItem(C::ccGetIp, CArg(true)), PrxUniverseItem(C::ccGetSubnet, CArg(0.5f))})
+                    .empty());
+    EXPECT_EQ(Universe()->GetLabel(), "");
+    EXPECT_TRUE(Universe()->GetMaster());
+    EXPECT_EQ(Universe()->GetArtNetIp(), CIpAddress("255.255.255.255"));
+    EXPECT_EQ(Universe()->GetCounters().wrong_kind, 4u);
+    EXPECT_TRUE(Feed({PrxUniverseReport(ncModified), PrxUniverseItem(C::ccSetMaster, CArg(false))}).empty());
+    EXPECT_EQ(Universe()->GetCounters().unknown, 2u);
+    EXPECT_TRUE(m_engine.TakeMacros().empty());
+}
+
+TEST_F(PrxUniverseMirror, TheOccupancyImageCountsFourChannelsAPixel) {
+    // Red is channel 1, green channel 2: used once and twice.
+    EXPECT_TRUE(Feed({PrxUniverseOccupancy(128, 1, CColour8(1, 2, 0, 0))}).empty());
     EXPECT_EQ(Universe()->GetOccupied(0), 1u);
     EXPECT_EQ(Universe()->GetOccupied(1), 2u);
     EXPECT_EQ(Universe()->GetOccupied(2), 0u);

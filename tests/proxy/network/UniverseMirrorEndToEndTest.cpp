@@ -6,6 +6,7 @@
 #include "engine/core/Schedular.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/network/PrxUniverse.h"
@@ -254,6 +255,31 @@ TEST_F(UniverseMirrorEndToEnd, OfUniversesWithOneLabelTheOneAskedForGoes) {
             EXPECT_EQ(Universes()->GetItem(u)->GetLabel(), labels[u]) << u;
         }
     }
+}
+
+// The settings' rows against the engine's universe, with values away from
+// the defaults.
+TEST_F(UniverseMirrorEndToEnd, TheUniverseRowsAgreeWithTheEngine) {
+    Settle();
+    if (Mirrors()->GetCount() == 0) {
+        Mirrors()->Add();
+        Settle();
+    }
+    ASSERT_GE(Universes()->GetCount(), 1u);
+    CUniverse& universe = *Universes()->GetItem(0u);
+    universe.SetLabel("Stage left");
+    universe.SetMaster(false);
+    universe.SetsAcnUniverse(9);
+    universe.SetArtNetSubUni(0x21);
+    Settle();
+    CCmdItem address(TCmdRecepient::Universe, TCmdCommand::Notify);
+    address.SetIndex(0);
+    ExpectMirrorEntriesAgree(m_engine, m_root, CBaseUniverse::MirrorTable(), address, universe,
+                             *Mirrors()->GetItem(0u));
+    EXPECT_EQ(Mirrors()->GetItem(0u)->GetLabel(), "Stage left");
+    EXPECT_FALSE(Mirrors()->GetItem(0u)->GetMaster());
+    EXPECT_EQ(Mirrors()->GetItem(0u)->GetsAcnUniverse(), 9u);
+    EXPECT_EQ(Mirrors()->GetItem(0u)->GetCounters().wrong_kind, 0u);
 }
 
 } // namespace universe_mirror_end_to_end_test
