@@ -25,36 +25,33 @@ void CPrxOscManager::SetPort(unsigned port) {
     PrxPatternSendSet(*this, TCmdCommand::ccSetPort, CArg(port), CArg(m_port));
 }
 
-void CPrxOscManager::Receive(const CCmdItem& item) {
+const CMirrorTable<CPrxOscManager>& CPrxOscManager::MirrorTable() {
+    using P = CPrxOscManager;
+    static constexpr SMirrorField<P> c_fields[] = {
+        {{ncPort, TCmdCommand::ccGetPort, TCmdCommand::ccSetPort, arUnsigned},
+         nullptr,
+         [](P& mirror, const CArg& value) { return MirrorStoreChanged(mirror.m_port, value.GetUnsigned()); }},
+    };
+    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
+    return c_table;
+}
+
+bool CPrxOscManager::TakeOwn(const CCmdItem& item) {
     switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = item.GetArgument1().GetUnsigned();
-        if (code == ncRelease) {
+    case TCmdCommand::Notify:
+        if (item.GetArgument1().GetUnsigned() == ncRelease) {
             Notify(ncRelease);
-        } else if (code != ncModified) {
-            CCmdItem request(item);
-            request.ClearArguments();
-            request.SetCommand(TCmdCommand::ccGetPort);
-            CCmdMacro requests;
-            requests.Add(request);
-            Send(requests);
+            return true;
         }
-        break;
-    }
+        return item.GetArgument1().GetUnsigned() == ncModified;
     case TCmdCommand::ccMonitorIn:
         AddItem(m_monitor_in, ItemOf(item), ncMonitorIn);
-        break;
+        return true;
     case TCmdCommand::ccMonitorOut:
         AddItem(m_monitor_out, ItemOf(item), ncMonitorOut);
-        break;
-    case TCmdCommand::ccGetPort:
-        if (item.GetArgument1().GetUnsigned() != m_port) {
-            m_port = item.GetArgument1().GetUnsigned();
-            Notify(ncPort);
-        }
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/OscItem.h"
 #include "app/Subject.h"
 #include "engine/network/BaseOscManager.h"
+#include "proxy/PrxMirrored.h"
 
 #include <deque>
 #include <string>
@@ -14,7 +15,7 @@ class CProxy;
 // The GUI-side mirror of the OSC server: the OSC monitor's lists, which exist
 // only here, filled from the engine's reports of every message received and
 // sent, and the port the communication options edit.
-class CPrxOscManager : public CSubject, public CBaseOscManager {
+class CPrxOscManager : public CSubject, public CBaseOscManager, public CPrxMirrored<CPrxOscManager> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::OscManager;
 
@@ -22,8 +23,12 @@ public:
     // Its observers hear ncRelease, once, from the subject base.
     ~CPrxOscManager() override;
 
-    // The engine's reports: notices, received and sent messages, the port.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): the port's row; any code but the release and
+    // the modified flag asks for it. The engine answers from its own server,
+    // so the row reads nothing here.
+    static const CMirrorTable<CPrxOscManager>& MirrorTable();
+    // The release, the modified flag and received and sent messages.
+    bool TakeOwn(const CCmdItem& item);
     // Hands the macro to the root proxy.
     void Send(const CCmdMacro& macro);
     // A root-level mirror: its items need no index.

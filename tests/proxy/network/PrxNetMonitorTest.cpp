@@ -271,6 +271,35 @@ protected:
     CServersOn m_on;
 };
 
+// The OSC mirror's rows against the real server: each row's get is answered
+// once with the row's kind, and the mirror ends with the server's port.
+TEST_F(NetMonitorEndToEnd, TheOscRowsAgreeWithTheServer) {
+    COscManager& server = *m_engine.GetOscManager();
+    server.SetPort(FreeUdpPort());
+    Settle();
+    CPrxOscManager& mirror = *m_root.GetOscManager();
+    for (const SMirrorField<CPrxOscManager>& field : CPrxOscManager::MirrorTable().GetFields()) {
+        SCOPED_TRACE(static_cast<int>(field.row.get));
+        CCmdMacro macro;
+        macro.Add(CCmdItem(CPrxOscManager::c_recipient, field.row.get));
+        m_engine.HandleCommand(macro);
+        int replies = 0;
+        m_engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                if (answers.GetItem(i).GetCommand() == field.row.get) {
+                    ++replies;
+                    EXPECT_EQ(answers.GetItem(i).GetArgument1().GetType(), field.row.kind);
+                }
+            }
+            m_root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1);
+    }
+    EXPECT_EQ(mirror.GetPort(), server.GetPort());
+    EXPECT_NE(mirror.GetPort(), unsigned{CBaseOscManager::c_default_port});
+    EXPECT_EQ(mirror.GetCounters().wrong_kind, 0u);
+}
+
 TEST_F(NetMonitorEndToEnd, APortChangeReachesTheServerReopensItAndComesBack) {
     COscManager& server = *m_engine.GetOscManager();
     server.SetPort(FreeUdpPort());
