@@ -4,7 +4,7 @@
 #include "engine/core/BootManager.h"
 
 CBootItem::CBootItem(CBootManager* manager, const std::string& text)
-    : CEnginePart(manager, TCmdRecepient::BootItem), m_label(text), m_manager(manager) {}
+    : CEnginePart(manager, TCmdRecepient::BootItem), CBaseBootItem(text), m_manager(manager) {}
 
 CBootItem::~CBootItem() {
     Notify(ncRelease);
@@ -22,10 +22,12 @@ void CBootItem::Notify(unsigned code) {
 }
 
 void CBootItem::Receive(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        SendReply(item, CArg(m_label));
-        break;
     case TCmdCommand::ccDigest:
         SendReply(item, CArg(GetDigest()));
         break;

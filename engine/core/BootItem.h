@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/core/BaseBootItem.h"
 
 #include <string>
 
 class CBootManager;
 
 // One start-up message of the boot manager. Engine thread only.
-class CBootItem : public CEnginePart {
+class CBootItem : public CEnginePart, public CBaseBootItem {
 public:
     // The manager is the parent and is not owned.
     CBootItem(CBootManager* manager, const std::string& text);
@@ -16,7 +17,6 @@ public:
     CBootItem(const CBootItem&) = delete;
     CBootItem& operator=(const CBootItem&) = delete;
 
-    const std::string& GetLabel() const { return m_label; }
     // The position in the manager's list; -1 without a manager or outside
     // its list.
     int GetIndex() const;
@@ -29,6 +29,5 @@ public:
     CDigest CalculateDigest() const override;
 
 private:
-    std::string m_label;
     CBootManager* m_manager;
 };

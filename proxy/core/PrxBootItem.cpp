@@ -6,29 +6,20 @@
 
 CPrxBootItem::CPrxBootItem(CPrxBootManager* parent) : m_parent(parent) {}
 
-void CPrxBootItem::Receive(const CCmdItem& item) {
+bool CPrxBootItem::TakeOwn(const CCmdItem& item) {
     const CArg& value = item.GetArgument1();
-    bool ask = false;
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
-        ask = value.GetType() == arUnsigned && value.GetUnsigned() != ncModified && value.GetUnsigned() != ncRelease;
-        break;
-    case TCmdCommand::GetLabel:
-        if (value.GetType() == arString && value.GetString() != m_label) {
-            m_label = value.GetString();
-            Notify(ncLabel);
-        }
-        break;
+        return value.GetType() == arUnsigned && (value.GetUnsigned() == ncModified || value.GetUnsigned() == ncRelease);
     case TCmdCommand::ccDigest:
-        ask = value.GetType() == arDigest && static_cast<CDigest>(value) != GetDigest();
-        break;
+        if (value.GetType() == arDigest && static_cast<CDigest>(value) != GetDigest()) {
+            CCmdMacro requests;
+            requests.Add(LabelRequest());
+            Send(requests);
+        }
+        return true;
     default:
-        break;
-    }
-    if (ask) {
-        CCmdMacro requests;
-        requests.Add(LabelRequest());
-        Send(requests);
+        return false;
     }
 }
 

@@ -226,6 +226,20 @@ TEST(MirrorEntries, ACodeAsksForItsSingleValuesOrTheEntryOfTheSetItNames) {
     }
 }
 
+// A table of bare requests starts each from the report without arguments.
+TEST(MirrorEntries, BareRequestsCarryOnlyTheEntryTheyName) {
+    constexpr CMirrorEntries<SPanel> bare(c_entries, CMirrorEntries<SPanel>::TRequests::Bare);
+    CCmdMacro requests;
+    CCmdItem report = Entry(C::Notify, CArg(unsigned{ncAll}), CArg("extra"));
+    ASSERT_TRUE(bare.AddRequests(ncAll, report, requests));
+    ASSERT_EQ(requests.GetCount(), 8u);
+    EXPECT_EQ(requests.GetItem(0).GetCommand(), C::GetBpm);
+    EXPECT_EQ(requests.GetItem(0).GetArgument1().GetType(), arUnknown);
+    EXPECT_EQ(requests.GetItem(0).GetArgument2().GetType(), arUnknown);
+    EXPECT_EQ(requests.GetItem(1).GetArgument1(), CArg(0u));
+    EXPECT_EQ(requests.GetItem(1).GetIndex(), 3);
+}
+
 // An entry is stored and told with its own code; entries beyond the set,
 // wrong kinds and gets of no row are counted and change nothing.
 TEST(MirrorEntries, RepliesAreStoredByEntryAndWhatCannotBeUsedIsCounted) {

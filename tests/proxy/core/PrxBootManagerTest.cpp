@@ -118,6 +118,35 @@ TEST_F(PrxBootManager, ChangeCodesAskForTheirValues) {
     EXPECT_EQ(Sent(), ItemTexts({KitItem(R::BootItem, C::GetLabel, {0})}));
 }
 
+// An item's rows against the engine's item: each get is answered with the
+// row's kind and leaves the mirror holding the engine's value.
+TEST_F(PrxBootManager, TheItemRowsAgreeWithTheEngine) {
+    m_boot->Add("Loading fixtures");
+    Settle();
+    CBootItem& engine_item = *m_boot->GetItem(0);
+    CPrxBootItem& mirror_item = *m_mirror.GetItem(0);
+    for (const SMirrorField<CBaseBootItem>& field : CBaseBootItem::MirrorTable().GetFields()) {
+        SCOPED_TRACE(static_cast<int>(field.row.get));
+        engine_item.Receive(KitItem(R::BootItem, field.row.get, {0}));
+        int replies = 0;
+        m_engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                if (answers.GetItem(i).GetCommand() == field.row.get) {
+                    ++replies;
+                    EXPECT_EQ(answers.GetItem(i).GetArgument1().GetType(), field.row.kind);
+                }
+            }
+            m_root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1);
+        EXPECT_EQ(field.read(mirror_item), field.read(engine_item));
+    }
+    EXPECT_EQ(mirror_item.GetLabel(), "Loading fixtures");
+    // The label that is no text in the test below is counted.
+    mirror_item.Receive(KitItem(R::BootItem, C::GetLabel, {0}, CArg(3.0f)));
+    EXPECT_EQ(mirror_item.GetCounters().wrong_kind, 1u);
+}
+
 // Bad replies: counts of the wrong type, negative counts, indices outside
 // the list and labels that are no text.
 TEST_F(PrxBootManager, ToleratesBadReplies) {
