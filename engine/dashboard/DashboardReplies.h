@@ -67,7 +67,7 @@ public:
     }
 
     // The rows every dashboard with buttons or levels shares: the on and
-    // down state of a button, its press or release, a level and its change.
+    // down state of a button, its press or release, and a level's change.
     // A change without its value is ignored.
     template <class TDashboard, class TButton> static void GetOn(TDashboard& dashboard, CDashboardReplies& replies) {
         replies.AddSecond(CArg(dashboard.GetOn(static_cast<TButton>(replies.GetNumber()))));
@@ -80,9 +80,6 @@ public:
             dashboard.SetDown(static_cast<TButton>(replies.GetNumber()),
                               static_cast<bool>(replies.GetItem().GetArgument2()));
         }
-    }
-    template <class TDashboard, class TLevel> static void GetLevel(TDashboard& dashboard, CDashboardReplies& replies) {
-        replies.AddSecond(CArg(dashboard.GetLevel(static_cast<TLevel>(replies.GetNumber()))));
     }
     template <class TDashboard, class TLevel> static void SetLevel(TDashboard& dashboard, CDashboardReplies& replies) {
         if (replies.HasArguments(2)) {

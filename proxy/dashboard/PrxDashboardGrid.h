@@ -27,9 +27,10 @@ public:
     void ReplyQueryRecord(TQueryReply reply, int index);
     void ReplyQueryLoad(TQueryReply reply, int index);
 
-    // Change reports ask for what they name; replies and pushed values that
+    // Receive (CPrxMirrored): change reports ask for what they name; replies and pushed values that
     // differ are stored and told; buttons beyond 71, other recipients and
     // other commands are ignored.
+    // TakeOwn drops the items of other recipients.
     bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 

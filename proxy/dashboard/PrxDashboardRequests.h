@@ -5,15 +5,11 @@
 #include "app/Subject.h"
 #include "base/NotifyCode.h"
 
-#include <bitset>
-#include <cmath>
-
 class CProxy;
 
-// What every dashboard mirror does alike: requests are copies of the change
-// report with the command replaced, and argument 1 set where a button or
-// level is named (the engine reads it nowhere else, so it keeps its old value
-// otherwise); replies are stored and told only when they differ.
+// What the dashboard mirrors do alike beyond their rows: requests are copies
+// of the change report with the command replaced; values are stored and told
+// only when they differ; operations go out as plain items.
 
 // Appends a copy of `request` with the command replaced.
 inline void PrxDashboardAsk(CCmdMacro& requests, CCmdItem& request, TCmdCommand command) {
@@ -21,46 +17,7 @@ inline void PrxDashboardAsk(CCmdMacro& requests, CCmdItem& request, TCmdCommand 
     requests.Add(request);
 }
 
-// The same, with argument 1 set to a button or level number.
-inline void PrxDashboardAskFor(CCmdMacro& requests, CCmdItem& request, TCmdCommand command, unsigned number) {
-    request.SetArgument1(CArg(number));
-    PrxDashboardAsk(requests, request, command);
-}
-
-// The button or level number a reply names in argument 1, or `limit` when it
-// is not an unsigned number below `limit`.
-inline unsigned PrxDashboardNumber(const CCmdItem& reply, unsigned limit) {
-    if (reply.GetArgument1().GetType() != arUnsigned) {
-        return limit;
-    }
-    const unsigned number = reply.GetArgument1().GetUnsigned();
-    return number < limit ? number : limit;
-}
-
-// A bit reply (button in argument 1, flag in argument 2) into one bit of
-// `bits`, told as base + button; buttons out of range are ignored.
-template <size_t N>
-void PrxDashboardStoreBit(CSubject& mirror, std::bitset<N>& bits, const CCmdItem& reply, unsigned base) {
-    const unsigned button = PrxDashboardNumber(reply, N);
-    if (button >= N) {
-        return;
-    }
-    const bool flag = static_cast<bool>(reply.GetArgument2());
-    if (bits[button] != flag) {
-        bits[button] = flag;
-        mirror.Notify(base + button);
-    }
-}
-
-// A level differs also when either side is not a number, so a NaN reply is
-// always stored and told.
-inline void PrxDashboardStoreLevel(CSubject& mirror, float& level, float value, unsigned code) {
-    if (!(level == value)) {
-        level = value;
-        mirror.Notify(code);
-    }
-}
-
+// Stores a different value and tells `code`.
 template <class TValue> void PrxDashboardStore(CSubject& mirror, TValue& field, const TValue& value, unsigned code) {
     if (field != value) {
         field = value;

@@ -20,8 +20,9 @@ public:
     // Sends, also when the mirror shows that state already.
     void SetDown(TDashSelectionButton button, bool down) override;
 
-    // Change reports ask for what they name; replies that differ are stored
+    // Receive (CPrxMirrored): change reports ask for what they name; replies that differ are stored
     // and told; buttons beyond 5 and other commands are ignored.
+    // TakeOwn drops the items of other recipients.
     bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 

@@ -21,9 +21,10 @@ public:
     void SetLevel(TDashTempoLevel level, float value);
     void SetBpm(unsigned bpm);
 
-    // Change reports ask for what they name; replies and pushed values that
+    // Receive (CPrxMirrored): change reports ask for what they name; replies and pushed values that
     // differ are stored and told; buttons beyond 1, levels beyond 0 and other
     // commands are ignored.
+    // TakeOwn drops the items of other recipients.
     bool TakeOwn(const CCmdItem& item);
     void Send(const CCmdMacro& macro);
 
