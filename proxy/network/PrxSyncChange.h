@@ -2,6 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class CPrxSyncClient;
 // 76, addressed by its position): label, category, action, revision and
 // check mark. It sends only requests; the check mark changes only by the
 // engine's reply. Lives only inside a CPrxSyncClient. GUI thread only.
-class CPrxSyncChange : public CSubject {
+class CPrxSyncChange : public CSubject, public CPrxMirrored<CPrxSyncChange> {
 public:
     // Sends nothing.
     explicit CPrxSyncChange(CPrxSyncClient* client);
@@ -21,10 +22,13 @@ public:
     CPrxSyncChange(const CPrxSyncChange&) = delete;
     CPrxSyncChange& operator=(const CPrxSyncChange&) = delete;
 
-    // Change reports (6 is passed to the observers and asks nothing; a
-    // property's code asks for it; any other code for all five) and property
-    // replies (stored and told only when they differ).
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): a property's code asks for it, any other code
+    // for all five; replies are stored and told only when they differ, and
+    // replies of another kind are counted. TakeOwn passes 6 to the observers
+    // without asking and drops other kinds' items.
+    bool TakeOwn(const CCmdItem& item);
+    // The properties, in the order a code 0 asks for them.
+    static const CMirrorTable<CPrxSyncChange>& MirrorTable();
 
     const std::string& GetLabel() const { return m_label; }
     // The client's position of this change; -1 without a client.
@@ -40,8 +44,6 @@ public:
     void Send(const CCmdMacro& macro);
 
 private:
-    void AskFor(const CCmdItem& report);
-
     std::string m_label;
     bool m_check = false;
     unsigned m_category = 0;

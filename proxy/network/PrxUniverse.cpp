@@ -56,13 +56,6 @@ void CPrxUniverse::Process(const CCmdItem& item) {
     default:
         break;
     }
-    // A universe of another kind has always been taken as its number.
-    if (item.GetCommand() == TCmdCommand::ccGetsAcnUniverse && item.GetArgument1().GetType() != arUnsigned) {
-        if (MirrorStoreChanged(m_sacn_universe, static_cast<uint32_t>(item.GetArgument1().GetUnsigned()))) {
-            Notify(ncsAcnUniverse);
-        }
-        return;
-    }
     MirrorTable().Receive(*this, item, m_counters);
 }
 

@@ -144,6 +144,14 @@ TEST_F(PrxSyncClient, ChangesAskForWhatTheirCodeNamesAndStoreReplies) {
                          KitItem(R::SyncChange, C::GetLabel, {-1}, CArg("x")),
                          KitItem(R::Universe, C::GetLabel, {1}, CArg("x"))})
                     .empty());
+    // A property of another kind is counted and stores nothing.
+    EXPECT_TRUE(KitFeed(m_client, observer,
+                        {KitItem(R::SyncChange, C::ccGetRevision, {1}, CArg("5")),
+                         KitItem(R::SyncChange, C::ccGetCheck, {1}, CArg(0u))})
+                    .empty());
+    EXPECT_EQ(change->GetRevision(), 4u);
+    EXPECT_TRUE(change->GetCheck());
+    EXPECT_EQ(change->GetCounters().wrong_kind, 2u);
     change->Detach(&observer);
 }
 

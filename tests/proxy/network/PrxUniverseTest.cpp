@@ -241,9 +241,10 @@ TEST_F(PrxUniverseMirror, RepliesAreStoredAndToldOnlyWhenTheyDiffer) {
     // A port of its own makes another Art-Net destination.
     EXPECT_EQ(Feed({PrxUniverseItem(C::ccGetIp, CArg(CIpAddress("127.0.0.9:6455")))}),
               std::vector<unsigned>{ncArtNetIp});
-    // A value of another type reads as that type's default.
-    EXPECT_EQ(Feed({PrxUniverseItem(C::ccGetsAcnUniverse, CArg("seven"))}), std::vector<unsigned>{ncsAcnUniverse});
-    EXPECT_EQ(Universe()->GetsAcnUniverse(), CArg("seven").GetUnsigned());
+    // A value of another type is no reply of the row: nothing is stored.
+    const unsigned universe = Universe()->GetsAcnUniverse();
+    EXPECT_TRUE(Feed({PrxUniverseItem(C::ccGetsAcnUniverse, CArg("seven"))}).empty());
+    EXPECT_EQ(Universe()->GetsAcnUniverse(), universe);
     // Nothing asks the engine again, and a reply to another position changes
     // nothing here.
     EXPECT_TRUE(
@@ -267,9 +268,9 @@ TEST_F(PrxUniverseMirror, WrongKindsAndUnknownItemsAreCountedAndChangeNothing) {
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
-TEST_F(PrxUniverseMirror, TheOccupancyImageCountsFourChannelsAPixel) {
-    // Red is channel 1, green channel 2: used once and twice.
-    EXPECT_TRUE(Feed({PrxUniverseOccupancy(128, 1, CColour8(1, 2, 0, 0))}).empty());
+TEST_F(PrxUniverseMirror, TheOccupancyCountsAByteAChannel) {
+    // Channel 1 used once, channel 2 twice.
+    EXPECT_TRUE(Feed({PrxUniverseOccupancy(512, {1, 2})}).empty());
     EXPECT_EQ(Universe()->GetOccupied(0), 1u);
     EXPECT_EQ(Universe()->GetOccupied(1), 2u);
     EXPECT_EQ(Universe()->GetOccupied(2), 0u);
