@@ -251,6 +251,37 @@ public:
         return false;
     }
 
+    // Mirror side, as Receive, for a mirror whose requests travel with its
+    // neighbours' (a family that gathers what one drain asks): what a
+    // report asks is added to `requests` instead of being sent.
+    template <class TMirror>
+    bool Receive(TMirror& mirror, const CCmdItem& item, SMirrorCounters& counters, CCmdMacro& requests) const {
+        if (item.GetCommand() == TCmdCommand::Notify) {
+            if (item.GetArgument1().GetType() != arUnsigned) {
+                ++counters.wrong_kind;
+                return false;
+            }
+            if (!AddRequests(item.GetArgument1().GetUnsigned(), item, requests)) {
+                ++counters.unknown;
+                return false;
+            }
+            return true;
+        }
+        unsigned code = ncAll;
+        switch (Take(mirror, item, counters, code)) {
+        case TTaken::Changed:
+            mirror.Notify(code);
+            return true;
+        case TTaken::Same:
+        case TTaken::WrongKind:
+            return true;
+        case TTaken::NotOurs:
+            break;
+        }
+        ++counters.unknown;
+        return false;
+    }
+
     // Whether a row reports with `code`.
     bool Names(unsigned code) const {
         for (const TField& field : m_fields) {

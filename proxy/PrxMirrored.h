@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CmdItem.h"
+#include "app/CmdMacro.h"
 #include "app/MirrorTable.h"
 
 // What a mirror of a table of rows needs of its own: Receive, from the rows
@@ -24,6 +25,38 @@ public:
 
     // Hidden by a mirror's own.
     bool TakeOwn(const CCmdItem& /*item*/) { return false; }
+
+protected:
+    SMirrorCounters m_counters;
+};
+
+// As CPrxMirrored, for a mirror whose requests travel with its neighbours'
+// (the cue family gathers what a drain asks into one macro): the second
+// Receive adds what a report asks to `requests`, the first sends them
+// through TDerived::Send when there are any. A mirror with items of its own
+// declares
+//     bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
+// which sees every item first. GUI thread only.
+template <class TDerived> class CPrxMirroredGathered {
+public:
+    void Receive(const CCmdItem& item) {
+        CCmdMacro requests;
+        Receive(item, requests);
+        if (requests.GetCount() != 0) {
+            static_cast<TDerived&>(*this).Send(requests);
+        }
+    }
+    void Receive(const CCmdItem& item, CCmdMacro& requests) {
+        TDerived& mirror = static_cast<TDerived&>(*this);
+        if (!mirror.TakeOwn(item, requests)) {
+            TDerived::MirrorTable().Receive(mirror, item, m_counters, requests);
+        }
+    }
+
+    const SMirrorCounters& GetCounters() const { return m_counters; }
+
+    // Hidden by a mirror's own.
+    bool TakeOwn(const CCmdItem& /*item*/, CCmdMacro& /*requests*/) { return false; }
 
 protected:
     SMirrorCounters m_counters;

@@ -11,8 +11,8 @@
 
 CCueTarget::CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepient recipient,
                        const CFixtureManager* fixtures)
-    : CEnginePart(cuelist, TCmdRecepient::CueTarget), m_cuelist(cuelist), m_label(label), m_report_recipient(recipient),
-      m_fixtures(fixtures) {}
+    : CEnginePart(cuelist, TCmdRecepient::CueTarget), CBaseCueTarget(label), m_cuelist(cuelist),
+      m_report_recipient(recipient), m_fixtures(fixtures) {}
 
 CCueTarget::~CCueTarget() {
     m_values.clear();
@@ -260,10 +260,12 @@ void CCueTarget::Notify(unsigned code) {
 }
 
 void CCueTarget::Receive(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        SendReply(item, CArg(m_label));
-        break;
     case TCmdCommand::ccDigest:
         SendReply(item, CArg(GetDigest()));
         break;

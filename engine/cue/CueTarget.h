@@ -3,6 +3,7 @@
 #include "app/Arg.h"
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
+#include "engine/cue/BaseCueTarget.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ struct CCueValue {
 // store their values here; the output sends them, scaled by the playback
 // level where that applies, into the fixture sub's pipe lists with this
 // target as the source.
-class CCueTarget : public CEnginePart {
+class CCueTarget : public CEnginePart, public CBaseCueTarget {
 public:
     CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepient recipient, const CFixtureManager* fixtures);
     ~CCueTarget() override;
@@ -37,7 +38,6 @@ public:
 
     // -1 without a cuelist.
     int GetIndex() const;
-    const std::string& GetLabel() const { return m_label; }
     CFixtureSub* GetFixtureSub() const { return m_fixture_sub; }
     CCuelist* GetCuelist() const { return m_cuelist; }
     bool GetModified() const { return m_modified; }
@@ -84,7 +84,6 @@ private:
 
     bool m_modified = true;
     CCuelist* m_cuelist;
-    std::string m_label;
     CFixtureSub* m_fixture_sub = nullptr;
     std::vector<CCueValue> m_values;
     TCmdRecepient m_report_recipient;

@@ -15,46 +15,28 @@ void CPrxCueTarget::InitializeCommand(CCmdItem& item) const {
 }
 
 void CPrxCueTarget::SetLabel(const std::string& label) {
-    if (m_cuelist != nullptr) {
-        m_cuelist->Send(PrxCueSetMacro(PrxCueItem(*this, TCmdCommand::SetLabel), CArg(label), CArg(m_label)));
-    }
+    Send(PrxCueSetMacro(PrxCueItem(*this, TCmdCommand::SetLabel), CArg(label), CArg(m_label)));
 }
 
 void CPrxCueTarget::AddUndos(CCmdMacro& /*macro*/) const {}
 
-void CPrxCueTarget::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0 && m_cuelist != nullptr) {
-        m_cuelist->Send(requests);
+void CPrxCueTarget::Send(const CCmdMacro& macro) const {
+    if (m_cuelist != nullptr) {
+        m_cuelist->Send(macro);
     }
 }
 
-void CPrxCueTarget::Receive(const CCmdItem& item, CCmdMacro& requests) {
+bool CPrxCueTarget::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient) {
-        return;
+        return true;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = PrxCueCode(item);
-        if (code != ncModified && code != ncRelease) {
-            PrxCueAsk(item, TCmdCommand::GetLabel, requests);
-        }
-        return;
-    }
-    case TCmdCommand::GetLabel:
-        if (item.GetArgument1().GetType() == arString && PrxCueStore(m_label, item.GetArgument1().GetString())) {
-            Notify(ncLabel);
-        }
-        return;
-    case TCmdCommand::ccDigest:
+    if (item.GetCommand() == TCmdCommand::ccDigest) {
         if (PrxCueDigestDiffers(item, *this)) {
-            Receive(PrxCueReportAll(item), requests);
+            PrxCueAskRows(MirrorTable(), PrxCueReportAll(item), requests);
         }
-        return;
-    default:
-        return;
+        return true;
     }
+    return PrxCueAskRows(MirrorTable(), item, requests);
 }
 
 CDigest CPrxCueTarget::CalculateDigest() const {

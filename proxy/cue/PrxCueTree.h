@@ -5,6 +5,7 @@
 // asking for values and sending a set with its undo. GUI thread only.
 
 #include "app/CmdMacro.h"
+#include "app/MirrorTable.h"
 #include "app/Subject.h"
 
 #include <span>
@@ -73,6 +74,21 @@ inline bool PrxCueAskFor(const CCmdItem& report, unsigned code, std::span<const 
         }
     }
     return !known;
+}
+
+// The cue family's answer to a change report from a mirror's rows: codes 4
+// and 6 ask nothing, a report without a code asks as code 0 does, any
+// other as the table says. False for an item that is no report.
+template <class TState>
+bool PrxCueAskRows(const CMirrorTable<TState>& table, const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetCommand() != TCmdCommand::Notify) {
+        return false;
+    }
+    const unsigned code = PrxCueCode(item);
+    if (code != ncModified && code != ncRelease) {
+        table.AddRequests(code, item, requests);
+    }
+    return true;
 }
 
 // A stored value replaced only when it differs; true when it did.

@@ -11,6 +11,7 @@
 #include "engine/cue/CueStream.h"
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/clipboard/PrxClipCueList.h"
@@ -166,6 +167,17 @@ TEST_F(PrxCueEndToEnd, RecordedCuesConvergeWithEqualDigests) {
     EXPECT_EQ(Mirror().GetItem(0u)->GetItemCue(1)->GetItem(1)->GetLabel(), "Spot 2");
     ASSERT_EQ(Mirror().GetItem(0u)->GetCountAttribute(), 3u);
     EXPECT_EQ(Mirror().GetItem(0u)->GetItemAttribute(0), atDimmer);
+}
+
+TEST_F(PrxCueEndToEnd, TheTargetRowsAgreeWithTheEngine) {
+    Record();
+    CCmdItem address(TCmdRecepient::CueTarget, TCmdCommand::Notify);
+    address.SetIndex(0);
+    address.SetIndexSub(1);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseCueTarget::MirrorTable(), address,
+                          static_cast<const CBaseCueTarget&>(*Engine().GetItem(0)->GetItemTarget(1u)),
+                          static_cast<const CBaseCueTarget&>(*Mirror().GetItem(0u)->GetItemTarget(1u)));
+    EXPECT_EQ(Mirror().GetItem(0u)->GetItemTarget(1u)->GetLabel(), "Spot 2");
 }
 
 // Unchanged targets and streams cost one digest each: a second count reply

@@ -101,6 +101,13 @@ TEST_F(PrxCueMirror, TargetReportsAndLabel) {
     }
     Feed(Item(R::CueTarget, C::GetLabel, {0, 1}, CArg("Spot 2")));
     EXPECT_TRUE(m_observer.TakeCodes().empty());
+    // A label of another kind, and a reply no row knows, are counted.
+    Feed(Item(R::CueTarget, C::GetLabel, {0, 1}, CArg(2u)));
+    Feed(Item(R::CueTarget, C::SetLabel, {0, 1}, CArg("Spot 3")));
+    EXPECT_EQ(target->GetLabel(), "Spot 2");
+    EXPECT_TRUE(m_observer.TakeCodes().empty());
+    EXPECT_EQ(target->GetCounters().wrong_kind, 1u);
+    EXPECT_EQ(target->GetCounters().unknown, 1u);
     target->SetLabel("Spot 2");
     const std::vector<CCmdMacro> macros = Macros();
     ASSERT_EQ(macros.size(), 1u);
