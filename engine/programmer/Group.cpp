@@ -442,6 +442,11 @@ void CGroup::Process(const CCmdItem& item) {
         Add(static_cast<TFixtureClass>(static_cast<int>(item.GetArgument1().GetUnsigned())));
         return;
     }
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     if (programmer::ReceiveLabelledList(*this, item, [&](const CArg& answer) { SendReply(item, answer); })) {
         return;
     }
@@ -452,9 +457,6 @@ void CGroup::Process(const CCmdItem& item) {
         return;
     case TCmdCommand::Set:
         SetSelected(static_cast<bool>(argument));
-        return;
-    case TCmdCommand::ccGetSelection:
-        SendReply(item, CArg(m_selected));
         return;
     default:
         return;

@@ -44,7 +44,6 @@ public:
     // One entry per member, null for an unresolved one.
     std::vector<CFixtureSub*> GetList() const;
 
-    bool GetSelected() const { return m_selected; }
     // Code 38 on a change; the fixture selection follows before this returns.
     void SetSelected(bool selected);
     void ToggleSelected();
@@ -110,7 +109,6 @@ private:
     CFixtureManager* m_fixtures;
     CDashboardGroup* m_dashboard;
     COwningList<CGroupMember, olgNamed> m_members;
-    bool m_selected = false;
     // The members by their upper-cased labels, so that adding a list or
     // loading a large group never scans the members per label.
     std::unordered_multimap<std::string, CGroupMember*> m_index;

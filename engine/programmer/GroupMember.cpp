@@ -47,10 +47,12 @@ void CGroupMember::Notify(unsigned code) {
 void CGroupMember::Receive(const CCmdItem& item) {
     // The second argument travels back as it came.
     CCmdItem reply(item);
+    if (MirrorTable().Answer(*this, item, reply)) {
+        reply.SetArgument2(item.GetArgument2());
+        SendItem(reply);
+        return;
+    }
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
-        break;
     case TCmdCommand::SetLabel:
         SetLabel(item.GetArgument1().GetString());
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/programmer/BaseGroupMember.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ class CGroup;
 
 // One member of a group. It names its fixture sub by label, so it outlives
 // patch changes: while no fixture sub carries the label it stays unresolved.
-class CGroupMember : public CEnginePart {
+class CGroupMember : public CEnginePart, public CBaseGroupMember {
 public:
     CGroupMember(CGroup* group, CFixtureManager* fixtures);
     // Reports code 6.
@@ -22,7 +23,6 @@ public:
 
     // Null while the label is not patched.
     CFixtureSub* GetFixtureSub() const { return m_sub; }
-    const std::string& GetLabel() const { return m_label; }
     // Does not resolve again.
     void SetLabel(const std::string& label);
     // A resolved member takes its fixture sub's current label; an unresolved
@@ -42,7 +42,6 @@ private:
     CGroup* m_group;
     CFixtureManager* m_fixtures;
     CFixtureSub* m_sub = nullptr;
-    std::string m_label;
     bool m_modified = true;
     // Kept by the group, so that reports need no search.
     int m_position = -1;

@@ -30,59 +30,35 @@ void CPrxGroup::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxGroup::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == c_recipient) {
-        Process(item);
-    } else if (item.GetRecepient() == CPrxGroupMember::c_recipient && item.GetIndexSub() >= 0) {
-        if (CPrxGroupMember* member = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
-            member->Receive(item);
+bool CPrxGroup::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() != c_recipient) {
+        if (item.GetRecepient() == CPrxGroupMember::c_recipient && item.GetIndexSub() >= 0) {
+            if (CPrxGroupMember* member = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+                member->Receive(item);
+            }
         }
+        return true;
     }
-}
-
-void CPrxGroup::Process(const CCmdItem& item) {
     CCmdMacro requests;
     switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        switch (PrxCueCode(item)) {
-        case ncSelection:
-            PrxCueAsk(item, TCmdCommand::ccGetSelection, requests);
-            break;
-        case ncLabel:
-            PrxCueAsk(item, TCmdCommand::GetLabel, requests);
-            break;
-        case ncList:
-            PrxCueAsk(item, TCmdCommand::GetCount, requests);
-            break;
-        case ncModified:
-        case ncRelease:
-            break;
-        default:
-            PrxCueAsk(item, TCmdCommand::GetLabel, requests);
-            PrxCueAsk(item, TCmdCommand::GetCount, requests);
-            PrxCueAsk(item, TCmdCommand::ccGetSelection, requests);
-            break;
+    case TCmdCommand::Notify: {
+        // A report without a code asks for everything, as code 0 does.
+        const unsigned code = PrxCueCode(item);
+        if (code != ncModified && code != ncRelease) {
+            MirrorTable().AddRequests(code, item, requests);
         }
         break;
+    }
     case TCmdCommand::GetCount:
         Resize(item, requests);
         break;
-    case TCmdCommand::GetLabel:
-        if (PrxCueStore(m_label, item.GetArgument1().GetString())) {
-            Notify(ncLabel);
-        }
-        break;
-    case TCmdCommand::ccGetSelection:
-        if (PrxCueStore(m_selected, static_cast<bool>(item.GetArgument1()))) {
-            Notify(ncSelection);
-        }
-        break;
     default:
-        break;
+        return false;
     }
     if (requests.GetCount() != 0) {
         Send(requests);
     }
+    return true;
 }
 
 void CPrxGroup::Resize(const CCmdItem& item, CCmdMacro& requests) {

@@ -5,6 +5,7 @@
 #include "base/Attribute.h"
 #include "base/OwningList.h"
 #include "engine/fixture/BaseGroup.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxGroupMember.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class CPrxGroupManager;
 // The GUI-side mirror of one of the engine's 256 group slots: its label,
 // selected flag and members. It changes only when the engine reports; its
 // edits send macros through the manager. GUI thread only.
-class CPrxGroup : public CSubject, public CBaseGroup {
+class CPrxGroup : public CSubject, public CBaseGroup, public CPrxMirrored<CPrxGroup> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::Group;
 
@@ -35,7 +36,6 @@ public:
     // Null at or beyond the count.
     CPrxGroupMember* GetItem(unsigned index) const { return m_members.GetItem(index); }
     int IndexOf(const CPrxGroupMember* member) const { return m_members.IndexOf(member); }
-    bool GetSelected() const { return m_selected; }
     // No label and no members: a slot the engine has not reported yet.
     bool Empty() const { return m_label.empty() && m_members.empty(); }
 
@@ -44,14 +44,15 @@ public:
     // Through the manager; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Recipient 42 to Process, 43 to the member at the sub-index; anything
-    // else, and members outside the list, are dropped.
-    void Receive(const CCmdItem& item);
-    // Change reports ask for what their code names (38 the flag, 1100 the
-    // label, 3 the count, 4 and 6 nothing, any other all three); a count
-    // reply resizes from the front and has every member ask for its label;
-    // replies are stored and told when they differ.
-    void Process(const CCmdItem& item);
+    // Receive (CPrxMirrored): recipient 42 from the rows, 43 to the member
+    // at the sub-index; anything else, and members outside the list, are
+    // dropped. Change reports ask for what their code names (38 the flag,
+    // 1100 the label, 3 the count, 4 and 6 nothing, any other all three); a
+    // count reply resizes from the front and has every member ask for its
+    // label; replies are stored and told when they differ, those of another
+    // kind counted and dropped.
+    // Members, reports and counts.
+    bool TakeOwn(const CCmdItem& item);
 
     // Sent even when equal; undone to the mirrored label.
     void SetLabel(const std::string& label);
@@ -84,5 +85,4 @@ private:
 
     CPrxGroupManager* m_manager;
     COwningList<CPrxGroupMember> m_members;
-    bool m_selected = false;
 };

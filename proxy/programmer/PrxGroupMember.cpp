@@ -21,36 +21,15 @@ void CPrxGroupMember::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxGroupMember::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
-}
-
-void CPrxGroupMember::Receive(const CCmdItem& item, CCmdMacro& requests) {
+bool CPrxGroupMember::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient) {
-        return;
+        return true;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = PrxCueCode(item);
-        if (code == ncRelease) {
-            // The engine's member is going: screens let go before the count
-            // reply deletes this mirror.
-            Notify(ncRelease);
-        } else if (code != ncModified) {
-            PrxCueAsk(item, TCmdCommand::GetLabel, requests);
-        }
-        return;
+    if (item.GetCommand() == TCmdCommand::Notify && PrxCueCode(item) == ncRelease) {
+        // The engine's member is going: screens let go before the count
+        // reply deletes this mirror.
+        Notify(ncRelease);
+        return true;
     }
-    case TCmdCommand::GetLabel:
-        if (PrxCueStore(m_label, item.GetArgument1().GetString())) {
-            Notify(ncLabel);
-        }
-        return;
-    default:
-        return;
-    }
+    return PrxCueAskRows(MirrorTable(), item, requests);
 }

@@ -2,6 +2,8 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "engine/programmer/BaseGroupMember.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -11,7 +13,7 @@ class CPrxGroup;
 // The GUI-side mirror of one member of a group: the label of the fixture or
 // cell at its position in the group. It changes only when the engine
 // reports. GUI thread only.
-class CPrxGroupMember : public CSubject {
+class CPrxGroupMember : public CSubject, public CBaseGroupMember, public CPrxMirroredGathered<CPrxGroupMember> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::GroupMember;
 
@@ -21,7 +23,6 @@ public:
     CPrxGroupMember& operator=(const CPrxGroupMember&) = delete;
 
     CPrxGroup* GetGroup() const { return m_group; }
-    std::string GetLabel() const { return m_label; }
     // The position in the group; -1 without one or once taken out.
     int GetIndex() const;
 
@@ -30,14 +31,14 @@ public:
     // Through the group; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Change reports: 4 asks for nothing, 6 only tells the observers 6, any
-    // other code asks for the label; a label reply is stored and told (1100)
-    // when it differs. Everything else, digests included, is ignored. The
-    // request is sent at once, or gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
+    // Receive (CPrxMirroredGathered): change reports: 4 asks for nothing,
+    // 6 only tells the observers 6, any other code asks for the label; a
+    // label reply is stored and told (1100) when it differs, one of another
+    // kind counted and dropped. Everything else, digests included, is
+    // ignored. The request is sent at once, or gathered by the second form.
+    // Items for another recipient and reports.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
 private:
     CPrxGroup* m_group;
-    std::string m_label;
 };

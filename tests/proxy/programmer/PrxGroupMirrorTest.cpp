@@ -146,6 +146,15 @@ TEST_F(PrxGroupMirror, RepliesAreToldOnlyWhenTheyDiffer) {
     EXPECT_EQ(KitFeed(m_manager, m_observer,
                       {KitItem(R::Group, C::ccDigest, {9}, CArg(CDigest())), KitItem(R::Group, C::Move, {9})}),
               std::vector<unsigned>{});
+    EXPECT_EQ(Group(9)->GetCounters().unknown, 2u);
+    // A reply of another kind stores nothing and is counted.
+    EXPECT_EQ(
+        KitFeed(m_manager, m_observer,
+                {KitItem(R::Group, C::GetLabel, {9}, CArg(7u)), KitItem(R::Group, C::ccGetSelection, {9}, CArg(0.0f))}),
+        std::vector<unsigned>{});
+    EXPECT_EQ(Group(9)->GetLabel(), "Wash");
+    EXPECT_TRUE(Group(9)->GetSelected());
+    EXPECT_EQ(Group(9)->GetCounters().wrong_kind, 2u);
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -211,6 +220,12 @@ TEST_F(PrxGroupMirror, AMemberPassesOnItsReleaseAndAsksForItsLabelOtherwise) {
     EXPECT_EQ(KitFeed(m_manager, m_observer, {KitItem(R::GroupMember, C::GetLabel, {5, 1}, CArg("Wash 1"))}),
               std::vector<unsigned>{ncLabel});
     EXPECT_EQ(member->GetLabel(), "Wash 1");
+    // A label of another kind is counted and keeps the one held.
+    EXPECT_EQ(KitFeed(m_manager, m_observer, {KitItem(R::GroupMember, C::GetLabel, {5, 1}, CArg(3u))}),
+              std::vector<unsigned>{});
+    EXPECT_EQ(member->GetLabel(), "Wash 1");
+    EXPECT_EQ(member->GetCounters().wrong_kind, 1u);
+    EXPECT_EQ(member->GetCounters().unknown, 1u);
     EXPECT_TRUE(Sent().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/GroupMember.h"
 #include "engine/programmer/ProgrammerTestSupport.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
@@ -184,6 +185,36 @@ TEST_F(PrxProgrammerEndToEnd, AGroupEditedThroughItsMirrorAndUndone) {
     ExpectGroupInStep(5);
     EXPECT_EQ(group->GetLabel(), CBaseGroup::c_default_name);
     EXPECT_EQ(GroupLines(*MirrorGroups().GetItem(4u)), std::vector<std::string>{CBaseGroup::c_default_name});
+}
+
+// Every row of a group asks, and is answered and stored, as the engine
+// group keeps it.
+TEST_F(PrxProgrammerEndToEnd, TheGroupRowsAgreeWithTheEngine) {
+    CGroup* engine = EngineGroups().GetItem(3);
+    engine->SetLabel("Wash");
+    engine->SetSelected(true);
+    CCmdItem address(TCmdRecepient::Group, TCmdCommand::Notify);
+    address.SetIndex(3);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseGroup::MirrorTable(), address,
+                          static_cast<const CBaseGroup&>(*engine),
+                          static_cast<const CBaseGroup&>(*MirrorGroups().GetItem(3u)));
+    EXPECT_EQ(MirrorGroups().GetItem(3u)->GetLabel(), "Wash");
+    EXPECT_TRUE(MirrorGroups().GetItem(3u)->GetSelected());
+}
+
+// The member's label row, against a member the group holds in the engine.
+TEST_F(PrxProgrammerEndToEnd, TheGroupMemberRowsAgreeWithTheEngine) {
+    CPrxGroup* group = MirrorGroups().GetItem(6u);
+    group->Add(std::vector<CPrxFixtureSub*>{MirrorOf(m_first), MirrorOf(m_second)});
+    Settle();
+    ASSERT_EQ(group->GetCount(), 2u);
+    CCmdItem address(TCmdRecepient::GroupMember, TCmdCommand::Notify);
+    address.SetIndex(6);
+    address.SetIndexSub(1);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseGroupMember::MirrorTable(), address,
+                          static_cast<const CBaseGroupMember&>(*EngineGroups().GetItem(6)->GetItem(1u)),
+                          static_cast<const CBaseGroupMember&>(*group->GetItem(1u)));
+    EXPECT_EQ(group->GetItem(1)->GetLabel(), m_second->GetLabel());
 }
 
 // The selected flag follows the engine; neither operation is kept for undo.
