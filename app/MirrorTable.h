@@ -73,6 +73,18 @@ template <class T> struct SMirrorValue {
     }
 };
 
+// The enumerations that travel as a kind of their own rather than as
+// unsigned.
+template <class T, TArgumentType K> struct SMirrorOwnKind {
+    static constexpr TArgumentType Kind() { return K; }
+    static CArg To(const T& value) { return CArg(value); }
+    static T From(const CArg& value) { return static_cast<T>(value); }
+};
+template <> struct SMirrorValue<TPlayState> : SMirrorOwnKind<TPlayState, arPlayState> {};
+template <> struct SMirrorValue<TCueCondition> : SMirrorOwnKind<TCueCondition, arCueCondition> {};
+template <> struct SMirrorValue<TCueState> : SMirrorOwnKind<TCueState, arCueState> {};
+template <> struct SMirrorValue<TTempoDivider> : SMirrorOwnKind<TTempoDivider, arTempoDivider> {};
+
 // One mirrored value bound to where it lives in the state an engine part
 // and its mirror share (their common base class): the engine part answers
 // `row.get` with `read`, the mirror stores the reply with `store`. A row

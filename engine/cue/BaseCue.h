@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/CueNumber.h"
 #include "base/CueTypes.h"
 #include "base/Time.h"
@@ -24,6 +25,34 @@ public:
     virtual CTime GetFadeOut() const { return m_fade_out; }
     TCueCondition GetCondition() const { return m_condition; }
     TCueState GetState() const { return m_state; }
+    // Where the cue stands while it runs.
+    const CTime& GetPosition() const { return m_position; }
+
+    // The code a link change is told with; it has no name of its own.
+    static constexpr unsigned c_link_code = 265;
+
+    // The values the mirror keeps, in the order a code 0 asks for them; a
+    // code no row names asks for all of them. The count is the stream
+    // list's, which each end keeps its own way. The state is no row: a full
+    // refresh has never asked for it, only its own code does.
+    static const CMirrorTable<CBaseCue>& MirrorTable() {
+        using B = CBaseCue;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+            MirrorMember<&B::m_position>(ncAttributeBase, C::GetPosition, C::ccSetPosition),
+            MirrorMember<&B::m_condition>(ncCondition, C::GetCondition, C::SetCondition),
+            MirrorMember<&B::m_wait>(ncWait, C::GetWait, C::SetWait),
+            MirrorMember<&B::m_delay>(ncDelay, C::GetDelay, C::SetDelay),
+            MirrorMember<&B::m_fade_in>(ncFadeIn, C::GetFadeIn, C::SetFadeIn),
+            MirrorMember<&B::m_fade_out>(ncFadeOut, C::GetFadeOut, C::SetFadeOut),
+            MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+            MirrorMember<&B::m_link>(c_link_code, C::ccGetLink, C::ccSetLink),
+            MirrorMember<&B::m_number>(ncCueNumber, C::ccGetNumber, C::ccSetNumber),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
+    }
 
     // "" beyond the table, 3 is "Unknown".
     static std::string ConditionToString(TCueCondition condition);
@@ -48,4 +77,5 @@ protected:
     CTime m_fade_out;
     TCueCondition m_condition = ccHalt;
     TCueState m_state = csIdle;
+    CTime m_position;
 };

@@ -639,6 +639,11 @@ void CCue::Receive(const CCmdItem& item) {
 }
 
 void CCue::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     const CArg& argument = item.GetArgument1();
     const TCmdCommand command = item.GetCommand();
     switch (command) {
@@ -648,47 +653,26 @@ void CCue::Process(const CCmdItem& item) {
     case TCmdCommand::ccDigest:
         SendReply(item, CArg(GetDigest()));
         return;
-    case TCmdCommand::GetLabel:
-        SendReply(item, CArg(GetLabel()));
-        return;
     case TCmdCommand::SetLabel:
         SetLabel(argument.GetString());
         return;
     case TCmdCommand::GetState:
         SendReply(item, CArg(m_state));
         return;
-    case TCmdCommand::GetCondition:
-        SendReply(item, CArg(m_condition));
-        return;
     case TCmdCommand::SetCondition:
         SetCondition(static_cast<TCueCondition>(argument));
-        return;
-    case TCmdCommand::GetPosition:
-        SendReply(item, CArg(m_position));
         return;
     case TCmdCommand::ccSetPosition:
         SetPosition(argument.GetTime());
         return;
-    case TCmdCommand::GetWait:
-        SendReply(item, CArg(m_wait));
-        return;
     case TCmdCommand::SetWait:
         SetWait(argument.GetTime());
-        return;
-    case TCmdCommand::GetDelay:
-        SendReply(item, CArg(m_delay));
         return;
     case TCmdCommand::SetDelay:
         SetDelay(argument.GetTime(), false);
         return;
-    case TCmdCommand::GetFadeIn:
-        SendReply(item, CArg(m_fade_in));
-        return;
     case TCmdCommand::SetFadeIn:
         SetFadeIn(argument.GetTime(), false);
-        return;
-    case TCmdCommand::GetFadeOut:
-        SendReply(item, CArg(m_fade_out));
         return;
     case TCmdCommand::SetFadeOut:
         SetFadeOut(argument.GetTime(), false);
@@ -740,12 +724,8 @@ void CCue::Process(const CCmdItem& item) {
     default:
         break;
     }
-    if (command == TCmdCommand::ccGetLink) {
-        SendReply(item, CArg(m_link));
-    } else if (command == TCmdCommand::ccSetLink) {
+    if (command == TCmdCommand::ccSetLink) {
         SetLink(static_cast<CCueNumber>(argument));
-    } else if (command == TCmdCommand::ccGetNumber) {
-        SendReply(item, CArg(m_number));
     } else if (command == TCmdCommand::ccSetNumber) {
         SetNumber(static_cast<CCueNumber>(argument));
     }

@@ -47,7 +47,6 @@ public:
     CEngine* GetEngine() const { return m_engine; }
     CAction* GetAction() const { return m_action.get(); }
     int GetIndex() const;
-    const CTime& GetPosition() const { return m_position; }
     double GetRemaining() const { return m_remaining; }
     bool GetChase() const;
     float GetChaseDuration() const;
@@ -122,7 +121,6 @@ private:
     COptions* m_options = nullptr;
     CProgrammer* m_programmer = nullptr;
     std::unique_ptr<CAction> m_action;
-    CTime m_position;
     COwningList<CCueStream> m_streams;
     // Streams of m_streams still running.
     std::vector<CCueStream*> m_running;

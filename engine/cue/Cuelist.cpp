@@ -791,6 +791,11 @@ void CCuelist::Receive(const CCmdItem& item) {
 }
 
 void CCuelist::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     const CArg& argument = item.GetArgument1();
     const TCmdCommand command = item.GetCommand();
     switch (command) {
@@ -799,9 +804,6 @@ void CCuelist::Process(const CCmdItem& item) {
         return;
     case TCmdCommand::Clear:
         ClearCues();
-        return;
-    case TCmdCommand::GetLabel:
-        SendReply(item, CArg(m_label));
         return;
     case TCmdCommand::SetLabel:
         SetLabel(argument.GetString());
@@ -812,14 +814,8 @@ void CCuelist::Process(const CCmdItem& item) {
     case TCmdCommand::Remove:
         Remove(GetItemCue(argument.GetUnsigned()));
         return;
-    case TCmdCommand::ccGetReleaseTime:
-        SendReply(item, CArg(m_release_time));
-        return;
     case TCmdCommand::ccSetReleaseTime:
         SetReleaseTime(argument.GetTime(), false);
-        return;
-    case TCmdCommand::GetState:
-        SendReply(item, CArg(m_state));
         return;
     case TCmdCommand::GetCountTarget:
         SendReply(item, CArg(GetCountTarget()));
@@ -846,26 +842,16 @@ void CCuelist::Process(const CCmdItem& item) {
     case TCmdCommand::ccGetIndex:
         SendReply(item, CArg(static_cast<unsigned>(m_cue_index)));
         return;
-    case TCmdCommand::ccGetChase:
-        SendReply(item, CArg(m_chase));
-        return;
     case TCmdCommand::ccSetChase:
         SetChase(static_cast<bool>(argument));
-        return;
-    case TCmdCommand::ccGetTempoDivider:
-        SendReply(item, CArg(m_tempo_divider));
         return;
     default:
         break;
     }
     if (command == TCmdCommand::ccSetNumber) {
         Renumber(static_cast<CCueNumber>(argument));
-    } else if (command == TCmdCommand::ccGetRepeat) {
-        SendReply(item, CArg(static_cast<unsigned>(m_repeat)));
     } else if (command == TCmdCommand::ccSetRepeat) {
         SetRepeat(static_cast<TClRepeat>(argument.GetUnsigned()));
-    } else if (command == TCmdCommand::ccGetPrecedence) {
-        SendReply(item, CArg(static_cast<unsigned>(m_precedence)));
     } else if (command == TCmdCommand::ccSetPrecedence) {
         SetPrecedence(static_cast<TPrecedence>(argument.GetUnsigned()));
     }

@@ -70,7 +70,6 @@ public:
     float GetChaseDuration() const { return m_chase_duration; }
     // The eighth of a beat the chase step was last taken from; 0 before any.
     float GetBeatDuration() const { return m_beat_duration; }
-    TPlayState GetState() const { return m_state; }
     int GetCueIndex() const { return m_cue_index; }
     CTime GetDuration() const;
     unsigned GetCountActive() const { return static_cast<unsigned>(m_active.size()); }
@@ -200,7 +199,6 @@ private:
     float m_attack = 0.0f;
     float m_chase_duration = 1.0f;
     float m_beat_duration = 0.0f;
-    TPlayState m_state = psStopped;
     int m_cue_index = -1;
     // 0 forward, 1 backward.
     unsigned m_bounce_direction = 0;

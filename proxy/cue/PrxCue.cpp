@@ -7,46 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr SPrxCueAsk c_prx_cue_asks[] = {
-    {ncList, TCmdCommand::GetCount},    {ncState, TCmdCommand::GetState},
-    {ncFadeIn, TCmdCommand::GetFadeIn}, {ncFadeOut, TCmdCommand::GetFadeOut},
-    {ncDelay, TCmdCommand::GetDelay},   {ncCondition, TCmdCommand::GetCondition},
-    {ncWait, TCmdCommand::GetWait},     {ncAttributeBase, TCmdCommand::GetPosition},
-    {ncLabel, TCmdCommand::GetLabel},
-};
-constexpr TCmdCommand c_prx_cue_all[] = {
-    TCmdCommand::GetCount,  TCmdCommand::GetPosition, TCmdCommand::GetCondition, TCmdCommand::GetWait,
-    TCmdCommand::GetDelay,  TCmdCommand::GetFadeIn,   TCmdCommand::GetFadeOut,   TCmdCommand::GetLabel,
-    TCmdCommand::ccGetLink, TCmdCommand::ccGetNumber,
-};
-} // namespace
-
-const CPrxCue::SProperty CPrxCue::c_properties[] = {
-    {TCmdCommand::GetLabel, ncLabel,
-     [](CPrxCue& cue, const CArg& value) {
-         return value.GetType() == arString && PrxCueStore(cue.m_label, value.GetString());
-     }},
-    {TCmdCommand::GetState, ncState,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_state, static_cast<TCueState>(value)); }},
-    {TCmdCommand::GetCondition, ncCondition,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_condition, static_cast<TCueCondition>(value)); }},
-    {TCmdCommand::GetPosition, ncAttributeBase,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_position, value.GetTime()); }},
-    {TCmdCommand::GetWait, ncWait,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_wait, value.GetTime()); }},
-    {TCmdCommand::GetDelay, ncDelay,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_delay, value.GetTime()); }},
-    {TCmdCommand::GetFadeIn, ncFadeIn,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_fade_in, value.GetTime()); }},
-    {TCmdCommand::GetFadeOut, ncFadeOut,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_fade_out, value.GetTime()); }},
-    {TCmdCommand::ccGetLink, ncCueLink,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_link, static_cast<CCueNumber>(value)); }},
-    {TCmdCommand::ccGetNumber, ncCueNumber,
-     [](CPrxCue& cue, const CArg& value) { return PrxCueStore(cue.m_number, static_cast<CCueNumber>(value)); }},
-};
-
 CPrxCue::CPrxCue(CPrxCuelist* cuelist) : m_cuelist(cuelist), m_action(std::make_unique<CPrxAction>(this)) {
     m_condition = ccUnknown;
     m_state = static_cast<TCueState>(4);
@@ -77,19 +37,10 @@ void CPrxCue::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxCue::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
-}
-
-void CPrxCue::Receive(const CCmdItem& item, CCmdMacro& requests) {
+bool CPrxCue::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     switch (item.GetRecepient()) {
     case TCmdRecepient::Cue:
-        Process(item, requests);
-        return;
+        break;
     case TCmdRecepient::CueStream:
     case TCmdRecepient::CueChange:
         if (item.GetIndexSubSub() >= 0) {
@@ -97,51 +48,53 @@ void CPrxCue::Receive(const CCmdItem& item, CCmdMacro& requests) {
                 stream->Receive(item, requests);
             }
         }
-        return;
+        return true;
     case TCmdRecepient::CueAction:
     case TCmdRecepient::CueActionTask:
         m_action->Receive(item);
-        return;
+        return true;
     default:
-        return;
+        return true;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify:
+        AskFor(PrxCueCode(item), item, requests);
+        return true;
+    case TCmdCommand::GetCount:
+        Resize(item, requests);
+        return true;
+    case TCmdCommand::ccDigest:
+        if (PrxCueDigestDiffers(item, *this)) {
+            AskFor(ncAll, PrxCueReportAll(item), requests);
+        }
+        return true;
+    case TCmdCommand::GetState:
+        if (item.GetArgument1().GetType() != arCueState) {
+            ++m_counters.wrong_kind;
+        } else if (PrxCueStore(m_state, static_cast<TCueState>(item.GetArgument1()))) {
+            Notify(ncState);
+        }
+        return true;
+    default:
+        return false;
     }
 }
 
-void CPrxCue::Process(const CCmdItem& item, CCmdMacro& requests) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = PrxCueCode(item);
-        if (code == ncModified || code == ncRelease) {
-            return;
-        }
-        // Everything includes the action's tasks.
-        if (PrxCueAskFor(item, code, c_prx_cue_asks, c_prx_cue_all, requests)) {
-            CCmdItem request(item);
-            request.ClearArguments();
-            request.SetRecepient(TCmdRecepient::CueAction);
-            request.SetCommand(TCmdCommand::GetCount);
-            requests.Add(request);
-        }
+void CPrxCue::AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests) const {
+    if (code == ncModified || code == ncRelease) {
         return;
     }
-    case TCmdCommand::GetCount:
-        Resize(item, requests);
+    if (code == ncState) {
+        PrxCueAsk(report, TCmdCommand::GetState, requests);
         return;
-    case TCmdCommand::ccDigest:
-        if (PrxCueDigestDiffers(item, *this)) {
-            Process(PrxCueReportAll(item), requests);
-        }
-        return;
-    default:
-        break;
     }
-    for (const SProperty& property : c_properties) {
-        if (property.get == item.GetCommand()) {
-            if (property.store(*this, item.GetArgument1())) {
-                Notify(property.code);
-            }
-            return;
-        }
+    MirrorTable().AddRequests(code, report, requests);
+    if (code == ncAll || !MirrorTable().Names(code)) {
+        CCmdItem request(report);
+        request.ClearArguments();
+        request.SetRecepient(TCmdRecepient::CueAction);
+        request.SetCommand(TCmdCommand::GetCount);
+        requests.Add(request);
     }
 }
 

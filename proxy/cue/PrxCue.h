@@ -5,6 +5,7 @@
 #include "base/Attribute.h"
 #include "base/OwningList.h"
 #include "engine/cue/BaseCue.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/cue/PrxCueStream.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ class CPrxCuelist;
 // stream per target of the cuelist and the cue's action. Kept in step by
 // change reports and digests; edits send undoable macros through the
 // cuelist. GUI thread only.
-class CPrxCue : public CSubject, public CBaseCue {
+class CPrxCue : public CSubject, public CBaseCue, public CPrxMirroredGathered<CPrxCue> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::Cue;
 
@@ -43,19 +44,19 @@ public:
     // 60 out of range.
     TAttribute GetItemAttribute(unsigned index) const;
     std::vector<TAttribute> GetListAttribute() const { return Attributes(); }
-    const CTime& GetPosition() const { return m_position; }
 
     // Recipient 48 with the cuelist's position and its own.
     void InitializeCommand(CCmdItem& item) const;
     // Through the cuelist; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Recipient 48 to Process, 50 and 51 to the stream at the third index,
-    // 147 and 148 to the action. The requests are sent at once, or
-    // gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
-    void Process(const CCmdItem& item, CCmdMacro& requests);
+    // Receive (CPrxMirroredGathered): recipient 48 from the rows, 50 and 51
+    // to the stream at the third index, 147 and 148 to the action. The
+    // requests are sent at once, or gathered by the second form. Replies of
+    // another kind are counted and dropped.
+    // The streams' and the action's items, reports, counts, digests and
+    // the state.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
     // The attribute list, then the cuelist's, is rebuilt when next read;
     // tells 500. Every stream's report lands here, so an eager rebuild
     // would visit all streams per stream while a cue is mirrored.
@@ -86,15 +87,9 @@ public:
     void InvalidateDigest() override;
 
 private:
-    // One reply row: the command that carries the value, the code told and
-    // how the value is stored (true when it differed).
-    struct SProperty {
-        TCmdCommand get;
-        unsigned code;
-        bool (*store)(CPrxCue& cue, const CArg& value);
-    };
-    static const SProperty c_properties[];
-
+    // What a report with `code` asks; everything includes the action's
+    // tasks.
+    void AskFor(unsigned code, const CCmdItem& report, CCmdMacro& requests) const;
     void Resize(const CCmdItem& item, CCmdMacro& requests);
     // Sends `command` with `value`, undone by the same with `current`.
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current) const;
@@ -106,5 +101,4 @@ private:
     mutable bool m_attributes_stale = false;
     CPrxCuelist* m_cuelist;
     std::unique_ptr<CPrxAction> m_action;
-    CTime m_position;
 };

@@ -8,52 +8,9 @@
 #include <memory>
 
 namespace {
-constexpr SPrxCueAsk c_prx_cuelist_asks[] = {
-    {ncList, TCmdCommand::GetCount},
-    {ncState, TCmdCommand::GetState},
-    {ncTarget, TCmdCommand::GetCountTarget},
-    {ncIndex, TCmdCommand::ccGetIndex},
-    {ncChase, TCmdCommand::ccGetChase},
-    {ncTempoDivider, TCmdCommand::ccGetTempoDivider},
-    {ncReleaseTime, TCmdCommand::ccGetReleaseTime},
-    {ncLabel, TCmdCommand::GetLabel},
-};
-constexpr TCmdCommand c_prx_cuelist_all[] = {
-    TCmdCommand::GetLabel,          TCmdCommand::GetCount,   TCmdCommand::GetCountTarget,
-    TCmdCommand::ccGetReleaseTime,  TCmdCommand::ccGetIndex, TCmdCommand::ccGetRepeat,
-    TCmdCommand::ccGetPrecedence,   TCmdCommand::ccGetChase, TCmdCommand::GetState,
-    TCmdCommand::ccGetTempoDivider,
-};
+// Reported by the engine for its own bookkeeping: nothing to ask.
+constexpr unsigned c_prx_cuelist_silent_code = 11;
 } // namespace
-
-const CPrxCuelist::SProperty CPrxCuelist::c_properties[] = {
-    {TCmdCommand::GetLabel, ncLabel,
-     [](CPrxCuelist& cuelist, const CArg& value) {
-         return value.GetType() == arString && PrxCueStore(cuelist.m_label, value.GetString());
-     }},
-    {TCmdCommand::ccGetReleaseTime, ncReleaseTime,
-     [](CPrxCuelist& cuelist, const CArg& value) { return PrxCueStore(cuelist.m_release_time, value.GetTime()); }},
-    {TCmdCommand::GetState, ncState,
-     [](CPrxCuelist& cuelist, const CArg& value) {
-         return PrxCueStore(cuelist.m_state, static_cast<TPlayState>(value));
-     }},
-    {TCmdCommand::ccGetIndex, ncIndex,
-     [](CPrxCuelist& cuelist, const CArg& value) { return PrxCueStore(cuelist.m_cue_index, value.GetUnsigned()); }},
-    {TCmdCommand::ccGetChase, ncChase,
-     [](CPrxCuelist& cuelist, const CArg& value) { return PrxCueStore(cuelist.m_chase, static_cast<bool>(value)); }},
-    {TCmdCommand::ccGetTempoDivider, ncTempoDivider,
-     [](CPrxCuelist& cuelist, const CArg& value) {
-         return PrxCueStore(cuelist.m_tempo_divider, static_cast<TTempoDivider>(value));
-     }},
-    {TCmdCommand::ccGetRepeat, ncRepeat,
-     [](CPrxCuelist& cuelist, const CArg& value) {
-         return PrxCueStore(cuelist.m_repeat, static_cast<TClRepeat>(value.GetUnsigned()));
-     }},
-    {TCmdCommand::ccGetPrecedence, ncPrecedence,
-     [](CPrxCuelist& cuelist, const CArg& value) {
-         return PrxCueStore(cuelist.m_precedence, static_cast<TPrecedence>(value.GetUnsigned()));
-     }},
-};
 
 CPrxCuelist::CPrxCuelist(CPrxCueManager* manager, TCmdRecepient recipient)
     : CBaseCuelist(std::string()), m_manager(manager), m_recipient(recipient) {}
@@ -98,25 +55,49 @@ void CPrxCuelist::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxCuelist::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
+bool CPrxCuelist::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
+    const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient != c_recipient) {
+        ReceiveChild(item, requests);
+        return true;
+    }
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify: {
+        const unsigned code = PrxCueCode(item);
+        if (code == ncRelease) {
+            Notify(ncRelease);
+        } else if (code != c_prx_cuelist_silent_code) {
+            PrxCueAskRows(MirrorTable(), item, requests);
+        }
+        return true;
+    }
+    case TCmdCommand::GetCount:
+        ResizeCues(item, requests);
+        return true;
+    case TCmdCommand::GetCountTarget:
+        ResizeTargets(item, requests);
+        return true;
+    case TCmdCommand::ccDigest:
+        if (PrxCueDigestDiffers(item, *this)) {
+            PrxCueAskRows(MirrorTable(), PrxCueReportAll(item), requests);
+        }
+        return true;
+    case TCmdCommand::ccGetIndex:
+        if (PrxCueStore(m_cue_index, item.GetArgument1().GetUnsigned())) {
+            Notify(ncIndex);
+        }
+        return true;
+    default:
+        return false;
     }
 }
 
-void CPrxCuelist::Receive(const CCmdItem& item, CCmdMacro& requests) {
-    const TCmdRecepient recipient = item.GetRecepient();
-    if (recipient == c_recipient) {
-        Process(item, requests);
-        return;
-    }
+void CPrxCuelist::ReceiveChild(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetIndexSub() < 0) {
         return;
     }
     const auto sub = static_cast<unsigned>(item.GetIndexSub());
-    switch (recipient) {
+    switch (item.GetRecepient()) {
     case TCmdRecepient::Cue:
     case TCmdRecepient::CueStream:
     case TCmdRecepient::CueChange:
@@ -133,41 +114,6 @@ void CPrxCuelist::Receive(const CCmdItem& item, CCmdMacro& requests) {
         return;
     default:
         return;
-    }
-}
-
-void CPrxCuelist::Process(const CCmdItem& item, CCmdMacro& requests) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = PrxCueCode(item);
-        if (code == ncRelease) {
-            Notify(ncRelease);
-        } else if (code != ncModified && code != ncLoop) {
-            PrxCueAskFor(item, code, c_prx_cuelist_asks, c_prx_cuelist_all, requests);
-        }
-        return;
-    }
-    case TCmdCommand::GetCount:
-        ResizeCues(item, requests);
-        return;
-    case TCmdCommand::GetCountTarget:
-        ResizeTargets(item, requests);
-        return;
-    case TCmdCommand::ccDigest:
-        if (PrxCueDigestDiffers(item, *this)) {
-            Process(PrxCueReportAll(item), requests);
-        }
-        return;
-    default:
-        break;
-    }
-    for (const SProperty& property : c_properties) {
-        if (property.get == item.GetCommand()) {
-            if (property.store(*this, item.GetArgument1())) {
-                Notify(property.code);
-            }
-            return;
-        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "base/CueNumber.h"
 #include "base/OwningList.h"
 #include "engine/cue/BaseCuelist.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueTarget.h"
 
@@ -20,7 +21,7 @@ class CPrxCueManager;
 // state, its cues and targets in the engine's order and the attributes its
 // cues set. Edits send macros through the manager, most of them undoable.
 // GUI thread only.
-class CPrxCuelist : public CSubject, public CBaseCuelist {
+class CPrxCuelist : public CSubject, public CBaseCuelist, public CPrxMirroredGathered<CPrxCuelist> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::CueList;
 
@@ -46,19 +47,18 @@ public:
     // 60, which stands for all attributes, out of range.
     TAttribute GetItemAttribute(unsigned index) const;
     unsigned GetCueIndex() const { return m_cue_index; }
-    TPlayState GetState() const { return m_state; }
 
     // Recipient 47 with its position.
     void InitializeCommand(CCmdItem& item) const;
     // Through the manager; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Recipient 47 to Process; 48, 50, 51, 147 and 148 to the cue at the
-    // second index, 49 to the target there. The requests are sent at once,
-    // or gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
-    void Process(const CCmdItem& item, CCmdMacro& requests);
+    // Receive (CPrxMirroredGathered): recipient 47 from the rows; 48, 50,
+    // 51, 147 and 148 to the cue at the second index, 49 to the target
+    // there. The requests are sent at once, or gathered by the second form.
+    // Replies of another kind are counted and dropped.
+    // The cues' and targets' items, reports, counts, digests and the index.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
     // The attribute list is rebuilt when next read; tells 500.
     void RefreshAttributes();
 
@@ -95,13 +95,8 @@ public:
     void AddUndos(CCmdMacro& macro, int index) const;
 
 private:
-    struct SProperty {
-        TCmdCommand get;
-        unsigned code;
-        bool (*store)(CPrxCuelist& cuelist, const CArg& value);
-    };
-    static const SProperty c_properties[];
-
+    // The items of its cues and targets.
+    void ReceiveChild(const CCmdItem& item, CCmdMacro& requests);
     void ResizeCues(const CCmdItem& item, CCmdMacro& requests);
     void ResizeTargets(const CCmdItem& item, CCmdMacro& requests);
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current) const;
@@ -121,6 +116,5 @@ private:
     mutable bool m_attributes_stale = false;
     CPrxCueManager* m_manager;
     unsigned m_cue_index = 0;
-    TPlayState m_state = psStopped;
     TCmdRecepient m_recipient;
 };

@@ -127,6 +127,32 @@ TEST(MirrorTable, TheGatheringFormAddsRequestsToTheCallersMacro) {
     EXPECT_EQ(mirror.counters.wrong_kind, 2u);
 }
 
+// A play state travels as its own kind, both ways; as an unsigned it is of
+// another kind.
+struct SPlay {
+    TPlayState state = psStopped;
+};
+constexpr SMirrorField<SPlay> c_play[] = {MirrorMember<&SPlay::state>(ncState, C::GetState)};
+
+TEST(MirrorTable, AnEnumerationOfItsOwnKindTravelsAsThatKind) {
+    const CMirrorTable<SPlay> table(c_play);
+    EXPECT_EQ(c_play[0].row.kind, arPlayState);
+    CCmdItem reply;
+    ASSERT_TRUE(table.Answer(SPlay{psPlaying}, Item(C::GetState, CArg()), reply));
+    EXPECT_EQ(reply.GetArgument1().GetType(), arPlayState);
+    SPlay mirror;
+    SMirrorCounters counters;
+    unsigned code = ncAll;
+    EXPECT_EQ(table.Take(mirror, reply, counters, code), CMirrorTable<SPlay>::TTaken::Changed);
+    EXPECT_EQ(mirror.state, psPlaying);
+    EXPECT_EQ(table.Take(mirror, Item(C::GetState, CArg(unsigned{psStopped})), counters, code),
+              CMirrorTable<SPlay>::TTaken::WrongKind);
+    EXPECT_EQ(mirror.state, psPlaying);
+    EXPECT_EQ(SMirrorValue<TTempoDivider>::Kind(), arTempoDivider);
+    EXPECT_EQ(SMirrorValue<TCueCondition>::Kind(), arCueCondition);
+    EXPECT_EQ(SMirrorValue<TCueState>::Kind(), arCueState);
+}
+
 TEST(MirrorTable, TheEngineSideAnswersAGetWithTheRowsKindAndNothingElse) {
     const SState state{0.25f, "Back", true};
     CCmdItem reply;

@@ -169,6 +169,39 @@ TEST_F(PrxCueEndToEnd, RecordedCuesConvergeWithEqualDigests) {
     EXPECT_EQ(Mirror().GetItem(0u)->GetItemAttribute(0), atDimmer);
 }
 
+// "Show" repeats and releases slowly, "Third" chases with the highest
+// level winning: neither holds the defaults.
+TEST_F(PrxCueEndToEnd, TheCuelistRowsAgreeWithTheEngine) {
+    Record();
+    Engine().GetItem(0)->SetTempoDivider(td1_4);
+    for (unsigned list : {0u, 2u}) {
+        SCOPED_TRACE(list);
+        CCmdItem address(TCmdRecepient::CueList, TCmdCommand::Notify);
+        address.SetIndex(static_cast<int>(list));
+        ExpectMirrorRowsAgree(m_engine, m_root, CBaseCuelist::MirrorTable(), address,
+                              static_cast<const CBaseCuelist&>(*Engine().GetItem(list)),
+                              static_cast<const CBaseCuelist&>(*Mirror().GetItem(list)));
+    }
+    EXPECT_EQ(Mirror().GetItem(0u)->GetTempoDivider(), td1_4);
+    EXPECT_EQ(Mirror().GetItem(2u)->GetPrecedence(), prHtp);
+}
+
+// A recorded cue with its own label, timing, condition and a link.
+TEST_F(PrxCueEndToEnd, TheCueRowsAgreeWithTheEngine) {
+    Record();
+    CCue* cue = Engine().GetItem(0)->GetItemCue(2);
+    cue->SetLink(CCueNumber(1, 0));
+    CCmdItem address(TCmdRecepient::Cue, TCmdCommand::Notify);
+    address.SetIndex(0);
+    address.SetIndexSub(2);
+    const CPrxCue* mirror = Mirror().GetItem(0u)->GetItemCue(2);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseCue::MirrorTable(), address, static_cast<const CBaseCue&>(*cue),
+                          static_cast<const CBaseCue&>(*mirror));
+    EXPECT_EQ(mirror->GetLabel(), "Cue 2");
+    EXPECT_EQ(mirror->GetLink(), CCueNumber(1, 0));
+    EXPECT_EQ(mirror->GetCondition(), static_cast<TCueCondition>(2));
+}
+
 TEST_F(PrxCueEndToEnd, TheTargetRowsAgreeWithTheEngine) {
     Record();
     CCmdItem address(TCmdRecepient::CueTarget, TCmdCommand::Notify);

@@ -342,6 +342,14 @@ TEST_F(PrxCueMirror, CueSettersCompareWhereTheyShould) {
     Feed(Item(R::Cue, C::GetFadeIn, {0, 0}, CArg(CTime(3.0))));
     Feed(Item(R::Cue, C::GetCondition, {0, 0}, CArg(ccFollow)));
     EXPECT_EQ(cue->GetWait(), CTime(2.0));
+    // Replies of another kind keep what the mirror holds and are counted.
+    Feed(Item(R::Cue, C::GetWait, {0, 0}, CArg(1.0f)));
+    Feed(Item(R::Cue, C::GetCondition, {0, 0}, CArg(1u)));
+    Feed(Item(R::Cue, C::GetState, {0, 0}, CArg(1u)));
+    EXPECT_EQ(cue->GetWait(), CTime(2.0));
+    EXPECT_EQ(cue->GetCondition(), ccFollow);
+    EXPECT_EQ(static_cast<unsigned>(cue->GetState()), 4u);
+    EXPECT_EQ(cue->GetCounters().wrong_kind, 3u);
     m_engine.TakeItems();
     cue->SetWait(CTime(2.0));
     cue->SetDelay(CTime());
@@ -557,8 +565,13 @@ TEST_F(PrxCueMirror, CuelistRemovesCuesFromTheHighestDown) {
 TEST_F(PrxCueMirror, CuelistUndosLeaveTheTempoDividerOut) {
     Build(1);
     Feed(Item(R::CueList, C::GetLabel, {0}, CArg("Show")));
-    Feed(Item(R::CueList, C::ccGetTempoDivider, {0}, CArg(5u)));
+    Feed(Item(R::CueList, C::ccGetTempoDivider, {0}, CArg(td1_4)));
     Feed(Item(R::Cue, C::GetLabel, {0, 0}, CArg("A")));
+    ASSERT_EQ(List()->GetTempoDivider(), td1_4);
+    // The divider travels as its own kind; as a number it is counted.
+    Feed(Item(R::CueList, C::ccGetTempoDivider, {0}, CArg(6u)));
+    EXPECT_EQ(List()->GetTempoDivider(), td1_4);
+    EXPECT_EQ(List()->GetCounters().wrong_kind, 1u);
     CCmdMacro macro;
     List()->AddUndos(macro, 7);
     const std::vector<std::string> undo = Texts(UndoItemsOf(macro));
