@@ -66,19 +66,18 @@ void CPattern::Receive(const CCmdItem& item) {
 }
 
 void CPattern::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     CCmdMacro replies;
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
         AddPatternReply(replies, item, CArg(GetCount()));
         break;
-    case TCmdCommand::GetLabel:
-        AddPatternReply(replies, item, CArg(m_label));
-        break;
     case TCmdCommand::SetLabel:
         SetLabel(item.GetArgument1().GetString());
-        break;
-    case TCmdCommand::ccGetType:
-        AddPatternReply(replies, item, CArg(static_cast<unsigned>(m_type)));
         break;
     default:
         break;

@@ -144,6 +144,11 @@ void CPatternPage::Receive(const CCmdItem& item) {
 }
 
 void CPatternPage::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
@@ -152,9 +157,6 @@ void CPatternPage::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::Clear:
         Clear();
-        break;
-    case TCmdCommand::GetLabel:
-        AddPatternReply(replies, item, CArg(m_label));
         break;
     case TCmdCommand::SetLabel:
         SetLabel(argument.GetString());

@@ -5,19 +5,6 @@
 #include "proxy/matrix/PrxPatternPage.h"
 #include "proxy/matrix/PrxPatternTree.h"
 
-namespace {
-
-constexpr SPrxPatternAsk c_prx_pattern_asks[] = {
-    {ncType, {TCmdCommand::ccGetType}},
-    {ncList, {TCmdCommand::GetCount}},
-    {ncModified, {}},
-    {ncRelease, {}},
-    {ncLabel, {TCmdCommand::GetLabel}},
-    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCount, TCmdCommand::ccGetType}},
-};
-
-} // namespace
-
 CPrxPattern::CPrxPattern(CPrxPatternPage* page) : m_page(page) {
     m_label.clear();
 }
@@ -74,42 +61,35 @@ void CPrxPattern::AddUndosAt(CCmdMacro& macro, int page, int position) const {
     }
 }
 
-void CPrxPattern::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == c_recipient) {
-        Process(item);
-    } else if (item.GetRecepient() == CPrxPatternParameter::c_recipient) {
-        if (CPrxPatternParameter* parameter = PatternListAt(m_parameters, item.GetIndexSubSub())) {
-            parameter->Receive(item);
+bool CPrxPattern::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() != c_recipient) {
+        if (item.GetRecepient() == CPrxPatternParameter::c_recipient) {
+            if (CPrxPatternParameter* parameter = PatternListAt(m_parameters, item.GetIndexSubSub())) {
+                parameter->Receive(item);
+            }
         }
+        return true;
     }
-}
-
-void CPrxPattern::Process(const CCmdItem& item) {
-    CCmdMacro requests;
-    const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        PrxPatternAskFor(c_prx_pattern_asks, item, requests);
-        break;
+    case TCmdCommand::Notify: {
+        // A notice without a code reads as code 0.
+        const unsigned code = item.GetArgument1().GetUnsigned();
+        CCmdMacro requests;
+        if (code != ncModified && code != ncRelease && MirrorTable().AddRequests(code, item, requests)) {
+            Send(requests);
+        }
+        return true;
+    }
     case TCmdCommand::GetCount: {
         CCmdItem address;
         InitializeCommand(address);
-        if (PrxPatternResize(m_parameters, this, argument, address, 2)) {
+        if (PrxPatternResize(m_parameters, this, item.GetArgument1(), address, 2)) {
             Notify(ncList);
         }
-        break;
+        return true;
     }
-    case TCmdCommand::GetLabel:
-        PrxPatternStore(*this, m_label, argument.GetString(), ncLabel);
-        break;
-    case TCmdCommand::ccGetType:
-        PrxPatternStore(*this, m_type, static_cast<TPatternType>(argument.GetUnsigned()), ncType);
-        break;
     default:
-        break;
-    }
-    if (requests.GetCount() != 0) {
-        Send(requests);
+        return false;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "engine/matrix/BasePattern.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/matrix/PrxPatternParameter.h"
 
 #include <string>
@@ -16,7 +17,7 @@ template <class T> class CSubjectList;
 // The GUI-side mirror of one pattern: kind, label and parameters, each
 // parameter position mirroring the engine's. A new mirror has kind 31, an
 // empty label and no parameters until the engine reports. GUI thread only.
-class CPrxPattern : public CSubject, public CBasePattern {
+class CPrxPattern : public CSubject, public CBasePattern, public CPrxMirrored<CPrxPattern> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::Pattern;
 
@@ -49,11 +50,13 @@ public:
     // The same for one re-created at another position of the page at page.
     void AddUndosAt(CCmdMacro& macro, int page, int position) const;
 
-    // Recipient 139 to Process; 140 to the parameter at index level 2.
-    void Receive(const CCmdItem& item);
-    // Change notices ask for label, count and kind as their code concerns
-    // (4 and 6 nothing); replies store what differs and tell its code.
-    void Process(const CCmdItem& item);
+    // Receive (CPrxMirrored): recipient 139 from the rows, 140 to the
+    // parameter at index level 2. Change notices ask for label, count and
+    // kind as their code concerns (4 and 6 nothing, a code of none all);
+    // replies store what differs and tell its code, those of another kind
+    // counted and dropped.
+    // The parameters' items, notices and counts.
+    bool TakeOwn(const CCmdItem& item);
 
     // A screen's list: the pattern's parameters; with no pattern it is only
     // emptied.

@@ -6,18 +6,6 @@
 #include "proxy/matrix/PrxPatternManager.h"
 #include "proxy/matrix/PrxPatternTree.h"
 
-namespace {
-
-constexpr SPrxPatternAsk c_prx_pattern_page_asks[] = {
-    {ncList, {TCmdCommand::GetCount}},
-    {ncModified, {}},
-    {ncRelease, {}},
-    {ncLabel, {TCmdCommand::GetLabel}},
-    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCount}},
-};
-
-} // namespace
-
 CPrxPatternPage::CPrxPatternPage(CPrxPatternManager* manager) : m_manager(manager) {}
 
 CPrxPatternPage::~CPrxPatternPage() {
@@ -57,42 +45,37 @@ void CPrxPatternPage::AddUndos(CCmdMacro& macro) const {
     }
 }
 
-void CPrxPatternPage::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == c_recipient) {
-        Process(item);
-    } else if (item.GetRecepient() == TCmdRecepient::Pattern ||
-               item.GetRecepient() == TCmdRecepient::PatternParameter) {
-        if (CPrxPattern* pattern = PatternListAt(m_patterns, item.GetIndexSub())) {
-            pattern->Receive(item);
+bool CPrxPatternPage::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() != c_recipient) {
+        if (item.GetRecepient() == TCmdRecepient::Pattern || item.GetRecepient() == TCmdRecepient::PatternParameter) {
+            if (CPrxPattern* pattern = PatternListAt(m_patterns, item.GetIndexSub())) {
+                pattern->Receive(item);
+            }
         }
+        return true;
     }
-}
-
-void CPrxPatternPage::Process(const CCmdItem& item) {
-    CCmdMacro requests;
     switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        if (item.GetArgument1().GetUnsigned() == ncRelease) {
+    case TCmdCommand::Notify: {
+        // A notice without a code reads as code 0.
+        const unsigned code = item.GetArgument1().GetUnsigned();
+        CCmdMacro requests;
+        if (code == ncRelease) {
             Notify(ncRelease);
+        } else if (code != ncModified && MirrorTable().AddRequests(code, item, requests)) {
+            Send(requests);
         }
-        PrxPatternAskFor(c_prx_pattern_page_asks, item, requests);
-        break;
+        return true;
+    }
     case TCmdCommand::GetCount: {
         CCmdItem address;
         InitializeCommand(address);
         if (PrxPatternResize(m_patterns, this, item.GetArgument1(), address, 1)) {
             Notify(ncList);
         }
-        break;
+        return true;
     }
-    case TCmdCommand::GetLabel:
-        PrxPatternStore(*this, m_label, item.GetArgument1().GetString(), ncLabel);
-        break;
     default:
-        break;
-    }
-    if (requests.GetCount() != 0) {
-        Send(requests);
+        return false;
     }
 }
 

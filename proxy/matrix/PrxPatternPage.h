@@ -5,6 +5,7 @@
 #include "base/OwningList.h"
 #include "engine/matrix/BasePattern.h"
 #include "engine/matrix/BasePatternPage.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/matrix/PrxPattern.h"
 
 #include <string>
@@ -20,7 +21,7 @@ template <class T> class CSubjectList;
 // position mirroring the engine's. Edits go as undoable macros through the
 // manager mirror; the page changes only when the engine reports. GUI thread
 // only.
-class CPrxPatternPage : public CSubject, public CBasePatternPage {
+class CPrxPatternPage : public CSubject, public CBasePatternPage, public CPrxMirrored<CPrxPatternPage> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::PatternPage;
 
@@ -49,12 +50,13 @@ public:
     // its label, then each pattern re-added by kind with its own undo items.
     void AddUndos(CCmdMacro& macro) const;
 
-    // Recipient 138 to Process; 139 and 140 to the pattern at index level 1.
-    void Receive(const CCmdItem& item);
-    // Change notices ask for label and count as their code concerns (4 and 6
-    // nothing; 6 is passed on); replies of the count resize the patterns, of
-    // the label store it.
-    void Process(const CCmdItem& item);
+    // Receive (CPrxMirrored): recipient 138 from the rows; 139 and 140 to
+    // the pattern at index level 1. Change notices ask for label and count
+    // as their code concerns (4 and 6 nothing; 6 is passed on); replies of
+    // the count resize the patterns, of the label store it; one of another
+    // kind is counted and dropped.
+    // The patterns' items, notices and counts.
+    bool TakeOwn(const CCmdItem& item);
 
     // Only when the text differs (exact comparison).
     void SetLabel(const std::string& label);

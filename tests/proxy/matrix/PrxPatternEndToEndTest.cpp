@@ -5,6 +5,7 @@
 #include "PrxPatternTestSupport.h"
 #include "engine/TestEngine.h"
 #include "engine/matrix/PatternManager.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/clipboard/PrxClipboard.h"
 
@@ -78,11 +79,23 @@ protected:
 };
 
 // The engine's reports alone fill the mirror tree.
+// The "Sparks" confetti of the third page: a label and a kind of its own.
+TEST_F(PrxPatternEndToEnd, ThePatternRowsAgreeWithTheEngine) {
+    CCmdItem address(TCmdRecepient::Pattern, TCmdCommand::Notify);
+    address.SetIndex(2);
+    address.SetIndexSub(1);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePattern::MirrorTable(), address,
+                          static_cast<const CBasePattern&>(*Engine().GetItem(2u)->GetItem(1u)),
+                          static_cast<const CBasePattern&>(*Mirror().GetItem(2u)->GetItem(1u)));
+    EXPECT_EQ(Mirror().GetItem(2u)->GetItem(1u)->GetLabel(), "Sparks");
+    EXPECT_EQ(Mirror().GetItem(2u)->GetItem(1u)->GetType(), patConfetti);
+}
+
 TEST_F(PrxPatternEndToEnd, TheReportsFillTheTree) {
     ExpectState(EngineState(Engine()));
     ASSERT_EQ(Mirror().GetCount(), 3u);
     EXPECT_EQ(Mirror().GetItem(0)->GetItem(0)->GetLabel(), "Flames");
-    EXPECT_EQ(Mirror().GetItem(2)->GetItem(1)->GetLabel(), "Sparks");
+    EXPECT_EQ(Mirror().GetItem(2u)->GetItem(1u)->GetLabel(), "Sparks");
     EXPECT_EQ(Mirror().GetItem(2)->GetItem(2)->GetCount(), 3u);
     EXPECT_EQ(Mirror().GetItem(0)->GetItem(1)->GetItem(0)->GetValue(), CArg(0.5f));
 
@@ -205,7 +218,7 @@ TEST_F(PrxPatternEndToEnd, PastesRebuildTheSnapshots) {
     ExpectState(before);
 
     g_clipboard->Clear();
-    item = *Mirror().GetItem(2)->GetItem(1);
+    item = *Mirror().GetItem(2u)->GetItem(1u);
     g_clipboard->Add(item);
     g_clipboard->Add(item);
     Mirror().GetItem(1)->Add(g_clipboard);
