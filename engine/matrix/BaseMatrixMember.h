@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/Attribute.h"
 #include "base/Colour8.h"
 #include "base/Point.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 // What a matrix member shares with its GUI mirror: where it sits, how it is
@@ -58,6 +61,50 @@ public:
     // The clockwise spiral inwards over the block whose top-left cell is the
     // anchor; (0, 0) for a cell beyond the block.
     CPoint GetSubPointCWTL_90(unsigned width, unsigned height, unsigned index) const;
+
+    // A float sent for a whole number, truncated toward zero; a value no
+    // int holds is kept within the range, and one that is no number reads
+    // as 0, since a cast of either would be undefined.
+    static int Whole(float value) {
+        if (std::isnan(value)) {
+            return 0;
+        }
+        if (value >= 2147483520.0f) {
+            return INT32_MAX;
+        }
+        if (value <= -2147483648.0f) {
+            return INT32_MIN;
+        }
+        return static_cast<int>(value);
+    }
+
+    // A whole number that travels as a float.
+    template <int CBaseMatrixMember::*Member>
+    static constexpr SMirrorField<CBaseMatrixMember> WholeRow(unsigned code, TCmdCommand get, TCmdCommand set) {
+        return {{code, get, set, arFloat},
+                [](const CBaseMatrixMember& member) { return CArg(static_cast<float>(member.*Member)); },
+                [](CBaseMatrixMember& member, const CArg& value) {
+                    return MirrorStoreChanged(member.*Member, Whole(static_cast<float>(value)));
+                }};
+    }
+
+    // The values the mirror keeps, in the order a code 0 asks for them; a
+    // code no row names asks for nothing. The place and turn travel as
+    // floats. The engine answers the label with its fixture's, and the
+    // mirror links the fixture it names, each in its own way.
+    static const CMirrorTable<CBaseMatrixMember>& MirrorTable() {
+        using B = CBaseMatrixMember;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            WholeRow<&B::m_x>(ncMemberX, C::ccGetMemberX, C::ccSetMemberX),
+            WholeRow<&B::m_y>(ncMemberY, C::ccGetMemberY, C::ccSetMemberY),
+            WholeRow<&B::m_rotation>(ncRotation, C::ccGetMemberRotation, C::ccSetMemberRotation),
+            {{ncLabel, C::GetLabel, C::SetLabel, arString}},
+            MirrorMember<&B::m_selected>(ncSelection, C::ccGetSelection, C::ccSetSelection),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
 
 protected:
     // The anchor turned by the rotation: (dx, dy) is the cell's offset at

@@ -383,6 +383,11 @@ void CMatrixMember::DoOutputIndicate() {
 // ---------------------------------------------------------------- commands
 
 void CMatrixMember::Receive(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
     int64_t whole = 0;
@@ -391,22 +396,13 @@ void CMatrixMember::Receive(const CCmdItem& item) {
         AddPatternReply(replies, item, CArg(GetLabel()));
         m_reported_label = GetLabel();
         break;
-    case TCmdCommand::ccGetSelection:
-        AddPatternReply(replies, item, CArg(m_selected));
-        break;
     case TCmdCommand::ccSetSelection:
         SetSelected(static_cast<bool>(argument));
-        break;
-    case TCmdCommand::ccGetMemberX:
-        AddPatternReply(replies, item, CArg(static_cast<float>(m_x)));
         break;
     case TCmdCommand::ccSetMemberX:
         if (MatrixMemberWhole(argument, whole)) {
             StoreX(whole);
         }
-        break;
-    case TCmdCommand::ccGetMemberY:
-        AddPatternReply(replies, item, CArg(static_cast<float>(m_y)));
         break;
     case TCmdCommand::ccSetMemberY:
         if (MatrixMemberWhole(argument, whole)) {
@@ -422,9 +418,6 @@ void CMatrixMember::Receive(const CCmdItem& item) {
         if (MatrixMemberWhole(argument, whole) && whole != 0) {
             StoreY(m_y + whole);
         }
-        break;
-    case TCmdCommand::ccGetMemberRotation:
-        AddPatternReply(replies, item, CArg(static_cast<float>(m_rotation)));
         break;
     case TCmdCommand::ccSetMemberRotation:
         if (MatrixMemberWhole(argument, whole)) {

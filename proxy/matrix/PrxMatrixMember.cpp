@@ -12,17 +12,6 @@ namespace {
 
 using C = TCmdCommand;
 
-constexpr SPrxMatrixAsk c_prx_matrix_member_asks[] = {
-    {ncAll, {C::ccGetMemberX, C::ccGetMemberY, C::ccGetMemberRotation, C::GetLabel, C::ccGetSelection}},
-    {ncList, {C::ccGetMemberX, C::ccGetMemberY, C::ccGetMemberRotation, C::GetLabel, C::ccGetSelection}},
-    {ncPosition, {C::ccGetMemberX, C::ccGetMemberY}},
-    {ncSelection, {C::ccGetSelection}},
-    {ncRotation, {C::ccGetMemberRotation}},
-    {ncMemberX, {C::ccGetMemberX}},
-    {ncMemberY, {C::ccGetMemberY}},
-    {ncLabel, {C::GetLabel}},
-};
-
 } // namespace
 
 CPrxMatrixMember::CPrxMatrixMember(CPrxMatrix* matrix, CProxyLantara* root)
@@ -59,15 +48,27 @@ bool CPrxMatrixMember::Occupies(const CPoint& /*point*/) const {
     return false;
 }
 
-void CPrxMatrixMember::Receive(const CCmdItem& item) {
-    const CArg& argument = item.GetArgument1();
+bool CPrxMatrixMember::TakeOwn(const CCmdItem& item) {
     CCmdMacro requests;
     switch (item.GetCommand()) {
-    case C::Notify:
-        PrxMatrixAskFor(c_prx_matrix_member_asks, item, requests);
-        break;
-    case C::GetLabel:
-        if (argument.GetString() != m_label) {
+    case C::Notify: {
+        const unsigned code = item.GetArgument1().GetUnsigned();
+        if (code == ncList) {
+            MirrorTable().AddRequests(ncAll, item, requests);
+        } else if (code == ncPosition) {
+            MirrorTable().AddRequests(ncMemberX, item, requests);
+            MirrorTable().AddRequests(ncMemberY, item, requests);
+        } else {
+            MirrorTable().AddRequests(code, item, requests);
+        }
+        PrxMatrixSendRequests(*this, requests);
+        return true;
+    }
+    case C::GetLabel: {
+        const CArg& argument = item.GetArgument1();
+        if (argument.GetType() != arString) {
+            ++m_counters.wrong_kind;
+        } else if (argument.GetString() != m_label) {
             m_label = argument.GetString();
             CPrxFixtureSub* sub = LookUp(m_label);
             if (sub != m_sub) {
@@ -76,23 +77,11 @@ void CPrxMatrixMember::Receive(const CCmdItem& item) {
             }
             Notify(ncLabel);
         }
-        break;
-    case C::ccGetSelection:
-        PrxPatternStore(*this, m_selected, static_cast<bool>(argument), ncSelection);
-        break;
-    case C::ccGetMemberX:
-        PrxPatternStore(*this, m_x, PrxMatrixWhole(argument), ncMemberX);
-        break;
-    case C::ccGetMemberY:
-        PrxPatternStore(*this, m_y, PrxMatrixWhole(argument), ncMemberY);
-        break;
-    case C::ccGetMemberRotation:
-        PrxPatternStore(*this, m_rotation, PrxMatrixWhole(argument), ncRotation);
-        break;
-    default:
-        break;
+        return true;
     }
-    PrxMatrixSendRequests(*this, requests);
+    default:
+        return false;
+    }
 }
 
 void CPrxMatrixMember::SetX(int x) {

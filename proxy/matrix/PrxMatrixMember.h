@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/Point.h"
 #include "engine/matrix/BaseMatrixMember.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class CPrxMatrix;
 // selection, and the link to the sub-fixture mirror of the same label. It
 // changes only when the engine reports; an edit builds one undoable macro
 // and sends it through the matrix mirror. GUI thread only.
-class CPrxMatrixMember : public CSubject, public CBaseMatrixMember {
+class CPrxMatrixMember : public CSubject, public CBaseMatrixMember, public CPrxMirrored<CPrxMatrixMember> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::MatrixMember;
 
@@ -41,9 +42,12 @@ public:
     // A member re-created by an undo needs nothing of its own: adds nothing.
     void AddUndos(CCmdMacro& macro) const;
 
-    // Change notices ask for what their code concerns; replies are stored
-    // and told only when they differ.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): change notices ask for what their code
+    // concerns (3 for everything, 34 for the place); replies are stored and
+    // told only when they differ, those of another kind counted and
+    // dropped.
+    // Notices and the label, which links the fixture it names.
+    bool TakeOwn(const CCmdItem& item);
 
     // An unlinked member occupies no point: the cells of a member come from
     // its sub-fixture's personality.

@@ -1,15 +1,13 @@
 #pragma once
 
 // What the matrix, layer and member mirrors do alike: answering change
-// notices with requests and reading the engine's whole numbers. GUI thread
-// only.
+// notices with requests and storing a picture's size. GUI thread only.
 
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
 #include "base/NotifyCode.h"
 #include "base/OrvelImage.h"
 
-#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -39,23 +37,6 @@ inline void PrxMatrixAskFor(std::span<const SPrxMatrixAsk> rows, const CCmdItem&
         }
         return;
     }
-}
-
-// A float the engine sends for a whole number, truncated toward zero; a
-// value no int holds is kept within the range, and one that is no number
-// reads as 0, since a cast of either would be undefined.
-inline int PrxMatrixWhole(const CArg& argument) {
-    const float value = static_cast<float>(argument);
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483520.0f) {
-        return INT32_MAX;
-    }
-    if (value <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return static_cast<int>(value);
 }
 
 // The macro of requests goes out only when it holds any.

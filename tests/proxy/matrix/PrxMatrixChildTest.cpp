@@ -202,6 +202,14 @@ TEST_F(PrxMatrixChild, MemberRepliesFillTheCopy) {
     EXPECT_EQ(member.GetX(), INT32_MIN);
     m_matrix.Receive(MemberItem(0, C::ccGetMemberX, CArg(std::nanf(""))));
     EXPECT_EQ(member.GetX(), 0);
+    // Replies of another kind keep what is held and are counted.
+    for (const CCmdItem& reply : {MemberItem(0, C::ccGetMemberY, CArg(5u)), MemberItem(0, C::GetLabel, CArg(2u)),
+                                  MemberItem(0, C::ccGetSelection, CArg(0.0f))}) {
+        EXPECT_TRUE(KitFeed(m_matrix, observer, {reply}).empty()) << ItemText(reply);
+    }
+    EXPECT_EQ(member.GetY(), -2);
+    EXPECT_TRUE(member.GetSelected());
+    EXPECT_EQ(member.GetCounters().wrong_kind, 3u);
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
 #include "engine/matrix/MatrixMember.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/clipboard/PrxClipboard.h"
@@ -162,6 +163,24 @@ TEST_F(PrxMatrixEndToEnd, LayersAndMembersRoundTrip) {
     UndoAll();
     ExpectAgree();
     EXPECT_EQ(PrxMatrixLines(Mirror()), before);
+}
+
+// The second member moved, turned and selected through the engine.
+TEST_F(PrxMatrixEndToEnd, TheMemberRowsAgreeWithTheEngine) {
+    CPrxMatrixMember* member = Mirror().GetItemMember(1);
+    member->SetX(4);
+    member->SetY(3);
+    member->SetRotation(270);
+    member->SetSelected(true);
+    Settle();
+    CCmdItem address(TCmdRecepient::MatrixMember, TCmdCommand::Notify);
+    address.SetIndex(0, 1);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseMatrixMember::MirrorTable(), address,
+                          static_cast<const CBaseMatrixMember&>(*Engine().GetItemMember(1)),
+                          static_cast<const CBaseMatrixMember&>(*member));
+    EXPECT_EQ(member->GetX(), 4);
+    EXPECT_EQ(member->GetY(), 3);
+    EXPECT_EQ(member->GetRotation(), 270);
 }
 
 // Removing and clearing go through the engine; undo re-adds as many at the
