@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/OrvelImage.h"
 
 #include <cstdint>
@@ -28,6 +29,27 @@ public:
     static constexpr uint32_t c_max_layers = 32;
     static constexpr uint32_t c_max_members = 2048;
 
+protected:
+    // The frame's width (or height), which is the matrix's.
+    template <bool Width>
+    static constexpr SMirrorField<CBaseMatrix> SizeRow(unsigned code, TCmdCommand get, TCmdCommand set) {
+        return {{code, get, set, arUnsigned},
+                [](const CBaseMatrix& matrix) { return CArg(Width ? matrix.GetWidth() : matrix.GetHeight()); },
+                [](CBaseMatrix& matrix, const CArg& value) {
+                    const unsigned size = value.GetUnsigned();
+                    if (size == (Width ? matrix.GetWidth() : matrix.GetHeight())) {
+                        return false;
+                    }
+                    if (Width) {
+                        matrix.m_image.SetWidth(size);
+                    } else {
+                        matrix.m_image.SetHeight(size);
+                    }
+                    return true;
+                }};
+    }
+
+public:
     CBaseMatrix() = default;
     virtual ~CBaseMatrix() = default;
 
@@ -36,6 +58,28 @@ public:
     void Get(COrvelImage& image) const { image = m_image; }
     bool GetIndicate() const { return m_indicate; }
     TMatrixMix GetMix() const { return m_mix; }
+
+    // The values the mirror keeps, in the order a code 0 asks for them; a
+    // code no row names asks for nothing. The counts are the member and
+    // layer lists', which each end keeps its own way; the frame is asked
+    // for with its own code but told as a new picture, so the mirror stores
+    // it itself.
+    static const CMirrorTable<CBaseMatrix>& MirrorTable() {
+        using B = CBaseMatrix;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            {{ncListMember, C::ccGetCountMember, SMirrorRow::c_no_set, arUnsigned}},
+            {{ncListLayer, C::ccGetCountLayer, SMirrorRow::c_no_set, arUnsigned}},
+            SizeRow<true>(ncWidth, C::ccGetWidth, C::ccSetWidth),
+            SizeRow<false>(ncHeight, C::ccGetHeight, C::ccSetHeight),
+            {{ncMatrixFrame, C::ccGetImage, SMirrorRow::c_no_set, arImage},
+             [](const B& matrix) { return CArg(matrix.m_image); }},
+            MirrorMember<&B::m_indicate>(ncMatrixIndicate, C::ccGetIndicate, C::ccSetIndicate),
+            MirrorMember<&B::m_mix>(ncMatrixMix, C::ccGetMix, C::ccSetMix),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
 
     // "Blend", "Priority", "Unknown"; empty for any other value.
     static std::string MixToString(TMatrixMix mix);

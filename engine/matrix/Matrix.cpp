@@ -395,6 +395,11 @@ void CMatrix::Receive(const CCmdItem& item) {
 }
 
 void CMatrix::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
     const int index = item.GetIndex();
@@ -421,9 +426,6 @@ void CMatrix::Process(const CCmdItem& item) {
     case TCmdCommand::ccMoveLayer:
         Move(index >= 0 ? GetItemLayer(static_cast<unsigned>(index)) : nullptr, MatrixMoveSteps(argument));
         break;
-    case TCmdCommand::ccGetIndicate:
-        AddPatternReply(replies, item, CArg(m_indicate));
-        break;
     case TCmdCommand::ccSetIndicate:
         SetIndicate(static_cast<bool>(argument));
         break;
@@ -432,9 +434,6 @@ void CMatrix::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::ccGetCountLayer:
         AddPatternReply(replies, item, CArg(GetCountLayer()));
-        break;
-    case TCmdCommand::ccGetImage:
-        AddPatternReply(replies, item, CArg(m_image));
         break;
     case TCmdCommand::ccClearMembers:
         ClearMembers();
@@ -447,9 +446,6 @@ void CMatrix::Process(const CCmdItem& item) {
         break;
     case TCmdCommand::ccExportUser:
         Export(argument.GetType() == arString ? std::filesystem::path(argument.GetString()) : argument.GetPath());
-        break;
-    case TCmdCommand::ccGetMix:
-        AddPatternReply(replies, item, CArg(static_cast<unsigned>(m_mix)));
         break;
     case TCmdCommand::ccSetMix:
         SetMix(static_cast<TMatrixMix>(argument.GetUnsigned()));

@@ -15,21 +15,6 @@ namespace {
 
 using C = TCmdCommand;
 
-constexpr SPrxMatrixAsk c_prx_matrix_asks[] = {
-    {ncAll,
-     {C::ccGetCountMember, C::ccGetCountLayer, C::ccGetWidth, C::ccGetHeight, C::ccGetImage, C::ccGetIndicate,
-      C::ccGetMix}},
-    {ncList,
-     {C::ccGetCountMember, C::ccGetCountLayer, C::ccGetWidth, C::ccGetHeight, C::ccGetImage, C::ccGetIndicate,
-      C::ccGetMix}},
-    {ncListMember, {C::ccGetCountMember}},
-    {ncListLayer, {C::ccGetCountLayer}},
-    {ncMatrixIndicate, {C::ccGetIndicate}},
-    {ncMatrixFrame, {C::ccGetImage}},
-    {ncWidth, {C::ccGetWidth}},
-    {ncHeight, {C::ccGetHeight}},
-};
-
 // The engine never reports a negative count; one that reads so counts as 0.
 unsigned PrxMatrixCount(const CArg& count) {
     const auto reported = static_cast<int32_t>(count.GetUnsigned());
@@ -100,68 +85,56 @@ void CPrxMatrix::Send(const CCmdMacro& macro) {
     }
 }
 
-void CPrxMatrix::Receive(const CCmdItem& item) {
+bool CPrxMatrix::TakeOwn(const CCmdItem& item) {
     switch (item.GetRecepient()) {
     case TCmdRecepient::Matrix:
-        Process(item);
         break;
     case TCmdRecepient::MatrixMember:
         if (CPrxMatrixMember* member = PatternListAt(m_members, item.GetIndex())) {
             member->Receive(item);
         }
-        break;
+        return true;
     case TCmdRecepient::MatrixLayer:
         if (CPrxMatrixLayer* layer = PatternListAt(m_layers, item.GetIndex())) {
             layer->Receive(item);
         }
-        break;
+        return true;
     default:
-        break;
+        return true;
     }
-}
-
-void CPrxMatrix::Process(const CCmdItem& item) {
     const CArg& argument = item.GetArgument1();
-    CCmdMacro requests;
     switch (item.GetCommand()) {
-    case C::Notify:
-        if (argument.GetUnsigned() == ncRelease) {
+    case C::Notify: {
+        const unsigned code = argument.GetUnsigned();
+        CCmdMacro requests;
+        if (code == ncRelease) {
             Notify(ncRelease);
-        } else if (argument.GetUnsigned() == ncRemoved) {
+        } else if (code == ncRemoved) {
             RemoveDirect(PatternListAt(m_members, item.GetIndex()));
         } else {
-            PrxMatrixAskFor(c_prx_matrix_asks, item, requests);
+            MirrorTable().AddRequests(code == ncList ? ncAll : code, item, requests);
         }
-        break;
-    case C::ccGetIndicate:
-        PrxPatternStore(*this, m_indicate, static_cast<bool>(argument), ncMatrixIndicate);
-        break;
-    case C::ccGetWidth:
-        PrxMatrixStoreSize(*this, m_image, true, argument.GetUnsigned());
-        break;
-    case C::ccGetHeight:
-        PrxMatrixStoreSize(*this, m_image, false, argument.GetUnsigned());
-        break;
+        PrxMatrixSendRequests(*this, requests);
+        return true;
+    }
     case C::ccGetCountMember:
         ResizeMembers(argument);
-        break;
+        return true;
     case C::ccGetCountLayer:
         ResizeLayers(argument);
-        break;
+        return true;
     case C::ccGetImage:
         // The one reply of every frame: same-size copies reuse the buffer.
-        if (argument.GetImage() != m_image) {
+        if (argument.GetType() != arImage) {
+            ++m_counters.wrong_kind;
+        } else if (argument.GetImage() != m_image) {
             m_image = argument.GetImage();
             Notify(ncImage);
         }
-        break;
-    case C::ccGetMix:
-        PrxPatternStore(*this, m_mix, static_cast<TMatrixMix>(argument.GetUnsigned()), ncMatrixMix);
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    PrxMatrixSendRequests(*this, requests);
 }
 
 // Surplus members go from the end. A going member leaves the selection

@@ -5,6 +5,7 @@
 #include "base/OwningList.h"
 #include "base/Point.h"
 #include "engine/matrix/BaseMatrix.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/matrix/PrxMatrixLayer.h"
 #include "proxy/matrix/PrxMatrixMember.h"
 
@@ -26,7 +27,7 @@ template <class T> class CSubjectList;
 // position mirroring the engine's object there. It changes only when the
 // engine reports; an edit builds one undoable macro and hands it to the
 // root. Its members and layers send through it. GUI thread only.
-class CPrxMatrix : public CSubject, public CBaseMatrix {
+class CPrxMatrix : public CSubject, public CBaseMatrix, public CPrxMirrored<CPrxMatrix> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::Matrix;
 
@@ -59,12 +60,14 @@ public:
     // To the root's SendToEngine; nothing without a root.
     void Send(const CCmdMacro& macro);
 
-    // Recipient 134 to Process, 135 to the member and 136 to the layer at
-    // index level 0. Anything else, or an index outside a list, is ignored.
-    void Receive(const CCmdItem& item);
-    // Change notices ask for what their code concerns; replies are stored
-    // and told only when they differ; count replies resize the lists.
-    void Process(const CCmdItem& item);
+    // Receive (CPrxMirrored): recipient 134 from the rows, 135 to the
+    // member and 136 to the layer at index level 0. Anything else, or an
+    // index outside a list, is ignored. Change notices ask for what their
+    // code concerns (3 for everything); replies are stored and told only
+    // when they differ, those of another kind counted and dropped; count
+    // replies resize the lists.
+    // The members' and layers' items, notices, counts and the frame.
+    bool TakeOwn(const CCmdItem& item);
     // Deletes the member and tells 3; nothing for one not listed.
     void RemoveDirect(const CPrxMatrixMember* member);
 

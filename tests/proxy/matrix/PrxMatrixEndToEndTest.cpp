@@ -165,6 +165,20 @@ TEST_F(PrxMatrixEndToEnd, LayersAndMembersRoundTrip) {
     EXPECT_EQ(PrxMatrixLines(Mirror()), before);
 }
 
+// A matrix wider than the default, mixing by priority and identifying.
+TEST_F(PrxMatrixEndToEnd, TheMatrixRowsAgreeWithTheEngine) {
+    Mirror().SetWidth(24);
+    Mirror().SetMix(mxPriority);
+    Mirror().SetIndicate(true);
+    Settle();
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseMatrix::MirrorTable(),
+                          CCmdItem(TCmdRecepient::Matrix, TCmdCommand::Notify),
+                          static_cast<const CBaseMatrix&>(Engine()), static_cast<const CBaseMatrix&>(Mirror()));
+    EXPECT_EQ(Mirror().GetWidth(), 24u);
+    EXPECT_EQ(Mirror().GetMix(), mxPriority);
+    EXPECT_TRUE(Mirror().GetIndicate());
+}
+
 // The second member moved, turned and selected through the engine.
 TEST_F(PrxMatrixEndToEnd, TheMemberRowsAgreeWithTheEngine) {
     CPrxMatrixMember* member = Mirror().GetItemMember(1);

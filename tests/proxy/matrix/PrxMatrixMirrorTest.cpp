@@ -87,6 +87,16 @@ TEST_F(PrxMatrixMirror, RepliesFillTheCopy) {
     COrvelImage copy;
     m_matrix.Get(copy);
     EXPECT_EQ(copy, frame);
+    // Replies of another kind keep what is held and are counted.
+    for (const CCmdItem& reply : {MatrixItem(C::ccGetWidth, CArg(5.0f)), MatrixItem(C::ccGetIndicate, CArg(0u)),
+                                  MatrixItem(C::ccGetImage, CArg(2u))}) {
+        EXPECT_TRUE(KitFeed(m_matrix, m_observer, {reply}).empty()) << ItemText(reply);
+    }
+    EXPECT_EQ(m_matrix.GetWidth(), 20u);
+    EXPECT_TRUE(m_matrix.GetIndicate());
+    m_matrix.Get(copy);
+    EXPECT_EQ(copy, frame);
+    EXPECT_EQ(m_matrix.GetCounters().wrong_kind, 3u);
     EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
