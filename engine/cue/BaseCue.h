@@ -28,9 +28,6 @@ public:
     // Where the cue stands while it runs.
     const CTime& GetPosition() const { return m_position; }
 
-    // The code a link change is told with; it has no name of its own.
-    static constexpr unsigned c_link_code = 265;
-
     // The values the mirror keeps, in the order a code 0 asks for them; a
     // code no row names asks for all of them. The count is the stream
     // list's, which each end keeps its own way. The state is no row: a full
@@ -47,7 +44,7 @@ public:
             MirrorMember<&B::m_fade_in>(ncFadeIn, C::GetFadeIn, C::SetFadeIn),
             MirrorMember<&B::m_fade_out>(ncFadeOut, C::GetFadeOut, C::SetFadeOut),
             MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
-            MirrorMember<&B::m_link>(c_link_code, C::ccGetLink, C::ccSetLink),
+            MirrorMember<&B::m_link>(ncCueLink, C::ccGetLink, C::ccSetLink),
             MirrorMember<&B::m_number>(ncCueNumber, C::ccGetNumber, C::ccSetNumber),
         };
         static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);

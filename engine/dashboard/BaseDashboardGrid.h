@@ -38,8 +38,6 @@ public:
     static constexpr unsigned c_columns = 8;
     static constexpr unsigned c_blocks = c_rows * c_columns;
     static constexpr unsigned c_buttons = c_blocks + c_pages;
-    // Told when either open question changes.
-    static constexpr unsigned c_notify_query = 282;
 
     CBaseDashboardGrid();
 
@@ -87,8 +85,8 @@ public:
             MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
             MirrorEntrySet<&B::GetActive, &B::m_active>(ncGridActiveBase, C::GetActive),
             MirrorEntryMember<&B::m_page>(ncPage, C::ccGetPage, C::ccSetPage),
-            MirrorEntryMember<&B::m_query_record>(c_notify_query, C::ccGetQueryRecord, SMirrorRow::c_no_set, A::OnAll),
-            MirrorEntryMember<&B::m_query_load>(c_notify_query, C::ccGetQueryLoad, SMirrorRow::c_no_set, A::OnAll),
+            MirrorEntryMember<&B::m_query_record>(ncQuery, C::ccGetQueryRecord, SMirrorRow::c_no_set, A::OnAll),
+            MirrorEntryMember<&B::m_query_load>(ncQuery, C::ccGetQueryLoad, SMirrorRow::c_no_set, A::OnAll),
             MirrorEntryMember<&B::m_universal_selection>(ncSelection, C::ccGetSelection, SMirrorRow::c_no_set,
                                                          A::Never),
             MirrorEntrySet<&B::GetLabel, &B::m_labels>(ncLabel, C::GetLabel, SMirrorRow::c_no_set, A::OnItsCode),

@@ -72,7 +72,14 @@ public:
             MirrorEntryMember<&B::m_label>(ncLabel, C::GetLabel),
             MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
             MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
-            MirrorEntryMember<&B::m_state>(ncState, C::GetState),
+            // A strip's state travels as a number, not as a play state.
+            {{ncState, C::GetState, SMirrorRow::c_no_set, arUnsigned},
+             0,
+             A::Always,
+             [](const B& strip, unsigned) { return CArg(static_cast<unsigned>(strip.m_state)); },
+             [](B& strip, unsigned, const CArg& value) {
+                 return MirrorStoreChanged(strip.m_state, static_cast<TPlayState>(value.GetUnsigned()));
+             }},
             MirrorEntrySet<&B::GetLevel, &B::m_levels>(ncMasterBase, C::GetLevel, C::SetLevel, A::OnItsCode),
             MirrorEntryPushed(MirrorEntryMember<&B::m_cue_count>(ncList, C::GetCount)),
             MirrorEntryPushed(MirrorEntryMember<&B::m_cue_index>(ncIndex, C::ccGetIndex)),

@@ -20,8 +20,6 @@ enum TDashTempoLevel : uint32_t { dtlLevel = 0 };
 // off and 0.
 class CBaseDashboardTempo {
 public:
-    // Told when the MIDI clock flag changes.
-    static constexpr unsigned c_notify_midi = 45;
     static constexpr unsigned c_buttons = 2;
 
     bool GetOn(TDashTempoButton button) const { return button < c_buttons && m_on[button]; }
@@ -46,7 +44,7 @@ public:
         using A = SMirrorEntry<B>::TAsked;
         static constexpr SMirrorEntry<B> c_entries[] = {
             MirrorEntryMember<&B::m_bpm>(ncBeatDuration, C::GetBpm, C::ccSetBpm),
-            MirrorEntryMember<&B::m_midi>(c_notify_midi, C::ccGetMidi),
+            MirrorEntryMember<&B::m_midi>(ncMidiClock, C::ccGetMidi),
             MirrorEntryMember<&B::m_beat_number>(ncIndex, C::ccGetIndex),
             MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
             MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),

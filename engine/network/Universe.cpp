@@ -320,7 +320,6 @@ void CUniverse::Receive(const CCmdItem& item) {
     case TCmdCommand::ccGetImage:
         answer(CArg(std::span<const unsigned char>(m_occupied)));
         break;
-    }
     case TCmdCommand::ccSetsAcnUniverse:
         SetsAcnUniverse(item.GetArgument1().GetUnsigned());
         break;

@@ -7,13 +7,8 @@
 #include "app/CmdMacro.h"
 #include "app/MirrorTable.h"
 #include "app/Subject.h"
-#include "engine/cue/BaseCue.h"
 
 #include <span>
-
-// Codes the cue mirrors tell that have no name of their own.
-constexpr unsigned c_prx_cue_link_code = CBaseCue::c_link_code;
-constexpr unsigned c_prx_cue_number_code = ncCueNumber;
 
 // One row of a change-code table: the code and the property it concerns.
 struct SPrxCueAsk {

@@ -7,11 +7,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-// Reported by the engine for its own bookkeeping: nothing to ask.
-constexpr unsigned c_prx_cuelist_silent_code = 11;
-} // namespace
-
 CPrxCuelist::CPrxCuelist(CPrxCueManager* manager, TCmdRecepient recipient)
     : CBaseCuelist(std::string()), m_manager(manager), m_recipient(recipient) {}
 
@@ -64,9 +59,10 @@ bool CPrxCuelist::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     switch (item.GetCommand()) {
     case TCmdCommand::Notify: {
         const unsigned code = PrxCueCode(item);
+        // The loop code is the engine's own bookkeeping: it asks nothing.
         if (code == ncRelease) {
             Notify(ncRelease);
-        } else if (code != c_prx_cuelist_silent_code) {
+        } else if (code != ncLoop) {
             PrxCueAskRows(MirrorTable(), item, requests);
         }
         return true;

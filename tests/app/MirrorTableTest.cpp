@@ -104,6 +104,32 @@ TEST(MirrorTable, WrongKindsAndUnknownCommandsAreCountedAndChangeNothing) {
     EXPECT_EQ(mirror.counters.unknown, 1u);
 }
 
+// A value that arrives as another argument of a reply is stored as its
+// row's reply would be.
+TEST(MirrorTable, AValueTakenForAGetIsStoredAsItsRowsReply) {
+    using T = CMirrorTable<SState>::TTaken;
+    struct SCase {
+        TCmdCommand get;
+        CArg value;
+        T taken;
+        std::string label;
+        unsigned wrong_kind;
+    };
+    const SCase cases[] = {
+        {C::GetLabel, CArg("Front"), T::Changed, "Front", 0}, {C::GetLabel, CArg("Front"), T::Same, "Front", 0},
+        {C::GetLabel, CArg(2u), T::WrongKind, "Front", 1},    {C::GetLabel, CArg(), T::WrongKind, "Front", 2},
+        {C::SetLabel, CArg("Back"), T::NotOurs, "Front", 2},
+    };
+    SMirror mirror;
+    for (const SCase& c : cases) {
+        unsigned code = ncAll;
+        EXPECT_EQ(c_asks_nothing.TakeValue(mirror, c.get, c.value, mirror.counters, code), c.taken);
+        EXPECT_EQ(code, c.taken == T::Changed || c.taken == T::Same ? unsigned{ncLabel} : unsigned{ncAll});
+        EXPECT_EQ(mirror.label, c.label);
+        EXPECT_EQ(mirror.counters.wrong_kind, c.wrong_kind);
+    }
+}
+
 // The gathering form sends nothing itself: a report's requests join the
 // caller's macro behind what it already holds; replies are taken as by the
 // sending form.

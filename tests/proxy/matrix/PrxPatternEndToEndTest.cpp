@@ -79,6 +79,16 @@ protected:
 };
 
 // The engine's reports alone fill the mirror tree.
+// The second page, relabelled "Empty".
+TEST_F(PrxPatternEndToEnd, ThePageRowsAgreeWithTheEngine) {
+    CCmdItem address(TCmdRecepient::PatternPage, TCmdCommand::Notify);
+    address.SetIndex(1);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePatternPage::MirrorTable(), address,
+                          static_cast<const CBasePatternPage&>(*Engine().GetItem(1u)),
+                          static_cast<const CBasePatternPage&>(*Mirror().GetItem(1u)));
+    EXPECT_EQ(Mirror().GetItem(1u)->GetLabel(), "Empty");
+}
+
 // The "Sparks" confetti of the third page: a label and a kind of its own.
 TEST_F(PrxPatternEndToEnd, ThePatternRowsAgreeWithTheEngine) {
     CCmdItem address(TCmdRecepient::Pattern, TCmdCommand::Notify);
