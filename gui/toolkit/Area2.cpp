@@ -1,6 +1,7 @@
 #include "gui/toolkit/Area2.h"
 
 #include "app/App.h"
+#include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitHost.h"
 
@@ -609,4 +610,21 @@ CRect CArea2::GetClientRect() const {
     CRect rect = GetRectRelative();
     rect.Shrink(4);
     return rect;
+}
+
+bool CArea2::EndOn(const CArea2* source, const CArea2* ok, const CArea2* cancel) {
+    if (source == nullptr || (source != ok && source != cancel)) {
+        return false;
+    }
+    m_modal_result = source == ok ? mrOk : mrCancel;
+    return true;
+}
+
+bool CArea2::ClickForKey(int key, CAreaButton* ok, CAreaButton* cancel) {
+    CAreaButton* button = key == c_key_return ? ok : key == c_key_escape ? cancel : nullptr;
+    if (button == nullptr) {
+        return false;
+    }
+    button->ClickUp();
+    return true;
 }

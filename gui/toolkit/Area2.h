@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
 using TTF_Font = struct _TTF_Font;
+class CAreaButton;
 class CTexture;
 class CTextureAdapter;
 
@@ -31,6 +32,10 @@ class CTextureAdapter;
 // loops skip children that left the list meanwhile.
 class CArea2 : public CObserver {
 public:
+    // The keys that end an area shown as a dialog, as SDL numbers them.
+    static constexpr int c_key_return = 13;
+    static constexpr int c_key_escape = 27;
+
     static constexpr unsigned c_default_font_size = 14;
 
     // A 100 x 100 area. The creator adds it to the same parent with AddArea.
@@ -376,6 +381,13 @@ public:
     CRect CalculateSize(unsigned width, unsigned height) const;
 
 protected:
+    // For an area that ends as a dialog does: the modal result is OK or
+    // Cancel when `source` is that button; true when it was one of them.
+    bool EndOn(const CArea2* source, const CArea2* ok, const CArea2* cancel);
+    // The standard keys of such an area: return clicks `ok`, escape clicks
+    // `cancel`; either may be null. True when a button was clicked.
+    static bool ClickForKey(int key, CAreaButton* ok, CAreaButton* cancel);
+
     COrvelImage m_image;
     CPoint m_top_left;
     CArea2* m_parent;

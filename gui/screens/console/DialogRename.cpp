@@ -632,13 +632,7 @@ void CDialogRename::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogRename::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    } else if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogRename::OnTimer(float /*delta*/) {}

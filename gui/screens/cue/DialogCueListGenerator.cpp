@@ -54,13 +54,7 @@ void CDialogCueListGenerator::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogCueListGenerator::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogCueListGenerator::OnResize() {

@@ -106,13 +106,7 @@ void CDialogPlaybackFunction::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogPlaybackFunction::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogPlaybackFunction::OnResize() {

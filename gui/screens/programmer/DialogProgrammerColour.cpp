@@ -307,13 +307,7 @@ void CDialogProgrammerColour::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogProgrammerColour::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    } else if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 // --- observers and visibility ---

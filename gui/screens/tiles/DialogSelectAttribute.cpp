@@ -92,13 +92,7 @@ void CDialogSelectAttribute::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogSelectAttribute::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogSelectAttribute::OnResize() {

@@ -10,11 +10,10 @@
 // GUI thread only.
 class CDialog : public CArea2 {
 public:
-    // The standard dialogs' background and pen, and the keys they answer.
+    // The standard dialogs' background and pen; the keys they answer are the
+    // area's c_key_return and c_key_escape.
     static constexpr CColour8 c_colour_dialog = CColour8(48, 48, 48, 255);
     static constexpr CColour8 c_colour_dialog_pen = CColour8(255, 255, 0, 255);
-    static constexpr int c_key_return = 13;
-    static constexpr int c_key_escape = 27;
 
     // 100 x 100.
     explicit CDialog(CArea2* owner);

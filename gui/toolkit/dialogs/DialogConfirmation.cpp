@@ -83,13 +83,7 @@ void CDialogConfirmation::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogConfirmation::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_confirm->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_confirm, m_cancel) || handled;
 }
 
 void CDialogConfirmation::OnResize() {

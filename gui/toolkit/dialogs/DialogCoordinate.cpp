@@ -75,14 +75,10 @@ void CDialogCoordinate::WrapperChange(void* self, CArea2* source) {
 }
 
 void CDialogCoordinate::OnChange(CArea2* source) {
-    if (source == nullptr) {
+    if (source == nullptr || EndOn(source, m_ok, m_cancel)) {
         return;
     }
-    if (source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source == m_cancel) {
-        m_modal_result = mrCancel;
-    } else if (source == m_center) {
+    if (source == m_center) {
         m_pad->SetValue(CCoordinate());
         UpdateControls();
     } else if (source == m_pad) {
@@ -110,13 +106,7 @@ void CDialogCoordinate::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogCoordinate::OnKeyUp(int key, bool& handled) {
-    if (key == CDialog::c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == CDialog::c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogCoordinate::OnResize() {

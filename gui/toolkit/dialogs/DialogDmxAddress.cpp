@@ -145,13 +145,7 @@ void CDialogDmxAddress::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogDmxAddress::OnKeyUp(int key, bool& handled) {
-    if (key == CDialog::c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    } else if (key == CDialog::c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogDmxAddress::OnResize() {

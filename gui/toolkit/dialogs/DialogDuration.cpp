@@ -69,14 +69,10 @@ void CDialogDuration::WrapperChange(void* self, CArea2* source) {
 }
 
 void CDialogDuration::OnButtonChange(CArea2* source) {
-    if (source == nullptr) {
+    if (source == nullptr || EndOn(source, m_ok, m_cancel)) {
         return;
     }
-    if (source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source == m_cancel) {
-        m_modal_result = mrCancel;
-    } else if (source == m_clear) {
+    if (source == m_clear) {
         m_field->SetText("", false, false);
     } else if (source == m_field) {
         UpdateControls();
@@ -94,13 +90,7 @@ void CDialogDuration::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogDuration::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogDuration::OnTimer(float) {}

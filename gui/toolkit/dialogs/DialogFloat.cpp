@@ -176,13 +176,7 @@ void CDialogFloat::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogFloat::OnKeyUp(int key, bool& handled) {
-    if (key == CDialog::c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == CDialog::c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogFloat::OnTimer(float delta) {

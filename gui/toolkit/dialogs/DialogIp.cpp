@@ -250,13 +250,7 @@ void CDialogIp::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogIp::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogIp::OnTimer(float delta) {

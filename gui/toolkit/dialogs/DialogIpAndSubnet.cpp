@@ -134,14 +134,10 @@ void CDialogIpAndSubnet::WrapperChange(void* self, CArea2* source) {
 }
 
 void CDialogIpAndSubnet::OnButtonChange(CArea2* source) {
-    if (source == nullptr) {
+    if (source == nullptr || EndOn(source, m_ok, m_cancel)) {
         return;
     }
-    if (source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source == m_cancel) {
-        m_modal_result = mrCancel;
-    } else if (source == m_radio) {
+    if (source == m_radio) {
         // A press past the last segment selects no option; it counts as "Static".
         const bool dhcp = m_radio->GetIndex() == c_option_dhcp;
         m_radio->SetIndex(dhcp ? c_option_dhcp : c_option_static);

@@ -270,13 +270,7 @@ void CDialogLayoutExport::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogLayoutExport::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_confirm->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_confirm, m_cancel) || handled;
 }
 
 void CDialogLayoutExport::OnResize() {

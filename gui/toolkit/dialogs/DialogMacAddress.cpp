@@ -161,14 +161,10 @@ void CDialogMacAddress::WrapperChange(void* self, CArea2* source) {
 }
 
 void CDialogMacAddress::OnButtonChange(CArea2* source) {
-    if (source == nullptr) {
+    if (source == nullptr || EndOn(source, m_ok, m_cancel)) {
         return;
     }
-    if (source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source == m_cancel) {
-        m_modal_result = mrCancel;
-    } else if (source == m_prefix) {
+    if (source == m_prefix) {
         m_field->SetText(c_prefix, false, false);
         m_field->Deselect();
         m_field->SetFocus();
@@ -189,13 +185,7 @@ void CDialogMacAddress::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogMacAddress::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogMacAddress::OnVisible() {

@@ -106,13 +106,7 @@ void CDialogNotification::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogNotification::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogNotification::OnResize() {

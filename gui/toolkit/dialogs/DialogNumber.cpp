@@ -124,14 +124,10 @@ void CDialogNumber::WrapperChange(void* self, CArea2* source) {
 }
 
 void CDialogNumber::OnButtonChange(CArea2* source) {
-    if (source == nullptr) {
+    if (source == nullptr || EndOn(source, m_ok, m_cancel)) {
         return;
     }
-    if (source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source == m_cancel) {
-        m_modal_result = mrCancel;
-    } else if (source == m_edit) {
+    if (source == m_edit) {
         UpdateControls();
     }
 }

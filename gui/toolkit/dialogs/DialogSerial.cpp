@@ -95,13 +95,7 @@ void CDialogSerial::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogSerial::OnKeyUp(int key, bool& handled) {
-    if (key == CDialog::c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == CDialog::c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogSerial::OnResize() {

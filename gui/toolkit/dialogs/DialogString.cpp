@@ -123,14 +123,10 @@ void CDialogString::WrapperChange(void* self, CArea2* source) {
 }
 
 void CDialogString::OnButtonChange(CArea2* source) {
-    if (source == nullptr) {
+    if (source == nullptr || EndOn(source, m_ok, m_cancel)) {
         return;
     }
-    if (source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source == m_cancel) {
-        m_modal_result = mrCancel;
-    } else if (source == m_clear) {
+    if (source == m_clear) {
         m_edit->SetText("", false, true);
         UpdateControls();
     } else if (source == m_edit) {
@@ -157,13 +153,7 @@ void CDialogString::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogString::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    } else if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogString::OnVisible() {

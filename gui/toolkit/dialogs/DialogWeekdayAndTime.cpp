@@ -139,13 +139,7 @@ void CDialogWeekdayAndTime::OnKeyDown(int key, bool& handled) {
 }
 
 void CDialogWeekdayAndTime::OnKeyUp(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickUp();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickUp();
-        handled = true;
-    }
+    handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogWeekdayAndTime::OnTimer(float) {
