@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -74,7 +75,7 @@ bool DialogRenameInUse(const TContainer* container, const TItem* self, const std
 CAreaButtonSoft* DialogRenameButton(CDialogRename* dialog, const char* caption, bool translate) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(caption, translate, false, false);
-    button->SetOnClick(dialog, CDialogRename::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogRename::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -202,7 +203,7 @@ void CDialogRename::Initialise() {
     // Return means "Ok" here, so the field keeps the focus.
     m_new->SetReleaseOnEnter(false);
     m_new->SetFocus();
-    m_new->SetOnChange(this, WrapperChange);
+    m_new->SetOnChange(this, AreaCallback<&CDialogRename::OnChange>);
     m_ok = DialogRenameButton(this, "Ok", true);
     m_cancel = DialogRenameButton(this, "Cancel", true);
     m_clear = DialogRenameButton(this, "X", false);
@@ -584,10 +585,6 @@ void CDialogRename::OnChangeButtonOk() {
         break;
     }
     m_modal_result = mrOk;
-}
-
-void CDialogRename::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogRename*>(self)->OnChange(source);
 }
 
 void CDialogRename::OnChange(CArea2* source) {

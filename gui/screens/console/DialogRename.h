@@ -131,7 +131,6 @@ public:
     void UpdateControls();
     // Sends the relabel requests and closes with 1.
     void OnChangeButtonOk();
-    static void WrapperChange(void* self, CArea2* source);
     void OnChange(CArea2* source);
 
     // The clash tests: true when another object of the context (the one

@@ -10,6 +10,7 @@
 #include "gui/screens/tiles/DialogSelectAttribute.h"
 #include "gui/screens/tiles/DialogSelectPalette.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/dialogs/DialogCoordinate.h"
@@ -47,7 +48,7 @@ constexpr CColour8 c_window_cue_red = CColour8(255, 0, 0, 255);
 
 CAreaButtonSoft* WindowCueButton(CWindowCue* window) {
     auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, CWindowCue::WrapperChange);
+    button->SetOnClick(window, AreaCallback<&CWindowCue::OnChange>);
     window->AddArea(button, false);
     return button;
 }
@@ -76,12 +77,12 @@ CWindowCue::CWindowCue(CArea2* parent, CProxyLantara* root)
     m_class_name = "CWindowCue";
     SetColourBrush(CColour8(0, 0, 0, 255));
     m_grid = new CAreaGridAttribute(this, m_gobos, true);
-    m_grid->SetOnGetCaption(this, WrapperGetCaption);
-    m_grid->SetOnGetCell(this, WrapperGetCell);
-    m_grid->SetOnDblClick(this, WrapperDblClick);
-    m_grid->SetOnGetAttribute(this, WrapperGetAttribute);
-    m_grid->SetOnGetArgument(this, WrapperGetArgument);
-    m_grid->SetOnRectChanged(this, WrapperChange);
+    m_grid->SetOnGetCaption(this, AreaCallback<&CWindowCue::OnGetCaption>);
+    m_grid->SetOnGetCell(this, AreaCallback<&CWindowCue::OnGetCell>);
+    m_grid->SetOnDblClick(this, AreaCallback<&CWindowCue::OnDblClick>);
+    m_grid->SetOnGetAttribute(this, AreaCallback<&CWindowCue::OnGetAttribute>);
+    m_grid->SetOnGetArgument(this, AreaCallback<&CWindowCue::OnGetArgument>);
+    m_grid->SetOnRectChanged(this, AreaCallback<&CWindowCue::OnChange>);
     AddArea(m_grid, false);
     m_insert = WindowCueButton(this);
     m_delete = WindowCueButton(this);
@@ -677,33 +678,6 @@ void CWindowCue::OnGetArgument(CArea2* grid, unsigned column, unsigned row, TAtt
 }
 
 // --- wrappers ---
-
-void CWindowCue::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CWindowCue*>(self)->OnChange(sender);
-}
-
-void CWindowCue::WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row) {
-    static_cast<CWindowCue*>(self)->OnDblClick(grid, column, row);
-}
-
-void CWindowCue::WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption) {
-    static_cast<const CWindowCue*>(self)->OnGetCaption(grid, column, caption);
-}
-
-void CWindowCue::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                                CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) {
-    static_cast<const CWindowCue*>(self)->OnGetCell(grid, column, row, text, colour, highlighted, icons);
-}
-
-void CWindowCue::WrapperGetAttribute(void* self, CArea2* grid, unsigned column, TAttribute& attribute) {
-    static_cast<const CWindowCue*>(self)->OnGetAttribute(grid, column, attribute);
-}
-
-void CWindowCue::WrapperGetArgument(void* self, CArea2* grid, unsigned column, unsigned row, TAttribute& attribute,
-                                    CArg& value, bool& selected, CPrxPersonality& personality, int& palette) {
-    static_cast<const CWindowCue*>(self)->OnGetArgument(grid, column, row, attribute, value, selected, personality,
-                                                        palette);
-}
 
 // --- keys, layout, visibility ---
 

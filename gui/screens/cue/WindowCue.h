@@ -103,15 +103,6 @@ public:
     void OnGetArgument(CArea2* grid, unsigned column, unsigned row, TAttribute& attribute, CArg& value, bool& selected,
                        CPrxPersonality& personality, int& palette) const;
 
-    static void WrapperChange(void* self, CArea2* sender);
-    static void WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row);
-    static void WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
-    static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                               CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons);
-    static void WrapperGetAttribute(void* self, CArea2* grid, unsigned column, TAttribute& attribute);
-    static void WrapperGetArgument(void* self, CArea2* grid, unsigned column, unsigned row, TAttribute& attribute,
-                                   CArg& value, bool& selected, CPrxPersonality& personality, int& palette);
-
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;

@@ -6,6 +6,7 @@
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/tiles/DialogSelectFixture.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaGridSmart.h"
@@ -66,7 +67,7 @@ constexpr const char* c_window_cuelist_cue_captions[CWindowCuelist::ccCount] = {
 
 CAreaButtonSoft* WindowCuelistButton(CWindowCuelist* window) {
     auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, CWindowCuelist::WrapperChange);
+    button->SetOnClick(window, AreaCallback<&CWindowCuelist::OnChange>);
     window->AddArea(button, false);
     return button;
 }
@@ -76,17 +77,17 @@ CAreaRadio* WindowCuelistRadio(CWindowCuelist* window, const std::vector<const c
     for (unsigned i = 0; i < options.size(); ++i) {
         radio->SetString(i, options[i]);
     }
-    radio->SetCallback(window, CWindowCuelist::WrapperChange);
+    radio->SetCallback(window, AreaCallback<&CWindowCuelist::OnChange>);
     window->AddArea(radio, false);
     return radio;
 }
 
 template <class TGrid> void WindowCuelistBindGrid(CWindowCuelist* window, TGrid* grid, unsigned columns) {
-    grid->SetOnGetCount(window, CWindowCuelist::WrapperGetCount);
-    grid->SetOnDoSelection(window, CWindowCuelist::WrapperDoSelection);
-    grid->SetOnGetCaption(window, CWindowCuelist::WrapperGetCaption);
-    grid->SetOnGetCellProgress(window, CWindowCuelist::WrapperGetCell);
-    grid->SetOnDblClick(window, CWindowCuelist::WrapperDblClick);
+    grid->SetOnGetCount(window, AreaCallback<&CWindowCuelist::OnGetCount>);
+    grid->SetOnDoSelection(window, AreaCallback<&CWindowCuelist::OnDoSelection>);
+    grid->SetOnGetCaption(window, AreaCallback<&CWindowCuelist::OnGetCaption>);
+    grid->SetOnGetCellProgress(window, AreaCallback<&CWindowCuelist::OnGetCell>);
+    grid->SetOnDblClick(window, AreaCallback<&CWindowCuelist::OnDblClick>);
     grid->SetColumns(columns);
     grid->SetAutoWidth(false);
     window->AddArea(grid, false);
@@ -131,36 +132,36 @@ CWindowCuelist::CWindowCuelist(CArea2* parent, CProxyLantara* root)
     m_caption->SetColourPen(c_window_cuelist_yellow);
     AddArea(m_caption, false);
     m_grid_targets = new CAreaGridSmart<CPrxCueTarget>(this, true, true);
-    m_grid_targets->SetOnGetItem(this, WrapperGetItemTarget);
+    m_grid_targets->SetOnGetItem(this, AreaCallback<&CWindowCuelist::OnGetItemTarget>);
     // Change follows the targets picked as well.
-    m_grid_targets->SetOnRectChanged(this, WrapperRectChanged);
+    m_grid_targets->SetOnRectChanged(this, AreaCallback<&CWindowCuelist::OnChange>);
     WindowCuelistBindGrid(this, m_grid_targets, 2);
     m_grid_targets->SetCustomWidth(0, 60);
     m_grid_targets->SetCustomWidth(1, 300);
     m_grid_cues = new CAreaGridSmart<CPrxCue>(this, true, true);
-    m_grid_cues->SetOnGetItem(this, WrapperGetItemCue);
-    m_grid_cues->SetOnRectChanged(this, WrapperRectChanged);
+    m_grid_cues->SetOnGetItem(this, AreaCallback<&CWindowCuelist::OnGetItemCue>);
+    m_grid_cues->SetOnRectChanged(this, AreaCallback<&CWindowCuelist::OnChange>);
     WindowCuelistBindGrid(this, m_grid_cues, ccCount);
     m_add = WindowCuelistButton(this);
     m_remove = WindowCuelistButton(this);
-    m_remove->SetOnClickLong(this, WrapperLongClick);
+    m_remove->SetOnClickLong(this, AreaCallback<&CWindowCuelist::OnLongClick>);
     m_edit = WindowCuelistButton(this);
     m_change = WindowCuelistButton(this);
     m_close = WindowCuelistButton(this);
     m_release_group = new CAreaGroup(this);
-    m_release_group->SetOnClick(this, WrapperChange);
+    m_release_group->SetOnClick(this, AreaCallback<&CWindowCuelist::OnChange>);
     AddArea(m_release_group, false);
     m_release_label = new CAreaLabel(m_release_group, false, false);
     m_release_label->SetMultiline(false);
     m_release_label->SetAlignment(c_window_cuelist_centred);
     m_release_label->SetFontSize(c_window_cuelist_release_font);
-    m_release_label->SetOnClick(this, WrapperChange);
+    m_release_label->SetOnClick(this, AreaCallback<&CWindowCuelist::OnChange>);
     m_release_group->AddArea(m_release_label, false);
     m_precedence = WindowCuelistRadio(this, {"HTP", "LTP"});
     m_view = WindowCuelistRadio(this, {"Cues", "Targets"});
     m_repeat = WindowCuelistRadio(this, {"Loop", "Bounce", "Random", "Off"});
     m_chase = new CAreaCheckbox(this, true);
-    m_chase->SetOnChange(this, WrapperChange);
+    m_chase->SetOnChange(this, AreaCallback<&CWindowCuelist::OnChange>);
     AddArea(m_chase, false);
     m_cues = std::make_unique<CSubjectList<CPrxCue>>();
     m_targets = std::make_unique<CSubjectList<CPrxCueTarget>>();
@@ -1038,48 +1039,6 @@ void CWindowCuelist::GetCellCue(unsigned column, const CPrxCue& cue, std::string
 }
 
 // --- wrappers ---
-
-void CWindowCuelist::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CWindowCuelist*>(self)->OnChange(sender);
-}
-
-void CWindowCuelist::WrapperRectChanged(void* self, CArea2* grid) {
-    static_cast<CWindowCuelist*>(self)->OnChange(grid);
-}
-
-void CWindowCuelist::WrapperLongClick(void* self, CArea2* sender) {
-    static_cast<CWindowCuelist*>(self)->OnLongClick(sender);
-}
-
-void CWindowCuelist::WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row) {
-    static_cast<CWindowCuelist*>(self)->OnDblClick(grid, column, row);
-}
-
-void CWindowCuelist::WrapperDoSelection(void* self, CArea2* grid, TSelectionAction action) {
-    static_cast<CWindowCuelist*>(self)->OnDoSelection(grid, action);
-}
-
-int CWindowCuelist::WrapperGetCount(void* self, CArea2* grid) {
-    return static_cast<const CWindowCuelist*>(self)->OnGetCount(grid);
-}
-
-CPrxCue* CWindowCuelist::WrapperGetItemCue(void* self, CArea2* grid, unsigned row) {
-    return static_cast<const CWindowCuelist*>(self)->OnGetItemCue(grid, row);
-}
-
-CPrxCueTarget* CWindowCuelist::WrapperGetItemTarget(void* self, CArea2* grid, unsigned row) {
-    return static_cast<const CWindowCuelist*>(self)->OnGetItemTarget(grid, row);
-}
-
-void CWindowCuelist::WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption) {
-    static_cast<const CWindowCuelist*>(self)->OnGetCaption(grid, column, caption);
-}
-
-void CWindowCuelist::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                                    CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons,
-                                    float& progress) {
-    static_cast<const CWindowCuelist*>(self)->OnGetCell(grid, column, row, text, colour, highlighted, icons, progress);
-}
 
 // --- keys and layout ---
 

@@ -106,18 +106,6 @@ public:
     void OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted,
                    std::vector<COrvelImage>& icons, float& progress) const;
 
-    static void WrapperChange(void* self, CArea2* sender);
-    static void WrapperRectChanged(void* self, CArea2* grid);
-    static void WrapperLongClick(void* self, CArea2* sender);
-    static void WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row);
-    static void WrapperDoSelection(void* self, CArea2* grid, TSelectionAction action);
-    static int WrapperGetCount(void* self, CArea2* grid);
-    static CPrxCue* WrapperGetItemCue(void* self, CArea2* grid, unsigned row);
-    static CPrxCueTarget* WrapperGetItemTarget(void* self, CArea2* grid, unsigned row);
-    static void WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
-    static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                               CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons, float& progress);
-
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;

@@ -7,6 +7,7 @@
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/cue/DialogCueListGenerator.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
@@ -45,7 +46,7 @@ constexpr const char* c_manager_captions[CWindowCuelistManager::c_columns] = {"L
 
 CAreaButtonSoft* ManagerButton(CWindowCuelistManager* window) {
     auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, CWindowCuelistManager::WrapperChange);
+    button->SetOnClick(window, AreaCallback<&CWindowCuelistManager::OnChange>);
     window->AddArea(button, false);
     return button;
 }
@@ -67,18 +68,18 @@ CWindowCuelistManager::CWindowCuelistManager(CArea2* parent, CProxyLantara* root
     m_class_name = "CWindowCuelistManager";
     SetColourBrush(CColour8(0, 0, 0, 255));
     m_grid = new CAreaGridSmart<CPrxCuelist>(this, true, false);
-    m_grid->SetOnGetCount(this, WrapperGetCount);
-    m_grid->SetOnGetItem(this, WrapperGetItem);
-    m_grid->SetOnDoSelection(this, WrapperDoSelection);
-    m_grid->SetOnGetCaption(this, WrapperGetCaption);
-    m_grid->SetOnGetCell(this, WrapperGetCell);
-    m_grid->SetOnDblClick(this, WrapperDblClick);
+    m_grid->SetOnGetCount(this, AreaCallback<&CWindowCuelistManager::OnGetCount>);
+    m_grid->SetOnGetItem(this, AreaCallback<&CWindowCuelistManager::OnGetItem>);
+    m_grid->SetOnDoSelection(this, AreaCallback<&CWindowCuelistManager::OnDoSelection>);
+    m_grid->SetOnGetCaption(this, AreaCallback<&CWindowCuelistManager::OnGetCaption>);
+    m_grid->SetOnGetCell(this, AreaCallback<&CWindowCuelistManager::OnGetCell>);
+    m_grid->SetOnDblClick(this, AreaCallback<&CWindowCuelistManager::OnDblClick>);
     m_grid->SetColumns(c_columns);
     m_grid->SetAutoWidth(false);
     AddArea(m_grid, false);
     m_add = ManagerButton(this);
     m_remove = ManagerButton(this);
-    m_remove->SetOnClickLong(this, WrapperLongClick);
+    m_remove->SetOnClickLong(this, AreaCallback<&CWindowCuelistManager::OnLongClick>);
     m_rename = ManagerButton(this);
     m_edit = ManagerButton(this);
     m_wizard = ManagerButton(this);
@@ -489,39 +490,6 @@ const COrvelImage& CWindowCuelistManager::Glyph(const std::string& page, const s
 }
 
 // --- wrappers ---
-
-void CWindowCuelistManager::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CWindowCuelistManager*>(self)->OnChange(sender);
-}
-
-void CWindowCuelistManager::WrapperLongClick(void* self, CArea2* sender) {
-    static_cast<CWindowCuelistManager*>(self)->OnLongClick(sender);
-}
-
-void CWindowCuelistManager::WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row) {
-    static_cast<CWindowCuelistManager*>(self)->OnDblClick(grid, column, row);
-}
-
-void CWindowCuelistManager::WrapperDoSelection(void* self, CArea2* grid, TSelectionAction action) {
-    static_cast<CWindowCuelistManager*>(self)->OnDoSelection(grid, action);
-}
-
-int CWindowCuelistManager::WrapperGetCount(void* self, CArea2* grid) {
-    return static_cast<const CWindowCuelistManager*>(self)->OnGetCount(grid);
-}
-
-CPrxCuelist* CWindowCuelistManager::WrapperGetItem(void* self, CArea2* grid, unsigned row) {
-    return static_cast<const CWindowCuelistManager*>(self)->OnGetItem(grid, row);
-}
-
-void CWindowCuelistManager::WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption) {
-    static_cast<const CWindowCuelistManager*>(self)->OnGetCaption(grid, column, caption);
-}
-
-void CWindowCuelistManager::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                                           CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) {
-    static_cast<const CWindowCuelistManager*>(self)->OnGetCell(grid, column, row, text, colour, highlighted, icons);
-}
 
 // --- keys, layout, visibility ---
 

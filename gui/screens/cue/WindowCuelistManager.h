@@ -80,16 +80,6 @@ public:
     void OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted,
                    std::vector<COrvelImage>& icons) const;
 
-    static void WrapperChange(void* self, CArea2* sender);
-    static void WrapperLongClick(void* self, CArea2* sender);
-    static void WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row);
-    static void WrapperDoSelection(void* self, CArea2* grid, TSelectionAction action);
-    static int WrapperGetCount(void* self, CArea2* grid);
-    static CPrxCuelist* WrapperGetItem(void* self, CArea2* grid, unsigned row);
-    static void WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
-    static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                               CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons);
-
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;

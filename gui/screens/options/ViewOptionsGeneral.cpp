@@ -5,6 +5,7 @@
 #include "app/LanguageManager.h"
 #include "base/NotifyCode.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
@@ -33,9 +34,9 @@ const char* const c_general_dialog_captions[] = {"Set Latitude", "Set Longitude"
 
 CAreaGrid* GeneralList(CViewOptionsGeneral* view) {
     auto* grid = new CAreaGrid(view, true, false);
-    grid->SetOnGetCaption(view, CViewOptionsGeneral::WrapperGetCaption);
-    grid->SetOnGetCell(view, CViewOptionsGeneral::WrapperGetCell);
-    grid->SetOnClick(view, CViewOptionsGeneral::WrapperSelect);
+    grid->SetOnGetCaption(view, AreaCallback<&CViewOptionsGeneral::OnGetCaption>);
+    grid->SetOnGetCell(view, AreaCallback<&CViewOptionsGeneral::OnGetCell>);
+    grid->SetOnClick(view, AreaCallback<&CViewOptionsGeneral::OnSelect>);
     grid->SetColumns(1);
     view->AddArea(grid, false);
     return grid;
@@ -49,7 +50,7 @@ CAreaEditField* GeneralField(CViewOptionsGeneral* view) {
 
 CAreaCheckbox* GeneralBox(CViewOptionsGeneral* view) {
     auto* box = new CAreaCheckbox(view, true);
-    box->SetOnChange(view, CViewOptionsGeneral::WrapperChange);
+    box->SetOnChange(view, AreaCallback<&CViewOptionsGeneral::OnChange>);
     view->AddArea(box, false);
     return box;
 }
@@ -88,11 +89,11 @@ CViewOptionsGeneral::CViewOptionsGeneral(CArea2* parent, CProxyLantara* root)
     }
     m_sunrise = GeneralField(this);
     m_sunset = GeneralField(this);
-    m_sunrise->SetOnClick(this, WrapperChange);
-    m_sunset->SetOnClick(this, WrapperChange);
+    m_sunrise->SetOnClick(this, AreaCallback<&CViewOptionsGeneral::OnChange>);
+    m_sunset->SetOnClick(this, AreaCallback<&CViewOptionsGeneral::OnChange>);
     for (CAreaButtonSoft*& button : m_change) {
         button = new CAreaButtonSoft(this, false);
-        button->SetOnClick(this, WrapperChange);
+        button->SetOnClick(this, AreaCallback<&CViewOptionsGeneral::OnChange>);
         AddArea(button, false);
     }
     m_sounds = GeneralBox(this);
@@ -348,21 +349,4 @@ void CViewOptionsGeneral::OnVisible() {
 void CViewOptionsGeneral::Detach() {
     RemoveSubject(m_options);
     RemoveSubject(m_clock);
-}
-
-void CViewOptionsGeneral::WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption) {
-    static_cast<const CViewOptionsGeneral*>(self)->OnGetCaption(grid, column, caption);
-}
-
-void CViewOptionsGeneral::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                                         CColour8& colour, bool& selected, std::vector<COrvelImage>& icons) {
-    static_cast<const CViewOptionsGeneral*>(self)->OnGetCell(grid, column, row, text, colour, selected, icons);
-}
-
-void CViewOptionsGeneral::WrapperSelect(void* self, CArea2* grid, unsigned column, unsigned row) {
-    static_cast<CViewOptionsGeneral*>(self)->OnSelect(grid, column, row);
-}
-
-void CViewOptionsGeneral::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CViewOptionsGeneral*>(self)->OnChange(sender);
 }

@@ -60,12 +60,6 @@ public:
     void OnSelect(CArea2* grid, unsigned column, unsigned row);
     void OnChange(CArea2* sender);
 
-    static void WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
-    static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
-                               CColour8& colour, bool& selected, std::vector<COrvelImage>& icons);
-    static void WrapperSelect(void* self, CArea2* grid, unsigned column, unsigned row);
-    static void WrapperChange(void* self, CArea2* sender);
-
     void UpdateObserver(CSubject* subject, unsigned code) override;
     void OnResize() override;
     void OnVisible() override;

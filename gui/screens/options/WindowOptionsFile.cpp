@@ -2,6 +2,7 @@
 
 #include "base/NotifyCode.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/dialogs/DialogFile.h"
@@ -20,7 +21,7 @@ constexpr float c_file_proportion_import = 0.5f;
 
 CAreaButtonSoft* OptionsFileButton(CWindowOptionsFile* page) {
     auto* button = new CAreaButtonSoft(page, false);
-    button->SetOnClick(page, CWindowOptionsFile::WrapperChange);
+    button->SetOnClick(page, AreaCallback<&CWindowOptionsFile::OnChange>);
     page->AddArea(button, false);
     return button;
 }
@@ -75,10 +76,6 @@ void CWindowOptionsFile::UpdateObserver(CSubject* subject, unsigned code) {
     if (subject == m_options) {
         UpdateObserverOptions(code);
     }
-}
-
-void CWindowOptionsFile::WrapperChange(void* self, CArea2* button) {
-    static_cast<CWindowOptionsFile*>(self)->OnChange(button);
 }
 
 void CWindowOptionsFile::OnChange(CArea2* button) {

@@ -40,7 +40,6 @@ public:
     void UpdateObserverOptions(unsigned code);
 
     void OnChange(CArea2* button);
-    static void WrapperChange(void* self, CArea2* button);
 
     void UpdateObserver(CSubject* subject, unsigned code) override;
     void OnKeyDown(int key, bool& handled) override;

@@ -2,6 +2,7 @@
 
 #include "base/NotifyCode.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaGrid.h"
@@ -26,7 +27,7 @@ const CColour8 c_dialog_dump_warning(255, 255, 0, 255);
 CAreaButtonSoft* DialogDumpButton(CDialogDump* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogDump::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogDump::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -64,7 +65,7 @@ CDialogDump::CDialogDump(CArea2* parent, CProxyLantara* root)
     m_progress_send = DialogDumpBar(this, "Sending...");
     m_isolate = new CAreaCheckbox(this, true);
     m_isolate->SetLabel("Isolate Channels", false, false, false);
-    m_isolate->SetOnChange(this, WrapperChange);
+    m_isolate->SetOnChange(this, AreaCallback<&CDialogDump::OnChange>);
     AddArea(m_isolate, false);
     m_rates = new CAreaGrid(this, true, false);
     m_rates->SetOnGetCaption(this, WrapperGetCaption);
@@ -148,10 +149,6 @@ void CDialogDump::OnClick(CArea2* grid, unsigned column, unsigned row) {
     if (grid == m_rates && m_dumper != nullptr) {
         m_dumper->SetSampleRate(RateOfRow(row));
     }
-}
-
-void CDialogDump::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CDialogDump*>(self)->OnChange(sender);
 }
 
 void CDialogDump::WrapperClick(void* self, CArea2* grid, unsigned column, unsigned row) {

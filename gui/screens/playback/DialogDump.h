@@ -47,7 +47,6 @@ public:
 
     void OnChange(CArea2* sender);
     void OnClick(CArea2* grid, unsigned column, unsigned row);
-    static void WrapperChange(void* self, CArea2* sender);
     static void WrapperClick(void* self, CArea2* grid, unsigned column, unsigned row);
     static void WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
     static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,

@@ -4,6 +4,7 @@
 #include "base/NotifyCode.h"
 #include "engine/cue/BasePlaybackManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
@@ -29,7 +30,7 @@ CAreaButtonSoft* WindowBankButton(CWindowBank* window, const char* glyph) {
     auto* button = new CAreaButtonSoft(window, false);
     button->SetWidth(100);
     button->SetHeight(40);
-    button->SetOnClick(window, CWindowBank::WrapperChange);
+    button->SetOnClick(window, AreaCallback<&CWindowBank::OnChange>);
     if (glyph != nullptr) {
         button->SetIcon(CToolkitPages::i_glyph_man.Get("display", glyph, c_window_bank_glyph_size));
     }
@@ -41,8 +42,8 @@ CAreaGrid* WindowBankGrid(CWindowBank* window) {
     auto* grid = new CAreaGrid(window, true, false);
     grid->SetOnGetCaption(window, CWindowBank::WrapperGetCaption);
     grid->SetOnGetCell(window, CWindowBank::WrapperGetCell);
-    grid->SetOnRectChanged(window, CWindowBank::WrapperRectChanged);
-    grid->SetOnDblClick(window, CWindowBank::WrapperDblClick);
+    grid->SetOnRectChanged(window, AreaCallback<&CWindowBank::OnRectChanged>);
+    grid->SetOnDblClick(window, AreaCallback<&CWindowBank::OnDblClick>);
     grid->SetAutoWidth(false);
     grid->SetColumns(2);
     window->AddArea(grid, false);
@@ -63,7 +64,7 @@ CWindowBank::CWindowBank(CArea2* parent, CProxyLantara* root)
     for (SColumn& column : m_columns) {
         column.add = WindowBankButton(this, nullptr);
         column.remove = WindowBankButton(this, nullptr);
-        column.remove->SetOnClickLong(this, WrapperLongClick);
+        column.remove->SetOnClickLong(this, AreaCallback<&CWindowBank::OnLongClick>);
         column.change = WindowBankButton(this, nullptr);
         column.up = WindowBankButton(this, "up");
         column.down = WindowBankButton(this, "down");
@@ -290,14 +291,6 @@ void CWindowBank::OnUserEvent(int event, bool& handled) {
     (void)handled;
 }
 
-void CWindowBank::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CWindowBank*>(self)->OnChange(sender);
-}
-
-void CWindowBank::WrapperLongClick(void* self, CArea2* sender) {
-    static_cast<CWindowBank*>(self)->OnLongClick(sender);
-}
-
 void CWindowBank::WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption) {
     const auto* window = static_cast<const CWindowBank*>(self);
     if (column == 0) {
@@ -327,14 +320,6 @@ void CWindowBank::GetCell(CArea2* grid, unsigned column, unsigned row, std::stri
     highlighted = selection.Contains(CPoint(selection.GetLeft(), static_cast<int>(row)));
     colour = highlighted ? m_colour_brush : m_colour_pen;
     text = column == 0 ? std::to_string(bank->GetIndex() + 1) : bank->GetLabel();
-}
-
-void CWindowBank::WrapperRectChanged(void* self, CArea2* grid) {
-    static_cast<CWindowBank*>(self)->OnRectChanged(grid);
-}
-
-void CWindowBank::WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row) {
-    static_cast<CWindowBank*>(self)->OnDblClick(grid, column, row);
 }
 
 void CWindowBank::OnKeyDown(int key, bool& handled) {

@@ -52,13 +52,9 @@ public:
     void OnLongClick(CArea2* sender);
     void OnRectChanged(CArea2* grid);
 
-    static void WrapperChange(void* self, CArea2* sender);
-    static void WrapperLongClick(void* self, CArea2* sender);
     static void WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
     static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
                                CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons);
-    static void WrapperRectChanged(void* self, CArea2* grid);
-    static void WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row);
 
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;

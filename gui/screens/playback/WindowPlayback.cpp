@@ -7,6 +7,7 @@
 #include "gui/screens/playback/DialogPlaybackBundle.h"
 #include "gui/screens/playback/DialogPlaybackFunction.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
@@ -41,11 +42,11 @@ constexpr const char* c_window_playback_rows_captions[c_window_playback_rows] = 
 CAreaButtonSoft* WindowPlaybackButton(CWindowPlayback* window, const char* glyph) {
     auto* button = new CAreaButtonSoft(window, false);
     if (glyph == nullptr) {
-        button->SetOnClick(window, CWindowPlayback::WrapperChange);
+        button->SetOnClick(window, AreaCallback<&CWindowPlayback::OnChange>);
     } else {
         button->SetIcon(CToolkitPages::i_glyph_man.Get("display", glyph, c_window_playback_glyph_size));
-        button->SetOnDown(window, CWindowPlayback::WrapperDown);
-        button->SetOnUp(window, CWindowPlayback::WrapperUp);
+        button->SetOnDown(window, AreaCallback<&CWindowPlayback::OnDown>);
+        button->SetOnUp(window, AreaCallback<&CWindowPlayback::OnDown>);
     }
     window->AddArea(button, false);
     return button;
@@ -54,7 +55,7 @@ CAreaButtonSoft* WindowPlaybackButton(CWindowPlayback* window, const char* glyph
 CAreaFaderSoft* WindowPlaybackFader(CWindowPlayback* window, float minimum) {
     auto* fader = new CAreaFaderSoft(window, TPossetAttribute{0}, false, 0);
     fader->SetMin(minimum);
-    fader->SetOnChange(window, CWindowPlayback::WrapperChange);
+    fader->SetOnChange(window, AreaCallback<&CWindowPlayback::OnChange>);
     window->AddArea(fader, false);
     return fader;
 }
@@ -482,18 +483,6 @@ void CWindowPlayback::OnClose(CArea2* popup, TModalResult result) {
 void CWindowPlayback::OnUserEvent(int event, bool& handled) {
     (void)event;
     (void)handled;
-}
-
-void CWindowPlayback::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CWindowPlayback*>(self)->OnChange(sender);
-}
-
-void CWindowPlayback::WrapperDown(void* self, CArea2* sender) {
-    static_cast<CWindowPlayback*>(self)->OnDown(sender);
-}
-
-void CWindowPlayback::WrapperUp(void* self, CArea2* sender) {
-    static_cast<CWindowPlayback*>(self)->OnDown(sender);
 }
 
 void CWindowPlayback::WrapperGridCaption(void* self, CArea2* grid, unsigned column, std::string& caption) {

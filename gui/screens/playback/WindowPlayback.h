@@ -78,9 +78,6 @@ public:
     void OnGetCell(unsigned column, unsigned row, std::string& text) const;
     void OnGridDblClick(unsigned column, unsigned row);
 
-    static void WrapperChange(void* self, CArea2* sender);
-    static void WrapperDown(void* self, CArea2* sender);
-    static void WrapperUp(void* self, CArea2* sender);
     static void WrapperGridCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
     static void WrapperGridCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
                                 CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/NotifyCode.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "proxy/ProxyLantara.h"
@@ -30,7 +31,7 @@ constexpr TAlignment c_window_grid_centred = 2;
 
 CAreaButtonSoft* WindowPlaybackGridButton(CWindowPlaybackGrid* window) {
     auto* button = new CAreaButtonSoft(window, false);
-    button->SetOnClick(window, CWindowPlaybackGrid::WrapperChange);
+    button->SetOnClick(window, AreaCallback<&CWindowPlaybackGrid::OnChange>);
     window->AddArea(button, false);
     return button;
 }
@@ -68,7 +69,7 @@ CWindowPlaybackGrid::CWindowPlaybackGrid(CArea2* parent, CProxyLantara* root)
     AddArea(m_caption, false);
     m_mode_button = WindowPlaybackGridButton(this);
     m_clear = WindowPlaybackGridButton(this);
-    m_clear->SetOnClickLong(this, WrapperLongClick);
+    m_clear->SetOnClickLong(this, AreaCallback<&CWindowPlaybackGrid::OnLongClick>);
     m_assign = WindowPlaybackGridButton(this);
     m_set_bundle = WindowPlaybackGridButton(this);
     m_bank_safe = WindowPlaybackGridButton(this);
@@ -153,14 +154,6 @@ void CWindowPlaybackGrid::OnLongClick(CArea2* sender) {
     if (sender == m_clear && m_manager != nullptr) {
         m_manager->Clear(m_mode);
     }
-}
-
-void CWindowPlaybackGrid::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CWindowPlaybackGrid*>(self)->OnChange(sender);
-}
-
-void CWindowPlaybackGrid::WrapperLongClick(void* self, CArea2* sender) {
-    static_cast<CWindowPlaybackGrid*>(self)->OnLongClick(sender);
 }
 
 void CWindowPlaybackGrid::UpdateObserver(CSubject* subject, unsigned code) {

@@ -78,9 +78,6 @@ public:
     // Holding "Clear" clears every bank of the mode's type.
     void OnLongClick(CArea2* sender);
 
-    static void WrapperChange(void* self, CArea2* sender);
-    static void WrapperLongClick(void* self, CArea2* sender);
-
     // Appends an area to the grid (the window owns it as a child); laid out
     // n = count / 8 to a row, in eight rows.
     void AddGridArea(CArea2* area);

@@ -9,6 +9,7 @@
 #include "gui/screens/programmer/DialogProgrammerFan.h"
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/SubjectList.h"
@@ -282,7 +283,7 @@ CArea2* CAreaViewProgrammer::CreateControl(const SControlRow& row) {
     }
     auto* button = new CAreaButtonSoft(this, false);
     if (row.kind == ckPageButton) {
-        button->SetOnDown(this, WrapperDown);
+        button->SetOnDown(this, AreaCallback<&CAreaViewProgrammer::OnChange>);
         button->SetOnUp(this, WrapperChange);
         if (row.attribute == dpbClear) {
             m_clear = button;
@@ -584,13 +585,6 @@ bool CAreaViewProgrammer::FilterAttribute(TAttribute attribute) const {
 void CAreaViewProgrammer::WrapperChange(void* self, CArea2* control) {
     static_cast<CAreaViewProgrammer*>(self)->OnChange(control);
 }
-void CAreaViewProgrammer::WrapperDown(void* self, CArea2* control) {
-    static_cast<CAreaViewProgrammer*>(self)->OnChange(control);
-}
-void CAreaViewProgrammer::WrapperUp(void* self, CArea2* control) {
-    static_cast<CAreaViewProgrammer*>(self)->OnChange(control);
-}
-
 void CAreaViewProgrammer::OnChange(CArea2* control) {
     if (m_dashboard == nullptr || m_programmer == nullptr || control == nullptr) {
         return;

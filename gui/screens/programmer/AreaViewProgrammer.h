@@ -200,8 +200,6 @@ public:
     void OnUserEvent(int code, bool& handled) override;
 
     static void WrapperChange(void* self, CArea2* control);
-    static void WrapperDown(void* self, CArea2* control);
-    static void WrapperUp(void* self, CArea2* control);
 
 private:
     // One page's four members, so that routing by page is one table row.

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/dialogs/Dialog.h"
@@ -41,13 +42,13 @@ CDialogGobo::CDialogGobo(CArea2* parent, CProxyPersonality* root)
     m_cancel = GoboButton(this, "Cancel");
     m_libraries = new CAreaGrid(this, true, false);
     m_libraries->SetColumns(1);
-    m_libraries->SetOnGetCaption(this, WrapperGetCaption);
+    m_libraries->SetOnGetCaption(this, AreaCallback<&CDialogGobo::OnGetCaption>);
     m_libraries->SetOnGetCell(this, WrapperGetCell);
-    m_libraries->SetOnClick(this, WrapperSelect);
+    m_libraries->SetOnClick(this, AreaCallback<&CDialogGobo::OnSelect>);
     AddArea(m_libraries, false);
     m_gobos = new CAreaGrid(this, true, true);
     m_gobos->SetColumns(c_columns);
-    m_gobos->SetOnGetCaption(this, WrapperGetCaption);
+    m_gobos->SetOnGetCaption(this, AreaCallback<&CDialogGobo::OnGetCaption>);
     m_gobos->SetOnGetCell(this, WrapperGetCell);
     m_gobos->SetOnDblClick(this, WrapperDblClick);
     m_gobos->SetOnRectChanged(this, WrapperChange);
@@ -134,17 +135,9 @@ void CDialogGobo::UpdateObserverSelectionGobo(unsigned code) {
 
 // --- grids ---
 
-void CDialogGobo::WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption) {
-    static_cast<const CDialogGobo*>(self)->OnGetCaption(grid, column, caption);
-}
-
 void CDialogGobo::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
                                  CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons) {
     static_cast<const CDialogGobo*>(self)->OnGetCell(grid, column, row, text, colour, highlighted, icons);
-}
-
-void CDialogGobo::WrapperSelect(void* self, CArea2* grid, unsigned column, unsigned row) {
-    static_cast<CDialogGobo*>(self)->OnSelect(grid, column, row);
 }
 
 void CDialogGobo::WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row) {

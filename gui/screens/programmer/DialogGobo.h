@@ -53,10 +53,8 @@ public:
     void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
 
-    static void WrapperGetCaption(void* self, CArea2* grid, unsigned column, std::string& caption);
     static void WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
                                CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons);
-    static void WrapperSelect(void* self, CArea2* grid, unsigned column, unsigned row);
     static void WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row);
     static void WrapperChange(void* self, CArea2* control);
 

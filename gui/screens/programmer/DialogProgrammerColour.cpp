@@ -1,6 +1,7 @@
 #include "gui/screens/programmer/DialogProgrammerColour.h"
 
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaScrollbar.h"
@@ -167,7 +168,7 @@ void CDialogProgrammerColour::BuildSwatches() {
     for (unsigned k = 0; k < m_rows * c_columns; ++k) {
         auto* swatch = new CAreaSwatch(this);
         swatch->SetOnClick(this, WrapperChange);
-        swatch->SetOnDblClick(this, WrapperDblClick);
+        swatch->SetOnDblClick(this, AreaCallback<&CDialogProgrammerColour::OnDblClick>);
         AddArea(swatch, true);
         m_swatches.push_back(swatch);
     }
@@ -208,10 +209,6 @@ void CDialogProgrammerColour::ArrangeSwatches(const CRect& area) {
 
 void CDialogProgrammerColour::WrapperChange(void* self, CArea2* control) {
     static_cast<CDialogProgrammerColour*>(self)->OnChange(control);
-}
-
-void CDialogProgrammerColour::WrapperDblClick(void* self, CArea2* control) {
-    static_cast<CDialogProgrammerColour*>(self)->OnDblClick(control);
 }
 
 void CDialogProgrammerColour::OnChange(CArea2* control) {

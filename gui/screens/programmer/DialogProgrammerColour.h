@@ -72,7 +72,6 @@ public:
     void OnResize() override;
 
     static void WrapperChange(void* self, CArea2* control);
-    static void WrapperDblClick(void* self, CArea2* control);
 
 private:
     void SelectOpeningLibrary();

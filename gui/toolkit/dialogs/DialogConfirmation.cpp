@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/Connection.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaLabel.h"
 
@@ -15,7 +16,7 @@ constexpr int c_confirmation_gap = 4;
 CAreaButtonSoft* ConfirmationButton(CDialogConfirmation* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogConfirmation::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogConfirmation::OnButtonChange>);
     return button;
 }
 
@@ -53,10 +54,6 @@ void CDialogConfirmation::Set(const std::string& text, bool translate) {
 
 void CDialogConfirmation::SetSecondLine(const std::string& text, bool translate) {
     m_second->SetLabel(text, translate, false, false);
-}
-
-void CDialogConfirmation::WrapperChange(void* self, CArea2* button) {
-    static_cast<CDialogConfirmation*>(self)->OnButtonChange(button);
 }
 
 void CDialogConfirmation::OnButtonChange(CArea2* button) {

@@ -23,7 +23,6 @@ public:
     void SetSecondLine(const std::string& text, bool translate);
 
     // The click callback of the three buttons.
-    static void WrapperChange(void* self, CArea2* button);
     // 1, 2 or 7 for the confirming, "Cancel" and "Don't Save" buttons.
     void OnButtonChange(CArea2* button);
 

@@ -2,6 +2,7 @@
 
 #include "gui/toolkit/AreaAxis.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/dialogs/Dialog.h"
@@ -17,7 +18,7 @@ constexpr unsigned c_coordinate_button_height = (CDialogCoordinate::c_height - 1
 CAreaButtonSoft* DialogCoordinateButton(CDialogCoordinate* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogCoordinate::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogCoordinate::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -35,7 +36,7 @@ CDialogCoordinate::CDialogCoordinate(CArea2* parent) : CArea2(parent, false, c_w
     AddArea(m_pad, false);
     // One value to step from.
     m_pad->SetValue(CCoordinate());
-    m_pad->SetOnChange(this, WrapperChange);
+    m_pad->SetOnChange(this, AreaCallback<&CDialogCoordinate::OnChange>);
     m_ok = DialogCoordinateButton(this, "Ok");
     m_cancel = DialogCoordinateButton(this, "Cancel");
     m_center = DialogCoordinateButton(this, "Center");
@@ -68,10 +69,6 @@ std::string CDialogCoordinate::ReadOut(const CCoordinate& value) {
 
 void CDialogCoordinate::UpdateControls() {
     m_read_out->SetLabel(ReadOut(m_pad->GetValue()), false, false, false);
-}
-
-void CDialogCoordinate::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogCoordinate*>(self)->OnChange(source);
 }
 
 void CDialogCoordinate::OnChange(CArea2* source) {

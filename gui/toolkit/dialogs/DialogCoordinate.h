@@ -31,7 +31,6 @@ public:
     // "%.0f%% : %.0f%%" of x and y in percent.
     static std::string ReadOut(const CCoordinate& value);
 
-    static void WrapperChange(void* self, CArea2* source);
     void OnChange(CArea2* source);
 
     CAreaAxis* GetPad() const { return m_pad; }

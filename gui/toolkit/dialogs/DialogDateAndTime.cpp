@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/dialogs/Dialog.h"
@@ -38,14 +39,14 @@ int DateTimeTwoDigits(const std::string& text, std::size_t at) {
 CAreaButtonSoft* DateTimeButton(CDialogDateAndTime* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogDateAndTime::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogDateAndTime::OnButtonChange>);
     return button;
 }
 
 CAreaEditField* DateTimeField(CDialogDateAndTime* dialog, const char* label) {
     auto* field = new CAreaEditField(dialog, false, true);
     field->SetLabel(label, true, false, false);
-    field->SetOnClick(dialog, CDialogDateAndTime::WrapperChange);
+    field->SetOnClick(dialog, AreaCallback<&CDialogDateAndTime::OnButtonChange>);
     return field;
 }
 
@@ -130,10 +131,6 @@ void CDialogDateAndTime::UpdateControls() {
     if (dateValid && timeValid) {
         Parse();
     }
-}
-
-void CDialogDateAndTime::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogDateAndTime*>(self)->OnButtonChange(source);
 }
 
 void CDialogDateAndTime::Wildcard(TWildcard which) {

@@ -42,7 +42,6 @@ public:
     static bool IsValidTime(const std::string& text);
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     void OnButtonChange(CArea2* source);
 
     CAreaEditField* GetDateField() const { return m_date; }

@@ -2,6 +2,7 @@
 
 #include "engine/network/BaseUniverseManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaDip.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -18,7 +19,7 @@ constexpr unsigned c_dmx_dialog_button_height = (CDialogDmxAddress::c_height - 1
 CAreaButtonSoft* DialogDmxButton(CDialogDmxAddress* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogDmxAddress::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogDmxAddress::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -31,7 +32,7 @@ CDialogDmxAddress::CDialogDmxAddress(CArea2* parent, bool withUniverse) : CArea2
     m_colour_pen = CDialog::c_colour_dialog_pen;
     m_dip = new CAreaDip(this);
     AddArea(m_dip, false);
-    m_dip->SetCallback(this, WrapperChange);
+    m_dip->SetCallback(this, AreaCallback<&CDialogDmxAddress::OnChange>);
     m_dip_label = new CAreaLabel(this, true, false);
     AddArea(m_dip_label, false);
     m_dip_label->SetLabel("Dipswitch", true, true, false);
@@ -44,14 +45,14 @@ CDialogDmxAddress::CDialogDmxAddress(CArea2* parent, bool withUniverse) : CArea2
         m_universe_counter->SetLoop(false);
         m_universe_counter->SetMax(CBaseUniverseManager::c_max_universes);
         m_universe_counter->SetMin(1);
-        m_universe_counter->SetOnChange(this, WrapperChange);
+        m_universe_counter->SetOnChange(this, AreaCallback<&CDialogDmxAddress::OnChange>);
     }
     m_address_counter = new CAreaUpDownTriple(this);
     AddArea(m_address_counter, false);
     m_address_counter->SetLoop(false);
     m_address_counter->SetMax(c_max_address);
     m_address_counter->SetMin(1);
-    m_address_counter->SetOnChange(this, WrapperChange);
+    m_address_counter->SetOnChange(this, AreaCallback<&CDialogDmxAddress::OnChange>);
     m_ok = DialogDmxButton(this, "Ok");
     m_cancel = DialogDmxButton(this, "Cancel");
     UpdateControls();
@@ -88,10 +89,6 @@ void CDialogDmxAddress::UpdateControls() {
     if (m_universe_counter != nullptr) {
         m_universe_counter->SetValue(static_cast<unsigned>(m_universe) + 1);
     }
-}
-
-void CDialogDmxAddress::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogDmxAddress*>(self)->OnChange(source);
 }
 
 void CDialogDmxAddress::OnChange(CArea2* source) {

@@ -36,7 +36,6 @@ public:
     // 0 becomes 1, above 512 becomes 512.
     static uint16_t ClampAddress(long long address);
 
-    static void WrapperChange(void* self, CArea2* source);
     void OnChange(CArea2* source);
 
     CAreaDip* GetDip() const { return m_dip; }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 
@@ -15,7 +16,7 @@ constexpr unsigned c_duration_button_width = 100;
 CAreaButtonSoft* DurationButton(CDialogDuration* dialog, const char* label, bool translate) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, translate, false, false);
-    button->SetOnClick(dialog, CDialogDuration::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogDuration::OnButtonChange>);
     return button;
 }
 
@@ -30,8 +31,8 @@ CDialogDuration::CDialogDuration(CArea2* parent)
     m_caption->SetLabel("Edit Duration", true, true, true);
     AddArea(m_caption, false);
     m_field = new CAreaEditField(this, false, true);
-    m_field->SetOnClick(this, WrapperChange);
-    m_field->SetOnChange(this, WrapperChange);
+    m_field->SetOnClick(this, AreaCallback<&CDialogDuration::OnButtonChange>);
+    m_field->SetOnChange(this, AreaCallback<&CDialogDuration::OnButtonChange>);
     AddArea(m_field, false);
     m_field->SetFocus();
     m_ok = DurationButton(this, "Ok", true);
@@ -62,10 +63,6 @@ void CDialogDuration::SetLabel(const std::string& text) {
 void CDialogDuration::UpdateControls() {
     m_ok->SetEnabled(true);
     m_clear->SetEnabled(!m_field->GetText().empty());
-}
-
-void CDialogDuration::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogDuration*>(self)->OnButtonChange(source);
 }
 
 void CDialogDuration::OnButtonChange(CArea2* source) {

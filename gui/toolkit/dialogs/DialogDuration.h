@@ -28,7 +28,6 @@ public:
     // "Ok" stays enabled; the clear button only while there is text.
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     void OnButtonChange(CArea2* source);
 
     CAreaEditField* GetField() const { return m_field; }

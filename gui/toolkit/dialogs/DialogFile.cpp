@@ -5,6 +5,7 @@
 #include "engine/core/BaseFile.h"
 #include "engine/core/BaseFileManager.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaEditField.h"
@@ -38,7 +39,7 @@ CAreaButtonSoft* DialogFileButton(CDialogFile* dialog, const std::string& label)
     if (!label.empty()) {
         button->SetLabel(label, true, false, false);
     }
-    button->SetOnClick(dialog, CDialogFile::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogFile::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -82,7 +83,7 @@ CDialogFile::CDialogFile(CArea2* owner, CProxyLantara* proxy, const std::string&
         m_name = new CAreaEditField(this, false, true);
         m_name->SetLabel("Selected file", true, false, false);
         m_name->SetLabelWidth(c_dialog_file_label_width);
-        m_name->SetOnChange(this, WrapperChange);
+        m_name->SetOnChange(this, AreaCallback<&CDialogFile::OnChange>);
         AddArea(m_name, false);
     } else if (mode == "Select Program" || mode == "Select File") {
         m_valid_only = false;
@@ -134,7 +135,7 @@ void CDialogFile::SetImportFilter(const std::string& filter) {
         if (m_boxes[i] == nullptr) {
             m_boxes[i] = new CAreaCheckbox(this, true);
             m_boxes[i]->SetLabel(c_filter_labels[i], true, false, false);
-            m_boxes[i]->SetOnChange(this, WrapperChange);
+            m_boxes[i]->SetOnChange(this, AreaCallback<&CDialogFile::OnChange>);
             AddArea(m_boxes[i], false);
         }
     }
@@ -189,10 +190,6 @@ void CDialogFile::WrapperDblClick(void* self, CArea2* grid, unsigned column, uns
     (void)grid;
     (void)column;
     static_cast<CDialogFile*>(self)->OnCellDblClick(row);
-}
-
-void CDialogFile::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CDialogFile*>(self)->OnChange(sender);
 }
 
 void CDialogFile::OnGetCaption(unsigned column, std::string& caption) const {

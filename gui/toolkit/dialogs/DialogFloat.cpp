@@ -1,6 +1,7 @@
 #include "gui/toolkit/dialogs/DialogFloat.h"
 
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/dialogs/Dialog.h"
@@ -20,7 +21,7 @@ CAreaButtonSoft* DialogFloatButton(CDialogFloat* dialog, const char* label) {
     if (label != nullptr) {
         button->SetLabel(label, true, false, false);
     }
-    button->SetOnClick(dialog, CDialogFloat::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogFloat::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -51,7 +52,7 @@ CDialogFloat::CDialogFloat(CArea2* parent) : CArea2(parent, false, c_width, c_he
     m_caption->SetLabel("set value", true, true, true);
     m_fader = new CAreaFaderSoft(this, TPossetAttribute{0}, true, 1);
     AddArea(m_fader, false);
-    m_fader->SetOnChange(this, WrapperChange);
+    m_fader->SetOnChange(this, AreaCallback<&CDialogFloat::OnChange>);
     m_ok = DialogFloatButton(this, "Ok");
     m_cancel = DialogFloatButton(this, "Cancel");
     m_preset_min = DialogFloatButton(this, nullptr);
@@ -101,10 +102,6 @@ void CDialogFloat::UpdateControls() {
     m_preset_min->SetLabel(DialogFloatPercent(m_fader->GetMin()), false, false, false);
     m_preset_middle->SetLabel(DialogFloatPercent(Middle()), false, false, false);
     m_preset_max->SetLabel(DialogFloatPercent(m_fader->GetMax()), false, false, false);
-}
-
-void CDialogFloat::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogFloat*>(self)->OnChange(source);
 }
 
 void CDialogFloat::OnChange(CArea2* source) {

@@ -40,7 +40,6 @@ public:
     // The presets' labels.
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     // Buttons and the operator's fader moves.
     void OnChange(CArea2* source);
 

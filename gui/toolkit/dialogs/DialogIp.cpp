@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/GlyphManager.h"
@@ -32,7 +33,7 @@ const boost::regex& DialogIpPattern(bool withPort) {
 CAreaButtonSoft* DialogIpButton(CDialogIp* dialog, const char* label, bool translate) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, translate, false, false);
-    button->SetOnClick(dialog, CDialogIp::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogIp::OnChange>);
     return button;
 }
 
@@ -40,7 +41,7 @@ CAreaButtonSoft* DialogIpArrow(CDialogIp* dialog, const char* glyph) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetIcon(CToolkitPages::i_glyph_man.Get("display", glyph, c_dialog_ip_icon_size));
     button->SetRepetition(true);
-    button->SetOnClick(dialog, CDialogIp::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogIp::OnChange>);
     return button;
 }
 
@@ -79,7 +80,7 @@ CDialogIp::CDialogIp(CArea2* parent, bool withPort) : CDialog(parent, c_width, c
         }
         if (buttons == 5) {
             row[4] = DialogIpArrow(this, glyph);
-            row[4]->SetOnClickLong(this, WrapperLongClick);
+            row[4]->SetOnClickLong(this, AreaCallback<&CDialogIp::OnLongClick>);
             row[4]->SetOnUp(this, WrapperOnMouseUp);
             AddArea(row[4], false);
         }
@@ -165,10 +166,6 @@ void CDialogIp::UpdateControls() {
     }
 }
 
-void CDialogIp::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogIp*>(self)->OnChange(source);
-}
-
 void CDialogIp::OnChange(CArea2* source) {
     if (source == nullptr) {
         return;
@@ -219,10 +216,6 @@ void CDialogIp::StepPort(int direction) {
     const uint32_t step = direction > 0 ? m_port_step : 0x10000u - m_port_step;
     address.SetPort(static_cast<uint16_t>(address.GetPort() + step));
     m_field->SetText(address.GetString(), false, false);
-}
-
-void CDialogIp::WrapperLongClick(void* self, CArea2* source) {
-    static_cast<CDialogIp*>(self)->OnLongClick(source);
 }
 
 void CDialogIp::OnLongClick(CArea2*) {

@@ -51,9 +51,7 @@ public:
     // Checks the field: "Ok" and the field's colour follow.
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     void OnChange(CArea2* source);
-    static void WrapperLongClick(void* self, CArea2* source);
     void OnLongClick(CArea2* source);
     static void WrapperOnMouseUp(void* self, CArea2* source);
     // A field's release, beside the area's own pointer release.

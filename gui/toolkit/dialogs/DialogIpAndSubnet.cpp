@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaRadio.h"
@@ -17,16 +18,16 @@ constexpr int c_ip_subnet_gap = 4;
 CAreaButtonSoft* IpSubnetButton(CDialogIpAndSubnet* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogIpAndSubnet::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogIpAndSubnet::OnButtonChange>);
     return button;
 }
 
 CAreaEditField* IpSubnetField(CDialogIpAndSubnet* dialog, const char* label) {
     auto* field = new CAreaEditField(dialog, false, true);
     field->SetLabel(label, true, false, false);
-    field->SetOnClick(dialog, CDialogIpAndSubnet::WrapperChange);
+    field->SetOnClick(dialog, AreaCallback<&CDialogIpAndSubnet::OnButtonChange>);
     // A typed address that does not parse would reach the device as 0.0.0.0.
-    field->SetOnChange(dialog, CDialogIpAndSubnet::WrapperChange);
+    field->SetOnChange(dialog, AreaCallback<&CDialogIpAndSubnet::OnButtonChange>);
     return field;
 }
 
@@ -57,7 +58,7 @@ CDialogIpAndSubnet::CDialogIpAndSubnet(CArea2* parent, bool dhcpOffered, bool fo
     m_radio->SetString(c_option_dhcp, CApp::Translate("DHCP", false));
     m_radio->SetString(c_option_static, CApp::Translate("Static", false));
     m_radio->SetIndex(c_option_static);
-    m_radio->SetCallback(this, WrapperChange);
+    m_radio->SetCallback(this, AreaCallback<&CDialogIpAndSubnet::OnButtonChange>);
     AddArea(m_radio, false);
     m_ip = IpSubnetField(this, "IP Address");
     AddArea(m_ip, false);
@@ -127,10 +128,6 @@ void CDialogIpAndSubnet::UpdateControls() {
         }
     }
     m_ok->SetEnabled(m_unlocked && (GetDhcp() || valid));
-}
-
-void CDialogIpAndSubnet::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogIpAndSubnet*>(self)->OnButtonChange(source);
 }
 
 void CDialogIpAndSubnet::OnButtonChange(CArea2* source) {

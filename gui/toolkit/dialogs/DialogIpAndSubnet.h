@@ -45,7 +45,6 @@ public:
     // Colours both fields and sets "Ok".
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     void OnButtonChange(CArea2* source);
 
     CAreaEditField* GetIpField() const { return m_ip; }

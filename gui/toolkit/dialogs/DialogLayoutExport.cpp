@@ -4,6 +4,7 @@
 #include "base/NotifyCode.h"
 #include "engine/core/BaseFile.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
@@ -29,7 +30,7 @@ constexpr std::array<unsigned, 3> c_layout_export_widths = {80, 60, 60};
 CAreaButtonSoft* LayoutExportButton(CDialogLayoutExport* dialog, const std::string& label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogLayoutExport::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogLayoutExport::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -59,7 +60,7 @@ CDialogLayoutExport::CDialogLayoutExport(CArea2* owner, CProxyLantara* proxy, bo
         m_name = new CAreaEditField(this, false, true);
         m_name->SetLabel("Selected file", true, false, false);
         m_name->SetLabelWidth(c_layout_export_label_width);
-        m_name->SetOnChange(this, WrapperChange);
+        m_name->SetOnChange(this, AreaCallback<&CDialogLayoutExport::OnChange>);
         AddArea(m_name, false);
         m_name->SetFocus();
     }
@@ -115,10 +116,6 @@ void CDialogLayoutExport::WrapperDblClick(void* self, CArea2* grid, unsigned col
     (void)grid;
     (void)column;
     static_cast<CDialogLayoutExport*>(self)->OnCellDblClick(row);
-}
-
-void CDialogLayoutExport::WrapperChange(void* self, CArea2* sender) {
-    static_cast<CDialogLayoutExport*>(self)->OnChange(sender);
 }
 
 void CDialogLayoutExport::OnGetCaption(unsigned column, std::string& caption) const {

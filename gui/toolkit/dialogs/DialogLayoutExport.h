@@ -40,7 +40,6 @@ public:
                                CColour8& colour, bool& highlighted, std::vector<COrvelImage>& icons);
     static void WrapperClick(void* self, CArea2* grid, unsigned column, unsigned row);
     static void WrapperDblClick(void* self, CArea2* grid, unsigned column, unsigned row);
-    static void WrapperChange(void* self, CArea2* sender);
 
     void OnGetCaption(unsigned column, std::string& caption) const;
     void OnGetCell(unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted) const;

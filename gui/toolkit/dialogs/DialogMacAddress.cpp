@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -24,7 +25,7 @@ constexpr CColour8 c_mac_colour_message = CColour8(255, 0, 0, 255);
 CAreaButtonSoft* MacButton(CDialogMacAddress* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogMacAddress::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogMacAddress::OnButtonChange>);
     return button;
 }
 
@@ -71,7 +72,7 @@ CDialogMacAddress::CDialogMacAddress(CArea2* parent)
     m_field = new CAreaEditField(this, false, true);
     m_field->SetFontSize(CApp::GetRetina() ? c_mac_font_size_retina : c_mac_font_size);
     m_field->SetLabelWidth(0);
-    m_field->SetOnChange(this, WrapperChange);
+    m_field->SetOnChange(this, AreaCallback<&CDialogMacAddress::OnButtonChange>);
     AddArea(m_field, false);
     m_field->SetFocus();
     m_ok = MacButton(this, "Ok");
@@ -154,10 +155,6 @@ void CDialogMacAddress::UpdateControls() {
         Invalidate();
     }
     m_ok->SetEnabled(!m_message_shown);
-}
-
-void CDialogMacAddress::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogMacAddress*>(self)->OnButtonChange(source);
 }
 
 void CDialogMacAddress::OnButtonChange(CArea2* source) {

@@ -39,7 +39,6 @@ public:
     void SetLabel(const std::string& text);
 
     void UpdateControls();
-    static void WrapperChange(void* self, CArea2* source);
     void OnButtonChange(CArea2* source);
 
     CAreaEditField* GetField() const { return m_field; }

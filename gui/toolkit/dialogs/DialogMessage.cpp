@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/dialogs/Dialog.h"
@@ -14,7 +15,7 @@ constexpr unsigned c_message_height = 200;
 CAreaButtonSoft* MessageButton(CDialogMessage* dialog, const char* label, bool hidden) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogMessage::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogMessage::OnButtonChange>);
     dialog->AddArea(button, hidden);
     return button;
 }
@@ -59,10 +60,6 @@ void CDialogMessage::SetEnableCancel(bool enable) {
 void CDialogMessage::SetLink2(const std::string& link) {
     m_link = link;
     m_second->SetLink(!m_link.empty());
-}
-
-void CDialogMessage::WrapperChange(void* self, CArea2* button) {
-    static_cast<CDialogMessage*>(self)->OnButtonChange(button);
 }
 
 void CDialogMessage::OnButtonChange(CArea2* button) {

@@ -29,7 +29,6 @@ public:
     void SetLink2(const std::string& link);
     const std::string& GetLink2() const { return m_link; }
 
-    static void WrapperChange(void* self, CArea2* button);
     // "Ok" 1, "Cancel" 2.
     void OnButtonChange(CArea2* button);
     // Does nothing.

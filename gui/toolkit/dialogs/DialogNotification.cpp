@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaLabel.h"
 
@@ -16,7 +17,7 @@ constexpr int c_notification_gap = 4;
 CAreaButtonSoft* NotificationButton(CDialogNotification* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogNotification::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogNotification::OnButtonChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -73,10 +74,6 @@ void CDialogNotification::SetLink2(const std::string& link) {
 void CDialogNotification::SetVisible(bool visible) {
     CDialog::SetVisible(visible);
     m_cancel->SetVisible(visible && m_cancel_enabled);
-}
-
-void CDialogNotification::WrapperChange(void* self, CArea2* button) {
-    static_cast<CDialogNotification*>(self)->OnButtonChange(button);
 }
 
 void CDialogNotification::OnButtonChange(CArea2* button) {

@@ -2,6 +2,7 @@
 
 #include "base/StdRegex.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -15,7 +16,7 @@ namespace {
 CAreaButtonSoft* DialogNumberButton(CDialogNumber* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogNumber::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogNumber::OnButtonChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -35,8 +36,8 @@ CDialogNumber::CDialogNumber(CArea2* parent) : CDialog(parent, c_width, c_height
     // Return leaves the operator typing.
     m_edit->SetReleaseOnEnter(false);
     m_edit->SetFocus();
-    m_edit->SetOnClick(this, WrapperChange);
-    m_edit->SetOnChange(this, WrapperChange);
+    m_edit->SetOnClick(this, AreaCallback<&CDialogNumber::OnButtonChange>);
+    m_edit->SetOnChange(this, AreaCallback<&CDialogNumber::OnButtonChange>);
     m_ok = DialogNumberButton(this, "Ok");
     // Without a copied background: inside the dialog the copy would take
     // the owner's pixels from behind the dialog.
@@ -117,10 +118,6 @@ void CDialogNumber::UpdateControls() {
     const bool valid = !m_error_shown;
     m_edit->SetColourPen(valid ? m_colour_pen : c_colour_error);
     m_ok->SetEnabled(valid);
-}
-
-void CDialogNumber::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogNumber*>(self)->OnButtonChange(source);
 }
 
 void CDialogNumber::OnButtonChange(CArea2* source) {

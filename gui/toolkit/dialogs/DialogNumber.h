@@ -36,7 +36,6 @@ public:
     // The check; also run on every click into and change of the field.
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     // "Ok" 1, "Cancel" 2, the edit field UpdateControls.
     void OnButtonChange(CArea2* source);
 

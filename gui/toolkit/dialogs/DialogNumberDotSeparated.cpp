@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/StdRegex.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/GlyphManager.h"
@@ -17,7 +18,7 @@ namespace {
 CAreaButtonSoft* DialogDotButton(CDialogNumberDotSeparated* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogNumberDotSeparated::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogNumberDotSeparated::OnChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -43,8 +44,8 @@ CAreaButtonSoft* CDialogNumberDotSeparated::MakeStepButton(const char* icon) {
     auto* button = new CAreaButtonSoft(this, false);
     button->SetIcon(CToolkitPages::i_glyph_man.Get("display", icon, c_icon_size));
     button->SetRepetition(true);
-    button->SetOnClick(this, WrapperChange);
-    button->SetOnClickLong(this, WrapperLongClick);
+    button->SetOnClick(this, AreaCallback<&CDialogNumberDotSeparated::OnChange>);
+    button->SetOnClickLong(this, AreaCallback<&CDialogNumberDotSeparated::OnLongClick>);
     button->SetOnUp(this, WrapperOnMouseUp);
     AddArea(button, false);
     return button;
@@ -123,10 +124,6 @@ void CDialogNumberDotSeparated::UpdateControls() {
     m_edit->SetColourPen(m_valid ? m_colour_pen : c_colour_error);
 }
 
-void CDialogNumberDotSeparated::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogNumberDotSeparated*>(self)->OnChange(source);
-}
-
 void CDialogNumberDotSeparated::OnChange(CArea2* source) {
     if (source != nullptr && source == m_ok) {
         m_modal_result = mrOk;
@@ -154,10 +151,6 @@ void CDialogNumberDotSeparated::OnChange(CArea2* source) {
         m_edit->SetText(GetValue(), false, false);
     }
     UpdateControls();
-}
-
-void CDialogNumberDotSeparated::WrapperLongClick(void* self, CArea2* source) {
-    static_cast<CDialogNumberDotSeparated*>(self)->OnLongClick(source);
 }
 
 void CDialogNumberDotSeparated::OnLongClick(CArea2* source) {

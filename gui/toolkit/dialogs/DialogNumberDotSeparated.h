@@ -46,10 +46,8 @@ public:
     // Parses the field's text (kept as the last read) and checks it.
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     // Step buttons step and write the value back; "Ok" 1, "Cancel" 2.
     void OnChange(CArea2* source);
-    static void WrapperLongClick(void* self, CArea2* source);
     void OnLongClick(CArea2* source);
     static void WrapperOnMouseUp(void* self, CArea2* source);
     // A step button's release: back to steps of 1. The area's own release

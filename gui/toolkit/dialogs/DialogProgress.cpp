@@ -1,6 +1,7 @@
 #include "gui/toolkit/dialogs/DialogProgress.h"
 
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaProgressBar.h"
 #include "gui/toolkit/dialogs/Dialog.h"
@@ -26,7 +27,7 @@ CDialogProgress::CDialogProgress(CArea2* owner, const std::string& caption, bool
     if (withCancel) {
         m_cancel = new CAreaButtonSoft(this, false);
         m_cancel->SetLabel("Cancel", true, false, false);
-        m_cancel->SetOnClick(this, WrapperChange);
+        m_cancel->SetOnClick(this, AreaCallback<&CDialogProgress::OnChange>);
         AddArea(m_cancel, false);
     }
 }
@@ -39,10 +40,6 @@ void CDialogProgress::SetProgress(float position) {
 
 void CDialogProgress::Close() {
     m_modal_result = mrOk;
-}
-
-void CDialogProgress::WrapperChange(void* self, CArea2* button) {
-    static_cast<CDialogProgress*>(self)->OnChange(button);
 }
 
 void CDialogProgress::OnChange(CArea2* button) {

@@ -23,7 +23,6 @@ public:
     // Sets the result 1.
     void Close();
 
-    static void WrapperChange(void* self, CArea2* button);
     // "Cancel" 2.
     void OnChange(CArea2* button);
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaUpDownDual.h"
 #include "gui/toolkit/AreaUpDownSingle.h"
@@ -17,7 +18,7 @@ constexpr unsigned c_dialog_serial_counter = 150;
 CAreaButtonSoft* DialogSerialButton(CDialogSerial* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogSerial::WrapperButton);
+    button->SetOnClick(dialog, AreaCallback<&CDialogSerial::OnButtonChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -58,10 +59,6 @@ void CDialogSerial::Set(unsigned serial) {
     m_year->SetValue(serial / 100000u);
     m_week->SetValue((serial % 100000u) / 1000u);
     m_number->SetValue(serial % 1000u);
-}
-
-void CDialogSerial::WrapperButton(void* self, CArea2* source) {
-    static_cast<CDialogSerial*>(self)->OnButtonChange(source);
 }
 
 void CDialogSerial::OnButtonChange(CArea2* source) {

@@ -26,7 +26,6 @@ public:
     // Split into the counters, each limiting its part to its maximum.
     void Set(unsigned serial);
 
-    static void WrapperButton(void* self, CArea2* source);
     // "Ok" 1, "Cancel" 2.
     void OnButtonChange(CArea2* source);
 

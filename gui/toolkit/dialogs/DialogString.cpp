@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/IpAddress.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaLabel.h"
@@ -20,7 +21,7 @@ constexpr int c_dialog_string_unknown = 11;
 CAreaButtonSoft* DialogStringButton(CDialogString* dialog, const char* label, bool translate) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, translate, false, false);
-    button->SetOnClick(dialog, CDialogString::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogString::OnButtonChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -63,8 +64,8 @@ CDialogString::CDialogString(CArea2* parent) : CDialog(parent, RectFor(parent)) 
     // Return leaves the operator typing.
     m_edit->SetReleaseOnEnter(false);
     m_edit->SetFocus();
-    m_edit->SetOnClick(this, WrapperChange);
-    m_edit->SetOnChange(this, WrapperChange);
+    m_edit->SetOnClick(this, AreaCallback<&CDialogString::OnButtonChange>);
+    m_edit->SetOnChange(this, AreaCallback<&CDialogString::OnButtonChange>);
     m_ok = DialogStringButton(this, "Ok", true);
     m_error = new CAreaLabel(this, false, false);
     m_error->SetAlignment(0);
@@ -116,10 +117,6 @@ void CDialogString::UpdateControls() {
     m_edit->SetColourPen(m_error_shown ? c_colour_error : m_colour_pen);
     m_clear->SetEnabled(!text.empty());
     m_ok->SetEnabled(!m_error_shown);
-}
-
-void CDialogString::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogString*>(self)->OnButtonChange(source);
 }
 
 void CDialogString::OnButtonChange(CArea2* source) {

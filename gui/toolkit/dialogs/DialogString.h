@@ -41,7 +41,6 @@ public:
     // The check.
     void UpdateControls();
 
-    static void WrapperChange(void* self, CArea2* source);
     // "Ok" 1, "Cancel" 2, "X" empties the field; the field's own
     // notifications focus it; all but the first two check again.
     void OnButtonChange(CArea2* source);

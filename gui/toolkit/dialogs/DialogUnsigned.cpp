@@ -1,6 +1,7 @@
 #include "gui/toolkit/dialogs/DialogUnsigned.h"
 
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaUpDownDual.h"
 
@@ -11,7 +12,7 @@ namespace {
 CAreaButtonSoft* DialogUnsignedButton(CDialogUnsigned* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogUnsigned::WrapperButton);
+    button->SetOnClick(dialog, AreaCallback<&CDialogUnsigned::OnButtonChange>);
     dialog->AddArea(button, false);
     return button;
 }
@@ -30,7 +31,7 @@ CDialogUnsigned::CDialogUnsigned(CArea2* parent) : CDialog(parent, c_width, c_he
     m_counter->SetLoop(false);
     m_counter->SetMax(32);
     m_counter->SetMin(1);
-    m_counter->SetOnChange(this, WrapperUpDown);
+    m_counter->SetOnChange(this, AreaCallback<&CDialogUnsigned::OnUpDownChange>);
     m_ok = DialogUnsignedButton(this, "Ok");
     m_cancel = DialogUnsignedButton(this, "Cancel");
 }
@@ -56,20 +57,12 @@ unsigned CDialogUnsigned::GetValue() const {
     return m_counter->GetValue();
 }
 
-void CDialogUnsigned::WrapperButton(void* self, CArea2* source) {
-    static_cast<CDialogUnsigned*>(self)->OnButtonChange(source);
-}
-
 void CDialogUnsigned::OnButtonChange(CArea2* source) {
     if (source != nullptr && source == m_ok) {
         m_modal_result = mrOk;
     } else if (source != nullptr && source == m_cancel) {
         m_modal_result = mrCancel;
     }
-}
-
-void CDialogUnsigned::WrapperUpDown(void* self, CArea2* source) {
-    static_cast<CDialogUnsigned*>(self)->OnUpDownChange(source);
 }
 
 void CDialogUnsigned::OnUpDownChange(CArea2* source) {

@@ -31,11 +31,9 @@ public:
     // Never below the minimum.
     unsigned GetValue() const;
 
-    static void WrapperButton(void* self, CArea2* source);
     // "Ok" 1, "Cancel" 2.
     void OnButtonChange(CArea2* source);
     // The counter's changes need no reaction.
-    static void WrapperUpDown(void* self, CArea2* source);
     void OnUpDownChange(CArea2* source);
     void UpdateControls() {}
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "gui/toolkit/AreaButtonSoft.h"
+#include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaCheckbox.h"
 #include "gui/toolkit/AreaEditField.h"
@@ -26,7 +27,7 @@ const char* const c_weekday_wildcards[] = {"Any hour", "Any minute", "Any second
 CAreaButtonSoft* WeekdayButton(CDialogWeekdayAndTime* dialog, const char* label) {
     auto* button = new CAreaButtonSoft(dialog, false);
     button->SetLabel(label, true, false, false);
-    button->SetOnClick(dialog, CDialogWeekdayAndTime::WrapperChange);
+    button->SetOnClick(dialog, AreaCallback<&CDialogWeekdayAndTime::OnButtonChange>);
     return button;
 }
 
@@ -41,7 +42,7 @@ CDialogWeekdayAndTime::CDialogWeekdayAndTime(CArea2* parent) : CDialog(parent, c
     AddArea(m_caption, false);
     m_time = new CAreaEditField(this, false, true);
     m_time->SetLabel("Time", true, false, false);
-    m_time->SetOnClick(this, WrapperChange);
+    m_time->SetOnClick(this, AreaCallback<&CDialogWeekdayAndTime::OnButtonChange>);
     AddArea(m_time, false);
     m_time->SetFocus();
     m_ok = WeekdayButton(this, "Ok");
@@ -51,7 +52,7 @@ CDialogWeekdayAndTime::CDialogWeekdayAndTime(CArea2* parent) : CDialog(parent, c
     for (unsigned k = 0; k < c_day_count; ++k) {
         m_days[k] = new CAreaCheckbox(this, true);
         m_days[k]->SetLabel(c_weekday_names[k], true, false, false);
-        m_days[k]->SetOnChange(this, WrapperChange);
+        m_days[k]->SetOnChange(this, AreaCallback<&CDialogWeekdayAndTime::OnButtonChange>);
         AddArea(m_days[k], false);
     }
     for (int k = 0; k < wcCount; ++k) {
@@ -86,10 +87,6 @@ void CDialogWeekdayAndTime::UpdateControls() {
     if (!(m_time->GetColourPen() == pen)) {
         m_time->SetColourPen(pen);
     }
-}
-
-void CDialogWeekdayAndTime::WrapperChange(void* self, CArea2* source) {
-    static_cast<CDialogWeekdayAndTime*>(self)->OnButtonChange(source);
 }
 
 void CDialogWeekdayAndTime::OnButtonChange(CArea2* source) {

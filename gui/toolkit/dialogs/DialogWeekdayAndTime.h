@@ -35,7 +35,6 @@ public:
     // The day of the box at that index, Monday first.
     static TDayOfWeek DayOfBox(unsigned index);
 
-    static void WrapperChange(void* self, CArea2* source);
     void OnButtonChange(CArea2* source);
 
     CAreaEditField* GetTimeField() const { return m_time; }
