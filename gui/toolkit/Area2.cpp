@@ -628,3 +628,12 @@ bool CArea2::ClickForKey(int key, CAreaButton* ok, CAreaButton* cancel) {
     button->ClickUp();
     return true;
 }
+
+bool CArea2::PressForKey(int key, CAreaButton* ok, CAreaButton* cancel) {
+    CAreaButton* button = key == c_key_return ? ok : key == c_key_escape ? cancel : nullptr;
+    if (button == nullptr) {
+        return false;
+    }
+    button->ClickDown();
+    return true;
+}

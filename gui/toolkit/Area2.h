@@ -387,6 +387,8 @@ protected:
     // The standard keys of such an area: return clicks `ok`, escape clicks
     // `cancel`; either may be null. True when a button was clicked.
     static bool ClickForKey(int key, CAreaButton* ok, CAreaButton* cancel);
+    // The same for the key going down: the button is pressed.
+    static bool PressForKey(int key, CAreaButton* ok, CAreaButton* cancel);
 
     COrvelImage m_image;
     CPoint m_top_left;

@@ -95,6 +95,13 @@ void CAreaUpDownSingle::SetEnableDown(bool enable) {
     UpdateControls();
 }
 
+void CAreaUpDownSingle::TypeDigit(unsigned digit, unsigned& typed) {
+    const unsigned long long value =
+        typed == 0 ? digit : static_cast<unsigned long long>(GetValueForced()) * 10 + digit;
+    SetValue(value > GetMax() ? GetMax() : static_cast<unsigned>(value));
+    typed = typed >= 2 ? 0 : typed + 1;
+}
+
 void CAreaUpDownSingle::Increment() {
     if (m_up->GetEnabled()) {
         m_up->ClickDown();

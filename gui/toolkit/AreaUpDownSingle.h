@@ -38,6 +38,11 @@ public:
     // while that button is disabled.
     void Increment();
     void Decrement();
+    // A digit typed on the keyboard: the first of up to three replaces the
+    // value, the next ones are appended, and the value stops at the maximum.
+    // `typed` counts the digits so far and starts again after the third.
+    // The stored value may lie below the minimum: 0 then 7 gives 7.
+    void TypeDigit(unsigned digit, unsigned& typed);
     void SetOnChange(void* user, TCallback callback) {
         m_change_user = user;
         m_on_change = callback;

@@ -619,13 +619,7 @@ void CDialogRename::KeyDown(int key, bool& handled) {
 }
 
 void CDialogRename::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    } else if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogRename::OnKeyUp(int key, bool& handled) {

@@ -36,21 +36,11 @@ CDialogCueListGenerator::CDialogCueListGenerator(CArea2* owner, CProxyLantara* r
 CDialogCueListGenerator::~CDialogCueListGenerator() = default;
 
 void CDialogCueListGenerator::OnChange(CArea2* sender) {
-    if (sender == m_ok) {
-        m_modal_result = mrOk;
-    } else if (sender == m_cancel) {
-        m_modal_result = mrCancel;
-    }
+    EndOn(sender, m_ok, m_cancel);
 }
 
 void CDialogCueListGenerator::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogCueListGenerator::OnKeyUp(int key, bool& handled) {

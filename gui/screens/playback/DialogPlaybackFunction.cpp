@@ -88,21 +88,11 @@ void CDialogPlaybackFunction::OnSelect(unsigned row) {
 }
 
 void CDialogPlaybackFunction::OnButton(CArea2* sender) {
-    if (sender == m_ok) {
-        m_modal_result = mrOk;
-    } else if (sender == m_cancel) {
-        m_modal_result = mrCancel;
-    }
+    EndOn(sender, m_ok, m_cancel);
 }
 
 void CDialogPlaybackFunction::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogPlaybackFunction::OnKeyUp(int key, bool& handled) {

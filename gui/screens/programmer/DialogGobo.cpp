@@ -214,13 +214,7 @@ void CDialogGobo::OnChange(CArea2* control) {
 // --- keys and layout ---
 
 void CDialogGobo::OnKeyDown(int key, bool& handled) {
-    if (key == CDialog::c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    } else if (key == CDialog::c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogGobo::OnKeyUp(int key, bool& handled) {

@@ -294,13 +294,7 @@ void CDialogProgrammerColour::OnMouseWheel(const CPoint& point, int delta, bool&
 }
 
 void CDialogProgrammerColour::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    } else if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogProgrammerColour::OnKeyUp(int key, bool& handled) {

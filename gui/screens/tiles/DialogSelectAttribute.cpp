@@ -82,13 +82,7 @@ void CDialogSelectAttribute::OnChange(CArea2* sender) {
 }
 
 void CDialogSelectAttribute::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogSelectAttribute::OnKeyUp(int key, bool& handled) {

@@ -87,13 +87,7 @@ void CDialogSelectPalette::OnChange(CArea2* sender) {
 }
 
 void CDialogSelectPalette::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogSelectPalette::OnKeyUp(int key, bool& handled) {

@@ -70,13 +70,7 @@ void CDialogConfirmation::OnButtonChange(CArea2* button) {
 }
 
 void CDialogConfirmation::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_confirm->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_confirm, m_cancel) || handled;
 }
 
 void CDialogConfirmation::OnKeyUp(int key, bool& handled) {

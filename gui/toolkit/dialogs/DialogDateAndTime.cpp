@@ -181,13 +181,7 @@ void CDialogDateAndTime::OnButtonChange(CArea2* source) {
 }
 
 void CDialogDateAndTime::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogDateAndTime::OnKeyUp(int key, bool& handled) {

@@ -77,13 +77,7 @@ void CDialogDuration::OnButtonChange(CArea2* source) {
 }
 
 void CDialogDuration::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogDuration::OnKeyUp(int key, bool& handled) {

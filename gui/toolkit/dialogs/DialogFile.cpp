@@ -376,13 +376,7 @@ void CDialogFile::UpdateObserver(CSubject* subject, unsigned code) {
 }
 
 void CDialogFile::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_confirm->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_confirm, m_cancel) || handled;
 }
 
 void CDialogFile::OnKeyUp(int key, bool& handled) {

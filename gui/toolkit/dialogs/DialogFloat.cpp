@@ -108,12 +108,7 @@ void CDialogFloat::OnChange(CArea2* source) {
     if (source == nullptr) {
         return;
     }
-    if (source == m_ok) {
-        m_modal_result = mrOk;
-        return;
-    }
-    if (source == m_cancel) {
-        m_modal_result = mrCancel;
+    if (EndOn(source, m_ok, m_cancel)) {
         return;
     }
     if (source == m_preset_min) {

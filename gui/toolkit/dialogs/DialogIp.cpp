@@ -233,13 +233,7 @@ void CDialogIp::OnMouseUp(CArea2*) {
 }
 
 void CDialogIp::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogIp::OnKeyUp(int key, bool& handled) {

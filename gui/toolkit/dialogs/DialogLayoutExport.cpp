@@ -257,13 +257,7 @@ void CDialogLayoutExport::UpdateObserver(CSubject* subject, unsigned code) {
 }
 
 void CDialogLayoutExport::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_confirm->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_confirm, m_cancel) || handled;
 }
 
 void CDialogLayoutExport::OnKeyUp(int key, bool& handled) {

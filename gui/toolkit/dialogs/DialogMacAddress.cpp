@@ -172,13 +172,7 @@ void CDialogMacAddress::OnButtonChange(CArea2* source) {
 }
 
 void CDialogMacAddress::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogMacAddress::OnKeyUp(int key, bool& handled) {

@@ -63,11 +63,7 @@ void CDialogMessage::SetLink2(const std::string& link) {
 }
 
 void CDialogMessage::OnButtonChange(CArea2* button) {
-    if (button != nullptr && button == m_ok) {
-        m_modal_result = mrOk;
-    } else if (button != nullptr && button == m_cancel) {
-        m_modal_result = mrCancel;
-    }
+    EndOn(button, m_ok, m_cancel);
 }
 
 void CDialogMessage::OnMouseDown(const CPoint& point, TMouseButton button, bool& handled) {
@@ -79,13 +75,7 @@ void CDialogMessage::OnMouseDown(const CPoint& point, TMouseButton button, bool&
 }
 
 void CDialogMessage::OnKeyDown(int key, bool& handled) {
-    if (key == CDialog::c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == CDialog::c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogMessage::OnKeyUp(int key, bool& handled) {

@@ -77,11 +77,7 @@ void CDialogNotification::SetVisible(bool visible) {
 }
 
 void CDialogNotification::OnButtonChange(CArea2* button) {
-    if (button != nullptr && button == m_ok) {
-        m_modal_result = mrOk;
-    } else if (button != nullptr && button == m_cancel) {
-        m_modal_result = mrCancel;
-    }
+    EndOn(button, m_ok, m_cancel);
 }
 
 void CDialogNotification::OnMouseDown(const CPoint& point, TMouseButton button, bool& handled) {
@@ -93,13 +89,7 @@ void CDialogNotification::OnMouseDown(const CPoint& point, TMouseButton button, 
 }
 
 void CDialogNotification::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogNotification::OnKeyUp(int key, bool& handled) {

@@ -125,12 +125,7 @@ void CDialogNumberDotSeparated::UpdateControls() {
 }
 
 void CDialogNumberDotSeparated::OnChange(CArea2* source) {
-    if (source != nullptr && source == m_ok) {
-        m_modal_result = mrOk;
-        return;
-    }
-    if (source != nullptr && source == m_cancel) {
-        m_modal_result = mrCancel;
+    if (EndOn(source, m_ok, m_cancel)) {
         return;
     }
     const bool step = source != nullptr && (source == m_major_up || source == m_major_down || source == m_minor_up ||
@@ -177,13 +172,7 @@ void CDialogNumberDotSeparated::KeyDown(int key, bool& handled) {
 }
 
 void CDialogNumberDotSeparated::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    } else if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogNumberDotSeparated::OnKeyUp(int key, bool& handled) {

@@ -62,11 +62,7 @@ void CDialogSerial::Set(unsigned serial) {
 }
 
 void CDialogSerial::OnButtonChange(CArea2* source) {
-    if (source != nullptr && source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source != nullptr && source == m_cancel) {
-        m_modal_result = mrCancel;
-    }
+    EndOn(source, m_ok, m_cancel);
 }
 
 void CDialogSerial::OnKeyDown(int key, bool& handled) {
@@ -79,12 +75,7 @@ void CDialogSerial::OnKeyDown(int key, bool& handled) {
     } else if (key == SDLK_DOWN) {
         m_number->Decrement();
     } else if (key >= SDLK_0 && key <= SDLK_9) {
-        const unsigned digit = static_cast<unsigned>(key - SDLK_0);
-        // The stored value may lie below the minimum: 0 then 7 gives 7.
-        const unsigned long long typed =
-            m_digits == 0 ? digit : static_cast<unsigned long long>(m_number->GetValueForced()) * 10 + digit;
-        m_number->SetValue(typed > m_number->GetMax() ? m_number->GetMax() : static_cast<unsigned>(typed));
-        m_digits = m_digits >= 2 ? 0 : m_digits + 1;
+        m_number->TypeDigit(static_cast<unsigned>(key - SDLK_0), m_digits);
     } else {
         return;
     }

@@ -140,13 +140,7 @@ void CDialogString::KeyDown(int key, bool& handled) {
 }
 
 void CDialogString::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    } else if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogString::OnKeyUp(int key, bool& handled) {

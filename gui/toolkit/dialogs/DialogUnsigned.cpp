@@ -58,11 +58,7 @@ unsigned CDialogUnsigned::GetValue() const {
 }
 
 void CDialogUnsigned::OnButtonChange(CArea2* source) {
-    if (source != nullptr && source == m_ok) {
-        m_modal_result = mrOk;
-    } else if (source != nullptr && source == m_cancel) {
-        m_modal_result = mrCancel;
-    }
+    EndOn(source, m_ok, m_cancel);
 }
 
 void CDialogUnsigned::OnUpDownChange(CArea2* source) {
@@ -79,12 +75,7 @@ void CDialogUnsigned::OnKeyDown(int key, bool& handled) {
     } else if (key == SDLK_DOWN) {
         m_counter->Decrement();
     } else if (key >= SDLK_0 && key <= SDLK_9) {
-        const unsigned digit = static_cast<unsigned>(key - SDLK_0);
-        // The stored value may lie below the minimum: 0 then 5 gives 5.
-        const unsigned long long typed =
-            m_digits == 0 ? digit : static_cast<unsigned long long>(m_counter->GetValueForced()) * 10 + digit;
-        m_counter->SetValue(typed > m_counter->GetMax() ? m_counter->GetMax() : static_cast<unsigned>(typed));
-        m_digits = m_digits >= 2 ? 0 : m_digits + 1;
+        m_counter->TypeDigit(static_cast<unsigned>(key - SDLK_0), m_digits);
     } else {
         return;
     }

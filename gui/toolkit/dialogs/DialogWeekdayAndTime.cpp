@@ -126,13 +126,7 @@ void CDialogWeekdayAndTime::OnButtonChange(CArea2* source) {
 }
 
 void CDialogWeekdayAndTime::OnKeyDown(int key, bool& handled) {
-    if (key == c_key_return) {
-        m_ok->ClickDown();
-        handled = true;
-    } else if (key == c_key_escape) {
-        m_cancel->ClickDown();
-        handled = true;
-    }
+    handled = PressForKey(key, m_ok, m_cancel) || handled;
 }
 
 void CDialogWeekdayAndTime::OnKeyUp(int key, bool& handled) {
