@@ -22,6 +22,21 @@ public:
     void RemoveSubjectWithoutDetach(CSubject* subject);
     bool IsSubject(CSubject* subject) const;
     void RemoveAllSubjects();
+    // Follows `next` instead of `held` (either may be null) and keeps it in
+    // `held`; false when they are the same and nothing changed.
+    template <class TSubject> bool Rewatch(TSubject*& held, TSubject* next) {
+        if (next == held) {
+            return false;
+        }
+        if (held != nullptr) {
+            RemoveSubject(held);
+        }
+        held = next;
+        if (held != nullptr) {
+            AddSubject(held);
+        }
+        return true;
+    }
 
 private:
     std::set<CSubject*> m_subjects;

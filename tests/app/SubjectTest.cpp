@@ -38,6 +38,27 @@ public:
     mutable int m_calculations = 0;
 };
 
+// Moving the watch lets the old subject go, follows the new one once, and
+// does nothing for the subject already held: a second attach would be told
+// twice.
+TEST(Subject, RewatchMovesTheWatchAndKeepsOneLink) {
+    std::vector<std::string> log;
+    CSubject first;
+    CSubject second;
+    CRecorder watcher("W", log);
+    CSubject* held = nullptr;
+    EXPECT_TRUE(watcher.Rewatch(held, &first));
+    EXPECT_FALSE(watcher.Rewatch(held, &first));
+    first.Notify(ncNotes);
+    EXPECT_TRUE(watcher.Rewatch(held, &second));
+    first.Notify(ncList);
+    second.Notify(ncModified);
+    EXPECT_TRUE(watcher.Rewatch(held, static_cast<CSubject*>(nullptr)));
+    second.Notify(ncState);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"W:2", "W:4"}));
+}
+
 TEST(Subject, NotifiesLastAttachedFirst) {
     std::vector<std::string> log;
     CSubject subject;

@@ -19,15 +19,8 @@ CPreviewCuelist::~CPreviewCuelist() {
 }
 
 void CPreviewCuelist::SetCuelist(CPrxCuelist* cuelist) {
-    if (cuelist == m_cuelist) {
+    if (!Rewatch(m_cuelist, cuelist)) {
         return;
-    }
-    if (m_cuelist != nullptr) {
-        RemoveSubject(m_cuelist);
-    }
-    m_cuelist = cuelist;
-    if (m_cuelist != nullptr) {
-        AddSubject(m_cuelist);
     }
     UpdateRows();
 }

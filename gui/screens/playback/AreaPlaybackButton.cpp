@@ -22,15 +22,8 @@ CAreaPlaybackButton::CAreaPlaybackButton(CArea2* parent, CProxyLantara* root, un
 CAreaPlaybackButton::~CAreaPlaybackButton() = default;
 
 void CAreaPlaybackButton::SetPlayback(CPrxDashboardPlayback* strip) {
-    if (strip == m_strip) {
+    if (!Rewatch(m_strip, strip)) {
         return;
-    }
-    if (m_strip != nullptr) {
-        RemoveSubject(m_strip);
-    }
-    m_strip = strip;
-    if (m_strip != nullptr) {
-        AddSubject(m_strip);
     }
     UpdateControls();
 }

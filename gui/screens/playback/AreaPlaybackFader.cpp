@@ -45,15 +45,8 @@ CAreaButton* CAreaPlaybackFader::MakeKey(const std::string& label) {
 }
 
 void CAreaPlaybackFader::SetPlayback(CPrxDashboardPlayback* strip) {
-    if (strip == m_strip) {
+    if (!Rewatch(m_strip, strip)) {
         return;
-    }
-    if (m_strip != nullptr) {
-        RemoveSubject(m_strip);
-    }
-    m_strip = strip;
-    if (m_strip != nullptr) {
-        AddSubject(m_strip);
     }
     UpdateControls();
 }
