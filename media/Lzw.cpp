@@ -12,6 +12,51 @@ uint32_t LzwMask(unsigned width) {
     return (1u << width) - 1u;
 }
 
+// The queue's own container, which it keeps protected, so that decoded
+// bytes go in as one range.
+struct SLzwQueue : std::queue<unsigned char> {
+    static std::deque<unsigned char>& Of(std::queue<unsigned char>& queue) { return queue.*&SLzwQueue::c; }
+};
+
+std::deque<unsigned char>& LzwContainer(std::queue<unsigned char>& queue) {
+    return SLzwQueue::Of(queue);
+}
+
+// Fixed-width codes from a flat stream, least significant bit first, as
+// InputCode reads them: bits past the end read as 0, and the last byte's
+// padding, fewer bits than a code at narrow widths and fewer than 8 at
+// wide ones, is no code of its own.
+class CLzwCodeReader {
+public:
+    CLzwCodeReader(const std::vector<unsigned char>& stream, unsigned skip, unsigned width)
+        : m_stream(stream), m_bits(stream.size() * 8), m_at(skip), m_width(width), m_least(std::min(width, 8u)) {}
+    bool More() const { return m_at < m_bits && m_bits - m_at >= m_least; }
+    // Codes at most still to come.
+    std::size_t Left() const { return m_at < m_bits ? (m_bits - m_at) / m_width + 1 : 0; }
+    uint16_t Next() {
+        const std::size_t byte = m_at / 8;
+        uint32_t window = 0;
+        if (byte + 3 <= m_stream.size()) {
+            window = m_stream[byte] | static_cast<uint32_t>(m_stream[byte + 1]) << 8 |
+                     static_cast<uint32_t>(m_stream[byte + 2]) << 16;
+        } else {
+            for (std::size_t i = 0; byte + i < m_stream.size(); ++i) {
+                window |= static_cast<uint32_t>(m_stream[byte + i]) << (8 * i);
+            }
+        }
+        const auto code = static_cast<uint16_t>(window >> (m_at % 8) & LzwMask(m_width));
+        m_at += m_width;
+        return code;
+    }
+
+private:
+    const std::vector<unsigned char>& m_stream;
+    std::size_t m_bits;
+    std::size_t m_at;
+    unsigned m_width;
+    unsigned m_least;
+};
+
 } // namespace
 
 CLzw::CLzw() {
@@ -171,17 +216,19 @@ void CLzw::Encode(std::queue<unsigned char>& in, std::deque<unsigned char>& out,
     OutputCode(current, out, width);
 }
 
-void CLzw::Emit(uint16_t code, std::queue<unsigned char>& out, std::size_t room) {
+void CLzw::Emit(uint16_t code, std::vector<unsigned char>& out, std::size_t limit) const {
     const SEntry& entry = m_entries[code];
-    m_scratch.resize(entry.length);
+    const std::size_t start = out.size();
+    const std::size_t count = std::min<std::size_t>(limit - start, entry.length);
+    out.resize(start + count);
+    // The chain runs from the last byte back: a cut entry skips its tail.
     uint32_t at = code;
-    for (std::size_t i = entry.length; i-- > 0;) {
-        m_scratch[i] = m_entries[at].last;
+    for (std::size_t i = entry.length; i > count; --i) {
         at = m_entries[at].prefix;
     }
-    const std::size_t count = std::min<std::size_t>(room, entry.length);
-    for (std::size_t i = 0; i < count; ++i) {
-        out.push(m_scratch[i]);
+    for (std::size_t i = start + count; i-- > start;) {
+        out[i] = m_entries[at].last;
+        at = m_entries[at].prefix;
     }
 }
 
@@ -189,25 +236,27 @@ void CLzw::Decode(std::deque<unsigned char>& in, std::queue<unsigned char>& out,
                   std::size_t limit) {
     width = LzwWidth(width);
     m_capacity = std::size_t{1} << width;
-    // The writer pads its last byte with fewer than 8 bits (fewer than one
-    // code at narrow widths); those are no code of their own.
-    const std::size_t least = std::min<unsigned>(width, 8);
-    const auto more = [&] { return in.size() * 8 - m_bit_state >= least; };
-    std::size_t emitted = 0;
-    if (!more() || limit == 0) {
-        in.clear();
+    // Codes are read from one flat copy and the bytes collected in another,
+    // then handed over at once: a byte at a time through the two queues was
+    // most of the cost of a decode.
+    const std::vector<unsigned char> stream(in.begin(), in.end());
+    in.clear();
+    CLzwCodeReader reader(stream, m_bit_state, width);
+    m_bit_state = 0;
+    if (!reader.More() || limit == 0) {
         return;
     }
-    uint16_t old = InputCode(in, width);
+    std::vector<unsigned char> decoded;
+    // The decoder adds at most one entry a code.
+    m_entries.reserve(std::min(m_capacity, m_entries.size() + reader.Left()));
+    uint16_t old = reader.Next();
     auto first = static_cast<unsigned char>(old);
-    out.push(first);
-    ++emitted;
-    while (more() && emitted < limit) {
-        const uint16_t code = InputCode(in, width);
+    decoded.push_back(first);
+    while (reader.More() && decoded.size() < limit) {
+        const uint16_t code = reader.Next();
         if (HasCode(code)) {
             first = m_entries[code].first;
-            Emit(code, out, limit - emitted);
-            emitted += std::min<std::size_t>(limit - emitted, m_entries[code].length);
+            Emit(code, decoded, limit);
             Add(old, first);
         } else {
             // The code being defined right now: old's string and its own
@@ -218,18 +267,17 @@ void CLzw::Decode(std::deque<unsigned char>& in, std::queue<unsigned char>& out,
             const std::size_t before = m_entries.size();
             Add(old, first);
             if (m_entries.size() > before) {
-                Emit(static_cast<uint16_t>(before), out, limit - emitted);
-                emitted += std::min<std::size_t>(limit - emitted, m_entries[before].length);
+                Emit(static_cast<uint16_t>(before), decoded, limit);
             } else {
-                std::vector<unsigned char> s = GetString(old);
-                s.push_back(first);
-                s.resize(std::min(s.size(), limit - emitted));
-                Output(s, out);
-                emitted += s.size();
+                if (HasCode(old)) {
+                    Emit(old, decoded, limit);
+                }
+                if (decoded.size() < limit) {
+                    decoded.push_back(first);
+                }
             }
         }
         old = code;
     }
-    in.clear();
-    m_bit_state = 0;
+    LzwContainer(out).insert(LzwContainer(out).end(), decoded.begin(), decoded.end());
 }

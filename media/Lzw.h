@@ -66,8 +66,9 @@ private:
     // decoding, which never searches, pays nothing for it.
     void Index() const;
     void Append(uint32_t prefix, unsigned char c);
-    // Appends the entry's bytes to out, no more than room of them.
-    void Emit(uint16_t code, std::queue<unsigned char>& out, std::size_t room);
+    // Appends the entry's bytes to out, as far as out stays within limit
+    // bytes.
+    void Emit(uint16_t code, std::vector<unsigned char>& out, std::size_t limit) const;
     // The code of the entry equal to s; false when there is none.
     bool Lookup(const std::vector<unsigned char>& s, uint16_t& code) const;
 
@@ -77,6 +78,5 @@ private:
     mutable std::unordered_map<uint32_t, uint16_t> m_codes;
     mutable std::size_t m_indexed = 256;
     std::size_t m_capacity = c_max_entries;
-    std::vector<unsigned char> m_scratch;
     uint8_t m_bit_state = 0;
 };
