@@ -17,6 +17,14 @@ namespace {
 void BaseImageBlendPixel(CColour8& d, const CColour8& s) {
     const unsigned source_alpha = s.GetAlpha();
     const unsigned destination_alpha = d.GetAlpha();
+    // Most pixels of a frame or a caption are see-through: they change
+    // nothing but a see-through destination, which takes them whole.
+    if (source_alpha == 0) {
+        if (destination_alpha == 0) {
+            d = s;
+        }
+        return;
+    }
     if (source_alpha < destination_alpha) {
         d = d.InterpolateKeepAlpha(s, s.GetFloatAlpha());
     } else if (destination_alpha == 0 || source_alpha == 255) {
@@ -30,6 +38,9 @@ void BaseImageBlendPixel(CColour8& d, const CColour8& s) {
 // Text keeps the background's alpha so that a caption never punches a hole
 // into an opaque widget.
 void BaseImageBlendTextPixel(CColour8& d, const CColour8& s) {
+    if (s.GetAlpha() == 0 && d.GetAlpha() != 0) {
+        return;
+    }
     if (d.GetAlpha() == 0 || s.GetAlpha() == 255) {
         d = s;
     } else {
@@ -70,6 +81,14 @@ unsigned BaseImageTintRow(CColour8* row, unsigned width, const CColour8& premult
     (void)alpha;
     return 0;
 #endif
+}
+
+// Whether two runs of count pixels share memory.
+bool BaseImageRowsMeet(const CColour8* a, const CColour8* b, unsigned count) {
+    const auto at = reinterpret_cast<uintptr_t>(a);
+    const auto bt = reinterpret_cast<uintptr_t>(b);
+    const uintptr_t bytes = uintptr_t{count} * sizeof(CColour8);
+    return at < bt + bytes && bt < at + bytes;
 }
 
 } // namespace
@@ -145,6 +164,23 @@ bool CBaseImage::Overlap(const CPoint& p, unsigned width, unsigned height, SOver
     return true;
 }
 
+bool CBaseImage::ClipOverlap(const SPart& part, SOverlap& overlap) {
+    const unsigned x0 = std::max(overlap.x, part.x0);
+    const unsigned y0 = std::max(overlap.y, part.y0);
+    const unsigned x1 = std::min(overlap.x + overlap.width, part.x1);
+    const unsigned y1 = std::min(overlap.y + overlap.height, part.y1);
+    if (x0 >= x1 || y0 >= y1) {
+        return false;
+    }
+    overlap.source_x += x0 - overlap.x;
+    overlap.source_y += y0 - overlap.y;
+    overlap.x = x0;
+    overlap.y = y0;
+    overlap.width = x1 - x0;
+    overlap.height = y1 - y0;
+    return true;
+}
+
 void CBaseImage::Fill(const CColour8& colour, bool keepAlpha) {
     // A copy: through the reference the compiler must reload the colour
     // after every store (it could be one of these pixels), which keeps the
@@ -162,8 +198,23 @@ void CBaseImage::Fill(const CColour8& colour, bool keepAlpha) {
 void CBaseImage::Draw(const CPoint& p, const CBaseImage& other, bool keepAlpha) {
     if (keepAlpha) {
         ComposeRows(p, other, [](CColour8& d, const CColour8& s) { d.SetKeepingAlpha(s); });
-    } else {
-        ComposeRows(p, other, [](CColour8& d, const CColour8& s) { d = s; });
+        return;
+    }
+    SOverlap o;
+    if (!Overlap(p, other.m_width, other.m_height, o)) {
+        return;
+    }
+    // Whole rows at a time; rows that share memory (an image onto itself, or
+    // views of one buffer) go pixel by pixel in order, as before.
+    for (unsigned i = 0; i < o.height; ++i) {
+        const CColour8* from = other.GetPixelRow(o.source_y + i);
+        CColour8* to = GetPixelRow(o.y + i);
+        if (from == nullptr || to == nullptr || BaseImageRowsMeet(from + o.source_x, to + o.x, o.width)) {
+            ComposeRows(p, other, SPart{0, o.y + i, m_width, o.y + i + 1},
+                        [](CColour8& d, const CColour8& s) { d = s; });
+            continue;
+        }
+        std::memcpy(static_cast<void*>(to + o.x), from + o.source_x, sizeof(CColour8) * o.width);
     }
 }
 
@@ -211,12 +262,33 @@ void CBaseImage::Draw(const CPoint& p, const CBaseImage& other, const CRect& are
     }
 }
 
+// The rules go in as lambdas: a function pointer stays an indirect call for
+// every pixel.
 void CBaseImage::Blend(const CPoint& p, const CBaseImage& other) {
-    ComposeRows(p, other, BaseImageBlendPixel);
+    ComposeRows(p, other, [](CColour8& d, const CColour8& s) { BaseImageBlendPixel(d, s); });
+}
+
+void CBaseImage::BlendAround(const CPoint& p, const CBaseImage& other, const CRect& hole) {
+    const auto rule = [](CColour8& d, const CColour8& s) { BaseImageBlendPixel(d, s); };
+    const auto clamp = [](int64_t v, unsigned high) { return static_cast<unsigned>(std::clamp<int64_t>(v, 0, high)); };
+    const unsigned left = clamp(hole.GetLeft(), m_width);
+    const unsigned top = clamp(hole.GetTop(), m_height);
+    const unsigned right = clamp(int64_t{hole.GetLeft()} + std::max(0, hole.GetWidth()), m_width);
+    const unsigned bottom = clamp(int64_t{hole.GetTop()} + std::max(0, hole.GetHeight()), m_height);
+    if (left >= right || top >= bottom) {
+        ComposeRows(p, other, rule);
+        return;
+    }
+    // Above, left of, right of and below the hole, in the order of rows.
+    ComposeRows(p, other, SPart{0, 0, m_width, top}, rule);
+    for (const SPart& side : {SPart{0, top, left, bottom}, SPart{right, top, m_width, bottom}}) {
+        ComposeRows(p, other, side, rule);
+    }
+    ComposeRows(p, other, SPart{0, bottom, m_width, m_height}, rule);
 }
 
 void CBaseImage::BlendText(const CPoint& p, const CBaseImage& text) {
-    ComposeRows(p, text, BaseImageBlendTextPixel);
+    ComposeRows(p, text, [](CColour8& d, const CColour8& s) { BaseImageBlendTextPixel(d, s); });
 }
 
 void CBaseImage::Mix(const CPoint& p, const CBaseImage& other) {

@@ -70,6 +70,10 @@ public:
     // source's share of the two alphas.
     void Blend(const CPoint& p, const CBaseImage& other);
     void Blend(const CBaseImage& other) { Blend(CPoint(), other); }
+    // Blend everywhere but inside the hole (this image's coordinates), for a
+    // caller that covers the hole wholly afterwards: a widget's frame round
+    // the box it paints opaque. The other image is not this one.
+    void BlendAround(const CPoint& p, const CBaseImage& other, const CRect& hole);
     // Compositing of rendered text: the destination always keeps its alpha,
     // except that a transparent one takes the text pixel whole.
     void BlendText(const CPoint& p, const CBaseImage& text);
@@ -134,13 +138,26 @@ protected:
     };
     // False when they do not meet.
     bool Overlap(const CPoint& p, unsigned width, unsigned height, SOverlap& overlap) const;
+    // Columns x0 .. x1 - 1 of rows y0 .. y1 - 1 of this image.
+    struct SPart {
+        unsigned x0 = 0;
+        unsigned y0 = 0;
+        unsigned x1 = 0;
+        unsigned y1 = 0;
+    };
+    // The overlap cut down to the part; false when nothing is left.
+    static bool ClipOverlap(const SPart& part, SOverlap& overlap);
 
     // rule(destination, source) for every pixel the other image covers,
     // rows top to bottom, each left to right, so an image drawn onto itself
     // reads what the rows above already wrote.
     template <class TRule> void ComposeRows(const CPoint& p, const CBaseImage& other, TRule rule) {
+        ComposeRows(p, other, SPart{0, 0, m_width, m_height}, rule);
+    }
+    // The same within a part of this image only.
+    template <class TRule> void ComposeRows(const CPoint& p, const CBaseImage& other, const SPart& part, TRule rule) {
         SOverlap o;
-        if (!Overlap(p, other.m_width, other.m_height, o)) {
+        if (!Overlap(p, other.m_width, other.m_height, o) || !ClipOverlap(part, o)) {
             return;
         }
         for (unsigned i = 0; i < o.height; ++i) {

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 bool (*COrvelImage::i_fail_allocation)() = nullptr;
 
 CColour8* COrvelImage::Allocate(uint16_t width, uint16_t height, bool zeroed) {
@@ -216,7 +220,19 @@ void COrvelImage::Fill(const CColour8& colour, bool keepAlpha) {
         std::fill(m_pixels, end, colour);
         return;
     }
-    for (CColour8* p = m_pixels; p != end; ++p) {
+    CColour8* p = m_pixels;
+#if defined(__SSE2__)
+    // Four pixels a step: a frame is coloured this way whenever a widget
+    // takes a new size.
+    static_assert(sizeof(CColour8) == 4, "four pixels to a vector");
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(CColour8::c_image_mask_alpha));
+    const __m128i rgb = _mm_set1_epi32(static_cast<int>(colour.GetUnsigned() & ~CColour8::c_image_mask_alpha));
+    for (; end - p >= 4; p += 4) {
+        auto* at = reinterpret_cast<__m128i*>(p);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(at), alpha), rgb));
+    }
+#endif
+    for (; p != end; ++p) {
         p->SetKeepingAlpha(colour);
     }
 }

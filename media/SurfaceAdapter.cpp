@@ -40,6 +40,20 @@ uint32_t SurfaceAdapterRead(SDL_Surface* surface, int x, int y) {
     return value;
 }
 
+// One row of a format of 32-bit words with 8-bit channels; without an alpha
+// mask every pixel is opaque.
+void SurfaceAdapterWordRow(const SDL_PixelFormat* format, const unsigned char* from, CColour8* to, int width) {
+    const uint32_t opaque = format->Amask == 0 ? CColour8::c_image_mask_alpha : 0u;
+    for (int x = 0; x < width; ++x) {
+        uint32_t value = 0;
+        std::memcpy(&value, from + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        to[x] =
+            CColour8(((value & format->Rmask) >> format->Rshift) | ((value & format->Gmask) >> format->Gshift) << 8 |
+                     ((value & format->Bmask) >> format->Bshift) << 16 |
+                     ((value & format->Amask) >> format->Ashift) << 24 | opaque);
+    }
+}
+
 void SurfaceAdapterWrite(SDL_Surface* surface, int x, int y, uint32_t value) {
     std::memcpy(SurfaceAdapterAt(surface, x, y), &value, surface->format->BytesPerPixel);
 }
@@ -149,10 +163,21 @@ void CSurfaceAdapter::SurfaceToImage(SDL_Surface* surface, COrvelImage& image) {
     const int width = image.GetWidth() < surface->w ? image.GetWidth() : surface->w;
     const int height = image.GetHeight() < surface->h ? image.GetHeight() : surface->h;
     const CSurfaceAdapterLock lock(surface);
+    const SDL_PixelFormat* format = surface->format;
+    // Rendered text comes in 32-bit words of whole bytes: their channels
+    // are shifts of the word, as SDL_GetRGBA works them out, without a call
+    // and a virtual store for every pixel.
+    const bool words = format->BytesPerPixel == 4 && format->palette == nullptr && format->Rloss == 0 &&
+                       format->Gloss == 0 && format->Bloss == 0 && (format->Amask == 0 || format->Aloss == 0);
     for (int y = 0; y < height; ++y) {
+        CColour8* row = image.GetPixelRow(static_cast<unsigned>(y));
+        if (words && row != nullptr) {
+            SurfaceAdapterWordRow(format, SurfaceAdapterAt(surface, 0, y), row, width);
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
             Uint8 r = 0, g = 0, b = 0, a = 0;
-            SDL_GetRGBA(SurfaceAdapterRead(surface, x, y), surface->format, &r, &g, &b, &a);
+            SDL_GetRGBA(SurfaceAdapterRead(surface, x, y), format, &r, &g, &b, &a);
             image.SetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), CColour8(r, g, b, a));
         }
     }

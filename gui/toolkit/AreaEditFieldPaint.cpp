@@ -151,7 +151,6 @@ void CAreaEditField::WindowAroundCursor(std::string& text, unsigned room, unsign
 // --- painting ---
 
 void CAreaEditField::OnPaint(CTexture& target) {
-    target.Blend(m_text_rect.GetTopLeft(), m_frame);
     CRect inner = m_text_rect;
     inner.Shrink(c_inner_shrink);
     const int innerWidth = inner.GetWidth();
@@ -178,6 +177,10 @@ void CAreaEditField::OnPaint(CTexture& target) {
     RenderTextToImage(work, painted, m_colour_font, anchorPoint, m_alignment, 2, placed);
     m_rendered_rect = placed + inner.GetTopLeft();
     m_inner_rect = inner;
+    // The text box covers the frame's inside opaque, so only the ring round
+    // it is blended: most of a frame's pixels lie inside.
+    const bool covers = work.GetWidth() == innerWidth && work.GetHeight() == innerHeight;
+    target.BlendAround(m_text_rect.GetTopLeft(), m_frame, covers ? inner : CRect());
     target.Draw(inner.GetTopLeft(), work, false);
     PaintSelectionAndCaret(target, painted, cursor, anchor);
     if (!m_enabled) {

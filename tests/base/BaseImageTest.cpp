@@ -116,12 +116,15 @@ TEST(BaseImage, CompositingRules) {
         {EBaseImageRule::Blend, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 4), BiRgb(1, 2, 3, 4)},
         {EBaseImageRule::Blend, BiRgb(9, 9, 9, 100), BiRgb(1, 2, 3, 255), BiRgb(1, 2, 3, 255)},
         {EBaseImageRule::Blend, BiRgb(50, 60, 70, 255), BiRgb(1, 2, 3, 0), BiRgb(50, 60, 70, 255)},
+        {EBaseImageRule::Blend, BiRgb(50, 60, 70, 1), BiRgb(1, 2, 3, 0), BiRgb(50, 60, 70, 1)},
+        {EBaseImageRule::Blend, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 0), BiRgb(1, 2, 3, 0)},
         // Text keeps the destination's alpha unless that is 0.
         {EBaseImageRule::BlendText, BiRgb(0, 0, 0, 64), BiRgb(255, 90, 30, 128), BiRgb(128, 45, 15, 64)},
         {EBaseImageRule::BlendText, BiRgb(255, 255, 255, 255), BiRgb(0, 0, 0, 128), BiRgb(127, 127, 127, 255)},
         {EBaseImageRule::BlendText, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 4), BiRgb(1, 2, 3, 4)},
         {EBaseImageRule::BlendText, BiRgb(9, 9, 9, 100), BiRgb(1, 2, 3, 255), BiRgb(1, 2, 3, 255)},
         {EBaseImageRule::BlendText, BiRgb(50, 60, 70, 255), BiRgb(1, 2, 3, 0), BiRgb(50, 60, 70, 255)},
+        {EBaseImageRule::BlendText, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 0), BiRgb(1, 2, 3, 0)},
         // An image given as text composites like Blend.
         {EBaseImageRule::OrvelBlendText, BiRgb(0, 0, 0, 64), BiRgb(255, 90, 30, 128), BiRgb(170, 60, 20, 106)},
         {EBaseImageRule::Mix, BiRgb(10, 200, 30, 40), BiRgb(20, 100, 30, 255), BiRgb(20, 200, 30, 255)},
@@ -148,6 +151,42 @@ TEST(BaseImage, CompositingRules) {
         EXPECT_EQ(destination.GetPixel(0u, 0u).GetStringWithAlpha(), c.expected.GetStringWithAlpha())
             << static_cast<int>(c.rule) << " " << c.destination.GetStringWithAlpha() << " <- "
             << c.source.GetStringWithAlpha();
+    }
+}
+
+// Blending round a hole that is then covered gives the picture of a whole
+// blend then covered, and leaves the hole as it was.
+TEST(BaseImage, BlendAroundAHoleIsABlendWhereverTheHoleIsNot) {
+    struct SCase {
+        const char* name;
+        CPoint at;
+        CRect hole;
+    };
+    const SCase cases[] = {
+        {"inside", CPoint(1, 1), BaseImageArea(3, 2, 4, 3)},
+        {"touching the source's edges", CPoint(1, 1), BaseImageArea(1, 1, 9, 6)},
+        {"one column wide", CPoint(0, 0), BaseImageArea(5, 0, 1, 8)},
+        {"reaching past the image", CPoint(-2, -1), BaseImageArea(-3, 4, 40, 40)},
+        {"source placed outside", CPoint(-4, 5), BaseImageArea(0, 0, 3, 3)},
+        {"empty", CPoint(1, 2), BaseImageArea(3, 3, 0, 2)},
+        {"negative", CPoint(1, 2), BaseImageArea(3, 3, -2, 2)},
+        {"beside the source", CPoint(0, 0), BaseImageArea(11, 0, 3, 3)},
+    };
+    const COrvelImage target = BaseImagePattern(12, 9, 3);
+    const COrvelImage source = BaseImagePattern(9, 6, 4);
+    for (const SCase& c : cases) {
+        COrvelImage whole(target);
+        whole.Blend(c.at, source);
+        COrvelImage around(target);
+        around.BlendAround(c.at, source, c.hole);
+        for (unsigned y = 0; y < target.GetHeight(); ++y) {
+            for (unsigned x = 0; x < target.GetWidth(); ++x) {
+                const bool inHole = c.hole.GetWidth() > 0 && c.hole.GetHeight() > 0 &&
+                                    c.hole.Contains(CPoint(static_cast<int>(x), static_cast<int>(y)));
+                const CColour8 expected = inHole ? target.GetPixel(x, y) : whole.GetPixel(x, y);
+                ASSERT_EQ(around.GetPixel(x, y), expected) << c.name << " at " << x << "," << y;
+            }
+        }
     }
 }
 
@@ -449,6 +488,8 @@ TEST(BaseImage, PrimitivesHonourAViewWithAnotherStride) {
         {"draw through area",
          [](CBaseImage& t, const CBaseImage& s) { t.Draw(CPoint(2, 0), s, BaseImageArea(1, 1, 5, 3)); }},
         {"blend", [](CBaseImage& t, const CBaseImage& s) { t.Blend(CPoint(2, 1), s); }},
+        {"blend around a hole",
+         [](CBaseImage& t, const CBaseImage& s) { t.BlendAround(CPoint(2, 1), s, BaseImageArea(3, 2, 2, 1)); }},
         {"blend text", [](CBaseImage& t, const CBaseImage& s) { t.BlendText(CPoint(4, 3), s); }},
         {"mix", [](CBaseImage& t, const CBaseImage& s) { t.Mix(CPoint(-2, -1), s); }},
         {"tint", [&](CBaseImage& t, const CBaseImage&) { t.Blend(ink); }},

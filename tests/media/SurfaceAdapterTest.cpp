@@ -58,7 +58,8 @@ TEST(SurfaceAdapter, SurfacesOfEveryFormatGiveTheSameChannels) {
         bool opaque;
     };
     for (const SCase& c : {SCase{SDL_PIXELFORMAT_RGBA32, false}, SCase{SDL_PIXELFORMAT_ARGB8888, false},
-                           SCase{SDL_PIXELFORMAT_RGB24, true}, SCase{SDL_PIXELFORMAT_INDEX8, true}}) {
+                           SCase{SDL_PIXELFORMAT_RGB888, true}, SCase{SDL_PIXELFORMAT_RGB24, true},
+                           SCase{SDL_PIXELFORMAT_INDEX8, true}}) {
         SDL_Surface* surface = AdapterSurface(c.format);
         COrvelImage image(7, 7, CColour8(9, 9, 9, 255));
         CSurfaceAdapter::SurfaceToImage(surface, image);
