@@ -17,14 +17,6 @@ namespace {
 void BaseImageBlendPixel(CColour8& d, const CColour8& s) {
     const unsigned source_alpha = s.GetAlpha();
     const unsigned destination_alpha = d.GetAlpha();
-    // Most pixels of a frame or a caption are see-through: they change
-    // nothing but a see-through destination, which takes them whole.
-    if (source_alpha == 0) {
-        if (destination_alpha == 0) {
-            d = s;
-        }
-        return;
-    }
     if (source_alpha < destination_alpha) {
         d = d.InterpolateKeepAlpha(s, s.GetFloatAlpha());
     } else if (destination_alpha == 0 || source_alpha == 255) {
@@ -38,9 +30,6 @@ void BaseImageBlendPixel(CColour8& d, const CColour8& s) {
 // Text keeps the background's alpha so that a caption never punches a hole
 // into an opaque widget.
 void BaseImageBlendTextPixel(CColour8& d, const CColour8& s) {
-    if (s.GetAlpha() == 0 && d.GetAlpha() != 0) {
-        return;
-    }
     if (d.GetAlpha() == 0 || s.GetAlpha() == 255) {
         d = s;
     } else {
@@ -262,14 +251,18 @@ void CBaseImage::Draw(const CPoint& p, const CBaseImage& other, const CRect& are
     }
 }
 
-// The rules go in as lambdas: a function pointer stays an indirect call for
-// every pixel.
 void CBaseImage::Blend(const CPoint& p, const CBaseImage& other) {
-    ComposeRows(p, other, [](CColour8& d, const CColour8& s) { BaseImageBlendPixel(d, s); });
+    ComposeRows(p, other, BaseImageBlendPixel);
 }
 
 void CBaseImage::BlendAround(const CPoint& p, const CBaseImage& other, const CRect& hole) {
-    const auto rule = [](CColour8& d, const CColour8& s) { BaseImageBlendPixel(d, s); };
+    // Most of a frame's ring is see-through, which changes no destination
+    // that is not: those pixels end at the first test.
+    const auto rule = [](CColour8& d, const CColour8& s) {
+        if (s.GetAlpha() != 0 || d.GetAlpha() == 0) {
+            BaseImageBlendPixel(d, s);
+        }
+    };
     const auto clamp = [](int64_t v, unsigned high) { return static_cast<unsigned>(std::clamp<int64_t>(v, 0, high)); };
     const unsigned left = clamp(hole.GetLeft(), m_width);
     const unsigned top = clamp(hole.GetTop(), m_height);
@@ -288,7 +281,7 @@ void CBaseImage::BlendAround(const CPoint& p, const CBaseImage& other, const CRe
 }
 
 void CBaseImage::BlendText(const CPoint& p, const CBaseImage& text) {
-    ComposeRows(p, text, [](CColour8& d, const CColour8& s) { BaseImageBlendTextPixel(d, s); });
+    ComposeRows(p, text, BaseImageBlendTextPixel);
 }
 
 void CBaseImage::Mix(const CPoint& p, const CBaseImage& other) {

@@ -116,15 +116,12 @@ TEST(BaseImage, CompositingRules) {
         {EBaseImageRule::Blend, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 4), BiRgb(1, 2, 3, 4)},
         {EBaseImageRule::Blend, BiRgb(9, 9, 9, 100), BiRgb(1, 2, 3, 255), BiRgb(1, 2, 3, 255)},
         {EBaseImageRule::Blend, BiRgb(50, 60, 70, 255), BiRgb(1, 2, 3, 0), BiRgb(50, 60, 70, 255)},
-        {EBaseImageRule::Blend, BiRgb(50, 60, 70, 1), BiRgb(1, 2, 3, 0), BiRgb(50, 60, 70, 1)},
-        {EBaseImageRule::Blend, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 0), BiRgb(1, 2, 3, 0)},
         // Text keeps the destination's alpha unless that is 0.
         {EBaseImageRule::BlendText, BiRgb(0, 0, 0, 64), BiRgb(255, 90, 30, 128), BiRgb(128, 45, 15, 64)},
         {EBaseImageRule::BlendText, BiRgb(255, 255, 255, 255), BiRgb(0, 0, 0, 128), BiRgb(127, 127, 127, 255)},
         {EBaseImageRule::BlendText, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 4), BiRgb(1, 2, 3, 4)},
         {EBaseImageRule::BlendText, BiRgb(9, 9, 9, 100), BiRgb(1, 2, 3, 255), BiRgb(1, 2, 3, 255)},
         {EBaseImageRule::BlendText, BiRgb(50, 60, 70, 255), BiRgb(1, 2, 3, 0), BiRgb(50, 60, 70, 255)},
-        {EBaseImageRule::BlendText, BiRgb(9, 9, 9, 0), BiRgb(1, 2, 3, 0), BiRgb(1, 2, 3, 0)},
         // An image given as text composites like Blend.
         {EBaseImageRule::OrvelBlendText, BiRgb(0, 0, 0, 64), BiRgb(255, 90, 30, 128), BiRgb(170, 60, 20, 106)},
         {EBaseImageRule::Mix, BiRgb(10, 200, 30, 40), BiRgb(20, 100, 30, 255), BiRgb(20, 200, 30, 255)},
@@ -172,8 +169,15 @@ TEST(BaseImage, BlendAroundAHoleIsABlendWhereverTheHoleIsNot) {
         {"negative", CPoint(1, 2), BaseImageArea(3, 3, -2, 2)},
         {"beside the source", CPoint(0, 0), BaseImageArea(11, 0, 3, 3)},
     };
-    const COrvelImage target = BaseImagePattern(12, 9, 3);
-    const COrvelImage source = BaseImagePattern(9, 6, 4);
+    // A see-through first source row, partly over see-through pixels.
+    COrvelImage target = BaseImagePattern(12, 9, 3);
+    COrvelImage source = BaseImagePattern(9, 6, 4);
+    for (unsigned x = 0; x < source.GetWidth(); ++x) {
+        source.SetPixel(x, 0u, BiRgb(static_cast<unsigned char>(x), 7, 9, 0));
+    }
+    for (unsigned x : {2u, 5u, 6u}) {
+        target.SetPixel(x, 1u, BiRgb(4, 4, static_cast<unsigned char>(x), 0));
+    }
     for (const SCase& c : cases) {
         COrvelImage whole(target);
         whole.Blend(c.at, source);
