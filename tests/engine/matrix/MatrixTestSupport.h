@@ -33,8 +33,15 @@ protected:
         m_home = pattern;
         const std::filesystem::path repository =
             std::filesystem::path(TestDataPath("matrix")).parent_path().parent_path().parent_path();
-        CApp::i_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(),
-                                         "LantaraPro");
+        // Without LANTARA_TEST_DATA (a test program started by hand, not
+        // through ctest) the data path is relative to the working folder.
+        // A factory library not found there leaves every layer without a
+        // type, which would only show later as a black picture.
+        const std::filesystem::path program = repository / "resources" / "LantaraPro";
+        ASSERT_TRUE(std::filesystem::is_directory(program.parent_path() / "personalities"))
+            << "no shipped personalities beside \"" << program.string()
+            << "\": run the tests through ctest, or set LANTARA_TEST_DATA to the tests' data folder";
+        CApp::i_platform->DeterminePaths(m_home.string(), program.string(), "LantaraPro");
         // Newer than the (missing) version file, so the library is copied.
         CApp::i_version = CVersion(1, 0, 0);
         m_engine = std::make_unique<CTestEngine>();
