@@ -905,7 +905,7 @@ BENCHMARK(BM_ShowFixturesStopped)->Iterations(2000)->UseManualTime()->Unit(bench
 // real mirrors (routing, their requests and the replies they store), after
 // the mirrors' first fill. Runs last: the mirrors stay attached.
 void BM_ShowReportsThroughMirrors(benchmark::State& state) {
-    CScaleShow& show = *LoadedShow(nullptr);
+    CScaleShow& show = *Show();
     show.AttachMirrors();
     for (unsigned i = 0; i < 200; ++i) {
         show.Cycle();
