@@ -235,32 +235,12 @@ public:
     // report asks, a reply is stored and its code told when it changed. True
     // when a row or the report was handled; anything else is counted.
     template <class TMirror> bool Receive(TMirror& mirror, const CCmdItem& item, SMirrorCounters& counters) const {
-        if (item.GetCommand() == TCmdCommand::Notify) {
-            CCmdMacro requests;
-            if (item.GetArgument1().GetType() != arUnsigned) {
-                ++counters.wrong_kind;
-                return false;
-            }
-            if (!AddRequests(item.GetArgument1().GetUnsigned(), item, requests)) {
-                ++counters.unknown;
-                return false;
-            }
+        CCmdMacro requests;
+        const bool handled = Receive(mirror, item, counters, requests);
+        if (requests.GetCount() != 0) {
             mirror.Send(requests);
-            return true;
         }
-        unsigned code = ncAll;
-        switch (Take(mirror, item, counters, code)) {
-        case TTaken::Changed:
-            mirror.Notify(code);
-            return true;
-        case TTaken::Same:
-        case TTaken::WrongKind:
-            return true;
-        case TTaken::NotOurs:
-            break;
-        }
-        ++counters.unknown;
-        return false;
+        return handled;
     }
 
     // Mirror side, as Receive, for a mirror whose requests travel with its
