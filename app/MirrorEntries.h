@@ -190,13 +190,8 @@ public:
     // when it changed; anything else is counted.
     template <class TMirror> bool Receive(TMirror& mirror, const CCmdItem& item, SMirrorCounters& counters) const {
         if (item.GetCommand() == TCmdCommand::Notify) {
-            if (item.GetArgument1().GetType() != arUnsigned) {
-                ++counters.wrong_kind;
-                return false;
-            }
             CCmdMacro requests;
-            if (!AddRequests(item.GetArgument1().GetUnsigned(), item, requests)) {
-                ++counters.unknown;
+            if (!MirrorAskFor(*this, item, counters, requests)) {
                 return false;
             }
             mirror.Send(requests);

@@ -51,19 +51,16 @@ template <class T> struct SMirrorValue {
             static_assert(sizeof(T) == 0, "give the field a read and a store of its own");
         }
     }
+    static constexpr bool c_number = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
     static CArg To(const T& value) {
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-            return CArg(static_cast<unsigned>(value));
-        } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (c_number) {
             return CArg(static_cast<unsigned>(value));
         } else {
             return CArg(value);
         }
     }
     static T From(const CArg& value) {
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-            return static_cast<T>(value.GetUnsigned());
-        } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (c_number) {
             return static_cast<T>(value.GetUnsigned());
         } else if constexpr (std::is_same_v<T, std::string>) {
             return value.GetString();
@@ -126,6 +123,22 @@ MirrorMember(unsigned code, TCmdCommand get, TCmdCommand set = SMirrorRow::c_no_
             [](TState& state, const CArg& value) {
                 return MirrorStoreChanged(state.*Member, SMirrorValue<T>::From(value));
             }};
+}
+
+// Mirror side, for any table with AddRequests: a change report adds what
+// its code asks to `requests`. A code that is no number, or asks for
+// nothing, is counted; true when it asked.
+template <class TTable>
+bool MirrorAskFor(const TTable& table, const CCmdItem& report, SMirrorCounters& counters, CCmdMacro& requests) {
+    if (report.GetArgument1().GetType() != arUnsigned) {
+        ++counters.wrong_kind;
+        return false;
+    }
+    if (!table.AddRequests(report.GetArgument1().GetUnsigned(), report, requests)) {
+        ++counters.unknown;
+        return false;
+    }
+    return true;
 }
 
 // The rows of one recipient kind, and what both ends do with them. The
@@ -201,16 +214,7 @@ public:
     // Stores `reply` when it is a row's get with a store and carries the
     // row's kind; a reply of another kind is counted and stores nothing.
     TTaken Take(TState& state, const CCmdItem& reply, SMirrorCounters& counters, unsigned& code) const {
-        const TField* field = FindGet(reply.GetCommand());
-        if (field == nullptr || field->store == nullptr) {
-            return TTaken::NotOurs;
-        }
-        if (reply.GetArgument1().GetType() != field->row.kind) {
-            ++counters.wrong_kind;
-            return TTaken::WrongKind;
-        }
-        code = field->row.code;
-        return field->store(state, reply.GetArgument1()) ? TTaken::Changed : TTaken::Same;
+        return TakeValue(state, reply.GetCommand(), reply.GetArgument1(), counters, code);
     }
 
     // Mirror side: as Take, for `value` as the reply to `get` would carry
@@ -249,15 +253,7 @@ public:
     template <class TMirror>
     bool Receive(TMirror& mirror, const CCmdItem& item, SMirrorCounters& counters, CCmdMacro& requests) const {
         if (item.GetCommand() == TCmdCommand::Notify) {
-            if (item.GetArgument1().GetType() != arUnsigned) {
-                ++counters.wrong_kind;
-                return false;
-            }
-            if (!AddRequests(item.GetArgument1().GetUnsigned(), item, requests)) {
-                ++counters.unknown;
-                return false;
-            }
-            return true;
+            return MirrorAskFor(*this, item, counters, requests);
         }
         unsigned code = ncAll;
         switch (Take(mirror, item, counters, code)) {

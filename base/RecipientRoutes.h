@@ -2,6 +2,7 @@
 
 #include "base/CmdVocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -90,6 +91,10 @@ struct SRecipientKinds {
     constexpr SRecipientKinds(TCmdRecepient kind) : first(kind), last(kind), ends(TRecipientEnds::Both) {}
     constexpr SRecipientKinds(TCmdRecepient from, TCmdRecepient to, TRecipientEnds on = TRecipientEnds::Both)
         : first(from), last(to), ends(on) {}
+
+    constexpr bool Holds(int32_t number) const {
+        return number >= static_cast<int32_t>(first) && number <= static_cast<int32_t>(last);
+    }
 
     TCmdRecepient first = TCmdRecepient::ColourManager;
     TCmdRecepient last = TCmdRecepient::ColourManager;
@@ -231,8 +236,7 @@ constexpr size_t RecipientKindCount() {
     int32_t highest = -1;
     for (const SRecipientOwnerRow& row : c_recipient_owners) {
         for (size_t i = 0; i < row.count; ++i) {
-            highest =
-                highest > static_cast<int32_t>(row.kinds[i].last) ? highest : static_cast<int32_t>(row.kinds[i].last);
+            highest = std::max(highest, static_cast<int32_t>(row.kinds[i].last));
         }
     }
     return static_cast<size_t>(highest + 1);
@@ -245,7 +249,7 @@ constexpr TRecipientOwner RecipientOwnerOf(TCmdRecepient kind, TRecipientEnds en
     for (const SRecipientOwnerRow& row : c_recipient_owners) {
         for (size_t i = 0; i < row.count; ++i) {
             const SRecipientKinds& range = row.kinds[i];
-            if (number >= static_cast<int32_t>(range.first) && number <= static_cast<int32_t>(range.last)) {
+            if (range.Holds(number)) {
                 return RecipientEndsHold(range.ends, end) ? row.owner : TRecipientOwner::None;
             }
         }
@@ -282,10 +286,7 @@ constexpr bool RecipientOwnersValid() {
         int owners = 0;
         for (const SRecipientOwnerRow& owner : c_recipient_owners) {
             for (size_t i = 0; i < owner.count; ++i) {
-                if (static_cast<int32_t>(kind) >= static_cast<int32_t>(owner.kinds[i].first) &&
-                    static_cast<int32_t>(kind) <= static_cast<int32_t>(owner.kinds[i].last)) {
-                    ++owners;
-                }
+                owners += owner.kinds[i].Holds(static_cast<int32_t>(kind)) ? 1 : 0;
             }
         }
         if (owners > 1) {
