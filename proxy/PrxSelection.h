@@ -12,15 +12,16 @@
 // The GUI mirror of one engine selection, position by position. Asking it to
 // change sends command items to the engine selection and changes nothing
 // here: the list follows only the engine's count announcements and position
-// replies (see ReceiveFromEngine). An entry stays null until the engine has
+// replies (see Receive). An entry stays null until the engine has
 // named its object, and becomes null again when that mirror is destroyed.
 // A mirror stands for a position in its list, so when a list that orders the
 // held objects changes (the manager's, or one ListOf names), every entry is
 // asked for again. The mirrors are not owned. GUI thread only.
 //
 // By default T offers GetIndex(): its position in its collection, the number
-// the engine selection names it by; a class whose objects the engine names
-// by a longer path replaces Address.
+// the engine selection names it by, and a selection gives the mirror at a
+// position through ItemAt; a class whose objects the engine names by a
+// longer path replaces Address and Resolve.
 template <class T> class CPrxSelection : public CSubject {
 public:
     // Counts above this are no engine selection's: the reply is dropped
@@ -84,6 +85,42 @@ public:
     void Next() { SendLone(TCmdCommand::Next); }
     void Previous() { SendLone(TCmdCommand::Previous); }
 
+    // The engine's messages for the recipient:
+    //  - 1 "GetCount": a different count appends null entries or cuts from
+    //    the end, and tells 3; in every case every position is asked for.
+    //  - 186 "ccGetIndex": the position (level 0) gets the mirror Resolve
+    //    finds for the reply, told 0 when it differs. A reply naming no
+    //    mirror leaves the entry as it was.
+    //  - 0 "Notify" with code 0 or 3: the count is asked for.
+    // Anything else, or an argument of another type, is dropped.
+    void Receive(const CCmdItem& item) {
+        if (item.GetRecepient() != m_recipient) {
+            return;
+        }
+        CCmdMacro questions;
+        switch (item.GetCommand()) {
+        case TCmdCommand::GetCount:
+            if (item.GetArgument1().GetType() == arUnsigned) {
+                Resize(item, questions);
+            }
+            break;
+        case TCmdCommand::ccGetIndex:
+            Store(item);
+            break;
+        case TCmdCommand::Notify:
+            if (ReportsList(item.GetArgument1())) {
+                CCmdItem question(item);
+                question.SetCommand(TCmdCommand::GetCount);
+                question.ClearArguments();
+                questions.Add(question);
+            }
+            break;
+        default:
+            break;
+        }
+        Send(questions);
+    }
+
 protected:
     // The mirror whose list of children holds the object, when that list
     // is not one of the fixed lists; null for none.
@@ -140,51 +177,15 @@ protected:
         }
     }
 
-    // The engine's messages for the recipient; `lookUp(index)` gives the
-    // mirror of the collection at an index, null when there is none.
-    //  - 1 "GetCount": a different count appends null entries or cuts from
-    //    the end, and tells 3; in every case every position is asked for.
-    //  - 186 "ccGetIndex": the position (level 0) gets the mirror the index
-    //    at level 1 names, told 0 when it differs. A reply naming no mirror
-    //    leaves the entry as it was.
-    //  - 0 "Notify" with code 0 or 3: the count is asked for.
-    // Anything else, or an argument of another type, is dropped.
-    template <class TLookUp> void ReceiveFromEngine(const CCmdItem& item, TLookUp&& lookUp) {
-        ReceiveFromEngineByPath(item, [&lookUp](const CCmdItem& reply) -> T* {
-            const int index = reply.GetIndexSub();
-            return index >= 0 ? lookUp(static_cast<unsigned>(index)) : nullptr;
-        });
+    // The mirror a position reply names from level 1 on; null for none.
+    // By default the mirror ItemAt gives for the index at level 1.
+    virtual T* Resolve(const CCmdItem& reply) const {
+        const int index = reply.GetIndexSub();
+        return index >= 0 ? ItemAt(static_cast<unsigned>(index)) : nullptr;
     }
-
-    // The same for objects named by a longer path: `resolve(reply)` reads
-    // the path from level 1 on and gives its mirror, null for none.
-    template <class TResolve> void ReceiveFromEngineByPath(const CCmdItem& item, TResolve&& resolve) {
-        if (item.GetRecepient() != m_recipient) {
-            return;
-        }
-        CCmdMacro questions;
-        switch (item.GetCommand()) {
-        case TCmdCommand::GetCount:
-            if (item.GetArgument1().GetType() == arUnsigned) {
-                Resize(item, questions);
-            }
-            break;
-        case TCmdCommand::ccGetIndex:
-            Store(item, resolve);
-            break;
-        case TCmdCommand::Notify:
-            if (ReportsList(item.GetArgument1())) {
-                CCmdItem question(item);
-                question.SetCommand(TCmdCommand::GetCount);
-                question.ClearArguments();
-                questions.Add(question);
-            }
-            break;
-        default:
-            break;
-        }
-        Send(questions);
-    }
+    // The mirror at that position of its collection; null when there is
+    // none, and by default.
+    virtual T* ItemAt(unsigned /*index*/) const { return nullptr; }
 
 private:
     static bool ReportsList(const CArg& code) {
@@ -216,12 +217,12 @@ private:
         }
     }
 
-    template <class TResolve> void Store(const CCmdItem& item, TResolve&& resolve) {
+    void Store(const CCmdItem& item) {
         const int position = item.GetIndex();
         if (position < 0 || static_cast<size_t>(position) >= m_items.size()) {
             return;
         }
-        T* found = resolve(item);
+        T* found = Resolve(item);
         T*& entry = m_items[static_cast<size_t>(position)];
         if (found == nullptr || found == entry) {
             return;

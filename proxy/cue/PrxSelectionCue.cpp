@@ -69,14 +69,12 @@ void CPrxSelectionCue::Step(const CPrxCuelist* cuelist, bool forward) {
     }
 }
 
-void CPrxSelectionCue::Receive(const CCmdItem& item) {
-    ReceiveFromEngineByPath(item, [this](const CCmdItem& reply) -> CPrxCue* {
-        const int list = reply.GetIndexSub();
-        const int position = reply.GetIndexSubSub();
-        if (m_manager == nullptr || list < 0 || position < 0) {
-            return nullptr;
-        }
-        const CPrxCuelist* cuelist = m_manager->GetItem(static_cast<unsigned>(list));
-        return cuelist != nullptr ? cuelist->GetItemCue(static_cast<unsigned>(position)) : nullptr;
-    });
+CPrxCue* CPrxSelectionCue::Resolve(const CCmdItem& reply) const {
+    const int list = reply.GetIndexSub();
+    const int position = reply.GetIndexSubSub();
+    if (m_manager == nullptr || list < 0 || position < 0) {
+        return nullptr;
+    }
+    const CPrxCuelist* cuelist = m_manager->GetItem(static_cast<unsigned>(list));
+    return cuelist != nullptr ? cuelist->GetItemCue(static_cast<unsigned>(position)) : nullptr;
 }

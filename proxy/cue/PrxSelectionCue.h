@@ -37,11 +37,10 @@ public:
     void Next(const CPrxCuelist* cuelist);
     void Previous(const CPrxCuelist* cuelist);
 
-    // The engine selection's count announcements and position replies.
-    void Receive(const CCmdItem& item);
-
 protected:
     bool Address(TCmdCommand command, const CPrxCue* cue, CCmdItem& named) const override;
+    // Position replies name the cue as requests do, one level deeper.
+    CPrxCue* Resolve(const CCmdItem& reply) const override;
     // The cuelist: its cue list orders the cue.
     CSubject* ListOf(const CPrxCue* cue) const override;
 

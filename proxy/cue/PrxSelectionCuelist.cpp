@@ -9,8 +9,6 @@ CPrxSelectionCuelist::CPrxSelectionCuelist(CProxyCue* root)
     FollowList(m_manager);
 }
 
-void CPrxSelectionCuelist::Receive(const CCmdItem& item) {
-    ReceiveFromEngine(item, [this](unsigned index) -> CPrxCuelist* {
-        return m_manager != nullptr ? m_manager->GetItem(index) : nullptr;
-    });
+CPrxCuelist* CPrxSelectionCuelist::ItemAt(unsigned index) const {
+    return m_manager != nullptr ? m_manager->GetItem(index) : nullptr;
 }

@@ -17,9 +17,10 @@ public:
     explicit CPrxSelectionCuelist(CProxyCue* root);
 
     CPrxCueManager* GetCueManager() const { return m_manager; }
-    // The engine selection's count announcements and position replies; a
-    // reply names the cuelist by its position at level 1.
-    void Receive(const CCmdItem& item);
+
+protected:
+    // A reply names the cuelist by its position at level 1.
+    CPrxCuelist* ItemAt(unsigned index) const override;
 
 private:
     CPrxCueManager* m_manager;

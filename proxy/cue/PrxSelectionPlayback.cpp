@@ -28,16 +28,13 @@ bool CPrxSelectionPlayback::Address(TCmdCommand command, const CPrxPlayback* pla
     return true;
 }
 
-void CPrxSelectionPlayback::Receive(const CCmdItem& item) {
-    ReceiveFromEngineByPath(item, [this](const CCmdItem& reply) -> CPrxPlayback* {
-        const int type = reply.GetIndexSub();
-        const int bank = reply.GetIndexSubSub();
-        const int position = reply.GetIndexSubSubSub();
-        if (m_manager == nullptr || type < 0 || bank < 0 || position < 0) {
-            return nullptr;
-        }
-        const CPrxPlaybackBank* found =
-            m_manager->GetItem(static_cast<TPlaybackType>(type), static_cast<unsigned>(bank));
-        return found != nullptr ? found->GetItem(static_cast<unsigned>(position)) : nullptr;
-    });
+CPrxPlayback* CPrxSelectionPlayback::Resolve(const CCmdItem& reply) const {
+    const int type = reply.GetIndexSub();
+    const int bank = reply.GetIndexSubSub();
+    const int position = reply.GetIndexSubSubSub();
+    if (m_manager == nullptr || type < 0 || bank < 0 || position < 0) {
+        return nullptr;
+    }
+    const CPrxPlaybackBank* found = m_manager->GetItem(static_cast<TPlaybackType>(type), static_cast<unsigned>(bank));
+    return found != nullptr ? found->GetItem(static_cast<unsigned>(position)) : nullptr;
 }

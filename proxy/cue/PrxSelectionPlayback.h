@@ -22,10 +22,10 @@ public:
     explicit CPrxSelectionPlayback(CProxyCue* root);
 
     CPrxPlaybackManager* GetPlaybackManager() const { return m_manager; }
-    void Receive(const CCmdItem& item);
 
 protected:
     bool Address(TCmdCommand command, const CPrxPlayback* playback, CCmdItem& named) const override;
+    CPrxPlayback* Resolve(const CCmdItem& reply) const override;
 
 private:
     CPrxPlaybackManager* m_manager;

@@ -7,8 +7,6 @@ CPrxSelectionLayer::CPrxSelectionLayer(CProxyLantara* root)
     : CPrxSelection<CPrxMatrixLayer>(root, TCmdRecepient::SelectionLayer),
       m_matrix(root != nullptr ? root->GetMatrix() : nullptr) {}
 
-void CPrxSelectionLayer::Receive(const CCmdItem& item) {
-    ReceiveFromEngine(item, [this](unsigned index) -> CPrxMatrixLayer* {
-        return m_matrix != nullptr ? m_matrix->GetItemLayer(index) : nullptr;
-    });
+CPrxMatrixLayer* CPrxSelectionLayer::ItemAt(unsigned index) const {
+    return m_matrix != nullptr ? m_matrix->GetItemLayer(index) : nullptr;
 }

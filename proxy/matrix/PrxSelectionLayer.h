@@ -16,9 +16,10 @@ public:
     explicit CPrxSelectionLayer(CProxyLantara* root);
 
     CPrxMatrix* GetMatrix() const { return m_matrix; }
-    // The engine selection's count announcements and position replies; a
-    // position names the layer mirror at the engine's layer index.
-    void Receive(const CCmdItem& item);
+
+protected:
+    // A position names the layer mirror at the engine's layer index.
+    CPrxMatrixLayer* ItemAt(unsigned index) const override;
 
 private:
     CPrxMatrix* m_matrix;

@@ -46,8 +46,6 @@ void CPrxSelectionGroup::Step(bool forward) {
     }
 }
 
-void CPrxSelectionGroup::Receive(const CCmdItem& item) {
-    ReceiveFromEngine(item, [this](unsigned index) -> CPrxGroup* {
-        return m_manager != nullptr ? m_manager->GetItem(index) : nullptr;
-    });
+CPrxGroup* CPrxSelectionGroup::ItemAt(unsigned index) const {
+    return m_manager != nullptr ? m_manager->GetItem(index) : nullptr;
 }

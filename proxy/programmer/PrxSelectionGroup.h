@@ -26,9 +26,9 @@ public:
     void Next();
     void Previous();
 
-    // The engine selection's count announcements and position replies; a
-    // reply names the group by its position at level 1.
-    void Receive(const CCmdItem& item);
+protected:
+    // A reply names the group by its position at level 1.
+    CPrxGroup* ItemAt(unsigned index) const override;
 
 private:
     void Step(bool forward);

@@ -17,9 +17,10 @@ public:
     explicit CPrxSelectionPalette(CProxyCue* root);
 
     CPrxPaletteManager* GetPaletteManager() const { return m_manager; }
-    // The engine selection's count announcements and position replies; a
-    // position names the palette mirror at the engine's palette index.
-    void Receive(const CCmdItem& item);
+
+protected:
+    // A position names the palette mirror at the engine's palette index.
+    CPrxPalette* ItemAt(unsigned index) const override;
 
 private:
     CPrxPaletteManager* m_manager;
