@@ -1,26 +1,12 @@
 #pragma once
 
-#include "app/CmdItem.h"
-#include "app/Subject.h"
+#include "proxy/PrxSelectionPending.h"
+#include "proxy/action/PrxAction.h"
 
 class CProxyCue;
-class CPrxAction;
 
 // The GUI-side mirror of the engine's selection of actions.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxSelectionAction : public CSubject {
+class CPrxSelectionAction : public CPrxSelectionPending<CPrxAction> {
 public:
     explicit CPrxSelectionAction(CProxyCue* root);
-    void Receive(const CCmdItem& item);
-
-    // Its local list stays empty until the action mirrors are built out.
-    unsigned GetCount() const { return 0; }
-    CPrxAction* GetItem(unsigned /*index*/) const { return nullptr; }
-    // Sends "Clear" (12) to the engine; nothing changes locally.
-    void Clear();
-    // Sends "Remove" (28) with the object's index; nothing for null.
-    void Remove(const CPrxAction* item);
-
-private:
-    CProxyCue* m_root;
 };

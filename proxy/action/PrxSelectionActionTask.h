@@ -1,26 +1,12 @@
 #pragma once
 
-#include "app/CmdItem.h"
-#include "app/Subject.h"
+#include "proxy/PrxSelectionPending.h"
+#include "proxy/action/PrxActionTask.h"
 
 class CProxyCue;
-class CPrxActionTask;
 
 // The GUI-side mirror of the engine's selection of action tasks.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxSelectionActionTask : public CSubject {
+class CPrxSelectionActionTask : public CPrxSelectionPending<CPrxActionTask> {
 public:
     explicit CPrxSelectionActionTask(CProxyCue* root);
-    void Receive(const CCmdItem& item);
-
-    // Its local list stays empty until the action mirrors are built out.
-    unsigned GetCount() const { return 0; }
-    CPrxActionTask* GetItem(unsigned /*index*/) const { return nullptr; }
-    // Sends "Clear" (12) to the engine; nothing changes locally.
-    void Clear();
-    // Sends "Remove" (28) with the object's index; nothing for null.
-    void Remove(const CPrxActionTask* item);
-
-private:
-    CProxyCue* m_root;
 };
