@@ -30,69 +30,63 @@ void CPrxUdpManager::ClearMonitor() {
     Send(macro);
 }
 
-void CPrxUdpManager::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        TakeNotice(item, requests);
-        break;
-    case TCmdCommand::GetCountInput:
-        if (Resize(m_monitor_in, item.GetArgument1().GetUnsigned(), TCmdCommand::ccGetMonitorIn, item, requests)) {
-            Notify(ncMonitorIn);
-        }
-        break;
-    case TCmdCommand::GetCountOutput:
-        if (Resize(m_monitor_out, item.GetArgument1().GetUnsigned(), TCmdCommand::ccGetMonitorOut, item, requests)) {
-            Notify(ncMonitorOut);
-        }
-        break;
-    case TCmdCommand::ccMonitorIn:
-        AddRow(m_monitor_in, item, ncMonitorIn);
-        break;
-    case TCmdCommand::ccMonitorOut:
-        AddRow(m_monitor_out, item, ncMonitorOut);
-        break;
-    case TCmdCommand::ccGetMonitorIn:
-        ReplaceRow(m_monitor_in, item, ncMonitorInRow);
-        break;
-    case TCmdCommand::ccGetMonitorOut:
-        ReplaceRow(m_monitor_out, item, ncMonitorOutRow);
-        break;
-    case TCmdCommand::ccGetPort:
-        if (item.GetArgument1().GetUnsigned() != m_port) {
-            m_port = item.GetArgument1().GetUnsigned();
-            Notify(ncPort);
-        }
-        break;
-    default:
-        break;
-    }
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+const CMirrorTable<CPrxUdpManager>& CPrxUdpManager::MirrorTable() {
+    using P = CPrxUdpManager;
+    using C = TCmdCommand;
+    // The counts report with no code of their own: the engine sends them
+    // unasked whenever a list changes, so only a general refresh asks.
+    static constexpr SMirrorField<P> c_fields[] = {
+        MirrorMember<&P::m_port>(ncPort, C::ccGetPort, C::ccSetPort),
+        {{ncAll, C::GetCountInput, SMirrorRow::c_no_set, arUnsigned}},
+        {{ncAll, C::GetCountOutput, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxUdpManager::TakeNotice(const CCmdItem& item, CCmdMacro& requests) {
-    const unsigned code = item.GetArgument1().GetUnsigned();
-    if (code == ncModified) {
-        return;
+bool CPrxUdpManager::TakeOwn(const CCmdItem& item) {
+    using C = TCmdCommand;
+    static constexpr SMonitor c_monitors[] = {
+        {&CPrxUdpManager::m_monitor_in, C::GetCountInput, C::ccGetMonitorIn, C::ccMonitorIn, ncMonitorIn,
+         ncMonitorInRow},
+        {&CPrxUdpManager::m_monitor_out, C::GetCountOutput, C::ccGetMonitorOut, C::ccMonitorOut, ncMonitorOut,
+         ncMonitorOutRow},
+    };
+    if (item.GetCommand() == C::Notify) {
+        return TakeNotice(item.GetArgument1());
     }
-    if (code == ncRelease) {
+    for (const SMonitor& monitor : c_monitors) {
+        std::deque<CUdpMessage>& list = this->*monitor.list;
+        if (item.GetCommand() == monitor.count) {
+            CCmdMacro requests;
+            if (Resize(list, item.GetArgument1().GetUnsigned(), monitor.row, item, requests)) {
+                Notify(monitor.code);
+            }
+            if (requests.GetCount() != 0) {
+                Send(requests);
+            }
+            return true;
+        }
+        if (item.GetCommand() == monitor.added) {
+            AddRow(list, item, monitor.code);
+            return true;
+        }
+        if (item.GetCommand() == monitor.row) {
+            ReplaceRow(list, item, monitor.row_code);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CPrxUdpManager::TakeNotice(const CArg& code) {
+    if (code.GetType() != arUnsigned || (code.GetUnsigned() != ncRelease && code.GetUnsigned() != ncModified)) {
+        return false;
+    }
+    if (code.GetUnsigned() == ncRelease) {
         Notify(ncRelease);
-        return;
     }
-    CCmdItem request(item);
-    request.ClearArguments();
-    request.SetCommand(TCmdCommand::ccGetPort);
-    requests.Add(request);
-    if (code != ncPort) {
-        // A general refresh fetches the lists too: the server answers the
-        // two counts, and each count asks for its rows.
-        request.SetCommand(TCmdCommand::GetCountInput);
-        requests.Add(request);
-        request.SetCommand(TCmdCommand::GetCountOutput);
-        requests.Add(request);
-    }
+    return true;
 }
 
 bool CPrxUdpManager::Resize(std::deque<CUdpMessage>& list, unsigned count, TCmdCommand row, const CCmdItem& item,

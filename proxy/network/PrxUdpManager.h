@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/network/BaseUdpManager.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxy;
@@ -10,7 +11,7 @@ class CProxy;
 // The GUI-side mirror of the UDP text server: the monitor lists the UDP
 // monitor shows and the port the communication options edit. It changes its
 // copy only when the engine reports.
-class CPrxUdpManager : public CSubject, public CBaseUdpManager {
+class CPrxUdpManager : public CSubject, public CBaseUdpManager, public CPrxMirrored<CPrxUdpManager> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::UdpManager;
 
@@ -18,8 +19,14 @@ public:
     // Its observers hear ncRelease, once, from the subject base.
     ~CPrxUdpManager() override;
 
-    // The engine's reports and replies: port, counts, added and replaced rows.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): the port's row and the two lists' counts; the
+    // port's code asks for the port, any other code but the release and the
+    // modified flag for all three. The engine answers from its own server,
+    // so the rows read nothing of its state.
+    static const CMirrorTable<CPrxUdpManager>& MirrorTable();
+    // The release, the modified flag, the counts (each resizes its list and
+    // asks for every row) and added and replaced rows.
+    bool TakeOwn(const CCmdItem& item);
     // Hands the macro to the root proxy.
     void Send(const CCmdMacro& macro);
     // A root-level mirror: its items need no index.
@@ -34,13 +41,26 @@ public:
     void ClearMonitor();
 
 private:
+    // One monitor list as it travels: the count that sizes it, the reply
+    // that replaces one row, the report that adds the newest, and the codes
+    // told for a changed list and a changed row.
+    struct SMonitor {
+        std::deque<CUdpMessage> CBaseUdpManager::*list;
+        TCmdCommand count;
+        TCmdCommand row;
+        TCmdCommand added;
+        unsigned code;
+        unsigned row_code;
+    };
+
+    // True for the release (told) and the modified flag (dropped).
+    bool TakeNotice(const CArg& code);
     // Trims or pads the list to the count and asks for every row; true when
     // its size changed.
     bool Resize(std::deque<CUdpMessage>& list, unsigned count, TCmdCommand row, const CCmdItem& item,
                 CCmdMacro& requests);
     void AddRow(std::deque<CUdpMessage>& list, const CCmdItem& item, unsigned code);
     void ReplaceRow(std::deque<CUdpMessage>& list, const CCmdItem& item, unsigned code);
-    void TakeNotice(const CCmdItem& item, CCmdMacro& requests);
 
     CProxy* m_root;
     unsigned m_port = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Options.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/OscManager.h"
+#include "engine/network/UdpManager.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/network/PrxOscManager.h"
@@ -297,6 +298,50 @@ TEST_F(NetMonitorEndToEnd, TheOscRowsAgreeWithTheServer) {
     }
     EXPECT_EQ(mirror.GetPort(), server.GetPort());
     EXPECT_NE(mirror.GetPort(), unsigned{CBaseOscManager::c_default_port});
+    EXPECT_EQ(mirror.GetCounters().wrong_kind, 0u);
+}
+
+// The UDP mirror's rows against the real server, with a port and lists
+// that are not the defaults: each row's get is answered once with the row's
+// kind, and once the row requests are answered too the mirror holds the
+// server's port and lists.
+TEST_F(NetMonitorEndToEnd, TheUdpRowsAgreeWithTheServer) {
+    CUdpManager& server = *m_engine.GetUdpManager();
+    server.SetPort(FreeUdpPort());
+    const CUdpMessage message(CTime(1, 2, 3), CIpAddress("10.0.0.1:7000"), "in");
+    server.AddToMonitorIn(message);
+    server.AddToMonitorIn(CUdpMessage(CTime(4, 5, 6), CIpAddress("10.0.0.2:7000"), "newer"));
+    server.AddToMonitorOut(message);
+    Settle();
+    CPrxUdpManager& mirror = *m_root.GetUdpManager();
+    for (const SMirrorField<CPrxUdpManager>& field : CPrxUdpManager::MirrorTable().GetFields()) {
+        SCOPED_TRACE(static_cast<int>(field.row.get));
+        CCmdMacro asked;
+        ASSERT_TRUE(CPrxUdpManager::MirrorTable().AddRequests(
+            field.row.code, CCmdItem(CPrxUdpManager::c_recipient, field.row.get), asked));
+        CCmdMacro macro;
+        macro.Add(CCmdItem(CPrxUdpManager::c_recipient, field.row.get));
+        m_engine.HandleCommand(macro);
+        int replies = 0;
+        m_engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                if (answers.GetItem(i).GetCommand() == field.row.get) {
+                    ++replies;
+                    EXPECT_EQ(answers.GetItem(i).GetArgument1().GetType(), field.row.kind);
+                }
+            }
+            m_root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1);
+        Settle();
+    }
+    EXPECT_EQ(mirror.GetPort(), server.GetPort());
+    EXPECT_NE(mirror.GetPort(), unsigned{CBaseUdpManager::c_default_port});
+    ASSERT_EQ(mirror.GetCountMonitorIn(), 2u);
+    EXPECT_EQ(mirror.GetItemMonitorIn(0), server.GetItemMonitorIn(0));
+    EXPECT_EQ(mirror.GetItemMonitorIn(1), server.GetItemMonitorIn(1));
+    ASSERT_EQ(mirror.GetCountMonitorOut(), 1u);
+    EXPECT_EQ(mirror.GetItemMonitorOut(0), message);
     EXPECT_EQ(mirror.GetCounters().wrong_kind, 0u);
 }
 
