@@ -19,47 +19,33 @@ CPrxSyncClient::~CPrxSyncClient() {
     m_changes.ClearReverse();
 }
 
-void CPrxSyncClient::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::SyncClient) {
-        Process(item);
-    } else if (item.GetRecepient() == TCmdRecepient::SyncChange && item.GetIndex() >= 0) {
-        if (CPrxSyncChange* change = GetItem(static_cast<unsigned>(item.GetIndex()))) {
-            change->Receive(item);
-        }
-    }
+const CMirrorTable<CPrxSyncClient>& CPrxSyncClient::MirrorTable() {
+    using P = CPrxSyncClient;
+    using C = TCmdCommand;
+    static constexpr SMirrorField<P> c_fields[] = {
+        {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+        MirrorMember<&P::m_status>(ncSyncStatus, C::ccGetStatus),
+    };
+    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxSyncClient::Process(const CCmdItem& item) {
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = value.GetUnsigned();
-        CCmdItem request(item);
-        request.ClearArguments();
-        CCmdMacro requests;
-        if (code != ncSyncStatus) {
-            request.SetCommand(TCmdCommand::GetCount);
-            requests.Add(request);
+bool CPrxSyncClient::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::SyncChange) {
+        CPrxSyncChange* change = item.GetIndex() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr;
+        if (change != nullptr) {
+            change->Receive(item);
         }
-        if (code != ncList) {
-            request.SetCommand(TCmdCommand::ccGetStatus);
-            requests.Add(request);
-        }
-        Send(requests);
-        break;
+        return true;
     }
-    case TCmdCommand::GetCount:
-        Resize(value.GetUnsigned());
-        break;
-    case TCmdCommand::ccGetStatus:
-        if (value.GetUnsigned() != m_status) {
-            m_status = value.GetUnsigned();
-            Notify(ncSyncStatus);
-        }
-        break;
-    default:
-        break;
+    if (item.GetRecepient() != TCmdRecepient::SyncClient) {
+        return true;
     }
+    if (item.GetCommand() == TCmdCommand::GetCount) {
+        Resize(item.GetArgument1().GetUnsigned());
+        return true;
+    }
+    return false;
 }
 
 void CPrxSyncClient::Resize(unsigned count) {

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/network/PrxSyncChange.h"
 
 class CCmdMacro;
@@ -12,7 +13,7 @@ class CProxy;
 // its status. Nothing in the program creates one and the root routes
 // nothing to it: no engine part answers these recipients. It sends only
 // requests. GUI thread only.
-class CPrxSyncClient : public CSubject {
+class CPrxSyncClient : public CSubject, public CPrxMirrored<CPrxSyncClient> {
 public:
     // Empty; sends nothing.
     explicit CPrxSyncClient(CProxy* root);
@@ -21,15 +22,15 @@ public:
     CPrxSyncClient(const CPrxSyncClient&) = delete;
     CPrxSyncClient& operator=(const CPrxSyncClient&) = delete;
 
-    // Recipient 75 to Process, 76 to the change at the index; anything else,
-    // or an index outside the list, is ignored.
-    void Receive(const CCmdItem& item);
-    // Change reports: 3 asks for the count, 144 for the status, any other
-    // code for both. A count reply resizes the list (surplus changes go from
-    // the front) and has every change ask for all it mirrors; code 0 is told
-    // when the list changed. A status reply is stored and told (144) when it
-    // differs.
-    void Process(const CCmdItem& item);
+    // Receive (CPrxMirrored): the count's and the status's rows; 3 asks for
+    // the count, 144 for the status, any other code for both. A status reply
+    // is stored and told (144) when it differs.
+    static const CMirrorTable<CPrxSyncClient>& MirrorTable();
+    // Recipient 76 goes to the change at the index; anything else but 75,
+    // or an index outside the list, is dropped. A count reply resizes the
+    // list (surplus changes go from the front) and has every change ask for
+    // all it mirrors; code 0 is told when the list changed.
+    bool TakeOwn(const CCmdItem& item);
 
     unsigned GetCount() const { return m_changes.GetCount(); }
     // Null beyond the count.
