@@ -22,33 +22,31 @@ CPrxUniverseManager::~CPrxUniverseManager() {
     m_universes.ClearReverse();
 }
 
-void CPrxUniverseManager::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::UniverseManager) {
-        Process(item);
-    } else if (item.GetRecepient() == TCmdRecepient::Universe && item.GetIndex() >= 0) {
-        if (CPrxUniverse* universe = GetItem(static_cast<unsigned>(item.GetIndex()))) {
-            universe->Receive(item);
-        }
-    }
+const CMirrorTable<CPrxUniverseManager>& CPrxUniverseManager::MirrorTable() {
+    using P = CPrxUniverseManager;
+    static constexpr SMirrorField<P> c_fields[] = {
+        {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxUniverseManager::Process(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        CCmdItem request(item);
-        request.SetCommand(TCmdCommand::GetCount);
-        request.ClearArguments();
-        CCmdMacro requests;
-        requests.Add(request);
-        Send(requests);
-        break;
+bool CPrxUniverseManager::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::Universe) {
+        CPrxUniverse* universe = item.GetIndex() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr;
+        if (universe != nullptr) {
+            universe->Receive(item);
+        }
+        return true;
     }
-    case TCmdCommand::GetCount:
+    if (item.GetRecepient() != TCmdRecepient::UniverseManager) {
+        return true;
+    }
+    if (item.GetCommand() == TCmdCommand::GetCount) {
         Resize(item.GetArgument1().GetUnsigned());
-        break;
-    default:
-        break;
+        return true;
     }
+    return false;
 }
 
 void CPrxUniverseManager::Resize(unsigned count) {

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "engine/network/BaseUniverseManager.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/SubjectList.h"
 #include "proxy/network/PrxUniverse.h"
 
@@ -22,7 +23,7 @@ class CPrxClipUniverse;
 // table's add, paste, remove, move and clear as macros. The list follows the
 // engine's count replies; surplus universes go from the front. GUI thread
 // only.
-class CPrxUniverseManager : public CSubject, public CBaseUniverseManager {
+class CPrxUniverseManager : public CSubject, public CBaseUniverseManager, public CPrxMirrored<CPrxUniverseManager> {
 public:
     // Sends nothing; the list stays empty until the engine's count comes.
     explicit CPrxUniverseManager(CProxy* root);
@@ -31,13 +32,14 @@ public:
     CPrxUniverseManager(const CPrxUniverseManager&) = delete;
     CPrxUniverseManager& operator=(const CPrxUniverseManager&) = delete;
 
-    // Recipient 39 to Process, 40 to the universe at the index; anything
-    // else, or an index outside the list, is ignored.
-    void Receive(const CCmdItem& item);
-    // A change report of any code asks for the count once; a count reply
-    // resizes the list and has every universe ask for all it mirrors
-    // (code 3 when the list changed). Anything else is ignored.
-    void Process(const CCmdItem& item);
+    // Receive (CPrxMirrored): the count's row, which a change report of any
+    // code asks for.
+    static const CMirrorTable<CPrxUniverseManager>& MirrorTable();
+    // Recipient 40 goes to the universe at the index; anything else but 39,
+    // or an index outside the list, is dropped. A count reply resizes the
+    // list and has every universe ask for all it mirrors (code 3 when the
+    // list changed).
+    bool TakeOwn(const CCmdItem& item);
 
     unsigned GetCount() const { return m_universes.GetCount(); }
     // Null beyond the count.

@@ -282,4 +282,38 @@ TEST_F(UniverseMirrorEndToEnd, TheUniverseRowsAgreeWithTheEngine) {
     EXPECT_EQ(Mirrors()->GetItem(0u)->GetCounters().wrong_kind, 0u);
 }
 
+// The list's count row against the engine's manager, with more universes
+// than a new show has: its code asks for it, the manager answers once with
+// the row's kind, and the mirror ends with as many universes.
+TEST_F(UniverseMirrorEndToEnd, TheManagerRowsAgreeWithTheEngine) {
+    Settle();
+    while (Universes()->GetCount() < unsigned{CBaseUniverseManager::c_default_universes} + 2) {
+        Universes()->Add(false);
+    }
+    Settle();
+    for (const SMirrorField<CPrxUniverseManager>& field : CPrxUniverseManager::MirrorTable().GetFields()) {
+        SCOPED_TRACE(static_cast<int>(field.row.get));
+        const CCmdItem request(TCmdRecepient::UniverseManager, field.row.get);
+        CCmdMacro asked;
+        ASSERT_TRUE(CPrxUniverseManager::MirrorTable().AddRequests(field.row.code, request, asked));
+        CCmdMacro macro;
+        macro.Add(request);
+        m_engine.HandleCommand(macro);
+        int replies = 0;
+        m_engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                const CCmdItem& answer = answers.GetItem(i);
+                if (answer.GetRecepient() == request.GetRecepient() && answer.GetCommand() == field.row.get) {
+                    ++replies;
+                    EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
+                }
+            }
+            m_root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1);
+    }
+    EXPECT_EQ(Mirrors()->GetCount(), Universes()->GetCount());
+    EXPECT_EQ(Mirrors()->GetCounters().wrong_kind + Mirrors()->GetCounters().unknown, 0u);
+}
+
 } // namespace universe_mirror_end_to_end_test
