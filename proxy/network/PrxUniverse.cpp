@@ -32,31 +32,21 @@ void CPrxUniverse::SetChannel(unsigned channel, unsigned char level) {
     Notify(ncLevel + channel);
 }
 
-void CPrxUniverse::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::Universe) {
-        Process(item);
+bool CPrxUniverse::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() != TCmdRecepient::Universe) {
+        return true;
     }
-}
-
-void CPrxUniverse::Process(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        if (item.GetArgument1().GetUnsigned() == ncLevel) {
-            TakeLevel(item);
-        } else {
-            MirrorTable().Receive(*this, item, m_counters);
-        }
-        return;
-    case TCmdCommand::GetChannelOut:
+    const TCmdCommand command = item.GetCommand();
+    if (command == TCmdCommand::Notify && item.GetArgument1().GetUnsigned() == ncLevel) {
+        TakeLevel(item);
+    } else if (command == TCmdCommand::GetChannelOut) {
         TakeSingleLevel(item.GetIndexSub(), item.GetArgument1());
-        return;
-    case TCmdCommand::ccGetImage:
+    } else if (command == TCmdCommand::ccGetImage) {
         TakeOccupancy(item.GetArgument1());
-        return;
-    default:
-        break;
+    } else {
+        return false;
     }
-    MirrorTable().Receive(*this, item, m_counters);
+    return true;
 }
 
 void CPrxUniverse::TakeLevel(const CCmdItem& report) {

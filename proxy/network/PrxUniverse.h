@@ -5,6 +5,7 @@
 #include "base/DmxAddress.h"
 #include "base/LevelBlock.h"
 #include "engine/network/BaseUniverse.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CPrxUniverseManager;
@@ -18,7 +19,7 @@ class CPrxUniverseManager;
 // block; the mirror stores and tells every marked channel, as it does for a
 // single level. Addressed as recipient 40 with its position in the manager
 // mirror. GUI thread only.
-class CPrxUniverse : public CSubject, public CBaseUniverse {
+class CPrxUniverse : public CSubject, public CBaseUniverse, public CPrxMirrored<CPrxUniverse> {
 public:
     static constexpr unsigned c_channels = CLevelBlock::c_channels;
 
@@ -29,14 +30,16 @@ public:
     CPrxUniverse(const CPrxUniverse&) = delete;
     CPrxUniverse& operator=(const CPrxUniverse&) = delete;
 
-    // Change reports (code 0 asks for every setting in one macro, a few codes
-    // for one each, 1200 carries levels itself, other codes are ignored),
-    // setting replies (stored and told only when they differ), single levels
-    // (134: always stored and told) and the occupancy (533, 512 bytes, else
-    // ignored; told to nobody). Anything else, blocks of the wrong size,
-    // single levels that are no unsigned number and channels above 511 are
-    // ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): the settings' rows of CBaseUniverse; change
+    // reports (code 0 asks for every setting in one macro, a few codes for
+    // one each, other codes are counted) and setting replies (stored and told
+    // only when they differ).
+    // TakeOwn: a change report with code 1200 carries levels itself; single
+    // levels (134: always stored and told) and the occupancy (533, 512 bytes,
+    // else ignored; told to nobody). Items of other kinds, blocks of the
+    // wrong size, single levels that are no unsigned number and channels
+    // above 511 are ignored.
+    bool TakeOwn(const CCmdItem& item);
 
     // The position in the manager mirror; -1 without one.
     int GetIndex() const;
@@ -84,11 +87,7 @@ public:
     // To the manager mirror, which hands it to the root.
     void Send(const CCmdMacro& macro);
 
-    // What the settings' rows could not use.
-    const SMirrorCounters& GetCounters() const { return m_counters; }
-
 private:
-    void Process(const CCmdItem& item);
     void TakeLevel(const CCmdItem& report);
     // An unsigned level only.
     void TakeSingleLevel(int channel, const CArg& level);
@@ -97,7 +96,6 @@ private:
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current);
 
     CPrxUniverseManager* m_manager;
-    SMirrorCounters m_counters;
     unsigned char m_levels[c_channels] = {};
     unsigned char m_occupied[c_channels] = {};
     // Reused for every block, so that unpacking allocates nothing.
