@@ -17,33 +17,41 @@ int CPrxSelectionFixtureItem::GetIndex() const {
     return m_selection != nullptr ? m_selection->IndexOf(this) : -1;
 }
 
-void CPrxSelectionFixtureItem::Receive(const CCmdItem& item) {
-    CCmdItem request(item);
-    request.ClearArguments();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        if (item.GetArgument1().GetUnsigned() == ncRelease) {
-            Notify(ncRelease);
-        } else {
-            request.SetCommand(TCmdCommand::GetLabel);
-            Send(request);
-        }
-        break;
-    case TCmdCommand::GetLabel:
-        m_label = item.GetArgument1().GetString();
-        Resolve();
-        break;
-    case TCmdCommand::ccDigest:
-        // Worked out afresh: a rename of the mirror does not reach the
-        // cached digest.
-        if (static_cast<CDigest>(item.GetArgument1()) != CalculateDigest()) {
-            request.SetCommand(TCmdCommand::GetLabel);
-            Send(request);
-        }
-        break;
-    default:
-        break;
+const CMirrorTable<CPrxSelectionFixtureItem>& CPrxSelectionFixtureItem::MirrorTable() {
+    using P = CPrxSelectionFixtureItem;
+    // Resolve tells what changed, so the row tells nothing itself.
+    static constexpr SMirrorField<P> c_fields[] = {
+        {{ncLabel, TCmdCommand::GetLabel, SMirrorRow::c_no_set, arString},
+         [](const P& entry) { return CArg(entry.m_label); },
+         [](P& entry, const CArg& value) {
+             entry.m_label = value.GetString();
+             entry.Resolve();
+             return false;
+         }},
+    };
+    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
+    return c_table;
+}
+
+bool CPrxSelectionFixtureItem::TakeOwn(const CCmdItem& item) {
+    if (item.GetCommand() == TCmdCommand::Notify && item.GetArgument1().GetUnsigned() == ncRelease) {
+        Notify(ncRelease);
+        return true;
     }
+    if (item.GetCommand() != TCmdCommand::ccDigest) {
+        return false;
+    }
+    // Worked out afresh: a rename of the mirror does not reach the cached
+    // digest.
+    if (static_cast<CDigest>(item.GetArgument1()) != CalculateDigest()) {
+        CCmdItem request(item);
+        request.ClearArguments();
+        request.SetCommand(TCmdCommand::GetLabel);
+        CCmdMacro macro;
+        macro.Add(request);
+        Send(macro);
+    }
+    return true;
 }
 
 void CPrxSelectionFixtureItem::Refresh() {
@@ -78,9 +86,7 @@ void CPrxSelectionFixtureItem::Clear() {
     InvalidateDigest();
 }
 
-void CPrxSelectionFixtureItem::Send(const CCmdItem& request) {
-    CCmdMacro macro;
-    macro.Add(request);
+void CPrxSelectionFixtureItem::Send(const CCmdMacro& macro) const {
     if (m_selection != nullptr) {
         m_selection->Send(macro);
     }

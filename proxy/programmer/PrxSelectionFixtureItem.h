@@ -2,9 +2,11 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
+class CCmdMacro;
 class CProxyCue;
 class CPrxFixtureManager;
 class CPrxFixtureSub;
@@ -16,7 +18,7 @@ class CPrxSelectionFixture;
 // engine's entry hashes its own, so an entry that resolved right passes the
 // selection's digest check and asks for nothing. The selection owns it.
 // GUI thread only.
-class CPrxSelectionFixtureItem : public CSubject {
+class CPrxSelectionFixtureItem : public CSubject, public CPrxMirrored<CPrxSelectionFixtureItem> {
 public:
     // Takes the root's fixture manager and fixture selection; sends nothing.
     explicit CPrxSelectionFixtureItem(CProxyCue* root);
@@ -24,9 +26,11 @@ public:
     // constructor is still running).
     CPrxSelectionFixtureItem(CProxyCue* root, CPrxSelectionFixture* selection);
 
-    // A change report asks for the label (6 is passed on); a label reply
-    // resolves it; a digest reply that differs asks for the label.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): the label's row; every change report but 6
+    // asks for it, and a label reply is stored and resolved.
+    static const CMirrorTable<CPrxSelectionFixtureItem>& MirrorTable();
+    // 6 is passed on; a digest reply that differs asks for the label.
+    bool TakeOwn(const CCmdItem& item);
     // Looks the stored label up again; a different result tells 0 here and
     // 3 on the selection.
     void Refresh();
@@ -38,6 +42,9 @@ public:
     // Position in the selection; -1 when not in it.
     int GetIndex() const;
 
+    // Through the selection to the root.
+    void Send(const CCmdMacro& macro) const;
+
     // Stale marks climb to the selection, once.
     void InvalidateDigest() override;
     // SHA-1 of the resolved mirror's label; of "" while unresolved.
@@ -46,7 +53,6 @@ public:
 private:
     // Stores a different mirror and tells 0 here, then 3 on the selection.
     void Resolve();
-    void Send(const CCmdItem& request);
 
     CPrxSelectionFixture* m_selection;
     CPrxFixtureManager* m_fixture_manager;
