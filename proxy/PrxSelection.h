@@ -3,6 +3,7 @@
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
 #include "proxy/Proxy.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/PrxSelectionWatch.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 // The GUI mirror of one engine selection, position by position. Asking it to
 // change sends command items to the engine selection and changes nothing
 // here: the list follows only the engine's count announcements and position
-// replies (see Receive). An entry stays null until the engine has
+// replies (see TakeOwn). An entry stays null until the engine has
 // named its object, and becomes null again when that mirror is destroyed.
 // A mirror stands for a position in its list, so when a list that orders the
 // held objects changes (the manager's, or one ListOf names), every entry is
@@ -22,7 +23,7 @@
 // the engine selection names it by, and a selection gives the mirror at a
 // position through ItemAt; a class whose objects the engine names by a
 // longer path replaces Address and Resolve.
-template <class T> class CPrxSelection : public CSubject {
+template <class T> class CPrxSelection : public CSubject, public CPrxMirrored<CPrxSelection<T>> {
 public:
     // Counts above this are no engine selection's: the reply is dropped
     // rather than a list of that size made.
@@ -85,40 +86,49 @@ public:
     void Next() { SendLone(TCmdCommand::Next); }
     void Previous() { SendLone(TCmdCommand::Previous); }
 
-    // The engine's messages for the recipient:
+    // Receive (CPrxMirrored): the count's row, which codes 0 and 3 ask for;
+    // other codes ask nothing.
+    static const CMirrorTable<CPrxSelection>& MirrorTable() {
+        static constexpr SMirrorField<CPrxSelection> c_fields[] = {
+            {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+        };
+        static constexpr CMirrorTable<CPrxSelection> c_table(c_fields);
+        return c_table;
+    }
+    // The engine's replies and a report without a code, which reads as
+    // code 0; items of other kinds are dropped.
     //  - 1 "GetCount": a different count appends null entries or cuts from
     //    the end, and tells 3; in every case every position is asked for.
+    //    A count of another type is dropped.
     //  - 186 "ccGetIndex": the position (level 0) gets the mirror Resolve
     //    finds for the reply, told 0 when it differs. A reply naming no
     //    mirror leaves the entry as it was.
-    //  - 0 "Notify" with code 0 or 3: the count is asked for.
-    // Anything else, or an argument of another type, is dropped.
-    void Receive(const CCmdItem& item) {
+    bool TakeOwn(const CCmdItem& item) {
         if (item.GetRecepient() != m_recipient) {
-            return;
+            return true;
         }
         CCmdMacro questions;
-        switch (item.GetCommand()) {
-        case TCmdCommand::GetCount:
+        if (item.GetCommand() == TCmdCommand::GetCount) {
             if (item.GetArgument1().GetType() == arUnsigned) {
                 Resize(item, questions);
             }
-            break;
-        case TCmdCommand::ccGetIndex:
+        } else if (item.GetCommand() == TCmdCommand::ccGetIndex) {
             Store(item);
-            break;
-        case TCmdCommand::Notify:
-            if (ReportsList(item.GetArgument1())) {
-                CCmdItem question(item);
-                question.SetCommand(TCmdCommand::GetCount);
-                question.ClearArguments();
-                questions.Add(question);
-            }
-            break;
-        default:
-            break;
+        } else if (item.GetCommand() == TCmdCommand::Notify && item.GetArgument1().GetType() == arUnknown) {
+            MirrorTable().AddRequests(ncAll, item, questions);
+        } else {
+            return false;
         }
         Send(questions);
+        return true;
+    }
+
+    // To the engine in one macro without undo items; nothing for an empty
+    // macro or without a root.
+    void Send(const CCmdMacro& macro) const {
+        if (m_root != nullptr && macro.GetCount() != 0) {
+            m_root->SendToEngine(macro);
+        }
     }
 
 protected:
@@ -144,14 +154,6 @@ protected:
         }
         named.SetIndex(0, index);
         return true;
-    }
-
-    // To the engine in one macro without undo items; nothing for an empty
-    // macro or without a root.
-    void Send(const CCmdMacro& macro) const {
-        if (m_root != nullptr && macro.GetCount() != 0) {
-            m_root->SendToEngine(macro);
-        }
     }
 
     // A request that names nothing.
@@ -188,14 +190,6 @@ protected:
     virtual T* ItemAt(unsigned /*index*/) const { return nullptr; }
 
 private:
-    static bool ReportsList(const CArg& code) {
-        // A report without a code reads as code 0.
-        if (code.GetType() == arUnknown) {
-            return true;
-        }
-        return code.GetType() == arUnsigned && (code.GetUnsigned() == ncAll || code.GetUnsigned() == ncList);
-    }
-
     void Resize(const CCmdItem& item, CCmdMacro& questions) {
         const unsigned count = item.GetArgument1().GetUnsigned();
         if (count > c_count_limit) {

@@ -15,6 +15,7 @@
 #include "proxy/cue/PrxSelectionPlayback.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace prx_selection_mirrored_test {
 
@@ -345,6 +346,49 @@ TEST_F(PrxSelectionMirrored, StripEditSelectsThePlayback) {
               std::vector<CPrxPlayback*>{Playback(ptFader, static_cast<unsigned>(selected->GetBank()->GetIndex()),
                                                   static_cast<unsigned>(selected->GetIndex()))});
     EXPECT_EQ(SelPlayback().GetItem(0)->GetIndex(), 3);
+}
+
+// The count row of each engine-backed selection against the engine's own
+// selection, which holds more than one object: its code asks for it, the
+// engine answers once with the row's kind, and the mirror ends with the
+// engine's list.
+TEST_F(PrxSelectionMirrored, TheCountRowsAgreeWithTheEngine) {
+    EngineCues().Set(Cues().GetItem(0u)->GetItemCue(1));
+    EngineCues().Add(Cues().GetItem(1u)->GetItemCue(0), false);
+    m_engine.GetSelectionCuelist()->Set(Cues().GetItem(2u));
+    m_engine.GetSelectionCuelist()->Add(Cues().GetItem(0u));
+    Settle();
+    const auto expect_agree = [&](const auto& mirror, unsigned count) {
+        using TMirror = std::remove_cvref_t<decltype(mirror)>;
+        SCOPED_TRACE(static_cast<int>(mirror.GetRecipient()));
+        for (const auto& field : TMirror::MirrorTable().GetFields()) {
+            const CCmdItem request(mirror.GetRecipient(), field.row.get);
+            CCmdMacro asked;
+            ASSERT_TRUE(TMirror::MirrorTable().AddRequests(field.row.code, request, asked));
+            CCmdMacro macro;
+            macro.Add(request);
+            m_engine.HandleCommand(macro);
+            int replies = 0;
+            m_engine.DrainToGui([&](const CCmdMacro& answers) {
+                for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                    const CCmdItem& answer = answers.GetItem(i);
+                    if (answer.GetRecepient() == request.GetRecepient() && answer.GetCommand() == field.row.get) {
+                        ++replies;
+                        EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
+                    }
+                }
+                m_root.SendToProxy(answers);
+            });
+            EXPECT_EQ(replies, 1);
+            Settle();
+        }
+        EXPECT_EQ(mirror.GetCount(), count);
+        EXPECT_EQ(mirror.GetCounters().wrong_kind, 0u);
+    };
+    expect_agree(SelCue(), EngineCues().GetCount());
+    EXPECT_EQ(SelCue().GetList(), EngineCuesAsMirrors());
+    expect_agree(SelCuelist(), m_engine.GetSelectionCuelist()->GetCount());
+    EXPECT_EQ(SelCuelist().GetList(), (std::vector<CPrxCuelist*>{&List(2), &List(0)}));
 }
 
 } // namespace prx_selection_mirrored_test
