@@ -2,7 +2,9 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "proxy/PrxMirrored.h"
 
+class CCmdMacro;
 class CProxyCue;
 class CPrxGroup;
 class CPrxGroupManager;
@@ -12,7 +14,7 @@ class CPrxSelectionGroup;
 // through the group manager mirror. Nothing creates one and no recipient is
 // routed to it: the group selection resolves its entries by position. GUI
 // thread only.
-class CPrxSelectionGroupItem : public CSubject {
+class CPrxSelectionGroupItem : public CSubject, public CPrxMirrored<CPrxSelectionGroupItem> {
 public:
     // Takes the group manager and the group selection from the root.
     explicit CPrxSelectionGroupItem(CProxyCue* root);
@@ -22,11 +24,16 @@ public:
     // Forgets the group without telling anyone.
     void Clear() { m_group = nullptr; }
 
+    // Receive (CPrxMirrored): the label's row. A label reply stores the
+    // group bearing it (null for none); a different group tells 0 here and
+    // then on the group selection. A reply of another kind, or any other
+    // item, is counted.
+    static const CMirrorTable<CPrxSelectionGroupItem>& MirrorTable();
     // A change report: 6 is passed on to the observers, any other code asks
-    // for the label (the report's path, arguments kept). A label reply
-    // stores the group bearing it (null for none); a different group tells 0
-    // here and then on the group selection. Anything else is ignored.
-    void Receive(const CCmdItem& item);
+    // for the label (the report's path, arguments kept).
+    bool TakeOwn(const CCmdItem& item);
+    // To the root, when there is one.
+    void Send(const CCmdMacro& macro) const;
 
 private:
     const CPrxGroup* m_group = nullptr;
