@@ -37,22 +37,30 @@ const CMirrorTable<CPrxOscManager>& CPrxOscManager::MirrorTable() {
 }
 
 bool CPrxOscManager::TakeOwn(const CCmdItem& item) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
+    // Each monitor list: the report that adds its newest message, and the
+    // code told.
+    static constexpr struct {
+        TCmdCommand added;
+        std::deque<COscItem> CPrxOscManager::*list;
+        unsigned code;
+    } c_monitors[] = {
+        {TCmdCommand::ccMonitorIn, &CPrxOscManager::m_monitor_in, ncMonitorIn},
+        {TCmdCommand::ccMonitorOut, &CPrxOscManager::m_monitor_out, ncMonitorOut},
+    };
+    if (item.GetCommand() == TCmdCommand::Notify) {
         if (item.GetArgument1().GetUnsigned() == ncRelease) {
             Notify(ncRelease);
             return true;
         }
         return item.GetArgument1().GetUnsigned() == ncModified;
-    case TCmdCommand::ccMonitorIn:
-        AddItem(m_monitor_in, ItemOf(item), ncMonitorIn);
-        return true;
-    case TCmdCommand::ccMonitorOut:
-        AddItem(m_monitor_out, ItemOf(item), ncMonitorOut);
-        return true;
-    default:
-        return false;
     }
+    for (const auto& monitor : c_monitors) {
+        if (item.GetCommand() == monitor.added) {
+            AddItem(this->*monitor.list, ItemOf(item), monitor.code);
+            return true;
+        }
+    }
+    return false;
 }
 
 COscItem CPrxOscManager::ItemOf(const CCmdItem& report) {
