@@ -186,6 +186,21 @@ TEST_F(PrxNetMonitor, UdpAddedRowsKeepTheNewest20) {
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>(21, ncMonitorOut));
 }
 
+// A port reply of another kind stores nothing and is counted; a command no
+// row or list knows is counted too. Neither tells the observers.
+TEST_F(PrxNetMonitor, UdpRepliesItCannotUseAreCounted) {
+    Udp().Receive(UdpItem(TCmdCommand::ccGetPort, CArg(7001u)));
+    m_observer.TakeCodes();
+    Udp().Receive(UdpItem(TCmdCommand::ccGetPort, CArg("7002")));
+    Udp().Receive(UdpItem(TCmdCommand::ccGetPort, CArg(true)));
+    Udp().Receive(UdpItem(TCmdCommand::GetLabel, CArg("x")));
+    EXPECT_EQ(Udp().GetPort(), 7001u);
+    EXPECT_EQ(Udp().GetCounters().wrong_kind, 2u);
+    EXPECT_EQ(Udp().GetCounters().unknown, 1u);
+    EXPECT_TRUE(m_observer.TakeCodes().empty());
+    EXPECT_TRUE(m_engine.TakeMacros().empty());
+}
+
 TEST_F(PrxNetMonitor, ClearMonitorEmptiesOnTheCountsAndTellsOnlyListsThatHadEntries) {
     Udp().Receive(UdpItem(TCmdCommand::ccMonitorIn, CArg(Message("in"))));
     m_observer.TakeCodes();

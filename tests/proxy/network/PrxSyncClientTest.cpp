@@ -78,6 +78,10 @@ TEST_F(PrxSyncClient, ClientReportsAskForCountStatusOrBoth) {
                        KitItem(R::SyncClient, C::ccGetStatus, {}, CArg(3u))}),
               std::vector<unsigned>{ncSyncStatus});
     EXPECT_EQ(m_client.GetStatus(), 3u);
+    // A status of another kind stores nothing and is counted.
+    EXPECT_TRUE(KitFeed(m_client, m_observer, {KitItem(R::SyncClient, C::ccGetStatus, {}, CArg("4"))}).empty());
+    EXPECT_EQ(m_client.GetStatus(), 3u);
+    EXPECT_EQ(m_client.GetCounters().wrong_kind, 1u);
 }
 
 TEST_F(PrxSyncClient, ChangesAskForWhatTheirCodeNamesAndStoreReplies) {
