@@ -284,3 +284,25 @@ private:
     std::span<const TField> m_fields;
     TUnknownCode m_unknown;
 };
+
+// Mirror side, for rows of values the engine part sends of itself as the
+// reply to their get whenever they change, but that no change code of the
+// mirror asks for (they travel in a table of their own, so that a code 0
+// leaves them out): a reply to one of them is stored and its code told
+// when it changed; one of the wrong kind is counted. False for a change
+// report and for anything no row of `table` stores, which the caller then
+// handles; those are not counted here.
+template <class TState, class TMirror>
+bool MirrorTakeReported(const CMirrorTable<TState>& table, TMirror& mirror, const CCmdItem& reply,
+                        SMirrorCounters& counters) {
+    using TTaken = typename CMirrorTable<TState>::TTaken;
+    if (reply.GetCommand() == TCmdCommand::Notify) {
+        return false;
+    }
+    unsigned code = ncAll;
+    const TTaken taken = table.Take(mirror, reply, counters, code);
+    if (taken == TTaken::Changed) {
+        mirror.Notify(code);
+    }
+    return taken != TTaken::NotOurs;
+}
