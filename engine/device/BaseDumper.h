@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/CmdVocabulary.h"
 #include "base/DumpVocabulary.h"
 
@@ -68,6 +69,39 @@ public:
     // Whether only the recorded playback's own channels are kept.
     bool GetIsolate() const { return m_isolate; }
     void SetIsolate(bool isolate) { m_isolate = isolate; }
+
+    // The values a change code asks for, in the order a code 0 asks for
+    // them; a code no row names asks for nothing.
+    static const CMirrorTable<CBaseDumper>& MirrorTable() {
+        using B = CBaseDumper;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_progress_create>(ncProgress, c_get_progress_create),
+            MirrorMember<&B::m_progress_send>(ncProgress, c_get_progress_send),
+            // Indices travel unsigned; -1 comes back as itself.
+            MirrorMember<&B::m_playback_index>(ncIndex, c_get_playback_index),
+            MirrorMember<&B::m_recording_index>(ncIndex, c_get_recording_index),
+            MirrorMember<&B::m_sample_rate>(dump_vocabulary::ncSampleRate, c_get_sample_rate, c_set_sample_rate),
+            MirrorMember<&B::m_isolate>(dump_vocabulary::ncIsolate, c_get_isolate, c_set_isolate),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
+    // The values the dumper only reports as they change; no code asks for
+    // them. The playback type is never answered: it changes only with a
+    // start, which reports it.
+    static const CMirrorTable<CBaseDumper>& ReportedTable() {
+        using B = CBaseDumper;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_state>(ncState, c_get_state),
+            {{ncType, c_get_playback_type, SMirrorRow::c_no_set, arUnsigned},
+             nullptr,
+             [](B& dumper, const CArg& value) {
+                 return MirrorStoreChanged(dumper.m_playback_type, static_cast<TPlaybackType>(value.GetUnsigned()));
+             }},
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
 
 private:
     int32_t m_recording_index = -1;

@@ -28,24 +28,11 @@ void CDumper::Receive(const CCmdItem& item) {
 }
 
 bool CDumper::Reply(const CCmdItem& item) {
-    const TCmdCommand command = item.GetCommand();
-    if (command == c_get_state) {
-        SendReply(item, CArg(static_cast<unsigned>(GetState())));
-    } else if (command == c_get_playback_index) {
-        SendReply(item, CArg(static_cast<unsigned>(GetPlaybackIndex())));
-    } else if (command == c_get_progress_create) {
-        SendReply(item, CArg(GetProgressCreate()));
-    } else if (command == c_get_progress_send) {
-        SendReply(item, CArg(GetProgressSend()));
-    } else if (command == c_get_sample_rate) {
-        SendReply(item, CArg(GetSampleRate()));
-    } else if (command == c_get_isolate) {
-        SendReply(item, CArg(GetIsolate()));
-    } else if (command == c_get_recording_index) {
-        SendReply(item, CArg(static_cast<unsigned>(GetRecordingIndex())));
-    } else {
+    CCmdItem reply;
+    if (!MirrorTable().Answer(*this, item, reply) && !ReportedTable().Answer(*this, item, reply)) {
         return false;
     }
+    SendItem(reply);
     return true;
 }
 

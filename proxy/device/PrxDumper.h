@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/device/BaseDumper.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CProxyLantara;
@@ -11,17 +12,20 @@ class CProxyLantara;
 // track: it follows the dumper's reports and sends the operator's
 // decisions. The state and the playback type are never asked for; they
 // arrive only as the dumper reports their changes. GUI thread only.
-class CPrxDumper : public CSubject, public CBaseDumper {
+class CPrxDumper : public CSubject, public CBaseDumper, public CPrxMirrored<CPrxDumper> {
 public:
     static constexpr unsigned c_code_sample_rate = dump_vocabulary::ncSampleRate;
     static constexpr unsigned c_code_isolate = dump_vocabulary::ncIsolate;
 
     explicit CPrxDumper(CProxyLantara* root);
 
-    // Code 0 asks for the progress values, both indices, the sample rate
-    // and isolate; a report that differs is stored and told with its code
-    // (state 7, indices 92, type 22, progress 71, rate 100, isolate 110).
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): code 0 asks for the progress values, both
+    // indices, the sample rate and isolate; a report that differs is stored
+    // and told with its code (state 7, indices 92, type 22, progress 71,
+    // rate 100, isolate 110). Replies of the wrong kind are counted and
+    // ignored.
+    // The state and the playback type, which no code asks for.
+    bool TakeOwn(const CCmdItem& item);
 
     // Each sends one item straight to the engine, without undo and without
     // comparing with the mirrored value.
@@ -34,8 +38,6 @@ public:
     void Send(const CCmdMacro& macro) const;
 
 private:
-    void AskForEverything(const CCmdItem& report) const;
-    void Take(TCmdCommand command, const CArg& value);
     // Without an argument for null.
     void SendCommand(TCmdCommand command, const CArg* argument) const;
 
