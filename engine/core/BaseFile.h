@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/Date.h"
 #include "base/Time.h"
 
@@ -28,6 +29,28 @@ public:
     bool GetReadOnly() const { return m_read_only; }
 
     static std::string SizeToString(uint32_t size);
+
+    // The values the mirror keeps, in the order it asks for them. The path
+    // travels as its text; the folder and valid flags are told as 0.
+    static const CMirrorTable<CBaseFile>& MirrorTable() {
+        using B = CBaseFile;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            {{ncLabel, C::GetLabel, SMirrorRow::c_no_set, arString},
+             [](const B& file) { return CArg(file.m_path.string()); },
+             [](B& file, const CArg& value) {
+                 return MirrorStoreChanged(file.m_path, std::filesystem::path(value.GetString()));
+             }},
+            MirrorMember<&B::m_date>(ncDate, C::ccGetDate),
+            MirrorMember<&B::m_time>(ncTime, C::ccGetTime),
+            MirrorMember<&B::m_size>(ncSize, C::ccGetSize),
+            MirrorMember<&B::m_directory>(ncAll, C::ccGetDirectory),
+            MirrorMember<&B::m_valid>(ncAll, C::ccGetValid),
+            MirrorMember<&B::m_read_only>(ncReadOnly, C::ccGetReadOnly),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
 
 protected:
     std::filesystem::path m_path;

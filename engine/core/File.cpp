@@ -183,33 +183,8 @@ void CFile::Notify(unsigned code) {
 }
 
 void CFile::Receive(const CCmdItem& item) {
-    CArg value;
-    switch (static_cast<int>(item.GetCommand())) {
-    case static_cast<int>(TCmdCommand::GetLabel):
-        value = CArg(m_path.string());
-        break;
-    case static_cast<int>(TCmdCommand::ccGetDate):
-        value = CArg(m_date);
-        break;
-    case static_cast<int>(TCmdCommand::ccGetSize):
-        value = CArg(static_cast<unsigned>(m_size));
-        break;
-    case static_cast<int>(TCmdCommand::ccGetDirectory):
-        value = CArg(m_directory);
-        break;
-    case static_cast<int>(TCmdCommand::ccGetValid):
-        value = CArg(m_valid);
-        break;
-    case static_cast<int>(TCmdCommand::ccGetTime):
-        value = CArg(m_time);
-        break;
-    case static_cast<int>(TCmdCommand::ccGetReadOnly):
-        value = CArg(m_read_only);
-        break;
-    default:
-        return;
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
     }
-    CCmdItem reply(item);
-    reply.SetArgument1(value);
-    SendItem(reply);
 }

@@ -989,6 +989,11 @@ void CFileManager::Notify(unsigned code) {
 }
 
 void CFileManager::Receive(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply) || ReportedTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     switch (static_cast<int>(item.GetCommand())) {
     case static_cast<int>(TCmdCommand::Load):
         Load(PathOf(item.GetArgument1()), false);
@@ -1001,12 +1006,6 @@ void CFileManager::Receive(const CCmdItem& item) {
         break;
     case static_cast<int>(TCmdCommand::ccGetPath):
         SendReply(item, CArg(GetFilename().string()));
-        break;
-    case static_cast<int>(TCmdCommand::ccGetProgress):
-        SendReply(item, CArg(m_progress));
-        break;
-    case static_cast<int>(TCmdCommand::ccGetFilter):
-        SendReply(item, CArg(m_import_filter));
         break;
     case static_cast<int>(TCmdCommand::ccSetFilter):
         SetImportFilter(item.GetArgument1().GetString());

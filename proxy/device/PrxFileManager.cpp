@@ -3,54 +3,36 @@
 #include "app/CmdMacro.h"
 #include "proxy/Proxy.h"
 
-#include <cmath>
-
 CPrxFileManager::CPrxFileManager(CProxy* root) : m_root(root) {}
 
-void CPrxFileManager::Receive(const CCmdItem& item) {
+bool CPrxFileManager::TakeOwn(const CCmdItem& item) {
     if (item.GetRecepient() != TCmdRecepient::FileManager) {
+        ++m_counters.unknown;
+        return true;
+    }
+    if (item.GetCommand() == TCmdCommand::Notify) {
+        // Whatever the engine reports, both values are asked for again.
+        CCmdMacro requests;
+        MirrorTable().AddRequests(ncAll, item, requests);
+        Send(requests);
+        return true;
+    }
+    if (item.GetCommand() == TCmdCommand::ccGetPath) {
+        StorePath(item.GetArgument1());
+        return true;
+    }
+    return MirrorTakeReported(ReportedTable(), *this, item, m_counters);
+}
+
+void CPrxFileManager::StorePath(const CArg& value) {
+    // A path may also come as a path value; its text is what is mirrored.
+    if (value.GetType() != arString && value.GetType() != arPath) {
+        ++m_counters.wrong_kind;
         return;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        CCmdItem request(item);
-        request.ClearArguments();
-        CCmdMacro requests;
-        request.SetCommand(TCmdCommand::ccGetPath);
-        requests.Add(request);
-        request.SetCommand(TCmdCommand::ccGetFilter);
-        requests.Add(request);
-        Send(requests);
-        break;
-    }
-    case TCmdCommand::ccGetPath:
-        StoreText(m_path, item.GetArgument1(), ncAll);
-        break;
-    case TCmdCommand::ccGetFilter:
-        StoreText(m_import_filter, item.GetArgument1(), ncImportFilter);
-        break;
-    case TCmdCommand::ccGetProgress:
-        StoreProgress(item.GetArgument1());
-        break;
-    default:
-        break;
-    }
-}
-
-void CPrxFileManager::StoreText(std::string& field, const CArg& value, unsigned code) {
-    // A path may also come as a path value; its text is what is mirrored.
     const std::string text = value.GetType() == arPath ? value.GetPath().string() : value.GetString();
-    if (field != text) {
-        field = text;
-        Notify(code);
-    }
-}
-
-void CPrxFileManager::StoreProgress(const CArg& value) {
-    const float progress = value;
-    if (std::isnan(progress) || progress != m_progress) {
-        m_progress = progress;
-        Notify(ncProgress);
+    if (MirrorStoreChanged(m_path, text)) {
+        Notify(ncAll);
     }
 }
 

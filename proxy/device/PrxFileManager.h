@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/core/BaseFileManager.h"
+#include "proxy/PrxMirrored.h"
 
 #include <filesystem>
 #include <string>
@@ -14,15 +15,18 @@ class CProxy;
 // load, a save under a new name and an import, and the mirrored show path,
 // import filter and load progress that the file page and the load-progress
 // dialog watch. GUI thread only.
-class CPrxFileManager : public CSubject, public CBaseFileManager {
+class CPrxFileManager : public CSubject, public CBaseFileManager, public CPrxMirrored<CPrxFileManager> {
 public:
     // Sends nothing.
     explicit CPrxFileManager(CProxy* root);
 
-    // Any change report asks for the path and then the import filter; a reply
-    // that differs is stored and told (0 path, 264 filter, 71 progress, where
-    // NaN always differs). Other recipients and commands are ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): any change report asks for the path and then
+    // the import filter; a reply that differs is stored and told (0 path,
+    // 264 filter, 71 progress, where NaN always differs). Other recipients
+    // and commands, and replies of the wrong kind, are counted and ignored.
+    // The reports, the path and the progress, which the rows alone would
+    // not take so.
+    bool TakeOwn(const CCmdItem& item);
 
     // Each sends one item with the text as given, an empty one included, and
     // no undo: none of them can be taken back. Nothing changes here until the
@@ -41,8 +45,7 @@ public:
     void Send(const CCmdMacro& macro);
 
 private:
-    void StoreText(std::string& field, const CArg& value, unsigned code);
-    void StoreProgress(const CArg& value);
+    void StorePath(const CArg& value);
     void SendCommand(TCmdCommand command, const CArg& argument);
 
     CProxy* m_root;

@@ -7,8 +7,10 @@
 #include "base/Clock.h"
 #include "engine/EngineTestEnvironment.h"
 #include "engine/TestEngine.h"
+#include "engine/core/File.h"
 #include "engine/core/FileManager.h"
 #include "engine/dashboard/CommandLine.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardCommand.h"
@@ -213,6 +215,51 @@ TEST_F(CommandFileMirrorEndToEnd, TheBrowserMirrorShowsTheEnginesFolder) {
     EXPECT_LE(Browser()->GetCount(), 1u);
     EXPECT_EQ(Browser()->GetFilename(), fs::path());
     EXPECT_EQ(Settle(), 0);
+}
+
+// A read-only show in the listed folder: every row of an entry asked and
+// answered as the mirror does it. The engine keeps its browser to itself, so
+// the entry is held against one that reads the same file.
+TEST_F(CommandFileMirrorEndToEnd, TheEntryRowsAgreeWithTheEngine) {
+    WriteFile(m_folder / "ro.xml", "<show application=\"LantaraPro\" readonly=\"TRUE\"/>");
+    Settle();
+    Browser()->SetFilename(m_folder / "ro.xml");
+    Settle();
+    ASSERT_EQ(Browser()->GetCount(), 3u);
+    const CPrxFile& mirror = *Browser()->GetItem(2u);
+    ASSERT_EQ(mirror.GetLabel(), "ro.xml");
+    CFile reference(nullptr);
+    reference.SetPath(m_folder / "ro.xml", true);
+    ASSERT_TRUE(reference.GetValid());
+    ASSERT_TRUE(reference.GetReadOnly());
+    CCmdItem address(TCmdRecepient::File, TCmdCommand::Notify);
+    address.SetIndex(2);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseFile::MirrorTable(), address, static_cast<const CBaseFile&>(reference),
+                          static_cast<const CBaseFile&>(mirror));
+    EXPECT_EQ(mirror.GetCounters().wrong_kind, 0u);
+}
+
+// Another import filter and a progress under way; the show path, answered
+// by the engine part's own code, agrees too.
+TEST_F(CommandFileMirrorEndToEnd, TheShowFileRowsAgreeWithTheEngine) {
+    CFileManager& engine_files = *m_engine.GetFileManager();
+    Settle();
+    Files()->SaveAs(m_folder / "rows.xml");
+    Settle();
+    engine_files.WaitForSave();
+    engine_files.OnClock(0.025f);
+    engine_files.SetImportFilter("fg");
+    engine_files.SetProgress(0.5f);
+    const CCmdItem address(TCmdRecepient::FileManager, TCmdCommand::Notify);
+    for (const CMirrorTable<CBaseFileManager>* table :
+         {&CBaseFileManager::MirrorTable(), &CBaseFileManager::ReportedTable()}) {
+        ExpectMirrorRowsAgree(m_engine, m_root, *table, address, static_cast<const CBaseFileManager&>(engine_files),
+                              static_cast<const CBaseFileManager&>(*Files()));
+    }
+    EXPECT_EQ(Files()->GetImportFilter(), "fg");
+    EXPECT_EQ(Files()->GetProgress(), 0.5f);
+    EXPECT_EQ(Files()->GetPath(), (m_folder / "rows.xml").string());
+    EXPECT_EQ(Files()->GetCounters().wrong_kind, 0u);
 }
 
 // A staged load moves the mirrored progress from 0 up and back below 0,
