@@ -2,6 +2,7 @@
 
 #include "app/CmdItem.h"
 #include "app/CmdMacro.h"
+#include "app/MirrorTable.h"
 #include "app/Observer.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
@@ -16,8 +17,9 @@
 // The behaviour that the GUI's mirrors of engine file lists share (the file
 // browser, and the firmware and backup lists built the same way): a count
 // and a selection mirrored from the engine, and one item mirror per entry,
-// owned, in the engine's order. TDerived is the manager class (it names the
-// full request set of a change report); TItem is built from a TDerived* and
+// owned, in the engine's order. TDerived is the manager class; it derives
+// from the state of its MirrorTable(), whose rows are the manager's values
+// beyond the count and the selection. TItem is built from a TDerived* and
 // offers Receive and GetLabel. GUI thread only.
 template <class TDerived, class TItem> class CPrxListManager : public CSubject {
 public:
@@ -39,11 +41,17 @@ public:
     CPrxListManager(const CPrxListManager&) = delete;
     CPrxListManager& operator=(const CPrxListManager&) = delete;
 
-    // The manager's own messages to Process; an entry's to the entry at the
-    // first index; anything else, or an index beyond the list, is dropped.
+    // The manager's own messages: change reports and the count and
+    // selection replies here, replies to its rows through its table, which
+    // counts what it cannot use; an entry's to the entry at the first index;
+    // anything else, or an index beyond the list, is dropped.
     void Receive(const CCmdItem& item) {
         if (item.GetRecepient() == m_manager_recipient) {
-            static_cast<TDerived*>(this)->Process(item);
+            CCmdMacro requests;
+            if (!ProcessList(item, requests)) {
+                TDerived::MirrorTable().Receive(static_cast<TDerived&>(*this), item, m_counters, requests);
+            }
+            Send(requests);
         } else if (item.GetRecepient() == m_item_recipient && item.GetIndex() >= 0) {
             if (TItem* entry = GetItem(static_cast<unsigned>(item.GetIndex()))) {
                 entry->Receive(item);
@@ -76,10 +84,13 @@ public:
         }
     }
 
-protected:
+    const SMirrorCounters& GetCounters() const { return m_counters; }
+
+private:
     // The shared messages: a change report (3 asks for the count, 38 for the
-    // selection, anything else for what TDerived::AskForEverything names), a
-    // count reply and a selection reply. False for any other command.
+    // selection, anything else for the count, every row of the manager and
+    // the selection, in this order), a count reply and a selection reply.
+    // False for any other command.
     bool ProcessList(const CCmdItem& item, CCmdMacro& requests) {
         CCmdItem request(item);
         request.ClearArguments();
@@ -90,7 +101,9 @@ protected:
             } else if (item.GetArgument1().GetUnsigned() == ncSelection) {
                 Ask(request, TCmdCommand::ccGetSelection, requests);
             } else {
-                static_cast<TDerived*>(this)->AskForEverything(request, requests);
+                Ask(request, TCmdCommand::GetCount, requests);
+                TDerived::MirrorTable().AddRequests(ncAll, item, requests);
+                Ask(request, TCmdCommand::ccGetSelection, requests);
             }
             return true;
         case TCmdCommand::GetCount:
@@ -109,7 +122,6 @@ protected:
         requests.Add(request);
     }
 
-private:
     // Surplus entries go from the end, missing ones are appended; then every
     // entry asks for all of its values again, since the engine may have
     // listed other things under the same positions.
@@ -164,4 +176,5 @@ private:
     TCmdRecepient m_item_recipient;
     COwningList<TItem> m_items;
     int m_selected = -1;
+    SMirrorCounters m_counters;
 };

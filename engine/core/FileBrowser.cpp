@@ -12,8 +12,8 @@
 #include <system_error>
 
 CFileBrowser::CFileBrowser(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::FileBrowser), m_engine(engine), m_folder(CApp::GetPathApplicationData()),
-      m_filename(m_folder / "show.xml") {
+    : CEnginePart(engine, TCmdRecepient::FileBrowser), CBaseFileBrowser(CApp::GetPathApplicationData()),
+      m_engine(engine), m_filename(m_folder / "show.xml") {
     Refresh();
 }
 
@@ -216,6 +216,11 @@ std::filesystem::path ArgumentPath(const CArg& argument) {
 } // namespace
 
 void CFileBrowser::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     switch (static_cast<int>(item.GetCommand())) {
     case static_cast<int>(TCmdCommand::GetCount):
         Reply(item, CArg(GetCount()));
@@ -244,9 +249,6 @@ void CFileBrowser::Process(const CCmdItem& item) {
     }
     case static_cast<int>(TCmdCommand::Refresh):
         Refresh();
-        break;
-    case static_cast<int>(TCmdCommand::ccGetPath):
-        Reply(item, CArg(m_folder.string()));
         break;
     case static_cast<int>(TCmdCommand::ccGetSelection):
         Reply(item, CArg(static_cast<float>(m_selection)));

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
+#include "engine/core/BaseFileBrowser.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +14,7 @@ class CEngine;
 class CFile;
 
 // Lists one folder for the GUI's file dialogs and tells show files apart.
-class CFileBrowser : public CEnginePart {
+class CFileBrowser : public CEnginePart, public CBaseFileBrowser {
 public:
     explicit CFileBrowser(CEngine* engine);
     ~CFileBrowser() override;
@@ -34,7 +35,6 @@ public:
     unsigned GetCount() const { return m_entries.GetCount(); }
     int GetSelection() const { return m_selection; }
 
-    const std::filesystem::path& GetPath() const { return m_folder; }
     const std::filesystem::path& GetFilename() const { return m_filename; }
     const std::string& GetFilterExtension() const { return m_filter_extension; }
     // The first "show%02i.xml" that no listed entry carries; the listing
@@ -70,7 +70,6 @@ private:
 
     COwningList<CFile, olgNamed> m_entries;
     CEngine* m_engine;
-    std::filesystem::path m_folder;
     std::filesystem::path m_filename;
     std::string m_filter_extension = "xml";
     int m_selection = -1;

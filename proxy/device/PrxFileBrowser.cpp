@@ -5,26 +5,6 @@
 CPrxFileBrowser::CPrxFileBrowser(CProxy* root)
     : CPrxListManager(root, TCmdRecepient::FileBrowser, TCmdRecepient::File) {}
 
-void CPrxFileBrowser::Process(const CCmdItem& item) {
-    CCmdMacro requests;
-    if (!ProcessList(item, requests) && item.GetCommand() == TCmdCommand::ccGetPath) {
-        const CArg& value = item.GetArgument1();
-        const std::filesystem::path path =
-            value.GetType() == arPath ? value.GetPath() : std::filesystem::path(value.GetString());
-        if (path != m_path) {
-            m_path = path;
-            Notify(ncFolder);
-        }
-    }
-    Send(requests);
-}
-
-void CPrxFileBrowser::AskForEverything(CCmdItem& request, CCmdMacro& requests) const {
-    Ask(request, TCmdCommand::GetCount, requests);
-    Ask(request, TCmdCommand::ccGetPath, requests);
-    Ask(request, TCmdCommand::ccGetSelection, requests);
-}
-
 std::filesystem::path CPrxFileBrowser::GetFilename() const {
     const int selected = GetSelected();
     const CPrxFile* entry = selected >= 0 ? GetItem(static_cast<unsigned>(selected)) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CmdItem.h"
+#include "engine/core/BaseFileBrowser.h"
 #include "proxy/PrxListManager.h"
 #include "proxy/device/PrxFile.h"
 
@@ -16,17 +17,14 @@ class CProxy;
 // browses and sorts; the mirror follows its reports. Observers hear 3 (the
 // entries), 38 (the selection), 104 (the folder) and 6 (going). GUI thread
 // only.
-class CPrxFileBrowser : public CPrxListManager<CPrxFileBrowser, CPrxFile> {
+class CPrxFileBrowser : public CPrxListManager<CPrxFileBrowser, CPrxFile>, public CBaseFileBrowser {
 public:
     // Sends nothing: the engine's first report fills it.
     explicit CPrxFileBrowser(CProxy* root);
 
-    // A message for the browser itself: change reports ask for what they
-    // name, replies are stored when they differ. Others are ignored.
-    void Process(const CCmdItem& item);
-    // Code 0 and the codes without a narrower request: count, folder and
-    // selection, in this order.
-    void AskForEverything(CCmdItem& request, CCmdMacro& requests) const;
+    // Receive (CPrxListManager): 3 asks for the count, 38 for the
+    // selection, code 0 and every other code for count, folder and
+    // selection, in this order; replies are stored when they differ.
 
     // Each sends one item, without undo: browsing is never taken back. An
     // index travels as a float, a path as its text.
@@ -36,12 +34,9 @@ public:
     void SetFilterExtension(const std::string& extension);
     void Refresh();
 
-    const std::filesystem::path& GetPath() const { return m_path; }
     // The selected entry's full path; empty when nothing listed is selected.
     std::filesystem::path GetFilename() const;
 
 private:
     void SendCommand(TCmdCommand command, const CArg& argument);
-
-    std::filesystem::path m_path;
 };

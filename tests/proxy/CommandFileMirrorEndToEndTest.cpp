@@ -217,6 +217,19 @@ TEST_F(CommandFileMirrorEndToEnd, TheBrowserMirrorShowsTheEnginesFolder) {
     EXPECT_EQ(Settle(), 0);
 }
 
+// The folder a typed file name leads to; the engine keeps its browser to
+// itself, so the mirror is held against the folder it was sent to.
+TEST_F(CommandFileMirrorEndToEnd, TheBrowserRowsAgreeWithTheEngine) {
+    Settle();
+    Browser()->SetFilename(m_folder / "sub" / "x.xml");
+    const CBaseFileBrowser reference(m_folder / "sub");
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseFileBrowser::MirrorTable(),
+                          CCmdItem(TCmdRecepient::FileBrowser, TCmdCommand::Notify), reference,
+                          static_cast<const CBaseFileBrowser&>(*Browser()));
+    EXPECT_EQ(Browser()->GetPath(), m_folder / "sub");
+    EXPECT_EQ(Browser()->GetCounters().wrong_kind, 0u);
+}
+
 // A read-only show in the listed folder: every row of an entry asked and
 // answered as the mirror does it. The engine keeps its browser to itself, so
 // the entry is held against one that reads the same file.

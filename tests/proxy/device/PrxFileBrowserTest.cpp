@@ -248,6 +248,47 @@ TEST_F(PrxFileMirrors, EntryRepliesAndReports) {
     EXPECT_EQ(entry.GetLabel(), "show.xml");
 }
 
+// What the browser, an entry and the manager cannot use is counted where it
+// arrives and changes nothing.
+TEST_F(PrxFileMirrors, RepliesTheyCannotUseAreCounted) {
+    Feed({BrowserItem(C::GetCount, CArg(1u)), BrowserItem(C::ccGetPath, CArg("/d"))});
+    m_engine.TakeItems();
+    const CPrxFile& entry = *m_browser.GetItem(0u);
+    struct SCase {
+        CCmdItem item;
+        const SMirrorCounters* counters;
+        unsigned wrong_kind;
+        unsigned unknown;
+    };
+    const SCase cases[] = {
+        {BrowserItem(C::ccGetPath, CArg(3u)), &m_browser.GetCounters(), 1, 0},
+        {BrowserItem(C::GetLabel, CArg("x")), &m_browser.GetCounters(), 0, 1},
+        {EntryItem(0, C::ccGetSize, CArg("1")), &entry.GetCounters(), 1, 0},
+        {EntryItem(0, C::ccGetValid, CArg(1u)), &entry.GetCounters(), 1, 0},
+        {EntryItem(0, C::ccGetPath, CArg("/e")), &entry.GetCounters(), 0, 1},
+        {ManagerItem(C::ccGetFilter, CArg(1.0f)), &m_manager.GetCounters(), 1, 0},
+        {ManagerItem(C::ccGetProgress, CArg(1u)), &m_manager.GetCounters(), 1, 0},
+        {ManagerItem(C::ccGetPath, CArg(true)), &m_manager.GetCounters(), 1, 0},
+        {ManagerItem(C::GetLabel, CArg("x")), &m_manager.GetCounters(), 0, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(ItemText(c.item));
+        const SMirrorCounters before = *c.counters;
+        EXPECT_TRUE(
+            (c.item.GetRecepient() == R::FileManager ? KitFeed(m_manager, m_observer, {c.item}) : Feed({c.item}))
+                .empty());
+        EXPECT_EQ(c.counters->wrong_kind - before.wrong_kind, c.wrong_kind);
+        EXPECT_EQ(c.counters->unknown - before.unknown, c.unknown);
+    }
+    EXPECT_EQ(m_browser.GetPath(), std::filesystem::path("/d"));
+    EXPECT_EQ(entry.GetSizeBytes(), 0u);
+    EXPECT_FALSE(entry.GetValid());
+    EXPECT_EQ(m_manager.GetImportFilter(), CBaseFileManager::c_all_filter);
+    EXPECT_EQ(m_manager.GetProgress(), -1.0f);
+    EXPECT_EQ(m_manager.GetPath(), "");
+    EXPECT_TRUE(m_engine.TakeItems().empty());
+}
+
 TEST_F(PrxFileMirrors, BrowserCommandsGoToTheEngineOnly) {
     m_browser.Click(2);
     m_browser.DblClick(-1);
