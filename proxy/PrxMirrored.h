@@ -61,3 +61,15 @@ public:
 protected:
     SMirrorCounters m_counters;
 };
+
+// For a mirror that keeps nothing of its kinds yet: every item that reaches
+// it is counted as one no row knows. GUI thread only.
+class CPrxKeepsNothing {
+public:
+    void Receive(const CCmdItem& /*item*/) { ++m_counters.unknown; }
+
+    const SMirrorCounters& GetCounters() const { return m_counters; }
+
+private:
+    SMirrorCounters m_counters;
+};

@@ -1,5 +1,3 @@
 #include "proxy/device/PrxAudioInManager.h"
 
 CPrxAudioInManager::CPrxAudioInManager(CProxy* /*root*/) {}
-
-void CPrxAudioInManager::Receive(const CCmdItem& /*item*/) {}

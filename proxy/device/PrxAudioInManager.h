@@ -2,13 +2,14 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "proxy/PrxMirrored.h"
 
 class CProxy;
 
 // The GUI-side mirror of the audio-input manager and its devices.
-// Items of its kinds reach it; it keeps nothing of them yet.
-class CPrxAudioInManager : public CSubject {
+// Items of its kinds reach it (Receive of CPrxKeepsNothing); it keeps
+// nothing of them yet.
+class CPrxAudioInManager : public CSubject, public CPrxKeepsNothing {
 public:
     explicit CPrxAudioInManager(CProxy* root);
-    void Receive(const CCmdItem& item);
 };

@@ -1,5 +1,3 @@
 #include "proxy/device/PrxBackupManager.h"
 
 CPrxBackupManager::CPrxBackupManager(CProxy* /*root*/) {}
-
-void CPrxBackupManager::Receive(const CCmdItem& /*item*/) {}

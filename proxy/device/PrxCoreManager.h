@@ -2,18 +2,18 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "proxy/PrxMirrored.h"
 
 #include <cstdint>
 
 class CProxy;
 
-// The GUI-side mirror of the device manager and its devices.
-// Items of its kinds reach it; it keeps nothing of them yet, so its values
-// change only where they are set directly.
-class CPrxCoreManager : public CSubject {
+// The GUI-side mirror of the device manager and its devices. Items of its
+// kinds reach it (Receive of CPrxKeepsNothing); it keeps nothing of them
+// yet, so its values change only where they are set directly.
+class CPrxCoreManager : public CSubject, public CPrxKeepsNothing {
 public:
     explicit CPrxCoreManager(CProxy* root);
-    void Receive(const CCmdItem& item);
 
     // The smallest track size in bytes among the devices that can record
     // tracks; 0 when there is none.
