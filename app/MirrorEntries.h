@@ -282,3 +282,30 @@ private:
     std::span<const TEntry> m_entries;
     TRequests m_requests;
 };
+
+// Mirror side, for a part whose sets name only the entries they have: true
+// when `report` is a change report whose code falls in a set's codes beyond
+// its last entry (a table's AddRequests would ask for an entry that does not
+// exist); it is counted as unknown and asks nothing.
+template <class TState>
+bool MirrorReportBeyondSet(const CMirrorEntries<TState>& table, const CCmdItem& report, SMirrorCounters& counters) {
+    if (report.GetCommand() != TCmdCommand::Notify || report.GetArgument1().GetType() != arUnsigned) {
+        return false;
+    }
+    const unsigned code = report.GetArgument1().GetUnsigned();
+    const SMirrorEntry<TState>* set = nullptr;
+    for (const SMirrorEntry<TState>& entry : table.GetEntries()) {
+        if (!entry.IsSet() && entry.row.code == code) {
+            return false;
+        }
+        if (entry.IsSet() && entry.AskedOnItsCode() && entry.row.code <= code &&
+            (set == nullptr || entry.row.code > set->row.code)) {
+            set = &entry;
+        }
+    }
+    if (set == nullptr || code - set->row.code < set->count) {
+        return false;
+    }
+    ++counters.unknown;
+    return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Arg.h"
+#include "app/MirrorEntries.h"
 #include "base/Attribute.h"
 
 #include <string>
@@ -21,6 +22,24 @@ public:
     bool GetActive() const { return m_active; }
     bool GetEnabled() const { return m_enabled; }
     bool GetWheelReady() const { return m_wheel_ready; }
+
+    // The properties the mirror keeps, asked in this order. The values are
+    // numbered by sub-index and follow their count, and the two ends keep
+    // the fixture type in types of their own: each end handles those.
+    static const CMirrorEntries<CBaseDashboardProgWheel>& MirrorTable() {
+        using B = CBaseDashboardProgWheel;
+        using C = TCmdCommand;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntryMember<&B::m_label>(ncLabel, C::GetLabel),
+            MirrorEntryMember<&B::m_attribute>(ncAttributeBase, C::GetAttribute),
+            MirrorEntryMember<&B::m_active>(ncGridActiveBase, C::GetActive),
+            MirrorEntryMember<&B::m_enabled>(ncEnabled, C::ccGetEnabled),
+            MirrorEntryMember<&B::m_wheel_ready>(ncWheelReady, C::ccGetWheelReady),
+            {{ncPersonality, C::ccGetPersonality, SMirrorRow::c_no_set, arString}},
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries);
+        return c_table;
+    }
 
 protected:
     std::vector<CArg> m_values;

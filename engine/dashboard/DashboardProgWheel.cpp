@@ -157,6 +157,12 @@ bool ProgWheelIsColour(TAttribute attribute) {
 
 } // namespace
 
+const CDashboardReplies::SRow<CDashboardProgWheel> CDashboardProgWheel::c_commands[] = {
+    {TCmdCommand::GetCount, &CDashboardProgWheel::ReceiveGetCount},
+    {TCmdCommand::GetValue, &CDashboardProgWheel::ReceiveGetValue},
+    {TCmdCommand::ccGetPersonality, &CDashboardProgWheel::ReceiveGetPersonality},
+};
+
 CDashboardProgWheel::SLayout CDashboardProgWheel::GetLayout(TProgrammerPage page, unsigned wheel) {
     if (page < ppBeam || page >= ppNone || wheel >= c_wheels) {
         return {"", atParked};
@@ -177,51 +183,22 @@ unsigned CDashboardProgWheel::GetIndex() const {
     return m_owner->IndexOf(this);
 }
 
-void CDashboardProgWheel::AddReply(CCmdMacro& replies, const CCmdItem& item, const CArg& first,
-                                   const CArg* second) const {
-    CCmdItem reply(item);
-    reply.SetArgument1(first);
-    if (second != nullptr) {
-        reply.SetArgument2(*second);
-    }
-    replies.Add(reply);
+void CDashboardProgWheel::Receive(const CCmdItem& item) {
+    CDashboardReplies::Serve(*this, MirrorTable(), c_commands, item);
 }
 
-void CDashboardProgWheel::Receive(const CCmdItem& item) {
-    CCmdMacro replies;
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        AddReply(replies, item, CArg(GetCount()));
-        break;
-    case TCmdCommand::GetLabel:
-        AddReply(replies, item, CArg(m_label));
-        break;
-    case TCmdCommand::GetAttribute:
-        AddReply(replies, item, CArg(static_cast<unsigned>(m_attribute)));
-        break;
-    case TCmdCommand::GetValue:
-        // A position below 0 wraps beyond every list.
-        AddReply(replies, item, GetItem(static_cast<unsigned>(item.GetIndexSub())));
-        break;
-    case TCmdCommand::ccGetWheelReady:
-        AddReply(replies, item, CArg(m_wheel_ready));
-        break;
-    case TCmdCommand::GetActive:
-        AddReply(replies, item, CArg(m_active));
-        break;
-    case TCmdCommand::ccGetPersonality: {
-        const CPersManufacturer* manufacturer = m_personality.GetManufacturer();
-        const CArg user(manufacturer != nullptr && manufacturer->GetUser());
-        AddReply(replies, item, CArg(m_personality.ToString()), &user);
-        break;
-    }
-    case TCmdCommand::ccGetEnabled:
-        AddReply(replies, item, CArg(m_enabled));
-        break;
-    default:
-        return;
-    }
-    Send(replies);
+void CDashboardProgWheel::ReceiveGetCount(CDashboardProgWheel& wheel, CDashboardReplies& replies) {
+    replies.AddFirst(CArg(wheel.GetCount()));
+}
+
+void CDashboardProgWheel::ReceiveGetValue(CDashboardProgWheel& wheel, CDashboardReplies& replies) {
+    // A position below 0 wraps beyond every list.
+    replies.AddFirst(wheel.GetItem(static_cast<unsigned>(replies.GetItem().GetIndexSub())));
+}
+
+void CDashboardProgWheel::ReceiveGetPersonality(CDashboardProgWheel& wheel, CDashboardReplies& replies) {
+    const CPersManufacturer* manufacturer = wheel.m_personality.GetManufacturer();
+    replies.AddBoth(CArg(wheel.m_personality.ToString()), CArg(manufacturer != nullptr && manufacturer->GetUser()));
 }
 
 void CDashboardProgWheel::Increment(int steps) {

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "engine/dashboard/BaseDashboardProgWheel.h"
+#include "engine/dashboard/DashboardReplies.h"
 #include "engine/personality/Personality.h"
 #include "engine/programmer/ProgrammerPage.h"
 
@@ -35,7 +36,9 @@ public:
     CDashboardProgWheel(const CDashboardProgWheel&) = delete;
     CDashboardProgWheel& operator=(const CDashboardProgWheel&) = delete;
 
-    // Answers the mirror's requests in one macro; other commands are dropped.
+    // Answers the mirror's rows from the table, the count, a value by
+    // sub-index and the fixture type with its library; other commands are
+    // dropped.
     void Receive(const CCmdItem& item) override;
 
     // Turns by encoder steps; Shift makes the steps fine.
@@ -71,7 +74,12 @@ private:
     // wheel without a part.
     CArg Part(const CArg& value, unsigned wheel) const;
     void TriggerAction(TActionTriggerType type, const CArg& value);
-    void AddReply(CCmdMacro& replies, const CCmdItem& item, const CArg& first, const CArg* second = nullptr) const;
+    static void ReceiveGetCount(CDashboardProgWheel& wheel, CDashboardReplies& replies);
+    static void ReceiveGetValue(CDashboardProgWheel& wheel, CDashboardReplies& replies);
+    static void ReceiveGetPersonality(CDashboardProgWheel& wheel, CDashboardReplies& replies);
+
+    // The gets beyond the table's rows.
+    static const CDashboardReplies::SRow<CDashboardProgWheel> c_commands[];
 
     CDashboardProgrammer* m_owner;
     CPersonality m_personality;

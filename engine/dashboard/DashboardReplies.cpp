@@ -23,6 +23,13 @@ void CDashboardReplies::AddSecond(const CArg& value) {
     m_replies.Add(reply);
 }
 
+void CDashboardReplies::AddBoth(const CArg& first, const CArg& second) {
+    CCmdItem reply(m_item);
+    reply.SetArgument1(first);
+    reply.SetArgument2(second);
+    m_replies.Add(reply);
+}
+
 void CDashboardReplies::Send(CEnginePart& part) const {
     if (m_replies.GetCount() != 0) {
         part.Send(m_replies);

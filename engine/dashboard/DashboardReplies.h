@@ -29,6 +29,8 @@ public:
     // A copy of the item with `value` as argument 1 or 2.
     void AddFirst(const CArg& value);
     void AddSecond(const CArg& value);
+    // A copy of the item with `first` and `second` as its arguments.
+    void AddBoth(const CArg& first, const CArg& second);
     // Hands the answers to `part`'s Send; nothing when there are none.
     void Send(CEnginePart& part) const;
 

@@ -11,56 +11,33 @@ int CPrxDashboardProgWheel::GetIndex() const {
     return m_programmer != nullptr ? m_programmer->IndexOf(this) : -1;
 }
 
-void CPrxDashboardProgWheel::Receive(const CCmdItem& item) {
+bool CPrxDashboardProgWheel::TakeOwn(const CCmdItem& item) {
     if (item.GetRecepient() != TCmdRecepient::DashboardProgWheel) {
-        return;
+        return true;
     }
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        Ask(item);
-        break;
-    case TCmdCommand::GetCount:
+    const TCmdCommand command = item.GetCommand();
+    if (command == TCmdCommand::Notify) {
+        // The engine reports its wheels' changes by pushing the values, so
+        // a report of any code asks for every property.
+        CCmdMacro requests;
+        MirrorTable().AddRequests(ncAll, item, requests);
+        Send(requests);
+    } else if (command == TCmdCommand::GetCount) {
         // A negative count arrives as a float or int below zero: none.
-        Resize(static_cast<float>(value) < 0.0f ? 0u : value.GetUnsigned());
-        break;
-    case TCmdCommand::GetLabel:
-        PrxDashboardStore(*this, m_label, value.GetString(), static_cast<unsigned>(ncLabel));
-        break;
-    case TCmdCommand::GetAttribute:
-        PrxDashboardStore(*this, m_attribute, static_cast<TAttribute>(value.GetUnsigned()),
-                          static_cast<unsigned>(ncAttributeBase));
-        break;
-    case TCmdCommand::GetValue:
+        Resize(static_cast<float>(item.GetArgument1()) < 0.0f ? 0u : item.GetArgument1().GetUnsigned());
+    } else if (command == TCmdCommand::GetValue) {
         StoreValue(item);
-        break;
-    case TCmdCommand::ccGetWheelReady:
-        PrxDashboardStore(*this, m_wheel_ready, static_cast<bool>(value), ncWheelReady);
-        break;
-    case TCmdCommand::GetActive:
-        PrxDashboardStore(*this, m_active, static_cast<bool>(value), static_cast<unsigned>(ncGridActiveBase));
-        break;
-    case TCmdCommand::ccGetPersonality:
+    } else if (command == TCmdCommand::ccGetPersonality) {
         StorePersonality(item);
-        break;
-    case TCmdCommand::ccGetEnabled:
-        PrxDashboardStore(*this, m_enabled, static_cast<bool>(value), ncEnabled);
-        break;
-    default:
-        break;
+    } else {
+        return false;
     }
+    return true;
 }
 
-void CPrxDashboardProgWheel::Ask(const CCmdItem& report) {
-    CCmdItem request(report);
-    CCmdMacro requests;
-    for (TCmdCommand command :
-         {TCmdCommand::GetLabel, TCmdCommand::GetAttribute, TCmdCommand::GetActive, TCmdCommand::ccGetEnabled,
-          TCmdCommand::ccGetWheelReady, TCmdCommand::ccGetPersonality}) {
-        PrxDashboardAsk(requests, request, command);
-    }
+void CPrxDashboardProgWheel::Send(const CCmdMacro& macro) {
     if (m_programmer != nullptr) {
-        m_programmer->Send(requests);
+        m_programmer->Send(macro);
     }
 }
 
@@ -78,9 +55,7 @@ void CPrxDashboardProgWheel::Resize(unsigned count) {
         request.SetIndexSub(static_cast<int>(k));
         requests.Add(request);
     }
-    if (m_programmer != nullptr) {
-        m_programmer->Send(requests);
-    }
+    Send(requests);
     if (before != m_values.size() && m_values.empty()) {
         Notify(ncValue);
     }
@@ -95,6 +70,10 @@ void CPrxDashboardProgWheel::StoreValue(const CCmdItem& reply) {
 }
 
 void CPrxDashboardProgWheel::StorePersonality(const CCmdItem& reply) {
+    if (reply.GetArgument1().GetType() != arString) {
+        ++m_counters.wrong_kind;
+        return;
+    }
     const bool user = static_cast<bool>(reply.GetArgument2());
     CPrxPersonality personality;
     personality.Parse(reply.GetArgument1().GetString(), m_manager, user);

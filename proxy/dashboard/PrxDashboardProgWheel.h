@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardProgWheel.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/personality/PrxPersonality.h"
 
 #include <string>
@@ -14,7 +15,9 @@ class CPrxPersManager;
 // (114, its position as first index). Read-only: it changes only when the
 // engine reports or pushes a value, and its requests go out through the
 // programmer. GUI thread only.
-class CPrxDashboardProgWheel : public CSubject, public CBaseDashboardProgWheel {
+class CPrxDashboardProgWheel : public CSubject,
+                               public CBaseDashboardProgWheel,
+                               public CPrxMirrored<CPrxDashboardProgWheel> {
 public:
     // `manager` is the library the personality texts are read against; it
     // may be null.
@@ -28,13 +31,15 @@ public:
     const CPrxPersonality& GetPersonality() const { return m_personality; }
     bool GetPersonalityUser() const { return m_personality_user; }
 
-    // Every change report asks for all six properties; a value count resizes
-    // the list from the front and asks for every value; other replies that
-    // differ are stored and told. Other commands are ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored) stores the table's rows; TakeOwn drops other
+    // recipients, asks for all six properties on every change report,
+    // resizes the value list from the front on a count and asks for every
+    // value, and stores a value or the fixture type that differs.
+    bool TakeOwn(const CCmdItem& item);
+    // Through the programmer, when there is one.
+    void Send(const CCmdMacro& macro);
 
 private:
-    void Ask(const CCmdItem& report);
     void Resize(unsigned count);
     void StoreValue(const CCmdItem& reply);
     void StorePersonality(const CCmdItem& reply);

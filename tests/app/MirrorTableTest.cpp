@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,34 @@ TEST(MirrorEntries, TheEngineSideAnswersInTheArgumentOfTheValueAndNoneForAMissin
     CCmdItem reply;
     EXPECT_FALSE(c_panel.Answer(panel, Entry(C::GetCount, CArg()), reply)) << "sent unasked, never answered";
     EXPECT_FALSE(c_panel.Answer(panel, Entry(C::ccSetDown, CArg(0u), CArg(true)), reply));
+}
+
+// Only codes in a set's range past its last entry are held back and counted;
+// everything else is left to the table.
+TEST(MirrorEntries, AReportBeyondASetsLastEntryIsHeldBackAndCounted) {
+    struct SCase {
+        CCmdItem item;
+        bool beyond;
+    };
+    const SCase cases[] = {
+        {Item(C::Notify, CArg(unsigned{ncAll})), false},
+        {Item(C::Notify, CArg(unsigned{ncBeatDuration})), false},
+        {Item(C::Notify, CArg(ncButtonOnBase + 2)), false},
+        {Item(C::Notify, CArg(ncButtonOnBase + 3)), true},
+        {Item(C::Notify, CArg(ncButtonPressedBase + 150)), true},
+        {Item(C::Notify, CArg(ncLabel)), false},
+        {Item(C::Notify, CArg(ncLabel + 1)), true},
+        {Item(C::Notify, CArg(ncButtonOnBase - 1)), false},
+        {Item(C::Notify, CArg("600")), false},
+        {Entry(C::ccGetOn, CArg(7u), CArg(true)), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const SCase& c = cases[i];
+        SCOPED_TRACE(i);
+        SMirrorCounters counters;
+        EXPECT_EQ(MirrorReportBeyondSet(c_panel, c.item, counters), c.beyond);
+        EXPECT_EQ(counters.unknown, c.beyond ? 1u : 0u);
+    }
 }
 
 } // namespace mirror_table_test

@@ -167,6 +167,24 @@ TEST_F(PrxDashboardEndToEnd, StripsFollowAPlayingCuelist) {
     EXPECT_EQ(m_root->GetDashboardBankFader()->GetItem(1)->GetLabel(), "");
 }
 
+// A wheel's rows against the engine wheel, with every property away from its
+// default; a report of any code asks for all of them.
+TEST_F(PrxDashboardEndToEnd, TheWheelRowsAgreeWithTheEngine) {
+    CDashboardProgWheel& engine = *m_engine->GetDashboardProgrammer()->GetItem(13);
+    engine.SetLabel("Edge");
+    engine.SetAttribute(atZoom);
+    engine.SetActive(true);
+    engine.SetEnabled(true);
+    engine.SetWheelReady(true);
+    Settle();
+    const CPrxDashboardProgWheel& mirror = *m_root->GetDashboardProgrammer()->GetItem(13u);
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardProgWheel::MirrorTable(),
+                             KitReport(TCmdRecepient::DashboardProgWheel, {13}, 0), engine, mirror);
+    EXPECT_EQ(mirror.GetLabel(), "Edge");
+    EXPECT_EQ(mirror.GetAttribute(), atZoom);
+    EXPECT_TRUE(mirror.GetWheelReady());
+}
+
 // Every dashboard's rows against the engine dashboard behind it, with values
 // away from the defaults on the engine side.
 TEST_F(PrxDashboardEndToEnd, TheDashboardRowsAgreeWithTheEngine) {
