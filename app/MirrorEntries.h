@@ -309,3 +309,24 @@ bool MirrorReportBeyondSet(const CMirrorEntries<TState>& table, const CCmdItem& 
     ++counters.unknown;
     return true;
 }
+
+// Mirror side, as MirrorAskFor, for a table of bare requests: a single
+// value's request carries no argument, also when it follows a set's entry,
+// whose number the table would leave in it.
+template <class TState>
+bool MirrorAskForBare(const CMirrorEntries<TState>& table, const CCmdItem& report, SMirrorCounters& counters,
+                      CCmdMacro& requests) {
+    CCmdMacro asked;
+    if (!MirrorAskFor(table, report, counters, asked)) {
+        return false;
+    }
+    for (unsigned i = 0; i < asked.GetCount(); ++i) {
+        CCmdItem request(asked.GetItem(i));
+        const SMirrorEntry<TState>* entry = table.FindGet(request.GetCommand());
+        if (entry != nullptr && !entry->IsSet()) {
+            request.ClearArguments();
+        }
+        requests.Add(request);
+    }
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
+
 #include <bitset>
 #include <cstdint>
 
@@ -37,6 +39,25 @@ public:
     }
 
     static bool Valid(TDashCommandButton key) { return key >= 0 && key < c_max_buttons; }
+
+    // The three flags of every key, asked key by key on code 0; requests
+    // carry only the key. The engine part answers no active request, so the
+    // active flags fill only when reported.
+    static const CMirrorEntries<CBaseDashboardCommand>& MirrorTable() {
+        using B = CBaseDashboardCommand;
+        using C = TCmdCommand;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            [] {
+                SMirrorEntry<B> active = MirrorEntrySet<&B::GetActive, &B::m_active>(ncGridActiveBase, C::GetActive);
+                active.read = nullptr;
+                return active;
+            }(),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries, CMirrorEntries<B>::TRequests::Bare);
+        return c_table;
+    }
 
 protected:
     // Never deleted through the base.

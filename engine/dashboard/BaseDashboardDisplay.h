@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorEntries.h"
 #include "engine/cue/BasePlayback.h"
 
 #include <cstdint>
@@ -120,6 +121,22 @@ public:
     // The tab that a tab button shows in a view; ddtNone for every pair
     // without one.
     static TDashDisplayTab ButtonsToTab(TDashDisplayButton view, TDashDisplayButton tab_button);
+
+    // The values the mirror asks for, a code 0 in this order; requests carry
+    // only the button or tab button they name. The playback selection and
+    // rename requests are sent unasked, with values of two arguments.
+    static const CMirrorEntries<CBaseDashboardDisplay>& MirrorTable() {
+        using B = CBaseDashboardDisplay;
+        using C = TCmdCommand;
+        static constexpr SMirrorEntry<B> c_entries[] = {
+            MirrorEntrySet<&B::GetOn, &B::m_on>(ncButtonOnBase, C::ccGetOn),
+            MirrorEntrySet<&B::GetDown, &B::m_down>(ncButtonPressedBase, C::ccGetDown, C::ccSetDown),
+            MirrorEntrySet<&B::GetTab, &B::m_tabs>(ncDisplayBase, C::ccGetTab),
+            MirrorEntryMember<&B::m_window>(ncWindow, C::ccGetWindow),
+        };
+        static constexpr CMirrorEntries<B> c_table(c_entries, CMirrorEntries<B>::TRequests::Bare);
+        return c_table;
+    }
 
     // Here only the held flag; the engine side adds the press logic.
     virtual void SetDown(TDashDisplayButton button, bool down) {

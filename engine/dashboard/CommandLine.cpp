@@ -244,10 +244,12 @@ CCommandLine::CCommandLine(CEngine* engine) : CEnginePart(engine, TCmdRecepient:
 CCommandLine::~CCommandLine() = default;
 
 void CCommandLine::Receive(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     switch (item.GetCommand()) {
-    case TCmdCommand::GetCount:
-        SendReply(item, CArg(GetCount()));
-        break;
     case TCmdCommand::Clear:
         Clear();
         break;

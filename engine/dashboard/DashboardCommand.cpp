@@ -45,21 +45,11 @@ void CDashboardCommand::Receive(const CCmdItem& item) {
     if (!KeypadKeyArgument(item.GetArgument1(), key)) {
         return;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::ccGetOn:
-    case TCmdCommand::ccGetDown: {
-        CCmdItem reply(item);
-        reply.SetArgument2(CArg(item.GetCommand() == TCmdCommand::ccGetOn ? GetOn(key) : GetDown(key)));
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
         SendItem(reply);
-        break;
-    }
-    case TCmdCommand::ccSetDown:
-        if (item.GetArgument2().GetType() == arBool) {
-            SetDown(key, static_cast<bool>(item.GetArgument2()));
-        }
-        break;
-    default:
-        break;
+    } else if (item.GetCommand() == TCmdCommand::ccSetDown && item.GetArgument2().GetType() == arBool) {
+        SetDown(key, static_cast<bool>(item.GetArgument2()));
     }
 }
 

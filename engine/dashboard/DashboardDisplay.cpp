@@ -54,11 +54,11 @@ struct CDashboardDisplay::SCommandRow {
 const CDashboardDisplay::SCommandRow CDashboardDisplay::c_commands[] = {
     {TCmdCommand::Add, 1, &CDashboardDisplay::ReceiveAdd},
     {TCmdCommand::ccSetSelection, 2, &CDashboardDisplay::ReceiveSetSelection},
-    {TCmdCommand::ccGetOn, 1, &CDashboardDisplay::ReceiveGetOn},
-    {TCmdCommand::ccGetDown, 1, &CDashboardDisplay::ReceiveGetDown},
+    {TCmdCommand::ccGetOn, 1, &CDashboardDisplay::ReceiveGet},
+    {TCmdCommand::ccGetDown, 1, &CDashboardDisplay::ReceiveGet},
     {TCmdCommand::ccSetDown, 2, &CDashboardDisplay::ReceiveSetDown},
-    {TCmdCommand::ccGetTab, 1, &CDashboardDisplay::ReceiveGetTab},
-    {TCmdCommand::ccGetWindow, 0, &CDashboardDisplay::ReceiveGetWindow},
+    {TCmdCommand::ccGetTab, 1, &CDashboardDisplay::ReceiveGet},
+    {TCmdCommand::ccGetWindow, 0, &CDashboardDisplay::ReceiveGet},
     {TCmdCommand::ccEdit, 0, &CDashboardDisplay::ReceiveEdit},
     {TCmdCommand::ccClose, 0, &CDashboardDisplay::ReceiveClose},
 };
@@ -308,26 +308,15 @@ void CDashboardDisplay::ReceiveSetSelection(const CCmdItem& item) {
                          item.GetArgument2().GetUnsigned());
 }
 
-void CDashboardDisplay::ReceiveGetOn(const CCmdItem& item) {
-    ReplySecond(item, CArg(GetOn(static_cast<TDashDisplayButton>(item.GetArgument1().GetUnsigned()))));
-}
-
-void CDashboardDisplay::ReceiveGetDown(const CCmdItem& item) {
-    ReplySecond(item, CArg(GetDown(static_cast<TDashDisplayButton>(item.GetArgument1().GetUnsigned()))));
+void CDashboardDisplay::ReceiveGet(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+    }
 }
 
 void CDashboardDisplay::ReceiveSetDown(const CCmdItem& item) {
     SetDown(static_cast<TDashDisplayButton>(item.GetArgument1().GetUnsigned()), static_cast<bool>(item.GetArgument2()));
-}
-
-void CDashboardDisplay::ReceiveGetTab(const CCmdItem& item) {
-    ReplySecond(item, CArg(static_cast<unsigned>(GetTab(item.GetArgument1().GetUnsigned()))));
-}
-
-void CDashboardDisplay::ReceiveGetWindow(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.SetArgument1(CArg(static_cast<unsigned>(m_window)));
-    SendItem(reply);
 }
 
 void CDashboardDisplay::ReceiveEdit(const CCmdItem& /*item*/) {
@@ -336,10 +325,4 @@ void CDashboardDisplay::ReceiveEdit(const CCmdItem& /*item*/) {
 
 void CDashboardDisplay::ReceiveClose(const CCmdItem& /*item*/) {
     Close();
-}
-
-void CDashboardDisplay::ReplySecond(const CCmdItem& item, const CArg& answer) {
-    CCmdItem reply(item);
-    reply.SetArgument2(answer);
-    SendItem(reply);
 }

@@ -94,15 +94,11 @@ private:
 
     void ReceiveAdd(const CCmdItem& item);
     void ReceiveSetSelection(const CCmdItem& item);
-    void ReceiveGetOn(const CCmdItem& item);
-    void ReceiveGetDown(const CCmdItem& item);
+    // A get of the mirror's table, answered from it.
+    void ReceiveGet(const CCmdItem& item);
     void ReceiveSetDown(const CCmdItem& item);
-    void ReceiveGetTab(const CCmdItem& item);
-    void ReceiveGetWindow(const CCmdItem& item);
     void ReceiveEdit(const CCmdItem& item);
     void ReceiveClose(const CCmdItem& item);
-    // The request back with argument 2 filled in, in a macro of its own.
-    void ReplySecond(const CCmdItem& item, const CArg& answer);
 
     COptions* m_options = nullptr;
     // Which tabs of every view are selected, kept while other views show.

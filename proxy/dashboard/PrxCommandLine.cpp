@@ -3,57 +3,24 @@
 #include "app/CmdMacro.h"
 #include "proxy/Proxy.h"
 
-#include <algorithm>
-#include <cstdint>
-
 CPrxCommandLine::CPrxCommandLine(CProxy* root) : m_root(root) {}
 
-void CPrxCommandLine::Receive(const CCmdItem& item) {
+bool CPrxCommandLine::TakeOwn(const CCmdItem& item) {
     if (item.GetRecepient() != TCmdRecepient::CommandLine) {
-        return;
+        return true;
     }
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        if (value.GetUnsigned() == ncAll || value.GetUnsigned() == ncList) {
-            CCmdItem request(item);
-            request.ClearArguments();
-            request.SetCommand(TCmdCommand::GetCount);
-            CCmdMacro macro;
-            macro.Add(request);
-            Send(macro);
-        }
-        break;
-    case TCmdCommand::GetCount:
-        if (value.GetType() == arUnsigned) {
-            Resize(value.GetUnsigned());
-        }
-        break;
-    case TCmdCommand::GetLabel:
-        if (value.GetType() == arString) {
-            SetLine(item.GetIndex(), value.GetString());
-        }
-        break;
-    case TCmdCommand::New:
-        if (value.GetType() == arString) {
-            PushLine(value.GetString());
-        }
-        break;
-    default:
-        break;
+    const TCmdCommand command = item.GetCommand();
+    if (command != TCmdCommand::GetLabel && command != TCmdCommand::New) {
+        return false;
     }
-}
-
-void CPrxCommandLine::Resize(unsigned count) {
-    // A negative reading means none; the engine never holds more than the
-    // history keeps, so a larger count is held to that.
-    const int32_t reading = static_cast<int32_t>(count);
-    const size_t wanted = reading < 0 ? 0 : std::min<size_t>(static_cast<size_t>(reading), c_max_lines);
-    if (wanted == m_lines.size()) {
-        return;
+    if (item.GetArgument1().GetType() != arString) {
+        ++m_counters.wrong_kind;
+    } else if (command == TCmdCommand::GetLabel) {
+        SetLine(item.GetIndex(), item.GetArgument1().GetString());
+    } else {
+        PushLine(item.GetArgument1().GetString());
     }
-    m_lines.resize(wanted);
-    Notify(ncList);
+    return true;
 }
 
 void CPrxCommandLine::SetLine(int index, const std::string& text) {

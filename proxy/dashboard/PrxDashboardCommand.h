@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardCommand.h"
+#include "proxy/PrxMirrored.h"
 
 #include <bitset>
 #include <cstddef>
@@ -14,16 +15,17 @@ class CProxyCue;
 // each of its 19 keys. The programmer keypad area presses keys through it;
 // the flags change only when the engine reports them, and observers hear
 // 600, 700 or 1000 plus the key. GUI thread only.
-class CPrxDashboardCommand : public CSubject, public CBaseDashboardCommand {
+class CPrxDashboardCommand : public CSubject, public CBaseDashboardCommand, public CPrxMirrored<CPrxDashboardCommand> {
 public:
     // Sends nothing.
     explicit CPrxDashboardCommand(CProxyCue* root);
 
-    // A change code asks for the flags it names (all three of every key for
-    // code 0, nothing for 1 to 599) in one macro; a flag reply (488, 489,
-    // 185) stores a flag that differs and tells its code. Keys outside the
-    // keypad, other recipients and other commands are ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): a change code asks for the flags it names (all
+    // three of every key for code 0, nothing for 1 to 599) in one macro; a
+    // flag reply (488, 489, 185) stores a flag that differs and tells its
+    // code. TakeOwn drops other recipients and codes past the last key.
+    // Keys outside the keypad and other commands are ignored and counted.
+    bool TakeOwn(const CCmdItem& item);
 
     // Presses or lets go of the key in the engine; the down flag here
     // changes only when the engine reports it.
@@ -33,17 +35,5 @@ public:
     void Send(const CCmdMacro& macro);
 
 private:
-    // One kind of key flag: the command that asks for it and the code family
-    // it is told with. Code 0 asks for the kinds in this order, key by key.
-    struct SFlagKind {
-        TCmdCommand get;
-        unsigned base;
-    };
-    static const SFlagKind c_flag_kinds[3];
-
-    std::bitset<c_max_buttons>& FlagsOf(size_t kind);
-    void Ask(const CCmdItem& report, CCmdMacro& requests) const;
-    void Store(size_t kind, const CCmdItem& reply);
-
     CProxyCue* m_root;
 };

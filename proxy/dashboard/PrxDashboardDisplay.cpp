@@ -9,107 +9,33 @@ CPrxDashboardDisplay::CPrxDashboardDisplay(CProxyCue* root) : m_root(root) {
     Receive(everything);
 }
 
-void CPrxDashboardDisplay::Receive(const CCmdItem& item) {
+bool CPrxDashboardDisplay::TakeOwn(const CCmdItem& item) {
     if (item.GetRecepient() != TCmdRecepient::DashboardDisplay) {
-        return;
+        return true;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
+    const TCmdCommand command = item.GetCommand();
+    if (command == TCmdCommand::Notify) {
+        // A code past the last button or tab button asks nothing.
         CCmdMacro requests;
-        Ask(item, requests);
+        if (!MirrorReportBeyondSet(MirrorTable(), item, m_counters)) {
+            MirrorAskForBare(MirrorTable(), item, m_counters, requests);
+        }
         Send(requests);
-        break;
-    }
-    case TCmdCommand::ccGetOn:
-        StoreFlag(m_on, ncButtonOnBase, item);
-        break;
-    case TCmdCommand::ccGetDown:
-        StoreFlag(m_down, ncButtonPressedBase, item);
-        break;
-    case TCmdCommand::ccGetTab:
-        StoreTab(item);
-        break;
-    case TCmdCommand::ccGetWindow:
-        StoreWindow(item);
-        break;
-    case TCmdCommand::ccGetSelection:
+    } else if (command == TCmdCommand::ccGetSelection) {
         StorePlaybackSelection(item);
-        break;
-    case TCmdCommand::ccRename:
+    } else if (command == TCmdCommand::ccRename) {
         StoreRename(item);
-        break;
-    default:
-        break;
+    } else {
+        return false;
     }
-}
-
-void CPrxDashboardDisplay::Ask(const CCmdItem& report, CCmdMacro& requests) const {
-    const unsigned code = report.GetArgument1().GetUnsigned();
-    CCmdItem request(report);
-    request.ClearArguments();
-    auto ask = [&request, &requests](TCmdCommand command, unsigned number, unsigned limit) {
-        if (number < limit) {
-            request.SetCommand(command);
-            request.SetArgument1(CArg(number));
-            requests.Add(request);
-        }
-    };
-    if (code == ncAll) {
-        for (unsigned button = 0; button < c_buttons; ++button) {
-            ask(TCmdCommand::ccGetOn, button, c_buttons);
-            ask(TCmdCommand::ccGetDown, button, c_buttons);
-        }
-        for (unsigned tab = 0; tab < c_tab_buttons; ++tab) {
-            ask(TCmdCommand::ccGetTab, tab, c_tab_buttons);
-        }
-    } else if (code >= ncDisplayBase) {
-        ask(TCmdCommand::ccGetTab, code - ncDisplayBase, c_tab_buttons);
-    } else if (code >= ncButtonPressedBase) {
-        ask(TCmdCommand::ccGetDown, code - ncButtonPressedBase, c_buttons);
-    } else if (code >= ncButtonOnBase) {
-        ask(TCmdCommand::ccGetOn, code - ncButtonOnBase, c_buttons);
-    }
-    if (code == ncAll || code == ncWindow) {
-        request.ClearArguments();
-        request.SetCommand(TCmdCommand::ccGetWindow);
-        requests.Add(request);
-    }
-}
-
-void CPrxDashboardDisplay::StoreFlag(bool* flags, unsigned base, const CCmdItem& reply) {
-    const unsigned button = reply.GetArgument1().GetUnsigned();
-    if (reply.GetArgument1().GetType() != arUnsigned || button >= c_buttons) {
-        return;
-    }
-    const bool flag = static_cast<bool>(reply.GetArgument2());
-    if (flags[button] != flag) {
-        flags[button] = flag;
-        Notify(base + button);
-    }
-}
-
-void CPrxDashboardDisplay::StoreTab(const CCmdItem& reply) {
-    const unsigned index = reply.GetArgument1().GetUnsigned();
-    if (reply.GetArgument1().GetType() != arUnsigned || index >= c_tab_buttons) {
-        return;
-    }
-    const auto tab = static_cast<TDashDisplayTab>(reply.GetArgument2().GetUnsigned());
-    if (m_tabs[index] != tab) {
-        m_tabs[index] = tab;
-        Notify(ncDisplayBase + index);
-    }
-}
-
-void CPrxDashboardDisplay::StoreWindow(const CCmdItem& reply) {
-    // Kept as reported: a number that names no window shows nothing.
-    const auto window = static_cast<TDashDisplayWindow>(reply.GetArgument1().GetUnsigned());
-    if (m_window != window) {
-        m_window = window;
-        Notify(ncWindow);
-    }
+    return true;
 }
 
 void CPrxDashboardDisplay::StorePlaybackSelection(const CCmdItem& reply) {
+    if (reply.GetArgument1().GetType() != arUnsigned || reply.GetArgument2().GetType() != arUnsigned) {
+        ++m_counters.wrong_kind;
+        return;
+    }
     const auto type = static_cast<TPlaybackType>(reply.GetArgument1().GetUnsigned());
     const unsigned index = reply.GetArgument2().GetUnsigned();
     if (m_playback_type != type || m_playback_index != index) {
@@ -120,6 +46,10 @@ void CPrxDashboardDisplay::StorePlaybackSelection(const CCmdItem& reply) {
 }
 
 void CPrxDashboardDisplay::StoreRename(const CCmdItem& reply) {
+    if (reply.GetArgument1().GetType() != arString) {
+        ++m_counters.wrong_kind;
+        return;
+    }
     m_rename_object = reply.GetArgument1().GetString();
     m_rename_index = reply.GetIndex();
     m_rename_index_sub = reply.GetIndexSub();

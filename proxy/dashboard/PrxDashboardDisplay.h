@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/dashboard/BaseDashboardDisplay.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -13,19 +14,21 @@ class CProxyCue;
 // and playback selection, and the last rename request. The screens press
 // buttons and open or close windows through it; its state changes only when
 // the engine reports. GUI thread only.
-class CPrxDashboardDisplay : public CSubject, public CBaseDashboardDisplay {
+class CPrxDashboardDisplay : public CSubject, public CBaseDashboardDisplay, public CPrxMirrored<CPrxDashboardDisplay> {
 public:
     // The one mirror that asks at once: its constructor requests every
     // button flag, tab and the window in one macro, since the display shows
     // them before the engine reports any change.
     explicit CPrxDashboardDisplay(CProxyCue* root);
 
-    // Change codes ask for what they name (all 31 values for code 0); a reply
-    // that differs is stored and told (600 + b, 700 + b, 800 + i, 119, 38);
-    // a rename request (497) is stored and told (187) every time. Buttons and
-    // tab buttons out of range, other recipients and other commands are
-    // ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored) stores the table's replies that differ and
+    // tells their codes (600 + b, 700 + b, 800 + i, 119). TakeOwn drops
+    // other recipients, asks for what a change code names (all 31 values
+    // for code 0, nothing past the last button or tab button), stores a
+    // playback selection that differs (38) and a rename request (497, told
+    // as 187 every time). Buttons and tab buttons out of range and other
+    // commands are ignored and counted.
+    bool TakeOwn(const CCmdItem& item);
 
     // Each sends one item to the engine, without undo; nothing changes here
     // until the engine reports.
@@ -45,10 +48,6 @@ public:
     void Send(const CCmdMacro& macro);
 
 private:
-    void Ask(const CCmdItem& report, CCmdMacro& requests) const;
-    void StoreFlag(bool* flags, unsigned base, const CCmdItem& reply);
-    void StoreTab(const CCmdItem& reply);
-    void StoreWindow(const CCmdItem& reply);
     void StorePlaybackSelection(const CCmdItem& reply);
     void StoreRename(const CCmdItem& reply);
     void SendCommand(TCmdCommand command, const CArg& argument1 = CArg(), const CArg& argument2 = CArg());

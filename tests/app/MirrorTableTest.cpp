@@ -387,4 +387,21 @@ TEST(MirrorEntries, AReportBeyondASetsLastEntryIsHeldBackAndCounted) {
     }
 }
 
+// Asked through MirrorAskForBare, a single value after a set carries no
+// number; a set's entries keep theirs and a report of no number asks nothing.
+TEST(MirrorEntries, BareAskingLeavesNoSetNumberInASingleValuesRequest) {
+    constexpr CMirrorEntries<SPanel> bare(c_entries, CMirrorEntries<SPanel>::TRequests::Bare);
+    SMirrorCounters counters;
+    CCmdMacro requests;
+    ASSERT_TRUE(MirrorAskForBare(bare, Entry(C::Notify, CArg(unsigned{ncAll}), CArg("extra")), counters, requests));
+    ASSERT_EQ(requests.GetCount(), 8u);
+    EXPECT_EQ(requests.GetItem(6).GetArgument1(), CArg(2u));
+    EXPECT_EQ(requests.GetItem(7).GetCommand(), C::ccGetQueryLoad);
+    EXPECT_EQ(requests.GetItem(7).GetArgument1().GetType(), arUnknown);
+    EXPECT_EQ(requests.GetItem(7).GetIndex(), 3);
+    EXPECT_FALSE(MirrorAskForBare(bare, Item(C::Notify, CArg("0")), counters, requests));
+    EXPECT_EQ(counters.wrong_kind, 1u);
+    EXPECT_EQ(requests.GetCount(), 8u);
+}
+
 } // namespace mirror_table_test

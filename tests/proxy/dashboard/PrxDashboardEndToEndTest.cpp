@@ -1,7 +1,10 @@
 // The dashboard mirrors against the real engine dashboards: both queues are
 // drained by hand, with the root proxy's routing in between.
 
+#include "engine/dashboard/CommandLine.h"
 #include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/dashboard/DashboardCommand.h"
+#include "engine/dashboard/DashboardDisplay.h"
 #include "engine/dashboard/DashboardMaster.h"
 #include "engine/dashboard/DashboardProgWheel.h"
 #include "engine/dashboard/DashboardSelection.h"
@@ -11,7 +14,10 @@
 #include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
+#include "proxy/dashboard/PrxDashboardCommand.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/dashboard/PrxDashboardGrid.h"
 #include "proxy/dashboard/PrxDashboardMaster.h"
 #include "proxy/dashboard/PrxDashboardPlayback.h"
@@ -183,6 +189,39 @@ TEST_F(PrxDashboardEndToEnd, TheWheelRowsAgreeWithTheEngine) {
     EXPECT_EQ(mirror.GetLabel(), "Edge");
     EXPECT_EQ(mirror.GetAttribute(), atZoom);
     EXPECT_TRUE(mirror.GetWheelReady());
+}
+
+// The display's, the keypad's and the command line's rows against the engine
+// parts behind them, with buttons, keys, the window and the lines away from
+// their defaults on the engine side.
+TEST_F(PrxDashboardEndToEnd, TheDisplayKeypadAndCommandLineRowsAgreeWithTheEngine) {
+    using R = TCmdRecepient;
+    CDashboardDisplay& display = *m_engine->GetDashboardDisplay();
+    display.SetOn(ddbMatrix, true);
+    display.SetDown(ddbPower, true);
+    display.AddWindow(ddwCuelist);
+    CDashboardCommand& keypad = *m_engine->GetDashboardCommand();
+    keypad.SetOn(dcbThru, true);
+    keypad.SetDown(dcbAt, true);
+    CCommandLine& lines = *m_engine->GetCommandLine();
+    lines.Feed("1");
+    lines.Enter();
+    Settle();
+    for (R kind : {R::DashboardDisplay, R::DashboardCommand, R::CommandLine}) {
+        m_root->SendToProxy(KitMacro({KitReport(kind, {}, ncAll)}));
+    }
+    Settle();
+
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardDisplay::MirrorTable(),
+                             KitReport(R::DashboardDisplay, {}, 0), display, *m_root->GetDashboardDisplay());
+    ExpectMirrorEntriesAgree(*m_engine, *m_root, CBaseDashboardCommand::MirrorTable(),
+                             KitReport(R::DashboardCommand, {}, 0), keypad, *m_root->GetDashboardCommand());
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseCommandLine::MirrorTable(), KitReport(R::CommandLine, {}, 0),
+                          static_cast<const CBaseCommandLine&>(lines),
+                          static_cast<const CBaseCommandLine&>(*m_root->GetCommandLine()));
+    EXPECT_EQ(m_root->GetDashboardDisplay()->GetWindow(), display.GetWindow());
+    EXPECT_TRUE(m_root->GetDashboardCommand()->GetDown(dcbAt));
+    EXPECT_GT(m_root->GetCommandLine()->GetCount(), 1u);
 }
 
 // Every dashboard's rows against the engine dashboard behind it, with values
