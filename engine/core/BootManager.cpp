@@ -43,12 +43,14 @@ void CBootManager::Receive(const CCmdItem& item) {
 }
 
 void CBootManager::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
         SendReply(item, CArg(GetCount()));
-        break;
-    case TCmdCommand::GetValue:
-        SendReply(item, CArg(m_finished));
         break;
     case TCmdCommand::ccDigest:
         SendReply(item, CArg(GetDigest()));

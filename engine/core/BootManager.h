@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/OwningList.h"
+#include "engine/core/BaseBootManager.h"
 #include "engine/core/BootItem.h"
 
 #include <string>
@@ -11,7 +12,7 @@ class CEngine;
 // The start-up messages and a finished flag, for the GUI's boot mirror. The
 // engine root neither makes one nor routes its kinds to it: whoever makes one
 // hands it the mirror's requests. Engine thread only.
-class CBootManager : public CEnginePart {
+class CBootManager : public CEnginePart, public CBaseBootManager {
 public:
     // Empty and not finished; the engine is the parent the reports go to.
     explicit CBootManager(CEngine* engine);
@@ -25,7 +26,6 @@ public:
     // The first call appends "Please wait.", reports the list and then the
     // end of the start-up; later calls do nothing.
     void SetFinished();
-    bool GetFinished() const { return m_finished; }
 
     unsigned GetCount() const { return m_items.GetCount(); }
     // Null beyond the list.
@@ -37,7 +37,7 @@ public:
     // Its own kind to Process, an item's kind to the item at index level 0;
     // anything else, or an index outside the list, is ignored.
     void Receive(const CCmdItem& item) override;
-    // Answers the count, the finished flag and the digest; other commands
+    // Answers the table's rows, the count and the digest; other commands
     // send nothing.
     void Process(const CCmdItem& item);
     // Over the items' digests, in list order.
@@ -46,5 +46,4 @@ public:
 private:
     // Named while it goes, so that its release report carries its index.
     COwningList<CBootItem, olgNamed> m_items;
-    bool m_finished = false;
 };

@@ -9,63 +9,40 @@
 
 CPrxBootManager::CPrxBootManager(CProxy* root) : m_root(root) {}
 
-void CPrxBootManager::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::BootManager) {
-        Process(item);
-    } else if (item.GetRecepient() == TCmdRecepient::BootItem && item.GetIndex() >= 0) {
-        if (CPrxBootItem* boot_item = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+bool CPrxBootManager::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() == TCmdRecepient::BootItem) {
+        if (CPrxBootItem* boot_item =
+                item.GetIndex() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr) {
             boot_item->Receive(item);
         }
+        return true;
     }
-}
-
-void CPrxBootManager::Process(const CCmdItem& item) {
+    if (item.GetRecepient() != TCmdRecepient::BootManager) {
+        return true;
+    }
     const CArg& value = item.GetArgument1();
+    const TCmdCommand command = item.GetCommand();
+    if (command == TCmdCommand::Notify) {
+        // Its own adding and going ask nothing.
+        return value.GetType() == arUnsigned && (value.GetUnsigned() == ncModified || value.GetUnsigned() == ncRelease);
+    }
+    if (command != TCmdCommand::GetCount && command != TCmdCommand::ccDigest) {
+        return false;
+    }
     CCmdMacro requests;
-    CCmdItem request(item);
-    request.ClearArguments();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        if (value.GetType() != arUnsigned || value.GetUnsigned() == ncModified || value.GetUnsigned() == ncRelease) {
-            break;
-        }
-        if (value.GetUnsigned() != ncValue) {
-            request.SetCommand(TCmdCommand::GetCount);
-            requests.Add(request);
-        }
-        if (value.GetUnsigned() != ncList) {
-            request.SetCommand(TCmdCommand::GetValue);
-            requests.Add(request);
-        }
-        break;
-    case TCmdCommand::GetCount:
-        if (value.GetType() == arUnsigned) {
-            Resize(value.GetUnsigned(), requests);
-        }
-        break;
-    case TCmdCommand::GetValue:
-        if (value.GetType() == arBool && static_cast<bool>(value) != m_finished) {
-            m_finished = static_cast<bool>(value);
-            Notify(ncValue);
-        }
-        break;
-    case TCmdCommand::ccDigest:
-        if (value.GetType() == arDigest && static_cast<CDigest>(value) != GetDigest()) {
-            AskForEverything(request, requests);
-        }
-        break;
-    default:
-        break;
+    if (value.GetType() != (command == TCmdCommand::GetCount ? arUnsigned : arDigest)) {
+        ++m_counters.wrong_kind;
+    } else if (command == TCmdCommand::GetCount) {
+        Resize(value.GetUnsigned(), requests);
+    } else if (static_cast<CDigest>(value) != GetDigest()) {
+        AskForEverything(item, requests);
     }
     Send(requests);
+    return true;
 }
 
 void CPrxBootManager::AskForEverything(const CCmdItem& item, CCmdMacro& requests) {
-    CCmdItem request(item);
-    request.SetCommand(TCmdCommand::GetCount);
-    requests.Add(request);
-    request.SetCommand(TCmdCommand::GetValue);
-    requests.Add(request);
+    MirrorTable().AddRequests(ncAll, item, requests);
     for (CPrxBootItem* boot_item : m_items) {
         requests.Add(boot_item->LabelRequest());
     }

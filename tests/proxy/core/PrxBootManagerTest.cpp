@@ -147,6 +147,40 @@ TEST_F(PrxBootManager, TheItemRowsAgreeWithTheEngine) {
     EXPECT_EQ(mirror_item.GetCounters().wrong_kind, 1u);
 }
 
+// The manager's rows against the engine's manager once it has finished: a
+// row's code asks for it, the engine answers each get once with the row's
+// kind, and the mirror then holds the engine's value.
+TEST_F(PrxBootManager, TheManagerRowsAgreeWithTheEngine) {
+    m_boot->Add("Loading fixtures");
+    m_boot->SetFinished();
+    Settle();
+    Sent();
+    for (const SMirrorField<CBaseBootManager>& field : CBaseBootManager::MirrorTable().GetFields()) {
+        SCOPED_TRACE(static_cast<int>(field.row.get));
+        m_mirror.Receive(KitReport(R::BootManager, {}, field.row.code));
+        EXPECT_EQ(Sent(), ItemTexts({KitItem(R::BootManager, field.row.get)})) << "its code asks for it";
+        m_boot->Receive(KitItem(R::BootManager, field.row.get));
+        int replies = 0;
+        m_engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                if (answers.GetItem(i).GetCommand() == field.row.get) {
+                    ++replies;
+                    EXPECT_EQ(answers.GetItem(i).GetArgument1().GetType(), field.row.kind);
+                }
+            }
+            m_root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1);
+        if (field.read != nullptr) {
+            EXPECT_EQ(field.read(m_mirror), field.read(*m_boot));
+        }
+    }
+    EXPECT_TRUE(m_mirror.GetFinished());
+    // A flag that is no switch is counted.
+    m_mirror.Receive(KitItem(R::BootManager, C::GetValue, {}, CArg(1u)));
+    EXPECT_EQ(m_mirror.GetCounters().wrong_kind, 1u);
+}
+
 // Bad replies: counts of the wrong type, negative counts, indices outside
 // the list and labels that are no text.
 TEST_F(PrxBootManager, ToleratesBadReplies) {
