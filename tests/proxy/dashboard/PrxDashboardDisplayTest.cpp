@@ -101,6 +101,26 @@ TEST_F(PrxDashboardDisplay, RepliesThatDifferAreStoredAndTold) {
     EXPECT_EQ(m_display.GetWindow(), ddwCuelist);
 }
 
+// Values of another kind than the engine sends are counted and change
+// nothing, whatever they would read as.
+TEST_F(PrxDashboardDisplay, RepliesOfTheWrongKindAreCountedAndChangeNothing) {
+    const CCmdItem wrong[] = {
+        DisplayItem(C::ccGetOn, CArg(3u), CArg("on")),
+        DisplayItem(C::ccGetTab, CArg(1u), CArg(2.0f)),
+        DisplayItem(C::ccGetWindow, CArg("7")),
+        DisplayItem(C::ccGetSelection, CArg(1.0f), CArg(4u)),
+        DisplayItem(C::ccGetSelection, CArg(1u), CArg("4")),
+        KitItem(R::DashboardDisplay, C::ccRename, {4, 2}, CArg(5u)),
+    };
+    EXPECT_TRUE(KitFeed(m_display, m_observer, {wrong[0], wrong[1], wrong[2], wrong[3], wrong[4], wrong[5]}).empty());
+    EXPECT_EQ(m_display.GetCounters().wrong_kind, 6u);
+    EXPECT_FALSE(m_display.GetOn(ddbTab3));
+    EXPECT_EQ(m_display.GetTab(1), ddtNone);
+    EXPECT_EQ(m_display.GetWindow(), ddwNone);
+    EXPECT_EQ(m_display.GetPlaybackSelectionType(), CBaseDashboardDisplay::c_no_playback);
+    EXPECT_EQ(m_display.GetRenameIndex(), -1);
+}
+
 TEST_F(PrxDashboardDisplay, EveryRenameRequestIsTold) {
     CCmdItem rename = KitItem(R::DashboardDisplay, C::ccRename, {4, 2}, CArg("cue"));
     EXPECT_EQ(Feed({rename, rename}), (std::vector<unsigned>{ncRename, ncRename}));

@@ -374,6 +374,14 @@ TEST_F(PrxDashboardMirror, ProgrammerRepliesAreStoredAndToldWhenTheyDiffer) {
     EXPECT_EQ(wheel.GetPersonality().ToString(), " \"-\" \"-1\"");
     EXPECT_EQ(wheel.GetPersonality().GetUnknownManufacturer(), "A");
     EXPECT_EQ(wheel.GetPersonality().GetManufacturer(), nullptr);
+    // A fixture type that is no text, and a label that is none, leave the
+    // wheel as it is.
+    EXPECT_TRUE(
+        Feed(wheel, {Reply(w, C::ccGetPersonality, {2}, CArg(5u), CArg(false)), Reply(w, C::GetLabel, {2}, CArg(1.0f))})
+            .empty());
+    EXPECT_TRUE(wheel.GetPersonalityUser());
+    EXPECT_EQ(wheel.GetLabel(), "Pan");
+    EXPECT_EQ(wheel.GetCounters().wrong_kind, 2u);
 }
 
 TEST(PrxDashboardMirrorAlone, AnUnresolvedPersonalityKeepsItsTextsAndWritesOnlyWhatResolved) {
