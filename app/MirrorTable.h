@@ -306,3 +306,10 @@ bool MirrorTakeReported(const CMirrorTable<TState>& table, TMirror& mirror, cons
     }
     return taken != TTaken::NotOurs;
 }
+
+// A row for the length of a list that each end keeps in its own way: the
+// table asks for it on `code`, and the engine part answers it and the
+// mirror takes it with code of their own.
+template <class TState> constexpr SMirrorField<TState> MirrorCountRow(unsigned code, TCmdCommand get) {
+    return {{code, get, SMirrorRow::c_no_set, arUnsigned}, nullptr, nullptr};
+}

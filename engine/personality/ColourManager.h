@@ -4,6 +4,7 @@
 #include "app/VersionFile.h"
 #include "base/Colour8.h"
 #include "base/OwningList.h"
+#include "engine/personality/BaseColourManager.h"
 
 #include <atomic>
 #include <filesystem>
@@ -21,7 +22,7 @@ class CEngine;
 // palettes, kept apart and sorted by size. Only the engine thread changes
 // them; personality loader threads look colours up at the same time, so
 // changes hold the manager's lock exclusively and lookups shared.
-class CColourManager : public CEnginePart {
+class CColourManager : public CEnginePart, public CBaseColourManager {
 public:
     static constexpr unsigned c_max_libraries = 16;
     explicit CColourManager(CEngine* engine);

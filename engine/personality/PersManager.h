@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "app/VersionFile.h"
 #include "base/OwningList.h"
+#include "engine/personality/BasePersManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,7 @@ extern bool g_flag_count;
 
 // The personality library of the engine: the manufacturers of the factory
 // and the user library, user ones first, each sorted by label.
-class CPersManager : public CEnginePart {
+class CPersManager : public CEnginePart, public CBasePersManager {
 public:
     explicit CPersManager(CEngine* engine);
     ~CPersManager() override;

@@ -23,48 +23,22 @@ CCmdItem CPrxColourLibrary::Address(TCmdCommand command) const {
     return item;
 }
 
-void CPrxColourLibrary::Receive(const CCmdItem& item) {
+bool CPrxColourLibrary::TakeOwn(const CCmdItem& item) {
+    static constexpr SPrxOwnReply<CPrxColourLibrary> c_replies[] = {
+        {TCmdCommand::GetCount, arUnsigned,
+         [](CPrxColourLibrary& library, const CCmdItem& reply, CCmdMacro& /*requests*/) {
+             library.Resize(reply.GetArgument1().GetUnsigned());
+         }},
+    };
     if (item.GetRecepient() == TCmdRecepient::ColourLibrary) {
-        CPrxMirrored::Receive(item);
-    } else if (item.GetRecepient() == TCmdRecepient::Colour && item.GetIndexSub() >= 0) {
+        return PrxIsReportOf(item, {ncModified, ncRelease}) || PrxTakeOwnReply(*this, c_replies, item, m_counters);
+    }
+    if (item.GetRecepient() == TCmdRecepient::Colour && item.GetIndexSub() >= 0) {
         if (CPrxColourItem* colour = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
             colour->Receive(item);
         }
     }
-}
-
-bool CPrxColourLibrary::TakeOwn(const CCmdItem& item) {
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        if (value.GetType() != arUnsigned || value.GetUnsigned() == ncLabel) {
-            return false;
-        }
-        const unsigned code = value.GetUnsigned();
-        if (code == ncModified || code == ncRelease) {
-            return true;
-        }
-        CCmdItem request(item);
-        request.ClearArguments();
-        request.SetCommand(TCmdCommand::GetCount);
-        CCmdMacro requests;
-        requests.Add(request);
-        if (code != ncList) {
-            MirrorTable().AddRequests(code, item, requests);
-        }
-        Send(requests);
-        return true;
-    }
-    case TCmdCommand::GetCount:
-        if (value.GetType() == arUnsigned) {
-            Resize(value.GetUnsigned());
-        } else {
-            ++m_counters.wrong_kind;
-        }
-        return true;
-    default:
-        return false;
-    }
+    return true;
 }
 
 void CPrxColourLibrary::Resize(unsigned count) {

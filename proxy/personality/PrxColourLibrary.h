@@ -32,13 +32,11 @@ public:
     int GetIndex() const;
     CPrxColourManager* GetManager() const { return m_manager; }
 
-    // Its own kind to its rows, a colour's to the colour at level 1; items
-    // for a position outside the list, or of other kinds, are dropped.
-    void Receive(const CCmdItem& item);
-    // Change reports ask for what they name (3 the count, 1100 the label, 4
-    // and 6 nothing, any other the count and the label); a count reply
-    // rebuilds the list, a label reply is stored when it differs. Replies
-    // of another type are counted and dropped.
+    // Beside its rows (3 asks for the count, 1100 for the label, any other
+    // but 4 and 6 for both): a count reply rebuilds the list, and a
+    // colour's item goes to the colour at level 1. Items for a position
+    // outside the list, or of other kinds, are dropped; a reply of another
+    // type is counted and dropped.
     bool TakeOwn(const CCmdItem& item);
     // Through the manager; dropped without one.
     void Send(const CCmdMacro& macro);

@@ -24,48 +24,23 @@ CPrxColourLibrary* CPrxColourManager::GetItem(const std::string& label) const {
     return nullptr;
 }
 
-void CPrxColourManager::Receive(const CCmdItem& item) {
-    switch (item.GetRecepient()) {
-    case TCmdRecepient::ColourManager:
-        Process(item);
-        break;
-    case TCmdRecepient::ColourLibrary:
-    case TCmdRecepient::Colour:
-        if (item.GetIndex() >= 0) {
-            if (CPrxColourLibrary* library = GetItem(static_cast<unsigned>(item.GetIndex()))) {
-                library->Receive(item);
-            }
-        }
-        break;
-    default:
-        break;
+bool CPrxColourManager::TakeOwn(const CCmdItem& item) {
+    static constexpr SPrxOwnReply<CPrxColourManager> c_replies[] = {
+        {TCmdCommand::GetCount, arUnsigned,
+         [](CPrxColourManager& manager, const CCmdItem& reply, CCmdMacro& /*requests*/) {
+             manager.Resize(reply.GetArgument1().GetUnsigned());
+         }},
+    };
+    const TCmdRecepient kind = item.GetRecepient();
+    if (kind == TCmdRecepient::ColourManager) {
+        return PrxIsReportOf(item, {ncModified, ncRelease}) || PrxTakeOwnReply(*this, c_replies, item, m_counters);
     }
-}
-
-void CPrxColourManager::Process(const CCmdItem& item) {
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = value.GetUnsigned();
-        if (code == ncModified || code == ncRelease) {
-            break;
+    if ((kind == TCmdRecepient::ColourLibrary || kind == TCmdRecepient::Colour) && item.GetIndex() >= 0) {
+        if (CPrxColourLibrary* library = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+            library->Receive(item);
         }
-        CCmdItem request(item);
-        request.ClearArguments();
-        request.SetCommand(TCmdCommand::GetCount);
-        CCmdMacro requests;
-        requests.Add(request);
-        Send(requests);
-        break;
     }
-    case TCmdCommand::GetCount:
-        if (value.GetType() == arUnsigned) {
-            Resize(value.GetUnsigned());
-        }
-        break;
-    default:
-        break;
-    }
+    return true;
 }
 
 void CPrxColourManager::Resize(unsigned count) {

@@ -3,6 +3,8 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
+#include "engine/personality/BaseColourManager.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/personality/PrxColourLibrary.h"
 
 #include <string>
@@ -17,7 +19,7 @@ class CProxy;
 // label again and, through its own count reply, every colour its value.
 // Setters send command macros with undo items; the mirror changes only
 // when the engine reports. GUI thread only.
-class CPrxColourManager : public CSubject {
+class CPrxColourManager : public CSubject, public CBaseColourManager, public CPrxMirrored<CPrxColourManager> {
 public:
     // No libraries; nothing is sent until the engine reports.
     explicit CPrxColourManager(CProxy* root);
@@ -33,13 +35,12 @@ public:
     // -1 for a library not in the list.
     int IndexOf(const CPrxColourLibrary* library) const { return m_libraries.IndexOf(library); }
 
-    // Its own kind to Process, a library's or a colour's to the library at
-    // level 0; items for a position outside the list, or of other kinds,
-    // are dropped.
-    void Receive(const CCmdItem& item);
-    // A change report other than 4 and 6 asks for the count; a count reply
-    // rebuilds the list. Replies of another type are dropped.
-    void Process(const CCmdItem& item);
+    // Beside its rows (a change report other than 4 and 6 asks for the
+    // count): a count reply rebuilds the list, and a library's or a
+    // colour's item goes to the library at level 0. Items for a position
+    // outside the list, or of other kinds, are dropped; a count of another
+    // type is counted and dropped.
+    bool TakeOwn(const CCmdItem& item);
     // To the engine through the root; dropped without one.
     void Send(const CCmdMacro& macro);
 

@@ -42,35 +42,27 @@ bool CPrxPersManager::IsLive(const CPrxPersManager* library) {
 
 // ---------------------------------------------------------------- mirror
 
-void CPrxPersManager::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::PersManager) {
-        Process(item);
-    } else if (PrxPersManagerRouted(item.GetRecepient()) && item.GetIndex() >= 0) {
-        if (CPrxPersManufacturer* manufacturer = GetItem(static_cast<unsigned>(item.GetIndex()))) {
-            manufacturer->Receive(item);
-        }
-    }
-}
-
-void CPrxPersManager::Process(const CCmdItem& item) {
-    CCmdMacro requests;
-    if (item.GetCommand() == TCmdCommand::GetCount) {
+bool CPrxPersManager::TakeOwn(const CCmdItem& item) {
+    static constexpr SPrxOwnReply<CPrxPersManager> c_replies[] = {
         // The count travels unsigned; -1 and the like mean none.
-        Resize(static_cast<int>(item.GetArgument1().GetUnsigned()), item, requests);
-    } else if (item.GetCommand() == TCmdCommand::Notify) {
-        const unsigned code = item.GetArgument1().GetUnsigned();
-        if (code == ncInsert) {
-            Inserted(item.GetArgument2().GetUnsigned());
-        } else if (code != ncModified && code != ncRelease) {
-            CCmdItem request(item);
-            request.ClearArguments();
-            request.SetCommand(TCmdCommand::GetCount);
-            requests.Add(request);
+        {TCmdCommand::GetCount, arUnsigned,
+         [](CPrxPersManager& library, const CCmdItem& reply, CCmdMacro& requests) {
+             library.Resize(static_cast<int>(reply.GetArgument1().GetUnsigned()), reply, requests);
+         }},
+    };
+    if (item.GetRecepient() != TCmdRecepient::PersManager) {
+        if (PrxPersManagerRouted(item.GetRecepient()) && item.GetIndex() >= 0) {
+            if (CPrxPersManufacturer* manufacturer = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+                manufacturer->Receive(item);
+            }
         }
+        return true;
     }
-    if (requests.GetCount() != 0) {
-        Send(requests);
+    if (PrxIsReportOf(item, {ncInsert})) {
+        Inserted(item.GetArgument2().GetUnsigned());
+        return true;
     }
+    return PrxIsReportOf(item, {ncModified, ncRelease}) || PrxTakeOwnReply(*this, c_replies, item, m_counters);
 }
 
 void CPrxPersManager::Resize(int count, const CCmdItem& report, CCmdMacro& requests) {

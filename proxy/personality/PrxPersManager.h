@@ -4,6 +4,8 @@
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
+#include "engine/personality/BasePersManager.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ class CPrxPersManufacturer;
 // personality tree for the engine's items and routes each by its level 0.
 // Edits go to the engine as macros; the list changes only on its reports.
 // GUI thread only.
-class CPrxPersManager : public CSubject {
+class CPrxPersManager : public CSubject, public CBasePersManager, public CPrxMirrored<CPrxPersManager> {
 public:
     explicit CPrxPersManager(CProxyPersonality* root);
     // Tells the observers 6 first, then deletes the manufacturers last first.
@@ -35,10 +37,12 @@ public:
     // The library still exists: references keep a pointer to it.
     static bool IsLive(const CPrxPersManager* library);
 
-    // Recipient 3 is its own; 4, 6-18 and 22-33 go to the manufacturer at
-    // level 0; anything else is dropped.
-    void Receive(const CCmdItem& item);
-    void Process(const CCmdItem& item);
+    // Beside its rows (any code but 4, 6 and an insertion asks for the
+    // count): a count reply brings the list in step and has every
+    // manufacturer check its digest, an insertion re-creates everyone
+    // behind it, and recipients 4, 6-18 and 22-33 go to the manufacturer at
+    // level 0; anything else is dropped, a count of another type counted.
+    bool TakeOwn(const CCmdItem& item);
     // The frame time, handed on to every manufacturer mirror in order.
     void OnClock(float delta);
     // To the root, gathered with the other requests of a drain; nothing

@@ -404,4 +404,25 @@ TEST(MirrorEntries, BareAskingLeavesNoSetNumberInASingleValuesRequest) {
     EXPECT_EQ(requests.GetCount(), 8u);
 }
 
+// A count row is asked for like any other, but neither end reads or stores
+// it through the table.
+TEST(MirrorTable, ACountRowIsAskedForButLeftToEachEndsOwnCode) {
+    static constexpr SMirrorField<SState> c_counted[] = {
+        MirrorCountRow<SState>(ncList, C::GetCount),
+        MirrorMember<&SState::label>(ncLabel, C::GetLabel, C::SetLabel),
+    };
+    static constexpr CMirrorTable<SState> c_table(c_counted);
+    CCmdMacro requests;
+    EXPECT_TRUE(c_table.AddRequests(ncList, Item(C::Notify, CArg(3u)), requests));
+    ASSERT_EQ(requests.GetCount(), 1u);
+    EXPECT_EQ(requests.GetItem(0).GetCommand(), C::GetCount);
+    SState state;
+    CCmdItem reply;
+    EXPECT_FALSE(c_table.Answer(state, Item(C::GetCount, CArg()), reply));
+    SMirror mirror;
+    EXPECT_FALSE(c_table.Receive(mirror, Item(C::GetCount, CArg(2u)), mirror.counters));
+    EXPECT_EQ(mirror.counters.unknown, 1u);
+    EXPECT_TRUE(mirror.told.empty());
+}
+
 } // namespace mirror_table_test

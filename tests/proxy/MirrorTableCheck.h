@@ -97,3 +97,44 @@ void ExpectMirrorEntriesAgree(CTestEngine& engine, TRoot& root, const CMirrorEnt
         }
     }
 }
+
+// The rows a table leaves to each end's own code (a count): each one's code
+// asks for it, the engine part answers its get once with the row's command
+// and kind, and the mirror takes the reply.
+template <class TState, class TRoot>
+void ExpectMirrorOwnRowsAnswered(CTestEngine& engine, TRoot& root, const CMirrorTable<TState>& table,
+                                 const CCmdItem& address) {
+    SettleMirrors(engine, root, 20);
+    for (const SMirrorField<TState>& field : table.GetFields()) {
+        if (field.read != nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "own row of get " << static_cast<int>(field.row.get));
+        CCmdMacro requests;
+        ASSERT_TRUE(table.AddRequests(field.row.code, address, requests));
+        bool asked = false;
+        for (unsigned i = 0; i < requests.GetCount(); ++i) {
+            asked = asked || requests.GetItem(i).GetCommand() == field.row.get;
+        }
+        EXPECT_TRUE(asked) << "its code asks for it";
+        CCmdItem request(address);
+        request.ClearArguments();
+        request.SetCommand(field.row.get);
+        CCmdMacro macro;
+        macro.Add(request);
+        engine.HandleCommand(macro);
+        int replies = 0;
+        engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                const CCmdItem& answer = answers.GetItem(i);
+                if (answer.GetCommand() == field.row.get) {
+                    ++replies;
+                    EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
+                }
+            }
+            root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1) << "the engine part answers once";
+        SettleMirrors(engine, root, 20);
+    }
+}

@@ -116,6 +116,23 @@ TEST_F(PrxColourEndToEnd, TheLibraryAndColourRowsAgreeWithTheEngine) {
               0u);
 }
 
+// The counts of the libraries and of a library's colours are rows that each
+// end answers and takes with its own code: the engine parts answer them
+// with their own commands and kinds, and the mirrors' lists follow a colour
+// the engine added without telling them.
+TEST_F(PrxColourEndToEnd, TheCountRowsAgreeWithTheEngine) {
+    Engine()->GetItem(1u)->Add("Unseen", CColour8(1, 2, 3, 255), true);
+    CCmdItem address(TCmdRecepient::ColourManager, TCmdCommand::Notify);
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBaseColourManager::MirrorTable(), address);
+    address.SetRecepient(TCmdRecepient::ColourLibrary);
+    address.SetIndex(1);
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBaseColourLibrary::MirrorTable(), address);
+    EXPECT_EQ(MirrorList(), EngineList());
+    EXPECT_EQ(Mirror()->GetItem(1u)->GetItem(Mirror()->GetItem(1u)->GetCount() - 1)->GetLabel(), "Unseen");
+    const SMirrorCounters& counters = Mirror()->GetCounters();
+    EXPECT_EQ(counters.unknown + counters.wrong_kind, 0u);
+}
+
 TEST_F(PrxColourEndToEnd, RenamingComesBackAndUndoRestores) {
     const std::vector<std::string> before = EngineList();
     CPrxColourLibrary* tints = Mirror()->GetItem(1u);

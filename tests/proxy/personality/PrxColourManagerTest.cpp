@@ -104,6 +104,7 @@ TEST_F(PrxColourMirror, CountRepliesRefreshEveryChildEachInItsOwnMacro) {
     // Counts of another type, and those that read negative, are no counts.
     EXPECT_TRUE(Feed({KitItem(R::ColourManager, C::GetCount, {}, CArg("2"))}).empty());
     EXPECT_EQ(m_mirror.GetCount(), 2u);
+    EXPECT_EQ(m_mirror.GetCounters().wrong_kind, 1u);
     Feed({Count(R::ColourLibrary, {1}, 0xFFFFFFFFu)});
     EXPECT_EQ(Library(1)->GetCount(), 0u);
     EXPECT_TRUE(Feed({Count(R::ColourManager, {}, 0)}).empty());

@@ -157,6 +157,15 @@ TEST_F(PrxPersEndToEnd, TheManufacturerRowsAgreeWithTheEngine) {
     EXPECT_EQ(Mirror()->GetItem(1u)->GetEngineState(), 1u);
 }
 
+// The length of the library is a row that each end answers and takes with
+// its own code.
+TEST_F(PrxPersEndToEnd, TheLibraryCountRowAgreesWithTheEngine) {
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBasePersManager::MirrorTable(),
+                                CCmdItem(TCmdRecepient::PersManager, TCmdCommand::Notify));
+    EXPECT_EQ(MirrorList(), EngineList());
+    EXPECT_EQ(Mirror()->GetCounters().unknown + Mirror()->GetCounters().wrong_kind, 0u);
+}
+
 TEST_F(PrxPersEndToEnd, UndoingAnAddLeavesTheEnginesListAsItWas) {
     const std::vector<std::string> before = EngineList();
     Mirror()->Add();

@@ -105,6 +105,15 @@ TEST_F(PrxPersLibrary, CountRepliesCheckEveryManufacturerAndTellOnlyChanges) {
     }
 }
 
+// A count of another type is no count: the list stays as it is.
+TEST_F(PrxPersLibrary, ACountOfAnotherTypeKeepsTheListAndIsCounted) {
+    Fill({{"A", true}, {"B", false}});
+    EXPECT_TRUE(KitFeed(*Library(), m_observer, {Lib(C::GetCount, CArg("none"))}).empty());
+    EXPECT_EQ(Library()->GetCount(), 2u);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Library()->GetCounters().wrong_kind, 1u);
+}
+
 TEST_F(PrxPersLibrary, AShrinkKeepsTheFirstProxiesWithTheirObservers) {
     Fill({{"A", true}, {"B", false}, {"C", false}});
     CRecordingObserver watcher;
