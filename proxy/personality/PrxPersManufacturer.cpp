@@ -11,10 +11,6 @@
 
 namespace {
 
-// Change codes that concern nothing the manufacturer mirrors: its going, and
-// the engine's loading chatter (41 and the progress).
-constexpr unsigned c_prx_pers_manufacturer_silent[] = {ncRelease, 41, ncProgress};
-
 bool PrxPersManufacturerRouted(TCmdRecepient recipient) {
     const int kind = static_cast<int>(recipient);
     return (kind >= 6 && kind <= 18) || (kind >= 22 && kind <= 33);
@@ -83,70 +79,80 @@ void CPrxPersManufacturer::Send(const CCmdMacro& macro) {
     }
 }
 
-void CPrxPersManufacturer::Receive(const CCmdItem& item) {
-    if (item.GetRecepient() == TCmdRecepient::PersManufacturer) {
-        CPrxMirrored::Receive(item);
-    } else if (PrxPersManufacturerRouted(item.GetRecepient()) && item.GetIndexSub() >= 0) {
-        if (CPrxPersModel* model = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
-            model->Receive(item);
+bool CPrxPersManufacturer::TakeOwn(const CCmdItem& item) {
+    static constexpr SPrxOwnReply<CPrxPersManufacturer> c_replies[] = {
+        // The count travels unsigned; -1 and the like mean none.
+        {TCmdCommand::GetCount, arUnsigned,
+         [](CPrxPersManufacturer& maker, const CCmdItem& reply, CCmdMacro& requests) {
+             maker.Resize(static_cast<int>(reply.GetArgument1().GetUnsigned()), reply, requests);
+         }},
+        {TCmdCommand::ccDigest, arDigest,
+         [](CPrxPersManufacturer& maker, const CCmdItem& reply, CCmdMacro& requests) {
+             if (static_cast<CDigest>(reply.GetArgument1()) != maker.GetDigest()) {
+                 maker.m_dirty = true;
+                 MirrorTable().AddRequests(ncAll, reply, requests);
+             }
+         }},
+        {TCmdCommand::ccGetLoop, arDigest,
+         [](CPrxPersManufacturer& maker, const CCmdItem& reply, CCmdMacro& requests) {
+             maker.Confirm(reply, requests);
+         }},
+    };
+    if (item.GetRecepient() != TCmdRecepient::PersManufacturer) {
+        if (PrxPersManufacturerRouted(item.GetRecepient()) && item.GetIndexSub() >= 0) {
+            if (CPrxPersModel* model = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+                model->Receive(item);
+            }
         }
+        return true;
     }
+    if (item.GetCommand() == TCmdCommand::GetCount) {
+        // Even a count of another type answers the one asked.
+        m_count_asked = false;
+    }
+    if (item.GetCommand() == TCmdCommand::Notify) {
+        return TakeReport(item);
+    }
+    return PrxTakeOwnReply(*this, c_replies, item, m_counters) || TakeRow(item);
 }
 
-bool CPrxPersManufacturer::TakeOwn(const CCmdItem& item) {
+bool CPrxPersManufacturer::TakeReport(const CCmdItem& report) {
     CCmdMacro requests;
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        if (value.GetType() != arUnsigned) {
-            // Read as a full refresh, which costs a few requests at most.
-            ++m_counters.wrong_kind;
-            MirrorTable().AddRequests(ncAll, item, requests);
-        } else if (value.GetUnsigned() == ncList) {
-            AskForModels(item, requests);
-        } else if (std::find(std::begin(c_prx_pers_manufacturer_silent), std::end(c_prx_pers_manufacturer_silent),
-                             value.GetUnsigned()) == std::end(c_prx_pers_manufacturer_silent)) {
-            return false;
-        }
-        break;
-    case TCmdCommand::GetCount:
-        m_count_asked = false;
-        // The count travels unsigned; -1 and the like mean none.
-        if (value.GetType() == arUnsigned) {
-            Resize(static_cast<int>(value.GetUnsigned()), item, requests);
-        } else {
-            ++m_counters.wrong_kind;
-        }
-        break;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(value) != GetDigest()) {
-            m_dirty = true;
-            MirrorTable().AddRequests(ncAll, item, requests);
-        }
-        break;
-    case TCmdCommand::ccGetLoop:
-        Confirm(item, requests);
-        break;
-    default: {
-        unsigned code = ncAll;
-        const auto taken = MirrorTable().Take(*this, item, m_counters, code);
-        if (taken == CMirrorTable<CBasePersManufacturer>::TTaken::NotOurs) {
-            return false;
-        }
-        if (taken == CMirrorTable<CBasePersManufacturer>::TTaken::Changed) {
-            if (code == ncLabel || code == ncUser) {
-                InvalidateDigest();
-            }
-            Notify(code);
-        }
-        if (taken != CMirrorTable<CBasePersManufacturer>::TTaken::WrongKind && code == ncState) {
-            Loaded(item, requests);
-        }
-        break;
-    }
+    if (report.GetArgument1().GetType() != arUnsigned) {
+        // Read as a full refresh, which costs a few requests at most.
+        ++m_counters.wrong_kind;
+        MirrorTable().AddRequests(ncAll, report, requests);
+    } else if (report.GetArgument1().GetUnsigned() == ncList) {
+        AskForModels(report, requests);
+    } else if (!PrxIsReportOf(report, {ncRelease, 41, ncProgress})) {
+        // Those concern nothing the manufacturer mirrors: its going, and the
+        // engine's loading chatter.
+        return false;
     }
     if (requests.GetCount() != 0) {
         Send(requests);
+    }
+    return true;
+}
+
+bool CPrxPersManufacturer::TakeRow(const CCmdItem& reply) {
+    unsigned code = ncAll;
+    const auto taken = MirrorTable().Take(*this, reply, m_counters, code);
+    if (taken == CMirrorTable<CBasePersManufacturer>::TTaken::NotOurs) {
+        return false;
+    }
+    if (taken == CMirrorTable<CBasePersManufacturer>::TTaken::Changed) {
+        if (code == ncLabel || code == ncUser) {
+            InvalidateDigest();
+        }
+        Notify(code);
+    }
+    if (taken != CMirrorTable<CBasePersManufacturer>::TTaken::WrongKind && code == ncState) {
+        CCmdMacro requests;
+        Loaded(reply, requests);
+        if (requests.GetCount() != 0) {
+            Send(requests);
+        }
     }
     return true;
 }

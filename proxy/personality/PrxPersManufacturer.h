@@ -59,12 +59,11 @@ public:
     // To the root, gathered with the other requests of a drain; nothing
     // without one.
     void Send(const CCmdMacro& macro);
-    // Recipient 4 is its own; 6-18 and 22-33 go to the model at level 1.
-    void Receive(const CCmdItem& item);
     // Its own items beside the rows' requests and replies: the model count,
     // the digest checks and the codes that ask for no row; a reply of a row
     // in the digest invalidates it, and the load state asks for the models
-    // or drops them. What it cannot use is counted.
+    // or drops them. What it cannot use is counted. Recipients 6-18 and
+    // 22-33 go to the model at level 1.
     bool TakeOwn(const CCmdItem& item);
     // The models' clocks, then the confirmation poll while dirty.
     void OnClock(float delta);
@@ -102,6 +101,10 @@ public:
 private:
     CCmdItem MakeItem(TCmdCommand command) const;
     void SendOne(TCmdCommand command, const CArg& argument = CArg());
+    // A change report that asks for no row: false when it is for the rows.
+    bool TakeReport(const CCmdItem& report);
+    // A row's reply; false when it is no row's.
+    bool TakeRow(const CCmdItem& reply);
     void AskForModels(const CCmdItem& report, CCmdMacro& requests);
     // After a load-state reply.
     void Loaded(const CCmdItem& reply, CCmdMacro& requests);
