@@ -10,6 +10,8 @@
 #include "proxy/personality/PrxPersSlotColour.h"
 #include "proxy/personality/PrxPersWheel.h"
 
+#include <algorithm>
+
 namespace {
 
 // A colour value holds no more than this many colours.
@@ -391,11 +393,58 @@ void CPrxPersSlot::SetCountRange(unsigned count, CCmdMacro& macro) {
 
 // ---------------------------------------------------------------- messages
 
+const CMirrorTable<CPrxPersSlot>& CPrxPersSlot::MirrorTable() {
+    using C = TCmdCommand;
+    static constexpr SMirrorField<CPrxPersSlot> c_fields[] = {
+        MirrorCountRow<CPrxPersSlot>(ncList, C::GetCount),
+        {{ncPart, C::ccGetPart, SMirrorRow::c_no_set, arUnsigned}},
+        {{ncArgument, C::ccGetGobo, C::ccSetGobo, arString}},
+        {{ncArgument, C::ccGetFacet, C::ccSetFacet, arUnsigned}},
+        MirrorCountRow<CPrxPersSlot>(ncListRange, C::ccGetCountRange),
+    };
+    static constexpr CMirrorTable<CPrxPersSlot> c_table(c_fields);
+    return c_table;
+}
+
 void CPrxPersSlot::Receive(const CCmdItem& item) {
+    using C = TCmdCommand;
+    static constexpr SPrxOwnReply<CPrxPersSlot> c_replies[] = {
+        {C::GetCount, arUnsigned,
+         [](CPrxPersSlot& slot, const CCmdItem& reply, CCmdMacro& requests) {
+             slot.SetCountItem(reply.GetArgument1().GetUnsigned(), requests);
+         }},
+        {C::ccGetCountRange, arUnsigned,
+         [](CPrxPersSlot& slot, const CCmdItem& reply, CCmdMacro& requests) {
+             slot.SetCountRange(reply.GetArgument1().GetUnsigned(), requests);
+         }},
+        {C::ccGetPart, arUnsigned,
+         [](CPrxPersSlot& slot, const CCmdItem& reply, CCmdMacro& requests) {
+             slot.StorePart(static_cast<TPart>(reply.GetArgument1().GetUnsigned()));
+             slot.AskForContent(reply, requests);
+         }},
+        {C::ccGetGobo, arString,
+         [](CPrxPersSlot& slot, const CCmdItem& reply, CCmdMacro& /*requests*/) {
+             slot.StoreGobo(reply.GetArgument1().GetString());
+         }},
+        {C::ccGetFacet, arUnsigned,
+         [](CPrxPersSlot& slot, const CCmdItem& reply, CCmdMacro& /*requests*/) {
+             slot.StoreFacet(reply.GetArgument1().GetUnsigned());
+         }},
+        {C::ccDigest, arDigest,
+         [](CPrxPersSlot& slot, const CCmdItem& reply, CCmdMacro& requests) {
+             if (static_cast<CDigest>(reply.GetArgument1()) != slot.GetDigest()) {
+                 slot.AskForAll(reply, requests);
+             }
+         }},
+    };
     const TCmdRecepient kind = item.GetRecepient();
     if (kind == m_recipient || std::any_of(std::begin(c_prx_slot_kinds), std::end(c_prx_slot_kinds),
                                            [kind](const SPrxSlotKind& row) { return row.slot == kind; })) {
-        Process(item);
+        if (item.GetCommand() == C::Notify) {
+            TakeReport(item);
+        } else if (!PrxTakeOwnReply(*this, c_replies, item, m_counters)) {
+            ++m_counters.unknown;
+        }
         return;
     }
     for (const SPrxSlotKind& row : c_prx_slot_kinds) {
@@ -420,8 +469,9 @@ void CPrxPersSlot::Receive(const CCmdItem& item) {
 // What the part holds: colours, a gobo or a facet count. A mirror whose
 // wheel list shifted may still hold another part's content: that is asked
 // for too, so that the engine's answer clears it.
-void CPrxPersSlot::AskForContent(const CCmdItem& copy, CCmdMacro& requests) const {
-    CCmdItem request(copy);
+void CPrxPersSlot::AskForContent(const CCmdItem& reply, CCmdMacro& requests) const {
+    CCmdItem request(reply);
+    request.ClearArguments();
     if (m_part == ptColourFix || !m_colours.empty()) {
         request.SetCommand(TCmdCommand::GetCount);
         requests.Add(request);
@@ -431,43 +481,50 @@ void CPrxPersSlot::AskForContent(const CCmdItem& copy, CCmdMacro& requests) cons
         requests.Add(request);
     }
     if ((m_part != ptColourFix && m_part != ptGobo) || m_facet != 1) {
-        request.SetCommand(TCmdCommand::ccGetFacet);
-        request.SetArgument1(CArg(m_facet));
-        requests.Add(request);
+        AskForFacet(request, requests);
     }
 }
 
-void CPrxPersSlot::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const {
-    CCmdItem request(copy);
-    const auto add = [&](TCmdCommand command) {
-        request.SetCommand(command);
-        requests.Add(request);
-    };
-    switch (code) {
-    case ncList:
-        add(TCmdCommand::GetCount);
-        break;
-    case ncModified:
-    case ncRelease:
-        break;
-    case ncArgument:
+// The engine answers only a facet count that differs from the one sent.
+void CPrxPersSlot::AskForFacet(const CCmdItem& report, CCmdMacro& requests) const {
+    CCmdItem request(report);
+    request.ClearArguments();
+    request.SetCommand(TCmdCommand::ccGetFacet);
+    request.SetArgument1(CArg(m_facet));
+    requests.Add(request);
+}
+
+// The part first: its reply asks for what the part holds.
+void CPrxPersSlot::AskForAll(const CCmdItem& report, CCmdMacro& requests) const {
+    MirrorTable().AddRequests(ncPart, report, requests);
+    MirrorTable().AddRequests(ncListRange, report, requests);
+}
+
+void CPrxPersSlot::TakeReport(const CCmdItem& report) {
+    if (PrxIsReportOf(report, {ncModified, ncRelease})) {
+        return;
+    }
+    CCmdMacro requests;
+    const CArg& code = report.GetArgument1();
+    if (code.GetType() != arUnsigned) {
+        // Read as a full refresh, which costs two requests.
+        ++m_counters.wrong_kind;
+        AskForAll(report, requests);
+    } else if (code.GetUnsigned() == ncArgument) {
+        // The content the part holds: a gobo, else a facet count.
         if (m_part == ptGobo) {
-            add(TCmdCommand::ccGetGobo);
+            CCmdItem request(report);
+            request.ClearArguments();
+            request.SetCommand(TCmdCommand::ccGetGobo);
+            requests.Add(request);
         } else {
-            request.SetArgument1(CArg(m_facet));
-            add(TCmdCommand::ccGetFacet);
+            AskForFacet(report, requests);
         }
-        break;
-    case ncListRange:
-        add(TCmdCommand::ccGetCountRange);
-        break;
-    case ncPart:
-        add(TCmdCommand::ccGetPart);
-        break;
-    default:
-        add(TCmdCommand::ccGetPart);
-        add(TCmdCommand::ccGetCountRange);
-        break;
+    } else if (code.GetUnsigned() == ncAll || !MirrorTable().AddRequests(code.GetUnsigned(), report, requests)) {
+        AskForAll(report, requests);
+    }
+    if (requests.GetCount() != 0) {
+        Send(requests);
     }
 }
 
@@ -481,50 +538,18 @@ void CPrxPersSlot::StoreGobo(const std::string& tag) {
     }
 }
 
-void CPrxPersSlot::Process(const CCmdItem& item) {
-    CCmdItem copy(item);
-    copy.ClearArguments();
-    CCmdMacro requests;
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        AskFor(value.GetUnsigned(), copy, requests);
-        break;
-    case TCmdCommand::GetCount:
-        SetCountItem(value.GetUnsigned(), requests);
-        break;
-    case TCmdCommand::ccGetCountRange:
-        SetCountRange(value.GetUnsigned(), requests);
-        break;
-    case TCmdCommand::ccGetPart: {
-        const TPart part = static_cast<TPart>(value.GetUnsigned());
-        if (part != m_part) {
-            m_part = part;
-            InvalidateDigest();
-            Notify(ncPart);
-        }
-        AskForContent(copy, requests);
-        break;
+void CPrxPersSlot::StoreFacet(unsigned facet) {
+    if (facet != m_facet) {
+        m_facet = facet;
+        InvalidateDigest();
+        Notify(ncArgument);
     }
-    case TCmdCommand::ccGetGobo:
-        StoreGobo(value.GetString());
-        break;
-    case TCmdCommand::ccGetFacet:
-        if (value.GetUnsigned() != m_facet) {
-            m_facet = value.GetUnsigned();
-            InvalidateDigest();
-            Notify(ncArgument);
-        }
-        break;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(value) != GetDigest()) {
-            AskFor(ncAll, copy, requests);
-        }
-        break;
-    default:
-        break;
-    }
-    if (requests.GetCount() != 0) {
-        Send(requests);
+}
+
+void CPrxPersSlot::StorePart(TPart part) {
+    if (part != m_part) {
+        m_part = part;
+        InvalidateDigest();
+        Notify(ncPart);
     }
 }

@@ -8,6 +8,7 @@
 #include "base/Colour8.h"
 #include "base/DmxRange.h"
 #include "base/OwningList.h"
+#include "proxy/PrxMirrored.h"
 
 #include <set>
 #include <string>
@@ -100,16 +101,27 @@ public:
     void SetCountItem(unsigned count, CCmdMacro& macro);
     void SetCountRange(unsigned count, CCmdMacro& macro);
 
-    // Routes one engine message: the own kind, or a range's or colour's.
+    // How its values travel: the colour count, the part, the gobo tag and
+    // the facet count (whose code asks for the one the part holds) and the
+    // range count. Each end answers and takes them with its own code.
+    static const CMirrorTable<CPrxPersSlot>& MirrorTable();
+    // Routes one engine message: a range's or colour's to the child; of the
+    // own kind, a change report asks for what it names (4 and 6 nothing, a
+    // code no row names and 0 the part and the range count), and a reply is
+    // taken when it carries its row's type. What it cannot use is counted.
     void Receive(const CCmdItem& item);
-    void Process(const CCmdItem& item);
+    const SMirrorCounters& GetCounters() const { return m_counters; }
 
 private:
     CCmdItem MakeItem(TCmdCommand command) const;
     unsigned GetChildLevel() const;
-    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
-    void AskForContent(const CCmdItem& copy, CCmdMacro& requests) const;
+    void TakeReport(const CCmdItem& report);
+    void AskForAll(const CCmdItem& report, CCmdMacro& requests) const;
+    void AskForContent(const CCmdItem& reply, CCmdMacro& requests) const;
+    void AskForFacet(const CCmdItem& report, CCmdMacro& requests) const;
+    void StorePart(TPart part);
     void StoreGobo(const std::string& tag);
+    void StoreFacet(unsigned facet);
     template <class TChild> void AskChildren(const COwningList<TChild>& list, TCmdRecepient kind, CCmdMacro& macro);
 
     CPrxGoboManager* m_gobo_manager;
@@ -122,4 +134,5 @@ private:
     TCmdRecepient m_recipient;
     std::set<unsigned> m_offsets;
     bool m_offsets_dirty = true;
+    SMirrorCounters m_counters;
 };

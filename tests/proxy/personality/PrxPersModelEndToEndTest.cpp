@@ -412,6 +412,29 @@ TEST_F(PrxPersModelEndToEnd, TheSlotColourRowsAgreeWithTheEngine) {
     EXPECT_EQ(colour->GetCounters().unknown + colour->GetCounters().wrong_kind, 0u);
 }
 
+// The rows of a slot are answered by the engine part with their own
+// commands and kinds, and the mirror takes a colour the engine added without
+// telling it.
+TEST_F(PrxPersModelEndToEnd, TheSlotRowsAgreeWithTheEngine) {
+    const auto [beam, model] = AcmeBeam();
+    ASSERT_NE(model, nullptr);
+    CPrxPersWheel* wheel = model->GetItemWheelPart(ptColourFix, 0);
+    ASSERT_NE(wheel, nullptr);
+    CPrxPersSlot* slot = wheel->GetItemSlot(1);
+    ASSERT_NE(slot, nullptr);
+    CPersSlot* twin = beam->GetItemWheelPart(ptColourFix, 0)->GetItemSlot(1);
+    twin->AddColour(CColour8(5, 6, 7, 255), "Unseen", -1, true);
+    CCmdItem address(slot->GetRecepient(), C::Notify);
+    slot->SetIndex(address);
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CPrxPersSlot::MirrorTable(), address);
+    ASSERT_EQ(slot->GetCountColour(), twin->GetCountColour());
+    EXPECT_EQ(slot->GetItemColour(slot->GetCountColour() - 1)->GetLabel(), "Unseen");
+    EXPECT_EQ(slot->GetPart(), twin->GetPart());
+    EXPECT_EQ(slot->GetFacet(), twin->GetFacet());
+    EXPECT_EQ(slot->GetDigest(), twin->GetDigest());
+    EXPECT_EQ(slot->GetCounters().unknown + slot->GetCounters().wrong_kind, 0u);
+}
+
 // The rows of a mode are answered by the engine part with their own
 // commands and kinds, and the mirror takes what the engine changed without
 // telling it.

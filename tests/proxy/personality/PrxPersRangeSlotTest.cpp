@@ -219,6 +219,32 @@ TEST_F(PrxPersRangeSlot, SlotChangeCodesAndPartRepliesAskForTheirContent) {
     EXPECT_EQ(Sent(), Texts({at(C::ccGetFacet, CArg(3u))}));
 }
 
+// A reply of another type keeps what the slot holds: it is counted, and
+// neither stored as the type's default nor told.
+TEST_F(PrxPersRangeSlot, SlotRepliesOfAnotherTypeAreCountedAndKeepTheValue) {
+    CPrxPersSlot* slot = ModelWheel(ptPrism, 0, 1)->GetItemSlot(0);
+    const std::vector<int> path{0, 0, 0, 0};
+    const auto at = [&](C command, const CArg& value) { return It(R::PersModelSlot, command, path, value); };
+    slot->Receive(at(C::ccGetFacet, CArg(3u)));
+    Sent();
+    CRecordingObserver observer;
+    observer.AddSubject(slot);
+    const CCmdItem replies[] = {
+        at(C::ccGetFacet, CArg("5")),       at(C::ccGetPart, CArg("gobo")), at(C::GetCount, CArg(2.0f)),
+        at(C::ccGetCountRange, CArg(true)), at(C::ccGetGobo, CArg(7u)),     at(C::ccDigest, CArg(1u)),
+    };
+    for (const CCmdItem& reply : replies) {
+        EXPECT_TRUE(KitFeed(*slot, observer, {reply}).empty()) << ItemText(reply);
+    }
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(slot->GetFacet(), 3u);
+    EXPECT_EQ(slot->GetPart(), ptPrism);
+    EXPECT_EQ(slot->GetCountColour(), 0u);
+    EXPECT_EQ(slot->GetCounters().wrong_kind, 6u);
+    slot->Receive(at(C::ccSetFacet, CArg(4u)));
+    EXPECT_EQ(slot->GetCounters().unknown, 1u) << "a command the mirror takes no reply of";
+}
+
 TEST_F(PrxPersRangeSlot, ColourCountsKeepTheFirstColoursAndAskEachForItsDigest) {
     CPrxPersSlot* slot = ModelWheel(ptColourFix, 0, 1)->GetItemSlot(0);
     const std::vector<int> path{0, 0, 0, 0};
