@@ -17,14 +17,17 @@ public:
     // 0: derived from the model.
     uint32_t GetMatrixWidth() const { return m_matrix_width; }
 
-    // The values the mirror keeps. The matrix layout also travels as one
-    // reply of both values, and a full refresh asks for that and for the
-    // wheel and sub-fixture counts beside the label, which are no rows.
+    // The values the mirror keeps, and the wheel and sub-fixture counts,
+    // which each end keeps in its own lists. The matrix layout also travels
+    // as one reply of both values, and a full refresh asks for that, for the
+    // label and for the counts.
     static const CMirrorTable<CBasePersonalityMode>& MirrorTable() {
         using B = CBasePersonalityMode;
         using C = TCmdCommand;
         static constexpr SMirrorField<B> c_fields[] = {
             MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+            MirrorCountRow<B>(ncListWheel, C::GetCountWheel),
+            MirrorCountRow<B>(ncListSub, C::GetCountSub),
             MirrorMember<&B::m_matrix_mapping>(ncMatrixMapping, C::ccGetMatrixMapping, C::ccSetMatrixMapping),
             MirrorMember<&B::m_matrix_width>(ncMatrixWidth, C::ccGetMatrixWidth, C::ccSetMatrixWidth),
         };

@@ -38,24 +38,6 @@ EPrxModeRoute PrxModeRoute(TCmdRecepient kind) {
     return at < c_prx_mode_routes.size() ? c_prx_mode_routes[at] : pmrDrop;
 }
 
-// The requests of one change code; an empty row asks for nothing.
-struct SPrxModeAsk {
-    unsigned code;
-    std::array<TCmdCommand, 4> commands;
-    unsigned count;
-};
-
-// Beside the codes of the rows.
-constexpr SPrxModeAsk c_prx_mode_asks[] = {
-    {ncModified, {}, 0},
-    {ncRelease, {}, 0},
-    {ncListSub, {TCmdCommand::GetCountSub}, 1},
-    {ncListWheel, {TCmdCommand::GetCountWheel}, 1},
-};
-
-constexpr SPrxModeAsk c_prx_mode_ask_all = {
-    ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetCountWheel, TCmdCommand::GetCountSub, TCmdCommand::ccGetMatrix}, 4};
-
 } // namespace
 
 CPrxPersMode::CPrxPersMode(CProxyPersonality* root, CPrxPersModel* model) : CPrxPersSub(root, model) {
@@ -84,7 +66,7 @@ unsigned CPrxPersMode::SetIndex(CCmdItem& item) const {
 void CPrxPersMode::Receive(const CCmdItem& item) {
     switch (PrxModeRoute(item.GetRecepient())) {
     case pmrSelf:
-        Process(item);
+        CPrxMirrored::Receive(item);
         break;
     case pmrWheel: {
         const int position = ReadIndex(item, c_prx_mode_child_level);
@@ -149,62 +131,60 @@ void CPrxPersMode::AddUndos(CCmdMacro& macro) const {
 
 // ---------------------------------------------------------------- messages
 
-void CPrxPersMode::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const {
-    if (MirrorTable().Names(code)) {
-        MirrorTable().AddRequests(code, copy, requests);
-        return;
-    }
-    const SPrxModeAsk* row = &c_prx_mode_ask_all;
-    for (const SPrxModeAsk& ask : c_prx_mode_asks) {
-        if (ask.code == code) {
-            row = &ask;
-        }
-    }
-    CCmdItem request(copy);
-    for (unsigned i = 0; i < row->count; ++i) {
-        request.SetCommand(row->commands[i]);
-        requests.Add(request);
-    }
-}
-
-void CPrxPersMode::Process(const CCmdItem& item) {
-    CPrxMirrored::Receive(item);
+// The layout as one reply of both values.
+void CPrxPersMode::AskForAll(const CCmdItem& report, CCmdMacro& requests) const {
+    MirrorTable().AddRequests(ncLabel, report, requests);
+    MirrorTable().AddRequests(ncListWheel, report, requests);
+    MirrorTable().AddRequests(ncListSub, report, requests);
+    CCmdItem request(report);
+    request.ClearArguments();
+    request.SetCommand(TCmdCommand::ccGetMatrix);
+    requests.Add(request);
 }
 
 bool CPrxPersMode::TakeOwn(const CCmdItem& item) {
-    CCmdItem copy(item);
-    copy.ClearArguments();
-    CCmdMacro requests;
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        AskFor(value.GetUnsigned(), copy, requests);
-        break;
-    case TCmdCommand::GetCountWheel:
-        SetCountWheel(value.GetUnsigned(), requests);
-        break;
-    case TCmdCommand::GetCountSub:
-        SetCountSub(value.GetUnsigned(), requests);
-        break;
-    case TCmdCommand::ccGetMatrix:
+    static constexpr SPrxOwnReply<CPrxPersMode> c_replies[] = {
+        {TCmdCommand::GetCountWheel, arUnsigned,
+         [](CPrxPersMode& mode, const CCmdItem& reply, CCmdMacro& requests) {
+             mode.SetCountWheel(reply.GetArgument1().GetUnsigned(), requests);
+         }},
+        {TCmdCommand::GetCountSub, arUnsigned,
+         [](CPrxPersMode& mode, const CCmdItem& reply, CCmdMacro& requests) {
+             mode.SetCountSub(reply.GetArgument1().GetUnsigned(), requests);
+         }},
+        {TCmdCommand::ccDigest, arDigest,
+         [](CPrxPersMode& mode, const CCmdItem& reply, CCmdMacro& requests) {
+             if (static_cast<CDigest>(reply.GetArgument1()) != mode.GetDigest()) {
+                 mode.AskForAll(reply, requests);
+             }
+         }},
+    };
+    if (item.GetCommand() == TCmdCommand::Notify) {
+        TakeReport(item);
+        return true;
+    }
+    if (item.GetCommand() == TCmdCommand::ccGetMatrix) {
         ReceiveMatrix(item);
-        break;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(value) != GetDigest()) {
-            AskFor(ncAll, copy, requests);
-        }
-        break;
-    default:
-        if (MirrorTable().FindGet(item.GetCommand()) == nullptr) {
-            return false;
-        }
-        TakeRow(item.GetCommand(), value);
-        break;
+        return true;
     }
-    if (requests.GetCount() != 0) {
-        Send(requests);
+    const SMirrorField<CBasePersonalityMode>* field = MirrorTable().FindGet(item.GetCommand());
+    if (field != nullptr && field->store != nullptr) {
+        TakeRow(item.GetCommand(), item.GetArgument1());
+        return true;
     }
-    return true;
+    return PrxTakeOwnReply(*this, c_replies, item, m_counters);
+}
+
+void CPrxPersMode::TakeReport(const CCmdItem& report) {
+    if (PrxIsReportOf(report, {ncModified, ncRelease})) {
+        return;
+    }
+    CCmdMacro requests;
+    const unsigned code = report.GetArgument1().GetUnsigned();
+    if (code == ncAll || !MirrorTable().AddRequests(code, report, requests)) {
+        AskForAll(report, requests);
+    }
+    Send(requests);
 }
 
 bool CPrxPersMode::TakeRow(TCmdCommand get, const CArg& value) {

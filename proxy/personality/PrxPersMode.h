@@ -30,8 +30,9 @@ public:
     // The model's levels, then the own position; without a model nothing is
     // written and the next level is 1.
     unsigned SetIndex(CCmdItem& item) const override;
-    // The own kind to Process; the kinds of the own wheels' and of the
-    // sub-fixtures' families to the child at level 3; the rest is dropped.
+    // The own kind through its rows (CPrxMirrored); the kinds of the own
+    // wheels' and of the sub-fixtures' families to the child at level 3;
+    // the rest is dropped.
     void Receive(const CCmdItem& item) override;
     // Undo items that refill a re-created mode: label, matrix settings, then
     // each sub-fixture and each own wheel re-added and refilled.
@@ -66,13 +67,11 @@ public:
     // The mode's own items beside its rows' requests and replies (the
     // counts, the matrix layout in one reply, the digest check and the codes
     // that ask for no row, 4 and 6 for nothing, any other for the full
-    // refresh); a row's reply invalidates the digest when it changes.
+    // refresh); a row's reply invalidates the digest when it changes. A
+    // count or digest of another type is counted and dropped.
     bool TakeOwn(const CCmdItem& item);
 
-protected:
-    // Its own kind, through its rows (CPrxMirrored).
-    void Process(const CCmdItem& item) override;
-    // Stores `value` as the reply to the row of `get`, invalidating the
+protected: // Stores `value` as the reply to the row of `get`, invalidating the
     // digest and telling the row's code when it changed; true then. A value
     // of another kind is counted and stored as that kind's default.
     bool TakeRow(TCmdCommand get, const CArg& value);
@@ -88,8 +87,10 @@ protected:
     void ReceiveMatrix(const CCmdItem& item);
 
 private:
-    // The requests one change code of the engine mode calls for.
-    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
+    // A change report: what its code asks for, through the rows.
+    void TakeReport(const CCmdItem& report);
+    // The full refresh: the label, the counts and the matrix layout.
+    void AskForAll(const CCmdItem& report, CCmdMacro& requests) const;
 
     COwningList<CPrxPersSub> m_subs;
     std::set<unsigned> m_offsets_own;

@@ -183,32 +183,34 @@ void CPrxPersSub::Receive(const CCmdItem& item) {
     }
 }
 
+const CMirrorTable<CPrxPersSub>& CPrxPersSub::SubTable() {
+    static constexpr SMirrorField<CPrxPersSub> c_fields[] = {
+        MirrorCountRow<CPrxPersSub>(ncListWheel, TCmdCommand::GetCountWheel),
+    };
+    static constexpr CMirrorTable<CPrxPersSub> c_table(c_fields,
+                                                       CMirrorTable<CPrxPersSub>::TUnknownCode::AsksEverything);
+    return c_table;
+}
+
 void CPrxPersSub::Process(const CCmdItem& item) {
-    CCmdItem copy(item);
-    copy.ClearArguments();
-    CCmdMacro requests;
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        if (value.GetUnsigned() != ncModified && value.GetUnsigned() != ncRelease) {
-            copy.SetCommand(TCmdCommand::GetCountWheel);
-            requests.Add(copy);
-        }
-        break;
-    case TCmdCommand::GetCountWheel:
-        SetCountWheel(value.GetUnsigned(), requests);
-        break;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(value) != GetDigest()) {
-            copy.SetCommand(TCmdCommand::Notify);
-            copy.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
-            Receive(copy);
-        }
-        break;
-    default:
-        break;
+    static constexpr SPrxOwnReply<CPrxPersSub> c_replies[] = {
+        {TCmdCommand::GetCountWheel, arUnsigned,
+         [](CPrxPersSub& sub, const CCmdItem& reply, CCmdMacro& requests) {
+             sub.SetCountWheel(reply.GetArgument1().GetUnsigned(), requests);
+         }},
+        {TCmdCommand::ccDigest, arDigest,
+         [](CPrxPersSub& sub, const CCmdItem& reply, CCmdMacro& requests) {
+             if (static_cast<CDigest>(reply.GetArgument1()) != sub.GetDigest()) {
+                 SubTable().AddRequests(ncAll, reply, requests);
+             }
+         }},
+    };
+    if (item.GetCommand() != TCmdCommand::Notify) {
+        PrxTakeOwnReply(*this, c_replies, item, m_sub_counters);
+        return;
     }
-    if (requests.GetCount() != 0) {
+    CCmdMacro requests;
+    if (!PrxIsReportOf(item, {ncModified, ncRelease}) && MirrorAskFor(SubTable(), item, m_sub_counters, requests)) {
         Send(requests);
     }
 }

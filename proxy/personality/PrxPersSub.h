@@ -5,6 +5,7 @@
 #include "app/Subject.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "proxy/PrxMirrored.h"
 
 #include <memory>
 #include <set>
@@ -79,6 +80,14 @@ public:
     // its digest, changed or not.
     void SetCountWheel(unsigned count, CCmdMacro& macro);
 
+    // How a sub-fixture's own value travels: its wheel count, asked for by
+    // any code but 4 and 6 and answered and taken by each end's own code.
+    static const CMirrorTable<CPrxPersSub>& SubTable();
+    // What a sub-fixture of its own kind could not use: a count or digest of
+    // another type, a report code that is no number. A mode or model counts
+    // in its own counters.
+    const SMirrorCounters& GetSubCounters() const { return m_sub_counters; }
+
     virtual bool SupportsAttribute(TAttribute attribute) const;
     virtual bool GetSupportsColourMix() const;
     bool GetSupportsColourRgb() const;
@@ -104,6 +113,8 @@ protected:
     // The positions of manufacturer and model, for the clips' items.
     unsigned GetIndexManufacturer() const;
     unsigned GetIndexModel() const;
+    // The own kind: a change report asks through the sub-fixture's rows, a
+    // count or digest reply is taken when of its type.
     virtual void Process(const CCmdItem& item);
     virtual void CalculateCountChannel();
     // A new wheel mirror of this place.
@@ -119,6 +130,7 @@ protected:
     bool m_count_dirty = true;
     unsigned m_count_channel = 0;
     std::set<unsigned> m_offsets;
+    SMirrorCounters m_sub_counters;
 
 private:
     // The first Colour Mix wheel has a range of one of those types.

@@ -99,6 +99,25 @@ TEST_F(PrxPersModeTree, ChangeCodesAndDigestRepliesAskForTheirValues) {
     EXPECT_TRUE(Sent().empty()) << "an unknown command";
 }
 
+// A count or digest of another type is no count: the wheels and sub-fixtures
+// stay, nothing is asked, and it is counted.
+TEST_F(PrxPersModeTree, CountsAndDigestsOfAnotherTypeKeepTheListsAndAreCounted) {
+    AddWheel(*m_first, ptDimmer);
+    AddSub(*m_first);
+    const CCmdItem replies[] = {
+        Mode(C::GetCountWheel, CArg("0")),
+        Mode(C::GetCountSub, CArg(0.0f)),
+        Mode(C::ccDigest, CArg(1u)),
+    };
+    for (const CCmdItem& reply : replies) {
+        m_first->Receive(reply);
+        EXPECT_TRUE(Sent().empty()) << ItemText(reply);
+    }
+    EXPECT_EQ(m_first->GetCountWheel(), 1u);
+    EXPECT_EQ(m_first->GetCountSub(), 1u);
+    EXPECT_EQ(m_first->GetCounters().wrong_kind, 3u);
+}
+
 TEST_F(PrxPersModeTree, CountRepliesKeepTheFirstChildrenAndAskEachForItsDigest) {
     CPrxPersMode& mode = *m_first;
     CRecordingObserver observer;

@@ -457,4 +457,33 @@ TEST_F(PrxPersModelEndToEnd, TheModeRowsAgreeWithTheEngine) {
     EXPECT_EQ(mode->GetCounters().unknown + mode->GetCounters().wrong_kind, 0u);
 }
 
+// The wheel and sub-fixture counts of a mode and the wheel count of one of
+// its sub-fixtures are rows that each end answers and takes with its own
+// code; the mirrors follow a sub-fixture and a wheel the engine added
+// without telling them.
+TEST_F(PrxPersModelEndToEnd, TheModeAndSubFixtureCountRowsAgreeWithTheEngine) {
+    const auto [beam, model] = AcmeBeam();
+    ASSERT_NE(model, nullptr);
+    CPrxPersMode* mode = model->GetItemMode(0);
+    ASSERT_NE(mode, nullptr);
+    CPersMode* twin = beam->GetItem(0u);
+    CPersSub* twin_sub = twin->AddSub(R::PersModeSub, -1, true);
+    ASSERT_NE(twin_sub, nullptr);
+    CCmdItem address(R::PersMode, C::Notify);
+    mode->SetIndex(address);
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBasePersonalityMode::MirrorTable(), address);
+    ASSERT_EQ(mode->GetCountSub(), twin->GetCountSub());
+    ASSERT_EQ(mode->GetCountWheel(), twin->GetCountWheel());
+    CPrxPersSub* sub = mode->GetItemSub(mode->GetCountSub() - 1);
+    twin_sub->AddWheel(ptDimmer, -1, true);
+    address = CCmdItem(sub->GetRecipient(), C::Notify);
+    sub->SetIndex(address);
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CPrxPersSub::SubTable(), address);
+    EXPECT_EQ(sub->GetCountWheel(), twin_sub->GetCountWheel());
+    EXPECT_EQ(sub->GetDigest(), twin_sub->GetDigest());
+    EXPECT_EQ(mode->GetDigest(), twin->GetDigest());
+    EXPECT_EQ(mode->GetCounters().unknown + mode->GetCounters().wrong_kind, 0u);
+    EXPECT_EQ(sub->GetSubCounters().unknown + sub->GetSubCounters().wrong_kind, 0u);
+}
+
 } // namespace prx_pers_model_end_to_end_test

@@ -84,6 +84,22 @@ TEST_F(PrxPersSubDefinition, ChangeCodesAndCountRepliesKeepTheFirstWheels) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A count or digest of another type is no count: the wheels stay, nothing
+// is asked, and it is counted.
+TEST_F(PrxPersSubDefinition, CountsAndDigestsOfAnotherTypeKeepTheWheelsAndAreCounted) {
+    CPrxPersSub& sub = *m_model_sub;
+    Add(ptDimmer);
+    for (const CCmdItem& reply : {At(C::GetCountWheel, CArg("0")), At(C::ccDigest, CArg(0u))}) {
+        sub.Receive(reply);
+        EXPECT_TRUE(Sent().empty()) << ItemText(reply);
+    }
+    EXPECT_EQ(sub.GetCountWheel(), 1u);
+    EXPECT_EQ(sub.GetSubCounters().wrong_kind, 2u);
+    sub.Receive(At(C::Notify, CArg("3")));
+    EXPECT_TRUE(Sent().empty()) << "a code that is no number";
+    EXPECT_EQ(sub.GetSubCounters().wrong_kind, 3u);
+}
+
 TEST_F(PrxPersSubDefinition, TheChannelCountIsTheHighestOffset) {
     CPrxPersSub& sub = *m_model_sub;
     EXPECT_EQ(sub.GetCountChannel(), 0u) << "no wheels";
