@@ -92,36 +92,33 @@ void CPrxPalette::Send(const CCmdMacro& macro) const {
 
 void CPrxPalette::AddUndos(CCmdMacro& /*macro*/) const {}
 
-void CPrxPalette::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+const CMirrorTable<CPrxPalette>& CPrxPalette::MirrorTable() {
+    using P = CPrxPalette;
+    using C = TCmdCommand;
+    static constexpr SMirrorField<P> c_fields[] = {
+        MirrorMember<&P::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+        {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxPalette::Receive(const CCmdItem& item, CCmdMacro& requests) {
-    switch (item.GetRecepient()) {
-    case TCmdRecepient::Palette:
-        Process(item, requests);
-        return;
-    case TCmdRecepient::PaletteStream:
-    case TCmdRecepient::PaletteChange:
-        if (item.GetIndexSub() >= 0) {
-            if (CPrxPaletteStream* stream = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
-                stream->Receive(item, requests);
+bool CPrxPalette::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
+    const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient != c_recipient) {
+        const bool stream = recipient == TCmdRecepient::PaletteStream || recipient == TCmdRecepient::PaletteChange;
+        if (stream && item.GetIndexSub() >= 0) {
+            if (CPrxPaletteStream* target = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+                target->Receive(item, requests);
             }
         }
-        return;
-    default:
-        return;
+        return true;
     }
-}
-
-void CPrxPalette::Process(const CCmdItem& item, CCmdMacro& requests) {
-    PrxPaletteProcessList(
-        *this, c_recipient, item, requests, [this](const CCmdItem& reply, CCmdMacro& asks) { Resize(reply, asks); },
-        [this](const CArg& label) { StoreLabel(label); });
+    if (item.GetCommand() == TCmdCommand::GetCount) {
+        Resize(item, requests);
+        return true;
+    }
+    return PrxPaletteAskRows(MirrorTable(), item, requests);
 }
 
 void CPrxPalette::Resize(const CCmdItem& item, CCmdMacro& requests) {
@@ -137,14 +134,6 @@ void CPrxPalette::Resize(const CCmdItem& item, CCmdMacro& requests) {
     InvalidateFixtures();
     Notify(ncList);
     InvalidateAttributes();
-}
-
-void CPrxPalette::StoreLabel(const CArg& value) {
-    if (value.GetType() != arString || value.GetString() == m_label) {
-        return;
-    }
-    m_label = value.GetString();
-    Notify(ncLabel);
 }
 
 // ---------------------------------------------------------------- editing

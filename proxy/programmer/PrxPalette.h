@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxPaletteStream.h"
 
 #include <string>
@@ -19,7 +20,7 @@ template <class T> class CSubjectList;
 // labels of the streams kept for the screens. It changes only when the
 // engine reports; an edit builds one macro with the undo items that restore
 // the old state and sends it through the manager mirror. GUI thread only.
-class CPrxPalette : public CSubject {
+class CPrxPalette : public CSubject, public CPrxMirroredGathered<CPrxPalette> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::Palette;
 
@@ -68,15 +69,18 @@ public:
     // A re-created palette needs nothing of its own: adds nothing.
     void AddUndos(CCmdMacro& macro) const;
 
-    // Recipient 142 to Process, 143 and 144 to the stream at index level 1;
-    // the requests they raise are sent at once, or gathered by the second
-    // form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
-    // Change notices ask for the count (code 3), the label (1100), both
-    // (any code but 4 and 6); count replies resize the streams, label
-    // replies are stored and told when they differ.
-    void Process(const CCmdItem& item, CCmdMacro& requests);
+    // The label and the count (the list's, the mirror's own), in the order
+    // a code 0 asks for them; a code no row names asks for both.
+    static const CMirrorTable<CPrxPalette>& MirrorTable();
+
+    // Receive (CPrxMirroredGathered): recipient 142 from the rows, 143 and
+    // 144 to the stream at index level 1; the requests they raise are sent
+    // at once, or gathered by the second form. Change notices ask for the
+    // count (code 3), the label (1100), both (any code but 4 and 6); count
+    // replies resize the streams, label replies are stored and told when
+    // they differ, those of another kind counted and dropped.
+    // The streams' items, change notices and the count.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // Only when the text differs (exact comparison); undone to the mirrored
     // label.
@@ -116,7 +120,6 @@ public:
 private:
     void AddStreams(const std::vector<std::string>& labels);
     void SendAttribute(TCmdCommand command, TCmdCommand undo, TAttribute attribute);
-    void StoreLabel(const CArg& value);
     void Resize(const CCmdItem& item, CCmdMacro& requests);
     // The undo items that bring the streams back: each appended by label,
     // the first at `first`, then given its changes.

@@ -1,6 +1,7 @@
 #include "proxy/programmer/PrxPaletteChange.h"
 
 #include "app/CmdMacro.h"
+#include "proxy/PrxChangeList.h"
 #include "proxy/programmer/PrxPalette.h"
 #include "proxy/programmer/PrxPaletteStream.h"
 #include "proxy/programmer/PrxPaletteTree.h"
@@ -28,64 +29,35 @@ void CPrxPaletteChange::Send(const CCmdMacro& macro) const {
 
 void CPrxPaletteChange::AddUndos(CCmdMacro& /*macro*/) const {}
 
-void CPrxPaletteChange::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Process(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+const CMirrorTable<CPrxPaletteChange>& CPrxPaletteChange::MirrorTable() {
+    using C = TCmdCommand;
+    static constexpr SMirrorField<CPrxPaletteChange> c_fields[] = {
+        CPrxChangeList<CPrxPaletteChange>::AttributeRow(),
+        {{ncArgument, C::GetArgument, C::ccSetArgument, arUnknown}},
+    };
+    static constexpr CMirrorTable<CPrxPaletteChange> c_table(
+        c_fields, CMirrorTable<CPrxPaletteChange>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxPaletteChange::Process(const CCmdItem& item, CCmdMacro& requests) {
+bool CPrxPaletteChange::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient) {
-        return;
+        return true;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        unsigned code = 0;
-        if (!PrxPaletteCode(item, code) || code == ncModified || code == ncRelease) {
-            return;
+    if (item.GetCommand() == TCmdCommand::GetArgument) {
+        if (MirrorStoreChanged(m_argument, item.GetArgument1())) {
+            Notify(ncArgument);
         }
-        if (code != ncArgument) {
-            PrxPaletteAsk(*this, TCmdCommand::GetAttribute, requests);
-        }
-        if (code != ncAttributeBase) {
-            PrxPaletteAsk(*this, TCmdCommand::GetArgument, requests);
-        }
-        return;
+        return true;
     }
-    case TCmdCommand::GetAttribute:
-        StoreAttribute(item.GetArgument1());
-        return;
-    case TCmdCommand::GetArgument:
-        StoreArgument(item.GetArgument1());
-        return;
-    default:
-        return;
-    }
+    return PrxPaletteAskRows(MirrorTable(), item, requests);
 }
 
-void CPrxPaletteChange::StoreAttribute(const CArg& value) {
-    if (value.GetType() != arUnsigned || value.GetUnsigned() > static_cast<unsigned>(atParked)) {
-        return;
-    }
-    const auto attribute = static_cast<TAttribute>(value.GetUnsigned());
-    if (attribute == m_attribute) {
-        return;
-    }
+void CPrxPaletteChange::StoreAttribute(TAttribute attribute) {
     m_attribute = attribute;
-    Notify(ncAttributeBase);
     if (m_stream != nullptr) {
         m_stream->InvalidateAttributes();
     }
-}
-
-void CPrxPaletteChange::StoreArgument(const CArg& value) {
-    if (value == m_argument) {
-        return;
-    }
-    m_argument = value;
-    Notify(ncArgument);
 }
 
 void CPrxPaletteChange::SetArgument(const CArg& value) {

@@ -41,53 +41,47 @@ void CPrxPaletteManager::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxPaletteManager::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    switch (item.GetRecepient()) {
-    case TCmdRecepient::PaletteManager:
-        Process(item, requests);
-        break;
-    case TCmdRecepient::Palette:
-    case TCmdRecepient::PaletteStream:
-    case TCmdRecepient::PaletteChange:
-        if (item.GetIndex() >= 0) {
+const CMirrorTable<CPrxPaletteManager>& CPrxPaletteManager::MirrorTable() {
+    static constexpr SMirrorField<CPrxPaletteManager> c_fields[] = {
+        {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<CPrxPaletteManager> c_table(
+        c_fields, CMirrorTable<CPrxPaletteManager>::TUnknownCode::AsksEverything);
+    return c_table;
+}
+
+bool CPrxPaletteManager::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
+    const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient != c_recipient) {
+        const bool below = recipient == TCmdRecepient::Palette || recipient == TCmdRecepient::PaletteStream ||
+                           recipient == TCmdRecepient::PaletteChange;
+        if (below && item.GetIndex() >= 0) {
             if (CPrxPalette* palette = GetItem(static_cast<unsigned>(item.GetIndex()))) {
                 palette->Receive(item, requests);
             }
         }
-        break;
-    default:
-        break;
-    }
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
-}
-
-void CPrxPaletteManager::Process(const CCmdItem& item, CCmdMacro& requests) {
-    if (item.GetRecepient() != c_recipient) {
-        return;
+        return true;
     }
     switch (item.GetCommand()) {
     case TCmdCommand::Notify: {
         unsigned code = 0;
         if (!PrxPaletteCode(item, code) || code == ncModified) {
-            return;
+            return true;
         }
         if (code == ncRelease) {
             Notify(ncRelease);
         } else if (code == ncRemoved) {
             RemoveAt(item);
         } else {
-            requests.Add(CCmdItem(c_recipient, TCmdCommand::GetCount));
+            MirrorTable().AddRequests(code, item, requests);
         }
-        return;
+        return true;
     }
     case TCmdCommand::GetCount:
         Resize(item, requests);
-        return;
+        return true;
     default:
-        return;
+        return false;
     }
 }
 

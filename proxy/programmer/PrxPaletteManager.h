@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/OwningList.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxPalette.h"
 
 #include <string>
@@ -18,7 +19,7 @@ template <class T> class CSubjectList;
 // to 144) and are handed down by index; the requests they raise go back as
 // one macro without undo items. The bank is fixed in the engine, so the
 // mirror offers no editing of the list itself. GUI thread only.
-class CPrxPaletteManager : public CSubject {
+class CPrxPaletteManager : public CSubject, public CPrxMirroredGathered<CPrxPaletteManager> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::PaletteManager;
 
@@ -43,14 +44,17 @@ public:
 
     // To the root's SendToEngine; nothing without a root.
     void Send(const CCmdMacro& macro) const;
-    // Recipient 141 to Process, 142 to 144 to the palette at index level 0;
-    // anything else, or an index outside a list at any level, is dropped.
-    // The requests the item raises go out as one macro.
-    void Receive(const CCmdItem& item);
-    // Code 4 nothing, 6 passed on to the observers, 113 deletes the palette
-    // at index level 0 and tells 3, any other code asks for the count;
-    // count replies resize the palettes, and each asks for its whole state.
-    void Process(const CCmdItem& item, CCmdMacro& requests);
+    // The count, the list's and the mirror's own; every code asks for it.
+    static const CMirrorTable<CPrxPaletteManager>& MirrorTable();
+    // Receive (CPrxMirroredGathered): recipient 141 from the row, 142 to
+    // 144 to the palette at index level 0; anything else, or an index
+    // outside a list at any level, is dropped. The requests the item raises
+    // go out as one macro. Code 4 nothing, 6 passed on to the observers, 113
+    // deletes the palette at index level 0 and tells 3, any other code asks
+    // for the count; count replies resize the palettes, and each asks for
+    // its whole state.
+    // The palettes' items, change notices and the count.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // A screen's list: every palette mirror.
     void SubjectListBuild(CObserver* observer, CSubjectList<CPrxPalette>* list) const;

@@ -16,13 +16,6 @@ int CPrxPaletteStream::GetIndex() const {
     return m_palette != nullptr ? m_palette->IndexOf(this) : -1;
 }
 
-CPrxPaletteChange* CPrxPaletteStream::GetItemByAttribute(TAttribute attribute) const {
-    const auto found = std::find_if(m_changes.begin(), m_changes.end(), [attribute](const CPrxPaletteChange* change) {
-        return change->GetAttribute() == attribute;
-    });
-    return found != m_changes.end() ? *found : nullptr;
-}
-
 unsigned CPrxPaletteStream::GetCountAttribute() {
     if (m_attributes_stale) {
         m_attributes.clear();
@@ -76,28 +69,39 @@ void CPrxPaletteStream::AddUndosChanges(CCmdMacro& macro, int palette, int posit
     }
 }
 
-void CPrxPaletteStream::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+const CMirrorTable<CPrxPaletteStream>& CPrxPaletteStream::MirrorTable() {
+    using S = CPrxPaletteStream;
+    using C = TCmdCommand;
+    static constexpr SMirrorField<S> c_fields[] = {
+        {{ncLabel, C::GetLabel, C::SetLabel, arString},
+         [](const S& stream) { return CArg(stream.m_label); },
+         [](S& stream, const CArg& value) {
+             if (!MirrorStoreChanged(stream.m_label, value.GetString())) {
+                 return false;
+             }
+             if (stream.m_palette != nullptr) {
+                 stream.m_palette->InvalidateFixtures();
+             }
+             return true;
+         }},
+        {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<S> c_table(c_fields, CMirrorTable<S>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxPaletteStream::Receive(const CCmdItem& item, CCmdMacro& requests) {
-    if (item.GetRecepient() == c_recipient) {
-        Process(item, requests);
-    } else if (item.GetRecepient() == CPrxPaletteChange::c_recipient && item.GetIndexSubSub() >= 0) {
-        if (CPrxPaletteChange* change = GetItem(static_cast<unsigned>(item.GetIndexSubSub()))) {
-            change->Receive(item, requests);
+bool CPrxPaletteStream::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetRecepient() != c_recipient) {
+        if (item.GetRecepient() == CPrxPaletteChange::c_recipient) {
+            PassOn(item, item.GetIndexSubSub(), requests);
         }
+        return true;
     }
-}
-
-void CPrxPaletteStream::Process(const CCmdItem& item, CCmdMacro& requests) {
-    PrxPaletteProcessList(
-        *this, c_recipient, item, requests, [this](const CCmdItem& reply, CCmdMacro& asks) { Resize(reply, asks); },
-        [this](const CArg& label) { StoreLabel(label); });
+    if (item.GetCommand() == TCmdCommand::GetCount) {
+        Resize(item, requests);
+        return true;
+    }
+    return PrxPaletteAskRows(MirrorTable(), item, requests);
 }
 
 void CPrxPaletteStream::Resize(const CCmdItem& item, CCmdMacro& requests) {
@@ -112,17 +116,6 @@ void CPrxPaletteStream::Resize(const CCmdItem& item, CCmdMacro& requests) {
     }
     InvalidateAttributes();
     Notify(ncList);
-}
-
-void CPrxPaletteStream::StoreLabel(const CArg& value) {
-    if (value.GetType() != arString || value.GetString() == m_label) {
-        return;
-    }
-    m_label = value.GetString();
-    Notify(ncLabel);
-    if (m_palette != nullptr) {
-        m_palette->InvalidateFixtures();
-    }
 }
 
 void CPrxPaletteStream::SetLabel(const std::string& label) {

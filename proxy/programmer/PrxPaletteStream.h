@@ -3,7 +3,8 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/Attribute.h"
-#include "base/OwningList.h"
+#include "proxy/PrxChangeList.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxPaletteChange.h"
 
 #include <string>
@@ -16,7 +17,9 @@ class CPrxPalette;
 // sub it is bound to) and its changes, each position mirroring the engine's.
 // It changes only when the engine reports; edits go through the palette
 // mirror. GUI thread only.
-class CPrxPaletteStream : public CSubject {
+class CPrxPaletteStream : public CSubject,
+                          public CPrxChangeList<CPrxPaletteChange>,
+                          public CPrxMirroredGathered<CPrxPaletteStream> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::PaletteStream;
 
@@ -31,12 +34,7 @@ public:
     // The position in the palette mirror; -1 without one.
     int GetIndex() const;
     const std::string& GetLabel() const { return m_label; }
-    unsigned GetCount() const { return m_changes.GetCount(); }
-    // Null at or beyond the count.
-    CPrxPaletteChange* GetItem(unsigned index) const { return m_changes.GetItem(index); }
-    int IndexOf(const CPrxPaletteChange* change) const { return m_changes.IndexOf(change); }
-    // The first change of the attribute; null when none.
-    CPrxPaletteChange* GetItemByAttribute(TAttribute attribute) const;
+    // GetCount, GetItem, IndexOf and GetItemByAttribute (CPrxChangeList).
 
     // The distinct attributes of the changes in order of first occurrence,
     // rebuilt here when stale; the length.
@@ -57,14 +55,20 @@ public:
     // `palette` this stream's changes back, each with its value.
     void AddUndosChanges(CCmdMacro& macro, int palette, int position) const;
 
-    // Recipient 143 to Process, 144 to the change at index level 2; the
-    // requests they raise are sent at once, or gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
-    // Change notices ask for the count (code 3), the label (1100), both
-    // (any code but 4 and 6); count replies resize the changes, label
-    // replies are stored and told when they differ.
-    void Process(const CCmdItem& item, CCmdMacro& requests);
+    // The label (the fixture sub it is bound to) and the count (the
+    // list's, the mirror's own), in the order a code 0 asks for them; a
+    // code no row names asks for both.
+    static const CMirrorTable<CPrxPaletteStream>& MirrorTable();
+
+    // Receive (CPrxMirroredGathered): recipient 143 from the rows, 144 to
+    // the change at index level 2; the requests they raise are sent at
+    // once, or gathered by the second form. Change notices ask for the
+    // count (code 3), the label (1100), both (any code but 4 and 6); count
+    // replies resize the changes, label replies are stored and told when
+    // they differ (the palette's fixture list going stale), those of
+    // another kind counted and dropped.
+    // The changes' items, change notices and the count.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // Only when the text differs (exact comparison); undone to the mirrored
     // label.
@@ -75,12 +79,10 @@ public:
     void Add(TAttribute attribute, const CArg& value);
 
 private:
-    void StoreLabel(const CArg& value);
     void Resize(const CCmdItem& item, CCmdMacro& requests);
 
     CPrxPalette* m_palette;
     std::string m_label;
-    COwningList<CPrxPaletteChange> m_changes;
     std::vector<TAttribute> m_attributes;
     bool m_attributes_stale = true;
 };

@@ -5,6 +5,7 @@
 // and sending a set with its undo. GUI thread only.
 
 #include "app/CmdMacro.h"
+#include "app/MirrorTable.h"
 #include "base/OwningList.h"
 #include "proxy/SubjectList.h"
 
@@ -43,12 +44,20 @@ inline bool PrxPaletteCount(const CCmdItem& item, unsigned& count) {
     return true;
 }
 
-// A request for one value: the mirror's own recipient and indices, the
-// command, no argument.
-template <class TMirror> void PrxPaletteAsk(const TMirror& mirror, TCmdCommand command, CCmdMacro& requests) {
-    CCmdItem request(TMirror::c_recipient, command);
-    mirror.InitializeCommand(request);
-    requests.Add(request);
+// A change notice of a palette, stream or change mirror, from its rows:
+// codes 4 and 6 and a code of another type ask for nothing, a notice
+// without a code asks as code 0 does, any other code as the table says.
+// False for an item that is no notice.
+template <class TState>
+bool PrxPaletteAskRows(const CMirrorTable<TState>& table, const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetCommand() != TCmdCommand::Notify) {
+        return false;
+    }
+    unsigned code = 0;
+    if (PrxPaletteCode(item, code) && code != ncModified && code != ncRelease) {
+        table.AddRequests(code, item, requests);
+    }
+    return true;
 }
 
 // A count reply: surplus mirrors go one at a time from the end (each tells
@@ -58,40 +67,6 @@ template <class TMirror> void PrxPaletteAsk(const TMirror& mirror, TCmdCommand c
 // engine object is refreshed too. The notice takes the parent's address (as
 // given in `address`) and the child's position at index level `level`.
 // True when the list changed.
-// The engine items of a palette or stream mirror, both lists with a label:
-// a change asks for the label and the count as its code says, replies go to
-// `resize` (the count) and `store` (the label).
-template <class TMirror, class TResize, class TStore>
-void PrxPaletteProcessList(const TMirror& mirror, TCmdRecepient recipient, const CCmdItem& item, CCmdMacro& requests,
-                           TResize&& resize, TStore&& store) {
-    if (item.GetRecepient() != recipient) {
-        return;
-    }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        unsigned code = 0;
-        if (!PrxPaletteCode(item, code) || code == ncModified || code == ncRelease) {
-            return;
-        }
-        if (code != ncList) {
-            PrxPaletteAsk(mirror, TCmdCommand::GetLabel, requests);
-        }
-        if (code != ncLabel) {
-            PrxPaletteAsk(mirror, TCmdCommand::GetCount, requests);
-        }
-        return;
-    }
-    case TCmdCommand::GetCount:
-        resize(item, requests);
-        return;
-    case TCmdCommand::GetLabel:
-        store(item.GetArgument1());
-        return;
-    default:
-        return;
-    }
-}
-
 template <class T, class TParent>
 bool PrxPaletteResize(COwningList<T>& list, TParent* parent, unsigned count, CCmdItem address, unsigned level,
                       CCmdMacro& requests) {
@@ -107,7 +82,7 @@ bool PrxPaletteResize(COwningList<T>& list, TParent* parent, unsigned count, CCm
     address.ClearArguments();
     for (unsigned i = 0; i < list.GetCount(); ++i) {
         address.SetIndex(level, static_cast<int>(i));
-        list[i]->Process(address, requests);
+        list[i]->Receive(address, requests);
     }
     return changed;
 }

@@ -104,36 +104,43 @@ void CPrxProgrammer::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxProgrammer::Receive(const CCmdItem& item) {
-    const TCmdRecepient recipient = item.GetRecepient();
-    if (recipient == c_recipient) {
-        Process(item);
-    } else if ((recipient == CPrxProgrammerStream::c_recipient || recipient == CPrxProgrammerChange::c_recipient) &&
-               item.GetIndex() >= 0) {
-        if (CPrxProgrammerStream* stream = GetItem(static_cast<unsigned>(item.GetIndex()))) {
-            stream->Receive(item);
-        }
-    }
+const CMirrorTable<CPrxProgrammer>& CPrxProgrammer::MirrorTable() {
+    static constexpr SMirrorField<CPrxProgrammer> c_fields[] = {
+        {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<CPrxProgrammer> c_table(c_fields,
+                                                          CMirrorTable<CPrxProgrammer>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxProgrammer::Process(const CCmdItem& item) {
-    CCmdMacro requests;
+bool CPrxProgrammer::TakeOwn(const CCmdItem& item) {
+    const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient != c_recipient) {
+        const bool stream =
+            recipient == CPrxProgrammerStream::c_recipient || recipient == CPrxProgrammerChange::c_recipient;
+        if (stream && item.GetIndex() >= 0) {
+            if (CPrxProgrammerStream* target = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+                target->Receive(item);
+            }
+        }
+        return true;
+    }
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
-        if (PrxCueCode(item) == ncRelease) {
-            Notify(ncRelease);
-        } else {
-            // The engine answers no other question of the programmer's.
-            PrxCueAsk(item, TCmdCommand::GetCount, requests);
+        if (PrxCueCode(item) != ncRelease) {
+            return false;
         }
-        break;
-    case TCmdCommand::GetCount:
+        Notify(ncRelease);
+        return true;
+    case TCmdCommand::GetCount: {
+        CCmdMacro requests;
         Resize(item, requests);
-        break;
-    default:
-        break;
+        Send(requests);
+        return true;
     }
-    Send(requests);
+    default:
+        return false;
+    }
 }
 
 void CPrxProgrammer::Resize(const CCmdItem& item, CCmdMacro& requests) {

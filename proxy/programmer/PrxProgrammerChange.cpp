@@ -1,5 +1,6 @@
 #include "proxy/programmer/PrxProgrammerChange.h"
 
+#include "proxy/PrxChangeList.h"
 #include "proxy/cue/PrxCueTree.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
 
@@ -27,53 +28,43 @@ void CPrxProgrammerChange::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxProgrammerChange::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+const CMirrorTable<CPrxProgrammerChange>& CPrxProgrammerChange::MirrorTable() {
+    using C = TCmdCommand;
+    static constexpr SMirrorField<CPrxProgrammerChange> c_fields[] = {
+        CPrxChangeList<CPrxProgrammerChange>::AttributeRow(),
+        {{ncArgument, C::GetValue, C::SetValue, arUnknown}},
+    };
+    static constexpr CMirrorTable<CPrxProgrammerChange> c_table(
+        c_fields, CMirrorTable<CPrxProgrammerChange>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxProgrammerChange::Receive(const CCmdItem& item, CCmdMacro& requests) {
+bool CPrxProgrammerChange::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient) {
-        return;
+        return true;
     }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
+    if (item.GetCommand() == TCmdCommand::Notify) {
+        // A report without a code asks for everything, as code 0 does.
         const unsigned code = PrxCueCode(item);
-        if (code == ncArgument) {
-            PrxCueAsk(item, TCmdCommand::GetValue, requests);
-        } else if (code != ncRelease) {
-            PrxCueAsk(item, TCmdCommand::GetAttribute, requests);
-            PrxCueAsk(item, TCmdCommand::GetValue, requests);
+        if (code != ncRelease) {
+            MirrorTable().AddRequests(code, item, requests);
         }
-        return;
+        return true;
     }
-    case TCmdCommand::GetAttribute:
-        StoreAttribute(item.GetArgument1());
-        return;
-    case TCmdCommand::GetValue:
+    if (item.GetCommand() == TCmdCommand::GetValue) {
         if (PrxCueStore(m_argument, item.GetArgument1())) {
             Notify(ncArgument);
         }
-        return;
-    default:
-        return;
+        return true;
     }
+    return false;
 }
 
-void CPrxProgrammerChange::StoreAttribute(const CArg& value) {
-    const unsigned number = value.GetUnsigned();
-    // Past 60 names no attribute.
-    if (number > static_cast<unsigned>(atParked) || number == static_cast<unsigned>(m_attribute)) {
-        return;
-    }
-    m_attribute = static_cast<TAttribute>(number);
+void CPrxProgrammerChange::StoreAttribute(TAttribute attribute) {
+    m_attribute = attribute;
     if (m_stream != nullptr) {
         m_stream->InvalidateAttributes();
     }
-    Notify(ncAttributeBase);
 }
 
 void CPrxProgrammerChange::SetArgument(const CArg& value) {

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/cue/BaseChange.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CPrxProgrammerStream;
@@ -10,7 +11,7 @@ class CPrxProgrammerStream;
 // The GUI-side mirror of one change of a programmer stream: an attribute and
 // its value. It changes only when the engine reports; a value edit sends one
 // undoable item through the stream. GUI thread only.
-class CPrxProgrammerChange : public CSubject, public CBaseChange {
+class CPrxProgrammerChange : public CSubject, public CBaseChange, public CPrxMirroredGathered<CPrxProgrammerChange> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::ProgrammerChange;
 
@@ -34,13 +35,21 @@ public:
     // Through the stream; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Change reports ask for what their code names (56 the value, 6
-    // nothing, any other the attribute and the value); replies are stored
-    // and told when they differ, a new attribute also marks the programmer's
-    // attribute list stale. The requests are sent at once, or gathered by
-    // the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
+    // The attribute and the value (of any kind, the mirror's own), in the
+    // order a code 0 asks for them; a code no row names asks for both.
+    static const CMirrorTable<CPrxProgrammerChange>& MirrorTable();
+
+    // Receive (CPrxMirroredGathered): change reports ask for what their
+    // code names (56 the value, 6 nothing, any other the attribute and the
+    // value); replies are stored and told when they differ, a new attribute
+    // also marks the programmer's attribute list stale, an attribute of
+    // another kind is counted and dropped. The requests are sent at once,
+    // or gathered by the second form.
+    // Items of other recipients, code 6 and the value.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
+    // For the attribute row: another attribute, which the stream's lists
+    // follow.
+    void StoreAttribute(TAttribute attribute);
 
     // Only when the value differs; undone to the mirrored value.
     void SetArgument(const CArg& value);
@@ -48,7 +57,5 @@ public:
     void SetAttributeUndo(CCmdMacro& macro) const;
 
 private:
-    void StoreAttribute(const CArg& value);
-
     CPrxProgrammerStream* m_stream;
 };

@@ -19,26 +19,19 @@ int CPrxProgrammerStream::GetIndex() const {
     return m_programmer != nullptr ? m_programmer->IndexOf(this) : -1;
 }
 
-int CPrxProgrammerStream::IndexOf(TAttribute attribute) const {
-    for (unsigned i = 0; i < m_changes.GetCount(); ++i) {
-        if (m_changes[i]->GetAttribute() == attribute) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-CPrxProgrammerChange* CPrxProgrammerStream::GetItemByAttribute(TAttribute attribute) const {
-    const int index = IndexOf(attribute);
-    return index >= 0 ? m_changes[static_cast<size_t>(index)] : nullptr;
-}
-
 void CPrxProgrammerStream::SetFixtureSub(const std::string& label) {
-    CPrxFixtureSub* sub = m_fixtures != nullptr ? m_fixtures->GetItemAll(label) : nullptr;
-    if (sub != m_sub) {
-        m_sub = sub;
+    if (ResolveCell(label)) {
         Notify(ncCell);
     }
+}
+
+bool CPrxProgrammerStream::ResolveCell(const std::string& label) {
+    CPrxFixtureSub* sub = m_fixtures != nullptr ? m_fixtures->GetItemAll(label) : nullptr;
+    if (sub == m_sub) {
+        return false;
+    }
+    m_sub = sub;
+    return true;
 }
 
 std::string CPrxProgrammerStream::GetLabel() const {
@@ -69,40 +62,38 @@ void CPrxProgrammerStream::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxProgrammerStream::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+const CMirrorTable<CPrxProgrammerStream>& CPrxProgrammerStream::MirrorTable() {
+    using S = CPrxProgrammerStream;
+    using C = TCmdCommand;
+    static constexpr SMirrorField<S> c_fields[] = {
+        {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+        {{ncCell, C::GetFixture, SMirrorRow::c_no_set, arString},
+         [](const S& stream) { return CArg(stream.GetLabel()); },
+         [](S& stream, const CArg& value) { return stream.ResolveCell(value.GetString()); }},
+    };
+    static constexpr CMirrorTable<S> c_table(c_fields);
+    return c_table;
 }
 
-void CPrxProgrammerStream::Receive(const CCmdItem& item, CCmdMacro& requests) {
-    if (item.GetRecepient() == c_recipient) {
-        Process(item, requests);
-    } else if (item.GetRecepient() == CPrxProgrammerChange::c_recipient && item.GetIndexSub() >= 0) {
-        if (CPrxProgrammerChange* change = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
-            change->Receive(item, requests);
+bool CPrxProgrammerStream::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetRecepient() != c_recipient) {
+        if (item.GetRecepient() == CPrxProgrammerChange::c_recipient) {
+            PassOn(item, item.GetIndexSub(), requests);
         }
+        return true;
     }
-}
-
-void CPrxProgrammerStream::Process(const CCmdItem& item, CCmdMacro& requests) {
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
+        // Whatever changed, both are asked for again.
         if (PrxCueCode(item) != ncRelease) {
-            PrxCueAsk(item, TCmdCommand::GetCount, requests);
-            PrxCueAsk(item, TCmdCommand::GetFixture, requests);
+            MirrorTable().AddRequests(ncAll, item, requests);
         }
-        return;
+        return true;
     case TCmdCommand::GetCount:
         Resize(item, requests);
-        return;
-    case TCmdCommand::GetFixture:
-        SetFixtureSub(item.GetArgument1().GetString());
-        return;
+        return true;
     default:
-        return;
+        return false;
     }
 }
 

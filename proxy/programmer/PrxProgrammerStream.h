@@ -3,7 +3,8 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/Attribute.h"
-#include "base/OwningList.h"
+#include "proxy/PrxChangeList.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxProgrammerChange.h"
 
 #include <string>
@@ -19,7 +20,9 @@ class CPrxProgrammer;
 // holds for one fixture or cell, one change per attribute. The engine names
 // the cell by its label, which the stream resolves through the patch
 // mirror's label maps. GUI thread only.
-class CPrxProgrammerStream : public CSubject {
+class CPrxProgrammerStream : public CSubject,
+                             public CPrxChangeList<CPrxProgrammerChange>,
+                             public CPrxMirroredGathered<CPrxProgrammerStream> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::ProgrammerStream;
 
@@ -34,13 +37,7 @@ public:
     CPrxProgrammer* GetProgrammer() const { return m_programmer; }
     // The position in the programmer; -1 without one.
     int GetIndex() const;
-    unsigned GetCount() const { return m_changes.GetCount(); }
-    // Null at or beyond the count.
-    CPrxProgrammerChange* GetItem(unsigned index) const { return m_changes.GetItem(index); }
-    int IndexOf(const CPrxProgrammerChange* change) const { return m_changes.IndexOf(change); }
-    // The first change of the attribute; -1 or null when none.
-    int IndexOf(TAttribute attribute) const;
-    CPrxProgrammerChange* GetItemByAttribute(TAttribute attribute) const;
+    // GetCount, GetItem, IndexOf and GetItemByAttribute (CPrxChangeList).
 
     // The fixture or cell mirror; null until resolved or once released.
     CPrxFixtureSub* GetFixtureSub() const { return m_sub; }
@@ -60,14 +57,18 @@ public:
     // Through the programmer; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Recipient 58 to Process, 59 to the change at the sub-index; the
-    // requests are sent at once, or gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
-    // A change report other than 6 asks for the count and the cell; a
-    // count reply resizes from the front and has every change ask for its
-    // attribute and value; a cell reply resolves the label.
-    void Process(const CCmdItem& item, CCmdMacro& requests);
+    // The count (the list's, the mirror's own) and the cell's label, in the
+    // order a code 0 asks for them.
+    static const CMirrorTable<CPrxProgrammerStream>& MirrorTable();
+
+    // Receive (CPrxMirroredGathered): recipient 58 from the rows, 59 to the
+    // change at the sub-index; the requests are sent at once, or gathered
+    // by the second form. A change report other than 6 asks for the count
+    // and the cell; a count reply resizes from the front and has every
+    // change ask for its attribute and value; a cell reply resolves the
+    // label, one of another kind is counted and dropped.
+    // The changes' items, change reports and the count.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // The attribute's change gets the value, undoably; otherwise the engine
     // adds a change with it, which is not undone.
@@ -80,11 +81,12 @@ public:
     void SetAttributeUndo(CCmdMacro& macro, TAttribute attribute) const;
 
 private:
+    // True when the cell found for the label differs from the one held.
+    bool ResolveCell(const std::string& label);
     void Resize(const CCmdItem& item, CCmdMacro& requests);
     CCmdItem MakeItem(TCmdCommand command) const;
 
     CPrxProgrammer* m_programmer;
     CPrxFixtureManager* m_fixtures;
-    COwningList<CPrxProgrammerChange> m_changes;
     CPrxFixtureSub* m_sub = nullptr;
 };

@@ -138,3 +138,50 @@ void ExpectMirrorOwnRowsAnswered(CTestEngine& engine, TRoot& root, const CMirror
         SettleMirrors(engine, root, 20);
     }
 }
+
+// The same for a table bound to the mirror's own state, whose engine part
+// answers from its own code: every row's code asks for it, the part
+// answers the row's get once with the row's kind (with a value of any kind
+// for a row of none), and a row the mirror stores then holds what the
+// reply carried.
+template <class TState, class TRoot>
+void ExpectMirrorRowsAnswered(CTestEngine& engine, TRoot& root, const CMirrorTable<TState>& table,
+                              const CCmdItem& address, const TState& mirror_state) {
+    SettleMirrors(engine, root, 20);
+    for (const SMirrorField<TState>& field : table.GetFields()) {
+        SCOPED_TRACE(testing::Message() << "row of get " << static_cast<int>(field.row.get));
+        CCmdMacro requests;
+        ASSERT_TRUE(table.AddRequests(field.row.code, address, requests));
+        bool asked = false;
+        for (unsigned i = 0; i < requests.GetCount(); ++i) {
+            asked = asked || requests.GetItem(i).GetCommand() == field.row.get;
+        }
+        EXPECT_TRUE(asked) << "its code asks for it";
+        CCmdItem request(address);
+        request.ClearArguments();
+        request.SetCommand(field.row.get);
+        CCmdMacro macro;
+        macro.Add(request);
+        engine.HandleCommand(macro);
+        int replies = 0;
+        CArg answered;
+        engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                const CCmdItem& answer = answers.GetItem(i);
+                if (answer.GetCommand() == field.row.get) {
+                    ++replies;
+                    answered = answer.GetArgument1();
+                    if (field.row.kind != arUnknown) {
+                        EXPECT_EQ(answered.GetType(), field.row.kind);
+                    }
+                }
+            }
+            root.SendToProxy(answers);
+        });
+        EXPECT_EQ(replies, 1) << "the engine part answers once";
+        if (field.read != nullptr && field.store != nullptr) {
+            SettleMirrors(engine, root, 20);
+            EXPECT_EQ(field.read(mirror_state), answered) << "the mirror holds the engine's value";
+        }
+    }
+}

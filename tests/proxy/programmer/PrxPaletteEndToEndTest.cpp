@@ -10,6 +10,7 @@
 #include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/SelectionLayer.h"
 #include "engine/programmer/SelectionPalette.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/matrix/PrxMatrix.h"
@@ -115,6 +116,29 @@ TEST_F(PrxPaletteEndToEnd, EngineEditsShow) {
     Run();
     ExpectInStep(3);
     EXPECT_EQ(Mirror()->GetItem(3)->GetCount(), 0u);
+}
+
+// Every row of the manager, a palette, a stream and a change asks, and is
+// answered with its kind and stored, as the engine's palettes keep it.
+TEST_F(PrxPaletteEndToEnd, ThePaletteRowsAreAnsweredByTheEngine) {
+    Record();
+    ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPaletteManager::MirrorTable(),
+                             CCmdItem(TCmdRecepient::PaletteManager, TCmdCommand::Notify), *Mirror());
+    CCmdItem address(TCmdRecepient::Palette, TCmdCommand::Notify);
+    address.SetIndex(3);
+    ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPalette::MirrorTable(), address, *Mirror()->GetItem(3));
+    address.SetRecepient(TCmdRecepient::PaletteStream);
+    address.SetIndexSub(0);
+    ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPaletteStream::MirrorTable(), address,
+                             *Mirror()->GetItem(3)->GetItem(0));
+    address.SetRecepient(TCmdRecepient::PaletteChange);
+    address.SetIndexSubSub(1);
+    ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPaletteChange::MirrorTable(), address,
+                             *Mirror()->GetItem(3)->GetItem(0)->GetItem(1));
+    EXPECT_EQ(Mirror()->GetItem(3)->GetLabel(), "Wash");
+    EXPECT_EQ(Mirror()->GetItem(3)->GetItem(0)->GetLabel(), "Spot 1");
+    EXPECT_EQ(Mirror()->GetItem(3)->GetItem(0)->GetItem(1)->GetAttribute(), atZoom);
+    ExpectInStep(3);
 }
 
 // Edits through the mirrors reach the engine; undo takes them back.

@@ -452,6 +452,22 @@ TEST_F(PrxPaletteMirror, BadItemsAreDropped) {
     EXPECT_EQ(Palette(1).GetItem(0)->GetItem(0)->GetArgument(), CArg(1.0f));
 }
 
+// The bad replies of a row are counted by the mirror that has the row; a
+// label of another kind no longer passes unseen.
+TEST_F(PrxPaletteMirror, RepliesOfAnotherKindAreCounted) {
+    Fill(1);
+    FillPalette(0, {{"Spot 1", {{atDimmer, CArg(1.0f)}}}});
+    m_manager.Receive(PaletteItem(0, C::GetLabel, CArg(7u)));
+    m_manager.Receive(StreamItem(0, 0, C::GetLabel, CArg(2.0f)));
+    m_manager.Receive(ChangeItem(0, 0, 0, C::GetAttribute, CArg("Zoom")));
+    EXPECT_EQ(Palette(0).GetCounters().wrong_kind, 1u);
+    EXPECT_EQ(Palette(0).GetItem(0)->GetCounters().wrong_kind, 1u);
+    EXPECT_EQ(Palette(0).GetItem(0)->GetItem(0)->GetCounters().wrong_kind, 1u);
+    EXPECT_EQ(Palette(0).GetLabel(), "Palette");
+    EXPECT_EQ(Palette(0).GetItem(0)->GetLabel(), "Spot 1");
+    ExpectNothingSent();
+}
+
 // Mirrors without an owner have no road to the engine.
 TEST_F(PrxPaletteMirror, OrphansSendNothing) {
     CPrxPalette palette(nullptr);

@@ -283,6 +283,29 @@ TEST_F(PrxProgrammerEndToEnd, AValueSetThroughAChangeMirrorAndUndone) {
     ExpectProgrammerInStep();
 }
 
+// Every row of the programmer, a stream and a change asks, and is answered
+// with its kind and stored, as the engine's programmer keeps it.
+TEST_F(PrxProgrammerEndToEnd, TheProgrammerRowsAreAnsweredByTheEngine) {
+    Programmer().SetAttribute(m_first, atDimmer, CArg(0.5f));
+    Programmer().SetAttribute(m_first, atColourRgb, Rgb(1.0f, 0.0f, 0.0f));
+    Settle();
+    ASSERT_EQ(Mirror().GetCount(), 1u);
+    ASSERT_EQ(Mirror().GetItem(0u)->GetCount(), 2u);
+    ExpectMirrorRowsAnswered(*m_engine, *m_root, CPrxProgrammer::MirrorTable(),
+                             CCmdItem(TCmdRecepient::Programmer, TCmdCommand::Notify), Mirror());
+    CCmdItem stream(TCmdRecepient::ProgrammerStream, TCmdCommand::Notify);
+    stream.SetIndex(0);
+    ExpectMirrorRowsAnswered(*m_engine, *m_root, CPrxProgrammerStream::MirrorTable(), stream, *Mirror().GetItem(0u));
+    CCmdItem change(TCmdRecepient::ProgrammerChange, TCmdCommand::Notify);
+    change.SetIndex(0);
+    change.SetIndexSub(1);
+    ExpectMirrorRowsAnswered(*m_engine, *m_root, CPrxProgrammerChange::MirrorTable(), change,
+                             *Mirror().GetItem(0u)->GetItem(1u));
+    EXPECT_EQ(Mirror().GetItem(0u)->GetFixtureSub(), MirrorOf(m_first));
+    EXPECT_EQ(Mirror().GetItem(0u)->GetItem(1u)->GetAttribute(), atColourRgb);
+    ExpectProgrammerInStep();
+}
+
 // A new attribute through a stream mirror, then clearing the selection's
 // attributes one by one: the engine's programmer empties and the mirror
 // follows.

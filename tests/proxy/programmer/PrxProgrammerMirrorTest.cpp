@@ -371,6 +371,28 @@ TEST_F(PrxProgrammerMirrorCells, ACellReplyResolvesTheLabel) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A cell or an attribute of another kind than its row's keeps what the
+// mirror holds, tells nothing and is counted.
+TEST_F(PrxProgrammerMirrorCells, RepliesOfAnotherKindAreCountedAndKeepTheValue) {
+    Fill({{atDimmer}});
+    Name(0, "Spot 2");
+    CPrxProgrammerStream* stream = Stream(0);
+    CPrxProgrammerChange* change = stream->GetItem(0);
+    CRecordingObserver observer;
+    observer.AddSubject(stream);
+    observer.AddSubject(change);
+    Feed(KitItem(R::ProgrammerStream, C::GetFixture, {0}, CArg(1u)));
+    Feed(KitItem(R::ProgrammerChange, C::GetAttribute, {0, 0}, CArg("Zoom")));
+    Feed(KitItem(R::ProgrammerChange, C::GetAttribute, {0, 0}, CArg(0.0f)));
+    EXPECT_EQ(stream->GetFixtureSub(), Spot(1));
+    EXPECT_EQ(change->GetAttribute(), atDimmer);
+    EXPECT_TRUE(observer.TakeCodes().empty());
+    EXPECT_TRUE(m_observer.TakeCodes().empty());
+    EXPECT_EQ(stream->GetCounters().wrong_kind, 1u);
+    EXPECT_EQ(change->GetCounters().wrong_kind, 2u);
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(PrxProgrammerMirrorCells, ReleasedCellsAreForgottenByEveryStreamHoldingThem) {
     Fill({{atDimmer}, {atDimmer}, {atZoom}});
     Name(0, "Spot 2");
