@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/CueTypes.h"
 
 #include <cstdint>
@@ -40,6 +41,12 @@ public:
     explicit CBasePlayback(TPlaybackType type) : m_type(type), m_intensity(GetDefaultIntensity(type)) {}
 
     TPlaybackType GetType() const { return m_type; }
+    // The label of the assigned cuelist; the state, step and step count are
+    // the cuelist's, mirrored.
+    const std::string& GetLabel() const { return m_label; }
+    TPlayState GetState() const { return m_state; }
+    unsigned GetStepIndex() const { return m_step_index; }
+    unsigned GetStepCount() const { return m_step_count; }
     TPlaybackFunction GetFunctionButtonPrimair() const { return m_function_primair; }
     TPlaybackFunction GetFunctionButtonSecundair() const { return m_function_secundair; }
     TPlaybackFunction GetFunctionButtonTertiair() const { return m_function_tertiair; }
@@ -64,6 +71,33 @@ public:
     static std::string CommandToString(TPlaybackCommand command);
     static TPlaybackCommand StringToCommand(const std::string& text);
 
+    // The values the mirror keeps, in the order a code 0 asks for them; a
+    // code no row names asks for all of them. The step reports with its own
+    // code here, while the engine playback reports it with the cuelist's
+    // index code, which asks for everything.
+    static const CMirrorTable<CBasePlayback>& MirrorTable() {
+        using B = CBasePlayback;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_bundle>(ncBundle, C::ccGetBundle, C::ccSetBundle),
+            MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::ccAssign),
+            MirrorMember<&B::m_state>(ncState, C::GetState),
+            MirrorMember<&B::m_intensity>(NotifyAttribute(atDimmer), C::ccGetIntensity),
+            MirrorMember<&B::m_speed>(ncSpeed, C::GetSpeed),
+            MirrorMember<&B::m_attack>(ncAttack, C::GetAttack),
+            MirrorMember<&B::m_fx_rate>(ncFxRate, C::ccGetFxRate),
+            MirrorMember<&B::m_step_index>(ncStepIndex, C::ccGetIndex),
+            MirrorMember<&B::m_step_count>(ncList, C::GetCount),
+            MirrorMember<&B::m_fader_start>(ncFaderStart, C::ccGetFaderStart, C::ccSetFaderStart),
+            MirrorMember<&B::m_background>(ncBackground, C::ccGetBackground, C::ccSetBackground),
+            MirrorMember<&B::m_function_primair>(ncButtonFunction, C::ccGetFunctionPrimair, C::ccSetFunctionPrimair),
+            MirrorMember<&B::m_function_secundair>(ncButtonFunction, C::ccGetFunctionSecundair,
+                                                   C::ccSetFunctionSecundair),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
+    }
+
 protected:
     TPlaybackType m_type;
     TPlaybackFunction m_function_primair = pfFlash;
@@ -79,4 +113,8 @@ protected:
     float m_speed = c_default_speed;
     float m_attack = c_default_attack;
     float m_fx_rate = 0.0f;
+    std::string m_label;
+    TPlayState m_state = psUnknown;
+    unsigned m_step_index = 0;
+    unsigned m_step_count = 0;
 };

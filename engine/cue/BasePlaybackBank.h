@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "engine/cue/BasePlayback.h"
 
 #include <cstdint>
@@ -15,6 +16,16 @@ public:
 
     TPlaybackType GetType() const { return m_type; }
     const std::string& GetLabel() const { return m_label; }
+
+    // The one value the mirror keeps; every code asks for it.
+    static const CMirrorTable<CBasePlaybackBank>& MirrorTable() {
+        using B = CBasePlaybackBank;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_label>(ncLabel, TCmdCommand::GetLabel, TCmdCommand::SetLabel),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+        return c_table;
+    }
 
 protected:
     TPlaybackType m_type;

@@ -780,92 +780,48 @@ void CPlayback::TriggerActions(unsigned code) {
 // ---------------------------------------------------------------- commands
 
 void CPlayback::Receive(const CCmdItem& received) {
-    CCmdItem item(received);
-    const CArg argument = received.GetArgument1();
-    item.ClearArguments();
-    CCmdMacro macro;
-    auto reply = [&](const CArg& value) {
-        item.SetArgument1(value);
-        macro.Add(item);
-    };
-    switch (static_cast<int>(received.GetCommand())) {
-    case static_cast<int>(TCmdCommand::GetCount):
-        reply(CArg(m_step_count));
-        break;
-    case static_cast<int>(TCmdCommand::Clear):
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, received, reply)) {
+        SendItem(reply);
+        return;
+    }
+    const CArg& argument = received.GetArgument1();
+    switch (received.GetCommand()) {
+    case TCmdCommand::Clear:
         Assign(nullptr);
         SetBundle(0);
         SetFaderStart(false);
         SetBackground(false);
         break;
-    case static_cast<int>(TCmdCommand::GetLabel):
-        reply(CArg(m_label));
-        break;
-    case static_cast<int>(TCmdCommand::GetState):
-        reply(CArg(m_state));
-        break;
-    case static_cast<int>(TCmdCommand::GetSpeed):
-        reply(CArg(m_speed));
-        break;
-    case static_cast<int>(TCmdCommand::SetSpeed):
+    case TCmdCommand::SetSpeed:
         SetSpeed(argument);
         break;
-    case static_cast<int>(TCmdCommand::GetAttack):
-        reply(CArg(m_attack));
-        break;
-    case static_cast<int>(TCmdCommand::SetAttack):
+    case TCmdCommand::SetAttack:
         SetAttack(argument);
         break;
-    case static_cast<int>(TCmdCommand::ccGetFxRate):
-        reply(CArg(m_fx_rate));
+    case TCmdCommand::ccGetAssigned:
+        SendReply(received, CArg(m_cuelist != nullptr));
         break;
-    case static_cast<int>(TCmdCommand::ccGetIntensity):
-        reply(CArg(m_intensity));
-        break;
-    case static_cast<int>(TCmdCommand::ccGetIndex):
-        reply(CArg(m_step_index));
-        break;
-    case static_cast<int>(TCmdCommand::ccGetAssigned):
-        reply(CArg(m_cuelist != nullptr));
-        break;
-    case static_cast<int>(TCmdCommand::ccGetBundle):
-        reply(CArg(m_bundle));
-        break;
-    case static_cast<int>(TCmdCommand::ccSetBundle):
+    case TCmdCommand::ccSetBundle:
         SetBundle(static_cast<unsigned>(argument));
         break;
-    case static_cast<int>(TCmdCommand::ccGetBackground):
-        reply(CArg(m_background));
-        break;
-    case static_cast<int>(TCmdCommand::ccSetBackground):
+    case TCmdCommand::ccSetBackground:
         SetBackground(static_cast<bool>(argument));
         break;
-    case static_cast<int>(TCmdCommand::ccGetFaderStart):
-        reply(CArg(m_fader_start));
-        break;
-    case static_cast<int>(TCmdCommand::ccSetFaderStart):
+    case TCmdCommand::ccSetFaderStart:
         SetFaderStart(static_cast<bool>(argument));
         break;
-    case static_cast<int>(TCmdCommand::ccAssign):
+    case TCmdCommand::ccAssign:
         Assign(m_cue_manager != nullptr ? m_cue_manager->GetItem(argument.GetString()) : nullptr);
         break;
-    case static_cast<int>(TCmdCommand::ccGetFunctionPrimair):
-        reply(CArg(static_cast<unsigned>(m_function_primair)));
-        break;
-    case static_cast<int>(TCmdCommand::ccSetFunctionPrimair):
+    case TCmdCommand::ccSetFunctionPrimair:
         SetFunctionButtonPrimair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
-    case static_cast<int>(TCmdCommand::ccGetFunctionSecundair):
-        reply(CArg(static_cast<unsigned>(m_function_secundair)));
-        break;
-    case static_cast<int>(TCmdCommand::ccSetFunctionSecundair):
+    case TCmdCommand::ccSetFunctionSecundair:
         SetFunctionButtonSecundair(static_cast<TPlaybackFunction>(static_cast<unsigned>(argument)));
         break;
     default:
         break;
-    }
-    if (macro.GetCount() > 0) {
-        Send(macro);
     }
 }
 

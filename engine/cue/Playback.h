@@ -29,13 +29,9 @@ public:
     // The position in the bank, -1 when the bank does not hold it.
     int GetIndex() const;
     CPlaybackBank* GetBank() const { return m_bank; }
-    const std::string& GetLabel() const { return m_label; }
     CCuelist* GetCuelist() const { return m_cuelist; }
     bool GetValidLabel() const { return m_cuelist != nullptr; }
     bool GetModified() const { return m_modified; }
-    TPlayState GetState() const { return m_state; }
-    unsigned GetStepIndex() const { return m_step_index; }
-    unsigned GetStepCount() const { return m_step_count; }
     CCueNumber GetCueNumber() const { return m_cue_number; }
     TContinuousMode GetContinuousMode() const { return m_continuous_mode; }
     // Whether the show file needs this playback's element.
@@ -124,11 +120,7 @@ private:
     CActionManager* m_action_manager;
     CCuelist* m_cuelist = nullptr;
     bool m_modified = true;
-    std::string m_label;
-    TPlayState m_state = psUnknown;
     CCueNumber m_cue_number;
-    unsigned m_step_index = 0;
-    unsigned m_step_count = 0;
     TContinuousMode m_continuous_mode = cmOff;
     float m_continuous_rate = 0.0f;
     bool m_bounce_rising = false;

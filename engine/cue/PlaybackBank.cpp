@@ -268,24 +268,13 @@ void CPlaybackBank::Receive(const CCmdItem& item) {
 }
 
 void CPlaybackBank::Process(const CCmdItem& received) {
-    CCmdItem item(received);
-    item.ClearArguments();
-    CCmdMacro macro;
-    switch (received.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        item.SetArgument1(CArg(m_label));
-        macro.Add(item);
-        break;
-    case TCmdCommand::SetLabel:
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, received, reply)) {
+        SendItem(reply);
+    } else if (received.GetCommand() == TCmdCommand::SetLabel) {
         SetLabel(received.GetArgument1().GetString());
-        break;
-    default:
-        // 344 and 345 name two playbacks of the bank and do nothing.
-        break;
     }
-    if (macro.GetCount() > 0) {
-        Send(macro);
-    }
+    // 344 and 345 name two playbacks of the bank and do nothing.
 }
 
 // ---------------------------------------------------------------- file

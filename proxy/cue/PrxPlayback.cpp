@@ -7,73 +7,6 @@
 #include "proxy/cue/PrxCuelist.h"
 #include "proxy/cue/PrxPlaybackBank.h"
 
-namespace {
-
-// Which property a change report names; the codes missing here, the button
-// functions' among them, ask for everything.
-constexpr SPrxCueAsk c_prx_playback_asks[] = {
-    {ncList, TCmdCommand::GetCount},      {ncState, TCmdCommand::GetState},
-    {ncSpeed, TCmdCommand::GetSpeed},     {ncStepIndex, TCmdCommand::ccGetIndex},
-    {ncAttack, TCmdCommand::GetAttack},   {ncFaderStart, TCmdCommand::ccGetFaderStart},
-    {ncBundle, TCmdCommand::ccGetBundle}, {ncBackground, TCmdCommand::ccGetBackground},
-    {ncFxRate, TCmdCommand::ccGetFxRate}, {NotifyAttribute(atDimmer), TCmdCommand::ccGetIntensity},
-    {ncLabel, TCmdCommand::GetLabel},
-};
-} // namespace
-
-// Floats compare exactly: any change the engine reports is shown.
-const CPrxPlayback::SProperty CPrxPlayback::c_properties[] = {
-    {TCmdCommand::ccGetBundle, ncBundle,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_bundle, v.GetUnsigned()); }},
-    {TCmdCommand::GetLabel, ncLabel,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_label, v.GetString()); }},
-    {TCmdCommand::GetState, ncState,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_state, static_cast<TPlayState>(v.GetUnsigned())); }},
-    {TCmdCommand::ccGetIntensity, NotifyAttribute(atDimmer),
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_intensity, static_cast<float>(v)); }},
-    {TCmdCommand::GetSpeed, ncSpeed,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_speed, static_cast<float>(v)); }},
-    {TCmdCommand::GetAttack, ncAttack,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_attack, static_cast<float>(v)); }},
-    {TCmdCommand::ccGetFxRate, ncFxRate,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_fx_rate, static_cast<float>(v)); }},
-    {TCmdCommand::ccGetIndex, ncStepIndex,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_step_index, v.GetUnsigned()); }},
-    {TCmdCommand::GetCount, ncList,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_step_count, v.GetUnsigned()); }},
-    {TCmdCommand::ccGetFaderStart, ncFaderStart,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_fader_start, static_cast<bool>(v)); }},
-    {TCmdCommand::ccGetBackground, ncBackground,
-     [](CPrxPlayback& p, const CArg& v) { return PrxCueStore(p.m_background, static_cast<bool>(v)); }},
-    {TCmdCommand::ccGetFunctionPrimair, ncButtonFunction,
-     [](CPrxPlayback& p, const CArg& v) {
-         return PrxCueStore(p.m_function_primair, static_cast<TPlaybackFunction>(v.GetUnsigned()));
-     }},
-    {TCmdCommand::ccGetFunctionSecundair, ncButtonFunction,
-     [](CPrxPlayback& p, const CArg& v) {
-         return PrxCueStore(p.m_function_secundair, static_cast<TPlaybackFunction>(v.GetUnsigned()));
-     }},
-};
-
-namespace {
-// The full refresh, in the table's order.
-constexpr TCmdCommand c_prx_playback_all[] = {
-    TCmdCommand::ccGetBundle,
-    TCmdCommand::GetLabel,
-    TCmdCommand::GetState,
-    TCmdCommand::ccGetIntensity,
-    TCmdCommand::GetSpeed,
-    TCmdCommand::GetAttack,
-    TCmdCommand::ccGetFxRate,
-    TCmdCommand::ccGetIndex,
-    TCmdCommand::GetCount,
-    TCmdCommand::ccGetFaderStart,
-    TCmdCommand::ccGetBackground,
-    TCmdCommand::ccGetFunctionPrimair,
-    TCmdCommand::ccGetFunctionSecundair,
-};
-} // namespace
-
 CPrxPlayback::CPrxPlayback(CPrxPlaybackBank* bank, CProxyCue* root, TPlaybackType type)
     : CBasePlayback(type), m_bank(bank), m_cue_manager(root != nullptr ? root->GetCueManager() : nullptr) {}
 
@@ -110,32 +43,26 @@ void CPrxPlayback::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxPlayback::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    Send(requests);
-}
-
-void CPrxPlayback::Receive(const CCmdItem& item, CCmdMacro& requests) {
-    Process(item, requests);
-}
-
-void CPrxPlayback::Process(const CCmdItem& item, CCmdMacro& requests) {
+bool CPrxPlayback::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetCommand() == TCmdCommand::Notify) {
-        const unsigned code = PrxCueCode(item);
-        if (code != ncModified && code != ncRelease) {
-            PrxCueAskFor(item, code, c_prx_playback_asks, c_prx_playback_all, requests);
+        if (PrxCueCode(item) == ncButtonFunction) {
+            PrxCueAskRows(MirrorTable(), PrxCueReportAll(item), requests);
+        } else {
+            PrxCueAskRows(MirrorTable(), item, requests);
         }
-        return;
+        return true;
     }
-    for (const SProperty& property : c_properties) {
-        if (property.get == item.GetCommand()) {
-            if (property.store(*this, item.GetArgument1())) {
-                Notify(property.code);
-            }
-            return;
-        }
+    // Screens have always seen a reply of another kind as its row's empty
+    // value; it is counted all the same.
+    const SMirrorField<CBasePlayback>* field = MirrorTable().FindGet(item.GetCommand());
+    if (field == nullptr || item.GetArgument1().GetType() == field->row.kind) {
+        return false;
     }
+    ++m_counters.wrong_kind;
+    if (field->store(*this, item.GetArgument1())) {
+        Notify(field->row.code);
+    }
+    return true;
 }
 
 void CPrxPlayback::SendSet(TCmdCommand command, const CArg& value, const CArg& current) const {

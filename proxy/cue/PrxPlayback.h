@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/NotifyCode.h"
 #include "engine/cue/BasePlayback.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class CPrxPlaybackBank;
 // play state, step, levels and settings. It stands for the position it has
 // in its bank, so it names its cuelist by label only and finds the cuelist
 // mirror through the cuelist manager mirror. GUI thread only.
-class CPrxPlayback : public CSubject, public CBasePlayback {
+class CPrxPlayback : public CSubject, public CBasePlayback, public CPrxMirroredGathered<CPrxPlayback> {
 public:
     // The base's defaults, state Unknown, step 0 of 0, until the engine
     // reports; the cuelist manager mirror is taken from the root.
@@ -27,12 +28,8 @@ public:
     CPrxPlayback(const CPrxPlayback&) = delete;
     CPrxPlayback& operator=(const CPrxPlayback&) = delete;
 
-    std::string GetLabel() const { return m_label; }
     // The position in the bank; -1 without one or when not listed.
     int GetIndex() const;
-    unsigned GetStepIndex() const { return m_step_index; }
-    unsigned GetStepCount() const { return m_step_count; }
-    TPlayState GetState() const { return m_state; }
     // 64 for a fader, 65 for a button, 66 for any other type.
     TCmdRecepient GetRecepient() const;
     CPrxPlaybackBank* GetBank() const { return m_bank; }
@@ -45,10 +42,12 @@ public:
     // Through the bank; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Change reports and replies. Requests are sent at once, or gathered
-    // by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
+    // Receive (CPrxMirroredGathered): change reports and replies from the
+    // rows. Requests are sent at once, or gathered by the second form.
+    // Reports with codes 4 and 6 ask nothing; the button functions' code,
+    // which two rows share, asks for everything. A reply of another kind
+    // is read as its row's kind and stored like any other.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // Nothing when the value is the mirrored one; undoable.
     void SetFaderStart(bool on);
@@ -70,21 +69,8 @@ public:
     void AddUndos(CCmdMacro& macro) const;
 
 private:
-    struct SProperty {
-        TCmdCommand get;
-        unsigned code;
-        bool (*store)(CPrxPlayback& playback, const CArg& value);
-    };
-    // In the order a full refresh asks for them.
-    static const SProperty c_properties[];
-
-    void Process(const CCmdItem& item, CCmdMacro& requests);
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current) const;
 
     CPrxPlaybackBank* m_bank;
     CPrxCueManager* m_cue_manager;
-    std::string m_label;
-    TPlayState m_state = psUnknown;
-    unsigned m_step_index = 0;
-    unsigned m_step_count = 0;
 };

@@ -56,13 +56,7 @@ void CPrxPlaybackBank::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxPlaybackBank::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    Send(requests);
-}
-
-void CPrxPlaybackBank::Receive(const CCmdItem& item, CCmdMacro& requests) {
+bool CPrxPlaybackBank::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     switch (item.GetRecepient()) {
     case TCmdRecepient::PlaybackFader:
     case TCmdRecepient::PlaybackButton:
@@ -73,26 +67,12 @@ void CPrxPlaybackBank::Receive(const CCmdItem& item, CCmdMacro& requests) {
                 playback->Receive(item, requests);
             }
         }
-        return;
+        return true;
     case TCmdRecepient::PlaybackBankFader:
     case TCmdRecepient::PlaybackBankButton:
-        Process(item, requests);
-        return;
+        return PrxCueAskRows(MirrorTable(), item, requests);
     default:
-        return;
-    }
-}
-
-void CPrxPlaybackBank::Process(const CCmdItem& item, CCmdMacro& requests) {
-    if (item.GetCommand() == TCmdCommand::Notify) {
-        const unsigned code = PrxCueCode(item);
-        if (code != ncModified && code != ncRelease) {
-            PrxCueAsk(item, TCmdCommand::GetLabel, requests);
-        }
-    } else if (item.GetCommand() == TCmdCommand::GetLabel) {
-        if (PrxCueStore(m_label, item.GetArgument1().GetString())) {
-            Notify(ncLabel);
-        }
+        return true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "engine/cue/BasePlaybackBank.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/cue/PrxPlayback.h"
 
 #include <string>
@@ -16,7 +17,7 @@ class CPrxPlaybackManager;
 // The GUI-side mirror of one fader or button bank: its label and its eight
 // playback mirrors, which it owns and never adds to or takes from. It stands
 // for the position it has in its manager's list. GUI thread only.
-class CPrxPlaybackBank : public CSubject, public CBasePlaybackBank {
+class CPrxPlaybackBank : public CSubject, public CBasePlaybackBank, public CPrxMirroredGathered<CPrxPlaybackBank> {
 public:
     // Eight playbacks of the bank's type; empty label until the engine
     // replies.
@@ -42,11 +43,12 @@ public:
     // Through the manager; nothing without one or without items.
     void Send(const CCmdMacro& macro) const;
 
-    // Playback items (64 to 66) to the playback at the second index, bank
-    // items (61, 62) to Process, anything else dropped. Requests are sent
-    // at once, or gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
+    // Receive (CPrxMirroredGathered): bank items (61, 62) from the row, but
+    // reports with codes 4 and 6, which ask nothing. Requests are sent at
+    // once, or gathered by the second form.
+    // Playback items (64 to 66) to the playback at the second index; items
+    // of other recipients are dropped.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // Nothing for the current label; undone by the current label.
     void SetLabel(const std::string& label);
@@ -62,8 +64,6 @@ public:
     void BankSafe(CPrxPlayback* /*playback*/) {}
 
 private:
-    void Process(const CCmdItem& item, CCmdMacro& requests);
-
     COwningList<CPrxPlayback> m_playbacks;
     CPrxPlaybackManager* m_manager;
     CProxyCue* m_root;

@@ -10,6 +10,7 @@
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackBank.h"
 #include "engine/cue/PlaybackManager.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/cue/PrxCueManager.h"
@@ -132,6 +133,51 @@ TEST_F(PrxPlaybackEndToEnd, AChaseAssignedThroughTheMirrorShowsItsRun) {
     EXPECT_EQ(playback->GetLabel(), "Chase");
     EXPECT_EQ(mirror->GetLabel(), "Chase");
     EXPECT_TRUE(mirror->GetValidLabel());
+}
+
+// A running chase on a playback whose every setting differs from the
+// defaults, in a bank with a label.
+TEST_F(PrxPlaybackEndToEnd, ThePlaybackAndBankRowsAgreeWithTheEngine) {
+    CCuelist* chase = m_engine.GetCueManager()->Add("Chase", -1, false);
+    chase->AddCue(0, false, false);
+    chase->AddCue(1, false, false);
+    chase->AddCue(2, false, false);
+    Settle();
+    CPlayback* playback = Engine().GetItemPlayback(ptFader, 3);
+    ASSERT_NE(playback, nullptr);
+    playback->Assign(chase);
+    playback->GoForward();
+    playback->GoForward();
+    playback->SetIntensity(0.625f);
+    playback->SetSpeed(0.25f);
+    playback->SetAttack(0.75f);
+    playback->SetFxRate(0.375f);
+    playback->SetBundle(3);
+    playback->SetFaderStart(true);
+    playback->SetBackground(true);
+    playback->SetFunctionButtonPrimair(pfSolo);
+    playback->SetFunctionButtonSecundair(pfRelease);
+    Engine().GetItem(ptFader, 0)->SetLabel("Front");
+    Cycle();
+    ASSERT_EQ(playback->GetStepIndex(), 1u);
+
+    CCmdItem address(TCmdRecepient::PlaybackFader, TCmdCommand::Notify);
+    address.SetIndex(0);
+    address.SetIndexSub(3);
+    const CPrxPlayback* mirror = Mirror().GetItemPlayback(ptFader, 3);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePlayback::MirrorTable(), address,
+                          static_cast<const CBasePlayback&>(*playback), static_cast<const CBasePlayback&>(*mirror));
+    EXPECT_EQ(mirror->GetLabel(), "Chase");
+    EXPECT_EQ(mirror->GetStepIndex(), 1u);
+    EXPECT_EQ(mirror->GetStepCount(), 3u);
+    EXPECT_EQ(mirror->GetFunctionButtonSecundair(), pfRelease);
+
+    CCmdItem bank(TCmdRecepient::PlaybackBankFader, TCmdCommand::Notify);
+    bank.SetIndex(0);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePlaybackBank::MirrorTable(), bank,
+                          static_cast<const CBasePlaybackBank&>(*Engine().GetItem(ptFader, 0)),
+                          static_cast<const CBasePlaybackBank&>(*Mirror().GetItem(ptFader, 0)));
+    EXPECT_EQ(Mirror().GetItem(ptFader, 0)->GetLabel(), "Front");
 }
 
 TEST_F(PrxPlaybackEndToEnd, RemovedBanksComeBackInPlaceWithTheirLabels) {

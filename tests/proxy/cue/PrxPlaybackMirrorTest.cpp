@@ -368,6 +368,10 @@ TEST_F(PrxPlaybackMirror, BankLabelsAndBundles) {
               std::vector<unsigned>{ncLabel});
     EXPECT_TRUE(KitFeed(Manager(), m_observer, {Item(R::PlaybackBankFader, C::GetLabel, {0}, CArg("Front"))}).empty());
     EXPECT_EQ(bank->GetLabel(), "Front");
+    // A label of another kind is counted and stores nothing.
+    EXPECT_TRUE(KitFeed(Manager(), m_observer, {Item(R::PlaybackBankFader, C::GetLabel, {0}, CArg(7u))}).empty());
+    EXPECT_EQ(bank->GetLabel(), "Front");
+    EXPECT_EQ(bank->GetCounters().wrong_kind, 1u);
 
     bank->SetLabel("Front");
     EXPECT_TRUE(Macros().empty());
