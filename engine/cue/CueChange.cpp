@@ -20,7 +20,7 @@
 #include <optional>
 
 CCueChange::CCueChange(CCueStream* stream, TAttribute attribute, TCmdRecepient recipient)
-    : CEnginePart(stream, recipient), CBaseChange(atParked), m_stream(stream) {
+    : CEnginePart(stream, recipient), CBaseCueChange(atParked), m_stream(stream) {
     // The base was built for no attribute, so the signed range is not applied.
     m_attribute = attribute;
     m_start_colour = CArg().GetColour(0);
@@ -397,12 +397,13 @@ bool FloatToIndex(float value, int& index) {
 } // namespace
 
 void CCueChange::Receive(const CCmdItem& item) {
-    const CArg& argument = item.GetArgument1();
-    const TCmdCommand command = item.GetCommand();
-    switch (command) {
-    case TCmdCommand::GetAttribute:
-        SendReply(item, CArg(static_cast<unsigned>(m_attribute)));
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
         return;
+    }
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
     case TCmdCommand::GetDelay:
         SendReply(item, CArg(GetOwnDelay()));
         return;
@@ -421,9 +422,6 @@ void CCueChange::Receive(const CCmdItem& item) {
     case TCmdCommand::SetFadeOut:
         SetFadeOut(argument.GetTime());
         return;
-    case TCmdCommand::GetArgument:
-        SendReply(item, m_argument);
-        return;
     case TCmdCommand::ccSetArgument:
         SetArgument(argument);
         return;
@@ -433,13 +431,9 @@ void CCueChange::Receive(const CCmdItem& item) {
     default:
         break;
     }
-    if (command == TCmdCommand::ccGetPaletteIndex) {
-        SendReply(item, CArg(static_cast<float>(m_palette_index)));
-    } else if (command == TCmdCommand::ccSetPaletteIndex) {
-        int index = -1;
-        if (FloatToIndex(static_cast<float>(argument), index)) {
-            SetPaletteIndex(index);
-        }
+    int index = -1;
+    if (item.GetCommand() == TCmdCommand::ccSetPaletteIndex && FloatToIndex(static_cast<float>(argument), index)) {
+        SetPaletteIndex(index);
     }
 }
 

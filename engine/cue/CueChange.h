@@ -4,7 +4,7 @@
 #include "base/Colour16.h"
 #include "base/CueTypes.h"
 #include "base/Time.h"
-#include "engine/cue/BaseChange.h"
+#include "engine/cue/BaseCueChange.h"
 
 #include <memory>
 
@@ -34,7 +34,7 @@ struct SCueTiming {
 // One attribute change of a cue stream: it fades from the value the fixture
 // had when the cue started to its own value, or to the value of a palette
 // it refers to, and stores the current value in the stream's target.
-class CCueChange : public CEnginePart, public CBaseChange {
+class CCueChange : public CEnginePart, public CBaseCueChange {
 public:
     // The palettes are the engine's, found through the stream's cue.
     CCueChange(CCueStream* stream, TAttribute attribute, TCmdRecepient recipient);

@@ -4,16 +4,7 @@
 #include "proxy/cue/PrxCueStream.h"
 #include "proxy/cue/PrxCueTree.h"
 
-namespace {
-constexpr SPrxCueAsk c_prx_cue_change_asks[] = {
-    {ncArgument, TCmdCommand::GetArgument},
-    {ncPaletteIndex, TCmdCommand::ccGetPaletteIndex},
-};
-constexpr TCmdCommand c_prx_cue_change_all[] = {TCmdCommand::GetAttribute, TCmdCommand::GetArgument,
-                                                TCmdCommand::ccGetPaletteIndex};
-} // namespace
-
-CPrxCueChange::CPrxCueChange(CPrxCueStream* stream) : CBaseChange(atParked), m_stream(stream) {}
+CPrxCueChange::CPrxCueChange(CPrxCueStream* stream) : CBaseCueChange(atParked), m_stream(stream) {}
 
 int CPrxCueChange::GetIndex() const {
     return m_stream != nullptr ? m_stream->IndexOf(this) : -1;
@@ -33,58 +24,22 @@ void CPrxCueChange::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxCueChange::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
+bool CPrxCueChange::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetRecepient() != c_recipient || PrxCueTakeReport(*this, item, requests)) {
+        return true;
     }
+    if (item.GetCommand() != TCmdCommand::GetArgument) {
+        return false;
+    }
+    if (PrxCueStore(m_argument, item.GetArgument1())) {
+        Notify(ncArgument);
+    }
+    return true;
 }
 
-void CPrxCueChange::Receive(const CCmdItem& item, CCmdMacro& requests) {
-    if (item.GetRecepient() != c_recipient) {
-        return;
-    }
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = PrxCueCode(item);
-        if (code != ncModified && code != ncRelease) {
-            PrxCueAskFor(item, code, c_prx_cue_change_asks, c_prx_cue_change_all, requests);
-        }
-        return;
-    }
-    case TCmdCommand::GetAttribute:
-        StoreAttribute(item.GetArgument1());
-        return;
-    case TCmdCommand::GetArgument:
-        if (PrxCueStore(m_argument, item.GetArgument1())) {
-            Notify(ncArgument);
-        }
-        return;
-    case TCmdCommand::ccGetPaletteIndex:
-        // The engine sends it as a float; a fraction is cut off.
-        if (PrxCueStore(m_palette_index, static_cast<int>(static_cast<float>(item.GetArgument1())))) {
-            Notify(ncPaletteIndex);
-        }
-        return;
-    case TCmdCommand::ccDigest:
-        if (PrxCueDigestDiffers(item, *this)) {
-            Receive(PrxCueReportAll(item), requests);
-        }
-        return;
-    default:
-        return;
-    }
-}
-
-void CPrxCueChange::StoreAttribute(const CArg& value) {
-    const unsigned number = value.GetUnsigned();
-    if (number > static_cast<unsigned>(atParked) || number == static_cast<unsigned>(m_attribute)) {
-        return;
-    }
-    m_attribute = static_cast<TAttribute>(number);
-    Notify(ncAttributeBase);
-    if (m_stream != nullptr) {
+void CPrxCueChange::Notify(unsigned code) {
+    CSubject::Notify(code);
+    if (code == ncAttributeBase && m_stream != nullptr) {
         m_stream->RefreshAttributes();
     }
 }

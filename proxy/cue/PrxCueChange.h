@@ -2,7 +2,8 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
-#include "engine/cue/BaseChange.h"
+#include "engine/cue/BaseCueChange.h"
+#include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CPrxCueStream;
@@ -10,7 +11,7 @@ class CPrxCueStream;
 // The GUI-side mirror of one change of a cue stream: its attribute, value
 // and palette reference. It changes only when the engine reports; its edits
 // send one item through the stream and are not undoable. GUI thread only.
-class CPrxCueChange : public CSubject, public CBaseChange {
+class CPrxCueChange : public CSubject, public CBaseCueChange, public CPrxMirroredGathered<CPrxCueChange> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::CueChange;
 
@@ -28,12 +29,15 @@ public:
     // Through the stream; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Change reports ask for what their code names (56 the value, 78 the
-    // palette, 4 and 6 nothing, any other all three); replies are stored
-    // and told when they differ; a differing digest asks for all three. The
-    // requests are sent at once, or gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
+    // Receive (CPrxMirroredGathered): change reports ask for what their
+    // code names (56 the value, 78 the palette, 4 and 6 nothing, any other
+    // all three); replies are stored and told when they differ; a differing
+    // digest asks for all three. The requests are sent at once, or gathered
+    // by the second form. Replies of another kind are counted and dropped.
+    // Reports, digests and the value, of any kind; other recipients drop.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
+    // A new attribute also refreshes the stream's attribute list.
+    void Notify(unsigned code) override;
 
     // Each sends one item, without undo, only when the value differs.
     void SetArgument(const CArg& value);
@@ -46,7 +50,5 @@ public:
     CDigest CalculateDigest() const override;
 
 private:
-    void StoreAttribute(const CArg& value);
-
     CPrxCueStream* m_stream;
 };

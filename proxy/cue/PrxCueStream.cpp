@@ -82,44 +82,32 @@ void CPrxCueStream::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxCueStream::Receive(const CCmdItem& item) {
-    CCmdMacro requests;
-    Receive(item, requests);
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+const CMirrorTable<CPrxCueStream>& CPrxCueStream::MirrorTable() {
+    static constexpr SMirrorField<CPrxCueStream> c_fields[] = {
+        {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<CPrxCueStream> c_table(c_fields,
+                                                         CMirrorTable<CPrxCueStream>::TUnknownCode::AsksEverything);
+    return c_table;
 }
 
-void CPrxCueStream::Receive(const CCmdItem& item, CCmdMacro& requests) {
-    if (item.GetRecepient() == c_recipient) {
-        Process(item, requests);
-    } else if (item.GetRecepient() == CPrxCueChange::c_recipient && item.GetIndexSubSubSub() >= 0) {
-        if (CPrxCueChange* change = GetItem(static_cast<unsigned>(item.GetIndexSubSubSub()))) {
-            change->Receive(item, requests);
+bool CPrxCueStream::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetRecepient() == CPrxCueChange::c_recipient) {
+        if (item.GetIndexSubSubSub() >= 0) {
+            if (CPrxCueChange* change = GetItem(static_cast<unsigned>(item.GetIndexSubSubSub()))) {
+                change->Receive(item, requests);
+            }
         }
+        return true;
     }
-}
-
-void CPrxCueStream::Process(const CCmdItem& item, CCmdMacro& requests) {
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify: {
-        const unsigned code = PrxCueCode(item);
-        if (code != ncModified && code != ncRelease) {
-            PrxCueAsk(item, TCmdCommand::GetCount, requests);
-        }
-        return;
+    if (item.GetRecepient() != c_recipient || PrxCueTakeReport(*this, item, requests)) {
+        return true;
     }
-    case TCmdCommand::GetCount:
-        Resize(item, requests);
-        return;
-    case TCmdCommand::ccDigest:
-        if (PrxCueDigestDiffers(item, *this)) {
-            Process(PrxCueReportAll(item), requests);
-        }
-        return;
-    default:
-        return;
+    if (item.GetCommand() != TCmdCommand::GetCount) {
+        return false;
     }
+    Resize(item, requests);
+    return true;
 }
 
 void CPrxCueStream::Resize(const CCmdItem& item, CCmdMacro& requests) {

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/cue/PrxCueChange.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class CPrxPalette;
 // the cuelist's target at the same position, kept in step by digest. Its
 // value edits are not undoable; a cue's values come back through the cue's
 // own undo. GUI thread only.
-class CPrxCueStream : public CSubject {
+class CPrxCueStream : public CSubject, public CPrxMirroredGathered<CPrxCueStream> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::CueStream;
 
@@ -60,14 +61,17 @@ public:
     // Through the cue; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
-    // Recipient 50 to Process, 51 to the change at the fourth index; the
-    // requests are sent at once, or gathered by the second form.
-    void Receive(const CCmdItem& item);
-    void Receive(const CCmdItem& item, CCmdMacro& requests);
+    // Its one row, the change list's count, which every code asks for; the
+    // engine stream answers it from its list.
+    static const CMirrorTable<CPrxCueStream>& MirrorTable();
+
+    // Receive (CPrxMirroredGathered): recipient 50 from the row, 51 to the
+    // change at the fourth index; the requests are sent at once, or
+    // gathered by the second form.
     // A change report other than 4 and 6 asks for the count; a count reply
     // resizes from the front and asks every change for its digest; a
-    // differing digest asks for the count.
-    void Process(const CCmdItem& item, CCmdMacro& requests);
+    // differing digest asks for the count. Other recipients are dropped.
+    bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
     // After the changes' attributes changed: refreshes the cue's list and
     // tells 500.
     void RefreshAttributes();

@@ -91,6 +91,19 @@ bool PrxCueAskRows(const CMirrorTable<TState>& table, const CCmdItem& item, CCmd
     return true;
 }
 
+// The cue family's reports and digests for a mirror of rows (TMirror has
+// MirrorTable() and is a subject): a report asks as PrxCueAskRows does, a
+// digest reply that differs asks as code 0 does. False for any other item.
+template <class TMirror> bool PrxCueTakeReport(TMirror& mirror, const CCmdItem& item, CCmdMacro& requests) {
+    if (item.GetCommand() != TCmdCommand::ccDigest) {
+        return PrxCueAskRows(TMirror::MirrorTable(), item, requests);
+    }
+    if (PrxCueDigestDiffers(item, mirror)) {
+        PrxCueAskRows(TMirror::MirrorTable(), PrxCueReportAll(item), requests);
+    }
+    return true;
+}
+
 // A stored value replaced only when it differs; true when it did.
 template <class TValue> bool PrxCueStore(TValue& field, const TValue& value) {
     if (field == value) {

@@ -202,6 +202,53 @@ TEST_F(PrxCueEndToEnd, TheCueRowsAgreeWithTheEngine) {
     EXPECT_EQ(mirror->GetCondition(), static_cast<TCueCondition>(2));
 }
 
+// The zoom change of the last cue refers to a palette; the stream's one
+// row, its count, has no shared state and is checked against the engine's
+// reply by hand.
+TEST_F(PrxCueEndToEnd, TheStreamAndChangeRowsAgreeWithTheEngine) {
+    Record();
+    CCueStream* stream = Engine().GetItem(0)->GetItemCue(3)->GetItem(1u);
+    CCueChange* zoom = stream->GetItemAttribute(atZoom);
+    ASSERT_NE(zoom, nullptr);
+    zoom->SetPaletteIndex(2);
+    Settle();
+    const int position = stream->IndexOf(zoom);
+    CCmdItem address(TCmdRecepient::CueChange, TCmdCommand::Notify);
+    address.SetIndex(0);
+    address.SetIndexSub(3);
+    address.SetIndexSubSub(1);
+    address.SetIndexSubSubSub(position);
+    const CPrxCueStream* stream_mirror = Mirror().GetItem(0u)->GetItemCue(3)->GetItem(1);
+    const CPrxCueChange* mirror = stream_mirror->GetItem(static_cast<unsigned>(position));
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseCueChange::MirrorTable(), address,
+                          static_cast<const CBaseCueChange&>(*zoom), static_cast<const CBaseCueChange&>(*mirror));
+    EXPECT_EQ(mirror->GetAttribute(), atZoom);
+    EXPECT_EQ(mirror->GetPaletteIndex(), 2);
+    EXPECT_EQ(mirror->GetArgument(), zoom->GetArgument());
+
+    address.SetRecepient(TCmdRecepient::CueStream);
+    address.SetIndexSubSubSub(-1);
+    ExpectMirrorRowsAgree(m_engine, m_root, CPrxCueStream::MirrorTable(), address, *stream_mirror, *stream_mirror);
+    CCmdItem request(address);
+    request.SetCommand(TCmdCommand::GetCount);
+    CCmdMacro macro;
+    macro.Add(request);
+    m_engine.HandleCommand(macro);
+    std::vector<CArg> counts;
+    m_engine.DrainToGui([&](const CCmdMacro& answers) {
+        for (unsigned i = 0; i < answers.GetCount(); ++i) {
+            if (answers.GetItem(i).GetCommand() == TCmdCommand::GetCount) {
+                counts.push_back(answers.GetItem(i).GetArgument1());
+            }
+        }
+        m_root.SendToProxy(answers);
+    });
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0].GetType(), CPrxCueStream::MirrorTable().GetFields()[0].row.kind);
+    EXPECT_EQ(counts[0].GetUnsigned(), stream_mirror->GetCount());
+    EXPECT_EQ(stream_mirror->GetCount(), 2u);
+}
+
 TEST_F(PrxCueEndToEnd, TheTargetRowsAgreeWithTheEngine) {
     Record();
     CCmdItem address(TCmdRecepient::CueTarget, TCmdCommand::Notify);

@@ -181,6 +181,13 @@ TEST_F(PrxCueMirror, ChangeRepliesStoreAndTell) {
     EXPECT_EQ(change->GetPaletteIndex(), 3);
     Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(3.0f)));
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{ncPaletteIndex});
+    // Replies of another kind are counted and store nothing.
+    Feed(Item(R::CueChange, C::GetAttribute, {0, 0, 0, 0}, CArg(static_cast<float>(atZoom))));
+    Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(1u)));
+    EXPECT_EQ(change->GetAttribute(), atDimmer);
+    EXPECT_EQ(change->GetPaletteIndex(), 3);
+    EXPECT_EQ(change->GetCounters().wrong_kind, 2u);
+    EXPECT_TRUE(m_observer.TakeCodes().empty());
     // A second change of attribute 60 adds nothing to the lists.
     Feed(Item(R::CueStream, C::GetCount, {0, 0, 0}, CArg(2u)));
     Feed(Item(R::CueChange, C::GetAttribute, {0, 0, 0, 1}, CArg(60u)));
