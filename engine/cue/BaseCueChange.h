@@ -3,6 +3,9 @@
 #include "app/MirrorTable.h"
 #include "engine/cue/BaseChange.h"
 
+#include <climits>
+#include <cmath>
+
 // What a cue change shares with its GUI mirror beyond any change: the rows
 // of its attribute, value and palette reference. None of them is deleted
 // through this base.
@@ -28,11 +31,30 @@ public:
             {{ncPaletteIndex, C::ccGetPaletteIndex, C::ccSetPaletteIndex, arFloat},
              [](const B& state) { return CArg(static_cast<float>(state.m_palette_index)); },
              [](B& state, const CArg& value) {
-                 return MirrorStoreChanged(state.m_palette_index, static_cast<int>(static_cast<float>(value)));
+                 int index = -1;
+                 return PaletteIndexFromFloat(static_cast<float>(value), index) &&
+                        MirrorStoreChanged(state.m_palette_index, index);
              }},
         };
         static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
         return c_table;
+    }
+
+    // A fraction is cut off and a value beyond the integers is the nearest
+    // of them: the engine's largest index travels as a float one above it.
+    // False for no number.
+    static bool PaletteIndexFromFloat(float value, int& index) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+        if (value >= static_cast<float>(INT_MAX)) {
+            index = INT_MAX;
+        } else if (value <= static_cast<float>(INT_MIN)) {
+            index = INT_MIN;
+        } else {
+            index = static_cast<int>(value);
+        }
+        return true;
     }
 
 protected:

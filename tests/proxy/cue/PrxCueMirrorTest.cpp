@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -181,6 +184,17 @@ TEST_F(PrxCueMirror, ChangeRepliesStoreAndTell) {
     EXPECT_EQ(change->GetPaletteIndex(), 3);
     Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(3.0f)));
     EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{ncPaletteIndex});
+    // Beyond the integers the nearest end; no number stores nothing. The
+    // engine's largest index travels as a float just above it.
+    Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(static_cast<float>(INT_MAX))));
+    EXPECT_EQ(change->GetPaletteIndex(), INT_MAX);
+    Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(-1e10f)));
+    EXPECT_EQ(change->GetPaletteIndex(), INT_MIN);
+    Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(std::nanf(""))));
+    EXPECT_EQ(change->GetPaletteIndex(), INT_MIN);
+    Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(3.75f)));
+    EXPECT_EQ(change->GetPaletteIndex(), 3);
+    EXPECT_EQ(m_observer.TakeCodes(), (std::vector<unsigned>{ncPaletteIndex, ncPaletteIndex, ncPaletteIndex}));
     // Replies of another kind are counted and store nothing.
     Feed(Item(R::CueChange, C::GetAttribute, {0, 0, 0, 0}, CArg(static_cast<float>(atZoom))));
     Feed(Item(R::CueChange, C::ccGetPaletteIndex, {0, 0, 0, 0}, CArg(1u)));
