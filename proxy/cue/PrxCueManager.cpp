@@ -66,11 +66,19 @@ void CPrxCueManager::Send(const CCmdMacro& macro) const {
     }
 }
 
-void CPrxCueManager::Receive(const CCmdItem& item) {
+const CMirrorTable<CPrxCueManager>& CPrxCueManager::MirrorTable() {
+    static constexpr SMirrorField<CPrxCueManager> c_fields[] = {
+        {{ncList, TCmdCommand::GetCount, SMirrorRow::c_no_set, arUnsigned}},
+    };
+    static constexpr CMirrorTable<CPrxCueManager> c_table(c_fields,
+                                                          CMirrorTable<CPrxCueManager>::TUnknownCode::AsksEverything);
+    return c_table;
+}
+
+bool CPrxCueManager::TakeOwn(const CCmdItem& item) {
     switch (item.GetRecepient()) {
     case TCmdRecepient::CueManager:
-        Process(item);
-        return;
+        break;
     case TCmdRecepient::CueList:
     case TCmdRecepient::Cue:
     case TCmdRecepient::CueTarget:
@@ -83,29 +91,26 @@ void CPrxCueManager::Receive(const CCmdItem& item) {
                 cuelist->Receive(item);
             }
         }
-        return;
+        return true;
     default:
-        return;
+        return true;
     }
-}
-
-void CPrxCueManager::Process(const CCmdItem& item) {
     CCmdMacro requests;
-    if (item.GetCommand() == TCmdCommand::Notify) {
-        const unsigned code = PrxCueCode(item);
-        if (code == ncRelease) {
-            Notify(ncRelease);
-        } else if (code == ncRemoved) {
-            if (item.GetIndex() >= 0) {
-                RemoveDirect(GetItem(static_cast<unsigned>(item.GetIndex())));
-            }
-        } else if (code != ncModified) {
-            PrxCueAsk(item, TCmdCommand::GetCount, requests);
-        }
-    } else if (item.GetCommand() == TCmdCommand::GetCount) {
+    if (item.GetCommand() == TCmdCommand::GetCount) {
         Resize(item, requests);
+    } else if (item.GetCommand() != TCmdCommand::Notify) {
+        return false;
+    } else if (PrxCueCode(item) == ncRelease) {
+        Notify(ncRelease);
+    } else if (PrxCueCode(item) == ncRemoved) {
+        if (item.GetIndex() >= 0) {
+            RemoveDirect(GetItem(static_cast<unsigned>(item.GetIndex())));
+        }
+    } else {
+        PrxCueAskRows(MirrorTable(), item, requests);
     }
     Send(requests);
+    return true;
 }
 
 void CPrxCueManager::Resize(const CCmdItem& item, CCmdMacro& requests) {

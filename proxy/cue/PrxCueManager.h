@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "engine/cue/BaseCuelistManager.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/cue/PrxCuelist.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class CPrxClipCueList;
 // cuelist of the show, in the engine's order, each standing for whatever
 // cuelist is at its position. It routes the whole cue family's messages
 // down and offers the edits of the list. GUI thread only.
-class CPrxCueManager : public CSubject, public CBaseCuelistManager {
+class CPrxCueManager : public CSubject, public CBaseCuelistManager, public CPrxMirrored<CPrxCueManager> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::CueManager;
 
@@ -37,13 +38,16 @@ public:
 
     // To the engine through the root; nothing without one or without items.
     void Send(const CCmdMacro& macro) const;
-    // Recipient 46 to Process; 47 to 51, 147 and 148 to the cuelist at the
-    // first index; anything else is dropped.
-    void Receive(const CCmdItem& item);
-    // Change reports (113 removes the mirror at the index, 6 is passed on,
-    // 4 asks nothing, any other asks for the count) and count replies, which
-    // delete from the front and make every cuelist ask for everything.
-    void Process(const CCmdItem& item);
+    // Its one row, the cuelist count, which every code asks for; the engine
+    // manager answers it from its list.
+    static const CMirrorTable<CPrxCueManager>& MirrorTable();
+
+    // Receive (CPrxMirrored): recipient 46 from the row; 47 to 51, 147 and
+    // 148 to the cuelist at the first index; anything else is dropped.
+    // Change reports 113 (removes the mirror at the index), 6 (passed on)
+    // and 4 (asks nothing), and count replies, which delete from the front
+    // and make every cuelist ask for everything.
+    bool TakeOwn(const CCmdItem& item);
     // Takes the mirror out and deletes it; tells 3. Nothing for a stranger.
     void RemoveDirect(const CPrxCuelist* cuelist);
 
