@@ -156,6 +156,30 @@ protected:
         return labels;
     }
 
+    // A mirror's count row, which no state shares: the engine part at
+    // `address` answers it once, with the row's kind and `count`.
+    template <class TState>
+    void ExpectCountAgrees(const CMirrorTable<TState>& table, CCmdItem request, unsigned count) {
+        ASSERT_EQ(table.GetFields().size(), 1u);
+        const SMirrorRow& row = table.GetFields()[0].row;
+        request.SetCommand(row.get);
+        CCmdMacro macro;
+        macro.Add(request);
+        m_engine.HandleCommand(macro);
+        std::vector<CArg> replies;
+        m_engine.DrainToGui([&](const CCmdMacro& answers) {
+            for (unsigned i = 0; i < answers.GetCount(); ++i) {
+                if (answers.GetItem(i).GetCommand() == row.get) {
+                    replies.push_back(answers.GetItem(i).GetArgument1());
+                }
+            }
+            m_root.SendToProxy(answers);
+        });
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].GetType(), row.kind);
+        EXPECT_EQ(replies[0].GetUnsigned(), count);
+    }
+
     CTestEngine m_engine;
     CProxyLantara m_root;
 };
@@ -202,10 +226,10 @@ TEST_F(PrxCueEndToEnd, TheCueRowsAgreeWithTheEngine) {
     EXPECT_EQ(mirror->GetCondition(), static_cast<TCueCondition>(2));
 }
 
-// The zoom change of the last cue refers to a palette; the stream's one
-// row, its count, has no shared state and is checked against the engine's
-// reply by hand.
-TEST_F(PrxCueEndToEnd, TheStreamAndChangeRowsAgreeWithTheEngine) {
+// The zoom change of the last cue refers to a palette; the stream's and the
+// manager's one row, their count, has no shared state and is checked
+// against the engine's reply by hand.
+TEST_F(PrxCueEndToEnd, TheStreamChangeAndManagerRowsAgreeWithTheEngine) {
     Record();
     CCueStream* stream = Engine().GetItem(0)->GetItemCue(3)->GetItem(1u);
     CCueChange* zoom = stream->GetItemAttribute(atZoom);
@@ -229,24 +253,13 @@ TEST_F(PrxCueEndToEnd, TheStreamAndChangeRowsAgreeWithTheEngine) {
     address.SetRecepient(TCmdRecepient::CueStream);
     address.SetIndexSubSubSub(-1);
     ExpectMirrorRowsAgree(m_engine, m_root, CPrxCueStream::MirrorTable(), address, *stream_mirror, *stream_mirror);
-    CCmdItem request(address);
-    request.SetCommand(TCmdCommand::GetCount);
-    CCmdMacro macro;
-    macro.Add(request);
-    m_engine.HandleCommand(macro);
-    std::vector<CArg> counts;
-    m_engine.DrainToGui([&](const CCmdMacro& answers) {
-        for (unsigned i = 0; i < answers.GetCount(); ++i) {
-            if (answers.GetItem(i).GetCommand() == TCmdCommand::GetCount) {
-                counts.push_back(answers.GetItem(i).GetArgument1());
-            }
-        }
-        m_root.SendToProxy(answers);
-    });
-    ASSERT_EQ(counts.size(), 1u);
-    EXPECT_EQ(counts[0].GetType(), CPrxCueStream::MirrorTable().GetFields()[0].row.kind);
-    EXPECT_EQ(counts[0].GetUnsigned(), stream_mirror->GetCount());
+    ExpectCountAgrees(CPrxCueStream::MirrorTable(), address, stream_mirror->GetCount());
     EXPECT_EQ(stream_mirror->GetCount(), 2u);
+
+    CCmdItem manager(TCmdRecepient::CueManager, TCmdCommand::Notify);
+    ExpectMirrorRowsAgree(m_engine, m_root, CPrxCueManager::MirrorTable(), manager, Mirror(), Mirror());
+    ExpectCountAgrees(CPrxCueManager::MirrorTable(), manager, Mirror().GetCount());
+    EXPECT_EQ(Mirror().GetCount(), 3u);
 }
 
 TEST_F(PrxCueEndToEnd, TheTargetRowsAgreeWithTheEngine) {
