@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MirrorAsks.h"
+#include "app/MirrorTable.h"
 #include "base/Attribute.h"
 #include "base/DmxRange.h"
 
@@ -29,6 +31,39 @@ public:
     bool GetSupportsShake() const;
     // The unnamed rotation type counts among the wheel's own ranges only.
     bool GetSupportsRotation() const;
+
+    // The values the mirror keeps as rows. The part travels with the slot
+    // count, and the counts build the mirror's lists: they stay both ends'
+    // own items.
+    static const CMirrorTable<CBasePersonalityWheel>& MirrorTable() {
+        using B = CBasePersonalityWheel;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+            MirrorMember<&B::m_time>(ncTime, C::ccGetTime, C::ccSetTime),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
+
+    // The full refresh, and any code neither names, asks for the part and
+    // the range count; the time is asked for with the mirror's, which the
+    // engine answers only when its own differs.
+    static const CMirrorAsks<CBasePersonalityWheel>& MirrorAsks() {
+        using C = TCmdCommand;
+        static constexpr SMirrorAsk c_asks[] = {
+            {ncAll, C::ccGetPart},
+            {ncAll, C::ccGetCountRange},
+            {ncModified},
+            {ncRelease},
+            {ncTime, C::ccGetTime, C::ccGetTime, SMirrorAsk::c_none, true},
+            {ncListSlot, C::ccGetCountSlot},
+            {ncListRange, C::ccGetCountRange},
+        };
+        static constexpr CMirrorAsks<CBasePersonalityWheel> c_asks_table(
+            c_asks, CMirrorAsks<CBasePersonalityWheel>::TUnknownCode::AsksEverything);
+        return c_asks_table;
+    }
 
 protected:
     // Objects are deleted through their engine-part or subject base.

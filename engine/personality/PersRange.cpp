@@ -16,13 +16,15 @@ unsigned char ToByte(unsigned value) {
 
 } // namespace
 
-CPersRange::CPersRange(CPersWheel* wheel, TCmdRecepient kind, const CDmxRange& range) : CEnginePart(wheel, kind) {
+CPersRange::CPersRange(CPersWheel* wheel, TCmdRecepient kind, const CDmxRange& range)
+    : CEnginePart(wheel, kind), CBasePersRange(rtUnknown) {
     Initialise(range);
     m_wheel = wheel;
     InvalidateOwnerCountChannel();
 }
 
-CPersRange::CPersRange(CPersSlot* slot, TCmdRecepient kind, const CDmxRange& range) : CEnginePart(slot, kind) {
+CPersRange::CPersRange(CPersSlot* slot, TCmdRecepient kind, const CDmxRange& range)
+    : CEnginePart(slot, kind), CBasePersRange(rtUnknown) {
     Initialise(range);
     m_slot = slot;
     InvalidateOwnerCountChannel();
@@ -163,8 +165,13 @@ CDigest CPersRange::CalculateDigest() const {
 
 void CPersRange::Receive(const CCmdItem& item) {
     CCmdMacro replies;
-    CCmdItem reply(item);
-    reply.ClearArguments();
+    if (!MirrorAsks().AnswerOrRow(MirrorTable(), *this, item, replies)) {
+        Apply(item);
+    }
+    SendRepliesAndDigest(item, replies);
+}
+
+void CPersRange::Apply(const CCmdItem& item) {
     const CArg arg1 = item.GetArgument1();
     const CArg arg2 = item.GetArgument2();
     unsigned first = 0;
@@ -173,55 +180,20 @@ void CPersRange::Receive(const CCmdItem& item) {
     case TCmdCommand::ccFlip:
         Flip();
         break;
-    case TCmdCommand::ccGetType:
-        if (!ReadArgUnsigned(arg1, first) || first != static_cast<unsigned>(m_type)) {
-            reply.SetArgument1(CArg(static_cast<unsigned>(m_type)));
-            replies.Add(reply);
-        }
-        break;
-    case TCmdCommand::ccGetOffsetType:
-        if (!ReadArgUnsigned(arg1, first) || !ReadArgUnsigned(arg2, second) || first != m_offset ||
-            second != static_cast<unsigned>(m_type)) {
-            reply.SetArgument1(CArg(m_offset));
-            reply.SetArgument2(CArg(static_cast<unsigned>(m_type)));
-            replies.Add(reply);
-        }
-        break;
-    case TCmdCommand::ccGetMin:
-        reply.SetArgument1(CArg(static_cast<unsigned>(m_min)));
-        replies.Add(reply);
-        break;
     case TCmdCommand::ccSetMin:
         if (ReadArgUnsigned(arg1, first)) {
             SetMin(ToByte(first));
         }
-        break;
-    case TCmdCommand::ccGetMax:
-        reply.SetArgument1(CArg(static_cast<unsigned>(m_max)));
-        replies.Add(reply);
         break;
     case TCmdCommand::ccSetMax:
         if (ReadArgUnsigned(arg1, first)) {
             SetMax(ToByte(first));
         }
         break;
-    case TCmdCommand::ccGetMinMax:
-        if (!ReadArgUnsigned(arg1, first) || !ReadArgUnsigned(arg2, second) || first != m_min || second != m_max) {
-            reply.SetArgument1(CArg(static_cast<unsigned>(m_min)));
-            reply.SetArgument2(CArg(static_cast<unsigned>(m_max)));
-            replies.Add(reply);
-        }
-        break;
     case TCmdCommand::ccSetMinMax:
         if (ReadArgUnsigned(arg1, first) && ReadArgUnsigned(arg2, second)) {
             SetMin(ToByte(first));
             SetMax(ToByte(second));
-        }
-        break;
-    case TCmdCommand::ccGetOffset:
-        if (!ReadArgUnsigned(arg1, first) || first != m_offset) {
-            reply.SetArgument1(CArg(m_offset));
-            replies.Add(reply);
         }
         break;
     case TCmdCommand::ccSetOffset:
@@ -232,7 +204,6 @@ void CPersRange::Receive(const CCmdItem& item) {
     default:
         break;
     }
-    SendRepliesAndDigest(item, replies);
 }
 
 void CPersRange::Save(TiXmlElement* parent) {

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/DmxRange.h"
+#include "engine/personality/BasePersRange.h"
 
 class CCmdItem;
 class TiXmlElement;
@@ -10,7 +11,7 @@ class CPersWheel;
 
 // One DMX range of a personality wheel or of one of its slots: a range type on
 // a channel offset of the sub-fixture with a span of DMX values.
-class CPersRange : public CEnginePart {
+class CPersRange : public CEnginePart, public CBasePersRange {
 public:
     static constexpr unsigned c_max_offset = 511;
 
@@ -23,10 +24,6 @@ public:
     void Receive(const CCmdItem& item) override;
     CDigest CalculateDigest() const override;
 
-    unsigned GetOffset() const { return m_offset; }
-    unsigned char GetMin() const { return m_min; }
-    unsigned char GetMax() const { return m_max; }
-    TRangeType GetType() const { return m_type; }
     // Always valid.
     CDmxRange GetDmxRange() const;
     bool GetModified() const { return m_modified; }
@@ -52,12 +49,10 @@ public:
 
 private:
     void Initialise(const CDmxRange& range);
+    // The sets and the flip; any other command does nothing.
+    void Apply(const CCmdItem& item);
     void InvalidateOwnerCountChannel();
 
-    unsigned m_offset = 0;
-    unsigned char m_min = 0;
-    unsigned char m_max = 255;
-    TRangeType m_type = rtUnknown;
     CPersWheel* m_wheel = nullptr;
     CPersSlot* m_slot = nullptr;
     bool m_modified = false;

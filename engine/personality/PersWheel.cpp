@@ -674,6 +674,10 @@ void CPersWheel::Receive(const CCmdItem& item) {
 
 void CPersWheel::Process(const CCmdItem& item) {
     CCmdMacro replies;
+    if (MirrorAsks().AnswerOrRow(MirrorTable(), *this, item, replies)) {
+        SendRepliesAndDigest(item, replies);
+        return;
+    }
     CCmdItem reply(item);
     reply.ClearArguments();
     const CArg arg1 = item.GetArgument1();
@@ -682,10 +686,6 @@ void CPersWheel::Process(const CCmdItem& item) {
     int steps = 0;
     int index = 0;
     switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        reply.SetArgument1(CArg(m_label));
-        replies.Add(reply);
-        break;
     case TCmdCommand::SetLabel: {
         std::string label;
         if (ReadArgString(arg1, label)) {
@@ -769,14 +769,6 @@ void CPersWheel::Process(const CCmdItem& item) {
         reply.SetArgument1(CArg(GetCountSlotReported()));
         replies.Add(reply);
         break;
-    case TCmdCommand::ccGetTime: {
-        float time = 0.0f;
-        if (!ReadArgFloat(arg1, time) || time != m_time) {
-            reply.SetArgument1(CArg(m_time));
-            replies.Add(reply);
-        }
-        break;
-    }
     case TCmdCommand::ccSetTime: {
         float time = 0.0f;
         if (ReadArgFloat(arg1, time)) {

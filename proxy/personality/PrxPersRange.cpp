@@ -1,14 +1,15 @@
 #include "proxy/personality/PrxPersRange.h"
 
 #include "base/Hash.h"
+#include "proxy/personality/PrxPersRows.h"
 #include "proxy/personality/PrxPersSlot.h"
 #include "proxy/personality/PrxPersWheel.h"
 
 CPrxPersRange::CPrxPersRange(CPrxPersWheel* wheel, TCmdRecepient recipient)
-    : m_wheel(wheel), m_type(rtControl), m_recipient(recipient) {}
+    : CBasePersRange(rtControl), m_wheel(wheel), m_recipient(recipient) {}
 
 CPrxPersRange::CPrxPersRange(CPrxPersSlot* slot, TCmdRecepient recipient)
-    : m_slot(slot), m_type(rtOn), m_recipient(recipient) {}
+    : CBasePersRange(rtOn), m_slot(slot), m_recipient(recipient) {}
 
 void CPrxPersRange::Initialise() {
     m_offset = 0;
@@ -140,107 +141,22 @@ void CPrxPersRange::AddUndos(CCmdMacro& macro) const {
     macro.AddUndo(item);
 }
 
-// The requests that carry values carry the held ones: the engine answers
-// only where its own differ, so a range that is up to date costs nothing.
-void CPrxPersRange::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) {
-    CCmdItem request(copy);
-    const auto add = [&](TCmdCommand command, const CArg& first = CArg(), const CArg& second = CArg()) {
-        request.SetCommand(command);
-        request.SetArgument1(first);
-        request.SetArgument2(second);
-        requests.Add(request);
-    };
-    const CArg type(static_cast<unsigned>(m_type));
-    switch (code) {
-    case ncAll:
-        add(TCmdCommand::ccGetOffsetType, CArg(m_offset), type);
-        add(TCmdCommand::ccGetMinMax, CArg(static_cast<unsigned>(m_min)), CArg(static_cast<unsigned>(m_max)));
-        break;
-    case ncRelease:
-        Notify(ncRelease);
-        break;
-    case ncType:
-        add(TCmdCommand::ccGetType, type);
-        break;
-    case ncOffset:
-        add(TCmdCommand::ccGetOffset, CArg(m_offset));
-        break;
-    case ncMax:
-        add(TCmdCommand::ccGetMax);
-        break;
-    case ncMin:
-        add(TCmdCommand::ccGetMin);
-        break;
-    default:
-        break;
-    }
-}
-
-void CPrxPersRange::StoreOffset(unsigned offset) {
-    if (offset != m_offset) {
-        m_offset = offset;
-        InvalidateDigest();
-        Notify(ncOffset);
-        InvalidateOffset();
-    }
-}
-
-// Compared as sent, stored in the byte the range holds.
-void CPrxPersRange::StoreByte(unsigned char& field, unsigned value, unsigned code) {
-    if (value != field) {
-        field = static_cast<unsigned char>(value);
-        InvalidateDigest();
-        Notify(code);
-    }
-}
-
-void CPrxPersRange::Receive(const CCmdItem& item) {
-    CCmdItem copy(item);
-    copy.ClearArguments();
+bool CPrxPersRange::TakeOwn(const CCmdItem& item) {
     CCmdMacro requests;
-    const unsigned first = item.GetArgument1().GetUnsigned();
-    const unsigned second = item.GetArgument2().GetUnsigned();
-    const auto store_type = [this](unsigned type) {
-        if (type != static_cast<unsigned>(m_type)) {
-            m_type = static_cast<TRangeType>(type);
-            InvalidateDigest();
-            Notify(ncType);
-        }
-    };
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        AskFor(first, copy, requests);
-        break;
-    case TCmdCommand::ccGetType:
-        store_type(first);
-        break;
-    case TCmdCommand::ccGetOffsetType:
-        StoreOffset(first);
-        store_type(second);
-        break;
-    case TCmdCommand::ccGetMin:
-        StoreByte(m_min, first, ncMin);
-        break;
-    case TCmdCommand::ccGetMax:
-        StoreByte(m_max, first, ncMax);
-        break;
-    case TCmdCommand::ccGetOffset:
-        StoreOffset(first);
-        break;
-    case TCmdCommand::ccGetMinMax:
-        StoreByte(m_min, first, ncMin);
-        StoreByte(m_max, second, ncMax);
-        break;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(item.GetArgument1()) != GetDigest()) {
-            AskFor(ncAll, copy, requests);
-        }
-        break;
-    default:
-        break;
+    if (!CPrxPersRows::Take(*this, MirrorTable(), MirrorAsks(), item, m_counters, requests)) {
+        return false;
     }
     if (requests.GetCount() != 0) {
         Send(requests);
+    }
+    return true;
+}
+
+void CPrxPersRange::RowChanged(unsigned code) {
+    InvalidateDigest();
+    Notify(code);
+    if (code == ncOffset) {
+        InvalidateOffset();
     }
 }
 

@@ -4,14 +4,17 @@
 #include "app/CmdMacro.h"
 #include "app/Subject.h"
 #include "base/DmxRange.h"
+#include "engine/personality/BasePersRange.h"
+#include "proxy/PrxMirrored.h"
 
 class CPrxPersSlot;
 class CPrxPersWheel;
 
 // The mirror of one DMX range of a personality wheel or of one of its slots
-// (recipients 22 to 29). Setters only send; the values change when the
-// engine's replies come back. GUI thread only.
-class CPrxPersRange : public CSubject {
+// (recipients 22 to 29), through the rows and asks of the base. Setters
+// only send; the values change when the engine's replies come back. GUI
+// thread only.
+class CPrxPersRange : public CSubject, public CBasePersRange, public CPrxMirrored<CPrxPersRange> {
 public:
     // A wheel's own range: type Control until the engine tells.
     CPrxPersRange(CPrxPersWheel* wheel, TCmdRecepient recipient);
@@ -26,10 +29,6 @@ public:
 
     CPrxPersWheel* GetWheel() const { return m_wheel; }
     CPrxPersSlot* GetSlot() const { return m_slot; }
-    unsigned GetOffset() const { return m_offset; }
-    unsigned char GetMin() const { return m_min; }
-    unsigned char GetMax() const { return m_max; }
-    TRangeType GetType() const { return m_type; }
     TCmdRecepient GetRecepient() const { return m_recipient; }
 
     // Position in the parent's range list; -1 without a parent.
@@ -59,8 +58,13 @@ public:
     // with its type before these.
     void AddUndos(CCmdMacro& macro) const;
 
-    // One engine message for this range.
-    void Receive(const CCmdItem& item);
+    // The release report (6) is told; every other report and reply goes
+    // through the rows and asks (CPrxPersRows).
+    static constexpr bool c_tells_release = true;
+    bool TakeOwn(const CCmdItem& item);
+    // Digest stale and the code told; a new offset also marks the parent's
+    // channels stale.
+    void RowChanged(unsigned code);
 
     // By position, signed; for ordering a selection before removing it.
     static bool SortRangesOnIndexAscending(CPrxPersRange* a, CPrxPersRange* b);
@@ -69,15 +73,8 @@ public:
 private:
     CCmdItem MakeItem(TCmdCommand command) const;
     void SendSet(TCmdCommand command, const CArg& value, const CArg& held);
-    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests);
-    void StoreOffset(unsigned offset);
-    void StoreByte(unsigned char& field, unsigned value, unsigned code);
 
     CPrxPersWheel* m_wheel = nullptr;
     CPrxPersSlot* m_slot = nullptr;
-    unsigned m_offset = 0;
-    unsigned char m_min = 0;
-    unsigned char m_max = 255;
-    TRangeType m_type;
     TCmdRecepient m_recipient;
 };

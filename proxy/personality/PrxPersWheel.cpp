@@ -5,11 +5,11 @@
 #include "proxy/personality/PrxPersMode.h"
 #include "proxy/personality/PrxPersModel.h"
 #include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersRows.h"
 #include "proxy/personality/PrxPersSlot.h"
 #include "proxy/personality/PrxPersSub.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -270,7 +270,7 @@ void CPrxPersWheel::Receive(const CCmdItem& item) {
     const TCmdRecepient kind = item.GetRecepient();
     if (std::any_of(std::begin(c_prx_wheel_kinds), std::end(c_prx_wheel_kinds),
                     [kind](const SPrxWheelKind& row) { return row.wheel == kind; })) {
-        Process(item);
+        CPrxMirrored::Receive(item);
         return;
     }
     if (const int level = SlotLevel(kind); level >= 0) {
@@ -283,36 +283,6 @@ void CPrxPersWheel::Receive(const CCmdItem& item) {
         if (CPrxPersRange* range = position >= 0 ? m_ranges.GetItem(static_cast<unsigned>(position)) : nullptr) {
             range->Receive(item);
         }
-    }
-}
-
-void CPrxPersWheel::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const {
-    CCmdItem request(copy);
-    const auto add = [&](TCmdCommand command) {
-        request.SetCommand(command);
-        requests.Add(request);
-    };
-    switch (code) {
-    case ncModified:
-    case ncRelease:
-        break;
-    case ncTime:
-        request.SetArgument1(CArg(m_time));
-        add(TCmdCommand::ccGetTime);
-        break;
-    case ncListSlot:
-        add(TCmdCommand::ccGetCountSlot);
-        break;
-    case ncListRange:
-        add(TCmdCommand::ccGetCountRange);
-        break;
-    case ncLabel:
-        add(TCmdCommand::GetLabel);
-        break;
-    default:
-        add(TCmdCommand::ccGetPart);
-        add(TCmdCommand::ccGetCountRange);
-        break;
     }
 }
 
@@ -342,61 +312,54 @@ void CPrxPersWheel::AskForPart(const CCmdItem& copy, unsigned slots, CCmdMacro& 
     }
 }
 
-void CPrxPersWheel::Process(const CCmdItem& item) {
-    CCmdItem copy(item);
-    copy.ClearArguments();
+namespace {
+
+// The count replies, each bringing its list to the engine's count.
+struct SPrxWheelCount {
+    TCmdCommand get;
+    void (CPrxPersWheel::*set)(unsigned count, CCmdMacro& macro);
+};
+
+constexpr SPrxWheelCount c_prx_wheel_counts[] = {
+    {TCmdCommand::ccGetCountRange, &CPrxPersWheel::SetCountRange},
+    {TCmdCommand::ccGetCountSlot, &CPrxPersWheel::SetCountSlot},
+};
+
+} // namespace
+
+bool CPrxPersWheel::TakeOwn(const CCmdItem& item) {
     CCmdMacro requests;
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        AskFor(value.GetUnsigned(), copy, requests);
-        break;
-    case TCmdCommand::GetLabel:
-        if (value.GetString() != m_label) {
-            m_label = value.GetString();
-            InvalidateDigest();
-            Notify(ncLabel);
-        }
-        break;
-    case TCmdCommand::ccGetPart: {
-        const TPart part = static_cast<TPart>(value.GetUnsigned());
-        // A new mirror starts Parked; another part before means reuse.
-        const bool changed = part != m_part;
-        if (changed) {
-            m_part = part;
-            InvalidateDigest();
-            Notify(ncPart);
-        }
-        AskForPart(copy, item.GetArgument2().GetUnsigned(), requests, changed);
-        break;
-    }
-    case TCmdCommand::ccGetCountRange:
-        SetCountRange(value.GetUnsigned(), requests);
-        break;
-    case TCmdCommand::ccGetCountSlot:
-        SetCountSlot(value.GetUnsigned(), requests);
-        break;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(value) != GetDigest()) {
-            AskFor(ncAll, copy, requests);
-        }
-        break;
-    case TCmdCommand::ccGetTime: {
-        // A time that is not a number never equals the held one.
-        const float time = static_cast<float>(value);
-        if (time != m_time || std::isnan(time)) {
-            m_time = time;
-            InvalidateDigest();
-            Notify(ncTime);
-        }
-        break;
-    }
-    default:
-        break;
+    const auto count = std::find_if(std::begin(c_prx_wheel_counts), std::end(c_prx_wheel_counts),
+                                    [&item](const SPrxWheelCount& row) { return row.get == item.GetCommand(); });
+    if (item.GetCommand() == TCmdCommand::ccGetPart) {
+        TakePart(item, requests);
+    } else if (count != std::end(c_prx_wheel_counts)) {
+        (this->*count->set)(item.GetArgument1().GetUnsigned(), requests);
+    } else if (!CPrxPersRows::Take(*this, MirrorTable(), MirrorAsks(), item, m_counters, requests)) {
+        return false;
     }
     if (requests.GetCount() != 0) {
         Send(requests);
     }
+    return true;
+}
+
+void CPrxPersWheel::TakePart(const CCmdItem& item, CCmdMacro& requests) {
+    const TPart part = static_cast<TPart>(item.GetArgument1().GetUnsigned());
+    // A new mirror starts Parked; another part before means reuse.
+    const bool changed = part != m_part;
+    if (changed) {
+        m_part = part;
+        RowChanged(ncPart);
+    }
+    CCmdItem copy(item);
+    copy.ClearArguments();
+    AskForPart(copy, item.GetArgument2().GetUnsigned(), requests, changed);
+}
+
+void CPrxPersWheel::RowChanged(unsigned code) {
+    InvalidateDigest();
+    Notify(code);
 }
 
 // ---------------------------------------------------------------- subject lists

@@ -5,6 +5,7 @@
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "engine/personality/BasePersonalityWheel.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/SubjectList.h"
 
 #include <set>
@@ -23,9 +24,10 @@ class CPrxPersSub;
 
 // The mirror of one wheel of a fixture type: its part, label and time, its
 // slots and its own DMX ranges, in one of four places (recipients 8, 10, 13,
-// 17). It follows the engine's counts, works out the channels it uses and
-// names them. GUI thread only.
-class CPrxPersWheel : public CSubject, public CBasePersonalityWheel {
+// 17). Its label and time are rows of the base; it follows the engine's
+// part and counts, works out the channels it uses and names them. GUI
+// thread only.
+class CPrxPersWheel : public CSubject, public CBasePersonalityWheel, public CPrxMirrored<CPrxPersWheel> {
 public:
     // A wheel of a model's common part (8).
     CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersModel* model);
@@ -63,8 +65,15 @@ public:
     unsigned SetIndex(CCmdItem& item) const;
     // Up through the parent; dropped without one.
     void Send(const CCmdMacro& macro);
+    // The own kinds through the rows and asks (CPrxMirrored), the slots' and
+    // ranges' kinds to the child at their level; the rest is dropped.
     void Receive(const CCmdItem& item);
-    void Process(const CCmdItem& item);
+    // The part and the count replies, then the rows and asks (CPrxPersRows);
+    // the release report is not told.
+    static constexpr bool c_tells_release = false;
+    bool TakeOwn(const CCmdItem& item);
+    // Digest stale and the code told.
+    void RowChanged(unsigned code);
     void InvalidateDigest() override;
     // Part, label, time, every slot's digest, every range's: the engine
     // twin's order.
@@ -153,7 +162,8 @@ private:
 
     CPrxPersWheel(CPrxGoboManager* gobo_manager, CPrxPersModel* model, CPrxPersMode* mode, CPrxPersSub* sub,
                   TCmdRecepient recipient);
-    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) const;
+    // Stores a part reply and asks for what the part holds.
+    void TakePart(const CCmdItem& item, CCmdMacro& requests);
     void AskForPart(const CCmdItem& copy, unsigned slots, CCmdMacro& requests, bool changed);
     // The child kind's digest requests for positions 0 to count - 1.
     void AskChildren(TCmdRecepient kind, unsigned count, CCmdMacro& macro) const;

@@ -19,6 +19,7 @@
 #include "engine/personality/PersSlotColour.h"
 #include "engine/personality/PersWheel.h"
 #include "engine/personality/Personality.h"
+#include "proxy/MirrorAsksCheck.h"
 #include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
@@ -484,6 +485,49 @@ TEST_F(PrxPersModelEndToEnd, TheModeAndSubFixtureCountRowsAgreeWithTheEngine) {
     EXPECT_EQ(mode->GetDigest(), twin->GetDigest());
     EXPECT_EQ(mode->GetCounters().unknown + mode->GetCounters().wrong_kind, 0u);
     EXPECT_EQ(sub->GetSubCounters().unknown + sub->GetSubCounters().wrong_kind, 0u);
+}
+
+// The rows and asks of a wheel and of one of its ranges are answered by the
+// engine parts with their own commands and kinds, the mirrors take what the
+// engine changed without telling them, and a held ask of a mirror that is
+// up to date goes unanswered.
+TEST_F(PrxPersModelEndToEnd, TheWheelAndRangeRowsAgreeWithTheEngine) {
+    const auto [beam, model] = AcmeBeam();
+    ASSERT_NE(model, nullptr);
+    CPersWheel* twin = nullptr;
+    CPrxPersWheel* wheel = nullptr;
+    for (unsigned i = 0; i < beam->GetCount() && twin == nullptr; ++i) {
+        if (beam->GetItem(i)->GetCountWheel() != 0 && beam->GetItem(i)->GetItemWheel(0)->GetCountRange() != 0) {
+            twin = beam->GetItem(i)->GetItemWheel(0);
+            wheel = model->GetItemMode(i)->GetItemWheel(0);
+        }
+    }
+    ASSERT_NE(twin, nullptr) << "Acme's Beam 700 has a mode wheel with ranges";
+    twin->SetLabel("Spin", true);
+    twin->SetTime(2.5f, true);
+    CPersRange* range = twin->GetItemRange(0);
+    range->SetOffset(range->GetOffset() + 3, true);
+    CCmdItem address(wheel->GetRecepient(), C::Notify);
+    wheel->SetIndex(address);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBasePersonalityWheel::MirrorTable(), address,
+                          static_cast<const CBasePersonalityWheel&>(*twin),
+                          static_cast<const CBasePersonalityWheel&>(*wheel));
+    ExpectMirrorAsksAgree(*m_engine, *m_root, CBasePersonalityWheel::MirrorTable(), CBasePersonalityWheel::MirrorAsks(),
+                          address, static_cast<const CBasePersonalityWheel&>(*twin),
+                          static_cast<const CBasePersonalityWheel&>(*wheel));
+    EXPECT_EQ(wheel->GetLabel(), "Spin");
+    EXPECT_EQ(wheel->GetTime(), 2.5f);
+    CPrxPersRange* copy = wheel->GetItemRange(0);
+    address.SetRecepient(copy->GetRecepient());
+    copy->SetIndex(address);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBasePersRange::MirrorTable(), address,
+                          static_cast<const CBasePersRange&>(*range), static_cast<const CBasePersRange&>(*copy));
+    ExpectMirrorAsksAgree(*m_engine, *m_root, CBasePersRange::MirrorTable(), CBasePersRange::MirrorAsks(), address,
+                          static_cast<const CBasePersRange&>(*range), static_cast<const CBasePersRange&>(*copy));
+    EXPECT_EQ(copy->GetOffset(), range->GetOffset());
+    EXPECT_EQ(wheel->GetDigest(), twin->GetDigest());
+    EXPECT_EQ(wheel->GetCounters().unknown + wheel->GetCounters().wrong_kind, 0u);
+    EXPECT_EQ(copy->GetCounters().unknown + copy->GetCounters().wrong_kind, 0u);
 }
 
 } // namespace prx_pers_model_end_to_end_test
