@@ -99,7 +99,7 @@ public:
     // code 0; items of other kinds are dropped.
     //  - 1 "GetCount": a different count appends null entries or cuts from
     //    the end, and tells 3; in every case every position is asked for.
-    //    A count of another type is dropped.
+    //    A count of another type is dropped and counted.
     //  - 186 "ccGetIndex": the position (level 0) gets the mirror Resolve
     //    finds for the reply, told 0 when it differs. A reply naming no
     //    mirror leaves the entry as it was.
@@ -111,6 +111,8 @@ public:
         if (item.GetCommand() == TCmdCommand::GetCount) {
             if (item.GetArgument1().GetType() == arUnsigned) {
                 Resize(item, questions);
+            } else {
+                ++this->m_counters.wrong_kind;
             }
         } else if (item.GetCommand() == TCmdCommand::ccGetIndex) {
             Store(item);

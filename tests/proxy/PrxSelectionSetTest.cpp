@@ -100,6 +100,7 @@ TEST_F(PrxSelectionSet, MirroredListFollowsTheEngine) {
                          SelectionItem(R::SelectionLayer, C::Notify, {}, CArg(0.0f))})
                     .empty());
     EXPECT_EQ(Layers().GetCount(), 2u);
+    EXPECT_EQ(Layers().GetCounters().wrong_kind, 2u) << "the count and the code of another type";
     ExpectNothingSent();
     // A count of 0 empties the list, tells 3 and asks nothing.
     EXPECT_EQ(KitFeed(Layers(), m_layers, {SelectionItem(R::SelectionLayer, C::GetCount, {}, CArg(0u))}),
