@@ -82,11 +82,8 @@ CPersModel& CPersModel::operator=(const CPersModel& other) {
     if (this == &other) {
         return *this;
     }
-    m_forced_class = other.m_forced_class;
-    m_alias = other.m_alias;
+    CBasePersModel::operator=(other);
     m_lenses = other.m_lenses;
-    m_angle_pan = other.m_angle_pan;
-    m_angle_tilt = other.m_angle_tilt;
     for (const CPersMode* mode : m_modes) {
         WillDelete(mode);
     }
@@ -129,10 +126,10 @@ void CPersModel::SetAlias(const std::string& alias, bool silent) {
 }
 
 void CPersModel::SetForcedClass(TFixtureClass fixture_class) {
-    if (fixture_class == m_forced_class) {
+    if (fixture_class == m_class_force) {
         return;
     }
-    m_forced_class = fixture_class;
+    m_class_force = fixture_class;
     Notify(ncClass);
     SetModified(true);
 }
@@ -333,7 +330,7 @@ unsigned CPersModel::GetCountChannelsMax() {
 // ---------------------------------------------------------------- class and labels
 
 TFixtureClass CPersModel::GetClass() const {
-    return m_forced_class == fcUnknown ? DetermineClass() : m_forced_class;
+    return m_class_force == fcUnknown ? DetermineClass() : m_class_force;
 }
 
 TFixtureClass CPersModel::DetermineClass() const {
@@ -518,7 +515,7 @@ CDigest CPersModel::CalculateDigest() const {
     CHash hash;
     hash.Input(GetLabel());
     hash.Input(m_alias);
-    hash.Input(m_forced_class);
+    hash.Input(m_class_force);
     hash.Input(m_angle_pan);
     hash.Input(m_angle_tilt);
     for (CPersMode* mode : m_modes) {
@@ -585,7 +582,8 @@ void CPersModel::Receive(const CCmdItem& item) {
 
 void CPersModel::Process(const CCmdItem& item) {
     CCmdMacro replies;
-    if (ProcessShared(item, 2, replies)) {
+    if (ProcessShared(item, 2, replies) ||
+        CBasePersModel::MirrorAsks().AnswerOrRow(CBasePersModel::MirrorTable(), *this, item, replies)) {
         SendReplies(replies);
         return;
     }
@@ -640,9 +638,6 @@ void CPersModel::Process(const CCmdItem& item) {
             RemoveMode(GetItem(text), false);
         }
         break;
-    case TCmdCommand::GetClass:
-        answer(item.GetCommand(), CArg(static_cast<unsigned>(m_forced_class)));
-        break;
     case TCmdCommand::ccSetClass:
         if (ReadArgUnsigned(arg1, number) && number <= fcUnknown) {
             SetForcedClass(static_cast<TFixtureClass>(number));
@@ -662,9 +657,6 @@ void CPersModel::Process(const CCmdItem& item) {
         }
         break;
     }
-    case TCmdCommand::ccGetAlias:
-        answer(item.GetCommand(), CArg(m_alias));
-        break;
     case TCmdCommand::ccSetAlias:
         if (ReadArgString(arg1, text)) {
             SetAlias(text, false);
@@ -684,10 +676,10 @@ void CPersModel::Process(const CCmdItem& item) {
         if (GetCountWheel() != 0) {
             answer(TCmdCommand::GetCountWheel, CArg(GetCountWheel()));
         }
-        if (m_forced_class != fcUnknown) {
-            answer(TCmdCommand::GetClass, CArg(static_cast<unsigned>(m_forced_class)));
+        if (m_class_force != fcUnknown) {
+            answer(TCmdCommand::GetClass, CArg(static_cast<unsigned>(m_class_force)));
         }
-        if (m_angle_pan != 180.0f || m_angle_tilt != 90.0f) {
+        if (m_angle_pan != c_default_angle_pan || m_angle_tilt != c_default_angle_tilt) {
             reply.SetArgument2(CArg(m_angle_tilt));
             answer(TCmdCommand::ccGetAngle, CArg(m_angle_pan));
         }
@@ -726,7 +718,7 @@ void CPersModel::LoadXml(TiXmlNode* node) {
         if (fixture_class == fcUnknown) {
             CApp::Log("Model", std::string("ERROR: Invalide class \"") + name + "\".", 1);
         } else {
-            m_forced_class = fixture_class;
+            m_class_force = fixture_class;
         }
     }
     LoadMatrix(element);
@@ -799,8 +791,8 @@ void CPersModel::Save(TiXmlElement* element) {
         return;
     }
     element->SetAttribute("label", GetLabel());
-    if (m_forced_class != fcUnknown) {
-        element->SetAttribute("class", FixtureClassToString(m_forced_class));
+    if (m_class_force != fcUnknown) {
+        element->SetAttribute("class", FixtureClassToString(m_class_force));
     }
     if (!m_alias.empty()) {
         element->SetAttribute("alias", m_alias);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Attribute.h"
+#include "engine/personality/BasePersModel.h"
 #include "engine/personality/PersMode.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class TiXmlNode;
 
 // One fixture type of a manufacturer. Its own wheels and sub-fixtures are
 // common to all its modes; without modes it is used by itself.
-class CPersModel : public CPersMode {
+class CPersModel : public CPersMode, public CBasePersModel {
 public:
     CPersModel(CColourManager* colour_manager, CGoboManager* gobo_manager, CPersManufacturer* manufacturer);
     ~CPersModel() override;
@@ -34,10 +35,7 @@ public:
 
     // Position in the manufacturer, -1 without one.
     int GetIndex() const;
-    const std::string& GetAlias() const { return m_alias; }
-    TFixtureClass GetForcedClass() const { return m_forced_class; }
-    float GetAnglePan() const { return m_angle_pan; }
-    float GetAngleTilt() const { return m_angle_tilt; }
+    TFixtureClass GetForcedClass() const { return m_class_force; }
     // 10 past the end of the lens list.
     float GetItemLens(unsigned index) const;
 
@@ -116,9 +114,5 @@ private:
 
     COwningList<CPersMode, olgNamed> m_modes;
     COwningList<CPersChange, olgNamed> m_changes;
-    std::string m_alias;
     std::vector<float> m_lenses;
-    TFixtureClass m_forced_class = fcUnknown;
-    float m_angle_pan = 180.0f;
-    float m_angle_tilt = 90.0f;
 };

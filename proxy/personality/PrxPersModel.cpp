@@ -4,6 +4,7 @@
 #include "base/Tvar.h"
 #include "engine/personality/PersArgument.h"
 #include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersRows.h"
 #include "proxy/personality/PrxPersWheel.h"
 
 #include <algorithm>
@@ -47,33 +48,6 @@ EPrxModelRoute PrxModelRoute(TCmdRecepient kind) {
     const auto at = static_cast<size_t>(kind);
     return at < c_prx_model_routes.size() ? c_prx_model_routes[at] : pmlDrop;
 }
-
-// The request of one change code; code 0 and every code not listed ask for
-// everything, code 6 for nothing.
-struct SPrxModelAsk {
-    unsigned code;
-    TCmdCommand request;
-};
-
-constexpr SPrxModelAsk c_prx_model_asks[] = {
-    {ncModified, TCmdCommand::ccGetModified},
-    {ncListMode, TCmdCommand::GetCountMode},
-    {ncClass, TCmdCommand::GetClass},
-    {ncListSub, TCmdCommand::GetCountSub},
-    {ncListWheel, TCmdCommand::GetCountWheel},
-    {ncAlias, TCmdCommand::ccGetAlias},
-    {ncAngle, TCmdCommand::ccGetAngle},
-    {ncMatrixMapping, TCmdCommand::ccGetMatrixMapping},
-    {ncMatrixWidth, TCmdCommand::ccGetMatrixWidth},
-    {ncListChange, TCmdCommand::ccGetCountChange},
-    {ncLabel, TCmdCommand::GetLabel},
-};
-
-constexpr TCmdCommand c_prx_model_ask_all[] = {
-    TCmdCommand::ccGetModified, TCmdCommand::GetLabel,         TCmdCommand::GetCountMode, TCmdCommand::GetCountSub,
-    TCmdCommand::GetCountWheel, TCmdCommand::ccGetCountChange, TCmdCommand::GetClass,     TCmdCommand::ccGetAlias,
-    TCmdCommand::ccGetAngle,    TCmdCommand::ccGetMatrix,
-};
 
 // The engine's counts travel unsigned; -1 and the like mean none.
 unsigned PrxModelCount(unsigned count) {
@@ -129,7 +103,7 @@ unsigned CPrxPersModel::SetIndex(CCmdItem& item) const {
 void CPrxPersModel::Receive(const CCmdItem& item) {
     const EPrxModelRoute route = PrxModelRoute(item.GetRecepient());
     if (route == pmlSelf) {
-        Process(item);
+        TakeOwn(item);
         return;
     }
     const int position = ReadIndex(item, c_prx_model_child_level);
@@ -204,133 +178,98 @@ CDigest CPrxPersModel::CalculateDigest() const {
 
 // ---------------------------------------------------------------- messages
 
-void CPrxPersModel::Process(const CCmdItem& item) {
-    CCmdItem copy(item);
-    copy.ClearArguments();
+bool CPrxPersModel::TakeOwn(const CCmdItem& item) {
+    // The replies that are no row of the base.
+    struct SOwn {
+        TCmdCommand get;
+        void (CPrxPersModel::*take)(const CCmdItem& reply, CCmdMacro& requests);
+    };
+    static constexpr SOwn c_owns[] = {
+        {TCmdCommand::GetCountMode, &CPrxPersModel::TakeCountMode},
+        {TCmdCommand::ccGetCountChange, &CPrxPersModel::TakeCountChange},
+        {TCmdCommand::GetCountWheel, &CPrxPersModel::TakeCountWheel},
+        {TCmdCommand::GetCountSub, &CPrxPersModel::TakeCountSub},
+        {TCmdCommand::ccGetModified, &CPrxPersModel::TakeModified},
+        {TCmdCommand::ccGetMatrix, &CPrxPersModel::TakeMatrix},
+        {TCmdCommand::ccGetMatrixMapping, &CPrxPersModel::TakeMatrix},
+        {TCmdCommand::ccGetMatrixWidth, &CPrxPersModel::TakeMatrix},
+        {TCmdCommand::GetLabel, &CPrxPersModel::TakeLabel},
+        {TCmdCommand::ccGetAngle, &CPrxPersModel::TakeAngle},
+        {TCmdCommand::ccGetLoop, &CPrxPersModel::Confirm},
+    };
     CCmdMacro requests;
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        AskFor(item.GetArgument1().GetUnsigned(), copy, requests);
-        break;
-    case TCmdCommand::ccGetCountChange:
-    case TCmdCommand::GetCountWheel:
-    case TCmdCommand::GetCountMode:
-    case TCmdCommand::GetCountSub:
-        ProcessCount(item, requests);
-        break;
-    case TCmdCommand::ccGetModified:
-        if (static_cast<bool>(item.GetArgument1()) != m_modified) {
-            m_modified = static_cast<bool>(item.GetArgument1());
-            Notify(ncModified);
-        }
-        break;
-    case TCmdCommand::ccGetMatrix:
-    case TCmdCommand::ccGetMatrixMapping:
-    case TCmdCommand::ccGetMatrixWidth:
-        // The matrix settings are outside the digest: no poll for them.
-        ReceiveMatrix(item);
-        break;
-    case TCmdCommand::ccGetLoop:
-        Confirm(item, requests);
-        break;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(item.GetArgument1()) != GetDigest()) {
-            copy.SetCommand(TCmdCommand::Notify);
-            copy.SetArgument1(CArg(static_cast<unsigned>(ncAll)));
-            Receive(copy);
-        }
-        break;
-    default:
-        if (ProcessValue(item)) {
-            m_dirty = true;
-        }
-        break;
+    const auto own = std::find_if(std::begin(c_owns), std::end(c_owns),
+                                  [&item](const SOwn& row) { return row.get == item.GetCommand(); });
+    if (own != std::end(c_owns)) {
+        (this->*own->take)(item, requests);
+    } else if (!CPrxPersRows::Take(*this, CBasePersModel::MirrorTable(), CBasePersModel::MirrorAsks(), item, m_counters,
+                                   requests)) {
+        ++m_counters.unknown;
+        return false;
     }
     if (requests.GetCount() != 0) {
         Send(requests);
     }
+    return true;
 }
 
-void CPrxPersModel::AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests) {
-    if (code == ncRelease) {
-        Notify(ncRelease);
+void CPrxPersModel::RowChanged(unsigned code) {
+    InvalidateDigest();
+    Notify(code);
+    m_dirty = true;
+}
+
+void CPrxPersModel::TakeCountMode(const CCmdItem& reply, CCmdMacro& requests) {
+    SetCountMode(reply.GetArgument1().GetUnsigned(), requests);
+}
+
+void CPrxPersModel::TakeCountChange(const CCmdItem& reply, CCmdMacro& requests) {
+    SetCountChange(reply.GetArgument1().GetUnsigned(), requests);
+}
+
+void CPrxPersModel::TakeCountWheel(const CCmdItem& reply, CCmdMacro& requests) {
+    const unsigned count = PrxModelCount(reply.GetArgument1().GetUnsigned());
+    if (count != m_wheels.GetCount()) {
+        m_dirty = true;
+    }
+    SetCountWheel(count, requests);
+}
+
+void CPrxPersModel::TakeCountSub(const CCmdItem& reply, CCmdMacro& requests) {
+    const unsigned count = PrxModelCount(reply.GetArgument1().GetUnsigned());
+    if (count != GetCountSub()) {
+        m_dirty = true;
+    }
+    SetCountSub(count, requests);
+}
+
+void CPrxPersModel::TakeModified(const CCmdItem& reply, CCmdMacro& /*requests*/) {
+    if (static_cast<bool>(reply.GetArgument1()) != m_modified) {
+        m_modified = static_cast<bool>(reply.GetArgument1());
+        Notify(ncModified);
+    }
+}
+
+void CPrxPersModel::TakeMatrix(const CCmdItem& reply, CCmdMacro& /*requests*/) {
+    ReceiveMatrix(reply);
+}
+
+void CPrxPersModel::TakeLabel(const CCmdItem& reply, CCmdMacro& /*requests*/) {
+    if (TakeRow(TCmdCommand::GetLabel, reply.GetArgument1())) {
+        m_dirty = true;
+    }
+}
+
+void CPrxPersModel::TakeAngle(const CCmdItem& reply, CCmdMacro& /*requests*/) {
+    // A NaN differs from everything, itself included: always a change.
+    const float pan = reply.GetArgument1();
+    const float tilt = reply.GetArgument2();
+    if (!(pan != m_angle_pan || tilt != m_angle_tilt)) {
         return;
     }
-    CCmdItem request(copy);
-    for (const SPrxModelAsk& ask : c_prx_model_asks) {
-        if (ask.code == code) {
-            request.SetCommand(ask.request);
-            requests.Add(request);
-            return;
-        }
-    }
-    for (TCmdCommand command : c_prx_model_ask_all) {
-        request.SetCommand(command);
-        requests.Add(request);
-    }
-}
-
-bool CPrxPersModel::ProcessValue(const CCmdItem& item) {
-    const CArg& value = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetLabel:
-        return TakeRow(TCmdCommand::GetLabel, value);
-    case TCmdCommand::ccGetAlias:
-        if (value.GetString() == m_alias) {
-            return false;
-        }
-        m_alias = value.GetString();
-        InvalidateDigest();
-        Notify(ncAlias);
-        return true;
-    case TCmdCommand::GetClass:
-        if (value.GetUnsigned() == static_cast<unsigned>(m_class_force)) {
-            return false;
-        }
-        m_class_force = static_cast<TFixtureClass>(value.GetUnsigned());
-        InvalidateDigest();
-        Notify(ncClass);
-        return true;
-    case TCmdCommand::ccGetAngle: {
-        // A NaN differs from everything, itself included: always a change.
-        const float pan = value;
-        const float tilt = item.GetArgument2();
-        if (!(pan != m_angle_pan || tilt != m_angle_tilt)) {
-            return false;
-        }
-        m_angle_pan = pan;
-        m_angle_tilt = tilt;
-        InvalidateDigest();
-        Notify(ncAngle);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void CPrxPersModel::ProcessCount(const CCmdItem& item, CCmdMacro& requests) {
-    const unsigned count = PrxModelCount(item.GetArgument1().GetUnsigned());
-    switch (item.GetCommand()) {
-    case TCmdCommand::ccGetCountChange:
-        SetCountChange(count, requests);
-        break;
-    case TCmdCommand::GetCountMode:
-        SetCountMode(count, requests);
-        break;
-    case TCmdCommand::GetCountWheel:
-        if (count != m_wheels.GetCount()) {
-            m_dirty = true;
-        }
-        SetCountWheel(count, requests);
-        break;
-    default:
-        if (count != GetCountSub()) {
-            m_dirty = true;
-        }
-        SetCountSub(count, requests);
-        break;
-    }
+    m_angle_pan = pan;
+    m_angle_tilt = tilt;
+    RowChanged(ncAngle);
 }
 
 // ---------------------------------------------------------------- confirmation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/personality/BasePersModel.h"
 #include "proxy/personality/PrxPersChange.h"
 #include "proxy/personality/PrxPersMode.h"
 
@@ -17,14 +18,15 @@ class CPrxPersSlot;
 // The mirror of one model of a manufacturer (recipient 6). A model is itself
 // a mode: its common part, whose inherited wheels and sub-fixtures are the
 // ones all modes share. On top it mirrors the modes, the change log, the
-// alias, the forced class and the pan and tilt angles, routes the items of
-// its children by level 2, and confirms itself to the engine: a reply that
+// alias and the forced class (rows of the base), the pan and tilt angles,
+// routes the items of its children by level 2, and confirms itself to the
+// engine: a reply that
 // changed the mirror sets the dirty flag, and while it is set the models take
 // turns polling the engine's digest about once a second. GUI thread only.
-class CPrxPersModel final : public CPrxPersMode {
+class CPrxPersModel final : public CPrxPersMode, public CBasePersModel {
 public:
-    static constexpr float c_default_angle_pan = 180.0f;
-    static constexpr float c_default_angle_tilt = 90.0f;
+    using CBasePersModel::c_default_angle_pan;
+    using CBasePersModel::c_default_angle_tilt;
     // The poll accumulator shared by every model; apart from the
     // manufacturers'. Public for tests, which reset it.
     static float i_poll_time;
@@ -35,9 +37,6 @@ public:
     ~CPrxPersModel() override;
 
     CPrxPersManufacturer* GetManufacturer() const { return m_manufacturer; }
-    const std::string& GetAlias() const { return m_alias; }
-    float GetAnglePan() const { return m_angle_pan; }
-    float GetAngleTilt() const { return m_angle_tilt; }
     TFixtureClass GetClassForce() const { return m_class_force; }
     TMatrixMapping GetMatrixMapping() const { return m_matrix_mapping; }
     bool GetModified() const { return m_modified; }
@@ -71,7 +70,7 @@ public:
     int GetIndex() const override;
     // Writes levels 0 and 1; returns 2, the level of the model's children.
     unsigned SetIndex(CCmdItem& item) const override;
-    // One table over the recipient kinds: the own kind to Process, the
+    // One table over the recipient kinds: the own kind to TakeOwn, the
     // others to the mode, common wheel, common sub-fixture or change entry
     // at level 2; the rest, and positions past a list, are dropped.
     void Receive(const CCmdItem& item) override;
@@ -111,6 +110,11 @@ public:
     TFixtureClass GetClass();
     TFixtureClass GetClassAuto();
     void InvalidateClass() { m_class_invalid = true; }
+
+    // The release report (6) is told (CPrxPersRows).
+    static constexpr bool c_tells_release = true;
+    // Digest stale, the code told and the dirty flag set.
+    void RowChanged(unsigned code);
     // The first common Colour Mix wheel has a Cyan range.
     bool GetSupportsColourCmy() const;
 
@@ -163,8 +167,12 @@ public:
     static void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersModel* model);
     static void SubjectListBuildRange(CObserver* observer, CSubjectList<CPrxPersRange>* list, CPrxPersModel* model);
 
+    // The own kind's items: the replies that are no row of the base, then
+    // the rows and asks of the base (CPrxPersRows); anything else is
+    // counted.
+    bool TakeOwn(const CCmdItem& item);
+
 protected:
-    void Process(const CCmdItem& item) override;
     // Offsets of the common wheels alone, then with the common sub-fixtures
     // and every mode; the largest and smallest channel count over the modes.
     void CalculateCountChannel() override;
@@ -177,20 +185,22 @@ private:
                  const CArg& held_second = CArg());
     // Every wheel below the model in the subject lists' order.
     template <class TVisit> void ForEachWheel(TVisit visit) const;
-    // The requests of one change code of the engine model.
-    void AskFor(unsigned code, const CCmdItem& copy, CCmdMacro& requests);
-    // Stores a value reply; true when it changed the mirror.
-    bool ProcessValue(const CCmdItem& item);
-    bool ProcessMatrix(const CCmdItem& item);
-    // A count reply of one of the four lists.
-    void ProcessCount(const CCmdItem& item, CCmdMacro& requests);
+    // The replies that are no row of the base, one function each. A count
+    // that changes a list sets the dirty flag; the modified flag and the
+    // matrix settings are outside the digest and set nothing.
+    void TakeCountMode(const CCmdItem& reply, CCmdMacro& requests);
+    void TakeCountChange(const CCmdItem& reply, CCmdMacro& requests);
+    void TakeCountWheel(const CCmdItem& reply, CCmdMacro& requests);
+    void TakeCountSub(const CCmdItem& reply, CCmdMacro& requests);
+    void TakeModified(const CCmdItem& reply, CCmdMacro& requests);
+    void TakeMatrix(const CCmdItem& reply, CCmdMacro& requests);
+    void TakeLabel(const CCmdItem& reply, CCmdMacro& requests);
+    void TakeAngle(const CCmdItem& reply, CCmdMacro& requests);
     void Confirm(const CCmdItem& reply, CCmdMacro& requests);
 
     COwningList<CPrxPersMode> m_modes;
     COwningList<CPrxPersChange> m_changes;
-    std::string m_alias;
     CPrxPersManufacturer* m_manufacturer;
-    TFixtureClass m_class_force = fcUnknown;
     TFixtureClass m_class_auto = fcUnknown;
     // Set by every InvalidateDigest; cleared when the class is worked out.
     bool m_class_invalid = true;
@@ -198,7 +208,5 @@ private:
     unsigned m_count_channel_max = 0;
     bool m_dirty = false;
     bool m_modified = true;
-    float m_angle_pan = c_default_angle_pan;
-    float m_angle_tilt = c_default_angle_tilt;
     std::set<unsigned> m_offsets_common;
 };

@@ -14,7 +14,8 @@
 class CPrxPersRows {
 public:
     // True when `item` was one of those; its requests are added to
-    // `requests`. A report whose code is no number is left to the caller.
+    // `requests`. A report whose code is no number, or names no row or ask,
+    // is counted.
     template <class TMirror, class TState>
     static bool Take(TMirror& mirror, const CMirrorTable<TState>& table, const CMirrorAsks<TState>& asks,
                      const CCmdItem& item, SMirrorCounters& counters, CCmdMacro& requests) {
@@ -22,7 +23,8 @@ public:
         switch (item.GetCommand()) {
         case TCmdCommand::Notify:
             if (value.GetType() != arUnsigned) {
-                return false;
+                ++counters.wrong_kind;
+                return true;
             }
             if (TMirror::c_tells_release && value.GetUnsigned() == ncRelease) {
                 mirror.Notify(ncRelease);

@@ -530,4 +530,21 @@ TEST_F(PrxPersModelEndToEnd, TheWheelAndRangeRowsAgreeWithTheEngine) {
     EXPECT_EQ(copy->GetCounters().unknown + copy->GetCounters().wrong_kind, 0u);
 }
 
+// The rows of a model are answered by the engine part with their own
+// commands and kinds, and the mirror takes what the engine changed without
+// telling it.
+TEST_F(PrxPersModelEndToEnd, TheModelRowsAgreeWithTheEngine) {
+    const auto [beam, model] = AcmeBeam();
+    ASSERT_NE(model, nullptr);
+    beam->SetAlias("Wide Beam", true);
+    beam->SetForcedClass(fcYokeWash);
+    CCmdItem address(R::PersModel, C::Notify);
+    model->SetIndex(address);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBasePersModel::MirrorTable(), address,
+                          static_cast<const CBasePersModel&>(*beam), static_cast<const CBasePersModel&>(*model));
+    EXPECT_EQ(model->GetAlias(), "Wide Beam");
+    EXPECT_EQ(model->GetClassForce(), fcYokeWash);
+    EXPECT_EQ(model->GetCounters().unknown + model->GetCounters().wrong_kind, 0u);
+}
+
 } // namespace prx_pers_model_end_to_end_test

@@ -144,6 +144,35 @@ TEST_F(PrxPersModelKit, ValueRepliesTellWhatChangedAndMarkTheMirrorDirty) {
     EXPECT_EQ(m_model->GetMatrixWidth(), 6u);
 }
 
+// An alias or class of another kind stores nothing, tells nobody and
+// leaves the mirror clean; a code that is no number asks nothing; each is
+// counted, as is a command the model does not know.
+TEST_F(PrxPersModelKit, RowRepliesOfAnotherKindAreCounted) {
+    CRecordingObserver observer;
+    observer.AddSubject(m_model);
+    const struct {
+        CCmdItem item;
+        unsigned wrong_kind;
+        unsigned unknown;
+    } cases[] = {
+        {Model(C::ccGetAlias, CArg(5u)), 1, 0},
+        {Model(C::GetClass, CArg("Spot")), 1, 0},
+        {Model(C::Notify, CArg("all")), 1, 0},
+        {Model(C::ccSetLoaded), 0, 1},
+    };
+    for (const auto& c : cases) {
+        Clean();
+        const SMirrorCounters before = m_model->GetCounters();
+        EXPECT_TRUE(KitFeed(*m_model, observer, {c.item}).empty()) << ItemText(c.item);
+        EXPECT_EQ(m_model->GetCounters().wrong_kind - before.wrong_kind, c.wrong_kind) << ItemText(c.item);
+        EXPECT_EQ(m_model->GetCounters().unknown - before.unknown, c.unknown) << ItemText(c.item);
+        EXPECT_FALSE(m_model->GetDirty()) << ItemText(c.item);
+        EXPECT_TRUE(Sent().empty()) << ItemText(c.item);
+    }
+    EXPECT_EQ(m_model->GetAlias(), "");
+    EXPECT_EQ(m_model->GetClassForce(), fcUnknown);
+}
+
 TEST_F(PrxPersModelKit, PanAndTiltAreStoredTogetherAndToldOnce) {
     CRecordingObserver observer;
     observer.AddSubject(m_model);

@@ -104,6 +104,41 @@ TEST_F(PrxPersRangeSlot, RangeRepliesAreStoredAndToldOnlyOnAChange) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A value of another kind stores nothing and tells nobody, a code that is
+// no number or that nothing names asks nothing; each is counted.
+TEST_F(PrxPersRangeSlot, RangeRepliesOfAnotherKindAndUnknownCodesAreCounted) {
+    CPrxPersRange* range = ModelWheel(ptDimmer, 1)->GetItemRange(0);
+    Fill(range, rtRed, 3, 10, 20);
+    Sent();
+    CRecordingObserver observer;
+    observer.AddSubject(range);
+    const std::vector<int> path{0, 0, 0, 0};
+    const struct {
+        CCmdItem item;
+        std::vector<unsigned> codes;
+        unsigned wrong_kind;
+        unsigned unknown;
+    } cases[] = {
+        {It(R::PersModelRange, C::ccGetMin, path, CArg("low")), {}, 1, 0},
+        {It(R::PersModelRange, C::ccGetOffsetType, path, CArg(4u), CArg(2.0f)), {ncOffset}, 1, 0},
+        {It(R::PersModelRange, C::ccGetMinMax, path, CArg(true), CArg(30u)), {ncMax}, 1, 0},
+        {It(R::PersModelRange, C::Notify, path, CArg("all")), {}, 1, 0},
+        {It(R::PersModelRange, C::Notify, path, CArg(1100u)), {}, 0, 1},
+        {It(R::PersModelRange, C::SetLabel, path, CArg("x")), {}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const SMirrorCounters before = range->GetCounters();
+        EXPECT_EQ(KitFeed(*range, observer, {c.item}), c.codes) << ItemText(c.item);
+        EXPECT_EQ(range->GetCounters().wrong_kind - before.wrong_kind, c.wrong_kind) << ItemText(c.item);
+        EXPECT_EQ(range->GetCounters().unknown - before.unknown, c.unknown) << ItemText(c.item);
+        EXPECT_TRUE(Sent().empty()) << ItemText(c.item);
+    }
+    EXPECT_EQ(range->GetType(), rtRed);
+    EXPECT_EQ(range->GetOffset(), 4u);
+    EXPECT_EQ(range->GetMin(), 10);
+    EXPECT_EQ(range->GetMax(), 30);
+}
+
 TEST_F(PrxPersRangeSlot, RangeSettersSendTheirItemsWithUndo) {
     CPrxPersRange* range = ModelWheel(ptDimmer, 3)->GetItemRange(2);
     const std::vector<int> path{0, 0, 0, 2};

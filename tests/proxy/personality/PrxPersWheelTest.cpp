@@ -176,6 +176,34 @@ TEST_F(PrxPersWheel, ChangeCodesAndRepliesFollowTheTable) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A label or time of another kind stores nothing and tells nobody, a code
+// that is no number asks nothing; each is counted.
+TEST_F(PrxPersWheel, RepliesOfAnotherKindAreCounted) {
+    CPrxPersWheel* wheel = Wheels(m_model, 1);
+    const std::vector<int> path{0, 0, 0};
+    CRecordingObserver observer;
+    observer.AddSubject(wheel);
+    const struct {
+        CCmdItem item;
+        unsigned wrong_kind;
+        unsigned unknown;
+    } cases[] = {
+        {It(R::PersModelWheel, C::GetLabel, path, CArg(7u)), 1, 0},
+        {It(R::PersModelWheel, C::ccGetTime, path, CArg("soon")), 1, 0},
+        {It(R::PersModelWheel, C::Notify, path, CArg(2.0f)), 1, 0},
+        {It(R::PersModelWheel, C::ccFlip, path), 0, 1},
+    };
+    for (const auto& c : cases) {
+        const SMirrorCounters before = wheel->GetCounters();
+        EXPECT_TRUE(KitFeed(*wheel, observer, {c.item}).empty()) << ItemText(c.item);
+        EXPECT_EQ(wheel->GetCounters().wrong_kind - before.wrong_kind, c.wrong_kind) << ItemText(c.item);
+        EXPECT_EQ(wheel->GetCounters().unknown - before.unknown, c.unknown) << ItemText(c.item);
+        EXPECT_TRUE(Sent().empty()) << ItemText(c.item);
+    }
+    EXPECT_EQ(wheel->GetLabel(), "");
+    EXPECT_EQ(wheel->GetTime(), CBasePersonalityWheel::c_default_time);
+}
+
 TEST_F(PrxPersWheel, RangeCountsKeepTheFirstRangesAndAskEachForItsDigest) {
     CPrxPersWheel* wheel = ModelWheel(ptDimmer, 3);
     CPrxPersRange* first = wheel->GetItemRange(0);
