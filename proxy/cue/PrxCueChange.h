@@ -34,7 +34,8 @@ public:
     // all three); replies are stored and told when they differ; a differing
     // digest asks for all three. The requests are sent at once, or gathered
     // by the second form. Replies of another kind are counted and dropped.
-    // Reports, digests and the value, of any kind; other recipients drop.
+    // Its reports, digests and value, which comes in its attribute's kind;
+    // items of other recipients are dropped.
     bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
     // A new attribute also refreshes the stream's attribute list.
     void Notify(unsigned code) override;

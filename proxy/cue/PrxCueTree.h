@@ -8,14 +8,6 @@
 #include "app/MirrorTable.h"
 #include "app/Subject.h"
 
-#include <span>
-
-// One row of a change-code table: the code and the property it concerns.
-struct SPrxCueAsk {
-    unsigned code;
-    TCmdCommand get;
-};
-
 // The code of a change report; a report without an argument reads as 0.
 inline unsigned PrxCueCode(const CCmdItem& item) {
     const CArg& argument = item.GetArgument1();
@@ -54,26 +46,6 @@ inline CCmdItem PrxCueReportAll(const CCmdItem& item) {
     report.SetCommand(TCmdCommand::Notify);
     report.SetArgument1(CArg(0u));
     return report;
-}
-
-// Answers a change report other than 4 and 6: the properties its code
-// names, or, for code 0 and every code the table lacks, all of `all`; true
-// in that second case.
-inline bool PrxCueAskFor(const CCmdItem& report, unsigned code, std::span<const SPrxCueAsk> asks,
-                         std::span<const TCmdCommand> all, CCmdMacro& requests) {
-    bool known = false;
-    for (const SPrxCueAsk& ask : asks) {
-        if (ask.code == code) {
-            PrxCueAsk(report, ask.get, requests);
-            known = true;
-        }
-    }
-    if (!known) {
-        for (TCmdCommand get : all) {
-            PrxCueAsk(report, get, requests);
-        }
-    }
-    return !known;
 }
 
 // The cue family's answer to a change report from a mirror's rows: codes 4
