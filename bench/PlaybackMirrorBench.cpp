@@ -99,7 +99,7 @@ void PlaybackBenchRouteReports(benchmark::State& state, unsigned step_code) {
 }
 
 void BM_PlaybackMirrorCycleReports(benchmark::State& state) {
-    PlaybackBenchRouteReports(state, c_prx_playback_step_code);
+    PlaybackBenchRouteReports(state, ncStepIndex);
 }
 BENCHMARK(BM_PlaybackMirrorCycleReports)->Unit(benchmark::kMicrosecond);
 
