@@ -65,6 +65,17 @@ void CPrxPersChange::Changed(unsigned code) {
 }
 
 bool CPrxPersChange::TakeOwn(const CCmdItem& item) {
+    static constexpr SPrxOwnReply<CPrxPersChange> c_replies[] = {
+        {TCmdCommand::ccDigest, arDigest,
+         [](CPrxPersChange& change, const CCmdItem& reply, CCmdMacro& /*requests*/) {
+             if (static_cast<CDigest>(reply.GetArgument1()) != change.GetDigest()) {
+                 change.AskForAll(reply);
+             }
+         }},
+    };
+    if (PrxTakeOwnReply(*this, c_replies, item, m_counters)) {
+        return true;
+    }
     const CArg& value = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
@@ -81,11 +92,6 @@ bool CPrxPersChange::TakeOwn(const CCmdItem& item) {
         }
         if (MirrorStoreChanged(m_time, item.GetArgument2().GetTime())) {
             Changed(ncTime);
-        }
-        return true;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(value) != GetDigest()) {
-            AskForAll(item);
         }
         return true;
     default: {

@@ -39,8 +39,9 @@ public:
     // Receive (CPrxMirrored): every item it is given is its own, whatever
     // its recipient. Beside the rows: the codes that ask for no row (4 and 6
     // nothing, any other the full refresh), the day and time at once (values
-    // of another type read as the type's default) and the digest check.
-    // Every change invalidates the digest; the notes are told as 1100.
+    // of another type read as the type's default) and the digest check, a
+    // digest of another type counted and dropped. Every change invalidates
+    // the digest; the notes are told as 1100.
     bool TakeOwn(const CCmdItem& item);
 
 private:

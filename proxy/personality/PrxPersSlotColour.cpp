@@ -76,6 +76,17 @@ void CPrxPersSlotColour::Take(TCmdCommand get, const CArg& value) {
 }
 
 bool CPrxPersSlotColour::TakeOwn(const CCmdItem& item) {
+    static constexpr SPrxOwnReply<CPrxPersSlotColour> c_replies[] = {
+        {TCmdCommand::ccDigest, arDigest,
+         [](CPrxPersSlotColour& colour, const CCmdItem& reply, CCmdMacro& /*requests*/) {
+             if (static_cast<CDigest>(reply.GetArgument1()) != colour.GetDigest()) {
+                 colour.AskForValue(reply);
+             }
+         }},
+    };
+    if (PrxTakeOwnReply(*this, c_replies, item, m_counters)) {
+        return true;
+    }
     const CArg& value = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::Notify:
@@ -89,11 +100,6 @@ bool CPrxPersSlotColour::TakeOwn(const CCmdItem& item) {
     case TCmdCommand::GetValue:
         Take(TCmdCommand::GetColour, value);
         Take(TCmdCommand::GetLabel, item.GetArgument2());
-        return true;
-    case TCmdCommand::ccDigest:
-        if (static_cast<CDigest>(value) != GetDigest()) {
-            AskForValue(item);
-        }
         return true;
     default:
         if (MirrorTable().FindGet(item.GetCommand()) == nullptr) {

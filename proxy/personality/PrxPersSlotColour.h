@@ -40,7 +40,8 @@ public:
     CDigest CalculateDigest() const override;
     // Receive (CPrxMirrored): beside the rows, the codes that ask for no row
     // (4 and 6 nothing, any other both values at once), that value reply
-    // and the digest check. A change invalidates the digest.
+    // and the digest check, a digest of another type counted and dropped. A
+    // change invalidates the digest.
     bool TakeOwn(const CCmdItem& item);
 
     static bool SortColoursOnIndexAscending(CPrxPersSlotColour* a, CPrxPersSlotColour* b);

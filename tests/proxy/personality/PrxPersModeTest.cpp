@@ -435,6 +435,10 @@ TEST_F(PrxPersModeTree, ChangeEntryCodesAndRepliesTellOnlyWhatChanged) {
     EXPECT_TRUE(Sent().empty());
     change.Receive(Change(C::ccDigest, CArg(CDigest())));
     EXPECT_EQ(Sent(), Asks(Change(C::Notify), {C::GetUser, C::ccGetNotes, C::ccGetDateTime}));
+    const unsigned wrong_before = change.GetCounters().wrong_kind;
+    change.Receive(Change(C::ccDigest, CArg(9u)));
+    EXPECT_TRUE(Sent().empty()) << "a digest of another type";
+    EXPECT_EQ(change.GetCounters().wrong_kind, wrong_before + 1);
     // Replies of another type read as the type's default; edits are ignored.
     EXPECT_EQ(KitFeed(change, observer, {Change(C::ccGetDateTime, CArg("x"), CArg(3u))}),
               (std::vector<unsigned>{ncDate, ncTime}));

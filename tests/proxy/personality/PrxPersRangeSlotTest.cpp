@@ -544,6 +544,9 @@ TEST_F(PrxPersRangeSlot, SlotColoursAskByCodeAndStoreWhatDiffers) {
     EXPECT_TRUE(Sent().empty());
     colour->Receive(at(C::ccDigest, CArg(CDigest())));
     EXPECT_EQ(Sent(), Texts({at(C::GetValue)}));
+    colour->Receive(at(C::ccDigest, CArg(9u)));
+    EXPECT_TRUE(Sent().empty()) << "a digest of another type";
+    EXPECT_EQ(colour->GetCounters().wrong_kind, 4u);
 
     colour->Set(CColour8(1, 2, 3, 255), "Night");
     EXPECT_TRUE(SentMacros().empty());
