@@ -17,7 +17,7 @@
 #include <cctype>
 
 CPalette::CPalette(CPaletteManager* manager, CEngine* engine, const std::string& label)
-    : CEnginePart(manager, TCmdRecepient::Palette), m_manager(manager), m_engine(engine), m_label(label) {}
+    : CEnginePart(manager, TCmdRecepient::Palette), CBasePalette(label), m_manager(manager), m_engine(engine) {}
 
 CPalette::~CPalette() {
     // Asked of the engine now: at shutdown the selection may be gone already.
@@ -302,6 +302,11 @@ void CPalette::Receive(const CCmdItem& item) {
 }
 
 void CPalette::Process(const CCmdItem& item) {
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     if (programmer::ReceiveLabelledList(*this, item, [&](const CArg& answer) { SendReply(item, answer); })) {
         return;
     }

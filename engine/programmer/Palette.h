@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "engine/programmer/BasePalette.h"
 
 #include <string>
 #include <unordered_set>
@@ -17,7 +18,7 @@ class TiXmlElement;
 class TiXmlNode;
 
 // A named set of attribute values, one stream per fixture sub.
-class CPalette : public CEnginePart {
+class CPalette : public CEnginePart, public CBasePalette {
 public:
     static constexpr int c_max_stream = 256;
     // The label of an unused palette.
@@ -83,7 +84,6 @@ public:
 private:
     CPaletteManager* m_manager;
     CEngine* m_engine;
-    std::string m_label;
     COwningList<CPaletteStream, olgNamed> m_streams;
     // The bound fixture sub of each stream, side by side: changes look up
     // their stream every cycle, and one flat list keeps that search in cache.

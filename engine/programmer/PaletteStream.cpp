@@ -262,6 +262,10 @@ void CPaletteStream::Receive(const CCmdItem& item) {
 void CPaletteStream::Process(const CCmdItem& item) {
     CCmdItem reply(item);
     reply.ClearArguments();
+    if (MirrorTable().Answer(*this, item, reply)) {
+        SendItem(reply);
+        return;
+    }
     const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
@@ -270,10 +274,6 @@ void CPaletteStream::Process(const CCmdItem& item) {
     case TCmdCommand::Clear:
         Clear();
         return;
-    case TCmdCommand::GetLabel:
-        // The stored label: what the stream was recorded or read with.
-        reply.SetArgument1(CArg(m_label));
-        break;
     case TCmdCommand::SetLabel:
         SetLabel(argument.GetString(), false);
         return;

@@ -3,6 +3,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "engine/programmer/BasePaletteStream.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class TiXmlNode;
 // The values of a palette for one fixture sub, bound to it by label. The
 // stored label outlives the fixture, so the stream binds again once a fixture
 // sub of that label is patched.
-class CPaletteStream : public CEnginePart {
+class CPaletteStream : public CEnginePart, public CBasePaletteStream {
 public:
     static constexpr int c_max_item = 256;
 
@@ -85,6 +86,5 @@ private:
     CFixtureManager* m_fixtures = nullptr;
     CFixtureSub* m_fixture_sub = nullptr;
     COwningList<CPaletteChange, olgNamed> m_changes;
-    std::string m_label;
     bool m_modified = false;
 };

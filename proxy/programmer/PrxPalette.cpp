@@ -92,17 +92,6 @@ void CPrxPalette::Send(const CCmdMacro& macro) const {
 
 void CPrxPalette::AddUndos(CCmdMacro& /*macro*/) const {}
 
-const CMirrorTable<CPrxPalette>& CPrxPalette::MirrorTable() {
-    using P = CPrxPalette;
-    using C = TCmdCommand;
-    static constexpr SMirrorField<P> c_fields[] = {
-        MirrorMember<&P::m_label>(ncLabel, C::GetLabel, C::SetLabel),
-        {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
-    };
-    static constexpr CMirrorTable<P> c_table(c_fields, CMirrorTable<P>::TUnknownCode::AsksEverything);
-    return c_table;
-}
-
 bool CPrxPalette::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     const TCmdRecepient recipient = item.GetRecepient();
     if (recipient != c_recipient) {

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/Attribute.h"
 #include "base/OwningList.h"
+#include "engine/programmer/BasePalette.h"
 #include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxPaletteStream.h"
 
@@ -20,7 +21,7 @@ template <class T> class CSubjectList;
 // labels of the streams kept for the screens. It changes only when the
 // engine reports; an edit builds one macro with the undo items that restore
 // the old state and sends it through the manager mirror. GUI thread only.
-class CPrxPalette : public CSubject, public CPrxMirroredGathered<CPrxPalette> {
+class CPrxPalette : public CSubject, public CBasePalette, public CPrxMirroredGathered<CPrxPalette> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::Palette;
 
@@ -69,11 +70,8 @@ public:
     // A re-created palette needs nothing of its own: adds nothing.
     void AddUndos(CCmdMacro& macro) const;
 
-    // The label and the count (the list's, the mirror's own), in the order
-    // a code 0 asks for them; a code no row names asks for both.
-    static const CMirrorTable<CPrxPalette>& MirrorTable();
-
-    // Receive (CPrxMirroredGathered): recipient 142 from the rows, 143 and
+    // Receive (CPrxMirroredGathered): recipient 142 from the rows of
+    // CBasePalette, 143 and
     // 144 to the stream at index level 1; the requests they raise are sent
     // at once, or gathered by the second form. Change notices ask for the
     // count (code 3), the label (1100), both (any code but 4 and 6); count
@@ -126,7 +124,6 @@ private:
     void AddUndosReAdd(CCmdMacro& macro, const std::vector<const CPrxPaletteStream*>& streams, int first) const;
 
     CPrxPaletteManager* m_manager;
-    std::string m_label;
     COwningList<CPrxPaletteStream> m_streams;
     std::vector<TAttribute> m_attributes;
     std::vector<std::string> m_fixtures;

@@ -69,25 +69,10 @@ void CPrxPaletteStream::AddUndosChanges(CCmdMacro& macro, int palette, int posit
     }
 }
 
-const CMirrorTable<CPrxPaletteStream>& CPrxPaletteStream::MirrorTable() {
-    using S = CPrxPaletteStream;
-    using C = TCmdCommand;
-    static constexpr SMirrorField<S> c_fields[] = {
-        {{ncLabel, C::GetLabel, C::SetLabel, arString},
-         [](const S& stream) { return CArg(stream.m_label); },
-         [](S& stream, const CArg& value) {
-             if (!MirrorStoreChanged(stream.m_label, value.GetString())) {
-                 return false;
-             }
-             if (stream.m_palette != nullptr) {
-                 stream.m_palette->InvalidateFixtures();
-             }
-             return true;
-         }},
-        {{ncList, C::GetCount, SMirrorRow::c_no_set, arUnsigned}},
-    };
-    static constexpr CMirrorTable<S> c_table(c_fields, CMirrorTable<S>::TUnknownCode::AsksEverything);
-    return c_table;
+void CPrxPaletteStream::OnLabelStored() {
+    if (m_palette != nullptr) {
+        m_palette->InvalidateFixtures();
+    }
 }
 
 bool CPrxPaletteStream::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/Attribute.h"
+#include "engine/programmer/BasePaletteStream.h"
 #include "proxy/PrxChangeList.h"
 #include "proxy/PrxMirrored.h"
 #include "proxy/programmer/PrxPaletteChange.h"
@@ -18,6 +19,7 @@ class CPrxPalette;
 // It changes only when the engine reports; edits go through the palette
 // mirror. GUI thread only.
 class CPrxPaletteStream : public CSubject,
+                          public CBasePaletteStream,
                           public CPrxChangeList<CPrxPaletteChange>,
                           public CPrxMirroredGathered<CPrxPaletteStream> {
 public:
@@ -55,12 +57,8 @@ public:
     // `palette` this stream's changes back, each with its value.
     void AddUndosChanges(CCmdMacro& macro, int palette, int position) const;
 
-    // The label (the fixture sub it is bound to) and the count (the
-    // list's, the mirror's own), in the order a code 0 asks for them; a
-    // code no row names asks for both.
-    static const CMirrorTable<CPrxPaletteStream>& MirrorTable();
-
-    // Receive (CPrxMirroredGathered): recipient 143 from the rows, 144 to
+    // Receive (CPrxMirroredGathered): recipient 143 from the rows of
+    // CBasePaletteStream, 144 to
     // the change at index level 2; the requests they raise are sent at
     // once, or gathered by the second form. Change notices ask for the
     // count (code 3), the label (1100), both (any code but 4 and 6); count
@@ -79,10 +77,11 @@ public:
     void Add(TAttribute attribute, const CArg& value);
 
 private:
+    // The palette's fixture list follows.
+    void OnLabelStored() override;
     void Resize(const CCmdItem& item, CCmdMacro& requests);
 
     CPrxPalette* m_palette;
-    std::string m_label;
     std::vector<TAttribute> m_attributes;
     bool m_attributes_stale = true;
 };

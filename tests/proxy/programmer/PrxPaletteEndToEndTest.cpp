@@ -119,18 +119,21 @@ TEST_F(PrxPaletteEndToEnd, EngineEditsShow) {
 }
 
 // Every row of the manager, a palette, a stream and a change asks, and is
-// answered with its kind and stored, as the engine's palettes keep it.
+// answered with its kind and stored, as the engine's palettes keep them.
 TEST_F(PrxPaletteEndToEnd, ThePaletteRowsAreAnsweredByTheEngine) {
     Record();
     ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPaletteManager::MirrorTable(),
                              CCmdItem(TCmdRecepient::PaletteManager, TCmdCommand::Notify), *Mirror());
     CCmdItem address(TCmdRecepient::Palette, TCmdCommand::Notify);
     address.SetIndex(3);
-    ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPalette::MirrorTable(), address, *Mirror()->GetItem(3));
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePalette::MirrorTable(), address,
+                          static_cast<const CBasePalette&>(*Engine().GetItem(3)),
+                          static_cast<const CBasePalette&>(*Mirror()->GetItem(3)));
     address.SetRecepient(TCmdRecepient::PaletteStream);
     address.SetIndexSub(0);
-    ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPaletteStream::MirrorTable(), address,
-                             *Mirror()->GetItem(3)->GetItem(0));
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePaletteStream::MirrorTable(), address,
+                          static_cast<const CBasePaletteStream&>(*Engine().GetItem(3)->GetItem(0u)),
+                          static_cast<const CBasePaletteStream&>(*Mirror()->GetItem(3)->GetItem(0)));
     address.SetRecepient(TCmdRecepient::PaletteChange);
     address.SetIndexSubSub(1);
     ExpectMirrorRowsAnswered(m_engine, m_root, CPrxPaletteChange::MirrorTable(), address,
