@@ -313,3 +313,22 @@ bool MirrorTakeReported(const CMirrorTable<TState>& table, TMirror& mirror, cons
 template <class TState> constexpr SMirrorField<TState> MirrorCountRow(unsigned code, TCmdCommand get) {
     return {{code, get, SMirrorRow::c_no_set, arUnsigned}, nullptr, nullptr};
 }
+
+// Mirror side, for a reply the mirror stores by its own code (a count that
+// resizes a list, a value with more to it than its field): true when it
+// carries the kind of the row of its get. Otherwise it is counted, as of
+// the wrong kind or, when no row has that get, as unknown, and must not be
+// stored.
+template <class TState>
+bool MirrorFitsRow(const CMirrorTable<TState>& table, const CCmdItem& reply, SMirrorCounters& counters) {
+    const SMirrorField<TState>* field = table.FindGet(reply.GetCommand());
+    if (field == nullptr) {
+        ++counters.unknown;
+        return false;
+    }
+    if (reply.GetArgument1().GetType() != field->row.kind) {
+        ++counters.wrong_kind;
+        return false;
+    }
+    return true;
+}

@@ -36,16 +36,7 @@ protected:
         return {{code, get, set, arUnsigned},
                 [](const CBaseMatrix& matrix) { return CArg(Width ? matrix.GetWidth() : matrix.GetHeight()); },
                 [](CBaseMatrix& matrix, const CArg& value) {
-                    const unsigned size = value.GetUnsigned();
-                    if (size == (Width ? matrix.GetWidth() : matrix.GetHeight())) {
-                        return false;
-                    }
-                    if (Width) {
-                        matrix.m_image.SetWidth(size);
-                    } else {
-                        matrix.m_image.SetHeight(size);
-                    }
-                    return true;
+                    return StoreSize(matrix.m_image, Width, value.GetUnsigned());
                 }};
     }
 
@@ -79,6 +70,20 @@ public:
         };
         static constexpr CMirrorTable<B> c_table(c_fields);
         return c_table;
+    }
+
+    // A width or height taken into `image`, the matrix's or a layer's
+    // picture; true when it differed.
+    static bool StoreSize(COrvelImage& image, bool width, unsigned size) {
+        if (size == (width ? image.GetWidth() : image.GetHeight())) {
+            return false;
+        }
+        if (width) {
+            image.SetWidth(size);
+        } else {
+            image.SetHeight(size);
+        }
+        return true;
     }
 
     // "Blend", "Priority", "Unknown"; empty for any other value.

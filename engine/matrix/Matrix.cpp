@@ -403,8 +403,7 @@ void CMatrix::Process(const CCmdItem& item) {
     CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
     const int index = item.GetIndex();
-    if (MatrixSizeCommand(*this, item, replies)) {
-        SendReplies(replies);
+    if (MatrixSizeCommand(*this, item)) {
         return;
     }
     switch (item.GetCommand()) {

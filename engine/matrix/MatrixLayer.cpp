@@ -609,8 +609,13 @@ void CMatrixLayer::UpdateMaskGobo() {
 void CMatrixLayer::Receive(const CCmdItem& item) {
     CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
-    if (MatrixSizeCommand(*this, item, replies)) {
+    CCmdItem reply;
+    if (CBaseMatrixLayer::MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
         SendReplies(replies);
+        return;
+    }
+    if (MatrixSizeCommand(*this, item)) {
         return;
     }
     switch (item.GetCommand()) {
@@ -622,9 +627,6 @@ void CMatrixLayer::Receive(const CCmdItem& item) {
         break;
     case TCmdCommand::GetAttribute:
         AddPatternReply(replies, item, GetAttribute(static_cast<TAttribute>(item.GetIndexSubSub())));
-        break;
-    case TCmdCommand::GetPosition:
-        AddPatternReply(replies, item, CArg(m_position));
         break;
     case TCmdCommand::ccSetPosition:
         SetPosition(static_cast<CPoint>(argument));
@@ -644,9 +646,6 @@ void CMatrixLayer::Receive(const CCmdItem& item) {
         replies.Add(reply);
         break;
     }
-    case TCmdCommand::ccGetMask:
-        AddPatternReply(replies, item, CArg(m_mask));
-        break;
     case TCmdCommand::ccSetMask:
         SetMask(static_cast<COrvelImage>(argument));
         break;

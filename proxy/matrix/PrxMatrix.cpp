@@ -22,9 +22,10 @@ unsigned PrxMatrixCount(const CArg& count) {
 }
 
 // The local change notice that makes a new or kept child ask for its whole
-// state: command 0 at its position, no argument (read as code 0).
+// state: code 0 at its position.
 template <class T> void PrxMatrixRefreshAll(const COwningList<T>& list) {
     CCmdItem notice(T::c_recipient, TCmdCommand::Notify);
+    notice.SetArgument1(CArg(unsigned{ncAll}));
     for (unsigned i = 0; i < list.GetCount(); ++i) {
         notice.SetIndex(0, static_cast<int>(i));
         list[i]->Receive(notice);
@@ -105,6 +106,10 @@ bool CPrxMatrix::TakeOwn(const CCmdItem& item) {
     const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
     case C::Notify: {
+        if (argument.GetType() != arUnsigned) {
+            ++m_counters.wrong_kind;
+            return true;
+        }
         const unsigned code = argument.GetUnsigned();
         CCmdMacro requests;
         if (code == ncRelease) {
@@ -118,16 +123,18 @@ bool CPrxMatrix::TakeOwn(const CCmdItem& item) {
         return true;
     }
     case C::ccGetCountMember:
-        ResizeMembers(argument);
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            ResizeMembers(argument);
+        }
         return true;
     case C::ccGetCountLayer:
-        ResizeLayers(argument);
+        if (MirrorFitsRow(MirrorTable(), item, m_counters)) {
+            ResizeLayers(argument);
+        }
         return true;
     case C::ccGetImage:
         // The one reply of every frame: same-size copies reuse the buffer.
-        if (argument.GetType() != arImage) {
-            ++m_counters.wrong_kind;
-        } else if (argument.GetImage() != m_image) {
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) && argument.GetImage() != m_image) {
             m_image = argument.GetImage();
             Notify(ncImage);
         }

@@ -5,20 +5,7 @@
 #include "proxy/matrix/PrxMatrixTree.h"
 #include "proxy/matrix/PrxPatternTree.h"
 
-namespace {
-
 using C = TCmdCommand;
-
-constexpr SPrxMatrixAsk c_prx_matrix_layer_asks[] = {
-    {ncAll, {C::GetPosition, C::ccGetWidth, C::ccGetHeight, C::GetLabel, C::ccGetMask}},
-    {ncPosition, {C::GetPosition}},
-    // A new size came with a new mask.
-    {ncWidth, {C::ccGetWidth, C::ccGetMask}},
-    {ncHeight, {C::ccGetHeight, C::ccGetMask}},
-    {ncLabel, {C::GetLabel}},
-};
-
-} // namespace
 
 CPrxMatrixLayer::CPrxMatrixLayer(CPrxMatrix* matrix, CProxyLantara* /*root*/)
     : CBaseMatrixLayer(matrix != nullptr ? matrix->GetWidth() : 0, matrix != nullptr ? matrix->GetHeight() : 0),
@@ -41,35 +28,25 @@ void CPrxMatrixLayer::Send(const CCmdMacro& macro) const {
 
 void CPrxMatrixLayer::AddUndos(CCmdMacro& /*macro*/) const {}
 
-void CPrxMatrixLayer::Receive(const CCmdItem& item) {
+bool CPrxMatrixLayer::TakeOwn(const CCmdItem& item) {
     const CArg& argument = item.GetArgument1();
-    CCmdMacro requests;
-    switch (item.GetCommand()) {
-    case C::Notify:
-        PrxMatrixAskFor(c_prx_matrix_layer_asks, item, requests);
-        break;
-    case C::GetLabel:
-        PrxPatternStore(*this, m_label, argument.GetString(), ncLabel);
-        break;
-    case C::GetPosition:
-        PrxPatternStore(*this, m_position, static_cast<CPoint>(argument), ncPosition);
-        break;
-    case C::ccGetWidth:
-        PrxMatrixStoreSize(*this, m_image, true, argument.GetUnsigned());
-        break;
-    case C::ccGetHeight:
-        PrxMatrixStoreSize(*this, m_image, false, argument.GetUnsigned());
-        break;
-    case C::ccGetMask:
-        if (argument.GetImage() != m_mask) {
-            m_mask = argument.GetImage();
-            Notify(ncLayerMask);
+    if (item.GetCommand() == C::GetLabel) {
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) && MirrorStoreChanged(m_label, argument.GetString())) {
+            Notify(ncLabel);
         }
-        break;
-    default:
-        break;
+        return true;
     }
-    PrxMatrixSendRequests(*this, requests);
+    const bool resized =
+        argument.GetType() == arUnsigned && (argument.GetUnsigned() == ncWidth || argument.GetUnsigned() == ncHeight);
+    if (item.GetCommand() != C::Notify || !resized) {
+        return false;
+    }
+    // A new size came with a new mask.
+    CCmdMacro requests;
+    MirrorTable().AddRequests(argument.GetUnsigned(), item, requests);
+    MirrorTable().AddRequests(ncLayerMask, item, requests);
+    Send(requests);
+    return true;
 }
 
 void CPrxMatrixLayer::SetWidth(unsigned width) {

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/OrvelImage.h"
 #include "engine/matrix/BaseMatrixLayer.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ class CPrxMatrix;
 // The GUI-side mirror of one matrix layer: label, position, size and mask.
 // It changes only when the engine reports; an edit builds one undoable macro
 // and sends it through the matrix mirror. GUI thread only.
-class CPrxMatrixLayer : public CSubject, public CBaseMatrixLayer {
+class CPrxMatrixLayer : public CSubject, public CBaseMatrixLayer, public CPrxMirrored<CPrxMatrixLayer> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::MatrixLayer;
 
@@ -35,9 +36,11 @@ public:
     // A layer re-created by an undo needs nothing of its own: adds nothing.
     void AddUndos(CCmdMacro& macro) const;
 
-    // Change notices ask for what their code concerns; replies are stored
-    // and told only when they differ.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): change notices ask for what their code
+    // concerns; replies are stored and told only when they differ. Replies
+    // of the wrong kind are counted and ignored.
+    // The label, and a new size, which asks for the mask too.
+    bool TakeOwn(const CCmdItem& item);
 
     // Each only when the value differs from the mirrored one; the undo item
     // carries the mirrored value.

@@ -425,4 +425,26 @@ TEST(MirrorTable, ACountRowIsAskedForButLeftToEachEndsOwnCode) {
     EXPECT_TRUE(mirror.told.empty());
 }
 
+// A reply a mirror stores by its own code fits when it carries its row's
+// kind; one of another kind, or of a get no row has, is counted.
+TEST(MirrorTable, AReplyFitsItsRowOnlyInTheRowsKind) {
+    struct SCase {
+        CCmdItem reply;
+        bool fits;
+        SMirrorCounters counted;
+    };
+    const SCase cases[] = {
+        {Item(C::GetLabel, CArg("Front")), true, {0, 0}}, {Item(C::GetLevel, CArg(0.5f)), true, {0, 0}},
+        {Item(C::GetLabel, CArg(2u)), false, {1, 0}},     {Item(C::ccGetEnabled, CArg()), false, {1, 0}},
+        {Item(C::GetCount, CArg(2u)), false, {0, 1}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reply.GetCommand()));
+        SMirrorCounters counters;
+        EXPECT_EQ(MirrorFitsRow(c_asks_nothing, c.reply, counters), c.fits);
+        EXPECT_EQ(counters.wrong_kind, c.counted.wrong_kind);
+        EXPECT_EQ(counters.unknown, c.counted.unknown);
+    }
+}
+
 } // namespace mirror_table_test

@@ -103,6 +103,22 @@ TEST_F(PrxMatrixEndToEnd, TheReportsFillTheMirror) {
     EXPECT_EQ(Mirror().GetWidth(), Engine().GetWidth());
 }
 
+// The second layer moved, cut in height and masked in the engine.
+TEST_F(PrxMatrixEndToEnd, TheLayerRowsAgreeWithTheEngine) {
+    CMatrixLayer& layer = *Engine().GetItemLayer(1);
+    layer.SetPosition(CPoint(-3, 5));
+    layer.SetHeight(4);
+    COrvelImage mask(layer.GetWidth(), layer.GetHeight(), CColour8(10, 20, 30, 255));
+    layer.SetMask(mask);
+    CCmdItem at_layer(TCmdRecepient::MatrixLayer, TCmdCommand::Notify);
+    at_layer.SetIndex(0, 1);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBaseMatrixLayer::MirrorTable(), at_layer,
+                          static_cast<const CBaseMatrixLayer&>(layer),
+                          static_cast<const CBaseMatrixLayer&>(*Mirror().GetItemLayer(1)));
+    EXPECT_EQ(Mirror().GetItemLayer(1)->GetMask(), mask);
+    EXPECT_EQ(Mirror().GetItemLayer(1)->GetHeight(), 4u);
+}
+
 // Matrix setters reach the engine and come back; undo takes them back.
 TEST_F(PrxMatrixEndToEnd, MatrixSettersAndUndo) {
     const std::vector<std::string> before = PrxMatrixLines(Engine());

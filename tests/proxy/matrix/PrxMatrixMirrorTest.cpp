@@ -216,6 +216,65 @@ TEST_F(PrxMatrixMirror, BadItemsAreIgnored) {
     EXPECT_EQ(Layer(1)->GetLabel(), "L1");
     EXPECT_EQ(Member(0)->GetX(), 0);
     EXPECT_TRUE(m_engine.TakeMacros().empty());
+    EXPECT_EQ(m_matrix.GetCounters().unknown, 1u);
+    EXPECT_EQ(Layer(0)->GetCounters().unknown, 1u);
+    EXPECT_EQ(Member(0)->GetCounters().unknown, 1u);
+}
+
+// A reply of another kind than its row's is counted by the mirror it
+// reaches and stores nothing: no value, count or frame changes, nothing is
+// told and nothing asked.
+TEST_F(PrxMatrixMirror, RepliesOfAnotherKindAreCountedAndStoreNothing) {
+    Fill(1, 1);
+    m_matrix.Receive(MemberItem(0, C::ccGetMemberX, CArg(4.0f)));
+    m_observer.TakeCodes();
+    CRecordingObserver children;
+    children.AddSubject(Layer(0));
+    children.AddSubject(Member(0));
+    const auto state = [this] {
+        const CPrxMatrixLayer& layer = *Layer(0);
+        const CPrxMatrixMember& member = *Member(0);
+        COrvelImage frame;
+        m_matrix.Get(frame);
+        return std::to_string(m_matrix.GetWidth()) + "x" + std::to_string(m_matrix.GetHeight()) + " " +
+               std::to_string(m_matrix.GetMix()) + std::to_string(m_matrix.GetIndicate()) + " " +
+               std::to_string(m_matrix.GetCountLayer()) + "/" + std::to_string(m_matrix.GetCountMember()) + " " +
+               std::to_string(frame.GetWidth()) + " " + layer.GetLabel() + " " +
+               std::to_string(layer.GetPosition().GetX()) + " " + std::to_string(layer.GetWidth()) + " " +
+               std::to_string(layer.GetMask().GetWidth()) + " " + member.GetLabel() + " " +
+               std::to_string(member.GetX()) + std::to_string(member.GetSelected());
+    };
+    const std::string before = state();
+    const struct {
+        CCmdItem reply;
+        const SMirrorCounters* counters;
+    } cases[] = {
+        {MatrixItem(C::ccGetWidth, CArg(3.0f)), &m_matrix.GetCounters()},
+        {MatrixItem(C::ccGetHeight, CArg("5")), &m_matrix.GetCounters()},
+        {MatrixItem(C::ccGetIndicate, CArg(1u)), &m_matrix.GetCounters()},
+        {MatrixItem(C::ccGetMix, CArg(true)), &m_matrix.GetCounters()},
+        {MatrixItem(C::ccGetImage, CArg(7u)), &m_matrix.GetCounters()},
+        {MatrixItem(C::ccGetCountMember, CArg(0.0f)), &m_matrix.GetCounters()},
+        {MatrixItem(C::ccGetCountLayer, CArg("0")), &m_matrix.GetCounters()},
+        {MatrixItem(C::Notify, CArg(1.0f)), &m_matrix.GetCounters()},
+        {LayerItem(0, C::GetLabel, CArg(3u)), &Layer(0)->GetCounters()},
+        {LayerItem(0, C::GetPosition, CArg(2u)), &Layer(0)->GetCounters()},
+        {LayerItem(0, C::ccGetWidth, CArg(2.0f)), &Layer(0)->GetCounters()},
+        {LayerItem(0, C::ccGetMask, CArg(5u)), &Layer(0)->GetCounters()},
+        {MemberItem(0, C::ccGetMemberX, CArg(9u)), &Member(0)->GetCounters()},
+        {MemberItem(0, C::GetLabel, CArg(1.0f)), &Member(0)->GetCounters()},
+        {MemberItem(0, C::ccGetSelection, CArg(1u)), &Member(0)->GetCounters()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ItemText(c.reply));
+        const unsigned counted = c.counters->wrong_kind;
+        m_matrix.Receive(c.reply);
+        EXPECT_EQ(c.counters->wrong_kind, counted + 1);
+        EXPECT_EQ(state(), before);
+    }
+    EXPECT_TRUE(m_observer.TakeCodes().empty());
+    EXPECT_TRUE(children.TakeCodes().empty());
+    EXPECT_TRUE(m_engine.TakeMacros().empty());
 }
 
 // Setters send one undoable macro only when the value differs; the copy
