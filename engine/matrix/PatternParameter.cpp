@@ -40,18 +40,11 @@ void CPatternParameter::SetValue(const CArg& value) {
 
 void CPatternParameter::Receive(const CCmdItem& item) {
     CCmdMacro replies;
-    switch (item.GetCommand()) {
-    case TCmdCommand::GetValue:
-        AddPatternReply(replies, item, m_value);
-        break;
-    case TCmdCommand::SetValue:
+    CCmdItem reply;
+    if (MirrorTable().Answer(*this, item, reply)) {
+        replies.Add(reply);
+    } else if (item.GetCommand() == TCmdCommand::SetValue) {
         SetValue(item.GetArgument1());
-        break;
-    case TCmdCommand::GetLabel:
-        AddPatternReply(replies, item, CArg(m_label));
-        break;
-    default:
-        break;
     }
     SendReplies(replies);
 }

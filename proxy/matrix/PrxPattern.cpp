@@ -83,7 +83,8 @@ bool CPrxPattern::TakeOwn(const CCmdItem& item) {
     case TCmdCommand::GetCount: {
         CCmdItem address;
         InitializeCommand(address);
-        if (PrxPatternResize(m_parameters, this, item.GetArgument1(), address, 2)) {
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) &&
+            PrxPatternResize(m_parameters, this, item.GetArgument1(), address, 2)) {
             Notify(ncList);
         }
         return true;

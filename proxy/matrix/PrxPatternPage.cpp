@@ -69,7 +69,8 @@ bool CPrxPatternPage::TakeOwn(const CCmdItem& item) {
     case TCmdCommand::GetCount: {
         CCmdItem address;
         InitializeCommand(address);
-        if (PrxPatternResize(m_patterns, this, item.GetArgument1(), address, 1)) {
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) &&
+            PrxPatternResize(m_patterns, this, item.GetArgument1(), address, 1)) {
             Notify(ncList);
         }
         return true;

@@ -4,16 +4,6 @@
 #include "proxy/matrix/PrxPattern.h"
 #include "proxy/matrix/PrxPatternTree.h"
 
-namespace {
-
-constexpr SPrxPatternAsk c_prx_pattern_parameter_asks[] = {
-    {ncValue, {TCmdCommand::GetValue}},
-    {ncLabel, {TCmdCommand::GetLabel}},
-    {ncAll, {TCmdCommand::GetLabel, TCmdCommand::GetValue}},
-};
-
-} // namespace
-
 CPrxPatternParameter::CPrxPatternParameter(CPrxPattern* pattern) : m_pattern(pattern) {}
 
 int CPrxPatternParameter::GetIndex() const {
@@ -54,27 +44,14 @@ void CPrxPatternParameter::AddUndos(CCmdMacro& macro) const {
     macro.AddUndo(item);
 }
 
-void CPrxPatternParameter::Receive(const CCmdItem& item) {
+bool CPrxPatternParameter::TakeOwn(const CCmdItem& item) {
     if (item.GetRecepient() != c_recipient) {
-        return;
+        return true;
     }
-    CCmdMacro requests;
-    const CArg& argument = item.GetArgument1();
-    switch (item.GetCommand()) {
-    case TCmdCommand::Notify:
-        PrxPatternAskFor(c_prx_pattern_parameter_asks, item, requests);
-        break;
-    case TCmdCommand::GetLabel:
-        PrxPatternStore(*this, m_label, argument.GetString(), ncLabel);
-        break;
-    case TCmdCommand::GetValue:
-        // Type and value: a value of another type is a change too.
-        PrxPatternStore(*this, m_value, argument, ncValue);
-        break;
-    default:
-        break;
+    if (item.GetCommand() != TCmdCommand::GetValue) {
+        return false;
     }
-    if (requests.GetCount() != 0) {
-        Send(requests);
-    }
+    // Type and value: a value of another type is a change too.
+    PrxPatternStore(*this, m_value, item.GetArgument1(), ncValue);
+    return true;
 }

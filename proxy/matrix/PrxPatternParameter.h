@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "engine/matrix/BasePatternParameter.h"
+#include "proxy/PrxMirrored.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class CPrxPattern;
 // The GUI-side mirror of one pattern parameter: its label and typed value.
 // A new mirror holds an empty value of type "Unknown" and an empty label
 // until the engine reports. GUI thread only.
-class CPrxPatternParameter : public CSubject, public CBasePatternParameter {
+class CPrxPatternParameter : public CSubject, public CBasePatternParameter, public CPrxMirrored<CPrxPatternParameter> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::PatternParameter;
 
@@ -40,10 +41,12 @@ public:
     // One undo item: the mirrored value set again.
     void AddUndos(CCmdMacro& macro) const;
 
-    // Change notices ask for label and value as their code concerns;
-    // replies store what differs and tell its code (a value of another type
-    // is a change).
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): only items of recipient 140 are taken. Change
+    // notices ask for label and value as their code concerns; replies store
+    // what differs and tell its code (a value of another type is a change;
+    // a label of another kind is counted and ignored).
+    // The value, which takes any kind.
+    bool TakeOwn(const CCmdItem& item);
 
 private:
     CPrxPattern* m_pattern;

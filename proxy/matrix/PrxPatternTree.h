@@ -5,6 +5,7 @@
 // undo, and building subject lists. GUI thread only.
 
 #include "app/CmdMacro.h"
+#include "base/NotifyCode.h"
 #include "base/OwningList.h"
 #include "proxy/SubjectList.h"
 
@@ -44,8 +45,8 @@ inline void PrxPatternAskFor(std::span<const SPrxPatternAsk> rows, const CCmdIte
 }
 
 // A count reply: surplus mirrors go one at a time from the front, missing
-// ones are appended, then every mirror is told a change notice of its own,
-// from position 0 up, so that it asks for its whole state. The notice takes
+// ones are appended, then every mirror is told a change notice of code 0 of
+// its own, from position 0 up, so that it asks for its whole state. The notice takes
 // the parent's address (as given in `address`) and the child's position at
 // index level `level`. The engine never reports a negative count; one that
 // reads so counts as 0. True when the list changed.
@@ -63,6 +64,7 @@ bool PrxPatternResize(COwningList<T>& list, TParent* parent, const CArg& count, 
     address.SetRecepient(T::c_recipient);
     address.SetCommand(TCmdCommand::Notify);
     address.ClearArguments();
+    address.SetArgument1(CArg(unsigned{ncAll}));
     for (unsigned i = 0; i < list.GetCount(); ++i) {
         address.SetIndex(level, static_cast<int>(i));
         list[i]->Receive(address);

@@ -78,7 +78,23 @@ protected:
     CProxyLantara m_root;
 };
 
-// The engine's reports alone fill the mirror tree.
+// The first parameter of "Rain", set to 0.75 in the engine; its value is
+// stored by the mirror's own code and compared here.
+TEST_F(PrxPatternEndToEnd, TheParameterRowsAgreeWithTheEngine) {
+    CPatternParameter& parameter = *Engine().GetItem(0)->GetItem(1)->GetItem(0);
+    parameter.SetValue(CArg(0.75f));
+    CCmdItem address(TCmdRecepient::PatternParameter, TCmdCommand::Notify);
+    address.SetIndex(0);
+    address.SetIndexSub(1);
+    address.SetIndexSubSub(0);
+    const CPrxPatternParameter& mirror = *Mirror().GetItem(0)->GetItem(1)->GetItem(0);
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePatternParameter::MirrorTable(), address,
+                          static_cast<const CBasePatternParameter&>(parameter),
+                          static_cast<const CBasePatternParameter&>(mirror));
+    EXPECT_EQ(mirror.GetLabel(), parameter.GetLabel());
+    EXPECT_EQ(mirror.GetValue(), CArg(0.75f));
+}
+
 // The second page, relabelled "Empty".
 TEST_F(PrxPatternEndToEnd, ThePageRowsAgreeWithTheEngine) {
     CCmdItem address(TCmdRecepient::PatternPage, TCmdCommand::Notify);
@@ -101,6 +117,7 @@ TEST_F(PrxPatternEndToEnd, ThePatternRowsAgreeWithTheEngine) {
     EXPECT_EQ(Mirror().GetItem(2u)->GetItem(1u)->GetType(), patConfetti);
 }
 
+// The engine's reports alone fill the mirror tree.
 TEST_F(PrxPatternEndToEnd, TheReportsFillTheTree) {
     ExpectState(EngineState(Engine()));
     ASSERT_EQ(Mirror().GetCount(), 3u);

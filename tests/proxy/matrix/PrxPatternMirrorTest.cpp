@@ -232,6 +232,39 @@ TEST_F(PrxPatternFollowing, RepliesStoreWhatDiffers) {
     EXPECT_TRUE(TakeMacroTexts().empty());
 }
 
+// A label, kind or count of another kind than its row's is counted by the
+// mirror it reaches and stores nothing; a parameter's value takes any kind.
+TEST_F(PrxPatternFollowing, RepliesOfAnotherKindAreCountedAndStoreNothing) {
+    Fill(SmallShow());
+    const std::vector<std::string> before = StateLines(TreeState(m_manager));
+    CRecordingObserver observer;
+    observer.AddSubject(Page(0));
+    observer.AddSubject(Pattern(0, 0));
+    observer.AddSubject(Parameter(0, 0, 0));
+    const struct {
+        const char* name;
+        CCmdItem reply;
+        const SMirrorCounters* counters;
+    } cases[] = {
+        {"page label", KitItem(R::PatternPage, C::GetLabel, {0}, CArg(3u)), &Page(0)->GetCounters()},
+        {"page count", KitItem(R::PatternPage, C::GetCount, {0}, CArg(0.0f)), &Page(0)->GetCounters()},
+        {"pattern label", KitItem(R::Pattern, C::GetLabel, {0, 0}, CArg(1.0f)), &Pattern(0, 0)->GetCounters()},
+        {"pattern kind", KitItem(R::Pattern, C::ccGetType, {0, 0}, CArg("Fire")), &Pattern(0, 0)->GetCounters()},
+        {"pattern count", KitItem(R::Pattern, C::GetCount, {0, 0}, CArg("0")), &Pattern(0, 0)->GetCounters()},
+        {"parameter label", KitItem(R::PatternParameter, C::GetLabel, {0, 0, 0}, CArg(true)),
+         &Parameter(0, 0, 0)->GetCounters()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const unsigned counted = c.counters->wrong_kind;
+        m_manager.Receive(c.reply);
+        EXPECT_EQ(c.counters->wrong_kind, counted + 1);
+        EXPECT_EQ(StateLines(TreeState(m_manager)), before);
+    }
+    EXPECT_TRUE(observer.TakeCodes().empty());
+    EXPECT_TRUE(TakeMacroTexts().empty());
+}
+
 // Indices past the count or negative, other recipients and unknown
 // commands change nothing, send nothing and tell nothing.
 TEST_F(PrxPatternFollowing, BadAddressesAreIgnored) {
