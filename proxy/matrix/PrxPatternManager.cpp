@@ -7,16 +7,6 @@
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/matrix/PrxPatternTree.h"
 
-namespace {
-
-constexpr SPrxPatternAsk c_prx_pattern_manager_asks[] = {
-    {ncModified, {}},
-    {ncRelease, {}},
-    {ncAll, {TCmdCommand::GetCount}},
-};
-
-} // namespace
-
 CPrxPatternManager::CPrxPatternManager(CProxy* root) : m_root(root) {}
 
 CPrxPatternManager::~CPrxPatternManager() {
@@ -43,43 +33,38 @@ void CPrxPatternManager::Send(const CCmdMacro& macro) {
     }
 }
 
-void CPrxPatternManager::Receive(const CCmdItem& item) {
-    switch (item.GetRecepient()) {
-    case TCmdRecepient::PatternManager:
-        Process(item);
-        break;
-    case TCmdRecepient::PatternPage:
-    case TCmdRecepient::Pattern:
-    case TCmdRecepient::PatternParameter:
-        if (CPrxPatternPage* page = PatternListAt(m_pages, item.GetIndex())) {
-            page->Receive(item);
+bool CPrxPatternManager::TakeOwn(const CCmdItem& item) {
+    if (item.GetRecepient() != c_recipient) {
+        if (item.GetRecepient() == TCmdRecepient::PatternPage || item.GetRecepient() == TCmdRecepient::Pattern ||
+            item.GetRecepient() == TCmdRecepient::PatternParameter) {
+            if (CPrxPatternPage* page = PatternListAt(m_pages, item.GetIndex())) {
+                page->Receive(item);
+            }
         }
-        break;
-    default:
-        break;
+        return true;
     }
-}
-
-void CPrxPatternManager::Process(const CCmdItem& item) {
-    CCmdMacro requests;
     if (item.GetCommand() == TCmdCommand::GetCount) {
-        if (PrxPatternResize(m_pages, this, item.GetArgument1(), CCmdItem(), 0)) {
+        if (MirrorFitsRow(MirrorTable(), item, m_counters) &&
+            PrxPatternResize(m_pages, this, item.GetArgument1(), CCmdItem(), 0)) {
             Notify(ncList);
         }
-    } else if (item.GetCommand() == TCmdCommand::Notify) {
-        const unsigned code = item.GetArgument1().GetUnsigned();
-        if (code == ncRemoved) {
-            RemoveDirect(PatternListAt(m_pages, item.GetIndex()));
-        } else {
-            if (code == ncRelease) {
-                Notify(ncRelease);
-            }
-            PrxPatternAskFor(c_prx_pattern_manager_asks, item, requests);
-        }
+        return true;
     }
-    if (requests.GetCount() != 0) {
+    if (item.GetCommand() != TCmdCommand::Notify) {
+        return false;
+    }
+    // A notice without a code reads as code 0; every other code asks for
+    // the count.
+    const unsigned code = item.GetArgument1().GetUnsigned();
+    CCmdMacro requests;
+    if (code == ncRemoved) {
+        RemoveDirect(PatternListAt(m_pages, item.GetIndex()));
+    } else if (code == ncRelease) {
+        Notify(ncRelease);
+    } else if (code != ncModified && MirrorTable().AddRequests(code, item, requests)) {
         Send(requests);
     }
+    return true;
 }
 
 void CPrxPatternManager::RemoveDirect(const CPrxPatternPage* page) {

@@ -4,6 +4,7 @@
 #include "app/Subject.h"
 #include "base/OwningList.h"
 #include "engine/matrix/BasePatternManager.h"
+#include "proxy/PrxMirrored.h"
 #include "proxy/matrix/PrxPatternPage.h"
 
 #include <string>
@@ -21,7 +22,7 @@ template <class T> class CSubjectList;
 // below. It changes only when the engine reports; an edit builds an undoable
 // macro and hands it to the root. Every mirror of the tree sends through it.
 // GUI thread only.
-class CPrxPatternManager : public CSubject, public CBasePatternManager {
+class CPrxPatternManager : public CSubject, public CBasePatternManager, public CPrxMirrored<CPrxPatternManager> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::PatternManager;
 
@@ -46,12 +47,12 @@ public:
     // To the root's SendToEngine; nothing without a root.
     void Send(const CCmdMacro& macro);
 
-    // Recipient 137 to Process; 138 to 140 to the page at index level 0.
-    // Anything else, or an index outside the list, is ignored.
-    void Receive(const CCmdItem& item);
+    // Receive (CPrxMirrored): recipients 138 to 140 go to the page at index
+    // level 0; anything else, or an index outside the list, is ignored.
     // Change notices ask for the count (4 and 6 nothing; 6 is passed on, 113
     // drops the page it names); a count reply resizes the pages.
-    void Process(const CCmdItem& item);
+    // The pages' items, the notices and the count.
+    bool TakeOwn(const CCmdItem& item);
     // Deletes the page and tells 3; nothing for a page not listed.
     void RemoveDirect(const CPrxPatternPage* page);
 

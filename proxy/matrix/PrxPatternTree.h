@@ -1,8 +1,8 @@
 #pragma once
 
 // What the four pattern mirrors (manager, page, pattern, parameter) do alike:
-// answering change notices, following count replies, sending a set with its
-// undo, and building subject lists. GUI thread only.
+// following count replies, sending a set with its undo, and building subject
+// lists. GUI thread only.
 
 #include "app/CmdMacro.h"
 #include "base/NotifyCode.h"
@@ -12,37 +12,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 class CObserver;
-
-// What a mirror asks the engine for when it is told one change code: up to
-// three requests; the places a row leaves out read as Notify, which is never
-// a request, and end the list.
-struct SPrxPatternAsk {
-    unsigned code;
-    TCmdCommand commands[3];
-};
-
-// The requests a change notice asks for: copies of the notice with both
-// arguments cleared and the command replaced, one per command of the row of
-// its code. The last row serves every code that no row names.
-inline void PrxPatternAskFor(std::span<const SPrxPatternAsk> rows, const CCmdItem& notice, CCmdMacro& requests) {
-    const unsigned code = notice.GetArgument1().GetUnsigned();
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [code](const SPrxPatternAsk& row) { return row.code == code; });
-    const SPrxPatternAsk& row = found != rows.end() ? *found : rows.back();
-    CCmdItem request(notice);
-    request.ClearArguments();
-    for (TCmdCommand command : row.commands) {
-        if (command == TCmdCommand::Notify) {
-            break;
-        }
-        request.SetCommand(command);
-        requests.Add(request);
-    }
-}
 
 // A count reply: surplus mirrors go one at a time from the front, missing
 // ones are appended, then every mirror is told a change notice of code 0 of

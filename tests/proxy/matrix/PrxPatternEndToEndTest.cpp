@@ -95,6 +95,15 @@ TEST_F(PrxPatternEndToEnd, TheParameterRowsAgreeWithTheEngine) {
     EXPECT_EQ(mirror.GetValue(), CArg(0.75f));
 }
 
+// Every code of the manager asks for its count, which the engine answers.
+TEST_F(PrxPatternEndToEnd, TheManagerRowsAgreeWithTheEngine) {
+    ExpectMirrorRowsAgree(m_engine, m_root, CBasePatternManager::MirrorTable(),
+                          CCmdItem(TCmdRecepient::PatternManager, TCmdCommand::Notify),
+                          static_cast<const CBasePatternManager&>(Engine()),
+                          static_cast<const CBasePatternManager&>(Mirror()));
+    EXPECT_EQ(Mirror().GetCount(), Engine().GetCount());
+}
+
 // The second page, relabelled "Empty".
 TEST_F(PrxPatternEndToEnd, ThePageRowsAgreeWithTheEngine) {
     CCmdItem address(TCmdRecepient::PatternPage, TCmdCommand::Notify);

@@ -246,6 +246,7 @@ TEST_F(PrxPatternFollowing, RepliesOfAnotherKindAreCountedAndStoreNothing) {
         CCmdItem reply;
         const SMirrorCounters* counters;
     } cases[] = {
+        {"manager count", KitItem(R::PatternManager, C::GetCount, {}, CArg(0.0f)), &m_manager.GetCounters()},
         {"page label", KitItem(R::PatternPage, C::GetLabel, {0}, CArg(3u)), &Page(0)->GetCounters()},
         {"page count", KitItem(R::PatternPage, C::GetCount, {0}, CArg(0.0f)), &Page(0)->GetCounters()},
         {"pattern label", KitItem(R::Pattern, C::GetLabel, {0, 0}, CArg(1.0f)), &Pattern(0, 0)->GetCounters()},
