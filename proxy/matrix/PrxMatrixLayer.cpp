@@ -2,7 +2,6 @@
 
 #include "app/CmdMacro.h"
 #include "proxy/matrix/PrxMatrix.h"
-#include "proxy/matrix/PrxMatrixTree.h"
 #include "proxy/matrix/PrxPatternTree.h"
 
 using C = TCmdCommand;
