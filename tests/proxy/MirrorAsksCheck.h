@@ -22,33 +22,21 @@ void ExpectMirrorAsksAgree(CTestEngine& engine, TRoot& root, const CMirrorTable<
         SCOPED_TRACE(testing::Message() << "ask of get " << static_cast<int>(ask.get));
         const SMirrorField<TState>* second = table.FindGet(ask.second);
         const auto send = [&](bool carrying) {
-            CCmdItem request(address);
-            request.ClearArguments();
-            request.SetCommand(ask.get);
+            CCmdItem request = MirrorGetAt(address, ask.get);
             if (carrying) {
                 request.SetArgument1(first->read(mirror_state));
                 if (second != nullptr) {
                     request.SetArgument2(second->read(mirror_state));
                 }
             }
-            CCmdMacro macro;
-            macro.Add(request);
-            engine.HandleCommand(macro);
-            int replies = 0;
-            engine.DrainToGui([&](const CCmdMacro& answers) {
-                for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                    const CCmdItem& answer = answers.GetItem(i);
-                    if (answer.GetCommand() == ask.get) {
-                        ++replies;
-                        EXPECT_EQ(answer.GetArgument1().GetType(), first->row.kind);
-                        if (second != nullptr) {
-                            EXPECT_EQ(answer.GetArgument2().GetType(), second->row.kind);
-                        }
-                    }
+            const std::vector<CCmdItem> answers = MirrorRequestAnswers(engine, root, request);
+            for (const CCmdItem& answer : answers) {
+                EXPECT_EQ(answer.GetArgument1().GetType(), first->row.kind);
+                if (second != nullptr) {
+                    EXPECT_EQ(answer.GetArgument2().GetType(), second->row.kind);
                 }
-                root.SendToProxy(answers);
-            });
-            return replies;
+            }
+            return static_cast<int>(answers.size());
         };
         EXPECT_EQ(send(false), 1) << "the engine part answers once";
         EXPECT_EQ(first->read(mirror_state), first->read(engine_state)) << "the mirror holds the engine's value";

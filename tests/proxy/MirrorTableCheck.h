@@ -14,6 +14,60 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
+
+// Sends `request` to the engine root as a mirror would and hands every
+// answer on to the mirrors; returns the answers to it: items of its
+// recipient and command.
+template <class TRoot>
+std::vector<CCmdItem> MirrorRequestAnswers(CTestEngine& engine, TRoot& root, const CCmdItem& request) {
+    CCmdMacro macro;
+    macro.Add(request);
+    engine.HandleCommand(macro);
+    std::vector<CCmdItem> answers;
+    engine.DrainToGui([&](const CCmdMacro& drained) {
+        for (unsigned i = 0; i < drained.GetCount(); ++i) {
+            const CCmdItem& answer = drained.GetItem(i);
+            if (answer.GetRecepient() == request.GetRecepient() && answer.GetCommand() == request.GetCommand()) {
+                answers.push_back(answer);
+            }
+        }
+        root.SendToProxy(drained);
+    });
+    return answers;
+}
+
+// The bare get `get` at `address`.
+inline CCmdItem MirrorGetAt(const CCmdItem& address, TCmdCommand get) {
+    CCmdItem request(address);
+    request.ClearArguments();
+    request.SetCommand(get);
+    return request;
+}
+
+// What `table` asks for on `row`'s code includes the row's get.
+template <class TState>
+void ExpectRowAskedByItsCode(const CMirrorTable<TState>& table, const SMirrorRow& row, const CCmdItem& address) {
+    CCmdMacro requests;
+    ASSERT_TRUE(table.AddRequests(row.code, address, requests));
+    bool asked = false;
+    for (unsigned i = 0; i < requests.GetCount(); ++i) {
+        asked = asked || requests.GetItem(i).GetCommand() == row.get;
+    }
+    EXPECT_TRUE(asked) << "its code asks for it";
+}
+
+// The engine part answered `row`'s get once, with the row's kind (any kind
+// for a row of none); returns the value answered.
+inline CArg ExpectAnsweredOnce(const std::vector<CCmdItem>& answers, const SMirrorRow& row) {
+    EXPECT_EQ(answers.size(), 1u) << "the engine part answers once";
+    for (const CCmdItem& answer : answers) {
+        if (row.kind != arUnknown) {
+            EXPECT_EQ(answer.GetArgument1().GetType(), row.kind);
+        }
+    }
+    return answers.empty() ? CArg() : answers.front().GetArgument1();
+}
 
 // `address` is the recipient and index path the mirror's requests carry;
 // `engine_state` and `mirror_state` are the two ends' shared state.
@@ -23,34 +77,11 @@ void ExpectMirrorRowsAgree(CTestEngine& engine, TRoot& root, const CMirrorTable<
     SettleMirrors(engine, root, 20);
     for (const SMirrorField<TState>& field : table.GetFields()) {
         SCOPED_TRACE(testing::Message() << "row of get " << static_cast<int>(field.row.get));
-        CCmdMacro requests;
-        ASSERT_TRUE(table.AddRequests(field.row.code, address, requests));
-        bool asked = false;
-        for (unsigned i = 0; i < requests.GetCount(); ++i) {
-            asked = asked || requests.GetItem(i).GetCommand() == field.row.get;
-        }
-        EXPECT_TRUE(asked) << "its code asks for it";
+        ExpectRowAskedByItsCode(table, field.row, address);
         if (field.read == nullptr || field.store == nullptr) {
             continue;
         }
-        CCmdItem request(address);
-        request.ClearArguments();
-        request.SetCommand(field.row.get);
-        CCmdMacro macro;
-        macro.Add(request);
-        engine.HandleCommand(macro);
-        int replies = 0;
-        engine.DrainToGui([&](const CCmdMacro& answers) {
-            for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                const CCmdItem& answer = answers.GetItem(i);
-                if (answer.GetCommand() == field.row.get) {
-                    ++replies;
-                    EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
-                }
-            }
-            root.SendToProxy(answers);
-        });
-        EXPECT_EQ(replies, 1) << "the engine part answers once";
+        ExpectAnsweredOnce(MirrorRequestAnswers(engine, root, MirrorGetAt(address, field.row.get)), field.row);
         EXPECT_EQ(field.read(mirror_state), field.read(engine_state)) << "the mirror holds the engine's value";
     }
 }
@@ -70,28 +101,16 @@ void ExpectMirrorEntriesAgree(CTestEngine& engine, TRoot& root, const CMirrorEnt
         const unsigned count = entry.IsSet() ? entry.count : 1;
         for (unsigned number = 0; number < count; ++number) {
             SCOPED_TRACE(testing::Message() << "number " << number);
-            CCmdItem request(address);
-            request.ClearArguments();
-            request.SetCommand(entry.row.get);
+            CCmdItem request = MirrorGetAt(address, entry.row.get);
             if (entry.IsSet()) {
                 request.SetArgument1(CArg(number));
             }
-            CCmdMacro macro;
-            macro.Add(request);
-            engine.HandleCommand(macro);
-            int replies = 0;
-            engine.DrainToGui([&](const CCmdMacro& answers) {
-                for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                    const CCmdItem& answer = answers.GetItem(i);
-                    if (answer.GetCommand() == entry.row.get) {
-                        ++replies;
-                        const CArg& value = entry.IsSet() ? answer.GetArgument2() : answer.GetArgument1();
-                        EXPECT_EQ(value.GetType(), entry.row.kind);
-                    }
-                }
-                root.SendToProxy(answers);
-            });
-            EXPECT_EQ(replies, 1) << "the engine part answers once";
+            const std::vector<CCmdItem> answers = MirrorRequestAnswers(engine, root, request);
+            EXPECT_EQ(answers.size(), 1u) << "the engine part answers once";
+            for (const CCmdItem& answer : answers) {
+                const CArg& value = entry.IsSet() ? answer.GetArgument2() : answer.GetArgument1();
+                EXPECT_EQ(value.GetType(), entry.row.kind);
+            }
             EXPECT_EQ(entry.read(mirror_state, number), entry.read(engine_state, number))
                 << "the mirror holds the engine's value";
         }
@@ -110,31 +129,8 @@ void ExpectMirrorOwnRowsAnswered(CTestEngine& engine, TRoot& root, const CMirror
             continue;
         }
         SCOPED_TRACE(testing::Message() << "own row of get " << static_cast<int>(field.row.get));
-        CCmdMacro requests;
-        ASSERT_TRUE(table.AddRequests(field.row.code, address, requests));
-        bool asked = false;
-        for (unsigned i = 0; i < requests.GetCount(); ++i) {
-            asked = asked || requests.GetItem(i).GetCommand() == field.row.get;
-        }
-        EXPECT_TRUE(asked) << "its code asks for it";
-        CCmdItem request(address);
-        request.ClearArguments();
-        request.SetCommand(field.row.get);
-        CCmdMacro macro;
-        macro.Add(request);
-        engine.HandleCommand(macro);
-        int replies = 0;
-        engine.DrainToGui([&](const CCmdMacro& answers) {
-            for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                const CCmdItem& answer = answers.GetItem(i);
-                if (answer.GetCommand() == field.row.get) {
-                    ++replies;
-                    EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
-                }
-            }
-            root.SendToProxy(answers);
-        });
-        EXPECT_EQ(replies, 1) << "the engine part answers once";
+        ExpectRowAskedByItsCode(table, field.row, address);
+        ExpectAnsweredOnce(MirrorRequestAnswers(engine, root, MirrorGetAt(address, field.row.get)), field.row);
         SettleMirrors(engine, root, 20);
     }
 }
@@ -150,35 +146,9 @@ void ExpectMirrorRowsAnswered(CTestEngine& engine, TRoot& root, const CMirrorTab
     SettleMirrors(engine, root, 20);
     for (const SMirrorField<TState>& field : table.GetFields()) {
         SCOPED_TRACE(testing::Message() << "row of get " << static_cast<int>(field.row.get));
-        CCmdMacro requests;
-        ASSERT_TRUE(table.AddRequests(field.row.code, address, requests));
-        bool asked = false;
-        for (unsigned i = 0; i < requests.GetCount(); ++i) {
-            asked = asked || requests.GetItem(i).GetCommand() == field.row.get;
-        }
-        EXPECT_TRUE(asked) << "its code asks for it";
-        CCmdItem request(address);
-        request.ClearArguments();
-        request.SetCommand(field.row.get);
-        CCmdMacro macro;
-        macro.Add(request);
-        engine.HandleCommand(macro);
-        int replies = 0;
-        CArg answered;
-        engine.DrainToGui([&](const CCmdMacro& answers) {
-            for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                const CCmdItem& answer = answers.GetItem(i);
-                if (answer.GetCommand() == field.row.get) {
-                    ++replies;
-                    answered = answer.GetArgument1();
-                    if (field.row.kind != arUnknown) {
-                        EXPECT_EQ(answered.GetType(), field.row.kind);
-                    }
-                }
-            }
-            root.SendToProxy(answers);
-        });
-        EXPECT_EQ(replies, 1) << "the engine part answers once";
+        ExpectRowAskedByItsCode(table, field.row, address);
+        const CArg answered =
+            ExpectAnsweredOnce(MirrorRequestAnswers(engine, root, MirrorGetAt(address, field.row.get)), field.row);
         if (field.read != nullptr && field.store != nullptr) {
             SettleMirrors(engine, root, 20);
             EXPECT_EQ(field.read(mirror_state), answered) << "the mirror holds the engine's value";

@@ -10,6 +10,7 @@
 #include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/dashboard/DashboardProgrammer.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/cue/PrxSelectionCue.h"
 #include "proxy/cue/PrxSelectionCuelist.h"
 #include "proxy/cue/PrxSelectionPlayback.h"
@@ -361,27 +362,8 @@ TEST_F(PrxSelectionMirrored, TheCountRowsAgreeWithTheEngine) {
     const auto expect_agree = [&](const auto& mirror, unsigned count) {
         using TMirror = std::remove_cvref_t<decltype(mirror)>;
         SCOPED_TRACE(static_cast<int>(mirror.GetRecipient()));
-        for (const auto& field : TMirror::MirrorTable().GetFields()) {
-            const CCmdItem request(mirror.GetRecipient(), field.row.get);
-            CCmdMacro asked;
-            ASSERT_TRUE(TMirror::MirrorTable().AddRequests(field.row.code, request, asked));
-            CCmdMacro macro;
-            macro.Add(request);
-            m_engine.HandleCommand(macro);
-            int replies = 0;
-            m_engine.DrainToGui([&](const CCmdMacro& answers) {
-                for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                    const CCmdItem& answer = answers.GetItem(i);
-                    if (answer.GetRecepient() == request.GetRecepient() && answer.GetCommand() == field.row.get) {
-                        ++replies;
-                        EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
-                    }
-                }
-                m_root.SendToProxy(answers);
-            });
-            EXPECT_EQ(replies, 1);
-            Settle();
-        }
+        ExpectMirrorOwnRowsAnswered(m_engine, m_root, TMirror::MirrorTable(),
+                                    CCmdItem(mirror.GetRecipient(), C::Notify));
         EXPECT_EQ(mirror.GetCount(), count);
         EXPECT_EQ(mirror.GetCounters().wrong_kind, 0u);
     };

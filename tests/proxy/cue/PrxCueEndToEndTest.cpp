@@ -163,21 +163,7 @@ protected:
         ASSERT_EQ(table.GetFields().size(), 1u);
         const SMirrorRow& row = table.GetFields()[0].row;
         request.SetCommand(row.get);
-        CCmdMacro macro;
-        macro.Add(request);
-        m_engine.HandleCommand(macro);
-        std::vector<CArg> replies;
-        m_engine.DrainToGui([&](const CCmdMacro& answers) {
-            for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                if (answers.GetItem(i).GetCommand() == row.get) {
-                    replies.push_back(answers.GetItem(i).GetArgument1());
-                }
-            }
-            m_root.SendToProxy(answers);
-        });
-        ASSERT_EQ(replies.size(), 1u);
-        EXPECT_EQ(replies[0].GetType(), row.kind);
-        EXPECT_EQ(replies[0].GetUnsigned(), count);
+        EXPECT_EQ(ExpectAnsweredOnce(MirrorRequestAnswers(m_engine, m_root, request), row).GetUnsigned(), count);
     }
 
     CTestEngine m_engine;

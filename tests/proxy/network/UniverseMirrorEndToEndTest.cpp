@@ -291,27 +291,8 @@ TEST_F(UniverseMirrorEndToEnd, TheManagerRowsAgreeWithTheEngine) {
         Universes()->Add(false);
     }
     Settle();
-    for (const SMirrorField<CPrxUniverseManager>& field : CPrxUniverseManager::MirrorTable().GetFields()) {
-        SCOPED_TRACE(static_cast<int>(field.row.get));
-        const CCmdItem request(TCmdRecepient::UniverseManager, field.row.get);
-        CCmdMacro asked;
-        ASSERT_TRUE(CPrxUniverseManager::MirrorTable().AddRequests(field.row.code, request, asked));
-        CCmdMacro macro;
-        macro.Add(request);
-        m_engine.HandleCommand(macro);
-        int replies = 0;
-        m_engine.DrainToGui([&](const CCmdMacro& answers) {
-            for (unsigned i = 0; i < answers.GetCount(); ++i) {
-                const CCmdItem& answer = answers.GetItem(i);
-                if (answer.GetRecepient() == request.GetRecepient() && answer.GetCommand() == field.row.get) {
-                    ++replies;
-                    EXPECT_EQ(answer.GetArgument1().GetType(), field.row.kind);
-                }
-            }
-            m_root.SendToProxy(answers);
-        });
-        EXPECT_EQ(replies, 1);
-    }
+    ExpectMirrorOwnRowsAnswered(m_engine, m_root, CPrxUniverseManager::MirrorTable(),
+                                CCmdItem(TCmdRecepient::UniverseManager, TCmdCommand::Notify));
     EXPECT_EQ(Mirrors()->GetCount(), Universes()->GetCount());
     EXPECT_EQ(Mirrors()->GetCounters().wrong_kind + Mirrors()->GetCounters().unknown, 0u);
 }
