@@ -4,18 +4,18 @@
 #include "app/CmdItem.h"
 #include "base/Attribute.h"
 #include "base/Colour16.h"
-#include "base/OrvelImage.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 // The attribute values that one fixture and its cells reported during one
 // engine cycle, packed into a single report for the GUI instead of one report
 // each: a pixel bar of 64 cells changing colour every cycle costs one queue
 // slot, not 64. The report is command 58 to the fixture (recipient 20) with
-// sub-sub-index -1 and the records as an image in argument 1; the fixture
+// sub-sub-index -1 and the records as a byte block in argument 1; the fixture
 // mirror hands each record on as the single report it stands for, in order.
 //
 // A record holds the cell (-1 for the fixture itself), the attribute and the
@@ -24,8 +24,8 @@
 // packed (`Add` refuses them) and travel as single reports.
 class CAttributeBlock {
 public:
-    // The image stays within what a queue slot keeps (1,024 pixels), so a
-    // slot refilled cycle after cycle keeps its pixels.
+    // The block stays within what a queue slot keeps (4,096 bytes), so a
+    // slot refilled cycle after cycle keeps its storage.
     static constexpr size_t c_max_bytes = 4096;
     // The largest record: header, numbers, four colours of eight channels.
     static constexpr size_t c_max_record = 4 + 16 + 1 + 4 * 17;
@@ -54,7 +54,8 @@ public:
     // order; `value` is reused between calls. False when the records are
     // damaged: those before the damage were visited.
     template <class TVisit> static bool ForEach(const CCmdItem& report, CArg& value, TVisit&& visit) {
-        SReader reader{report.GetArgument1().GetImage()};
+        const std::span<const unsigned char> bytes = report.GetArgument1().GetBytes();
+        SReader reader(bytes.data(), bytes.size());
         int cell = -1;
         TAttribute attribute = atPosition;
         while (reader.Next(cell, attribute, value)) {
@@ -91,9 +92,9 @@ private:
                (value.GetType() == arFloat || static_cast<float>(value) == fresh.number);
     }
     static constexpr size_t c_length_bytes = sizeof(uint32_t);
-    // The smallest image; sizes double from there, so that most reports of
+    // The smallest block; sizes double from there, so that most reports of
     // a fixture keep one size from cycle to cycle.
-    static constexpr size_t c_min_pixels = 64;
+    static constexpr size_t c_min_block = 256;
 
     // A value's slot of all-zero channels is an empty slot.
     static bool IsEmpty(const uint16_t (&channels)[c_channels]) {
@@ -108,10 +109,9 @@ private:
         return out + sizeof value;
     }
 
-    // Walks the records of an image: the first four bytes give their length.
+    // Walks the records of a block: the first four bytes give their length.
     class SReader {
     public:
-        explicit SReader(const COrvelImage& image);
         SReader(const unsigned char* data, size_t size);
         // False at the end and at damage.
         bool Next(int& cell, TAttribute& attribute, CArg& value);
@@ -134,7 +134,7 @@ private:
     unsigned char m_bytes[c_max_bytes] = {};
     size_t m_size = c_length_bytes;
     unsigned m_count = 0;
-    // The image value of the packed report, the report and the value of a
+    // The byte block of the packed report, the report and the value of a
     // single one, all reused.
     CArg m_carrier;
     CCmdItem m_report;
@@ -220,26 +220,24 @@ inline const CCmdItem& CAttributeBlock::MakeReport(int fixture) {
             return m_report;
         }
     }
-    size_t pixels = c_min_pixels;
-    while (pixels * 4 < m_size) {
-        pixels *= 2;
+    size_t size = c_min_block;
+    while (size < m_size) {
+        size *= 2;
     }
-    // An image of that size already takes the bytes over its own pixels.
-    std::memset(m_bytes + m_size, 0, pixels * 4 - m_size);
-    m_carrier.SetType(arImage);
-    m_carrier.EditImage().Load(m_bytes, static_cast<unsigned>(pixels * 4));
+    // A block of that size already keeps its storage.
+    std::memset(m_bytes + m_size, 0, size - m_size);
+    const std::span<unsigned char> block = m_carrier.EditBytes(static_cast<unsigned>(size));
+    if (!block.empty()) {
+        std::memcpy(block.data(), m_bytes, block.size());
+    }
     m_report.SetArgument1(m_carrier);
     return m_report;
 }
 
 inline bool CAttributeBlock::IsReport(const CCmdItem& item) {
     return item.GetRecepient() == TCmdRecepient::Fixture && item.GetCommand() == TCmdCommand::GetAttribute &&
-           item.GetIndexSubSub() == -1 && item.GetArgument1().GetType() == arImage;
+           item.GetIndexSubSub() == -1 && item.GetArgument1().GetType() == arBytes;
 }
-
-inline CAttributeBlock::SReader::SReader(const COrvelImage& image)
-    : SReader(reinterpret_cast<const unsigned char*>(image.GetData()),
-              image.GetData() != nullptr ? static_cast<size_t>(image.GetSize()) * 4 : 0) {}
 
 inline CAttributeBlock::SReader::SReader(const unsigned char* data, size_t size) : m_data(data) {
     uint32_t length = 0;

@@ -1,9 +1,11 @@
 #include "app/AttributeBlock.h"
 #include "base/Coordinate.h"
+#include "base/OrvelImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -97,7 +99,7 @@ TEST(AttributeBlock, RecordsComeBackInOrderWithEveryMemberACopyTakes) {
     EXPECT_EQ(report.GetIndex(), 12);
     EXPECT_EQ(report.GetIndexSub(), -1);
     EXPECT_EQ(report.GetIndexSubSub(), -1);
-    EXPECT_LE(report.GetArgument1().GetImage().GetSize(), 1024u) << "a slot keeps its pixels";
+    EXPECT_LE(report.GetArgument1().GetBytes().size(), 4096u) << "a slot keeps its storage";
     bool intact = false;
     const std::vector<SRecord> got = Unpack(CCmdItem(report), &intact);
     EXPECT_TRUE(intact);
@@ -121,7 +123,7 @@ TEST(AttributeBlock, RecordsComeBackInOrderWithEveryMemberACopyTakes) {
 
 // One block serves fixture after fixture: packed reports of other sizes
 // and single ones take turns, and each report holds its own records alone
-// in the smallest image that takes them.
+// in the smallest block that takes them.
 TEST(AttributeBlock, ReportsOfChangingSizesEachHoldTheirOwnRecords) {
     const unsigned counts[] = {170, 4, 1, 90, 170, 2, 40, 1, 170};
     CAttributeBlock block;
@@ -140,10 +142,11 @@ TEST(AttributeBlock, ReportsOfChangingSizesEachHoldTheirOwnRecords) {
             continue;
         }
         ASSERT_TRUE(CAttributeBlock::IsReport(report)) << round;
-        const unsigned pixels = report.GetArgument1().GetImage().GetSize();
+        const std::span<const unsigned char> block = report.GetArgument1().GetBytes();
         uint32_t length = 0;
-        std::memcpy(&length, report.GetArgument1().GetImage().GetData(), sizeof length);
-        EXPECT_TRUE(pixels == 64 || (pixels * 2 < length + 4 && length + 4 <= pixels * 4)) << round;
+        ASSERT_GE(block.size(), sizeof length) << round;
+        std::memcpy(&length, block.data(), sizeof length);
+        EXPECT_TRUE(block.size() == 256 || (block.size() < 2 * (length + 4) && length + 4 <= block.size())) << round;
         bool intact = false;
         const std::vector<SRecord> got = Unpack(CCmdItem(report), &intact);
         EXPECT_TRUE(intact) << round;
@@ -198,7 +201,7 @@ TEST(AttributeBlock, RefusesWhatItCannotPackAndStopsWhenFull) {
     }
     EXPECT_EQ(block.GetCount(), 0u);
 
-    // The largest records until no more fits: the image stays within 4 KB.
+    // The largest records until no more fits: the block stays within 4 KB.
     const CArg large = Colours({C16(1, 2, 3, 4), C16(5, 6, 7, 8), C16(9, 9, 9), C16(7, 7, 7)});
     CArg ranged_large(large);
     ranged_large.SetMin(-3.0f);
@@ -210,7 +213,7 @@ TEST(AttributeBlock, RefusesWhatItCannotPackAndStopsWhenFull) {
     EXPECT_FALSE(block.Add(0, atDimmer, CArg(1.0f))) << "no room";
     EXPECT_EQ(block.GetCount(), added);
     const CCmdItem& report = block.MakeReport(0);
-    EXPECT_LE(report.GetArgument1().GetImage().GetSize(), 1024u);
+    EXPECT_LE(report.GetArgument1().GetBytes().size(), 4096u);
     EXPECT_EQ(Unpack(report).size(), added);
 }
 
@@ -219,21 +222,18 @@ TEST(AttributeBlock, DamagedReportsStopAtTheDamage) {
     ASSERT_TRUE(block.Add(0, atDimmer, CArg(0.5f)));
     ASSERT_TRUE(block.Add(1, atColourRgb, CArg(C16(1, 2, 3))));
     CCmdItem report = block.MakeReport(0);
-    COrvelImage image = report.GetArgument1().GetImage();
-    std::vector<unsigned char> bytes(image.GetSize() * 4);
-    image.Save(bytes.data(), static_cast<unsigned>(bytes.size()));
+    const std::span<const unsigned char> packed = report.GetArgument1().GetBytes();
+    const std::vector<unsigned char> bytes(packed.begin(), packed.end());
     uint32_t length = 0;
     std::memcpy(&length, bytes.data(), sizeof length);
 
     const auto with = [&](const std::vector<unsigned char>& changed) {
-        COrvelImage damaged = image;
-        damaged.Load(changed.data(), static_cast<unsigned>(changed.size()));
         CCmdItem item(report);
-        item.SetArgument1(CArg(damaged));
+        item.SetArgument1(CArg(std::span<const unsigned char>(changed)));
         return item;
     };
     bool intact = true;
-    // The length beyond the image.
+    // The length beyond the block.
     std::vector<unsigned char> changed = bytes;
     const uint32_t too_long = static_cast<uint32_t>(bytes.size());
     std::memcpy(changed.data(), &too_long, sizeof too_long);
@@ -250,9 +250,19 @@ TEST(AttributeBlock, DamagedReportsStopAtTheDamage) {
     changed[4 + 8 + 3] = arString;
     EXPECT_EQ(Unpack(with(changed), &intact).size(), 1u);
     EXPECT_FALSE(intact);
-    // No image at all, and an image of fewer than four bytes.
+    // No block at all, one of fewer than four bytes, and the records as a
+    // picture, as they once travelled.
     CCmdItem empty(report);
-    empty.SetArgument1(CArg(COrvelImage()));
+    empty.SetArgument1(CArg(std::span<const unsigned char>()));
+    EXPECT_TRUE(Unpack(empty, &intact).empty());
+    EXPECT_FALSE(intact);
+    empty.SetArgument1(CArg(std::span<const unsigned char>(bytes.data(), 3)));
+    EXPECT_TRUE(Unpack(empty, &intact).empty());
+    EXPECT_FALSE(intact);
+    COrvelImage picture;
+    picture.Load(bytes.data(), static_cast<unsigned>(bytes.size()));
+    empty.SetArgument1(CArg(picture));
+    EXPECT_FALSE(CAttributeBlock::IsReport(empty));
     EXPECT_TRUE(Unpack(empty, &intact).empty());
     EXPECT_FALSE(intact);
 }
