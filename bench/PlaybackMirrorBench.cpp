@@ -104,7 +104,7 @@ void BM_PlaybackMirrorCycleReports(benchmark::State& state) {
 BENCHMARK(BM_PlaybackMirrorCycleReports)->Unit(benchmark::kMicrosecond);
 
 // The same with the code the engine's playbacks report a new step with
-// (92), which the mirror does not know and answers with a full refresh.
+// (92), which asks for the step as its own code does.
 void BM_PlaybackMirrorCycleReportsEngineStepCode(benchmark::State& state) {
     PlaybackBenchRouteReports(state, ncIndex);
 }

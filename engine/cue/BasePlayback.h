@@ -74,7 +74,7 @@ public:
     // The values the mirror keeps, in the order a code 0 asks for them; a
     // code no row names asks for all of them. The step reports with its own
     // code here, while the engine playback reports it with the cuelist's
-    // index code, which asks for everything.
+    // index code, which the mirror takes as the step's.
     static const CMirrorTable<CBasePlayback>& MirrorTable() {
         using B = CBasePlayback;
         using C = TCmdCommand;

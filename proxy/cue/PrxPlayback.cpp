@@ -45,11 +45,7 @@ void CPrxPlayback::Send(const CCmdMacro& macro) const {
 
 bool CPrxPlayback::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetCommand() == TCmdCommand::Notify) {
-        if (PrxCueCode(item) == ncButtonFunction) {
-            PrxCueAskRows(MirrorTable(), PrxCueReportAll(item), requests);
-        } else {
-            PrxCueAskRows(MirrorTable(), item, requests);
-        }
+        AskFor(item, requests);
         return true;
     }
     // Screens have always seen a reply of another kind as its row's empty
@@ -63,6 +59,24 @@ bool CPrxPlayback::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
         Notify(field->row.code);
     }
     return true;
+}
+
+void CPrxPlayback::AskFor(const CCmdItem& report, CCmdMacro& requests) const {
+    switch (PrxCueCode(report)) {
+    case ncButtonFunction:
+        PrxCueAskRows(MirrorTable(), PrxCueReportAll(report), requests);
+        break;
+    case ncIndex:
+        // A chase steps many times a second: a refresh of every row per
+        // step would cost thirteen requests where one is new.
+        MirrorTable().AddRequests(ncStepIndex, report, requests);
+        break;
+    case ncCueNumber:
+        break;
+    default:
+        PrxCueAskRows(MirrorTable(), report, requests);
+        break;
+    }
 }
 
 void CPrxPlayback::SendSet(TCmdCommand command, const CArg& value, const CArg& current) const {

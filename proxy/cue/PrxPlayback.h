@@ -44,9 +44,11 @@ public:
 
     // Receive (CPrxMirroredGathered): change reports and replies from the
     // rows. Requests are sent at once, or gathered by the second form.
-    // Reports with codes 4 and 6 ask nothing; the button functions' code,
-    // which two rows share, asks for everything. A reply of another kind
-    // is read as its row's kind and stored like any other.
+    // Reports with codes 4, 6 and 266 (the cue number, which the mirror
+    // does not keep) ask nothing; 92, the engine's step code, asks for the
+    // step only; the button functions' code, which two rows share, asks for
+    // everything. A reply of another kind is read as its row's kind and
+    // stored like any other.
     bool TakeOwn(const CCmdItem& item, CCmdMacro& requests);
 
     // Nothing when the value is the mirrored one; undoable.
@@ -69,6 +71,8 @@ public:
     void AddUndos(CCmdMacro& macro) const;
 
 private:
+    // What a change report asks for, added to `requests`.
+    void AskFor(const CCmdItem& report, CCmdMacro& requests) const;
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current) const;
 
     CPrxPlaybackBank* m_bank;

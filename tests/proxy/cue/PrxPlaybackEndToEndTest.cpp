@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,32 @@ protected:
     }
     // Until both queues are empty.
     void Settle() { SettleMirrors(m_engine, m_root, 200); }
+    // As Settle, adding up the requests sent for fader playback 3 of bank
+    // 0 by command.
+    void SettleCounting(std::map<TCmdCommand, unsigned>& asked) {
+        for (int i = 0; i < 200; ++i) {
+            bool carried = false;
+            m_engine.DrainToGui([&](const CCmdMacro& macro) {
+                carried = true;
+                m_root.SendToProxy(macro);
+            });
+            m_engine.DrainToEngine([&](const CCmdMacro& macro) {
+                carried = true;
+                for (unsigned k = 0; k < macro.GetCount(); ++k) {
+                    const CCmdItem& item = macro.GetItem(k);
+                    if (item.GetRecepient() == TCmdRecepient::PlaybackFader && item.GetIndex() == 0 &&
+                        item.GetIndexSub() == 3) {
+                        ++asked[item.GetCommand()];
+                    }
+                }
+                CCmdMacro copy(macro);
+                m_engine.HandleCommand(copy);
+            });
+            if (!carried) {
+                return;
+            }
+        }
+    }
 
     std::vector<std::string> EngineLabels(TPlaybackType type) const {
         std::vector<std::string> labels;
@@ -178,6 +205,62 @@ TEST_F(PrxPlaybackEndToEnd, ThePlaybackAndBankRowsAgreeWithTheEngine) {
                           static_cast<const CBasePlaybackBank&>(*Engine().GetItem(ptFader, 0)),
                           static_cast<const CBasePlaybackBank&>(*Mirror().GetItem(ptFader, 0)));
     EXPECT_EQ(Mirror().GetItem(ptFader, 0)->GetLabel(), "Front");
+}
+
+// Each step of a running chase asked for all thirteen values; the mirror
+// now asks for the step alone and must still hold what a refresh of every
+// value would bring, while the level and speed move under the run.
+TEST_F(PrxPlaybackEndToEnd, AChaseStepsTheMirrorAsAFullRefreshWould) {
+    CCuelist* chase = m_engine.GetCueManager()->Add("Chase", -1, false);
+    for (unsigned c = 0; c < 3; ++c) {
+        chase->AddCue(c, false, false);
+    }
+    chase->SetChase(true);
+    Settle();
+    CPlayback* playback = Engine().GetItemPlayback(ptFader, 3);
+    CPrxPlayback* mirror = Mirror().GetItemPlayback(ptFader, 3);
+    ASSERT_NE(playback, nullptr);
+    ASSERT_NE(mirror, nullptr);
+    playback->Assign(chase);
+    playback->SetIntensity(0.5f);
+    playback->GoForward();
+    Settle();
+    CRecordingObserver observer;
+    observer.AddSubject(mirror);
+    const CCmdMacro refresh = KitMacro({KitReport(TCmdRecepient::PlaybackFader, {0, 3}, ncAll)});
+    const auto values = [mirror] {
+        std::vector<CArg> read;
+        for (const SMirrorField<CBasePlayback>& field : CBasePlayback::MirrorTable().GetFields()) {
+            read.push_back(field.read(*mirror));
+        }
+        return read;
+    };
+
+    std::map<TCmdCommand, unsigned> asked;
+    std::vector<unsigned> steps;
+    for (int i = 0; i < 800 && steps.size() < 7; ++i) {
+        if (i == 40) {
+            playback->SetIntensity(0.75f);
+            playback->SetSpeed(0.625f);
+        }
+        Cycle();
+        SettleCounting(asked);
+        if (steps.empty() || steps.back() != mirror->GetStepIndex()) {
+            steps.push_back(mirror->GetStepIndex());
+        }
+        const std::vector<CArg> followed = values();
+        observer.TakeCodes();
+        m_root.SendToProxy(refresh);
+        Settle();
+        ASSERT_EQ(values(), followed) << "cycle " << i;
+        ASSERT_TRUE(observer.TakeCodes().empty()) << "cycle " << i;
+    }
+    EXPECT_EQ(steps, (std::vector<unsigned>{0, 1, 2, 0, 1, 2, 0}));
+    EXPECT_EQ(mirror->GetState(), psPlaying);
+    EXPECT_EQ(mirror->GetIntensity(), 0.75f);
+    EXPECT_EQ(mirror->GetSpeed(), 0.625f);
+    EXPECT_GE(asked[TCmdCommand::ccGetIndex], 6u);
+    EXPECT_EQ(asked[TCmdCommand::GetLabel], 0u) << "no step asked for every value";
 }
 
 TEST_F(PrxPlaybackEndToEnd, RemovedBanksComeBackInPlaceWithTheirLabels) {

@@ -186,9 +186,11 @@ TEST_F(PrxPlaybackMirror, EachReportAsksForItsPropertyAndTheRestForAll) {
         {1100, {C::GetLabel}},
         {4, {}},
         {6, {}},
+        // The engine's step and cue-number codes: a chase's every step.
+        {92, {C::ccGetIndex}},
+        {266, {}},
         {0, c_prx_playback_test_all},
         {39, c_prx_playback_test_all},
-        {92, c_prx_playback_test_all},
     };
     OneBankEach();
     for (const SCase& c : cases) {
