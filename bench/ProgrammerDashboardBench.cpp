@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "app/Arg.h"
 #include "base/Colour16.h"
 #include "base/Coordinate.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -95,10 +97,15 @@ void BM_ProgrammerDashboardUpdate(benchmark::State& state) {
     show.Dashboard().SetPage(static_cast<TProgrammerPage>(state.range(0)));
     show.Dashboard().OnClock(0.025f);
     show.DrainGui();
+    const uint64_t before = Allocations();
     for (auto _ : state) {
         show.Dashboard().InvalidateProgrammer();
         show.Dashboard().UpdateProgrammer();
     }
+    // A copy of the selection is an allocation: this shows how many a
+    // refresh makes.
+    state.counters["allocations"] =
+        static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["selected"] = static_cast<double>(show.engine.GetSelectionFixture()->GetCount());
     state.counters["values"] = static_cast<double>(show.Dashboard().GetItem(0)->GetCount());
 }
@@ -108,5 +115,18 @@ BENCHMARK(BM_ProgrammerDashboardUpdate)
     ->Arg(ppColourmix)
     ->Arg(ppFrame)
     ->Unit(benchmark::kMicrosecond);
+
+// The page buttons alone: whether the selection holds a value of each of
+// the eight pages, where the first selected sub answers every page.
+void BM_ProgrammerDashboardPages(benchmark::State& state) {
+    SProgDashShow show;
+    const uint64_t before = Allocations();
+    for (auto _ : state) {
+        show.Dashboard().UpdateProgrammerPages();
+    }
+    state.counters["allocations"] =
+        static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ProgrammerDashboardPages)->Unit(benchmark::kMicrosecond);
 
 } // namespace

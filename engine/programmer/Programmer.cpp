@@ -562,39 +562,44 @@ bool CProgrammer::Contains(const std::vector<CFixtureSub*>& subs) const {
     return false;
 }
 
-bool CProgrammer::ContainsSelection() const {
-    return m_selection != nullptr && Contains(m_selection->GetList());
-}
-
-bool CProgrammer::ContainsSelection(TAttribute attribute) const {
+// The selection is read in place: the dashboard asks once per page on every
+// refresh, and a copy of a large selection each time was nearly all that
+// the page buttons cost.
+template <class TTest> bool CProgrammer::AnySelected(TTest&& test) const {
     if (m_selection == nullptr) {
         return false;
     }
-    for (const CFixtureSub* sub : m_selection->GetList()) {
-        if (Contains(sub, attribute)) {
+    const unsigned count = m_selection->GetCount();
+    for (unsigned i = 0; i < count; ++i) {
+        if (test(m_selection->GetItemFixtureSub(i))) {
             return true;
         }
     }
     return false;
 }
 
+bool CProgrammer::ContainsSelection() const {
+    return AnySelected([this](const CFixtureSub* sub) { return GetItem(sub) != nullptr; });
+}
+
+bool CProgrammer::ContainsSelection(TAttribute attribute) const {
+    return AnySelected([this, attribute](const CFixtureSub* sub) { return Contains(sub, attribute); });
+}
+
 bool CProgrammer::ContainsSelection(TProgrammerPage page) const {
-    if (m_selection == nullptr) {
-        return false;
-    }
     const std::set<TAttribute>& attributes = GetPageAttributes(page);
-    for (const CFixtureSub* sub : m_selection->GetList()) {
+    return AnySelected([this, &attributes](const CFixtureSub* sub) {
         const CProgrammerStream* stream = GetItem(sub);
         if (stream == nullptr) {
-            continue;
+            return false;
         }
         for (unsigned c = 0; c < stream->GetCount(); ++c) {
             if (attributes.count(stream->GetItem(c)->GetAttribute()) != 0) {
                 return true;
             }
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 CArg CProgrammer::GetValue(TAttribute attribute) const {

@@ -146,6 +146,8 @@ private:
     // class default when missing; what `newValue(sub, change)` gives, if
     // anything, becomes the change's value.
     template <class TNewValue> void ForSelectedChanges(TAttribute attribute, TNewValue&& newValue);
+    // Whether `test(sub)` holds for any selected sub, in selection order.
+    template <class TTest> bool AnySelected(TTest&& test) const;
     void Map(CProgrammerStream* stream);
     void Unmap(const CProgrammerStream* stream, const CFixtureSub* sub);
 
