@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -304,8 +305,13 @@ void CWindowCuelist::UpdateControls() {
         }
     }
     m_caption->SetLabel(caption, false, false, true);
-    m_grid_cues->SetRows(std::min(rows_cues, CAreaGrid::c_max_rows));
-    m_grid_targets->SetRows(std::min(rows_targets, CAreaGrid::c_max_rows));
+    // Setting a grid's rows repaints all of them: only a new count does.
+    const std::pair<CAreaGrid*, unsigned> rows[] = {{m_grid_cues, rows_cues}, {m_grid_targets, rows_targets}};
+    for (const auto& [grid, count] : rows) {
+        if (const unsigned limited = std::min(count, CAreaGrid::c_max_rows); limited != grid->GetRows()) {
+            grid->SetRows(limited);
+        }
+    }
     m_add->SetEnabled(add);
     m_remove->SetEnabled(remove);
     m_edit->SetEnabled(edit);
@@ -319,6 +325,50 @@ void CWindowCuelist::UpdateControls() {
 void CWindowCuelist::RebuildCues() {
     m_cues->Restart(this);
     SubjectListBuildCue(this, m_cues.get(), m_cuelist);
+    // The rows are painted in full after a rebuild, and a forgotten mirror's
+    // address may come back as a new cue's.
+    const std::vector<CPrxCue*> none;
+    const std::vector<CPrxCue*>& selected = m_selection_cue == nullptr ? none : m_selection_cue->GetList();
+    m_highlighted_cues.assign(selected.begin(), selected.end());
+    m_marked_cue = m_cuelist == nullptr ? -1 : static_cast<int>(m_cuelist->GetCueIndex());
+}
+
+void CWindowCuelist::InvalidateCueRow(const CPrxCue* cue) {
+    // A mirror no longer listed may be gone: only its address is compared.
+    if (cue == nullptr || m_cues->GetSubjects().find(cue) == m_cues->GetSubjects().end()) {
+        return;
+    }
+    if (const int index = cue->GetIndex(); index >= 0) {
+        m_grid_cues->InvalidateRow(static_cast<unsigned>(index));
+    }
+}
+
+void CWindowCuelist::InvalidateSelectedCues() {
+    const std::vector<CPrxCue*>& selected = m_selection_cue->GetList();
+    for (const CPrxCue* cue : m_highlighted_cues) {
+        if (std::find(selected.begin(), selected.end(), cue) == selected.end()) {
+            InvalidateCueRow(cue);
+        }
+    }
+    for (const CPrxCue* cue : selected) {
+        if (std::find(m_highlighted_cues.begin(), m_highlighted_cues.end(), cue) == m_highlighted_cues.end()) {
+            InvalidateCueRow(cue);
+        }
+    }
+    m_highlighted_cues.assign(selected.begin(), selected.end());
+}
+
+void CWindowCuelist::InvalidateMarkedCue() {
+    const int index = static_cast<int>(m_cuelist->GetCueIndex());
+    if (index == m_marked_cue) {
+        return;
+    }
+    for (const int row : {m_marked_cue, index}) {
+        if (row >= 0) {
+            m_grid_cues->InvalidateRow(static_cast<unsigned>(row));
+        }
+    }
+    m_marked_cue = index;
 }
 
 void CWindowCuelist::RebuildTargets() {
@@ -373,7 +423,7 @@ void CWindowCuelist::UpdateObserverCueList(unsigned code) {
         m_grid_cues->Invalidate();
         break;
     case ncIndex:
-        m_grid_cues->Invalidate();
+        InvalidateMarkedCue();
         break;
     case ncState:
     case ncPrecedence:
@@ -393,11 +443,14 @@ void CWindowCuelist::UpdateObserverCueList(unsigned code) {
 }
 
 void CWindowCuelist::UpdateObserverTarget(CPrxCueTarget* target, unsigned code) {
+    if (code == ncRelease) {
+        m_targets->Remove(this, target);
+        return;
+    }
     if (code == ncAll) {
         UpdateControls();
-    } else if (code == ncRelease) {
-        m_targets->Remove(this, target);
-    } else if (code == ncClass || code == ncLabel) {
+    }
+    if (code == ncAll || code == ncClass || code == ncLabel) {
         if (const int index = target->GetIndex(); index >= 0) {
             m_grid_targets->InvalidateRow(static_cast<unsigned>(index));
         }
@@ -406,11 +459,12 @@ void CWindowCuelist::UpdateObserverTarget(CPrxCueTarget* target, unsigned code) 
 
 void CWindowCuelist::UpdateObserverCue(CPrxCue* cue, unsigned code) {
     switch (code) {
-    case ncAll:
-        UpdateControls();
-        break;
     case ncRelease:
         m_cues->Remove(this, cue);
+        break;
+    case ncAll:
+        UpdateControls();
+        InvalidateCueRow(cue);
         break;
     case ncState:
     case ncFadeIn:
@@ -447,9 +501,10 @@ void CWindowCuelist::UpdateObserverSelectionCueList(unsigned code) {
             // The lists of a cuelist gone from the selection go with it.
             RebuildCues();
             RebuildTargets();
+            m_grid_cues->Invalidate();
+            m_grid_targets->Invalidate();
         }
     }
-    m_grid_cues->Invalidate();
     UpdateControls();
 }
 
@@ -479,7 +534,7 @@ void CWindowCuelist::UpdateObserverSelectionTarget(unsigned code) {
 
 void CWindowCuelist::UpdateObserverSelectionCue(unsigned code) {
     if (code == ncAll || code == ncList) {
-        m_grid_cues->Invalidate();
+        InvalidateSelectedCues();
         UpdateControls();
     }
 }

@@ -146,7 +146,13 @@ private:
     CPrxCue* CueAt(int row) const;
     CPrxCueTarget* TargetAt(int row) const;
     void Observe(CPrxCuelist* cuelist);
+    // Also takes the selection and the cue index as the rows show them.
     void RebuildCues();
+    // The cue's row, when it is a listed cue of the shown cuelist.
+    void InvalidateCueRow(const CPrxCue* cue);
+    // The rows whose highlight (cue index mark) changed since last shown.
+    void InvalidateSelectedCues();
+    void InvalidateMarkedCue();
     void RebuildTargets();
     void OpenNumber(const CPrxCue* cue);
     void OpenRename(CPrxCue* cue);
@@ -178,6 +184,10 @@ private:
     TViewCueListMode m_mode = vclmCues;
     std::unique_ptr<CSubjectList<CPrxCue>> m_cues;
     std::unique_ptr<CSubjectList<CPrxCueTarget>> m_targets;
+    // The selected cues and the cue index as the rows last showed them;
+    // the addresses are compared only, the mirrors may be gone.
+    std::vector<const CPrxCue*> m_highlighted_cues;
+    int m_marked_cue = -1;
     // Owned by the popup mechanism; null when none is open.
     CDialogSelectFixture* m_dialog_add_target = nullptr;
     CDialogSelectFixture* m_dialog_relabel_target = nullptr;

@@ -39,6 +39,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 namespace window_cuelist_test {
 
@@ -673,6 +674,88 @@ TEST_F(WindowCuelistTest, RunningCueShowsItsBarsAndRepaintsOnlyItsRow) {
         repainted_others += Cues()->IsRowToRefresh(row) ? 1 : 0;
     }
     EXPECT_EQ(repainted_others, 0);
+}
+
+// A change of selection, cue index or cuelist setting repaints the rows it
+// touches and no others.
+TEST_F(WindowCuelistTest, ChangesRepaintOnlyTheRowsTheyTouch) {
+    m_list->AddTarget("Nobody", true);
+    m_list->AddTarget("Other", true);
+    m_list->SetModified(true);
+    Resync();
+    Show();
+    // Without a frame between: the rows the change marks are not painted yet.
+    const auto cues = [this](std::vector<unsigned> rows) {
+        std::vector<CPrxCue*> picked;
+        for (unsigned row : rows) {
+            picked.push_back(CueMirror(row));
+        }
+        m_root->GetSelectionCue()->Set(picked);
+    };
+    const auto targets = [this](std::vector<unsigned> rows) {
+        std::vector<CPrxCueTarget*> picked;
+        for (unsigned row : rows) {
+            picked.push_back(Shown()->GetItemTarget(row));
+        }
+        m_root->GetSelectionTarget()->Set(picked);
+    };
+    struct SCase {
+        const char* name;
+        TViewCueListMode mode;
+        std::function<void()> before;
+        std::function<void()> change;
+        std::vector<unsigned> rows;
+    };
+    const SCase cases[] = {
+        {"toggled cues",
+         vclmCues,
+         [&] {
+             SelectCues({2, 5});
+         },
+         [&] {
+             m_root->GetSelectionCue()->Toggle(std::vector<CPrxCue*>{CueMirror(5), CueMirror(7)});
+         },
+         {5, 7}},
+        // A set clears first: the cue kept passes through unselected.
+        {"other cues",
+         vclmCues,
+         [&] {
+             SelectCues({2, 5});
+         },
+         [&] {
+             cues({5, 7});
+         },
+         {2, 5, 7}},
+        {"no cue", vclmCues, [&] { SelectCues({3}); }, [&] { m_root->GetSelectionCue()->Clear(); }, {3}},
+        {"first cue index", vclmCues, [&] { SelectCues({1}); }, [&] { m_list->SetCueIndex(4); }, {4}},
+        {"next cue index", vclmCues, [] {}, [&] { m_list->SetCueIndex(6); }, {4, 6}},
+        {"precedence", vclmCues, [] {}, [&] { m_list->SetPrecedence(prHtp); }, {}},
+        {"other targets",
+         vclmTargets,
+         [&] {
+             targets({0, 1});
+         },
+         [&] {
+             targets({1, 2});
+         },
+         {0, 2}},
+    };
+    for (const SCase& c : cases) {
+        m_window->SetMode(c.mode);
+        c.before();
+        Pump(2);
+        Sent();
+        CAreaGrid* grid = c.mode == vclmCues ? static_cast<CAreaGrid*>(Cues()) : Targets();
+        c.change();
+        Settle();
+        std::vector<unsigned> rows;
+        for (unsigned row = 0; row < grid->GetRows(); ++row) {
+            if (grid->IsRowToRefresh(row)) {
+                rows.push_back(row);
+            }
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
+    }
 }
 
 TEST_F(WindowCuelistTest, GesturesSelectCues) {
