@@ -33,6 +33,7 @@
 #include "gui/screens/playback/AreaDisplayPlayback.h"
 #include "gui/screens/playback/AreaPlaybackFader.h"
 #include "gui/screens/playback/DialogDump.h"
+#include "gui/screens/playback/DialogPlaybackBundle.h"
 #include "gui/screens/playback/WindowBank.h"
 #include "gui/screens/playback/WindowPlayback.h"
 #include "gui/screens/programmer/AreaBelt.h"
@@ -371,6 +372,10 @@ CWindowPlayback* E2ePlaybackWindow() {
     return dynamic_cast<CWindowPlayback*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowPlayback::c_window));
 }
 
+void E2eClickArea(CE2eMainThread& main, const std::string& window, std::function<CArea2*()> area);
+void E2eClickGridRow(CE2eMainThread& main, const std::string& window, const std::string& what,
+                     std::function<std::pair<CAreaGrid*, int>()> find);
+
 void E2eChecksPlayback(CE2eMainThread& main, const std::string& window) {
     // A new show, as the operator starts one: the program starts with no
     // playback banks in the engine.
@@ -418,6 +423,31 @@ void E2eChecksPlayback(CE2eMainThread& main, const std::string& window) {
         const float speed = shown->GetPlayback()->GetSpeed();
         return speed > before + 0.2f && shown->GetStrip()->GetLevel(dplSpeed) > before + 0.2f &&
                shown->GetSpeed()->GetLevel() > 0.4f;
+    });
+    // The bundle picked in its dialog: Bundle opens it, a click picks the
+    // row, Ok writes it into the playback, and the engine's bundle comes back.
+    E2eClickArea(main, window, [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetBundle());
+    });
+    E2eClickGridRow(main, window, "bundle 3", [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        CDialogPlaybackBundle* dialog = shown == nullptr ? nullptr : shown->GetBundleDialog();
+        return std::pair<CAreaGrid*, int>(dialog == nullptr ? nullptr : dialog->GetList(), 3);
+    });
+    main.WaitFor("the bundle dialog marks the row clicked", [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return shown != nullptr && shown->GetBundleDialog() != nullptr && shown->GetBundleDialog()->GetBundle() == 3;
+    });
+    E2eClickArea(main, window, [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        CDialogPlaybackBundle* dialog = shown == nullptr ? nullptr : shown->GetBundleDialog();
+        return dialog == nullptr ? nullptr : static_cast<CArea2*>(dialog->GetOkButton());
+    });
+    main.WaitFor("Ok in the bundle dialog sets the engine playback's bundle", [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return shown != nullptr && shown->GetBundleDialog() == nullptr && shown->GetPlayback() != nullptr &&
+               shown->GetPlayback()->GetBundle() == 3;
     });
     main.WaitFor("the playback window closed", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
