@@ -3,6 +3,64 @@
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueChange.h"
 #include "proxy/cue/PrxCuelist.h"
+#include "proxy/cue/PrxPlayback.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/network/PrxUniverse.h"
+#include "proxy/programmer/PrxGroup.h"
+
+CPrxClip& CPrxClip::operator=(const CPrxUniverse& universe) {
+    m_type = ctUniverse;
+    m_universe = CPrxClipUniverse(universe);
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxFixture& fixture) {
+    m_type = ctFixture;
+    m_fixture = fixture;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxGroup& group) {
+    m_type = ctGroup;
+    m_group = group;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxGroupMember& member) {
+    m_type = ctGroupMember;
+    m_group_member = member;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPlayback& playback) {
+    m_type = ctPlayback;
+    m_playback = playback;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CIpAddress& address) {
+    m_type = ctIpAddress;
+    m_ip = address;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(unsigned number) {
+    m_type = ctUnsigned;
+    m_unsigned = number;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CConnection& connection) {
+    m_type = ctConnection;
+    m_connection = connection;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(float number) {
+    m_type = ctFloat;
+    m_float = number;
+    return *this;
+}
 
 CPrxClip& CPrxClip::operator=(const CPrxPatternPage& page) {
     m_type = ctPatternPage;

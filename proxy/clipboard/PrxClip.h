@@ -5,10 +5,17 @@
 #include "proxy/clipboard/PrxClipCueList.h"
 #include "proxy/clipboard/PrxClipCueStream.h"
 #include "proxy/clipboard/PrxClipFixture.h"
+#include "proxy/clipboard/PrxClipGroup.h"
+#include "proxy/clipboard/PrxClipGroupMember.h"
 #include "proxy/clipboard/PrxClipLayer.h"
 #include "proxy/clipboard/PrxClipPattern.h"
 #include "proxy/clipboard/PrxClipPatternPage.h"
 #include "proxy/clipboard/PrxClipPatternParameter.h"
+#include "proxy/clipboard/PrxClipPlayback.h"
+#include "proxy/clipboard/PrxClipUniverse.h"
+
+#include "base/Connection.h"
+#include "base/IpAddress.h"
 
 #include <cstdint>
 #include <string>
@@ -16,11 +23,16 @@
 class CPrxCue;
 class CPrxCueChange;
 class CPrxCuelist;
+class CPrxFixture;
+class CPrxGroup;
+class CPrxGroupMember;
 class CPrxMatrixLayer;
 class CPrxPattern;
 class CPrxPatternPage;
 class CPrxPatternParameter;
+class CPrxPlayback;
 class CPrxProgrammerStream;
+class CPrxUniverse;
 
 // What a clipboard item stands for.
 enum TClipboardType : uint32_t {
@@ -59,8 +71,19 @@ enum TClipboardType : uint32_t {
 // look at the kind, so callers test GetType first. A plain value.
 class CPrxClip {
 public:
-    // Kind 27, every member empty.
+    // Kind 27, every member empty: address 0.0.0.0 port 0, no connection,
+    // 0, 0.0 and no text.
     CPrxClip() = default;
+
+    CPrxClip& operator=(const CPrxUniverse& universe);
+    CPrxClip& operator=(const CPrxFixture& fixture);
+    CPrxClip& operator=(const CPrxGroup& group);
+    CPrxClip& operator=(const CPrxGroupMember& member);
+    CPrxClip& operator=(const CPrxPlayback& playback);
+    CPrxClip& operator=(const CIpAddress& address);
+    CPrxClip& operator=(unsigned number);
+    CPrxClip& operator=(const CConnection& connection);
+    CPrxClip& operator=(float number);
 
     CPrxClip& operator=(const CPrxPatternPage& page);
     CPrxClip& operator=(const CPrxPattern& pattern);
@@ -80,6 +103,14 @@ public:
     CPrxClip& operator=(const CPrxProgrammerStream& stream);
 
     TClipboardType GetType() const { return m_type; }
+    CPrxClipUniverse GetUniverse() const { return m_universe; }
+    CPrxClipGroup GetGroup() const { return m_group; }
+    CPrxClipGroupMember GetGroupMember() const { return m_group_member; }
+    CPrxClipPlayback GetPlayback() const { return m_playback; }
+    CIpAddress GetIpAddress() const { return m_ip; }
+    unsigned GetUnsigned() const { return m_unsigned; }
+    CConnection GetConnection() const { return m_connection; }
+    float GetFloat() const { return m_float; }
     CPrxClipPatternPage GetPatternPage() const { return m_pattern_page; }
     CPrxClipPattern GetPattern() const { return m_pattern; }
     CPrxClipPatternParameter GetPatternParameter() const { return m_pattern_parameter; }
@@ -93,6 +124,14 @@ public:
 
 private:
     TClipboardType m_type = ctNone;
+    CIpAddress m_ip;
+    CConnection m_connection;
+    unsigned m_unsigned = 0;
+    float m_float = 0.0f;
+    CPrxClipUniverse m_universe;
+    CPrxClipGroup m_group;
+    CPrxClipGroupMember m_group_member;
+    CPrxClipPlayback m_playback;
     CPrxClipPatternPage m_pattern_page;
     CPrxClipPattern m_pattern;
     CPrxClipPatternParameter m_pattern_parameter;

@@ -19,6 +19,9 @@ public:
     unsigned GetCount() const { return static_cast<unsigned>(m_items.size()); }
     // A copy; an empty item (kind 27) at or beyond the count.
     CPrxClip GetItem(unsigned index) const;
+    // The first item is of that kind; false when empty. Later items are
+    // not looked at.
+    bool Contains(TClipboardType type) const { return !m_items.empty() && m_items.front().GetType() == type; }
 
 private:
     std::vector<CPrxClip> m_items;

@@ -1,7 +1,9 @@
 #include "proxy/programmer/PrxGroupManager.h"
 
+#include "app/CmdMacro.h"
 #include "base/Tvar.h"
 #include "proxy/Proxy.h"
+#include "proxy/clipboard/PrxClipGroup.h"
 
 #include <memory>
 
@@ -35,6 +37,22 @@ void CPrxGroupManager::Receive(const CCmdItem& item) {
     if (CPrxGroup* group = GetItem(static_cast<unsigned>(item.GetIndex()))) {
         group->Receive(item);
     }
+}
+
+void CPrxGroupManager::Add(const std::vector<CPrxClipGroup>& snapshots) const {
+    CCmdMacro macro;
+    unsigned slot = GetCount();
+    for (const CPrxClipGroup& snapshot : snapshots) {
+        CCmdItem add(c_recipient, TCmdCommand::Add);
+        add.SetArgument1(CArg(snapshot.GetLabel()));
+        macro.Add(add);
+        snapshot.SetCommands(macro, slot);
+        CCmdItem undo(c_recipient, TCmdCommand::Remove);
+        undo.SetArgument1(CArg(slot));
+        macro.AddUndo(undo);
+        ++slot;
+    }
+    Send(macro);
 }
 
 void CPrxGroupManager::Send(const CCmdMacro& macro) const {

@@ -7,9 +7,11 @@
 #include "proxy/programmer/PrxGroup.h"
 
 #include <string>
+#include <vector>
 
 class CCmdMacro;
 class CProxy;
+class CPrxClipGroup;
 
 // The GUI-side mirror of the group manager: the engine's 256 group slots,
 // each a group mirror from construction to destruction. It has nothing of
@@ -35,6 +37,12 @@ public:
     // Items of 42 and 43 go to the group at the first index; everything
     // else, the manager's own 41 included, is dropped.
     void Receive(const CCmdItem& item);
+    // Pastes the snapshots in one macro: per snapshot an Add of 41 with its
+    // label, then its members at the slot counted on from the group count,
+    // undone by a Remove of that number. The engine's group manager gives
+    // 41 no meaning and has no slot from 256 on, so this changes no engine
+    // group yet. Nothing for no snapshots.
+    void Add(const std::vector<CPrxClipGroup>& snapshots) const;
     // To the engine through the root; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
