@@ -120,6 +120,12 @@ CPrxClip& CPrxClip::operator=(const CPrxCuelist& cuelist) {
     return *this;
 }
 
+CPrxClip& CPrxClip::operator=(const CPrxClipCueList& cuelist) {
+    m_type = ctCueList;
+    m_cuelist = cuelist;
+    return *this;
+}
+
 CPrxClip& CPrxClip::operator=(const CPrxProgrammerStream& stream) {
     m_type = ctStream;
     m_stream = stream;

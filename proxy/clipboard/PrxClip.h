@@ -99,6 +99,7 @@ public:
     CPrxClip& operator=(const CPrxCueChange& change);
     // A cuelist (type 4) with its cues, streams, changes and targets.
     CPrxClip& operator=(const CPrxCuelist& cuelist);
+    CPrxClip& operator=(const CPrxClipCueList& cuelist);
     // A programmer stream (kind 6).
     CPrxClip& operator=(const CPrxProgrammerStream& stream);
 

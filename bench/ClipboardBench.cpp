@@ -1,0 +1,168 @@
+#include "BenchItem.h"
+
+#include "app/CmdMacro.h"
+#include "engine/core/Engine.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/clipboard/PrxClip.h"
+#include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersMode.h"
+#include "proxy/personality/PrxPersModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+// The clipboard's copies and pastes at the size of a full show: the patch's
+// 512 fixtures copied and pasted back, and a cuelist of 9,600 changes
+// fetched from it. The fixture mirrors are filled from replies by hand;
+// what the mirrors send waits in the engine's queue and is dropped outside
+// the timing.
+namespace {
+
+using R = TCmdRecepient;
+using C = TCmdCommand;
+
+constexpr unsigned c_clip_bench_fixtures = 512;
+constexpr const char* c_clip_bench_personality = "\"Acme\" \"Bar\" \"Eight\" \"-1\"";
+// 100 cues of 8 streams of 12 changes.
+constexpr unsigned c_clip_bench_cues = 100;
+constexpr unsigned c_clip_bench_streams = 8;
+constexpr unsigned c_clip_bench_changes = 12;
+
+class CClipBenchEngine : public CEngine {
+public:
+    CClipBenchEngine() = default;
+    void Drop() {
+        DrainToEngine([](const CCmdMacro&) {});
+    }
+};
+
+// The root with a library mirror of one user model with a mode, and the
+// patch mirror filled with 512 fixtures of it.
+struct SClipBenchShow {
+    SClipBenchShow() : root(&engine) {
+        CPrxPersManager* library = root.GetPersonalityManager();
+        library->Receive(BenchItem(R::PersManager, C::GetCount, {}, CArg(1u)));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetCount, {0}, CArg(1u)));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetLabel, {0}, CArg("Acme")));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetUser, {0}, CArg(true)));
+        CPrxPersModel* model = library->GetItem(0u)->GetItem(0u);
+        model->Receive(BenchItem(R::PersModel, C::GetLabel, {0, 0}, CArg("Bar")));
+        CCmdMacro requests;
+        model->SetCountMode(1, requests);
+        model->GetItemMode(0)->Receive(BenchItem(R::PersMode, C::GetLabel, {0, 0, 0}, CArg("Eight")));
+        Load();
+    }
+
+    CPrxFixtureManager* Fixtures() const { return root.GetFixtureManager(); }
+    // The patch mirror's count, as the engine's reply sets it.
+    void Patch(unsigned count) {
+        Fixtures()->Receive(BenchItem(R::FixtureManager, C::GetCount, {}, CArg(count), CArg(0u)));
+    }
+    // The 512 fixtures as the engine's replies leave them.
+    void Load() {
+        Patch(c_clip_bench_fixtures);
+        for (int f = 0; f < static_cast<int>(c_clip_bench_fixtures); ++f) {
+            Fixtures()->Receive(
+                BenchItem(R::Fixture, C::ccGetPersonality, {f}, CArg(c_clip_bench_personality), CArg(true)));
+            Fixtures()->Receive(BenchItem(R::Fixture, C::GetLabel, {f}, CArg("Bar" + std::to_string(f + 1))));
+            Fixtures()->Receive(BenchItem(R::Fixture, C::ccGetInvertPan, {f}, CArg(f % 2 == 0)));
+        }
+        engine.Drop();
+    }
+    // What a copy of the whole patch leaves on the clipboard.
+    void CopyAll() {
+        clipboard.Clear();
+        CPrxClip item;
+        for (unsigned f = 0; f < c_clip_bench_fixtures; ++f) {
+            item = *Fixtures()->GetItem(f, true);
+            clipboard.Add(item);
+        }
+    }
+
+    CClipBenchEngine engine;
+    CProxyLantara root;
+    CPrxClipboard clipboard;
+};
+
+SClipBenchShow& ClipBenchShow() {
+    static auto* show = new SClipBenchShow();
+    return *show;
+}
+
+// The patch view's copy of 512 selected fixtures: one item each.
+void BM_ClipboardCopyFixtures512(benchmark::State& state) {
+    SClipBenchShow& show = ClipBenchShow();
+    show.Load();
+    for (auto _ : state) {
+        show.CopyAll();
+    }
+    if (show.clipboard.GetCount() != c_clip_bench_fixtures || !show.clipboard.Contains(ctFixture)) {
+        state.SkipWithError("the clipboard does not hold the patch");
+    }
+}
+BENCHMARK(BM_ClipboardCopyFixtures512)->Unit(benchmark::kMillisecond);
+
+// The 512 copies pasted into an empty patch in one macro.
+void BM_ClipboardPasteFixtures512(benchmark::State& state) {
+    SClipBenchShow& show = ClipBenchShow();
+    show.Load();
+    show.CopyAll();
+    // Room for all of them.
+    show.Patch(0);
+    show.engine.Drop();
+    unsigned sent = 0;
+    for (auto _ : state) {
+        show.Fixtures()->Add(&show.clipboard, 0u);
+        state.PauseTiming();
+        sent = 0;
+        show.engine.DrainToEngine([&sent](const CCmdMacro& macro) { sent += macro.GetCount(); });
+        state.ResumeTiming();
+    }
+    show.Load();
+    if (sent != c_clip_bench_fixtures) {
+        state.SkipWithError("the paste did not send every fixture");
+    }
+}
+BENCHMARK(BM_ClipboardPasteFixtures512)->Unit(benchmark::kMillisecond);
+
+// A paste's fetch of a cuelist item: a full copy of its 9,600 changes.
+void BM_ClipboardGetItemCuelist9600(benchmark::State& state) {
+    CPrxClipCueList cuelist("Big");
+    for (unsigned s = 0; s < c_clip_bench_streams; ++s) {
+        cuelist.AddTarget("Spot " + std::to_string(s + 1));
+    }
+    for (unsigned q = 0; q < c_clip_bench_cues; ++q) {
+        CPrxClipCue cue;
+        cue.SetLabel("Cue " + std::to_string(q + 1));
+        for (unsigned s = 0; s < c_clip_bench_streams; ++s) {
+            std::vector<CPrxClipCueChange> changes;
+            for (unsigned a = 0; a < c_clip_bench_changes; ++a) {
+                changes.emplace_back(static_cast<TAttribute>(a), CArg(static_cast<float>(q) / 100.0f));
+            }
+            cue.AddStream(CPrxClipCueStream("Spot " + std::to_string(s + 1), std::move(changes)));
+        }
+        cuelist.AddCue(std::move(cue));
+    }
+    CPrxClipboard clipboard;
+    CPrxClip item;
+    item = cuelist;
+    clipboard.Add(item);
+    unsigned cues = 0;
+    for (auto _ : state) {
+        const CPrxClip copy = clipboard.GetItem(0);
+        cues = static_cast<unsigned>(copy.GetCueList().GetCues().size());
+        benchmark::DoNotOptimize(cues);
+    }
+    if (cues != c_clip_bench_cues) {
+        state.SkipWithError("the item is not the cuelist");
+    }
+}
+BENCHMARK(BM_ClipboardGetItemCuelist9600)->Unit(benchmark::kMillisecond);
+
+} // namespace
