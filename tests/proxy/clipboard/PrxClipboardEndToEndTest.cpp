@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "base/Clock.h"
-#include "engine/EngineTestEnvironment.h"
 #include "engine/TestEngine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
@@ -662,8 +661,11 @@ TEST_F(PrxClipboardEndToEnd, GroupSnapshotsPasteThroughTheManager) {
 }
 
 // The universe round trip with the engine thread running: the GUI pumps
-// its frames, bounded in time.
-TEST(PrxClipboardEngineThread, CutUniversesPasteBackAsTheyWere) {
+// its frames, bounded in time. The data folder is a new one, so that the
+// engine's start loads no show that could replace the universes made.
+using PrxClipboardEngineThread = CAppEnvironment;
+
+TEST_F(PrxClipboardEngineThread, CutUniversesPasteBackAsTheyWere) {
     CApp::i_clock = std::make_unique<CClock>();
     CApp::RefreshClock();
     auto engine = std::make_unique<CEngine>(0, nullptr);
@@ -674,7 +676,7 @@ TEST(PrxClipboardEngineThread, CutUniversesPasteBackAsTheyWere) {
         // Until `done`, and then two seconds more of frames, so that every
         // reply of what was sent is in.
         auto pump_until = [&](const std::function<bool()>& done) {
-            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!done() && std::chrono::steady_clock::now() < give_up) {
                 engine->OnClockUi(0.04f);
                 root.OnClock(0.04f);
@@ -687,13 +689,15 @@ TEST(PrxClipboardEngineThread, CutUniversesPasteBackAsTheyWere) {
             }
             return done();
         };
-        // The engine routes commands only once the start has loaded its
-        // show, so three new universes are the last three.
+        // One universe tells that the engine routes commands; whatever the
+        // new show has besides stays in front of three more.
+        mirrors.Add();
+        ASSERT_TRUE(pump_until([&] { return mirrors.GetCount() >= 1; }));
+        const unsigned first = mirrors.GetCount();
         for (unsigned u = 0; u < 3; ++u) {
             mirrors.Add();
         }
-        ASSERT_TRUE(pump_until([&] { return mirrors.GetCount() >= 3; }));
-        const unsigned first = mirrors.GetCount() - 3;
+        ASSERT_TRUE(pump_until([&] { return mirrors.GetCount() == first + 3; }));
         SetThreeUniverses(mirrors, first);
         ASSERT_TRUE(pump_until([&] { return mirrors.GetItem(first + 1)->GetsAcnUniverse() == 7; }));
         std::vector<std::string> before;
@@ -716,7 +720,6 @@ TEST(PrxClipboardEngineThread, CutUniversesPasteBackAsTheyWere) {
         engine->SetProxy(nullptr);
         engine.reset();
     }
-    CEngineTestEnvironment::SetClock(CDate(2024, 6, 1), CTime(12, 0, 0));
 }
 
 } // namespace prx_clipboard_end_to_end_test
