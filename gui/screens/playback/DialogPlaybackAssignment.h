@@ -1,36 +1,96 @@
 #pragma once
 
-#include "gui/screens/playback/DialogPlaybackList.h"
+#include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/dialogs/Dialog.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CAreaButtonSoft;
+class CAreaCaptionBar;
 class CProxyLantara;
+class CPrxCueManager;
 class CPrxCuelist;
+class CPrxFixtureManager;
 class CPrxPlayback;
+class CPrxSelectionCuelist;
+template <typename T> class CAreaGridSmart;
+template <class T> class CSubjectList;
 
-// "Assign Playback": picks the cuelist a playback plays from the cuelist
-// list; a click on the chosen row clears the choice. GUI thread only.
-class CDialogPlaybackAssignment : public CDialogPlaybackList {
+// "Assign Playback": the operator picks the cuelist a playback runs from
+// every cuelist of the show, with the attributes and fixture classes each
+// uses. The choice is the first cuelist of the show's cuelist selection,
+// so picking here changes that selection in the engine and Cancel leaves it
+// changed. Ok, Clear and a double click end with 1, Cancel with 2; every
+// key stops here while it is open. GUI thread only.
+class CDialogPlaybackAssignment : public CDialog {
 public:
+    static constexpr unsigned c_width = 700;
+    static constexpr unsigned c_height = 350;
+    static constexpr unsigned c_columns = 3;
+    static constexpr int c_key_delete = 127;
+    static constexpr int c_key_down = 0x40000051;
+    static constexpr int c_key_up = 0x40000052;
+
     CDialogPlaybackAssignment(CArea2* parent, CProxyLantara* root);
     ~CDialogPlaybackAssignment() override;
 
-    // Preselects the cuelist labelled as the (first) playback.
+    // Clears the cuelist selection and selects the cuelist the (first)
+    // playback runs, found by label; the others do not count. The engine's
+    // echo marks the row.
     void Set(const CPrxPlayback* playback);
     void Set(const std::vector<const CPrxPlayback*>& playbacks);
-    // The chosen cuelist, or null.
+    // The first cuelist of the mirrored selection, or null.
     CPrxCuelist* Get() const;
-    // Writes nothing into the playbacks.
-    void Get(const std::vector<CPrxPlayback*>& playbacks) const { (void)playbacks; }
-    int GetChosen() const { return m_chosen; }
+    // Assigns Get() (or none) to every playback of the list, in order.
+    void Get(const std::vector<CPrxPlayback*>& playbacks) const;
+
+    void UpdateControls();
+
+    void UpdateObserver(CSubject* subject, unsigned code) override;
+    void UpdateObserverManager(unsigned code);
+    void UpdateObserverSelection(unsigned code);
+    void UpdateObserverCuelist(CPrxCuelist* cuelist, unsigned code);
+
+    void OnChange(CArea2* sender);
+    void OnDblClick(CArea2* grid, unsigned column, unsigned row);
+    void OnDoSelection(CArea2* grid, TSelectionAction action);
+    int OnGetCount(CArea2* grid) const;
+    CPrxCuelist* OnGetItem(CArea2* grid, unsigned row) const;
+    void OnGetCaption(CArea2* grid, unsigned column, std::string& caption) const;
+    void OnGetCell(CArea2* grid, unsigned column, unsigned row, std::string& text, CColour8& colour, bool& highlighted,
+                   std::vector<COrvelImage>& icons) const;
+
+    void OnKeyDown(int key, bool& handled) override;
+    void OnKeyUp(int key, bool& handled) override;
+    void OnResize() override;
+
+    CAreaCaptionBar* GetCaptionBar() const { return m_caption; }
+    CAreaGridSmart<CPrxCuelist>* GetGrid() const { return m_grid; }
+    CAreaButtonSoft* GetClearButton() const { return m_clear; }
+    CAreaButtonSoft* GetOkButton() const { return m_ok; }
+    CAreaButtonSoft* GetCancelButton() const { return m_cancel; }
+    const CSubjectList<CPrxCuelist>& GetCuelistList() const;
 
 private:
-    bool GetRow(unsigned row, std::string& text, bool& highlighted) const override;
-    void Choose(unsigned row) override;
+    void RebuildCuelists();
+    void GotoFirstSelected();
+    CAreaButtonSoft* ButtonOfKey(int key) const;
+    // The glyph of a page scaled to the row, made once: a repaint shows
+    // hundreds of them.
+    const COrvelImage& Glyph(const std::string& page, const std::string& name) const;
 
+    CAreaCaptionBar* m_caption = nullptr;
+    CAreaGridSmart<CPrxCuelist>* m_grid = nullptr;
+    CAreaButtonSoft* m_clear = nullptr;
+    CAreaButtonSoft* m_ok = nullptr;
+    CAreaButtonSoft* m_cancel = nullptr;
     // Not owned; the root proxy outlives the dialog.
-    CProxyLantara* m_root;
-    // Row of the chosen cuelist, -1 for none.
-    int m_chosen = -1;
+    CPrxCueManager* m_manager;
+    CPrxFixtureManager* m_fixtures;
+    CPrxSelectionCuelist* m_selection;
+    std::unique_ptr<CSubjectList<CPrxCuelist>> m_cuelists;
+    mutable std::map<std::string, COrvelImage, std::less<>> m_glyphs;
 };

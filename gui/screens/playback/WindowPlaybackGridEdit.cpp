@@ -81,15 +81,8 @@ void CWindowPlaybackGridEdit::OnClose(CArea2* popup, TModalResult result) {
         }
         m_dialog_bundle = nullptr;
     } else if (popup == m_dialog_assignment) {
-        // Every selected playback takes the one cuelist chosen; the dialog's
-        // own list form writes nothing.
         if (result == mrOk) {
-            const CPrxCuelist* cuelist = m_dialog_assignment->Get();
-            for (CPrxPlayback* playback : Selected()) {
-                if (playback != nullptr) {
-                    playback->Assign(cuelist);
-                }
-            }
+            m_dialog_assignment->Get(Selected());
         }
         m_dialog_assignment = nullptr;
     }

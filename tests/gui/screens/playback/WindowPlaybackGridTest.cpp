@@ -13,6 +13,7 @@
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCueManager.h"
@@ -177,7 +178,7 @@ TEST_F(WindowPlaybackGridTest, SetBundleOpensOnTheFirstAndWritesAllSelected) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(view->GetPopup(), dialog);
     EXPECT_EQ(dialog->GetBundle(), 5u);
-    CDialogPlaybackBundle::WrapperSelect(dialog, dialog->GetList(), 0, 7);
+    Click(dialog->GetBundleButton(7));
     Click(dialog->GetOkButton());
     Pump(2);
     EXPECT_EQ(view->GetBundleDialog(), nullptr);
@@ -201,13 +202,18 @@ TEST_F(WindowPlaybackGridTest, AssignGivesTheChosenCuelistToEverySelected) {
         Click(view->GetAssign());
         CDialogPlaybackAssignment* dialog = view->GetAssignmentDialog();
         ASSERT_NE(dialog, nullptr);
-        if (c.row >= 0 && dialog->GetChosen() != c.row) {
-            CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0, static_cast<unsigned>(c.row));
-        } else if (c.row < 0 && dialog->GetChosen() >= 0) {
-            // A click on the chosen row clears the choice.
-            CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0,
-                                                     static_cast<unsigned>(dialog->GetChosen()));
-        }
+        // The engine's echo of the preselection, then a press on the row;
+        // a press below the rows clears.
+        Pump(3);
+        CAreaGrid* grid = dialog->GetGrid();
+        const CRect rect = grid->GetRectAbsolute();
+        const int row = c.row >= 0 ? c.row : static_cast<int>(grid->GetRows()) + 1;
+        const CPoint point(rect.GetLeft() + 20, rect.GetTop() + static_cast<int>(grid->GetCaptionHeight()) + 2 +
+                                                    row * grid->GetRowHeight() + grid->GetRowHeight() / 2);
+        PressAt(point);
+        ReleaseAt(point);
+        Pump(3);
+        EXPECT_EQ(dialog->Get() == nullptr, c.row < 0);
         const CPrxCuelist* chosen = dialog->Get();
         Sent();
         Click(c.ok ? dialog->GetOkButton() : dialog->GetCancelButton());

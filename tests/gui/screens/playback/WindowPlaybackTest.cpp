@@ -13,6 +13,7 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/AreaGridSmart.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxCuelist.h"
 #include "proxy/cue/PrxPlayback.h"
@@ -73,6 +74,18 @@ protected:
         Press(button);
         Release(button);
         Pump();
+    }
+    // A press on a row of the assignment dialog's grid, Ctrl held or not.
+    void ClickRow(CDialogPlaybackAssignment* dialog, int row, bool ctrl = false) {
+        CAreaGrid* grid = dialog->GetGrid();
+        const CRect rect = grid->GetRectAbsolute();
+        const CPoint point(rect.GetLeft() + 20, rect.GetTop() + static_cast<int>(grid->GetCaptionHeight()) + 2 +
+                                                    row * grid->GetRowHeight() + grid->GetRowHeight() / 2);
+        SetCtrl(ctrl);
+        PressAt(point);
+        ReleaseAt(point);
+        SetCtrl(false);
+        Pump(3);
     }
 
     CWindowPlayback* m_window = nullptr;
@@ -167,10 +180,10 @@ TEST_F(WindowPlaybackTest, AssignWithNoChoiceAssignsNone) {
     Click(m_window->GetAssign());
     CDialogPlaybackAssignment* dialog = m_window->GetAssignmentDialog();
     ASSERT_NE(dialog, nullptr);
-    CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0, 0);
+    ClickRow(dialog, 0);
     ASSERT_NE(dialog->Get(), nullptr);
-    // A click on the chosen row clears the choice.
-    CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0, 0);
+    // A Ctrl click on the chosen row clears the choice.
+    ClickRow(dialog, 0, true);
     EXPECT_EQ(dialog->Get(), nullptr);
     Sent();
     Click(dialog->GetOkButton());
@@ -392,7 +405,8 @@ TEST_F(WindowPlaybackTest, BundleDialogOkWritesTheChoiceAndCancelKeepsIt) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(m_window->GetPopup(), dialog);
         EXPECT_EQ(dialog->GetBundle(), c.loaded);
-        CDialogPlaybackBundle::WrapperSelect(dialog, dialog->GetList(), 0, c.choice);
+        Click(c.choice == 0 ? dialog->GetNoneButton() : dialog->GetBundleButton(c.choice));
+        EXPECT_EQ(dialog->GetBundle(), c.choice);
         Click(c.end == mrOk ? dialog->GetOkButton() : dialog->GetCancelButton());
         Pump(2);
         EXPECT_EQ(m_window->GetBundleDialog(), nullptr);
@@ -430,9 +444,10 @@ TEST_F(WindowPlaybackTest, AssignOffersThePlaybacksCuelistAndOkAssignsTheChosenO
         Click(m_window->GetAssign());
         CDialogPlaybackAssignment* dialog = m_window->GetAssignmentDialog();
         ASSERT_NE(dialog, nullptr);
+        // The engine's echo of the preselection.
+        Pump(3);
         EXPECT_EQ(dialog->Get(), song);
-        CDialogPlaybackAssignment::WrapperSelect(dialog, dialog->GetList(), 0,
-                                                 static_cast<unsigned>(cuelists->IndexOf(encore)));
+        ClickRow(dialog, cuelists->IndexOf(encore));
         EXPECT_EQ(dialog->Get(), encore);
         Sent();
         Click(end == mrOk ? dialog->GetOkButton() : dialog->GetCancelButton());
