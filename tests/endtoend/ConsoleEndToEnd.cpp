@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/Options.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/programmer/Programmer.h"
@@ -25,6 +27,7 @@
 #include "gui/screens/console/AreaMaster.h"
 #include "gui/screens/console/AreaMidSection.h"
 #include "gui/screens/console/AreaProgrammer.h"
+#include "gui/screens/console/AreaProgrammerButtons.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
@@ -33,6 +36,7 @@
 #include "gui/screens/playback/AreaDisplayPlayback.h"
 #include "gui/screens/playback/AreaPlaybackFader.h"
 #include "gui/screens/playback/DialogDump.h"
+#include "gui/screens/playback/DialogPlaybackAssignment.h"
 #include "gui/screens/playback/DialogPlaybackBundle.h"
 #include "gui/screens/playback/WindowBank.h"
 #include "gui/screens/playback/WindowPlayback.h"
@@ -57,6 +61,7 @@
 #include "gui/toolkit/dialogs/DialogFile.h"
 #include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxCuelist.h"
 #include "proxy/cue/PrxPlayback.h"
@@ -73,6 +78,7 @@
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
 #include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/personality/PrxPersManufacturer.h"
 #include "proxy/personality/PrxPersModel.h"
@@ -423,31 +429,6 @@ void E2eChecksPlayback(CE2eMainThread& main, const std::string& window) {
         const float speed = shown->GetPlayback()->GetSpeed();
         return speed > before + 0.2f && shown->GetStrip()->GetLevel(dplSpeed) > before + 0.2f &&
                shown->GetSpeed()->GetLevel() > 0.4f;
-    });
-    // The bundle picked in its dialog: Bundle opens it, a click picks the
-    // row, Ok writes it into the playback, and the engine's bundle comes back.
-    E2eClickArea(main, window, [] {
-        CWindowPlayback* shown = E2ePlaybackWindow();
-        return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetBundle());
-    });
-    E2eClickGridRow(main, window, "bundle 3", [] {
-        CWindowPlayback* shown = E2ePlaybackWindow();
-        CDialogPlaybackBundle* dialog = shown == nullptr ? nullptr : shown->GetBundleDialog();
-        return std::pair<CAreaGrid*, int>(dialog == nullptr ? nullptr : dialog->GetList(), 3);
-    });
-    main.WaitFor("the bundle dialog marks the row clicked", [] {
-        CWindowPlayback* shown = E2ePlaybackWindow();
-        return shown != nullptr && shown->GetBundleDialog() != nullptr && shown->GetBundleDialog()->GetBundle() == 3;
-    });
-    E2eClickArea(main, window, [] {
-        CWindowPlayback* shown = E2ePlaybackWindow();
-        CDialogPlaybackBundle* dialog = shown == nullptr ? nullptr : shown->GetBundleDialog();
-        return dialog == nullptr ? nullptr : static_cast<CArea2*>(dialog->GetOkButton());
-    });
-    main.WaitFor("Ok in the bundle dialog sets the engine playback's bundle", [] {
-        CWindowPlayback* shown = E2ePlaybackWindow();
-        return shown != nullptr && shown->GetBundleDialog() == nullptr && shown->GetPlayback() != nullptr &&
-               shown->GetPlayback()->GetBundle() == 3;
     });
     main.WaitFor("the playback window closed", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
@@ -1361,6 +1342,132 @@ bool E2eUnreadableShowKept(const std::filesystem::path& data) {
 }
 
 // The checks of a person's use, then power held until the program ends.
+// The playback window's dialogs with the engine thread running, two
+// cuelists and fader playback 1 running the first: Edit and strip 1's arrow
+// open the window; "Assign", a click on the second cuelist and Enter make
+// the engine's playback run it; "Set Bundle", a click on 5 and Enter give it
+// bundle 5, which the dialog shows on and red when opened again; Escape
+// there changes nothing.
+CDialogPlaybackAssignment* E2eAssignmentDialog() {
+    CWindowPlayback* shown = E2ePlaybackWindow();
+    return shown == nullptr ? nullptr : shown->GetAssignmentDialog();
+}
+
+CDialogPlaybackBundle* E2eBundleDialog() {
+    CWindowPlayback* shown = E2ePlaybackWindow();
+    return shown == nullptr ? nullptr : shown->GetBundleDialog();
+}
+
+bool E2eCuelistShown() {
+    const TDashDisplayWindow shown = E2eMain()->GetRoot()->GetDashboardDisplay()->GetWindow();
+    return shown == ddwCuelist || shown == ddwCuelistManager;
+}
+
+void E2eChecksPlaybackDialogs(CE2eMainThread& main, const std::string& window) {
+    int frames = 0;
+    main.WaitFor("two cuelists, fader playback 1 running the first", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCueManager* cuelists = root->GetCueManager();
+        CPrxPlayback* playback = root->GetPlaybackManager()->GetItemPlayback(ptFader, 0);
+        const bool ask = frames++ % 25 == 0;
+        CPrxCuelist* first = cuelists->GetItem(std::string("Assign A"));
+        if (ask && first == nullptr) {
+            cuelists->Add(-1, "Assign A");
+        } else if (ask && cuelists->GetItem(std::string("Assign B")) == nullptr) {
+            cuelists->Add(-1, "Assign B");
+        } else if (ask && playback != nullptr && playback->GetLabel() != "Assign A") {
+            playback->Assign(first);
+        } else if (ask && E2eCuelistShown()) {
+            // Edit over a cuelist window edits the cuelist.
+            root->GetDashboardDisplay()->Close();
+        }
+        return cuelists->GetItem(std::string("Assign B")) != nullptr && playback != nullptr &&
+               playback->GetLabel() == "Assign A" && playback->GetBundle() == 0 && !E2eCuelistShown();
+    });
+    E2eClickArea(main, window, [] {
+        return static_cast<CArea2*>(E2eMain()->GetMidSection()->GetProgrammerButtons()->GetButton(dpbEdit));
+    });
+    main.WaitFor("Edit is lit", [] { return E2eMain()->GetRoot()->GetDashboardProgrammer()->GetOn(dpbEdit); });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eMain()->GetBankFader()->GetFader(0)->GetArrow()); });
+    main.WaitFor("strip 1's arrow opens the playback window on fader playback 1", [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        CPrxPlayback* playback = E2eMain()->GetRoot()->GetPlaybackManager()->GetItemPlayback(ptFader, 0);
+        return shown != nullptr && shown->GetVisible() && shown->GetPlayback() == playback &&
+               shown->GetAssign()->GetEnabled();
+    });
+
+    E2eClickArea(main, window, [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetAssign());
+    });
+    main.WaitFor("Assign opens the dialog with the running cuelist marked", [] {
+        CDialogPlaybackAssignment* dialog = E2eAssignmentDialog();
+        return dialog != nullptr && dialog->Get() != nullptr && dialog->Get()->GetLabel() == "Assign A";
+    });
+    E2eClickGridRow(main, window, "of the second cuelist", [] {
+        CDialogPlaybackAssignment* dialog = E2eAssignmentDialog();
+        CPrxCuelist* second = E2eMain()->GetRoot()->GetCueManager()->GetItem(std::string("Assign B"));
+        return std::pair<CAreaGrid*, int>(dialog == nullptr ? nullptr : dialog->GetGrid(),
+                                          second == nullptr ? -1 : second->GetIndex());
+    });
+    main.WaitFor("the click selects the second cuelist", [] {
+        CDialogPlaybackAssignment* dialog = E2eAssignmentDialog();
+        return dialog != nullptr && dialog->Get() != nullptr && dialog->Get()->GetLabel() == "Assign B";
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: the engine's playback 1 runs the second cuelist, shown in the window", [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        CCuelist* running = CApp2::GetEngine()->GetPlaybackManager()->GetItemPlayback(ptFader, 0)->GetCuelist();
+        return shown != nullptr && E2eAssignmentDialog() == nullptr && running != nullptr &&
+               running->GetLabel() == "Assign B" && shown->GetStrip() != nullptr &&
+               shown->GetStrip()->GetLabel() == "Assign B";
+    });
+
+    const auto open_bundle = [&main, &window] {
+        E2eClickArea(main, window, [] {
+            CWindowPlayback* shown = E2ePlaybackWindow();
+            return shown == nullptr ? nullptr : static_cast<CArea2*>(shown->GetBundle());
+        });
+        main.WaitFor("Set Bundle opens the bundle dialog", [] { return E2eBundleDialog() != nullptr; });
+    };
+    open_bundle();
+    E2eClickArea(main, window, [] {
+        CDialogPlaybackBundle* dialog = E2eBundleDialog();
+        return dialog == nullptr ? nullptr : static_cast<CArea2*>(dialog->GetBundleButton(5));
+    });
+    main.WaitFor("a click on 5 chooses bundle 5", [] {
+        CDialogPlaybackBundle* dialog = E2eBundleDialog();
+        return dialog != nullptr && dialog->GetBundle() == 5 && dialog->GetBundleButton(5)->GetDown();
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: the engine's playback 1 has bundle 5", [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return E2eBundleDialog() == nullptr && shown != nullptr && shown->GetPlayback() != nullptr &&
+               shown->GetPlayback()->GetBundle() == 5 &&
+               CApp2::GetEngine()->GetPlaybackManager()->GetItemPlayback(ptFader, 0)->GetBundle() == 5;
+    });
+    open_bundle();
+    main.WaitFor("the dialog shows bundle 5 on and red", [] {
+        CDialogPlaybackBundle* dialog = E2eBundleDialog();
+        const CAreaButtonSoft* five = dialog == nullptr ? nullptr : dialog->GetBundleButton(5);
+        return five != nullptr && five->GetDown() && five->GetColourPen() == CDialogPlaybackBundle::c_colour_in_use &&
+               !dialog->GetNoneButton()->GetDown();
+    });
+    E2eKey(window, "Escape");
+    int held = 0;
+    main.WaitFor("Escape closes it and the bundle stays 5", [&held] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return E2eStaysFor(held, 10,
+                           E2eBundleDialog() == nullptr && shown != nullptr && shown->GetPlayback() != nullptr &&
+                               shown->GetPlayback()->GetBundle() == 5 &&
+                               CApp2::GetEngine()->GetPlaybackManager()->GetItemPlayback(ptFader, 0)->GetBundle() == 5);
+    });
+    main.WaitFor("the playback window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -1424,6 +1531,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
+    E2eChecksPlaybackDialogs(main, window);
     E2eChecksProgrammerPages(main, window);
     E2eChecksProgrammerDimmer(main, window);
     E2eChecksProgrammerColour(main, window);
@@ -1560,6 +1668,91 @@ void E2eShotsOptions(CE2eMainThread& main, const std::string& window, const std:
     E2eShot(window, folder / (tag + "-options-about.png"));
 }
 
+// The playback window's dialogs: the assignment dialog over two cuelists,
+// the first running on fader playback 1 with two dimmers and a target that
+// names no fixture, and the bundle dialog with bundles 3 and 7 in use.
+void E2eShotsPlaybackDialogs(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                             const std::string& tag, const std::function<void()>& settle) {
+    E2ePatchDimmers(main, 2);
+    int frames = 0;
+    main.WaitFor("cuelists and playbacks made", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCueManager* cues = root->GetCueManager();
+        CPrxPlaybackManager* banks = root->GetPlaybackManager();
+        CPrxCuelist* first = cues->GetItem(std::string("Chase 01"));
+        CPrxPlayback* one = banks->GetItemPlayback(ptFader, 0);
+        CPrxPlayback* two = banks->GetItemPlayback(ptFader, 1);
+        if (frames++ % 25 != 0) {
+        } else if (banks->GetCount(ptFader) == 0) {
+            banks->Add(ptFader);
+        } else if (first == nullptr) {
+            cues->Add(-1, "Chase 01");
+            cues->Add(-1, "Chase 02");
+        } else if (first->GetCountTarget() == 0) {
+            for (unsigned i = 0; i < 2; ++i) {
+                first->AddTarget(root->GetFixtureManager()->GetItemAll(i)->GetLabel());
+            }
+            first->AddTarget("Nobody");
+        } else if (first->GetCountCue() == 0) {
+            first->AddCue(false);
+        } else if (first->GetCountAttribute() == 0) {
+            first->GetItemCue(0)->Add(atDimmer);
+            first->GetItemCue(0)->Add(atShutter);
+        } else if (one != nullptr && one->GetLabel() != "Chase 01") {
+            one->Assign(first);
+        } else if (one != nullptr && two != nullptr) {
+            one->SetBundle(3);
+            two->SetBundle(7);
+        }
+        return first != nullptr && first->GetCountAttribute() > 0 && one != nullptr && two != nullptr &&
+               one->GetLabel() == "Chase 01" && one->GetBundle() == 3 && two->GetBundle() == 7;
+    });
+    bool asked = false;
+    main.WaitFor("playback window", [&asked] {
+        CPrxDashboardDisplay* display = E2eMain()->GetRoot()->GetDashboardDisplay();
+        if (!asked) {
+            display->SetPlaybackSelection(ptFader, 0);
+            display->AddWindow(ddwPlayback);
+            asked = true;
+        }
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return shown != nullptr && shown->GetVisible() && shown->GetPlayback() != nullptr &&
+               shown->GetPlayback()->GetBundle() == 3;
+    });
+    main.WaitFor("assignment dialog", [] {
+        if (E2eAssignmentDialog() == nullptr) {
+            E2ePlaybackWindow()->OnChange(E2ePlaybackWindow()->GetAssign());
+        }
+        return E2eAssignmentDialog() != nullptr && E2eAssignmentDialog()->Get() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-playback-assign.png"));
+    main.WaitFor("assignment dialog closed", [] {
+        if (CDialogPlaybackAssignment* dialog = E2eAssignmentDialog(); dialog != nullptr) {
+            dialog->OnChange(dialog->GetCancelButton());
+        }
+        return E2eAssignmentDialog() == nullptr;
+    });
+    main.WaitFor("bundle dialog", [] {
+        if (E2eBundleDialog() == nullptr) {
+            E2ePlaybackWindow()->OnChange(E2ePlaybackWindow()->GetBundle());
+        }
+        return E2eBundleDialog() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-playback-bundle.png"));
+    main.WaitFor("bundle dialog closed", [] {
+        if (CDialogPlaybackBundle* dialog = E2eBundleDialog(); dialog != nullptr) {
+            dialog->OnChange(dialog->GetCancelButton());
+        }
+        return E2eBundleDialog() == nullptr;
+    });
+    main.WaitFor("playback window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -1593,6 +1786,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     }
     E2eShotsOptions(main, window, folder, tag, settle);
     E2eShotsCuelist(main, window, folder, tag, settle);
+    E2eShotsPlaybackDialogs(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
