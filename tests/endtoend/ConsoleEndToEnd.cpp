@@ -1437,7 +1437,7 @@ void E2eChecksPlaybackDialogs(CE2eMainThread& main, const std::string& window) {
     });
     main.WaitFor("a click on 5 chooses bundle 5", [] {
         CDialogPlaybackBundle* dialog = E2eBundleDialog();
-        return dialog != nullptr && dialog->GetBundle() == 5 && dialog->GetBundleButton(5)->GetDown();
+        return dialog != nullptr && dialog->GetBundle() == 5 && dialog->GetBundleButton(5)->GetOn();
     });
     E2eKey(window, "Return");
     main.WaitFor("Enter: the engine's playback 1 has bundle 5", [] {
@@ -1450,8 +1450,8 @@ void E2eChecksPlaybackDialogs(CE2eMainThread& main, const std::string& window) {
     main.WaitFor("the dialog shows bundle 5 on and red", [] {
         CDialogPlaybackBundle* dialog = E2eBundleDialog();
         const CAreaButtonSoft* five = dialog == nullptr ? nullptr : dialog->GetBundleButton(5);
-        return five != nullptr && five->GetDown() && five->GetColourPen() == CDialogPlaybackBundle::c_colour_in_use &&
-               !dialog->GetNoneButton()->GetDown();
+        return five != nullptr && five->GetOn() && five->GetColourPen() == CDialogPlaybackBundle::c_colour_in_use &&
+               !dialog->GetNoneButton()->GetOn();
     });
     E2eKey(window, "Escape");
     int held = 0;

@@ -99,10 +99,10 @@ void CDialogPlaybackBundle::UpdateControls() {
     }
     for (unsigned bundle = 1; bundle <= c_bundles; ++bundle) {
         CAreaButtonSoft* button = m_buttons[bundle - 1];
-        button->SetDown(m_bundle == bundle);
+        button->SetOn(m_bundle == bundle);
         button->SetColourPen(m_manager->IsBundleInUse(bundle) ? c_colour_in_use : m_colour_pen);
     }
-    m_none->SetDown(m_bundle == 0);
+    m_none->SetOn(m_bundle == 0);
 }
 
 // --- observers ---

@@ -66,7 +66,7 @@ protected:
         for (unsigned bundle = 1; bundle <= 25; ++bundle) {
             const CAreaButtonSoft* button = bundle <= 24 ? dialog->GetBundleButton(bundle) : dialog->GetNoneButton();
             const bool red = button->GetColourPen() == CDialogPlaybackBundle::c_colour_in_use;
-            marks += button->GetDown() ? (red ? "R" : "n") : (red ? "r" : "-");
+            marks += button->GetOn() ? (red ? "R" : "n") : (red ? "r" : "-");
         }
         return marks;
     }
