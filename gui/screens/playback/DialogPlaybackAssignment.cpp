@@ -260,18 +260,25 @@ void CDialogPlaybackAssignment::OnGetCell(CArea2* grid, unsigned column, unsigne
     }
     highlighted = m_selection != nullptr && m_selection->IsSelected(cuelist);
     colour = highlighted ? m_colour_brush : m_colour_pen;
+    // A glyph the pages lack shows nothing: the grid would stretch the empty
+    // picture over every pixel of its square.
+    const auto add = [&icons](const COrvelImage& glyph) {
+        if (glyph.GetWidth() > 0) {
+            icons.push_back(glyph);
+        }
+    };
     if (column == 0) {
         text = cuelist->GetLabel();
     } else if (column == 1) {
         for (unsigned i = 0; i < cuelist->GetCountAttribute(); ++i) {
-            icons.push_back(Glyph("attribute", AttributeToString(cuelist->GetItemAttribute(i))));
+            add(Glyph("attribute", AttributeToString(cuelist->GetItemAttribute(i))));
         }
     } else if (column == 2 && m_fixtures != nullptr) {
         for (unsigned i = 0; i < cuelist->GetCountTarget(); ++i) {
             const CPrxCueTarget* target = cuelist->GetItemTarget(i);
             const CPrxFixtureSub* sub = target == nullptr ? nullptr : m_fixtures->GetItemAll(target->GetLabel());
             if (sub != nullptr) {
-                icons.push_back(Glyph("class", FixtureClassToString(sub->GetPersonality().GetClass())));
+                add(Glyph("class", FixtureClassToString(sub->GetPersonality().GetClass())));
             }
         }
     }

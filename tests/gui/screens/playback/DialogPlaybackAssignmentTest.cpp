@@ -8,6 +8,7 @@
 #include "gui/screens/playback/WindowPlayback.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaGridSmart.h"
+#include "gui/toolkit/GlyphManager.h"
 #include "proxy/SubjectList.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxCuelist.h"
@@ -17,6 +18,8 @@
 #include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,14 @@ constexpr int c_selection = 153;
 
 class DialogPlaybackAssignmentTest : public CScreenTest {
 protected:
+    // The glyph columns show the shipped glyphs.
+    static void SetUpTestSuite() {
+        CScreenTest::SetUpTestSuite();
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
+                                            "glyphs");
+        }
+    }
     void SetUp() override {
         CScreenTest::SetUp();
         Banks(ptFader, 1);
