@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/Arg.h"
+#include "base/Attribute.h"
+#include "gui/toolkit/Area2.h"
+
+class CProxyLantara;
+class CPrxFixtureSub;
+class CPrxGoboManager;
+
+// The small tile of one attribute of one fixture part: its icon and a
+// picture of the value. Dimmer, Colour RGB and Colour CMY are drawn together
+// as one bar of the dimmer level in the mixed colour. It observes the part
+// and draws only when a shown value changed, and repaints only when the
+// picture did. GUI thread only.
+class CBlockAttribute : public CArea2 {
+public:
+    static constexpr unsigned c_size = 50;
+    // Narrower or lower tiles show no percentage on their bar.
+    static constexpr unsigned c_percentage_min_width = 20;
+    static constexpr unsigned c_percentage_min_height = 30;
+
+    CBlockAttribute(CArea2* parent, CProxyLantara* proxy, TAttribute attribute);
+    ~CBlockAttribute() override;
+
+    // Dimmer, Colour RGB and Colour CMY.
+    static bool IsCombined(TAttribute attribute);
+    // The attributes whose value picture stays wide in the normal layout.
+    static bool IsWide(TAttribute attribute);
+
+    TAttribute GetAttribute() const { return m_attribute; }
+    CPrxFixtureSub* GetFixtureSub() const { return m_sub; }
+    // Observes a different part and draws its value.
+    void SetFixtureSub(CPrxFixtureSub* sub);
+    // Takes effect at the next resize; the parent sets it for its only tile.
+    void SetFullScreen(bool full) { m_full_screen = full; }
+    bool GetFullScreen() const { return m_full_screen; }
+    // The blue outline; a change repaints.
+    void SetSelected(bool selected);
+    bool GetSelected() const { return m_selected; }
+    // The values the tile shows; both unchanged without a part.
+    void GetArgument(CArg& value, CArg& second) const;
+    // The shown value into the picture; nothing without a part.
+    void DrawValue(COrvelImage& picture) const;
+    const COrvelImage& GetValuePicture() const { return m_value; }
+    const COrvelImage& GetIconPicture() const { return m_icon; }
+    // How often a value picture was drawn, for the tests of the filter.
+    unsigned GetDrawCount() const { return m_draws; }
+
+    void UpdateObserver(CSubject* subject, unsigned code) override;
+    // Codes of the part: 6 lets it go, relevant attribute codes draw.
+    void UpdateObserverFixtureSub(unsigned code);
+    void OnPaint(CTexture& target) override;
+    void OnMouseMove(const CPoint& point) override;
+    void OnResize() override;
+
+private:
+    bool IsRelevant(unsigned code) const;
+    // Draws afresh into a picture of the value picture's size; repaints
+    // when it differs.
+    void Redraw();
+    void DrawCombined(COrvelImage& picture) const;
+
+    COrvelImage m_icon;
+    COrvelImage m_value;
+    CPrxFixtureSub* m_sub = nullptr;
+    CPrxGoboManager* m_gobos;
+    TAttribute m_attribute;
+    CArg m_last_value;
+    CArg m_last_second;
+    bool m_full_screen = false;
+    bool m_selected = false;
+    unsigned m_draws = 0;
+};
