@@ -18,6 +18,8 @@
 #include "proxy/fixture/PrxFixture.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
 
 #include <string>
 #include <vector>
@@ -66,8 +68,9 @@ inline std::string TileModels() {
               ControlPart("Focus", 2) + ControlPart("Zoom", 3) +
               R"(<part attribute="Position"><range function="Pan" offset="4">0,255</range>
                  <range function="Tilt" offset="5">0,255</range></part></model>)";
+    // Iris brings Iris FX: four in all.
     models += "<model label=\"Four\" class=\"Yoke spot\">" + ControlPart("Iris", 0) + ControlPart("Focus", 1) +
-              ControlPart("Zoom", 2) + ControlPart("Frost", 3) + "</model>";
+              ControlPart("Zoom", 2) + "</model>";
     models += CellModel("Panel16", "Panel", 4, 16, [](unsigned i) { return RgbPart(1 + 3 * i); });
     models += CellModel("Panel15", "Panel", 4, 15, [](unsigned i) { return RgbPart(1 + 3 * i); });
     models += CellModel("Dim13", "Dimmer", 0, 13, [](unsigned i) { return DimmerPart(1 + i); });
@@ -77,7 +80,8 @@ inline std::string TileModels() {
                "\">0,255</range><range function=\"Tilt\" offset=\"" + std::to_string(6 + 6 * i) +
                "\">0,255</range></part>";
     });
-    models += R"(<model label="Odd">)" + DimmerPart(0) + "</model>";
+    // Nothing the class is told by.
+    models += R"(<model label="Odd">)" + ControlPart("Focus", 0) + "</model>";
     return models;
 }
 
@@ -98,6 +102,23 @@ protected:
         m_tiles = Library().Add("Tiles", true, true);
         m_tiles->LoadBlocking();
         Reports();
+        LoadMirror("Tiles");
+    }
+
+    // The manufacturer's models in the library mirror, as a loaded show
+    // brings them.
+    void LoadMirror(const std::string& label) {
+        CPrxPersManager* mirror = m_root->GetPersonalityManager();
+        mirror->Receive(KitReport(TCmdRecepient::PersManager, {}, ncAll));
+        Carry();
+        for (unsigned m = 0; m < Library().GetCount(); ++m) {
+            if (Library().GetItem(m)->GetLabel() == label && m < mirror->GetCount()) {
+                mirror->GetItem(m)->Load();
+                Carry(40);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no manufacturer " << label;
     }
 
     // A fixture of the tile models patched at the next free place, mirrored.
@@ -130,6 +151,8 @@ protected:
     void Carry(int frames = 8) {
         for (int i = 0; i < frames; ++i) {
             m_engine->GetPersonalityManager()->OnClock();
+            m_engine->GetProgrammer()->OnClock(c_cycle);
+            Fixtures().OnClock(c_cycle);
             m_root->OnClock(0.04f);
             Pump();
         }

@@ -1,0 +1,275 @@
+#include "TilesTestSupport.h"
+
+namespace tiles_test {
+namespace {
+
+class BlockFixtureTest : public TilesTest {
+protected:
+    CBlockFixture* Tile(unsigned button = 63, int width = 117, int height = 92) {
+        return Place(new CBlockFixture(m_top.get(), m_root.get(), button), 10, 10, width, height);
+    }
+    static std::vector<TAttribute> Tiles(const CBlockFixture* tile) {
+        std::vector<TAttribute> shown;
+        for (const CBlockAttribute* attribute : tile->GetAttributeTiles()) {
+            shown.push_back(attribute->GetAttribute());
+        }
+        return shown;
+    }
+    static std::string Supported(const CPrxFixture* fixture) {
+        std::string text;
+        for (int i = 0; i < 60; ++i) {
+            if (fixture->SupportsAttribute(static_cast<TAttribute>(i))) {
+                text += std::to_string(i) + " ";
+            }
+        }
+        return text;
+    }
+    unsigned IndexOf(const CPrxFixture* fixture) const {
+        return static_cast<unsigned>(m_root->GetFixtureManager()->IndexOf(fixture));
+    }
+};
+
+struct SFixtureCase {
+    const char* model;
+    bool virtual_dimmer;
+    std::vector<TAttribute> shown;
+    unsigned parts;
+    bool panel;
+};
+
+TEST_F(BlockFixtureTest, ChildrenByTheKindOfFixture) {
+    const SFixtureCase cases[] = {
+        {"Dim", false, {atDimmer}, 0, false},
+        // The virtual dimmer comes first and stands for the colour.
+        {"RgbDim", false, {atDimmer}, 0, false},
+        {"Rgb", true, {atDimmer}, 0, false},
+        {"Rgb", false, {atColourRgb}, 0, false},
+        {"Cmy", false, {atColourCmy}, 0, false},
+        // More than four supported: Focus and Zoom are not always shown.
+        {"Five", false, {atPosition, atDimmer, atStrobeLinear}, 0, false},
+        // Four at most: all but the FX attributes.
+        {"Four", false, {atIris, atFocus, atZoom}, 0, false},
+        {"Panel16", false, {}, 0, true},
+        {"Panel15", false, {}, 15, false},
+        {"Dim13", false, {}, 13, false},
+    };
+    CBlockFixture* tile = Tile();
+    for (const SFixtureCase& c : cases) {
+        CPrxFixture* fixture = Patch(c.model, c.virtual_dimmer);
+        ASSERT_NE(fixture, nullptr);
+        tile->SetFixture(fixture);
+        EXPECT_EQ(Tiles(tile), c.shown) << c.model << ": " << Supported(fixture);
+        EXPECT_EQ(ChildrenOf<CBlockFixtureSub>(tile, "CBlockFixtureSub").size(), c.parts) << c.model;
+        EXPECT_EQ(ChildrenOf<CBlockFixturePanel>(tile, "CBlockFixturePanel").size(), c.panel ? 1u : 0u) << c.model;
+        if (c.shown.size() == 1) {
+            EXPECT_TRUE(tile->GetAttributeTiles().front()->GetFullScreen()) << c.model;
+        }
+        for (const CBlockAttribute* attribute : tile->GetAttributeTiles()) {
+            if (c.shown.size() > 1) {
+                EXPECT_FALSE(attribute->GetFullScreen()) << c.model;
+            }
+        }
+    }
+}
+
+TEST_F(BlockFixtureTest, PartRowsFollowTheMatrixAndTheDimmerRowLength) {
+    CBlockFixture* tile = Tile();
+    const CRect client = tile->GetClientRect();
+    tile->SetFixture(Patch("Panel15"));
+    std::vector<CBlockFixtureSub*> parts = ChildrenOf<CBlockFixtureSub>(tile, "CBlockFixtureSub");
+    ASSERT_EQ(parts.size(), 15u);
+    const int row = client.GetHeight() / 4;
+    for (unsigned i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->GetTop(), client.GetTop() + row * static_cast<int>(i / 4)) << i;
+        EXPECT_EQ(parts[i]->GetFixtureSub(), tile->GetFixture()->GetItem(i));
+    }
+    // The short last row spreads over the whole width.
+    EXPECT_EQ(parts[12]->GetLeft(), client.GetLeft());
+    EXPECT_GT(parts[14]->GetWidth(), parts[0]->GetWidth());
+
+    tile->SetFixture(Patch("Dim13"));
+    parts = ChildrenOf<CBlockFixtureSub>(tile, "CBlockFixtureSub");
+    ASSERT_EQ(parts.size(), 13u);
+    std::vector<CRect> bands;
+    CBlockFixtureSub::SplitIso(0, client, 2, bands);
+    std::vector<CRect> cells;
+    CBlockFixtureSub::SplitIso(1, bands[0], 12, cells);
+    for (unsigned i = 0; i < 12; ++i) {
+        EXPECT_EQ(parts[i]->GetRect(), cells[i]) << i;
+    }
+    CBlockFixtureSub::SplitIso(1, bands[1], 12, cells);
+    EXPECT_EQ(parts[12]->GetRect(), cells[0]);
+}
+
+TEST_F(BlockFixtureTest, RebindingReusesPartTilesAndLeavesNoFullScreenBehind) {
+    CPrxFixture* dim = Patch("Dim");
+    CPrxFixture* panel = Patch("Panel16");
+    CPrxFixture* dim13 = Patch("Dim13");
+    CPrxFixture* panel15 = Patch("Panel15");
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(dim);
+    ASSERT_EQ(tile->GetAttributeTiles().size(), 1u);
+    tile->SetFixture(panel);
+    EXPECT_TRUE(tile->GetAttributeTiles().empty());
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    EXPECT_EQ(tile->GetItemArea(0)->GetMyClassName(), "CBlockFixturePanel");
+    EXPECT_EQ(tile->GetItemArea(0)->GetRect(), tile->GetClientRect());
+
+    tile->SetFixture(dim13);
+    const CArea2* first = tile->GetItemArea(0);
+    tile->SetFixture(panel15);
+    EXPECT_EQ(tile->GetItemArea(0), first);
+    EXPECT_EQ(tile->GetCountArea(), 15u);
+}
+
+TEST_F(BlockFixtureTest, BindsTheFixtureAtItsIndexAndNothingWhileHidden) {
+    CPrxFixture* dim = Patch("Dim");
+    CBlockFixture* tile = Tile(IndexOf(dim));
+    EXPECT_EQ(tile->GetFixture(), dim);
+    EXPECT_EQ(tile->GetCountArea(), 1u);
+    tile->SetVisible(false);
+    EXPECT_EQ(tile->GetFixture(), nullptr);
+    EXPECT_EQ(tile->GetCountArea(), 0u);
+    EXPECT_TRUE(tile->GetAttributeTiles().empty());
+    tile->SetVisible(true);
+    EXPECT_EQ(tile->GetFixture(), dim);
+    EXPECT_EQ(tile->GetCountArea(), 1u);
+
+    // The fixture leaves the patch: the tile lets go and empties.
+    Fixtures().Remove(m_fixtures.back());
+    Fixtures().Notify(ncAll);
+    Carry();
+    EXPECT_EQ(tile->GetFixture(), nullptr);
+    EXPECT_EQ(tile->GetCountArea(), 0u);
+}
+
+TEST_F(BlockFixtureTest, LabelClassIconAndEmptyPosition) {
+    CPrxFixture* dim = Patch("Dim");
+    CBlockFixture* tile = Tile(IndexOf(dim));
+    // Above the children: the frame, the class glyph on black in the icon
+    // rectangle and the label after it, grey while not selected.
+    const auto expected = [&](const CColour8& label) {
+        COrvelImage image(117, 92, tile->GetColourBrush());
+        image.Blend(CPoint(), tile->GetFrame());
+        COrvelImage icon(16, 16, CColour8(0, 0, 0, 255));
+        icon.StretchDraw(CToolkitPages::i_glyph_man.Get("class", "Dimmer", 32), true);
+        image.Blend(CPoint(4, 2), icon);
+        tile->RenderTextToImage(image, dim->GetLabel(), label, CPoint(20, 3), 0, 0);
+        return image.Crop(RectOf(0, 0, 117, 25));
+    };
+    const auto top = [&]() { return Shown(tile).Crop(RectOf(0, 0, 117, 25)); };
+    EXPECT_TRUE(top() == expected(CColour8(192, 192, 192, 255)));
+    tile->SetActive(true);
+    tile->SetOn(true);
+    EXPECT_TRUE(top() == expected(tile->GetColourFont()));
+
+    const struct {
+        unsigned height;
+        CRect rect;
+    } heights[] = {{92, RectOf(4, 2, 16, 16)}, {81, RectOf(4, 2, 16, 16)}, {80, RectOf(4, 0, 16, 16)},
+                   {76, RectOf(4, 0, 16, 16)}, {75, RectOf(4, 0, 14, 14)}, {61, RectOf(4, 0, 14, 14)},
+                   {60, RectOf(4, 0, 12, 12)}};
+    for (const auto& h : heights) {
+        EXPECT_EQ(CBlockFixture::IconRect(h.height), h.rect) << h.height;
+    }
+
+    // An empty position, and a fixture of no known class: the tile's own
+    // label from the icon's left, no icon, no children for the empty one.
+    const auto plain = [&](CBlockFixture* other) {
+        COrvelImage image(117, 92, other->GetColourBrush());
+        image.Blend(CPoint(), other->GetFrame());
+        other->RenderTextToImage(image, "Fixture", other->GetColourFont(), CPoint(4, 3), 0, 0);
+        return image.Crop(RectOf(0, 0, 117, 25));
+    };
+    CBlockFixture* empty = Tile(63);
+    EXPECT_EQ(empty->GetFixture(), nullptr);
+    EXPECT_EQ(empty->GetCountArea(), 0u);
+    EXPECT_TRUE(Shown(empty).Crop(RectOf(0, 0, 117, 25)) == plain(empty));
+    CPrxFixture* odd = Patch("Odd");
+    ASSERT_EQ(odd->GetPersonality().GetClass(), fcUnknown);
+    empty->SetFixture(odd);
+    empty->SetOn(true);
+    EXPECT_TRUE(Shown(empty).Crop(RectOf(0, 0, 117, 25)) == plain(empty));
+}
+
+TEST_F(BlockFixtureTest, DoubleClickTogglesTheFixtureOrClearsAndPressesSendNothing) {
+    CPrxFixture* heads = Patch("Heads");
+    CPrxFixture* dim = Patch("Dim");
+    CBlockFixture* parts = Tile(IndexOf(heads));
+    CBlockFixture* plain = Tile(IndexOf(dim));
+    plain->SetRect(RectOf(200, 10, 117, 92));
+    CBlockFixture* empty = Tile(63);
+    empty->SetRect(RectOf(400, 10, 117, 92));
+    ASSERT_EQ(parts->GetFixture(), heads);
+    Sent();
+
+    const auto clicks = [this](const CPoint& at) {
+        bool handled = false;
+        m_top->MouseDblClick(0, at, mbLeft, handled);
+        std::vector<std::string> texts;
+        for (const SScreenSent& item : Sent()) {
+            if (item.recipient == static_cast<int>(TCmdRecepient::SelectionFixture)) {
+                texts.push_back(std::to_string(item.command) + " " +
+                                (item.indices.empty() ? std::string("-") : std::to_string(item.indices[0])));
+            }
+        }
+        return texts;
+    };
+    const std::string toggle = std::to_string(static_cast<int>(TCmdCommand::ccToggleSubs));
+    EXPECT_EQ(clicks(CPoint(15, 12)), std::vector<std::string>{toggle + " " + std::to_string(IndexOf(heads))});
+    EXPECT_EQ(clicks(CPoint(230, 12)), std::vector<std::string>{toggle + " " + std::to_string(IndexOf(dim))});
+    EXPECT_EQ(clicks(CPoint(430, 12)),
+              std::vector<std::string>{std::to_string(static_cast<int>(TCmdCommand::Clear)) + " -"});
+    EXPECT_TRUE(clicks(Middle(parts->GetItemArea(1))).empty());
+
+    Press(plain);
+    Release(plain);
+    EXPECT_TRUE(SentOf(TCmdCommand::ccSetDown).empty());
+}
+
+TEST_F(BlockFixtureTest, PanelPictureFollowsThePartColours) {
+    CPrxFixture* mirror = Patch("Panel16");
+    CFixture* engine = m_fixtures.back();
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* panel = static_cast<CBlockFixturePanel*>(tile->GetItemArea(0));
+    ASSERT_EQ(panel->GetPicture().GetWidth(), 4);
+    ASSERT_EQ(panel->GetPicture().GetHeight(), 4);
+    Program(engine, atDimmer, CArg(0.1f));
+    Program(engine->GetItem(5), atColourRgb, CArg(CColour16(CColour8(255, 0, 0, 255))));
+    COrvelImage expected(4, 4, CColour8(0, 0, 0, 255));
+    expected.SetPixel(5u, CColour8(255, 0, 0, 255));
+    EXPECT_TRUE(panel->GetPicture() == expected);
+
+    // The same colour again changes nothing and repaints nothing.
+    Repaint();
+    panel->UpdateObserverFixtureSub(mirror->GetItem(5), NotifyAttribute(atColourRgb));
+    panel->UpdateObserverFixtureSub(mirror->GetItem(5), NotifyAttribute(atDimmer));
+    EXPECT_FALSE(panel->IsInvalid());
+    panel->UpdatePixel(16, CColour8(0, 255, 0, 255));
+    panel->UpdatePixel(1000, CColour8(0, 255, 0, 255));
+    EXPECT_FALSE(panel->IsInvalid());
+    EXPECT_TRUE(panel->GetPicture() == expected);
+}
+
+TEST_F(BlockFixtureTest, TinyTilesAndUnknownClassDoNotFail) {
+    CPrxFixture* odd = Patch("Odd");
+    CPrxFixture* dim13 = Patch("Dim13");
+    CPrxFixture* five = Patch("Five");
+    for (const int side : {0, 1, 2}) {
+        for (CPrxFixture* fixture : {odd, dim13, five}) {
+            CBlockFixture* tile = Tile(63, side, side);
+            tile->SetFixture(fixture);
+            Repaint();
+            m_top->RemoveArea(tile);
+        }
+    }
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(odd);
+    EXPECT_EQ(odd->GetPersonality().GetClass(), fcUnknown);
+    Repaint();
+}
+
+} // namespace
+} // namespace tiles_test
