@@ -118,17 +118,30 @@ void CBlockAttribute::UpdateObserverFixtureSub(unsigned code) {
     if (value != m_last_value || second != m_last_second) {
         m_last_value = value;
         m_last_second = second;
-        Redraw();
+        m_stale = true;
+        Invalidate();
     }
 }
 
+const COrvelImage& CBlockAttribute::GetValuePicture() {
+    Redraw();
+    return m_value;
+}
+
 void CBlockAttribute::Redraw() {
-    COrvelImage picture(m_value.GetWidth(), m_value.GetHeight(), c_attribute_picture_start);
-    DrawValue(picture);
+    if (!m_stale) {
+        return;
+    }
+    m_stale = false;
+    m_spare.Resize(m_value.GetWidth(), m_value.GetHeight(), false);
+    // The level graph covers every pixel itself.
+    if (!IsCombined(m_attribute)) {
+        m_spare.Fill(c_attribute_picture_start, false);
+    }
+    DrawValue(m_spare);
     ++m_draws;
-    if (!(picture == m_value)) {
-        m_value = std::move(picture);
-        Invalidate();
+    if (!(m_spare == m_value)) {
+        std::swap(m_spare, m_value);
     }
 }
 
@@ -186,10 +199,12 @@ void CBlockAttribute::OnResize() {
     }
     m_value.Fill(c_attribute_picture_start, false);
     DrawValue(m_value);
+    m_stale = false;
     Invalidate();
 }
 
 void CBlockAttribute::OnPaint(CTexture& target) {
+    Redraw();
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
     target.Blend(CPoint(w - m_value.GetWidth(), h - m_value.GetHeight()), m_value);

@@ -42,7 +42,8 @@ public:
     void GetArgument(CArg& value, CArg& second) const;
     // The shown value into the picture; nothing without a part.
     void DrawValue(COrvelImage& picture) const;
-    const COrvelImage& GetValuePicture() const { return m_value; }
+    // Draws a changed value first.
+    const COrvelImage& GetValuePicture();
     const COrvelImage& GetIconPicture() const { return m_icon; }
     // How often a value picture was drawn, for the tests of the filter.
     unsigned GetDrawCount() const { return m_draws; }
@@ -56,13 +57,16 @@ public:
 
 private:
     bool IsRelevant(unsigned code) const;
-    // Draws afresh into a picture of the value picture's size; repaints
-    // when it differs.
+    // A changed value is drawn when the tile paints (or its picture is
+    // asked for), so that a part whose dimmer and colour both change in one
+    // frame is drawn once: into the spare picture of the value picture's
+    // size, which replaces the value picture when it differs.
     void Redraw();
     void DrawCombined(COrvelImage& picture) const;
 
     COrvelImage m_icon;
     COrvelImage m_value;
+    COrvelImage m_spare;
     CPrxFixtureSub* m_sub = nullptr;
     CPrxGoboManager* m_gobos;
     TAttribute m_attribute;
@@ -70,5 +74,7 @@ private:
     CArg m_last_second;
     bool m_full_screen = false;
     bool m_selected = false;
+    // A shown value changed since the value picture was drawn.
+    bool m_stale = false;
     unsigned m_draws = 0;
 };

@@ -102,7 +102,14 @@ TEST_F(BlockAttributeTest, DimmerTileFollowsTheColourAndDropsWhatChangesNothing)
     tile->UpdateObserverFixtureSub(NotifyAttribute(atDimmer));
     EXPECT_EQ(tile->GetDrawCount(), draws + 1);
     tile->SetFixtureSub(mirror);
+    Repaint();
     EXPECT_EQ(tile->GetDrawCount(), draws + 2);
+    // A dimmer and a colour change in one frame draw once.
+    m_engine->GetProgrammer()->GetOrAdd(fixture)->Add(atDimmer, CArg(0.6f));
+    m_engine->GetProgrammer()->GetOrAdd(fixture)->Add(atColourRgb, CArg(CColour16(CColour8(0, 0, 255, 255))));
+    Carry();
+    EXPECT_EQ(tile->GetDrawCount(), draws + 3);
+    EXPECT_TRUE(tile->GetValuePicture() == Bar(before, 0.6f, CColour16(CColour8(0, 0, 255, 255)), true));
 }
 
 TEST_F(BlockAttributeTest, ColourTileRedrawsOnTheDimmerCode) {
@@ -111,7 +118,8 @@ TEST_F(BlockAttributeTest, ColourTileRedrawsOnTheDimmerCode) {
     const unsigned draws = tile->GetDrawCount();
     Program(m_fixtures.back(), atDimmer, CArg(0.5f));
     EXPECT_EQ(tile->GetDrawCount(), draws + 1);
-    EXPECT_TRUE(tile->GetValuePicture() == Bar(tile->GetValuePicture(), 0.5f, CColour16(CColour8(0, 0, 0, 255)), true));
+    const COrvelImage& shown = tile->GetValuePicture();
+    EXPECT_TRUE(shown == Bar(shown, 0.5f, CColour16(CColour8(0, 0, 0, 255)), true));
 }
 
 struct SLayoutCase {
