@@ -3,7 +3,9 @@
 #include "base/OrvelImage.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,62 @@ CColour8 BaseImageSampleRows(const SBaseImageRow& upper, const SBaseImageRow& lo
     const CColour8 bottom = lower[x0].Interpolate(lower[x1], fx);
     return top.Interpolate(bottom, fy);
 }
+
+// The bilinear stretch in two steps: each source row it needs stretched
+// across once, kept while the destination rows still use it, then the two
+// lines around a destination row interpolated. Every step truncates as the
+// pixel-by-pixel sampling does, so the result is the same, at a third of the
+// interpolations and without a division per pixel.
+struct SBaseImageLines {
+    bool empty() const { return x0.empty(); }
+    void Start(const CBaseImage& out, const CBaseImage& in) {
+        const unsigned width = out.GetWidth();
+        x0.resize(width);
+        x1.resize(width);
+        fx.resize(width);
+        upper.resize(width);
+        lower.resize(width);
+        for (unsigned j = 0; j < width; ++j) {
+            const float x = out.CalculateStretchAntiX(in, static_cast<int>(j));
+            const float left = std::floor(x);
+            x0[j] = static_cast<int64_t>(left);
+            x1[j] = static_cast<int64_t>(std::ceil(x));
+            fx[j] = x - left;
+        }
+    }
+    void Rows(const CBaseImage& in, int64_t top, int64_t bottom) {
+        if (top != upper_at) {
+            if (top == lower_at) {
+                upper = lower;
+            } else {
+                Stretch(in, top, upper);
+            }
+            upper_at = top;
+        }
+        if (bottom != lower_at) {
+            if (bottom == upper_at) {
+                lower = upper;
+            } else {
+                Stretch(in, bottom, lower);
+            }
+            lower_at = bottom;
+        }
+    }
+    void Stretch(const CBaseImage& in, int64_t y, std::vector<CColour8>& line) const {
+        const SBaseImageRow row(in, y);
+        for (size_t j = 0; j < line.size(); ++j) {
+            line[j] = row[x0[j]].Interpolate(row[x1[j]], fx[j]);
+        }
+    }
+
+    std::vector<int64_t> x0;
+    std::vector<int64_t> x1;
+    std::vector<float> fx;
+    std::vector<CColour8> upper;
+    std::vector<CColour8> lower;
+    int64_t upper_at = INT64_MIN;
+    int64_t lower_at = INT64_MIN;
+};
 
 // Every pixel of `out` from `in` starting at `origin`; `outside` where that
 // lies beyond `in`.
@@ -191,6 +249,7 @@ void CBaseImage::StretchDraw(const CBaseImage& other, bool antiAlias) {
         Draw(CPoint(), other, false);
         return;
     }
+    SBaseImageLines lines;
     for (unsigned i = 0; i < m_height; ++i) {
         if (!antiAlias) {
             const SBaseImageRow from(other, CalculateStretchNormalY(other, static_cast<int>(i)));
@@ -207,14 +266,16 @@ void CBaseImage::StretchDraw(const CBaseImage& other, bool antiAlias) {
             });
             continue;
         }
+        if (lines.empty()) {
+            lines.Start(*this, other);
+        }
         const float sy =
             other.m_height == m_height ? static_cast<float>(i) : CalculateStretchAntiY(other, static_cast<int>(i));
         const float top = std::floor(sy);
-        const SBaseImageRow upper(other, static_cast<int64_t>(top));
-        const SBaseImageRow lower(other, static_cast<int64_t>(std::ceil(sy)));
-        ForRowPixels(i, 0, m_width, [&](CColour8& c, unsigned j) {
-            c = BaseImageSampleRows(upper, lower, CalculateStretchAntiX(other, static_cast<int>(j)), sy - top);
-        });
+        lines.Rows(other, static_cast<int64_t>(top), static_cast<int64_t>(std::ceil(sy)));
+        const float fy = sy - top;
+        ForRowPixels(i, 0, m_width,
+                     [&](CColour8& c, unsigned j) { c = lines.upper[j].Interpolate(lines.lower[j], fy); });
     }
 }
 

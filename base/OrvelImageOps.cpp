@@ -81,11 +81,12 @@ void COrvelImage::DimAlpha(float f, const CRect& area) {
     const int64_t left = std::max<int64_t>(area.GetLeft(), 0);
     const int64_t right = std::min<int64_t>(int64_t{area.GetLeft()} + area.GetWidth(), m_width);
     const int64_t bottom = std::min<int64_t>(int64_t{area.GetTop()} + area.GetHeight(), m_height);
+    // Straight along the rows, as the whole-image form does: the level
+    // graphs dim their upper rows on every redraw.
     for (int64_t y = std::max<int64_t>(area.GetTop(), 0); y < bottom; ++y) {
+        CColour8* row = m_pixels + y * m_width;
         for (int64_t x = left; x < right; ++x) {
-            CColour8 pixel = GetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
-            pixel.DimAlpha(f);
-            SetPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), pixel);
+            row[x].DimAlpha(f);
         }
     }
 }
