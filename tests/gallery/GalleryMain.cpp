@@ -1290,6 +1290,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 #include "GalleryPlaybackGrid.h"
 #include "GalleryProgrammerGobo.h"
 #include "GalleryProgrammerPanel.h"
+#include "GalleryTiles.h"
 namespace {
 // The cuelist window over a show of its own: a cuelist of 14 cues whose
 // second cue runs 1.5 s into a 1 s delay and 2 s fades, two targets that
@@ -1393,7 +1394,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
                                                               {"cuelist-large", GalleryCuelistLarge},
                                                               {"banks", GalleryBanks},
                                                               {"playback-grid", GalleryPlaybackGrid},
-                                                              {"playback", GalleryPlayback}};
+                                                              {"playback", GalleryPlayback},
+                                                              {"tiles", GalleryTiles}};
     return pages;
 }
 
