@@ -58,6 +58,10 @@ void CBlockFixture::SetHandle() {
 }
 
 void CBlockFixture::SetFixture(CPrxFixture* fixture) {
+    // A hidden tile observes nothing; showing it binds again.
+    if (!m_visible) {
+        fixture = nullptr;
+    }
     if (Rewatch(m_fixture, fixture)) {
         UpdateObserver(m_fixture, ncAll);
         if (m_fixture == nullptr) {

@@ -27,7 +27,7 @@ public:
     CPrxFixture* GetFixture() const { return m_fixture; }
     // The fixture at the tile's index, counting every fixture.
     void SetHandle() override;
-    // The same binding for a given fixture.
+    // The same binding for a given fixture; a hidden tile binds none.
     void SetFixture(CPrxFixture* fixture);
     const std::vector<CBlockAttribute*>& GetAttributeTiles() const { return m_attributes; }
 

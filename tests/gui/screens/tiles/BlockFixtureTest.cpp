@@ -131,6 +131,9 @@ TEST_F(BlockFixtureTest, BindsTheFixtureAtItsIndexAndNothingWhileHidden) {
     EXPECT_EQ(tile->GetFixture(), nullptr);
     EXPECT_EQ(tile->GetCountArea(), 0u);
     EXPECT_TRUE(tile->GetAttributeTiles().empty());
+    tile->SetFixture(dim);
+    EXPECT_EQ(tile->GetFixture(), nullptr);
+    EXPECT_EQ(tile->GetCountArea(), 0u);
     tile->SetVisible(true);
     EXPECT_EQ(tile->GetFixture(), dim);
     EXPECT_EQ(tile->GetCountArea(), 1u);
