@@ -48,13 +48,45 @@ public:
     // packed one. Built in storage the block keeps, so that a report of the
     // size of the one before allocates nothing; valid until the next call.
     const CCmdItem& MakeReport(int fixture);
+    // ForEachIn for the records `want(cell, attribute)` accepts; the values
+    // of the others are skipped unread, which costs next to nothing.
+    template <class TWant, class TVisit>
+    static bool ForEachWanted(std::span<const unsigned char> bytes, CArg& value, TWant&& want, TVisit&& visit) {
+        SReader reader(bytes.data(), bytes.size());
+        int cell = -1;
+        TAttribute attribute = atPosition;
+        while (reader.NextKey(cell, attribute)) {
+            const bool wanted = want(cell, attribute);
+            if (!reader.Value(wanted ? &value : nullptr)) {
+                break;
+            }
+            if (wanted) {
+                visit(cell, attribute, static_cast<const CArg&>(value));
+            }
+        }
+        return reader.Intact();
+    }
+    // The length of the first block in `bytes`, its length word included;
+    // 0 when the word is missing or claims more than there is.
+    static size_t BlockLength(std::span<const unsigned char> bytes) {
+        uint32_t length = 0;
+        if (bytes.size() < sizeof length) {
+            return 0;
+        }
+        std::memcpy(&length, bytes.data(), sizeof length);
+        return length > bytes.size() - sizeof length ? 0 : sizeof length + length;
+    }
     // A packed report, as MakeReport makes it.
     static bool IsReport(const CCmdItem& item);
     // Calls visit(cell, attribute, value) for every record of the report in
     // order; `value` is reused between calls. False when the records are
     // damaged: those before the damage were visited.
     template <class TVisit> static bool ForEach(const CCmdItem& report, CArg& value, TVisit&& visit) {
-        const std::span<const unsigned char> bytes = report.GetArgument1().GetBytes();
+        return ForEachIn(report.GetArgument1().GetBytes(), value, visit);
+    }
+    // ForEach over a packed report's byte block, or the first block of
+    // several laid end to end.
+    template <class TVisit> static bool ForEachIn(std::span<const unsigned char> bytes, CArg& value, TVisit&& visit) {
         SReader reader(bytes.data(), bytes.size());
         int cell = -1;
         TAttribute attribute = atPosition;
@@ -115,6 +147,10 @@ private:
         SReader(const unsigned char* data, size_t size);
         // False at the end and at damage.
         bool Next(int& cell, TAttribute& attribute, CArg& value);
+        // Next in two halves: the record's cell and attribute, then its
+        // value, read into `value` or, for null, skipped unbuilt.
+        bool NextKey(int& cell, TAttribute& attribute);
+        bool Value(CArg* value);
         bool Intact() const { return m_intact; }
 
     private:
@@ -265,13 +301,26 @@ inline bool CAttributeBlock::SReader::Take(void* out, size_t size) {
 }
 
 inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CArg& value) {
+    return NextKey(cell, attribute) && Value(&value);
+}
+
+inline bool CAttributeBlock::SReader::NextKey(int& cell, TAttribute& attribute) {
     if (!m_intact || m_at >= m_size) {
         return false;
     }
     uint16_t place = 0;
     uint8_t code = 0;
+    if (!Take(&place, sizeof place) || !Take(&code, 1)) {
+        return false;
+    }
+    cell = static_cast<int>(place) - 1;
+    attribute = static_cast<TAttribute>(code);
+    return true;
+}
+
+inline bool CAttributeBlock::SReader::Value(CArg* value) {
     uint8_t type = 0;
-    if (!Take(&place, sizeof place) || !Take(&code, 1) || !Take(&type, 1)) {
+    if (!Take(&type, 1)) {
         return false;
     }
     const auto kind = static_cast<TArgumentType>(type & ~c_with_numbers);
@@ -289,11 +338,13 @@ inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CAr
     // Emptied as a fresh value, so that nothing of the record before shows
     // through; a record is read into the same value hundreds of times a
     // frame, so none is built for it.
-    value.Clear(arFloat);
-    value = numbers.number;
-    value.SetMin(numbers.min);
-    value.SetMax(numbers.max);
-    value.SetDefault(numbers.fallback);
+    if (value != nullptr) {
+        value->Clear(arFloat);
+        *value = numbers.number;
+        value->SetMin(numbers.min);
+        value->SetMax(numbers.max);
+        value->SetDefault(numbers.fallback);
+    }
     switch (kind) {
     case arFloat:
         break;
@@ -302,8 +353,10 @@ inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CAr
         if (!Take(&flag, sizeof flag)) {
             return false;
         }
-        value = static_cast<unsigned>(flag);
-        value.SetType(arBool);
+        if (value != nullptr) {
+            *value = static_cast<unsigned>(flag);
+            value->SetType(arBool);
+        }
         break;
     }
     case arColour: {
@@ -323,12 +376,15 @@ inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CAr
                     return false;
                 }
             }
+            if (value == nullptr) {
+                continue;
+            }
             CColour16 colour;
             std::memcpy(&colour, channels, sizeof channels);
             if (i == 0) {
-                value = colour;
+                *value = colour;
             } else {
-                value.AddColour(colour);
+                value->AddColour(colour);
             }
         }
         break;
@@ -337,7 +393,5 @@ inline bool CAttributeBlock::SReader::Next(int& cell, TAttribute& attribute, CAr
         m_intact = false;
         return false;
     }
-    cell = static_cast<int>(place) - 1;
-    attribute = static_cast<TAttribute>(code);
     return true;
 }

@@ -10,7 +10,7 @@ class CObserver {
 public:
     CObserver() = default;
     // A copy follows nothing: the subjects do not list it.
-    CObserver(const CObserver&) {}
+    CObserver(const CObserver& other) : m_listens_to_values(other.m_listens_to_values) {}
     CObserver& operator=(const CObserver&) { return *this; }
     virtual ~CObserver();
 
@@ -38,6 +38,18 @@ public:
         return true;
     }
 
+    // False for an observer that follows only what objects are and whether
+    // they still exist (the selection cleaner): a mirror may hold back value
+    // reports while only such observers follow it.
+    bool ListensToValues() const { return m_listens_to_values; }
+
+protected:
+    // Set once by the derived constructor. Kept as data, not asked of a
+    // virtual function, so that the answer stays the same while the base
+    // destructor detaches.
+    void SetListensToValues(bool on) { m_listens_to_values = on; }
+
 private:
     std::set<CSubject*> m_subjects;
+    bool m_listens_to_values = true;
 };

@@ -71,6 +71,8 @@ bool CleanerReactsTo(unsigned code) {
 
 CAreaCleanerLantaraPro::CAreaCleanerLantaraPro(CArea2* parent, CProxyLantara* proxy) : CAreaCleaner(parent) {
     m_class_name = "CAreaCleanerLantaraPro";
+    // It follows every fixture and cell for their releases and labels only.
+    SetListensToValues(false);
     m_pers_manager = proxy->GetPersonalityManager();
     m_selection_manufacturer = proxy->GetSelectionManufacturer();
     m_selection_model = proxy->GetSelectionModel();
