@@ -668,6 +668,19 @@ enum class TCmdCommand : int32_t {
     ccSetGpoBinary = 421, // no log name
     ccSetGpo = 501,       // no log name
     ccResetUnit = 152,    // no log name
+    // An action's touch type, learn switch, activity, execution from the
+    // GUI, trigger flank and type, and confirmation.
+    ccSetType = 241,        // no log name
+    ccGetLearn = 513,       // no log name
+    ccSetLearn = 514,       // no log name
+    ccGetActivity = 515,    // no log name
+    ccExecute = 516,        // no log name
+    ccGetFlank = 517,       // no log name
+    ccSetFlank = 518,       // no log name
+    ccGetTriggerType = 540, // no log name
+    ccSetTriggerType = 541, // no log name
+    ccGetConfirm = 622,     // no log name
+    ccSetConfirm = 624,     // no log name
 };
 
 // Log names; "Unknown" for every number without one.

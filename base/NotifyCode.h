@@ -197,6 +197,11 @@ enum TNotifyCode : unsigned {
     ncFxRate = 284,         // a playback's FX rate
     ncWheelReady = 303,     // a programmer wheel has its values
     ncCell = 15,            // a programmer stream's cell (ncFixtureList's number)
+    ncActivity = 79,        // an action's or actionlist's activity pulse
+    ncFlank = 185,          // a trigger's flank
+    ncLearn = 186,          // an action's learn switch
+    ncTriggerType = 188,    // a trigger's type
+    ncColour = 517,         // an action's colour
 };
 
 // The code that reports a change of one fixture attribute.

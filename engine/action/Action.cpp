@@ -3,20 +3,107 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/input/TimecodeManager.h"
 #include "engine/programmer/SelectionAction.h"
+
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Logger.h"
+#include "base/NotifyCode.h"
+#include "base/Tvar.h"
 
 #include <algorithm>
 
 #include <tinyxml.h>
 
-CAction::CAction(CActionlist* actionlist)
-    : m_actionlist(actionlist), m_engine(actionlist != nullptr ? actionlist->GetEngine() : nullptr) {}
+namespace {
 
-CAction::CAction(CCue* cue, CEngine* engine) : m_cue(cue), m_engine(engine) {}
+// The default trigger of a new list action, one row per source; sources
+// without a row take "Unsigned" on the down edge with no value.
+struct SDefaultTrigger {
+    TActionSource source;
+    TActionTriggerType type;
+    TActionFlank flank;
+    CArg value;
+};
+
+const std::vector<SDefaultTrigger>& DefaultTriggers() {
+    static const std::vector<SDefaultTrigger> rows = {
+        {asDmxInput, attChannel, afChange, CArg(1u)},
+        {asArtNet, attChannel, afChange, CArg(1u)},
+        {asGpi, attChannel, afDown, CArg(1u)},
+        {asUdp, attString, afChange, CArg(std::string())},
+        {asSerial, attString, afChange, CArg(std::string())},
+        {asOsc, attString, afDown, CArg(std::string())},
+        {asDashboardMaster, attLevelPrimair, afChange, CArg()},
+        {asDashboardPlaybackFader, attLevelPrimair, afChange, CArg(0u)},
+        {asDashboardPlaybackFaderGrid, attLevelPrimair, afChange, CArg(0u)},
+        {asDashboardPlaybackButton, attButtonSecundair, afChange, CArg(0u)},
+        {asDashboardPlaybackButtonGrid, attButtonSecundair, afChange, CArg(0u)},
+        {asDashboardPlaybackGlobal, attButtonSecundair, afChange, CArg(0u)},
+        {asDashboardGroup, attButtonPrimair, afChange, CArg(0u)},
+        {asDashboardFixture, attButtonPrimair, afChange, CArg(0u)},
+        {asDashboardPalette, attButtonPrimair, afChange, CArg(0u)},
+        {asPlaybackFader, attIntensity, afChange, CArg(CCueNumber())},
+        {asPlaybackButton, attGoPlus, afChange, CArg(CCueNumber())},
+    };
+    return rows;
+}
+
+// Touch types drawn as faders, axis or colour pickers take any edge.
+bool TakesAnyEdge(TActionTouchScreenType type) {
+    return (type >= tstFaderHorizontal && type <= tstAxis) || type == tstColourPicker8 || type == tstColourPicker16;
+}
+
+} // namespace
+
+CAction::CAction(CActionlist* actionlist)
+    : CEnginePart(actionlist, TCmdRecepient::Action), m_actionlist(actionlist),
+      m_engine(actionlist != nullptr ? actionlist->GetEngine() : nullptr) {
+    if (actionlist != nullptr) {
+        m_trigger.SetTypeEnforcer(actionlist->GetSource());
+        SetDefaultTrigger(actionlist->GetSource());
+    }
+    m_trigger.SetModified(false);
+}
+
+CAction::CAction(CCue* cue, CEngine* engine)
+    : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_engine(engine) {}
 
 CAction::~CAction() {
     if (CSelectionAction* selection = m_engine != nullptr ? m_engine->GetSelectionAction() : nullptr) {
         selection->Remove(this);
+    }
+}
+
+void CAction::SetDefaultTrigger(TActionSource source) {
+    switch (source) {
+    case asMidi:
+        m_trigger = CMidiAddress();
+        return;
+    case asScheduler:
+        m_trigger = CWeekdayAndTime();
+        return;
+    case asSystem:
+        m_trigger.SetFlank(afDown);
+        return;
+    case asTimecode: {
+        CTimecodeManager* timecode = m_engine != nullptr ? m_engine->GetTimecodeManager() : nullptr;
+        m_trigger = timecode != nullptr ? timecode->GetTimecode() : CTimecode();
+        return;
+    }
+    default:
+        break;
+    }
+    const auto& rows = DefaultTriggers();
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [source](const SDefaultTrigger& each) { return each.source == source; });
+    if (row != rows.end()) {
+        m_trigger.SetType(row->type);
+        m_trigger.SetFlank(row->flank);
+        m_trigger.SetValue(row->value);
     }
 }
 
@@ -25,6 +112,48 @@ int CAction::GetIndex() const {
         return m_actionlist->IndexOf(this);
     }
     return m_cue != nullptr ? 0 : -1;
+}
+
+CActionManager* CAction::GetManager() const {
+    if (m_actionlist != nullptr && m_actionlist->GetManager() != nullptr) {
+        return m_actionlist->GetManager();
+    }
+    return m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+}
+
+bool CAction::Path(int& index, int& sub) const {
+    if (m_actionlist != nullptr) {
+        index = m_actionlist->GetIndex();
+        sub = m_actionlist->IndexOf(this);
+        return true;
+    }
+    if (m_cue != nullptr) {
+        index = m_cue->GetCuelist() != nullptr ? m_cue->GetCuelist()->GetIndex() : -1;
+        sub = m_cue->GetIndex();
+        return true;
+    }
+    return false;
+}
+
+void CAction::Notify(unsigned code) {
+    int index = -1;
+    int sub = -1;
+    if (!Path(index, sub)) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    item.SetIndex(index);
+    item.SetIndexSub(sub);
+    NotifyUpwards(item);
+}
+
+void CAction::UpdateProxy(TCmdCommand command, const CArg& value) {
+    int index = -1;
+    int sub = -1;
+    if (Path(index, sub)) {
+        CEnginePart::UpdateProxy(index, sub, command, value);
+    }
 }
 
 CActionTask* CAction::GetItem(unsigned index) const {
@@ -38,16 +167,101 @@ int CAction::IndexOf(const CActionTask* task) const {
 }
 
 CActionTask* CAction::AddTask() {
-    m_tasks.push_back(std::make_unique<CActionTask>(this, m_engine));
+    return AddTask(std::make_unique<CActionTask>(this, m_engine));
+}
+
+CActionTask* CAction::AddTask(std::unique_ptr<CActionTask> task) {
+    if (m_tasks.size() >= c_max_tasks || task == nullptr) {
+        return nullptr;
+    }
+    m_tasks.push_back(std::move(task));
     return m_tasks.back().get();
 }
 
-void CAction::Execute(const CArg& /*value*/, unsigned depth) {
-    // Actions that trigger each other stop at this depth.
-    if (depth >= 5) {
+void CAction::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        m_trigger.SetModified(false);
+    }
+}
+
+void CAction::OnEvent(const CActionTrigger& event, const CArg& value, unsigned depth) {
+    if (event.GetType() != attTimecodeTime) {
+        if (m_trigger.Match(event)) {
+            Execute(value, depth);
+        }
         return;
     }
-    ++m_executed;
+    if (!(event >= m_trigger)) {
+        m_passed = false;
+        return;
+    }
+    if (!m_passed) {
+        m_passed = true;
+        Execute(value, depth);
+    }
+}
+
+void CAction::LogExecution() const {
+    if (!CApp::i_logger || CApp::i_logger->GetLevel() < 3) {
+        return;
+    }
+    std::string message;
+    if (m_actionlist != nullptr) {
+        message = "Executing Action \"" + GetLabel() + "\" (#" + std::to_string(m_actionlist->IndexOf(this) + 1) +
+                  ") in actionlist \"" + m_actionlist->GetLabel() + "\"";
+    } else if (m_cue != nullptr) {
+        const CCuelist* cuelist = m_cue->GetCuelist();
+        message = "Executing Action from cue \"" + m_cue->GetLabel() + "\" (#" + std::to_string(m_cue->GetIndex() + 1) +
+                  ") in cuelist \"" + (cuelist != nullptr ? cuelist->GetLabel() : std::string()) + "\"";
+    } else {
+        return;
+    }
+    CApp::i_logger->Add("Action", message, 3);
+}
+
+void CAction::Execute(const CArg& value, unsigned depth) {
+    // Actions that start each other in a ring stop here.
+    if (depth >= c_stack_overflow) {
+        return;
+    }
+    LogExecution();
+    SetActivity(true);
+    CActionManager* manager = GetManager();
+    const unsigned outer = manager != nullptr ? manager->GetDepth() : 0;
+    if (manager != nullptr) {
+        manager->SetDepth(depth + 1);
+    }
+    for (size_t i = 0; i < m_tasks.size(); ++i) {
+        m_tasks[i]->OnEvent(value, depth + 1);
+    }
+    if (manager != nullptr) {
+        manager->SetDepth(outer);
+    }
+}
+
+void CAction::SetActivity(bool on) {
+    if (on != GetActivity()) {
+        CBaseAction::SetActivity(on);
+        Notify(ncActivity);
+    }
+    if (on) {
+        m_activity_countdown = c_activity_pulse;
+        if (m_actionlist != nullptr) {
+            m_actionlist->SetActivity(true);
+        }
+    }
+}
+
+void CAction::DecrementActivity(float delta) {
+    if (m_activity_countdown <= 0.0f) {
+        return;
+    }
+    m_activity_countdown -= delta;
+    if (m_activity_countdown <= 0.0f && GetActivity()) {
+        CBaseAction::SetActivity(false);
+        Notify(ncActivity);
+    }
 }
 
 std::unique_lock<std::mutex> CAction::LockLists() const {
@@ -55,28 +269,133 @@ std::unique_lock<std::mutex> CAction::LockLists() const {
 }
 
 void CAction::SetLabel(const std::string& label) {
-    const auto lock = LockLists();
-    CBaseAction::SetLabel(label);
+    if (label == GetLabel()) {
+        return;
+    }
+    {
+        const auto lock = LockLists();
+        CBaseAction::SetLabel(label);
+    }
+    UpdateProxy(TCmdCommand::GetLabel, CArg(label));
+    m_modified = true;
 }
 
 void CAction::SetType(TActionTouchScreenType type) {
-    const auto lock = LockLists();
-    CBaseAction::SetType(type);
+    if (type == GetType()) {
+        return;
+    }
+    {
+        const auto lock = LockLists();
+        CBaseAction::SetType(type);
+    }
+    Notify(ncType);
+    m_modified = true;
+    if (TakesAnyEdge(type)) {
+        SetTriggerFlank(afChange);
+    } else if (type == tstDummy) {
+        SetLabel("Dummy");
+    }
 }
 
 void CAction::SetColour(const CColour8& colour) {
-    const auto lock = LockLists();
-    CBaseAction::SetColour(colour);
+    if (colour == GetColour()) {
+        return;
+    }
+    {
+        const auto lock = LockLists();
+        CBaseAction::SetColour(colour);
+    }
+    Notify(ncColour);
+    m_modified = true;
 }
 
 void CAction::SetConfirm(bool confirm) {
-    const auto lock = LockLists();
-    CBaseAction::SetConfirm(confirm);
+    if (confirm == GetConfirm()) {
+        return;
+    }
+    {
+        const auto lock = LockLists();
+        CBaseAction::SetConfirm(confirm);
+    }
+    UpdateProxy(TCmdCommand::ccGetConfirm, CArg(confirm));
+    m_modified = true;
 }
 
-void CAction::SetTrigger(const CActionTrigger& trigger) {
-    const auto lock = LockLists();
-    m_trigger = trigger;
+void CAction::SetLearn(bool learn) {
+    if (learn != GetLearn()) {
+        CBaseAction::SetLearn(learn);
+        Notify(ncLearn);
+    }
+}
+
+void CAction::SetImagePresent(bool present) {
+    if (present != m_image_present) {
+        m_image_present = present;
+        Notify(ncImage);
+        m_modified = true;
+    }
+}
+
+void CAction::SetShowLabel(bool show) {
+    if (show != m_show_label) {
+        m_show_label = show;
+        Notify(ncLabel);
+        m_modified = true;
+    }
+}
+
+void CAction::SetImage(const COrvelImage& image) {
+    COrvelImage picture(c_action_max_image_size, c_action_max_image_size, CColour8(0, 0, 0, 255));
+    if (image.GetWidth() > c_action_max_image_size || image.GetHeight() > c_action_max_image_size) {
+        // A side of 0 gives no proportion; the picture then keeps its square.
+        if (image.GetWidth() > 0) {
+            picture.ShrinkToProportion(static_cast<float>(image.GetHeight()) / static_cast<float>(image.GetWidth()));
+        }
+        picture.StretchDraw(image, true);
+    } else {
+        picture = image;
+    }
+    if (picture == m_image) {
+        return;
+    }
+    m_image = picture;
+    Notify(ncImage);
+    m_modified = true;
+}
+
+void CAction::SetTrigger(const CActionTrigger& trigger, bool silent) {
+    if (trigger == m_trigger) {
+        return;
+    }
+    {
+        const auto lock = LockLists();
+        m_trigger = trigger;
+    }
+    if (!silent) {
+        Notify(ncTriggerType);
+        Notify(ncValue);
+        Notify(ncFlank);
+        m_modified = true;
+    }
+}
+
+void CAction::SetTriggerType(TActionTriggerType type) {
+    {
+        const auto lock = LockLists();
+        m_trigger.SetType(type);
+    }
+    Notify(ncTriggerType);
+    Notify(ncValue);
+    m_modified = true;
+}
+
+void CAction::SetTriggerFlank(TActionFlank flank) {
+    {
+        const auto lock = LockLists();
+        m_trigger.SetFlank(flank);
+    }
+    Notify(ncFlank);
+    m_modified = true;
 }
 
 void CAction::QueEvent(const CActionTrigger& event, const CArg& value) {
@@ -94,34 +413,163 @@ unsigned CAction::GetCountQueued() const {
     return static_cast<unsigned>(m_queued.size());
 }
 
-void CAction::OnClock(float /*delta*/) {
-    if (!m_has_queued.load()) {
+void CAction::OnClock(float delta) {
+    if (m_has_queued.load()) {
+        {
+            std::lock_guard<std::mutex> lock(m_queue_lock);
+            m_running.swap(m_queued);
+            m_has_queued = false;
+        }
+        while (!m_running.empty()) {
+            Execute(m_running.front(), 0);
+            m_running.pop_front();
+        }
+    }
+    for (size_t i = 0; i < m_tasks.size(); ++i) {
+        m_tasks[i]->OnClock(delta);
+    }
+    DecrementActivity(delta);
+}
+
+void CAction::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::Action:
+    case TCmdRecepient::CueAction:
+        Process(item);
         return;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_queue_lock);
-        m_running.swap(m_queued);
-        m_has_queued = false;
-    }
-    while (!m_running.empty()) {
-        Execute(m_running.front(), 0);
-        m_running.pop_front();
+    default:
+        return;
     }
 }
 
-void CAction::Receive(const CCmdItem& /*item*/) {}
+void CAction::ExecuteFromGui(const CArg& value) {
+    CActionTrigger working(m_trigger);
+    working.SetFlank(afChange);
+    OnEvent(CActionTrigger(working), value, 0);
+    working.SetFlank(static_cast<float>(value) > 0.0f ? afDown : afUp);
+    OnEvent(CActionTrigger(working), value, 0);
+}
 
-void CAction::Save(TiXmlElement* element) const {
-    if (element == nullptr || m_element == nullptr) {
+void CAction::Process(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    CCmdMacro replies;
+    const auto answer = [&reply, &replies](const CArg& value) {
+        reply.SetArgument1(value);
+        replies.Add(reply);
+    };
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetLabel:
+        answer(CArg(GetLabel()));
+        break;
+    case TCmdCommand::SetLabel:
+        SetLabel(argument.GetString());
+        break;
+    case TCmdCommand::GetColour:
+        answer(CArg(GetColour()));
+        break;
+    case TCmdCommand::SetColour:
+        SetColour(CColour8(argument.GetColour()));
+        break;
+    case TCmdCommand::GetValue:
+        answer(m_trigger.GetValue());
+        break;
+    case TCmdCommand::SetValue: {
+        CArg limited(argument);
+        m_trigger.SetValueBoundsCheck(limited);
+        if (limited != m_trigger.ReadValue()) {
+            {
+                const auto lock = LockLists();
+                m_trigger.SetValue(limited);
+            }
+            Notify(ncValue);
+            m_modified = true;
+        }
+        break;
+    }
+    case TCmdCommand::ccGetType:
+        answer(CArg(static_cast<unsigned>(GetType())));
+        break;
+    case TCmdCommand::ccSetType: {
+        const auto type = static_cast<TActionTouchScreenType>(argument.GetUnsigned());
+        if (type != GetType()) {
+            SetType(type);
+            Notify(ncType);
+        }
+        break;
+    }
+    case TCmdCommand::ccGetLearn:
+        answer(CArg(GetLearn()));
+        break;
+    case TCmdCommand::ccSetLearn:
+        SetLearn(static_cast<bool>(argument));
+        break;
+    case TCmdCommand::ccGetActivity:
+        answer(CArg(GetActivity()));
+        break;
+    case TCmdCommand::ccExecute:
+        ExecuteFromGui(argument);
+        break;
+    case TCmdCommand::ccGetFlank:
+        answer(CArg(static_cast<unsigned>(m_trigger.GetFlank())));
+        break;
+    case TCmdCommand::ccSetFlank: {
+        const auto flank = static_cast<TActionFlank>(argument.GetUnsigned());
+        if (flank != m_trigger.GetFlank()) {
+            SetTriggerFlank(flank);
+        }
+        break;
+    }
+    case TCmdCommand::ccGetTriggerType:
+        answer(CArg(static_cast<unsigned>(m_trigger.GetType())));
+        break;
+    case TCmdCommand::ccSetTriggerType: {
+        const auto type = static_cast<TActionTriggerType>(argument.GetUnsigned());
+        if (type != m_trigger.GetType()) {
+            SetTriggerType(type);
+        }
+        break;
+    }
+    case TCmdCommand::ccGetConfirm:
+        answer(CArg(GetConfirm()));
+        break;
+    case TCmdCommand::ccSetConfirm:
+        SetConfirm(static_cast<bool>(argument));
+        break;
+    default:
+        break;
+    }
+    SendReplies(replies);
+}
+
+void CAction::Save(TiXmlElement* element) {
+    if (element == nullptr) {
         return;
     }
-    for (const TiXmlAttribute* attribute = m_element->FirstAttribute(); attribute != nullptr;
-         attribute = attribute->Next()) {
-        element->SetAttribute(attribute->Name(), attribute->Value());
+    element->SetAttribute("label", GetLabel());
+    if (GetColour() != c_default_colour) {
+        element->SetAttribute("colour", GetColour().GetString());
     }
-    for (const TiXmlNode* child = m_element->FirstChild(); child != nullptr; child = child->NextSibling()) {
-        element->LinkEndChild(child->Clone());
+    if (GetConfirm()) {
+        element->SetAttribute("confirm", "true");
     }
+    if (m_actionlist != nullptr) {
+        auto* trigger = new TiXmlElement("trigger");
+        element->LinkEndChild(trigger);
+        if (m_actionlist->GetSource() == asPennant) {
+            element->SetAttribute("type", TouchScreenTypeToString(GetType()));
+            m_trigger.SaveFlankOnly(trigger);
+        } else {
+            m_trigger.Save(trigger);
+        }
+    }
+    if (m_tasks_element != nullptr) {
+        element->LinkEndChild(m_tasks_element->Clone());
+    } else {
+        element->LinkEndChild(new TiXmlElement("tasks"));
+    }
+    SetModified(false);
 }
 
 void CAction::Load(TiXmlNode* node, unsigned /*version*/) {
@@ -129,13 +577,38 @@ void CAction::Load(TiXmlNode* node, unsigned /*version*/) {
     if (element == nullptr) {
         return;
     }
-    m_element.reset(static_cast<TiXmlElement*>(element->Clone()));
-    m_tasks.clear();
-    for (const TiXmlElement* tasks = m_element->FirstChildElement("tasks"); tasks != nullptr;
-         tasks = tasks->NextSiblingElement("tasks")) {
-        for (const TiXmlElement* task = tasks->FirstChildElement("task"); task != nullptr;
-             task = task->NextSiblingElement("task")) {
-            AddTask();
+    if (const char* label = element->Attribute("label")) {
+        SetLabel(label);
+    }
+    const char* type = element->Attribute("type");
+    if (type != nullptr && m_actionlist != nullptr && m_actionlist->GetSource() == asPennant) {
+        SetType(StringToTouchScreenType(type));
+    }
+    if (const char* colour = element->Attribute("colour")) {
+        CColour8 parsed = GetColour();
+        parsed.Parse(colour);
+        const auto lock = LockLists();
+        CBaseAction::SetColour(parsed);
+    }
+    if (const char* confirm = element->Attribute("confirm")) {
+        const auto lock = LockLists();
+        CBaseAction::SetConfirm(tvar::EqualsIC(confirm, "true"));
+    }
+    for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+        const std::string name = child->Value();
+        if (name == "trigger") {
+            const auto lock = LockLists();
+            const bool modified = m_trigger.GetModified();
+            m_trigger.Load(const_cast<TiXmlElement*>(child));
+            m_trigger.SetModified(modified);
+        } else if (name == "tasks") {
+            m_tasks_element.reset(static_cast<TiXmlElement*>(child->Clone()));
+            m_tasks.clear();
+            for (const TiXmlElement* task = child->FirstChildElement("task"); task != nullptr;
+                 task = task->NextSiblingElement("task")) {
+                AddTask();
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EnginePart.h"
+#include "base/OrvelImage.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/action/BaseAction.h"
 
@@ -10,24 +12,34 @@
 #include <string>
 #include <vector>
 
+class CActionManager;
 class CActionTask;
 class CActionlist;
 class CArg;
 class CCmdItem;
+class CCmdMacro;
 class CCue;
 class CEngine;
 class TiXmlElement;
 class TiXmlNode;
 
-// An action of the show, owned by its actionlist or by a cue. Until its
-// tasks are built, a cue's action keeps its show-file element as read so
-// that saving gives it back unchanged, and counts its executions.
-class CAction : public CBaseAction {
+// An action of the show, owned by its actionlist (recipient Action) or by a
+// cue (CueAction): a trigger that says which event starts it and the tasks
+// it runs. Until the tasks are built, the "tasks" element is kept as read
+// and written back unchanged. Engine thread, except QueEvent.
+class CAction : public CEnginePart, public CBaseAction {
 public:
+    // The first nesting depth that no longer runs.
+    static constexpr unsigned c_stack_overflow = 5;
+    static constexpr unsigned c_action_max_image_size = 16;
+    static constexpr bool c_default_image_present = false;
+
+    // Takes its list's source as trigger enforcer and that source's
+    // default trigger.
     explicit CAction(CActionlist* actionlist);
     CAction(CCue* cue, CEngine* engine);
     // Leaves the action selection; its tasks leave theirs.
-    ~CAction();
+    ~CAction() override;
     CAction(const CAction&) = delete;
     CAction& operator=(const CAction&) = delete;
 
@@ -36,54 +48,98 @@ public:
     // The position in its actionlist; 0 for the action of a cue, -1 for
     // neither.
     int GetIndex() const;
+    CActionManager* GetManager() const;
 
-    // Nothing at depth 5 or more.
+    // A report of its own kind with its list and position (or cuelist and
+    // cue); nothing without either.
+    void Notify(unsigned code);
+    // The value with the same two index levels; nothing without either.
+    void UpdateProxy(TCmdCommand command, const CArg& value) override;
+    using CEnginePart::UpdateProxy;
+
+    // Runs when the trigger matches; a timecode event runs once on reaching
+    // the trigger and re-arms when time goes back before it.
+    void OnEvent(const CActionTrigger& event, const CArg& value, unsigned depth);
+    // Logs, lights and hands the value to every task at depth + 1; nothing
+    // at c_stack_overflow or more.
     void Execute(const CArg& value, unsigned depth);
+    // On: the pulse starts again and the list is lit.
+    void SetActivity(bool on);
+    void DecrementActivity(float delta);
 
-    // The changes a touch panel may read take the action manager's list
-    // lock, so that a panel's request never sees them half done.
+    // Each notifies only on change. The changes a touch panel may read take
+    // the action manager's list lock, so that a panel's request never sees
+    // them half done.
     void SetLabel(const std::string& label);
+    // Faders, axis and colour pickers take any edge; a "Dummy" is labelled so.
     void SetType(TActionTouchScreenType type);
     void SetColour(const CColour8& colour);
     void SetConfirm(bool confirm);
+    void SetLearn(bool learn);
+    void SetImagePresent(bool present);
+    bool GetImagePresent() const { return m_image_present; }
+    void SetShowLabel(bool show);
+    bool GetShowLabel() const { return m_show_label; }
+    // Larger than 16 pixels a side: shrunk to the image's proportion.
+    void SetImage(const COrvelImage& image);
+    const COrvelImage& GetImage() const { return m_image; }
     const CActionTrigger& GetTrigger() const { return m_trigger; }
-    void SetTrigger(const CActionTrigger& trigger);
+    // Differing only in the identifier changes nothing; else notifies
+    // ncTriggerType, ncValue and ncFlank unless silent.
+    void SetTrigger(const CActionTrigger& trigger, bool silent = false);
+    void SetTriggerType(TActionTriggerType type);
+    void SetTriggerFlank(TActionFlank flank);
 
-    // Any thread: when `event` matches the trigger, keeps the value for the
-    // engine thread's next OnClock.
+    // Touch-panel server thread, with the action manager's list lock held:
+    // when `event` matches the trigger, keeps the value for the engine
+    // thread's next OnClock. Only actions of a touch-panel list keep any.
     void QueEvent(const CActionTrigger& event, const CArg& value);
     // Values kept and not yet run.
     unsigned GetCountQueued() const;
-    // Engine thread: runs every kept value, oldest first, at depth 0.
+    // Engine thread: runs every kept value, oldest first, at depth 0, then
+    // the tasks' clock, then the activity countdown.
     void OnClock(float delta);
-    unsigned GetExecuteCount() const { return m_executed; }
-    // The tasks, one for each task of the element kept.
+
     unsigned GetCount() const { return static_cast<unsigned>(m_tasks.size()); }
     // Null beyond the count.
     CActionTask* GetItem(unsigned index) const;
     // -1 when the task is not one of this action.
     int IndexOf(const CActionTask* task) const;
-    // Appends a new task.
+    // Appends a new task; null at c_max_tasks.
     CActionTask* AddTask();
+    CActionTask* AddTask(std::unique_ptr<CActionTask> task);
     bool GetModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
+    void SetModified(bool modified);
     void RefreshReferences() {}
-    void Receive(const CCmdItem& item);
-    // Fills the element with what was read.
-    void Save(TiXmlElement* element) const;
+
+    void Receive(const CCmdItem& item) override;
+    void Save(TiXmlElement* element);
     void Load(TiXmlNode* node, unsigned version);
 
 private:
     std::unique_lock<std::mutex> LockLists() const;
+    void SetDefaultTrigger(TActionSource source);
+    void Process(const CCmdItem& item);
+    // Offers the working trigger as an event, as OnEvent does.
+    void ExecuteFromGui(const CArg& value);
+    void LogExecution() const;
+    // The two index levels of the reports; false without list or cue.
+    bool Path(int& index, int& sub) const;
 
     CActionlist* m_actionlist = nullptr;
     CCue* m_cue = nullptr;
     CEngine* m_engine = nullptr;
-    std::unique_ptr<TiXmlElement> m_element;
+    // The "tasks" element as read.
+    std::unique_ptr<TiXmlElement> m_tasks_element;
     std::vector<std::unique_ptr<CActionTask>> m_tasks;
-    unsigned m_executed = 0;
-    bool m_modified = false;
     CActionTrigger m_trigger;
+    COrvelImage m_image;
+    float m_activity_countdown = 0.0f;
+    bool m_modified = false;
+    bool m_show_label = true;
+    bool m_image_present = c_default_image_present;
+    // Set while a timecode event has reached the trigger.
+    bool m_passed = false;
     // Guards the kept values only; the engine thread swaps them out and
     // runs them without it, so a task may touch the lists meanwhile.
     mutable std::mutex m_queue_lock;

@@ -11,7 +11,16 @@ CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelect
                                CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
     : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine) {}
 
-void CActionManager::Receive(const CCmdItem& /*item*/) {}
+void CActionManager::Receive(const CCmdItem& item) {
+    const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient != TCmdRecepient::Actionlist && recipient != TCmdRecepient::Action &&
+        recipient != TCmdRecepient::ActionTask) {
+        return;
+    }
+    if (CActionlist* list = item.GetIndex() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndex())) : nullptr) {
+        list->Receive(item);
+    }
+}
 
 void CActionManager::SetManagers() {}
 

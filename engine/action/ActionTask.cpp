@@ -14,3 +14,7 @@ CActionTask::~CActionTask() {
 int CActionTask::GetIndex() const {
     return m_action != nullptr ? m_action->IndexOf(this) : -1;
 }
+
+void CActionTask::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+
+void CActionTask::OnClock(float /*delta*/) {}

@@ -10,7 +10,17 @@
 #include "base/Tvar.h"
 
 CActionlist::CActionlist(CActionManager* manager, CEngine* engine, TActionSource source)
-    : CBaseActionlist(source), m_manager(manager), m_engine(engine) {}
+    : CEnginePart(manager, TCmdRecepient::Actionlist), CBaseActionlist(source), m_manager(manager), m_engine(engine) {}
+
+void CActionlist::Receive(const CCmdItem& item) {
+    const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient != TCmdRecepient::Action && recipient != TCmdRecepient::ActionTask) {
+        return;
+    }
+    if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndexSub())) : nullptr) {
+        action->Receive(item);
+    }
+}
 
 CActionlist::~CActionlist() {
     if (CSelectionActionlist* selection = m_engine != nullptr ? m_engine->GetSelectionActionlist() : nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EnginePart.h"
 #include "engine/action/Action.h"
 #include "engine/action/BaseActionlist.h"
 
@@ -13,15 +14,23 @@
 class CActionManager;
 class CEngine;
 
-// A list of actions; owns them.
-class CActionlist : public CBaseActionlist {
+// A list of actions; owns them. An engine part under the action manager
+// (recipient Actionlist) that hands the items of its actions on.
+class CActionlist : public CEnginePart, public CBaseActionlist {
 public:
     explicit CActionlist(CActionManager* manager = nullptr, CEngine* engine = nullptr,
                          TActionSource source = asUnknown);
     // Leaves the actionlist selection; its actions leave theirs.
-    ~CActionlist();
+    ~CActionlist() override;
     CActionlist(const CActionlist&) = delete;
     CActionlist& operator=(const CActionlist&) = delete;
+
+    // Items of Action and ActionTask go to the action at index level 1;
+    // one beyond the count changes nothing.
+    void Receive(const CCmdItem& item) override;
+    // An action of the list ran.
+    void SetActivity(bool on) { m_activity = on; }
+    bool GetActivity() const { return m_activity; }
 
     // Appends a new action with an empty label.
     CAction* Add();
@@ -56,9 +65,11 @@ public:
     // The position in the action manager, -1 without one.
     int GetIndex() const;
     CEngine* GetEngine() const { return m_engine; }
+    CActionManager* GetManager() const { return m_manager; }
 
 private:
     CActionManager* m_manager;
     CEngine* m_engine;
     std::vector<std::unique_ptr<CAction>> m_actions;
+    bool m_activity = false;
 };

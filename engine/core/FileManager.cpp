@@ -39,7 +39,7 @@
 namespace {
 
 const char* const c_file_manager_source = "FileManager";
-constexpr auto c_trigger_startup = static_cast<TActionTriggerType>(33);
+constexpr auto c_trigger_startup = attStartup;
 // Children of "show" a load visits, and the stages that read them.
 constexpr int c_first_read_stage = 2;
 constexpr int c_last_read_stage = 35;

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/Timecode.h"
+#include "engine/input/BaseTimecodeManager.h"
 
 #include <cstdint>
 #include <mutex>
@@ -13,7 +14,7 @@ enum TTimecodeSource : uint32_t { tsInternal = 0, tsSmpte = 1, tsMtc = 2, tsOsc 
 
 // The engine's clock of show time. The inputs feed it timecodes from any
 // thread; it keeps the newest one of the selected source.
-class CTimecodeManager : public CEnginePart {
+class CTimecodeManager : public CEnginePart, public CBaseTimecodeManager {
 public:
     explicit CTimecodeManager(CEngine* engine);
     CTimecodeManager(const CTimecodeManager&) = delete;

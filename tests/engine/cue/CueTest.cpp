@@ -1,5 +1,7 @@
 #include "engine/cue/Cue.h"
 
+#include "app/App.h"
+#include "app/Logger.h"
 #include "engine/EngineTestEnvironment.h"
 #include "engine/action/Action.h"
 #include "engine/core/Options.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +65,7 @@ namespace {
 
 // The action element of a cue with one task, as the action editor writes it.
 const char* const c_action =
-    R"(<action label="Go &amp; more" colour="#112233"><trigger type="State" flank="Change"/><tasks><task type="Playback" function="Go"><argument type="Unsigned">3</argument></task></tasks></action>)";
+    R"(<action label="Go &amp; more" colour="0x112233"><tasks><task type="Playback" function="Go"><argument type="Unsigned">3</argument></task></tasks></action>)";
 
 class CueRun : public CueTest {
 protected:
@@ -140,23 +143,45 @@ TEST_F(CueRun, StreamsThatFinishEarlyDoNotStartAgain) {
 }
 
 TEST_F(CueRun, TheActionRunsOncePerStart) {
+    CApp::i_logger = std::make_unique<CLogger>(3);
     TiXmlDocument document;
     document.Parse(c_action);
-    m_cue->GetAction()->Load(document.RootElement(), 0);
+    CAction* action = m_cue->GetAction();
+    action->Load(document.RootElement(), 0);
+    m_list->SetLabel("Show");
+    const std::string line =
+        "[Action] Executing Action from cue \"" + m_cue->GetLabel() + "\" (#1) in cuelist \"Show\"";
+    const auto runs = [&line] {
+        CApp::i_logger->Save();
+        std::ifstream in(CApp::GetPathApplicationData() / "Logs" / CApp::i_logger->GetFileName());
+        long count = 0;
+        for (std::string text; std::getline(in, text);) {
+            count += text.size() >= line.size() && text.compare(text.size() - line.size(), line.size(), line) == 0;
+        }
+        return count;
+    };
     Times(m_cue, 0.5, 2.0, 2.0);
     for (int start = 1; start <= 2; ++start) {
         m_cue->Reset();
         m_cue->Run(0.25, 1.0f);
         // Not before the delay has passed.
-        EXPECT_EQ(m_cue->GetAction()->GetExecuteCount(), static_cast<unsigned>(start - 1));
+        EXPECT_EQ(runs(), start - 1);
+        EXPECT_FALSE(action->GetActivity());
         for (int step = 0; step < 20 && m_cue->GetState() != csFinished; ++step) {
             m_cue->Run(0.25, 1.0f);
         }
-        EXPECT_EQ(m_cue->GetAction()->GetExecuteCount(), static_cast<unsigned>(start));
+        EXPECT_EQ(runs(), start);
+        EXPECT_TRUE(action->GetActivity());
+        for (int cycle = 0; cycle < 21; ++cycle) {
+            action->OnClock(0.025f);
+        }
+        EXPECT_FALSE(action->GetActivity());
     }
     // Nested too deep, nothing runs.
-    m_cue->GetAction()->Execute(CArg(true), 5);
-    EXPECT_EQ(m_cue->GetAction()->GetExecuteCount(), 2u);
+    action->Execute(CArg(true), 5);
+    EXPECT_EQ(runs(), 2);
+    EXPECT_FALSE(action->GetActivity());
+    CApp::i_logger.reset();
 }
 
 TEST_F(CueRun, AChaseTakesItsTimesFromTheStep) {

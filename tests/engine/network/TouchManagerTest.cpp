@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "base/Hash.h"
+#include "engine/action/ActionTask.h"
 #include "engine/network/UdpTextTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,20 @@
 #include <atomic>
 #include <chrono>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace touch_manager_test {
+
+// Counts the runs of its action.
+class CCountingTask : public CActionTask {
+public:
+    explicit CCountingTask(CAction* action) : CActionTask(action, nullptr) {}
+    void OnEvent(const CArg& /*value*/, unsigned /*depth*/) override { ++m_runs; }
+    unsigned m_runs = 0;
+};
 
 // Two touch-panel lists with a MIDI list between them, so that the panels'
 // numbering differs from the manager's.
@@ -217,9 +227,9 @@ TEST_F(TouchPanel, PerformQueuesAtTheActionAsItsTriggerMatches) {
     }
     // The engine thread runs them, at depth 0, and empties the queue.
     const unsigned queued = fader->GetCountQueued();
-    const unsigned executed = fader->GetExecuteCount();
+    auto* runs = static_cast<CCountingTask*>(fader->AddTask(std::make_unique<CCountingTask>(fader)));
     Actions().OnClock(0.025f);
-    EXPECT_EQ(fader->GetExecuteCount(), executed + queued);
+    EXPECT_EQ(runs->m_runs, queued);
     EXPECT_EQ(fader->GetCountQueued(), 0u);
 
     // A trigger on the down edge takes only the second event of a Bool, and
