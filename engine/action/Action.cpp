@@ -73,6 +73,9 @@ CAction::CAction(CCue* cue, CEngine* engine)
     : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_engine(engine) {}
 
 CAction::~CAction() {
+    if (CActionManager* manager = m_cue != nullptr ? GetManager() : nullptr) {
+        manager->Forget(this);
+    }
     if (CSelectionAction* selection = m_engine != nullptr ? m_engine->GetSelectionAction() : nullptr) {
         selection->Remove(this);
     }
@@ -249,6 +252,8 @@ void CAction::SetActivity(bool on) {
         m_activity_countdown = c_activity_pulse;
         if (m_actionlist != nullptr) {
             m_actionlist->SetActivity(true);
+        } else if (CActionManager* manager = m_cue != nullptr ? GetManager() : nullptr) {
+            manager->ClockLit(this);
         }
     }
 }

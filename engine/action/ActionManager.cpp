@@ -30,6 +30,20 @@ void CActionManager::OnClock(float delta) {
     for (const auto& actionlist : m_actionlists) {
         actionlist->OnClock(delta);
     }
+    for (CAction* action : m_lit) {
+        action->DecrementActivity(delta);
+    }
+    std::erase_if(m_lit, [](const CAction* action) { return !action->GetActivity(); });
+}
+
+void CActionManager::ClockLit(CAction* action) {
+    if (std::find(m_lit.begin(), m_lit.end(), action) == m_lit.end()) {
+        m_lit.push_back(action);
+    }
+}
+
+void CActionManager::Forget(const CAction* action) {
+    std::erase(m_lit, action);
 }
 
 void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {

@@ -72,6 +72,11 @@ public:
     unsigned GetDepth() const { return m_depth; }
     void SetDepth(unsigned depth) { m_depth = depth; }
 
+    // A cue's action that lit is clocked here until its pulse ends: no
+    // list clocks it. Forget before the action goes.
+    void ClockLit(CAction* action);
+    void Forget(const CAction* action);
+
     void Load(TiXmlNode* section);
     void Save(TiXmlElement* section);
     // Deletes every actionlist.
@@ -116,5 +121,6 @@ private:
     // Never dereferenced: a device told may be gone.
     std::vector<CCore*> m_new_identifiers;
     unsigned m_depth = 0;
+    std::vector<CAction*> m_lit;
     mutable std::mutex m_lists_lock;
 };

@@ -3,6 +3,7 @@
 #include "FakeTime.h"
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
+#include "app/Logger.h"
 #include "base/Attribute.h"
 #include "base/LevelBlock.h"
 #include "engine/TestEngine.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -967,6 +970,73 @@ TEST_F(ShowEndToEndThread, TheRunningEngineReachesEveryCueAndDoesSoAgainAfterARe
     }));
     EXPECT_EQ(Differences(BuffersReaching(rest), rest), "");
     play();
+}
+
+TEST_F(ShowEndToEndThread, ACuesActionRunsLogsAndLightsForHalfASecond) {
+    CApp::i_logger = std::make_unique<CLogger>(3);
+    Start();
+    m_script.New();
+    unsigned layers = 0;
+    for (const CCmdItem& item : Sync()) {
+        if (item.GetRecepient() == TCmdRecepient::FixtureManager && item.GetCommand() == TCmdCommand::GetCount) {
+            layers = item.GetArgument2().GetUnsigned();
+        }
+    }
+    m_script.Patch(layers);
+    m_script.Program(1);
+    m_script.Record(1);
+    Sync();
+    const fs::path path = CApp::GetPathApplicationData() / "cue-action.xml";
+    m_script.SaveAs(path);
+    for (unsigned i = 0; i < 400 && !fs::is_regular_file(path); ++i) {
+        Sync();
+    }
+    ASSERT_TRUE(fs::is_regular_file(path));
+    m_engine.reset();
+
+    // The cue carries an action with a task, as a show file holds it.
+    std::string show;
+    {
+        std::ifstream in(path, std::ios::binary);
+        show.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t end = show.find("</cue>");
+    ASSERT_NE(end, std::string::npos);
+    show.insert(end, "<action label=\"Lights\"><tasks><task type=\"Dmx\"/></tasks></action>");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << show;
+
+    size_t mark = m_gui.items.size();
+    Start();
+    ASSERT_TRUE(WaitFor(mark, [](const std::vector<CCmdItem>& items) {
+        return std::any_of(items.begin(), items.end(),
+                           [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+    }));
+    mark = m_gui.items.size();
+    m_script.Assign("Show");
+    m_script.Jump(0);
+    std::vector<CCmdItem> lit;
+    EXPECT_TRUE(WaitFor(mark, [&lit](const std::vector<CCmdItem>& items) {
+        lit.clear();
+        std::copy_if(items.begin(), items.end(), std::back_inserter(lit), [](const CCmdItem& item) {
+            return item.GetRecepient() == TCmdRecepient::CueAction && item.GetCommand() == TCmdCommand::Notify &&
+                   item.GetArgument1() == CArg(static_cast<unsigned>(ncActivity));
+        });
+        return lit.size() >= 2;
+    }));
+    // On, then off when the pulse ends: both with the cue's path.
+    ASSERT_EQ(lit.size(), 2u);
+    for (const CCmdItem& item : lit) {
+        EXPECT_EQ(item.GetIndex(), 0);
+        EXPECT_EQ(item.GetIndexSub(), 0);
+    }
+    CApp::i_logger->Save();
+    const std::vector<std::string> lines = ReadLines(LogFolder() / CApp::i_logger->GetFileName());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("[Action] Executing Action from cue \"") != std::string::npos &&
+                                       line.ends_with("\" (#1) in cuelist \"Show\"");
+                            }),
+              1);
 }
 
 } // namespace show_end_to_end_test
