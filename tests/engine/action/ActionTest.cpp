@@ -210,6 +210,19 @@ TEST_F(Actions, SettersReportOnceAndOnlyOnChange) {
     EXPECT_EQ(action->GetLabel(), "Dummy");
 }
 
+TEST_F(Actions, ATriggerWithAnOwnerReportsThroughItOnlyOnChange) {
+    CAction* action = AddAction(asGpi);
+    CActionTrigger trigger(action);
+    trigger.SetType(attChannel);
+    trigger.SetType(attChannel);
+    trigger.SetFlank(afUp);
+    trigger.SetFlank(afUp);
+    trigger.SetValue(CArg(3u));
+    trigger.SetValue(CArg(3u));
+    EXPECT_EQ(m_root.Codes(), (std::vector<unsigned>{ncType, ncFlank, ncValue}));
+    EXPECT_TRUE(trigger.GetModified());
+}
+
 TEST_F(Actions, SetTriggerIgnoresTheIdentifier) {
     CAction* action = AddAction(asGpi);
     CActionTrigger other(action->GetTrigger());
@@ -427,6 +440,7 @@ TEST_F(Actions, CommandsOnlyReportChanges) {
     EXPECT_EQ(send(TCmdCommand::ccSetTriggerType, CArg(static_cast<unsigned>(attShortDown))),
               (std::vector<unsigned>{ncTriggerType, ncValue}));
     EXPECT_EQ(send(TCmdCommand::ccSetFlank, CArg(static_cast<unsigned>(afChange))), std::vector<unsigned>());
+    EXPECT_EQ(send(TCmdCommand::ccSetFlank, CArg(static_cast<unsigned>(afUp))), (std::vector<unsigned>{ncFlank}));
     EXPECT_EQ(send(TCmdCommand::ccSetLearn, CArg(false)), std::vector<unsigned>());
 }
 
