@@ -18,12 +18,10 @@ struct SPersPickerModel {
 
 inline std::string PersPickerMode(const std::string& label, unsigned channels) {
     std::string text = "<mode label=\"" + label + "\">";
-    if (channels > 0) {
-        text += "<part attribute=\"Dimmer\">";
-        for (unsigned offset = 0; offset < channels; ++offset) {
-            text += "<range function=\"Control\" offset=\"" + std::to_string(offset) + "\">0,255</range>";
-        }
-        text += "</part>";
+    // One part per channel: a part's ranges share one channel.
+    for (unsigned offset = 0; offset < channels; ++offset) {
+        text += "<part attribute=\"Custom\"><range function=\"Control\" offset=\"" + std::to_string(offset) +
+                "\">0,255</range></part>";
     }
     return text + "</mode>";
 }
