@@ -1286,6 +1286,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 
 #include "GalleryBanks.h"
 #include "GalleryCueWindows.h"
+#include "GalleryPersonality.h"
 #include "GalleryPlayback.h"
 #include "GalleryPlaybackGrid.h"
 #include "GalleryProgrammerGobo.h"
@@ -1395,7 +1396,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
                                                               {"banks", GalleryBanks},
                                                               {"playback-grid", GalleryPlaybackGrid},
                                                               {"playback", GalleryPlayback},
-                                                              {"tiles", GalleryTiles}};
+                                                              {"tiles", GalleryTiles},
+                                                              {"personality", GalleryPersonality}};
     return pages;
 }
 
