@@ -222,9 +222,14 @@ void CDialogPersonality::Search() {
             m_lists[plModel]->Goto(static_cast<unsigned>(std::max(0, manufacturer->IndexOf(found))), false);
         }
     }
-    // The captions carry the typed text.
-    m_lists[plManufacturer]->Invalidate();
-    m_lists[plModel]->Invalidate();
+    InvalidateSearchCaption();
+}
+
+void CDialogPersonality::InvalidateSearchCaption() {
+    // Only the focused list's caption carries the typed text.
+    if (m_focus_list != plMode) {
+        m_lists[m_focus_list]->Invalidate();
+    }
 }
 
 void CDialogPersonality::SetFocusList(TList list) {
@@ -525,8 +530,7 @@ void CDialogPersonality::WrapperSelect(void* self, CArea2* grid, unsigned column
     auto* dialog = static_cast<CDialogPersonality*>(self);
     if (!dialog->m_search.empty()) {
         dialog->m_search.clear();
-        dialog->m_lists[plManufacturer]->Invalidate();
-        dialog->m_lists[plModel]->Invalidate();
+        dialog->InvalidateSearchCaption();
     }
     dialog->m_search_pending = false;
     if (dialog->m_manager == nullptr || dialog->m_selection_manufacturer == nullptr) {
@@ -661,8 +665,7 @@ void CDialogPersonality::OnTimer(float delta) {
     m_search_age += delta;
     if (m_search_age > c_search_reset) {
         m_search.clear();
-        m_lists[plManufacturer]->Invalidate();
-        m_lists[plModel]->Invalidate();
+        InvalidateSearchCaption();
         UpdateControls();
     }
 }

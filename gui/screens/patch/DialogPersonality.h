@@ -105,6 +105,7 @@ private:
     void InvalidateChanged(const TSelection* selection, const TParent* parent, TList list);
 
     void Search();
+    void InvalidateSearchCaption();
     void SetFocusList(TList list);
     void Step(bool forward);
     void Confirm();
