@@ -681,6 +681,10 @@ enum class TCmdCommand : int32_t {
     ccSetTriggerType = 541, // no log name
     ccGetConfirm = 622,     // no log name
     ccSetConfirm = 624,     // no log name
+
+    // A device's test mode ends with the number that also clears its show
+    // control.
+    ccStopTest = 423, // no log name
 };
 
 // Log names; "Unknown" for every number without one.

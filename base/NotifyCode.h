@@ -202,6 +202,19 @@ enum TNotifyCode : unsigned {
     ncLearn = 186,          // an action's learn switch
     ncTriggerType = 188,    // a trigger's type
     ncColour = 517,         // an action's colour
+
+    // A device's record, further values.
+    ncCoreTracksInBackup = 202,    // a recording device's tracks are being written into a backup
+    ncCoreType = 243,              // the device type
+    ncCoreShowControlCount = 249,  // the number of show-control entries
+    ncCoreRecordings = 295,        // the number of recordings (ncCoreError's number)
+    ncCoreArtNetDestination = 298, // the Art-Net destination
+    ncCoreDhcp = 305,              // the DHCP switch
+    ncCoreCommunication = 306,     // the device answered
+    ncCoreRtc = 307,               // the device's clock runs
+    ncCorePassword = 309,          // the password protection
+    ncCoreSlowDmx = 311,           // the slow DMX switch
+    ncCoreGpi = 1500,              // a GPI value
 };
 
 // The code that reports a change of one fixture attribute.

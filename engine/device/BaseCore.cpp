@@ -266,3 +266,53 @@ unsigned CBaseCore::SetBackupFlags(bool settings, bool showControl, bool console
     }
     return mask;
 }
+
+const CMirrorTable<CBaseCore>& CBaseCore::MirrorTable() {
+    using B = CBaseCore;
+    using C = TCmdCommand;
+    constexpr TCmdCommand none = SMirrorRow::c_no_set;
+    static constexpr SMirrorField<B> c_fields[] = {
+        MirrorMember<&B::m_type>(ncCoreType, C::ccGetCoreType),
+        MirrorMember<&B::m_version_pcb>(ncCorePcb, C::ccGetVersionPcb),
+        MirrorMember<&B::m_version_firmware>(ncCoreFirmware, C::ccGetVersion),
+        MirrorMember<&B::m_version_protocol>(ncCoreProtocol, C::ccGetVersionProtocol),
+        {{ncDate, C::ccGetDate, C::ccSetDate, arDate}, nullptr, nullptr},
+        {{ncTime, C::ccGetTime, C::ccSetTime, arTime}, nullptr, nullptr},
+        MirrorMember<&B::m_ip>(ncArtNetIp, C::ccGetIp, C::ccSetIp),
+        MirrorMember<&B::m_dhcp>(ncCoreDhcp, C::ccGetDhcp, C::ccSetDhcp),
+        MirrorMember<&B::m_slow_dmx>(ncCoreSlowDmx, C::ccGetSlowDmx, C::ccSetSlowDmx),
+        MirrorMember<&B::m_subnet>(ncSubnet, C::ccGetSubnet, C::ccSetSubnet),
+        MirrorMember<&B::m_router>(ncCoreRouter, C::ccGetRouter, C::ccSetRouter),
+        MirrorMember<&B::m_master>(ncMaster, C::ccGetMaster),
+        MirrorMember<&B::m_mac>(ncCoreMac, C::ccGetMac, C::ccSetMac),
+        MirrorMember<&B::m_label>(ncLabel, C::GetLabel, C::SetLabel),
+        MirrorMember<&B::m_state>(ncState, C::GetState),
+        MirrorMember<&B::m_progress>(ncProgress, C::ccGetProgress),
+        MirrorMember<&B::m_pcb_serial>(ncCorePcbSerial, C::ccGetPcbSerial, C::ccSetPcbSerial),
+        MirrorMember<&B::m_oem>(ncCoreOem, C::ccGetOem),
+        MirrorMember<&B::m_gpi_mode>(ncCoreGpiMode, C::ccGetGpiMode),
+        MirrorMember<&B::m_gpo>(ncCoreGpo, C::ccGetGpo),
+        {{ncCoreCalibration, C::ccGetCalibration, none, arFloat}, nullptr, nullptr},
+        {{ncCoreRecommendedCalibration, C::ccGetRecommendedCalibration, none, arFloat}, nullptr, nullptr},
+        MirrorMember<&B::m_nr_of_recordings>(ncCoreRecordings, C::ccGetNrOfRecordings),
+        MirrorMember<&B::m_artnet_destination>(ncCoreArtNetDestination, C::ccGetArtNetDestination,
+                                               C::ccSetArtNetDestination),
+        MirrorMember<&B::m_communication_successful>(ncCoreCommunication, C::ccGetCommunicationSuccessful),
+        MirrorMember<&B::m_rtc_running>(ncCoreRtc, C::ccGetRtcRunning),
+        {{ncCoreDmxInputPorts, C::ccGetDmxInputPorts, none, arString}, nullptr, nullptr},
+        MirrorMember<&B::m_password_protected>(ncCorePassword, C::ccGetPasswordProtected),
+    };
+    static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
+    return c_table;
+}
+
+const CMirrorTable<CBaseCore>& CBaseCore::MirrorTableReported() {
+    using B = CBaseCore;
+    using C = TCmdCommand;
+    static constexpr SMirrorField<B> c_fields[] = {
+        MirrorMember<&B::m_show_control_count>(ncCoreShowControlCount, C::ccGetShowControlCount),
+        {{ncCoreTimecode, C::ccGetCoreTimecode, SMirrorRow::c_no_set, arTimecode}, nullptr, nullptr},
+    };
+    static constexpr CMirrorTable<B> c_table(c_fields);
+    return c_table;
+}

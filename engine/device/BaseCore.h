@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MirrorTable.h"
 #include "base/ActionTypes.h"
 #include "base/IpAddress.h"
 #include "base/MacAddress.h"
@@ -9,6 +10,10 @@
 
 #include <cstdint>
 #include <string>
+
+// Versions and MAC addresses travel as kinds of their own.
+template <> struct SMirrorValue<CVersion> : SMirrorOwnKind<CVersion, arVersion> {};
+template <> struct SMirrorValue<CMacAddress> : SMirrorOwnKind<CMacAddress, arMacAddress> {};
 
 // What the program knows about one of the maker's network devices, and every
 // answer that depends only on the device type (inputs, outputs, names,
@@ -52,6 +57,8 @@ public:
     bool IsCommunicationSuccessful() const { return m_communication_successful; }
     bool IsRtcRunning() const { return m_rtc_running; }
     bool GetPasswordProtected() const { return m_password_protected; }
+    CTimecode GetSmpte() const { return m_smpte; }
+    CTimecode GetMtcTimecode() const { return m_mtc; }
 
     // Whether this computer drives the device: the master is one of the
     // local addresses, port ignored.
@@ -101,6 +108,17 @@ public:
     static bool GetIncludeConsole(unsigned mask) { return (mask & c_backup_console) != 0; }
     static bool GetIncludeRecorder(unsigned mask) { return (mask & c_backup_recorder) != 0; }
     static bool GetIncludePatch(unsigned mask) { return (mask & c_backup_patch) != 0; }
+
+    // The values a device's mirror asks for on a change code, in the order
+    // a full request asks for them. The rows without a store are the
+    // mirror's own values (date, time, calibration, DMX input ports), which
+    // its own code takes.
+    static const CMirrorTable<CBaseCore>& MirrorTable();
+    // The values the device object reports of itself when they change and
+    // that only their own code asks for; a full request leaves them out. The
+    // timecodes' reply carries the SMPTE and the MTC timecode, which the
+    // mirror takes by its own code.
+    static const CMirrorTable<CBaseCore>& MirrorTableReported();
 
 protected:
     // The name the OEM application variants give the type; the type label

@@ -25,9 +25,32 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
+
+// The index levels a mirror's command fills with the device's address,
+// first octet first; a position alone can meet another device once the
+// list has changed under the command.
+constexpr unsigned c_core_manager_address_octets = 4;
+constexpr int c_core_manager_octet_max = 255;
+
+// The address an item names in those levels; false when they are not all
+// set, as in the mirrors' get-requests.
+bool CoreManagerAddressed(const CCmdItem& item, CIpAddress& address) {
+    const int levels[c_core_manager_address_octets] = {item.GetIndexSubSub(), item.GetIndexSubSubSub(),
+                                                       item.GetIndexSubSubSubSub(), item.GetIndexSubSubSubSubSub()};
+    uint32_t ip = 0;
+    for (const int octet : levels) {
+        if (octet < 0 || octet > c_core_manager_octet_max) {
+            return false;
+        }
+        ip = (ip << 8) | static_cast<uint32_t>(octet);
+    }
+    address.SetIp(ip);
+    return true;
+}
 
 using TCoreManagerMaker = std::unique_ptr<CCore> (*)(CCoreManager*, void*, const CIpAddress&, TCoreType);
 
@@ -158,9 +181,20 @@ void CCoreManager::Receive(const CCmdItem& item) {
     }
     // The lock is released before the call: the device may report upwards.
     CCore* device = GetItem(static_cast<unsigned>(item.GetIndex()));
-    if (device != nullptr) {
-        device->Receive(item);
+    if (device == nullptr) {
+        return;
     }
+    CIpAddress addressed;
+    if (CoreManagerAddressed(item, addressed) && !CIpAddress::EqualsIgnoringPort(addressed, device->GetIp())) {
+        CApp::Log("CoreManager",
+                  "Refused " + CmdCommandToString(item.GetCommand()) + " (" +
+                      std::to_string(static_cast<int>(item.GetCommand())) + ") for device " +
+                      std::to_string(item.GetIndex()) + ": sent to " + addressed.GetV4() + ", the device there is " +
+                      device->GetIp().GetV4(),
+                  1);
+        return;
+    }
+    device->Receive(item);
 }
 
 void CCoreManager::Process(const CCmdItem& item) {

@@ -62,7 +62,10 @@ public:
     void SetManagers();
     void ClearManagers();
     // Recipient CoreManager goes to Process; recipient Core to the device at
-    // index 0 of the item, when there is one.
+    // index 0 of the item, when there is one. An item whose index levels 2
+    // to 5 name another address than that device's is refused and logged:
+    // the list is sorted by address and drops silent devices, so a position
+    // alone may have come to mean another device.
     void Receive(const CCmdItem& item);
     // 1 GetCount is answered with the number of devices; 12 Clear clears.
     void Process(const CCmdItem& item);

@@ -19,6 +19,27 @@
 #include "proxy/device/PrxCoreManager.h"
 #include "proxy/device/PrxDumper.h"
 
+// One Vennix1 device this computer masters, split into four recordings of
+// 1024 kB, as the engine reports it to the mirror.
+inline void GalleryMasteredDevice(CPrxCoreManager& cores) {
+    const CIpAddress local("10.0.0.1");
+    CApp::i_list_ip_address = {local};
+    CCmdItem count(TCmdRecepient::CoreManager, TCmdCommand::GetCount);
+    count.SetArgument1(CArg(1u));
+    cores.Receive(count);
+    const std::pair<TCmdCommand, CArg> reports[] = {
+        {TCmdCommand::ccGetCoreType, CArg(static_cast<unsigned>(dtVennix1))},
+        {TCmdCommand::ccGetMaster, CArg(local)},
+        {TCmdCommand::ccGetNrOfRecordings, CArg(4u)},
+    };
+    for (const auto& [command, value] : reports) {
+        CCmdItem report(TCmdRecepient::Core, command);
+        report.SetIndex(0);
+        report.SetArgument1(value);
+        cores.Receive(report);
+    }
+}
+
 inline std::function<void()> GalleryPlaybackGrid(CArea2& root) {
     GalleryLoadPages();
     const char* screen = std::getenv("LANTARA_GALLERY_SCREEN");
@@ -73,7 +94,7 @@ inline std::function<void()> GalleryPlaybackGrid(CArea2& root) {
             engine.GetDumper()->SetState(dmpCreatingFrame);
             engine.GetDumper()->SetProgressCreate(0.4f);
         } else if (state == '7') {
-            proxy->GetCoreManager()->SetSmallestTrackSize(1048575);
+            GalleryMasteredDevice(*proxy->GetCoreManager());
             engine.GetDumper()->SetState(dmpTooBig);
         }
         for (int i = 0; i < 5; ++i) {

@@ -5,7 +5,6 @@
 #include "proxy/ProxyLantara.h"
 #include "proxy/device/PrxAudioInManager.h"
 #include "proxy/device/PrxBackupManager.h"
-#include "proxy/device/PrxCoreManager.h"
 #include "proxy/device/PrxFirmwareManager.h"
 #include "proxy/device/PrxMidiManager.h"
 
@@ -27,7 +26,6 @@ TEST(PrxKeepsNothing, EveryItemOfItsKindsIsCountedAndAsksNothing) {
         std::function<const CPrxKeepsNothing*()> mirror;
     };
     const SCase cases[] = {
-        {R::CoreManager, R::Core, [&] { return root.GetCoreManager(); }},
         {R::FirmwareManager, R::Firmware, [&] { return root.GetFirmwareManager(); }},
         {R::BackupManager, R::Backup, [&] { return root.GetBackupManager(); }},
         {R::MidiManager, R::MidiMap, [&] { return root.GetMidiManager(); }},

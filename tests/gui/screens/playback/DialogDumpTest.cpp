@@ -40,6 +40,31 @@ protected:
         Sent();
         return dialog;
     }
+    // One Vennix1 device that this computer masters, split into that many
+    // recordings, as the engine reports it; no device for 0.
+    void MasteredDevice(unsigned recordings) {
+        const CIpAddress local("10.0.0.1");
+        CApp::i_list_ip_address = {local};
+        CPrxCoreManager& cores = *m_root->GetCoreManager();
+        CCmdItem count(TCmdRecepient::CoreManager, TCmdCommand::GetCount);
+        count.SetArgument1(CArg(recordings == 0 ? 0u : 1u));
+        cores.Receive(count);
+        const std::pair<TCmdCommand, CArg> reports[] = {
+            {TCmdCommand::ccGetCoreType, CArg(static_cast<unsigned>(dtVennix1))},
+            {TCmdCommand::ccGetMaster, CArg(local)},
+            {TCmdCommand::ccGetNrOfRecordings, CArg(recordings)},
+        };
+        for (const auto& [command, value] : reports) {
+            CCmdItem report(TCmdRecepient::Core, command);
+            report.SetIndex(0);
+            report.SetArgument1(value);
+            cores.Receive(report);
+        }
+    }
+    void TearDown() override {
+        CApp::i_list_ip_address.clear();
+        CScreenTest::TearDown();
+    }
     std::vector<SScreenSent> SentTo(int recipient) {
         std::vector<SScreenSent> found;
         for (const SScreenSent& item : Sent()) {
@@ -231,16 +256,16 @@ TEST_F(DialogDumpTest, StatusAndProgressWhileRendering) {
 
 TEST_F(DialogDumpTest, TooBigShowsOnlyTheCentredMessage) {
     struct SCase {
-        uint32_t bytes;
+        unsigned recordings;
         const char* text;
     };
     Arm();
     CDialogDump* dialog = Open();
-    for (const SCase c : {SCase{1048575, "Recording is too big. Maximum size is 1023kB"},
-                          SCase{1048576, "Recording is too big. Maximum size is 1024kB"},
+    for (const SCase c : {SCase{16, "Recording is too big. Maximum size is 256kB"},
+                          SCase{4, "Recording is too big. Maximum size is 1024kB"},
                           SCase{0, "Recording is too big. Maximum size is 0kB"}}) {
-        SCOPED_TRACE(c.bytes);
-        m_root->GetCoreManager()->SetSmallestTrackSize(c.bytes);
+        SCOPED_TRACE(c.recordings);
+        MasteredDevice(c.recordings);
         // The state's own report brings the message.
         State(dmpTooBig);
         EXPECT_EQ(dialog->GetStatus()->GetLabel(), c.text);
