@@ -168,7 +168,11 @@ void CPrxCoreManager::Process(const CCmdItem& item) {
             macro.Add(CCmdItem(TCmdRecepient::CoreManager, TCmdCommand::GetCount));
             Send(macro);
         }
-    } else if (item.GetCommand() == TCmdCommand::GetCount && item.GetArgument1().GetType() == arUnsigned) {
+    } else if (item.GetCommand() == TCmdCommand::GetCount) {
+        if (item.GetArgument1().GetType() != arUnsigned) {
+            ++m_counters.wrong_kind;
+            return;
+        }
         Resize(item.GetArgument1().GetUnsigned());
     } else {
         ++m_counters.unknown;

@@ -154,6 +154,12 @@ TEST_F(PrxCoreMirrors, LookupsByTypeSourceTaskAndAddress) {
     EXPECT_EQ(m_manager.IndexOf(v2b, dtNone), 3);
     EXPECT_EQ(m_manager.IndexOf(v2b, dtTrellis), -1);
     EXPECT_EQ(m_manager.IndexOf(nullptr, dtNone), -1);
+    // A count of the wrong kind and an unknown command change nothing.
+    m_manager.Receive(ManagerItem(C::GetCount, CArg("2")));
+    m_manager.Receive(ManagerItem(C::Clear));
+    EXPECT_EQ(m_manager.GetCount(dtNone), 4u);
+    EXPECT_EQ(m_manager.GetCounters().wrong_kind, 1u);
+    EXPECT_EQ(m_manager.GetCounters().unknown, 1u);
 }
 
 TEST_F(PrxCoreMirrors, LookupsPastThreeDevicesFindNothing) {
