@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -119,6 +121,10 @@ TEST(PrxCoreEndToEnd, TwoDevicesAreMirroredInAddressOrderAndTakeTheirCommands) {
     CPrxCore& second = *cores.GetItem(1, dtNone);
     CSimDevice* shown = second.GetIp() == left->GetAddress() ? left : right;
     second.Blink();
+    // scripts/interop looks for the blink on the wire at this address.
+    if (std::getenv("LANTARA_INTEROP") != nullptr) {
+        std::printf("Blink sent to %s\n", second.GetIp().GetString().c_str());
+    }
     EXPECT_TRUE(frames([&] { return !CoreTestReceivedOf(*shown, dcBlink).empty(); }));
     engine.reset();
     CEngineTestEnvironment::SetClock(CDate(2024, 6, 1), CTime(12, 0, 0));
