@@ -23,6 +23,7 @@
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 #include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxGoboManager.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
