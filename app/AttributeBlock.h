@@ -41,6 +41,8 @@ public:
     // False, adding nothing, for a value of a type not packed, a cell beyond
     // 65,534, an attribute beyond 255 or a block without room.
     bool Add(int cell, TAttribute attribute, const CArg& value);
+    // The record Add makes of CArg(colour), without the value.
+    bool AddColour(int cell, TAttribute attribute, const CColour16& colour);
 
     // The report of the records for the fixture at that index: the single
     // report the only record stands for (command 58 to the fixture, or to
@@ -165,6 +167,8 @@ private:
     // Colour slots before the first empty one, all later ones empty; false
     // for a value with none or with a gap.
     static bool ReadColours(const CArg& value, uint16_t (&slots)[4][c_channels], unsigned& count);
+    // The colour slots of a record, after its count.
+    static unsigned char* WriteColours(unsigned char* out, const uint16_t (&slots)[4][c_channels], unsigned count);
 
     // The length word, then the records; never reallocated.
     unsigned char m_bytes[c_max_bytes] = {};
@@ -218,22 +222,48 @@ inline bool CAttributeBlock::Add(int cell, TAttribute attribute, const CArg& val
     if (kind == arBool) {
         out = Write(out, static_cast<uint32_t>(value.GetUnsigned()));
     } else if (kind == arColour) {
-        out = Write(out, static_cast<uint8_t>(count));
-        for (unsigned i = 0; i < count; ++i) {
-            // Most colours leave most channels at 0: only the others travel.
-            unsigned char* mask = out++;
-            *mask = 0;
-            for (unsigned c = 0; c < c_channels; ++c) {
-                if (slots[i][c] != 0) {
-                    *mask = static_cast<unsigned char>(*mask | 1u << c);
-                    out = Write(out, slots[i][c]);
-                }
-            }
-        }
+        out = WriteColours(out, slots, count);
     }
     m_size = static_cast<size_t>(out - m_bytes);
     ++m_count;
     return true;
+}
+
+inline bool CAttributeBlock::AddColour(int cell, TAttribute attribute, const CColour16& colour) {
+    if (cell < -1 || cell > 0xFFFE || attribute < 0 || attribute > 0xFF || !HasRoom()) {
+        return false;
+    }
+    uint16_t slots[4][c_channels];
+    std::memcpy(slots[0], &colour, sizeof slots[0]);
+    // Add refuses a value without a colour.
+    if (IsEmpty(slots[0])) {
+        return false;
+    }
+    unsigned char* out = m_bytes + m_size;
+    out = Write(out, static_cast<uint16_t>(cell + 1));
+    out = Write(out, static_cast<uint8_t>(attribute));
+    out = Write(out, static_cast<uint8_t>(arColour));
+    out = WriteColours(out, slots, 1);
+    m_size = static_cast<size_t>(out - m_bytes);
+    ++m_count;
+    return true;
+}
+
+inline unsigned char* CAttributeBlock::WriteColours(unsigned char* out, const uint16_t (&slots)[4][c_channels],
+                                                    unsigned count) {
+    out = Write(out, static_cast<uint8_t>(count));
+    for (unsigned i = 0; i < count; ++i) {
+        // Most colours leave most channels at 0: only the others travel.
+        unsigned char* mask = out++;
+        *mask = 0;
+        for (unsigned c = 0; c < c_channels; ++c) {
+            if (slots[i][c] != 0) {
+                *mask = static_cast<unsigned char>(*mask | 1u << c);
+                out = Write(out, slots[i][c]);
+            }
+        }
+    }
+    return out;
 }
 
 inline const CCmdItem& CAttributeBlock::MakeReport(int fixture) {

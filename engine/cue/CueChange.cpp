@@ -294,6 +294,12 @@ TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
                 if (cuelist != nullptr) {
                     target->SetColour(m_attribute, m_start_colour.Interpolate(target_value.GetColour(0), r));
                 }
+            } else if (target_value.GetType() == arFloat || target_value.GetType() == arCoordinate) {
+                // Levels and positions blend as they are, as CArg's own
+                // arithmetic would.
+                if (cuelist != nullptr) {
+                    BlendInto(*target, target_value, r);
+                }
             } else {
                 CArg value = GetStartValue();
                 value.SetType(target_value.GetType());
@@ -321,6 +327,24 @@ TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
         target->SetValue(m_attribute, target_value);
     }
     return timing.faded_in ? csFinished : csRunning;
+}
+
+void CCueChange::BlendInto(CCueTarget& target, const CArg& goal, float r) const {
+    const CArg& start = GetStartValue();
+    if (goal.GetType() == arFloat) {
+        const float from = static_cast<float>(start);
+        float step = static_cast<float>(goal) - from;
+        step *= r;
+        target.SetLevel(m_attribute, from + step);
+        return;
+    }
+    const CCoordinate from = static_cast<CCoordinate>(start);
+    CCoordinate step = static_cast<CCoordinate>(goal);
+    step -= from;
+    step *= r;
+    CCoordinate value = from;
+    value += step;
+    target.SetPosition(m_attribute, value);
 }
 
 void CCueChange::Load(TiXmlNode* node) {

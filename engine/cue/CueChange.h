@@ -114,6 +114,9 @@ private:
     void PrepareStartValue();
     const CArg& GetStartValue() const;
     void MarkModified();
+    // The blend at r of a Float or Coordinate fade from the start value to
+    // `goal`, stored typed in the target.
+    void BlendInto(CCueTarget& target, const CArg& goal, float r) const;
     // The palette stream's change for this change's fixture; the palette's
     // first stream serves when it has none for the fixture.
     const CPaletteChange* ResolvePalette(int index, bool fallBack) const;

@@ -84,24 +84,29 @@ std::vector<CCueValue>::iterator CCueTarget::FindValue(TAttribute attribute) {
     return m_values.end();
 }
 
-void CCueTarget::SetValue(TAttribute attribute, const CArg& value) {
+CPipeValue& CCueTarget::Store(TAttribute attribute) {
+    m_dirty = true;
     const auto found = FindValue(attribute);
     if (found != m_values.end()) {
-        found->value = value;
-    } else {
-        m_values.push_back(CCueValue{attribute, value});
+        return found->value;
     }
-    m_dirty = true;
+    return m_values.emplace_back(CCueValue{attribute, CPipeValue()}).value;
+}
+
+void CCueTarget::SetValue(TAttribute attribute, const CArg& value) {
+    Store(attribute).Set(value);
 }
 
 void CCueTarget::SetColour(TAttribute attribute, const CColour16& colour) {
-    const auto found = FindValue(attribute);
-    if (found != m_values.end()) {
-        found->value = CArg(colour);
-    } else {
-        m_values.push_back(CCueValue{attribute, CArg(colour)});
-    }
-    m_dirty = true;
+    Store(attribute).Set(colour);
+}
+
+void CCueTarget::SetLevel(TAttribute attribute, float level) {
+    Store(attribute).Set(level);
+}
+
+void CCueTarget::SetPosition(TAttribute attribute, const CCoordinate& position) {
+    Store(attribute).Set(position);
 }
 
 void CCueTarget::AcquireStartValue(TAttribute attribute, CArg& value) const {
@@ -127,10 +132,9 @@ void CCueTarget::RefreshOutput(TAttribute attribute, float level, float fxRate) 
     if (!m_dirty && level == m_last_level && fxRate == m_last_fx_rate) {
         return;
     }
-    static const std::string c_source = "cue-target";
     for (const CCueValue& entry : m_values) {
         if (attribute == atParked || entry.attribute == attribute) {
-            DoOutput(entry.attribute, entry.value, level, fxRate, c_source);
+            DoOutput(entry.attribute, entry.value, level, fxRate);
         }
     }
     m_dirty = false;
@@ -154,13 +158,79 @@ TAttribute EffectBase(TAttribute attribute) {
     }
 }
 
+// The level dims only the attribute the list dims by, or the effect of
+// that attribute.
+bool CueTargetScaled(TAttribute attribute, TAttribute levelAttribute) {
+    const TAttribute base = EffectBase(attribute);
+    return attribute == levelAttribute || (base != atParked && base == levelAttribute);
+}
+
+// How a level dims a typed value, as CArg's `*=` does for its type.
+CPipeValue CueTargetDimmed(const CPipeValue& value, float level) {
+    switch (value.GetKind()) {
+    case CPipeValue::pkColour: {
+        CColour16 colour = value.GetColour();
+        colour *= level;
+        return CPipeValue(colour);
+    }
+    case CPipeValue::pkLevel:
+        return CPipeValue(value.GetLevel() * level);
+    case CPipeValue::pkPosition: {
+        CCoordinate position = value.GetPosition();
+        position *= level;
+        return CPipeValue(position);
+    }
+    case CPipeValue::pkArg:
+        break;
+    }
+    return value;
+}
+
 } // namespace
 
-void CCueTarget::DoOutput(TAttribute attribute, const CArg& value, float level, float fxRate,
-                          const std::string& /*source*/) {
+bool CCueTarget::Switches(TAttribute attribute, float level) const {
+    if (!IsSwitchedWheel(attribute)) {
+        return false;
+    }
+    // A wheel cannot dim: the level switches it unless the list dims
+    // through the dimmer.
+    return !((m_cuelist != nullptr && m_cuelist->Contains(atDimmer)) || level >= 0.5f);
+}
+
+void CCueTarget::DoOutput(TAttribute attribute, const CPipeValue& value, float level, float fxRate) {
     if (m_fixture_sub == nullptr) {
         return;
     }
+    if (value.GetKind() == CPipeValue::pkArg) {
+        DoOutputArg(attribute, value.GetArg(), level, fxRate);
+        return;
+    }
+    // A pixel show's values are colours, levels and positions: they go into
+    // the pipes as they are stored, or dimmed on the stack.
+    const TPrecedence precedence = m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp;
+    const TAttribute level_attribute = m_cuelist != nullptr ? m_cuelist->GetLevelAttribute() : atParked;
+    if (IsSwitchedWheel(attribute) || !CueTargetScaled(attribute, level_attribute)) {
+        if (Switches(attribute, level)) {
+            m_fixture_sub->ClearPipe(this, attribute);
+        } else {
+            m_fixture_sub->SendPipe(this, attribute, value, value, precedence);
+        }
+        return;
+    }
+    if (!(level > 0.0f)) {
+        m_fixture_sub->ClearPipe(this, attribute);
+        return;
+    }
+    if (attribute == atColourCmy) {
+        const CColour16 white(CColour8(255, 255, 255, 255));
+        m_fixture_sub->SendPipe(this, attribute, CPipeValue(value.GetFirstColour().Interpolate(white, 1.0f - level)),
+                                value, precedence);
+        return;
+    }
+    m_fixture_sub->SendPipe(this, attribute, CueTargetDimmed(value, level), value, precedence);
+}
+
+void CCueTarget::DoOutputArg(TAttribute attribute, const CArg& value, float level, float fxRate) {
     // Only a value that the FX rate or the level changes is copied; the
     // others go into the pipe as they are stored.
     std::optional<CArg> sped;
@@ -173,18 +243,14 @@ void CCueTarget::DoOutput(TAttribute attribute, const CArg& value, float level, 
     const TPrecedence precedence = m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp;
     const TAttribute level_attribute = m_cuelist != nullptr ? m_cuelist->GetLevelAttribute() : atParked;
     if (IsSwitchedWheel(attribute)) {
-        // A wheel cannot dim: the level switches it unless the list dims
-        // through the dimmer.
-        if ((m_cuelist != nullptr && m_cuelist->Contains(atDimmer)) || level >= 0.5f) {
-            m_fixture_sub->SendPipe(this, attribute, v, v, precedence);
-        } else {
+        if (Switches(attribute, level)) {
             m_fixture_sub->ClearPipe(this, attribute);
+        } else {
+            m_fixture_sub->SendPipe(this, attribute, v, v, precedence);
         }
         return;
     }
-    const TAttribute base = EffectBase(attribute);
-    const bool scaled = attribute == level_attribute || (base != atParked && base == level_attribute);
-    if (!scaled) {
+    if (!CueTargetScaled(attribute, level_attribute)) {
         m_fixture_sub->SendPipe(this, attribute, v, value, precedence);
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
 #include "engine/cue/BaseCueTarget.h"
+#include "engine/fixture/PipeValue.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +15,11 @@ class CFixtureSub;
 class TiXmlElement;
 class TiXmlNode;
 
-// The current value of one attribute that a cue stored in a target.
+// The current value of one attribute that a cue stored in a target; a
+// fading colour, level or position is kept as itself.
 struct CCueValue {
     TAttribute attribute;
-    CArg value;
+    CPipeValue value;
 };
 
 // The fixture sub that a cuelist drives, found by its label. Running changes
@@ -54,8 +56,11 @@ public:
     std::vector<CCueValue>::iterator FindValue(TAttribute attribute);
     // Stored only; the next output sends it.
     void SetValue(TAttribute attribute, const CArg& value);
-    // A fading mixing colour, stored as SetValue stores CArg(colour).
+    // A fading colour, level or position, stored as SetValue stores the CArg
+    // that holds it, without one.
     void SetColour(TAttribute attribute, const CColour16& colour);
+    void SetLevel(TAttribute attribute, float level);
+    void SetPosition(TAttribute attribute, const CCoordinate& position);
     // The fixture's current value in the sense of the cuelist's precedence;
     // unchanged without a fixture sub.
     void AcquireStartValue(TAttribute attribute, CArg& value) const;
@@ -65,7 +70,7 @@ public:
     // 60: every stored value. Skipped when nothing was stored and level and
     // FX rate are unchanged since the last output.
     void RefreshOutput(TAttribute attribute, float level, float fxRate);
-    void DoOutput(TAttribute attribute, const CArg& value, float level, float fxRate, const std::string& source);
+    void DoOutput(TAttribute attribute, const CPipeValue& value, float level, float fxRate);
     // The stored values go out again at the next output, such as after the
     // cuelist's precedence changed.
     void Invalidate() { m_dirty = true; }
@@ -81,6 +86,14 @@ public:
 
 private:
     void MarkModified();
+    // The attribute's stored value, added when there is none; the next
+    // output sends it.
+    CPipeValue& Store(TAttribute attribute);
+    // A value of the generic kind, an FX sped up by the rate on its way.
+    void DoOutputArg(TAttribute attribute, const CArg& value, float level, float fxRate);
+    // A switched wheel that the level turns off: its entry is cleared
+    // instead of sent.
+    bool Switches(TAttribute attribute, float level) const;
 
     bool m_modified = true;
     CCuelist* m_cuelist;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/fixture/Fixture.h"
+#include "engine/fixture/PipeValue.h"
 #include "engine/matrix/BaseMatrix.h"
 #include "engine/matrix/BaseMatrixLayer.h"
 #include "engine/matrix/PatternData.h"
@@ -55,6 +56,10 @@ public:
     // The 24 attributes a layer serves; values are limited on the way in.
     bool SupportsAttribute(TAttribute attribute) const override;
     void SetAttribute(TAttribute attribute, const CArg& value) override;
+    // A layer reads every value as a CArg.
+    void SetAttributeValue(TAttribute attribute, const CPipeValue& value) override {
+        SetAttribute(attribute, value.ToArg());
+    }
     CArg GetAttribute(TAttribute attribute) const override;
     // A layer has no channels.
     void SetChannel(unsigned /*offset*/, unsigned char /*value*/) override {}

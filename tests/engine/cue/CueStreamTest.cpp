@@ -52,9 +52,9 @@ TEST_F(CueStreamTest, TheFirstCueReturnsTrackedAttributesToDefaults) {
     // Not part of the stream's own changes.
     EXPECT_EQ(m_stream->GetCount(), 1u);
     EXPECT_EQ(m_stream->Run(0.5, Target(), 1.0f), 2);
-    EXPECT_NEAR(static_cast<float>(Target()->FindValue(atZoom)->value), 0.25f, 1e-5);
+    EXPECT_NEAR(static_cast<float>(Target()->FindValue(atZoom)->value.ToArg()), 0.25f, 1e-5);
     EXPECT_EQ(m_stream->Run(1.0, Target(), 1.0f), 3);
-    EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atZoom)->value), 0.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atZoom)->value.ToArg()), 0.5f);
     EXPECT_EQ(m_stream->GetCountTracked(), 0u);
 
     // A later cue tracks nothing.
@@ -76,7 +76,7 @@ TEST_F(CueStreamTest, TrackedChangesAreMadeOncePerRun) {
             EXPECT_EQ(m_stream->Run(time, Target(), 1.0f), 2) << time;
             EXPECT_EQ(m_stream->GetCountTracked(), 1u) << time;
         }
-        EXPECT_NEAR(static_cast<float>(Target()->FindValue(atZoom)->value), 0.5f * 0.75f, 1e-5);
+        EXPECT_NEAR(static_cast<float>(Target()->FindValue(atZoom)->value.ToArg()), 0.5f * 0.75f, 1e-5);
         EXPECT_EQ(m_stream->Run(1.0, Target(), 1.0f), 3);
         EXPECT_EQ(m_stream->GetCountTracked(), 0u);
         // The cue runs again after its reset.

@@ -130,7 +130,7 @@ TEST_F(CueTargetTest, EffectsFollowTheirBaseAndTheFxRate) {
             EXPECT_FLOAT_EQ(sent.GetSize(), c.size);
         }
         // The stored value keeps its own speed.
-        EXPECT_EQ(static_cast<CFx>(target->FindValue(atIntensityFx)->value).GetSpeed(), 0.25f);
+        EXPECT_EQ(static_cast<CFx>(target->FindValue(atIntensityFx)->value.ToArg()).GetSpeed(), 0.25f);
         m_lists.pop_back();
     }
 }

@@ -116,7 +116,7 @@ TEST_F(CueRun, HaltIgnoresItsWaitAndFollowWaitsFirst) {
         }
         EXPECT_EQ(started, std::vector<int>{c.started});
         EXPECT_EQ(finished, c.finished);
-        EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atDimmer)->value), 1.0f);
+        EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atDimmer)->value.ToArg()), 1.0f);
         Target()->Stop();
     }
 }
@@ -126,7 +126,7 @@ TEST_F(CueRun, ACueWithoutTimesFinishesInItsFirstCycle) {
     m_cue->Reset();
     m_cue->Run(0.025, 1.0f);
     EXPECT_EQ(m_cue->GetState(), csFinished);
-    EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atDimmer)->value), 1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atDimmer)->value.ToArg()), 1.0f);
 }
 
 TEST_F(CueRun, StreamsThatFinishEarlyDoNotStartAgain) {
@@ -332,7 +332,7 @@ TEST_F(CueRun, MergeAndKnockoutFollowTheProgrammer) {
     m_list->SetCueIndex(0);
     m_list->SetState(psPaused);
     m_cue->Merge();
-    EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atFocus)->value), 0.6f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Target()->FindValue(atFocus)->value.ToArg()), 0.6f);
     ASSERT_EQ(m_list->GetCountTarget(), 2u);
     EXPECT_EQ(m_list->GetItemTarget(1u)->GetFixtureSub(), dim);
     EXPECT_FLOAT_EQ(static_cast<float>(m_cue->GetItem(0)->GetItemAttribute(atDimmer)->GetArgument()), 0.3f);
