@@ -10,9 +10,11 @@
 // The same program on an empty data folder gives the idle share.
 //
 // Own flags: --seconds=N measures for N seconds (30), --warm-up=N after N
-// seconds (5); --sacn switches sACN on for every universe as well and counts
-// its frames too. Exits 1 when the program cannot be measured (no start, no
-// clean exit); missed targets are printed, not failed.
+// seconds (5); --universes=N builds the show on N universes (64; 16 has
+// budgets of its own); --sacn switches sACN on for every universe as well and
+// counts its frames too. The show's own memory is the resident size with the
+// show less the one without. Exits 1 when the program cannot be measured (no
+// start, no clean exit); missed budgets are printed, not failed.
 
 #include "BenchScreenSetup.h"
 
@@ -66,7 +68,7 @@ namespace {
 namespace fs = std::filesystem;
 using TRunClock = std::chrono::steady_clock;
 
-constexpr unsigned c_run_universes = 64;
+constexpr unsigned c_run_max_universes = 64;
 constexpr unsigned c_run_cells = 170;
 constexpr unsigned c_run_steps = 4;
 constexpr double c_run_fade = 0.5;
@@ -77,12 +79,20 @@ constexpr uint16_t c_run_sacn_port = 5568;
 constexpr unsigned c_run_sacn_first = 1;
 constexpr unsigned c_run_groups_per_socket = 16;
 
-constexpr double c_run_target_core = 0.28;
-constexpr double c_run_target_rss_mb = 83.0;
+// The budgets of a show by its universes: the whole process's share of one
+// core and the show's own memory.
+struct SRunBudget {
+    unsigned universes;
+    double core;
+    double show_mb;
+};
+constexpr SRunBudget c_run_budgets[] = {{64, 0.20, 80.0}, {16, 0.06, 20.0}};
 constexpr double c_run_target_fps = 39.0;
-constexpr double c_run_target_idle_core = 0.01;
+constexpr double c_run_target_idle_core = 0.005;
+constexpr double c_run_target_idle_mb = 80.0;
 constexpr double c_run_target_exit_s = 2.0;
 
+unsigned g_universes = c_run_max_universes;
 int g_seconds = 30;
 int g_warm_up = 5;
 bool g_sacn = false;
@@ -163,12 +173,12 @@ public:
         }
         const CPersonality bar(bench, model, nullptr);
         CUniverseManager& universes = *m_engine->GetUniverseManager();
-        while (universes.GetCount() < c_run_universes) {
+        while (universes.GetCount() < g_universes) {
             universes.Add(false);
         }
         CFixtureManager& fixtures = *m_engine->GetFixtureManager();
         std::vector<CFixture*> bars;
-        for (unsigned u = 0; u < c_run_universes; ++u) {
+        for (unsigned u = 0; u < g_universes; ++u) {
             CUniverse* universe = universes.GetItem(u);
             universe->SetArtNetEnabled(true);
             universe->SetArtNetSubUni(static_cast<unsigned char>(u));
@@ -200,7 +210,7 @@ public:
             cue->SetDelay(CTime(), true);
             cue->SetFadeIn(CTime(c_run_fade), true);
             cue->SetFadeOut(CTime(c_run_fade), true);
-            for (unsigned t = 0; t < c_run_universes * c_run_cells; ++t) {
+            for (unsigned t = 0; t < g_universes * c_run_cells; ++t) {
                 const auto v = static_cast<unsigned char>((step * 85 + t % c_run_cells * 7) % 256);
                 const CColour16 colour(
                     CColour8(v, static_cast<unsigned char>(255 - v), static_cast<unsigned char>(v * 3 % 256), 255));
@@ -370,7 +380,7 @@ void RunTake(const CRunSocket& socket, int (*decode)(const std::vector<unsigned 
     std::vector<unsigned char> levels;
     while (socket.Take(data)) {
         const int universe = decode(data, levels);
-        if (counts == nullptr || universe < 0 || universe >= static_cast<int>(c_run_universes)) {
+        if (counts == nullptr || universe < 0 || universe >= static_cast<int>(g_universes)) {
             continue;
         }
         SRunCount& count = (*counts)[universe];
@@ -387,7 +397,7 @@ SRunFigures RunProgram(const std::string& program, const fs::path& home) {
     CRunSocket artnet(c_run_artnet_port);
     // A socket may join at most 20 groups (igmp_max_memberships).
     std::vector<std::unique_ptr<CRunSocket>> sacn;
-    for (unsigned u = 0; u < c_run_universes; ++u) {
+    for (unsigned u = 0; u < g_universes; ++u) {
         if (u % c_run_groups_per_socket == 0) {
             sacn.push_back(std::make_unique<CRunSocket>(c_run_sacn_port));
             sacn.back()->OwnGroupsOnly();
@@ -453,7 +463,7 @@ void RunReportFrames(const char* protocol, const std::map<int, SRunCount>& count
     unsigned frames = 0;
     unsigned repeats = 0;
     unsigned missing = 0;
-    for (unsigned u = 0; u < c_run_universes; ++u) {
+    for (unsigned u = 0; u < g_universes; ++u) {
         const auto found = counts.find(static_cast<int>(u));
         const double fps = found == counts.end() ? 0.0 : found->second.frames / static_cast<double>(g_seconds);
         if (found == counts.end()) {
@@ -465,10 +475,10 @@ void RunReportFrames(const char* protocol, const std::map<int, SRunCount>& count
         lowest = u == 0 ? fps : std::min(lowest, fps);
         total += fps;
     }
-    std::printf("ProgramRun chase %s: lowest %.1f frames/s, mean %.1f frames/s per universe (target >= %.0f) %s; "
+    std::printf("ProgramRun chase %s: lowest %.1f frames/s, mean %.1f frames/s per universe (budget >= %.0f) %s; "
                 "%u universes without frames; %u of %u frames repeated the previous levels of their universe\n",
-                protocol, lowest, total / c_run_universes, c_run_target_fps, RunMet(lowest >= c_run_target_fps),
-                missing, repeats, frames);
+                protocol, lowest, total / g_universes, c_run_target_fps, RunMet(lowest >= c_run_target_fps), missing,
+                repeats, frames);
 }
 
 std::string RunProgramPath(const char* self) {
@@ -499,10 +509,17 @@ int main(int argc, char** argv) {
             g_seconds = std::max(1, std::atoi(flag.c_str() + 10));
         } else if (flag.rfind("--warm-up=", 0) == 0) {
             g_warm_up = std::max(0, std::atoi(flag.c_str() + 10));
+        } else if (flag.rfind("--universes=", 0) == 0) {
+            const int count = std::atoi(flag.c_str() + 12);
+            if (count < 1 || count > static_cast<int>(c_run_max_universes)) {
+                std::printf("FAILED: --universes takes 1 to %u\n", c_run_max_universes);
+                return 1;
+            }
+            g_universes = static_cast<unsigned>(count);
         } else if (flag == "--sacn") {
             g_sacn = true;
         } else {
-            std::printf("usage: %s [--seconds=N] [--warm-up=N] [--sacn]\n", argv[0]);
+            std::printf("usage: %s [--seconds=N] [--warm-up=N] [--universes=N] [--sacn]\n", argv[0]);
             return 1;
         }
     }
@@ -534,28 +551,40 @@ int main(int argc, char** argv) {
         std::error_code error;
         std::printf("ProgramRun show: %.2f MB, %u universes of %u cells, %u chase steps; measured %d s after %d s\n",
                     static_cast<double>(fs::file_size(RunDataFolder(chase_home) / "show01.xml", error)) / 1048576.0,
-                    c_run_universes, c_run_cells, c_run_steps, g_seconds, g_warm_up);
-        const SRunFigures chase = RunProgram(program, chase_home);
-        failed = !chase.measured || !chase.clean_exit;
-        if (chase.measured) {
+                    g_universes, c_run_cells, c_run_steps, g_seconds, g_warm_up);
+        // Without the show first: the show's memory is told against it.
+        const SRunFigures idle = RunProgram(program, idle_home);
+        failed = !idle.measured || !idle.clean_exit;
+        if (idle.measured) {
             std::printf(
-                "ProgramRun chase: %.1f %% of one core (target <= %.0f %%) %s, resident %.1f MB (target <= %.0f "
-                "MB) %s, exit %.2f s after SIGTERM (target <= %.0f s) %s\n",
-                chase.core * 100.0, c_run_target_core * 100.0, RunMet(chase.core <= c_run_target_core), chase.rss_mb,
-                c_run_target_rss_mb, RunMet(chase.rss_mb <= c_run_target_rss_mb), chase.exit_s, c_run_target_exit_s,
-                RunMet(chase.clean_exit && chase.exit_s <= c_run_target_exit_s));
+                "ProgramRun idle (no show): %.2f %% of one core (budget <= %.1f %%) %s, resident %.1f MB (budget "
+                "<= %.0f MB) %s, exit %.2f s after SIGTERM\n",
+                idle.core * 100.0, c_run_target_idle_core * 100.0, RunMet(idle.core <= c_run_target_idle_core),
+                idle.rss_mb, c_run_target_idle_mb, RunMet(idle.rss_mb <= c_run_target_idle_mb), idle.exit_s);
+        }
+        const SRunFigures chase = RunProgram(program, chase_home);
+        failed = failed || !chase.measured || !chase.clean_exit;
+        if (chase.measured) {
+            const SRunBudget* budget = nullptr;
+            for (const SRunBudget& row : c_run_budgets) {
+                budget = row.universes == g_universes ? &row : budget;
+            }
+            const double show_mb = chase.rss_mb - idle.rss_mb;
+            if (budget != nullptr) {
+                std::printf("ProgramRun chase: %.1f %% of one core (budget <= %.0f %%) %s, resident %.1f MB, show "
+                            "memory %.1f MB (budget <= %.0f MB) %s, exit %.2f s after SIGTERM (target <= %.0f s) %s\n",
+                            chase.core * 100.0, budget->core * 100.0, RunMet(chase.core <= budget->core), chase.rss_mb,
+                            show_mb, budget->show_mb, RunMet(show_mb <= budget->show_mb), chase.exit_s,
+                            c_run_target_exit_s, RunMet(chase.clean_exit && chase.exit_s <= c_run_target_exit_s));
+            } else {
+                std::printf("ProgramRun chase: %.1f %% of one core, resident %.1f MB, show memory %.1f MB (no budget "
+                            "for %u universes), exit %.2f s after SIGTERM\n",
+                            chase.core * 100.0, chase.rss_mb, show_mb, g_universes, chase.exit_s);
+            }
             RunReportFrames("ArtDmx", chase.artnet);
             if (g_sacn) {
                 RunReportFrames("sACN", chase.sacn);
             }
-        }
-        const SRunFigures idle = RunProgram(program, idle_home);
-        failed = failed || !idle.measured || !idle.clean_exit;
-        if (idle.measured) {
-            std::printf("ProgramRun idle (no show): %.2f %% of one core (target <= %.0f %%) %s, resident %.1f MB, exit "
-                        "%.2f s after SIGTERM\n",
-                        idle.core * 100.0, c_run_target_idle_core * 100.0, RunMet(idle.core <= c_run_target_idle_core),
-                        idle.rss_mb, idle.exit_s);
         }
     }
     std::error_code ignored;
