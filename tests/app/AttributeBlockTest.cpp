@@ -183,6 +183,28 @@ TEST(AttributeBlock, ALoneRecordLeavesAsTheSingleReportItStandsFor) {
     }
 }
 
+TEST(AttributeBlock, AColourWithoutItsArgPacksTheRecordOfTheArg) {
+    const CColour16 colours[] = {C16(1, 2, 3), C16(0, 0, 0), C16(255, 255, 255, 0), C16(0, 0, 0, 0)};
+    for (const CColour16& colour : colours) {
+        SCOPED_TRACE(colour.GetString());
+        CAttributeBlock typed;
+        CAttributeBlock generic;
+        // Two records, so that both reports are packed.
+        for (int cell = 0; cell < 2; ++cell) {
+            const bool packed = generic.Add(cell, atColourRgb, CArg(colour));
+            EXPECT_EQ(typed.AddColour(cell, atColourRgb, colour), packed);
+        }
+        ASSERT_EQ(typed.GetCount(), generic.GetCount());
+        if (generic.GetCount() == 0) {
+            continue;
+        }
+        const std::span<const unsigned char> want = generic.MakeReport(1).GetArgument1().GetBytes();
+        const std::vector<unsigned char> expected(want.begin(), want.end());
+        const std::span<const unsigned char> got = typed.MakeReport(1).GetArgument1().GetBytes();
+        EXPECT_EQ(std::vector<unsigned char>(got.begin(), got.end()), expected);
+    }
+}
+
 TEST(AttributeBlock, RefusesWhatItCannotPackAndStopsWhenFull) {
     CArg unsigned_value(3u);
     CAttributeBlock block;

@@ -96,6 +96,59 @@ TEST_F(CueTargetTest, ColourCmyFadesToWhiteWithTheLevel) {
     EXPECT_NE(Universes().GetItem(0)->GetChannel(3), 0u);
 }
 
+TEST_F(CueTargetTest, TypedValuesReachTheChannelsAsTheirArgsDo) {
+    const CColour16 red(CColour8(255, 0, 0, 255));
+    struct SCase {
+        const char* name;
+        TAttribute attribute;
+        CArg value;
+        bool dimmer;
+        float level;
+    };
+    const SCase cases[] = {
+        {"dimmer dimmed", atDimmer, CArg(0.8f), true, 0.5f},
+        {"dimmer at zero", atDimmer, CArg(0.8f), true, 0.0f},
+        {"zoom beside a dimmer", atZoom, CArg(0.6f), true, 0.5f},
+        {"cmy towards white", atColourCmy, CArg(red), false, 0.25f},
+        {"cmy undimmed beside a dimmer", atColourCmy, CArg(red), true, 0.25f},
+    };
+    CFixture* generic_wash = AddWash(1, 1);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_list = AddCuelist(c.name);
+        m_cue = m_list->AddCue(0, false, true);
+        for (CFixture* wash : {m_wash, generic_wash}) {
+            if (c.dimmer && c.attribute != atDimmer) {
+                Set(m_cue, wash, atDimmer, CArg(1.0f));
+            }
+            Set(m_cue, wash, c.attribute, c.value);
+        }
+        m_cue->RefreshOutput();
+        CCueTarget* typed = m_list->GetItemTarget(m_wash);
+        CCueTarget* generic = m_list->GetItemTarget(generic_wash);
+        if (c.value.GetType() == arColour) {
+            typed->SetColour(c.attribute, c.value.GetColour(0));
+        } else {
+            typed->SetLevel(c.attribute, static_cast<float>(c.value));
+        }
+        // A range of its own keeps the value a CArg all the way.
+        CArg own(c.value);
+        own.SetMin(-1.0f);
+        generic->SetValue(c.attribute, own);
+        ASSERT_EQ(generic->FindValue(c.attribute)->value.GetKind(), CPipeValue::pkArg);
+        typed->RefreshOutput(atParked, c.level, 0.0f);
+        generic->RefreshOutput(atParked, c.level, 0.0f);
+        Fixtures().OnClock(0.025);
+        for (unsigned channel = 1; channel <= 6; ++channel) {
+            EXPECT_EQ(Universes().GetItem(0)->GetChannel(channel - 1), Universes().GetItem(1)->GetChannel(channel - 1))
+                << channel;
+        }
+        EXPECT_EQ(m_wash->GetPipe(c.attribute)->IndexOf(typed) >= 0,
+                  generic_wash->GetPipe(c.attribute)->IndexOf(generic) >= 0);
+        m_lists.pop_back();
+    }
+}
+
 TEST_F(CueTargetTest, EffectsFollowTheirBaseAndTheFxRate) {
     CFx fx;
     fx.SetShape(shSinus);
