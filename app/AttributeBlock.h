@@ -41,8 +41,10 @@ public:
     // False, adding nothing, for a value of a type not packed, a cell beyond
     // 65,534, an attribute beyond 255 or a block without room.
     bool Add(int cell, TAttribute attribute, const CArg& value);
-    // The record Add makes of CArg(colour), without the value.
+    // The records Add makes of CArg(colour) and CArg(level), without the
+    // value.
     bool AddColour(int cell, TAttribute attribute, const CColour16& colour);
+    bool AddLevel(int cell, TAttribute attribute, float level);
 
     // The report of the records for the fixture at that index: the single
     // report the only record stands for (command 58 to the fixture, or to
@@ -244,6 +246,20 @@ inline bool CAttributeBlock::AddColour(int cell, TAttribute attribute, const CCo
     out = Write(out, static_cast<uint8_t>(attribute));
     out = Write(out, static_cast<uint8_t>(arColour));
     out = WriteColours(out, slots, 1);
+    m_size = static_cast<size_t>(out - m_bytes);
+    ++m_count;
+    return true;
+}
+
+inline bool CAttributeBlock::AddLevel(int cell, TAttribute attribute, float level) {
+    if (cell < -1 || cell > 0xFFFE || attribute < 0 || attribute > 0xFF || !HasRoom()) {
+        return false;
+    }
+    unsigned char* out = m_bytes + m_size;
+    out = Write(out, static_cast<uint16_t>(cell + 1));
+    out = Write(out, static_cast<uint8_t>(attribute));
+    out = Write(out, static_cast<uint8_t>(arFloat));
+    out = Write(out, level);
     m_size = static_cast<size_t>(out - m_bytes);
     ++m_count;
     return true;

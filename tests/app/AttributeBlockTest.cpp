@@ -183,16 +183,29 @@ TEST(AttributeBlock, ALoneRecordLeavesAsTheSingleReportItStandsFor) {
     }
 }
 
-TEST(AttributeBlock, AColourWithoutItsArgPacksTheRecordOfTheArg) {
-    const CColour16 colours[] = {C16(1, 2, 3), C16(0, 0, 0), C16(255, 255, 255, 0), C16(0, 0, 0, 0)};
-    for (const CColour16& colour : colours) {
-        SCOPED_TRACE(colour.GetString());
+TEST(AttributeBlock, AColourOrALevelWithoutItsArgPacksTheRecordOfTheArg) {
+    const struct {
+        const char* name;
+        CArg value;
+    } rows[] = {
+        {"colour", CArg(C16(1, 2, 3))},
+        {"black", CArg(C16(0, 0, 0))},
+        {"clear white", CArg(C16(255, 255, 255, 0))},
+        {"no colour", CArg(C16(0, 0, 0, 0))},
+        {"level", CArg(0.25f)},
+        {"negative level", CArg(-1.0f)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         CAttributeBlock typed;
         CAttributeBlock generic;
         // Two records, so that both reports are packed.
         for (int cell = 0; cell < 2; ++cell) {
-            const bool packed = generic.Add(cell, atColourRgb, CArg(colour));
-            EXPECT_EQ(typed.AddColour(cell, atColourRgb, colour), packed);
+            const bool packed = generic.Add(cell, atColourRgb, row.value);
+            EXPECT_EQ(row.value.GetType() == arColour
+                          ? typed.AddColour(cell, atColourRgb, row.value.GetColour(0))
+                          : typed.AddLevel(cell, atColourRgb, static_cast<float>(row.value)),
+                      packed);
         }
         ASSERT_EQ(typed.GetCount(), generic.GetCount());
         if (generic.GetCount() == 0) {
