@@ -21,7 +21,9 @@
 // A record holds the cell (-1 for the fixture itself), the attribute and the
 // value as the mirror reads it: its type, number, range and default, and
 // the flag or the colours its type uses. Values of other types are not
-// packed (`Add` refuses them) and travel as single reports.
+// packed (`Add` refuses them) and travel as single reports. The block's
+// layout word tells a mirror that holds reports back which earlier block a
+// new one replaces whole.
 class CAttributeBlock {
 public:
     // The block stays within what a queue slot keeps (4,096 bytes), so a
@@ -32,8 +34,9 @@ public:
 
     // Forgets the records.
     void Clear() {
-        m_size = c_length_bytes;
+        m_size = c_header_bytes;
         m_count = 0;
+        m_layout = c_layout_start;
     }
     unsigned GetCount() const { return m_count; }
     // Another record of the largest size still fits.
@@ -69,6 +72,18 @@ public:
             }
         }
         return reader.Intact();
+    }
+    // The layout word of the first block in `bytes`: equal for two blocks
+    // of the same cells and attributes in the same order, whatever their
+    // values, so that a later one stands for an earlier one whole. 0 for a
+    // damaged header.
+    static uint64_t Layout(std::span<const unsigned char> bytes) {
+        uint64_t layout = 0;
+        if (BlockLength(bytes) < c_header_bytes) {
+            return 0;
+        }
+        std::memcpy(&layout, bytes.data() + c_length_bytes, sizeof layout);
+        return layout;
     }
     // The length of the first block in `bytes`, its length word included;
     // 0 when the word is missing or claims more than there is.
@@ -128,6 +143,11 @@ private:
                (value.GetType() == arFloat || static_cast<float>(value) == fresh.number);
     }
     static constexpr size_t c_length_bytes = sizeof(uint32_t);
+    // After the length word: a 64-bit hash of the records' cells and
+    // attributes in order (FNV-1a).
+    static constexpr size_t c_header_bytes = c_length_bytes + sizeof(uint64_t);
+    static constexpr uint64_t c_layout_start = 14695981039346656037ull;
+    static constexpr uint64_t c_layout_prime = 1099511628211ull;
     // The smallest block; sizes double from there, so that most reports of
     // a fixture keep one size from cycle to cycle.
     static constexpr size_t c_min_block = 256;
@@ -172,9 +192,11 @@ private:
     // The colour slots of a record, after its count.
     static unsigned char* WriteColours(unsigned char* out, const uint16_t (&slots)[4][c_channels], unsigned count);
 
-    // The length word, then the records; never reallocated.
+    // The length word, the layout word, then the records; never
+    // reallocated.
     unsigned char m_bytes[c_max_bytes] = {};
-    size_t m_size = c_length_bytes;
+    size_t m_size = c_header_bytes;
+    uint64_t m_layout = c_layout_start;
     unsigned m_count = 0;
     // The byte block of the packed report, the report and the value of a
     // single one, all reused.
@@ -228,6 +250,7 @@ inline bool CAttributeBlock::Add(int cell, TAttribute attribute, const CArg& val
     }
     m_size = static_cast<size_t>(out - m_bytes);
     ++m_count;
+    m_layout = (m_layout ^ (static_cast<uint64_t>(cell + 1) << 8 | static_cast<uint64_t>(attribute))) * c_layout_prime;
     return true;
 }
 
@@ -283,7 +306,7 @@ inline unsigned char* CAttributeBlock::WriteColours(unsigned char* out, const ui
 }
 
 inline const CCmdItem& CAttributeBlock::MakeReport(int fixture) {
-    Write(m_bytes, static_cast<uint32_t>(m_size - c_length_bytes));
+    Write(Write(m_bytes, static_cast<uint32_t>(m_size - c_length_bytes)), m_layout);
     m_report.Initialise();
     m_report.SetRecepient(TCmdRecepient::Fixture);
     m_report.SetCommand(TCmdCommand::GetAttribute);
@@ -328,12 +351,12 @@ inline CAttributeBlock::SReader::SReader(const unsigned char* data, size_t size)
         return;
     }
     std::memcpy(&length, m_data, sizeof length);
-    if (length > size - sizeof length) {
+    if (length > size - sizeof length || sizeof length + length < c_header_bytes) {
         m_intact = false;
         return;
     }
-    m_at = sizeof length;
-    m_size = m_at + length;
+    m_at = c_header_bytes;
+    m_size = sizeof length + length;
 }
 
 inline bool CAttributeBlock::SReader::Take(void* out, size_t size) {

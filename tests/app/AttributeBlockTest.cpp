@@ -280,9 +280,10 @@ TEST(AttributeBlock, DamagedReportsStopAtTheDamage) {
     std::memcpy(changed.data(), &cut, sizeof cut);
     EXPECT_EQ(Unpack(with(changed), &intact).size(), 1u);
     EXPECT_FALSE(intact);
-    // An unknown type in the second record (after 4 + 8 bytes of the first).
+    // An unknown type in the second record (after the length and layout
+    // words and 8 bytes of the first).
     changed = bytes;
-    changed[4 + 8 + 3] = arString;
+    changed[4 + 8 + 8 + 3] = arString;
     EXPECT_EQ(Unpack(with(changed), &intact).size(), 1u);
     EXPECT_FALSE(intact);
     // No block at all, one of fewer than four bytes, and the records as a
@@ -303,3 +304,27 @@ TEST(AttributeBlock, DamagedReportsStopAtTheDamage) {
 }
 
 } // namespace attribute_block_test
+
+// The layout word names the cells and attributes in their order, not the
+// values: equal words let a later block stand for an earlier one whole.
+TEST(AttributeBlock, TheLayoutWordFollowsCellsAndAttributesOnly) {
+    using attribute_block_test::C16;
+    const auto layout = [](std::initializer_list<std::tuple<int, TAttribute, CArg>> records) {
+        CAttributeBlock block;
+        for (const auto& [cell, attribute, value] : records) {
+            EXPECT_TRUE(block.Add(cell, attribute, value));
+        }
+        return CAttributeBlock::Layout(block.MakeReport(0).GetArgument1().GetBytes());
+    };
+    const uint64_t base = layout({{0, atDimmer, CArg(0.5f)}, {1, atColourRgb, CArg(C16(1, 2, 3))}});
+    EXPECT_NE(base, 0u);
+    EXPECT_EQ(layout({{0, atDimmer, CArg(1.0f)}, {1, atColourRgb, CArg(C16(9, 0, 0))}}), base);
+    EXPECT_NE(layout({{1, atColourRgb, CArg(C16(1, 2, 3))}, {0, atDimmer, CArg(0.5f)}}), base) << "order";
+    EXPECT_NE(layout({{0, atDimmer, CArg(0.5f)}, {2, atColourRgb, CArg(C16(1, 2, 3))}}), base) << "cell";
+    EXPECT_NE(layout({{0, atDimmer, CArg(0.5f)}, {1, atColourCmy, CArg(C16(1, 2, 3))}}), base) << "attribute";
+    EXPECT_NE(layout({{0, atDimmer, CArg(0.5f)}, {1, atColourRgb, CArg(C16(1, 2, 3))}, {-1, atDimmer, CArg(0.5f)}}),
+              base)
+        << "count";
+    const unsigned char cut[] = {3, 0, 0, 0, 1, 2, 3};
+    EXPECT_EQ(CAttributeBlock::Layout(cut), 0u) << "no room for the word";
+}
