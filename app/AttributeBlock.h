@@ -191,6 +191,11 @@ private:
     static bool ReadColours(const CArg& value, uint16_t (&slots)[4][c_channels], unsigned& count);
     // The colour slots of a record, after its count.
     static unsigned char* WriteColours(unsigned char* out, const uint16_t (&slots)[4][c_channels], unsigned count);
+    // A record's cell and attribute at the end of the records, folded into
+    // the layout word; every Add begins with it, once it cannot fail.
+    unsigned char* WriteKey(int cell, TAttribute attribute);
+    // The record written up to `out` counts.
+    void EndRecord(unsigned char* out);
 
     // The length word, the layout word, then the records; never
     // reallocated.
@@ -234,9 +239,7 @@ inline bool CAttributeBlock::Add(int cell, TAttribute attribute, const CArg& val
         return false;
     }
     const bool numbers = !PlainNumbers(value);
-    unsigned char* out = m_bytes + m_size;
-    out = Write(out, static_cast<uint16_t>(cell + 1));
-    out = Write(out, static_cast<uint8_t>(attribute));
+    unsigned char* out = WriteKey(cell, attribute);
     out = Write(out, static_cast<uint8_t>(kind | (numbers ? c_with_numbers : 0)));
     if (numbers) {
         out = Write(out, NumbersOf(value));
@@ -248,9 +251,7 @@ inline bool CAttributeBlock::Add(int cell, TAttribute attribute, const CArg& val
     } else if (kind == arColour) {
         out = WriteColours(out, slots, count);
     }
-    m_size = static_cast<size_t>(out - m_bytes);
-    ++m_count;
-    m_layout = (m_layout ^ (static_cast<uint64_t>(cell + 1) << 8 | static_cast<uint64_t>(attribute))) * c_layout_prime;
+    EndRecord(out);
     return true;
 }
 
@@ -264,13 +265,10 @@ inline bool CAttributeBlock::AddColour(int cell, TAttribute attribute, const CCo
     if (IsEmpty(slots[0])) {
         return false;
     }
-    unsigned char* out = m_bytes + m_size;
-    out = Write(out, static_cast<uint16_t>(cell + 1));
-    out = Write(out, static_cast<uint8_t>(attribute));
+    unsigned char* out = WriteKey(cell, attribute);
     out = Write(out, static_cast<uint8_t>(arColour));
     out = WriteColours(out, slots, 1);
-    m_size = static_cast<size_t>(out - m_bytes);
-    ++m_count;
+    EndRecord(out);
     return true;
 }
 
@@ -278,14 +276,23 @@ inline bool CAttributeBlock::AddLevel(int cell, TAttribute attribute, float leve
     if (cell < -1 || cell > 0xFFFE || attribute < 0 || attribute > 0xFF || !HasRoom()) {
         return false;
     }
-    unsigned char* out = m_bytes + m_size;
-    out = Write(out, static_cast<uint16_t>(cell + 1));
-    out = Write(out, static_cast<uint8_t>(attribute));
+    unsigned char* out = WriteKey(cell, attribute);
     out = Write(out, static_cast<uint8_t>(arFloat));
     out = Write(out, level);
+    EndRecord(out);
+    return true;
+}
+
+inline unsigned char* CAttributeBlock::WriteKey(int cell, TAttribute attribute) {
+    m_layout = (m_layout ^ (static_cast<uint64_t>(cell + 1) << 8 | static_cast<uint64_t>(attribute))) * c_layout_prime;
+    unsigned char* out = m_bytes + m_size;
+    out = Write(out, static_cast<uint16_t>(cell + 1));
+    return Write(out, static_cast<uint8_t>(attribute));
+}
+
+inline void CAttributeBlock::EndRecord(unsigned char* out) {
     m_size = static_cast<size_t>(out - m_bytes);
     ++m_count;
-    return true;
 }
 
 inline unsigned char* CAttributeBlock::WriteColours(unsigned char* out, const uint16_t (&slots)[4][c_channels],

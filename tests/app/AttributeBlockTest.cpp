@@ -325,6 +325,11 @@ TEST(AttributeBlock, TheLayoutWordFollowsCellsAndAttributesOnly) {
     EXPECT_NE(layout({{0, atDimmer, CArg(0.5f)}, {1, atColourRgb, CArg(C16(1, 2, 3))}, {-1, atDimmer, CArg(0.5f)}}),
               base)
         << "count";
+    // The typed adds fold their records in as Add does.
+    CAttributeBlock typed;
+    ASSERT_TRUE(typed.AddLevel(0, atDimmer, 0.5f));
+    ASSERT_TRUE(typed.AddColour(1, atColourRgb, C16(1, 2, 3)));
+    EXPECT_EQ(CAttributeBlock::Layout(typed.MakeReport(0).GetArgument1().GetBytes()), base);
     const unsigned char cut[] = {3, 0, 0, 0, 1, 2, 3};
     EXPECT_EQ(CAttributeBlock::Layout(cut), 0u) << "no room for the word";
 }
