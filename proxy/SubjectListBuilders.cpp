@@ -1,5 +1,7 @@
 #include "proxy/SubjectListBuilders.h"
 
+#include "proxy/SubjectListContainerRange.h"
+#include "proxy/SubjectListContainerSlot.h"
 #include "proxy/core/PrxBootManager.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueChange.h"
@@ -13,10 +15,18 @@
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/personality/PrxColourItem.h"
+#include "proxy/personality/PrxColourLibrary.h"
+#include "proxy/personality/PrxColourManager.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
 #include "proxy/personality/PrxPersMode.h"
 #include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSlotColour.h"
+#include "proxy/personality/PrxPersSub.h"
+#include "proxy/personality/PrxPersWheel.h"
 #include "proxy/programmer/PrxGroup.h"
 #include "proxy/programmer/PrxGroupManager.h"
 #include "proxy/programmer/PrxGroupMember.h"
@@ -25,6 +35,65 @@
 #include "proxy/programmer/PrxProgrammerStream.h"
 
 namespace {
+
+template <class TVisit> void ForEachModel(const CPrxPersManager& manager, TVisit visit) {
+    for (unsigned i = 0; i < manager.GetCount(); ++i) {
+        const CPrxPersManufacturer* manufacturer = manager.GetItem(i);
+        for (unsigned m = 0; manufacturer != nullptr && m < manufacturer->GetCount(); ++m) {
+            if (CPrxPersModel* model = manufacturer->GetItem(m)) {
+                visit(*model);
+            }
+        }
+    }
+}
+
+// The wheel list of one owner (model, mode or sub-fixture) only.
+template <class TVisit> void ForEachOwnWheel(const CPrxPersSub* owner, TVisit visit) {
+    for (unsigned w = 0; owner != nullptr && w < owner->GetCountWheel(); ++w) {
+        if (CPrxPersWheel* wheel = owner->GetItemWheel(w)) {
+            visit(*wheel);
+        }
+    }
+}
+
+template <class TVisit> void ForEachOwnAndSubsWheel(const CPrxPersMode* owner, TVisit visit) {
+    ForEachOwnWheel(owner, visit);
+    for (unsigned s = 0; s < owner->GetCountSub(); ++s) {
+        ForEachOwnWheel(owner->GetItemSub(s), visit);
+    }
+}
+
+// The model's wheels, its sub-fixtures', then per mode the mode's and its
+// sub-fixtures': the order of the model's own wheel list.
+template <class TVisit> void ForEachWheel(const CPrxPersModel& model, TVisit visit) {
+    ForEachOwnAndSubsWheel(&model, visit);
+    for (unsigned d = 0; d < model.GetCountMode(); ++d) {
+        if (const CPrxPersMode* mode = model.GetItemMode(d)) {
+            ForEachOwnAndSubsWheel(mode, visit);
+        }
+    }
+}
+
+template <class TVisit>
+void ForEachWheel(const CPrxPersModel* model, const CPrxPersMode* mode, const CPrxPersSub* sub, TVisit visit) {
+    ForEachOwnWheel(model, visit);
+    ForEachOwnWheel(mode, visit);
+    ForEachOwnWheel(sub, visit);
+}
+
+// The wheel's own ranges before each slot's, unlike the wheel's own
+// builder, which lists them last.
+void VisitRanges(CObserver* observer, CSubjectList<CPrxPersRange>& list, const CPrxPersWheel& wheel) {
+    for (unsigned r = 0; r < wheel.GetCountRange(); ++r) {
+        list.Visit(observer, wheel.GetItemRange(r));
+    }
+    for (unsigned s = 0; s < wheel.GetCountSlot(); ++s) {
+        const CPrxPersSlot* slot = wheel.GetItemSlot(s);
+        for (unsigned r = 0; slot != nullptr && r < slot->GetCountRange(); ++r) {
+            list.Visit(observer, slot->GetItemRange(r));
+        }
+    }
+}
 
 // The cues of one cuelist, onto a list already restarted.
 void SubjectListVisitCues(CObserver* observer, CSubjectList<CPrxCue>& list, const CPrxCuelist* cuelist) {
@@ -317,4 +386,156 @@ void SubjectListBuildMode(CObserver* observer, CSubjectList<CPrxPersMode>* list,
             }
         }
     }
+}
+
+void SubjectListBuildColourLibrary(CObserver* observer, CSubjectList<CPrxColourLibrary>* list,
+                                   CPrxColourManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(); ++i) {
+        list->Visit(observer, manager->GetItem(i));
+    }
+}
+
+void SubjectListBuildColourItem(CObserver* observer, CSubjectList<CPrxColourItem>* list, CPrxColourManager* manager) {
+    if (list == nullptr || manager == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; i < manager->GetCount(); ++i) {
+        const CPrxColourLibrary* library = manager->GetItem(i);
+        for (unsigned c = 0; library != nullptr && c < library->GetCount(); ++c) {
+            list->Visit(observer, library->GetItem(c));
+        }
+    }
+}
+
+void SubjectListBuildModel(CObserver* observer, CSubjectList<CPrxPersModel>* list, CPrxPersManufacturer* manufacturer) {
+    if (list == nullptr || manufacturer == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned m = 0; m < manufacturer->GetCount(); ++m) {
+        list->Visit(observer, manufacturer->GetItem(m));
+    }
+}
+
+void SubjectListBuildMode(CObserver* observer, CSubjectList<CPrxPersMode>* list, CPrxPersModel* model) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned d = 0; model != nullptr && d < model->GetCountMode(); ++d) {
+        list->Visit(observer, model->GetItemMode(d));
+    }
+}
+
+void SubjectListBuildSub(CObserver* observer, CSubjectList<CPrxPersSub>* list, CPrxPersModel* model) {
+    CPrxPersModel::SubjectListBuildSub(observer, list, model);
+}
+
+void SubjectListBuildSub(CObserver* observer, CSubjectList<CPrxPersSub>* list, CPrxPersManager* manager) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    if (manager != nullptr) {
+        ForEachModel(*manager, [&](const CPrxPersModel& model) { model.SubjectListAddSub(observer, list); });
+    }
+}
+
+void SubjectListBuildWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list, CPrxPersModel* model) {
+    CPrxPersModel::SubjectListBuildWheel(observer, list, model);
+}
+
+void SubjectListBuildWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list, CPrxPersManager* manager) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    if (manager != nullptr) {
+        ForEachModel(*manager, [&](const CPrxPersModel& model) { model.SubjectListAddWheel(observer, list); });
+    }
+}
+
+void SubjectListBuildWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list, CPrxPersModel* model,
+                           CPrxPersMode* mode, CPrxPersSub* sub) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    ForEachWheel(model, mode, sub, [&](CPrxPersWheel& wheel) { list->Visit(observer, &wheel); });
+}
+
+void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersWheel* wheel) {
+    CPrxPersWheel::SubjectListBuildSlot(observer, list, wheel);
+}
+
+void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersManager* manager) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    if (manager != nullptr) {
+        ForEachModel(*manager, [&](const CPrxPersModel& model) { model.SubjectListAddSlot(observer, list); });
+    }
+}
+
+void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersModel* model,
+                          CPrxPersMode* mode, CPrxPersSub* sub) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    ForEachWheel(model, mode, sub, [&](const CPrxPersWheel& wheel) { wheel.SubjectListAddSlot(observer, list); });
+}
+
+void SubjectListBuildRange(CObserver* observer, CSubjectList<CPrxPersRange>* list, CPrxPersModel* model,
+                           CPrxPersMode* mode, CPrxPersSub* sub) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    ForEachWheel(model, mode, sub, [&](const CPrxPersWheel& wheel) { VisitRanges(observer, *list, wheel); });
+}
+
+void SubjectListBuildSlotColour(CObserver* observer, CSubjectList<CPrxPersSlotColour>* list, CPrxPersWheel* wheel) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned s = 0; wheel != nullptr && s < wheel->GetCountSlot(); ++s) {
+        const CPrxPersSlot* slot = wheel->GetItemSlot(s);
+        for (unsigned c = 0; slot != nullptr && c < slot->GetCountColour(); ++c) {
+            list->Visit(observer, slot->GetItemColour(c));
+        }
+    }
+}
+
+void SubjectListBuildSlot(CObserver* observer, CSubjectListContainerSlot* container, CPrxPersManager* manager) {
+    if (container == nullptr || manager == nullptr) {
+        return;
+    }
+    container->Clear();
+    ForEachModel(*manager, [&](const CPrxPersModel& model) {
+        ForEachWheel(model, [&](CPrxPersWheel& wheel) {
+            CSubjectListSlotsPerWheel& entry = container->Append(&wheel, observer);
+            wheel.SubjectListAddSlot(observer, entry.GetList());
+        });
+    });
+}
+
+void SubjectListBuildRange(CObserver* observer, CSubjectListContainerRange* container, CPrxPersManager* manager) {
+    if (container == nullptr || manager == nullptr) {
+        return;
+    }
+    container->Clear();
+    ForEachModel(*manager, [&](const CPrxPersModel& model) {
+        ForEachWheel(model, [&](CPrxPersWheel& wheel) {
+            CSubjectListRangesPerWheel& entry = container->Append(&wheel, observer);
+            VisitRanges(observer, *entry.GetList(), wheel);
+        });
+    });
 }

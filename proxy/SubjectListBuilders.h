@@ -83,10 +83,26 @@ void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProg
 void SubjectListBuildProgrammerChange(CObserver* observer, CSubjectList<CPrxProgrammerChange>* list,
                                       CPrxProgrammer* programmer, CPrxSelectionFixture* selection);
 
+class CPrxColourItem;
+class CPrxColourLibrary;
+class CPrxColourManager;
 class CPrxPersManager;
 class CPrxPersManufacturer;
 class CPrxPersMode;
 class CPrxPersModel;
+class CPrxPersRange;
+class CPrxPersSlot;
+class CPrxPersSlotColour;
+class CPrxPersSub;
+class CPrxPersWheel;
+class CSubjectListContainerRange;
+class CSubjectListContainerSlot;
+
+// The colour libraries of the manager.
+void SubjectListBuildColourLibrary(CObserver* observer, CSubjectList<CPrxColourLibrary>* list,
+                                   CPrxColourManager* manager);
+// The colours of every library, library by library.
+void SubjectListBuildColourItem(CObserver* observer, CSubjectList<CPrxColourItem>* list, CPrxColourManager* manager);
 
 // Every manufacturer of the personality library.
 void SubjectListBuildManufacturer(CObserver* observer, CSubjectList<CPrxPersManufacturer>* list,
@@ -95,3 +111,48 @@ void SubjectListBuildManufacturer(CObserver* observer, CSubjectList<CPrxPersManu
 void SubjectListBuildModel(CObserver* observer, CSubjectList<CPrxPersModel>* list, CPrxPersManager* manager);
 // Every mode of every model, manufacturer by manufacturer.
 void SubjectListBuildMode(CObserver* observer, CSubjectList<CPrxPersMode>* list, CPrxPersManager* manager);
+// The models of one manufacturer.
+void SubjectListBuildModel(CObserver* observer, CSubjectList<CPrxPersModel>* list, CPrxPersManufacturer* manufacturer);
+
+// The personality builders below restart the list whenever there is one: a
+// null container leaves it empty, and of a model, a mode and a sub-fixture
+// each null one is skipped.
+
+// The modes of one model.
+void SubjectListBuildMode(CObserver* observer, CSubjectList<CPrxPersMode>* list, CPrxPersModel* model);
+// The model's own sub-fixtures, then each mode's.
+void SubjectListBuildSub(CObserver* observer, CSubjectList<CPrxPersSub>* list, CPrxPersModel* model);
+// The same for every model of every manufacturer.
+void SubjectListBuildSub(CObserver* observer, CSubjectList<CPrxPersSub>* list, CPrxPersManager* manager);
+// The model's wheels, its sub-fixtures' wheels, then per mode the mode's
+// wheels and its sub-fixtures'.
+void SubjectListBuildWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list, CPrxPersModel* model);
+// The same for every model of every manufacturer.
+void SubjectListBuildWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list, CPrxPersManager* manager);
+// The own wheels of the model, then of the mode, then of the sub-fixture.
+void SubjectListBuildWheel(CObserver* observer, CSubjectList<CPrxPersWheel>* list, CPrxPersModel* model,
+                           CPrxPersMode* mode, CPrxPersSub* sub);
+// The wheel's slots.
+void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersWheel* wheel);
+// The slots of every wheel, wheels in the order of SubjectListBuildWheel
+// with the manager.
+void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersManager* manager);
+// The slots of the model's own wheels, then of the mode's, then of the
+// sub-fixture's.
+void SubjectListBuildSlot(CObserver* observer, CSubjectList<CPrxPersSlot>* list, CPrxPersModel* model,
+                          CPrxPersMode* mode, CPrxPersSub* sub);
+// For each wheel of the model, then of the mode, then of the sub-fixture:
+// the wheel's own ranges, then each slot's.
+void SubjectListBuildRange(CObserver* observer, CSubjectList<CPrxPersRange>* list, CPrxPersModel* model,
+                           CPrxPersMode* mode, CPrxPersSub* sub);
+// The colours of every slot of the wheel, slot by slot.
+void SubjectListBuildSlotColour(CObserver* observer, CSubjectList<CPrxPersSlotColour>* list, CPrxPersWheel* wheel);
+
+// Per-wheel containers: nothing at all without a container or a manager.
+// Otherwise the old entries go (each observer detached from its list), and
+// every wheel of the library, in the order of SubjectListBuildWheel with the
+// manager, gets an entry of its own.
+// Each entry lists the wheel's slots.
+void SubjectListBuildSlot(CObserver* observer, CSubjectListContainerSlot* container, CPrxPersManager* manager);
+// Each entry lists the wheel's own ranges, then each slot's.
+void SubjectListBuildRange(CObserver* observer, CSubjectListContainerRange* container, CPrxPersManager* manager);

@@ -27,6 +27,7 @@ protected:
 
     void SetUp() override {
         CAppEnvironment::SetUp();
+        BeforeEngine();
         ResetClocks();
         m_engine = std::make_unique<CTestEngine>();
         const std::filesystem::path library = m_engine->GetPersonalityManager()->GetPath();
@@ -48,6 +49,8 @@ protected:
         ResetClocks();
         CAppEnvironment::TearDown();
     }
+    // For paths and versions the engine reads when it is made.
+    virtual void BeforeEngine() {}
     static void ResetClocks() {
         CPrxPersManufacturer::i_poll_time = 0.0f;
         CPrxPersModel::i_poll_time = 0.0f;
