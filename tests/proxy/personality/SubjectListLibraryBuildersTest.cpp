@@ -32,13 +32,18 @@ namespace subject_list_library_builders_test {
 
 using TListed = std::set<const CSubject*>;
 
+// After the first build: nothing, the same build again, or one with every
+// container argument null.
+enum class TThen { nothing, again, null_container };
+
 // One builder with its arguments and the mirrors it must visit, in order,
 // repeats included.
 struct SLibraryCase {
     std::string name;
-    // Builds into a fresh list of the limit, then, when asked, again with
-    // every container argument null; returns what it lists.
-    std::function<TListed(CObserver*, uint64_t limit, bool null_after)> build;
+    // Builds into a fresh list of the limit, then as `then` says; calls
+    // `probe` (when given) while the list still stands and returns what it
+    // lists.
+    std::function<TListed(CObserver*, uint64_t limit, TThen then, const std::function<void()>& probe)> build;
     std::function<void(CObserver*)> null_list;
     std::vector<CSubject*> visits;
     // A null container empties the list, rather than leaving it.
@@ -53,13 +58,18 @@ SLibraryCase LibraryCase(std::string name, TLibraryBuilder<T, TArgs...> builder,
     SLibraryCase c;
     c.name = std::move(name);
     c.empties = empties;
-    c.build = [builder, args...](CObserver* observer, uint64_t limit, bool null_after) {
+    c.build = [builder, args...](CObserver* observer, uint64_t limit, TThen then, const std::function<void()>& probe) {
         CSubjectList<T> list(limit);
         builder(observer, &list, args...);
-        if (null_after) {
+        if (then == TThen::again) {
+            builder(observer, &list, args...);
+        } else if (then == TThen::null_container) {
             builder(observer, &list, static_cast<TArgs*>(nullptr)...);
         }
         TListed listed(list.GetSubjects().begin(), list.GetSubjects().end());
+        if (probe) {
+            probe();
+        }
         list.Restart(observer);
         return listed;
     };
@@ -388,41 +398,26 @@ TEST_F(SubjectListLibraryBuilders, EveryBuilderFollowsTheRebuildRule) {
         const TListed all = First(c.visits, c.visits.size());
         for (size_t limit : Limits(all.size())) {
             CRecordingObserver screen;
-            ASSERT_EQ(c.build(&screen, limit, false), First(c.visits, limit)) << limit;
+            ASSERT_EQ(c.build(&screen, limit, TThen::nothing, nullptr), First(c.visits, limit)) << limit;
         }
+        // Built twice, the screen hears each listed mirror once and nothing
+        // else of the libraries.
+        CRecordingObserver twice;
+        std::map<const CSubject*, int> expected;
+        for (const CSubject* subject : all) {
+            expected[subject] = 1;
+        }
+        c.build(&twice, CSubjectList<CSubject>::c_screen_limit, TThen::again,
+                [&] { EXPECT_EQ(Heard(twice), expected); });
         // A null container leaves the list or empties it; a null observer
         // empties it; a null list is no fault.
         CRecordingObserver screen;
-        EXPECT_EQ(c.build(&screen, CSubjectList<CSubject>::c_screen_limit, true), c.empties ? TListed() : all);
-        EXPECT_TRUE(c.build(nullptr, CSubjectList<CSubject>::c_screen_limit, false).empty());
+        EXPECT_EQ(c.build(&screen, CSubjectList<CSubject>::c_screen_limit, TThen::null_container, nullptr),
+                  c.empties ? TListed() : all);
+        EXPECT_TRUE(c.build(nullptr, CSubjectList<CSubject>::c_screen_limit, TThen::nothing, nullptr).empty());
         c.null_list(&screen);
         EXPECT_TRUE(Heard(screen).empty());
     }
-}
-
-// Built twice over, the screen hears each listed mirror once and nothing
-// else of the libraries.
-TEST_F(SubjectListLibraryBuilders, TheScreenObservesEachListedMirrorOnce) {
-    CPrxPersModel* model = RichModel();
-    ASSERT_NE(model, nullptr);
-    CRecordingObserver screen;
-    CSubjectList<CPrxPersRange> ranges;
-    CSubjectList<CPrxPersWheel> wheels;
-    SubjectListBuildRange(&screen, &ranges, model, model, model);
-    SubjectListBuildRange(&screen, &ranges, model, model, model);
-    SubjectListBuildWheel(&screen, &wheels, model);
-    SubjectListBuildWheel(&screen, &wheels, model);
-    std::map<const CSubject*, int> expected;
-    for (const CSubject* subject : ranges.GetSubjects()) {
-        expected[subject] = 1;
-    }
-    for (const CSubject* subject : wheels.GetSubjects()) {
-        expected[subject] = 1;
-    }
-    ASSERT_GT(ranges.GetCount(), 0u);
-    EXPECT_EQ(Heard(screen), expected);
-    ranges.Restart(&screen);
-    wheels.Restart(&screen);
 }
 
 // The per-wheel containers: one entry per wheel in the library's wheel
