@@ -34,6 +34,10 @@ bool CShellToolkitHost::Ctrl() const {
     return CApp2::GetCtrl();
 }
 
+bool CShellToolkitHost::Alt() const {
+    return CApp2::GetAlt();
+}
+
 void CShellToolkitHost::ShowKeyboard(bool show) {
     CApp2::ShowKeyboard(show);
 }

@@ -17,6 +17,7 @@ public:
     int Device() const override;
     bool Shift() const override;
     bool Ctrl() const override;
+    bool Alt() const override;
     void ShowKeyboard(bool show) override;
     const CArea2* Keyboard() const override;
     void StartTextInput() override;

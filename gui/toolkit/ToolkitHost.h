@@ -57,6 +57,7 @@ public:
     // The held modifier keys.
     virtual bool Shift() const { return false; }
     virtual bool Ctrl() const { return false; }
+    virtual bool Alt() const { return false; }
 
     // Starts text input, then shows or hides the on-screen keyboard.
     virtual void ShowKeyboard(bool show);

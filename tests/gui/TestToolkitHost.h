@@ -41,6 +41,7 @@ public:
     int Device() const override { return device; }
     bool Shift() const override { return shift; }
     bool Ctrl() const override { return ctrl; }
+    bool Alt() const override { return alt; }
     void ShowKeyboard(bool show) override;
     const CArea2* Keyboard() const override { return keyboard; }
     bool Accelerated() const override { return accelerated; }
@@ -60,6 +61,7 @@ public:
 
     bool shift = false;
     bool ctrl = false;
+    bool alt = false;
     int device = dvUnknown;
     // Not owned; shown and hidden by ShowKeyboard.
     CArea2* keyboard = nullptr;
