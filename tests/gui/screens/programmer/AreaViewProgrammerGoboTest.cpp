@@ -5,6 +5,7 @@
 #include "engine/matrix/PatternPage.h"
 #include "proxy/matrix/PrxPatternManager.h"
 #include "proxy/matrix/PrxPatternPage.h"
+#include "proxy/personality/PrxPersModel.h"
 
 namespace area_view_programmer_test {
 
