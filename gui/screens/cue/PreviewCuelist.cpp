@@ -12,6 +12,16 @@
 
 namespace {
 
+// The table's columns.
+enum TPreviewColumn : unsigned {
+    pcNumber = 0,
+    pcLabel = 1,
+    pcCondition = 2,
+    pcDelay = 3,
+    pcFadeIn = 4,
+    pcFadeOut = 5,
+};
+
 const CColour8 c_preview_halt(255, 255, 0, 255);
 const CColour8 c_preview_go(0, 255, 0, 255);
 
@@ -174,7 +184,7 @@ void CPreviewCuelist::OnGetCell(CArea2* grid, unsigned column, unsigned row, std
     const double position = cue->GetPosition().CastToDouble();
     const double delay = cue->GetDelay().CastToDouble();
     switch (column) {
-    case 0: {
+    case pcNumber: {
         const CCueNumber number = cue->GetNumber();
         char buffer[32];
         std::snprintf(buffer, sizeof(buffer), "%u.%u", number.GetMajor(), number.GetMinor());
@@ -184,10 +194,10 @@ void CPreviewCuelist::OnGetCell(CArea2* grid, unsigned column, unsigned row, std
         }
         break;
     }
-    case 1:
+    case pcLabel:
         text = cue->GetLabel();
         break;
-    case 2:
+    case pcCondition:
         if (chase) {
             text = chase_text;
         } else {
@@ -195,15 +205,15 @@ void CPreviewCuelist::OnGetCell(CArea2* grid, unsigned column, unsigned row, std
             colour = cue->GetCondition() == ccHalt ? c_preview_halt : c_preview_go;
         }
         break;
-    case 3:
+    case pcDelay:
         text = chase ? chase_text : cue->GetDelay().GetStringSmart();
         progress = Share(position, 0.0, delay);
         break;
-    case 4:
+    case pcFadeIn:
         text = chase ? chase_text : cue->GetFadeIn().GetStringSmart();
         progress = Share(position, delay, cue->GetFadeIn().CastToDouble());
         break;
-    case 5:
+    case pcFadeOut:
         text = chase ? chase_text : cue->GetFadeOut().GetStringSmart();
         if (cue->GetFadeIn() == cue->GetFadeOut()) {
             colour = selected ? m_colour_brush.Dim(0.25f) : m_colour_pen.Dim(0.5f);
