@@ -28,6 +28,7 @@
 #include "gui/screens/console/AreaMidSection.h"
 #include "gui/screens/console/AreaProgrammer.h"
 #include "gui/screens/console/AreaProgrammerButtons.h"
+#include "gui/screens/cue/PreviewCuelist.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
@@ -35,6 +36,7 @@
 #include "gui/screens/playback/AreaBankFader.h"
 #include "gui/screens/playback/AreaDisplayPlayback.h"
 #include "gui/screens/playback/AreaPlaybackFader.h"
+#include "gui/screens/playback/BlockPlayback.h"
 #include "gui/screens/playback/DialogDump.h"
 #include "gui/screens/playback/DialogPlaybackAssignment.h"
 #include "gui/screens/playback/DialogPlaybackBundle.h"
@@ -1468,6 +1470,124 @@ void E2eChecksPlaybackDialogs(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+// The playback tile and the cue table of the playback window with the
+// engine thread running: fader playback 1 runs a cuelist of two cues, its
+// tile follows the Go, a wheel notch moves the engine strip's speed, a
+// double click opens the playback window and one on cue 2 jumps there.
+CBlockPlayback* E2eTile() {
+    return E2eMain()->GetBankFader()->GetDisplay()->GetTile(0);
+}
+void E2eDoubleClickAt(const std::string& window, const CPoint& point) {
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(point.GetX()) + " " +
+           std::to_string(point.GetY()) + " click --repeat 2 --delay 80 1");
+}
+bool E2ePreviewMarks(unsigned row) {
+    CWindowPlayback* shown = E2ePlaybackWindow();
+    CPreviewCuelist* preview = shown == nullptr ? nullptr : shown->GetPreview();
+    if (preview == nullptr || preview->GetCuelist() == nullptr || preview->GetRows() != 2) {
+        return false;
+    }
+    for (unsigned r = 0; r < 2; ++r) {
+        std::string text;
+        CColour8 colour;
+        bool selected = false;
+        float progress = 0.0f;
+        preview->OnGetCell(preview->GetGrid(), 0, r, text, colour, selected, progress);
+        if ((text.find('>') != std::string::npos) != (r == row)) {
+            return false;
+        }
+    }
+    return true;
+}
+void E2eChecksPlaybackTile(CE2eMainThread& main, const std::string& window) {
+    int frames = 0;
+    main.WaitFor("a cuelist of two cues run by the playback of fader strip 1", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCueManager* cuelists = root->GetCueManager();
+        CPrxDashboardPlayback* strip = root->GetDashboardBankFader()->GetItem(0);
+        CPrxPlayback* playback = strip == nullptr
+                                     ? nullptr
+                                     : root->GetPlaybackManager()->GetItemPlayback(ptFader, strip->GetIndexPlayback());
+        const bool ask = frames++ % 25 == 0;
+        CPrxCuelist* cuelist = cuelists->GetItem(std::string("Tile"));
+        if (ask && cuelist == nullptr) {
+            cuelists->Add(-1, "Tile");
+        } else if (ask && cuelist->GetCountCue() < 2) {
+            cuelist->AddCue(false);
+        } else if (ask && cuelist->GetItemCue(0)->GetFadeIn() != CTime(60.0)) {
+            // A long fade keeps cue 1 playing: a finished cue halts paused.
+            cuelist->GetItemCue(0)->SetFadeIn(CTime(60.0));
+        } else if (ask && playback != nullptr && playback->GetLabel() != "Tile") {
+            playback->Assign(cuelist);
+        } else if (ask && root->GetDashboardDisplay()->GetWindow() == ddwPlayback) {
+            root->GetDashboardDisplay()->Close();
+        }
+        return cuelist != nullptr && cuelist->GetCountCue() == 2 &&
+               cuelist->GetItemCue(0)->GetFadeIn() == CTime(60.0) && playback != nullptr &&
+               playback->GetLabel() == "Tile" && strip->GetLabel() == "Tile" && E2eTile()->GetVisible();
+    });
+    main.WaitFor("fader 1 raised", [] {
+        CPrxDashboardPlayback* strip = E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0);
+        if (strip->GetLevel(dplIntensity) < 1.0f) {
+            strip->SetLevel(dplIntensity, 1.0f);
+        }
+        return strip->GetLevel(dplIntensity) == 1.0f;
+    });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eMain()->GetBankFader()->GetFader(0)->GetArrow()); });
+    main.WaitFor("the arrow's Go: tile 1 turns green and reads \"1 (2)\"", [] {
+        CBlockPlayback* tile = E2eTile();
+
+        return tile->GetColourPen() == CColour8(0, 255, 0, 255) && tile->GetBottomLabel()->GetLabel() == "1 (2)" &&
+               tile->GetMode() == bpmLevels;
+    });
+
+    float before = 0.0f;
+    main.WaitFor("the strip's speed", [&before] {
+        before = E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0)->GetLevel(dplSpeed);
+        return true;
+    });
+    const CRect tile = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eTile()); });
+    const CPoint centre(tile.GetLeft() + tile.GetWidth() / 2, tile.GetTop() + tile.GetHeight() / 2);
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(centre.GetX()) + " " +
+           std::to_string(centre.GetY()) + " click 4");
+    main.WaitFor("a wheel notch up raises the engine strip's speed by 0.025, shown as a percentage", [before] {
+        const float speed = E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0)->GetLevel(dplSpeed);
+        const std::string text = E2eTile()->GetBottomLabel()->GetLabel();
+        return std::fabs(speed - std::min(before + 0.025f, 1.0f)) < 1e-4f && text.find('%') != std::string::npos;
+    });
+    main.WaitFor("then the cue text again", [] { return E2eTile()->GetBottomLabel()->GetLabel() == "1 (2)"; });
+
+    E2eDoubleClickAt(window, centre);
+    main.WaitFor("a double click on tile 1 shows the playback window, its cue table marking cue 1", [] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return E2eMain()->GetRoot()->GetDashboardDisplay()->GetWindow() == ddwPlayback && shown != nullptr &&
+               shown->GetVisible() && E2ePreviewMarks(0);
+    });
+    CPoint cue;
+    main.WaitFor("find cue 2 in the cue table", [&cue] {
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        CAreaGrid* grid = shown == nullptr ? nullptr : shown->GetPreview()->GetGrid();
+        if (grid == nullptr || grid->GetRows() < 2) {
+            return false;
+        }
+        const CPoint local(grid->GetCellRect(0, 1).GetWidth() / 2, static_cast<int>(grid->GetCaptionHeight()) + 2 +
+                                                                       grid->GetRowHeight() * 3 / 2 -
+                                                                       grid->GetScroll());
+        const CRect rect = grid->GetRectAbsolute();
+        cue = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
+        return true;
+    });
+    E2eDoubleClickAt(window, cue);
+    main.WaitFor("a double click on cue 2 jumps the engine's cuelist there, and the mark follows", [] {
+        CCuelist* running = CApp2::GetEngine()->GetPlaybackManager()->GetItemPlayback(ptFader, 0)->GetCuelist();
+        return running != nullptr && running->GetCueIndex() == 1 && E2ePreviewMarks(1);
+    });
+    main.WaitFor("the playback window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -1531,6 +1651,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
+    E2eChecksPlaybackTile(main, window);
     E2eChecksPlaybackDialogs(main, window);
     E2eChecksProgrammerPages(main, window);
     E2eChecksProgrammerDimmer(main, window);
