@@ -1874,6 +1874,75 @@ void E2eShotsPlaybackDialogs(CE2eMainThread& main, const std::string& window, co
     });
 }
 
+// The playback tiles above the fader bank: strip 1 playing with levels set,
+// strip 2 stopped, the rest without a cuelist; then strip 1 showing a changed
+// speed, and the playback window whose cue table shows the running cue's
+// delay and fade bars.
+void E2eShotsPlaybackTile(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                          const std::string& tag, const std::function<void()>& settle) {
+    int frames = 0;
+    main.WaitFor("strip 1 plays a cue with a delay and a long fade, strip 2 is stopped", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCuelist* first = root->GetCueManager()->GetItem(std::string("Chase 01"));
+        CPrxPlayback* two = root->GetPlaybackManager()->GetItemPlayback(ptFader, 1);
+        CPrxDashboardBank* bank = root->GetDashboardBankFader();
+        CPrxDashboardPlayback* strip = bank->GetItem(0);
+        if (first == nullptr || two == nullptr || strip == nullptr) {
+            return false;
+        }
+        CPrxCue* cue = first->GetItemCue(0);
+        if (frames++ % 25 != 0) {
+        } else if (cue->GetFadeIn() != CTime(30.0)) {
+            cue->SetDelay(CTime(1.0));
+            cue->SetFadeIn(CTime(30.0));
+        } else if (two->GetLabel() != "Chase 02") {
+            two->Assign(root->GetCueManager()->GetItem(std::string("Chase 02")));
+        } else if (strip->GetLevel(dplIntensity) != 0.8f) {
+            strip->SetLevel(dplIntensity, 0.8f);
+            strip->SetLevel(dplAttack, 0.5f);
+            strip->SetLevel(dplFxRate, -0.5f);
+            strip->SetLevel(dplSpeed, 0.5f);
+        } else if (strip->GetState() != psPlaying) {
+            strip->SetDown(dpbSecundair, true);
+            strip->SetDown(dpbSecundair, false);
+        }
+        return cue->GetFadeIn() == CTime(30.0) && strip->GetState() == psPlaying && two->GetLabel() == "Chase 02";
+    });
+    // Past the play-state glyph and the level texts.
+    main.WaitFor("the tiles back to their cue texts",
+                 [] { return E2eMain()->GetBankFader()->GetDisplay()->GetTile(0)->GetMode() == bpmLevels; });
+    settle();
+    E2eShot(window, folder / (tag + "-playback-tiles.png"));
+    main.WaitFor("strip 1 shows a changed speed", [] {
+        E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0)->SetLevel(dplSpeed, 0.75f);
+        return true;
+    });
+    main.WaitFor("the speed shown",
+                 [] { return E2eMain()->GetBankFader()->GetDisplay()->GetTile(0)->GetMode() == bpmSpeed; });
+    settle();
+    E2eShot(window, folder / (tag + "-playback-tile-speed.png"));
+    bool asked = false;
+    main.WaitFor("playback window with the running cue", [&asked] {
+        CPrxDashboardDisplay* display = E2eMain()->GetRoot()->GetDashboardDisplay();
+        if (!asked) {
+            display->SetPlaybackSelection(ptFader, 0);
+            display->AddWindow(ddwPlayback);
+            asked = true;
+        }
+        CWindowPlayback* shown = E2ePlaybackWindow();
+        return shown != nullptr && shown->GetVisible() && shown->GetPreview()->GetRows() > 0;
+    });
+    frames = 0;
+    // Into the fade: the delay bar full, the fade bars under way.
+    main.WaitFor("a second and a half of the cue", [&frames] { return ++frames > 60; });
+    settle();
+    E2eShot(window, folder / (tag + "-playback-preview.png"));
+    main.WaitFor("playback window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -1908,6 +1977,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsOptions(main, window, folder, tag, settle);
     E2eShotsCuelist(main, window, folder, tag, settle);
     E2eShotsPlaybackDialogs(main, window, folder, tag, settle);
+    E2eShotsPlaybackTile(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
