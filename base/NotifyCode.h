@@ -215,6 +215,11 @@ enum TNotifyCode : unsigned {
     ncCorePassword = 309,          // the password protection
     ncCoreSlowDmx = 311,           // the slow DMX switch
     ncCoreGpi = 1500,              // a GPI value
+
+    // The MIDI manager and its slots.
+    ncMidiMaps = 122,    // the map library; a slot's map name
+    ncMidiInputs = 256,  // the list of inputs; a slot's input name
+    ncMidiOutputs = 257, // the list of outputs; a slot's output name
 };
 
 // The code that reports a change of one fixture attribute.

@@ -51,6 +51,7 @@ function(lantara_link_dependencies target)
         PkgConfig::ZLIB
         PkgConfig::CURL
         lantara::opencv
+        lantara::portmidi
         Threads::Threads)
 endfunction()
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MirrorTable.h"
+
 #include <string>
 
 // One MIDI slot: the names of its input and output ports and of its MIDI map.
@@ -17,6 +19,20 @@ public:
         return m_input == other.m_input && m_output == other.m_output && m_map == other.m_map;
     }
     bool operator!=(const CBaseMidiDevice& other) const { return !(*this == other); }
+
+    // The three names as the slot's mirror keeps them; a set goes through
+    // the slot's own setter, which opens and binds.
+    static const CMirrorTable<CBaseMidiDevice>& MirrorTable() {
+        using B = CBaseMidiDevice;
+        using C = TCmdCommand;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorMember<&B::m_input>(ncMidiInputs, C::GetInput, C::SetInput),
+            MirrorMember<&B::m_output>(ncMidiOutputs, C::GetOutput, C::SetOutput),
+            MirrorMember<&B::m_map>(ncMidiMaps, C::GetMap, C::SetMap),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
 
 private:
     std::string m_input;

@@ -1,33 +1,94 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "engine/input/BaseMidiManager.h"
+#include "engine/input/MidiBackend.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
-class CEngine;
+class CActionManager;
 class CCore;
+class CCoreManager;
+class CEngine;
+class CMidiDevice;
 
-// The MIDI device slots.
-class CMidiManager : public CEnginePart {
+// Everything MIDI of the engine: the lists of the inputs and outputs (the
+// MIDI library's ports, then the network devices that carry MIDI) and the
+// two device slots that open them. The engine root creates, wires, clocks
+// and routes recipients 67 to 71 to it. Engine thread only.
+class CMidiManager : public CEnginePart, public CBaseMidiManager {
 public:
+    // Takes its backend from CMidiBackend::Create; the library is not used
+    // before SetManagers.
     explicit CMidiManager(CEngine* engine);
+    // Deletes the slots, then shuts the library down.
     ~CMidiManager() override;
     CMidiManager(const CMidiManager&) = delete;
     CMidiManager& operator=(const CMidiManager&) = delete;
 
+    // 67 to the manager's own commands, 68 to the slot at the index, 69 and
+    // 70 to the input and output lists; an index outside its list is ignored.
     void Receive(const CCmdItem& item) override;
+    // Links the action and device managers, then rebuilds ports and slots.
     void SetManagers();
+    // Deletes the slots and drops both links.
     void ClearManagers();
     void OnClock(float delta);
-    // Stand-in until MIDI ports live on devices: counts the calls.
+    // Deletes the slots, restarts the library so that it lists its ports
+    // anew, enumerates and adds two slots from the settings.
+    void Refresh();
+    // Enumerates inputs and outputs, notifying each list that changed, and
+    // binds every slot's devices anew. The device manager calls it whenever
+    // its list changes.
     void RefreshCores();
-    unsigned GetRefreshCoresCount() const { return m_refresh_cores; }
+    // The next slot, notified; nullptr once c_max_devices exist.
+    CMidiDevice* Add();
+
+    // The library's id of the first input (output) port whose name equals
+    // `name` letter case aside; -1 for none. The library is asked each time.
+    int IndexOfInput(const std::string& name);
+    int IndexOfOutput(const std::string& name);
+
+    CMidiBackend& GetBackend() { return *m_backend; }
+    CCoreManager* GetCoreManager() const { return m_core_manager; }
+    unsigned GetCountDevice() const { return static_cast<unsigned>(m_slots.size()); }
+    // nullptr past the end.
+    CMidiDevice* GetItem(unsigned slot) const;
+    const std::vector<std::string>& GetInputs() const { return m_inputs; }
+    const std::vector<std::string>& GetOutputs() const { return m_outputs; }
+    // The maps the library holds: "None" alone until maps are loaded.
+    unsigned GetCountMap() const { return 1; }
+
+    // A port name of the library, Latin-1, as UTF-8; nullptr gives "".
+    static std::string PortMidiTextToUTF8(const char* text);
+
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
     static constexpr std::size_t c_fed_raw_kept = 64;
     // Stand-in: the latest raw MIDI fed, one entry per call, oldest first.
     const std::vector<std::vector<unsigned char>>& GetFedRawMidi() const { return m_fed_raw; }
 
 private:
-    unsigned m_refresh_cores = 0;
+    void Process(const CCmdItem& item);
+    void ProcessInput(const CCmdItem& item);
+    void ProcessOutput(const CCmdItem& item);
+    void ProcessSlot(const CCmdItem& item);
+    void AnswerName(const std::vector<std::string>& names, const CCmdItem& item);
+    // Ports of one direction, then the devices that serve it, into m_scratch;
+    // replaces `names` and notifies `code` when they differ.
+    void Enumerate(bool input, std::vector<std::string>& names, unsigned code);
+    int IndexOf(const std::string& name, bool input);
+    void DeleteSlots();
+    void Notify(unsigned code);
+
+    CEngine* m_engine;
+    CActionManager* m_action_manager = nullptr;
+    CCoreManager* m_core_manager = nullptr;
+    std::unique_ptr<CMidiBackend> m_backend;
+    std::vector<std::string> m_inputs;
+    std::vector<std::string> m_outputs;
+    std::vector<std::string> m_scratch;
+    std::vector<std::unique_ptr<CMidiDevice>> m_slots;
     std::vector<std::vector<unsigned char>> m_fed_raw;
 };

@@ -4,6 +4,7 @@
 #include "app/Platform.h"
 #include "base/Clock.h"
 #include "engine/device/CoreNetSettings.h"
+#include "support/FakeMidiBackend.h"
 
 #include <cstdlib>
 #include <memory>
@@ -32,6 +33,10 @@ void CEngineTestEnvironment::SetUp() {
     auto platform = std::make_unique<CQuietPlatform>();
     platform->DeterminePaths(i_home.string(), (i_home / "bin" / "LantaraPro").string(), "LantaraPro");
     CApp::i_platform = std::move(platform);
+    // No test reaches the computer's MIDI ports; the few that want the
+    // library itself install it for their own time.
+    CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
+    CFakeMidiBackend::Reset();
     SetClock(CDate(2024, 6, 1), CTime(12, 0, 0));
     // Discovery and device broadcasts stay on loopback, at the discard port,
     // which no test listens on; tests of devices point them at the simulator.
@@ -44,6 +49,7 @@ void CEngineTestEnvironment::SetUp() {
 }
 
 void CEngineTestEnvironment::TearDown() {
+    CMidiBackend::SetFactory(nullptr);
     CApp::i_clock.reset();
     CApp::i_platform.reset();
     std::error_code ignored;

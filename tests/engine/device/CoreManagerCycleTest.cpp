@@ -36,13 +36,15 @@ protected:
 TEST_F(CoreManagerCycle, FoundDevicesAreCreatedSortedWithOneNotice) {
     CCoreManagerLog log;
     CoreManagerTestListNotices(m_engine);
-    const unsigned refreshes = m_engine.GetMidiManager()->GetRefreshCoresCount();
     Find({CoreManagerTestFound("127.1.0.30:7000"), CoreManagerTestFound("127.0.0.5:7000", "Trellis"),
           CoreManagerTestFound("127.1.0.4:7000", "Ombra", CVersion(2, 5, 9))});
     EXPECT_EQ(CoreManagerTestAddresses(Devices()),
               (std::vector<std::string>{"127.0.0.5:7000", "127.1.0.4:7000", "127.1.0.30:7000"}));
     EXPECT_EQ(CoreManagerTestListNotices(m_engine), 1u);
-    EXPECT_EQ(m_engine.GetMidiManager()->GetRefreshCoresCount(), refreshes + 1);
+    // The one device that carries MIDI is offered as an input and an output.
+    const std::vector<std::string> midi{"127.1.0.30"};
+    EXPECT_EQ(m_engine.GetMidiManager()->GetInputs(), midi);
+    EXPECT_EQ(m_engine.GetMidiManager()->GetOutputs(), midi);
     // Told in creation order, not in list order.
     const std::vector<CCore*> told = m_engine.GetActionManager()->GetNewIdentifiers();
     ASSERT_EQ(told.size(), 3u);
@@ -197,11 +199,13 @@ TEST_F(CoreManagerCycle, RoutesItsOwnCommandsAndThoseOfItsDevices) {
     });
     EXPECT_EQ(answers, 1u);
 
-    const unsigned refreshes = m_engine.GetMidiManager()->GetRefreshCoresCount();
+    EXPECT_EQ(m_engine.GetMidiManager()->GetInputs().size(), 4u);
     Devices().Receive(CCmdItem(TCmdRecepient::CoreManager, TCmdCommand::Clear));
     EXPECT_EQ(Devices().GetCount(), 0u);
     EXPECT_EQ(CoreManagerTestListNotices(m_engine), 1u);
-    EXPECT_EQ(m_engine.GetMidiManager()->GetRefreshCoresCount(), refreshes + 1);
+    // Dropped devices leave the MIDI lists with them.
+    EXPECT_TRUE(m_engine.GetMidiManager()->GetInputs().empty());
+    EXPECT_TRUE(m_engine.GetMidiManager()->GetOutputs().empty());
 }
 
 TEST_F(CoreManagerCycle, MidiCapableDevicesAreTheFourControllers) {

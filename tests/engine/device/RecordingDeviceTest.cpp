@@ -8,6 +8,7 @@
 #include "engine/device/Vennix2.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/TimecodeManager.h"
+#include "support/FakeMidiBackend.h"
 
 #include <cmath>
 
@@ -728,10 +729,14 @@ TEST(Vennix1Lists, MasterRefreshesMidiDevicesAndLogsAsVennix) {
     CVennix1 device(nullptr, nullptr, CIpAddress("127.0.0.7:5000"));
     device.RequestStopLink();
     device.SetManagers(&engine);
-    const unsigned before = engine.GetMidiManager()->GetRefreshCoresCount();
+    // A new master lists the MIDI ports anew; the same master again does not.
+    CFakeMidiBackend::SetPorts({{.name = "Fake In", .input = true}});
     device.SetMaster(CIpAddress("127.0.0.1"));
+    EXPECT_EQ(engine.GetMidiManager()->GetInputs(), std::vector<std::string>{"Fake In"});
+    CFakeMidiBackend::SetPorts({});
     device.SetMaster(CIpAddress("127.0.0.1"));
-    EXPECT_EQ(engine.GetMidiManager()->GetRefreshCoresCount(), before + 1);
+    EXPECT_EQ(engine.GetMidiManager()->GetInputs(), std::vector<std::string>{"Fake In"});
+    CFakeMidiBackend::Reset();
     const std::vector<std::string> lines = log.Lines("Vennix");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("is set to 127.0.0.1"), std::string::npos);

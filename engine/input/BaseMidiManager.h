@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/MirrorTable.h"
+#include "base/MidiMessage.h"
+
+#include <deque>
+
+// What the MIDI manager shares with its GUI mirror: the receiving
+// indicator and the two monitors of the newest messages, newest first.
+class CBaseMidiManager {
+public:
+    static constexpr unsigned c_max_devices = 2;
+    static constexpr unsigned c_max_monitor = 20;
+
+    CBaseMidiManager(const CBaseMidiManager&) = delete;
+    CBaseMidiManager& operator=(const CBaseMidiManager&) = delete;
+
+    bool GetReceiving() const { return m_receiving; }
+    unsigned GetCountMonitorIn() const { return static_cast<unsigned>(m_monitor_in.size()); }
+    unsigned GetCountMonitorOut() const { return static_cast<unsigned>(m_monitor_out.size()); }
+    // The n-th newest message (0 the newest); an empty one past the end.
+    CMidiMessage GetItemMonitorIn(unsigned n) const {
+        return n < m_monitor_in.size() ? m_monitor_in[n] : CMidiMessage();
+    }
+    CMidiMessage GetItemMonitorOut(unsigned n) const {
+        return n < m_monitor_out.size() ? m_monitor_out[n] : CMidiMessage();
+    }
+
+    // The counts of the slots, ports and maps, which each end keeps in
+    // lists of its own.
+    static const CMirrorTable<CBaseMidiManager>& MirrorTable() {
+        using B = CBaseMidiManager;
+        static constexpr SMirrorField<B> c_fields[] = {
+            MirrorCountRow<B>(ncList, TCmdCommand::GetCount),
+            MirrorCountRow<B>(ncMidiInputs, TCmdCommand::GetCountInput),
+            MirrorCountRow<B>(ncMidiOutputs, TCmdCommand::GetCountOutput),
+            MirrorCountRow<B>(ncMidiMaps, TCmdCommand::GetCountMap),
+        };
+        static constexpr CMirrorTable<B> c_table(c_fields);
+        return c_table;
+    }
+
+protected:
+    CBaseMidiManager() = default;
+    ~CBaseMidiManager() = default;
+
+    bool m_receiving = false;
+    std::deque<CMidiMessage> m_monitor_in;
+    std::deque<CMidiMessage> m_monitor_out;
+};
