@@ -42,6 +42,7 @@ CMidiDevice::CMidiDevice(CMidiManager* manager, CEngine* engine, unsigned slot)
     SetInput(stored.GetInput());
     SetOutput(stored.GetOutput());
     SetMap(stored.GetMap());
+    m_storing = true;
 }
 
 CMidiDevice::~CMidiDevice() {
@@ -132,7 +133,7 @@ CCore* CMidiDevice::Bind(const std::string& name) const {
 }
 
 void CMidiDevice::Store() {
-    if (m_options != nullptr) {
+    if (m_storing && m_options != nullptr) {
         m_options->SetMidiDevice(m_slot, *this);
     }
 }

@@ -70,4 +70,8 @@ private:
     CCore* m_input_device = nullptr;
     CCore* m_output_device = nullptr;
     unsigned m_slot;
+    // Off while the stored names are applied: each setter would write the
+    // names set so far over the others, and a start would mark the
+    // settings changed.
+    bool m_storing = false;
 };

@@ -269,6 +269,13 @@ TEST_F(MidiManager, ANewSlotOpensItsStoredPortsInputFirst) {
     EXPECT_EQ(record.opens[1].latency, 0);
     EXPECT_EQ(Slot(1).GetMap(), "Launch");
     EXPECT_EQ(Slot(0).GetInputStream(), nullptr);
+
+    // Applying them changes nothing of the settings.
+    COptions& options = *m_engine->GetOptions();
+    ASSERT_TRUE(options.Save());
+    Midi().Refresh();
+    EXPECT_FALSE(options.GetModified());
+    EXPECT_EQ(options.GetMidiDevice(1), Names("Fake In", "Fake Out", "Launch"));
 }
 
 TEST_F(MidiManager, ANameOpensThePortOfThatNameLetterCaseAside) {
