@@ -442,8 +442,6 @@ CArg CPrxPersonality::GetDefaultValue(TAttribute attribute) const {
 bool CPrxPersonality::operator==(const CPrxPersonality& other) const {
     Rebind();
     other.Rebind();
-    // The kept text tells apart only references that did not resolve: one
-    // made from pointers has none.
     return m_manufacturer == other.m_manufacturer && m_model == other.m_model && m_mode == other.m_mode &&
-           m_sub == other.m_sub && (m_manufacturer != nullptr || m_text_manufacturer == other.m_text_manufacturer);
+           m_sub == other.m_sub && m_text_manufacturer == other.m_text_manufacturer;
 }

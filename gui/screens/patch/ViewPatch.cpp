@@ -68,6 +68,13 @@ CPrxFixture* PatchListed(const CSubjectList<CPrxFixture>& list, const CSubject* 
     return found == list.GetSubjects().end() ? nullptr : *found;
 }
 
+// The picker's reference is made from the library's entries and keeps no
+// texts, so the reference's own equality would tell it from a fixture's.
+bool SameType(const CPrxPersonality& a, const CPrxPersonality& b) {
+    return a.GetManufacturer() == b.GetManufacturer() && a.GetModel() == b.GetModel() &&
+           a.GetMode() == b.GetMode() && a.GetSub() == b.GetSub() && a.GetManufacturer() != nullptr;
+}
+
 CRect PatchRect(int left, int top, int width, int height) {
     CRect rect;
     rect.Init(left, top, std::max(0, width), std::max(0, height));
@@ -340,7 +347,9 @@ void CViewPatch::OnClose(CArea2* popup, TModalResult result) {
         if (ok) {
             const CPrxPersonality personality = m_dialog_replace->GetPersonality();
             for (CPrxFixture* fixture : m_selection->GetListFixture()) {
-                fixture->Reload(personality);
+                if (!SameType(fixture->GetPersonality(), personality)) {
+                    fixture->Reload(personality);
+                }
             }
         }
         m_dialog_replace = nullptr;
