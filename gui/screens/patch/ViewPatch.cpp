@@ -71,8 +71,8 @@ CPrxFixture* PatchListed(const CSubjectList<CPrxFixture>& list, const CSubject* 
 // The picker's reference is made from the library's entries and keeps no
 // texts, so the reference's own equality would tell it from a fixture's.
 bool SameType(const CPrxPersonality& a, const CPrxPersonality& b) {
-    return a.GetManufacturer() == b.GetManufacturer() && a.GetModel() == b.GetModel() &&
-           a.GetMode() == b.GetMode() && a.GetSub() == b.GetSub() && a.GetManufacturer() != nullptr;
+    return a.GetManufacturer() == b.GetManufacturer() && a.GetModel() == b.GetModel() && a.GetMode() == b.GetMode() &&
+           a.GetSub() == b.GetSub() && a.GetManufacturer() != nullptr;
 }
 
 CRect PatchRect(int left, int top, int width, int height) {

@@ -164,6 +164,11 @@ TEST_F(ViewPatchTest, AddThroughThePickerLandsAfterTheFirstSelected) {
         EXPECT_EQ(added->GetPersonality(), second->GetPersonality());
         EXPECT_FALSE(added->GetLabel().empty());
         EXPECT_EQ(Cell(0, i).first, added->GetLabel());
+        // Each on the first free run after the one before.
+        if (i > 1) {
+            const CFixture* previous = Fixtures().GetItem(i - 1);
+            EXPECT_EQ(added->GetAddress().address, previous->GetAddress().address + 20u);
+        }
     }
     EXPECT_EQ(m_view->GetGrid()->GetRows(), 5u);
 }
