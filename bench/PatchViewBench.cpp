@@ -134,6 +134,7 @@ void BM_PatchViewSelectAllEcho(benchmark::State& state) {
             selection->Clear();
         }
         BenchSettle(screen.engine, screen.root, 1000);
+        screen.top.Timer(0.025f);
         if (paint) {
             screen.Paint();
         }

@@ -251,8 +251,18 @@ void CViewPatch::UpdateObserverUniverseManager(unsigned code) {
 
 void CViewPatch::UpdateObserverSelectionFixture(unsigned code) {
     (void)code;
-    UpdateControls();
+    // A select all of 512 fixtures tells each entry: the buttons follow
+    // once a frame.
+    m_controls_stale = true;
     m_grid->Invalidate();
+}
+
+void CViewPatch::OnTimer(float delta) {
+    CArea2::OnTimer(delta);
+    if (m_controls_stale && GetVisible()) {
+        m_controls_stale = false;
+        UpdateControls();
+    }
 }
 
 void CViewPatch::UpdateObserverOptions(unsigned code) {

@@ -92,6 +92,8 @@ public:
     void OnVisible() override;
     void OnClose(CArea2* popup, TModalResult result) override;
     void OnUserEvent(int event, bool& handled) override;
+    // The button states a selection change left stale.
+    void OnTimer(float delta) override;
 
     CAreaGridSmart<CPrxFixture>* GetGrid() const { return m_grid; }
     CAreaButtonSoft* GetAdd() const { return m_add; }
@@ -143,6 +145,7 @@ private:
     CPrxOptions* m_options;
     std::unique_ptr<CSubjectList<CPrxFixture>> m_fixtures;
     mutable std::map<std::string, COrvelImage, std::less<>> m_glyphs;
+    bool m_controls_stale = false;
 
     // Owned by the popup mechanism; null when none is open.
     CDialogPersonality* m_dialog_add = nullptr;
