@@ -6,6 +6,11 @@
 #include "proxy/cue/PrxPlayback.h"
 #include "proxy/fixture/PrxFixture.h"
 #include "proxy/network/PrxUniverse.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
 #include "proxy/programmer/PrxGroup.h"
 
 CPrxClip& CPrxClip::operator=(const CPrxUniverse& universe) {
@@ -129,5 +134,47 @@ CPrxClip& CPrxClip::operator=(const CPrxClipCueList& cuelist) {
 CPrxClip& CPrxClip::operator=(const CPrxProgrammerStream& stream) {
     m_type = ctStream;
     m_stream = stream;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPersManufacturer& manufacturer) {
+    m_type = ctManufacturer;
+    m_manufacturer = manufacturer;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPersModel& model) {
+    m_type = ctModel;
+    m_model = model;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPersMode& mode) {
+    m_type = ctMode;
+    m_mode = mode;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPersSub& sub) {
+    m_type = ctSub;
+    m_sub = sub;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPersWheel& wheel) {
+    m_type = ctWheel;
+    m_wheel = wheel;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPersRange& range) {
+    m_type = ctRange;
+    m_range = range;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxPersSlot& slot) {
+    m_type = ctSlot;
+    m_slot = slot;
     return *this;
 }

@@ -8,11 +8,18 @@
 #include "proxy/clipboard/PrxClipGroup.h"
 #include "proxy/clipboard/PrxClipGroupMember.h"
 #include "proxy/clipboard/PrxClipLayer.h"
+#include "proxy/clipboard/PrxClipManufacturer.h"
+#include "proxy/clipboard/PrxClipMode.h"
+#include "proxy/clipboard/PrxClipModel.h"
 #include "proxy/clipboard/PrxClipPattern.h"
 #include "proxy/clipboard/PrxClipPatternPage.h"
 #include "proxy/clipboard/PrxClipPatternParameter.h"
 #include "proxy/clipboard/PrxClipPlayback.h"
+#include "proxy/clipboard/PrxClipRange.h"
+#include "proxy/clipboard/PrxClipSlot.h"
+#include "proxy/clipboard/PrxClipSub.h"
 #include "proxy/clipboard/PrxClipUniverse.h"
+#include "proxy/clipboard/PrxClipWheel.h"
 
 #include "base/Connection.h"
 #include "base/IpAddress.h"
@@ -30,6 +37,13 @@ class CPrxMatrixLayer;
 class CPrxPattern;
 class CPrxPatternPage;
 class CPrxPatternParameter;
+class CPrxPersManufacturer;
+class CPrxPersMode;
+class CPrxPersModel;
+class CPrxPersRange;
+class CPrxPersSlot;
+class CPrxPersSub;
+class CPrxPersWheel;
 class CPrxPlayback;
 class CPrxProgrammerStream;
 class CPrxUniverse;
@@ -102,6 +116,14 @@ public:
     CPrxClip& operator=(const CPrxClipCueList& cuelist);
     // A programmer stream (kind 6).
     CPrxClip& operator=(const CPrxProgrammerStream& stream);
+    // The personality library's objects (kinds 9 to 15), copied whole.
+    CPrxClip& operator=(const CPrxPersManufacturer& manufacturer);
+    CPrxClip& operator=(const CPrxPersModel& model);
+    CPrxClip& operator=(const CPrxPersMode& mode);
+    CPrxClip& operator=(const CPrxPersSub& sub);
+    CPrxClip& operator=(const CPrxPersWheel& wheel);
+    CPrxClip& operator=(const CPrxPersRange& range);
+    CPrxClip& operator=(const CPrxPersSlot& slot);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipUniverse GetUniverse() const { return m_universe; }
@@ -122,6 +144,13 @@ public:
     const CPrxClipCueChange& GetChange() const { return m_change; }
     const CPrxClipCueList& GetCueList() const { return m_cuelist; }
     const CPrxClipCueStream& GetStream() const { return m_stream; }
+    CPrxClipManufacturer GetManufacturer() const { return m_manufacturer; }
+    CPrxClipModel GetModel() const { return m_model; }
+    CPrxClipMode GetMode() const { return m_mode; }
+    CPrxClipSub GetSub() const { return m_sub; }
+    CPrxClipWheel GetWheel() const { return m_wheel; }
+    CPrxClipRange GetRange() const { return m_range; }
+    CPrxClipSlot GetSlot() const { return m_slot; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -143,4 +172,11 @@ private:
     CPrxClipCueChange m_change;
     CPrxClipCueList m_cuelist;
     CPrxClipCueStream m_stream;
+    CPrxClipManufacturer m_manufacturer;
+    CPrxClipModel m_model;
+    CPrxClipMode m_mode;
+    CPrxClipSub m_sub;
+    CPrxClipWheel m_wheel;
+    CPrxClipRange m_range;
+    CPrxClipSlot m_slot;
 };

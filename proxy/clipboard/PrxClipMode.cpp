@@ -1,6 +1,31 @@
 #include "proxy/clipboard/PrxClipMode.h"
 
 #include "app/CmdItem.h"
+#include "proxy/personality/PrxPersMode.h"
+#include "proxy/personality/PrxPersWheel.h"
+
+CPrxClipMode& CPrxClipMode::operator=(const CPrxPersMode& mode) {
+    m_subs.assign(mode.GetCountSub(), CPrxClipSub());
+    for (unsigned i = 0; i < mode.GetCountSub(); ++i) {
+        m_subs[i] = *mode.GetItemSub(i);
+    }
+    m_wheels.assign(mode.GetCountWheel(), CPrxClipWheel());
+    for (unsigned i = 0; i < mode.GetCountWheel(); ++i) {
+        m_wheels[i] = *mode.GetItemWheel(i);
+    }
+    m_label = mode.GetLabel();
+    m_width = mode.GetMatrixWidth();
+    m_mapping = mode.GetMatrixMappingMethod();
+    return *this;
+}
+
+CPrxClipSub CPrxClipMode::GetItemSub(unsigned index) const {
+    return index < m_subs.size() ? m_subs[index] : CPrxClipSub();
+}
+
+CPrxClipWheel CPrxClipMode::GetItemWheel(unsigned index) const {
+    return index < m_wheels.size() ? m_wheels[index] : CPrxClipWheel();
+}
 
 void CPrxClipMode::SetCommands(CCmdMacro& macro, unsigned manufacturer, unsigned model, unsigned mode) const {
     CCmdItem item(TCmdRecepient::PersMode, TCmdCommand::ccSetMatrixMapping);

@@ -1,6 +1,15 @@
 #include "proxy/clipboard/PrxClipRange.h"
 
 #include "app/CmdItem.h"
+#include "proxy/personality/PrxPersRange.h"
+
+CPrxClipRange& CPrxClipRange::operator=(const CPrxPersRange& range) {
+    m_offset = range.GetOffset();
+    m_min = range.GetMin();
+    m_max = range.GetMax();
+    m_type = range.GetType();
+    return *this;
+}
 
 void CPrxClipRange::Append(CCmdMacro& macro, TCmdRecepient recipient, std::initializer_list<unsigned> path) const {
     CCmdItem item(recipient, TCmdCommand::ccSetOffset);
@@ -41,4 +50,24 @@ void CPrxClipRange::SetCommandsModelSub(CCmdMacro& macro, unsigned manufacturer,
 void CPrxClipRange::SetCommandsModeSub(CCmdMacro& macro, unsigned manufacturer, unsigned model, unsigned mode,
                                        unsigned sub, unsigned wheel, unsigned range) const {
     Append(macro, TCmdRecepient::PersModeSubRange, {manufacturer, model, mode, sub, wheel, range});
+}
+
+void CPrxClipRange::SetCommandsModelSlot(CCmdMacro& macro, unsigned manufacturer, unsigned model, unsigned wheel,
+                                         unsigned slot, unsigned range) const {
+    Append(macro, TCmdRecepient::PersModelSlotRange, {manufacturer, model, wheel, slot, range});
+}
+
+void CPrxClipRange::SetCommandsModeSlot(CCmdMacro& macro, unsigned manufacturer, unsigned model, unsigned mode,
+                                        unsigned wheel, unsigned slot, unsigned range) const {
+    Append(macro, TCmdRecepient::PersModeSlotRange, {manufacturer, model, mode, wheel, slot, range});
+}
+
+void CPrxClipRange::SetCommandsModelSubSlot(CCmdMacro& macro, unsigned manufacturer, unsigned model, unsigned sub,
+                                            unsigned wheel, unsigned slot, unsigned range) const {
+    Append(macro, TCmdRecepient::PersModelSubSlotRange, {manufacturer, model, sub, wheel, slot, range});
+}
+
+void CPrxClipRange::SetCommandsModeSubSlot(CCmdMacro& macro, unsigned manufacturer, unsigned model, unsigned mode,
+                                           unsigned sub, unsigned wheel, unsigned slot, unsigned range) const {
+    Append(macro, TCmdRecepient::PersModeSubSlotRange, {manufacturer, model, mode, sub, wheel, slot, range});
 }

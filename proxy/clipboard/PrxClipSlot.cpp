@@ -1,6 +1,29 @@
 #include "proxy/clipboard/PrxClipSlot.h"
 
 #include "app/CmdItem.h"
+#include "proxy/fixture/PrxGobo.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSlotColour.h"
+
+CPrxClipSlot& CPrxClipSlot::operator=(const CPrxPersSlot& slot) {
+    m_ranges.assign(slot.GetCountRange(), CPrxClipRange());
+    for (unsigned i = 0; i < slot.GetCountRange(); ++i) {
+        m_ranges[i] = *slot.GetItemRange(i);
+    }
+    m_colours.assign(slot.GetCountColour(), CPrxClipSlotColour());
+    for (unsigned i = 0; i < slot.GetCountColour(); ++i) {
+        m_colours[i] = *slot.GetItemColour(i);
+    }
+    m_facet = slot.GetFacet();
+    m_part = slot.GetPart();
+    m_gobo = slot.GetGobo() != nullptr ? slot.GetGobo()->GetTag() : std::string();
+    return *this;
+}
+
+CPrxClipRange CPrxClipSlot::GetItemRange(unsigned index) const {
+    return index < m_ranges.size() ? m_ranges[index] : CPrxClipRange();
+}
 
 void CPrxClipSlot::Append(CCmdMacro& macro, TCmdRecepient recipient, std::initializer_list<unsigned> path) const {
     CCmdItem item(recipient, TCmdCommand::ccSetGobo);
@@ -19,9 +42,9 @@ void CPrxClipSlot::Append(CCmdMacro& macro, TCmdRecepient recipient, std::initia
         macro.Add(item);
     }
     item.SetCommand(TCmdCommand::ccAddColour);
-    for (const SColour& colour : m_colours) {
-        item.SetArgument1(CArg(colour.colour));
-        item.SetArgument2(CArg(colour.label));
+    for (const CPrxClipSlotColour& colour : m_colours) {
+        item.SetArgument1(CArg(colour.GetColour()));
+        item.SetArgument2(CArg(colour.GetLabel()));
         macro.Add(item);
     }
     item.SetCommand(TCmdCommand::ccAddRange);

@@ -1,29 +1,39 @@
 #pragma once
 
 #include "app/CmdMacro.h"
-#include "base/Colour8.h"
+#include "base/Attribute.h"
 #include "proxy/clipboard/PrxClipRange.h"
+#include "proxy/clipboard/PrxClipSlotColour.h"
 
 #include <string>
 #include <vector>
 
-// A copied wheel slot on the clipboard: its gobo tag, facet count, colours
-// and ranges, kept as plain values.
+class CPrxPersSlot;
+
+// A copied wheel slot on the clipboard: its gobo tag, facet count, part,
+// colours and ranges, kept as plain values. The gobo is named by its tag
+// text, not pointed to, so the snapshot outlives any mirror.
 class CPrxClipSlot {
 public:
-    struct SColour {
-        CColour8 colour;
-        std::string label;
-    };
-
+    // No gobo, one facet (the library's default, which pastes as nothing),
+    // part 0, no colours, no ranges.
     CPrxClipSlot() = default;
-    CPrxClipSlot(std::string gobo, unsigned facet, std::vector<SColour> colours, std::vector<CPrxClipRange> ranges)
+    CPrxClipSlot(std::string gobo, unsigned facet, std::vector<CPrxClipSlotColour> colours,
+                 std::vector<CPrxClipRange> ranges)
         : m_gobo(std::move(gobo)), m_facet(facet), m_colours(std::move(colours)), m_ranges(std::move(ranges)) {}
+    // Ranges and colours emptied and refilled in the mirror's order, then
+    // facet, part and the gobo's tag (empty without a gobo); nothing is sent.
+    CPrxClipSlot& operator=(const CPrxPersSlot& slot);
 
+    // The gobo's CPrxGobo::GetTag text, empty when the slot has none.
     const std::string& GetGobo() const { return m_gobo; }
     unsigned GetFacet() const { return m_facet; }
-    const std::vector<SColour>& GetColours() const { return m_colours; }
+    TPart GetPart() const { return m_part; }
+    const std::vector<CPrxClipSlotColour>& GetColours() const { return m_colours; }
     const std::vector<CPrxClipRange>& GetRanges() const { return m_ranges; }
+    unsigned GetCountRange() const { return static_cast<unsigned>(m_ranges.size()); }
+    // A copy; past the count the default range.
+    CPrxClipRange GetItemRange(unsigned index) const;
 
     // The items that give the slot at that place the copied gobo (when there
     // is one), facet count (unless 1), colours and ranges, addressed with
@@ -42,6 +52,7 @@ private:
 
     std::string m_gobo;
     unsigned m_facet = 1;
-    std::vector<SColour> m_colours;
+    TPart m_part = ptPosition;
+    std::vector<CPrxClipSlotColour> m_colours;
     std::vector<CPrxClipRange> m_ranges;
 };

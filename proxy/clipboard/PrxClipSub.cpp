@@ -1,6 +1,8 @@
 #include "proxy/clipboard/PrxClipSub.h"
 
 #include "app/CmdItem.h"
+#include "proxy/personality/PrxPersSub.h"
+#include "proxy/personality/PrxPersWheel.h"
 
 namespace {
 
@@ -34,4 +36,16 @@ void CPrxClipSub::SetCommands(CCmdMacro& macro, unsigned manufacturer, unsigned 
         macro.Add(item);
         m_wheels[i].SetCommands(macro, manufacturer, model, mode, sub, i);
     }
+}
+
+CPrxClipSub& CPrxClipSub::operator=(const CPrxPersSub& sub) {
+    m_wheels.assign(sub.GetCountWheel(), CPrxClipWheel());
+    for (unsigned i = 0; i < sub.GetCountWheel(); ++i) {
+        m_wheels[i] = *sub.GetItemWheel(i);
+    }
+    return *this;
+}
+
+CPrxClipWheel CPrxClipSub::GetItem(unsigned index) const {
+    return index < m_wheels.size() ? m_wheels[index] : CPrxClipWheel();
 }

@@ -1,6 +1,32 @@
 #include "proxy/clipboard/PrxClipWheel.h"
 
 #include "app/CmdItem.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
+
+CPrxClipWheel& CPrxClipWheel::operator=(const CPrxPersWheel& wheel) {
+    m_slots.assign(wheel.GetCountSlot(), CPrxClipSlot());
+    for (unsigned i = 0; i < wheel.GetCountSlot(); ++i) {
+        m_slots[i] = *wheel.GetItemSlot(i);
+    }
+    m_ranges.assign(wheel.GetCountRange(), CPrxClipRange());
+    for (unsigned i = 0; i < wheel.GetCountRange(); ++i) {
+        m_ranges[i] = *wheel.GetItemRange(i);
+    }
+    m_label = wheel.GetLabel();
+    m_part = wheel.GetPart();
+    m_time = wheel.GetTime();
+    return *this;
+}
+
+CPrxClipSlot CPrxClipWheel::GetItemSlot(unsigned index) const {
+    return index < m_slots.size() ? m_slots[index] : CPrxClipSlot();
+}
+
+CPrxClipRange CPrxClipWheel::GetItemRange(unsigned index) const {
+    return index < m_ranges.size() ? m_ranges[index] : CPrxClipRange();
+}
 
 template <class TSlotItems>
 void CPrxClipWheel::Append(CCmdMacro& macro, TCmdRecepient recipient, std::initializer_list<unsigned> path,

@@ -511,11 +511,23 @@ CCmdItem ModelAt(C command, int manufacturer, int model, const CArg& argument = 
 
 const CArg c_prx_pers_none{};
 
+// A model snapshot of no content: its paste is the four closing settings.
+const CPrxClipModel c_prx_pers_par("Par", {}, {}, {}, {}, {1.5f, 2.5f, fcUnknown, 0, mmHlvt});
+
+// The creating item, then the settings of c_prx_pers_par at that model.
+std::vector<std::string> ParAt(const CCmdItem& add, int manufacturer, int model) {
+    const CCmdItem angle = KitItem(R::PersModel, C::ccSetAngle, {manufacturer, model}, CArg(1.5f));
+    return Texts({add, With2(angle, CArg(2.5f)),
+                  KitItem(R::PersModel, C::ccSetClass, {manufacturer, model}, CArg(static_cast<unsigned>(fcUnknown))),
+                  KitItem(R::PersModel, C::ccSetMatrixWidth, {manufacturer, model}, CArg(0u)),
+                  KitItem(R::PersModel, C::ccSetMatrixMapping, {manufacturer, model}, CArg(0u))});
+}
+
 TEST_F(PrxPersEdits, ManufacturerEditsSendOneMacroEach) {
     Fill({{"A", true}, {"B", true}});
     CPrxPersManufacturer* m = Loaded(1, 2);
     const std::string empty;
-    const CPrxClipModel clip("Par", {KitItem(R::PersModel, C::SetLabel, {9, 9}, CArg(std::string("Par")))});
+    const CPrxClipModel& clip = c_prx_pers_par;
 
     m->Load();
     EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Maker(C::Load, 1)}), {}}));
@@ -529,16 +541,13 @@ TEST_F(PrxPersEdits, ManufacturerEditsSendOneMacroEach) {
     m->Add("ann");
     EXPECT_EQ(Macro(), (SPrxPersSent{Texts({With2(Maker(C::Add, 1, CArg(empty)), CArg(std::string("ann")))}),
                                      Texts({Maker(C::Remove, 1, CArg(2u))})}));
-    const std::string par_items = ItemText(KitItem(R::PersModel, C::SetLabel, {1, 2}, CArg(std::string("Par"))));
     m->Add(clip);
-    EXPECT_EQ(Macro(),
-              (SPrxPersSent{{ItemText(With2(Maker(C::Add, 1, CArg(std::string("Par"))), c_prx_pers_none)), par_items},
-                            Texts({Maker(C::Remove, 1, CArg(2u))})}));
+    EXPECT_EQ(Macro(), (SPrxPersSent{ParAt(With2(Maker(C::Add, 1, CArg(std::string("Par"))), c_prx_pers_none), 1, 2),
+                                     Texts({Maker(C::Remove, 1, CArg(2u))})}));
     m->Add("ann", clip);
     EXPECT_EQ(Macro(),
-              (SPrxPersSent{
-                  {ItemText(With2(Maker(C::Add, 1, CArg(std::string("Par"))), CArg(std::string("ann")))), par_items},
-                  Texts({Maker(C::Remove, 1, CArg(2u))})}));
+              (SPrxPersSent{ParAt(With2(Maker(C::Add, 1, CArg(std::string("Par"))), CArg(std::string("ann"))), 1, 2),
+                            Texts({Maker(C::Remove, 1, CArg(2u))})}));
 
     At(0)->CopyFromFactory(m->GetItem(1u));
     EXPECT_EQ(Macro(), (SPrxPersSent{Texts({With2(Maker(C::Copy, 0, CArg(1u)), CArg(1u))}),
@@ -613,13 +622,13 @@ TEST_F(PrxPersEdits, LibraryEditsNameTheManufacturerByLabel) {
     library.CopyFromFactory(At(2));
     EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Lib(C::Copy, CArg(2u))}), {}})) << "the user ACME would be the one removed";
 
-    const CPrxClipManufacturer clip(
-        "Acme", {CPrxClipModel("Par", {KitItem(R::PersModel, C::SetLabel, {9, 9}, CArg(std::string("Par")))})});
+    const CPrxClipManufacturer clip("Acme", {c_prx_pers_par});
     library.Add(clip);
-    EXPECT_EQ(Macro(), (SPrxPersSent{Texts({Lib(C::Add, CArg(std::string("Acme - Copy"))),
-                                            ModelAt(C::Add, 1, -1, CArg(std::string("Par"))),
-                                            KitItem(R::PersModel, C::SetLabel, {1, 0}, CArg(std::string("Par")))}),
-                                     Texts({Lib(C::Remove, CArg(std::string("Acme - Copy")))})}))
+    std::vector<std::string> sent = Texts({Lib(C::Add, CArg(std::string("Acme - Copy")))});
+    for (const std::string& text : ParAt(ModelAt(C::Add, 1, -1, CArg(std::string("Par"))), 1, 0)) {
+        sent.push_back(text);
+    }
+    EXPECT_EQ(Macro(), (SPrxPersSent{sent, Texts({Lib(C::Remove, CArg(std::string("Acme - Copy")))})}))
         << "after ACME in the user order";
 
     library.Remove({At(1), At(0), At(1), At(2), nullptr});
