@@ -32,6 +32,7 @@ CPrxClipModel& CPrxClipModel::operator=(const CPrxPersModel& model) {
     m_settings.force = model.GetClassForce();
     m_settings.width = model.MatrixWidthIsAutomatic() ? 0u : model.GetMatrixWidth();
     m_settings.mapping = model.GetMatrixMapping();
+    m_settings.alias = model.GetAlias();
     return *this;
 }
 
@@ -89,6 +90,11 @@ void CPrxClipModel::SetCommands(CCmdMacro& macro, unsigned manufacturer, unsigne
     item.SetCommand(TCmdCommand::ccSetMatrixMapping);
     item.SetArgument1(CArg(static_cast<unsigned>(m_settings.mapping)));
     macro.Add(item);
+    if (!m_settings.alias.empty()) {
+        item.SetCommand(TCmdCommand::ccSetAlias);
+        item.SetArgument1(CArg(m_settings.alias));
+        macro.Add(item);
+    }
 }
 
 void CPrxClipModel::AppendChanges(CCmdItem& item, CCmdMacro& macro, unsigned manufacturer, unsigned model) const {

@@ -25,6 +25,8 @@ public:
         // 0 while the width follows the sub-fixture count.
         unsigned width = 0;
         TMatrixMapping mapping = TMatrixMapping(0);
+        // Pasted only when not empty.
+        std::string alias;
     };
 
     // Every list empty, no label, every setting 0.
@@ -36,7 +38,7 @@ public:
     // Modes, own wheels, own sub-fixtures and change entries, each list
     // emptied and refilled in the mirror's order, then label, angles,
     // forced class, the stored matrix width (0 while automatic, not the
-    // width the mirror shows) and mapping; nothing is sent.
+    // width the mirror shows), mapping and alias; nothing is sent.
     CPrxClipModel& operator=(const CPrxPersModel& model);
 
     const std::string& GetLabel() const { return m_label; }

@@ -97,7 +97,7 @@ TEST(PrxClipPersPastes, AModelFillsItsListsThenSetsItsSettings) {
     const CPrxClipWheel wheel(ptGobo, "Gobos", 5.0f, {CPrxClipSlot("STD_OPEN", 1, {}, {})}, {});
     const CPrxClipMode mode("Basic", mmHrvt, 2, {}, {});
     const CPrxClipSub sub({wheel});
-    const CPrxClipModel::SSettings settings{540.0f, 270.0f, fcUnknown, 0, mmCwtl};
+    const CPrxClipModel::SSettings settings{540.0f, 270.0f, fcUnknown, 0, mmCwtl, ""};
     const CPrxClipModel bare("Bare", {}, {}, {}, {}, settings);
     const CPrxClipModel full(
         "Full", {mode}, {sub}, {wheel},
@@ -210,7 +210,8 @@ std::string Text(const CPrxClipPersChange& change) {
 std::string Text(const CPrxClipModel& model) {
     const CPrxClipModel::SSettings& s = model.GetSettings();
     std::string text = model.GetLabel() + "," + std::to_string(s.pan) + "," + std::to_string(s.tilt) + "," +
-                       std::to_string(s.force) + "," + std::to_string(s.width) + "," + std::to_string(s.mapping);
+                       std::to_string(s.force) + "," + std::to_string(s.width) + "," + std::to_string(s.mapping) + "," +
+                       s.alias;
     for (unsigned i = 0; i < model.GetCountMode(); ++i) {
         text += "<" + Text(model.GetItemMode(i)) + ">";
     }
@@ -235,7 +236,7 @@ TEST(PrxClipPersValues, GettersPastTheCountGiveTheDefaultSnapshot) {
     const CPrxClipSub sub({wheel});
     const CPrxClipMode mode("Basic", mmHrvt, 2, {sub}, {wheel});
     const CPrxClipModel model("Beam", {mode}, {sub}, {wheel}, {CPrxClipPersChange("ann", "x", c_date, c_time)},
-                              {1.0f, 2.0f, fcUnknown, 4, mmCwtl});
+                              {1.0f, 2.0f, fcUnknown, 4, mmCwtl, "beam"});
     const CPrxClipManufacturer maker("Acme", {model});
     const std::string zero_range = "0,0,0,0";
     const struct {
@@ -262,7 +263,7 @@ TEST(PrxClipPersValues, GettersPastTheCountGiveTheDefaultSnapshot) {
         {"model change", model.GetCountChange(), [&](unsigned i) { return Text(model.GetItemChange(i)); },
          Text(CPrxClipPersChange()), [&] { return Text(model); }},
         {"manufacturer model", maker.GetCount(), [&](unsigned i) { return Text(maker.GetItem(i)); },
-         ",0.000000,0.000000,0,0,0", [&] { return Text(maker.GetItem(0)); }},
+         ",0.000000,0.000000,0,0,0,", [&] { return Text(maker.GetItem(0)); }},
     };
     EXPECT_EQ(Text(CPrxClipSlot()), ",1,0") << "one facet pastes as nothing";
     for (const auto& c : cases) {

@@ -27,6 +27,14 @@ protected:
 
     void SetUp() override {
         CAppEnvironment::SetUp();
+        if (m_shipped_gobos) {
+            // The program's own resources, so that both sides read the
+            // shipped gobo libraries.
+            const std::filesystem::path repository =
+                std::filesystem::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
+            m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(),
+                                       "LantaraPro");
+        }
         BeforeEngine();
         ResetClocks();
         m_engine = std::make_unique<CTestEngine>();
@@ -112,6 +120,8 @@ protected:
     CPrxPersManager* Mirror() const { return m_root->GetPersonalityManager(); }
     CPersManager* Engine() const { return m_engine->GetPersonalityManager(); }
 
+    // Set before SetUp: the shipped gobo libraries on both sides.
+    bool m_shipped_gobos = false;
     std::unique_ptr<CTestEngine> m_engine;
     std::unique_ptr<CProxyLantara> m_root;
     std::vector<CCmdItem> m_to_engine;

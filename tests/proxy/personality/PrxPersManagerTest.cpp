@@ -512,7 +512,7 @@ CCmdItem ModelAt(C command, int manufacturer, int model, const CArg& argument = 
 const CArg c_prx_pers_none{};
 
 // A model snapshot of no content: its paste is the four closing settings.
-const CPrxClipModel c_prx_pers_par("Par", {}, {}, {}, {}, {1.5f, 2.5f, fcUnknown, 0, mmHlvt});
+const CPrxClipModel c_prx_pers_par("Par", {}, {}, {}, {}, {1.5f, 2.5f, fcUnknown, 0, mmHlvt, ""});
 
 // The creating item, then the settings of c_prx_pers_par at that model.
 std::vector<std::string> ParAt(const CCmdItem& add, int manufacturer, int model) {

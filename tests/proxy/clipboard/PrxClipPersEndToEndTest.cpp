@@ -1,0 +1,191 @@
+// Personality snapshots against a real engine root with the factory files
+// and the Acme test file: a model and a manufacturer copied from their
+// mirrors into clipboard items, pasted into user manufacturers, and the
+// engine's saved elements of copy and source compared canonicalised.
+
+#include "../personality/PersLibraryEndToEnd.h"
+#include "engine/personality/PersModel.h"
+#include "proxy/clipboard/PrxClip.h"
+#include "proxy/personality/PrxPersChange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSub.h"
+#include "proxy/personality/PrxPersWheel.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace prx_clip_pers_end_to_end_test {
+
+namespace fs = std::filesystem;
+
+// The engine's element of the model with the label taken out, in xmllint's
+// canonical form.
+std::string Canonical(CPersModel& model, bool with_log) {
+    TiXmlElement element("model");
+    model.Save(&element);
+    element.RemoveAttribute("label");
+    if (!with_log) {
+        element.RemoveChild(element.FirstChildElement("changelogs"));
+    }
+    TiXmlPrinter printer;
+    element.Accept(&printer);
+    const fs::path file = fs::temp_directory_path() / ("lantara-clip-" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(file) << printer.CStr();
+    std::string canonical;
+    if (FILE* pipe = ::popen(("xmllint --c14n " + file.string()).c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            canonical.append(buffer, n);
+        }
+        EXPECT_EQ(::pclose(pipe), 0) << "xmllint";
+    }
+    fs::remove(file);
+    return canonical;
+}
+
+class PrxClipPersEndToEnd : public CPersLibraryEndToEnd {
+protected:
+    void SetUp() override {
+        m_shipped_gobos = true;
+        CPersLibraryEndToEnd::SetUp();
+        StartMirror();
+        m_engine->StartUp();
+        Run();
+        m_acme = FactoryPosition("Acme");
+        Load(m_acme);
+        m_beam = Mirror()->GetItem(m_acme)->GetItem(std::string("Beam 700"));
+        ASSERT_NE(m_beam, nullptr);
+    }
+
+    unsigned FactoryPosition(const std::string& label) const {
+        const int position = Engine()->IndexOf(Engine()->GetItemFactory(label));
+        EXPECT_GE(position, 0) << label;
+        return position >= 0 ? static_cast<unsigned>(position) : 0u;
+    }
+
+    // A user manufacturer of that label, through an empty manufacturer paste.
+    CPrxPersManufacturer* UserManufacturer(const std::string& label) {
+        Mirror()->Add(CPrxClipManufacturer(label, {}));
+        Run();
+        return Mirror()->GetItem(label, true);
+    }
+
+    CPersModel* Twin(const CPrxPersManufacturer& maker, unsigned model) const {
+        return Engine()->GetItem(static_cast<unsigned>(maker.GetIndex()))->GetItem(model);
+    }
+
+    // What the file lacks of a full model: a common sub-fixture with a
+    // wheel and a third change entry.
+    void CompleteBeam() {
+        m_beam->AddSub(1);
+        Run();
+        ASSERT_EQ(m_beam->GetCountSub(), 1u);
+        m_beam->GetItemSub(0)->AddWheel(ptDimmer, false);
+        m_beam->AddChange("cy \"q\"", "Sub-fixture \xc3\xa9");
+        Run();
+        ASSERT_EQ(m_beam->GetCountChange(), 3u);
+    }
+
+    unsigned m_acme = 0;
+    CPrxPersModel* m_beam = nullptr;
+};
+
+TEST_F(PrxClipPersEndToEnd, APastedModelSavesAsItsSourceApartFromTheLabel) {
+    CompleteBeam();
+    CPrxClip item;
+    item = *m_beam;
+    ASSERT_EQ(item.GetType(), ctModel);
+    const CPrxClipModel clip = item.GetModel();
+    ASSERT_EQ(clip.GetCountMode(), 2u);
+    ASSERT_EQ(clip.GetCountChange(), 3u);
+    CPrxPersManufacturer* mine = UserManufacturer("Mine");
+    ASSERT_NE(mine, nullptr);
+
+    mine->Add(clip);
+    Run();
+    ASSERT_EQ(mine->GetCount(), 1u);
+    // The user manufacturer may have moved the factory ones.
+    const std::string source = Canonical(*Engine()->GetItemFactory("Acme")->GetItem(0u), true);
+    ASSERT_FALSE(source.empty());
+    EXPECT_EQ(Canonical(*Twin(*mine, 0), true), source);
+
+    // A second paste is a model of its own; one undo takes it away.
+    mine->Add(clip);
+    Run();
+    ASSERT_EQ(mine->GetCount(), 2u);
+    EXPECT_EQ(Canonical(*Twin(*mine, 1), true), source);
+    m_root->Undo();
+    Run();
+    EXPECT_EQ(mine->GetCount(), 1u);
+    EXPECT_EQ(Canonical(*Twin(*mine, 0), true), source);
+}
+
+// A manufacturer of two models pasted through the library mirror: Beam 700
+// comes back with its log, Par (copied without one) with the "Initial
+// version" entry its add gave it. A manufacturer not loaded copies no model.
+TEST_F(PrxClipPersEndToEnd, APastedManufacturerSavesItsModelsAsTheSources) {
+    CPrxClip item;
+    item = *Mirror()->GetItem(m_acme);
+    ASSERT_EQ(item.GetType(), ctManufacturer);
+    const CPrxClipManufacturer clip = item.GetManufacturer();
+    ASSERT_EQ(clip.GetCount(), 2u);
+    EXPECT_EQ(clip.GetItem(1).GetCountChange(), 0u);
+    Mirror()->Add(clip);
+    Run();
+    CPrxPersManufacturer* copy = nullptr;
+    for (unsigned m = 0; m < Mirror()->GetCount(); ++m) {
+        if (Mirror()->GetItem(m)->GetUser()) {
+            copy = Mirror()->GetItem(m);
+        }
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetLabel(), "Acme - Copy") << "the factory's label is taken";
+    ASSERT_EQ(copy->GetCount(), 2u);
+    CPersManufacturer& acme = *Engine()->GetItemFactory("Acme");
+    EXPECT_EQ(Canonical(*Twin(*copy, 0), true), Canonical(*acme.GetItem(0u), true));
+    EXPECT_EQ(Canonical(*Twin(*copy, 1), false), Canonical(*acme.GetItem(1u), false));
+    const CPrxPersModel* par = copy->GetItem(1u);
+    ASSERT_EQ(par->GetCountChange(), 1u);
+    EXPECT_EQ(par->GetItemChange(0)->GetNotes(), "Initial version");
+
+    for (unsigned m = 0; m < Mirror()->GetCount(); ++m) {
+        if (Engine()->GetItem(m)->GetState() != pmsLoaded) {
+            item = *Mirror()->GetItem(m);
+            EXPECT_EQ(item.GetManufacturer().GetCount(), 0u) << Mirror()->GetItem(m)->GetLabel();
+            EXPECT_EQ(item.GetManufacturer().GetLabel(), Mirror()->GetItem(m)->GetLabel());
+        }
+    }
+}
+
+// A slot naming a gobo the engine's library does not hold gets none, and
+// the rest of the paste goes on.
+TEST_F(PrxClipPersEndToEnd, AnUnknownGoboTagLeavesTheSlotWithoutOne) {
+    CPrxClipModel clip;
+    clip = *m_beam;
+    const float pan = m_beam->GetAnglePan();
+    CPrxClipSlot lost("NO_SUCH_GOBO", 1, {}, {CPrxClipRange(rtOn, 21, 0, 9)});
+    const CPrxClipWheel gobos(ptGobo, "", 5.0f, {lost}, {CPrxClipRange(rtOn, 20, 0, 9)});
+    const CPrxClipModel model("Lost \"one\"", {}, {}, {gobos}, {}, clip.GetSettings());
+    CPrxPersManufacturer* mine = UserManufacturer("Mine");
+    ASSERT_NE(mine, nullptr);
+    mine->Add(model);
+    Run();
+    ASSERT_EQ(mine->GetCount(), 1u);
+    const CPrxPersModel* pasted = mine->GetItem(0u);
+    EXPECT_EQ(pasted->GetLabel(), "Lost \"one\"");
+    ASSERT_EQ(pasted->GetCountWheel(), 1u);
+    const CPrxPersWheel* wheel = pasted->GetItemWheel(0);
+    ASSERT_EQ(wheel->GetCountSlot(), 1u);
+    EXPECT_EQ(wheel->GetItemSlot(0)->GetGobo(), nullptr);
+    EXPECT_EQ(wheel->GetItemSlot(0)->GetCountRange(), 1u);
+    ASSERT_EQ(wheel->GetCountRange(), 1u);
+    EXPECT_EQ(wheel->GetItemRange(0)->GetOffset(), 20u);
+    EXPECT_EQ(pasted->GetAnglePan(), pan);
+}
+
+} // namespace prx_clip_pers_end_to_end_test
