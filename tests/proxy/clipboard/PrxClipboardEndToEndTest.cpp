@@ -49,7 +49,11 @@
 #include "proxy/network/PrxUniverseManager.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersMode.h"
 #include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersRange.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
 #include "proxy/programmer/PrxGroupManager.h"
 #include "proxy/programmer/PrxProgrammer.h"
 
@@ -285,6 +289,22 @@ TEST_F(PrxClipboardEndToEnd, EachKindFillsItsOwnMemberOnly) {
     ASSERT_EQ(group_mirror->GetCount(), 1u);
     CPrxPlayback* playback_mirror = PlaybackMirrors().GetItemPlayback(ptFader, 3);
     ASSERT_EQ(playback_mirror->GetLabel(), "Verse");
+    ASSERT_TRUE(UserPar().IsValid());
+    const CPrxPersManufacturer* acme = m_root->GetPersonalityManager()->GetItem("Acme", true);
+    ASSERT_NE(acme, nullptr);
+    const CPrxPersModel* beam = acme->GetItem(std::string("Beam 700"));
+    ASSERT_NE(beam, nullptr);
+    ASSERT_GT(beam->GetCountMode(), 0u);
+    const CPrxPersMode* basic = beam->GetItemMode(0u);
+    ASSERT_GT(basic->GetCountSub(), 0u);
+    const CPrxPersWheel* slotted = nullptr;
+    for (unsigned w = 0; w < beam->GetCountWheel() && slotted == nullptr; ++w) {
+        if (beam->GetItemWheel(w)->GetCountSlot() > 0) {
+            slotted = beam->GetItemWheel(w);
+        }
+    }
+    ASSERT_NE(slotted, nullptr);
+    ASSERT_GT(beam->GetItemWheel(0)->GetCountRange(), 0u);
 
     const struct {
         TClipboardType kind;
@@ -332,6 +352,27 @@ TEST_F(PrxClipboardEndToEnd, EachKindFillsItsOwnMemberOnly) {
         {ctLayer, [&](CPrxClip& c) { c = *m_root->GetMatrix()->GetItemLayer(0); },
          [](const CPrxClip& c) { return c.GetLayer().GetLabel(); }},
         {ctFloat, [](CPrxClip& c) { c = 0.25f; }, [](const CPrxClip& c) { return std::to_string(c.GetFloat()); }},
+        {ctManufacturer, [&](CPrxClip& c) { c = *acme; },
+         [](const CPrxClip& c) {
+             return c.GetManufacturer().GetLabel() + "|" + std::to_string(c.GetManufacturer().GetCount());
+         }},
+        {ctModel, [&](CPrxClip& c) { c = *beam; },
+         [](const CPrxClip& c) { return c.GetModel().GetLabel() + "|" + std::to_string(c.GetModel().GetCountMode()); }},
+        {ctMode, [&](CPrxClip& c) { c = *basic; }, [](const CPrxClip& c) { return c.GetMode().GetLabel(); }},
+        {ctSub, [&](CPrxClip& c) { c = *basic->GetItemSub(0); },
+         [](const CPrxClip& c) { return std::to_string(c.GetSub().GetCount()); }},
+        {ctWheel, [&](CPrxClip& c) { c = *slotted; },
+         [](const CPrxClip& c) {
+             return std::to_string(c.GetWheel().GetPart()) + "|" + std::to_string(c.GetWheel().GetCountSlot());
+         }},
+        {ctRange, [&](CPrxClip& c) { c = *beam->GetItemWheel(0)->GetItemRange(0); },
+         [](const CPrxClip& c) {
+             return std::to_string(c.GetRange().GetOffset()) + "|" + std::to_string(c.GetRange().GetMax());
+         }},
+        {ctSlot, [&](CPrxClip& c) { c = *slotted->GetItemSlot(0); },
+         [](const CPrxClip& c) {
+             return std::to_string(c.GetSlot().GetColours().size()) + "|" + std::to_string(c.GetSlot().GetCountRange());
+         }},
     };
 
     const CPrxClip fresh;
