@@ -11,6 +11,8 @@
 #include "proxy/personality/PrxPersManufacturer.h"
 #include "proxy/personality/PrxPersMode.h"
 #include "proxy/personality/PrxPersModel.h"
+#include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersWheel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,5 +166,75 @@ void BM_ClipboardGetItemCuelist9600(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClipboardGetItemCuelist9600)->Unit(benchmark::kMillisecond);
+
+// A large model, 4 modes of 12 Gobo wheels with 16 slots of 2 ranges each,
+// as the editing benchmark builds it: its snapshot from the mirror, the
+// macro that pastes it, and a copy of the snapshot value. The root has no
+// engine.
+constexpr unsigned c_clip_bench_modes = 4;
+constexpr unsigned c_clip_bench_wheels = 12;
+constexpr unsigned c_clip_bench_slots = 16;
+
+struct SClipBenchModel {
+    SClipBenchModel() : root(nullptr) {
+        CPrxPersManager* library = root.GetPersonalityManager();
+        library->Receive(BenchItem(R::PersManager, C::GetCount, {}, CArg(1u)));
+        library->Receive(BenchItem(R::PersManufacturer, C::GetCount, {0}, CArg(1u)));
+        model = library->GetItem(0u)->GetItem(0u);
+        CCmdMacro requests;
+        model->SetCountMode(c_clip_bench_modes, requests);
+        for (unsigned m = 0; m < c_clip_bench_modes; ++m) {
+            CPrxPersMode* mode = model->GetItemMode(m);
+            mode->SetCountWheel(c_clip_bench_wheels, requests);
+            for (unsigned w = 0; w < c_clip_bench_wheels; ++w) {
+                CPrxPersWheel* wheel = mode->GetItemWheel(w);
+                CCmdItem part(wheel->GetRecepient(), C::ccGetPart);
+                part.SetArgument1(CArg(static_cast<unsigned>(ptGobo)));
+                part.SetArgument2(CArg(c_clip_bench_slots));
+                wheel->Receive(part);
+                for (unsigned s = 0; s < c_clip_bench_slots; ++s) {
+                    CPrxPersSlot* slot = wheel->GetItemSlot(s);
+                    CCmdItem ranges(slot->GetRecepient(), C::ccGetCountRange);
+                    ranges.SetArgument1(CArg(2u));
+                    slot->Receive(ranges);
+                }
+            }
+        }
+        clip = *model;
+    }
+
+    CProxyLantara root;
+    CPrxPersModel* model = nullptr;
+    CPrxClipModel clip;
+};
+
+void BM_ClipboardModelSnapshot(benchmark::State& state) {
+    SClipBenchModel bench;
+    CPrxClip item;
+    for (auto _ : state) {
+        item = *bench.model;
+        benchmark::DoNotOptimize(item);
+    }
+}
+BENCHMARK(BM_ClipboardModelSnapshot)->Unit(benchmark::kMillisecond);
+
+void BM_ClipboardModelPaste(benchmark::State& state) {
+    SClipBenchModel bench;
+    for (auto _ : state) {
+        CCmdMacro macro;
+        bench.clip.SetCommands(macro, 0, 1);
+        benchmark::DoNotOptimize(macro);
+    }
+}
+BENCHMARK(BM_ClipboardModelPaste)->Unit(benchmark::kMillisecond);
+
+void BM_ClipboardModelCopy(benchmark::State& state) {
+    SClipBenchModel bench;
+    for (auto _ : state) {
+        CPrxClipModel copy(bench.clip);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_ClipboardModelCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace
