@@ -4,6 +4,8 @@
 // engine's saved elements of copy and source compared canonicalised.
 
 #include "../personality/PersLibraryEndToEnd.h"
+#include "base/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/personality/PersModel.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/personality/PrxPersChange.h"
@@ -14,20 +16,20 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace prx_clip_pers_end_to_end_test {
 
 namespace fs = std::filesystem;
 
-// The engine's element of the model with the label taken out, in xmllint's
-// canonical form.
-std::string Canonical(CPersModel& model, bool with_log) {
-    TiXmlElement element("model");
-    model.Save(&element);
+// The element with the label taken out, in xmllint's canonical form.
+std::string Canonical(TiXmlElement element, bool with_log) {
     element.RemoveAttribute("label");
     if (!with_log) {
         element.RemoveChild(element.FirstChildElement("changelogs"));
@@ -46,6 +48,13 @@ std::string Canonical(CPersModel& model, bool with_log) {
     }
     fs::remove(file);
     return canonical;
+}
+
+// The engine's element of the model, as its writer saves it.
+std::string Canonical(CPersModel& model, bool with_log) {
+    TiXmlElement element("model");
+    model.Save(&element);
+    return Canonical(element, with_log);
 }
 
 class PrxClipPersEndToEnd : public CPersLibraryEndToEnd {
@@ -186,6 +195,75 @@ TEST_F(PrxClipPersEndToEnd, AnUnknownGoboTagLeavesTheSlotWithoutOne) {
     ASSERT_EQ(wheel->GetCountRange(), 1u);
     EXPECT_EQ(wheel->GetItemRange(0)->GetOffset(), 20u);
     EXPECT_EQ(pasted->GetAnglePan(), pan);
+}
+
+// The model paste once more with the engine thread running: the GUI pumps
+// its frames, bounded in time, and the engine's writer saves the user
+// manufacturer to its file.
+TEST_F(PrxClipPersEndToEnd, APastedModelSavesAsItsSourceWithTheEngineThreadRunning) {
+    const std::string source = Canonical(*Engine()->GetItemFactory("Acme")->GetItem(0u), true);
+    const fs::path user = Engine()->GetPath() / "User";
+    // The mirror is complete once its snapshot pastes as this run's does.
+    auto paste = [](const CPrxClipModel& clip) {
+        CCmdMacro macro;
+        clip.SetCommands(macro, 0, 0);
+        return ItemTexts(ItemsOf(macro));
+    };
+    CPrxClipModel reference;
+    reference = *m_beam;
+    const std::vector<std::string> complete = paste(reference);
+    m_engine->SetProxy(nullptr);
+    m_root.reset();
+    m_engine.reset();
+    CApp::i_clock = std::make_unique<CClock>();
+    CApp::RefreshClock();
+    auto engine = std::make_unique<CEngine>(0, nullptr);
+    {
+        CProxyLantara root(engine.get());
+        engine->SetProxy(&root);
+        // Until `done`, then two seconds more of frames for the replies.
+        auto pump_until = [&](const std::function<bool()>& done) {
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!done() && std::chrono::steady_clock::now() < give_up) {
+                engine->OnClockUi(c_frame);
+                root.OnClock(c_frame);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            for (int i = 0; i < 50; ++i) {
+                engine->OnClockUi(c_frame);
+                root.OnClock(c_frame);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            return done();
+        };
+        CPrxPersManager* library = root.GetPersonalityManager();
+        auto acme = [&] { return library->GetItemFactory("Acme"); };
+        ASSERT_TRUE(pump_until([&] { return acme() != nullptr; }));
+        acme()->Load();
+        CPrxClip item;
+        ASSERT_TRUE(pump_until([&] {
+            const CPrxPersModel* beam = acme()->GetCount() == 2 ? acme()->GetItem(std::string("Beam 700")) : nullptr;
+            if (beam != nullptr) {
+                item = *beam;
+            }
+            return beam != nullptr && paste(item.GetModel()) == complete;
+        }));
+        library->Add(CPrxClipManufacturer("Mine", {}));
+        ASSERT_TRUE(pump_until([&] { return library->GetItem("Mine", true) != nullptr; }));
+        library->GetItem("Mine", true)->Add(item.GetModel());
+        ASSERT_TRUE(pump_until([&] { return library->GetItem("Mine", true)->GetCount() == 1; }));
+        library->GetItem("Mine", true)->Save();
+        ASSERT_TRUE(pump_until([&] { return fs::exists(user / "Mine.xml"); }));
+        engine->SetProxy(nullptr);
+        engine.reset();
+    }
+    TiXmlDocument document((user / "Mine.xml").string());
+    ASSERT_TRUE(document.LoadFile());
+    const TiXmlElement* maker = document.RootElement()->FirstChildElement("manufacturer");
+    ASSERT_NE(maker, nullptr);
+    const TiXmlElement* model = maker->FirstChildElement("model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(Canonical(*model, true), source);
 }
 
 } // namespace prx_clip_pers_end_to_end_test
