@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/personality/PersModel.h"
 #include "proxy/clipboard/PrxClip.h"
+#include "proxy/fixture/PrxGobo.h"
 #include "proxy/personality/PrxPersChange.h"
 #include "proxy/personality/PrxPersSlot.h"
 #include "proxy/personality/PrxPersSub.h"
@@ -132,6 +133,69 @@ TEST_F(PrxClipPersEndToEnd, APastedModelSavesAsItsSourceApartFromTheLabel) {
     Run();
     EXPECT_EQ(mine->GetCount(), 1u);
     EXPECT_EQ(Canonical(*Twin(*mine, 0), true), source);
+}
+
+// Each snapshot holds what its mirror shows, one row per class; a model
+// whose width follows its sub-fixtures keeps 0, not the width shown.
+TEST_F(PrxClipPersEndToEnd, SnapshotsHoldWhatTheirMirrorsShow) {
+    const CPrxPersManufacturer& acme = *Mirror()->GetItem(m_acme);
+    const CPrxPersModel& par = *acme.GetItem(std::string("Par"));
+    ASSERT_TRUE(par.MatrixWidthIsAutomatic());
+    ASSERT_EQ(par.GetMatrixWidth(), 2u);
+    const CPrxPersMode& extended = *m_beam->GetItemMode(1);
+    const CPrxPersWheel* colours = nullptr;
+    const CPrxPersWheel* gobos = nullptr;
+    for (unsigned w = 0; w < m_beam->GetCountWheel(); ++w) {
+        const CPrxPersWheel* wheel = m_beam->GetItemWheel(w);
+        colours = wheel->GetPart() == ptColourFix ? wheel : colours;
+        gobos = wheel->GetPart() == ptGobo ? wheel : gobos;
+    }
+    ASSERT_NE(colours, nullptr);
+    ASSERT_NE(gobos, nullptr);
+    const CPrxPersSlot& open = *gobos->GetItemSlot(0);
+    ASSERT_NE(open.GetGobo(), nullptr);
+    CPrxClipModel model;
+    model = par;
+    CPrxClipMode mode;
+    mode = extended;
+    CPrxClipWheel wheel;
+    wheel = *gobos;
+    CPrxClipSlot slot;
+    slot = *colours->GetItemSlot(1);
+    CPrxClipSlot gobo;
+    gobo = open;
+    CPrxClipPersChange change;
+    change = *m_beam->GetItemChange(1);
+    const struct {
+        const char* what;
+        std::string copied;
+        std::string shown;
+    } rows[] = {
+        {"model",
+         model.GetLabel() + "|" + std::to_string(model.GetSettings().width) + "|" + std::to_string(model.GetCountSub()),
+         par.GetLabel() + "|0|" + std::to_string(par.GetCountSub())},
+        {"mode",
+         mode.GetLabel() + "|" + std::to_string(mode.GetMatrixWidth()) + "|" + std::to_string(mode.GetMatrixMapping()),
+         extended.GetLabel() + "|" + std::to_string(extended.GetMatrixWidth()) + "|" +
+             std::to_string(extended.GetMatrixMappingMethod())},
+        {"wheel",
+         std::to_string(wheel.GetCountSlot()) + "|" + std::to_string(wheel.GetCountRange()) + "|" +
+             std::to_string(wheel.GetItemRange(0).GetOffset()) + "|" + std::to_string(wheel.GetItemRange(0).GetMin()),
+         std::to_string(gobos->GetCountSlot()) + "|" + std::to_string(gobos->GetCountRange()) + "|" +
+             std::to_string(gobos->GetItemRange(0)->GetOffset()) + "|" +
+             std::to_string(gobos->GetItemRange(0)->GetMin())},
+        {"slot colours", slot.GetColours().at(1).GetLabel() + "|" + std::to_string(slot.GetColours().size()),
+         colours->GetItemSlot(1)->GetItemColour(1)->GetLabel() + "|" +
+             std::to_string(colours->GetItemSlot(1)->GetCountColour())},
+        {"gobo slot",
+         gobo.GetGobo() + "|" + std::to_string(gobo.GetPart()) + "|" + std::to_string(gobo.GetCountRange()),
+         open.GetGobo()->GetTag() + "|" + std::to_string(open.GetPart()) + "|" + std::to_string(open.GetCountRange())},
+        {"change", change.GetUserName() + "|" + change.GetNotes() + "|" + change.GetDate().Save(),
+         "bob|Gobos & prism|" + m_beam->GetItemChange(1)->GetDate().Save()},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.copied, row.shown) << row.what;
+    }
 }
 
 // A manufacturer of two models pasted through the library mirror: Beam 700
