@@ -685,6 +685,14 @@ enum class TCmdCommand : int32_t {
     // A device's test mode ends with the number that also clears its show
     // control.
     ccStopTest = 423, // no log name
+
+    // An actionlist's identifier and pages, and a list built by a template.
+    ccGetIdentifier = 542, // no log name
+    ccSetIdentifier = 543, // no log name
+    ccGetCountPage = 619,  // no log name
+    ccAddPage = 620,       // no log name
+    ccRemovePage = 621,    // no log name
+    ccAddTemplate = 598,   // no log name
 };
 
 // Log names; "Unknown" for every number without one.

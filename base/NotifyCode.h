@@ -220,6 +220,10 @@ enum TNotifyCode : unsigned {
     ncMidiMaps = 122,    // the map library; a slot's map name
     ncMidiInputs = 256,  // the list of inputs; a slot's input name
     ncMidiOutputs = 257, // the list of outputs; a slot's output name
+
+    // An actionlist's identifier and a MIDI-map list's channel.
+    ncIdentifier = 258,
+    ncMidiChannel = 1200,
 };
 
 // The code that reports a change of one fixture attribute.

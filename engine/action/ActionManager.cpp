@@ -1,18 +1,39 @@
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/cue/CueManager.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreManager.h"
+#include "engine/input/MidiManager.h"
 #include "engine/input/OscRemote.h"
+#include "engine/programmer/SelectionActionlist.h"
 
+#include "app/App.h"
+#include "app/CmdMacro.h"
+#include "app/Logger.h"
+#include "base/Tman.h"
 #include "base/Tvar.h"
 
 #include <algorithm>
+
+#include <tinyxml.h>
 
 CActionManager::CActionManager(CEngine* engine, CGoboManager* /*gobos*/, CSelectionFixture* /*selection*/,
                                CBeatSynthesiser* /*beat*/, COptions* /*options*/, CProgrammer* /*programmer*/)
     : CEnginePart(engine, TCmdRecepient::ActionManager), m_engine(engine) {}
 
+CActionManager::~CActionManager() {
+    Clear();
+    Notify(ncRelease);
+}
+
 void CActionManager::Receive(const CCmdItem& item) {
     const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient == TCmdRecepient::ActionManager) {
+        Process(item);
+        return;
+    }
     if (recipient != TCmdRecepient::Actionlist && recipient != TCmdRecepient::Action &&
         recipient != TCmdRecepient::ActionTask) {
         return;
@@ -22,13 +43,73 @@ void CActionManager::Receive(const CCmdItem& item) {
     }
 }
 
-void CActionManager::SetManagers() {}
+void CActionManager::Process(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    CCmdMacro replies;
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        reply.SetArgument1(CArg(GetCount()));
+        replies.Add(reply);
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(static_cast<TActionSource>(argument.GetUnsigned()), item.GetIndex(), false);
+        break;
+    case TCmdCommand::Remove:
+        if (argument.GetType() == arUnsigned) {
+            Remove(GetItem(argument.GetUnsigned()));
+        } else if (argument.GetType() == arString) {
+            Remove(argument.GetString());
+        }
+        break;
+    case TCmdCommand::Move:
+        if (item.GetIndex() >= 0) {
+            Move(GetItem(static_cast<unsigned>(item.GetIndex())), static_cast<int>(static_cast<float>(argument)));
+        }
+        break;
+    default:
+        break;
+    }
+    SendReplies(replies);
+}
 
-void CActionManager::ClearManagers() {}
+void CActionManager::Notify(unsigned code) {
+    CCmdItem item(TCmdRecepient::ActionManager, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    NotifyUpwards(item);
+}
+
+void CActionManager::ReportCount() {
+    UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
+}
+
+void CActionManager::SetManagers() {
+    if (m_engine == nullptr) {
+        return;
+    }
+    m_midi = m_engine->GetMidiManager();
+    m_devices = m_engine->GetCoreManager();
+    m_remote = m_engine->GetOscRemote();
+    m_cues = m_engine->GetCueManager();
+    m_selection_actionlist = m_engine->GetSelectionActionlist();
+}
+
+void CActionManager::ClearManagers() {
+    Clear();
+    m_midi = nullptr;
+    m_devices = nullptr;
+    m_remote = nullptr;
+    m_cues = nullptr;
+    m_selection_actionlist = nullptr;
+}
 
 void CActionManager::OnClock(float delta) {
-    for (const auto& actionlist : m_actionlists) {
-        actionlist->OnClock(delta);
+    for (size_t i = 0; i < m_actionlists.size(); ++i) {
+        m_actionlists[i]->OnClock(delta);
     }
     for (CAction* action : m_lit) {
         action->DecrementActivity(delta);
@@ -46,7 +127,7 @@ void CActionManager::Forget(const CAction* action) {
     std::erase(m_lit, action);
 }
 
-void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
+void CActionManager::Record(TActionSource source, const CActionTrigger& trigger, const CArg& value, unsigned depth) {
     // Made with the first event: most shows are never offered one.
     if (m_event_ring.empty()) {
         m_event_ring.resize(c_events_recorded);
@@ -60,16 +141,50 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
     slot.flank = trigger.GetFlank();
     slot.identifier = trigger.GetIdentifier();
     ++m_event_total;
+}
+
+void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth) {
+    // A task that makes its own source raise the event again enters here at
+    // depth 0 once more: without a bound such a ring ends the stack.
+    if (m_nesting > c_max_event_nesting) {
+        if (!m_nesting_logged && CApp::i_logger) {
+            CApp::i_logger->Add("Action", "Dropping events nested more than 8 deep: an action re-raises its own event",
+                                1);
+        }
+        m_nesting_logged = true;
+        return;
+    }
+    Record(source, trigger, value, depth);
+    ++m_nesting;
+    // A task may add or remove lists.
+    for (size_t i = 0; i < m_actionlists.size(); ++i) {
+        CActionlist* list = m_actionlists[i].get();
+        if (list->GetSource() == source) {
+            list->OnEvent(trigger, value, depth);
+        }
+    }
+    if (m_midi != nullptr) {
+        m_midi->OnEvent(source, trigger, value);
+    }
     // The remote's built-in actionlists see every offered event here, and
     // only here; skipped ones are only counted (SkipEvents).
-    if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
+    if (COscRemote* remote =
+            m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr)) {
         remote->OnEvent(source, trigger, value);
     }
+    if (--m_nesting == 0) {
+        m_nesting_logged = false;
+    }
+}
+
+bool CActionManager::TakesEvents(TActionSource source) const {
+    return GetCount(source) > 0;
 }
 
 void CActionManager::SkipEvents(TActionSource source, size_t count) {
     m_event_total += count;
-    if (COscRemote* remote = m_engine != nullptr ? m_engine->GetOscRemote() : nullptr) {
+    if (COscRemote* remote =
+            m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr)) {
         remote->SkipEvents(source, count);
     }
 }
@@ -87,33 +202,205 @@ const std::vector<CActionManager::SEvent>& CActionManager::GetEvents() const {
     return m_events;
 }
 
-void CActionManager::Load(TiXmlNode* /*section*/) {}
-
-void CActionManager::Save(TiXmlElement* /*section*/) {}
-
-void CActionManager::Clear() {
-    // Taken out under the lock, deleted without it: deleting reaches the
-    // selections, which need no part of it.
-    std::vector<std::unique_ptr<CActionlist>> gone;
-    {
-        const auto lock = LockLists();
-        gone.swap(m_actionlists);
+void CActionManager::AddAndParse(TiXmlNode* node) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    const char* source = element->Attribute("source");
+    CActionlist* list = Add(source != nullptr ? CBaseActionlist::StringToSource(source) : asUnknown, -1, true);
+    if (list != nullptr) {
+        list->Load(element, 0);
     }
 }
 
+void CActionManager::Load(TiXmlNode* section) {
+    if (section == nullptr) {
+        return;
+    }
+    // Each add's reference refresh waits for the one at the end.
+    m_loading = true;
+    for (TiXmlNode* child = section->FirstChild(); child != nullptr; child = child->NextSibling()) {
+        if (GetCount() >= c_max_actionlists) {
+            break;
+        }
+        AddAndParse(child);
+    }
+    m_loading = false;
+    if (section->FirstChild() != nullptr) {
+        RefreshReferences();
+        ReportCount();
+    }
+}
+
+void CActionManager::Save(TiXmlElement* section) {
+    if (section == nullptr) {
+        return;
+    }
+    for (const auto& list : m_actionlists) {
+        auto* element = new TiXmlElement("actionlist");
+        section->LinkEndChild(element);
+        list->Save(element);
+    }
+    SetModified(false);
+}
+
+void CActionManager::Clear() {
+    if (m_actionlists.empty()) {
+        return;
+    }
+    // Taken out under the lock, deleted without it: deleting reaches the
+    // selections, which need no part of it.
+    while (!m_actionlists.empty()) {
+        std::unique_ptr<CActionlist> last;
+        {
+            const auto lock = LockLists();
+            last = std::move(m_actionlists.back());
+            m_actionlists.pop_back();
+        }
+    }
+    m_modified = true;
+    ReportCount();
+}
+
 bool CActionManager::GetModified() const {
-    return false;
+    return m_modified || std::any_of(m_actionlists.begin(), m_actionlists.end(),
+                                     [](const std::unique_ptr<CActionlist>& list) { return list->GetModified(); });
+}
+
+void CActionManager::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        for (const auto& list : m_actionlists) {
+            list->SetModified(false);
+        }
+    }
+}
+
+void CActionManager::SetUsedAsIdentifer(const CArg& identifier, bool used) {
+    if (m_devices == nullptr || identifier.GetType() != arIpAddress) {
+        return;
+    }
+    if (CCore* device = m_devices->GetItem(identifier.GetIp())) {
+        device->SetUsedAsIdentifer(used);
+    }
 }
 
 void CActionManager::NotifyNewIdentifer(CCore* device) {
-    m_new_identifiers.push_back(device);
+    if (device == nullptr) {
+        return;
+    }
+    // By the address part, as SetUsedAsIdentifer finds the device: a list
+    // names the device, not the port it answers on.
+    for (const auto& list : m_actionlists) {
+        const CArg& identifier = list->GetIdentifier();
+        if (identifier.GetType() == arIpAddress &&
+            CIpAddress::EqualsIgnoringPort(identifier.GetIp(), device->GetIp())) {
+            device->SetUsedAsIdentifer(true);
+        }
+    }
 }
 
-CActionlist* CActionManager::Add(TActionSource source) {
-    auto actionlist = std::make_unique<CActionlist>(this, m_engine, source);
-    const auto lock = LockLists();
-    m_actionlists.push_back(std::move(actionlist));
-    return m_actionlists.back().get();
+CActionlist* CActionManager::Add(TActionSource source, int position, bool quiet) {
+    if (GetCount() >= c_max_actionlists) {
+        return nullptr;
+    }
+    auto made = std::make_unique<CActionlist>(this, m_engine, source);
+    made->CBaseActionlist::SetLabel(CreateUniqueLabel(CBaseActionlist::SourceToString(source)));
+    CActionlist* list = made.get();
+    {
+        const auto lock = LockLists();
+        const auto at = static_cast<unsigned>(position) < m_actionlists.size() ? m_actionlists.begin() + position
+                                                                               : m_actionlists.end();
+        m_actionlists.insert(at, std::move(made));
+    }
+    RefreshReferences();
+    m_modified = true;
+    if (!quiet) {
+        ReportCount();
+    }
+    if (m_selection_actionlist != nullptr) {
+        m_selection_actionlist->Set(list);
+    }
+    return list;
+}
+
+void CActionManager::Remove(const CActionlist* actionlist) {
+    const int index = IndexOf(actionlist);
+    if (actionlist == nullptr || index < 0) {
+        return;
+    }
+    std::unique_ptr<CActionlist> gone;
+    {
+        const auto lock = LockLists();
+        gone = std::move(m_actionlists[static_cast<unsigned>(index)]);
+        m_actionlists.erase(m_actionlists.begin() + index);
+    }
+    gone.reset();
+    m_modified = true;
+    ReportCount();
+}
+
+void CActionManager::Remove(const std::string& label) {
+    Remove(GetItem(label));
+}
+
+void CActionManager::Move(const CActionlist* actionlist, int direction) {
+    const int index = IndexOf(actionlist);
+    const int other = index + direction;
+    if (index < 0 || (direction != -1 && direction != 1) || other < 0 || other >= static_cast<int>(GetCount())) {
+        return;
+    }
+    {
+        const auto lock = LockLists();
+        std::swap(m_actionlists[static_cast<unsigned>(index)], m_actionlists[static_cast<unsigned>(other)]);
+    }
+    m_modified = true;
+    ReportCount();
+    if (m_selection_actionlist != nullptr) {
+        m_selection_actionlist->Notify(ncAll);
+    }
+}
+
+std::string CActionManager::CreateUniqueLabel(const std::string& base) const {
+    const std::string stem = (base.empty() ? std::string("List") : base) + " ";
+    return tman::CreateUniqueLabel(this, std::string(), stem);
+}
+
+bool CActionManager::IsLabelUsed(const std::string& label, const CActionlist* except) const {
+    return tman::IsLabelUsed(*this, label, except);
+}
+
+std::string CActionManager::AssureUniqueLabel(const std::string& label, const CActionlist* except) const {
+    if (!IsLabelUsed(label, except)) {
+        return label;
+    }
+    std::string candidate = "Copy of " + label;
+    for (unsigned n = 1; IsLabelUsed(candidate, except); ++n) {
+        candidate = "Copy (" + std::to_string(n) + ") of " + label;
+    }
+    return candidate;
+}
+
+void CActionManager::RefreshReferences() {
+    if (m_loading) {
+        return;
+    }
+    for (const auto& list : m_actionlists) {
+        list->RefreshReferences();
+    }
+    if (m_cues != nullptr) {
+        m_cues->RefreshActionReferences();
+    }
+}
+
+CActionManager& CActionManager::operator+=(const CActionManager& other) {
+    for (const auto& theirs : other.m_actionlists) {
+        if (CActionlist* mine = Add(theirs->GetSource(), -1, false)) {
+            *mine = *theirs;
+        }
+    }
+    return *this;
 }
 
 CActionlist* CActionManager::GetItem(unsigned index) const {
@@ -134,6 +421,11 @@ int CActionManager::IndexOf(const CActionlist* actionlist) const {
         std::find_if(m_actionlists.begin(), m_actionlists.end(),
                      [actionlist](const std::unique_ptr<CActionlist>& held) { return held.get() == actionlist; });
     return found == m_actionlists.end() ? -1 : static_cast<int>(found - m_actionlists.begin());
+}
+
+bool CActionManager::Contains(const CAction* action) const {
+    return std::any_of(m_actionlists.begin(), m_actionlists.end(),
+                       [action](const std::unique_ptr<CActionlist>& held) { return held->IndexOf(action) >= 0; });
 }
 
 unsigned CActionManager::GetCount(TActionSource source) const {

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "engine/action/Actionlist.h"
+#include "engine/action/BaseActionManager.h"
 #include "engine/action/BaseActionTrigger.h"
 
 #include <memory>
@@ -13,35 +14,57 @@ class CActionTrigger;
 class CArg;
 class CBeatSynthesiser;
 class CCore;
+class CCoreManager;
+class CCueManager;
 class CEngine;
 class CGoboManager;
+class CMidiManager;
 class COptions;
+class COscRemote;
 class CProgrammer;
+class CSelectionActionlist;
 class CSelectionFixture;
 class TiXmlElement;
 class TiXmlNode;
 
-// The actionlists of the show; owns them.
-class CActionManager : public CEnginePart {
+// The actionlists of the show; owns them. The one door of every input event
+// (OnEvent), the "actions" section of the show file and recipient
+// ActionManager. Engine thread, except LockLists.
+class CActionManager : public CEnginePart, public CBaseActionManager {
 public:
+    // Deliveries nested deeper than this (an action whose task makes its own
+    // source raise the same event again) are dropped.
+    static constexpr unsigned c_max_event_nesting = 8;
+
     CActionManager(CEngine* engine, CGoboManager* gobos, CSelectionFixture* selection, CBeatSynthesiser* beat,
                    COptions* options, CProgrammer* programmer);
+    // Clears and reports ncRelease.
+    ~CActionManager() override;
     CActionManager(const CActionManager&) = delete;
     CActionManager& operator=(const CActionManager&) = delete;
+    // Appends a copy of every list of `other` (CActionlist::operator=).
+    CActionManager& operator+=(const CActionManager& other);
 
     void Receive(const CCmdItem& item) override;
+    // Takes the MIDI manager, device manager, OSC remote, cue manager and
+    // actionlist selection from the engine.
     void SetManagers();
+    // Deletes every list, then drops the links.
     void ClearManagers();
+    // Every list's clock step, then the pulses of cue actions.
     void OnClock(float delta);
-    // Offers one input event to the actionlists of that source, then to the
-    // OSC remote.
+    // Offers one input event to the actionlists of that source in list
+    // order, then to the MIDI manager and the OSC remote; records it.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);
+    // Whether a list of that source listens: while none does, a source may
+    // count events as offered (SkipEvents) instead of raising them.
+    bool TakesEvents(TActionSource source) const;
     // Counts `count` events of that source as offered, recording none, and
     // has the OSC remote count them too: a source about to offer more events
     // in a row than the record holds skips those that the later ones would
     // push out of it anyway. This holds only while nothing but the record
     // and the counts takes an event: a source must offer every event once
-    // anything reacts to them.
+    // anything reacts to them (TakesEvents).
     void SkipEvents(TActionSource source, size_t count);
 
     // One event as it was offered.
@@ -77,17 +100,48 @@ public:
     void ClockLit(CAction* action);
     void Forget(const CAction* action);
 
+    // Every element child becomes a list of its "source" (Unknown without);
+    // those past the limit are skipped. Keeps the lists there are.
     void Load(TiXmlNode* section);
+    // One list from one element, without the reference refresh and report.
+    void AddAndParse(TiXmlNode* node);
+    // One "actionlist" element per list; clears the modified flags.
     void Save(TiXmlElement* section);
-    // Deletes every actionlist.
+    // Deletes every list from the last; reports only when there were any.
     void Clear();
+    // The manager's flag or any list's.
     bool GetModified() const;
-    // Stand-in until triggers name devices: records the devices told, in order.
-    void NotifyNewIdentifer(CCore* device);
-    const std::vector<CCore*>& GetNewIdentifiers() const { return m_new_identifiers; }
+    // False also clears every list's flag.
+    void SetModified(bool modified);
 
-    // Appends a new, empty actionlist of that source with an empty label.
-    CActionlist* Add(TActionSource source = asUnknown);
+    // A device found by discovery: each list and task whose identifier is
+    // its address raises its count once.
+    void NotifyNewIdentifer(CCore* device);
+    // Raises or lowers the count of the device an IpAddress names.
+    void SetUsedAsIdentifer(const CArg& identifier, bool used);
+
+    // A new list labelled by its source's name, before `position` when that
+    // (as unsigned) is below the count, else appended; it becomes the
+    // actionlist selection. Quiet sends no count. Null at the limit, and
+    // then nothing changes or is sent.
+    CActionlist* Add(TActionSource source = asUnknown, int position = -1, bool quiet = false);
+    // Null or a list not held changes nothing.
+    void Remove(const CActionlist* actionlist);
+    // The first list with that label, ignoring case.
+    void Remove(const std::string& label);
+    // -1 or +1; nothing at the ends or for other directions.
+    void Move(const CActionlist* actionlist, int direction);
+
+    // "base 01", "base 02", ... (List without a base): the first no list
+    // carries, ignoring case. Never cut.
+    std::string CreateUniqueLabel(const std::string& base) const;
+    bool IsLabelUsed(const std::string& label, const CActionlist* except) const;
+    // The label when unused, else "Copy of ..." and then "Copy (n) of ...".
+    std::string AssureUniqueLabel(const std::string& label, const CActionlist* except) const;
+    // Every list's references, then those of the cues' actions; waits while
+    // Load reads.
+    void RefreshReferences();
+
     unsigned GetCount() const { return static_cast<unsigned>(m_actionlists.size()); }
     // Null beyond the count.
     CActionlist* GetItem(unsigned index) const;
@@ -95,11 +149,14 @@ public:
     CActionlist* GetItem(const std::string& label) const;
     // -1 when absent.
     int IndexOf(const CActionlist* actionlist) const;
+    bool Contains(const CAction* action) const;
 
     // The same over the lists of one source, by their position among them.
     unsigned GetCount(TActionSource source) const;
     CActionlist* GetItem(TActionSource source, unsigned index) const;
     int IndexOf(TActionSource source, const CActionlist* actionlist) const;
+    // Null before SetManagers and after ClearManagers.
+    CSelectionActionlist* GetSelectionActionlist() const { return m_selection_actionlist; }
 
     // Held by the engine thread while it changes what a touch panel reads
     // (lists, actions, labels, pages, touch types, colours, confirmations,
@@ -108,7 +165,17 @@ public:
     std::unique_lock<std::mutex> LockLists() const { return std::unique_lock<std::mutex>(m_lists_lock); }
 
 private:
+    void Process(const CCmdItem& item);
+    void Notify(unsigned code);
+    void ReportCount();
+    void Record(TActionSource source, const CActionTrigger& trigger, const CArg& value, unsigned depth);
+
     CEngine* m_engine;
+    CMidiManager* m_midi = nullptr;
+    CCoreManager* m_devices = nullptr;
+    COscRemote* m_remote = nullptr;
+    CCueManager* m_cues = nullptr;
+    CSelectionActionlist* m_selection_actionlist = nullptr;
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
     // The record as a ring of 2 * c_events_kept slots, made once: event n
     // fills slot n % size by assignment, so that an event (a fading Art-Net
@@ -118,9 +185,12 @@ private:
     // GetEvents's copy in order, and the total it was made at.
     mutable std::vector<SEvent> m_events;
     mutable size_t m_events_total = 0;
-    // Never dereferenced: a device told may be gone.
-    std::vector<CCore*> m_new_identifiers;
     unsigned m_depth = 0;
+    // Deliveries of OnEvent running now, and whether the burst was logged.
+    unsigned m_nesting = 0;
+    bool m_nesting_logged = false;
+    bool m_modified = false;
+    bool m_loading = false;
     std::vector<CAction*> m_lit;
     mutable std::mutex m_lists_lock;
 };

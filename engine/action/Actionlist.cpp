@@ -2,18 +2,64 @@
 #include "engine/action/ActionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/network/TouchManager.h"
+#include "engine/programmer/SelectionAction.h"
 #include "engine/programmer/SelectionActionlist.h"
+
+#include "app/CmdMacro.h"
+#include "base/Hash.h"
+#include "base/Tman.h"
+#include "base/Tvar.h"
 
 #include <algorithm>
 
-#include "base/Hash.h"
-#include "base/Tvar.h"
+#include <tinyxml.h>
+
+namespace {
+
+// The base of a new action's label by its touch type.
+std::string LabelBase(TActionTouchScreenType type) {
+    if (type == tstPageBreak) {
+        return "PageBreak";
+    }
+    return type >= tstDummy && type <= tstDummy10 ? "Dummy" : "Action";
+}
+
+} // namespace
+
+bool SortLT(const CAction* a, const CAction* b) {
+    return a->GetTrigger().GetValue() < b->GetTrigger().GetValue();
+}
 
 CActionlist::CActionlist(CActionManager* manager, CEngine* engine, TActionSource source)
     : CEnginePart(manager, TCmdRecepient::Actionlist), CBaseActionlist(source), m_manager(manager), m_engine(engine) {}
 
+CActionlist::~CActionlist() {
+    if (m_manager != nullptr) {
+        if (CSelectionActionlist* selection = m_manager->GetSelectionActionlist()) {
+            selection->Remove(this);
+        }
+        m_manager->SetUsedAsIdentifer(m_identifier, false);
+    }
+    DeleteActions();
+}
+
+void CActionlist::DeleteActions() {
+    while (!m_actions.empty()) {
+        std::unique_ptr<CAction> last;
+        {
+            const auto lock = LockLists();
+            last = std::move(m_actions.back());
+            m_actions.pop_back();
+        }
+    }
+}
+
 void CActionlist::Receive(const CCmdItem& item) {
     const TCmdRecepient recipient = item.GetRecepient();
+    if (recipient == TCmdRecepient::Actionlist) {
+        Process(item);
+        return;
+    }
     if (recipient != TCmdRecepient::Action && recipient != TCmdRecepient::ActionTask) {
         return;
     }
@@ -22,10 +68,15 @@ void CActionlist::Receive(const CCmdItem& item) {
     }
 }
 
-CActionlist::~CActionlist() {
-    if (CSelectionActionlist* selection = m_engine != nullptr ? m_engine->GetSelectionActionlist() : nullptr) {
-        selection->Remove(this);
+void CActionlist::Notify(unsigned code) {
+    const int index = GetIndex();
+    if (index < 0) {
+        return;
     }
+    CCmdItem item(TCmdRecepient::Actionlist, TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    item.SetIndex(index);
+    NotifyUpwards(item);
 }
 
 int CActionlist::IndexOf(const CAction* action) const {
@@ -38,11 +89,137 @@ int CActionlist::GetIndex() const {
     return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
 }
 
-CAction* CActionlist::Add() {
-    auto action = std::make_unique<CAction>(this);
+void CActionlist::OnEvent(const CActionTrigger& trigger, const CArg& value, unsigned depth) {
+    if (trigger.GetIdentifier() != m_identifier) {
+        return;
+    }
+    if (GetEnabled()) {
+        // A task may add or remove actions of this list. Actions only read
+        // the event, so it needs no copy per action.
+        for (size_t i = 0; i < m_actions.size(); ++i) {
+            m_actions[i]->OnEvent(trigger, value, depth);
+        }
+    }
+    Learn(trigger);
+}
+
+void CActionlist::Learn(const CActionTrigger& trigger) {
+    for (const auto& action : m_actions) {
+        if (!action->GetLearn()) {
+            continue;
+        }
+        const TActionTriggerType own = action->GetTrigger().GetType();
+        if (own == trigger.GetType() || (own == attTC && trigger.GetType() == attTimecodeTime)) {
+            action->SetTrigger(trigger, false);
+            action->SetLearn(false);
+        }
+    }
+}
+
+void CActionlist::OnClock(float delta) {
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        m_actions[i]->OnClock(delta);
+    }
+    DecrementActivity(delta);
+}
+
+void CActionlist::SetActivity(bool on) {
+    if (on != m_activity) {
+        m_activity = on;
+        Notify(ncActivity);
+    }
+    if (on) {
+        m_activity_countdown = c_activity_pulse;
+    }
+}
+
+void CActionlist::DecrementActivity(float delta) {
+    if (m_activity_countdown > 0.0f) {
+        m_activity_countdown -= delta;
+    }
+    if (m_activity_countdown <= 0.0f && m_activity) {
+        m_activity = false;
+        Notify(ncActivity);
+    }
+}
+
+CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet) {
+    auto made = std::make_unique<CAction>(this);
+    made->CBaseAction::SetLabel(tman::CreateUniqueLabel(this, std::string(), LabelBase(type)));
+    made->CBaseAction::SetType(type);
+    CAction* action = made.get();
+    {
+        const auto lock = LockLists();
+        const auto at =
+            static_cast<unsigned>(position) < m_actions.size() ? m_actions.begin() + position : m_actions.end();
+        m_actions.insert(at, std::move(made));
+    }
+    if (!quiet) {
+        ActionsChanged();
+    }
+    if (!m_loading) {
+        Sort();
+        RefreshReferences();
+    }
+    if (m_manager != nullptr && m_engine != nullptr) {
+        if (CSelectionAction* selection = m_engine->GetSelectionAction()) {
+            selection->Set(action);
+        }
+    }
+    return action;
+}
+
+void CActionlist::Sort() {
+    if (GetSource() != asTimecode) {
+        return;
+    }
     const auto lock = LockLists();
-    m_actions.push_back(std::move(action));
-    return m_actions.back().get();
+    std::sort(
+        m_actions.begin(), m_actions.end(),
+        [](const std::unique_ptr<CAction>& a, const std::unique_ptr<CAction>& b) { return SortLT(a.get(), b.get()); });
+}
+
+void CActionlist::Remove(const CAction* action) {
+    const int index = IndexOf(action);
+    if (action == nullptr || index < 0) {
+        return;
+    }
+    std::unique_ptr<CAction> gone;
+    {
+        const auto lock = LockLists();
+        gone = std::move(m_actions[static_cast<unsigned>(index)]);
+        m_actions.erase(m_actions.begin() + index);
+    }
+    gone.reset();
+    ActionsChanged();
+}
+
+void CActionlist::Move(const CAction* action, int direction) {
+    const int index = IndexOf(action);
+    const int other = index + direction;
+    if (index < 0 || (direction != -1 && direction != 1) || other < 0 || other >= static_cast<int>(GetCount())) {
+        return;
+    }
+    {
+        const auto lock = LockLists();
+        std::swap(m_actions[static_cast<unsigned>(index)], m_actions[static_cast<unsigned>(other)]);
+    }
+    ActionsChanged();
+    if (m_manager != nullptr && m_engine != nullptr) {
+        if (CSelectionAction* selection = m_engine->GetSelectionAction()) {
+            selection->Notify(ncAll);
+        }
+    }
+}
+
+void CActionlist::Clear() {
+    DeleteActions();
+    ActionsChanged();
+}
+
+void CActionlist::ActionsChanged() {
+    m_modified = true;
+    Notify(ncList);
 }
 
 std::unique_lock<std::mutex> CActionlist::LockLists() const {
@@ -50,13 +227,56 @@ std::unique_lock<std::mutex> CActionlist::LockLists() const {
 }
 
 void CActionlist::SetLabel(const std::string& label) {
-    const auto lock = LockLists();
-    CBaseActionlist::SetLabel(label);
+    if (label == GetLabel()) {
+        return;
+    }
+    SetLabelAndRefresh(label);
+}
+
+void CActionlist::SetLabelAndRefresh(const std::string& label) {
+    {
+        const auto lock = LockLists();
+        CBaseActionlist::SetLabel(label);
+    }
+    Notify(ncLabel);
+    m_modified = true;
+    if (!m_loading && m_manager != nullptr) {
+        m_manager->RefreshReferences();
+    }
 }
 
 void CActionlist::SetEnabled(bool enabled) {
-    const auto lock = LockLists();
-    CBaseActionlist::SetEnabled(enabled);
+    if (enabled != GetEnabled()) {
+        ToggleEnabled();
+    }
+}
+
+void CActionlist::ToggleEnabled() {
+    {
+        const auto lock = LockLists();
+        CBaseActionlist::SetEnabled(!GetEnabled());
+    }
+    Notify(ncEnabled);
+    m_modified = true;
+}
+
+void CActionlist::SetIdentifier(const CArg& identifier) {
+    if (identifier == m_identifier) {
+        return;
+    }
+    if (m_manager != nullptr) {
+        m_manager->SetUsedAsIdentifer(m_identifier, false);
+    }
+    m_identifier = identifier;
+    if (m_manager != nullptr) {
+        m_manager->SetUsedAsIdentifer(m_identifier, true);
+    }
+    m_modified = true;
+    Notify(ncIdentifier);
+}
+
+void CActionlist::ReportPageCount() {
+    UpdateProxy(GetIndex(), TCmdCommand::ccGetCountPage, CArg(GetCountPages()));
 }
 
 void CActionlist::AddPage(const std::string& name) {
@@ -64,6 +284,8 @@ void CActionlist::AddPage(const std::string& name) {
         const auto lock = LockLists();
         m_pages.push_back(name);
     }
+    m_modified = true;
+    ReportPageCount();
     NotifyOrvelTouch();
 }
 
@@ -75,6 +297,8 @@ void CActionlist::SetPage(unsigned index, const std::string& name) {
         }
         m_pages[index] = name;
     }
+    m_modified = true;
+    CEnginePart::UpdateProxy(GetIndex(), static_cast<int>(index), TCmdCommand::ccGetPage, CArg(name));
     NotifyOrvelTouch();
 }
 
@@ -86,7 +310,21 @@ void CActionlist::RemovePage(unsigned index) {
         }
         m_pages.erase(m_pages.begin() + index);
     }
+    m_modified = true;
+    ReportPageCount();
     NotifyOrvelTouch();
+}
+
+void CActionlist::LoadPages(TiXmlNode* node) {
+    const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    const auto lock = LockLists();
+    for (const TiXmlElement* page = element->FirstChildElement("page"); page != nullptr;
+         page = page->NextSiblingElement("page")) {
+        m_pages.emplace_back(page->GetText() != nullptr ? page->GetText() : "");
+    }
 }
 
 void CActionlist::NotifyOrvelTouch() {
@@ -95,10 +333,225 @@ void CActionlist::NotifyOrvelTouch() {
     }
 }
 
-void CActionlist::OnClock(float delta) {
-    for (const auto& action : m_actions) {
-        action->OnClock(delta);
+bool CActionlist::IsLabelUsed(const std::string& label, const CAction* except) const {
+    return tman::IsLabelUsed(*this, label, except);
+}
+
+std::string CActionlist::AssureUniqueLabel(const std::string& label, const CAction* except) const {
+    if (!IsLabelUsed(label, except)) {
+        return label;
     }
+    std::string candidate = "Copy of " + label;
+    for (unsigned n = 1; IsLabelUsed(candidate, except); ++n) {
+        candidate = "Copy (" + std::to_string(n) + ") of " + label;
+    }
+    return candidate;
+}
+
+void CActionlist::RefreshReferences() {
+    for (const auto& action : m_actions) {
+        action->RefreshReferences();
+    }
+}
+
+bool CActionlist::GetModified() const {
+    return m_modified || std::any_of(m_actions.begin(), m_actions.end(),
+                                     [](const std::unique_ptr<CAction>& action) { return action->GetModified(); });
+}
+
+void CActionlist::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        for (const auto& action : m_actions) {
+            action->SetModified(false);
+        }
+    }
+}
+
+void CActionlist::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("enabled", GetEnabled() ? "true" : "false");
+    element->SetAttribute("label", GetLabel());
+    element->SetAttribute("source", SourceToString(GetSource()));
+    auto* identifier = new TiXmlElement("identifier");
+    element->LinkEndChild(identifier);
+    m_identifier.Save(identifier);
+    if (!m_pages.empty()) {
+        auto* pages = new TiXmlElement("pages");
+        element->LinkEndChild(pages);
+        for (const std::string& name : m_pages) {
+            auto* page = new TiXmlElement("page");
+            page->LinkEndChild(new TiXmlText(name));
+            pages->LinkEndChild(page);
+        }
+    }
+    for (const auto& action : m_actions) {
+        auto* child = new TiXmlElement("action");
+        element->LinkEndChild(child);
+        action->Save(child);
+    }
+    SetModified(false);
+}
+
+void CActionlist::Load(TiXmlNode* node, unsigned number) {
+    if (node == nullptr) {
+        return;
+    }
+    m_identifier = CArg(0u);
+    {
+        const auto lock = LockLists();
+        m_pages.clear();
+    }
+    TiXmlElement* element = node->ToElement();
+    if (element == nullptr) {
+        return;
+    }
+    m_loading = true;
+    if (const char* label = element->Attribute("label"); label != nullptr && GetLabel() != label) {
+        SetLabelAndRefresh(label);
+    }
+    bool identified = false;
+    if (const char* text = element->Attribute("identifier")) {
+        unsigned value = 0;
+        if (*text == '\0' || std::sscanf(text, "%u", &value) == 1) {
+            SetIdentifier(CArg(value));
+            identified = true;
+        }
+    }
+    if (const char* enabled = element->Attribute("enabled")) {
+        SetEnabled(tvar::EqualsIC(enabled, "true"));
+    }
+    for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const std::string name = child->Value();
+        if (name == "pages") {
+            LoadPages(child);
+        } else if (name == "action") {
+            Add(tstUnknown, -1, true)->Load(child, number);
+        } else if (name == "identifier" && !identified && child->FirstChild() != nullptr) {
+            CArg identifier(m_identifier);
+            identifier.Load(child->FirstChild());
+            SetIdentifier(identifier);
+            identified = true;
+        }
+    }
+    m_loading = false;
+    Sort();
+}
+
+bool CActionlist::operator<(const CActionlist& other) const {
+    const std::string a = GetLabel();
+    const std::string b = other.GetLabel();
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const auto ca = static_cast<unsigned char>(tvar::UpperAscii(a[i]));
+        const auto cb = static_cast<unsigned char>(tvar::UpperAscii(b[i]));
+        if (ca != cb) {
+            return ca < cb;
+        }
+    }
+    return a.size() < b.size();
+}
+
+CActionlist& CActionlist::operator=(const CActionlist& other) {
+    if (&other == this) {
+        return *this;
+    }
+    SetSource(other.GetSource());
+    SetLabel(other.GetLabel());
+    DeleteActions();
+    ActionsChanged();
+    for (const auto& theirs : other.m_actions) {
+        // The file form carries every setting of an action; saving it must
+        // not mark the original saved.
+        const bool modified = theirs->GetModified();
+        TiXmlElement copy("action");
+        theirs->Save(&copy);
+        theirs->SetModified(modified);
+        CAction* mine = Add(theirs->GetType(), -1, false);
+        mine->Load(&copy, 0);
+        mine->SetLabel(theirs->GetLabel());
+    }
+    m_modified = true;
+    return *this;
+}
+
+void CActionlist::Process(const CCmdItem& item) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    CCmdMacro replies;
+    const auto answer = [&reply, &replies](const CArg& value) {
+        reply.SetArgument1(value);
+        replies.Add(reply);
+    };
+    const CArg& argument = item.GetArgument1();
+    const int sub = item.GetIndexSub();
+    const auto page = [sub]() { return sub >= 0 ? static_cast<unsigned>(sub) : ~0u; };
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        answer(CArg(GetCount()));
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::GetLabel:
+        answer(CArg(GetLabel()));
+        break;
+    case TCmdCommand::SetLabel:
+        SetLabel(argument.GetString());
+        break;
+    case TCmdCommand::Add:
+        Add(static_cast<TActionTouchScreenType>(argument.GetUnsigned()), sub, false);
+        break;
+    case TCmdCommand::Remove:
+        if (argument.GetType() == arUnsigned) {
+            Remove(GetItem(argument.GetUnsigned()));
+        }
+        break;
+    case TCmdCommand::Move:
+        if (sub >= 0) {
+            Move(GetItem(static_cast<unsigned>(sub)), static_cast<int>(static_cast<float>(argument)));
+        }
+        break;
+    case TCmdCommand::ccGetPage:
+        answer(CArg(GetPage(page())));
+        break;
+    case TCmdCommand::ccSetPage:
+        SetPage(page(), argument.GetString());
+        break;
+    case TCmdCommand::ccGetEnabled:
+        answer(CArg(GetEnabled()));
+        break;
+    case TCmdCommand::ccSetEnabled:
+        SetEnabled(static_cast<bool>(argument));
+        break;
+    case TCmdCommand::ccGetSource:
+        answer(CArg(static_cast<unsigned>(GetSource())));
+        break;
+    case TCmdCommand::ccGetActivity:
+        answer(CArg(GetActivity()));
+        break;
+    case TCmdCommand::ccGetIdentifier:
+        answer(m_identifier);
+        break;
+    case TCmdCommand::ccSetIdentifier:
+        SetIdentifier(argument);
+        break;
+    case TCmdCommand::ccGetCountPage:
+        answer(CArg(GetCountPages()));
+        break;
+    case TCmdCommand::ccAddPage:
+        AddPage(argument.GetString());
+        break;
+    case TCmdCommand::ccRemovePage:
+        if (argument.GetType() == arUnsigned) {
+            RemovePage(argument.GetUnsigned());
+        }
+        break;
+    default:
+        break;
+    }
+    SendReplies(replies);
 }
 
 CDigest CActionlist::CalculateDigest() const {

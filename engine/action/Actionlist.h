@@ -13,44 +13,98 @@
 
 class CActionManager;
 class CEngine;
+class TiXmlElement;
+class TiXmlNode;
 
-// A list of actions; owns them. An engine part under the action manager
-// (recipient Actionlist) that hands the items of its actions on.
+// A list of actions that listen to one source; owns them. An engine part
+// under the action manager (recipient Actionlist) or, for the lists of MIDI
+// maps and the OSC remote, under nobody: then its reports reach nobody, its
+// index is -1, its identifier marks no device and it leaves the selections
+// alone. Engine thread, except what LockLists guards.
 class CActionlist : public CEnginePart, public CBaseActionlist {
 public:
+    // Seconds the list stays lit after the last run of one of its actions.
+    static constexpr float c_activity_pulse = CBaseAction::c_activity_pulse;
+
     explicit CActionlist(CActionManager* manager = nullptr, CEngine* engine = nullptr,
                          TActionSource source = asUnknown);
-    // Leaves the actionlist selection; its actions leave theirs.
+    // Leaves the actionlist selection, unmarks its device and deletes its
+    // actions from the last to the first.
     ~CActionlist() override;
     CActionlist(const CActionlist&) = delete;
-    CActionlist& operator=(const CActionlist&) = delete;
+    // Source, label and copies of the actions; not enabled, identifier or
+    // pages.
+    CActionlist& operator=(const CActionlist& other);
+    // Labels ignoring case; a label that begins the other comes first.
+    bool operator<(const CActionlist& other) const;
 
-    // Items of Action and ActionTask go to the action at index level 1;
-    // one beyond the count changes nothing.
+    // Items of the list itself are answered here; those of Action and
+    // ActionTask go to the action at index level 1.
     void Receive(const CCmdItem& item) override;
-    // An action of the list ran.
-    void SetActivity(bool on) { m_activity = on; }
-    bool GetActivity() const { return m_activity; }
+    // A report of its own kind with its position; nothing without a manager
+    // holding it.
+    void Notify(unsigned code);
 
-    // Appends a new action with an empty label.
-    CAction* Add();
+    // Offered an event of its source: when the trigger carries the list's
+    // identifier, runs the matching actions if enabled, then lets them learn.
+    virtual void OnEvent(const CActionTrigger& trigger, const CArg& value, unsigned depth);
+    // Every action's clock step, then the activity countdown.
+    virtual void OnClock(float delta);
+    // Actions in learn mode take a trigger of their type and leave the mode.
+    virtual void Learn(const CActionTrigger& trigger);
 
-    // The changes a touch panel may read take the manager's list lock; page
-    // changes are then told to the touch panels.
+    // On restarts the pulse; reports only a change.
+    void SetActivity(bool on);
+    void DecrementActivity(float delta);
+
+    // A new action labelled uniquely by its type, before `position` when that
+    // (taken as unsigned) is below the count, else appended. A timecode list
+    // is kept sorted by trigger value, except while Load reads it. Quiet
+    // neither reports nor marks the list modified. Never null.
+    CAction* Add(TActionTouchScreenType type = tstUnknown, int position = -1, bool quiet = false);
+    // Null or an action of another list changes nothing.
+    void Remove(const CAction* action);
+    // -1 or +1; nothing at the ends or for other directions.
+    void Move(const CAction* action, int direction);
+    // Reports 3 also when empty.
+    void Clear();
+
+    // Each reports only a change and takes the manager's list lock where a
+    // touch panel reads.
     void SetLabel(const std::string& label);
     void SetEnabled(bool enabled);
+    void ToggleEnabled();
+    void SetIdentifier(const CArg& identifier);
     void AddPage(const std::string& name);
     // Nothing out of range or for the same name.
     void SetPage(unsigned index, const std::string& name);
     // Nothing out of range.
     void RemovePage(unsigned index);
+    // Each "page" child element adds its text; reports nothing.
+    void LoadPages(TiXmlNode* node);
     // Tells the touch panels the page count without a change.
     void NotifyOrvelTouch();
 
+    // Case-insensitive, over the actions other than `except`.
+    bool IsLabelUsed(const std::string& label, const CAction* except) const;
+    // The label itself when unused, else "Copy of ..." and then
+    // "Copy (n) of ...".
+    std::string AssureUniqueLabel(const std::string& label, const CAction* except) const;
+
+    void RefreshReferences();
+    // The list's flag or any action's.
+    bool GetModified() const;
+    // False also clears every action's flag.
+    void SetModified(bool modified);
+
+    // `number` goes to every action's Load (0 from the action manager, the
+    // MIDI slot from a MIDI map).
+    void Load(TiXmlNode* node, unsigned number);
+    // Clears the modified flags.
+    void Save(TiXmlElement* element);
+
     // The manager's list lock; an empty lock without a manager.
     std::unique_lock<std::mutex> LockLists() const;
-    // Engine thread: every action's clock step.
-    void OnClock(float delta);
     // Label, switch, pages and each action's label, touch type, colour and
     // confirmation; worked out afresh on every call, so any thread holding
     // the list lock may ask.
@@ -68,8 +122,24 @@ public:
     CActionManager* GetManager() const { return m_manager; }
 
 private:
+    void Process(const CCmdItem& item);
+    void SetLabelAndRefresh(const std::string& label);
+    // Notify(3) and modified.
+    void ActionsChanged();
+    // The position or -1, and the page count or name reports.
+    void ReportPageCount();
+    void DeleteActions();
+    void Sort();
+
     CActionManager* m_manager;
     CEngine* m_engine;
     std::vector<std::unique_ptr<CAction>> m_actions;
-    bool m_activity = false;
+    float m_activity_countdown = 0.0f;
+    bool m_modified = false;
+    // While Load reads: the timecode sort and the reference refresh wait for
+    // its end.
+    bool m_loading = false;
 };
+
+// Timecode order: the first action's trigger value is less than the second's.
+bool SortLT(const CAction* a, const CAction* b);

@@ -55,3 +55,17 @@ TActionSource CBaseActionlist::StringToSource(const std::string& text) {
     }
     return asUnknown;
 }
+
+TArgumentType CBaseActionlist::GetIdentifierType() const {
+    switch (m_source) {
+    case asDmxInput:
+    case asGpi:
+    case asSerial:
+        return arIpAddress;
+    case asArtNet:
+    case asMidi:
+        return arUnsigned;
+    default:
+        return arUnknown;
+    }
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/Arg.h"
 #include "base/ActionTypes.h"
+#include "base/ArgumentType.h"
 
 #include <cstdint>
 #include <string>
@@ -9,6 +11,10 @@
 // The data an actionlist shares with its GUI mirror.
 class CBaseActionlist {
 public:
+    // The most actions the editors let a list hold; files and templates may
+    // add more.
+    static constexpr unsigned c_max_actions = 512;
+
     explicit CBaseActionlist(TActionSource source = asUnknown) : m_source(source) {}
 
     std::string GetLabel() const { return m_label; }
@@ -16,6 +22,13 @@ public:
     TActionSource GetSource() const { return m_source; }
     bool GetEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
+    // Which device, universe or MIDI slot the list listens to; Unsigned 0
+    // at first.
+    const CArg& GetIdentifier() const { return m_identifier; }
+    // Lit while one of its actions has just run.
+    bool GetActivity() const { return m_activity; }
+    // The type the identifier of a list of this source holds.
+    TArgumentType GetIdentifierType() const;
 
     // The page names of the list's touch-panel layout.
     unsigned GetCountPages() const { return static_cast<unsigned>(m_pages.size()); }
@@ -29,7 +42,12 @@ public:
     static TActionSource StringToSource(const std::string& text);
 
 protected:
+    // Only a copy changes it.
+    void SetSource(TActionSource source) { m_source = source; }
+
     std::vector<std::string> m_pages;
+    CArg m_identifier{0u};
+    bool m_activity = false;
 
 private:
     std::string m_label;

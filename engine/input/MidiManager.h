@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/ActionTypes.h"
 #include "engine/input/BaseMidiManager.h"
 #include "engine/input/MidiBackend.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 class CActionManager;
+class CActionTrigger;
+class CArg;
 class CCore;
 class CCoreManager;
 class CEngine;
@@ -64,6 +67,9 @@ public:
     // A port name of the library, Latin-1, as UTF-8; nullptr gives "".
     static std::string PortMidiTextToUTF8(const char* text);
 
+    // Every event the action manager is offered; the maps' lists are not
+    // built yet, so nothing takes it.
+    void OnEvent(TActionSource /*source*/, CActionTrigger& /*trigger*/, const CArg& /*value*/) {}
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
     static constexpr std::size_t c_fed_raw_kept = 64;
     // Stand-in: the latest raw MIDI fed, one entry per call, oldest first.

@@ -261,10 +261,10 @@ void CArtNetManager::OnClock(float /*delta*/) {
             m_timecode->SetFps(tsOsc, m_pending_fps);
         }
     }
-    // Only the last events of the clock are recorded; those before are
-    // counted alone, as if offered.
+    // While no list listens, only the last events of the clock are
+    // recorded; those before are counted alone, as if offered.
     m_skip = 0;
-    if (m_actions != nullptr) {
+    if (m_actions != nullptr && !m_actions->TakesEvents(asArtNet)) {
         const size_t events = CountEvents(now);
         if (events > CActionManager::c_events_recorded) {
             m_skip = events - CActionManager::c_events_recorded;

@@ -290,7 +290,7 @@ TEST_F(Actions, TheActivityPulseLastsHalfASecondAfterTheLastRun) {
     action->Execute(CArg(true), 0);
     EXPECT_TRUE(action->GetActivity());
     EXPECT_TRUE(m_manager.GetItem(0u)->GetActivity());
-    EXPECT_EQ(m_root.Codes(), (std::vector<unsigned>{ncActivity}));
+    EXPECT_EQ(m_root.Codes(TCmdRecepient::Action), (std::vector<unsigned>{ncActivity}));
     int cycles = 0;
     while (action->GetActivity() && cycles < 100) {
         action->OnClock(0.025f);
@@ -298,7 +298,7 @@ TEST_F(Actions, TheActivityPulseLastsHalfASecondAfterTheLastRun) {
     }
     EXPECT_GE(cycles, 20);
     EXPECT_LE(cycles, 21);
-    EXPECT_EQ(m_root.Codes(), (std::vector<unsigned>{ncActivity, ncActivity}));
+    EXPECT_EQ(m_root.Codes(TCmdRecepient::Action), (std::vector<unsigned>{ncActivity, ncActivity}));
 
     // A second run 0.3 s later keeps it lit until 0.5 s after that run.
     m_root.Clear();
@@ -314,7 +314,7 @@ TEST_F(Actions, TheActivityPulseLastsHalfASecondAfterTheLastRun) {
     }
     EXPECT_GE(cycles, 20);
     EXPECT_LE(cycles, 21);
-    EXPECT_EQ(m_root.Codes(), (std::vector<unsigned>{ncActivity, ncActivity}));
+    EXPECT_EQ(m_root.Codes(TCmdRecepient::Action), (std::vector<unsigned>{ncActivity, ncActivity}));
 }
 
 TEST_F(Actions, ATimecodeTriggerRunsOnceOnReachingItsTime) {

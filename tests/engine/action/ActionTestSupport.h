@@ -19,11 +19,12 @@ public:
     void SendSingle(const CCmdItem& item) override { m_items.push_back(item); }
     void NotifyUpwards(const CCmdItem& item) override { m_items.push_back(item); }
 
-    // The codes of the Notify items, in order.
-    std::vector<unsigned> Codes() const {
+    // The codes of the Notify items, in order; of one kind unless Unset.
+    std::vector<unsigned> Codes(TCmdRecepient recipient = TCmdRecepient::Unset) const {
         std::vector<unsigned> codes;
         for (const CCmdItem& item : m_items) {
-            if (item.GetCommand() == TCmdCommand::Notify) {
+            if (item.GetCommand() == TCmdCommand::Notify &&
+                (recipient == TCmdRecepient::Unset || item.GetRecepient() == recipient)) {
                 codes.push_back(item.GetArgument1().GetUnsigned());
             }
         }

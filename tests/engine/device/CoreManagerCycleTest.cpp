@@ -36,6 +36,10 @@ protected:
 TEST_F(CoreManagerCycle, FoundDevicesAreCreatedSortedWithOneNotice) {
     CCoreManagerLog log;
     CoreManagerTestListNotices(m_engine);
+    // Two lists name the second device found.
+    for (int i = 0; i < 2; ++i) {
+        m_engine.GetActionManager()->Add(asGpi)->SetIdentifier(CArg(CIpAddress("127.0.0.5")));
+    }
     Find({CoreManagerTestFound("127.1.0.30:7000"), CoreManagerTestFound("127.0.0.5:7000", "Trellis"),
           CoreManagerTestFound("127.1.0.4:7000", "Ombra", CVersion(2, 5, 9))});
     EXPECT_EQ(CoreManagerTestAddresses(Devices()),
@@ -45,12 +49,15 @@ TEST_F(CoreManagerCycle, FoundDevicesAreCreatedSortedWithOneNotice) {
     const std::vector<std::string> midi{"127.1.0.30"};
     EXPECT_EQ(m_engine.GetMidiManager()->GetInputs(), midi);
     EXPECT_EQ(m_engine.GetMidiManager()->GetOutputs(), midi);
-    // Told in creation order, not in list order.
-    const std::vector<CCore*> told = m_engine.GetActionManager()->GetNewIdentifiers();
-    ASSERT_EQ(told.size(), 3u);
-    EXPECT_EQ(told[0], Devices().GetItem(2u));
-    EXPECT_EQ(told[1], Devices().GetItem(0u));
-    EXPECT_EQ(told[2], Devices().GetItem(1u));
+    EXPECT_EQ(Devices().GetItem(0u)->GetIdentifierUsers(), 2u);
+    EXPECT_EQ(Devices().GetItem(1u)->GetIdentifierUsers(), 0u);
+    EXPECT_EQ(Devices().GetItem(2u)->GetIdentifierUsers(), 0u);
+    CActionManager& actions = *m_engine.GetActionManager();
+    actions.Remove(actions.GetItem(0u));
+    EXPECT_EQ(Devices().GetItem(0u)->GetIdentifierUsers(), 1u);
+    actions.GetItem(0u)->SetIdentifier(CArg(CIpAddress("127.0.0.99")));
+    actions.Clear();
+    EXPECT_EQ(Devices().GetItem(0u)->GetIdentifierUsers(), 0u);
     EXPECT_NE(dynamic_cast<CVennix2*>(Devices().GetItem(2u)), nullptr);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Adding Vennix2 at 127.1.0.30 with firmware 1.02",
                                                      "Adding Trellis at 127.0.0.5 with firmware 1.02",

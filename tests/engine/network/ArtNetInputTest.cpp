@@ -1,6 +1,7 @@
 #include "engine/network/ArtNetManager.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionTestSupport.h"
 #include "engine/input/OscRemote.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetTestSupport.h"
@@ -244,6 +245,31 @@ TEST_F(ArtNetInput, AStepOverSeveralUniversesRecordsItsLastEventsAndCountsThemAl
               (std::vector<SArtEvent>{{attChannel, afUp, 2, 1, 0.0f}, {attChannel, afChange, 2, 1, 0.0f}}));
     EXPECT_EQ(Actions().GetEvents().size(), CActionManager::c_events_recorded);
     EXPECT_EQ(Actions().GetEvents().front().trigger_value.GetUnsigned(), offered[offered.size() - 510].trigger_value);
+}
+
+// With an Art-Net list listening no event is skipped: in a frame changing
+// all 512 channels, the list's actions on the first and the last channel
+// both run, although the record keeps only the last 512 events.
+TEST_F(ArtNetInput, AListeningListTakesEveryChannelOfAFade) {
+    ArtFeed(Node(), ArtDmxGolden(1, 7, 0, 512, ArtLevels(512)));
+    Clock();
+    CActionlist* list = Actions().Add(asArtNet);
+    list->SetIdentifier(CArg(7u));
+    std::vector<unsigned> ran;
+    for (unsigned channel : {1u, 512u}) {
+        CAction* action = list->Add();
+        CActionTrigger trigger(attChannel, afDown);
+        trigger.SetValue(CArg(channel));
+        action->SetTrigger(trigger);
+        AddTestTask(action)->m_on_event = [&ran, channel](const CArg&, unsigned) { ran.push_back(channel); };
+    }
+    TArtBytes values = ArtLevels(512);
+    for (unsigned c = 0; c < 512; ++c) {
+        values[c] = static_cast<unsigned char>(c % 255 + 1);
+    }
+    ArtFeed(Node(), ArtDmxGolden(2, 7, 0, 512, values));
+    Clock();
+    EXPECT_EQ(ran, (std::vector<unsigned>{1u, 512u}));
 }
 
 // Two packets in the same millisecond, each taken by its own step: the

@@ -1,0 +1,570 @@
+#include "engine/action/ActionManager.h"
+
+#include "app/App.h"
+#include "app/Logger.h"
+#include "base/MidiAddress.h"
+#include "base/Timecode.h"
+#include "base/Tman.h"
+#include "engine/TestEngine.h"
+#include "engine/action/ActionTestSupport.h"
+#include "engine/action/ActionlistMidi.h"
+#include "engine/core/FakeTime.h"
+#include "engine/programmer/SelectionAction.h"
+#include "engine/programmer/SelectionActionlist.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+namespace action_manager_test {
+
+// A manager whose reports reach a recording root.
+class ActionManager : public testing::Test {
+protected:
+    void SetUp() override { m_manager.SetEnginePartParent(&m_root); }
+
+    // The items of a kind and command that reached the root.
+    std::vector<CCmdItem> Reports(TCmdRecepient recipient, TCmdCommand command) const {
+        std::vector<CCmdItem> found;
+        for (const CCmdItem& item : m_root.m_items) {
+            if (item.GetRecepient() == recipient && item.GetCommand() == command) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+    std::vector<unsigned> ListCodes() const {
+        std::vector<unsigned> codes;
+        for (const CCmdItem& item : Reports(TCmdRecepient::Actionlist, TCmdCommand::Notify)) {
+            codes.push_back(item.GetArgument1().GetUnsigned());
+        }
+        return codes;
+    }
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        for (unsigned i = 0; i < m_manager.GetCount(); ++i) {
+            labels.push_back(m_manager.GetItem(i)->GetLabel());
+        }
+        return labels;
+    }
+    // The replies of one command item sent to the manager.
+    std::vector<CCmdItem> Ask(TCmdRecepient recipient, TCmdCommand command, int index = -1, int sub = -1,
+                              const CArg& argument = CArg()) {
+        m_root.Clear();
+        CCmdItem item(recipient, command);
+        item.SetIndex(index);
+        item.SetIndexSub(sub);
+        item.SetArgument1(argument);
+        m_manager.Receive(item);
+        std::vector<CCmdItem> replies;
+        for (const CCmdMacro& macro : m_root.m_macros) {
+            for (unsigned i = 0; i < macro.GetCount(); ++i) {
+                replies.push_back(macro.GetItem(i));
+            }
+        }
+        return replies;
+    }
+
+    CFakeTime m_clock;
+    CRecordingRoot m_root;
+    CActionManager m_manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+};
+
+TEST_F(ActionManager, AListTakesOnlyEventsCarryingItsIdentifier) {
+    struct SCase {
+        CArg list;
+        bool made_without_identifier;
+        CArg event;
+        bool runs;
+    };
+    const SCase cases[] = {
+        {CArg(1u), false, CArg(0u), false},
+        {CArg(1u), false, CArg(CIpAddress("0.0.0.0")), false},
+        {CArg(0u), true, CArg(), true},
+        {CArg(CIpAddress("127.0.0.9")), false, CArg(CIpAddress("127.0.0.9")), true},
+    };
+    for (const SCase& c : cases) {
+        m_manager.Clear();
+        CActionlist* list = m_manager.Add(asGpi);
+        list->SetIdentifier(c.list);
+        CAction* action = list->Add();
+        CTestTask* task = AddTestTask(action);
+        CActionTrigger event(action->GetTrigger());
+        if (!c.made_without_identifier) {
+            event.SetIdentifier(c.event);
+        }
+        m_manager.OnEvent(asGpi, event, CArg(1.0f), 0);
+        EXPECT_EQ(task->m_values.size(), c.runs ? 1u : 0u) << c.list.SaveToString();
+    }
+}
+
+TEST_F(ActionManager, OnlyListsOfTheSourceActInOrderAndADisabledListStillLearns) {
+    CActionlist* udp = m_manager.Add(asUdp);
+    CActionlist* osc = m_manager.Add(asOsc);
+    CActionlist* off = m_manager.Add(asOsc);
+    std::vector<std::string> ran;
+    for (CActionlist* list : {udp, osc, off}) {
+        CAction* action = list->Add();
+        CActionTrigger trigger(attString, afChange);
+        trigger.SetValue(CArg(std::string("go")));
+        action->SetTrigger(trigger);
+        AddTestTask(action)->m_on_event = [&ran, list](const CArg&, unsigned) { ran.push_back(list->GetLabel()); };
+    }
+    off->SetEnabled(false);
+    CAction* learner = off->Add();
+    learner->SetTriggerType(attString);
+    learner->SetLearn(true);
+    CActionTrigger event(attString, afChange);
+    event.SetValue(CArg(std::string("go")));
+    m_manager.OnEvent(asOsc, event, CArg(), 0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"OSC 01"}));
+    EXPECT_FALSE(learner->GetLearn());
+    EXPECT_EQ(learner->GetTrigger().GetValue().GetString(), "go");
+    EXPECT_EQ(m_manager.GetEvents().back().source, asOsc);
+}
+
+TEST_F(ActionManager, LearningTakesTheFittingTrigger) {
+    struct SCase {
+        TActionSource source;
+        TActionTriggerType own;
+        TActionTriggerType event;
+        CArg value;
+        bool learns;
+        bool stays;
+    };
+    CMidiAddress zero;
+    zero.SetChannel(0);
+    zero.SetIndex(7);
+    CMidiAddress five(zero);
+    five.SetChannel(5);
+    const SCase cases[] = {
+        {asTimecode, attTC, attTimecodeTime, CArg(CTimecode(std::string("00:00:10:00"))), true, false},
+        {asUdp, attUnsigned, attState, CArg(1u), false, true},
+    };
+    for (const SCase& c : cases) {
+        CActionlist* list = m_manager.Add(c.source);
+        CAction* action = list->Add();
+        action->SetTriggerType(c.own);
+        action->SetLearn(true);
+        CActionTrigger event(c.event, afChange);
+        event.SetValue(c.value);
+        list->OnEvent(event, CArg(), 0);
+        EXPECT_EQ(action->GetTrigger().GetType(), c.learns ? c.event : c.own) << c.own;
+        EXPECT_EQ(action->GetLearn(), c.stays) << c.own;
+    }
+    CActionlistMidi midi;
+    CAction* action = midi.Add();
+    action->SetLearn(true);
+    for (const CMidiAddress& address : {zero, five}) {
+        CActionTrigger event(address);
+        event.SetType(attReceiving);
+        midi.OnEvent(event, CArg(), 0);
+    }
+    EXPECT_EQ(action->GetTrigger().GetType(), attReceiving);
+    EXPECT_EQ(static_cast<CMidiAddress>(action->GetTrigger().GetValue()).GetChannel(), 0);
+    EXPECT_TRUE(action->GetLearn());
+}
+
+TEST_F(ActionManager, AMidiMapListKeepsItsActionsOnItsChannel) {
+    CActionlistMidi midi;
+    midi.SetEnginePartParent(&m_root);
+    midi.Add();
+    midi.Add();
+    midi.SetChannel(20);
+    EXPECT_EQ(midi.GetChannel(), 15);
+    for (unsigned i = 0; i < midi.GetCount(); ++i) {
+        EXPECT_EQ(static_cast<CMidiAddress>(midi.GetItem(i)->GetTrigger().GetValue()).GetChannel(), 15);
+    }
+    EXPECT_TRUE(midi.GetModified());
+    // Without a manager the report reaches nobody; with one it is 1200.
+    CActionlist* held = m_manager.Add(asMidi);
+    EXPECT_EQ(held->GetIdentifierType(), arUnsigned);
+}
+
+TEST_F(ActionManager, LabelsAreUniqueIgnoringCase) {
+    m_manager.Add(asMidi)->SetLabel("MIDI 01");
+    m_manager.Add(asMidi)->SetLabel("MIDI 03");
+    EXPECT_EQ(m_manager.Add(asMidi)->GetLabel(), "MIDI 02");
+    m_manager.Clear();
+    m_manager.Add(asOsc)->SetLabel("midi 01");
+    EXPECT_EQ(m_manager.Add(asMidi)->GetLabel(), "MIDI 02");
+    EXPECT_EQ(m_manager.Add(asUnknown)->GetLabel(), "Unknown 01");
+    EXPECT_EQ(m_manager.Add(static_cast<TActionSource>(28))->GetLabel(), "List 01");
+    EXPECT_EQ(m_manager.Add(static_cast<TActionSource>(29))->GetLabel(), "List 02");
+
+    CActionlist* list = m_manager.Add(asUdp);
+    std::vector<std::string> actions;
+    for (int i = 0; i < 3; ++i) {
+        actions.push_back(list->Add()->GetLabel());
+    }
+    list->Remove(list->GetItem(1u));
+    actions.push_back(list->Add()->GetLabel());
+    actions.push_back(list->Add(tstPageBreak)->GetLabel());
+    actions.push_back(list->Add(tstDummy5)->GetLabel());
+    EXPECT_EQ(actions,
+              (std::vector<std::string>{"Action01", "Action02", "Action03", "Action02", "PageBreak01", "Dummy01"}));
+
+    m_manager.Add(asUdp)->SetLabel("Foo");
+    EXPECT_EQ(m_manager.AssureUniqueLabel("Foo", nullptr), "Copy of Foo");
+    m_manager.Add(asUdp)->SetLabel("copy of foo");
+    EXPECT_EQ(m_manager.AssureUniqueLabel("Foo", nullptr), "Copy (1) of Foo");
+    list->GetItem(0u)->SetLabel("Foo");
+    EXPECT_EQ(tman::CreateUniqueLabel(list, "Foo", ""), "Foo - Copy");
+    list->GetItem(1u)->SetLabel("Foo - Copy");
+    EXPECT_EQ(tman::CreateUniqueLabel(list, "Foo", ""), "Foo - Copy (2)");
+    // A formed label is never cut.
+    const std::string long_label(300, 'x');
+    m_manager.Add(asUdp)->SetLabel(long_label);
+    EXPECT_EQ(m_manager.AssureUniqueLabel(long_label, nullptr), "Copy of " + long_label);
+    EXPECT_EQ(m_manager.CreateUniqueLabel(long_label), long_label + " 01");
+}
+
+TEST_F(ActionManager, AddStopsAtTheLimitAndPlacesByPosition) {
+    while (m_manager.GetCount() < CActionManager::c_max_actionlists - 1) {
+        m_manager.Add(asUdp, -1, true);
+    }
+    EXPECT_EQ(Ask(TCmdRecepient::ActionManager, TCmdCommand::Add, -1, -1, CArg(unsigned(asOsc))).size(), 0u);
+    EXPECT_EQ(m_manager.GetCount(), 128u);
+    const auto counts = Reports(TCmdRecepient::ActionManager, TCmdCommand::GetCount);
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0].GetArgument1().GetUnsigned(), 128u);
+    Ask(TCmdRecepient::ActionManager, TCmdCommand::Add, 0, -1, CArg(unsigned(asOsc)));
+    EXPECT_EQ(m_manager.GetCount(), 128u);
+    EXPECT_TRUE(m_root.m_items.empty());
+
+    m_manager.Clear();
+    m_manager.Add(asUdp)->SetLabel("b");
+    m_manager.Add(asUdp, 0)->SetLabel("a");
+    m_manager.Add(asUdp, 2)->SetLabel("c");
+    m_manager.Add(asUdp, -5)->SetLabel("d");
+    m_manager.Add(asUdp, 1)->SetLabel("ab");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"a", "ab", "b", "c", "d"}));
+
+    CActionlist* list = m_manager.Add(asUdp);
+    list->Add()->SetLabel("2");
+    list->Add(tstUnknown, 0)->SetLabel("1");
+    list->Add(tstUnknown, 7)->SetLabel("3");
+    list->Add(tstUnknown, -1)->SetLabel("4");
+    std::vector<std::string> order;
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        order.push_back(list->GetItem(i)->GetLabel());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST_F(ActionManager, ATimecodeListSortsByTriggerValue) {
+    CActionlist* list = m_manager.Add(asTimecode);
+    for (const char* at : {"00:00:30:00", "00:00:10:00"}) {
+        CAction* action = list->Add(tstUnknown, 0);
+        CActionTrigger trigger(action->GetTrigger());
+        trigger.SetValue(CArg(CTimecode(std::string(at))));
+        action->SetTrigger(trigger);
+        action->SetLabel(at);
+    }
+    // Each add sorts: the new action, at 0, sorts before the others.
+    CAction* last = list->Add(tstUnknown, 1);
+    EXPECT_EQ(list->GetItem(0u), last);
+    EXPECT_EQ(list->GetItem(1u)->GetLabel(), "00:00:10:00");
+    EXPECT_EQ(list->GetItem(2u)->GetLabel(), "00:00:30:00");
+
+    // Read from a file, the list is sorted once at its end.
+    TiXmlElement section("actions");
+    m_manager.Save(&section);
+    CActionManager reloaded(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    TiXmlElement* element = section.FirstChildElement();
+    // The file's order is reversed: the last action read must sort too.
+    TiXmlElement reversed(*element);
+    while (reversed.FirstChildElement("action") != nullptr) {
+        reversed.RemoveChild(reversed.FirstChildElement("action"));
+    }
+    for (const TiXmlElement* action = element->FirstChildElement("action"); action != nullptr;
+         action = action->NextSiblingElement("action")) {
+        reversed.InsertBeforeChild(reversed.FirstChildElement("action"), *action) || reversed.InsertEndChild(*action);
+    }
+    TiXmlElement wrapper("actions");
+    wrapper.InsertEndChild(reversed);
+    reloaded.Load(&wrapper);
+    ASSERT_EQ(reloaded.GetCount(), 1u);
+    std::vector<std::string> order;
+    for (unsigned i = 0; i < reloaded.GetItem(0u)->GetCount(); ++i) {
+        order.push_back(reloaded.GetItem(0u)->GetItem(i)->GetLabel());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{last->GetLabel(), "00:00:10:00", "00:00:30:00"}));
+}
+
+TEST_F(ActionManager, MovesRemovesAndClearsReportOnlyChanges) {
+    CActionlist* first = m_manager.Add(asUdp);
+    CActionlist* second = m_manager.Add(asUdp);
+    second->SetLabel("Second");
+    m_manager.SetModified(false);
+    m_root.Clear();
+    m_manager.Move(first, -1);
+    m_manager.Move(second, +1);
+    m_manager.Move(first, 2);
+    first->Move(nullptr, 1);
+    EXPECT_TRUE(m_root.m_items.empty());
+    EXPECT_FALSE(m_manager.GetModified());
+    CAction* a = first->Add();
+    first->Add();
+    m_root.Clear();
+    first->Move(a, -1);
+    first->Move(first->GetItem(1u), 1);
+    EXPECT_TRUE(m_root.m_items.empty());
+    first->Move(a, 1);
+    EXPECT_EQ(first->GetItem(1u), a);
+    EXPECT_EQ(ListCodes(), (std::vector<unsigned>{ncList}));
+
+    for (const CArg& argument : {CArg(1.0f), CArg(std::string("nothing"))}) {
+        Ask(TCmdRecepient::ActionManager, TCmdCommand::Remove, -1, -1, argument);
+        EXPECT_EQ(m_manager.GetCount(), 2u);
+        EXPECT_TRUE(m_root.m_items.empty());
+    }
+    Ask(TCmdRecepient::ActionManager, TCmdCommand::Remove, -1, -1, CArg(std::string("second")));
+    EXPECT_EQ(m_manager.GetCount(), 1u);
+    Ask(TCmdRecepient::ActionManager, TCmdCommand::Move, 0, -1, CArg(1.0f));
+    EXPECT_TRUE(m_root.m_items.empty());
+
+    first->Clear();
+    m_root.Clear();
+    first->Clear();
+    EXPECT_EQ(ListCodes(), (std::vector<unsigned>{ncList}));
+    m_manager.Clear();
+    m_root.Clear();
+    m_manager.Clear();
+    EXPECT_TRUE(m_root.m_items.empty());
+}
+
+TEST_F(ActionManager, PropertiesReportTheirCodes) {
+    CActionlist* list = m_manager.Add(asUdp);
+    m_root.Clear();
+    list->SetLabel("Main");
+    list->SetLabel("Main");
+    list->SetEnabled(false);
+    list->SetEnabled(false);
+    list->ToggleEnabled();
+    list->SetIdentifier(CArg(4u));
+    list->SetIdentifier(CArg(4u));
+    EXPECT_EQ(ListCodes(), (std::vector<unsigned>{ncLabel, ncEnabled, ncEnabled, ncIdentifier}));
+
+    m_root.Clear();
+    list->AddPage("One");
+    list->SetPage(0, "Two");
+    list->SetPage(0, "Two");
+    list->SetPage(1, "Three");
+    list->RemovePage(1);
+    list->RemovePage(0);
+    const auto counts = Reports(TCmdRecepient::Actionlist, TCmdCommand::ccGetCountPage);
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts[0].GetArgument1().GetUnsigned(), 1u);
+    EXPECT_EQ(counts[1].GetArgument1().GetUnsigned(), 0u);
+    const auto names = Reports(TCmdRecepient::Actionlist, TCmdCommand::ccGetPage);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].GetArgument1().GetString(), "Two");
+    EXPECT_EQ(names[0].GetIndexSub(), 0);
+}
+
+TEST_F(ActionManager, ActivityPulsesHalfASecondAfterTheLastRun) {
+    CActionlist* list = m_manager.Add(asUdp);
+    CAction* action = list->Add();
+    m_root.Clear();
+    action->Execute(CArg(), 0);
+    EXPECT_TRUE(list->GetActivity());
+    m_manager.OnClock(0.3f);
+    action->Execute(CArg(), 0);
+    m_manager.OnClock(0.3f);
+    EXPECT_TRUE(list->GetActivity());
+    m_manager.OnClock(0.25f);
+    EXPECT_FALSE(list->GetActivity());
+    EXPECT_EQ(ListCodes(), (std::vector<unsigned>{ncActivity, ncActivity}));
+}
+
+TEST_F(ActionManager, TheActionsSectionRoundTrips) {
+    CActionlist* pennant = m_manager.Add(asPennant);
+    pennant->SetLabel("Panel");
+    pennant->AddPage("Front");
+    pennant->AddPage("Back");
+    pennant->Add(tstButton)->SetLabel("Go");
+    pennant->Add(tstPageBreak);
+    CActionlist* gpi = m_manager.Add(asGpi);
+    gpi->SetIdentifier(CArg(CIpAddress("127.0.0.7")));
+    gpi->SetEnabled(false);
+    gpi->Add();
+    CActionlist* art = m_manager.Add(asArtNet);
+    art->SetIdentifier(CArg(3u));
+    TiXmlElement section("actions");
+    m_manager.Save(&section);
+    EXPECT_FALSE(m_manager.GetModified());
+    EXPECT_EQ(section.FirstChildElement()->NextSiblingElement()->FirstChildElement("pages"), nullptr);
+    EXPECT_NE(section.FirstChildElement()->NextSiblingElement()->FirstChildElement("identifier"), nullptr);
+
+    CActionManager reloaded(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    reloaded.Load(&section);
+    TiXmlElement again("actions");
+    reloaded.Save(&again);
+    TiXmlPrinter first;
+    TiXmlPrinter second;
+    section.Accept(&first);
+    again.Accept(&second);
+    EXPECT_EQ(std::string(first.CStr()), std::string(second.CStr()));
+    ASSERT_EQ(reloaded.GetCount(), 3u);
+    EXPECT_EQ(reloaded.GetItem(1u)->GetIdentifier(), CArg(CIpAddress("127.0.0.7")));
+    EXPECT_FALSE(reloaded.GetItem(1u)->GetEnabled());
+    EXPECT_EQ(reloaded.GetItem(0u)->GetPage(1), "Back");
+    EXPECT_EQ(reloaded.GetItem(0u)->GetItem(0u)->GetLabel(), "Go");
+    reloaded.Load(&section);
+    EXPECT_EQ(reloaded.GetCount(), 6u);
+}
+
+TEST_F(ActionManager, LoadingReadsOddElementsSafely) {
+    TiXmlDocument document;
+    document.Parse("<actions>text<!-- note --><anything label='A' identifier='7'>"
+                   "<identifier><argument type='Unsigned' value='9'/></identifier></anything>"
+                   "<actionlist source='GPI' identifier='x7'><identifier/></actionlist>"
+                   "<actionlist source='Nowhere' enabled='FALSE'/></actions>");
+    m_manager.Load(document.RootElement());
+    ASSERT_EQ(m_manager.GetCount(), 3u);
+    EXPECT_EQ(m_manager.GetItem(0u)->GetSource(), asUnknown);
+    EXPECT_EQ(m_manager.GetItem(0u)->GetLabel(), "A");
+    EXPECT_EQ(m_manager.GetItem(0u)->GetIdentifier(), CArg(7u));
+    EXPECT_TRUE(m_manager.GetItem(0u)->GetEnabled());
+    EXPECT_EQ(m_manager.GetItem(1u)->GetSource(), asGpi);
+    EXPECT_EQ(m_manager.GetItem(1u)->GetLabel(), "GPI 01");
+    EXPECT_EQ(m_manager.GetItem(1u)->GetIdentifier(), CArg(0u));
+    EXPECT_EQ(m_manager.GetItem(2u)->GetSource(), asUnknown);
+    EXPECT_FALSE(m_manager.GetItem(2u)->GetEnabled());
+
+    std::string many = "<actions>";
+    for (int i = 0; i < 10000; ++i) {
+        many += "<actionlist source='UDP'/>";
+    }
+    many += "</actions>";
+    TiXmlDocument big;
+    big.Parse(many.c_str());
+    m_manager.Clear();
+    m_manager.Load(big.RootElement());
+    EXPECT_EQ(m_manager.GetCount(), CActionManager::c_max_actionlists);
+}
+
+TEST_F(ActionManager, CommandsAnswerInOneMacro) {
+    CActionlist* list = m_manager.Add(asGpi);
+    list->SetLabel("Doors");
+    list->AddPage("P");
+    list->Add();
+    list->SetIdentifier(CArg(CIpAddress("127.0.0.3")));
+    struct SCase {
+        TCmdRecepient recipient;
+        TCmdCommand command;
+        int sub;
+        CArg answer;
+    };
+    const SCase cases[] = {
+        {TCmdRecepient::ActionManager, TCmdCommand::GetCount, -1, CArg(1u)},
+        {TCmdRecepient::Actionlist, TCmdCommand::GetCount, -1, CArg(1u)},
+        {TCmdRecepient::Actionlist, TCmdCommand::GetLabel, -1, CArg(std::string("Doors"))},
+        {TCmdRecepient::Actionlist, TCmdCommand::ccGetPage, 0, CArg(std::string("P"))},
+        {TCmdRecepient::Actionlist, TCmdCommand::ccGetPage, 4, CArg(std::string())},
+        {TCmdRecepient::Actionlist, TCmdCommand::ccGetEnabled, -1, CArg(true)},
+        {TCmdRecepient::Actionlist, TCmdCommand::ccGetSource, -1, CArg(unsigned(asGpi))},
+        {TCmdRecepient::Actionlist, TCmdCommand::ccGetActivity, -1, CArg(false)},
+        {TCmdRecepient::Actionlist, TCmdCommand::ccGetIdentifier, -1, CArg(CIpAddress("127.0.0.3"))},
+        {TCmdRecepient::Actionlist, TCmdCommand::ccGetCountPage, -1, CArg(1u)},
+    };
+    for (const SCase& c : cases) {
+        m_root.Clear();
+        CCmdItem item(c.recipient, c.command);
+        item.SetIndex(0);
+        item.SetIndexSub(c.sub);
+        m_manager.Receive(item);
+        ASSERT_EQ(m_root.m_macros.size(), 1u) << static_cast<unsigned>(c.command);
+        ASSERT_EQ(m_root.m_macros[0].GetCount(), 1u);
+        EXPECT_EQ(m_root.m_macros[0].GetItem(0).GetArgument1(), c.answer) << static_cast<unsigned>(c.command);
+    }
+    struct SChange {
+        TCmdCommand command;
+        int sub;
+        CArg argument;
+    };
+    const SChange changes[] = {
+        {TCmdCommand::SetLabel, -1, CArg(std::string("Gates"))},
+        {TCmdCommand::ccSetPage, 0, CArg(std::string("Q"))},
+        {TCmdCommand::ccAddPage, -1, CArg(std::string("R"))},
+        {TCmdCommand::ccRemovePage, -1, CArg(1u)},
+        {TCmdCommand::ccSetEnabled, -1, CArg(false)},
+        {TCmdCommand::ccSetIdentifier, -1, CArg(5u)},
+        {TCmdCommand::Add, 0, CArg(unsigned(tstButton))},
+        {TCmdCommand::Move, 0, CArg(1.0f)},
+        {TCmdCommand::Remove, -1, CArg(0u)},
+        {TCmdCommand::ccSetLoaded, -1, CArg(1u)},
+    };
+    for (const SChange& c : changes) {
+        EXPECT_TRUE(Ask(TCmdRecepient::Actionlist, c.command, 0, c.sub, c.argument).empty());
+    }
+    EXPECT_EQ(list->GetLabel(), "Gates");
+    EXPECT_EQ(list->GetCountPages(), 1u);
+    EXPECT_EQ(list->GetPage(0), "Q");
+    EXPECT_FALSE(list->GetEnabled());
+    EXPECT_EQ(list->GetIdentifier(), CArg(5u));
+    ASSERT_EQ(list->GetCount(), 1u);
+    EXPECT_EQ(list->GetItem(0u)->GetType(), tstButton);
+    Ask(TCmdRecepient::Actionlist, TCmdCommand::Clear, 0);
+    EXPECT_EQ(list->GetCount(), 0u);
+    Ask(TCmdRecepient::ActionManager, TCmdCommand::Clear);
+    EXPECT_EQ(m_manager.GetCount(), 0u);
+}
+
+TEST_F(ActionManager, CopiesTakeSourceLabelAndActionsOnly) {
+    CActionlist* list = m_manager.Add(asGpi);
+    list->SetLabel("Doors");
+    list->SetEnabled(false);
+    list->SetIdentifier(CArg(2u));
+    list->AddPage("P");
+    list->Add(tstButton)->SetLabel("Open");
+    CActionManager copy(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    copy += m_manager;
+    ASSERT_EQ(copy.GetCount(), 1u);
+    const CActionlist* made = copy.GetItem(0u);
+    EXPECT_EQ(made->GetSource(), asGpi);
+    EXPECT_EQ(made->GetLabel(), "Doors");
+    EXPECT_TRUE(made->GetEnabled());
+    EXPECT_EQ(made->GetIdentifier(), CArg(0u));
+    EXPECT_EQ(made->GetCountPages(), 0u);
+    ASSERT_EQ(made->GetCount(), 1u);
+    EXPECT_EQ(made->GetItem(0u)->GetLabel(), "Open");
+    EXPECT_EQ(made->GetItem(0u)->GetType(), tstButton);
+}
+
+TEST_F(ActionManager, AnEventReRaisedByItsOwnTaskStopsAfterEightNestedDeliveries) {
+    CActionlist* list = m_manager.Add(asDashboardPlaybackFader);
+    CAction* action = list->Add();
+    CTestTask* task = AddTestTask(action);
+    task->m_on_event = [this, action](const CArg& value, unsigned) {
+        CActionTrigger again(action->GetTrigger());
+        m_manager.OnEvent(asDashboardPlaybackFader, again, value, 0);
+    };
+    CActionTrigger event(action->GetTrigger());
+    m_manager.OnEvent(asDashboardPlaybackFader, event, CArg(0.5f), 0);
+    EXPECT_EQ(task->m_values.size(), 1u + CActionManager::c_max_event_nesting);
+}
+
+// Lists of the manager in an engine drive the selections.
+TEST(ActionManagerEngine, ListsAndActionsOfTheManagerBecomeTheSelection) {
+    CFakeTime clock;
+    CTestEngine engine;
+    CActionManager& manager = *engine.GetActionManager();
+    CActionlist* first = manager.Add(asUdp, -1, true);
+    CActionlist* second = manager.Add(asUdp);
+    EXPECT_EQ(engine.GetSelectionActionlist()->GetList(), (std::vector<CActionlist*>{second}));
+    CAction* action = first->Add();
+    EXPECT_EQ(engine.GetSelectionAction()->GetList(), (std::vector<CAction*>{action}));
+    manager.Remove(second);
+    EXPECT_EQ(engine.GetSelectionActionlist()->GetCount(), 0u);
+    CActionlist loose(nullptr, &engine, asUdp);
+    loose.Add();
+    EXPECT_EQ(engine.GetSelectionAction()->GetList(), (std::vector<CAction*>{action}));
+    EXPECT_TRUE(manager.TakesEvents(asUdp));
+    EXPECT_FALSE(manager.TakesEvents(asArtNet));
+}
+
+} // namespace action_manager_test
