@@ -3,6 +3,7 @@
 // value encoded anew, on an engine without its thread. No socket is opened,
 // so nothing goes out.
 
+#include "engine/action/ActionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "engine/network/OscManager.h"
@@ -10,6 +11,7 @@
 #include "tests/fuzz/FuzzEngine.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,6 +28,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     options->AddForwardOsc();
     options->SetOutputIpOsc(0, CIpAddress("127.0.0.1:9"));
     options->SetForwardOsc(true);
+    // A list whose actions match the seeds' texts, so that inputs run
+    // actions too.
+    CActionlist* list = g_osc_engine->GetActionManager()->Add(asOsc);
+    for (const char* text : {"/fader/1", "/cue/go", "/pad", "/rgb", "/b", "/c"}) {
+        CActionTrigger trigger(attString, afChange);
+        trigger.SetValue(CArg(std::string(text)));
+        list->Add()->SetTrigger(trigger);
+    }
     return 0;
 }
 

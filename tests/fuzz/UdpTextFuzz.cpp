@@ -2,6 +2,7 @@
 // clock step, which raises the action event, forwards and fills the monitor,
 // on an engine without its thread. No socket is opened.
 
+#include "engine/action/ActionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "engine/network/UdpManager.h"
@@ -27,6 +28,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     options->AddForwardUdp();
     options->SetOutputIpUdp(0, CIpAddress("127.0.0.1:9"));
     options->SetForwardUdp(true);
+    // A list whose actions match the seeds' texts, so that inputs run
+    // actions too.
+    CActionlist* list = g_udp_engine->GetActionManager()->Add(asUdp);
+    for (const char* text : {"Go", "go", "fader", "name"}) {
+        CActionTrigger trigger(attString, afChange);
+        trigger.SetValue(CArg(std::string(text)));
+        list->Add()->SetTrigger(trigger);
+    }
     return 0;
 }
 
