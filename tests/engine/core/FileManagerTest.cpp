@@ -5,6 +5,7 @@
 #include "app/Language.h"
 #include "app/LanguageManager.h"
 #include "engine/TestEngine.h"
+#include "engine/action/ActionManager.h"
 #include "engine/core/File.h"
 #include "engine/core/FileBrowser.h"
 #include "engine/core/Options.h"
@@ -15,6 +16,7 @@
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 #include "engine/programmer/GroupManager.h"
+#include "engine/programmer/SelectionActionlist.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -715,6 +717,55 @@ TEST_F(FileManager, ASaveAsThatCannotBeWrittenKeepsTheCurrentFile) {
     // The next automatic save tries again.
     EXPECT_TRUE(m_engine->GetFixtureManager()->GetModified());
     EXPECT_TRUE(m_manager->GetHistoryTimerArmed());
+}
+
+TEST_F(FileManager, TheActionsSectionReadsBackAndCommandsMarkItModified) {
+    const fs::path target = m_data / "show01.xml";
+    m_engine->GetOptions()->SetLastSaved(target);
+    m_engine->GetPlaybackManager()->Clear();
+    m_engine->GetPatternManager()->New();
+    CActionManager& actions = *m_engine->GetActionManager();
+    CActionlist* panel = actions.Add(asPennant);
+    panel->AddPage("Front");
+    panel->Add(tstButton)->SetLabel("Go");
+    CActionlist* gpi = actions.Add(asGpi);
+    gpi->SetIdentifier(CArg(CIpAddress("127.0.0.7")));
+    gpi->SetEnabled(false);
+    gpi->Add();
+    actions.Add(asArtNet)->SetIdentifier(CArg(2u));
+    ASSERT_TRUE(m_manager->Save());
+    EXPECT_FALSE(actions.GetModified());
+    // A new show has universes this one lacks: only the section compares.
+    const auto section = [&target]() {
+        const std::string text = ReadTextFile(target);
+        const size_t from = text.find("<actions>");
+        return from == std::string::npos ? std::string() : text.substr(from, text.find("</actions>") - from);
+    };
+    const std::string first = section();
+    ASSERT_FALSE(first.empty());
+
+    m_manager->New();
+    EXPECT_EQ(actions.GetCount(), 0u);
+    m_manager->Load(target, true);
+    RunLoad();
+    ASSERT_EQ(actions.GetCount(), 3u);
+    EXPECT_EQ(actions.GetItem(1u)->GetIdentifier(), CArg(CIpAddress("127.0.0.7")));
+    EXPECT_FALSE(actions.GetItem(1u)->GetEnabled());
+    EXPECT_EQ(actions.GetItem(0u)->GetPage(0), "Front");
+    // The selection holds the last list read.
+    EXPECT_EQ(m_engine->GetSelectionActionlist()->GetList(), (std::vector<CActionlist*>{actions.GetItem(2u)}));
+    ASSERT_TRUE(m_manager->Save());
+    EXPECT_EQ(section(), first);
+
+    CCmdItem rename(TCmdRecepient::Actionlist, TCmdCommand::SetLabel);
+    rename.SetIndex(2);
+    rename.SetArgument1(CArg(std::string("Renamed")));
+    actions.Receive(rename);
+    EXPECT_TRUE(actions.GetModified());
+    m_manager->SaveIfModified();
+    m_manager->WaitForSave();
+    EXPECT_FALSE(actions.GetModified());
+    EXPECT_NE(ReadTextFile(target).find("label=\"Renamed\""), std::string::npos);
 }
 
 TEST_F(FileManager, AnAutomaticSaveCopiesThePreviousFileAndWritesOnTheWriter) {
