@@ -5,10 +5,12 @@
 #include "base/MidiAddress.h"
 #include "base/Timecode.h"
 #include "base/Tman.h"
+#include "base/WeekdayAndTime.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionTestSupport.h"
 #include "engine/action/ActionlistMidi.h"
 #include "engine/core/FakeTime.h"
+#include "engine/core/Schedular.h"
 #include "engine/programmer/SelectionAction.h"
 #include "engine/programmer/SelectionActionlist.h"
 
@@ -565,6 +567,29 @@ TEST(ActionManagerEngine, ListsAndActionsOfTheManagerBecomeTheSelection) {
     EXPECT_EQ(engine.GetSelectionAction()->GetList(), (std::vector<CAction*>{action}));
     EXPECT_TRUE(manager.TakesEvents(asUdp));
     EXPECT_FALSE(manager.TakesEvents(asArtNet));
+}
+
+// The engine raises two clock events every half second; an action on a
+// second of today's weekday runs once in that second.
+TEST(ActionManagerEngine, ASchedulerActionFiresOnceInItsSecond) {
+    CFakeTime clock;
+    CSchedular schedular = clock.Make();
+    float save_timer = 0.0f;
+    CTestEngine engine;
+    CActionlist* list = engine.GetActionManager()->Add(asScheduler);
+    CAction* action = list->Add();
+    CDateAndTime moment;
+    moment.SetDate(CDate(2024, 3, 15));
+    moment.SetTime(CTime(9, 0, 1));
+    CActionTrigger trigger;
+    trigger = CWeekdayAndTime(moment);
+    action->SetTrigger(trigger);
+    unsigned runs = 0;
+    AddTestTask(action)->m_on_event = [&runs](const CArg&, unsigned) { ++runs; };
+    for (int cycle = 0; cycle < 120; ++cycle) {
+        engine.Cycle(schedular, save_timer);
+    }
+    EXPECT_EQ(runs, 1u);
 }
 
 } // namespace action_manager_test
