@@ -159,7 +159,9 @@ CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet)
     }
     if (!m_loading) {
         Sort();
-        RefreshReferences();
+        if (m_manager != nullptr) {
+            m_manager->RefreshReferences();
+        }
     }
     if (m_manager != nullptr && m_engine != nullptr) {
         if (CSelectionAction* selection = m_engine->GetSelectionAction()) {
