@@ -17,6 +17,26 @@ enum TSelectionAction : int32_t {
     saToggle = 3,
 };
 
+// The gesture applied to a selection of the grid's objects: cleared, the
+// objects added, set or toggled.
+template <class TSelection, class TItems>
+void ApplySelectionAction(TSelection& selection, const TItems& items, TSelectionAction action) {
+    switch (action) {
+    case saClear:
+        selection.Clear();
+        break;
+    case saAdd:
+        selection.Add(items);
+        break;
+    case saSet:
+        selection.Set(items);
+        break;
+    case saToggle:
+        selection.Toggle(items);
+        break;
+    }
+}
+
 // The toolkit's table: a virtual grid of up to 32 columns and 2048 rows whose
 // cells are never stored but asked for through callbacks each time a row is
 // drawn. Framed (a caption band, a scrollbar on the right, a 3-pixel inset

@@ -759,21 +759,7 @@ void CWindowCuelist::OnDblClick(CArea2* grid, unsigned column, unsigned row) {
 
 void CWindowCuelist::OnDoSelection(CArea2* grid, TSelectionAction action) {
     if (grid == m_grid_cues && m_selection_cue != nullptr) {
-        const std::vector<CPrxCue*>& cues = m_grid_cues->GetItems();
-        switch (action) {
-        case saClear:
-            m_selection_cue->Clear();
-            break;
-        case saAdd:
-            m_selection_cue->Add(cues);
-            break;
-        case saSet:
-            m_selection_cue->Set(cues);
-            break;
-        case saToggle:
-            m_selection_cue->Toggle(cues);
-            break;
-        }
+        ApplySelectionAction(*m_selection_cue, m_grid_cues->GetItems(), action);
     } else if (grid == m_grid_targets && m_selection_target != nullptr) {
         const std::vector<CPrxCueTarget*>& targets = m_grid_targets->GetItems();
         switch (action) {

@@ -519,21 +519,7 @@ void CViewPatch::OnDoSelection(CArea2* grid, TSelectionAction action) {
     if (grid != m_grid || m_selection == nullptr) {
         return;
     }
-    const std::vector<CPrxFixture*> picked = m_grid->GetItems();
-    switch (action) {
-    case saClear:
-        m_selection->Clear();
-        break;
-    case saAdd:
-        m_selection->Add(picked);
-        break;
-    case saSet:
-        m_selection->Set(picked);
-        break;
-    case saToggle:
-        m_selection->Toggle(picked);
-        break;
-    }
+    ApplySelectionAction(*m_selection, m_grid->GetItems(), action);
 }
 
 // --- clipboard ---

@@ -218,21 +218,7 @@ void CDialogPlaybackAssignment::OnDoSelection(CArea2* grid, TSelectionAction act
     if (grid != m_grid || m_selection == nullptr) {
         return;
     }
-    const std::vector<CPrxCuelist*>& picked = m_grid->GetItems();
-    switch (action) {
-    case saClear:
-        m_selection->Clear();
-        break;
-    case saAdd:
-        m_selection->Add(picked);
-        break;
-    case saSet:
-        m_selection->Set(picked);
-        break;
-    case saToggle:
-        m_selection->Toggle(picked);
-        break;
-    }
+    ApplySelectionAction(*m_selection, m_grid->GetItems(), action);
 }
 
 // --- grid ---

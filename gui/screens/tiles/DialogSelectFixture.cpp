@@ -95,21 +95,7 @@ void CDialogSelectFixture::WrapperDoSelection(void* self, CArea2* grid, TSelecti
     if (dialog->m_selection == nullptr) {
         return;
     }
-    const std::vector<CPrxFixtureSub*>& items = dialog->m_grid->GetItems();
-    switch (action) {
-    case saClear:
-        dialog->m_selection->Clear();
-        break;
-    case saAdd:
-        dialog->m_selection->Add(items);
-        break;
-    case saSet:
-        dialog->m_selection->Set(items);
-        break;
-    case saToggle:
-        dialog->m_selection->Toggle(items);
-        break;
-    }
+    ApplySelectionAction(*dialog->m_selection, dialog->m_grid->GetItems(), action);
 }
 
 void CDialogSelectFixture::WrapperGetCell(void* self, CArea2* grid, unsigned column, unsigned row, std::string& text,
