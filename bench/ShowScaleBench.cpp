@@ -128,8 +128,8 @@ void ReportSlowCycle(double seconds) {
     g_steps.clear();
 }
 
-// The value the load's progress reports on the cycle after the load ended.
-constexpr float c_progress_end = -0.1f;
+// The load's progress turns negative once, on the cycle the load ends.
+constexpr float c_progress_end = 0.0f;
 
 std::string LoadAverage() {
     std::ifstream in("/proc/loadavg");
@@ -507,7 +507,7 @@ private:
                 const CCmdItem& item = macro.GetItem(i);
                 if (item.GetRecepient() == TCmdRecepient::FileManager &&
                     item.GetCommand() == TCmdCommand::ccGetProgress && item.GetArgument1().GetType() == arFloat &&
-                    static_cast<float>(item.GetArgument1()) == c_progress_end) {
+                    static_cast<float>(item.GetArgument1()) < c_progress_end) {
                     m_load_ended = true;
                 }
             }

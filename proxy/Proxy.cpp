@@ -50,6 +50,13 @@ void CProxy::SendGathered(const CCmdMacro& macro) {
     if (m_gathered.GetCount() + macro.GetCount() > c_gathered_limit) {
         SendGatheredNow();
     }
+    // One larger than the limit goes as it is, after those gathered before
+    // it: gathered, its items would stay as the list's capacity for good (a
+    // show's mirror asks for every cue in one macro).
+    if (macro.GetCount() > c_gathered_limit) {
+        SendToEngine(macro);
+        return;
+    }
     for (unsigned i = 0; i < macro.GetCount(); ++i) {
         m_gathered.Add(macro.GetItem(i));
     }

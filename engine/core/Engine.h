@@ -292,9 +292,12 @@ private:
     // them again, and a single burst's memory is back within three seconds
     // of frames.
     static constexpr size_t c_block_slots = 256;
-    // 64 blocks of 256 slots of about 530 bytes: 8.5 MB a side held after a
-    // burst. Fewer blocks let a show's changing flow allocate again.
-    static constexpr size_t c_kept_blocks = 64;
+    // Held however quiet the flow: a playing show's cycle fills one or two
+    // blocks. A flow needing more keeps its blocks while it lasts; only a
+    // burst two seconds after the last allocates again. 64 blocks kept 8.5
+    // MB a side, and their slots the items they last carried, for good after
+    // a show's load.
+    static constexpr size_t c_kept_blocks = 4;
     // Drains in a row needing fewer blocks than held before any goes: two
     // seconds of cycles or frames.
     static constexpr unsigned c_quiet_drains = 80;

@@ -278,6 +278,24 @@ TEST_F(ProxyRoot, ALongDrainSendsItsRequestsInSeveralMacros) {
     }
 }
 
+// A request larger than the limit by itself goes as it is, behind what was
+// gathered before it, and leaves nothing behind for the next drain.
+TEST_F(ProxyRoot, ARequestBeyondTheLimitGoesAlone) {
+    std::vector<CCmdItem> large;
+    for (unsigned n = 0; n <= CProxy::c_gathered_limit; ++n) {
+        large.push_back(Forward(static_cast<int>(n)));
+    }
+    m_root.BeginGathering();
+    m_root.SendGathered(KitMacro({Forward(1000)}));
+    m_root.SendGathered(KitMacro(large));
+    const std::vector<CCmdMacro> macros = m_engine.TakeMacros();
+    ASSERT_EQ(macros.size(), 2u);
+    EXPECT_EQ(ItemTexts(ItemsOf(macros[0])), ItemTexts({Forward(1000)}));
+    EXPECT_EQ(ItemTexts(ItemsOf(macros[1])), ItemTexts(large));
+    m_root.EndGathering();
+    EXPECT_TRUE(m_engine.TakeMacros().empty());
+}
+
 // A root whose every engine macro makes a mirror ask two things.
 class CAskingRoot : public CProxy {
 public:
