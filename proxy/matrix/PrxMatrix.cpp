@@ -5,6 +5,8 @@
 #include "proxy/ProxyLantara.h"
 #include "proxy/clipboard/PrxClipLayer.h"
 #include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/matrix/PrxMatrixTree.h"
 #include "proxy/matrix/PrxPatternTree.h"
 #include "proxy/matrix/PrxSelectionMatrixMember.h"
@@ -422,4 +424,60 @@ void CPrxMatrix::SubjectListBuild(CObserver* observer, CSubjectList<CPrxMatrixMe
 
 void CPrxMatrix::SubjectListBuild(CObserver* observer, CSubjectList<CPrxMatrixLayer>* list) const {
     PrxPatternSubjectList(observer, list, &m_layers);
+}
+
+void CPrxMatrix::SubjectListBuild(CObserver* observer, CSubjectList<CPrxFixture>* list) const {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (const CPrxMatrixMember* member : m_members) {
+        if (CPrxFixtureSub* sub = member->GetFixtureSub()) {
+            list->Visit(observer, sub->GetFixtureHandle());
+        }
+    }
+}
+
+void CPrxMatrix::RefreshFixture() {
+    for (CPrxMatrixMember* member : m_members) {
+        if (member->GetFixtureSub() == nullptr) {
+            member->RefreshFixture();
+        }
+    }
+}
+
+void CPrxMatrix::RefreshFixture(CPrxFixture* fixture) {
+    if (fixture == nullptr) {
+        return;
+    }
+    const std::string label = fixture->GetLabel();
+    for (CPrxMatrixMember* member : m_members) {
+        if (member->GetLabel().starts_with(label)) {
+            member->RefreshFixture(fixture);
+        }
+    }
+}
+
+void CPrxMatrix::RefreshFixture(CPrxFixtureSub* sub) {
+    if (sub == nullptr) {
+        return;
+    }
+    const std::string label = sub->GetLabel();
+    for (CPrxMatrixMember* member : m_members) {
+        if (member->GetLabel().starts_with(label)) {
+            member->RefreshFixture(sub);
+        }
+    }
+}
+
+void CPrxMatrix::ReleaseFixture(const CPrxFixtureSub* sub) {
+    if (sub == nullptr) {
+        return;
+    }
+    for (CPrxMatrixMember* member : m_members) {
+        const CPrxFixtureSub* linked = member->GetFixtureSub();
+        if (linked != nullptr && (linked == sub || linked->GetParent() == sub)) {
+            member->ReleaseFixture();
+        }
+    }
 }

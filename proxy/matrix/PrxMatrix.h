@@ -9,7 +9,6 @@
 #include "proxy/matrix/PrxMatrixLayer.h"
 #include "proxy/matrix/PrxMatrixMember.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -125,19 +124,20 @@ public:
     void SubjectListBuild(CObserver* observer, CSubjectList<CPrxMatrixMember>* list) const;
     void SubjectListBuild(CObserver* observer, CSubjectList<CPrxMatrixLayer>* list) const;
 
-    // The selection cleaner's re-link and unlink requests. Members are not
-    // linked to fixture mirrors yet, so these only count their calls.
-    void RefreshFixture() { ++m_fixture_calls.refresh_all; }
-    void RefreshFixture(CPrxFixture* /*fixture*/) { ++m_fixture_calls.refresh_fixture; }
-    void RefreshFixture(CPrxFixtureSub* /*sub*/) { ++m_fixture_calls.refresh_sub; }
-    void ReleaseFixture(const CPrxFixtureSub* /*sub*/) { ++m_fixture_calls.release; }
-    struct SFixtureCalls {
-        uint64_t refresh_all = 0;
-        uint64_t refresh_fixture = 0;
-        uint64_t refresh_sub = 0;
-        uint64_t release = 0;
-    };
-    const SFixtureCalls& GetFixtureCalls() const { return m_fixture_calls; }
+    // Each fixture placed on the matrix once, through the fixture of every
+    // linked member's cell; unlinked members are skipped.
+    void SubjectListBuild(CObserver* observer, CSubjectList<CPrxFixture>* list) const;
+
+    // The selection cleaner's re-link and unlink requests. Every unlinked
+    // member looks its label up again.
+    void RefreshFixture();
+    // The members whose label begins with the object's (case-sensitive)
+    // ask it for their link.
+    void RefreshFixture(CPrxFixture* fixture);
+    void RefreshFixture(CPrxFixtureSub* sub);
+    // Unlinks every member linked to the object or to a cell of it; a
+    // fixture passes as its own sub-fixture.
+    void ReleaseFixture(const CPrxFixtureSub* sub);
 
 private:
     void AddMembers(const std::vector<std::string>& labels);
@@ -148,5 +148,4 @@ private:
     CProxyLantara* m_root;
     COwningList<CPrxMatrixMember> m_members;
     COwningList<CPrxMatrixLayer> m_layers;
-    SFixtureCalls m_fixture_calls;
 };

@@ -2,10 +2,14 @@
 
 #include "app/CmdMacro.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureManager.h"
+#include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/matrix/PrxMatrix.h"
 #include "proxy/matrix/PrxMatrixTree.h"
 #include "proxy/matrix/PrxPatternTree.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -38,14 +42,76 @@ void CPrxMatrixMember::Send(const CCmdMacro& macro) const {
 
 void CPrxMatrixMember::AddUndos(CCmdMacro& /*macro*/) const {}
 
-// The patch mirror holds no fixture or sub-fixture mirrors yet, so no label
-// names one and every member stays unlinked.
-CPrxFixtureSub* CPrxMatrixMember::LookUp(const std::string& /*label*/) const {
-    return nullptr;
+CPrxFixtureSub* CPrxMatrixMember::LookUp(const std::string& label) const {
+    return m_fixture_manager != nullptr ? m_fixture_manager->GetItemAll(label) : nullptr;
 }
 
-bool CPrxMatrixMember::Occupies(const CPoint& /*point*/) const {
+void CPrxMatrixMember::Link(CPrxFixtureSub* sub) {
+    if (sub != m_sub) {
+        m_sub = sub;
+        Notify(ncFixtureLink);
+    }
+}
+
+CBaseMatrixMember::SCellLayout CPrxMatrixMember::GetLayout(unsigned count) const {
+    if (m_sub == nullptr || count == 0) {
+        return MakeLayout(mmUnknown, 1, 1);
+    }
+    return MakeLayout(m_sub->GetPersonalityMatrixMapping(), m_sub->GetPersonalityMatrixWidth(), count);
+}
+
+CPoint CPrxMatrixMember::GetSubPoint(unsigned cell) const {
+    const unsigned count = m_sub != nullptr ? m_sub->GetPersonalityCountSub() : 0;
+    return CBaseMatrixMember::GetSubPoint(GetLayout(count), cell);
+}
+
+bool CPrxMatrixMember::Occupies(const CPoint& point) const {
+    if (m_sub == nullptr) {
+        return false;
+    }
+    const unsigned count = m_sub->GetPersonalityCountSub();
+    if (count == 0) {
+        return point == CPoint(m_x, m_y);
+    }
+    if (point.GetX() < 0 || point.GetY() < 0) {
+        return false;
+    }
+    const SCellLayout layout = GetLayout(count);
+    const bool turned = m_rotation == 90 || m_rotation == 270;
+    const int64_t across = turned ? std::max(layout.height, 1u) : layout.width;
+    const int64_t down = turned ? layout.width : std::max(layout.height, 1u);
+    const int64_t dx = int64_t{point.GetX()} - m_x;
+    const int64_t dy = int64_t{point.GetY()} - m_y;
+    if (dx > across || dx < -across || dy > down || dy < -down) {
+        return false;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        if (CBaseMatrixMember::GetSubPoint(layout, i) == point) {
+            return true;
+        }
+    }
     return false;
+}
+
+void CPrxMatrixMember::RefreshFixture() {
+    Link(LookUp(m_label));
+}
+
+void CPrxMatrixMember::RefreshFixture(CPrxFixture* fixture) {
+    CPrxFixtureSub* found = fixture != nullptr ? fixture->GetItemAll(m_label) : nullptr;
+    if (found != nullptr) {
+        Link(found);
+    }
+}
+
+void CPrxMatrixMember::RefreshFixture(CPrxFixtureSub* sub) {
+    if (sub != nullptr && sub != m_sub && sub->GetLabel() == m_label) {
+        Link(sub);
+    }
+}
+
+void CPrxMatrixMember::ReleaseFixture() {
+    Link(nullptr);
 }
 
 bool CPrxMatrixMember::TakeOwn(const CCmdItem& item) {
@@ -70,11 +136,7 @@ bool CPrxMatrixMember::TakeOwn(const CCmdItem& item) {
             ++m_counters.wrong_kind;
         } else if (argument.GetString() != m_label) {
             m_label = argument.GetString();
-            CPrxFixtureSub* sub = LookUp(m_label);
-            if (sub != m_sub) {
-                m_sub = sub;
-                Notify(ncFixtureLink);
-            }
+            Link(LookUp(m_label));
             Notify(ncLabel);
         }
         return true;

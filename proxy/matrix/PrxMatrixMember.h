@@ -10,6 +10,7 @@
 
 class CCmdMacro;
 class CProxyLantara;
+class CPrxFixture;
 class CPrxFixtureManager;
 class CPrxFixtureSub;
 class CPrxMatrix;
@@ -49,9 +50,26 @@ public:
     // Notices and the label, which links the fixture it names.
     bool TakeOwn(const CCmdItem& item);
 
-    // An unlinked member occupies no point: the cells of a member come from
-    // its sub-fixture's personality.
+    // The matrix point of cell `cell` as the engine member places it, from
+    // the linked sub-fixture's personality; the anchor while unlinked or for
+    // a member without cells.
+    CPoint GetSubPoint(unsigned cell) const;
+    // An unlinked member occupies no point; a member without cells only its
+    // anchor. A box of the member's reach turned by its rotation spares
+    // the cell search for points far off; negative points fall outside.
     bool Occupies(const CPoint& point) const;
+    // Where cell 0 lies, drawn in the top-left colour.
+    bool IsTopLeft(const CPoint& point) const { return GetSubPoint(0) == point; }
+
+    // Links, each telling 265 only when the link changed. By lookup of the
+    // label in the patch mirror, null included.
+    void RefreshFixture();
+    // The fixture itself or its cell of the member's label; a miss keeps
+    // the link.
+    void RefreshFixture(CPrxFixture* fixture);
+    // Only when the sub-fixture carries the member's label.
+    void RefreshFixture(CPrxFixtureSub* sub);
+    void ReleaseFixture();
 
     // Each only when the value differs from the mirrored one; the undo item
     // carries the mirrored value.
@@ -67,10 +85,13 @@ public:
 private:
     // The sub-fixture mirror of that label, null for none.
     CPrxFixtureSub* LookUp(const std::string& label) const;
+    // Tells 265 when it differs from the current link.
+    void Link(CPrxFixtureSub* sub);
+    // The cells of the linked fixture; a single cell for a member without.
+    SCellLayout GetLayout(unsigned count) const;
     void SendOffset(TCmdCommand command, int offset);
 
     CPrxMatrix* m_matrix;
-    // Where labels will be looked up once the patch mirror holds fixtures.
-    [[maybe_unused]] CPrxFixtureManager* m_fixture_manager;
+    CPrxFixtureManager* m_fixture_manager;
     CPrxFixtureSub* m_sub = nullptr;
 };

@@ -420,6 +420,14 @@ unsigned CPrxPersonality::GetMatrixHeight() const {
     return width != 0 ? GetCountSub() / width : 0;
 }
 
+TMatrixMapping CPrxPersonality::GetMatrixMapping() const {
+    Rebind();
+    if (m_mode != nullptr) {
+        return m_mode->GetMatrixMappingMethod();
+    }
+    return m_model != nullptr ? m_model->GetMatrixMappingMethod() : mmUnknown;
+}
+
 bool CPrxPersonality::IsMatrixLayer() const {
     Rebind();
     return m_manufacturer != nullptr && m_model != nullptr && m_manufacturer->GetLabel() == "Marrowfield" &&

@@ -93,6 +93,9 @@ public:
     unsigned GetMatrixWidth() const;
     // GetCountSub() over GetMatrixWidth(); 0 when the width is 0.
     unsigned GetMatrixHeight() const;
+    // The mode's when there is one, as the engine reads it; Unknown without
+    // model.
+    TMatrixMapping GetMatrixMapping() const;
     // The library's built-in type of the pixel matrix layers.
     bool IsMatrixLayer() const;
     // The value of an attribute that no source drives: slot 0 of a colour

@@ -6,8 +6,14 @@
 
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/matrix/PrxMatrix.h"
 #include "proxy/matrix/PrxSelectionMatrixMember.h"
+#include "proxy/personality/PrxPersManager.h"
+#include "proxy/personality/PrxPersManufacturer.h"
+#include "proxy/personality/PrxPersMode.h"
+#include "proxy/personality/PrxPersModel.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +57,64 @@ protected:
         }
         m_engine.TakeMacros();
         m_observer.TakeCodes();
+    }
+
+    // The cell layouts of the library mirror's model "Acme" "Bar", one mode
+    // each, named after their position ("M0"..).
+    struct SMode {
+        unsigned cells;
+        unsigned width;
+        TMatrixMapping mapping;
+    };
+    void Library(const std::vector<SMode>& modes) {
+        CPrxPersManager* library = m_root.GetPersonalityManager();
+        CPrxPersManufacturer::i_poll_time = 0.0f;
+        library->Receive(KitItem(R::PersManager, C::GetCount, {}, CArg(1u)));
+        library->Receive(KitItem(R::PersManufacturer, C::GetLabel, {0}, CArg("Acme")));
+        library->Receive(KitItem(R::PersManufacturer, C::GetState, {0}, CArg(1u)));
+        library->Receive(KitItem(R::PersManufacturer, C::GetUser, {0}, CArg(true)));
+        library->Receive(KitItem(R::PersManufacturer, C::GetCount, {0}, CArg(1u)));
+        CPrxPersModel* bar = library->GetItem(0u)->GetItem(0u);
+        bar->Receive(KitItem(R::PersModel, C::GetLabel, {0, 0}, CArg("Bar")));
+        CCmdMacro requests;
+        bar->SetCountMode(static_cast<unsigned>(modes.size()), requests);
+        for (unsigned i = 0; i < modes.size(); ++i) {
+            const int at = static_cast<int>(i);
+            CPrxPersMode* mode = bar->GetItemMode(i);
+            mode->Receive(KitItem(R::PersMode, C::GetLabel, {0, 0, at}, CArg("M" + std::to_string(i))));
+            mode->SetCountSub(modes[i].cells, requests);
+            CCmdItem matrix =
+                KitItem(R::PersMode, C::ccGetMatrix, {0, 0, at}, CArg(static_cast<unsigned>(modes[i].mapping)));
+            matrix.SetArgument2(CArg(modes[i].width));
+            mode->Receive(matrix);
+        }
+        m_engine.TakeMacros();
+    }
+    // Fixtures as the engine reports the patch: each label with the mode of
+    // that position of Library.
+    void Patch(const std::vector<std::pair<std::string, unsigned>>& fixtures) {
+        CPrxFixtureManager* manager = m_root.GetFixtureManager();
+        manager->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(static_cast<unsigned>(fixtures.size()))));
+        for (unsigned i = 0; i < fixtures.size(); ++i) {
+            const int at = static_cast<int>(i);
+            manager->Receive(KitItem(R::Fixture, C::GetLabel, {at}, CArg(fixtures[i].first)));
+            CCmdItem personality =
+                KitItem(R::Fixture, C::ccGetPersonality, {at},
+                        CArg("\"Acme\" \"Bar\" \"M" + std::to_string(fixtures[i].second) + "\" \"-1\""));
+            personality.SetArgument2(CArg(true));
+            manager->Receive(personality);
+        }
+        m_engine.TakeMacros();
+    }
+    CPrxFixture* Fixture(unsigned i) const { return m_root.GetFixtureManager()->GetItem(i, true); }
+    // Member i as the engine reports it: label, place and turn.
+    void Place(unsigned i, const std::string& label, int x, int y, int rotation = 0) {
+        const int at = static_cast<int>(i);
+        m_matrix.Receive(MemberItem(at, C::GetLabel, CArg(label)));
+        m_matrix.Receive(MemberItem(at, C::ccGetMemberX, CArg(static_cast<float>(x))));
+        m_matrix.Receive(MemberItem(at, C::ccGetMemberY, CArg(static_cast<float>(y))));
+        m_matrix.Receive(MemberItem(at, C::ccGetMemberRotation, CArg(static_cast<float>(rotation))));
+        m_engine.TakeMacros();
     }
 
     CPrxMatrixLayer* Layer(unsigned i) const { return m_matrix.GetItemLayer(i); }

@@ -126,7 +126,17 @@ protected:
         m_engine->TakeMacros();
     }
     CPrxFixture* Fixture(unsigned i) const { return m_proxy->GetFixtureManager()->GetItem(i, true); }
-    const CPrxMatrix::SFixtureCalls& Matrix() const { return m_proxy->GetMatrix()->GetFixtureCalls(); }
+    // Matrix members of those labels, as the engine reports them; requests
+    // dropped.
+    void Members(const std::vector<std::string>& labels) {
+        CPrxMatrix* matrix = m_proxy->GetMatrix();
+        matrix->Receive(KitItem(R::Matrix, C::ccGetCountMember, {}, CArg(static_cast<unsigned>(labels.size()))));
+        for (unsigned i = 0; i < labels.size(); ++i) {
+            matrix->Receive(KitItem(R::MatrixMember, C::GetLabel, {static_cast<int>(i)}, CArg(labels[i])));
+        }
+        m_engine->TakeMacros();
+    }
+    CPrxFixtureSub* Link(unsigned member) const { return m_proxy->GetMatrix()->GetItemMember(member)->GetFixtureSub(); }
 
     // Selects a manufacturer, its first model and that model's first mode.
     void SelectChain(int maker) {
@@ -155,12 +165,16 @@ protected:
 TEST_F(AreaCleaner, ConstructionAttachesThenEmptiesThePersonalitySelectionsAndFillsTheLists) {
     SelectChain(0);
     SelPage()->Set(m_proxy->GetPatternManager()->GetItem(0), false);
+    // A member named before its fixture was patched is linked by the start.
+    Members({"A"});
+    Patch({"A"});
+    ASSERT_EQ(Link(0), nullptr);
     m_screen.notices.clear();
     m_cleaner = std::make_unique<CAreaCleanerLantaraPro>(m_root.get(), m_proxy.get());
     // Both engine-backed selections are cleared in the engine, empty or not.
     EXPECT_EQ(Sent(),
               (std::vector<std::string>{Item(R::SelectionFixture, C::Clear), Item(R::SelectionGroup, C::Clear)}));
-    EXPECT_EQ(Matrix().refresh_all, 1u);
+    EXPECT_EQ(Link(0), Fixture(0));
     EXPECT_EQ(Counts(), (std::vector<unsigned>{0, 0, 0}));
     // Each selection was told once: the cascade found the children empty.
     EXPECT_EQ(m_screen.Codes(), (std::vector<unsigned>{ncAll, ncAll, ncAll}));
@@ -352,11 +366,16 @@ namespace area_cleaner_test {
 
 TEST_F(AreaCleaner, FixturesAndCellsLeaveTheSelectionProgrammerAndMatrixWhenReleased) {
     MakeCleaner();
+    Members({"B", "A - [02]", "B - [03]", "Rear"});
     Patch({"A", "B"});
     // Any change of the fixture list clears the engine's fixture selection.
     EXPECT_EQ(m_cleaner->GetListFixture().GetCount(), 2u);
     EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 8u);
-    EXPECT_EQ(Matrix().refresh_all, 2u);
+    // The patch links the members that name a fixture or a cell.
+    EXPECT_EQ(Link(0), Fixture(1));
+    EXPECT_EQ(Link(1), Fixture(0)->GetItem(1));
+    EXPECT_EQ(Link(2), Fixture(1)->GetItem(2));
+    EXPECT_EQ(Link(3), nullptr);
     CPrxSelectionFixture* selection = m_proxy->GetSelectionFixture();
     const auto select = [selection, this](const std::vector<std::string>& labels) {
         selection->Receive(KitItem(R::SelectionFixture, C::GetCount, {}, CArg(static_cast<unsigned>(labels.size()))));
@@ -371,19 +390,22 @@ TEST_F(AreaCleaner, FixturesAndCellsLeaveTheSelectionProgrammerAndMatrixWhenRele
 
     // B goes: it and its cells leave the selection at once, without a
     // message to the engine for them; the list change sends "Clear".
-    const uint64_t released = Matrix().release;
     m_proxy->GetFixtureManager()->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(1u)));
     EXPECT_EQ(selection->GetList(), std::vector<CPrxFixtureSub*>{Fixture(0)->GetItem(1)});
-    EXPECT_EQ(Matrix().release - released, 5u) << "the fixture and its four cells";
+    // The members of B and of its cell are unlinked; A's cell stays.
+    EXPECT_EQ(Link(0), nullptr);
+    EXPECT_EQ(Link(1), Fixture(0)->GetItem(1));
+    EXPECT_EQ(Link(2), nullptr);
     EXPECT_EQ(m_cleaner->GetListFixture().GetCount(), 1u);
     EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 4u);
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Item(R::SelectionFixture, C::Clear)), 1);
 
-    // A label change refreshes the selection's entries and the matrix.
-    const uint64_t refreshed = Matrix().refresh_fixture;
-    m_proxy->GetFixtureManager()->Receive(KitItem(R::Fixture, C::GetLabel, {0}, CArg("Front")));
-    EXPECT_EQ(Matrix().refresh_fixture, refreshed + 1);
+    // A label change refreshes the selection's entries and links the
+    // member of the new label.
+    m_proxy->GetFixtureManager()->Receive(KitItem(R::Fixture, C::GetLabel, {0}, CArg("Rear")));
+    EXPECT_EQ(Link(3), Fixture(0));
+    EXPECT_EQ(Link(1), Fixture(0)->GetItem(1));
 }
 
 // The console starts before the engine has reported its patch: the patch
@@ -496,6 +518,7 @@ TEST_F(AreaCleaner, TheLastOfTenThousandCellsLeavesEverySelectionAndReachesTheMa
     for (unsigned i = 0; i < 400; ++i) {
         labels.push_back("F" + std::to_string(i));
     }
+    Members({"F399", "F399 - [25]", "F398 - [25]"});
     Patch(labels, "", "Grid");
     ASSERT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 10000u);
     CPrxSelectionFixture* selection = m_proxy->GetSelectionFixture();
@@ -503,11 +526,14 @@ TEST_F(AreaCleaner, TheLastOfTenThousandCellsLeavesEverySelectionAndReachesTheMa
     selection->Receive(KitItem(R::SelectionFixtureItem, C::GetLabel, {0}, CArg("F399 - [25]")));
     m_engine->TakeMacros();
     ASSERT_EQ(selection->GetItem(0), Fixture(399)->GetItem(24));
-    const uint64_t released = Matrix().release;
+    ASSERT_EQ(Link(1), Fixture(399)->GetItem(24));
     m_proxy->GetFixtureManager()->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(399u)));
     m_engine->TakeMacros();
     EXPECT_EQ(selection->GetCount(), 0u);
-    EXPECT_EQ(Matrix().release - released, 26u) << "the fixture and its 25 cells";
+    // The members of the fixture and of its last cell are unlinked.
+    EXPECT_EQ(Link(0), nullptr);
+    EXPECT_EQ(Link(1), nullptr);
+    EXPECT_EQ(Link(2), Fixture(398)->GetItem(24));
     EXPECT_EQ(m_cleaner->GetListFixtureSub().GetCount(), 9975u);
 }
 
