@@ -446,37 +446,37 @@ void CPrxMatrix::RefreshFixture() {
     }
 }
 
+// The patch mirror keeps its list by position: when the engine deletes a
+// fixture, the mirror that stood for it takes over the next one's label, and
+// the members linked to it look their own labels up again instead of
+// standing for that fixture.
 void CPrxMatrix::RefreshFixture(CPrxFixture* fixture) {
-    if (fixture == nullptr) {
-        return;
-    }
-    const std::string label = fixture->GetLabel();
-    for (CPrxMatrixMember* member : m_members) {
-        if (member->GetLabel().starts_with(label)) {
-            member->RefreshFixture(fixture);
-        }
+    if (fixture != nullptr) {
+        RefreshFixtureLinks(fixture, fixture->GetLabel(),
+                            [fixture](CPrxMatrixMember* member) { member->RefreshFixture(fixture); });
     }
 }
 
 void CPrxMatrix::RefreshFixture(CPrxFixtureSub* sub) {
-    if (sub == nullptr) {
-        return;
+    if (sub != nullptr) {
+        RefreshFixtureLinks(sub, sub->GetLabel(), [sub](CPrxMatrixMember* member) { member->RefreshFixture(sub); });
     }
-    const std::string label = sub->GetLabel();
+}
+
+template <class TRefresh>
+void CPrxMatrix::RefreshFixtureLinks(const CPrxFixtureSub* sub, const std::string& label, TRefresh refresh) {
     for (CPrxMatrixMember* member : m_members) {
-        if (member->GetLabel().starts_with(label)) {
-            member->RefreshFixture(sub);
+        if (member->IsLinkedTo(sub) && member->IsLinkStale()) {
+            member->RefreshFixture();
+        } else if (member->GetLabel().starts_with(label)) {
+            refresh(member);
         }
     }
 }
 
 void CPrxMatrix::ReleaseFixture(const CPrxFixtureSub* sub) {
-    if (sub == nullptr) {
-        return;
-    }
     for (CPrxMatrixMember* member : m_members) {
-        const CPrxFixtureSub* linked = member->GetFixtureSub();
-        if (linked != nullptr && (linked == sub || linked->GetParent() == sub)) {
+        if (member->IsLinkedTo(sub)) {
             member->ReleaseFixture();
         }
     }

@@ -132,7 +132,8 @@ public:
     // member looks its label up again.
     void RefreshFixture();
     // The members whose label begins with the object's (case-sensitive)
-    // ask it for their link.
+    // ask it for their link; those linked to it whose label it no longer
+    // carries look theirs up again.
     void RefreshFixture(CPrxFixture* fixture);
     void RefreshFixture(CPrxFixtureSub* sub);
     // Unlinks every member linked to the object or to a cell of it; a
@@ -141,6 +142,8 @@ public:
 
 private:
     void AddMembers(const std::vector<std::string>& labels);
+    template <class TRefresh>
+    void RefreshFixtureLinks(const CPrxFixtureSub* sub, const std::string& label, TRefresh refresh);
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current);
     void ResizeMembers(const CArg& count);
     void ResizeLayers(const CArg& count);

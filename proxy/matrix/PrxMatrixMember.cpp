@@ -46,6 +46,14 @@ CPrxFixtureSub* CPrxMatrixMember::LookUp(const std::string& label) const {
     return m_fixture_manager != nullptr ? m_fixture_manager->GetItemAll(label) : nullptr;
 }
 
+bool CPrxMatrixMember::IsLinkedTo(const CPrxFixtureSub* sub) const {
+    return sub != nullptr && m_sub != nullptr && (m_sub == sub || m_sub->GetParent() == sub);
+}
+
+bool CPrxMatrixMember::IsLinkStale() const {
+    return m_sub != nullptr && m_sub->GetLabel() != m_label;
+}
+
 void CPrxMatrixMember::Link(CPrxFixtureSub* sub) {
     if (sub != m_sub) {
         m_sub = sub;

@@ -35,6 +35,10 @@ public:
     int GetIndex() const;
     // Null while unlinked.
     CPrxFixtureSub* GetFixtureSub() const { return m_sub; }
+    // Linked to the object or to a cell of it; false for null.
+    bool IsLinkedTo(const CPrxFixtureSub* sub) const;
+    // Linked to a mirror that no longer carries the member's label.
+    bool IsLinkStale() const;
 
     // Recipient 135 and the member's position.
     void InitializeCommand(CCmdItem& item) const;

@@ -138,13 +138,35 @@ TEST_F(PrxMatrixLink, TheMatrixFormsReachTheMembersTheyConcern) {
         row.act();
         EXPECT_EQ(Links(), row.links) << row.what;
     }
-    // Renamed in the engine, Bar keeps its member, which the lookup of every
-    // unlinked member leaves alone.
+    // Renamed in the engine, Bar keeps its members, which the lookup of
+    // every unlinked member leaves alone.
     m_matrix.RefreshFixture(Fixture(0));
     Fixture(0)->Receive(KitItem(R::Fixture, C::GetLabel, {0}, CArg("Front")));
     m_engine.TakeMacros();
     m_matrix.RefreshFixture();
     EXPECT_EQ(Links(), (std::vector<std::string>{"Front", "Front - [03]", "Barn", "Spot - [01]", "-"}));
+}
+
+// The patch mirror keeps its list by position: when the engine deletes Bar,
+// the mirror that stood for it reports Spot's label and the last one goes.
+// Told of the new label, the matrix relinks Bar's member by its own label,
+// and Spot's to the mirror now carrying it.
+TEST_F(PrxMatrixLink, AMirrorThatTakesOverAnotherFixtureLeavesTheMembersOfTheOld) {
+    Library({{4, 4, mmHlvt}});
+    Patch({{"Bar", 0}, {"Spot", 0}});
+    Members({"Bar", "Bar - [02]", "Spot"});
+    ASSERT_EQ(Links(), (std::vector<std::string>{"Bar", "Bar - [02]", "Spot"}));
+    CPrxFixture* first = Fixture(0);
+    m_matrix.ReleaseFixture(Fixture(1));
+    m_root.GetFixtureManager()->Receive(KitItem(R::FixtureManager, C::GetCount, {}, CArg(1u)));
+    first->Receive(KitItem(R::Fixture, C::GetLabel, {0}, CArg("Spot")));
+    m_engine.TakeMacros();
+    for (unsigned i = 0; i < first->GetCount(); ++i) {
+        m_matrix.RefreshFixture(first->GetItem(i));
+    }
+    m_matrix.RefreshFixture(first);
+    EXPECT_EQ(Links(), (std::vector<std::string>{"-", "-", "Spot"}));
+    EXPECT_EQ(Member(2)->GetFixtureSub(), first);
 }
 
 std::string PointText(const CPoint& point) {

@@ -402,9 +402,12 @@ TEST_F(AreaCleaner, FixturesAndCellsLeaveTheSelectionProgrammerAndMatrixWhenRele
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Item(R::SelectionFixture, C::Clear)), 1);
 
     // A label change refreshes the selection's entries and links the
-    // member of the new label.
+    // member of the new label; the member of the renamed cell looks its old
+    // label up until the engine reports the new one.
     m_proxy->GetFixtureManager()->Receive(KitItem(R::Fixture, C::GetLabel, {0}, CArg("Rear")));
     EXPECT_EQ(Link(3), Fixture(0));
+    EXPECT_EQ(Link(1), nullptr);
+    m_proxy->GetMatrix()->Receive(KitItem(R::MatrixMember, C::GetLabel, {1}, CArg("Rear - [02]")));
     EXPECT_EQ(Link(1), Fixture(0)->GetItem(1));
 }
 
