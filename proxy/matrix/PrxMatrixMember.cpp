@@ -61,30 +61,36 @@ void CPrxMatrixMember::Link(CPrxFixtureSub* sub) {
     }
 }
 
-CBaseMatrixMember::SCellLayout CPrxMatrixMember::GetLayout(unsigned count) const {
-    if (m_sub == nullptr || count == 0) {
-        return MakeLayout(mmUnknown, 1, 1);
+const CBaseMatrixMember::SCellLayout& CPrxMatrixMember::GetLayout(const CPrxPersonality::SMatrixCells& cells) const {
+    const bool single = m_sub == nullptr || cells.count == 0;
+    const TMatrixMapping mapping = single ? mmUnknown : cells.mapping;
+    const unsigned width = single ? 1 : cells.width;
+    const unsigned count = single ? 1 : cells.count;
+    if (mapping != m_layout_key.mapping || width != m_layout_key.width || count != m_layout_key.count) {
+        m_layout_key = {count, width, mapping};
+        m_layout = MakeLayout(mapping, width, count);
     }
-    return MakeLayout(m_sub->GetPersonalityMatrixMapping(), m_sub->GetPersonalityMatrixWidth(), count);
+    return m_layout;
 }
 
 CPoint CPrxMatrixMember::GetSubPoint(unsigned cell) const {
-    const unsigned count = m_sub != nullptr ? m_sub->GetPersonalityCountSub() : 0;
-    return CBaseMatrixMember::GetSubPoint(GetLayout(count), cell);
+    const CPrxPersonality::SMatrixCells cells =
+        m_sub != nullptr ? m_sub->GetPersonalityMatrixCells() : CPrxPersonality::SMatrixCells();
+    return CBaseMatrixMember::GetSubPoint(GetLayout(cells), cell);
 }
 
 bool CPrxMatrixMember::Occupies(const CPoint& point) const {
     if (m_sub == nullptr) {
         return false;
     }
-    const unsigned count = m_sub->GetPersonalityCountSub();
-    if (count == 0) {
+    const CPrxPersonality::SMatrixCells cells = m_sub->GetPersonalityMatrixCells();
+    if (cells.count == 0) {
         return point == CPoint(m_x, m_y);
     }
     if (point.GetX() < 0 || point.GetY() < 0) {
         return false;
     }
-    const SCellLayout layout = GetLayout(count);
+    const SCellLayout& layout = GetLayout(cells);
     const bool turned = m_rotation == 90 || m_rotation == 270;
     const int64_t across = turned ? std::max(layout.height, 1u) : layout.width;
     const int64_t down = turned ? layout.width : std::max(layout.height, 1u);
@@ -93,7 +99,7 @@ bool CPrxMatrixMember::Occupies(const CPoint& point) const {
     if (dx > across || dx < -across || dy > down || dy < -down) {
         return false;
     }
-    for (unsigned i = 0; i < count; ++i) {
+    for (unsigned i = 0; i < cells.count; ++i) {
         if (CBaseMatrixMember::GetSubPoint(layout, i) == point) {
             return true;
         }

@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "engine/matrix/BaseMatrixMember.h"
 #include "proxy/PrxMirrored.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <string>
 
@@ -92,10 +93,14 @@ private:
     // Tells 265 when it differs from the current link.
     void Link(CPrxFixtureSub* sub);
     // The cells of the linked fixture; a single cell for a member without.
-    SCellLayout GetLayout(unsigned count) const;
+    // Kept for the last personality values asked, since the hit tests ask
+    // for every member at every point.
+    const SCellLayout& GetLayout(const CPrxPersonality::SMatrixCells& cells) const;
     void SendOffset(TCmdCommand command, int offset);
 
     CPrxMatrix* m_matrix;
     CPrxFixtureManager* m_fixture_manager;
     CPrxFixtureSub* m_sub = nullptr;
+    mutable CPrxPersonality::SMatrixCells m_layout_key{1, 1, mmUnknown};
+    mutable SCellLayout m_layout = MakeLayout(mmUnknown, 1, 1);
 };

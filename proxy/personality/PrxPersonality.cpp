@@ -406,13 +406,7 @@ CPrxPersWheel* CPrxPersonality::GetItemWheelPart(TPart part, unsigned n) const {
 
 unsigned CPrxPersonality::GetMatrixWidth() const {
     Rebind();
-    if (m_sub != nullptr) {
-        return 1;
-    }
-    if (m_mode != nullptr && (m_mode->CBasePersonalityMode::GetMatrixWidth() != 0 || m_model == nullptr)) {
-        return m_mode->CBasePersonalityMode::GetMatrixWidth();
-    }
-    return m_model != nullptr ? m_model->GetMatrixWidth() : 0;
+    return MatrixWidthBound();
 }
 
 unsigned CPrxPersonality::GetMatrixHeight() const {
@@ -422,6 +416,29 @@ unsigned CPrxPersonality::GetMatrixHeight() const {
 
 TMatrixMapping CPrxPersonality::GetMatrixMapping() const {
     Rebind();
+    return MatrixMappingBound();
+}
+
+CPrxPersonality::SMatrixCells CPrxPersonality::GetMatrixCells() const {
+    Rebind();
+    SMatrixCells cells;
+    cells.count = m_model != nullptr && m_sub == nullptr ? m_model->GetCountSub(m_mode) : 0;
+    cells.width = MatrixWidthBound();
+    cells.mapping = MatrixMappingBound();
+    return cells;
+}
+
+unsigned CPrxPersonality::MatrixWidthBound() const {
+    if (m_sub != nullptr) {
+        return 1;
+    }
+    if (m_mode != nullptr && (m_mode->CBasePersonalityMode::GetMatrixWidth() != 0 || m_model == nullptr)) {
+        return m_mode->CBasePersonalityMode::GetMatrixWidth();
+    }
+    return m_model != nullptr ? m_model->GetMatrixWidth() : 0;
+}
+
+TMatrixMapping CPrxPersonality::MatrixMappingBound() const {
     if (m_mode != nullptr) {
         return m_mode->GetMatrixMappingMethod();
     }

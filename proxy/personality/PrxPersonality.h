@@ -96,6 +96,14 @@ public:
     // The mode's when there is one, as the engine reads it; Unknown without
     // model.
     TMatrixMapping GetMatrixMapping() const;
+    // GetCountSub, GetMatrixWidth and GetMatrixMapping bound once, for the
+    // matrix's hit tests, which ask for every member at every point.
+    struct SMatrixCells {
+        unsigned count = 0;
+        unsigned width = 0;
+        TMatrixMapping mapping = mmUnknown;
+    };
+    SMatrixCells GetMatrixCells() const;
     // The library's built-in type of the pixel matrix layers.
     bool IsMatrixLayer() const;
     // The value of an attribute that no source drives: slot 0 of a colour
@@ -110,6 +118,9 @@ private:
     // Re-resolves a parsed reference when proxies were destroyed since it
     // was bound.
     void Rebind() const;
+    // The queries on what is bound, without rebinding.
+    unsigned MatrixWidthBound() const;
+    TMatrixMapping MatrixMappingBound() const;
     // Remembers what is bound now, for Rebind.
     void Remember();
     void Resolve(bool user) const;

@@ -368,6 +368,11 @@ TEST_F(PrxMatrixArrange, PlacesMembersOnlyWhereTheyMoveAndNothingWithoutMembersO
     EXPECT_EQ(sent, 1u);
 
     CMatrixArranger(nullptr).Arrange(maSTRL);
+    m_matrix.Receive(MatrixItem(C::ccGetWidth, CArg(0u)));
+    for (unsigned arrangement = maHLTV; arrangement <= maSTRL; ++arrangement) {
+        CMatrixArranger(&m_matrix).Arrange(static_cast<TMatrixArrangement>(arrangement));
+    }
+    EXPECT_TRUE(m_engine.TakeMacros().empty()) << "a matrix of width 0";
     Members({});
     CMatrixArranger(&m_matrix).Arrange(maHLTV);
     EXPECT_TRUE(m_engine.TakeMacros().empty());
