@@ -508,6 +508,13 @@ void CFileManager::EndLoad() {
             m_engine->BeepFailure();
         }
     }
+    // A first start on a missing or unreadable show, or on one without a
+    // universes section, would leave a show with no universe: nothing could
+    // be patched anywhere but channel 1 of a universe that is not there.
+    if (m_universes != nullptr && m_universes->GetCount() == 0) {
+        m_universes->AddDefaults();
+        m_universes->SetModified(false);
+    }
     if (m_playbacks != nullptr) {
         Trace("file refresh PlaybackManager");
         m_playbacks->Refresh();

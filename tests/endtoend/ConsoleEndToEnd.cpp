@@ -1684,28 +1684,30 @@ void E2eChecksPatchView(CE2eMainThread& main, const std::string& window) {
     const std::size_t before = E2ePatchTypes().size();
     E2ePatchAdd(main, window, "gen", "led", "LED RGB", "5 channel", 1);
     std::string seen;
+    // On a new show they take the first two free runs of five channels.
     const bool added =
-        main.WaitFor("two Generic LED RGB 5-channel fixtures are patched in universe 1 and shown", [before, &seen] {
-            const std::vector<std::string> types = E2ePatchTypes();
-            seen = std::to_string(E2ePatchView()->GetGrid()->GetRows()) + " rows:";
-            for (const std::string& type : types) {
-                seen += " " + type;
-            }
-            if (types.size() != before + 2 || E2ePatchView()->GetGrid()->GetRows() != types.size()) {
-                return false;
-            }
-            for (std::size_t i = before; i < types.size(); ++i) {
-                if (types[i].rfind("Generic/LED RGB/5 channel@0:", 0) != 0) {
-                    return false;
-                }
-            }
-            return true;
-        });
-    // On a new show the engine should give them the first two free runs of
-    // five channels; it gives both the first: reported, not yet held.
-    if (fresh && seen.find("@0:1 Generic/LED RGB/5 channel@0:6") == std::string::npos) {
-        std::printf("known fault: the engine patched both new fixtures on one run: %s\n", seen.c_str());
-    }
+        main.WaitFor(fresh ? "two Generic LED RGB 5-channel fixtures are patched on 1.1 and 1.6 and shown"
+                           : "two Generic LED RGB 5-channel fixtures are patched in universe 1 and shown",
+                     [before, fresh, &seen] {
+                         const std::vector<std::string> types = E2ePatchTypes();
+                         seen = std::to_string(E2ePatchView()->GetGrid()->GetRows()) + " rows:";
+                         for (const std::string& type : types) {
+                             seen += " " + type;
+                         }
+                         if (types.size() != before + 2 || E2ePatchView()->GetGrid()->GetRows() != types.size()) {
+                             return false;
+                         }
+                         if (fresh) {
+                             return types == std::vector<std::string>{"Generic/LED RGB/5 channel@0:1",
+                                                                      "Generic/LED RGB/5 channel@0:6"};
+                         }
+                         for (std::size_t i = before; i < types.size(); ++i) {
+                             if (types[i].rfind("Generic/LED RGB/5 channel@0:", 0) != 0) {
+                                 return false;
+                             }
+                         }
+                         return true;
+                     });
     if (!added) {
         std::printf("seen %s\n", seen.c_str());
     }

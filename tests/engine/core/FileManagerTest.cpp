@@ -446,6 +446,9 @@ TEST_P(FileManagerBadLoad, EndsIdleKeepsTheCurrentFileAndStillStartsTheShow) {
     const auto beeps = EngineCommands(Drain());
     EXPECT_EQ(beeps, c.beeps ? std::vector<TCmdCommand>{TCmdCommand::ccBeepFailure} : std::vector<TCmdCommand>{});
     EXPECT_TRUE(Logged(std::string("[FileManager] ") + c.logged + path.string()));
+    // The first start's show has the two universes of a new show, unmodified.
+    EXPECT_EQ(m_engine->GetUniverseManager()->GetCount(), unsigned{CBaseUniverseManager::c_default_universes});
+    EXPECT_FALSE(m_engine->GetUniverseManager()->GetModified());
     // A later load is taken.
     WriteFile(m_data / "good.xml", Show(""));
     m_manager->Load(m_data / "good.xml", true);

@@ -163,17 +163,17 @@ protected:
     size_t m_log_seen = 0;
 };
 
-// The first start runs on the current, empty show and its default file,
-// which the first save writes; a new show then has two universes.
+// The first start runs on an empty show with a new show's two universes and
+// its default file, which the first save writes; a new show then has two.
 TEST_F(ShowStartUp, AFirstStartRunsOnTheEmptyShowUnderTheDefaultName) {
     Start();
     EXPECT_EQ(CurrentFile(), m_last_saved);
-    EXPECT_EQ(Universes(), 0u);
+    EXPECT_EQ(Universes(), 2u);
     EXPECT_EQ(m_engine->GetFixtureManager()->GetCountPatched(), 0u);
     EXPECT_EQ(NewLogLines(), std::vector<std::string>{"Showfile not found: " + m_last_saved.string()});
     Change();
     PeriodicSave();
-    EXPECT_EQ(SavedUniverses(m_last_saved), 1);
+    EXPECT_EQ(SavedUniverses(m_last_saved), 3);
     Send(TCmdRecepient::FileManager, TCmdCommand::New);
     EXPECT_EQ(Universes(), 2u);
     EXPECT_EQ(CurrentFile(), m_data / "show02.xml");
@@ -206,12 +206,12 @@ TEST_P(ShowStartUpUnreadable, IsNeverWrittenOverAndTheShowGoesOnUnderAFreeName) 
     if (meeting == mtStartUp) {
         c.make(m_last_saved, c_show);
         Start();
-        EXPECT_EQ(Universes(), 0u) << c.what;
+        EXPECT_EQ(Universes(), 2u) << c.what;
     } else {
         Start();
         Change();
         PeriodicSave();
-        ASSERT_EQ(SavedUniverses(m_last_saved), 1) << c.what;
+        ASSERT_EQ(SavedUniverses(m_last_saved), 3) << c.what;
         const std::string saved = ReadBytes(m_last_saved);
         fs::remove(m_last_saved);
         c.make(m_last_saved, saved);
@@ -219,7 +219,7 @@ TEST_P(ShowStartUpUnreadable, IsNeverWrittenOverAndTheShowGoesOnUnderAFreeName) 
         Send(TCmdRecepient::FileManager, TCmdCommand::Load, CArg(m_last_saved.string()));
         RunLoad();
         // The show stays as it was.
-        EXPECT_EQ(Universes(), 1u) << c.what;
+        EXPECT_EQ(Universes(), 3u) << c.what;
     }
     const std::string before = Snapshot(m_last_saved);
     ASSERT_NE(before, "none");

@@ -3,6 +3,7 @@
 // the universe filter and its keys, the clipboard and hiding.
 
 #include "gui/screens/patch/ViewPatch.h"
+#include "engine/core/FileManager.h"
 #include "gui/screens/ScreenTestSupport.h"
 #include "gui/screens/patch/DialogFixtureProperties.h"
 #include "gui/screens/patch/DialogPersonality.h"
@@ -171,6 +172,43 @@ TEST_F(ViewPatchTest, AddThroughThePickerLandsAfterTheFirstSelected) {
         }
     }
     EXPECT_EQ(m_view->GetGrid()->GetRows(), 5u);
+}
+
+// The program's first start reads a show file that is not there yet: the
+// show it is left with has universes, so two fixtures added together take
+// consecutive runs and the first universe buttons are enabled.
+TEST_F(ViewPatchTest, AFirstStartOnAMissingShowPatchesOnConsecutiveRuns) {
+    CFixture* first = AddTwenty(0, 100);
+    Carry();
+    const CPrxPersonality twenty = Mirror(first)->GetPersonality();
+    Fixtures().Clear();
+    Universes().Clear();
+    Carry();
+    CFileManager* files = m_engine->GetFileManager();
+    ASSERT_NE(files, nullptr);
+    files->Load(CApp::GetPathApplicationData() / "first start.xml", true);
+    for (int i = 0; i < 100 && files->IsLoading(); ++i) {
+        files->WaitForDocument();
+        files->OnClock(c_cycle);
+        Pump();
+    }
+    ASSERT_FALSE(files->IsLoading());
+    Carry();
+    EXPECT_TRUE(m_view->GetUniverseButton(0)->GetEnabled());
+    EXPECT_TRUE(m_view->GetUniverseButton(1)->GetEnabled());
+    EXPECT_FALSE(m_view->GetUniverseButton(2)->GetEnabled());
+    Click(m_view->GetAdd());
+    ASSERT_NE(m_view->GetDialogAdd(), nullptr);
+    m_view->GetDialogAdd()->SetPersonality(twenty);
+    m_view->GetDialogAdd()->SetCount(2);
+    Carry(2);
+    Click(m_view->GetDialogAdd()->GetConfirmButton());
+    Carry();
+    ASSERT_EQ(Fixtures().GetCount(), 2u);
+    EXPECT_EQ(Fixtures().GetItem(0)->GetAddress(), Address(0, 1));
+    EXPECT_EQ(Fixtures().GetItem(1)->GetAddress(), Address(0, 21));
+    EXPECT_FALSE(Cell(1, 0).second);
+    EXPECT_FALSE(Cell(2, 1).second);
 }
 
 TEST_F(ViewPatchTest, AnAddNeverPassesTheFullPatch) {
