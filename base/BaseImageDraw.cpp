@@ -2,6 +2,7 @@
 
 #include "base/OrvelImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -87,6 +88,22 @@ struct SBaseImageLines {
                 Stretch(in, bottom, lower);
             }
             lower_at = bottom;
+        }
+    }
+    // The destination row `fy` of the way from the upper line to the lower,
+    // 0 < fy < 1: CColour8::Interpolate channel by channel, written without
+    // its early outs (which give the same bytes) so that the loop widens.
+    void Blend(CColour8* out, float fy) const {
+        for (size_t j = 0; j < upper.size(); ++j) {
+            const uint32_t a = upper[j].GetUnsigned();
+            const uint32_t b = lower[j].GetUnsigned();
+            uint32_t c = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int x = static_cast<int>((a >> shift) & 0xFFu);
+                const int y = static_cast<int>((b >> shift) & 0xFFu);
+                c |= static_cast<uint32_t>(x + static_cast<int>(static_cast<float>(y - x) * fy)) << shift;
+            }
+            out[j] = CColour8(c);
         }
     }
     void Stretch(const CBaseImage& in, int64_t y, std::vector<CColour8>& line) const {
@@ -274,8 +291,15 @@ void CBaseImage::StretchDraw(const CBaseImage& other, bool antiAlias) {
         const float top = std::floor(sy);
         lines.Rows(other, static_cast<int64_t>(top), static_cast<int64_t>(std::ceil(sy)));
         const float fy = sy - top;
-        ForRowPixels(i, 0, m_width,
-                     [&](CColour8& c, unsigned j) { c = lines.upper[j].Interpolate(lines.lower[j], fy); });
+        CColour8* row = GetPixelRow(i);
+        if (row != nullptr && fy > 0.0f) {
+            lines.Blend(row, fy);
+        } else if (row != nullptr) {
+            std::copy(lines.upper.begin(), lines.upper.end(), row);
+        } else {
+            ForRowPixels(i, 0, m_width,
+                         [&](CColour8& c, unsigned j) { c = lines.upper[j].Interpolate(lines.lower[j], fy); });
+        }
     }
 }
 

@@ -33,6 +33,12 @@ void CBlockFixturePanel::SetFixture(CPrxFixture* fixture) {
 
 void CBlockFixturePanel::RebuildParts() {
     CPrxFixture::SubjectListBuild(this, m_parts.get(), m_fixture);
+    m_part_index.clear();
+    for (unsigned i = 0; m_fixture != nullptr && i < m_fixture->GetCount(); ++i) {
+        if (CPrxFixtureSub* sub = m_fixture->GetItem(i)) {
+            m_part_index.try_emplace(sub, sub, i);
+        }
+    }
 }
 
 CColour8 CBlockFixturePanel::ColourOf(const CPrxFixtureSub* sub) {
@@ -93,6 +99,7 @@ void CBlockFixturePanel::UpdateObserverFixture(unsigned code) {
     }
     if (code == ncRelease) {
         m_parts->Restart(this);
+        m_part_index.clear();
         RemoveSubject(m_fixture);
         m_fixture = nullptr;
         return;
@@ -120,13 +127,18 @@ void CBlockFixturePanel::UpdateObserverPersonality(unsigned code) {
 void CBlockFixturePanel::UpdateObserverFixtureSub(CPrxFixtureSub* sub, unsigned code) {
     if (code == ncRelease) {
         m_parts->Remove(this, sub);
+        m_part_index.erase(sub);
         return;
     }
+    const int index = sub->GetIndex();
+    if (index >= 0) {
+        UpdatePart(sub, static_cast<unsigned>(index), code);
+    }
+}
+
+void CBlockFixturePanel::UpdatePart(CPrxFixtureSub* sub, unsigned index, unsigned code) {
     if (code == NotifyAttribute(atDimmer) || code == NotifyAttribute(atColourRgb)) {
-        const int index = sub->GetIndex();
-        if (index >= 0) {
-            UpdatePixel(static_cast<unsigned>(index), ColourOf(sub));
-        }
+        UpdatePixel(index, ColourOf(sub));
     }
 }
 
@@ -140,10 +152,14 @@ void CBlockFixturePanel::UpdateObserver(CSubject* subject, unsigned code) {
         UpdateObserverPersonality(code);
     } else {
         // Looked up as a subject: only a listed part is taken as one.
-        const auto& parts = m_parts->GetSubjects();
-        const auto found = parts.find(subject);
-        if (found != parts.end()) {
-            UpdateObserverFixtureSub(*found, code);
+        const auto found = m_part_index.find(subject);
+        if (found == m_part_index.end()) {
+            return;
+        }
+        if (code == ncRelease) {
+            UpdateObserverFixtureSub(found->second.first, code);
+        } else {
+            UpdatePart(found->second.first, found->second.second, code);
         }
     }
 }

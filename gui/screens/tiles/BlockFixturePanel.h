@@ -4,6 +4,7 @@
 #include "proxy/SubjectList.h"
 
 #include <memory>
+#include <unordered_map>
 
 class CPrxFixture;
 class CPrxFixtureSub;
@@ -39,9 +40,15 @@ public:
 private:
     static CColour8 ColourOf(const CPrxFixtureSub* sub);
     void RebuildParts();
+    // A part's colour code at its pixel; other codes do nothing.
+    void UpdatePart(CPrxFixtureSub* sub, unsigned index, unsigned code);
 
     COrvelImage m_picture;
     CPrxFixture* m_fixture = nullptr;
     CPrxPersModel* m_model = nullptr;
     std::unique_ptr<CSubjectList<CPrxFixtureSub>> m_parts;
+    // Each observed part's index, as of the last rebuild: a frame brings a
+    // colour code from every part, which a search for it would make
+    // quadratic in the parts.
+    std::unordered_map<const CSubject*, std::pair<CPrxFixtureSub*, unsigned>> m_part_index;
 };
