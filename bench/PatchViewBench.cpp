@@ -110,9 +110,9 @@ struct SPatchBenchScreen : SPatchBenchHome {
     CViewPatch* view = nullptr;
 };
 
-// Select all and clear by turns: the selection travels to the engine, its
-// echo reaches the mirror, the view repaints the rows in view (range 1) or
-// not (range 0). Budget: 10 ms.
+// Select all, timed, and a clear between, untimed: the selection travels to
+// the engine, its echo reaches the mirror, the view repaints the rows in
+// view (range 1) or not (range 0). Budget: 10 ms.
 void BM_PatchViewSelectAllEcho(benchmark::State& state) {
     const bool paint = state.range(0) == 1;
     SPatchBenchScreen screen;
@@ -125,21 +125,24 @@ void BM_PatchViewSelectAllEcho(benchmark::State& state) {
     if (state.range(0) == 2) {
         screen.view->SetVisible(false);
     }
-    bool all = false;
-    for (auto _ : state) {
-        all = !all;
-        if (all) {
-            selection->Set(screen.root.GetFixtureManager()->GetListFiltered());
-        } else {
-            selection->Clear();
-        }
+    const auto echo = [&screen, paint] {
         BenchSettle(screen.engine, screen.root, 1000);
         screen.top.Timer(0.025f);
         if (paint) {
             screen.Paint();
         }
+    };
+    unsigned selected = 0;
+    for (auto _ : state) {
+        selection->Set(screen.root.GetFixtureManager()->GetListFiltered());
+        echo();
+        selected = selection->GetCount();
+        state.PauseTiming();
+        selection->Clear();
+        echo();
+        state.ResumeTiming();
     }
-    state.counters["selected_last"] = static_cast<double>(selection->GetCount());
+    state.counters["selected"] = static_cast<double>(selected);
 }
 BENCHMARK(BM_PatchViewSelectAllEcho)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -66,7 +66,10 @@ class CommandFileMirrorEndToEnd : public testing::Test {
 protected:
     CommandFileMirrorEndToEnd() : m_root(&m_engine) {
         m_engine.SetProxy(&m_root);
-        m_folder = fs::path(std::getenv("HOME")) / "mirror files ü";
+        // A folder per test: the listings must not see what an earlier
+        // test of the same run wrote.
+        m_folder = fs::path(std::getenv("HOME")) / "mirror files ü" /
+                   testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(m_folder / "sub");
     }
     ~CommandFileMirrorEndToEnd() override { m_engine.SetProxy(nullptr); }
