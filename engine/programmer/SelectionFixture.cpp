@@ -657,9 +657,12 @@ void CSelectionFixture::SetHighlight(bool highlight) {
 }
 
 void CSelectionFixture::UpdateHighlight() {
-    if (m_fixtures == nullptr) {
+    // Off and already dark everywhere: a select all reports each fixture it
+    // adds, and a walk of the whole patch for each made it quadratic.
+    if (m_fixtures == nullptr || (!m_highlight && !m_highlight_lit)) {
         return;
     }
+    m_highlight_lit = m_highlight;
     // The patch list and every fixture's cells, layers' cells included.
     for (unsigned i = 0; i < m_fixtures->GetCount(); ++i) {
         CFixture* fixture = m_fixtures->GetItem(i);

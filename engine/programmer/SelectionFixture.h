@@ -133,6 +133,8 @@ private:
     std::unordered_set<const CFixtureSub*> m_direct_subs;
     std::unordered_set<const CFixtureSub*> m_group_subs;
     bool m_highlight = false;
+    // Whether the last highlight walk may have lit a fixture or cell.
+    bool m_highlight_lit = false;
     bool m_wiggle = false;
     bool m_new_selection = false;
     CDashboardFixture* m_dashboard_fixture = nullptr;
