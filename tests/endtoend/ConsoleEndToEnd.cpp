@@ -2203,9 +2203,44 @@ void E2eShotsPatch(CE2eMainThread& main, const std::string& window, const std::f
     });
     settle();
     E2eShot(window, folder / (tag + "-patch-change.png"));
-    main.WaitFor("properties dialog", [] {
+    // Two Par RGB, one with its virtual dimmer: that box shows mixed.
+    int frames = 0;
+    main.WaitFor("two Par RGB, one with its virtual dimmer on in the engine", [&frames] {
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
+        if (frames++ % 25 == 0 && engine < 5) {
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            add.SetArgument1(CArg(tvar::PersonalityText("Corvane", "Par RGB", nullptr, "-1")));
+            CCmdMacro macro;
+            for (unsigned i = engine; i < 5; ++i) {
+                macro.Add(add);
+            }
+            fixtures->Send(macro);
+        }
+        CPrxFixture* lit = fixtures->GetItem(3u, false);
+        if (engine < 5 || fixtures->GetCount(false) < 5 || lit == nullptr) {
+            return false;
+        }
+        const CFixture* engine_lit = CApp2::GetEngine()->GetFixtureManager()->GetItem(3u);
+        if (!engine_lit->GetVirtualDimmer() && frames % 25 == 1) {
+            lit->SetVirtualDimmer(true);
+        }
+        return engine_lit->GetVirtualDimmer() && lit->GetVirtualDimmer();
+    });
+    main.WaitFor("the two Par RGB chosen", [] {
         CViewPatch* view = E2ePatchView();
         view->ClosePopup();
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        E2eMain()->GetRoot()->GetSelectionFixture()->Set(
+            std::vector<CPrxFixture*>{fixtures->GetItem(3u, false), fixtures->GetItem(4u, false)});
+        return true;
+    });
+    main.WaitFor("the two Par RGB selected",
+                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 2; });
+    main.WaitFor("properties dialog", [] {
+        CViewPatch* view = E2ePatchView();
         view->OnChange(view->GetProperties());
         return view->GetDialogProperties() != nullptr;
     });
