@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -46,21 +47,30 @@ void BM_OscEventThroughTwentyLists(benchmark::State& state) {
 }
 BENCHMARK(BM_OscEventThroughTwentyLists);
 
-void BM_ClockOfTheMostIdleActions(benchmark::State& state) {
-    CActionManager* manager = MakeManager();
-    for (unsigned l = 0; l < CActionManager::c_max_actionlists; ++l) {
-        CActionlist* list = manager->Add(asUdp, -1, true);
-        for (unsigned a = 0; a < CBaseActionlist::c_max_actions; ++a) {
-            list->Add(tstUnknown, -1, true);
+// Built once: labelling 65,536 actions takes far longer than the step, and
+// the benchmark calls its function again for each iteration count it tries.
+CActionManager* MostIdleActions() {
+    static const std::unique_ptr<CActionManager> manager = [] {
+        std::unique_ptr<CActionManager> made(MakeManager());
+        for (unsigned l = 0; l < CActionManager::c_max_actionlists; ++l) {
+            CActionlist* list = made->Add(asUdp, -1, true);
+            for (unsigned a = 0; a < CBaseActionlist::c_max_actions; ++a) {
+                list->Add(tstUnknown, -1, true);
+            }
         }
-    }
+        return made;
+    }();
+    return manager.get();
+}
+
+void BM_ClockOfTheMostIdleActions(benchmark::State& state) {
+    CActionManager* manager = MostIdleActions();
     const uint64_t before = Allocations();
     for (auto _ : state) {
         manager->OnClock(0.025f);
     }
     state.counters["allocations"] =
         static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
-    delete manager;
 }
 BENCHMARK(BM_ClockOfTheMostIdleActions)->Unit(benchmark::kMicrosecond);
 

@@ -44,6 +44,7 @@ CActionlist::~CActionlist() {
 }
 
 void CActionlist::DeleteActions() {
+    m_clocked.clear();
     while (!m_actions.empty()) {
         std::unique_ptr<CAction> last;
         {
@@ -65,6 +66,7 @@ void CActionlist::Receive(const CCmdItem& item) {
     }
     if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndexSub())) : nullptr) {
         action->Receive(item);
+        Reclock(action);
     }
 }
 
@@ -117,10 +119,45 @@ void CActionlist::Learn(const CActionTrigger& trigger) {
 }
 
 void CActionlist::OnClock(float delta) {
-    for (size_t i = 0; i < m_actions.size(); ++i) {
-        m_actions[i]->OnClock(delta);
+    // An action lit during the previous cycle's walk, after its own turn,
+    // ends its pulse one cycle after the list's.
+    const bool lit = m_activity || m_activity_countdown > 0.0f;
+    const bool every = lit || m_was_lit || GetSource() == asPennant;
+    m_was_lit = lit;
+    if (every) {
+        for (size_t i = 0; i < m_actions.size(); ++i) {
+            m_actions[i]->OnClock(delta);
+        }
+    } else {
+        // A task may remove actions, which rebuilds the clocked ones.
+        for (size_t i = 0; i < m_clocked.size(); ++i) {
+            m_clocked[i]->OnClock(delta);
+        }
     }
     DecrementActivity(delta);
+}
+
+bool CActionlist::NeedsClock(const CAction* action) {
+    return action->GetCount() > 0;
+}
+
+void CActionlist::RefreshClocked() {
+    m_clocked.clear();
+    for (const auto& action : m_actions) {
+        if (NeedsClock(action.get())) {
+            m_clocked.push_back(action.get());
+        }
+    }
+}
+
+void CActionlist::Reclock(const CAction* action) {
+    if (m_loading || IndexOf(action) < 0) {
+        return;
+    }
+    const bool held = std::find(m_clocked.begin(), m_clocked.end(), action) != m_clocked.end();
+    if (held != NeedsClock(action)) {
+        RefreshClocked();
+    }
 }
 
 void CActionlist::SetActivity(bool on) {
@@ -159,6 +196,7 @@ CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet)
     }
     if (!m_loading) {
         Sort();
+        RefreshClocked();
         if (m_manager != nullptr) {
             m_manager->RefreshReferences();
         }
@@ -192,6 +230,7 @@ void CActionlist::Remove(const CAction* action) {
         gone = std::move(m_actions[static_cast<unsigned>(index)]);
         m_actions.erase(m_actions.begin() + index);
     }
+    std::erase(m_clocked, action);
     gone.reset();
     ActionsChanged();
 }
@@ -206,6 +245,7 @@ void CActionlist::Move(const CAction* action, int direction) {
         const auto lock = LockLists();
         std::swap(m_actions[static_cast<unsigned>(index)], m_actions[static_cast<unsigned>(other)]);
     }
+    RefreshClocked();
     ActionsChanged();
     if (m_manager != nullptr && m_engine != nullptr) {
         if (CSelectionAction* selection = m_engine->GetSelectionAction()) {
@@ -440,6 +480,7 @@ void CActionlist::Load(TiXmlNode* node, unsigned number) {
     }
     m_loading = false;
     Sort();
+    RefreshClocked();
 }
 
 bool CActionlist::operator<(const CActionlist& other) const {
@@ -474,6 +515,7 @@ CActionlist& CActionlist::operator=(const CActionlist& other) {
         mine->Load(&copy, 0);
         mine->SetLabel(theirs->GetLabel());
     }
+    RefreshClocked();
     m_modified = true;
     return *this;
 }

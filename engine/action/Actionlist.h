@@ -48,8 +48,13 @@ public:
     // Offered an event of its source: when the trigger carries the list's
     // identifier, runs the matching actions if enabled, then lets them learn.
     virtual void OnEvent(const CActionTrigger& trigger, const CArg& value, unsigned depth);
-    // Every action's clock step, then the activity countdown.
+    // The clock step of every action while the list is lit, of every action
+    // of a touch-panel list (values may be queued), else only of the actions
+    // with tasks; then the activity countdown.
     virtual void OnClock(float delta);
+    // To be called when an action of this list gained or lost its tasks
+    // other than through this list's Add, Load, Receive or copy.
+    void Reclock(const CAction* action);
     // Actions in learn mode take a trigger of their type and leave the mode.
     virtual void Learn(const CActionTrigger& trigger);
 
@@ -130,11 +135,19 @@ private:
     void ReportPageCount();
     void DeleteActions();
     void Sort();
+    // Only actions with tasks have a clock of their own while nothing is lit.
+    static bool NeedsClock(const CAction* action);
+    // The actions NeedsClock picks, in list order.
+    void RefreshClocked();
 
     CActionManager* m_manager;
     CEngine* m_engine;
     std::vector<std::unique_ptr<CAction>> m_actions;
+    // Not owned; a subset of m_actions in the same order.
+    std::vector<CAction*> m_clocked;
     float m_activity_countdown = 0.0f;
+    // Lit at the start of the previous clock step.
+    bool m_was_lit = false;
     bool m_modified = false;
     // While Load reads: the timecode sort and the reference refresh wait for
     // its end.

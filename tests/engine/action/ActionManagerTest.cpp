@@ -382,6 +382,33 @@ TEST_F(ActionManager, ActivityPulsesHalfASecondAfterTheLastRun) {
     EXPECT_EQ(ListCodes(), (std::vector<unsigned>{ncActivity, ncActivity}));
 }
 
+// An idle list clocks only its actions with tasks; these cases catch an
+// action left out of the clock while it still has a pulse or a task.
+TEST_F(ActionManager, AnIdleListStillClocksEveryTaskAndEndsEveryPulse) {
+    CActionlist* list = m_manager.Add(asUdp);
+    CAction* first = list->Add();
+    CAction* lit_late = list->Add();
+    CAction* moved = list->Add();
+    CTestTask* clocked = AddTestTask(first);
+    // Lights an action behind it in the walk, once.
+    clocked->m_on_clock = [lit_late, clocked](float) {
+        if (clocked->m_clocks == 3) {
+            lit_late->Execute(CArg(), 0);
+        }
+    };
+    list->Move(moved, -1);
+    for (unsigned i = 0; i < 60; ++i) {
+        m_manager.OnClock(0.025f);
+    }
+    EXPECT_EQ(clocked->m_clocks, 60u);
+    EXPECT_FALSE(lit_late->GetActivity());
+    EXPECT_FALSE(list->GetActivity());
+    // Removing the action with tasks leaves nothing dangling in the clock.
+    list->Remove(first);
+    m_manager.OnClock(0.025f);
+    EXPECT_EQ(list->GetCount(), 2u);
+}
+
 TEST_F(ActionManager, TheActionsSectionRoundTrips) {
     CActionlist* pennant = m_manager.Add(asPennant);
     pennant->SetLabel("Panel");

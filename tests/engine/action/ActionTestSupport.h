@@ -50,14 +50,25 @@ public:
             m_on_event(value, depth);
         }
     }
-    void OnClock(float /*delta*/) override { ++m_clocks; }
+    void OnClock(float delta) override {
+        ++m_clocks;
+        if (m_on_clock) {
+            m_on_clock(delta);
+        }
+    }
 
     std::vector<CArg> m_values;
     std::vector<unsigned> m_depths;
     unsigned m_clocks = 0;
     std::function<void(const CArg&, unsigned)> m_on_event;
+    std::function<void(float)> m_on_clock;
 };
 
+// Tells the action's list, which clocks only actions with tasks while idle.
 inline CTestTask* AddTestTask(CAction* action) {
-    return static_cast<CTestTask*>(action->AddTask(std::make_unique<CTestTask>(action)));
+    auto* task = static_cast<CTestTask*>(action->AddTask(std::make_unique<CTestTask>(action)));
+    if (CActionlist* list = action->GetActionlist()) {
+        list->Reclock(action);
+    }
+    return task;
 }
