@@ -681,6 +681,13 @@ enum class TCmdCommand : int32_t {
     ccSetTriggerType = 541, // no log name
     ccGetConfirm = 622,     // no log name
     ccSetConfirm = 624,     // no log name
+    // An action task's feature and its two parameters.
+    ccGetFeature = 507,    // no log name
+    ccSetFeature = 508,    // no log name
+    ccGetParameter1 = 509, // no log name
+    ccSetParameter1 = 510, // no log name
+    ccGetParameter2 = 511, // no log name
+    ccSetParameter2 = 512, // no log name
 
     // A device's test mode ends with the number that also clears its show
     // control.

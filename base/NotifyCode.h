@@ -224,6 +224,12 @@ enum TNotifyCode : unsigned {
     // An actionlist's identifier and a MIDI-map list's channel.
     ncIdentifier = 258,
     ncMidiChannel = 1200,
+
+    // An action task's function, feature and parameters.
+    ncFunction = 39, // ncButtonFunction's number
+    ncFeature = 184,
+    ncParameter1 = 194,
+    ncParameter2 = 195,
 };
 
 // The code that reports a change of one fixture attribute.

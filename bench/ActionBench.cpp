@@ -17,9 +17,7 @@
 namespace {
 
 struct SActions {
-    SActions(TActionSource source) : list(manager.Add(source)), action(list->Add()) {
-        action->AddTask(std::make_unique<CActionTask>(action, nullptr));
-    }
+    SActions(TActionSource source) : list(manager.Add(source)), action(list->Add()) { action->Add(attDmx); }
     CActionManager manager{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     CActionlist* list;
     CAction* action;

@@ -1,12 +1,14 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
+#include "engine/action/ActionTaskFactory.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/programmer/SelectionAction.h"
+#include "engine/programmer/SelectionActionTask.h"
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
@@ -73,6 +75,9 @@ CAction::CAction(CCue* cue, CEngine* engine)
     : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_engine(engine) {}
 
 CAction::~CAction() {
+    while (!m_tasks.empty()) {
+        DeleteTask(m_tasks.size() - 1);
+    }
     if (CActionManager* manager = m_cue != nullptr ? GetManager() : nullptr) {
         manager->Forget(this);
     }
@@ -169,16 +174,138 @@ int CAction::IndexOf(const CActionTask* task) const {
     return found == m_tasks.end() ? -1 : static_cast<int>(found - m_tasks.begin());
 }
 
-CActionTask* CAction::AddTask() {
-    return AddTask(std::make_unique<CActionTask>(this, m_engine));
+CActionTask* CAction::GetItem(TActionTaskType type) const {
+    const auto found = std::find_if(m_tasks.begin(), m_tasks.end(), [type](const std::unique_ptr<CActionTask>& held) {
+        return held->GetType() == type;
+    });
+    return found == m_tasks.end() ? nullptr : found->get();
 }
 
-CActionTask* CAction::AddTask(std::unique_ptr<CActionTask> task) {
+std::unique_ptr<CActionTask> CAction::Create(TActionTaskType type) {
+    return CreateActionTask(type, this, m_engine,
+                            GetRecipient() == TCmdRecepient::CueAction ? TCmdRecepient::CueActionTask
+                                                                       : TCmdRecepient::ActionTask);
+}
+
+CActionTask* CAction::Add(TActionTaskType type, int position, bool quiet) {
+    if (m_tasks.size() >= c_max_tasks) {
+        return nullptr;
+    }
+    return Add(Create(type), position, quiet);
+}
+
+CActionTask* CAction::Add(std::unique_ptr<CActionTask> task, int position, bool quiet) {
     if (m_tasks.size() >= c_max_tasks || task == nullptr) {
         return nullptr;
     }
-    m_tasks.push_back(std::move(task));
-    return m_tasks.back().get();
+    CActionTask* added = task.get();
+    if (static_cast<unsigned>(position) < m_tasks.size()) {
+        m_tasks.insert(m_tasks.begin() + position, std::move(task));
+    } else {
+        m_tasks.push_back(std::move(task));
+    }
+    if (!quiet) {
+        Notify(ncList);
+        m_modified = true;
+    }
+    if (CSelectionActionTask* selection = TaskSelection()) {
+        selection->Set(added);
+    }
+    return added;
+}
+
+CSelectionActionTask* CAction::TaskSelection() const {
+    if (m_engine == nullptr || (m_actionlist != nullptr && m_actionlist->GetManager() == nullptr)) {
+        return nullptr;
+    }
+    return m_engine->GetSelectionActionTask();
+}
+
+void CAction::DeleteTask(size_t index) {
+    delete m_tasks[index].get();
+    static_cast<void>(m_tasks[index].release());
+    m_tasks.erase(m_tasks.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CAction::Remove(const CActionTask* task) {
+    const int index = IndexOf(task);
+    if (task == nullptr || index < 0) {
+        return;
+    }
+    DeleteTask(static_cast<size_t>(index));
+    m_modified = true;
+    Notify(ncList);
+}
+
+void CAction::Clear() {
+    if (m_tasks.empty()) {
+        return;
+    }
+    while (!m_tasks.empty()) {
+        DeleteTask(m_tasks.size() - 1);
+    }
+    Notify(ncList);
+    m_modified = true;
+}
+
+void CAction::Move(const CActionTask* task, int direction) {
+    const int index = task != nullptr ? IndexOf(task) : -1;
+    const int other = index + direction;
+    if (index < 0 || (direction != -1 && direction != 1) || other < 0 || other >= static_cast<int>(m_tasks.size())) {
+        return;
+    }
+    std::swap(m_tasks[static_cast<size_t>(index)], m_tasks[static_cast<size_t>(other)]);
+    m_modified = true;
+    Notify(ncList);
+    if (CSelectionActionTask* selection = m_engine != nullptr ? m_engine->GetSelectionActionTask() : nullptr) {
+        selection->Notify(ncAll);
+    }
+}
+
+void CAction::SetUsedAsIdentifer(const CArg& identifier, bool used) const {
+    if (CActionManager* manager = identifier.GetType() == arIpAddress ? GetManager() : nullptr) {
+        manager->SetUsedAsIdentifer(identifier, used);
+    }
+}
+
+void CAction::RefreshReferences() {
+    for (const auto& task : m_tasks) {
+        task->RefreshReferences();
+    }
+}
+
+void CAction::Dereference(const CActionlist* actionlist) {
+    for (const auto& task : m_tasks) {
+        task->Dereference(actionlist);
+    }
+}
+
+void CAction::Dereference(const CAction* action) {
+    for (const auto& task : m_tasks) {
+        task->Dereference(action);
+    }
+}
+
+CAction& CAction::operator=(const CAction& other) {
+    if (&other == this) {
+        return *this;
+    }
+    SetType(other.GetType());
+    CActionTrigger trigger(other.m_trigger);
+    SetTrigger(trigger);
+    // The target's copy joins here once actions hold one.
+    SetImagePresent(other.m_image_present);
+    SetLabel(other.GetLabel());
+    SetShowLabel(other.m_show_label);
+    SetColour(other.GetColour());
+    Clear();
+    for (const auto& theirs : other.m_tasks) {
+        if (CActionTask* mine = Add(theirs->GetType())) {
+            CopyActionTask(*mine, *theirs);
+        }
+    }
+    m_modified = true;
+    return *this;
 }
 
 void CAction::SetModified(bool modified) {
@@ -442,6 +569,14 @@ void CAction::Receive(const CCmdItem& item) {
     case TCmdRecepient::CueAction:
         Process(item);
         return;
+    case TCmdRecepient::ActionTask:
+    case TCmdRecepient::CueActionTask:
+        if (item.GetIndexSubSub() >= 0) {
+            if (CActionTask* task = GetItem(static_cast<unsigned>(item.GetIndexSubSub()))) {
+                task->Receive(item);
+            }
+        }
+        return;
     default:
         return;
     }
@@ -464,7 +599,25 @@ void CAction::Process(const CCmdItem& item) {
         replies.Add(reply);
     };
     const CArg& argument = item.GetArgument1();
+    const int position = item.GetIndexSubSub();
     switch (item.GetCommand()) {
+    case TCmdCommand::GetCount:
+        answer(CArg(GetCount()));
+        break;
+    case TCmdCommand::Clear:
+        Clear();
+        break;
+    case TCmdCommand::Add:
+        Add(static_cast<TActionTaskType>(argument.GetUnsigned()), position, false);
+        break;
+    case TCmdCommand::Remove:
+        Remove(GetItem(argument.GetUnsigned()));
+        break;
+    case TCmdCommand::Move:
+        if (position >= 0) {
+            Move(GetItem(static_cast<unsigned>(position)), static_cast<int>(static_cast<float>(argument)));
+        }
+        break;
     case TCmdCommand::GetLabel:
         answer(CArg(GetLabel()));
         break;
@@ -569,15 +722,17 @@ void CAction::Save(TiXmlElement* element) {
             m_trigger.Save(trigger);
         }
     }
-    if (m_tasks_element != nullptr) {
-        element->LinkEndChild(m_tasks_element->Clone());
-    } else {
-        element->LinkEndChild(new TiXmlElement("tasks"));
+    auto* tasks = new TiXmlElement("tasks");
+    element->LinkEndChild(tasks);
+    for (const auto& task : m_tasks) {
+        auto* each = new TiXmlElement("task");
+        tasks->LinkEndChild(each);
+        task->Save(each);
     }
     SetModified(false);
 }
 
-void CAction::Load(TiXmlNode* node, unsigned /*version*/) {
+void CAction::Load(TiXmlNode* node, unsigned identifier) {
     const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
     if (element == nullptr) {
         return;
@@ -608,11 +763,12 @@ void CAction::Load(TiXmlNode* node, unsigned /*version*/) {
             m_trigger.Load(const_cast<TiXmlElement*>(child));
             m_trigger.SetModified(modified);
         } else if (name == "tasks") {
-            m_tasks_element.reset(static_cast<TiXmlElement*>(child->Clone()));
-            m_tasks.clear();
-            for (const TiXmlElement* task = child->FirstChildElement("task"); task != nullptr;
-                 task = task->NextSiblingElement("task")) {
-                AddTask();
+            for (const TiXmlElement* each = child->FirstChildElement("task"); each != nullptr;
+                 each = each->NextSiblingElement("task")) {
+                const char* type = each->Attribute("type");
+                if (CActionTask* task = type != nullptr ? Add(CBaseActionTask::StringToType(type)) : nullptr) {
+                    task->Load(const_cast<TiXmlElement*>(each), identifier);
+                }
             }
         }
     }

@@ -20,13 +20,13 @@ class CCmdItem;
 class CCmdMacro;
 class CCue;
 class CEngine;
+class CSelectionActionTask;
 class TiXmlElement;
 class TiXmlNode;
 
 // An action of the show, owned by its actionlist (recipient Action) or by a
 // cue (CueAction): a trigger that says which event starts it and the tasks
-// it runs. Until the tasks are built, the "tasks" element is kept as read
-// and written back unchanged. Engine thread, except QueEvent.
+// it runs. Engine thread, except QueEvent.
 class CAction : public CEnginePart, public CBaseAction {
 public:
     // The first nesting depth that no longer runs.
@@ -41,7 +41,10 @@ public:
     // Leaves the action selection; its tasks leave theirs.
     ~CAction() override;
     CAction(const CAction&) = delete;
-    CAction& operator=(const CAction&) = delete;
+    // The touch type, trigger, image switch, label, show-label switch and
+    // colour, then a new task of each type of the other's, copied from it;
+    // marks modified.
+    CAction& operator=(const CAction& other);
 
     CActionlist* GetActionlist() const { return m_actionlist; }
     CCue* GetCue() const { return m_cue; }
@@ -103,14 +106,36 @@ public:
     unsigned GetCount() const { return static_cast<unsigned>(m_tasks.size()); }
     // Null beyond the count.
     CActionTask* GetItem(unsigned index) const;
+    // The first task of the type, or null.
+    CActionTask* GetItem(TActionTaskType type) const;
     // -1 when the task is not one of this action.
     int IndexOf(const CActionTask* task) const;
-    // Appends a new task; null at c_max_tasks.
-    CActionTask* AddTask();
-    CActionTask* AddTask(std::unique_ptr<CActionTask> task);
+    // A task of the type for this action, not added; null above 36.
+    std::unique_ptr<CActionTask> Create(TActionTaskType type);
+    // Before the task at `position`, else (-1 included) at the end; null at
+    // c_max_tasks or for a type without a task. Quiet adds report nothing;
+    // either way the task selection becomes the new task, unless the action
+    // is not part of the show (a list without a manager).
+    CActionTask* Add(TActionTaskType type, int position = -1, bool quiet = false);
+    // Takes a task made elsewhere (tests); as Add otherwise.
+    CActionTask* Add(std::unique_ptr<CActionTask> task, int position = -1, bool quiet = false);
+    // A task not of this action changes nothing.
+    void Remove(const CActionTask* task);
+    // Last to first; nothing on an empty list.
+    void Clear();
+    // -1 towards the front, +1 towards the end; anything else, or a step
+    // past either end, changes nothing.
+    void Move(const CActionTask* task, int direction);
+    // Marks or unmarks the device an IpAddress identifier names.
+    void SetUsedAsIdentifer(const CArg& identifier, bool used) const;
+    // The two index levels of the reports; false without list or cue.
+    bool Path(int& index, int& sub) const;
     bool GetModified() const { return m_modified; }
     void SetModified(bool modified);
-    void RefreshReferences() {}
+    // Each passes to every task in order.
+    void RefreshReferences();
+    void Dereference(const CActionlist* actionlist);
+    void Dereference(const CAction* action);
 
     void Receive(const CCmdItem& item) override;
     void Save(TiXmlElement* element);
@@ -123,14 +148,14 @@ private:
     // Offers the working trigger as an event, as OnEvent does.
     void ExecuteFromGui(const CArg& value);
     void LogExecution() const;
-    // The two index levels of the reports; false without list or cue.
-    bool Path(int& index, int& sub) const;
+    // Deleted while still listed, so that it reports its own position.
+    void DeleteTask(size_t index);
+    // Tasks of actions outside the show leave the task selection alone.
+    CSelectionActionTask* TaskSelection() const;
 
     CActionlist* m_actionlist = nullptr;
     CCue* m_cue = nullptr;
     CEngine* m_engine = nullptr;
-    // The "tasks" element as read.
-    std::unique_ptr<TiXmlElement> m_tasks_element;
     std::vector<std::unique_ptr<CActionTask>> m_tasks;
     CActionTrigger m_trigger;
     COrvelImage m_image;

@@ -292,11 +292,21 @@ void CActionManager::NotifyNewIdentifer(CCore* device) {
     }
     // By the address part, as SetUsedAsIdentifer finds the device: a list
     // names the device, not the port it answers on.
+    const auto names = [device](const CArg& identifier) {
+        return identifier.GetType() == arIpAddress &&
+               CIpAddress::EqualsIgnoringPort(identifier.GetIp(), device->GetIp());
+    };
     for (const auto& list : m_actionlists) {
-        const CArg& identifier = list->GetIdentifier();
-        if (identifier.GetType() == arIpAddress &&
-            CIpAddress::EqualsIgnoringPort(identifier.GetIp(), device->GetIp())) {
+        if (names(list->GetIdentifier())) {
             device->SetUsedAsIdentifer(true);
+        }
+        for (unsigned a = 0; a < list->GetCount(); ++a) {
+            const CAction* action = list->GetItem(a);
+            for (unsigned t = 0; t < action->GetCount(); ++t) {
+                if (names(action->GetItem(t)->GetIdentifier())) {
+                    device->SetUsedAsIdentifer(true);
+                }
+            }
         }
     }
 }

@@ -1,20 +1,283 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/Action.h"
+#include "engine/action/ArgReferences.h"
 #include "engine/core/Engine.h"
 #include "engine/programmer/SelectionActionTask.h"
 
-CActionTask::CActionTask(CAction* action, CEngine* engine) : m_action(action), m_engine(engine) {}
+#include "app/CmdMacro.h"
+#include "base/NotifyCode.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <tinyxml.h>
+
+namespace {
+
+template <class T> bool Offers(const std::vector<T>& offered, T value) {
+    return std::find(offered.begin(), offered.end(), value) != offered.end();
+}
+
+} // namespace
+
+CActionTask::CActionTask(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type)
+    : CEnginePart(action, recipient), CBaseActionTask(type), m_action(action), m_engine(engine),
+      m_selection(engine != nullptr ? engine->GetSelectionActionTask() : nullptr) {
+    GetAllowedFeatures(type, m_features);
+    if (!m_features.empty()) {
+        m_feature = m_features.front();
+    }
+    GetAllowedFunctions(type, m_feature, m_functions);
+    if (!m_functions.empty()) {
+        m_function = m_functions.front();
+    }
+}
 
 CActionTask::~CActionTask() {
-    if (CSelectionActionTask* selection = m_engine != nullptr ? m_engine->GetSelectionActionTask() : nullptr) {
-        selection->Remove(this);
+    if (m_selection != nullptr) {
+        m_selection->Remove(this);
     }
+    const CArg none(0u);
+    if (m_identifier != none) {
+        CActionTask::SetIdentifier(none);
+    }
+    Notify(ncRelease);
+}
+
+CActionTask& CActionTask::operator=(const CActionTask& other) {
+    if (this != &other) {
+        m_feature = other.m_feature;
+        m_function = other.m_function;
+        m_parameter1 = other.m_parameter1;
+        m_parameter2 = other.m_parameter2;
+        GetAllowedFunctions(m_type, m_feature, m_functions);
+        SetModified(true);
+    }
+    return *this;
 }
 
 int CActionTask::GetIndex() const {
     return m_action != nullptr ? m_action->IndexOf(this) : -1;
 }
 
-void CActionTask::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+void CActionTask::Notify(unsigned code) {
+    int index = -1;
+    int sub = -1;
+    if (m_action == nullptr || !m_action->Path(index, sub)) {
+        return;
+    }
+    CCmdItem item(GetRecipient(), TCmdCommand::Notify);
+    item.SetArgument1(CArg(code));
+    item.SetIndex(index);
+    item.SetIndexSub(sub);
+    item.SetIndexSubSub(GetIndex());
+    NotifyUpwards(item);
+}
 
-void CActionTask::OnClock(float /*delta*/) {}
+void CActionTask::SetFeature(TActionTaskFeature feature) {
+    if (!Offers(m_features, feature)) {
+        feature = m_features.empty() ? atfeNone : m_features.front();
+    }
+    if (feature == m_feature) {
+        return;
+    }
+    m_feature = feature;
+    SetModified(true);
+    GetAllowedFunctions(m_type, m_feature, m_functions);
+    Notify(ncFeature);
+    if (!Offers(m_functions, m_function)) {
+        SetFunction(m_functions.empty() ? atfuNone : m_functions.front());
+    }
+    SetupParameters();
+}
+
+void CActionTask::SetFunction(TActionTaskFunction function) {
+    if (!Offers(m_functions, function)) {
+        function = m_functions.empty() ? atfuNone : m_functions.front();
+    }
+    if (function == m_function) {
+        return;
+    }
+    m_function = function;
+    SetModified(true);
+    SetupParameters();
+    Notify(ncFunction);
+}
+
+void CActionTask::SetupParameters() {
+    CArg parameter1(m_parameter1);
+    CArg parameter2(m_parameter2);
+    InitializeParameters(parameter1, parameter2);
+    SetParameter1(parameter1);
+    SetParameter2(parameter2);
+}
+
+void CActionTask::SetParameter1(const CArg& parameter) {
+    if (parameter != m_parameter1) {
+        m_parameter1 = parameter;
+        SetModified(true);
+        Notify(ncParameter1);
+    }
+}
+
+void CActionTask::SetParameter2(const CArg& parameter) {
+    if (parameter != m_parameter2) {
+        m_parameter2 = parameter;
+        SetModified(true);
+        Notify(ncParameter2);
+    }
+}
+
+void CActionTask::SetIdentifier(const CArg& identifier) {
+    if (identifier == m_identifier) {
+        return;
+    }
+    if (m_action != nullptr) {
+        m_action->SetUsedAsIdentifer(m_identifier, false);
+    }
+    m_identifier = identifier;
+    if (m_action != nullptr) {
+        m_action->SetUsedAsIdentifer(m_identifier, true);
+    }
+    SetModified(true);
+    Notify(ncIdentifier);
+}
+
+void CActionTask::OnClock(float /*seconds*/) {}
+
+void CActionTask::Dereference(const CActionlist* actionlist) {
+    argreferences::Dereference(m_parameter1, actionlist);
+    argreferences::Dereference(m_parameter2, actionlist);
+}
+
+void CActionTask::Dereference(const CAction* action) {
+    argreferences::Dereference(m_parameter1, action);
+    argreferences::Dereference(m_parameter2, action);
+}
+
+void CActionTask::RefreshReferences() {
+    const CActionManager* manager = m_action != nullptr ? m_action->GetManager() : nullptr;
+    argreferences::RefreshReferences(m_parameter1, manager);
+    argreferences::RefreshReferences(m_parameter2, manager);
+}
+
+void CActionTask::Answer(const CCmdItem& item, const CArg& value) {
+    CCmdItem reply(item);
+    reply.ClearArguments();
+    reply.SetArgument1(value);
+    CCmdMacro replies;
+    replies.Add(reply);
+    Send(replies);
+}
+
+void CActionTask::Receive(const CCmdItem& item) {
+    const CArg& argument = item.GetArgument1();
+    switch (item.GetCommand()) {
+    case TCmdCommand::GetFunction:
+        Answer(item, CArg(static_cast<unsigned>(m_function)));
+        return;
+    case TCmdCommand::SetFunction:
+        SetFunction(static_cast<TActionTaskFunction>(argument.GetUnsigned()));
+        return;
+    case TCmdCommand::ccGetType:
+        Answer(item, CArg(static_cast<unsigned>(m_type)));
+        return;
+    case TCmdCommand::ccGetFeature:
+        Answer(item, CArg(static_cast<unsigned>(m_feature)));
+        return;
+    case TCmdCommand::ccSetFeature:
+        SetFeature(static_cast<TActionTaskFeature>(argument.GetUnsigned()));
+        return;
+    case TCmdCommand::ccGetParameter1:
+        Answer(item, m_parameter1);
+        return;
+    case TCmdCommand::ccSetParameter1:
+        SetParameter1(argument);
+        return;
+    case TCmdCommand::ccGetParameter2:
+        Answer(item, m_parameter2);
+        return;
+    case TCmdCommand::ccSetParameter2:
+        SetParameter2(argument);
+        return;
+    case TCmdCommand::ccExecute:
+        OnEvent(argument, 0);
+        return;
+    case TCmdCommand::ccGetIdentifier:
+        Answer(item, m_identifier);
+        return;
+    case TCmdCommand::ccSetIdentifier:
+        SetIdentifier(argument);
+        return;
+    default:
+        return;
+    }
+}
+
+void CActionTask::Save(TiXmlElement* element) {
+    if (element == nullptr) {
+        return;
+    }
+    element->SetAttribute("type", TypeToString(m_type));
+    if (m_identifier.GetType() == arUnsigned) {
+        if (m_identifier.GetUnsigned() != 0) {
+            char text[16];
+            std::snprintf(text, sizeof(text), "0x%X", m_identifier.GetUnsigned());
+            element->SetAttribute("identifier", text);
+        }
+    } else {
+        auto* identifier = new TiXmlElement("identifier");
+        element->LinkEndChild(identifier);
+        m_identifier.Save(identifier);
+    }
+    element->SetAttribute("feature", FeatureToString(m_feature));
+    element->SetAttribute("function", FunctionToString(m_function));
+    for (const CArg* parameter : {&m_parameter1, &m_parameter2}) {
+        if (parameter->GetType() != arUnknown) {
+            parameter->Save(element);
+        }
+    }
+    SetModified(false);
+}
+
+void CActionTask::Load(TiXmlNode* node, unsigned identifier) {
+    TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    SetIdentifier(CArg(identifier));
+    bool identified = false;
+    if (const char* text = element->Attribute("identifier")) {
+        unsigned number = 0;
+        if (std::sscanf(text, "0x%x", &number) == 1 || std::sscanf(text, "%x", &number) == 1) {
+            SetIdentifier(CArg(number));
+            identified = true;
+        }
+    }
+    if (const char* feature = element->Attribute("feature")) {
+        SetFeature(StringToFeature(feature));
+    }
+    if (const char* function = element->Attribute("function")) {
+        SetFunction(StringToFunction(function));
+    }
+    unsigned arguments = 0;
+    for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        const std::string name = child->Value();
+        if (name == "argument" && arguments < 2) {
+            CArg parameter;
+            parameter.Load(child);
+            if (arguments++ == 0) {
+                SetParameter1(parameter);
+            } else {
+                SetParameter2(parameter);
+            }
+        } else if (name == "identifier" && !identified) {
+            identified = true;
+            if (TiXmlElement* value = child->FirstChildElement()) {
+                CArg read;
+                read.Load(value);
+                SetIdentifier(read);
+            }
+        }
+    }
+}

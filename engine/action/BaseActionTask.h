@@ -1,15 +1,57 @@
 #pragma once
 
+#include "app/Arg.h"
 #include "base/ActionTypes.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// The data a task shares with its GUI mirror.
+// The data a task shares with its GUI mirror, and the task vocabulary: the
+// names of types, features and functions and the tables of what a type
+// offers, which keep every task within them.
 class CBaseActionTask {
 public:
+    explicit CBaseActionTask(TActionTaskType type) : m_type(type) {}
+    virtual ~CBaseActionTask() = default;
+    CBaseActionTask(const CBaseActionTask&) = default;
+    CBaseActionTask& operator=(const CBaseActionTask&) = default;
+
+    TActionTaskType GetType() const { return m_type; }
+    TActionTaskFeature GetFeature() const { return m_feature; }
+    TActionTaskFunction GetFunction() const { return m_function; }
+    CArg GetParameter1() const { return m_parameter1; }
+    CArg GetParameter2() const { return m_parameter2; }
+    CArg GetIdentifier() const { return m_identifier; }
+    // Stores without a check or a report.
+    virtual void SetIdentifier(CArg& identifier) { m_identifier = identifier; }
+    // The kind the identifier must have: IpAddress, Unsigned, the kind held
+    // (playback and dashboard playback types) or Unknown.
+    TArgumentType GetIdentifierType() const;
+
     // 37 to 41 and values above 42 have an empty name.
     static std::string TypeToString(TActionTaskType type);
-    // 42 when no name matches.
+    // Older dashboard names in any case, else the exact name; 42 when none.
     static TActionTaskType StringToType(const std::string& text);
+    // 131 is "-"; unnamed values give the empty text.
+    static std::string FeatureToString(TActionTaskFeature feature);
+    // Ignores case, older names included; 131 when none.
+    static TActionTaskFeature StringToFeature(const std::string& text);
+    // Unnamed values give the empty text.
+    static std::string FunctionToString(TActionTaskFunction function);
+    // Ignores case; 18 when none.
+    static TActionTaskFunction StringToFunction(const std::string& text);
+    // The features the type offers, the default first; empty above 36.
+    static void GetAllowedFeatures(TActionTaskType type, std::vector<TActionTaskFeature>& features);
+    // The functions the type offers for the feature, the default first.
+    static void GetAllowedFunctions(TActionTaskType type, TActionTaskFeature feature,
+                                    std::vector<TActionTaskFunction>& functions);
+
+protected:
+    TActionTaskType m_type;
+    TActionTaskFeature m_feature = atfeSet;
+    TActionTaskFunction m_function = atfuSet;
+    CArg m_parameter1;
+    CArg m_parameter2;
+    CArg m_identifier{0u};
 };

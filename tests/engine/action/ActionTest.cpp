@@ -574,21 +574,27 @@ TEST_F(ActionXml, AUdpReceivingTriggerReadsBackAsString) {
     EXPECT_EQ(reloaded->GetTrigger().GetType(), attString);
 }
 
-TEST_F(ActionXml, TasksAreWrittenBackAsRead) {
+TEST_F(ActionXml, TasksAreReadByTheirTypeNameAndWrittenInTheirForm) {
     CAction* action = AddAction(asGpi);
     TiXmlDocument document;
     document.Parse("<action label=\"Go\"><trigger type=\"Channel\" flank=\"Up\">4</trigger>"
-                   "<tasks><task type=\"Dmx\" a=\"1\"><x>2</x></task><task type=\"Midi\"/></tasks></action>");
+                   "<tasks><task type=\"DMX\" feature=\"Bump\"><x>2</x></task><task type=\"Dmx\"/>"
+                   "<task type=\"MIDI\"/></tasks></action>");
     action->Load(document.RootElement(), 0);
     EXPECT_EQ(action->GetCount(), 2u);
     EXPECT_EQ(action->GetTrigger().GetValue(), CArg(4u));
     EXPECT_EQ(action->GetTrigger().GetFlank(), afUp);
     TiXmlElement element = Saved(action);
-    TiXmlPrinter saved;
-    element.FirstChildElement("tasks")->Accept(&saved);
-    TiXmlPrinter read;
-    document.RootElement()->FirstChildElement("tasks")->Accept(&read);
-    EXPECT_EQ(saved.Str(), read.Str());
+    const TiXmlElement* task = element.FirstChildElement("tasks")->FirstChildElement("task");
+    ASSERT_NE(task, nullptr);
+    EXPECT_STREQ(task->Attribute("type"), "DMX");
+    EXPECT_STREQ(task->Attribute("feature"), "Bump");
+    EXPECT_STREQ(task->Attribute("function"), "Set");
+    EXPECT_EQ(task->FirstChildElement(), nullptr);
+    const CAction* reloaded = Reloaded(element);
+    ASSERT_EQ(reloaded->GetCount(), 2u);
+    EXPECT_EQ(reloaded->GetItem(0u)->GetFeature(), atfeBump);
+    EXPECT_EQ(reloaded->GetItem(1u)->GetType(), attMidi);
 
     // A cue's action writes no trigger.
     CAction cue(static_cast<CCue*>(nullptr), nullptr);

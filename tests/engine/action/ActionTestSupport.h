@@ -42,7 +42,8 @@ public:
 // A task that records each run and may do more.
 class CTestTask : public CActionTask {
 public:
-    explicit CTestTask(CAction* action) : CActionTask(action, nullptr) {}
+    explicit CTestTask(CAction* action) : CActionTask(action, nullptr, TCmdRecepient::ActionTask, attDmx) {}
+    void InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const override {}
     void OnEvent(const CArg& value, unsigned depth) override {
         m_values.push_back(value);
         m_depths.push_back(depth);
@@ -66,9 +67,8 @@ public:
 
 // Tells the action's list, which clocks only actions with tasks while idle.
 inline CTestTask* AddTestTask(CAction* action) {
-    auto* task = static_cast<CTestTask*>(action->AddTask(std::make_unique<CTestTask>(action)));
+    auto* task = static_cast<CTestTask*>(action->Add(std::make_unique<CTestTask>(action)));
     if (CActionlist* list = action->GetActionlist()) {
         list->Reclock(action);
     }
-    return task;
-}
+    return task;}

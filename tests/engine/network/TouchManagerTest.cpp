@@ -20,7 +20,8 @@ namespace touch_manager_test {
 // Counts the runs of its action.
 class CCountingTask : public CActionTask {
 public:
-    explicit CCountingTask(CAction* action) : CActionTask(action, nullptr) {}
+    explicit CCountingTask(CAction* action) : CActionTask(action, nullptr, TCmdRecepient::ActionTask, attDmx) {}
+    void InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const override {}
     void OnEvent(const CArg& /*value*/, unsigned /*depth*/) override { ++m_runs; }
     unsigned m_runs = 0;
 };
@@ -227,7 +228,7 @@ TEST_F(TouchPanel, PerformQueuesAtTheActionAsItsTriggerMatches) {
     }
     // The engine thread runs them, at depth 0, and empties the queue.
     const unsigned queued = fader->GetCountQueued();
-    auto* runs = static_cast<CCountingTask*>(fader->AddTask(std::make_unique<CCountingTask>(fader)));
+    auto* runs = static_cast<CCountingTask*>(fader->Add(std::make_unique<CCountingTask>(fader)));
     Actions().OnClock(0.025f);
     EXPECT_EQ(runs->m_runs, queued);
     EXPECT_EQ(fader->GetCountQueued(), 0u);

@@ -1,6 +1,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
+#include "engine/action/ActionTaskDmx.h"
 #include "engine/action/Actionlist.h"
 #include "engine/matrix/Matrix.h"
 #include "engine/matrix/MatrixLayer.h"
@@ -161,7 +162,7 @@ protected:
             List(0)->Add();
         }
         for (int i = 0; i < 3; ++i) {
-            List(0)->GetItem(0u)->AddTask();
+            List(0)->GetItem(0u)->Add(attDmx);
         }
         m_engine->GetSelectionActionlist()->Set(List(0));
         m_engine->GetSelectionAction()->Set(List(0)->GetItem(0u));
@@ -462,7 +463,7 @@ TEST_F(MemberSelectionTest, DestroyedActionFamilyLeavesItsSelections) {
 }
 
 TEST_F(MemberSelectionTest, ATaskWithoutItsActionGetsNoReply) {
-    CActionTask loose(nullptr, nullptr);
+    CActionTaskDmx loose(nullptr, nullptr, TCmdRecepient::ActionTask);
     EXPECT_EQ(loose.GetIndex(), -1);
     CSelectionActionTask& tasks = *m_engine->GetSelectionActionTask();
     tasks.Set(List(0)->GetItem(0u)->GetItem(1u));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/action/ActionTask.h"
+
+class CAction;
+class CEngine;
+
+// Dashboard Palette Grid: a button of the palette grid. Until its
+// family is built it does nothing on events and keeps the parameters as the
+// base made them.
+class CActionTaskDashboardPaletteGrid : public CActionTask {
+public:
+    CActionTaskDashboardPaletteGrid(CAction* action, CEngine* engine, TCmdRecepient recipient);
+
+    void OnEvent(const CArg& value, unsigned depth) override;
+    void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/action/ActionTask.h"
+
+class CAction;
+class CEngine;
+
+// Dashboard Playback Fader Grid: presses a button of the playback fader grid. Until its
+// family is built it does nothing on events and keeps the parameters as the
+// base made them.
+class CActionTaskDashboardPlaybackFaderGrid : public CActionTask {
+public:
+    CActionTaskDashboardPlaybackFaderGrid(CAction* action, CEngine* engine, TCmdRecepient recipient);
+
+    void OnEvent(const CArg& value, unsigned depth) override;
+    void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+};
