@@ -21,8 +21,7 @@ template <class T> bool Offers(const std::vector<T>& offered, T value) {
 } // namespace
 
 CActionTask::CActionTask(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type)
-    : CEnginePart(action, recipient), CBaseActionTask(type), m_action(action), m_engine(engine),
-      m_selection(engine != nullptr ? engine->GetSelectionActionTask() : nullptr) {
+    : CEnginePart(action, recipient), CBaseActionTask(type), m_action(action), m_engine(engine) {
     GetAllowedFeatures(type, m_features);
     if (!m_features.empty()) {
         m_feature = m_features.front();
@@ -34,8 +33,9 @@ CActionTask::CActionTask(CAction* action, CEngine* engine, TCmdRecepient recipie
 }
 
 CActionTask::~CActionTask() {
-    if (m_selection != nullptr) {
-        m_selection->Remove(this);
+    // Looked up again: while the engine stops, the selection may be gone.
+    if (CSelectionActionTask* selection = m_engine != nullptr ? m_engine->GetSelectionActionTask() : nullptr) {
+        selection->Remove(this);
     }
     const CArg none(0u);
     if (m_identifier != none) {

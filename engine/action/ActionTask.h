@@ -11,7 +11,6 @@ class CActionlist;
 class CArg;
 class CEngine;
 class CGoboManager;
-class CSelectionActionTask;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -88,5 +87,4 @@ private:
     bool m_modified = false;
     std::vector<TActionTaskFeature> m_features;
     std::vector<TActionTaskFunction> m_functions;
-    CSelectionActionTask* m_selection;
 };

@@ -9,6 +9,10 @@
 // Holding power ends the check run, which then must end with exit code 0.
 
 #include "base/Tvar.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
 #include "engine/core/AstronomicClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
@@ -1800,6 +1804,94 @@ void E2eChecksPatchView(CE2eMainThread& main, const std::string& window) {
                  [] { return E2ePatchTypes().empty() && E2ePatchView()->GetGrid()->GetRows() == 0; });
 }
 
+// A UDP task made and set by commands through the engine's queue, saved in
+// its own form and read back by Open. The GUI's task mirrors are shells, so
+// only the engine and the file show the task.
+void E2eChecksActionTasks(CE2eMainThread& main, const std::string& window) {
+    E2eKey(window, "F3");
+    main.WaitFor("F3 shows the file page for the task checks", [] {
+        CWindowOptionsFile* page = E2eFilePage();
+        return page != nullptr && page->GetVisible();
+    });
+    E2eNewShow(main, window);
+    CActionManager* actions = CApp2::GetEngine()->GetActionManager();
+    int list = -1;
+    main.WaitFor("the new show's actionlists counted", [&] {
+        list = static_cast<int>(actions->GetCount());
+        return true;
+    });
+    const auto item = [list](TCmdRecepient recipient, TCmdCommand command, const CArg& value, int action = -1,
+                             int task = -1) {
+        CCmdItem made(recipient, command);
+        made.SetIndex(recipient == TCmdRecepient::ActionManager ? -1 : list);
+        made.SetIndexSub(action);
+        made.SetIndexSubSub(task);
+        made.SetArgument1(value);
+        return made;
+    };
+    CCmdMacro macro;
+    macro.Add(item(TCmdRecepient::ActionManager, TCmdCommand::Add, CArg(static_cast<unsigned>(asUdp))));
+    macro.Add(item(TCmdRecepient::Actionlist, TCmdCommand::Add, CArg(static_cast<unsigned>(tstUnknown))));
+    macro.Add(item(TCmdRecepient::Action, TCmdCommand::Add, CArg(static_cast<unsigned>(attUdp)), 0, -1));
+    macro.Add(item(TCmdRecepient::ActionTask, TCmdCommand::ccSetFeature,
+                   CArg(static_cast<unsigned>(atfeSendMessageFloat)), 0, 0));
+    macro.Add(
+        item(TCmdRecepient::ActionTask, TCmdCommand::SetFunction, CArg(static_cast<unsigned>(atfuControl)), 0, 0));
+    macro.Add(item(TCmdRecepient::ActionTask, TCmdCommand::ccSetParameter1, CArg(std::string("/e2e/level")), 0, 0));
+    CApp2::GetEngine()->Receive(macro);
+    const auto holds = [](const CActionManager* manager, int at) {
+        const CActionlist* udp = at >= 0 ? manager->GetItem(static_cast<unsigned>(at)) : nullptr;
+        const CAction* action = udp != nullptr ? udp->GetItem(0u) : nullptr;
+        const CActionTask* task = action != nullptr ? action->GetItem(0u) : nullptr;
+        return task != nullptr && task->GetType() == attUdp && task->GetFeature() == atfeSendMessageFloat &&
+               task->GetFunction() == atfuControl && task->GetParameter1() == CArg(std::string("/e2e/level"));
+    };
+    main.WaitFor("commands add a UDP task to a UDP list's action and set its feature, function and parameter 1",
+                 [&] { return holds(actions, list); });
+
+    E2eOpenFileDialog(
+        main, window, "Save as shows the file dialog for the task show",
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsButton()); },
+        [] { return static_cast<CArea2*>(E2eFilePage()->GetSaveAsDialog()); });
+    E2eRun("timeout 60 xdotool type --window " + window + " e2etasks");
+    E2eKey(window, "Return");
+    std::filesystem::path saved;
+    main.WaitFor("Save as e2etasks writes the show file", [&saved] {
+        saved = E2eLastSaved();
+        std::error_code error;
+        return E2eFilePage()->GetSaveAsDialog() == nullptr && saved.filename() == "e2etasks.xml" &&
+               std::filesystem::is_regular_file(saved, error);
+    });
+    bool written = false;
+    main.WaitFor("the saved show holds the task in its own form", [&] {
+        TiXmlDocument document;
+        if (!document.LoadFile(saved.string().c_str()) || document.RootElement() == nullptr) {
+            return false;
+        }
+        TiXmlHandle root(document.RootElement());
+        for (TiXmlElement* each = root.FirstChild("actions").FirstChild("actionlist").ToElement(); each != nullptr;
+             each = each->NextSiblingElement("actionlist")) {
+            const TiXmlElement* task =
+                TiXmlHandle(each).FirstChild("action").FirstChild("tasks").FirstChild("task").ToElement();
+            if (task == nullptr) {
+                continue;
+            }
+            const TiXmlElement* argument = task->FirstChildElement("argument");
+            written =
+                std::string(task->Attribute("type") ? task->Attribute("type") : "") == "UDP" &&
+                std::string(task->Attribute("feature") ? task->Attribute("feature") : "") == "Send Message Float" &&
+                std::string(task->Attribute("function") ? task->Attribute("function") : "") == "Control" &&
+                task->FirstChildElement("identifier") != nullptr && argument != nullptr &&
+                argument->GetText() != nullptr && std::string(argument->GetText()) == "/e2e/level";
+        }
+        return written;
+    });
+    E2eNewShow(main, window);
+    main.WaitFor("the new show has no task", [&] { return !holds(actions, list); });
+    E2eOpenShow(main, window, saved, 0);
+    main.WaitFor("Open reads the task back equal", [&] { return holds(actions, list); });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -1872,6 +1964,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksProgrammerDialogs(main, window);
     std::string shown = window;
     E2eChecksOptions(main, shown);
+    E2eChecksActionTasks(main, shown);
 
     E2eHoldPower(main, shown);
 }
