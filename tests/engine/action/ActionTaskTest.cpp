@@ -34,6 +34,9 @@
 #include "engine/action/ActionTaskUdp.h"
 #include "engine/action/ActionTaskUniverse.h"
 #include "engine/action/ActionTestSupport.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
 #include "engine/device/CoreManagerTestSupport.h"
 #include "engine/fixture/PatchTestSupport.h"
 #include "engine/programmer/SelectionActionTask.h"
@@ -616,6 +619,37 @@ TEST_F(EngineTasks, AnActionOutsideTheShowLeavesTheSelectionAlone) {
     EXPECT_NE(action->Add(attDmx), nullptr);
     EXPECT_EQ(Counts(), std::vector<unsigned>{});
     EXPECT_EQ(Selection().GetCount(), 0u);
+}
+
+TEST_F(EngineTasks, ACueActionsTaskIsAddressedByCuelistCueAndTask) {
+    CCueManager& cues = *m_engine->GetCueManager();
+    cues.Add("First", -1, true);
+    CCuelist* cuelist = cues.Add("Second", -1, true);
+    cuelist->Append();
+    CCue* cue = cuelist->Append();
+    CAction* action = cue->GetAction();
+    action->Add(attDmx);
+    CActionTask* task = action->Add(attDmx);
+    ASSERT_EQ(task->GetRecipient(), TCmdRecepient::CueActionTask);
+    Reports();
+    CCmdItem item(TCmdRecepient::CueActionTask, TCmdCommand::ccSetParameter1);
+    item.SetIndex(cuelist->GetIndex());
+    item.SetIndexSub(cue->GetIndex());
+    item.SetIndexSubSub(1);
+    item.SetArgument1(CArg(5u));
+    CCmdMacro macro;
+    macro.Add(item);
+    m_engine->Receive(macro);
+    m_engine->GetCommands();
+    EXPECT_EQ(task->GetParameter1(), CArg(5u));
+    std::vector<std::vector<int>> paths;
+    for (const CCmdItem& report : Reports()) {
+        if (report.GetRecepient() == TCmdRecepient::CueActionTask && report.GetCommand() == TCmdCommand::Notify) {
+            paths.push_back({static_cast<int>(report.GetArgument1().GetUnsigned()), report.GetIndex(),
+                             report.GetIndexSub(), report.GetIndexSubSub()});
+        }
+    }
+    EXPECT_EQ(paths, (std::vector<std::vector<int>>{{ncParameter1, 1, 1, 1}}));
 }
 
 TEST_F(EngineTasks, TheSpecialTasksHoldTheirServices) {
