@@ -62,7 +62,9 @@ bench: deps
 
 # Not part of `make test` or CI: clang with libFuzzer. Every target of
 # tests/fuzz runs FUZZ_TIME seconds in turn, each with its own corpus and
-# findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name).
+# findings below build/fuzz and its own seed folder (FUZZ_SEEDS_name). The
+# suite's leak suppressions hold here too: libraries that keep a buffer until
+# the process ends would end every run as a finding.
 FUZZ_TARGETS ?= show_loader command_line gif image_streams dn_link artnet device_datagram udp_text touch \
 	firmware_descriptor zip_package track_converter device_replies matrix_import osc \
 	discovery_reply firmware_file gobo_library_text edit_field value_dialogs address_dialogs personality_text \
@@ -103,6 +105,7 @@ fuzz: deps
 	for pair in $(foreach t,$(FUZZ_TARGETS),$(t):$(FUZZ_SEEDS_$(t))); do \
 		t=$${pair%%:*}; seeds=$${pair#*:}; \
 		mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/findings/$$t || exit 1; \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		$(ISOLATED) $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 \
 			-artifact_prefix=$(FUZZ_DIR)/findings/$$t/ $(FUZZ_DIR)/corpus/$$t $$seeds || exit 1; \
 	done
