@@ -1286,6 +1286,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 
 #include "GalleryBanks.h"
 #include "GalleryCueWindows.h"
+#include "GalleryGroupPaletteTiles.h"
 #include "GalleryPersonality.h"
 #include "GalleryPlayback.h"
 #include "GalleryPlaybackGrid.h"
@@ -1397,7 +1398,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
                                                               {"playback-grid", GalleryPlaybackGrid},
                                                               {"playback", GalleryPlayback},
                                                               {"tiles", GalleryTiles},
-                                                              {"personality", GalleryPersonality}};
+                                                              {"personality", GalleryPersonality},
+                                                              {"group-palette-tiles", GalleryGroupPaletteTiles}};
     return pages;
 }
 
