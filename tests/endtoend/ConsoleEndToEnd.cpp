@@ -20,6 +20,7 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardFixture.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -59,6 +60,8 @@
 #include "gui/screens/programmer/DialogFx.h"
 #include "gui/screens/programmer/DialogProgrammerColour.h"
 #include "gui/screens/programmer/DialogProgrammerFan.h"
+#include "gui/screens/tiles/DialogQuery.h"
+#include "gui/screens/tiles/DialogQueryLoad.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
@@ -86,6 +89,7 @@
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
+#include "proxy/dashboard/PrxDashboardGrid.h"
 #include "proxy/dashboard/PrxDashboardMaster.h"
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
@@ -1892,6 +1896,191 @@ void E2eChecksActionTasks(CE2eMainThread& main, const std::string& window) {
     main.WaitFor("Open reads the task back equal", [&] { return holds(actions, list); });
 }
 
+// The record and load questions with the engine thread running: two
+// factory dimmers patched through the patch view and selected, DIMM raised,
+// Record and the arrow of fader strip 1 record a first cue without a
+// question; again with DIMM changed the record question opens over the
+// display and Enter appends a second cue; Load and the same arrow open the
+// load question, and a double click on cue 2 loads its level. The patch and
+// the playback are left as found.
+CDialogQuery* E2eRecordQuestion() {
+    return dynamic_cast<CDialogQuery*>(E2eMain()->GetDisplay()->GetRecordQuestion());
+}
+CDialogQueryLoad* E2eLoadQuestion() {
+    return dynamic_cast<CDialogQueryLoad*>(E2eMain()->GetDisplay()->GetLoadQuestion());
+}
+CCuelist* E2eStripCuelist() {
+    CPrxDashboardPlayback* strip = E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0);
+    CPlayback* playback =
+        strip == nullptr
+            ? nullptr
+            : CApp2::GetEngine()->GetPlaybackManager()->GetItemPlayback(ptFader, strip->GetIndexPlayback());
+    return playback == nullptr ? nullptr : playback->GetCuelist();
+}
+// The engine's dimmer level of both selected fixtures; -1 unless they agree.
+float E2eDimmerLevel() {
+    const std::vector<CArg> values = E2eEngineProgrammed(atDimmer);
+    if (values.size() != 2 || values[0].GetType() != arFloat || !(values[0] == values[1])) {
+        return -1.0f;
+    }
+    return static_cast<float>(values[0]);
+}
+
+void E2eChecksRecordLoad(CE2eMainThread& main, const std::string& window) {
+    if (!E2ePatchTypes().empty() || E2eStripCuelist() != nullptr) {
+        std::printf("record and load questions skipped: the patch or fader playback 1 is not empty\n");
+        return;
+    }
+    E2eKey(window, "Insert");
+    if (!main.WaitFor("Insert opens the add picker", [] {
+            CViewPatch* view = E2ePatchView();
+            return view != nullptr && view->GetDialogAdd() != nullptr;
+        })) {
+        return;
+    }
+    E2eRun("timeout 60 xdotool type --window " + window + " gen");
+    E2eClickGridRow(main, window, "Dimmer", [] { return E2ePickerRow(CDialogPersonality::plModel, "Dimmer"); });
+    main.WaitFor("the click chooses Dimmer", [] {
+        bool chosen = false;
+        return E2ePickerRow(CDialogPersonality::plModel, "Dimmer", &chosen).first != nullptr && chosen;
+    });
+    E2eRun("timeout 60 xdotool type --window " + window + " +");
+    E2eKey(window, "Return");
+    const bool patched = main.WaitFor("two Generic Dimmers are patched through the patch view", [] {
+        const std::vector<std::string> types = E2ePatchTypes();
+        return types.size() == 2 && types[0].rfind("Generic/Dimmer/", 0) == 0 &&
+               types[1].rfind("Generic/Dimmer/", 0) == 0;
+    });
+    if (!patched) {
+        return;
+    }
+    E2eKey(window, "ctrl+a");
+    main.WaitFor("Ctrl+A selects both dimmers", [] {
+        return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 2 &&
+               CApp2::GetEngine()->GetSelectionFixture()->GetList().size() == 2;
+    });
+    main.WaitFor("the panel's DIMM fader is enabled", [] {
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return panel != nullptr && panel->GetPage() == ppBeam && panel->GetFader(atDimmer)->GetVisible() &&
+               panel->GetFader(atDimmer)->GetEnabled();
+    });
+    const CRect fader = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFader(atDimmer)); });
+    const int x = fader.GetLeft() + fader.GetWidth() / 2;
+    const auto drag = [&](int from, int to) {
+        E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+               std::to_string(fader.GetTop() + from) + " mousedown 1 mousemove --window " + window + " " +
+               std::to_string(x) + " " + std::to_string(fader.GetTop() + (from + to) / 2) + " mousemove --window " +
+               window + " " + std::to_string(x) + " " + std::to_string(fader.GetTop() + to) + " mouseup 1");
+    };
+    const int h = static_cast<int>(fader.GetHeight());
+    float first = -1.0f;
+    drag(h * 3 / 4, h / 5);
+    if (!main.WaitFor("DIMM raised programs both dimmers in the engine", [&first] {
+            first = E2eDimmerLevel();
+            return first > 0.3f;
+        })) {
+        return;
+    }
+    const auto record = [&main, &window] {
+        E2eClickArea(main, window, [] {
+            return static_cast<CArea2*>(E2eMain()->GetMidSection()->GetProgrammerButtons()->GetButton(dpbRecord));
+        });
+        main.WaitFor("Record is lit", [] { return E2eMain()->GetRoot()->GetDashboardProgrammer()->GetOn(dpbRecord); });
+        E2eClickArea(main, window,
+                     [] { return static_cast<CArea2*>(E2eMain()->GetBankFader()->GetFader(0)->GetArrow()); });
+    };
+    record();
+    int held = 0;
+    const bool recorded =
+        main.WaitFor("the arrow of strip 1 gives its playback a cuelist of one cue, no question, Record out", [&held] {
+            CCuelist* cuelist = E2eStripCuelist();
+            return E2eStaysFor(held, 10,
+                               cuelist != nullptr && cuelist->GetCountCue() == 1 && E2eRecordQuestion() == nullptr &&
+                                   !E2eMain()->GetRoot()->GetDashboardFixture()->GetQueryRecord() &&
+                                   !E2eMain()->GetRoot()->GetDashboardProgrammer()->GetOn(dpbRecord));
+        });
+    if (!recorded) {
+        return;
+    }
+
+    float second = -1.0f;
+    drag(h / 5, h / 2);
+    main.WaitFor("DIMM changed", [&first, &second] {
+        second = E2eDimmerLevel();
+        return second >= 0.0f && std::abs(second - first) > 0.05f;
+    });
+    record();
+    main.WaitFor("the record question opens over the display with Append marked", [] {
+        CDialogQuery* question = E2eRecordQuestion();
+        return question != nullptr && E2eMain()->GetDisplay()->GetPopup() == question &&
+               question->GetDefaultButton() == question->GetAppendButton() &&
+               question->GetAppendButton()->GetColourPen() == CColour8(255, 255, 255, 255) &&
+               question->GetCueGrid()->GetRows() == 1;
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: the engine's cuelist holds two cues and the question is gone", [] {
+        CCuelist* cuelist = E2eStripCuelist();
+        return cuelist != nullptr && cuelist->GetCountCue() == 2 && E2eRecordQuestion() == nullptr &&
+               !E2eMain()->GetRoot()->GetDashboardFixture()->GetQueryRecord() &&
+               !CApp2::GetEngine()->GetDashboardFixture()->GetQueryRecord();
+    });
+
+    // Another level first, so that the load is seen.
+    drag(h / 2, h * 4 / 5);
+    main.WaitFor("DIMM changed again", [&second] {
+        const float level = E2eDimmerLevel();
+        return level >= 0.0f && std::abs(level - second) > 0.05f;
+    });
+    E2eClickArea(main, window, [] {
+        return static_cast<CArea2*>(E2eMain()->GetMidSection()->GetProgrammerButtons()->GetButton(dpbLoad));
+    });
+    main.WaitFor("Load is lit", [] { return E2eMain()->GetRoot()->GetDashboardProgrammer()->GetOn(dpbLoad); });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eMain()->GetBankFader()->GetFader(0)->GetArrow()); });
+    CPoint cue;
+    main.WaitFor("the load question lists both cues", [&cue] {
+        CDialogQueryLoad* question = E2eLoadQuestion();
+        CAreaGrid* grid = question == nullptr ? nullptr : question->GetCueGrid();
+        if (grid == nullptr || grid->GetRows() != 2 || E2eMain()->GetDisplay()->GetPopup() != question) {
+            return false;
+        }
+        const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
+        const CPoint local(grid->GetCellRect(0, 1).GetWidth() / 2,
+                           top + grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
+        unsigned column = 0;
+        int hit = -1;
+        grid->PointToCell(local, column, hit);
+        const CRect rect = grid->GetRectAbsolute();
+        cue = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
+        return hit == 1;
+    });
+    E2eDoubleClickAt(window, cue);
+    main.WaitFor("a double click on cue 2: the engine's programmer holds cue 2's level, the question is gone",
+                 [&second] {
+                     return std::abs(E2eDimmerLevel() - second) < 0.01f && E2eLoadQuestion() == nullptr &&
+                            !CApp2::GetEngine()->GetDashboardFixture()->GetQueryLoad();
+                 });
+
+    // Left as found: fader playback 1 runs nothing, the patch is empty.
+    int frames = 0;
+    main.WaitFor("fader playback 1 cleared", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxDashboardPlayback* strip = root->GetDashboardBankFader()->GetItem(0);
+        CPrxPlayback* playback = strip == nullptr
+                                     ? nullptr
+                                     : root->GetPlaybackManager()->GetItemPlayback(ptFader, strip->GetIndexPlayback());
+        if (frames++ % 25 == 0 && playback != nullptr && E2eStripCuelist() != nullptr) {
+            playback->Clear();
+        }
+        return E2eStripCuelist() == nullptr;
+    });
+    E2eKey(window, "ctrl+a");
+    main.WaitFor("Ctrl+A selects the two",
+                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 2; });
+    E2eKey(window, "Delete");
+    main.WaitFor("the patch is empty again",
+                 [] { return E2ePatchTypes().empty() && E2ePatchView()->GetGrid()->GetRows() == 0; });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -1952,6 +2141,7 @@ void E2eChecks(CE2eMainThread& main) {
     });
 
     E2eChecksPatchView(main, window);
+    E2eChecksRecordLoad(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
@@ -2249,6 +2439,46 @@ void E2eShotsPlaybackTile(CE2eMainThread& main, const std::string& window, const
     });
 }
 
+// The record and load questions over the display, as the fixture grid's
+// flags open them, on the cues of the selected fader playback 1.
+void E2eShotsQuestions(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                       const std::string& tag, const std::function<void()>& settle) {
+    const auto flag = [](TCmdCommand command, bool open) {
+        CPrxDashboardGrid* grid = E2eMain()->GetRoot()->GetDashboardFixture();
+        CCmdItem reply(grid->GetRecipient(), command);
+        reply.SetArgument1(CArg(open));
+        grid->Receive(reply);
+    };
+    bool asked = false;
+    main.WaitFor("record question on the playback's cues", [&flag, &asked] {
+        if (!asked) {
+            E2eMain()->GetRoot()->GetDashboardDisplay()->SetPlaybackSelection(ptFader, 0);
+            asked = true;
+        }
+        if (E2eRecordQuestion() == nullptr) {
+            flag(TCmdCommand::ccGetQueryRecord, true);
+        }
+        CDialogQuery* question = E2eRecordQuestion();
+        return question != nullptr && question->GetCueGrid()->GetRows() > 0;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-record-question.png"));
+    main.WaitFor("load question on the playback's cues", [&flag] {
+        flag(TCmdCommand::ccGetQueryRecord, false);
+        if (E2eLoadQuestion() == nullptr) {
+            flag(TCmdCommand::ccGetQueryLoad, true);
+        }
+        CDialogQueryLoad* question = E2eLoadQuestion();
+        return E2eRecordQuestion() == nullptr && question != nullptr && question->GetCueGrid()->GetRows() > 0;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-load-question.png"));
+    main.WaitFor("questions closed", [&flag] {
+        flag(TCmdCommand::ccGetQueryLoad, false);
+        return E2eLoadQuestion() == nullptr;
+    });
+}
+
 // The patch view: three dimmers, one overlapping another and one in a
 // universe the show lacks; the add picker with a typed search, the change
 // form, the properties dialog and the remove-all question.
@@ -2390,6 +2620,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsCuelist(main, window, folder, tag, settle);
     E2eShotsPlaybackDialogs(main, window, folder, tag, settle);
     E2eShotsPlaybackTile(main, window, folder, tag, settle);
+    E2eShotsQuestions(main, window, folder, tag, settle);
 
     E2eShotsPatch(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {

@@ -82,8 +82,9 @@ void CBlockPaletteAttribute::RebuildChanges() {
 
 void CBlockPaletteAttribute::UpdateObserverPalette(unsigned code) {
     if (code == ncRelease) {
-        m_streams->Restart(nullptr);
-        m_changes->Restart(nullptr);
+        // Its streams and changes, still there, are let go of first.
+        m_streams->Restart(this);
+        m_changes->Restart(this);
         RemoveSubjectWithoutDetach(m_palette);
         m_palette = nullptr;
         return;
