@@ -68,7 +68,7 @@ void CBlockGroup::UpdateObserver(CSubject* subject, unsigned code) {
 
 void CBlockGroup::UpdateObserverGroup(unsigned code) {
     if (code == ncRelease) {
-        RemoveSubjectWithoutDetach(m_group);
+        RemoveSubject(m_group);
         m_group = nullptr;
         UpdateAreas();
     } else if (code == ncAll || code == ncList || code == ncLabel) {

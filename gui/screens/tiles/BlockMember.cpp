@@ -78,7 +78,7 @@ void CBlockMember::UpdateObserverMember(unsigned code) {
 
 void CBlockMember::UpdateObserverFixture(unsigned code) {
     if (code == ncRelease) {
-        RemoveSubjectWithoutDetach(m_fixture);
+        RemoveSubject(m_fixture);
         m_fixture = nullptr;
         SetFixtureSub(nullptr);
         Invalidate();
@@ -89,7 +89,7 @@ void CBlockMember::UpdateObserverFixture(unsigned code) {
 
 void CBlockMember::UpdateObserverFixtureSub(unsigned code) {
     if (code == ncRelease) {
-        RemoveSubjectWithoutDetach(m_sub);
+        RemoveSubject(m_sub);
         m_sub = nullptr;
         Invalidate();
     } else if (code == ncPersonality) {

@@ -68,7 +68,7 @@ void CBlockPalette::UpdateObserver(CSubject* subject, unsigned code) {
 
 void CBlockPalette::UpdateObserverPalette(unsigned code) {
     if (code == ncRelease) {
-        RemoveSubjectWithoutDetach(m_palette);
+        RemoveSubject(m_palette);
         m_palette = nullptr;
         UpdateAreas();
     } else if (code == ncAll || code == ncList || code == ncAttributeBase) {

@@ -82,10 +82,12 @@ void CBlockPaletteAttribute::RebuildChanges() {
 
 void CBlockPaletteAttribute::UpdateObserverPalette(unsigned code) {
     if (code == ncRelease) {
-        // Its streams and changes, still there, are let go of first.
+        // Detached, not only forgotten: the palette tile deletes this tile
+        // within the same notice, and a going palette calls back every
+        // observer still attached. Its streams and changes are still there.
         m_streams->Restart(this);
         m_changes->Restart(this);
-        RemoveSubjectWithoutDetach(m_palette);
+        RemoveSubject(m_palette);
         m_palette = nullptr;
         return;
     }

@@ -96,7 +96,7 @@ void CDialogQueryCues::UpdateObserverSelection() {
 void CDialogQueryCues::UpdateObserverCuelist(unsigned code) {
     if (code == ncRelease) {
         // Read at the next repaint it would be gone: forget it at once.
-        RemoveSubjectWithoutDetach(m_cuelist);
+        RemoveSubject(m_cuelist);
         m_cuelist = nullptr;
         ShowRows();
     } else if (code == ncAll || code == ncList) {

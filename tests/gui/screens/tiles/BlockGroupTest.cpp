@@ -121,11 +121,12 @@ TEST_F(BlockGroupTest, HiddenOrWithoutGroupNoMemberTiles) {
     m_fixtures.clear();
     Carry();
     Repaint();
-    // The next page holds no group at the tile's position.
+    // The next page's group at the tile's position is empty.
     m_root->GetDashboardGroup()->SetPage(1);
     Carry();
     EXPECT_EQ(tile->GetGroup(), m_root->GetGroupManager()->GetItem(static_cast<unsigned>(tile->GetIndex())));
     EXPECT_TRUE(tile->GetMemberTiles().empty());
+    Repaint();
 }
 
 } // namespace

@@ -118,6 +118,14 @@ TEST_F(BlockPaletteTest, APaletteGoneOrHiddenLeavesNoAttributeTiles) {
     Palette()->Clear();
     Carry();
     EXPECT_TRUE(tile->GetAttributeTiles().empty());
+    Store(Palette(), m_rgb, atColourRgb, Rgb(1.0f, 0.0f, 0.0f));
+    ASSERT_EQ(tile->GetAttributeTiles().size(), 1u);
+    // Released while shown: the mirror's list shrinks to nothing.
+    CCmdItem none(TCmdRecepient::PaletteManager, TCmdCommand::GetCount);
+    none.SetArgument1(CArg(0u));
+    m_root->GetPaletteManager()->Receive(none);
+    EXPECT_EQ(tile->GetPalette(), nullptr);
+    EXPECT_TRUE(tile->GetAttributeTiles().empty());
     Repaint();
 }
 
