@@ -12,6 +12,7 @@ namespace {
 
 constexpr unsigned c_member_glyph_size = 32;
 constexpr CColour8 c_member_brush = CColour8(0, 0, 0, 255);
+constexpr CColour8 c_member_no_tint = CColour8(0, 0, 0, 0);
 // A part's label: the fixture's label, this, and the part's number.
 constexpr const char* c_member_part_mark = " - [";
 
@@ -73,7 +74,7 @@ void CBlockMember::UpdateObserverMember(unsigned code) {
             SetFixture(m_fixture_manager == nullptr ? nullptr : m_fixture_manager->GetItem(label.substr(0, mark)));
         }
     }
-    ResizePicture();
+    DrawPicture();
 }
 
 void CBlockMember::UpdateObserverFixture(unsigned code) {
@@ -96,7 +97,7 @@ void CBlockMember::UpdateObserverFixtureSub(unsigned code) {
         DrawPicture();
         Invalidate();
     } else if (code == ncAll) {
-        ResizePicture();
+        DrawPicture();
         Invalidate();
     }
 }
@@ -117,6 +118,7 @@ void CBlockMember::UpdateObserver(CSubject* subject, unsigned code) {
 void CBlockMember::ResizePicture() {
     m_picture = COrvelImage(m_width, m_height, c_member_brush);
     m_picture.ShrinkToProportion(1.0f);
+    m_drawn = c_member_nothing_drawn;
     DrawPicture();
 }
 
@@ -124,10 +126,15 @@ void CBlockMember::DrawPicture() {
     if (m_member == nullptr || m_sub == nullptr || m_picture.GetWidth() == 0) {
         return;
     }
-    m_picture.Fill(c_member_brush, false);
+    // A page of groups rebinds every member tile: the same class stays drawn.
     const TFixtureClass kind = m_sub->GetPersonality().GetClass();
-    m_picture.StretchDraw(CToolkitPages::i_glyph_man.Get("class", FixtureClassToString(kind), c_member_glyph_size),
-                          true);
+    if (static_cast<int>(kind) == m_drawn) {
+        return;
+    }
+    // The glyph page keeps each scaling: member tiles share one size.
+    CToolkitPages::i_glyph_man.GenerateBuffered(m_picture, "class", FixtureClassToString(kind), m_picture.GetWidth(),
+                                                m_picture.GetHeight(), c_member_no_tint, c_member_glyph_size);
+    m_drawn = static_cast<int>(kind);
 }
 
 void CBlockMember::OnPaint(CTexture& target) {

@@ -43,7 +43,10 @@ private:
     bool Resolve();
     // The picture square in the tile, the icon drawn into it.
     void ResizePicture();
+    // The part's class icon into the picture, unless it shows it already.
     void DrawPicture();
+
+    static constexpr int c_member_nothing_drawn = -1;
 
     COrvelImage m_picture;
     CPrxGroupMember* m_member = nullptr;
@@ -51,4 +54,6 @@ private:
     CPrxFixtureManager* m_fixture_manager;
     CPrxFixture* m_fixture = nullptr;
     CPrxFixtureSub* m_sub = nullptr;
+    // The class whose icon the picture holds.
+    int m_drawn = c_member_nothing_drawn;
 };
