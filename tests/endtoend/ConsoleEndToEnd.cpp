@@ -86,6 +86,7 @@
 #include "proxy/cue/PrxPlaybackBank.h"
 #include "proxy/cue/PrxPlaybackManager.h"
 #include "proxy/cue/PrxSelectionCuelist.h"
+#include "proxy/cue/PrxSelectionPlayback.h"
 #include "proxy/dashboard/PrxCommandLine.h"
 #include "proxy/dashboard/PrxDashboardBank.h"
 #include "proxy/dashboard/PrxDashboardDisplay.h"
@@ -2451,8 +2452,10 @@ void E2eShotsQuestions(CE2eMainThread& main, const std::string& window, const st
     };
     bool asked = false;
     main.WaitFor("record question on the playback's cues", [&flag, &asked] {
-        if (!asked) {
-            E2eMain()->GetRoot()->GetDashboardDisplay()->SetPlaybackSelection(ptFader, 0);
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxPlayback* playback = root->GetPlaybackManager()->GetItemPlayback(ptFader, 0);
+        if (!asked && playback != nullptr) {
+            root->GetSelectionPlayback()->Set({playback});
             asked = true;
         }
         if (E2eRecordQuestion() == nullptr) {
