@@ -4,9 +4,10 @@
 // (right) at the cell sizes of the 1024 x 768 console (top, 112 x 45) and of
 // the 1920 x 1080 one (below, 224 x 81), over one engine root with the
 // fixture tiles' models patched, groups recorded of fixtures and parts and
-// palettes of colours, gobos and levels. Included by GalleryMain.cpp after
-// GalleryTiles.h, whose models it reuses.
+// palettes of colours, gobos and levels. Included by GalleryMain.cpp; it
+// reuses the fixture tiles' page's models.
 
+#include "GalleryTiles.h"
 #include "engine/dashboard/DashboardGroup.h"
 #include "engine/dashboard/DashboardPalette.h"
 #include "engine/programmer/Group.h"
