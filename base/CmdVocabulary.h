@@ -700,6 +700,10 @@ enum class TCmdCommand : int32_t {
     ccAddPage = 620,       // no log name
     ccRemovePage = 621,    // no log name
     ccAddTemplate = 598,   // no log name
+
+    // The audio input's device, as a float.
+    ccGetAudioDevice = 424, // no log name
+    ccSetAudioDevice = 504, // no log name
 };
 
 // Log names; "Unknown" for every number without one.

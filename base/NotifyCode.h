@@ -230,6 +230,10 @@ enum TNotifyCode : unsigned {
     ncFeature = 184,
     ncParameter1 = 194,
     ncParameter2 = 195,
+
+
+    // The audio input's device.
+    ncAudioDevice = 1202,
 };
 
 // The code that reports a change of one fixture attribute.

@@ -50,6 +50,8 @@ function(lantara_link_dependencies target)
         PkgConfig::MINIZIP
         PkgConfig::ZLIB
         PkgConfig::CURL
+        PkgConfig::KISSFFT
+        PkgConfig::PORTAUDIO
         lantara::opencv
         lantara::portmidi
         Threads::Threads)

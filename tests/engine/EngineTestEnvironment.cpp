@@ -4,6 +4,7 @@
 #include "app/Platform.h"
 #include "base/Clock.h"
 #include "engine/device/CoreNetSettings.h"
+#include "support/FakeAudioBackend.h"
 #include "support/FakeMidiBackend.h"
 
 #include <cstdlib>
@@ -37,6 +38,9 @@ void CEngineTestEnvironment::SetUp() {
     // library itself install it for their own time.
     CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
     CFakeMidiBackend::Reset();
+    // Nor its audio devices.
+    CAudioBackend::SetFactory(&CFakeAudioBackend::Create);
+    CFakeAudioBackend::Reset();
     SetClock(CDate(2024, 6, 1), CTime(12, 0, 0));
     // Discovery and device broadcasts stay on loopback, at the discard port,
     // which no test listens on; tests of devices point them at the simulator.
@@ -50,6 +54,7 @@ void CEngineTestEnvironment::SetUp() {
 
 void CEngineTestEnvironment::TearDown() {
     CMidiBackend::SetFactory(nullptr);
+    CAudioBackend::SetFactory(nullptr);
     CApp::i_clock.reset();
     CApp::i_platform.reset();
     std::error_code ignored;
