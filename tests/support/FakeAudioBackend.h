@@ -54,6 +54,7 @@ public:
         std::lock_guard lock(State().mutex);
         State().record = SRecord();
         State().record.devices = std::move(devices);
+        State().fed = 0;
     }
     static void FailInitialise(int error) {
         Edit([&](SRecord& record) { record.initialise_error = error; });

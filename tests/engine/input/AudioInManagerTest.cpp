@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -465,6 +466,52 @@ TEST_F(AudioInManager, BlocksFromTheStreamThreadReachTheSpectrum) {
     const unsigned fed = CFakeAudioBackend::FedBlocks();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(CFakeAudioBackend::FedBlocks(), fed);
+}
+
+// The GUI's macros through the real engine thread, whose cycles clock the
+// input while the fake's stream thread hands the cosine over.
+TEST_F(AudioInManager, GuiMacrosSwitchTheInputThroughTheEngineThread) {
+    CFakeAudioBackend::Reset(c_audio_three);
+    CFakeAudioBackend::SetBlock(AudioStereo(true), std::chrono::microseconds(1450));
+    auto engine = std::make_unique<CEngine>(0, nullptr);
+    std::vector<CCmdItem> replies;
+    const auto until = [&](auto condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const std::vector<CCmdItem> drained = AudioReplies(*engine);
+            replies.insert(replies.end(), drained.begin(), drained.end());
+        }
+        return condition();
+    };
+    CCmdMacro on;
+    on.Add(AudioItem(TCmdCommand::ccSetAudioDevice, -1, CArg(0.0f)));
+    on.Add(AudioItem(TCmdCommand::ccSetEnabled, -1, CArg(true)));
+    engine->Receive(on);
+    EXPECT_TRUE(until([] { return CFakeAudioBackend::Snapshot().open_now == 1; }));
+    EXPECT_TRUE(until([] { return CFakeAudioBackend::FedBlocks() >= 20; }));
+    CCmdMacro off;
+    off.Add(AudioItem(TCmdCommand::ccSetEnabled, -1, CArg(false)));
+    engine->Receive(off);
+    EXPECT_TRUE(until([] { return CFakeAudioBackend::Snapshot().open_now == 0; }));
+    const CFakeAudioBackend::SRecord record = CFakeAudioBackend::Snapshot();
+    ASSERT_EQ(record.opens.size(), 1u);
+    EXPECT_EQ(record.opens[0].parameters.device, 0);
+    EXPECT_TRUE(until([&] { return replies.size() >= 3; }));
+    std::vector<std::string> reported;
+    for (const CCmdItem& reply : replies) {
+        if (reply.GetCommand() == TCmdCommand::ccGetAudioDevice) {
+            reported.push_back("device " + std::to_string(static_cast<float>(reply.GetArgument1())));
+        } else if (reply.GetCommand() == TCmdCommand::ccGetEnabled) {
+            reported.push_back(static_cast<bool>(reply.GetArgument1()) ? "on" : "off");
+        }
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"device 0.000000", "on", "off"}));
+    engine.reset();
+    std::ifstream in(CApp::GetPathApplicationData() / "options.xml");
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("<device_input>0</device_input>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<enable_input>off</enable_input>"), std::string::npos) << saved;
 }
 
 } // namespace
