@@ -141,6 +141,8 @@ public:
         return 0;
     }
     int StartStream(TStream stream) override {
+        // A second start feeds from one thread still.
+        StopFeeding();
         {
             std::lock_guard lock(State().mutex);
             State().record.calls.push_back("start " + DeviceOf(stream));
