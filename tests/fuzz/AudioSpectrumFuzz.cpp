@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const unsigned frames = (low | (in.Byte() << 8)) % 4097;
         const size_t floats = std::min<size_t>(2u * frames, (in.size - in.at) / sizeof(float));
         samples.resize(floats);
-        std::memcpy(samples.data(), in.data + in.at, floats * sizeof(float));
+        if (floats != 0) {
+            std::memcpy(samples.data(), in.data + in.at, floats * sizeof(float));
+        }
         in.at += floats * sizeof(float);
         CAudioInManager::Callback(samples.data(), static_cast<unsigned long>(floats / 2), &audio);
         audio.OnClock(0.025f);
