@@ -236,8 +236,10 @@ void CAudioInManager::DrawSpectrum(const float* entries, COrvelImage& image) {
             sum += std::fabs(20.0f * (entries != nullptr ? entries[b] : 0.0f));
         }
         const float level = sum / static_cast<float>(per);
-        // A loud entry may reach past the top; NaN lights nothing.
-        const float lit = std::isnan(level) ? 0.0f : std::min(static_cast<float>(height) * level, 1e9f);
+        // A loud entry may reach past the top; NaN lights nothing, and so
+        // does an infinite one on an image without rows.
+        const float scaled = static_cast<float>(height) * level;
+        const float lit = std::isnan(scaled) ? 0.0f : std::min(scaled, 1e9f);
         const int64_t top = static_cast<int64_t>(height) - static_cast<int64_t>(lit);
         for (unsigned y = 0; y < height; ++y) {
             image.SetPixel(x, y, static_cast<int64_t>(y) >= top ? white : black);

@@ -445,6 +445,8 @@ TEST_F(AudioInManager, DrawsTheFirstThirtyThreeEntries) {
     EXPECT_EQ(AudioLitRows(small, 2), 0u);
     COrvelImage empty(0, 0, kept);
     Audio().GetSpectrum(empty);
+    COrvelImage flat(33, 0, kept);
+    Audio().GetSpectrum(flat);
 }
 
 // The fake's own thread calls the callback while this one clocks, as the
