@@ -8,6 +8,7 @@
 //                                            screenshots of the console's states
 // Holding power ends the check run, which then must end with exit code 0.
 
+#include "base/Connection.h"
 #include "base/Tvar.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
@@ -21,8 +22,11 @@
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardFixture.h"
+#include "engine/device/CoreTypes.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/network/Universe.h"
+#include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "engine/personality/PersMode.h"
 #include "engine/personality/PersModel.h"
@@ -43,9 +47,12 @@
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
 #include "gui/screens/options/WindowOptionsFile.h"
+#include "gui/screens/patch/DialogArtNet.h"
 #include "gui/screens/patch/DialogFixtureProperties.h"
 #include "gui/screens/patch/DialogPersonality.h"
+#include "gui/screens/patch/DialogSAcn.h"
 #include "gui/screens/patch/ViewPatch.h"
+#include "gui/screens/patch/WindowUniverse.h"
 #include "gui/screens/playback/AreaBankFader.h"
 #include "gui/screens/playback/AreaDisplayPlayback.h"
 #include "gui/screens/playback/AreaPlaybackFader.h"
@@ -74,6 +81,7 @@
 #include "gui/toolkit/AreaGridSmart.h"
 #include "gui/toolkit/AreaLabel.h"
 #include "gui/toolkit/AreaSwatch.h"
+#include "gui/toolkit/AreaUpDownTriple.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/dialogs/DialogFile.h"
@@ -95,11 +103,14 @@
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/device/PrxCoreManager.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/network/PrxUniverse.h"
+#include "proxy/network/PrxUniverseManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
 #include "proxy/personality/PrxPersModel.h"
 #include "proxy/personality/PrxPersSlot.h"
@@ -2082,6 +2093,146 @@ void E2eChecksRecordLoad(CE2eMainThread& main, const std::string& window) {
                  [] { return E2ePatchTypes().empty() && E2ePatchView()->GetGrid()->GetRows() == 0; });
 }
 
+CWindowUniverse* E2eUniverseWindow() {
+    CAreaDisplay* display = E2eMain() == nullptr ? nullptr : E2eMain()->GetDisplay();
+    return display == nullptr ? nullptr
+                              : dynamic_cast<CWindowUniverse*>(display->GetScreenOfWindow(CWindowUniverse::c_window));
+}
+
+// A double click in the middle of a cell of the universe grid, at a point
+// the grid itself maps to that cell.
+void E2eDoubleClickUniverseCell(CE2eMainThread& main, const std::string& window, unsigned column, int row) {
+    CPoint point;
+    main.WaitFor("find the universe cell " + std::to_string(column) + "," + std::to_string(row), [&] {
+        CWindowUniverse* shown = E2eUniverseWindow();
+        CAreaGrid* grid = shown == nullptr ? nullptr : shown->GetGrid();
+        if (grid == nullptr || row >= static_cast<int>(grid->GetRows())) {
+            return false;
+        }
+        const CRect cell = grid->GetCellRect(column, row);
+        const int top = static_cast<int>(grid->GetCaptionHeight()) + 2;
+        const CPoint local(cell.GetLeft() + cell.GetWidth() / 2,
+                           top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
+        unsigned hit_column = 0;
+        int hit_row = -1;
+        grid->PointToCell(local, hit_column, hit_row);
+        const CRect rect = grid->GetRectAbsolute();
+        point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
+        return hit_row == row && hit_column == column;
+    });
+    E2eDoubleClickAt(window, point);
+}
+
+// F11, F1: the universe window; the Art-Net cell of universe 1 edited, a
+// universe inserted, its sACN cell edited, and deleted again.
+void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
+    E2eKey(window, "F11");
+    E2eKey(window, "F1");
+    if (!main.WaitFor("F11, F1 show the universe window",
+                      [] { return E2eUniverseWindow() != nullptr && E2eUniverseWindow()->GetVisible(); })) {
+        return;
+    }
+    // A show without universes gets its first from Insert.
+    if (CApp2::GetEngine()->GetUniverseManager()->GetCount() == 0) {
+        E2eKey(window, "Insert");
+    }
+    main.WaitFor("the universe window lists universe 1", [] {
+        CWindowUniverse* shown = E2eUniverseWindow();
+        if (shown->GetGrid()->GetRows() == 0 || CApp2::GetEngine()->GetUniverseManager()->GetCount() == 0) {
+            return false;
+        }
+        std::string text;
+        CColour8 colour;
+        bool highlighted = false;
+        std::vector<COrvelImage> icons;
+        shown->OnGetCell(shown->GetGrid(), CWindowUniverse::ccNumber, 0, text, colour, highlighted, icons);
+        return text == "1";
+    });
+    E2eDoubleClickUniverseCell(main, window, CWindowUniverse::ccArtNet, 0);
+    main.WaitFor("a double click on the Art-Net cell opens the Art-Net dialog",
+                 [] { return E2eUniverseWindow()->GetDialogArtNet() != nullptr; });
+    const CUniverse* first = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);
+    if (first == nullptr) {
+        main.Fail("universe 1 exists");
+        return;
+    }
+    if (!first->GetArtNetEnabled()) {
+        E2eClickCheck(main, window, [] {
+            CDialogArtNet* dialog = E2eUniverseWindow()->GetDialogArtNet();
+            return dialog == nullptr ? nullptr : dialog->GetEnabledBox();
+        });
+    }
+    // The field's old text goes first.
+    E2eClickArea(main, window, [] {
+        CDialogArtNet* dialog = E2eUniverseWindow()->GetDialogArtNet();
+        return dialog == nullptr ? nullptr : static_cast<CArea2*>(dialog->GetField());
+    });
+    E2eKey(window, "End");
+    E2eRun("timeout 60 xdotool key --window " + window + " --repeat 20 BackSpace");
+    E2eRun("timeout 60 xdotool type --window " + window + " 127.0.0.1");
+    std::string seen;
+    if (!main.WaitFor("Enabled on and 127.0.0.1 in the field", [&seen] {
+            CDialogArtNet* dialog = E2eUniverseWindow()->GetDialogArtNet();
+            seen = dialog == nullptr ? "no dialog"
+                                     : std::string(dialog->GetArtNetEnabled() ? "on" : "off") + " field \"" +
+                                           dialog->GetField()->GetText() + "\"";
+            return dialog != nullptr && dialog->GetArtNetEnabled() && dialog->GetIp().GetV4() == "127.0.0.1";
+        })) {
+        std::printf("seen %s\n", seen.c_str());
+    }
+    // 0x12: one step of ten and eight of one.
+    E2eClickArea(main, window, [] {
+        CDialogArtNet* dialog = E2eUniverseWindow()->GetDialogArtNet();
+        return dialog == nullptr ? nullptr : static_cast<CArea2*>(dialog->GetCounter()->GetUpTenButton());
+    });
+    for (int i = 0; i < 8; ++i) {
+        E2eClickArea(main, window, [] {
+            CDialogArtNet* dialog = E2eUniverseWindow()->GetDialogArtNet();
+            return dialog == nullptr ? nullptr : static_cast<CArea2*>(dialog->GetCounter()->GetUpButton());
+        });
+    }
+    main.WaitFor("the counter reads sub-net 1, universe 2", [] {
+        CDialogArtNet* dialog = E2eUniverseWindow()->GetDialogArtNet();
+        return dialog != nullptr && dialog->GetSubUni() == 0x12;
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: the engine universe 1 sends Art-Net to 127.0.0.1 at sub-net/universe 0x12", [] {
+        const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);
+        return E2eUniverseWindow()->GetDialogArtNet() == nullptr && universe->GetArtNetEnabled() &&
+               universe->GetArtNetIp().GetV4() == "127.0.0.1" && universe->GetArtNetSubUni() == 0x12;
+    });
+
+    const unsigned before = CApp2::GetEngine()->GetUniverseManager()->GetCount();
+    E2eKey(window, "Insert");
+    main.WaitFor("Insert: the engine holds one universe more and the window lists it", [before] {
+        return CApp2::GetEngine()->GetUniverseManager()->GetCount() == before + 1 &&
+               E2eUniverseWindow()->GetGrid()->GetRows() == before + 1;
+    });
+    E2eDoubleClickUniverseCell(main, window, CWindowUniverse::ccsAcn, static_cast<int>(before));
+    main.WaitFor("a double click on the new row's sACN cell opens the sACN dialog",
+                 [] { return E2eUniverseWindow()->GetDialogSAcn() != nullptr; });
+    E2eClickCheck(main, window, [] {
+        CDialogSAcn* dialog = E2eUniverseWindow()->GetDialogSAcn();
+        return dialog == nullptr ? nullptr : dialog->GetEnabledBox();
+    });
+    main.WaitFor("Enabled enables the counter", [] {
+        CDialogSAcn* dialog = E2eUniverseWindow()->GetDialogSAcn();
+        return dialog != nullptr && dialog->GetSAcnEnabled() && dialog->GetCounter()->GetEnabled();
+    });
+    E2eKey(window, "5");
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: the new engine universe sends sACN universe 5", [before] {
+        const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(before);
+        return E2eUniverseWindow()->GetDialogSAcn() == nullptr && universe != nullptr && universe->GetsAcnEnabled() &&
+               universe->GetsAcnUniverse() == 5;
+    });
+    E2eKey(window, "Delete");
+    main.WaitFor("Delete with that row selected: the engine's universe count is back", [before] {
+        return CApp2::GetEngine()->GetUniverseManager()->GetCount() == before &&
+               E2eUniverseWindow()->GetGrid()->GetRows() == before;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -2143,6 +2294,7 @@ void E2eChecks(CE2eMainThread& main) {
 
     E2eChecksPatchView(main, window);
     E2eChecksRecordLoad(main, window);
+    E2eChecksUniverse(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
@@ -2588,6 +2740,92 @@ void E2eShotsPatch(CE2eMainThread& main, const std::string& window, const std::f
     });
 }
 
+// The universe window with a connection of every colour, the sACN dialog
+// with its counter off and on, the Art-Net dialog and the output picker.
+void E2eShotsUniverse(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                      const std::string& tag, const std::function<void()>& settle) {
+    E2eKey(window, "F11");
+    E2eKey(window, "F1");
+    main.WaitFor("universe window", [] { return E2eUniverseWindow() != nullptr && E2eUniverseWindow()->GetVisible(); });
+    int frames = 0;
+    main.WaitFor("four universes", [&frames] {
+        CPrxUniverseManager* universes = E2eMain()->GetRoot()->GetUniverseManager();
+        if (frames++ % 25 == 0 && universes->GetCount() < 4) {
+            universes->Add();
+        }
+        return universes->GetCount() >= 4;
+    });
+    main.WaitFor("connections of every colour", [] {
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
+        CPrxCoreManager& cores = *E2eMain()->GetRoot()->GetCoreManager();
+        CCmdItem count(TCmdRecepient::CoreManager, TCmdCommand::GetCount);
+        count.SetArgument1(CArg(3u));
+        cores.Receive(count);
+        const std::pair<CVersion, const char*> devices[] = {
+            {CVersion(1, 80, 0), "127.0.0.1"}, {CVersion(1, 10, 0), "127.0.0.1"}, {CVersion(1, 80, 0), "10.9.9.9"}};
+        for (int i = 0; i < 3; ++i) {
+            const std::pair<TCmdCommand, CArg> reports[] = {
+                {TCmdCommand::ccGetCoreType, CArg(static_cast<unsigned>(dtVennix1))},
+                {TCmdCommand::ccGetIp, CArg(CIpAddress("127.0.0." + std::to_string(21 + i)))},
+                {TCmdCommand::ccGetVersion, CArg(devices[i].first)},
+                {TCmdCommand::ccGetMaster, CArg(CIpAddress(devices[i].second))},
+            };
+            for (const auto& [command, value] : reports) {
+                CCmdItem report(TCmdRecepient::Core, command);
+                report.SetIndex(i);
+                report.SetArgument1(value);
+                cores.Receive(report);
+            }
+        }
+        CPrxUniverseManager* universes = E2eMain()->GetRoot()->GetUniverseManager();
+        for (unsigned i = 0; i < 4; ++i) {
+            universes->GetItem(i)->SetConnection(CConnection(CIpAddress("127.0.0." + std::to_string(21 + i))));
+        }
+        return universes->GetItem(3)->GetConnection().GetString() == "127.0.0.24:A";
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-universe.png"));
+    const auto open = [](unsigned column) {
+        CWindowUniverse* shown = E2eUniverseWindow();
+        shown->ClosePopup();
+        CRect rect;
+        rect.Init(static_cast<int>(column), 0, 1, 2);
+        shown->GetGrid()->SetSelectionRect(rect);
+        shown->OnChange(shown->GetChange());
+    };
+    main.WaitFor("sACN dialog, counter off", [&open] {
+        open(CWindowUniverse::ccsAcn);
+        E2eUniverseWindow()->GetDialogSAcn()->SetSAcnEnabled(false);
+        return true;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-universe-sacn-off.png"));
+    main.WaitFor("sACN dialog, counter on", [] {
+        E2eUniverseWindow()->GetDialogSAcn()->SetSAcnEnabled(true);
+        E2eUniverseWindow()->GetDialogSAcn()->SetUniverse(12345);
+        return true;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-universe-sacn-on.png"));
+    main.WaitFor("Art-Net dialog", [&open] {
+        open(CWindowUniverse::ccArtNet);
+        return E2eUniverseWindow()->GetDialogArtNet() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-universe-artnet.png"));
+    main.WaitFor("output picker", [&open] {
+        open(CWindowUniverse::ccConnection);
+        return E2eUniverseWindow()->GetDialogConnection() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-universe-connection.png"));
+    main.WaitFor("universe dialogs closed", [] {
+        E2eUniverseWindow()->ClosePopup();
+        CApp::i_list_ip_address.clear();
+        return true;
+    });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -2626,6 +2864,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsQuestions(main, window, folder, tag, settle);
 
     E2eShotsPatch(main, window, folder, tag, settle);
+    E2eShotsUniverse(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
