@@ -15,7 +15,7 @@ namespace {
 
 constexpr int c_artnet_gap = 4;
 constexpr unsigned c_artnet_field_height = 50;
-constexpr unsigned c_artnet_font_size = 20;
+constexpr unsigned c_artnet_font_size = 16;
 constexpr unsigned c_artnet_max_sub_uni = 255;
 
 CAreaButtonSoft* ArtNetButton(CDialogArtNet* dialog, const char* label) {
@@ -41,6 +41,7 @@ CDialogArtNet::CDialogArtNet(CArea2* parent) : CDialog(parent, c_width, c_height
     m_field = new CAreaEditField(this, false, false);
     m_field->SetFontSize(c_artnet_font_size);
     m_field->SetQuickErase(true);
+    m_field->SetLabelWidth(0);
     AddArea(m_field, false);
     m_field->SetFocus();
     m_counter = new CAreaUpDownTriple(this);

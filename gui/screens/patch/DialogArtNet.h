@@ -16,7 +16,7 @@ class CAreaUpDownTriple;
 // thread only.
 class CDialogArtNet : public CDialog {
 public:
-    static constexpr unsigned c_width = 500;
+    static constexpr unsigned c_width = 640;
     static constexpr unsigned c_height = 260;
 
     explicit CDialogArtNet(CArea2* parent);
