@@ -2123,6 +2123,36 @@ void E2eDoubleClickUniverseCell(CE2eMainThread& main, const std::string& window,
     E2eDoubleClickAt(window, point);
 }
 
+// tshark on lo for a while, on one UDP port: what it decodes with the read
+// options holds a packet the filter takes, and nothing is malformed.
+void E2eCheckCapture(CE2eMainThread& main, const std::string& name, unsigned port, const std::string& options,
+                     const std::string& filter, const std::string& what) {
+    if (std::system("command -v tshark > /dev/null 2>&1") != 0) {
+        std::printf("tshark is not installed: not checked that %s\n", what.c_str());
+        return;
+    }
+    const std::filesystem::path home = std::getenv("HOME");
+    const std::string capture = (home / (name + ".pcapng")).string();
+    const std::string done = (home / (name + ".done")).string();
+    E2eRun("(timeout 50 tshark -i lo -a duration:25 -q -w '" + capture + "' -f 'udp port " + std::to_string(port) +
+           "' > /dev/null 2>&1; touch '" + done + "') &");
+    main.WaitFor(
+        "tshark captures on lo for 25 s",
+        [&done] {
+            std::error_code error;
+            return std::filesystem::exists(done, error);
+        },
+        std::chrono::seconds(70));
+    const std::string read = "tshark -r '" + capture + "' " + options;
+    const bool found = E2eRun(read + " -Y '" + filter + "' | grep -q .") == 0;
+    const bool clean = E2eRun("! " + read + " -Y _ws.malformed | grep -q .") == 0;
+    if (found && clean) {
+        std::printf("ok     %s\n", what.c_str());
+    } else {
+        main.Fail(what);
+    }
+}
+
 // F11, F1: the universe window; the Art-Net cell of universe 1 edited, a
 // universe inserted, its sACN cell edited, and deleted again.
 void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
@@ -2202,6 +2232,10 @@ void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
                universe->GetArtNetIp().GetV4() == "127.0.0.1" && universe->GetArtNetSubUni() == 0x12;
     });
 
+    E2eCheckCapture(main, "universe-artnet", 6454, "",
+                    "artnet.output.universe == 0x12 && ip.dst == 127.0.0.1 && udp.dstport == 6454",
+                    "tshark decodes an ArtDmx to 127.0.0.1:6454 for universe 0x12 and no malformed packet");
+
     const unsigned before = CApp2::GetEngine()->GetUniverseManager()->GetCount();
     E2eKey(window, "Insert");
     main.WaitFor("Insert: the engine holds one universe more and the window lists it", [before] {
@@ -2226,6 +2260,13 @@ void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
         return E2eUniverseWindow()->GetDialogSAcn() == nullptr && universe != nullptr && universe->GetsAcnEnabled() &&
                universe->GetsAcnUniverse() == 5;
     });
+    // Multicast on lo needs its flag, as the sACN capture tests set it.
+    if (E2eRun("ip link set lo multicast on") == 0) {
+        E2eCheckCapture(main, "universe-sacn", 5568, "--enable-heuristic acn -o acn.dmx_enable:TRUE",
+                        "acn.dmx.universe == 5", "tshark decodes E1.31 universe 5 and no malformed packet");
+    } else {
+        std::printf("lo's multicast flag cannot be set: the sACN capture is not checked\n");
+    }
     E2eKey(window, "Delete");
     main.WaitFor("Delete with that row selected: the engine's universe count is back", [before] {
         return CApp2::GetEngine()->GetUniverseManager()->GetCount() == before &&
