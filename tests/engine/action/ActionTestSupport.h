@@ -71,4 +71,5 @@ inline CTestTask* AddTestTask(CAction* action) {
     if (CActionlist* list = action->GetActionlist()) {
         list->Reclock(action);
     }
-    return task;}
+    return task;
+}
