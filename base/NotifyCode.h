@@ -231,7 +231,6 @@ enum TNotifyCode : unsigned {
     ncParameter1 = 194,
     ncParameter2 = 195,
 
-
     // The audio input's device.
     ncAudioDevice = 1202,
 };
