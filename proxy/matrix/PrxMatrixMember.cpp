@@ -8,6 +8,7 @@
 #include "proxy/matrix/PrxMatrix.h"
 #include "proxy/matrix/PrxMatrixTree.h"
 #include "proxy/matrix/PrxPatternTree.h"
+#include "proxy/personality/PrxPersManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,50 +62,81 @@ void CPrxMatrixMember::Link(CPrxFixtureSub* sub) {
     }
 }
 
-const CBaseMatrixMember::SCellLayout& CPrxMatrixMember::GetLayout(const CPrxPersonality::SMatrixCells& cells) const {
-    const bool single = m_sub == nullptr || cells.count == 0;
-    const TMatrixMapping mapping = single ? mmUnknown : cells.mapping;
-    const unsigned width = single ? 1 : cells.width;
-    const unsigned count = single ? 1 : cells.count;
-    if (mapping != m_layout_key.mapping || width != m_layout_key.width || count != m_layout_key.count) {
-        m_layout_key = {count, width, mapping};
-        m_layout = MakeLayout(mapping, width, count);
+const CPrxMatrixMember::SPlacement& CPrxMatrixMember::GetPlacement() const {
+    const SPlacement& kept = m_placement;
+    if (!kept.made || kept.sub != m_sub || kept.x != m_x || kept.y != m_y || kept.rotation != m_rotation ||
+        kept.library != CPrxPersManager::GetGeneration() || kept.cells != CPrxPersonality::GetCellsGeneration()) {
+        MakePlacement();
     }
-    return m_layout;
+    return m_placement;
+}
+
+void CPrxMatrixMember::MakePlacement() const {
+    SPlacement& kept = m_placement;
+    kept.sub = m_sub;
+    kept.x = m_x;
+    kept.y = m_y;
+    kept.rotation = m_rotation;
+    kept.library = CPrxPersManager::GetGeneration();
+    kept.cells = CPrxPersonality::GetCellsGeneration();
+    kept.made = true;
+    kept.points.clear();
+    const CPrxPersonality::SMatrixCells cells =
+        m_sub != nullptr ? m_sub->GetPersonalityMatrixCells() : CPrxPersonality::SMatrixCells();
+    if (m_sub == nullptr || cells.count == 0) {
+        kept.layout = MakeLayout(mmUnknown, 1, 1);
+        // An unlinked member occupies nothing; one without cells its anchor.
+        if (m_sub != nullptr) {
+            kept.points.emplace_back(m_x, m_y);
+        }
+    } else {
+        kept.layout = MakeLayout(cells.mapping, cells.width, cells.count);
+        // A cell a mapping cannot place lands on (0, 0), beyond the reach of
+        // the member turned about its anchor: it occupies nothing.
+        const bool turned = m_rotation == 90 || m_rotation == 270;
+        const int64_t across = turned ? std::max(kept.layout.height, 1u) : kept.layout.width;
+        const int64_t down = turned ? kept.layout.width : std::max(kept.layout.height, 1u);
+        for (unsigned i = 0; i < cells.count; ++i) {
+            const CPoint point = CBaseMatrixMember::GetSubPoint(kept.layout, i);
+            const int64_t dx = int64_t{point.GetX()} - m_x;
+            const int64_t dy = int64_t{point.GetY()} - m_y;
+            if (point.GetX() >= 0 && point.GetY() >= 0 && dx <= across && dx >= -across && dy <= down && dy >= -down) {
+                kept.points.push_back(point);
+            }
+        }
+    }
+    kept.left = 0;
+    kept.top = 0;
+    kept.right = -1;
+    kept.bottom = -1;
+    if (!kept.points.empty()) {
+        const auto [left, right] =
+            std::minmax_element(kept.points.begin(), kept.points.end(),
+                                [](const CPoint& a, const CPoint& b) { return a.GetX() < b.GetX(); });
+        const auto [top, bottom] =
+            std::minmax_element(kept.points.begin(), kept.points.end(),
+                                [](const CPoint& a, const CPoint& b) { return a.GetY() < b.GetY(); });
+        kept.left = left->GetX();
+        kept.right = right->GetX();
+        kept.top = top->GetY();
+        kept.bottom = bottom->GetY();
+    }
 }
 
 CPoint CPrxMatrixMember::GetSubPoint(unsigned cell) const {
-    const CPrxPersonality::SMatrixCells cells =
-        m_sub != nullptr ? m_sub->GetPersonalityMatrixCells() : CPrxPersonality::SMatrixCells();
-    return CBaseMatrixMember::GetSubPoint(GetLayout(cells), cell);
+    return CBaseMatrixMember::GetSubPoint(GetPlacement().layout, cell);
 }
 
 bool CPrxMatrixMember::Occupies(const CPoint& point) const {
     if (m_sub == nullptr) {
         return false;
     }
-    const CPrxPersonality::SMatrixCells cells = m_sub->GetPersonalityMatrixCells();
-    if (cells.count == 0) {
-        return point == CPoint(m_x, m_y);
-    }
-    if (point.GetX() < 0 || point.GetY() < 0) {
+    const SPlacement& kept = GetPlacement();
+    if (point.GetX() < kept.left || point.GetX() > kept.right || point.GetY() < kept.top ||
+        point.GetY() > kept.bottom) {
         return false;
     }
-    const SCellLayout& layout = GetLayout(cells);
-    const bool turned = m_rotation == 90 || m_rotation == 270;
-    const int64_t across = turned ? std::max(layout.height, 1u) : layout.width;
-    const int64_t down = turned ? layout.width : std::max(layout.height, 1u);
-    const int64_t dx = int64_t{point.GetX()} - m_x;
-    const int64_t dy = int64_t{point.GetY()} - m_y;
-    if (dx > across || dx < -across || dy > down || dy < -down) {
-        return false;
-    }
-    for (unsigned i = 0; i < cells.count; ++i) {
-        if (CBaseMatrixMember::GetSubPoint(layout, i) == point) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(kept.points.begin(), kept.points.end(), point) != kept.points.end();
 }
 
 void CPrxMatrixMember::RefreshFixture() {

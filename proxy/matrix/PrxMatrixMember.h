@@ -8,6 +8,7 @@
 #include "proxy/personality/PrxPersonality.h"
 
 #include <string>
+#include <vector>
 
 class CCmdMacro;
 class CProxyLantara;
@@ -60,8 +61,9 @@ public:
     // a member without cells.
     CPoint GetSubPoint(unsigned cell) const;
     // An unlinked member occupies no point; a member without cells only its
-    // anchor. A box of the member's reach turned by its rotation spares
-    // the cell search for points far off; negative points fall outside.
+    // anchor; otherwise the points of its cells within its reach turned by
+    // its rotation, negative ones excepted. The box around them spares the
+    // cell search for points far off.
     bool Occupies(const CPoint& point) const;
     // Where cell 0 lies, drawn in the top-left colour.
     bool IsTopLeft(const CPoint& point) const { return GetSubPoint(0) == point; }
@@ -92,15 +94,35 @@ private:
     CPrxFixtureSub* LookUp(const std::string& label) const;
     // Tells 265 when it differs from the current link.
     void Link(CPrxFixtureSub* sub);
-    // The cells of the linked fixture; a single cell for a member without.
-    // Kept for the last personality values asked, since the hit tests ask
-    // for every member at every point.
-    const SCellLayout& GetLayout(const CPrxPersonality::SMatrixCells& cells) const;
+    // The placement kept for the link, place, turn and personality values
+    // it was made from, since the layout map's hit tests ask every member
+    // at every point. The personality mirrors move a generation on every
+    // change of the values a placement reads.
+    struct SPlacement {
+        const CPrxFixtureSub* sub = nullptr;
+        int x = 0;
+        int y = 0;
+        int rotation = 0;
+        unsigned library = 0;
+        unsigned cells = 0;
+        bool made = false;
+        // A single cell for an unlinked member or one without cells.
+        SCellLayout layout = MakeLayout(mmUnknown, 1, 1);
+        // The cells a point can hit and the box around them, empty when
+        // none can.
+        std::vector<CPoint> points;
+        int left = 0;
+        int top = 0;
+        int right = -1;
+        int bottom = -1;
+    };
+    // Remade when any value it was made from moved.
+    const SPlacement& GetPlacement() const;
+    void MakePlacement() const;
     void SendOffset(TCmdCommand command, int offset);
 
     CPrxMatrix* m_matrix;
     CPrxFixtureManager* m_fixture_manager;
     CPrxFixtureSub* m_sub = nullptr;
-    mutable CPrxPersonality::SMatrixCells m_layout_key{1, 1, mmUnknown};
-    mutable SCellLayout m_layout = MakeLayout(mmUnknown, 1, 1);
+    mutable SPlacement m_placement;
 };

@@ -5,6 +5,7 @@
 #include "proxy/ProxyPersonality.h"
 #include "proxy/personality/PrxPersModel.h"
 #include "proxy/personality/PrxPersWheel.h"
+#include "proxy/personality/PrxPersonality.h"
 
 #include <algorithm>
 #include <array>
@@ -205,6 +206,7 @@ bool CPrxPersMode::TakeRow(TCmdCommand get, const CArg& value) {
         return false;
     }
     InvalidateDigest();
+    CPrxPersonality::NextCellsGeneration();
     Notify(code);
     return true;
 }
@@ -256,6 +258,7 @@ void CPrxPersMode::SetCountSub(unsigned count, CCmdMacro& macro) {
     if (changed) {
         InvalidateDigest();
         InvalidateCountChannel();
+        CPrxPersonality::NextCellsGeneration();
         Notify(ncListSub);
     }
 }

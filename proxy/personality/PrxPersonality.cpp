@@ -66,6 +66,8 @@ TFixtureClass PrxPersonalityCellClass(TFixtureClass fixture_class) {
 
 } // namespace
 
+unsigned CPrxPersonality::i_cells_generation = 0;
+
 CPrxPersonality::CPrxPersonality(CPrxPersManufacturer* manufacturer, CPrxPersModel* model, CPrxPersMode* mode)
     : m_manufacturer(manufacturer), m_model(model), m_mode(mode) {}
 

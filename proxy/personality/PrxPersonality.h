@@ -104,6 +104,11 @@ public:
         TMatrixMapping mapping = mmUnknown;
     };
     SMatrixCells GetMatrixCells() const;
+    // Moves whenever a mode or model mirror takes another cell count,
+    // matrix width or mapping, or a cell mirror another reference, so that
+    // the matrix member mirrors know when their kept placements are stale.
+    static unsigned GetCellsGeneration() { return i_cells_generation; }
+    static void NextCellsGeneration() { ++i_cells_generation; }
     // The library's built-in type of the pixel matrix layers.
     bool IsMatrixLayer() const;
     // The value of an attribute that no source drives: slot 0 of a colour
@@ -115,6 +120,8 @@ public:
     bool operator!=(const CPrxPersonality& other) const { return !(*this == other); }
 
 private:
+    static unsigned i_cells_generation;
+
     // Re-resolves a parsed reference when proxies were destroyed since it
     // was bound.
     void Rebind() const;

@@ -270,6 +270,76 @@ TEST_F(PrxMatrixLink, NegativePointsFallOutside) {
     EXPECT_TRUE(Member(0)->Occupies(CPoint(0, 0)));
 }
 
+// The member keeps its cells' placement between hit tests. Each row changes
+// one value the kept placement was made from, after the rows before asked
+// for it, and the member must occupy the new points.
+TEST_F(PrxMatrixLink, AKeptPlacementFollowsEveryValueItWasMadeFrom) {
+    Library({{4, 4, mmHlvt}, {2, 1, mmHlvt}, {3, 0, mmHlvt}, {0, 1, mmHlvt}});
+    Patch({{"Bar", 0}, {"Spot", 2}});
+    Members({"Bar"});
+    Place(0, "Bar", 2, 3);
+    CPrxPersMode* mode = m_root.GetPersonalityManager()->GetItem(0u)->GetItem(0u)->GetItemMode(0);
+    const auto mode_matrix = [&](TMatrixMapping mapping, unsigned width) {
+        CCmdItem matrix = KitItem(R::PersMode, C::ccGetMatrix, {0, 0, 0}, CArg(static_cast<unsigned>(mapping)));
+        matrix.SetArgument2(CArg(width));
+        mode->Receive(matrix);
+    };
+    const auto fixture_mode = [&](const std::string& label) {
+        CCmdItem personality =
+            KitItem(R::Fixture, C::ccGetPersonality, {0}, CArg("\"Acme\" \"Bar\" \"" + label + "\" \"-1\""));
+        personality.SetArgument2(CArg(true));
+        m_root.GetFixtureManager()->Receive(personality);
+        m_engine.TakeMacros();
+    };
+    const auto member = [&](TCmdCommand get, const CArg& value) {
+        m_matrix.Receive(MemberItem(0, get, value));
+        m_engine.TakeMacros();
+    };
+    struct SRow {
+        const char* what;
+        std::function<void()> act;
+        std::string first;
+        std::vector<std::string> points;
+    };
+    const SRow rows[] = {
+        {"as patched", [] {}, "(2,3)", {"(2,3)", "(3,3)", "(4,3)", "(5,3)"}},
+        {"moved right", [&] { member(C::ccGetMemberX, CArg(5.0f)); }, "(5,3)", {"(5,3)", "(6,3)", "(7,3)", "(8,3)"}},
+        {"moved down", [&] { member(C::ccGetMemberY, CArg(4.0f)); }, "(5,4)", {"(5,4)", "(6,4)", "(7,4)", "(8,4)"}},
+        {"turned", [&] { member(C::ccGetMemberRotation, CArg(90.0f)); }, "(5,4)", {"(5,4)", "(5,5)", "(5,6)", "(5,7)"}},
+        {"turned back",
+         [&] { member(C::ccGetMemberRotation, CArg(0.0f)); },
+         "(5,4)",
+         {"(5,4)", "(6,4)", "(7,4)", "(8,4)"}},
+        {"the mode two wide", [&] { mode_matrix(mmHlvt, 2); }, "(5,4)", {"(5,4)", "(5,5)", "(6,4)", "(6,5)"}},
+        {"the mode's mapping", [&] { mode_matrix(mmHrvt, 2); }, "(6,4)", {"(5,4)", "(5,5)", "(6,4)", "(6,5)"}},
+        {"the mode's cells",
+         [&] {
+             mode->Receive(KitItem(R::PersMode, C::GetCountSub, {0, 0, 0}, CArg(6u)));
+             m_engine.TakeMacros();
+         },
+         "(6,4)",
+         {"(5,4)", "(5,5)", "(5,6)", "(6,4)", "(6,5)", "(6,6)"}},
+        {"the fixture's mode", [&] { fixture_mode("M1"); }, "(5,4)", {"(5,4)", "(5,5)"}},
+        {"the fixture's mode without cells", [&] { fixture_mode("M3"); }, "(5,4)", {"(5,4)"}},
+        // No width in mode or model: one column.
+        {"linked to another fixture", [&] { member(C::GetLabel, CArg("Spot")); }, "(5,4)", {"(5,4)", "(5,5)", "(5,6)"}},
+        {"unlinked", [&] { Member(0)->ReleaseFixture(); }, "(5,4)", {}},
+    };
+    for (const SRow& row : rows) {
+        row.act();
+        std::vector<std::string> occupied;
+        for (int x = 0; x < 20; ++x) {
+            for (int y = 0; y < 10; ++y) {
+                if (Member(0)->Occupies(CPoint(x, y))) {
+                    occupied.push_back(PointText(CPoint(x, y)));
+                }
+            }
+        }
+        EXPECT_EQ(occupied, row.points) << row.what;
+        EXPECT_EQ(PointText(Member(0)->GetSubPoint(0)), row.first) << row.what;
+    }
+}
+
 TEST_F(PrxMatrixLink, TheFixtureSubjectListHoldsEachPlacedFixtureOnce) {
     Library({{4, 4, mmHlvt}});
     Patch({{"Bar", 0}, {"Spot", 0}, {"Idle", 0}});
