@@ -1,6 +1,7 @@
 #include "gui/screens/tiles/BlockMember.h"
 
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/fixture/PrxFixture.h"

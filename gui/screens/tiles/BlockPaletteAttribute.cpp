@@ -3,6 +3,7 @@
 #include "gui/screens/programmer/AttributePreview.h"
 #include "gui/screens/tiles/BlockAttribute.h"
 #include "gui/toolkit/GlyphManager.h"
+#include "gui/toolkit/Texture.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/SubjectList.h"
