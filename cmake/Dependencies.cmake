@@ -34,7 +34,11 @@ function(lantara_find_plain_library name header suffix)
     endforeach()
 endfunction()
 lantara_find_plain_library(portmidi portmidi.h "" portmidi porttime)
-lantara_find_plain_library(opencv opencv2/core.hpp opencv4 opencv_core opencv_imgproc opencv_videoio)
+lantara_find_plain_library(opencv opencv2/core.hpp opencv4 opencv_core opencv_imgproc)
+# Video input brings in some 240 libraries (codecs, GDAL, GDCM, poppler):
+# only the module loaded at the first video open links it, and the tests
+# and benchmarks that write videos.
+lantara_find_plain_library(opencv_videoio opencv2/videoio.hpp opencv4 opencv_videoio)
 
 # Only what the code calls is linked; a library joins here with its first caller.
 function(lantara_link_dependencies target)

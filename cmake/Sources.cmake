@@ -28,6 +28,8 @@ function(lantara_layer_sources out folder)
         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
         ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # A module folder is loaded on demand, not linked (CMakeLists.txt).
+    list(FILTER sources EXCLUDE REGEX "/module/")
     list(SORT sources)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -5,15 +5,18 @@
 
 namespace cv {
 class Mat;
-class VideoCapture;
 } // namespace cv
+
+class CVideoSource;
 
 // The properties of a capture the video reads and sets.
 enum class TVideoProperty { FrameWidth, FrameHeight, Fps, FrameCount, PosFrames, PosAviRatio };
 
 // The one way to a video file or camera: a thin layer over OpenCV's capture,
 // so that tests can serve frames without a camera. OpenCV chooses the back
-// end. Errors are OpenCV's: an operation may throw its exception.
+// end. Errors are OpenCV's: an operation may throw its exception. OpenCV's
+// video input is loaded at the first open (CVideoSource); when its module
+// cannot be loaded, that is logged once and nothing opens.
 class CVideoCapture {
 public:
     CVideoCapture();
@@ -33,5 +36,9 @@ public:
     virtual void Release();
 
 private:
-    std::unique_ptr<cv::VideoCapture> m_capture;
+    // False when OpenCV's video input is not there.
+    bool MakeSource();
+
+    // Made at the first open; none before.
+    std::unique_ptr<CVideoSource> m_capture;
 };

@@ -123,6 +123,18 @@ TEST_F(ProgramRun, AFirstStartMakesTheDataFoldersAndQuitsOnCtrlC) {
     EXPECT_TRUE(fs::is_regular_file(Data() / "options.xml"));
 }
 
+TEST_F(ProgramRun, WithNoVideoShownOpenCvsVideoInputStaysUnloaded) {
+    // Its libraries are some 40 MB resident; a video pattern loads them.
+    WriteOptions();
+    auto child = Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(c_run_settle_ms));
+    const std::string maps = RunReadFile("/proc/" + std::to_string(child->Pid()) + "/maps");
+    EXPECT_NE(maps.find("libopencv_core"), std::string::npos) << maps;
+    EXPECT_EQ(maps.find("libopencv_videoio"), std::string::npos);
+    EXPECT_EQ(maps.find("liblantara_videoio"), std::string::npos);
+    ExpectCleanExit(*child, SIGTERM);
+}
+
 // One network protocol the show sends: how its frames are received and
 // which universe a frame carries (-1 for a datagram of another kind).
 struct SRunProtocol {
