@@ -59,11 +59,18 @@ bool TakesAnyEdge(TActionTouchScreenType type) {
     return (type >= tstFaderHorizontal && type <= tstAxis) || type == tstColourPicker8 || type == tstColourPicker16;
 }
 
+CActionTarget EngineTarget(const CEngine* engine) {
+    if (engine == nullptr) {
+        return CActionTarget();
+    }
+    return CActionTarget(engine->GetFixtureManager(), engine->GetSelectionFixture());
+}
+
 } // namespace
 
 CAction::CAction(CActionlist* actionlist)
     : CEnginePart(actionlist, TCmdRecepient::Action), m_actionlist(actionlist),
-      m_engine(actionlist != nullptr ? actionlist->GetEngine() : nullptr) {
+      m_engine(actionlist != nullptr ? actionlist->GetEngine() : nullptr), m_target(EngineTarget(m_engine)) {
     if (actionlist != nullptr) {
         m_trigger.SetTypeEnforcer(actionlist->GetSource());
         SetDefaultTrigger(actionlist->GetSource());
@@ -72,7 +79,7 @@ CAction::CAction(CActionlist* actionlist)
 }
 
 CAction::CAction(CCue* cue, CEngine* engine)
-    : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_engine(engine) {}
+    : CEnginePart(cue, TCmdRecepient::CueAction), m_cue(cue), m_engine(engine), m_target(EngineTarget(engine)) {}
 
 CAction::~CAction() {
     while (!m_tasks.empty()) {
@@ -80,6 +87,9 @@ CAction::~CAction() {
     }
     if (CActionManager* manager = m_cue != nullptr ? GetManager() : nullptr) {
         manager->Forget(this);
+    }
+    if (CActionManager* manager = m_actionlist != nullptr ? m_actionlist->GetManager() : nullptr) {
+        manager->Dereference(this);
     }
     if (CSelectionAction* selection = m_engine != nullptr ? m_engine->GetSelectionAction() : nullptr) {
         selection->Remove(this);
@@ -208,6 +218,7 @@ CActionTask* CAction::Add(std::unique_ptr<CActionTask> task, int position, bool 
         Notify(ncList);
         m_modified = true;
     }
+    TasksChanged();
     if (CSelectionActionTask* selection = TaskSelection()) {
         selection->Set(added);
     }
@@ -234,6 +245,7 @@ void CAction::Remove(const CActionTask* task) {
     }
     DeleteTask(static_cast<size_t>(index));
     m_modified = true;
+    TasksChanged();
     Notify(ncList);
 }
 
@@ -244,6 +256,7 @@ void CAction::Clear() {
     while (!m_tasks.empty()) {
         DeleteTask(m_tasks.size() - 1);
     }
+    TasksChanged();
     Notify(ncList);
     m_modified = true;
 }
@@ -256,9 +269,16 @@ void CAction::Move(const CActionTask* task, int direction) {
     }
     std::swap(m_tasks[static_cast<size_t>(index)], m_tasks[static_cast<size_t>(other)]);
     m_modified = true;
+    TasksChanged();
     Notify(ncList);
     if (CSelectionActionTask* selection = m_engine != nullptr ? m_engine->GetSelectionActionTask() : nullptr) {
         selection->Notify(ncAll);
+    }
+}
+
+void CAction::TasksChanged() {
+    if (m_actionlist != nullptr) {
+        m_actionlist->Reclock(this);
     }
 }
 
@@ -293,7 +313,7 @@ CAction& CAction::operator=(const CAction& other) {
     SetType(other.GetType());
     CActionTrigger trigger(other.m_trigger);
     SetTrigger(trigger);
-    // The target's copy joins here once actions hold one.
+    SetTarget(other.m_target);
     SetImagePresent(other.m_image_present);
     SetLabel(other.GetLabel());
     SetShowLabel(other.m_show_label);
@@ -312,7 +332,22 @@ void CAction::SetModified(bool modified) {
     m_modified = modified;
     if (!modified) {
         m_trigger.SetModified(false);
+        m_target.SetModified(false);
     }
+}
+
+void CAction::SetTarget(const CActionTarget& target) {
+    m_target = target;
+    m_modified = true;
+    Notify(ncTarget);
+}
+
+void CAction::Refresh(const CFixtureManager* /*fixtures*/) {
+    m_target.Refresh();
+}
+
+void CAction::Release(const CFixtureSub* sub) {
+    m_target.Release(sub);
 }
 
 void CAction::OnEvent(const CActionTrigger& event, const CArg& value, unsigned depth) {
@@ -770,6 +805,7 @@ void CAction::Load(TiXmlNode* node, unsigned identifier) {
                     task->Load(const_cast<TiXmlElement*>(each), identifier);
                 }
             }
+            TasksChanged();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "base/OrvelImage.h"
+#include "engine/action/ActionTarget.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/action/BaseAction.h"
 
@@ -20,6 +21,8 @@ class CCmdItem;
 class CCmdMacro;
 class CCue;
 class CEngine;
+class CFixtureManager;
+class CFixtureSub;
 class CSelectionActionTask;
 class TiXmlElement;
 class TiXmlNode;
@@ -41,9 +44,9 @@ public:
     // Leaves the action selection; its tasks leave theirs.
     ~CAction() override;
     CAction(const CAction&) = delete;
-    // The touch type, trigger, image switch, label, show-label switch and
-    // colour, then a new task of each type of the other's, copied from it;
-    // marks modified.
+    // The touch type, trigger, target, image switch, label, show-label
+    // switch and colour, then a new task of each type of the other's, copied
+    // from it; marks modified.
     CAction& operator=(const CAction& other);
 
     CActionlist* GetActionlist() const { return m_actionlist; }
@@ -130,8 +133,19 @@ public:
     void SetUsedAsIdentifer(const CArg& identifier, bool used) const;
     // The two index levels of the reports; false without list or cue.
     bool Path(int& index, int& sub) const;
-    bool GetModified() const { return m_modified; }
+    // Also when only the target changed.
+    bool GetModified() const { return m_modified || m_target.GetModified(); }
+    // False clears the trigger's and the target's mark too.
     void SetModified(bool modified);
+
+    // Bound to the engine's fixture manager and fixture selection.
+    const CActionTarget& GetTarget() const { return m_target; }
+    // Copies; notifies ncTarget and marks modified.
+    void SetTarget(const CActionTarget& target);
+    // Links bind again after a patch change; the manager is the target's own.
+    void Refresh(const CFixtureManager* fixtures);
+    // Links to the sub-fixture about to go keep only its label.
+    void Release(const CFixtureSub* sub);
     // Each passes to every task in order.
     void RefreshReferences();
     void Dereference(const CActionlist* actionlist);
@@ -148,6 +162,8 @@ private:
     // Offers the working trigger as an event, as OnEvent does.
     void ExecuteFromGui(const CArg& value);
     void LogExecution() const;
+    // Its list clocks it while idle only when it has tasks.
+    void TasksChanged();
     // Deleted while still listed, so that it reports its own position.
     void DeleteTask(size_t index);
     // Tasks of actions outside the show leave the task selection alone.
@@ -158,6 +174,7 @@ private:
     CEngine* m_engine = nullptr;
     std::vector<std::unique_ptr<CActionTask>> m_tasks;
     CActionTrigger m_trigger;
+    CActionTarget m_target;
     COrvelImage m_image;
     float m_activity_countdown = 0.0f;
     bool m_modified = false;

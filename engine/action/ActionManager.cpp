@@ -251,6 +251,7 @@ void CActionManager::Clear() {
     }
     // Taken out under the lock, deleted without it: deleting reaches the
     // selections, which need no part of it.
+    m_clearing = true;
     while (!m_actionlists.empty()) {
         std::unique_ptr<CActionlist> last;
         {
@@ -259,6 +260,7 @@ void CActionManager::Clear() {
             m_actionlists.pop_back();
         }
     }
+    m_clearing = false;
     m_modified = true;
     ReportCount();
 }
@@ -390,6 +392,36 @@ std::string CActionManager::AssureUniqueLabel(const std::string& label, const CA
         candidate = "Copy (" + std::to_string(n) + ") of " + label;
     }
     return candidate;
+}
+
+void CActionManager::Dereference(const CActionlist* actionlist) {
+    if (m_clearing) {
+        return;
+    }
+    for (const auto& list : m_actionlists) {
+        list->Dereference(actionlist);
+    }
+}
+
+void CActionManager::Dereference(const CAction* action) {
+    if (m_clearing) {
+        return;
+    }
+    for (const auto& list : m_actionlists) {
+        list->Dereference(action);
+    }
+}
+
+void CActionManager::RefreshFixture() {
+    for (const auto& list : m_actionlists) {
+        list->RefreshFixture();
+    }
+}
+
+void CActionManager::Release(const CFixtureSub* sub) {
+    for (const auto& list : m_actionlists) {
+        list->Release(sub);
+    }
 }
 
 void CActionManager::RefreshReferences() {

@@ -17,6 +17,7 @@ class CCore;
 class CCoreManager;
 class CCueManager;
 class CEngine;
+class CFixtureSub;
 class CGoboManager;
 class CMidiManager;
 class COptions;
@@ -141,6 +142,14 @@ public:
     // Every list's references, then those of the cues' actions; waits while
     // Load reads.
     void RefreshReferences();
+    // Every list's actions drop their pointers to what is about to go;
+    // nothing while Clear deletes every list.
+    void Dereference(const CActionlist* actionlist);
+    void Dereference(const CAction* action);
+    // Every list's actions bind their targets again after a patch change.
+    void RefreshFixture();
+    // Every list's actions' targets let go of the sub-fixture about to go.
+    void Release(const CFixtureSub* sub);
 
     unsigned GetCount() const { return static_cast<unsigned>(m_actionlists.size()); }
     // Null beyond the count.
@@ -191,6 +200,7 @@ private:
     bool m_nesting_logged = false;
     bool m_modified = false;
     bool m_loading = false;
+    bool m_clearing = false;
     std::vector<CAction*> m_lit;
     mutable std::mutex m_lists_lock;
 };

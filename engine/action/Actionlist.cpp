@@ -39,6 +39,7 @@ CActionlist::~CActionlist() {
             selection->Remove(this);
         }
         m_manager->SetUsedAsIdentifer(m_identifier, false);
+        m_manager->Dereference(this);
     }
     DeleteActions();
 }
@@ -393,6 +394,31 @@ std::string CActionlist::AssureUniqueLabel(const std::string& label, const CActi
 void CActionlist::RefreshReferences() {
     for (const auto& action : m_actions) {
         action->RefreshReferences();
+    }
+}
+
+void CActionlist::Dereference(const CActionlist* actionlist) {
+    for (const auto& action : m_actions) {
+        action->Dereference(actionlist);
+    }
+}
+
+void CActionlist::Dereference(const CAction* action) {
+    for (const auto& each : m_actions) {
+        each->Dereference(action);
+    }
+}
+
+void CActionlist::RefreshFixture() {
+    const CFixtureManager* fixtures = m_engine != nullptr ? m_engine->GetFixtureManager() : nullptr;
+    for (const auto& action : m_actions) {
+        action->Refresh(fixtures);
+    }
+}
+
+void CActionlist::Release(const CFixtureSub* sub) {
+    for (const auto& action : m_actions) {
+        action->Release(sub);
     }
 }
 

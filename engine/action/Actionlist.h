@@ -13,6 +13,7 @@
 
 class CActionManager;
 class CEngine;
+class CFixtureSub;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -97,6 +98,11 @@ public:
     std::string AssureUniqueLabel(const std::string& label, const CAction* except) const;
 
     void RefreshReferences();
+    // Each passes to every action in order.
+    void Dereference(const CActionlist* actionlist);
+    void Dereference(const CAction* action);
+    void RefreshFixture();
+    void Release(const CFixtureSub* sub);
     // The list's flag or any action's.
     bool GetModified() const;
     // False also clears every action's flag.

@@ -756,6 +756,10 @@ void CEngine::OnNotifyFixtureManager(unsigned code) {
             Trace("refresh PaletteManager");
             m_PaletteManager->Refresh(nullptr);
         }
+        if (m_ActionManager != nullptr) {
+            Trace("refresh ActionManager");
+            m_ActionManager->RefreshFixture();
+        }
     } else if (code == ncClear && m_SelectionFixture != nullptr) {
         Trace("clear SelectionFixture");
         m_SelectionFixture->Clear();
@@ -889,6 +893,12 @@ void CEngine::RemoveFromSystem(const std::vector<const CFixture*>& fixtures) {
         Trace("release PaletteManager");
         m_PaletteManager->ReleaseFixture(subs);
     }
+    if (m_ActionManager != nullptr) {
+        Trace("release ActionManager");
+        for (const CFixtureSub* sub : subs) {
+            m_ActionManager->Release(sub);
+        }
+    }
 }
 
 void CEngine::RemoveFromSystemSub(const CFixtureSub* sub) {
@@ -918,6 +928,10 @@ void CEngine::RemoveFromSystemSub(const CFixtureSub* sub) {
     if (m_PaletteManager != nullptr) {
         Trace("release PaletteManager");
         m_PaletteManager->ReleaseFixture(sub);
+    }
+    if (m_ActionManager != nullptr) {
+        Trace("release ActionManager");
+        m_ActionManager->Release(sub);
     }
 }
 

@@ -409,6 +409,40 @@ TEST_F(ActionManager, AnIdleListStillClocksEveryTaskAndEndsEveryPulse) {
     EXPECT_EQ(list->GetCount(), 2u);
 }
 
+// The action tells its list of a new task; no one else does.
+TEST_F(ActionManager, AnIdleListClocksAnActionOnceItGainsATask) {
+    CActionlist* list = m_manager.Add(asUdp);
+    list->Add();
+    CTestTask* task = AddTestTask(list->Add());
+    m_manager.OnClock(0.025f);
+    EXPECT_EQ(task->m_clocks, 1u);
+}
+
+// A task keeps only the label of a list or an action that is deleted, so
+// that nothing points at freed memory (ASan).
+TEST_F(ActionManager, TasksLetGoOfListsAndActionsAboutToBeDeleted) {
+    CActionlist* other = m_manager.Add(asUdp);
+    CAction* gone = other->Add();
+    const std::string path = other->GetLabel() + " - " + gone->GetLabel();
+    CTestTask* task = AddTestTask(m_manager.Add(asUdp)->Add());
+    CArg list_reference(std::string("x"));
+    static_cast<void>(list_reference.SetType(arActionlist));
+    list_reference.SetReferences(other, nullptr);
+    CArg action_reference(gone);
+    action_reference.SetReferences(other, gone);
+    task->SetParameter1(action_reference);
+    task->SetParameter2(list_reference);
+    const std::string list_label = other->GetLabel();
+
+    other->Remove(gone);
+    EXPECT_EQ(task->GetParameter1().GetAction(), nullptr);
+    EXPECT_EQ(task->GetParameter1().GetString(), path);
+    EXPECT_EQ(task->GetParameter2().GetActionlist(), other);
+    m_manager.Remove(other);
+    EXPECT_EQ(task->GetParameter2().GetActionlist(), nullptr);
+    EXPECT_EQ(task->GetParameter2().GetString(), list_label);
+}
+
 TEST_F(ActionManager, TheActionsSectionRoundTrips) {
     CActionlist* pennant = m_manager.Add(asPennant);
     pennant->SetLabel("Panel");

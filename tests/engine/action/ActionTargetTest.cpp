@@ -1,6 +1,9 @@
 #include "engine/action/ActionTarget.h"
 
 #include "app/Observer.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/Actionlist.h"
 #include "engine/fixture/PatchTestSupport.h"
 #include "engine/programmer/SelectionFixture.h"
 
@@ -178,6 +181,39 @@ TEST_F(ActionTarget, DestructionReleasesTheObservers) {
     m_seen.codes.clear();
     m_target.reset();
     EXPECT_EQ(m_seen.codes, std::vector<unsigned>{ncRelease});
+}
+
+// An action's target is told of the patch through the engine's action
+// manager: it binds when the patch changes and lets go of a fixture that
+// goes; a copy of the action takes it, and saving clears its mark.
+TEST_F(ActionTarget, AnActionsTargetFollowsThePatchAndItsCopies) {
+    CActionlist* list = m_engine->GetActionManager()->Add(asUdp, -1, true);
+    CAction* action = list->Add();
+    CActionTarget target = action->GetTarget();
+    target.Add(m_lamp->GetLabel());
+    target.SetModified(true);
+    action->SetModified(false);
+    action->SetTarget(target);
+    EXPECT_TRUE(action->GetModified());
+    EXPECT_EQ(action->GetTarget().GetItemFixture(0), nullptr);
+
+    m_engine->OnNotifyFixtureManager(ncList);
+    EXPECT_EQ(action->GetTarget().GetItemFixture(0), m_lamp);
+    CAction* copy = list->Add();
+    *copy = *action;
+    EXPECT_EQ(copy->GetTarget(), action->GetTarget());
+    EXPECT_EQ(copy->GetTarget().GetItemFixture(0), m_lamp);
+    copy->SetModified(false);
+    EXPECT_FALSE(copy->GetModified());
+    EXPECT_FALSE(copy->GetTarget().GetModified());
+
+    const std::string label = m_lamp->GetLabel();
+    Fixtures().Remove(m_lamp);
+    m_lamp = nullptr;
+    for (const CAction* each : {action, copy}) {
+        EXPECT_EQ(each->GetTarget().GetItemFixture(0), nullptr);
+        EXPECT_EQ(each->GetTarget().GetItem(0).GetLabel(), label);
+    }
 }
 
 } // namespace action_target_test

@@ -65,11 +65,6 @@ public:
     std::function<void(float)> m_on_clock;
 };
 
-// Tells the action's list, which clocks only actions with tasks while idle.
 inline CTestTask* AddTestTask(CAction* action) {
-    auto* task = static_cast<CTestTask*>(action->Add(std::make_unique<CTestTask>(action)));
-    if (CActionlist* list = action->GetActionlist()) {
-        list->Reclock(action);
-    }
-    return task;
+    return static_cast<CTestTask*>(action->Add(std::make_unique<CTestTask>(action)));
 }
