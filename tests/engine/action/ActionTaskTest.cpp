@@ -171,7 +171,9 @@ TEST_F(ActionTasks, CreateBuildsTheClassOfEveryTypeWithItsDefaults) {
         EXPECT_EQ(task->GetFeature(), c.feature) << c.type;
         EXPECT_EQ(task->GetFunction(), c.function) << c.type;
         EXPECT_EQ(task->GetIdentifier(), c.identifier) << c.type;
-        EXPECT_EQ(task->GetParameter1().GetType(), arUnknown) << c.type;
+        // The playback tasks' first "Set" takes a level.
+        const bool level = c.type == attPlaybackFader || c.type == attPlaybackButton;
+        EXPECT_EQ(task->GetParameter1().GetType(), level ? arPercentage : arUnknown) << c.type;
         EXPECT_EQ(task->GetParameter2().GetType(), arUnknown) << c.type;
     }
     EXPECT_EQ(m_action->Create(TActionTaskType(37)), nullptr);
