@@ -421,6 +421,7 @@ const std::vector<std::string> c_cleared = {"clear Matrix",
                                             "refresh GroupManager",
                                             "refresh CueManager",
                                             "refresh PaletteManager",
+                                            "refresh ActionManager",
                                             "clear FixtureManager",
                                             "clear GroupManager",
                                             "clear Programmer",
@@ -1006,7 +1007,7 @@ TEST_F(EngineBus, ReusedSlotsCarryOnlyTheirNewMacro) {
 // the command and the code.
 TEST_F(EngineBus, NotificationsReachTheGuiAndThenTheReactions) {
     const std::vector<std::string> list_changed = {"refresh GroupManager", "refresh CueManager",
-                                                   "refresh PaletteManager"};
+                                                   "refresh PaletteManager", "refresh ActionManager"};
     struct SCase {
         CCmdItem item;
         std::vector<std::string> steps;
@@ -1069,8 +1070,9 @@ TEST_F(EngineBus, ReactionsToTheObjectsANotificationNames) {
     CFixture fixture(nullptr);
     CCuelist cuelist(nullptr, nullptr, nullptr, nullptr, "", TCmdRecepient::CueList);
     CGroup group(nullptr, nullptr, CGroup::c_default_name);
-    const std::vector<std::string> released = {"release Programmer", "release GroupManager", "remove SelectionFixture",
-                                               "release Matrix", "release PaletteManager"};
+    const std::vector<std::string> released = {"release Programmer",      "release GroupManager",
+                                               "remove SelectionFixture", "release Matrix",
+                                               "release PaletteManager",  "release ActionManager"};
     std::vector<std::string> six = released;
     six.insert(six.begin() + 2, "release CueManager");
     struct SCase {
@@ -1113,7 +1115,8 @@ TEST_F(EngineBus, DeletedObjectsLeaveEveryOtherPart) {
     CCue cue(nullptr, 0, TCmdRecepient::Cue, nullptr);
     EXPECT_EQ(StepsOf([&] { m_engine.RemoveFromSystem(&fixture); }),
               (std::vector<std::string>{"release Programmer", "release GroupManager", "release CueManager",
-                                        "remove SelectionFixture", "release Matrix", "release PaletteManager"}));
+                                        "remove SelectionFixture", "release Matrix", "release PaletteManager",
+                                        "release ActionManager"}));
     EXPECT_EQ(StepsOf([&] { m_engine.RemoveFromSystem(&cue); }), (std::vector<std::string>{"remove SelectionCue"}));
     EXPECT_TRUE(StepsOf([&] {
                     m_engine.RemoveFromSystem(static_cast<const CFixture*>(nullptr));

@@ -60,9 +60,9 @@ std::string Event(unsigned source, unsigned type, const CArg& value) {
 const std::vector<std::string> c_start_up = {"load ColourManager", "load GoboManager", "load PersManager",
                                              "load FileManager"};
 
-const std::vector<std::string> c_shut_down = {Event(5, 34, CArg(0.0f)), "save Options",          "save PersManager",
-                                              "save FileManager",       "clear fixtures",        "refresh GroupManager",
-                                              "refresh CueManager",     "refresh PaletteManager"};
+const std::vector<std::string> c_shut_down = {
+    Event(5, 34, CArg(0.0f)), "save Options",       "save PersManager",       "save FileManager",     "clear fixtures",
+    "refresh GroupManager",   "refresh CueManager", "refresh PaletteManager", "refresh ActionManager"};
 
 class EngineThread : public CAppEnvironment {
 protected:

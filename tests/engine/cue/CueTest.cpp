@@ -65,7 +65,7 @@ namespace {
 
 // The action element of a cue with one task, as the action editor writes it.
 const char* const c_action =
-    R"(<action label="Go &amp; more" colour="0x112233"><tasks><task type="Playback Button" feature="Go+" function="Set"><argument type="Unsigned">3</argument></task></tasks></action>)";
+    R"(<action label="Go &amp; more" colour="0x112233"><tasks><task type="Playback Button" feature="Go+" function="Set"><identifier><argument type="String">1.1</argument></identifier><argument type="Unsigned">3</argument></task></tasks></action>)";
 
 class CueRun : public CueTest {
 protected:
