@@ -583,8 +583,8 @@ int main(int argc, char** argv) {
                             "%.1f MB), show memory %.1f MB (budget <= %.0f MB) %s, %.1f MB at the highest, exit %.2f s "
                             "after SIGTERM (target <= %.0f s) %s\n",
                             chase.core * 100.0, budget->core * 100.0, RunMet(chase.core <= budget->core),
-                            chase.rss_end_mb, chase.rss_mb, show_mb, budget->show_mb, RunMet(show_mb <= budget->show_mb),
-                            show_peak_mb, chase.exit_s, c_run_target_exit_s,
+                            chase.rss_end_mb, chase.rss_mb, show_mb, budget->show_mb,
+                            RunMet(show_mb <= budget->show_mb), show_peak_mb, chase.exit_s, c_run_target_exit_s,
                             RunMet(chase.clean_exit && chase.exit_s <= c_run_target_exit_s));
             } else {
                 std::printf("ProgramRun chase: %.1f %% of one core, resident %.1f MB, show memory %.1f MB (no budget "
