@@ -22,6 +22,8 @@
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
 #include "engine/dashboard/DashboardFixture.h"
+#include "engine/dashboard/DashboardMaster.h"
+#include "engine/device/CoreNetSettings.h"
 #include "engine/device/CoreTypes.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
@@ -48,6 +50,7 @@
 #include "gui/screens/options/WindowOptionsAbout.h"
 #include "gui/screens/options/WindowOptionsFile.h"
 #include "gui/screens/patch/DialogArtNet.h"
+#include "gui/screens/patch/DialogConnection.h"
 #include "gui/screens/patch/DialogFixtureProperties.h"
 #include "gui/screens/patch/DialogPersonality.h"
 #include "gui/screens/patch/DialogSAcn.h"
@@ -103,6 +106,7 @@
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/device/PrxCore.h"
 #include "proxy/device/PrxCoreManager.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
@@ -119,6 +123,9 @@
 #include "proxy/programmer/PrxProgrammerStream.h"
 #include "shell/App2.h"
 #include "shell/AreaMain.h"
+
+#include "DeviceSimulator.h"
+#include "SimDiscovery.h"
 
 #include <tinyxml.h>
 #include <unistd.h>
@@ -2123,6 +2130,32 @@ void E2eDoubleClickUniverseCell(CE2eMainThread& main, const std::string& window,
     E2eDoubleClickAt(window, point);
 }
 
+// A double click in the middle of a row of the output picker's grid, at a
+// point the grid itself maps to that row.
+void E2eDoubleClickConnectionRow(CE2eMainThread& main, const std::string& window, int row) {
+    CPoint point;
+    main.WaitFor("find the picker row " + std::to_string(row), [&] {
+        CDialogConnection* dialog = E2eUniverseWindow()->GetDialogConnection();
+        CAreaGrid* grid = dialog == nullptr ? nullptr : dialog->GetGrid();
+        if (grid == nullptr || row >= static_cast<int>(grid->GetRows())) {
+            return false;
+        }
+        const int top = grid->GetFramed() ? static_cast<int>(grid->GetCaptionHeight()) + 2 : 0;
+        const CPoint local(grid->GetCellRect(0, row).GetWidth() / 2,
+                           top + row * grid->GetRowHeight() + grid->GetRowHeight() / 2 - grid->GetScroll());
+        unsigned column = 0;
+        int hit = -1;
+        grid->PointToCell(local, column, hit);
+        const CRect rect = grid->GetRectAbsolute();
+        point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
+        return hit == row;
+    });
+    E2eDoubleClickAt(window, point);
+}
+
+// The simulator the checks run beside; discovery asks its responder.
+CDeviceSimulator* g_e2e_simulator = nullptr;
+
 // tshark on lo for a while, on one UDP port: what it decodes with the read
 // options holds a packet the filter takes, and nothing is malformed.
 void E2eCheckCapture(CE2eMainThread& main, const std::string& name, unsigned port, const std::string& options,
@@ -2232,9 +2265,54 @@ void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
                universe->GetArtNetIp().GetV4() == "127.0.0.1" && universe->GetArtNetSubUni() == 0x12;
     });
 
+    // The grand master at full and a dimmer at universe 1 channel 1 raised to
+    // full: that channel leaves at 255.
+    float master = -1.0f;
+    int frames = 0;
+    main.WaitFor("the engine's grand master at full", [&master, &frames] {
+        CPrxDashboardMaster* shown = E2eMain()->GetRoot()->GetDashboardMaster();
+        if (master < 0.0f) {
+            master = shown->GetLevel(dmlIntensity);
+        }
+        if (frames++ % 25 == 0) {
+            shown->SetLevel(dmlIntensity, 1.0f);
+        }
+        return CApp2::GetEngine()->GetDashboardMaster()->GetLevel(dmlIntensity) == 1.0f;
+    });
+    E2ePatchDimmers(main, 1);
+    frames = 0;
+    main.WaitFor("the dimmer selected and raised to full: the engine's universe 1 holds 255 at channel 1", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        if (frames++ % 25 == 0) {
+            if (root->GetSelectionFixture()->GetCountFixture() != 1) {
+                root->GetSelectionFixture()->AllFixtures();
+            } else {
+                root->GetDashboardProgrammer()->SetAttribute(atDimmer, CArg(1.0f));
+            }
+        }
+        const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);
+        return universe != nullptr && universe->GetChannel(0) == 255;
+    });
+
     E2eCheckCapture(main, "universe-artnet", 6454, "",
-                    "artnet.output.universe == 0x12 && ip.dst == 127.0.0.1 && udp.dstport == 6454",
-                    "tshark decodes an ArtDmx to 127.0.0.1:6454 for universe 0x12 and no malformed packet");
+                    "artnet.output.universe == 0x12 && ip.dst == 127.0.0.1 && udp.dstport == 6454 && "
+                    "dmx_chan.data_filter[0] == 0xff",
+                    "tshark decodes an ArtDmx to 127.0.0.1:6454 for universe 0x12 with channel 1 at 255 and no "
+                    "malformed packet");
+    // The dimmer goes and the grand master is back where it was.
+    frames = 0;
+    main.WaitFor("the dimmer removed and the grand master back", [&master, &frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxFixtureManager* fixtures = root->GetFixtureManager();
+        if (frames++ % 25 == 0) {
+            if (fixtures->GetCount(false) > 0) {
+                fixtures->Remove(fixtures->GetItem(0, false));
+            }
+            root->GetDashboardMaster()->SetLevel(dmlIntensity, master);
+        }
+        return CApp2::GetEngine()->GetFixtureManager()->GetCount() == 0 && fixtures->GetCount(false) == 0 &&
+               std::abs(CApp2::GetEngine()->GetDashboardMaster()->GetLevel(dmlIntensity) - master) < 0.001f;
+    });
 
     const unsigned before = CApp2::GetEngine()->GetUniverseManager()->GetCount();
     E2eKey(window, "Insert");
@@ -2271,6 +2349,69 @@ void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
     main.WaitFor("Delete with that row selected: the engine's universe count is back", [before] {
         return CApp2::GetEngine()->GetUniverseManager()->GetCount() == before &&
                E2eUniverseWindow()->GetGrid()->GetRows() == before;
+    });
+
+    // A device on 127.0.0.21: the picker lists its outputs and the chosen one
+    // becomes universe 1's connection, coloured by the device's state.
+    const CIpAddress address("127.0.0.21");
+    if (g_e2e_simulator == nullptr || g_e2e_simulator->AddDevice(dtVennix2, address.GetV4()) == nullptr) {
+        main.Fail("the device simulator answers on 127.0.0.21");
+        return;
+    }
+    const auto cell_colour = [] {
+        CWindowUniverse* shown = E2eUniverseWindow();
+        std::string text;
+        CColour8 colour = shown->GetGrid()->GetColourFont();
+        bool highlighted = false;
+        std::vector<COrvelImage> icons;
+        shown->OnGetCell(shown->GetGrid(), CWindowUniverse::ccConnection, 0, text, colour, highlighted, icons);
+        return std::make_pair(text, colour);
+    };
+    main.WaitFor("universe 1 without connection shows \"-\" in red", [&cell_colour] {
+        return cell_colour() == std::make_pair(std::string("-"), CWindowUniverse::c_colour_absent);
+    });
+    main.WaitFor("the device mirrors list the simulated device with its two outputs", [&address] {
+        const CPrxCore* core = E2eMain()->GetRoot()->GetCoreManager()->GetItem(address);
+        return core != nullptr && core->GetNumberDmxOut() == 2;
+    });
+    E2eDoubleClickUniverseCell(main, window, CWindowUniverse::ccConnection, 0);
+    std::vector<std::string> listed;
+    if (!main.WaitFor("a double click on the connection cell: the picker lists the device's outputs", [&listed] {
+            CDialogConnection* dialog = E2eUniverseWindow()->GetDialogConnection();
+            listed.clear();
+            for (const CConnection& output : dialog == nullptr ? std::vector<CConnection>() : dialog->GetOutputs()) {
+                listed.push_back(output.GetString());
+            }
+            return listed == std::vector<std::string>{"127.0.0.21:A", "127.0.0.21:B"};
+        })) {
+        for (const std::string& output : listed) {
+            std::printf("listed %s\n", output.c_str());
+        }
+        return;
+    }
+    E2eDoubleClickConnectionRow(main, window, 1);
+    main.WaitFor("the output chosen is the engine universe's connection, coloured by the device's state",
+                 [&address, &cell_colour] {
+                     const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);
+                     const CPrxCore* core = E2eMain()->GetRoot()->GetCoreManager()->GetItem(address);
+                     if (E2eUniverseWindow()->GetDialogConnection() != nullptr || universe == nullptr ||
+                         universe->GetConnection().GetString() != "127.0.0.21:B" || core == nullptr) {
+                         return false;
+                     }
+                     const CColour8 state = !core->IsMininumSupportedVersionForLantara()
+                                                ? CWindowUniverse::c_colour_old_firmware
+                                            : !core->MyMaster() ? CWindowUniverse::c_colour_other_master
+                                                                : E2eUniverseWindow()->GetGrid()->GetColourFont();
+                     return cell_colour() == std::make_pair(std::string("127.0.0.21:B"), state) &&
+                            !(state == CWindowUniverse::c_colour_absent);
+                 });
+    // Left without connection, as found.
+    frames = 0;
+    main.WaitFor("universe 1 without connection again", [&frames] {
+        if (frames++ % 25 == 0) {
+            E2eMain()->GetRoot()->GetUniverseManager()->GetItem(0)->SetConnection(CConnection());
+        }
+        return CApp2::GetEngine()->GetUniverseManager()->GetItem(0)->GetConnection() == CConnection();
     });
 }
 
@@ -2993,6 +3134,19 @@ int main(int argc, char** argv) {
         args.push_back(argument.data());
     }
     args.push_back(nullptr);
+
+    // The checks' device simulator: discovery asks only its responder.
+    std::unique_ptr<CDeviceSimulator> simulator;
+    std::unique_ptr<CSimDiscovery> responder;
+    if (!unreadable && shots.empty()) {
+        simulator = std::make_unique<CDeviceSimulator>();
+        responder = std::make_unique<CSimDiscovery>(*simulator);
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_port = responder->GetPort();
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        g_e2e_simulator = simulator.get();
+    }
 
     CApp::PrepareProcess();
     CApp2::i_trace = &E2eTrace;
