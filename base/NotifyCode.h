@@ -233,6 +233,11 @@ enum TNotifyCode : unsigned {
 
     // The audio input's device.
     ncAudioDevice = 1202,
+
+    // An actionlist's source and page labels; an action's confirmation.
+    ncSource = 16,
+    ncPages = 52,
+    ncConfirm = 167,
 };
 
 // The code that reports a change of one fixture attribute.

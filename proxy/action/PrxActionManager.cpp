@@ -4,12 +4,113 @@
 #include "proxy/Proxy.h"
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxAction.h"
+#include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxActionTask.h"
-#include "proxy/action/PrxActionlist.h"
+
+#include <cstdio>
+#include <memory>
 
 CPrxActionManager::CPrxActionManager(CProxy* root) : m_root(root) {}
 
-void CPrxActionManager::Receive(const CCmdItem& /*item*/) {}
+CPrxActionManager::~CPrxActionManager() {
+    Notify(ncRelease);
+    m_actionlists.ClearReverse();
+}
+
+void CPrxActionManager::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::ActionManager:
+        Process(item);
+        return;
+    case TCmdRecepient::Actionlist:
+    case TCmdRecepient::Action:
+    case TCmdRecepient::ActionTask:
+        if (item.GetIndex() >= 0) {
+            if (CPrxActionlist* actionlist = GetItem(static_cast<unsigned>(item.GetIndex()))) {
+                actionlist->Receive(item);
+            }
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void CPrxActionManager::Process(const CCmdItem& item) {
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify: {
+        const unsigned code = PrxActionCode(item);
+        if (code == ncRelease) {
+            Notify(ncRelease);
+        } else if (code == ncRemoved) {
+            if (item.GetIndex() >= 0) {
+                RemoveDirect(GetItem(static_cast<unsigned>(item.GetIndex())));
+            }
+        } else if (code != ncModified) {
+            CCmdItem request(item);
+            request.ClearArguments();
+            request.SetCommand(TCmdCommand::GetCount);
+            CCmdMacro requests;
+            requests.Add(request);
+            Send(requests);
+        }
+        return;
+    }
+    case TCmdCommand::GetCount:
+        Resize(item);
+        return;
+    default:
+        return;
+    }
+}
+
+void CPrxActionManager::Resize(const CCmdItem& item) {
+    const unsigned count = PrxActionCount(item);
+    const bool changed = count != m_actionlists.GetCount();
+    while (m_actionlists.GetCount() > count) {
+        m_actionlists.RemoveAt(0);
+    }
+    m_actionlists.reserve(count);
+    while (m_actionlists.GetCount() < count) {
+        m_actionlists.Add(std::make_unique<CPrxActionlist>(this));
+    }
+    CCmdItem report(TCmdRecepient::Actionlist, TCmdCommand::Notify);
+    for (unsigned i = 0; i < count; ++i) {
+        report.SetIndex(static_cast<int>(i));
+        m_actionlists[i]->Receive(report);
+    }
+    if (changed) {
+        Notify(ncList);
+    }
+}
+
+CPrxActionlist* CPrxActionManager::GetItem(const std::string& label) const {
+    for (CPrxActionlist* actionlist : m_actionlists) {
+        if (PrxActionSameLabel(actionlist->GetLabel(), label)) {
+            return actionlist;
+        }
+    }
+    return nullptr;
+}
+
+std::string CPrxActionManager::CreateUniqueLabel() const {
+    for (unsigned counter = 1;; ++counter) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "ActionList%02u", counter);
+        if (GetItem(std::string(text)) == nullptr) {
+            return text;
+        }
+    }
+}
+
+void CPrxActionManager::RemoveDirect(const CPrxActionlist* actionlist) {
+    const int index = actionlist != nullptr ? IndexOf(actionlist) : -1;
+    if (index < 0) {
+        return;
+    }
+    m_actionlists.RemoveAt(static_cast<size_t>(index));
+    Notify(ncList);
+}
 
 void CPrxActionManager::Send(const CCmdMacro& macro) const {
     if (m_root != nullptr && macro.GetCount() != 0) {
@@ -22,8 +123,8 @@ void CPrxActionManager::SubjectListBuild(CObserver* observer, CSubjectList<CPrxA
         return;
     }
     list->Restart(observer);
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        list->Visit(observer, GetItem(i));
+    for (CPrxActionlist* actionlist : m_actionlists) {
+        list->Visit(observer, actionlist);
     }
 }
 
@@ -32,11 +133,9 @@ void CPrxActionManager::SubjectListBuild(CObserver* observer, CSubjectList<CPrxA
         return;
     }
     list->Restart(observer);
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        if (const CPrxActionlist* actionlist = GetItem(i)) {
-            for (unsigned a = 0; a < actionlist->GetCount(); ++a) {
-                list->Visit(observer, actionlist->GetItem(a));
-            }
+    for (const CPrxActionlist* actionlist : m_actionlists) {
+        for (unsigned a = 0; a < actionlist->GetCount(); ++a) {
+            list->Visit(observer, actionlist->GetItem(a));
         }
     }
 }
@@ -46,13 +145,11 @@ void CPrxActionManager::SubjectListBuild(CObserver* observer, CSubjectList<CPrxA
         return;
     }
     list->Restart(observer);
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const CPrxActionlist* actionlist = GetItem(i);
-        for (unsigned a = 0; actionlist != nullptr && a < actionlist->GetCount(); ++a) {
-            if (const CPrxAction* action = actionlist->GetItem(a)) {
-                for (unsigned t = 0; t < action->GetCount(); ++t) {
-                    list->Visit(observer, action->GetItem(t));
-                }
+    for (const CPrxActionlist* actionlist : m_actionlists) {
+        for (unsigned a = 0; a < actionlist->GetCount(); ++a) {
+            const CPrxAction* action = actionlist->GetItem(a);
+            for (unsigned t = 0; t < action->GetCount(); ++t) {
+                list->Visit(observer, action->GetItem(t));
             }
         }
     }

@@ -1,5 +1,149 @@
 #include "proxy/action/PrxActionTask.h"
 
+#include "base/DmxAddress.h"
+#include "base/IpAddress.h"
+#include "base/MidiAddress.h"
+#include "engine/cue/BaseCuelist.h"
+#include "engine/cue/BasePlaybackManager.h"
+#include "engine/fixture/BaseFixtureManager.h"
+#include "engine/input/BaseMidiManager.h"
+#include "engine/network/BaseUniverseManager.h"
+#include "proxy/action/PrxAction.h"
+#include "proxy/action/PrxActionRows.h"
+#include "proxy/dashboard/PrxDashboardProgrammer.h"
+
+// The fields live in the shared base, so the rows are the task's own.
+struct SPrxActionTaskRows {
+    template <class T> static bool StoreNumber(T& field, const CArg& value) {
+        return PrxActionStore(field, static_cast<T>(PrxActionUnsigned(value)));
+    }
+    static bool Type(CPrxActionTask& task, const CArg& value) { return StoreNumber(task.m_type, value); }
+    static bool Feature(CPrxActionTask& task, const CArg& value) { return StoreNumber(task.m_feature, value); }
+    static bool Function(CPrxActionTask& task, const CArg& value) { return StoreNumber(task.m_function, value); }
+    static bool Parameter1(CPrxActionTask& task, const CArg& value) { return PrxActionStore(task.m_parameter1, value); }
+    static bool Parameter2(CPrxActionTask& task, const CArg& value) { return PrxActionStore(task.m_parameter2, value); }
+    static bool Identifier(CPrxActionTask& task, const CArg& value) { return PrxActionStore(task.m_identifier, value); }
+
+    static constexpr SPrxActionRow<CPrxActionTask> c_rows[] = {
+        {ncType, TCmdCommand::ccGetType, Type},
+        {ncIdentifier, TCmdCommand::ccGetIdentifier, Identifier},
+        {ncFeature, TCmdCommand::ccGetFeature, Feature},
+        {ncFunction, TCmdCommand::GetFunction, Function},
+        {ncParameter1, TCmdCommand::ccGetParameter1, Parameter1},
+        {ncParameter2, TCmdCommand::ccGetParameter2, Parameter2},
+    };
+};
+
+namespace {
+
+bool PrxActionTaskBetween(const CArg& value, unsigned low, unsigned high) {
+    const unsigned number = value.GetUnsigned();
+    return number >= low && number <= high;
+}
+
+bool PrxActionTaskHasNetwork(const CArg& value) {
+    return (value.GetIp().GetIp() >> 24) != 0;
+}
+
+} // namespace
+
+CPrxActionTask::CPrxActionTask(CPrxAction* action, TCmdRecepient recipient)
+    : CBaseActionTask(attUnknown), m_action(action), m_recipient(recipient) {}
+
 CPrxActionTask::~CPrxActionTask() {
     Notify(ncRelease);
+}
+
+int CPrxActionTask::GetIndex() const {
+    return m_action != nullptr ? m_action->IndexOf(this) : -1;
+}
+
+void CPrxActionTask::InitializeCommand(CCmdItem& item) const {
+    if (m_action != nullptr) {
+        m_action->InitializeCommand(item);
+    }
+    item.SetRecepient(m_recipient);
+    item.SetIndexSubSub(GetIndex());
+}
+
+void CPrxActionTask::Send(const CCmdMacro& macro) const {
+    if (m_action != nullptr) {
+        m_action->Send(macro);
+    }
+}
+
+void CPrxActionTask::Receive(const CCmdItem& item) {
+    CCmdMacro requests;
+    if (item.GetCommand() == TCmdCommand::Notify) {
+        const unsigned code = PrxActionCode(item);
+        if (code != ncModified && code != ncRelease) {
+            PrxActionAsk<CPrxActionTask>(SPrxActionTaskRows::c_rows, code, item, requests);
+        }
+    } else {
+        PrxActionTake<CPrxActionTask>(SPrxActionTaskRows::c_rows, *this, item);
+    }
+    if (requests.GetCount() != 0) {
+        Send(requests);
+    }
+}
+
+void CPrxActionTask::Execute(float value) const {
+    CCmdItem item(m_recipient, TCmdCommand::ccExecute);
+    InitializeCommand(item);
+    item.SetArgument1(CArg(value));
+    CCmdMacro macro;
+    macro.Add(item);
+    Send(macro);
+}
+
+bool CPrxActionTask::GetValidIdentifier() const {
+    switch (m_type) {
+    case attMidi:
+        return m_identifier.GetUnsigned() < CBaseMidiManager::c_max_devices;
+    case attGpo:
+    case attOsc:
+    case attUdp:
+    case attLed:
+        return PrxActionTaskHasNetwork(m_identifier);
+    default:
+        return true;
+    }
+}
+
+bool CPrxActionTask::GetValidParameter1() const {
+    const CArg& parameter = m_parameter1;
+    switch (m_type) {
+    case attGpo:
+        if (m_feature == atfePort) {
+            return PrxActionTaskBetween(parameter, 1, 8);
+        }
+        return m_feature != atfeBinary || m_function != atfuSet || parameter.GetString().size() == 8;
+    case attDmx: {
+        const auto address = static_cast<CDmxAddress>(parameter);
+        return address.address >= 1 && address.address <= 512 &&
+               static_cast<int32_t>(address.universe) < CBaseUniverseManager::c_max_universes;
+    }
+    case attMidi: {
+        const auto type = static_cast<unsigned>(static_cast<CMidiAddress>(parameter).GetMessageType());
+        return type >= 8 && type <= 15;
+    }
+    case attOsc:
+        return !parameter.GetString().empty() && parameter.GetString().front() == '/';
+    case attSelection:
+        return (m_feature != atfeSet && m_feature != atfeToggle) ||
+               PrxActionTaskBetween(parameter, 1, CBaseFixtureManager::c_max_fixtures);
+    case attPlaybackFader:
+    case attPlaybackButton:
+        return m_feature != atfeJump || PrxActionTaskBetween(parameter, 1, CBaseCuelist::c_max_cues);
+    case attLed:
+        return PrxActionTaskBetween(parameter, 1, 6);
+    case attDashboardBankFader:
+    case attDashboardBankButton:
+        return m_feature != atfePage || PrxActionTaskBetween(parameter, 1, CBasePlaybackManager::c_max_bank);
+    case attDashboardProgrammer:
+        return (m_feature != atfeWheel && m_feature != atfeWheelOffset) ||
+               parameter.GetUnsigned() <= CPrxDashboardProgrammer::c_number_of_wheels;
+    default:
+        return true;
+    }
 }

@@ -1,23 +1,241 @@
 #include "proxy/action/PrxActionlist.h"
 
 #include "app/CmdMacro.h"
+#include "base/IpAddress.h"
+#include "base/Timecode.h"
+#include "engine/input/BaseMidiManager.h"
+#include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionManager.h"
+#include "proxy/action/PrxActionRows.h"
+
+#include <memory>
+
+// The label and the enabled flag go through the base's setters; source,
+// activity and identifier only a mirror or a copy changes.
+struct SPrxActionlistRows {
+    static bool Label(CPrxActionlist& list, const CArg& value) {
+        if (list.GetLabel() == value.GetString()) {
+            return false;
+        }
+        list.CBaseActionlist::SetLabel(value.GetString());
+        return true;
+    }
+    static bool Enabled(CPrxActionlist& list, const CArg& value) {
+        const bool enabled = PrxActionBool(value);
+        if (list.GetEnabled() == enabled) {
+            return false;
+        }
+        list.SetEnabled(enabled);
+        return true;
+    }
+    static bool Source(CPrxActionlist& list, const CArg& value) {
+        const auto source = static_cast<TActionSource>(PrxActionUnsigned(value));
+        if (list.GetSource() == source) {
+            return false;
+        }
+        list.SetSource(source);
+        return true;
+    }
+    static bool Activity(CPrxActionlist& list, const CArg& value) {
+        return PrxActionStore(list.m_activity, PrxActionBool(value));
+    }
+    static bool Identifier(CPrxActionlist& list, const CArg& value) {
+        if (list.m_identifier == value && list.m_identifier.GetType() == value.GetType()) {
+            return false;
+        }
+        list.m_identifier = value;
+        return true;
+    }
+
+    static constexpr SPrxActionRow<CPrxActionlist> c_rows[] = {
+        {ncActivity, TCmdCommand::ccGetActivity, Activity},
+        {ncLabel, TCmdCommand::GetLabel, Label},
+        {ncList, TCmdCommand::GetCount, nullptr},
+        {ncEnabled, TCmdCommand::ccGetEnabled, Enabled},
+        {ncSource, TCmdCommand::ccGetSource, Source},
+        {ncIdentifier, TCmdCommand::ccGetIdentifier, Identifier},
+        // The engine reports page changes with the labels themselves.
+        {ncAll, TCmdCommand::ccGetCountPage, nullptr},
+    };
+};
+
+CPrxActionlist::CPrxActionlist(CPrxActionManager* manager) : CBaseActionlist(asUnknown), m_manager(manager) {}
 
 CPrxActionlist::~CPrxActionlist() {
+    m_actions.ClearReverse();
     Notify(ncRelease);
 }
 
+int CPrxActionlist::GetIndex() const {
+    return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
+}
+
+CPrxAction* CPrxActionlist::GetItem(const std::string& label) const {
+    for (CPrxAction* action : m_actions) {
+        if (PrxActionSameLabel(action->GetLabel(), label)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void CPrxActionlist::GetItems(std::vector<CPrxAction*>& out, const CTime& from, const CTime& to) const {
+    out.clear();
+    const CArg time_from(from);
+    const CArg time_to(to);
+    const CArg timecode_from{CTimecode(from)};
+    const CArg timecode_to{CTimecode(to)};
+    for (CPrxAction* action : m_actions) {
+        const CArg& value = action->GetTrigger().ReadValue();
+        if (value.GetType() == arTime) {
+            if (value >= time_from && value < time_to) {
+                out.push_back(action);
+            }
+        } else if (value.GetType() == arTimecode && value >= timecode_from && value < timecode_to) {
+            out.push_back(action);
+        }
+    }
+}
+
+bool CPrxActionlist::GetValidIdentifier() const {
+    switch (GetSource()) {
+    case asDmxInput:
+    case asGpi:
+        return (m_identifier.GetIp().GetIp() >> 24) != 0;
+    case asArtNet:
+        return m_identifier.GetUnsigned() <= 255;
+    case asMidi:
+        return m_identifier.GetUnsigned() < CBaseMidiManager::c_max_devices;
+    default:
+        return true;
+    }
+}
+
+void CPrxActionlist::Send(const CCmdMacro& macro) const {
+    if (m_manager != nullptr) {
+        m_manager->Send(macro);
+    }
+}
+
+void CPrxActionlist::Receive(const CCmdItem& item) {
+    switch (item.GetRecepient()) {
+    case TCmdRecepient::Actionlist:
+        Process(item);
+        return;
+    case TCmdRecepient::Action:
+    case TCmdRecepient::ActionTask:
+        if (item.GetIndexSub() >= 0) {
+            if (CPrxAction* action = GetItem(static_cast<unsigned>(item.GetIndexSub()))) {
+                action->Receive(item);
+            }
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void CPrxActionlist::Process(const CCmdItem& item) {
+    CCmdMacro requests;
+    switch (item.GetCommand()) {
+    case TCmdCommand::Notify: {
+        const unsigned code = PrxActionCode(item);
+        if (code == ncRelease) {
+            Notify(ncRelease);
+        } else if (code != ncModified) {
+            PrxActionAsk<CPrxActionlist>(SPrxActionlistRows::c_rows, code, item, requests);
+        }
+        break;
+    }
+    case TCmdCommand::GetCount:
+        Resize(item);
+        break;
+    case TCmdCommand::ccGetCountPage:
+        ResizePages(item, requests);
+        break;
+    case TCmdCommand::ccGetPage:
+        TakePage(item);
+        break;
+    default:
+        PrxActionTake<CPrxActionlist>(SPrxActionlistRows::c_rows, *this, item);
+        break;
+    }
+    if (requests.GetCount() != 0) {
+        Send(requests);
+    }
+}
+
+void CPrxActionlist::Resize(const CCmdItem& item) {
+    const unsigned count = PrxActionCount(item);
+    const bool changed = count != m_actions.GetCount();
+    while (m_actions.GetCount() > count) {
+        m_actions.RemoveAt(0);
+    }
+    m_actions.reserve(count);
+    while (m_actions.GetCount() < count) {
+        m_actions.Add(std::make_unique<CPrxAction>(this));
+    }
+    CCmdItem report(TCmdRecepient::Action, TCmdCommand::Notify);
+    report.SetIndex(GetIndex());
+    for (unsigned i = 0; i < count; ++i) {
+        report.SetIndexSub(static_cast<int>(i));
+        m_actions[i]->Receive(report);
+    }
+    if (changed) {
+        Notify(ncList);
+    }
+}
+
+void CPrxActionlist::ResizePages(const CCmdItem& item, CCmdMacro& requests) {
+    const unsigned count = PrxActionCount(item);
+    const bool changed = count != m_pages.size();
+    if (m_pages.size() > count) {
+        m_pages.erase(m_pages.begin(), m_pages.begin() + static_cast<std::ptrdiff_t>(m_pages.size() - count));
+    }
+    m_pages.resize(count);
+    CCmdItem request(TCmdRecepient::Actionlist, TCmdCommand::ccGetPage);
+    request.SetIndex(GetIndex());
+    for (unsigned page = 0; page < count; ++page) {
+        request.SetIndexSub(static_cast<int>(page));
+        requests.Add(request);
+    }
+    if (changed) {
+        Notify(ncPages);
+    }
+}
+
+void CPrxActionlist::TakePage(const CCmdItem& item) {
+    const int page = item.GetIndexSub();
+    if (page < 0 || static_cast<unsigned>(page) >= m_pages.size()) {
+        return;
+    }
+    if (PrxActionStore(m_pages[static_cast<unsigned>(page)], item.GetArgument1().GetString())) {
+        Notify(ncPages);
+    }
+}
+
 void CPrxActionlist::SetLabel(const std::string& label) {
-    if (m_manager == nullptr || label == m_label) {
+    if (m_manager == nullptr || label == GetLabel()) {
         return;
     }
     CCmdItem item(TCmdRecepient::Actionlist, TCmdCommand::SetLabel);
     item.SetIndex(GetIndex());
     CCmdItem undo = item;
     item.SetArgument1(CArg(label));
-    undo.SetArgument1(CArg(m_label));
+    undo.SetArgument1(CArg(GetLabel()));
     CCmdMacro macro;
     macro.Add(item);
     macro.AddUndo(undo);
     m_manager->Send(macro);
+}
+
+void CPrxActionlist::SubjectListBuild(const CPrxActionlist* actionlist, CObserver* observer,
+                                      CSubjectList<CPrxAction>* list) {
+    if (list == nullptr) {
+        return;
+    }
+    list->Restart(observer);
+    for (unsigned i = 0; actionlist != nullptr && i < actionlist->GetCount(); ++i) {
+        list->Visit(observer, actionlist->GetItem(i));
+    }
 }

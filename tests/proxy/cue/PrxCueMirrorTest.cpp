@@ -277,9 +277,14 @@ TEST_F(PrxCueMirror, CueAsksForEverythingAndItsAction) {
         }
         EXPECT_EQ(Sent(), Texts(asks)) << c.code;
     }
-    // The action's messages reach it and go no further.
+    // The action's messages reach it: its count builds its tasks, which
+    // ask for their properties on the cue's path.
     Feed(Item(R::CueAction, C::GetCount, {0, 1}, CArg(2u)));
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Cue(1)->GetAction()->GetCount(), 2u);
+    const std::vector<CCmdItem> asked = m_engine.TakeItems();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const CCmdItem& item) {
+        return item.GetRecepient() == R::CueActionTask && item.GetIndexSubSub() == 1 && item.GetIndexSub() == 1;
+    }));
 }
 
 TEST_F(PrxCueMirror, CueStreamCountAsksEveryStreamsDigest) {

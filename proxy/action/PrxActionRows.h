@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/Arg.h"
+#include "app/CmdItem.h"
+#include "app/CmdMacro.h"
+#include "base/NotifyCode.h"
+#include "base/Tvar.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// What the action mirrors share in reading the engine: each kind keeps one
+// table of rows, a change code and the get it asks for, in the order that
+// a code of no row (0 included) asks for all of them. A row whose code is
+// ncAll is asked for only then.
+template <class TMirror> struct SPrxActionRow {
+    unsigned code;
+    TCmdCommand get;
+    // Converts the reply's argument to the field's type and stores it;
+    // true when it changed. Null for a count, which the mirror resizes by.
+    bool (*store)(TMirror& mirror, const CArg& value);
+};
+
+// The code of a change report; a report without an argument reads as 0.
+inline unsigned PrxActionCode(const CCmdItem& item) {
+    const CArg& argument = item.GetArgument1();
+    return argument.GetType() == arUnknown ? static_cast<unsigned>(ncAll) : argument.GetUnsigned();
+}
+
+// A count travels as a signed number: 2^31 and more, like any negative
+// count, read as 0.
+inline unsigned PrxActionCount(const CCmdItem& item) {
+    const auto count = static_cast<int32_t>(item.GetArgument1().GetUnsigned());
+    return count < 0 ? 0u : static_cast<unsigned>(count);
+}
+
+// Adds to `requests` the report's path without arguments, once for every
+// row `code` asks for.
+template <class TMirror>
+void PrxActionAsk(std::span<const SPrxActionRow<TMirror>> rows, unsigned code, const CCmdItem& report,
+                  CCmdMacro& requests) {
+    bool named = false;
+    for (const SPrxActionRow<TMirror>& row : rows) {
+        named = named || (row.code == code && code != ncAll);
+    }
+    CCmdItem request(report);
+    request.ClearArguments();
+    for (const SPrxActionRow<TMirror>& row : rows) {
+        if (!named || row.code == code) {
+            request.SetCommand(row.get);
+            requests.Add(request);
+        }
+    }
+}
+
+// Stores a reply through the row of its get and tells the row's code when
+// it changed; false when no row stores it.
+template <class TMirror>
+bool PrxActionTake(std::span<const SPrxActionRow<TMirror>> rows, TMirror& mirror, const CCmdItem& reply) {
+    for (const SPrxActionRow<TMirror>& row : rows) {
+        if (row.get == reply.GetCommand() && row.store != nullptr) {
+            if (row.store(mirror, reply.GetArgument1())) {
+                mirror.Notify(row.code);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// A reply's number for a field of unsigned type, whatever kind it came as;
+// a negative or missing number reads as 0.
+inline unsigned PrxActionUnsigned(const CArg& value) {
+    if (value.GetType() == arFloat) {
+        const auto number = static_cast<float>(value);
+        return number > 0.0f ? static_cast<unsigned>(number) : 0u;
+    }
+    return value.GetUnsigned();
+}
+
+// A reply's flag, whatever kind it came as: any number but 0 is set.
+inline bool PrxActionBool(const CArg& value) {
+    return value.GetType() == arFloat ? static_cast<float>(value) != 0.0f : PrxActionUnsigned(value) != 0;
+}
+
+// Stores `taken` when it differs; true then.
+template <class T> bool PrxActionStore(T& field, const T& taken) {
+    if (field == taken) {
+        return false;
+    }
+    field = taken;
+    return true;
+}
+
+// Labels of actionlists and actions are looked up letter case aside.
+inline bool PrxActionSameLabel(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && tvar::ToUpperAscii(a) == tvar::ToUpperAscii(b);
+}
