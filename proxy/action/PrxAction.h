@@ -7,6 +7,7 @@
 #include "engine/action/BaseActionTrigger.h"
 #include "proxy/action/PrxActionTask.h"
 
+#include <cstddef>
 #include <string>
 
 class CCmdMacro;
@@ -25,6 +26,8 @@ public:
     // until the engine replies.
     explicit CPrxAction(CPrxActionlist* actionlist);
     explicit CPrxAction(CPrxCue* cue);
+    // Without an owner: it sends nothing.
+    explicit CPrxAction(std::nullptr_t) {}
     // Tasks go last first, then its observers are told 6.
     ~CPrxAction() override;
     CPrxAction(const CPrxAction&) = delete;
