@@ -704,6 +704,13 @@ enum class TCmdCommand : int32_t {
     // The audio input's device, as a float.
     ccGetAudioDevice = 424, // no log name
     ccSetAudioDevice = 504, // no log name
+
+    // The transport of the internal timecode clock and its source.
+    ccRestart = 152,    // no log name
+    ccPause = 153,      // no log name
+    ccStart = 492,      // no log name
+    ccStartPause = 493, // no log name
+    ccSetSource = 506,  // no log name
 };
 
 // Log names; "Unknown" for every number without one.

@@ -234,7 +234,8 @@ enum TNotifyCode : unsigned {
     // The audio input's device.
     ncAudioDevice = 1202,
 
-    // An actionlist's source and page labels; an action's confirmation.
+    // An actionlist's or the timecode manager's source; an actionlist's page
+    // labels; an action's confirmation.
     ncSource = 16,
     ncPages = 52,
     ncConfirm = 167,

@@ -2,12 +2,33 @@
 
 #include "base/Timecode.h"
 
-// The data the timecode manager shares with its GUI mirror.
+#include <cstdint>
+
+enum TTimecodeSource : uint32_t { tsInternal = 0, tsSmpte = 1, tsMtc = 2, tsOsc = 3, tsArtNet = 4 };
+
+// The data the timecode manager shares with its GUI mirror: the selected
+// source, its frame-rate code, the current timecode and whether the internal
+// clock runs.
 class CBaseTimecodeManager {
 public:
-    // The names of the timecode sources 0 to 4.
-    static const char* const c_strings_timecode_source[5];
+    // The names of the timecode sources 0 to 5; the options file stores the
+    // source by its name.
+    static const char* const c_strings_timecode_source[6];
+    // Frames per second by frame-rate code.
+    static const unsigned c_timecode_fps[4];
 
-    // The current timecode; 00:00:00:00 until the manager keeps one.
-    CTimecode GetTimecode() const { return CTimecode(); }
+    CBaseTimecodeManager() = default;
+    CBaseTimecodeManager(const CBaseTimecodeManager&) = delete;
+    CBaseTimecodeManager& operator=(const CBaseTimecodeManager&) = delete;
+
+    TTimecodeSource GetSource() const { return m_source; }
+    TTimecodeFps GetFps() const { return m_fps; }
+    const CTimecode& GetTimecode() const { return m_timecode; }
+    bool GetPlaying() const { return m_playing; }
+
+protected:
+    TTimecodeSource m_source = tsInternal;
+    TTimecodeFps m_fps = tf24;
+    CTimecode m_timecode;
+    bool m_playing = false;
 };

@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ArtFuzzHand(node, data, size, CBaseUdpServer::c_max_packet_size);
     g_art_ticks += 1000;
     node.OnClock(0.025f);
+    // Fuzzed timecodes and rates reach the publication and its events.
+    g_art_engine->GetTimecodeManager()->OnClock(0.025f);
     g_art_engine->DrainToGui([](const CCmdMacro&) {});
-    CTimecode fed;
-    g_art_engine->GetTimecodeManager()->TakeFed(fed);
     return 0;
 }

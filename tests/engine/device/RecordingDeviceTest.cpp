@@ -411,14 +411,19 @@ TEST_F(Vennix2Sim, TimecodeReachesTheManagerAndTheGui) {
     Drain();
     // Source 3 is no input of the device.
     m_device->ParseIncomingData(CoreTestCommand(dcGetSmpte, 0, {3, 1, 1, 2, 3, 4, 0}));
-    CTimecode fed;
-    EXPECT_FALSE(m_engine.GetTimecodeManager()->TakeFed(fed));
+    CTimecodeManager& manager = *m_engine.GetTimecodeManager();
+    manager.OnClock(0.025f);
+    EXPECT_EQ(manager.GetTimecode(), CTimecode());
     EXPECT_TRUE(Drain().empty());
     m_device->ParseIncomingData(CoreTestCommand(dcGetSmpte, 0, {1, 1, 1, 2, 3, 4}));
     EXPECT_TRUE(Drain().empty());
 
     ASSERT_TRUE(m_recorder.PushSmpte({1, 1, 10, 20, 30, 12, 0}));
-    ASSERT_TRUE(Until([&] { return m_engine.GetTimecodeManager()->TakeFed(fed); }));
+    ASSERT_TRUE(Until([&] {
+        manager.OnClock(0.025f);
+        return manager.GetTimecode() != CTimecode();
+    }));
+    const CTimecode fed = manager.GetTimecode();
     EXPECT_EQ(fed.GetHour(), 10);
     EXPECT_EQ(fed.GetMinute(), 20);
     EXPECT_EQ(fed.GetSecond(), 30);
@@ -449,9 +454,12 @@ TEST_F(Vennix1Sim, TimecodeFrameInTenthsMidiLoggedClockFromIdentity) {
     m_engine.GetTimecodeManager()->SetSource(tsMtc);
     ASSERT_TRUE(Drained());
     ASSERT_TRUE(m_recorder.PushSmpte({2, 1, 1, 2, 3, 0xFA, 0x00}));
-    CTimecode fed;
-    ASSERT_TRUE(Until([&] { return m_engine.GetTimecodeManager()->TakeFed(fed); }));
-    EXPECT_EQ(fed.GetFrame(), 25);
+    CTimecodeManager& manager = *m_engine.GetTimecodeManager();
+    ASSERT_TRUE(Until([&] {
+        manager.OnClock(0.025f);
+        return manager.GetTimecode() != CTimecode();
+    }));
+    EXPECT_EQ(manager.GetTimecode().GetFrame(), 25);
 
     CCoreManagerLog log;
     CApp::i_logger->SetLevel(3);

@@ -31,6 +31,12 @@ CTimecode Expected(unsigned char h, unsigned char m, unsigned char s, unsigned c
     return tc;
 }
 
+// What the manager publishes at its next cycle.
+CTimecode Published(CTimecodeManager& manager) {
+    manager.OnClock(0.025f);
+    return manager.GetTimecode();
+}
+
 TEST(MidiQuarterFrame, ReportsAssembledPositionsAsMtc) {
     CTimecodeManager manager(nullptr);
     manager.SetSource(tsMtc);
@@ -38,14 +44,12 @@ TEST(MidiQuarterFrame, ReportsAssembledPositionsAsMtc) {
 
     const std::vector<unsigned char> bytes = Sequence(1, 2, 3, 4, 1);
     ASSERT_EQ(bytes.size(), 16u);
-    CTimecode fed;
     for (size_t i = 0; i + 1 < bytes.size(); ++i) {
         assembler.Feed(bytes[i]);
-        EXPECT_FALSE(manager.TakeFed(fed)) << "reported early at byte " << i;
+        EXPECT_EQ(Published(manager), CTimecode()) << "reported early at byte " << i;
     }
     assembler.Feed(bytes.back());
-    ASSERT_TRUE(manager.TakeFed(fed));
-    EXPECT_EQ(fed, Expected(1, 2, 3, 4, tf25));
+    EXPECT_EQ(Published(manager), Expected(1, 2, 3, 4, tf25));
 
     const struct {
         unsigned h, m, s, f, rate;
@@ -57,8 +61,7 @@ TEST(MidiQuarterFrame, ReportsAssembledPositionsAsMtc) {
         for (unsigned char byte : Sequence(c.h, c.m, c.s, c.f, c.rate)) {
             assembler.Feed(byte);
         }
-        ASSERT_TRUE(manager.TakeFed(fed));
-        EXPECT_EQ(fed, c.expected) << c.expected.GetString();
+        EXPECT_EQ(Published(manager), c.expected) << c.expected.GetString();
     }
 }
 
@@ -70,8 +73,7 @@ TEST(MidiQuarterFrame, ManagerKeepsNothingFromAnotherSource) {
         for (unsigned char byte : Sequence(1, 2, 3, 4, 1)) {
             assembler.Feed(byte);
         }
-        CTimecode fed;
-        EXPECT_FALSE(manager.TakeFed(fed)) << source;
+        EXPECT_EQ(Published(manager), CTimecode()) << source;
     }
 }
 
@@ -85,13 +87,39 @@ TEST(MidiQuarterFrame, FramesBeyondTheRangeAreDropped) {
     for (unsigned char byte : Sequence(1, 2, 3, 31, 3)) {
         assembler.Feed(byte);
     }
-    CTimecode fed;
-    ASSERT_TRUE(manager.TakeFed(fed));
-    EXPECT_EQ(fed, Expected(1, 2, 3, 0, tf30)); // SetFrame ignores 31, the default frame stays
+    EXPECT_EQ(Published(manager), Expected(1, 2, 3, 0, tf30)); // SetFrame ignores 31, the default frame stays
 
     CMidiQuarterFrame unattached(nullptr);
     for (unsigned char byte : Sequence(1, 2, 3, 4, 3)) {
         unattached.Feed(byte);
+    }
+}
+
+// Streams cut, disordered or spoilt: each piece 7 reports what the pieces
+// seen so far set.
+TEST(MidiQuarterFrame, IrregularStreamsReportAtEachPieceSeven) {
+    struct SCase {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        CTimecode expected;
+    };
+    const std::vector<unsigned char> full = Sequence(1, 2, 3, 4, 1);
+    const std::vector<SCase> cases = {
+        {"starts at piece 4", std::vector<unsigned char>(full.begin() + 8, full.end()), Expected(1, 2, 0, 0, tf25)},
+        {"bytes above 0x7F between the pieces",
+         {0xF1, 0x04, 0xF8, 0xF1, 0x10, 0xFE, 0xF1, 0x63, 0xF1, 0x72},
+         Expected(3, 0, 0, 4, tf25)},
+        {"pieces out of order", {0xF1, 0x35, 0xF1, 0x21, 0xF1, 0x6F, 0xF1, 0x76}, Expected(15, 0, 81, 0, tf30)},
+        {"hour 31", Sequence(31, 0, 0, 0, 3), Expected(31, 0, 0, 0, tf30)},
+    };
+    for (const SCase& c : cases) {
+        CTimecodeManager manager(nullptr);
+        manager.SetSource(tsMtc);
+        CMidiQuarterFrame assembler(&manager);
+        for (unsigned char byte : c.bytes) {
+            assembler.Feed(byte);
+        }
+        EXPECT_EQ(Published(manager), c.expected) << c.name;
     }
 }
 

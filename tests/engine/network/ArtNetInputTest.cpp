@@ -382,8 +382,8 @@ TEST_F(ArtNetInput, LengthNeverReadsPastTheDatagramOr512) {
 TEST_F(ArtNetInput, TimecodeIsFedAsTheArtNetSourceAndItsRateFollowsInTheEngineStep) {
     Timecode().SetSource(tsOsc);
     ArtFeed(Node(), ArtTimeCodeGolden(1, 2, 3, 4, tf30));
-    CTimecode fed;
-    ASSERT_TRUE(Timecode().TakeFed(fed));
+    Timecode().OnClock(0.025f);
+    CTimecode fed = Timecode().GetTimecode();
     EXPECT_EQ(fed.GetHour(), 1);
     EXPECT_EQ(fed.GetMinute(), 2);
     EXPECT_EQ(fed.GetSecond(), 3);
@@ -395,25 +395,28 @@ TEST_F(ArtNetInput, TimecodeIsFedAsTheArtNetSourceAndItsRateFollowsInTheEngineSt
     EXPECT_EQ(Timecode().GetFps(), tf30);
     bool notified = false;
     for (const CCmdItem& item : Reports()) {
-        notified |= item.GetRecepient() == TCmdRecepient::TimecodeManager && item.GetCommand() == TCmdCommand::Notify &&
-                    item.GetArgument1().GetUnsigned() == ncType;
+        notified |= item.GetRecepient() == TCmdRecepient::TimecodeManager &&
+                    item.GetCommand() == TCmdCommand::ccGetType && item.GetArgument1().GetUnsigned() == tf30;
     }
     EXPECT_TRUE(notified);
 
     // A Type above 3 is no frame rate: the packet changes nothing.
     ArtFeed(Node(), ArtTimeCodeGolden(5, 6, 7, 8, 4));
     Clock();
-    EXPECT_FALSE(Timecode().TakeFed(fed));
+    Timecode().OnClock(0.025f);
+    EXPECT_EQ(Timecode().GetTimecode(), fed);
     EXPECT_EQ(Timecode().GetFps(), tf30);
     // Cut short: the Type byte is missing.
     ArtFeed(Node(), ArtCut(ArtTimeCodeGolden(5, 6, 7, 8, tf25), 18));
-    EXPECT_FALSE(Timecode().TakeFed(fed));
+    Timecode().OnClock(0.025f);
+    EXPECT_EQ(Timecode().GetTimecode(), fed);
 
     // Another source selected: the timecode and its rate are not taken.
     Timecode().SetSource(tsInternal);
     ArtFeed(Node(), ArtTimeCodeGolden(5, 6, 7, 8, tf25));
     Clock();
-    EXPECT_FALSE(Timecode().TakeFed(fed));
+    Timecode().OnClock(0.025f);
+    EXPECT_EQ(Timecode().GetTimecode(), CTimecode());
     EXPECT_EQ(Timecode().GetFps(), tf30);
 }
 

@@ -196,8 +196,11 @@ TEST_F(ArtNetNode, ArtTimeCodeFromASocketReachesTheTimecodeManager) {
     Start(FreeUdpPort(), FreeUdpPort());
     const TArtBytes packet = ArtTimeCodeGolden(10, 20, 30, 12, tf25);
     sender.SendTo(Node().GetPort(), std::string(packet.begin(), packet.end()));
-    CTimecode fed;
-    ASSERT_TRUE(WaitUntil([&] { return timecode.TakeFed(fed); }));
+    ASSERT_TRUE(WaitUntil([&] {
+        timecode.OnClock(0.025f);
+        return timecode.GetTimecode() != CTimecode();
+    }));
+    const CTimecode fed = timecode.GetTimecode();
     EXPECT_EQ((std::vector<unsigned>{fed.GetHour(), fed.GetMinute(), fed.GetSecond(), fed.GetFrame()}),
               (std::vector<unsigned>{10, 20, 30, 12}));
     EXPECT_EQ(timecode.GetFps(), tf24);
