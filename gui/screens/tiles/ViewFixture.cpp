@@ -74,6 +74,10 @@ void CViewFixture::UpdateObserverDashboard(unsigned code) {
     CWindowGrid::UpdateObserverDashboard(code);
 }
 
+void CViewFixture::UpdateControls() {
+    UpdateBlockPage();
+}
+
 void CViewFixture::OnUserEvent(int /*code*/, bool& /*handled*/) {}
 
 // --- selection ---

@@ -39,6 +39,8 @@ public:
 
     // As the grid window, but a question flag only hides or shows the tiles.
     void UpdateObserverDashboard(unsigned code) override;
+    // Tiles and page buttons only: the display keeps this grid's questions.
+    void UpdateControls() override;
     bool IsSelected(int tile) const override;
     void SetSelected(int tile, bool selected) override;
     // The part of the tile's fixture at that position.

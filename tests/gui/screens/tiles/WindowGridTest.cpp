@@ -415,6 +415,10 @@ TEST_F(ViewFixtureTest, AQuestionFlagOnlyHidesTheTiles) {
     EXPECT_FALSE(m_view->GetTiles()[0]->GetVisible());
     EXPECT_EQ(m_view->GetRecordQuestion(), nullptr);
     EXPECT_EQ(m_view->GetPopup(), nullptr);
+    // Nor on a full update or a page change: the display shows it.
+    m_view->UpdateObserverDashboard(ncAll);
+    m_view->UpdateObserverDashboard(ncPage);
+    EXPECT_EQ(m_view->GetPopup(), nullptr);
     m_engine->GetDashboardFixture()->SetQueryRecord(false);
     Pump(2);
     EXPECT_TRUE(m_view->GetTiles()[0]->GetVisible());
