@@ -25,6 +25,7 @@
 #include "engine/dashboard/DashboardMaster.h"
 #include "engine/device/CoreNetSettings.h"
 #include "engine/device/CoreTypes.h"
+#include "engine/dashboard/DashboardGroup.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/Universe.h"
@@ -33,6 +34,10 @@
 #include "engine/personality/PersMode.h"
 #include "engine/personality/PersModel.h"
 #include "engine/personality/Personality.h"
+#include "engine/programmer/Group.h"
+#include "engine/programmer/GroupManager.h"
+#include "engine/programmer/Palette.h"
+#include "engine/programmer/PaletteManager.h"
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerChange.h"
 #include "engine/programmer/ProgrammerStream.h"
@@ -44,6 +49,7 @@
 #include "gui/screens/console/AreaMidSection.h"
 #include "gui/screens/console/AreaProgrammer.h"
 #include "gui/screens/console/AreaProgrammerButtons.h"
+#include "gui/screens/console/DialogRename.h"
 #include "gui/screens/cue/PreviewCuelist.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
@@ -54,6 +60,7 @@
 #include "gui/screens/patch/DialogFixtureProperties.h"
 #include "gui/screens/patch/DialogPersonality.h"
 #include "gui/screens/patch/DialogSAcn.h"
+#include "gui/screens/patch/ViewOperator.h"
 #include "gui/screens/patch/ViewPatch.h"
 #include "gui/screens/patch/WindowUniverse.h"
 #include "gui/screens/playback/AreaBankFader.h"
@@ -70,8 +77,15 @@
 #include "gui/screens/programmer/DialogFx.h"
 #include "gui/screens/programmer/DialogProgrammerColour.h"
 #include "gui/screens/programmer/DialogProgrammerFan.h"
+#include "gui/screens/tiles/BlockFixture.h"
+#include "gui/screens/tiles/BlockGroup.h"
+#include "gui/screens/tiles/BlockPalette.h"
+#include "gui/screens/tiles/BlockPaletteAttribute.h"
 #include "gui/screens/tiles/DialogQuery.h"
 #include "gui/screens/tiles/DialogQueryLoad.h"
+#include "gui/screens/tiles/ViewFixture.h"
+#include "gui/screens/tiles/WindowGroupManager.h"
+#include "gui/screens/tiles/WindowPaletteManager.h"
 #include "gui/toolkit/AreaButton.h"
 #include "gui/toolkit/AreaButtonLed.h"
 #include "gui/toolkit/AreaButtonSoft.h"
@@ -2415,6 +2429,211 @@ void E2eChecksUniverse(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+CViewOperator* E2eStatusView() {
+    return dynamic_cast<CViewOperator*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CViewOperator::c_window));
+}
+
+CBlock* E2eStatusTile(CWindowGrid* (*grid)(CViewOperator*), unsigned tile) {
+    CViewOperator* view = E2eStatusView();
+    CWindowGrid* window = view == nullptr ? nullptr : grid(view);
+    return window == nullptr || tile >= window->GetTiles().size() ? nullptr : window->GetTiles()[tile];
+}
+CWindowGrid* E2eFixtureGrid(CViewOperator* view) {
+    return view->GetFixtureGrid();
+}
+CWindowGrid* E2eGroupGrid(CViewOperator* view) {
+    return view->GetGroupGrid();
+}
+CWindowGrid* E2ePaletteGrid(CViewOperator* view) {
+    return view->GetPaletteGrid();
+}
+
+// The fixture tile of the engine's fixture n, by the full list's index.
+CBlockFixture* E2eFixtureTile(unsigned fixture) {
+    CProxyLantara* root = E2eMain()->GetRoot();
+    CPrxFixture* mirror = root->GetFixtureManager()->GetItem(fixture, false);
+    const int index = mirror == nullptr ? -1 : root->GetFixtureManager()->IndexOf(mirror);
+    return index < 0 ? nullptr
+                     : static_cast<CBlockFixture*>(E2eStatusTile(&E2eFixtureGrid, static_cast<unsigned>(index)));
+}
+
+unsigned E2eEngineSelected() {
+    return static_cast<unsigned>(CApp2::GetEngine()->GetSelectionFixture()->GetList().size());
+}
+
+void E2eClickProgrammerButton(CE2eMainThread& main, const std::string& window, TDashProgButton button) {
+    E2eClickArea(main, window, [button] {
+        return static_cast<CArea2*>(E2eMain()->GetMidSection()->GetProgrammerButtons()->GetButton(button));
+    });
+    main.WaitFor("the programmer button is lit",
+                 [button] { return E2eMain()->GetRoot()->GetDashboardProgrammer()->GetOn(button); });
+}
+
+// Pressed on the first tile, over every tile to the last, released there.
+void E2eDragFixtureTiles(CE2eMainThread& main, const std::string& window, unsigned first, unsigned last) {
+    std::string command = "timeout 60 xdotool";
+    const int step = last >= first ? 1 : -1;
+    for (int i = static_cast<int>(first);; i += step) {
+        const unsigned tile = static_cast<unsigned>(i);
+        const CRect rect = E2eRectOf(main, [tile] { return static_cast<CArea2*>(E2eFixtureTile(tile)); });
+        command += " mousemove --window " + window + " " + std::to_string(rect.GetLeft() + rect.GetWidth() / 2) + " " +
+                   std::to_string(rect.GetTop() + rect.GetHeight() / 2) + (tile == first ? " mousedown 1" : "");
+        if (tile == last) {
+            break;
+        }
+    }
+    E2eRun(command + " mouseup 1");
+}
+
+void E2eChecksStatus(CE2eMainThread& main, const std::string& window) {
+    if (!E2ePatchTypes().empty()) {
+        std::printf("status view checks skipped: the patch is not empty\n");
+        return;
+    }
+    E2eKey(window, "F11");
+    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView() != nullptr && E2ePatchView()->GetVisible(); });
+    E2ePatchAdd(main, window, "gen", "led", "LED RGB", "5 channel", 3);
+    if (!main.WaitFor("four factory LED fixtures are patched", [] { return E2ePatchTypes().size() == 4; })) {
+        return;
+    }
+    E2eKey(window, "F5");
+    main.WaitFor("none selected", [] {
+        E2eMain()->GetRoot()->GetSelectionFixture()->Clear();
+        return true;
+    });
+    std::string seen;
+    const bool shown = main.WaitFor("F5 shows the status view with four labelled fixture tiles", [&seen] {
+        CViewOperator* view = E2eStatusView();
+        seen = "view";
+        if (view == nullptr || !view->GetVisible() || !view->GetFixtureGrid()->GetVisible()) {
+            return false;
+        }
+        for (unsigned i = 0; i < 4; ++i) {
+            CBlockFixture* tile = E2eFixtureTile(i);
+            // The tile paints the label of the fixture it shows.
+            const std::string label = CApp2::GetEngine()->GetFixtureManager()->GetItem(i)->GetLabel();
+            seen = "tile " + std::to_string(i) +
+                   (tile == nullptr ? std::string(" none")
+                                    : " of " + (tile->GetFixture() == nullptr ? "-" : tile->GetFixture()->GetLabel()) +
+                                          (tile->GetVisible() ? "" : " hidden"));
+            if (tile == nullptr || tile->GetFixture() == nullptr || !tile->GetVisible() ||
+                tile->GetFixture()->GetLabel() != label) {
+                return false;
+            }
+        }
+        seen = std::to_string(E2eEngineSelected()) + " selected";
+        return E2eEngineSelected() == 0;
+    });
+    if (!shown) {
+        std::printf("seen %s\n", seen.c_str());
+        return;
+    }
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eFixtureTile(0)); });
+    main.WaitFor("a click on tile 1 selects fixture 1 and its tile shows the full fixture colour", [] {
+        CBlockFixture* tile = E2eFixtureTile(0);
+        return E2eEngineSelected() == 1 &&
+               CApp2::GetEngine()->GetSelectionFixture()->IsSelected(
+                   CApp2::GetEngine()->GetFixtureManager()->GetItem(0)) &&
+               tile->GetOn() && tile->GetColourPen() == CColour8(112, 112, 255, 255);
+    });
+    // From tile 4 back to tile 1: a drag from the selected tile 1 would
+    // deselect.
+    E2eDragFixtureTiles(main, window, 3, 0);
+    main.WaitFor("a drag across tiles 1 to 4 selects all four", [] { return E2eEngineSelected() == 4; });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eStatusTile(&E2eFixtureGrid, 40)); });
+    main.WaitFor("a click on an empty position selects none", [] { return E2eEngineSelected() == 0; });
+    E2eDragFixtureTiles(main, window, 0, 3);
+    main.WaitFor("the four selected again", [] { return E2eEngineSelected() == 4; });
+
+    const auto group_tile = [] { return static_cast<CArea2*>(E2eStatusTile(&E2eGroupGrid, 0)); };
+    E2eClickProgrammerButton(main, window, dpbRecord);
+    E2eClickArea(main, window, group_tile);
+    main.WaitFor("Record then group tile 1: group 1 holds the four, its tile is active with four member tiles", [] {
+        auto* tile = static_cast<CBlockGroup*>(E2eStatusTile(&E2eGroupGrid, 0));
+        return CApp2::GetEngine()->GetGroupManager()->GetItem(0)->GetCount() == 4 && tile->GetActive() &&
+               tile->GetMemberTiles().size() == 4;
+    });
+    E2eClickProgrammerButton(main, window, dpbRename);
+    E2eClickArea(main, window, group_tile);
+    main.WaitFor("Rename then group tile 1 opens the rename dialog",
+                 [] { return E2eStatusView()->GetRenameDialog() != nullptr; });
+    E2eRun("timeout 60 xdotool type --window " + window + " Front");
+    E2eKey(window, "Return");
+    main.WaitFor("the group is labelled Front on its tile", [] {
+        return CApp2::GetEngine()->GetGroupManager()->GetItem(0)->GetLabel() == "Front" &&
+               E2eStatusTile(&E2eGroupGrid, 0)->GetLabel() == "Front" && E2eStatusView()->GetRenameDialog() == nullptr;
+    });
+    E2eClickProgrammerButton(main, window, dpbRecord);
+    E2eClickArea(main, window, group_tile);
+    main.WaitFor("Record then group tile 1 again opens the record question over the group grid, three buttons", [] {
+        CWindowGrid* grid = E2eStatusView()->GetGroupGrid();
+        CDialogQuery* question = grid->GetRecordQuestion();
+        if (question == nullptr || grid->GetPopup() != question || grid->GetTiles()[0]->GetVisible()) {
+            return false;
+        }
+        unsigned buttons = 0;
+        for (CAreaButtonSoft* button :
+             {question->GetInsertButton(), question->GetAppendButton(), question->GetReplaceButton(),
+              question->GetMergeButton(), question->GetCancelButton()}) {
+            buttons += button != nullptr ? 1u : 0u;
+        }
+        return buttons == 3;
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: the engine replaced the members and the tiles show again", [] {
+        CWindowGrid* grid = E2eStatusView()->GetGroupGrid();
+        return grid->GetRecordQuestion() == nullptr && grid->GetTiles()[0]->GetVisible() &&
+               !CApp2::GetEngine()->GetDashboardGroup()->GetQueryRecord() &&
+               CApp2::GetEngine()->GetGroupManager()->GetItem(0)->GetCount() == 4;
+    });
+
+    // A level in the programmer for the palette.
+    main.WaitFor("the panel's DIMM fader is enabled", [] {
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return panel != nullptr && panel->GetFader(atDimmer)->GetVisible() && panel->GetFader(atDimmer)->GetEnabled();
+    });
+    const CRect fader = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFader(atDimmer)); });
+    const int x = fader.GetLeft() + fader.GetWidth() / 2;
+    const int h = fader.GetHeight();
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+           std::to_string(fader.GetTop() + h * 3 / 4) + " mousedown 1 mousemove --window " + window + " " +
+           std::to_string(x) + " " + std::to_string(fader.GetTop() + h / 2) + " mousemove --window " + window + " " +
+           std::to_string(x) + " " + std::to_string(fader.GetTop() + h / 4) + " mouseup 1");
+    main.WaitFor("DIMM raised programs the four", [] {
+        const std::vector<CArg> values = E2eEngineProgrammed(atDimmer);
+        return values.size() == 4 && values[0].GetType() == arFloat && static_cast<float>(values[0]) > 0.3f;
+    });
+    E2eClickProgrammerButton(main, window, dpbRecord);
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eStatusTile(&E2ePaletteGrid, 0)); });
+    main.WaitFor("Record then palette tile 1: palette 1 is active, green at half brightness, with a Dimmer tile", [] {
+        auto* tile = static_cast<CBlockPalette*>(E2eStatusTile(&E2ePaletteGrid, 0));
+        if (!tile->GetActive() || tile->GetOn() || tile->GetColourPen().GetGreen() < 100 ||
+            tile->GetColourPen().GetGreen() > 160 || tile->GetColourPen().GetRed() != 0) {
+            return false;
+        }
+        for (const CBlockPaletteAttribute* attribute : tile->GetAttributeTiles()) {
+            if (attribute->GetAttribute() == atDimmer) {
+                return true;
+            }
+        }
+        return false;
+    });
+
+    E2eKey(window, "F2");
+    main.WaitFor("F2 hides the fixture grid", [] { return !E2eStatusView()->GetFixtureGrid()->GetVisible(); });
+    E2eKey(window, "F2");
+    main.WaitFor("F2 again shows it", [] { return E2eStatusView()->GetFixtureGrid()->GetVisible(); });
+
+    // Left as found: nothing patched, so nothing programmed.
+    E2eKey(window, "F11");
+    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView()->GetVisible(); });
+    E2eKey(window, "ctrl+a");
+    main.WaitFor("Ctrl+A selects the four",
+                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 4; });
+    E2eKey(window, "Delete");
+    main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -2477,6 +2696,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksPatchView(main, window);
     E2eChecksRecordLoad(main, window);
     E2eChecksUniverse(main, window);
+    E2eChecksStatus(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
@@ -3008,6 +3228,80 @@ void E2eShotsUniverse(CE2eMainThread& main, const std::string& window, const std
     });
 }
 
+// The status view: four LED fixtures and a Lumirow bar with its part tiles,
+// the four selected, a group of them with member tiles, a palette with its
+// attribute tiles, the record question over the group grid and the fixture
+// grid hidden.
+void E2eShotsStatus(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                    const std::string& tag, const std::function<void()>& settle) {
+    main.WaitFor("the patch empty", [] { return E2ePatchTypes().empty(); });
+    E2eKey(window, "F5");
+    int frames = 0;
+    main.WaitFor("four LED fixtures and a bar patched through the patch mirror", [&frames] {
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
+        if (frames++ % 25 == 0 && engine < 5) {
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            CCmdMacro macro;
+            for (unsigned i = engine; i < 4; ++i) {
+                add.SetArgument1(CArg(tvar::PersonalityText("Generic", "LED RGB", nullptr, "-1")));
+                macro.Add(add);
+            }
+            add.SetArgument1(CArg(tvar::PersonalityText("Lumirow", "Bar 8 RGB", nullptr, "-1")));
+            macro.Add(add);
+            fixtures->Send(macro);
+        }
+        return engine >= 5 && fixtures->GetCount(false) >= 5 && E2eFixtureTile(4) != nullptr &&
+               E2eFixtureTile(4)->GetCountArea() == 8;
+    });
+    E2eDragFixtureTiles(main, window, 0, 3);
+    main.WaitFor("the four selected", [] { return E2eEngineSelected() == 4 && E2eFixtureTile(3)->GetOn(); });
+    settle();
+    E2eShot(window, folder / (tag + "-status-selected.png"));
+    const auto group_tile = [] { return static_cast<CArea2*>(E2eStatusTile(&E2eGroupGrid, 0)); };
+    E2eClickProgrammerButton(main, window, dpbRecord);
+    E2eClickArea(main, window, group_tile);
+    main.WaitFor("a group of the four", [] {
+        return static_cast<CBlockGroup*>(E2eStatusTile(&E2eGroupGrid, 0))->GetMemberTiles().size() == 4;
+    });
+    main.WaitFor("the panel's DIMM fader is enabled", [] {
+        CAreaViewProgrammer* panel = E2eProgrammerPanel();
+        return panel != nullptr && panel->GetFader(atDimmer)->GetVisible() && panel->GetFader(atDimmer)->GetEnabled();
+    });
+    const CRect fader = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFader(atDimmer)); });
+    const int x = fader.GetLeft() + fader.GetWidth() / 2;
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+           std::to_string(fader.GetTop() + fader.GetHeight() * 3 / 4) + " mousedown 1 mousemove --window " + window +
+           " " + std::to_string(x) + " " + std::to_string(fader.GetTop() + fader.GetHeight() / 3) + " mouseup 1");
+    main.WaitFor("a level programmed", [] { return !E2eEngineProgrammed(atDimmer).empty(); });
+    E2eClickProgrammerButton(main, window, dpbRecord);
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eStatusTile(&E2ePaletteGrid, 0)); });
+    main.WaitFor("a palette with attribute tiles", [] {
+        return !static_cast<CBlockPalette*>(E2eStatusTile(&E2ePaletteGrid, 0))->GetAttributeTiles().empty();
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-status-group-palette.png"));
+    E2eClickProgrammerButton(main, window, dpbRecord);
+    E2eClickArea(main, window, group_tile);
+    main.WaitFor("the record question over the group grid",
+                 [] { return E2eStatusView()->GetGroupGrid()->GetRecordQuestion() != nullptr; });
+    settle();
+    E2eShot(window, folder / (tag + "-status-group-question.png"));
+    E2eKey(window, "Escape");
+    main.WaitFor("the question answered", [] {
+        return E2eStatusView()->GetGroupGrid()->GetRecordQuestion() == nullptr &&
+               !E2eMain()->GetRoot()->GetDashboardGroup()->GetQueryRecord();
+    });
+    E2eKey(window, "F2");
+    main.WaitFor("the fixture grid hidden", [] { return !E2eStatusView()->GetFixtureGrid()->GetVisible(); });
+    settle();
+    E2eShot(window, folder / (tag + "-status-fixtures-hidden.png"));
+    E2eKey(window, "F2");
+    main.WaitFor("the fixture grid shown", [] { return E2eStatusView()->GetFixtureGrid()->GetVisible(); });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -3047,6 +3341,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
 
     E2eShotsPatch(main, window, folder, tag, settle);
     E2eShotsUniverse(main, window, folder, tag, settle);
+    E2eShotsStatus(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;

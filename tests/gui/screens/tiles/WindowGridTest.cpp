@@ -308,6 +308,9 @@ protected:
 TEST_F(ViewFixtureTest, AClickTogglesTheFixtureAndOnAnEmptyPositionClears) {
     ASSERT_EQ(m_view->GetTiles()[0]->GetMyClassName(), "CBlockFixture");
     EXPECT_EQ(m_view->GetPageButtons().size(), 8u);
+    for (unsigned i = 0; i < 4; ++i) {
+        EXPECT_EQ(static_cast<CBlockFixture*>(m_view->GetTiles()[TileOf(i)])->GetFixture(), Mirror(m_fixtures[i]));
+    }
     Click(AtFixture(1));
     EXPECT_EQ(Fixtures4(), (std::vector<bool>{false, true, false, false}));
     Click(AtFixture(2));
