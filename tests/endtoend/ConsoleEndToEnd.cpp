@@ -2471,6 +2471,10 @@ void E2eClickProgrammerButton(CE2eMainThread& main, const std::string& window, T
 
 // Pressed on the first tile, over every tile to the last, released there.
 void E2eDragFixtureTiles(CE2eMainThread& main, const std::string& window, unsigned first, unsigned last) {
+    // Past the double-click time of the click before, so that the press
+    // is one.
+    int frames = 0;
+    main.WaitFor("the double-click time passed", [&frames] { return ++frames > 30; });
     std::string command = "timeout 60 xdotool";
     const int step = last >= first ? 1 : -1;
     for (int i = static_cast<int>(first);; i += step) {
