@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "app/Logger.h"
 #include "engine/TestEngine.h"
@@ -7,8 +8,10 @@
 #include "engine/action/Actionlist.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/cue/Playback.h"
+#include "engine/network/ArtNetManager.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/OscManager.h"
+#include "engine/network/TestCapture.h"
 #include "engine/network/UdpManager.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +81,11 @@ class ActionEndToEnd : public CAppEnvironment {
 protected:
     void SetUp() override {
         CAppEnvironment::SetUp();
+        // The shipped fixture library, copied in at the first start.
+        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
+        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_version = CVersion(1, 0, 0);
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
         CApp::i_clock = std::make_unique<CClock>();
         CApp::RefreshClock();
         CApp::i_logger = std::make_unique<CLogger>(3);
@@ -93,6 +102,7 @@ protected:
     }
     void TearDown() override {
         m_engine.reset();
+        CApp::i_version = CVersion();
         CAppEnvironment::TearDown();
     }
 
@@ -151,6 +161,65 @@ protected:
         });
         return level;
     }
+    bool Loaded() {
+        return WaitFor(0, [](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(),
+                               [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+        });
+    }
+    void Send(const std::vector<CCmdItem>& items) { m_engine->Receive(MacroOf(items)); }
+    // The engine's last reply of that recipient and command to the items.
+    std::optional<CCmdItem> Ask(const std::vector<CCmdItem>& items, TCmdRecepient recipient, TCmdCommand command) {
+        const size_t mark = m_gui.items.size();
+        Send(items);
+        std::optional<CCmdItem> reply;
+        WaitFor(mark, [&](const std::vector<CCmdItem>& since) {
+            for (const CCmdItem& item : since) {
+                if (item.GetRecepient() == recipient && item.GetCommand() == command) {
+                    reply = item;
+                }
+            }
+            return reply.has_value();
+        });
+        return reply;
+    }
+
+    // The dimmer half of the show, made by a first run of the engine through
+    // the GUI's commands and saved by it over the show file: a dimmer at
+    // universe 0 channel 1, a one-cue cuelist holding it full on playback
+    // 1.1, and universe 0 sent by Art-Net to 127.0.0.1.
+    void BuildDimmerShow() {
+        m_engine = std::make_unique<CEngine>(0, nullptr);
+        m_engine->SetProxy(&m_gui);
+        ASSERT_TRUE(Loaded());
+        const std::optional<CCmdItem> count = Ask({Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount)},
+                                                  TCmdRecepient::FixtureManager, TCmdCommand::GetCount);
+        ASSERT_TRUE(count.has_value());
+        // The matrix layers come first in the GUI's numbering.
+        const int fixture = static_cast<int>(count->GetArgument2().GetUnsigned());
+        Send({With(Command(TCmdRecepient::FixtureManager, TCmdCommand::Add),
+                   CArg("\"Generic\" \"Dimmer\" \"-\" \"-1\""), CArg(std::string()))});
+        Send({With(Command(TCmdRecepient::Fixture, TCmdCommand::SetLabel, fixture), CArg("House")),
+              With(Command(TCmdRecepient::Fixture, TCmdCommand::SetAddress, fixture), CArg(Address(0, 1)))});
+        Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Set), CArg("House")),
+              With(Command(TCmdRecepient::Programmer, TCmdCommand::SetValue), CArg(static_cast<unsigned>(atDimmer)),
+                   CArg(1.0f)),
+              With(Command(TCmdRecepient::CueManager, TCmdCommand::AddAndStore), CArg("House full")),
+              Command(TCmdRecepient::Programmer, TCmdCommand::Clear),
+              Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
+        Send({With(Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 0), CArg("House full")),
+              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
+              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))});
+        const fs::path show = CApp::GetPathApplicationData() / "show01.xml";
+        const fs::path copy = CApp::GetPathApplicationData() / "built.xml";
+        Send({With(Command(TCmdRecepient::FileManager, TCmdCommand::SaveAs), CArg(copy.string()))});
+        // Written through a temporary file, so whole once it is there; it
+        // then replaces the show the next start loads.
+        ASSERT_TRUE(WaitFor(m_gui.items.size(), [&copy](const std::vector<CCmdItem>&) { return fs::exists(copy); }));
+        m_engine.reset();
+        m_gui.items.clear();
+        fs::copy_file(copy, show, fs::copy_options::overwrite_existing);
+    }
     std::string Udp(const std::string& text) const {
         return "bash -c 'printf " + text + " > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
     }
@@ -179,6 +248,98 @@ TEST_F(ActionEndToEnd, UdpTextAndOscDriveAPlaybacksIntensity) {
     const std::string osc = "oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " /fader f 0.5";
     EXPECT_EQ(LevelAfter(osc), 0.5f);
     EXPECT_EQ(LevelAfter(Udp("fader=51")), 0.2f);
+}
+
+// Channel 1 of every ArtDmx for universe 0 in the capture, in order, as
+// tshark decodes the packets.
+std::vector<int> CapturedChannelOne(const std::string& file) {
+    std::vector<int> values;
+    for (std::string line : TestChildLines(TestChildRun(
+             {"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-T", "fields", "-e", "udp.payload"}))) {
+        line.erase(std::remove(line.begin(), line.end(), ':'), line.end());
+        // The header is 18 bytes.
+        if (line.size() >= 38) {
+            values.push_back(std::stoi(line.substr(36, 2), nullptr, 16));
+        }
+    }
+    return values;
+}
+
+// The same datagrams drive the dimmer through the playback: tshark on lo
+// sees its channel in the Art-Net output at full, at half and at 51 / 255.
+TEST_F(ActionEndToEnd, UdpTextAndOscDriveTheDimmerOfAPlaybackOnArtNet) {
+    if (std::system("command -v oscsend >/dev/null 2>&1") != 0 ||
+        std::system("command -v tshark >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "oscsend or tshark is not installed";
+    }
+    BuildDimmerShow();
+    ASSERT_FALSE(HasFatalFailure());
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    const std::string file = (CApp::GetPathApplicationData() / "artnet.pcapng").string();
+    CTestCapture capture(file, receiver.Port());
+    ASSERT_TRUE(capture.Started());
+    ASSERT_TRUE(capture.WaitCapturing());
+
+    Start();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+    ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+    CArtNetManager& node = *m_engine->GetArtNetManager();
+    node.SetPort(FreeUdpPort());
+    node.SetDestinationPort(receiver.Port());
+    CBaseUdpServer::i_servers_allowed = true;
+    node.SetEnabled(true);
+    CBaseUdpServer::i_servers_allowed = false;
+    ASSERT_TRUE(Running(node));
+
+    // Every ArtDmx the node sends, so that the capture is stopped only once
+    // it has listed them all.
+    size_t sent = 0;
+    const auto channel_reaches = [&](uint8_t value) {
+        std::vector<unsigned char> data;
+        for (int tries = 0; tries < 400 && receiver.Receive(data); ++tries) {
+            ++sent;
+            if (data.size() == 530 && data[18] == value) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const struct {
+        std::string command;
+        float level;
+        uint8_t channel;
+    } steps[] = {
+        {Udp("go"), 1.0f, 255},
+        {"oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " /fader f 0.5", 0.5f, Coarse(0.5f)},
+        {Udp("fader=51"), 0.2f, Coarse(0.2f)},
+    };
+    std::vector<int> expected;
+    for (const auto& step : steps) {
+        EXPECT_EQ(LevelAfter(step.command), step.level) << step.command;
+        EXPECT_TRUE(channel_reaches(step.channel)) << step.command;
+        expected.push_back(step.channel);
+    }
+    node.SetEnabled(false);
+    std::vector<unsigned char> data;
+    while (receiver.Receive(data, 0)) {
+        ++sent;
+    }
+    capture.StopAfter(sent);
+
+    // Cue 1 fades in over its second; each level after holds until the next
+    // message, so the capture passes the three in order and ends on the last.
+    const std::vector<int> seen = CapturedChannelOne(file);
+    std::string levels;
+    for (int value : seen) {
+        levels += std::to_string(value) + " ";
+    }
+    auto at = seen.begin();
+    for (int value : expected) {
+        at = std::find(at, seen.end(), value);
+        ASSERT_NE(at, seen.end()) << value << " missing from " << levels;
+    }
+    EXPECT_EQ(seen.back(), expected.back()) << levels;
 }
 
 } // namespace action_end_to_end_test
