@@ -22,6 +22,7 @@
 #include "engine/matrix/PatternPage.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/BaseUdpServer.h"
+#include "engine/network/SacnTestSupport.h"
 #include "engine/network/TestCapture.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
@@ -29,10 +30,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -170,12 +175,14 @@ protected:
         set(atColourRgb, CArg(CColour16(CColour8(255u, 255u, 255u, 255u))));
     }
 
-    // The cells' channels of the first ArtDmx captured from now on.
-    std::vector<int> CaptureOutput(const std::string& name) {
+    // The cells' channels of the first ArtDmx captured from now on; none
+    // when tshark does not capture.
+    std::optional<std::vector<int>> CaptureOutput(const std::string& name) {
         const std::string file = (fs::path(m_home) / (name + ".pcapng")).string();
         CTestCapture capture(file, m_port);
-        EXPECT_TRUE(capture.Started());
-        EXPECT_TRUE(capture.WaitCapturing());
+        if (!capture.Started() || !capture.WaitCapturing()) {
+            return std::nullopt;
+        }
         capture.StopAfter(3);
         const std::string text =
             TestChildRun({"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-O", "artnet,dmx_chan", "-o",
@@ -236,14 +243,16 @@ TEST_F(AudioEqualizerEndToEnd, TheCosineLightsColumnTwoOnArtNetAndTheLastBlockSt
     m_engine->Receive(MacroOf({With(Command(TCmdRecepient::AudioInManager, TCmdCommand::ccSetAudioDevice), CArg(0.0f)),
                                With(Command(TCmdRecepient::AudioInManager, TCmdCommand::ccSetEnabled), CArg(true))}));
     ASSERT_TRUE(Until([] { return CFakeAudioBackend::FedBlocks() >= 20; }));
-    const std::vector<int> on = CaptureOutput("on");
-    EXPECT_EQ(Columns(on), "..#........") << testing::PrintToString(on);
+    const std::optional<std::vector<int>> on = CaptureOutput("on");
+    SACN_REQUIRE(on.has_value(), std::string("tshark captures nothing on lo"));
+    EXPECT_EQ(Columns(*on), "..#........") << testing::PrintToString(*on);
 
     m_engine->Receive(MacroOf({With(Command(TCmdRecepient::AudioInManager, TCmdCommand::ccSetEnabled), CArg(false))}));
     ASSERT_TRUE(Until([] { return CFakeAudioBackend::Snapshot().open_now == 0; }));
     // The last block stays: the column with it.
-    const std::vector<int> off = CaptureOutput("off");
-    EXPECT_EQ(Columns(off), "..#........") << testing::PrintToString(off);
+    const std::optional<std::vector<int>> off = CaptureOutput("off");
+    SACN_REQUIRE(off.has_value(), std::string("tshark captures nothing on lo"));
+    EXPECT_EQ(Columns(*off), "..#........") << testing::PrintToString(*off);
 }
 
 } // namespace audio_equalizer_end_to_end_test
