@@ -2699,8 +2699,8 @@ void E2eChecks(CE2eMainThread& main) {
 
     E2eChecksPatchView(main, window);
     E2eChecksRecordLoad(main, window);
-    E2eChecksUniverse(main, window);
     E2eChecksStatus(main, window);
+    E2eChecksUniverse(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
     E2eChecksDump(main);
