@@ -60,27 +60,6 @@ std::vector<float> CosineStereo() {
     return block;
 }
 
-// The first packet's channel values from tshark's detail view.
-std::vector<int> CapturedValues(const std::string& text) {
-    std::vector<int> values;
-    bool inside = false;
-    for (const std::string& line : TestChildLines(text)) {
-        if (line.rfind("DMX Channels", 0) == 0) {
-            inside = values.empty();
-            continue;
-        }
-        const size_t colon = line.find(':');
-        if (!inside || colon == std::string::npos || line.find_first_not_of(" 0123456789") != colon) {
-            continue;
-        }
-        std::istringstream in(line.substr(colon + 1));
-        for (int v; in >> v;) {
-            values.push_back(v);
-        }
-    }
-    return values;
-}
-
 class AudioEqualizerEndToEnd : public CAppEnvironment {
 protected:
     void SetUp() override {
@@ -187,7 +166,7 @@ protected:
         const std::string text =
             TestChildRun({"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-O", "artnet,dmx_chan", "-o",
                           "dmx_chan.dmx_disp_chan_val_type:Decimal", "-o", "dmx_chan.dmx_disp_chan_nr_type:Decimal"});
-        std::vector<int> values = CapturedValues(text);
+        std::vector<int> values = ArtCapturedValues(text);
         EXPECT_GE(values.size(), 3 * c_columns) << text;
         values.resize(3 * c_columns);
         return values;

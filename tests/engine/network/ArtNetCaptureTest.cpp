@@ -61,27 +61,6 @@ protected:
     TApplication m_application = apUnknown;
 };
 
-// The first packet's channel values from the detail view: rows "  N:  v v ...".
-std::vector<int> ArtCapturedValues(const std::string& text) {
-    std::vector<int> values;
-    bool inside = false;
-    for (const std::string& line : TestChildLines(text)) {
-        if (line.rfind("DMX Channels", 0) == 0) {
-            inside = values.empty();
-            continue;
-        }
-        const size_t colon = line.find(':');
-        if (!inside || colon == std::string::npos || line.find_first_not_of(" 0123456789") != colon) {
-            continue;
-        }
-        std::istringstream in(line.substr(colon + 1));
-        for (int v; in >> v;) {
-            values.push_back(v);
-        }
-    }
-    return values;
-}
-
 TEST_F(ArtNetCapture, TsharkDecodesArtDmxAndThePollReplyAsSent) {
     CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
     const std::string file = (m_folder / "artnet.pcapng").string();

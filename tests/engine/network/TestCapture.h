@@ -4,6 +4,7 @@
 #include "engine/network/TestChild.h"
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,3 +69,25 @@ private:
     CTestUdpSocket m_probe;
     CTestChild m_child;
 };
+
+// The first ArtDmx packet's channel values from tshark's detail view: rows
+// "  N:  v v ...".
+inline std::vector<int> ArtCapturedValues(const std::string& text) {
+    std::vector<int> values;
+    bool inside = false;
+    for (const std::string& line : TestChildLines(text)) {
+        if (line.rfind("DMX Channels", 0) == 0) {
+            inside = values.empty();
+            continue;
+        }
+        const size_t colon = line.find(':');
+        if (!inside || colon == std::string::npos || line.find_first_not_of(" 0123456789") != colon) {
+            continue;
+        }
+        std::istringstream in(line.substr(colon + 1));
+        for (int v; in >> v;) {
+            values.push_back(v);
+        }
+    }
+    return values;
+}
