@@ -3250,7 +3250,7 @@ void E2eShotsStatus(CE2eMainThread& main, const std::string& window, const std::
             add.SetIndexSub(0);
             CCmdMacro macro;
             for (unsigned i = engine; i < 4; ++i) {
-                add.SetArgument1(CArg(tvar::PersonalityText("Generic", "LED RGB", nullptr, "-1")));
+                add.SetArgument1(CArg(tvar::PersonalityText("Generic", "LED RGB", "5 channel", "-1")));
                 macro.Add(add);
             }
             add.SetArgument1(CArg(tvar::PersonalityText("Lumirow", "Bar 8 RGB", nullptr, "-1")));

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr TOrientation c_window_grid_side_by_side = 1;
+// Room a question leaves to the grid's edges when the grid is narrower.
+constexpr unsigned c_window_grid_question_margin = 8;
 const CColour8 c_window_grid_universal_pen(0, 0, 255, 255);
 
 CRect WindowGridRect(int left, int top, int width, int height) {
@@ -84,6 +86,13 @@ void CWindowGrid::OnResize() {
     const int top = bottom + 1;
     ArrangeControls(buttons, WindowGridRect(0, top, area_width, std::max(static_cast<int>(m_height) - top, 0)), 0,
                     c_window_grid_side_by_side);
+    if (CArea2* question = GetPopup(); question != nullptr) {
+        FitQuestion(question);
+    }
+    // Whether a page label fits depends on the width just given.
+    for (unsigned k = 0; k < m_page_buttons.size(); ++k) {
+        UpdateLabel(static_cast<TDashGridButton>(dgbPageFirst + k));
+    }
 }
 
 // --- the grid mirror ---
@@ -159,7 +168,7 @@ void CWindowGrid::UpdateQuestions() {
         m_dragging = false;
         if (m_query_record == nullptr) {
             m_query_record = new CDialogQuery(this, m_proxy, m_grid, m_query_object);
-            AddPopup(m_query_record, false);
+            OpenQuestion(m_query_record);
         }
     } else if (m_query_record != nullptr) {
         CArea2* question = m_query_record;
@@ -170,12 +179,27 @@ void CWindowGrid::UpdateQuestions() {
         m_dragging = false;
         if (m_query_load == nullptr) {
             m_query_load = new CDialogQueryLoad(this, m_proxy, m_grid, m_query_object);
-            AddPopup(m_query_load, false);
+            OpenQuestion(m_query_load);
         }
     } else if (m_query_load != nullptr) {
         CArea2* question = m_query_load;
         m_query_load = nullptr;
         RemoveQuestion(question);
+    }
+}
+
+void CWindowGrid::OpenQuestion(CArea2* question) {
+    FitQuestion(question);
+    AddPopup(question, false);
+}
+
+void CWindowGrid::FitQuestion(CArea2* question) const {
+    // Three grids side by side on a small screen are narrower than a
+    // question: it narrows rather than losing its buttons at the edge.
+    const unsigned room = m_width > 2 * c_window_grid_question_margin ? m_width - 2 * c_window_grid_question_margin : 0;
+    if (room > 0 && question->GetWidth() > room) {
+        question->SetRect(WindowGridRect(question->GetTopLeft().GetX(), question->GetTopLeft().GetY(),
+                                         static_cast<int>(room), static_cast<int>(question->GetHeight())));
     }
 }
 

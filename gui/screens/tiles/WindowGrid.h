@@ -101,4 +101,7 @@ private:
     void UpdateQuestions();
     // Closes the question when it is the popup, else removes it.
     void RemoveQuestion(CArea2* question);
+    // Opens a question as the window's popup, no wider than the window.
+    void OpenQuestion(CArea2* question);
+    void FitQuestion(CArea2* question) const;
 };

@@ -10,6 +10,7 @@
 #include "gui/screens/tiles/WindowGroupManager.h"
 #include "gui/screens/tiles/WindowPaletteManager.h"
 #include "gui/toolkit/AreaEditField.h"
+#include "proxy/dashboard/PrxDashboardDisplay.h"
 #include "proxy/programmer/PrxGroup.h"
 #include "proxy/programmer/PrxGroupManager.h"
 #include "proxy/programmer/PrxPalette.h"
@@ -53,6 +54,17 @@ TEST_F(ViewOperatorTest, TheShownGridsShareTheWidthInOrderThreePixelsApart) {
     EXPECT_NEAR(fixtures.GetWidth(), view->GetGroupGrid()->GetRect().GetWidth(), 1);
     EXPECT_EQ(fixtures.GetLeft(), view->GetGroupGrid()->GetRect().GetRight() + 3);
     EXPECT_EQ(view->GetPaletteGrid()->GetRect().GetLeft(), fixtures.GetRight() + 3);
+    // All three off shows none. The engine keeps one of them on, so the
+    // mirror is told directly, as the replies would tell it.
+    for (TDashDisplayButton tab : {ddbTab0, ddbTab1, ddbTab2}) {
+        CCmdItem reply(TCmdRecepient::DashboardDisplay, TCmdCommand::ccGetOn);
+        reply.SetArgument1(CArg(static_cast<unsigned>(tab)));
+        reply.SetArgument2(CArg(false));
+        m_root->GetDashboardDisplay()->Receive(reply);
+    }
+    EXPECT_FALSE(view->GetGroupGrid()->GetVisible());
+    EXPECT_FALSE(view->GetFixtureGrid()->GetVisible());
+    EXPECT_FALSE(view->GetPaletteGrid()->GetVisible());
     // Hidden with the view, and the grids' tiles with them.
     view->SetVisible(false);
     EXPECT_FALSE(view->GetGroupGrid()->GetVisible());

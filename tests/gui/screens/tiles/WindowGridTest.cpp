@@ -151,10 +151,12 @@ TEST_F(WindowGridTest, PageButtonsShowTheEngineLabelLightTheCurrentPageAndSendTh
     Pump(2);
     EXPECT_TRUE(first->GetColourPen() == own);
 
-    // Too narrow for the whole label: the first number only.
+    // Too narrow for the whole label: the first number only; the width
+    // alone decides, both ways, with no word from the engine.
     grid->SetRect(RectOf(0, 0, 80, 300));
-    grid->UpdateObserverDashboard(ncAll);
     EXPECT_EQ(first->GetLabel(), "1");
+    grid->SetRect(RectOf(0, 0, 803, 680));
+    EXPECT_EQ(first->GetLabel(), "1-64");
 }
 
 TEST_F(WindowGridTest, ATileCodeChangesOnlyItsTileAndAHeldStateNothing) {
@@ -212,6 +214,23 @@ TEST_F(WindowGridTest, AQuestionFlagHidesTheTilesAndOpensOneQuestionUntilItClear
     ReleaseAt(At(grid, 0));
     EXPECT_TRUE(SentOf(TCmdCommand::ccSetDown).empty());
     engine->SetQueryRecord(false);
+    Pump(2);
+}
+
+TEST_F(WindowGridTest, AQuestionOverAGridNarrowerThanItselfNarrowsToStayInside) {
+    // A third of a 1024-wide status view.
+    auto* grid = Grid<CWindowGroupManager>(295, 370);
+    m_engine->GetDashboardGroup()->SetQueryRecord(true);
+    Pump(2);
+    CArea2* question = grid->GetRecordQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_GE(question->GetTopLeft().GetX(), 0);
+    EXPECT_LE(question->GetTopLeft().GetX() + static_cast<int>(question->GetWidth()), 295);
+    for (unsigned i = 0; i < question->GetCountArea(); ++i) {
+        const CRect child = question->GetItemArea(i)->GetRect();
+        EXPECT_LE(child.GetRight(), static_cast<int>(question->GetWidth())) << i;
+    }
+    m_engine->GetDashboardGroup()->SetQueryRecord(false);
     Pump(2);
 }
 
