@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 
@@ -123,6 +124,32 @@ bool CRect::HasOverlap(const CRect& other) const {
     const int64_t top = GetTop();
     return a.GetLeft() <= left + m_width && a.GetTop() <= top + m_height &&
            int64_t{a.GetLeft()} + a.m_width - 1 >= left && int64_t{a.GetTop()} + a.m_height - 1 >= top;
+}
+
+CRect CRect::Intersect(const CRect& other) const {
+    const int left = std::max(GetLeft(), other.GetLeft());
+    const int top = std::max(GetTop(), other.GetTop());
+    const int right = std::min(GetRight(), other.GetRight());
+    const int bottom = std::min(GetBottom(), other.GetBottom());
+    CRect both;
+    if (right > left && bottom > top) {
+        both.Init(left, top, right - left, bottom - top);
+    }
+    return both;
+}
+
+CRect CRect::Unite(const CRect& other) const {
+    if (IsEmpty()) {
+        return other;
+    }
+    if (other.IsEmpty()) {
+        return *this;
+    }
+    const int left = std::min(GetLeft(), other.GetLeft());
+    const int top = std::min(GetTop(), other.GetTop());
+    CRect both;
+    both.Init(left, top, std::max(GetRight(), other.GetRight()) - left, std::max(GetBottom(), other.GetBottom()) - top);
+    return both;
 }
 
 SDL_Rect CRect::AsSDL_Rect() const {

@@ -92,6 +92,11 @@ public:
     // A copy with non-negative width and height covering the same pixels.
     CRect Absolute() const;
     bool HasOverlap(const CRect& other) const;
+    bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
+    // The pixels both cover; empty (0 x 0 at the origin) when none.
+    CRect Intersect(const CRect& other) const;
+    // The smallest rectangle covering both; an empty one adds nothing.
+    CRect Unite(const CRect& other) const;
 
     SDL_Rect AsSDL_Rect() const;
 

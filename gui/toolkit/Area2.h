@@ -253,6 +253,11 @@ public:
     // False for a hidden area; else whether it, its popup or a child needs
     // painting.
     bool GetInvalidatedRecursive() const;
+    // The part of `clip` the next paint walk of this area changes, with this
+    // area at `offset`: the union of the visible invalid areas beneath it,
+    // and of owners whose popup just opened (their darkening), each clipped
+    // to its parents as the walk's views clip it. Empty when none is.
+    CRect GetInvalidatedRect(const CPoint& offset, const CRect& clip) const;
     // With false the parent validates its subtree (one level up only);
     // with true, or at the root, this subtree is validated.
     void Validate(bool recursive);

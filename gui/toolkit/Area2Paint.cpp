@@ -18,6 +18,7 @@ namespace {
 constexpr int c_area2_popup_margin = 20;
 // Between a popup and the on-screen keyboard below it.
 constexpr int c_area2_keyboard_gap = 8;
+
 // The highest a popup moved above the keyboard may go.
 constexpr int c_area2_popup_min_top = 4;
 
@@ -79,6 +80,31 @@ void CArea2::PaintOwn(CTextureAdapter& view, bool force) {
     OnPaint(view);
     m_invalid = false;
     m_background_invalid = false;
+}
+
+CRect CArea2::GetInvalidatedRect(const CPoint& offset, const CRect& clip) const {
+    if (!m_visible) {
+        return CRect();
+    }
+    const CRect rect = GetRect() + offset;
+    const CRect shown = rect.Intersect(clip);
+    if (shown.IsEmpty()) {
+        return CRect();
+    }
+    // A dirty area paints its whole subtree; an owner whose popup just
+    // opened darkens all of itself.
+    if (m_invalid || (m_popup != nullptr && m_popup_opened)) {
+        return shown;
+    }
+    const CPoint origin = rect.GetTopLeft();
+    CRect changed;
+    for (const CArea2* child : m_children) {
+        changed = changed.Unite(child->GetInvalidatedRect(origin, shown));
+    }
+    if (m_popup != nullptr) {
+        changed = changed.Unite(m_popup->GetInvalidatedRect(origin, shown));
+    }
+    return changed;
 }
 
 void CArea2::PaintChildren(CTextureAdapter& view, const CPoint& origin, bool force) {

@@ -8,13 +8,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// The locked rows into the cache; in one block when they lie back to back.
-void ScreenPaintCopyRows(const CTexture& screen, COrvelImage& cache) {
+// The changed part of the locked picture into the cache, row by row; in one
+// block when whole rows lie back to back.
+void ScreenPaintCopyRows(const CTexture& screen, COrvelImage& cache, const CRect& changed) {
     const unsigned width = screen.GetWidth();
     const unsigned height = screen.GetHeight();
     if (cache.GetWidth() != width || cache.GetHeight() != height) {
@@ -27,21 +29,40 @@ void ScreenPaintCopyRows(const CTexture& screen, COrvelImage& cache) {
     }
     const size_t row_bytes = sizeof(CColour8) * width;
     const auto pitch = static_cast<size_t>(screen.GetPitch());
-    if (pitch == row_bytes) {
-        std::memcpy(static_cast<void*>(to), from, row_bytes * height);
+    const auto left = static_cast<unsigned>(changed.GetLeft());
+    const auto top = static_cast<unsigned>(changed.GetTop());
+    const auto columns = static_cast<unsigned>(changed.GetWidth());
+    const auto rows = static_cast<unsigned>(changed.GetHeight());
+    if (pitch == row_bytes && left == 0 && columns == width) {
+        std::memcpy(static_cast<void*>(cache.GetPixelRow(top)), from + top * pitch, row_bytes * rows);
         return;
     }
-    for (unsigned y = 0; y < height; ++y) {
-        std::memcpy(static_cast<void*>(cache.GetPixelRow(y)), from + y * pitch, row_bytes);
+    for (unsigned y = top; y < top + rows; ++y) {
+        std::memcpy(static_cast<void*>(cache.GetPixelRow(y) + left), from + y * pitch + left * sizeof(CColour8),
+                    columns * sizeof(CColour8));
     }
+}
+
+// What this repaint changes, within the screen; the whole screen when the
+// walk would change nothing, so that a repaint asked for always shows.
+CRect ScreenPaintChanged(const CTexture& screen, const CArea2& root, const CArea2* keyboard) {
+    CRect whole;
+    whole.Init(0, 0, screen.GetWidth(), screen.GetHeight());
+    CRect changed = root.GetInvalidatedRect(CPoint(), whole);
+    if (keyboard != nullptr) {
+        changed = changed.Unite(keyboard->GetInvalidatedRect(CPoint(), whole));
+    }
+    return changed.IsEmpty() ? whole : changed;
 }
 
 } // namespace
 
 bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CArea2& root, CArea2* keyboard,
                                    COrvelImage& cache) {
-    SDL_RenderClear(renderer);
-    if (screen.Lock() != 0) {
+    // Only the changed part is uploaded; the rest of the texture keeps what
+    // it showed.
+    const CRect changed = ScreenPaintChanged(screen, root, keyboard);
+    if (screen.Lock(changed) != 0) {
         CApp::Log("ScreenPaint", std::string("Screen texture not locked, repaint skipped: ") + SDL_GetError(), 1);
         return false;
     }
@@ -53,10 +74,11 @@ bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CAr
     if (keyboard != nullptr) {
         keyboard->PaintRecursive(view, CPoint(), false);
     }
-    ScreenPaintCopyRows(screen, cache);
+    ScreenPaintCopyRows(screen, cache, changed);
     screen.Unlock();
     // The picture is the whole window, with nothing beneath it to show
-    // through: copied, not blended, which would cost a pass over every pixel.
+    // through: copied, not blended, which would cost a pass over every pixel,
+    // and over no cleared target, which would cost another.
     SDL_SetTextureBlendMode(screen.GetHandle(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, screen.GetHandle(), nullptr, nullptr);
     SDL_RenderPresent(renderer);

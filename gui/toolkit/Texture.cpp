@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -68,14 +70,20 @@ void CTexture::Upload(const CBaseImage& image) {
     }
 }
 
-int CTexture::Lock() {
+int CTexture::Lock(const CRect& region) {
     if (m_handle == nullptr) {
         m_pixels = nullptr;
         return -1;
     }
+    const int left = std::clamp(region.GetLeft(), 0, static_cast<int>(m_width));
+    const int top = std::clamp(region.GetTop(), 0, static_cast<int>(m_height));
+    const int right = std::clamp(region.GetRight(), left, static_cast<int>(m_width));
+    const int bottom = std::clamp(region.GetBottom(), top, static_cast<int>(m_height));
+    SDL_Rect part{left, top, right - left, bottom - top};
+    const bool whole = part.w == 0 || part.h == 0;
     void* pixels = nullptr;
     int pitch = 0;
-    const int result = SDL_LockTexture(m_handle, nullptr, &pixels, &pitch);
+    const int result = SDL_LockTexture(m_handle, whole ? nullptr : &part, &pixels, &pitch);
     // A pitch that is no whole number of pixels, or shorter than a row,
     // could not be addressed; such memory is not used.
     if (result != 0 || pixels == nullptr || pitch % static_cast<int>(sizeof(CColour8)) != 0 ||
@@ -86,7 +94,12 @@ int CTexture::Lock() {
         m_pixels = nullptr;
         return result != 0 ? result : -1;
     }
+    // SDL keeps a streaming texture's picture as one block and offsets a
+    // locked region into it, so the block's start is the image's memory.
     m_pixels = static_cast<CColour8*>(pixels);
+    if (!whole) {
+        m_pixels -= static_cast<ptrdiff_t>(part.y) * (pitch / static_cast<int>(sizeof(CColour8))) + part.x;
+    }
     m_pitch = pitch;
     return 0;
 }

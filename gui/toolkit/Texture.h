@@ -24,7 +24,12 @@ public:
 
     // Locks the whole texture; its memory and pitch are the image's until
     // Unlock. The SDL result: 0, or negative (also without a texture).
-    virtual int Lock();
+    int Lock() { return Lock(CRect()); }
+    // Locks for a change of `region` only (clipped to the texture), which
+    // alone is uploaded at Unlock; the memory and pitch are still the whole
+    // image's, and what lies outside the region keeps what the texture
+    // held. An empty region locks the whole texture.
+    virtual int Lock(const CRect& region);
     // The pixels are forgotten: after unlocking the memory is SDL's again.
     virtual void Unlock();
 

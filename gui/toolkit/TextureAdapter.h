@@ -25,7 +25,8 @@ public:
     ~CTextureAdapter() override = default;
 
     // The owner of the buffer locks it, never the view.
-    int Lock() override { return 0; }
+    using CTexture::Lock;
+    int Lock(const CRect& /*region*/) override { return 0; }
     void Unlock() override {}
 
     // The image's rows into the view's, as many rows and columns as both

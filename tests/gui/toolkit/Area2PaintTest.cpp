@@ -285,6 +285,70 @@ TEST_F(Area2Paint, SoftwarePathClipsAreasToTheScreen) {
     EXPECT_FALSE(right->IsInvalid());
 }
 
+// What the next walk changes: the visible invalid areas, clipped to their
+// parents, and an owner whose popup just opened.
+TEST_F(Area2Paint, TheInvalidatedRectIsWhatTheNextWalkChanges) {
+    auto* left = new CPaintArea(m_root.get(), 2, 3, 10, 8, c_area2_paint_red);
+    auto* right = new CPaintArea(m_root.get(), 40, 20, 20, 20, c_area2_paint_blue);
+    auto* inner = new CPaintArea(right, 15, 15, 10, 10, c_area2_paint_red);
+    auto* hidden = new CPaintArea(m_root.get(), 30, 0, 4, 4, c_area2_paint_red);
+    hidden->SetVisible(false);
+    CRect screen;
+    screen.Init(0, 0, 64, 48);
+    const auto rect = [](int x, int y, int w, int h) {
+        CRect r;
+        r.Init(x, y, w, h);
+        return r;
+    };
+    ASSERT_TRUE(Software());
+    EXPECT_TRUE(m_root->GetInvalidatedRect(CPoint(), screen).IsEmpty());
+    const struct {
+        const char* name;
+        std::vector<CArea2*> invalid;
+        CRect expected;
+    } cases[] = {
+        {"one area", {left}, rect(2, 3, 10, 8)},
+        {"a child past its parent, clipped", {inner}, rect(55, 35, 5, 5)},
+        {"two: their union", {left, inner}, rect(2, 3, 58, 37)},
+        {"a hidden one adds nothing", {hidden, left}, rect(2, 3, 10, 8)},
+        {"the root: the screen", {m_root.get()}, screen},
+    };
+    for (const auto& c : cases) {
+        for (CArea2* area : c.invalid) {
+            area->Invalidate();
+        }
+        EXPECT_TRUE(m_root->GetInvalidatedRect(CPoint(), screen) == c.expected) << c.name;
+        ASSERT_TRUE(Software());
+        ExpectAsHardware();
+    }
+    auto* popup = new CPaintArea(nullptr, 0, 0, 6, 4, c_area2_paint_blue);
+    right->AddPopup(popup, false);
+    EXPECT_TRUE(m_root->GetInvalidatedRect(CPoint(), screen) == rect(40, 20, 20, 20)) << "the owner darkens";
+    ASSERT_TRUE(Software());
+    ExpectAsHardware();
+}
+
+// Only the changed part is locked and copied into the cache, while the
+// window shows the whole picture, the unchanged part as it was.
+TEST_F(Area2Paint, APartialRepaintShowsTheWholePictureInTheWindow) {
+    auto* left = new CPaintArea(m_root.get(), 2, 3, 10, 8, c_area2_paint_red);
+    auto* right = new CPaintArea(m_root.get(), 40, 20, 20, 20, c_area2_paint_blue);
+    ASSERT_TRUE(Software());
+    right->SetColourBrush(c_area2_paint_red);
+    right->Invalidate();
+    const int left_paints = left->paints;
+    ASSERT_TRUE(Software());
+    EXPECT_EQ(left->paints, left_paints);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(Surface(x, y), Screen(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(Surface(5, 8), c_area2_paint_red);
+    EXPECT_EQ(Surface(45, 30), c_area2_paint_red);
+    EXPECT_EQ(Surface(30, 30), c_area2_paint_grey);
+}
+
 TEST_F(Area2Paint, SoftwareRepaintNeedsALockAndFollowsThePitch) {
     CTexture none;
     EXPECT_FALSE(CScreenPaint::RepaintSoftware(m_renderer, none, *m_root, nullptr, m_cache));
@@ -299,7 +363,7 @@ TEST_F(Area2Paint, SoftwareRepaintNeedsALockAndFollowsThePitch) {
             m_width = 64;
             m_height = 48;
         }
-        int Lock() override {
+        int Lock(const CRect& /*region*/) override {
             m_pixels = m_buffer.data();
             m_pitch = 70 * 4;
             return 0;

@@ -104,6 +104,37 @@ TEST_F(Texture, ImagesBecomeTexturesWordForWord) {
     EXPECT_LT(blank.Lock(), 0);
 }
 
+// A region lock addresses the whole picture, in the image's coordinates, and
+// what lies outside the region keeps what the texture held.
+TEST_F(Texture, ARegionLockAddressesTheWholePictureAndKeepsTheRest) {
+    const COrvelImage image = Numbered(8, 6);
+    CTexture texture(m_renderer, image);
+    const CColour8 mark(9, 8, 7, 6);
+    const struct {
+        int left, top, width, height;
+        unsigned x, y;
+    } cases[] = {
+        {2, 1, 3, 2, 4, 2},    // inside
+        {-5, 4, 100, 9, 7, 5}, // past every edge: clipped
+        {3, 3, 0, 2, 0, 0},    // empty: the whole texture
+    };
+    std::vector<uint32_t> expected = Words(image);
+    for (const auto& c : cases) {
+        CRect region;
+        region.Init(c.left, c.top, c.width, c.height);
+        ASSERT_EQ(texture.Lock(region), 0) << c.left;
+        ASSERT_NE(texture.GetPixelRow(c.y), nullptr);
+        texture.GetPixelRow(c.y)[c.x] = mark;
+        texture.Unlock();
+        expected[c.y * 8 + c.x] = mark.GetUnsigned();
+        EXPECT_EQ(Words(texture), expected) << c.left;
+    }
+    CTexture none;
+    CRect any;
+    any.Init(0, 0, 2, 2);
+    EXPECT_LT(none.Lock(any), 0);
+}
+
 TEST_F(Texture, ResizeMakesANewTextureOnlyForANewSize) {
     const COrvelImage image = Numbered(6, 4);
     struct SCase {
@@ -174,7 +205,8 @@ public:
         m_width = static_cast<uint16_t>(width);
         m_height = static_cast<uint16_t>(height);
     }
-    int Lock() override {
+    using CTexture::Lock;
+    int Lock(const CRect& /*region*/) override {
         m_pixels = m_buffer.data();
         m_pitch = static_cast<int>(m_stride * sizeof(CColour8));
         return 0;
