@@ -153,7 +153,8 @@ void BM_IdleFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 // Every area of a 1920 x 1080 root painted into the locked screen texture,
-// copied into the screen image and presented.
+// copied into the screen image and presented; with a range of 1 only one
+// 10 x 10 widget, as an idle screen's beat display repaints.
 void BM_FullSoftwareRepaint(benchmark::State& state) {
     FrameBenchEnvironment();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -172,16 +173,23 @@ void BM_FullSoftwareRepaint(benchmark::State& state) {
         CTexture screen(renderer, cache);
         CAreaMain root(nullptr, 1920, 1080, nullptr);
         FrameBenchTree(root);
+        const bool one = state.range(0) == 1;
+        CArea2* widget = root.GetItemArea(0)->GetItemArea(0);
+        CScreenPaint::RepaintSoftware(renderer, screen, root, nullptr, cache);
         for (auto _ : state) {
-            root.InvalidateRecursive();
+            if (one) {
+                widget->Invalidate();
+            } else {
+                root.InvalidateRecursive();
+            }
             CScreenPaint::RepaintSoftware(renderer, screen, root, nullptr, cache);
         }
-        state.counters["pixels"] = 1920.0 * 1080.0;
+        state.counters["pixels"] = one ? 100.0 : 1920.0 * 1080.0;
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
 }
-BENCHMARK(BM_FullSoftwareRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSoftwareRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -55,6 +55,18 @@ CRect ScreenPaintChanged(const CTexture& screen, const CArea2& root, const CArea
     return changed.IsEmpty() ? whole : changed;
 }
 
+// SDL's own software renderer draws into the window's surface, which keeps
+// the last frame, so a change alone may be copied when nothing scales it; a
+// GPU's back buffer keeps nothing after a present.
+bool ScreenPaintKeepsTarget(SDL_Renderer* renderer, const CTexture& screen) {
+    SDL_RendererInfo info{};
+    int width = 0;
+    int height = 0;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width == screen.GetWidth() &&
+           height == screen.GetHeight();
+}
+
 } // namespace
 
 bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CArea2& root, CArea2* keyboard,
@@ -80,7 +92,9 @@ bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CAr
     // through: copied, not blended, which would cost a pass over every pixel,
     // and over no cleared target, which would cost another.
     SDL_SetTextureBlendMode(screen.GetHandle(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, screen.GetHandle(), nullptr, nullptr);
+    const SDL_Rect part = changed.AsSDL_Rect();
+    const bool alone = !(changed == screen_rect) && ScreenPaintKeepsTarget(renderer, screen);
+    SDL_RenderCopy(renderer, screen.GetHandle(), alone ? &part : nullptr, alone ? &part : nullptr);
     SDL_RenderPresent(renderer);
     return true;
 }
