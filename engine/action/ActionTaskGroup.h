@@ -4,14 +4,26 @@
 
 class CAction;
 class CEngine;
+class CGroup;
+class CGroupManager;
+class CSelectionFixture;
 
-// Group: activates or selects a group's fixtures. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Group: puts a group's members into the fixture selection or takes them
+// out. The identifier is the group slot. Engine thread.
 class CActionTaskGroup : public CActionTask {
 public:
     CActionTaskGroup(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
+    // The value, parameter 1 or with "Control" the event, read as a bool:
+    // "Activate" adds the members or removes them, "Select" makes them the
+    // selection or removes them.
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+    // The group in the identifier's slot, or null.
+    CGroup* GetGroup() const;
+
+private:
+    CGroupManager* m_groups;
+    CSelectionFixture* m_selection;
 };

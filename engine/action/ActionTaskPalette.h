@@ -4,14 +4,26 @@
 
 class CAction;
 class CEngine;
+class CPalette;
+class CPaletteManager;
+class CSelectionFixture;
 
-// Palette: changes or recalls a palette. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Palette: sets one attribute in every stream of a palette, or recalls it:
+// "Select" makes its fixtures the selection, "Activate" also loads it into
+// the programmer. The identifier is the palette slot. Engine thread.
 class CActionTaskPalette : public CActionTask {
 public:
     CActionTaskPalette(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
+    // The value is the event with "Control", else parameter 1; a NaN or
+    // infinite Float changes nothing.
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+    // The palette in the identifier's slot, or null.
+    CPalette* GetPalette() const;
+
+private:
+    CPaletteManager* m_palettes;
+    CSelectionFixture* m_selection;
 };

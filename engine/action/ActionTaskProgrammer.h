@@ -4,14 +4,21 @@
 
 class CAction;
 class CEngine;
+class CPlaybackManager;
+class CProgrammer;
 
-// Programmer: clears it or releases all playbacks. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Programmer: "Clear" clears the programmer, "Clear Selection" the streams
+// of the selected fixtures, "Release All" stops every playback. Engine
+// thread.
 class CActionTaskProgrammer : public CActionTask {
 public:
     CActionTaskProgrammer(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
+    // Neither parameter is used.
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CProgrammer* m_programmer;
+    CPlaybackManager* m_playbacks;
 };

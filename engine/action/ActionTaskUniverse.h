@@ -4,14 +4,23 @@
 
 class CAction;
 class CEngine;
+class CUniverse;
+class CUniverseManager;
 
-// Universe: its master role and Art-Net output. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Universe: switches a universe's master role or its Art-Net output. The
+// identifier is the universe index. Engine thread.
 class CActionTaskUniverse : public CActionTask {
 public:
     CActionTaskUniverse(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
+    // "Toggle" flips the switch on every event; "Set" takes parameter 1 and
+    // "Control" the event, as a bool. The universe reports the change.
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+    // The universe at the identifier's index, or null.
+    CUniverse* GetUniverse() const;
+
+private:
+    CUniverseManager* m_universes;
 };
