@@ -53,9 +53,19 @@ CAction* AddAction(CActionlist* list, const std::string& label, TActionFlank fla
     return action;
 }
 
+// A task of the first universe or group.
+void AddShowObjectTask(CAction* action, TActionTaskType type, TActionTaskFeature feature,
+                       TActionTaskFunction function) {
+    CActionTask* task = action->Add(type);
+    task->SetFeature(feature);
+    task->SetFunction(function);
+    task->SetIdentifier(CArg(0u));
+}
+
 // The show's actions section: a UDP list whose "go" steps playback 1.1 on
 // and sets it full, whose "fader" and an OSC list's "/fader" drive its
-// intensity; written by the engine's own code.
+// intensity, whose "artnet" toggles universe 0's Art-Net output and an OSC
+// "/select" selects the first group's members; written by the engine's own code.
 std::string ShowText() {
     CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     CActionlist* udp = manager.Add(asUdp, -1, true);
@@ -67,6 +77,8 @@ std::string ShowText() {
     AddPlaybackTask(AddAction(udp, "fader", afChange), atfeIntensity, atfuControl);
     CActionlist* osc = manager.Add(asOsc, -1, true);
     AddPlaybackTask(AddAction(osc, "/fader", afChange), atfeIntensity, atfuControl);
+    AddShowObjectTask(AddAction(udp, "artnet", afChange), attUniverse, atfeArtNetEnabled, atfuToggle);
+    AddShowObjectTask(AddAction(osc, "/select", afChange), attGroup, atfeSelect, atfuControl);
     TiXmlElement section("actions");
     manager.Save(&section);
     TiXmlPrinter printer;
@@ -340,6 +352,131 @@ TEST_F(ActionEndToEnd, UdpTextAndOscDriveTheDimmerOfAPlaybackOnArtNet) {
         ASSERT_NE(at, seen.end()) << value << " missing from " << levels;
     }
     EXPECT_EQ(seen.back(), expected.back()) << levels;
+}
+
+// The seconds since the capture's start of every ArtDmx for universe 0.
+std::vector<double> CapturedTimes(const std::string& file) {
+    std::vector<double> times;
+    for (const std::string& line :
+         TestChildLines(TestChildRun({"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-T", "fields", "-e",
+                                      "frame.time_relative"}))) {
+        if (!line.empty()) {
+            times.push_back(std::stod(line));
+        }
+    }
+    return times;
+}
+
+// A datagram from bash toggles universe 0's Art-Net output off and a second
+// one on again, as tshark on lo sees it; an OSC message selects a group's
+// members and the selection's count reaches the GUI.
+TEST_F(ActionEndToEnd, UdpTextTogglesAUniversesArtNetAndOscSelectsAGroup) {
+    if (std::system("command -v oscsend >/dev/null 2>&1") != 0 ||
+        std::system("command -v tshark >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "oscsend or tshark is not installed";
+    }
+    BuildDimmerShow();
+    ASSERT_FALSE(HasFatalFailure());
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    const std::string file = (CApp::GetPathApplicationData() / "toggle.pcapng").string();
+    CTestCapture capture(file, receiver.Port());
+    ASSERT_TRUE(capture.Started());
+    ASSERT_TRUE(capture.WaitCapturing());
+
+    Start();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+    ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+    CArtNetManager& node = *m_engine->GetArtNetManager();
+    node.SetPort(FreeUdpPort());
+    node.SetDestinationPort(receiver.Port());
+    CBaseUdpServer::i_servers_allowed = true;
+    node.SetEnabled(true);
+    CBaseUdpServer::i_servers_allowed = false;
+    ASSERT_TRUE(Running(node));
+
+    size_t sent = 0;
+    std::vector<unsigned char> data;
+    const auto drain = [&] {
+        while (receiver.Receive(data, 100)) {
+            ++sent;
+        }
+    };
+    const auto switched = [&](bool enabled) {
+        const size_t mark = m_gui.items.size();
+        EXPECT_EQ(std::system(Udp("artnet").c_str()), 0);
+        return WaitFor(mark, [enabled](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(), [enabled](const CCmdItem& item) {
+                return item.GetRecepient() == TCmdRecepient::Universe &&
+                       item.GetCommand() == TCmdCommand::ccGetEnableArtNet && item.GetIndex() == 0 &&
+                       item.GetArgument1() == CArg(enabled);
+            });
+        });
+    };
+    // A few while it is on, on both sides of the pause.
+    const auto receive_some = [&] {
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(receiver.Receive(data));
+            ++sent;
+        }
+    };
+    receive_some();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(switched(false));
+    drain();
+    // Nothing for a second: 40 would come while it is on.
+    EXPECT_FALSE(receiver.Receive(data, 1000));
+    ASSERT_TRUE(switched(true));
+    receive_some();
+    ASSERT_FALSE(HasFatalFailure());
+    node.SetEnabled(false);
+    drain();
+    capture.StopAfter(sent);
+    const std::vector<double> times = CapturedTimes(file);
+    ASSERT_GE(times.size(), 2u);
+    double longest = 0.0;
+    for (size_t i = 1; i < times.size(); ++i) {
+        longest = std::max(longest, times[i] - times[i - 1]);
+    }
+    std::string listed;
+    for (double t : times) {
+        listed += std::to_string(t) + " ";
+    }
+    EXPECT_GE(longest, 1.0) << times.size() << " ArtDmx captured of " << sent << ": " << listed;
+    EXPECT_GT(times.back() - times.front(), longest) << listed;
+
+    // The first group holds a matrix layer, the first entry of the patch list;
+    // "T" selects it.
+    Send({Command(TCmdRecepient::Matrix, TCmdCommand::ccAddLayer)});
+    const std::optional<CCmdItem> label =
+        Ask({Command(TCmdRecepient::Fixture, TCmdCommand::GetLabel, 0)}, TCmdRecepient::Fixture, TCmdCommand::GetLabel);
+    ASSERT_TRUE(label.has_value());
+    ASSERT_FALSE(label->GetArgument1().GetString().empty());
+    Send({With(Command(TCmdRecepient::Group, TCmdCommand::Add, 0), label->GetArgument1())});
+    const std::optional<CCmdItem> members =
+        Ask({Command(TCmdRecepient::Group, TCmdCommand::GetCount, 0)}, TCmdRecepient::Group, TCmdCommand::GetCount);
+    ASSERT_TRUE(members.has_value());
+    EXPECT_EQ(members->GetArgument1().GetUnsigned(), 1u);
+    // The selection reports a change of its list; the GUI's mirror then
+    // asks the count. The group's own change may come first.
+    size_t mark = m_gui.items.size();
+    EXPECT_EQ(std::system(("oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " /select T").c_str()), 0);
+    unsigned selected = 0;
+    for (int reports = 0; reports < 5 && selected != 1; ++reports) {
+        ASSERT_TRUE(WaitFor(mark, [](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(), [](const CCmdItem& item) {
+                return item.GetRecepient() == TCmdRecepient::SelectionFixture &&
+                       item.GetCommand() == TCmdCommand::Notify &&
+                       item.GetArgument1().GetUnsigned() == static_cast<unsigned>(ncList);
+            });
+        }));
+        mark = m_gui.items.size();
+        const std::optional<CCmdItem> count = Ask({Command(TCmdRecepient::SelectionFixture, TCmdCommand::GetCount)},
+                                                  TCmdRecepient::SelectionFixture, TCmdCommand::GetCount);
+        ASSERT_TRUE(count.has_value());
+        selected = count->GetArgument1().GetUnsigned();
+    }
+    EXPECT_EQ(selected, 1u);
 }
 
 } // namespace action_end_to_end_test
