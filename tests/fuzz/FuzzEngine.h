@@ -7,7 +7,14 @@
 #include "app/App.h"
 #include "app/Platform.h"
 #include "base/Clock.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/ActionTrigger.h"
+#include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/matrix/PatternManager.h"
+#include "engine/matrix/PatternPage.h"
 #include "engine/network/BaseUdpServer.h"
 #include "tests/fuzz/FuzzProcess.h"
 
@@ -61,4 +68,42 @@ inline UDPpacket FuzzDatagram(std::vector<Uint8>& bytes, const uint8_t* data, si
     packet.address.host = htonl(0x7F000001u);
     packet.address.port = htons(port);
     return packet;
+}
+
+// A list of the source with one action per show-object task, each taking
+// the event, triggered by `prefix` and the task's name ("palette", "group",
+// "selection", "pattern", "universe", "programmer"); the first pattern page
+// holds a movie pattern, whose path an event may name.
+inline void FuzzAddShowObjectList(CEngine* engine, TActionSource source, const std::string& prefix) {
+    struct STask {
+        const char* name;
+        TActionTaskType type;
+        TActionTaskFeature feature;
+        TActionTaskFunction function;
+        const char* parameter1;
+    };
+    const STask tasks[] = {
+        {"palette", attPalette, atfeIntensity, atfuControl, nullptr},
+        {"group", attGroup, atfeSelect, atfuControl, nullptr},
+        {"selection", attSelection, atfeSelect, atfuControl, "1.1"},
+        {"pattern", attPattern, atfeParameterString, atfuControl, "Path"},
+        {"universe", attUniverse, atfeMaster, atfuControl, nullptr},
+        {"programmer", attProgrammer, atfeClear, atfuSet, nullptr},
+    };
+    if (CPatternPage* page = engine->GetPatternManager()->Add(-1, true, false)) {
+        page->Add(patMovie, true);
+    }
+    CActionlist* list = engine->GetActionManager()->Add(source);
+    for (const STask& each : tasks) {
+        CAction* action = list->Add();
+        CActionTrigger trigger(attString, afChange);
+        trigger.SetValue(CArg(prefix + each.name));
+        action->SetTrigger(trigger);
+        CActionTask* task = action->Add(each.type);
+        task->SetFeature(each.feature);
+        task->SetFunction(each.function);
+        if (each.parameter1 != nullptr) {
+            task->SetParameter1(CArg(std::string(each.parameter1)));
+        }
+    }
 }

@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         trigger.SetValue(CArg(std::string(text)));
         list->Add()->SetTrigger(trigger);
     }
+    FuzzAddShowObjectList(g_udp_engine, asUdp, "");
     return 0;
 }
 
