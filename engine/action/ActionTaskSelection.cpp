@@ -17,8 +17,9 @@ constexpr unsigned c_last_fixture = 512;
 constexpr unsigned c_last_cell = 512;
 
 // The number at the start of the text as sscanf reads it: white space, a
-// sign, digits. False without digits; a value past `limit` (or a negative
-// one when `sign` is not allowed) reads as limit + 1, so it is never taken.
+// sign, digits. False without digits. A value past `limit`, or a negative one
+// where none is allowed ("%u" wraps it past any limit), reads as limit + 1,
+// so it is never taken.
 bool ScanNumber(std::string_view text, bool negative_allowed, unsigned limit, long& value) {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) {

@@ -44,7 +44,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,22 @@ TEST_F(ActionTasks, CreateBuildsTheClassOfEveryTypeWithItsDefaults) {
         {attDashboardPaletteGrid, Is<CActionTaskDashboardPaletteGrid>, atfeButtonPrimair, atfuSet, number},
     };
     static_assert(std::size(cases) == attDashboardPaletteGrid + 1);
+    // The parameters' kinds for the default feature with "Set"; Unknown
+    // for every other type.
+    struct SKinds {
+        TActionTaskType type;
+        TArgumentType first;
+        TArgumentType second;
+    };
+    const SKinds kinds[] = {
+        {attPlaybackFader, arPercentage, arUnknown},
+        {attPlaybackButton, arPercentage, arUnknown},
+        {attSelection, arString, arBool},
+        {attPattern, arString, arBool},
+        {attPalette, arFloat, arUnknown},
+        {attGroup, arBool, arUnknown},
+        {attUniverse, arBool, arUnknown},
+    };
     for (const auto& c : cases) {
         std::unique_ptr<CActionTask> task = m_action->Create(c.type);
         ASSERT_NE(task, nullptr) << c.type;
@@ -171,10 +189,11 @@ TEST_F(ActionTasks, CreateBuildsTheClassOfEveryTypeWithItsDefaults) {
         EXPECT_EQ(task->GetFeature(), c.feature) << c.type;
         EXPECT_EQ(task->GetFunction(), c.function) << c.type;
         EXPECT_EQ(task->GetIdentifier(), c.identifier) << c.type;
-        // The playback tasks' first "Set" takes a level.
-        const bool level = c.type == attPlaybackFader || c.type == attPlaybackButton;
-        EXPECT_EQ(task->GetParameter1().GetType(), level ? arPercentage : arUnknown) << c.type;
-        EXPECT_EQ(task->GetParameter2().GetType(), arUnknown) << c.type;
+        const auto kind =
+            std::find_if(std::begin(kinds), std::end(kinds), [&c](const SKinds& each) { return each.type == c.type; });
+        const bool listed = kind != std::end(kinds);
+        EXPECT_EQ(task->GetParameter1().GetType(), listed ? kind->first : arUnknown) << c.type;
+        EXPECT_EQ(task->GetParameter2().GetType(), listed ? kind->second : arUnknown) << c.type;
     }
     EXPECT_EQ(m_action->Create(TActionTaskType(37)), nullptr);
     EXPECT_EQ(m_action->Create(attUnknown), nullptr);
