@@ -23,6 +23,11 @@ std::vector<CRect> ArrangeCells(std::size_t count, const CRect& rect, unsigned g
     const uint32_t n = static_cast<uint32_t>(count);
     const uint32_t start = static_cast<uint32_t>(stacked ? rect.GetTop() : rect.GetLeft());
     const uint32_t length = static_cast<uint32_t>(stacked ? rect.GetHeight() : rect.GetWidth());
+    // More gaps than length (170 cells of a bar in a 33-pixel tile) would
+    // wrap the cell size to millions of pixels: the cells then touch.
+    if (static_cast<uint64_t>(n - 1) * gap > length) {
+        gap = 0;
+    }
     const uint32_t cell = (length - (n - 1) * gap) / n;
     std::vector<uint32_t> from(n, start);
     std::vector<uint32_t> size(n, cell);
@@ -31,7 +36,8 @@ std::vector<CRect> ArrangeCells(std::size_t count, const CRect& rect, unsigned g
         for (uint32_t k = 1; k + 1 < n; ++k) {
             const uint32_t previousEnd = from[k - 1] + size[k - 1];
             from[k] = previousEnd + gap;
-            size[k] = (from[n - 1] - previousEnd - (n - k) * gap) / (n - k - 1);
+            const uint32_t taken = previousEnd + (n - k) * gap;
+            size[k] = from[n - 1] > taken ? (from[n - 1] - taken) / (n - k - 1) : 0;
         }
     }
     std::vector<CRect> cells(n);

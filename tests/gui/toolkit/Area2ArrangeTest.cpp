@@ -113,6 +113,37 @@ TEST_F(Area2Arrange, NullEntriesGetNoCellAndBigGapsDoNotCrash) {
     m_root->ArrangeControls(pointers, Cell(0, 0, 100, 20), 4000000000u, 0);
 }
 
+// A bar of 170 cells in a 33-pixel tile: more gaps than length. The cells
+// touch and stay inside the rectangle instead of wrapping to millions of
+// pixels, which would stall every paint.
+TEST_F(Area2Arrange, MoreGapsThanLengthGiveTouchingCellsInside) {
+    const struct {
+        unsigned count;
+        CRect rect;
+        unsigned gap;
+        TOrientation orientation;
+    } cases[] = {
+        {170, Cell(5, 0, 33, 20), 1, 1},
+        {3, Cell(0, 0, 100, 20), 500, 1},
+        {40, Cell(0, 7, 30, 39), 2, 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<CArea2*> areas = Areas(c.count);
+        m_root->ArrangeControls(areas, c.rect, c.gap, c.orientation);
+        int covered = 0;
+        for (const CArea2* area : areas) {
+            const CRect cell = area->GetRect();
+            const bool stacked = c.orientation == 0;
+            EXPECT_GE(stacked ? cell.GetTop() : cell.GetLeft(), stacked ? c.rect.GetTop() : c.rect.GetLeft())
+                << c.count;
+            EXPECT_LE(stacked ? cell.GetBottom() : cell.GetRight(), stacked ? c.rect.GetBottom() : c.rect.GetRight())
+                << c.count;
+            covered += stacked ? cell.GetHeight() : cell.GetWidth();
+        }
+        EXPECT_EQ(covered, c.orientation == 0 ? c.rect.GetHeight() : c.rect.GetWidth()) << c.count;
+    }
+}
+
 TEST_F(Area2Arrange, GridFillsRowsOfEight) {
     const std::vector<CArea2*> areas = Areas(66);
     const std::vector<CArea2*> ten(areas.begin(), areas.begin() + 10);
