@@ -141,9 +141,16 @@ void CPlatformLinux::OpenUrl(const std::string& url) {
 }
 
 void CPlatformLinux::RunInShell(const std::filesystem::path& commandLine) {
-    if (!commandLine.empty()) {
-        m_runner->Start({commandLine.string()});
+    std::string file = commandLine.string();
+    // The system would end the name at a zero byte and start another file.
+    if (file.empty() || file.find('\0') != std::string::npos) {
+        return;
     }
+    // The runner looks a bare name up in PATH; the show names a file.
+    if (file.find('/') == std::string::npos) {
+        file = "./" + file;
+    }
+    m_runner->Start({file});
 }
 
 void CPlatformLinux::Open(std::filesystem::path folder, const std::string& name) {

@@ -24,7 +24,9 @@ public:
     // characters reaches the opener; anything else is logged and dropped,
     // as the opener would take a leading "-" as an option and open any scheme.
     void OpenUrl(const std::string& url) override;
-    // Starts the program at that path directly, with no arguments, and does not wait for it.
+    // Starts the file at that path directly, with no arguments, and does not
+    // wait for it; a bare name is a file of the working folder, never one of
+    // PATH. A name holding a zero byte starts nothing.
     void RunInShell(const std::filesystem::path& commandLine) override;
     void OpenFolder(const std::string& name) override;
     // "Backups" opens the common folder itself: the backups lie there.

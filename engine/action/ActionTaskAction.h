@@ -5,13 +5,17 @@
 class CAction;
 class CEngine;
 
-// Action: runs another action. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Action: runs the action parameter 1 names with the event and the depth it
+// received, so links in a ring end at the actions' nesting limit. The
+// reference is bound by label whenever a parameter is set. Engine thread.
 class CActionTaskAction : public CActionTask {
 public:
     CActionTaskAction(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
+    // Each stores as the base does, then binds the references again.
+    void SetParameter1(const CArg& parameter) override;
+    void SetParameter2(const CArg& parameter) override;
     void OnEvent(const CArg& value, unsigned depth) override;
+    // Parameter 1 becomes a reference to no action; parameter 2 is unused.
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
 };

@@ -1,4 +1,5 @@
 #include "engine/action/ActionTaskSpecial.h"
+#include "app/App.h"
 #include "engine/core/Engine.h"
 
 CActionTaskSpecial::CActionTaskSpecial(CAction* action, CEngine* engine, TCmdRecepient recipient)
@@ -21,6 +22,14 @@ CActionTaskSpecial& CActionTaskSpecial::operator=(const CActionTaskSpecial& othe
     return *this;
 }
 
-void CActionTaskSpecial::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+void CActionTaskSpecial::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {
+    if (GetFeature() == atfeRunProgram && !m_parameter1.GetPath().empty()) {
+        CApp::RunInShell(m_parameter1.GetPath());
+    }
+}
 
-void CActionTaskSpecial::InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const {}
+void CActionTaskSpecial::InitializeParameters(CArg& parameter1, CArg& parameter2) const {
+    const bool program = GetFeature() == atfeRunProgram && GetFunction() == atfuSet;
+    static_cast<void>(parameter1.SetType(program ? arPath : arUnknown));
+    static_cast<void>(parameter2.SetType(arUnknown));
+}

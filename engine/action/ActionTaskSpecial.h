@@ -10,8 +10,9 @@ class CGroupManager;
 class COptions;
 class CProgrammer;
 
-// Special: starts a user program. Until its family is built it does nothing
-// on events and keeps the parameters as the base made them.
+// Special: "Run Program" starts the file parameter 1 names as a process of
+// its own, with no arguments and no command interpreter, and does not wait
+// for it; a program that cannot start is not reported. Engine thread.
 class CActionTaskSpecial : public CActionTask {
 public:
     CActionTaskSpecial(CAction* action, CEngine* engine, TCmdRecepient recipient);
@@ -19,6 +20,7 @@ public:
     CActionTaskSpecial& operator=(const CActionTaskSpecial& other);
 
     void OnEvent(const CArg& value, unsigned depth) override;
+    // "Run Program" with "Set": a Path; parameter 2 is unused.
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
 
     CGroupManager* GetGroupManager() const { return m_groups; }

@@ -4,14 +4,19 @@
 
 class CAction;
 class CEngine;
+class CTimecodeManager;
 
-// Timecode: runs the internal timecode clock. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Timecode: runs the transport of the internal timecode clock, one feature
+// per command; the manager lets only "Pause" act on another source. Engine
+// thread.
 class CActionTaskTimecode : public CActionTask {
 public:
     CActionTaskTimecode(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
+    // The parameters are not used and stay as they are.
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CTimecodeManager* m_timecode;
 };

@@ -148,7 +148,11 @@ TEST_F(PlatformLinux, AFileWhereTheDataFolderShouldBe) {
 TEST_F(PlatformLinux, RunsTheProgramAtThePathWithoutArguments) {
     m_platform->RunInShell("/x/my prog;rm");
     m_platform->RunInShell("");
-    EXPECT_EQ(m_runs, (Runs{{"/x/my prog;rm"}}));
+    // A file name, never a program of PATH; a zero byte would cut the name.
+    m_platform->RunInShell("true");
+    m_platform->RunInShell(std::string("/x/a\0/bin/sh", 12));
+    m_platform->RunInShell("sub/prog");
+    EXPECT_EQ(m_runs, (Runs{{"/x/my prog;rm"}, {"./true"}, {"sub/prog"}}));
 }
 
 TEST_F(PlatformLinux, SetsOnlyAPlainAddressOnTheFirstAddressesInterface) {
