@@ -8,6 +8,7 @@
 #include "engine/core/Options.h"
 #include "engine/network/OscManager.h"
 
+#include "tests/fuzz/FuzzActionTasks.h"
 #include "tests/fuzz/FuzzEngine.h"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         list->Add()->SetTrigger(trigger);
     }
     FuzzAddShowObjectList(g_osc_engine, asOsc, "/");
+    FuzzAddTaskActions(g_osc_engine->GetActionManager(), list, "/");
     return 0;
 }
 

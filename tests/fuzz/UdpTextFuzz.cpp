@@ -7,6 +7,7 @@
 #include "engine/core/Options.h"
 #include "engine/network/UdpManager.h"
 
+#include "tests/fuzz/FuzzActionTasks.h"
 #include "tests/fuzz/FuzzEngine.h"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         list->Add()->SetTrigger(trigger);
     }
     FuzzAddShowObjectList(g_udp_engine, asUdp, "");
+    FuzzAddTaskActions(g_udp_engine->GetActionManager(), list, "");
     return 0;
 }
 

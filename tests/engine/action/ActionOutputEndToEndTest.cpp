@@ -1,0 +1,214 @@
+// The output tasks through the real engine thread: one OSC message from
+// oscsend runs an action whose tasks answer with OSC to oscdump, a UDP text
+// and a DMX channel in the Art-Net output, all seen on lo.
+
+#include "TestSupport.h"
+#include "app/AppTestSupport.h"
+#include "app/Logger.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
+#include "engine/core/ShowEndToEndSupport.h"
+#include "engine/network/ArtNetManager.h"
+#include "engine/network/NetTestSupport.h"
+#include "engine/network/OscManager.h"
+#include "engine/network/TestCapture.h"
+#include "engine/network/UdpManager.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace action_output_end_to_end_test {
+
+// The show's actions section: an OSC list whose "/in" sends OSC to `osc`,
+// a UDP text to `udp` and channel 5 of universe 0; written by the engine's
+// own code.
+std::string ShowText(uint16_t osc, uint16_t udp) {
+    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CAction* action = manager.Add(asOsc, -1, true)->Add();
+    action->SetLabel("/in");
+    CActionTrigger trigger(attString, afChange);
+    trigger.SetValue(CArg(std::string("/in")));
+    action->SetTrigger(trigger);
+    const auto add = [action](TActionTaskType type, TActionTaskFeature feature, const CArg& parameter1,
+                              const CArg& identifier) {
+        CActionTask* task = action->Add(type);
+        task->SetFeature(feature);
+        task->SetFunction(atfuControl);
+        task->SetParameter1(parameter1);
+        if (identifier.GetType() != arUnknown) {
+            task->SetIdentifier(identifier);
+        }
+    };
+    add(attOsc, atfeSendMessageFloat, CArg(std::string("/out")), CArg(CIpAddress("127.0.0.1:" + std::to_string(osc))));
+    add(attUdp, atfeSendMessageUnsigned, CArg(std::string("level ")),
+        CArg(CIpAddress("127.0.0.1:" + std::to_string(udp))));
+    add(attDmx, atfeSetValue, CArg(Address(0, 5)), CArg());
+    TiXmlElement section("actions");
+    manager.Save(&section);
+    TiXmlPrinter printer;
+    section.Accept(&printer);
+    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
+           std::string(printer.CStr()) + "\n</show>\n";
+}
+
+class ActionOutputEndToEnd : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
+        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_version = CVersion(1, 0, 0);
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
+        CApp::i_clock = std::make_unique<CClock>();
+        CApp::RefreshClock();
+        CApp::i_logger = std::make_unique<CLogger>(3);
+        m_osc_port = FreeUdpPort();
+        m_oscdump_port = FreeUdpPort();
+        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << FreeUdpPort() << "</udp_port><osc_port>"
+            << m_osc_port << "</osc_port></options></orvel>\n";
+    }
+    void TearDown() override {
+        m_engine.reset();
+        CApp::i_version = CVersion();
+        CAppEnvironment::TearDown();
+    }
+
+    bool WaitFor(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            m_engine->OnClockUi(0.04f);
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    static bool Running(const CBaseUdpServer& server) {
+        for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return server.GetState() == udpRunning;
+    }
+    static void Enable(CBaseUdpServer& server) {
+        CBaseUdpServer::i_servers_allowed = true;
+        server.SetEnabled(true);
+        CBaseUdpServer::i_servers_allowed = false;
+    }
+
+    uint16_t m_osc_port = 0;
+    uint16_t m_oscdump_port = 0;
+    CGuiRecorder m_gui;
+    std::unique_ptr<CEngine> m_engine;
+};
+
+// The payloads of the datagrams to `port` in the capture, as hex text.
+std::vector<std::string> CapturedPayloads(const std::string& file, const std::string& filter) {
+    std::vector<std::string> payloads;
+    for (std::string line :
+         TestChildLines(TestChildRun({"tshark", "-r", file, "-Y", filter, "-T", "fields", "-e", "udp.payload"}))) {
+        line.erase(std::remove(line.begin(), line.end(), ':'), line.end());
+        if (!line.empty()) {
+            payloads.push_back(line);
+        }
+    }
+    return payloads;
+}
+
+TEST_F(ActionOutputEndToEnd, AnOscMessageAnswersWithOscUdpTextAndADmxChannel) {
+    for (const char* tool : {"oscsend", "oscdump", "tshark"}) {
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) {
+            GTEST_SKIP() << tool << " is not installed";
+        }
+    }
+    CTestUdpSocket text_receiver;
+    CTestUdpSocket artnet_receiver(FreeUdpPort(), false, INADDR_ANY);
+    std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary)
+        << ShowText(m_oscdump_port, text_receiver.Port());
+    const std::string file = (CApp::GetPathApplicationData() / "out.pcapng").string();
+    CTestCapture capture(file, std::vector<uint16_t>{text_receiver.Port(), artnet_receiver.Port()});
+    ASSERT_TRUE(capture.Started());
+    ASSERT_TRUE(capture.WaitCapturing());
+    CTestChild oscdump({"oscdump", "-L", std::to_string(m_oscdump_port)});
+    ASSERT_TRUE(oscdump.Started());
+
+    m_engine = std::make_unique<CEngine>(0, nullptr);
+    m_engine->SetProxy(&m_gui);
+    ASSERT_TRUE(WaitFor([this] {
+        return std::any_of(m_gui.items.begin(), m_gui.items.end(),
+                           [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+    }));
+    Enable(*m_engine->GetUdpManager());
+    Enable(*m_engine->GetOscManager());
+    ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+    ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+    m_engine->Receive(
+        MacroOf({With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
+                 With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))}));
+    CArtNetManager& node = *m_engine->GetArtNetManager();
+    node.SetPort(FreeUdpPort());
+    node.SetDestinationPort(artnet_receiver.Port());
+    Enable(node);
+    ASSERT_TRUE(Running(node));
+
+    // oscdump needs a moment before it listens: the message is sent again
+    // until the answer comes.
+    std::string dumped;
+    const std::string send = "oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " /in f 0.5";
+    ASSERT_TRUE(WaitFor([&] {
+        EXPECT_EQ(std::system(send.c_str()), 0);
+        dumped += oscdump.Read(200);
+        return dumped.find("/out f 0.500000") != std::string::npos;
+    })) << dumped;
+    bool line_ends_so = false;
+    for (const std::string& line : TestChildLines(dumped)) {
+        const std::string tail = "/out f 0.500000";
+        line_ends_so = line_ends_so ||
+                       (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0);
+    }
+    EXPECT_TRUE(line_ends_so) << dumped;
+
+    std::vector<unsigned char> data;
+    ASSERT_TRUE(text_receiver.Receive(data));
+    size_t sent = 1;
+    while (text_receiver.Receive(data, 200)) {
+        ++sent;
+    }
+    bool lit = false;
+    for (int tries = 0; tries < 400 && !lit && artnet_receiver.Receive(data); ++tries) {
+        ++sent;
+        lit = data.size() == 530 && data[18 + 4] == 127;
+    }
+    EXPECT_TRUE(lit);
+    node.SetEnabled(false);
+    while (artnet_receiver.Receive(data, 0)) {
+        ++sent;
+    }
+    capture.StopAfter(sent);
+
+    const std::vector<std::string> texts =
+        CapturedPayloads(file, "udp.dstport == " + std::to_string(text_receiver.Port()));
+    ASSERT_FALSE(texts.empty());
+    // "level 127" and one zero byte.
+    EXPECT_EQ(texts.front(), "6c6576656c2031323700");
+    const std::vector<std::string> frames = CapturedPayloads(file, "artnet.output.universe == 0");
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().substr(2 * (18 + 4), 2), "7f") << frames.back().substr(0, 60);
+}
+
+} // namespace action_output_end_to_end_test
