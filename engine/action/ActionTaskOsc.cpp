@@ -8,6 +8,7 @@
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -81,11 +82,14 @@ void CActionTaskOsc::OnEventFloat(CArg& argument) {
 
 void CActionTaskOsc::OnEventUnsigned(CArg& argument) {
     if (argument.GetType() == arFloat) {
+        const float value = static_cast<float>(argument);
         unsigned converted = 0;
         // A fraction above 1 or a value past the range does not convert:
-        // nothing is sent for it.
-        argument =
-            boost::conversion::try_lexical_convert(static_cast<float>(argument), converted) ? CArg(converted) : CArg();
+        // nothing is sent for it. The conversion casts before it checks the
+        // range, so NaN and magnitudes past 2^32 never reach it.
+        argument = std::fabs(value) < 4294967296.0f && boost::conversion::try_lexical_convert(value, converted)
+                       ? CArg(converted)
+                       : CArg();
     } else if (argument.GetType() == arBool) {
         argument = CArg(static_cast<bool>(argument) ? 1u : 0u);
     }
