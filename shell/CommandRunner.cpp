@@ -1,6 +1,6 @@
 #include "shell/CommandRunner.h"
 
-#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,19 +40,13 @@ std::string ResolveProgram(const std::string& name) {
     return std::string();
 }
 
-void WriteError(int fd, int error) {
-    while (::write(fd, &error, sizeof error) < 0 && errno == EINTR) {
-    }
-}
-
 } // namespace
 
 bool CCommandRunner::Start(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) {
         return false;
     }
-    // Everything is prepared before fork: the children only make calls that
-    // are safe in a copy of a threaded process.
+    // Everything is prepared before the step: it only spawns and exits.
     const std::string file = ResolveProgram(argv[0]);
     if (file.empty()) {
         return false;
@@ -64,41 +58,27 @@ bool CCommandRunner::Start(const std::vector<std::string>& argv) {
     }
     arguments.push_back(nullptr);
 
-    // Closed by a successful exec; an error number arrives otherwise.
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
-        return false;
-    }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(report[0]);
-        ::close(report[1]);
-        return false;
-    }
-    if (child == 0) {
-        // The program runs in a grandchild; this child ends at once, so the
-        // program is adopted by init and we wait only for this short step.
-        ::close(report[0]);
-        const pid_t grandchild = ::fork();
-        if (grandchild == 0) {
-            ::execve(file.c_str(), arguments.data(), environ);
-            WriteError(report[1], errno);
-            ::_exit(127);
-        }
-        if (grandchild < 0) {
-            WriteError(report[1], errno);
-        }
+    return Launch(file.c_str(), arguments.data());
+}
+
+bool CCommandRunner::Launch(const char* file, char* const* arguments) {
+    // The program starts from a short-lived step that shares our memory
+    // (vfork), so no page tables are copied however large this process is;
+    // the step ends at once and the program is adopted by init, never left
+    // as our zombie. The step only spawns and exits.
+    volatile int error = 0;
+    const pid_t step = ::vfork();
+    if (step == 0) {
+        pid_t program = 0;
+        const int spawned = ::posix_spawn(&program, file, nullptr, nullptr, arguments, environ);
+        error = spawned;
         ::_exit(0);
     }
-    ::close(report[1]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    if (step < 0) {
+        return false;
     }
-    int error = 0;
-    ssize_t received = 0;
-    do {
-        received = ::read(report[0], &error, sizeof error);
-    } while (received < 0 && errno == EINTR);
-    ::close(report[0]);
-    return received == 0;
+    int status = 0;
+    while (::waitpid(step, &status, 0) < 0 && errno == EINTR) {
+    }
+    return error == 0;
 }

@@ -16,4 +16,8 @@ public:
     // Returns once the program has started, without waiting for it to end; it
     // is never left as a zombie of this process. False when it could not start.
     virtual bool Start(const std::vector<std::string>& argv);
+
+private:
+    // The resolved file with its argument list, null-terminated.
+    static bool Launch(const char* file, char* const* arguments);
 };
