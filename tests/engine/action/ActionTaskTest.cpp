@@ -42,6 +42,9 @@
 #include "engine/programmer/SelectionActionTask.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -179,6 +182,13 @@ TEST_F(ActionTasks, CreateBuildsTheClassOfEveryTypeWithItsDefaults) {
         {attPalette, arFloat, arUnknown},
         {attGroup, arBool, arUnknown},
         {attUniverse, arBool, arUnknown},
+        {attDmx, arDmxAddress, arUnsigned},
+        {attOsc, arString, arFloat},
+        {attUdp, arString, arUnknown},
+        {attSpecial, arPath, arUnknown},
+        {attAction, arAction, arUnknown},
+        {attActionlist, arActionlist, arBool},
+        {attTempo, arUnsigned, arUnknown},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CActionTask> task = m_action->Create(c.type);
@@ -433,8 +443,9 @@ TEST_F(TaskXml, AttributesAndChildrenAsTheyAreRead) {
         {R"(<task type="MIDI"/>)", 3, CArg(3u), atfeSend, atfuSet, CArg(), CArg()},
         // Feature first, so that the function is one it offers.
         {R"(<task type="OSC" function="Control" feature="Send Message Float"/>)", 0, CArg(0u), atfeSendMessageFloat,
-         atfuControl, CArg(), CArg()},
-        {R"(<task type="OSC" feature="Wiggle" function="Control"/>)", 0, CArg(0u), atfeSend, atfuSet, CArg(), CArg()},
+         atfuControl, CArg(std::string()), CArg()},
+        {R"(<task type="OSC" feature="Wiggle" function="Control"/>)", 0, CArg(0u), atfeSend, atfuSet,
+         CArg(std::string()), CArg(0.0f)},
         {R"(<task type="GPO"><stray/><argument type="Unsigned">4</argument><argument type="String">b</argument>)"
          R"(<argument type="Unsigned">9</argument></task>)",
          0, CArg(0u), atfePort, atfuSet, CArg(4u), CArg(std::string("b"))},

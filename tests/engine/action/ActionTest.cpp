@@ -590,7 +590,11 @@ TEST_F(ActionXml, TasksAreReadByTheirTypeNameAndWrittenInTheirForm) {
     EXPECT_STREQ(task->Attribute("type"), "DMX");
     EXPECT_STREQ(task->Attribute("feature"), "Bump");
     EXPECT_STREQ(task->Attribute("function"), "Set");
-    EXPECT_EQ(task->FirstChildElement(), nullptr);
+    // Only its channel and level, none of the stray element.
+    ASSERT_NE(task->FirstChildElement(), nullptr);
+    EXPECT_STREQ(task->FirstChildElement()->Value(), "argument");
+    EXPECT_STREQ(task->FirstChildElement()->Attribute("type"), "DmxAddress");
+    EXPECT_EQ(task->FirstChildElement("x"), nullptr);
     const CAction* reloaded = Reloaded(element);
     ASSERT_EQ(reloaded->GetCount(), 2u);
     EXPECT_EQ(reloaded->GetItem(0u)->GetFeature(), atfeBump);
