@@ -200,10 +200,10 @@ TEST_F(EngineTask, TimecodeFeaturesRunTheInternalClocksTransport) {
     pause->SetFeature(atfePause);
     auto* start = Task<CActionTaskTimecode>(m_go, attTimecode);
     start->SetFeature(atfeStart);
-    if (Timecode().GetPlaying()) {
-        pause->OnEvent(CArg(), 1);
-        EXPECT_FALSE(Timecode().GetPlaying());
-    }
+    // The clock the rows left running keeps running under another source.
+    ASSERT_TRUE(Timecode().GetPlaying());
+    pause->OnEvent(CArg(), 1);
+    EXPECT_FALSE(Timecode().GetPlaying());
     start->OnEvent(CArg(), 1);
     EXPECT_FALSE(Timecode().GetPlaying());
 
