@@ -1,5 +1,33 @@
 #include "engine/action/ActionTaskDashboardBank.h"
+
+#include "engine/action/ActionTaskDashboardPlayback.h"
+
 #include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardBank.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// A page index for the bank to wrap, kept within int.
+int PageIndex(double index) {
+    return static_cast<int>(std::fmax(std::fmin(index, static_cast<double>(INT_MAX)), static_cast<double>(INT_MIN)));
+}
+
+// "Decrement" and "Increment" step unless the event says off.
+bool Steps(const CArg& value) {
+    switch (value.GetType()) {
+    case arFloat:
+        return static_cast<float>(value) > 0.0f;
+    case arBool:
+        return static_cast<bool>(value);
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 CActionTaskDashboardBank::CActionTaskDashboardBank(CAction* action, CEngine* engine, TCmdRecepient recipient,
                                                    TActionTaskType type)
@@ -16,6 +44,78 @@ CActionTaskDashboardBank& CActionTaskDashboardBank::operator=(const CActionTaskD
     return *this;
 }
 
-void CActionTaskDashboardBank::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+CDashboardBank* CActionTaskDashboardBank::GetBank() const {
+    return GetType() == attDashboardBankButton ? m_button_bank : m_fader_bank;
+}
 
-void CActionTaskDashboardBank::InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const {}
+void CActionTaskDashboardBank::OnEvent(const CArg& value, unsigned /*depth*/) {
+    CDashboardBank* bank = GetBank();
+    if (bank == nullptr) {
+        return;
+    }
+    switch (GetFeature()) {
+    case atfePage:
+        OnEventPage(*bank, value);
+        break;
+    case atfePageUp:
+        OnEventUpDown(*bank, dbbUp, value);
+        break;
+    case atfePageDown:
+        OnEventUpDown(*bank, dbbDown, value);
+        break;
+    case atfeRelease:
+        bank->Release();
+        break;
+    default:
+        break;
+    }
+}
+
+void CActionTaskDashboardBank::OnEventPage(CDashboardBank& bank, const CArg& value) {
+    switch (GetFunction()) {
+    case atfuSet:
+        bank.SetPage(PageIndex(static_cast<double>(m_parameter1.GetUnsigned()) - 1.0));
+        break;
+    case atfuControl:
+        if (value.GetType() == arUnsigned) {
+            bank.SetPage(PageIndex(static_cast<double>(value.GetUnsigned()) - 1.0));
+        } else if (value.GetType() == arFloat && std::isfinite(static_cast<float>(value))) {
+            bank.SetPage(PageIndex(std::floor(static_cast<double>(static_cast<float>(value)) * bank.GetPageCount())));
+        }
+        break;
+    case atfuDecrement:
+        if (Steps(value)) {
+            bank.SetPage(PageIndex(static_cast<double>(bank.GetPage()) - 1.0));
+        }
+        break;
+    case atfuIncrement:
+        if (Steps(value)) {
+            bank.SetPage(PageIndex(static_cast<double>(bank.GetPage()) + 1.0));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CActionTaskDashboardBank::OnEventUpDown(CDashboardBank& bank, TDashBankButton button, const CArg& value) {
+    bank.SetDown(button, GetFunction() == atfuSet ? static_cast<bool>(m_parameter1)
+                                                  : CActionTaskDashboardPlayback::EventState(value));
+}
+
+void CActionTaskDashboardBank::InitializeParameters(CArg& parameter1, CArg& parameter2) const {
+    TArgumentType first = arUnknown;
+    TArgumentType second = arUnknown;
+    switch (GetFunction()) {
+    case atfuSet:
+        first = GetFeature() == atfePage ? arUnsigned : arBool;
+        break;
+    case atfuToggle:
+        first = second = arUnsigned;
+        break;
+    default:
+        break;
+    }
+    static_cast<void>(parameter1.SetType(first));
+    static_cast<void>(parameter2.SetType(second));
+}

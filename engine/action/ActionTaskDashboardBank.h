@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/action/ActionTask.h"
+#include "engine/dashboard/BaseDashboardBank.h"
 
 class CAction;
 class CDashboardBank;
 class CEngine;
 
 // Dashboard Bank Fader and Button: turn the pages of the fader or button
-// bank dashboard. Until its family is built it does nothing on events and
-// keeps the parameters as the base made them.
+// bank dashboard, press its page buttons and release the page shown, as a
+// touch would. Engine thread.
 class CActionTaskDashboardBank : public CActionTask {
 public:
     CActionTaskDashboardBank(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type);
@@ -20,8 +21,15 @@ public:
 
     CDashboardBank* GetFaderBank() const { return m_fader_bank; }
     CDashboardBank* GetButtonBank() const { return m_button_bank; }
+    // The bank of the task's type; null while the engine stops.
+    CDashboardBank* GetBank() const;
 
 private:
+    // "Set" counts pages from 1, "Control" reads an Unsigned the same way
+    // and a Float as a share of the pages; the bank wraps what lies outside.
+    void OnEventPage(CDashboardBank& bank, const CArg& value);
+    void OnEventUpDown(CDashboardBank& bank, TDashBankButton button, const CArg& value);
+
     CDashboardBank* m_fader_bank;
     CDashboardBank* m_button_bank;
 };

@@ -1,11 +1,24 @@
 #include "engine/action/ActionTaskDashboardPlaybackButtonGrid.h"
 
+#include "engine/action/ActionTaskDashboardPlayback.h"
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardPlaybackButtonGrid.h"
+
 CActionTaskDashboardPlaybackButtonGrid::CActionTaskDashboardPlaybackButtonGrid(CAction* action, CEngine* engine,
                                                                                TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardPlaybackButtonGrid) {
+    : CActionTask(action, engine, recipient, attDashboardPlaybackButtonGrid),
+      m_grid(engine != nullptr ? engine->GetDashboardPlaybackButtonGrid() : nullptr) {
     SetupParameters();
 }
 
-void CActionTaskDashboardPlaybackButtonGrid::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+void CActionTaskDashboardPlaybackButtonGrid::OnEvent(const CArg& value, unsigned /*depth*/) {
+    if (m_grid != nullptr) {
+        m_grid->SetDown(static_cast<TDashPlaybackButtonGrid>(m_identifier.GetUnsigned()),
+                        CActionTaskDashboardPlayback::EventState(value));
+    }
+}
 
-void CActionTaskDashboardPlaybackButtonGrid::InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const {}
+void CActionTaskDashboardPlaybackButtonGrid::InitializeParameters(CArg& parameter1, CArg& parameter2) const {
+    static_cast<void>(parameter1.SetType(arUnknown));
+    static_cast<void>(parameter2.SetType(arUnknown));
+}

@@ -1,11 +1,24 @@
 #include "engine/action/ActionTaskDashboardPlaybackFaderGrid.h"
 
+#include "engine/action/ActionTaskDashboardPlayback.h"
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardPlaybackFaderGrid.h"
+
 CActionTaskDashboardPlaybackFaderGrid::CActionTaskDashboardPlaybackFaderGrid(CAction* action, CEngine* engine,
                                                                              TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardPlaybackFaderGrid) {
+    : CActionTask(action, engine, recipient, attDashboardPlaybackFaderGrid),
+      m_grid(engine != nullptr ? engine->GetDashboardPlaybackFaderGrid() : nullptr) {
     SetupParameters();
 }
 
-void CActionTaskDashboardPlaybackFaderGrid::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+void CActionTaskDashboardPlaybackFaderGrid::OnEvent(const CArg& value, unsigned /*depth*/) {
+    if (m_grid != nullptr) {
+        m_grid->SetDown(static_cast<TDashPlaybackFaderGrid>(m_identifier.GetUnsigned()),
+                        CActionTaskDashboardPlayback::EventState(value));
+    }
+}
 
-void CActionTaskDashboardPlaybackFaderGrid::InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const {}
+void CActionTaskDashboardPlaybackFaderGrid::InitializeParameters(CArg& parameter1, CArg& parameter2) const {
+    static_cast<void>(parameter1.SetType(arUnknown));
+    static_cast<void>(parameter2.SetType(arUnknown));
+}

@@ -3,15 +3,20 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
+class CDashboardPlaybackFaderGrid;
 class CEngine;
 
-// Dashboard Playback Fader Grid: presses a button of the playback fader grid. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Dashboard Playback Button Grid: presses and releases the button of the
+// playback fader grid that the identifier numbers, read as unsigned (the
+// grid ignores one past its last), as the event turns true and false.
+// Engine thread.
 class CActionTaskDashboardPlaybackFaderGrid : public CActionTask {
 public:
     CActionTaskDashboardPlaybackFaderGrid(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CDashboardPlaybackFaderGrid* m_grid;
 };
