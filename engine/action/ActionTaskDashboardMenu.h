@@ -3,15 +3,19 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
+class CDashboardDisplay;
 class CEngine;
 
-// Dashboard Menu: a key of the menu keypad. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Dashboard Menu: presses and releases a button of the display dashboard, the
+// feature's: its tabs, views and power; the edit features name no button.
+// Engine thread.
 class CActionTaskDashboardMenu : public CActionTask {
 public:
     CActionTaskDashboardMenu(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CDashboardDisplay* m_dashboard;
 };

@@ -3,15 +3,21 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
+class CDashboardGrid;
+class CDashboardPalette;
 class CEngine;
 
-// Dashboard Palette Grid: a button of the palette grid. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Dashboard Palette Grid: presses the button of the palette grid that the
+// identifier numbers, read as unsigned (the grid ignores one past its last),
+// as a touch does, or gives the grid the universal selection.
+// Engine thread.
 class CActionTaskDashboardPaletteGrid : public CActionTask {
 public:
     CActionTaskDashboardPaletteGrid(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CDashboardPalette* m_grid;
 };

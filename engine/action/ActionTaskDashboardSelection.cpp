@@ -1,10 +1,24 @@
 #include "engine/action/ActionTaskDashboardSelection.h"
 
+#include "engine/action/ActionTaskDashboardPlayback.h"
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardSelection.h"
+
 CActionTaskDashboardSelection::CActionTaskDashboardSelection(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardSelection) {
+    : CActionTask(action, engine, recipient, attDashboardSelection),
+      m_dashboard(engine != nullptr ? engine->GetDashboardSelection() : nullptr) {
     SetupParameters();
 }
 
-void CActionTaskDashboardSelection::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+void CActionTaskDashboardSelection::OnEvent(const CArg& value, unsigned /*depth*/) {
+    const TActionTaskFeature feature = GetFeature();
+    if (m_dashboard != nullptr && feature >= atfeButtonPrimair && feature <= atfeButtonQuadruple) {
+        m_dashboard->SetDown(static_cast<TDashSelectionButton>(feature - atfeButtonPrimair),
+                             CActionTaskDashboardPlayback::EventState(value));
+    }
+}
 
-void CActionTaskDashboardSelection::InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const {}
+void CActionTaskDashboardSelection::InitializeParameters(CArg& parameter1, CArg& parameter2) const {
+    static_cast<void>(parameter1.SetType(arUnknown));
+    static_cast<void>(parameter2.SetType(arUnknown));
+}

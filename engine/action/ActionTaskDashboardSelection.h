@@ -3,15 +3,19 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
+class CDashboardSelection;
 class CEngine;
 
-// Dashboard Selection: the selection dashboard's buttons. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Dashboard Selection: "ButtonPrimair" to "ButtonQuadruple" press and release
+// the selection dashboard's previous, next, all and none buttons by the event.
+// Engine thread.
 class CActionTaskDashboardSelection : public CActionTask {
 public:
     CActionTaskDashboardSelection(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CDashboardSelection* m_dashboard;
 };

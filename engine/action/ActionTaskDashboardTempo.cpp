@@ -1,10 +1,24 @@
 #include "engine/action/ActionTaskDashboardTempo.h"
 
+#include "engine/action/ActionTaskDashboardPlayback.h"
+#include "engine/core/Engine.h"
+#include "engine/dashboard/DashboardTempo.h"
+
 CActionTaskDashboardTempo::CActionTaskDashboardTempo(CAction* action, CEngine* engine, TCmdRecepient recipient)
-    : CActionTask(action, engine, recipient, attDashboardTempo) {
+    : CActionTask(action, engine, recipient, attDashboardTempo),
+      m_dashboard(engine != nullptr ? engine->GetDashboardTempo() : nullptr) {
     SetupParameters();
 }
 
-void CActionTaskDashboardTempo::OnEvent(const CArg& /*value*/, unsigned /*depth*/) {}
+void CActionTaskDashboardTempo::OnEvent(const CArg& value, unsigned /*depth*/) {
+    const TActionTaskFeature feature = GetFeature();
+    if (m_dashboard != nullptr && feature >= atfeButtonPrimair && feature <= atfeButtonSecundair) {
+        m_dashboard->SetDown(static_cast<TDashTempoButton>(feature - atfeButtonPrimair),
+                             CActionTaskDashboardPlayback::EventState(value));
+    }
+}
 
-void CActionTaskDashboardTempo::InitializeParameters(CArg& /*parameter1*/, CArg& /*parameter2*/) const {}
+void CActionTaskDashboardTempo::InitializeParameters(CArg& parameter1, CArg& parameter2) const {
+    static_cast<void>(parameter1.SetType(arUnknown));
+    static_cast<void>(parameter2.SetType(arUnknown));
+}

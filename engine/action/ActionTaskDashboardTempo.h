@@ -3,15 +3,19 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
+class CDashboardTempo;
 class CEngine;
 
-// Dashboard Tempo: the tempo dashboard's buttons. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Dashboard Tempo: "ButtonPrimair" and "ButtonSecundair" press and release the
+// tempo dashboard's tap and break buttons by the event.
+// Engine thread.
 class CActionTaskDashboardTempo : public CActionTask {
 public:
     CActionTaskDashboardTempo(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CDashboardTempo* m_dashboard;
 };

@@ -189,6 +189,17 @@ TEST_F(ActionTasks, CreateBuildsTheClassOfEveryTypeWithItsDefaults) {
         {attAction, arAction, arUnknown},
         {attActionlist, arActionlist, arBool},
         {attTempo, arUnsigned, arUnknown},
+        // The dashboard tasks' first "Set": a level, a page or a press.
+        {attDashboardPlaybackFader, arFloat, arUnknown},
+        {attDashboardPlaybackButton, arFloat, arUnknown},
+        {attDashboardPlaybackGlobal, arFloat, arUnknown},
+        {attDashboardMaster, arFloat, arUnknown},
+        {attDashboardBankFader, arUnsigned, arUnknown},
+        {attDashboardBankButton, arUnsigned, arUnknown},
+        {attDashboardProgrammer, arBool, arUnknown},
+        {attDashboardGroupGrid, arBool, arUnknown},
+        {attDashboardFixtureGrid, arBool, arUnknown},
+        {attDashboardPaletteGrid, arBool, arUnknown},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CActionTask> task = m_action->Create(c.type);
