@@ -62,6 +62,31 @@ void AddShowObjectTask(CAction* action, TActionTaskType type, TActionTaskFeature
     task->SetIdentifier(CArg(0u));
 }
 
+void AddDashboardTask(CAction* action, TActionTaskType type, TActionTaskFeature feature) {
+    CActionTask* task = action->Add(type);
+    task->SetFeature(feature);
+    task->SetFunction(atfuControl);
+}
+
+// OSC drives the first fader strip, the fader bank's page, three keypad keys
+// and the grand master; the strip's level event drives playback 1.2.
+void AddDashboardActions(CActionManager& manager, CActionlist* osc) {
+    AddDashboardTask(AddAction(osc, "/strip", afChange), attDashboardPlaybackFader, atfeLevelPrimair);
+    AddDashboardTask(AddAction(osc, "/page", afChange), attDashboardBankFader, atfePage);
+    AddDashboardTask(AddAction(osc, "/key/1", afChange), attDashboardCommand, atfeKey1);
+    AddDashboardTask(AddAction(osc, "/key/at", afChange), attDashboardCommand, atfeAt);
+    AddDashboardTask(AddAction(osc, "/key/full", afChange), attDashboardCommand, atfeFull);
+    AddDashboardTask(AddAction(osc, "/gm", afChange), attDashboardMaster, atfeLevelPrimair);
+    CAction* strip = manager.Add(asDashboardPlaybackFader, -1, true)->Add();
+    CActionTrigger level(attLevelPrimair, afChange);
+    level.SetValue(CArg(0u));
+    strip->SetTrigger(level);
+    CActionTask* follower = strip->Add(attPlaybackFader);
+    follower->SetIdentifier(CArg(std::string("1.2")));
+    follower->SetFeature(atfeIntensity);
+    follower->SetFunction(atfuControl);
+}
+
 // The show's actions section: a UDP list whose "go" steps playback 1.1 on
 // and sets it full, whose "fader" and an OSC list's "/fader" drive its
 // intensity, whose "artnet" toggles universe 0's Art-Net output and an OSC
@@ -79,6 +104,7 @@ std::string ShowText() {
     AddPlaybackTask(AddAction(osc, "/fader", afChange), atfeIntensity, atfuControl);
     AddShowObjectTask(AddAction(udp, "artnet", afChange), attUniverse, atfeArtNetEnabled, atfuToggle);
     AddShowObjectTask(AddAction(osc, "/select", afChange), attGroup, atfeSelect, atfuControl);
+    AddDashboardActions(manager, osc);
     TiXmlElement section("actions");
     manager.Save(&section);
     TiXmlPrinter printer;
@@ -477,6 +503,138 @@ TEST_F(ActionEndToEnd, UdpTextTogglesAUniversesArtNetAndOscSelectsAGroup) {
         selected = count->GetArgument1().GetUnsigned();
     }
     EXPECT_EQ(selected, 1u);
+// The dimmer show with the dashboard actions, its Art-Net output captured
+// by tshark on lo as OSC messages from oscsend drive the dashboards.
+class ActionDashboardEndToEnd : public ActionEndToEnd {
+protected:
+    void StartCaptured() {
+        BuildDimmerShow();
+        ASSERT_FALSE(HasFatalFailure());
+        m_receiver = std::make_unique<CTestUdpSocket>(FreeUdpPort(), false, INADDR_ANY);
+        m_file = (CApp::GetPathApplicationData() / "artnet.pcapng").string();
+        m_capture = std::make_unique<CTestCapture>(m_file, m_receiver->Port());
+        ASSERT_TRUE(m_capture->Started());
+        ASSERT_TRUE(m_capture->WaitCapturing());
+        Start();
+        ASSERT_TRUE(Loaded());
+        ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+        ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+        CArtNetManager& node = *m_engine->GetArtNetManager();
+        node.SetPort(FreeUdpPort());
+        node.SetDestinationPort(m_receiver->Port());
+        CBaseUdpServer::i_servers_allowed = true;
+        node.SetEnabled(true);
+        CBaseUdpServer::i_servers_allowed = false;
+        ASSERT_TRUE(Running(node));
+    }
+    // Counts every ArtDmx, so that the capture stops only once it has them.
+    bool ChannelReaches(uint8_t value) {
+        std::vector<unsigned char> data;
+        for (int tries = 0; tries < 400 && m_receiver->Receive(data); ++tries) {
+            ++m_sent;
+            if (data.size() == 530 && data[18] == value) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Channel 1 of every captured ArtDmx once the node has stopped.
+    std::vector<int> Captured() {
+        m_engine->GetArtNetManager()->SetEnabled(false);
+        std::vector<unsigned char> data;
+        while (m_receiver->Receive(data, 0)) {
+            ++m_sent;
+        }
+        m_capture->StopAfter(m_sent);
+        return CapturedChannelOne(m_file);
+    }
+    std::string Osc(const std::string& message) const {
+        return "oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " " + message;
+    }
+    // Sends each message and waits for a report that `done` accepts.
+    bool SentAndSeen(const std::vector<std::string>& messages, const std::function<bool(const CCmdItem&)>& done) {
+        const size_t mark = m_gui.items.size();
+        for (const std::string& message : messages) {
+            EXPECT_EQ(std::system(Osc(message).c_str()), 0) << message;
+        }
+        return WaitFor(mark, [&done](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(), done);
+        });
+    }
+    static bool Skipped() {
+        return std::system("command -v oscsend >/dev/null 2>&1") != 0 ||
+               std::system("command -v tshark >/dev/null 2>&1") != 0;
+    }
+    static bool Contains(const std::vector<int>& seen, int value) {
+        return std::find(seen.begin(), seen.end(), value) != seen.end();
+    }
+
+    std::unique_ptr<CTestUdpSocket> m_receiver;
+    std::unique_ptr<CTestCapture> m_capture;
+    std::string m_file;
+    size_t m_sent = 0;
+};
+
+// "/strip" moves strip 1 of the fader bank, whose playback, level event,
+// reply to the mirror and Art-Net output follow; "/page" turns the page.
+TEST_F(ActionDashboardEndToEnd, OscMovesAStripAndTurnsTheFaderBanksPage) {
+    if (Skipped()) {
+        GTEST_SKIP() << "oscsend or tshark is not installed";
+    }
+    StartCaptured();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(LevelAfter(Udp("go")), 1.0f);
+    EXPECT_TRUE(ChannelReaches(255));
+    EXPECT_EQ(LevelAfter(Osc("/strip f 0.75")), 0.75f);
+    EXPECT_TRUE(ChannelReaches(Coarse(0.75f)));
+    // The strip's level event reached the action manager: its list set 1.2.
+    const std::optional<CCmdItem> follower =
+        Ask({Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccGetIntensity, 0, 1)}, TCmdRecepient::PlaybackFader,
+            TCmdCommand::ccGetIntensity);
+    ASSERT_TRUE(follower.has_value());
+    EXPECT_FLOAT_EQ(static_cast<float>(follower->GetArgument1()), 0.75f);
+    const std::optional<CCmdItem> strip =
+        Ask({With(Command(TCmdRecepient::DashboardPlaybackFader, TCmdCommand::GetLevel, 0), CArg(0u))},
+            TCmdRecepient::DashboardPlaybackFader, TCmdCommand::GetLevel);
+    ASSERT_TRUE(strip.has_value());
+    EXPECT_FLOAT_EQ(static_cast<float>(strip->GetArgument2()), 0.75f);
+
+    // A second fader bank, then its page by OSC.
+    Send({With(Command(TCmdRecepient::PlaybackManager, TCmdCommand::Add), CArg(static_cast<unsigned>(ptFader)))});
+    EXPECT_TRUE(SentAndSeen({"/page i 2"}, [](const CCmdItem& item) {
+        return item.GetRecepient() == TCmdRecepient::DashboardBankFader && item.GetCommand() == TCmdCommand::Notify &&
+               item.GetArgument1() == CArg(static_cast<unsigned>(ncPage));
+    }));
+    const std::optional<CCmdItem> page = Ask({Command(TCmdRecepient::DashboardBankFader, TCmdCommand::ccGetPage)},
+                                             TCmdRecepient::DashboardBankFader, TCmdCommand::ccGetPage);
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(page->GetArgument1().GetUnsigned(), 1u);
+    EXPECT_TRUE(Contains(Captured(), Coarse(0.75f)));
+}
+
+// Three keypad keys type "1@FULL", which FULL enters: the dimmer goes full;
+// "/gm" then halves it through the grand master.
+TEST_F(ActionDashboardEndToEnd, OscKeysTypeALineAndTheMasterScalesIt) {
+    if (Skipped()) {
+        GTEST_SKIP() << "oscsend or tshark is not installed";
+    }
+    StartCaptured();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(SentAndSeen(
+        {"/key/1 f 1.0", "/key/1 f 0.0", "/key/at f 1.0", "/key/at f 0.0", "/key/full f 1.0", "/key/full f 0.0"},
+        [](const CCmdItem& item) {
+            return item.GetRecepient() == TCmdRecepient::CommandLine && item.GetCommand() == TCmdCommand::GetLabel &&
+                   item.GetArgument1() == CArg(std::string("> 1@FULL"));
+        }));
+    EXPECT_TRUE(ChannelReaches(255));
+    EXPECT_TRUE(SentAndSeen({"/gm f 0.5"}, [](const CCmdItem& item) {
+        return item.GetRecepient() == TCmdRecepient::DashboardMaster && item.GetCommand() == TCmdCommand::Notify;
+    }));
+    EXPECT_TRUE(ChannelReaches(Coarse(0.5f)));
+    const std::vector<int> seen = Captured();
+    EXPECT_TRUE(Contains(seen, 255));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), Coarse(0.5f));
 }
 
 } // namespace action_end_to_end_test
