@@ -107,3 +107,19 @@ inline void FuzzAddShowObjectList(CEngine* engine, TActionSource source, const s
         }
     }
 }
+
+// A list of that source whose action on `text` holds a task of every
+// dashboard type, so that inputs press and move the dashboards. The keypad
+// task enters the line, which keeps the command line from growing.
+inline void FuzzDashboardActions(CActionManager& actions, TActionSource source, const std::string& text) {
+    CAction* action = actions.Add(source)->Add();
+    CActionTrigger trigger(attString, afChange);
+    trigger.SetValue(CArg(text));
+    action->SetTrigger(trigger);
+    for (unsigned type = attDashboardPlaybackFader; type <= attDashboardPaletteGrid; ++type) {
+        CActionTask* task = action->Add(static_cast<TActionTaskType>(type));
+        if (type == attDashboardCommand) {
+            task->SetFeature(atfeEnter);
+        }
+    }
+}

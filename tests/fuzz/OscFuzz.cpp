@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     }
     FuzzAddShowObjectList(g_osc_engine, asOsc, "/");
     FuzzAddTaskActions(g_osc_engine->GetActionManager(), list, "/");
+    FuzzDashboardActions(*g_osc_engine->GetActionManager(), asOsc, "/dash");
     return 0;
 }
 

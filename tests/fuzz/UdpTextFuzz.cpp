@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     }
     FuzzAddShowObjectList(g_udp_engine, asUdp, "");
     FuzzAddTaskActions(g_udp_engine->GetActionManager(), list, "");
+    FuzzDashboardActions(*g_udp_engine->GetActionManager(), asUdp, "dash");
     return 0;
 }
 
