@@ -33,6 +33,14 @@ bool LeadingNumber(const std::string& text, unsigned& number) {
     return true;
 }
 
+bool IsLevel(TActionTaskFeature feature) {
+    return feature >= atfeLevelPrimair && feature <= atfeLevelQuadruple;
+}
+
+bool IsButton(TActionTaskFeature feature) {
+    return feature >= atfeButtonPrimair && feature <= atfeButtonQuadruple;
+}
+
 } // namespace
 
 // The primary level reads the event by the level rule, the others as a
@@ -43,18 +51,6 @@ const CActionTaskDashboardPlayback::SLevel CActionTaskDashboardPlayback::c_level
     {atfeLevelTertiair, dplAttack, false, false, false, CBasePlayback::c_default_attack},
     {atfeLevelQuadruple, dplFxRate, false, true, false, -1.0f},
 };
-
-namespace {
-
-bool IsLevel(TActionTaskFeature feature) {
-    return feature >= atfeLevelPrimair && feature <= atfeLevelQuadruple;
-}
-
-bool IsButton(TActionTaskFeature feature) {
-    return feature >= atfeButtonPrimair && feature <= atfeButtonQuadruple;
-}
-
-} // namespace
 
 CActionTaskDashboardPlayback::CActionTaskDashboardPlayback(CAction* action, CEngine* engine, TCmdRecepient recipient,
                                                            TActionTaskType type)
