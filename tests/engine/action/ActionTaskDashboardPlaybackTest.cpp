@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -101,6 +103,30 @@ TEST_F(DashboardTask, TheIdentifierSelectsOneStripOrAll) {
     task->OnEvent(CArg(1.0f), 0);
     for (unsigned i = 0; i < 8; ++i) {
         EXPECT_EQ(Strip(ptFader, i).GetLevel(dplIntensity), 0.0f) << i;
+    }
+}
+
+TEST_F(DashboardTask, TheIdentifierSurvivesTheShowFile) {
+    using M = CActionTaskDashboardPlayback;
+    const struct {
+        const char* identifier;
+        M::TSelectionMode mode;
+        unsigned index;
+    } rows[] = {{"all", M::smAll, 0}, {"5", M::smStrip, 4}, {"0", M::smStrip, 0}};
+    for (const auto& row : rows) {
+        CActionTaskDashboardPlayback* saved = Task(attDashboardPlaybackFader, atfeButtonPrimair, atfuControl);
+        saved->SetIdentifier(CArg(std::string(row.identifier)));
+        TiXmlElement element("task");
+        saved->Save(&element);
+        auto* loaded = dynamic_cast<M*>(m_action->Add(attDashboardPlaybackFader));
+        ASSERT_NE(loaded, nullptr);
+        loaded->Load(&element, 3);
+        EXPECT_EQ(loaded->GetMode(), row.mode) << row.identifier;
+        EXPECT_EQ(loaded->GetIdentifier(), saved->GetIdentifier()) << row.identifier;
+        if (row.mode == M::smStrip) {
+            EXPECT_EQ(loaded->GetIndexSelected(), row.index) << row.identifier;
+        }
+        EXPECT_EQ(loaded->GetFeature(), atfeButtonPrimair);
     }
 }
 
