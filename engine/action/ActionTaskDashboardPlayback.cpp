@@ -7,6 +7,7 @@
 #include "engine/dashboard/DashboardPlayback.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <iterator>
 #include <string>
@@ -17,19 +18,26 @@ constexpr unsigned c_strips = CBasePlaybackManager::c_bank_size;
 // Steps of "Decrement" and "Increment" on a level.
 constexpr float c_level_step = 0.01f;
 
-// The leading digits of `text`, limited to UINT_MAX; false without any.
+// The number `text` begins with, read as "%u" reads it (blanks, then a
+// sign) but saturating: a negative one or one past 32 bits is UINT_MAX;
+// false when no digit follows.
 bool LeadingNumber(const std::string& text, unsigned& number) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') {
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
+        ++at;
+    }
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
+    }
+    if (at >= text.size() || text[at] < '0' || text[at] > '9') {
         return false;
     }
     unsigned long long read = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        read = std::min<unsigned long long>(read * 10 + static_cast<unsigned>(c - '0'), UINT_MAX);
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        read = std::min<unsigned long long>(read * 10 + static_cast<unsigned>(text[at] - '0'), UINT_MAX);
     }
-    number = static_cast<unsigned>(read);
+    number = negative && read != 0 ? UINT_MAX : static_cast<unsigned>(read);
     return true;
 }
 

@@ -22,9 +22,9 @@ public:
 
     CActionTaskDashboardPlayback(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType type);
 
-    // A text beginning with digits is one strip counted from 1 (0 counts as
-    // 1, past the last the last) and is kept as given; any other text is all
-    // strips, stored "x". An Unsigned is the strip index, stored counted from
+    // A text beginning with a number is one strip counted from 1 (0 counts
+    // as 1; past the last, or negative, the last) and is kept as given; any
+    // other text is all strips, stored "x". An Unsigned is the strip index, stored counted from
     // 1, and keeps the mode. Other kinds are stored and change nothing.
     void SetIdentifier(const CArg& identifier) override;
     using CActionTask::SetIdentifier;

@@ -75,12 +75,16 @@ TEST_F(DashboardTask, TheIdentifierSelectsOneStripOrAll) {
         {CArg(0.5f), M::smAll, 4, CArg(0.5f)},
         {CArg(std::string("2")), M::smStrip, 1, CArg(std::string("2"))},
         {CArg(true), M::smStrip, 1, CArg(true)},
-        // Outside input: a number too large for 32 bits is the last strip,
-        // not a wrapped one; a sign is no number.
+        // Outside input: a number too large for 32 bits or a negative one is
+        // the last strip, not a wrapped one.
         {CArg(std::string("4294967296")), M::smStrip, 7, CArg(std::string("4294967296"))},
+        {CArg(std::string(" 3")), M::smStrip, 2, CArg(std::string(" 3"))},
         {CArg(long_text), M::smStrip, 7, CArg(long_text)},
-        {CArg(std::string("-3")), M::smAll, 7, CArg(std::string("x"))},
-        {CArg(4294967295u), M::smAll, 4294967295u, CArg(std::string("4294967296"))},
+        {CArg(std::string("-")), M::smAll, 7, CArg(std::string("x"))},
+        {CArg(std::string("-3")), M::smStrip, 7, CArg(std::string("-3"))},
+        {CArg(std::string("+2")), M::smStrip, 1, CArg(std::string("+2"))},
+        {CArg(std::string("-0")), M::smStrip, 0, CArg(std::string("-0"))},
+        {CArg(4294967295u), M::smStrip, 4294967295u, CArg(std::string("4294967296"))},
     };
     CActionTaskDashboardPlayback* task = Task(attDashboardPlaybackFader, atfeLevelPrimair, atfuSet);
     for (const SRow& row : rows) {
@@ -95,7 +99,7 @@ TEST_F(DashboardTask, TheIdentifierSelectsOneStripOrAll) {
         EXPECT_EQ(std::count(codes.begin(), codes.end(), ncIdentifier), before == row.stored ? 0 : 1) << what;
     }
     // An index past the strips addresses none.
-    EXPECT_EQ(task->GetCount(), 8u);
+    EXPECT_EQ(task->GetCount(), 1u);
     task->SetIdentifier(CArg(std::string("1")));
     task->SetIdentifier(CArg(9u));
     EXPECT_EQ(task->GetPlayback(0), nullptr);
