@@ -10,6 +10,7 @@
 
 #include "tests/fuzz/FuzzActionTasks.h"
 #include "tests/fuzz/FuzzEngine.h"
+#include "tests/fuzz/FuzzPlaybackShow.h"
 
 #include <cstdint>
 #include <string>
@@ -33,13 +34,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // actions too.
     CActionlist* list = g_osc_engine->GetActionManager()->Add(asOsc);
     for (const char* text : {"/fader/1", "/cue/go", "/pad", "/rgb", "/b", "/c"}) {
-        CActionTrigger trigger(attString, afChange);
-        trigger.SetValue(CArg(std::string(text)));
-        list->Add()->SetTrigger(trigger);
+        FuzzAddAction(list, text, {});
     }
     FuzzAddShowObjectList(g_osc_engine, asOsc, "/");
     FuzzAddTaskActions(g_osc_engine->GetActionManager(), list, "/");
     FuzzDashboardActions(*g_osc_engine->GetActionManager(), asOsc, "/dash");
+    // The playback tasks of the end to end's show on live playbacks, so that
+    // fuzzed values reach their levels, rates and jumps.
+    FuzzFillPlaybacks(*g_osc_engine);
+    FuzzAddPlaybackActions(list, "/go", "/fader", "/jump", "/speed", "/attack", "/rate");
     return 0;
 }
 

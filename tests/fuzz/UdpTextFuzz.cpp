@@ -9,6 +9,7 @@
 
 #include "tests/fuzz/FuzzActionTasks.h"
 #include "tests/fuzz/FuzzEngine.h"
+#include "tests/fuzz/FuzzPlaybackShow.h"
 
 #include <cstdint>
 #include <string>
@@ -30,16 +31,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     options->SetOutputIpUdp(0, CIpAddress("127.0.0.1:9"));
     options->SetForwardUdp(true);
     // A list whose actions match the seeds' texts, so that inputs run
-    // actions too.
+    // actions too, and the playback tasks of the end to end's show on live
+    // playbacks, so that fuzzed values reach their levels, rates and jumps.
     CActionlist* list = g_udp_engine->GetActionManager()->Add(asUdp);
-    for (const char* text : {"Go", "go", "fader", "name"}) {
-        CActionTrigger trigger(attString, afChange);
-        trigger.SetValue(CArg(std::string(text)));
-        list->Add()->SetTrigger(trigger);
+    for (const char* text : {"Go", "name"}) {
+        FuzzAddAction(list, text, {});
     }
     FuzzAddShowObjectList(g_udp_engine, asUdp, "");
     FuzzAddTaskActions(g_udp_engine->GetActionManager(), list, "");
     FuzzDashboardActions(*g_udp_engine->GetActionManager(), asUdp, "dash");
+    FuzzFillPlaybacks(*g_udp_engine);
+    FuzzAddPlaybackActions(list, "go", "fader", "jump", "speed", "attack", "rate");
     return 0;
 }
 
