@@ -115,6 +115,14 @@ struct SRecipientOwnerRow {
     bool overfull = false;
 };
 
+// The two unassigned kinds after the action task, which only the action
+// manager's mirror takes: the manager hands the first down to the list and
+// the list to the action, which drops it; the manager drops the second.
+constexpr TCmdRecepient c_recipient_action_spare =
+    static_cast<TCmdRecepient>(static_cast<int32_t>(TCmdRecepient::ActionTask) + 1);
+constexpr TCmdRecepient c_recipient_action_manager_spare =
+    static_cast<TCmdRecepient>(static_cast<int32_t>(TCmdRecepient::Matrix) - 1);
+
 namespace recipient_routes {
 
 constexpr SRecipientOwnerRow Row(TRecipientOwner owner, const char* name,
@@ -134,14 +142,6 @@ constexpr SRecipientOwnerRow Row(TRecipientOwner owner, const char* name,
 // A single kind delivered by one end only.
 constexpr SRecipientKinds Only(TCmdRecepient kind, TRecipientEnds ends) {
     return SRecipientKinds(kind, kind, ends);
-}
-
-// The kinds numbered next to a named one, for kinds without names.
-constexpr TCmdRecepient KindAfter(TCmdRecepient kind) {
-    return static_cast<TCmdRecepient>(static_cast<int32_t>(kind) + 1);
-}
-constexpr TCmdRecepient KindBefore(TCmdRecepient kind) {
-    return static_cast<TCmdRecepient>(static_cast<int32_t>(kind) - 1);
 }
 
 constexpr auto Rows() {
@@ -190,9 +190,10 @@ constexpr auto Rows() {
         // The GUI has no mirrors of the playback grids.
         Row(O::DashboardPlaybackButtonGrid, "DashboardPlaybackButtonGrid",
             {Only(R::DashboardPlaybackButtonGrid, engine_only)}),
-        // The two unnamed kinds after the action task reach only the mirror.
+        // The two spare kinds after the action task reach only the mirror.
         Row(O::ActionManager, "ActionManager",
-            {{R::ActionManager, R::ActionTask}, {KindAfter(R::ActionTask), KindBefore(R::Matrix), gui_only}}),
+            {{R::ActionManager, R::ActionTask},
+             {c_recipient_action_spare, c_recipient_action_manager_spare, gui_only}}),
         Row(O::Matrix, "Matrix", {{R::Matrix, R::MatrixLayer}}),
         Row(O::PatternManager, "PatternManager", {{R::PatternManager, R::PatternParameter}}),
         Row(O::PaletteManager, "PaletteManager", {{R::PaletteManager, R::PaletteChange}}),

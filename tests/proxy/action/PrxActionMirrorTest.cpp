@@ -6,6 +6,7 @@
 #include "base/DmxAddress.h"
 #include "base/IpAddress.h"
 #include "base/MidiAddress.h"
+#include "base/RecipientRoutes.h"
 #include "base/Timecode.h"
 #include "base/WeekdayAndTime.h"
 #include "proxy/MirrorTestSupport.h"
@@ -311,10 +312,15 @@ TEST_F(PrxActionMirror, CodeRemovedDeletesOneListAndAsksNothing) {
 TEST_F(PrxActionMirror, ItemsPastTheEndOrOfOtherKindsAreDropped) {
     Build();
     const CCmdItem dropped[] = {
-        KitReport(R::Actionlist, {3}, ncAll),       KitReport(R::Actionlist, {-1}, ncAll),
-        KitReport(R::Action, {1, 3}, ncAll),        KitReport(R::Action, {0, 0}, ncAll),
-        KitReport(R::ActionTask, {1, 2, 2}, ncAll), KitReport(R::ActionTask, {1, 1, 0}, ncAll),
-        KitReport(static_cast<R>(133), {1}, ncAll), KitReport(R::CueAction, {1, 2}, ncAll),
+        KitReport(R::Actionlist, {3}, ncAll),
+        KitReport(R::Actionlist, {-1}, ncAll),
+        KitReport(R::Action, {1, 3}, ncAll),
+        KitReport(R::Action, {0, 0}, ncAll),
+        KitReport(R::ActionTask, {1, 2, 2}, ncAll),
+        KitReport(R::ActionTask, {1, 1, 0}, ncAll),
+        KitReport(c_recipient_action_manager_spare, {1}, ncAll),
+        KitReport(c_recipient_action_spare, {1, 1}, ncAll),
+        KitReport(R::CueAction, {1, 2}, ncAll),
     };
     for (const CCmdItem& item : dropped) {
         Feed(item);
