@@ -2638,6 +2638,48 @@ void E2eChecksStatus(CE2eMainThread& main, const std::string& window) {
     main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
 }
 
+// The cuelist window's Tasks column with the engine thread running: the
+// E2E cuelist's cue, whose action has no task, reads "-"; two tasks added to
+// that action by items through the root make it read "2".
+void E2eChecksCueTasks(CE2eMainThread& main) {
+    const auto tasks_text = [] {
+        auto* shown =
+            dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+        std::string text;
+        if (shown == nullptr || !shown->GetVisible() || shown->GetGridCues()->GetRows() < 1) {
+            return text;
+        }
+        CColour8 colour;
+        bool highlighted = false;
+        std::vector<COrvelImage> icons;
+        float progress = 0.0f;
+        shown->OnGetCell(shown->GetGridCues(), CWindowCuelist::ccTasks, 0, text, colour, highlighted, icons, progress);
+        return text;
+    };
+    main.WaitFor("the cue's Tasks column reads - while its action has no task", [&] { return tasks_text() == "-"; });
+    bool sent = false;
+    main.WaitFor("two tasks added to the cue's action through the root make its Tasks column read 2", [&] {
+        if (!sent) {
+            CProxyLantara* root = E2eMain()->GetRoot();
+            const CPrxCuelist* cuelist = root->GetCueManager()->GetItem(std::string("E2E"));
+            if (cuelist == nullptr) {
+                return false;
+            }
+            CCmdMacro macro;
+            for (const TActionTaskType type : {attPlaybackFader, attPlaybackButton}) {
+                CCmdItem item(TCmdRecepient::CueAction, TCmdCommand::Add);
+                item.SetIndex(cuelist->GetIndex());
+                item.SetIndexSub(0);
+                item.SetArgument1(CArg(static_cast<unsigned>(type)));
+                macro.Add(item);
+            }
+            root->SendToEngine(macro);
+            sent = true;
+        }
+        return tasks_text() == "2";
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -2703,6 +2745,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksUniverse(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
+    E2eChecksCueTasks(main);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
     E2eChecksPlaybackTile(main, window);
