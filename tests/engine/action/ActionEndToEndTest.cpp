@@ -503,6 +503,8 @@ TEST_F(ActionEndToEnd, UdpTextTogglesAUniversesArtNetAndOscSelectsAGroup) {
         selected = count->GetArgument1().GetUnsigned();
     }
     EXPECT_EQ(selected, 1u);
+}
+
 // The dimmer show with the dashboard actions, its Art-Net output captured
 // by tshark on lo as OSC messages from oscsend drive the dashboards.
 class ActionDashboardEndToEnd : public ActionEndToEnd {
