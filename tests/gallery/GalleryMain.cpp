@@ -1286,6 +1286,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 
 #include "GalleryBanks.h"
 #include "GalleryCueWindows.h"
+#include "GalleryGenerator.h"
 #include "GalleryGroupPaletteTiles.h"
 #include "GalleryPersonality.h"
 #include "GalleryPlayback.h"
@@ -1399,7 +1400,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
                                                               {"playback", GalleryPlayback},
                                                               {"tiles", GalleryTiles},
                                                               {"personality", GalleryPersonality},
-                                                              {"group-palette-tiles", GalleryGroupPaletteTiles}};
+                                                              {"group-palette-tiles", GalleryGroupPaletteTiles},
+                                                              {"generator", GalleryGenerator}};
     return pages;
 }
 
