@@ -18,6 +18,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/Options.h"
+#include "engine/cue/BaseCuelistManager.h"
+#include "engine/cue/Cue.h"
+#include "engine/cue/CueChange.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/CueStream.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
@@ -50,8 +55,12 @@
 #include "gui/screens/console/AreaProgrammer.h"
 #include "gui/screens/console/AreaProgrammerButtons.h"
 #include "gui/screens/console/DialogRename.h"
+#include "gui/screens/cue/AreaGridAttribute.h"
+#include "gui/screens/cue/DialogCueListGenerator.h"
 #include "gui/screens/cue/PreviewCuelist.h"
+#include "gui/screens/cue/WindowCue.h"
 #include "gui/screens/cue/WindowCuelist.h"
+#include "gui/screens/cue/WindowCuelistManager.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
 #include "gui/screens/options/WindowOptionsFile.h"
@@ -77,12 +86,14 @@
 #include "gui/screens/programmer/DialogFx.h"
 #include "gui/screens/programmer/DialogProgrammerColour.h"
 #include "gui/screens/programmer/DialogProgrammerFan.h"
+#include "gui/screens/tiles/AreaControlArgument.h"
 #include "gui/screens/tiles/BlockFixture.h"
 #include "gui/screens/tiles/BlockGroup.h"
 #include "gui/screens/tiles/BlockPalette.h"
 #include "gui/screens/tiles/BlockPaletteAttribute.h"
 #include "gui/screens/tiles/DialogQuery.h"
 #include "gui/screens/tiles/DialogQueryLoad.h"
+#include "gui/screens/tiles/DialogSelectPalette.h"
 #include "gui/screens/tiles/ViewFixture.h"
 #include "gui/screens/tiles/WindowGroupManager.h"
 #include "gui/screens/tiles/WindowPaletteManager.h"
@@ -104,12 +115,14 @@
 #include "gui/toolkit/dialogs/DialogFile.h"
 #include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxCuelist.h"
 #include "proxy/cue/PrxPlayback.h"
 #include "proxy/cue/PrxPlaybackBank.h"
 #include "proxy/cue/PrxPlaybackManager.h"
+#include "proxy/cue/PrxSelectionCue.h"
 #include "proxy/cue/PrxSelectionCuelist.h"
 #include "proxy/cue/PrxSelectionPlayback.h"
 #include "proxy/dashboard/PrxCommandLine.h"
@@ -133,6 +146,9 @@
 #include "proxy/personality/PrxPersModel.h"
 #include "proxy/personality/PrxPersSlot.h"
 #include "proxy/personality/PrxPersWheel.h"
+#include "proxy/programmer/PrxPalette.h"
+#include "proxy/programmer/PrxPaletteManager.h"
+#include "proxy/programmer/PrxPaletteStream.h"
 #include "proxy/programmer/PrxProgrammer.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
 #include "shell/App2.h"
@@ -2680,6 +2696,208 @@ void E2eChecksCueTasks(CE2eMainThread& main) {
     });
 }
 
+// The cuelist wizard and the palette picker with the engine thread running:
+// four factory LED fixtures patched and selected, F8, the Cuelist tab,
+// "Wizard", "Chase", "Next", Dimmer and Forward clicked, "Finish": the engine
+// holds a new chase of four cues, cue k giving fixture k the high value and
+// the others the low one. Then the chase's first cue in the cue window with
+// its first Dimmer change selected: "Set Palette" and a double click on a
+// labelled palette's row make the engine's change refer to that palette.
+CWindowCuelistManager* E2eCuelistManager() {
+    return dynamic_cast<CWindowCuelistManager*>(
+        E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelistManager::c_window));
+}
+CDialogCueListGenerator* E2eWizard() {
+    CWindowCuelistManager* manager = E2eCuelistManager();
+    return manager == nullptr ? nullptr : manager->GetDialogWizard();
+}
+CWindowCue* E2eCueWindow() {
+    return dynamic_cast<CWindowCue*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCue::c_window));
+}
+
+void E2eChecksGenerator(CE2eMainThread& main, const std::string& window) {
+    int frames = 0;
+    unsigned first = 0;
+    main.WaitFor("four factory LED fixtures more patched through the patch mirror", [&frames, &first] {
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
+        if (frames++ == 0) {
+            first = engine;
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            add.SetArgument1(CArg(tvar::PersonalityText("Generic", "LED RGB", "5 channel", "-1")));
+            CCmdMacro macro;
+            for (int i = 0; i < 4; ++i) {
+                macro.Add(add);
+            }
+            fixtures->Send(macro);
+        }
+        return engine == first + 4 && fixtures->GetCount(false) == first + 4;
+    });
+    std::vector<std::string> labels;
+    frames = 0;
+    main.WaitFor("the four are the fixture selection", [&frames, &labels, first] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        std::vector<CPrxFixtureSub*> subs;
+        labels.clear();
+        for (unsigned i = first; i < first + 4; ++i) {
+            subs.push_back(root->GetFixtureManager()->GetItem(i, false));
+            labels.push_back(subs.back() == nullptr ? std::string() : subs.back()->GetLabel());
+        }
+        if (frames++ % 25 == 0) {
+            root->GetSelectionFixture()->Set(subs);
+        }
+        return root->GetSelectionFixture()->GetList() == subs;
+    });
+    const unsigned before = CApp2::GetEngine()->GetCueManager()->GetCount();
+    E2eKey(window, "F8");
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eMain()->GetDisplay()->GetButton(ddbTab0)); });
+    main.WaitFor("F8 and the Cuelist tab show the cuelist manager", [] {
+        CWindowCuelistManager* manager = E2eCuelistManager();
+        return manager != nullptr && manager->GetVisible() && manager->GetWizard()->GetEnabled();
+    });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eCuelistManager()->GetWizard()); });
+    main.WaitFor("Wizard opens the wizard on its start page", [] {
+        return E2eWizard() != nullptr && E2eWizard()->GetPage() == CDialogCueListGenerator::gpStart &&
+               E2eWizard()->GetChaseButton()->GetVisible();
+    });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eWizard()->GetChaseButton()); });
+    main.WaitFor("Chase takes the four as members", [&labels] {
+        CDialogCueListGenerator* wizard = E2eWizard();
+        if (wizard == nullptr || wizard->GetPage() != CDialogCueListGenerator::gpMembers) {
+            return false;
+        }
+        std::vector<std::string> members;
+        for (const CPrxFixtureSub* sub : wizard->GetMembers()) {
+            members.push_back(sub->GetLabel());
+        }
+        return members == labels && wizard->GetForwardButton()->GetEnabled();
+    });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eWizard()->GetForwardButton()); });
+    main.WaitFor("Next shows the attribute page with Dimmer offered", [] {
+        CDialogCueListGenerator* wizard = E2eWizard();
+        return wizard != nullptr && wizard->GetPage() == CDialogCueListGenerator::gpAttributes &&
+               wizard->GetAttributeGrid()->GetVisible() &&
+               std::count(wizard->GetAttributes().begin(), wizard->GetAttributes().end(), atDimmer) == 1;
+    });
+    E2eClickGridRow(main, window, "Dimmer", [] {
+        CDialogCueListGenerator* wizard = E2eWizard();
+        const auto& offered = wizard->GetAttributes();
+        const auto found = std::find(offered.begin(), offered.end(), atDimmer);
+        return std::pair<CAreaGrid*, int>(wizard->GetAttributeGrid(), static_cast<int>(found - offered.begin()));
+    });
+    E2eClickGridRow(main, window, "Forward", [] {
+        return std::pair<CAreaGrid*, int>(E2eWizard()->GetOrderGrid(), static_cast<int>(cgoForward));
+    });
+    main.WaitFor("the clicks set the engine's generator attribute and order; Finish is enabled", [] {
+        COptions* options = CApp2::GetEngine()->GetOptions();
+        return options->GetGeneratorAttribute() == atDimmer && options->GetGeneratorOrder() == cgoForward &&
+               E2eWizard() != nullptr && E2eWizard()->GetForwardButton()->GetEnabled();
+    });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eWizard()->GetForwardButton()); });
+    std::string seen;
+    main.WaitFor("Finish leaves a chase of four cues in the engine, cue k lighting fixture k, and the wizard is gone",
+                 [before, &labels, &seen] {
+                     CCueManager* cues = CApp2::GetEngine()->GetCueManager();
+                     if (E2eWizard() != nullptr || cues->GetCount() != before + 1) {
+                         return false;
+                     }
+                     const CCuelist* chase = cues->GetItem(before);
+                     COptions* options = CApp2::GetEngine()->GetOptions();
+                     seen = std::to_string(chase->GetCountCue()) + " cues, " + std::to_string(chase->GetCountTarget()) +
+                            " targets";
+                     if (!chase->GetChase() || chase->GetCountCue() != 4 || chase->GetCountTarget() != 4) {
+                         return false;
+                     }
+                     for (unsigned k = 0; k < 4; ++k) {
+                         const CCue* cue = chase->GetItemCue(k);
+                         for (unsigned t = 0; t < 4; ++t) {
+                             const CCueStream* stream = cue->GetItem(t);
+                             const CCueChange* change =
+                                 stream == nullptr ? nullptr : stream->GetItemAttribute(atDimmer);
+                             if (change == nullptr || stream->GetFixtureSub() == nullptr ||
+                                 stream->GetFixtureSub()->GetLabel() != labels[t] ||
+                                 !(change->GetArgument() ==
+                                   (k == t ? options->GetGeneratorArgument1() : options->GetGeneratorArgument2()))) {
+                                 return false;
+                             }
+                         }
+                     }
+                     return true;
+                 });
+    if (!seen.empty()) {
+        std::printf("seen %s\n", seen.c_str());
+    }
+
+    const unsigned slot = 3;
+    bool asked = false;
+    main.WaitFor("a palette labelled and the chase's first cue in the cue window", [before, &asked] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxPalette* palette = root->GetPaletteManager()->GetItem(slot);
+        CPrxCuelist* chase = root->GetCueManager()->GetItem(before);
+        if (palette == nullptr || chase == nullptr || chase->GetCountCue() != 4) {
+            return false;
+        }
+        if (!asked) {
+            palette->SetLabel("E2E look");
+            root->GetSelectionCuelist()->Set(chase);
+            root->GetSelectionCue()->Set(chase->GetItemCue(0));
+            root->GetDashboardDisplay()->AddWindow(ddwCue);
+            asked = true;
+        }
+        CWindowCue* shown = E2eCueWindow();
+        return palette->GetLabel() == "E2E look" && shown != nullptr && shown->GetVisible() &&
+               shown->GetGrid()->GetRows() == 4;
+    });
+    main.WaitFor("the first target's Dimmer change is selected: Set Palette is enabled", [] {
+        CWindowCue* shown = E2eCueWindow();
+        CAreaGridAttribute* grid = shown->GetGrid();
+        CPrxCuelist* cuelist = E2eMain()->GetRoot()->GetSelectionCuelist()->GetItem(0);
+        for (unsigned i = 0; cuelist != nullptr && i < cuelist->GetCountAttribute(); ++i) {
+            if (cuelist->GetItemAttribute(i) == atDimmer) {
+                CRect rect;
+                rect.Init(static_cast<int>(i + 1), 0, 1, 1);
+                grid->SetSelectionRect(rect);
+                shown->OnChange(grid);
+            }
+        }
+        return shown->GetSetPalette()->GetEnabled();
+    });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eCueWindow()->GetSetPalette()); });
+    main.WaitFor("Set Palette opens the palette picker", [] {
+        return E2eCueWindow()->GetDialogPalette() != nullptr && E2eCueWindow()->GetDialogPalette()->GetVisible();
+    });
+    CPoint row;
+    main.WaitFor("find the palette's row", [&row] {
+        CDialogSelectPalette* picker = E2eCueWindow()->GetDialogPalette();
+        CPrxPaletteManager* palettes = E2eMain()->GetRoot()->GetPaletteManager();
+        CAreaGrid* grid = picker->GetGrid();
+        for (unsigned n = 0; n < palettes->GetCountWithContent(); ++n) {
+            if (palettes->GetItemWithContent(n) == palettes->GetItem(slot)) {
+                grid->Goto(n, true);
+                if (!grid->IsVisible(n)) {
+                    return false;
+                }
+                const int top = static_cast<int>(grid->GetCaptionHeight()) + 2;
+                const CRect rect = grid->GetRectAbsolute();
+                row = CPoint(rect.GetLeft() + 20, rect.GetTop() + top + static_cast<int>(n) * grid->GetRowHeight() +
+                                                      grid->GetRowHeight() / 2 - grid->GetScroll());
+                return true;
+            }
+        }
+        return false;
+    });
+    E2eDoubleClickAt(window, row);
+    main.WaitFor("a double click on its row makes the engine's Dimmer change refer to the palette", [before] {
+        const CCuelist* chase = CApp2::GetEngine()->GetCueManager()->GetItem(before);
+        const CCueStream* stream = chase == nullptr ? nullptr : chase->GetItemCue(0)->GetItem(0u);
+        const CCueChange* change = stream == nullptr ? nullptr : stream->GetItemAttribute(atDimmer);
+        return change != nullptr && change->GetPaletteIndex() == static_cast<int>(slot) &&
+               E2eCueWindow()->GetDialogPalette() == nullptr;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -2757,6 +2975,7 @@ void E2eChecks(CE2eMainThread& main) {
     std::string shown = window;
     E2eChecksOptions(main, shown);
     E2eChecksActionTasks(main, shown);
+    E2eChecksGenerator(main, shown);
 
     E2eHoldPower(main, shown);
 }
@@ -3349,6 +3568,112 @@ void E2eShotsStatus(CE2eMainThread& main, const std::string& window, const std::
     main.WaitFor("the fixture grid shown", [] { return E2eStatusView()->GetFixtureGrid()->GetVisible(); });
 }
 
+// The cuelist wizard's member page and its attribute page with colour values
+// over four LED fixtures, and the palette picker with its glyph columns.
+void E2eShotsGenerator(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                       const std::string& tag, const std::function<void()>& settle) {
+    int frames = 0;
+    unsigned first = 0;
+    main.WaitFor("four LED fixtures selected", [&frames, &first] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
+        if (frames++ == 0) {
+            first = engine;
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            add.SetArgument1(CArg(tvar::PersonalityText("Generic", "LED RGB", "5 channel", "-1")));
+            CCmdMacro macro;
+            for (int i = 0; i < 4; ++i) {
+                macro.Add(add);
+            }
+            root->GetFixtureManager()->Send(macro);
+        }
+        std::vector<CPrxFixtureSub*> subs;
+        for (unsigned i = first; i < first + 4; ++i) {
+            subs.push_back(root->GetFixtureManager()->GetItem(i, false));
+        }
+        if (engine == first + 4 && subs.back() != nullptr && frames % 25 == 0) {
+            root->GetSelectionFixture()->Set(subs);
+            root->GetOptions()->SetGeneratorAttribute(atColourRgb);
+            root->GetOptions()->SetGeneratorOrder(cgoZigzag);
+            root->GetDashboardDisplay()->AddWindow(ddwCuelistManager);
+        }
+        return engine == first + 4 && root->GetSelectionFixture()->GetCount() == 4 && E2eCuelistManager() != nullptr &&
+               E2eCuelistManager()->GetVisible() && root->GetOptions()->GetGeneratorArgument(0).GetType() == arColour;
+    });
+    main.WaitFor("wizard on its member page", [] {
+        CWindowCuelistManager* manager = E2eCuelistManager();
+        if (manager->GetDialogWizard() == nullptr) {
+            manager->OnChange(manager->GetWizard());
+            manager->GetDialogWizard()->OnChange(manager->GetDialogWizard()->GetChaseButton());
+        }
+        return manager->GetDialogWizard()->GetMembers().size() == 4;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-wizard-members.png"));
+    main.WaitFor("wizard on its attribute page", [] {
+        CDialogCueListGenerator* wizard = E2eWizard();
+        if (wizard->GetPage() == CDialogCueListGenerator::gpMembers) {
+            wizard->OnChange(wizard->GetForwardButton());
+        }
+        return wizard->GetPage() == CDialogCueListGenerator::gpAttributes &&
+               wizard->GetHighControl()->GetValue().GetType() == arColour;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-wizard-attributes.png"));
+    bool asked = false;
+    main.WaitFor("palette picker over palettes with attributes", [&asked, first] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxPaletteManager* palettes = root->GetPaletteManager();
+        if (!asked) {
+            E2eCuelistManager()->ClosePopup();
+            std::vector<CPrxFixtureSub*> subs;
+            for (unsigned i = first; i < first + 4; ++i) {
+                subs.push_back(root->GetFixtureManager()->GetItem(i, false));
+            }
+            for (unsigned p = 0; p < 3; ++p) {
+                palettes->GetItem(p)->SetLabel(p == 0 ? "Red wash" : p == 1 ? "Half level" : "Front pair");
+                palettes->GetItem(p)->Add(std::vector<CPrxFixtureSub*>(subs.begin(), subs.begin() + 2 + p));
+            }
+            asked = true;
+            return false;
+        }
+        bool streams = true;
+        for (unsigned p = 0; p < 3; ++p) {
+            CPrxPalette* palette = palettes->GetItem(p);
+            streams = streams && palette->GetCount() == 2 + p;
+            for (unsigned s = 0; streams && s < palette->GetCount(); ++s) {
+                CPrxPaletteStream* stream = palette->GetItem(s);
+                if (stream->GetCount() == 0) {
+                    stream->Add(p == 1 ? atDimmer : atColourRgb, p == 1 ? CArg(0.5f) : CArg(CColour8(255, 0, 0, 255)));
+                    if (p == 2) {
+                        stream->Add(atDimmer, CArg(1.0f));
+                    }
+                    streams = false;
+                }
+            }
+        }
+        if (!streams) {
+            return false;
+        }
+        CAreaDisplay* display = E2eMain()->GetDisplay();
+        auto* picker = dynamic_cast<CDialogSelectPalette*>(display->GetPopup());
+        if (picker == nullptr) {
+            picker = new CDialogSelectPalette(display, root);
+            picker->Set(palettes->GetItem(1));
+            display->AddPopup(picker, false);
+        }
+        return picker->GetGrid()->GetRows() > 0;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-palette-picker.png"));
+    main.WaitFor("palette picker closed", [] {
+        E2eMain()->GetDisplay()->ClosePopup();
+        return E2eMain()->GetDisplay()->GetPopup() == nullptr;
+    });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -3389,6 +3714,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsPatch(main, window, folder, tag, settle);
     E2eShotsUniverse(main, window, folder, tag, settle);
     E2eShotsStatus(main, window, folder, tag, settle);
+    E2eShotsGenerator(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
