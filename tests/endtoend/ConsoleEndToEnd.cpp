@@ -3599,16 +3599,20 @@ void E2eShotsGenerator(CE2eMainThread& main, const std::string& window, const st
             root->GetOptions()->SetGeneratorOrder(cgoZigzag);
             root->GetDashboardDisplay()->AddWindow(ddwCuelistManager);
         }
-        return engine == first + 4 && root->GetSelectionFixture()->GetCount() == 4 && E2eCuelistManager() != nullptr &&
-               E2eCuelistManager()->GetVisible() && root->GetOptions()->GetGeneratorArgument(0).GetType() == arColour;
+        return engine == first + 4 && root->GetSelectionFixture()->GetList() == subs &&
+               E2eCuelistManager() != nullptr && E2eCuelistManager()->GetVisible() &&
+               root->GetOptions()->GetGeneratorArgument(0).GetType() == arColour;
     });
     main.WaitFor("wizard on its member page", [] {
         CWindowCuelistManager* manager = E2eCuelistManager();
         if (manager->GetDialogWizard() == nullptr) {
             manager->OnChange(manager->GetWizard());
-            manager->GetDialogWizard()->OnChange(manager->GetDialogWizard()->GetChaseButton());
         }
-        return manager->GetDialogWizard()->GetMembers().size() == 4;
+        CDialogCueListGenerator* wizard = manager->GetDialogWizard();
+        if (wizard != nullptr && wizard->GetMembers().size() != 4) {
+            wizard->OnChange(wizard->GetChaseButton());
+        }
+        return wizard != nullptr && wizard->GetMembers().size() == 4;
     });
     settle();
     E2eShot(window, folder / (tag + "-wizard-members.png"));
@@ -3668,9 +3672,27 @@ void E2eShotsGenerator(CE2eMainThread& main, const std::string& window, const st
     });
     settle();
     E2eShot(window, folder / (tag + "-palette-picker.png"));
-    main.WaitFor("palette picker closed", [] {
+    // The later shots start on an empty patch and their own palettes.
+    frames = 0;
+    main.WaitFor("palette picker closed, the four and the palettes gone", [&frames, first] {
+        CProxyLantara* root = E2eMain()->GetRoot();
         E2eMain()->GetDisplay()->ClosePopup();
-        return E2eMain()->GetDisplay()->GetPopup() == nullptr;
+        if (frames++ % 25 == 0) {
+            std::vector<CPrxFixture*> added;
+            for (unsigned i = first; i < root->GetFixtureManager()->GetCount(false); ++i) {
+                added.push_back(root->GetFixtureManager()->GetItem(i, false));
+            }
+            root->GetFixtureManager()->Remove(added);
+            for (unsigned p = 0; p < 3; ++p) {
+                root->GetPaletteManager()->GetItem(p)->Clear();
+                root->GetPaletteManager()->GetItem(p)->SetLabel("Palette");
+            }
+            root->GetDashboardDisplay()->AddWindow(ddwOperatorView);
+        }
+        return E2eMain()->GetDisplay()->GetPopup() == nullptr &&
+               CApp2::GetEngine()->GetFixtureManager()->GetCount() == first &&
+               root->GetPaletteManager()->GetItem(2)->GetCount() == 0 &&
+               root->GetDashboardDisplay()->GetWindow() == ddwOperatorView;
     });
 }
 
@@ -3692,6 +3714,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     };
     settle();
     E2eShot(window, folder / (tag + "-status.png"));
+    E2eShotsGenerator(main, window, folder, tag, settle);
     const struct {
         const char* key;
         const char* name;
@@ -3714,7 +3737,6 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsPatch(main, window, folder, tag, settle);
     E2eShotsUniverse(main, window, folder, tag, settle);
     E2eShotsStatus(main, window, folder, tag, settle);
-    E2eShotsGenerator(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
