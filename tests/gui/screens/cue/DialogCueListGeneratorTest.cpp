@@ -437,6 +437,32 @@ TEST_F(DialogCueListGeneratorTest, BackFollowsThePageTransitions) {
     }
 }
 
+TEST_F(DialogCueListGeneratorTest, UpAndDownStepTheSelectionWhileTheFixtureGridHasTheFocus) {
+    CDialogCueListGenerator* wizard = Wizard();
+    SelectEngine(Engine({m_led[1]}));
+    Go(wizard->GetChaseButton());
+    // Not focused: swallowed, nothing sent.
+    EXPECT_TRUE(KeyDown(SDLK_DOWN));
+    KeyUp(SDLK_DOWN);
+    EXPECT_TRUE(SentOf(TCmdCommand::ccNextFixture).empty());
+    Repaint();
+    const CRect rect = wizard->GetFixtureGrid()->GetRectAbsolute();
+    const CPoint row(rect.GetLeft() + 20, rect.GetTop() +
+                                              static_cast<int>(wizard->GetFixtureGrid()->GetCaptionHeight()) +
+                                              wizard->GetFixtureGrid()->GetRowHeight() / 2);
+    PressAt(row);
+    ReleaseAt(row);
+    Pump();
+    Sent();
+    ASSERT_TRUE(wizard->GetFixtureGrid()->HasFocus());
+    EXPECT_TRUE(KeyDown(SDLK_DOWN));
+    KeyUp(SDLK_DOWN);
+    EXPECT_EQ(SentOf(TCmdCommand::ccNextFixture).size(), 1u);
+    EXPECT_TRUE(KeyDown(SDLK_UP));
+    KeyUp(SDLK_UP);
+    EXPECT_EQ(SentOf(TCmdCommand::ccPreviousFixture).size(), 1u);
+}
+
 TEST_F(DialogCueListGeneratorTest, DeletedMembersAreDropped) {
     CDialogCueListGenerator* wizard = Wizard();
     // The mirrors go from the end of the patch: the last fixture is released.
