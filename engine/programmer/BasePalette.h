@@ -8,6 +8,9 @@
 // each end's own list.
 class CBasePalette {
 public:
+    // Streams a palette holds at most, at both ends.
+    static constexpr int c_max_stream = 256;
+
     // The values the mirror keeps, in the order a code 0 asks for them; a
     // code no row names asks for all of them. The count is the stream
     // list's, which each end keeps its own way.

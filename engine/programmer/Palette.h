@@ -20,7 +20,6 @@ class TiXmlNode;
 // A named set of attribute values, one stream per fixture sub.
 class CPalette : public CEnginePart, public CBasePalette {
 public:
-    static constexpr int c_max_stream = 256;
     // The label of an unused palette.
     static constexpr const char* c_default_label = "Palette";
 

@@ -499,7 +499,7 @@ TEST_F(WindowCueTest, StepButtonsWrapAndKeysPressThem) {
     Key(CWindowCue::c_key_insert);
     ASSERT_NE(m_window->GetDialogInsert(), nullptr);
     EXPECT_EQ(m_window->GetDialogInsert()->GetList().size(), 60u);
-    m_window->GetDialogInsert()->GetGrid()->SetSelectionRect(RectOf(0, static_cast<int>(atZoom), 1, 1));
+    m_window->GetDialogInsert()->OnClick(m_window->GetDialogInsert()->GetGrid(), 0, static_cast<unsigned>(atZoom));
     Click(m_window->GetDialogInsert()->GetOkButton());
     Pump(3);
     EXPECT_TRUE(m_list->GetItemCue(1)->GetItem(0)->Contains(atZoom));

@@ -534,7 +534,7 @@ TEST_F(WindowCuelistTest, FixturePickersAddAndRelabelTargets) {
     EXPECT_EQ(picker->GetCaptionBar()->GetLabel(), "SELECT FIXTURES");
     EXPECT_EQ(picker->GetFixtureSub(), nullptr);
     CPrxFixtureManager* fixtures = m_root->GetFixtureManager();
-    ClickCell(picker->GetGrid(), 0, fixtures->IndexOfAll(fixtures->GetItemAll(spot->GetLabel())));
+    ClickCell(picker->GetGrid(), 0, fixtures->IndexOf(fixtures->GetItem(spot->GetLabel())));
     ASSERT_NE(picker->GetFixtureSub(), nullptr);
     EXPECT_EQ(picker->GetFixtureSub()->GetLabel(), spot->GetLabel());
     Click(picker->GetOkButton());
