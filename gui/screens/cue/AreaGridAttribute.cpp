@@ -16,6 +16,7 @@ namespace {
 constexpr unsigned c_grid_attribute_glyph_size = 32;
 constexpr int c_grid_attribute_margin = 2;
 constexpr unsigned c_grid_attribute_palette_font = 12;
+constexpr const char* c_grid_attribute_palette_face = "Arial";
 constexpr TAlignment c_grid_attribute_left = 0;
 constexpr TAlignment c_grid_attribute_centred = 2;
 constexpr CColour8 c_grid_attribute_black = CColour8(0, 0, 0, 255);
@@ -105,8 +106,9 @@ void CAreaGridAttribute::DrawPalette(COrvelImage& image, int palette) const {
     const std::string text = std::to_string(palette);
     const CPoint centre(static_cast<int>(image.GetWidth()) / 2, static_cast<int>(image.GetHeight()) / 2);
     image.Fill(m_colour_brush, false);
-    RenderTextToImage(image, text, c_grid_attribute_green, c_grid_attribute_palette_font, centre,
-                      c_grid_attribute_centred, c_grid_attribute_centred);
+    RenderTextToImage(image, text, c_grid_attribute_green, c_grid_attribute_palette_face, c_grid_attribute_palette_font,
+                      centre, c_grid_attribute_centred, c_grid_attribute_centred);
+    RenderTextToImage(image, text, c_grid_attribute_green, centre, c_grid_attribute_centred, c_grid_attribute_centred);
 }
 
 void CAreaGridAttribute::CreateCell(unsigned column, unsigned row, CBaseImage& image) {

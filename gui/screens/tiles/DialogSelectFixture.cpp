@@ -1,5 +1,6 @@
 #include "gui/screens/tiles/DialogSelectFixture.h"
 
+#include "app/App.h"
 #include "base/NotifyCode.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
@@ -169,7 +170,7 @@ void CDialogSelectFixture::UpdateObserverSelectionFixture(unsigned code) {
 
 void CDialogSelectFixture::OnGetCaption(CArea2* grid, unsigned column, std::string& caption) const {
     if (column == 0) {
-        caption = grid == m_grid ? "Fixtures" : "Subs";
+        caption = CApp::Translate(grid == m_grid ? "Fixtures" : "Subs", true);
     }
 }
 
