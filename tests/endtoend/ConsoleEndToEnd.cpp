@@ -8,6 +8,7 @@
 //                                            screenshots of the console's states
 // Holding power ends the check run, which then must end with exit code 0.
 
+#include "base/Colour16.h"
 #include "base/Connection.h"
 #include "base/Tvar.h"
 #include "engine/action/Action.h"
@@ -42,7 +43,9 @@
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/Palette.h"
+#include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"
+#include "engine/programmer/PaletteStream.h"
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerChange.h"
 #include "engine/programmer/ProgrammerStream.h"
@@ -71,6 +74,7 @@
 #include "gui/screens/patch/DialogSAcn.h"
 #include "gui/screens/patch/ViewOperator.h"
 #include "gui/screens/patch/ViewPatch.h"
+#include "gui/screens/patch/WindowPalette.h"
 #include "gui/screens/patch/WindowUniverse.h"
 #include "gui/screens/playback/AreaBankFader.h"
 #include "gui/screens/playback/AreaDisplayPlayback.h"
@@ -93,6 +97,8 @@
 #include "gui/screens/tiles/BlockPaletteAttribute.h"
 #include "gui/screens/tiles/DialogQuery.h"
 #include "gui/screens/tiles/DialogQueryLoad.h"
+#include "gui/screens/tiles/DialogSelectAttribute.h"
+#include "gui/screens/tiles/DialogSelectFixture.h"
 #include "gui/screens/tiles/DialogSelectPalette.h"
 #include "gui/screens/tiles/ViewFixture.h"
 #include "gui/screens/tiles/WindowGroupManager.h"
@@ -113,6 +119,7 @@
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/dialogs/DialogFile.h"
+#include "gui/toolkit/dialogs/DialogFloat.h"
 #include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/core/PrxOptions.h"
@@ -137,6 +144,7 @@
 #include "proxy/device/PrxCoreManager.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
+#include "proxy/fixture/PrxFixture.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
@@ -2898,6 +2906,165 @@ void E2eChecksGenerator(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+CWindowPalette* E2ePaletteWindow() {
+    return dynamic_cast<CWindowPalette*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowPalette::c_window));
+}
+// The engine's Dimmer of every stream of palette 2; empty unless all have one.
+std::vector<float> E2ePaletteDimmers() {
+    const CPalette* palette = CApp2::GetEngine()->GetPaletteManager()->GetItem(1);
+    std::vector<float> levels;
+    for (unsigned i = 0; palette != nullptr && i < palette->GetCount(); ++i) {
+        const CPaletteChange* change = palette->GetItem(i)->GetItemByAttribute(atDimmer);
+        if (change == nullptr || change->GetArgument().GetType() != arFloat) {
+            return {};
+        }
+        levels.push_back(static_cast<float>(change->GetArgument()));
+    }
+    return levels;
+}
+
+void E2eChecksPalette(CE2eMainThread& main, const std::string& window) {
+    if (!E2ePatchTypes().empty()) {
+        std::printf("palette editor checks skipped: the patch is not empty\n");
+        return;
+    }
+    E2eKey(window, "F11");
+    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView() != nullptr && E2ePatchView()->GetVisible(); });
+    E2ePatchAdd(main, window, "gen", "led", "LED RGB", "5 channel", 2);
+    if (!main.WaitFor("three factory LED fixtures are patched", [] { return E2ePatchTypes().size() == 3; })) {
+        return;
+    }
+    E2eKey(window, "F5");
+    main.WaitFor("F5 shows the status view with its fixture tiles", [] {
+        CViewOperator* view = E2eStatusView();
+        return view != nullptr && view->GetVisible() && E2eFixtureTile(2) != nullptr && E2eFixtureTile(2)->GetVisible();
+    });
+    E2eDragFixtureTiles(main, window, 1, 0);
+    main.WaitFor("a drag across tiles 2 and 1 selects the first two", [] { return E2eEngineSelected() == 2; });
+    const CRect fader = E2eRectOf(main, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetFader(atDimmer)); });
+    const int x = fader.GetLeft() + fader.GetWidth() / 2;
+    const int h = fader.GetHeight();
+    E2eRun("timeout 60 xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+           std::to_string(fader.GetTop() + h * 3 / 4) + " mousedown 1 mousemove --window " + window + " " +
+           std::to_string(x) + " " + std::to_string(fader.GetTop() + h / 2) + " mousemove --window " + window + " " +
+           std::to_string(x) + " " + std::to_string(fader.GetTop() + h / 4) + " mouseup 1");
+    main.WaitFor("DIMM raised programs the two", [] {
+        const std::vector<CArg> values = E2eEngineProgrammed(atDimmer);
+        return values.size() == 2 && values[0].GetType() == arFloat && static_cast<float>(values[0]) > 0.3f;
+    });
+    const auto tile = [] { return static_cast<CArea2*>(E2eStatusTile(&E2ePaletteGrid, 1)); };
+    E2eClickProgrammerButton(main, window, dpbRecord);
+    E2eClickArea(main, window, tile);
+    main.WaitFor("Record then palette tile 2: palette 2 holds the two Dimmers",
+                 [] { return E2ePaletteDimmers().size() == 2; });
+    E2eClickProgrammerButton(main, window, dpbEdit);
+    E2eClickArea(main, window, tile);
+    if (!main.WaitFor("Edit then palette tile 2: window 4 shows two rows and a Dimmer column", [] {
+            CWindowPalette* editor = E2ePaletteWindow();
+            CPrxPalette* palette = editor == nullptr ? nullptr : editor->GetPalette();
+            return editor != nullptr && editor->GetVisible() && palette != nullptr && palette->GetIndex() == 1 &&
+                   editor->GetGrid()->GetRows() == 2 && editor->GetGrid()->GetColumns() == 2 &&
+                   palette->GetItemAttribute(0) == atDimmer;
+        })) {
+        return;
+    }
+
+    // A double click on the Dimmer icon selects the column.
+    CPoint icon;
+    main.WaitFor("the Dimmer icon's place", [&icon] {
+        CAreaGridAttribute* grid = E2ePaletteWindow()->GetGrid();
+        const CRect rect = grid->GetRectAbsolute();
+        const CRect cell = grid->GetCellRect(1, 0);
+        icon = CPoint(rect.GetLeft() + CAreaGrid::c_frame_gutter + cell.GetLeft() + cell.GetWidth() / 2,
+                      rect.GetTop() + static_cast<int>(grid->GetCaptionHeight()) / 2);
+        return cell.GetWidth() > 0;
+    });
+    E2eDoubleClickAt(window, icon);
+    main.WaitFor("the whole Dimmer column is selected and Change enabled", [] {
+        const CRect& rect = E2ePaletteWindow()->GetGrid()->GetSelectionRect();
+        return rect.GetLeft() == 1 && rect.GetTop() == 0 && rect.GetWidth() == 1 && rect.GetHeight() == 2 &&
+               E2ePaletteWindow()->GetChange()->GetEnabled();
+    });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2ePaletteWindow()->GetChange()); });
+    main.WaitFor("Change opens the level dialog", [] { return E2ePaletteWindow()->GetDialogFloat() != nullptr; });
+    E2eRun("timeout 60 xdotool type --window " + window + " 15");
+    main.WaitFor("15 typed", [] {
+        CDialogFloat* dialog = E2ePaletteWindow()->GetDialogFloat();
+        return dialog != nullptr && std::abs(dialog->GetValue() - 0.15f) < 0.005f;
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: both engine streams hold the new level", [] {
+        const std::vector<float> levels = E2ePaletteDimmers();
+        return levels.size() == 2 && std::abs(levels[0] - 0.15f) < 0.005f && std::abs(levels[1] - 0.15f) < 0.005f &&
+               E2ePaletteWindow()->GetDialogFloat() == nullptr;
+    });
+
+    E2eKey(window, "Insert");
+    main.WaitFor("Insert opens the attribute picker", [] { return E2ePaletteWindow()->GetDialogAdd() != nullptr; });
+    E2eClickGridRow(main, window, "Colour RGB", [] {
+        CDialogSelectAttribute* picker = E2ePaletteWindow()->GetDialogAdd();
+        if (picker == nullptr) {
+            return std::pair<CAreaGrid*, int>(nullptr, -1);
+        }
+        // Below the rows the picker shows at first.
+        picker->GetGrid()->Goto(static_cast<unsigned>(atColourRgb), true);
+        return std::pair<CAreaGrid*, int>(picker->GetGrid(), static_cast<int>(atColourRgb));
+    });
+    main.WaitFor("the click chooses Colour RGB", [] {
+        CDialogSelectAttribute* picker = E2ePaletteWindow()->GetDialogAdd();
+        return picker != nullptr && picker->GetAttribute() == atColourRgb && picker->GetOkButton()->GetEnabled();
+    });
+    E2eKey(window, "Return");
+    main.WaitFor("Enter: the engine palette holds Colour RGB and the grid shows its column", [] {
+        const CPalette* palette = CApp2::GetEngine()->GetPaletteManager()->GetItem(1);
+        return palette->GetCount() == 2 && palette->GetItem(0u)->GetItemByAttribute(atColourRgb) != nullptr &&
+               E2ePaletteWindow()->GetGrid()->GetColumns() == 3 && E2ePaletteWindow()->GetDialogAdd() == nullptr;
+    });
+
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2ePaletteWindow()->GetAddFixture()); });
+    main.WaitFor("Add Fixture opens the fixture picker",
+                 [] { return E2ePaletteWindow()->GetDialogFixture() != nullptr; });
+    E2eClickGridRow(main, window, "the third fixture", [] {
+        CDialogSelectFixture* picker = E2ePaletteWindow()->GetDialogFixture();
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        CPrxFixture* third = fixtures->GetItem(2, false);
+        return std::pair<CAreaGrid*, int>(picker == nullptr || third == nullptr ? nullptr : picker->GetGrid(),
+                                          third == nullptr ? -1 : fixtures->IndexOf(third));
+    });
+    main.WaitFor("the click makes the third fixture the selection", [] {
+        CFixture* third = CApp2::GetEngine()->GetFixtureManager()->GetItem(2u);
+        CDialogSelectFixture* picker = E2ePaletteWindow()->GetDialogFixture();
+        return E2eEngineSelected() == 1 && CApp2::GetEngine()->GetSelectionFixture()->IsSelected(third) &&
+               picker != nullptr && picker->GetOkButton()->GetEnabled();
+    });
+    E2eClickArea(main, window,
+                 [] { return static_cast<CArea2*>(E2ePaletteWindow()->GetDialogFixture()->GetOkButton()); });
+    main.WaitFor("Ok: three streams, three rows", [] {
+        return CApp2::GetEngine()->GetPaletteManager()->GetItem(1)->GetCount() == 3 &&
+               E2ePaletteWindow()->GetGrid()->GetRows() == 3 && E2ePaletteWindow()->GetDialogFixture() == nullptr;
+    });
+    E2eKey(window, "Escape");
+    main.WaitFor("Escape closes the editor and the status view shows again", [] {
+        return !E2ePaletteWindow()->GetVisible() && E2eStatusView() != nullptr && E2eStatusView()->GetVisible();
+    });
+
+    // Left as found: palette 2 empty, nothing patched.
+    int frames = 0;
+    main.WaitFor("palette 2 is empty again", [&frames] {
+        if (frames++ % 25 == 0) {
+            E2eMain()->GetRoot()->GetPaletteManager()->GetItem(1)->Clear();
+        }
+        return CApp2::GetEngine()->GetPaletteManager()->GetItem(1)->GetCount() == 0;
+    });
+    E2eKey(window, "F11");
+    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView()->GetVisible(); });
+    E2eKey(window, "ctrl+a");
+    main.WaitFor("Ctrl+A selects the three",
+                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 3; });
+    E2eKey(window, "Delete");
+    main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -2960,6 +3127,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksPatchView(main, window);
     E2eChecksRecordLoad(main, window);
     E2eChecksStatus(main, window);
+    E2eChecksPalette(main, window);
     E2eChecksUniverse(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
@@ -3696,6 +3864,61 @@ void E2eShotsGenerator(CE2eMainThread& main, const std::string& window, const st
     });
 }
 
+// The palette editor on palette 1 with level, colour and gobo values and
+// its Dimmer column selected, then both pickers over it.
+void E2eShotsPalette(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                     const std::string& tag, const std::function<void()>& settle) {
+    int frames = 0;
+    main.WaitFor("palette 1 holds levels, colours and gobos", [&frames] {
+        CPrxPalette* palette = E2eMain()->GetRoot()->GetPaletteManager()->GetItem(0u);
+        const CPalette* engine = CApp2::GetEngine()->GetPaletteManager()->GetItem(0u);
+        if (palette == nullptr || palette->GetCount() == 0) {
+            return false;
+        }
+        if (frames++ % 25 == 0) {
+            for (unsigned i = 0; i < palette->GetCount(); ++i) {
+                const auto share = static_cast<unsigned char>(60 * i);
+                palette->GetItem(i)->Add(atColourRgb,
+                                         CArg(CColour16(255, share, static_cast<unsigned char>(255 - share), 255)));
+                palette->GetItem(i)->Add(atGobo1, CArg(std::string(i % 2 == 0 ? "STD_OPEN" : "STD_STAR")));
+            }
+        }
+        const CPaletteStream* last = engine->GetItem(engine->GetCount() - 1);
+        return last != nullptr && last->GetItemByAttribute(atGobo1) != nullptr &&
+               last->GetItemByAttribute(atColourRgb) != nullptr;
+    });
+    E2eClickProgrammerButton(main, window, dpbEdit);
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eStatusTile(&E2ePaletteGrid, 0)); });
+    main.WaitFor("the palette editor with three attribute columns, the Dimmer column selected", [] {
+        CWindowPalette* editor = E2ePaletteWindow();
+        if (editor == nullptr || !editor->GetVisible() || editor->GetGrid()->GetColumns() < 4) {
+            return false;
+        }
+        CAreaGridAttribute* grid = editor->GetGrid();
+        CRect column;
+        column.Init(1, 0, 1, static_cast<int>(grid->GetRows()));
+        grid->SetSelectionRect(column);
+        editor->OnChange(grid);
+        return editor->GetChange()->GetEnabled();
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-palette-editor.png"));
+    E2eKey(window, "Insert");
+    main.WaitFor("the attribute picker", [] { return E2ePaletteWindow()->GetDialogAdd() != nullptr; });
+    settle();
+    E2eShot(window, folder / (tag + "-palette-attribute-picker.png"));
+    E2eKey(window, "Escape");
+    main.WaitFor("the attribute picker closed", [] { return E2ePaletteWindow()->GetDialogAdd() == nullptr; });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2ePaletteWindow()->GetAddFixture()); });
+    main.WaitFor("the fixture picker", [] { return E2ePaletteWindow()->GetDialogFixture() != nullptr; });
+    settle();
+    E2eShot(window, folder / (tag + "-palette-fixture-picker.png"));
+    E2eKey(window, "Escape");
+    main.WaitFor("the fixture picker closed", [] { return E2ePaletteWindow()->GetDialogFixture() == nullptr; });
+    E2eKey(window, "Escape");
+    main.WaitFor("the status view again", [] { return E2eStatusView()->GetVisible(); });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -3737,6 +3960,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsPatch(main, window, folder, tag, settle);
     E2eShotsUniverse(main, window, folder, tag, settle);
     E2eShotsStatus(main, window, folder, tag, settle);
+    E2eShotsPalette(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
