@@ -3869,23 +3869,31 @@ void E2eShotsGenerator(CE2eMainThread& main, const std::string& window, const st
 void E2eShotsPalette(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
                      const std::string& tag, const std::function<void()>& settle) {
     int frames = 0;
-    main.WaitFor("palette 1 holds levels, colours and gobos", [&frames] {
-        CPrxPalette* palette = E2eMain()->GetRoot()->GetPaletteManager()->GetItem(0u);
+    main.WaitFor("palette 1 holds levels, colours and gobos of the patched fixtures", [&frames] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxPalette* palette = root->GetPaletteManager()->GetItem(0u);
         const CPalette* engine = CApp2::GetEngine()->GetPaletteManager()->GetItem(0u);
-        if (palette == nullptr || palette->GetCount() == 0) {
+        if (palette == nullptr || frames++ % 25 != 0) {
+            const CPaletteStream* last = engine->GetCount() == 0 ? nullptr : engine->GetItem(engine->GetCount() - 1);
+            return last != nullptr && last->GetItemByAttribute(atGobo1) != nullptr &&
+                   last->GetItemByAttribute(atColourRgb) != nullptr && last->GetItemByAttribute(atDimmer) != nullptr;
+        }
+        if (palette->GetCount() == 0) {
+            std::vector<CPrxFixtureSub*> fixtures;
+            for (unsigned i = 0; i < root->GetFixtureManager()->GetCount(false); ++i) {
+                fixtures.push_back(root->GetFixtureManager()->GetItem(i, false));
+            }
+            palette->Add(fixtures);
             return false;
         }
-        if (frames++ % 25 == 0) {
-            for (unsigned i = 0; i < palette->GetCount(); ++i) {
-                const auto share = static_cast<unsigned char>(60 * i);
-                palette->GetItem(i)->Add(atColourRgb,
-                                         CArg(CColour16(255, share, static_cast<unsigned char>(255 - share), 255)));
-                palette->GetItem(i)->Add(atGobo1, CArg(std::string(i % 2 == 0 ? "STD_OPEN" : "STD_STAR")));
-            }
+        for (unsigned i = 0; i < palette->GetCount(); ++i) {
+            const auto share = static_cast<unsigned char>(50 * i);
+            CPrxPaletteStream* stream = palette->GetItem(i);
+            stream->Add(atDimmer, CArg(0.2f * static_cast<float>(i + 1)));
+            stream->Add(atColourRgb, CArg(CColour16(255, share, static_cast<unsigned char>(255 - share), 255)));
+            stream->Add(atGobo1, CArg(std::string(i % 2 == 0 ? "STD_OPEN" : "STD_STAR")));
         }
-        const CPaletteStream* last = engine->GetItem(engine->GetCount() - 1);
-        return last != nullptr && last->GetItemByAttribute(atGobo1) != nullptr &&
-               last->GetItemByAttribute(atColourRgb) != nullptr;
+        return false;
     });
     E2eClickProgrammerButton(main, window, dpbEdit);
     E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eStatusTile(&E2ePaletteGrid, 0)); });

@@ -61,7 +61,8 @@ CDialogSelectFixture::CDialogSelectFixture(CArea2* parent, CProxyLantara* root)
       m_fixture_list(std::make_unique<CSubjectList<CPrxFixture>>()),
       m_sub_list(std::make_unique<CSubjectList<CPrxFixtureSub>>()) {
     m_class_name = "CDialogSelectFixture";
-    SetColourBrush(c_colour_dialog);
+    m_colour_brush = c_colour_dialog;
+    m_colour_pen = c_colour_dialog_pen;
     m_caption = new CAreaCaptionBar(this, false);
     m_caption->SetLabel("Select Fixtures", true, true, true);
     AddArea(m_caption, false);
