@@ -23,7 +23,9 @@
 #include "proxy/ProxyLantara.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/programmer/PrxPalette.h"
+#include "proxy/programmer/PrxPaletteChange.h"
 #include "proxy/programmer/PrxPaletteManager.h"
+#include "proxy/programmer/PrxPaletteStream.h"
 #include "proxy/programmer/PrxSelectionPalette.h"
 
 #include <benchmark/benchmark.h>
@@ -167,6 +169,14 @@ void BM_PaletteWindowValueEcho(benchmark::State& state) {
         state.SkipWithError("no Dimmer");
         return;
     }
+    const CPrxPaletteChange* mirror =
+        bench.console.GetProxy().GetPaletteManager()->GetItem(0u)->GetItem(7u)->GetItemByAttribute(atDimmer);
+    change->SetArgument(CArg(0.9f));
+    bench.console.Settle();
+    if (mirror == nullptr || !(mirror->GetArgument() == CArg(0.9f))) {
+        state.SkipWithError("the value is not echoed");
+        return;
+    }
     bool high = false;
     for (auto _ : state) {
         high = !high;
@@ -176,5 +186,16 @@ void BM_PaletteWindowValueEcho(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaletteWindowValueEcho)->Unit(benchmark::kMicrosecond);
+
+// The same frame with nothing changed: the software screen's own share of
+// the echo's figure, for comparison.
+void BM_PaletteWindowIdleFrame(benchmark::State& state) {
+    SPaletteWindowBench bench;
+    for (auto _ : state) {
+        bench.console.Settle();
+        bench.Frame();
+    }
+}
+BENCHMARK(BM_PaletteWindowIdleFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
