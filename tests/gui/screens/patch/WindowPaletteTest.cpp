@@ -19,6 +19,7 @@
 #include "gui/toolkit/AreaFaderSoft.h"
 #include "gui/toolkit/dialogs/DialogCoordinate.h"
 #include "gui/toolkit/dialogs/DialogFloat.h"
+#include "proxy/core/PrxOptions.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/personality/PrxPersonality.h"
