@@ -42,6 +42,7 @@
 #include "engine/personality/Personality.h"
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
+#include "engine/programmer/GroupMember.h"
 #include "engine/programmer/Palette.h"
 #include "engine/programmer/PaletteChange.h"
 #include "engine/programmer/PaletteManager.h"
@@ -74,6 +75,7 @@
 #include "gui/screens/patch/DialogSAcn.h"
 #include "gui/screens/patch/ViewOperator.h"
 #include "gui/screens/patch/ViewPatch.h"
+#include "gui/screens/patch/WindowGroup.h"
 #include "gui/screens/patch/WindowPalette.h"
 #include "gui/screens/patch/WindowUniverse.h"
 #include "gui/screens/playback/AreaBankFader.h"
@@ -154,11 +156,14 @@
 #include "proxy/personality/PrxPersModel.h"
 #include "proxy/personality/PrxPersSlot.h"
 #include "proxy/personality/PrxPersWheel.h"
+#include "proxy/programmer/PrxGroup.h"
+#include "proxy/programmer/PrxGroupManager.h"
 #include "proxy/programmer/PrxPalette.h"
 #include "proxy/programmer/PrxPaletteManager.h"
 #include "proxy/programmer/PrxPaletteStream.h"
 #include "proxy/programmer/PrxProgrammer.h"
 #include "proxy/programmer/PrxProgrammerStream.h"
+#include "proxy/programmer/PrxSelectionGroupMember.h"
 #include "shell/App2.h"
 #include "shell/AreaMain.h"
 
@@ -3065,6 +3070,132 @@ void E2eChecksPalette(CE2eMainThread& main, const std::string& window) {
     main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
 }
 
+// The group editor, reached by Edit and a group tile of the status view:
+// five factory fixtures (the fourth a Lumirow bar of eight parts) and group
+// 3 empty. Leaves the patch and group 3 empty again.
+void E2eChecksGroup(CE2eMainThread& main, const std::string& window) {
+    if (!E2ePatchTypes().empty()) {
+        std::printf("group editor checks skipped: the patch is not empty\n");
+        return;
+    }
+    // Group 3 and the fourth fixture, by index.
+    const unsigned edited = 2;
+    const unsigned bar = 3;
+    E2eKey(window, "F5");
+    int frames = 0;
+    std::string seen;
+    const bool patched = main.WaitFor("five fixtures patched, the fourth a bar of eight parts", [&frames, &seen] {
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        const unsigned engine = CApp2::GetEngine()->GetFixtureManager()->GetCount();
+        // One at a time, so that the bar lands fourth.
+        if (frames++ % 25 == 0 && engine < 5) {
+            CCmdItem add(TCmdRecepient::FixtureManager, TCmdCommand::Add);
+            add.SetIndex(-1);
+            add.SetIndexSub(0);
+            add.SetArgument1(CArg(engine == bar ? tvar::PersonalityText("Lumirow", "Bar 8 RGB", nullptr, "-1")
+                                                : tvar::PersonalityText("Generic", "Dimmer", nullptr, "-1")));
+            CCmdMacro macro;
+            macro.Add(add);
+            fixtures->Send(macro);
+        }
+        const CPrxFixture* mirror = fixtures->GetItem(bar, false);
+        seen = std::to_string(engine) + " in the engine, " + std::to_string(fixtures->GetCount(false)) +
+               " mirrored, the bar's parts " +
+               (mirror == nullptr ? std::string("-") : std::to_string(mirror->GetCount()));
+        return engine == 5 && fixtures->GetCount(false) == 5 && mirror != nullptr && mirror->GetCount() == 8 &&
+               mirror->GetItem(7) != nullptr && !mirror->GetItem(7)->GetLabel().empty();
+    });
+    if (!patched) {
+        std::printf("seen %s\n", seen.c_str());
+        return;
+    }
+    main.WaitFor("group 3 empty and nothing selected", [] {
+        E2eMain()->GetRoot()->GetGroupManager()->GetItem(edited)->Clear();
+        E2eMain()->GetRoot()->GetSelectionFixture()->Clear();
+        return CApp2::GetEngine()->GetGroupManager()->GetItem(edited)->GetCount() == 0 && E2eEngineSelected() == 0;
+    });
+    const auto editor = [] {
+        return dynamic_cast<CWindowGroup*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowGroup::c_window));
+    };
+    E2eClickProgrammerButton(main, window, dpbEdit);
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eStatusTile(&E2eGroupGrid, edited)); });
+    const bool shown = main.WaitFor("Edit then group tile 3 shows window 2 with group 3's label", [&editor] {
+        CWindowGroup* shown = editor();
+        const CGroup* engine = CApp2::GetEngine()->GetGroupManager()->GetItem(edited);
+        return shown != nullptr && shown->GetVisible() && !E2eStatusView()->GetVisible() &&
+               shown->GetGroup() == E2eMain()->GetRoot()->GetGroupManager()->GetItem(edited) &&
+               shown->GetCaptionBar()->GetLabel() == engine->GetLabel() && shown->GetFixtureGrid()->GetRows() == 5;
+    });
+    if (!shown) {
+        return;
+    }
+    E2eClickArea(main, window, [&editor] { return static_cast<CArea2*>(editor()->GetOdd()); });
+    main.WaitFor("Odd >>: group 3 holds fixtures 1, 3 and 5 and the member grid three rows", [&editor] {
+        const CGroup* engine = CApp2::GetEngine()->GetGroupManager()->GetItem(edited);
+        const CFixtureManager* fixtures = CApp2::GetEngine()->GetFixtureManager();
+        if (engine->GetCount() != 3 || editor()->GetMemberGrid()->GetRows() != 3) {
+            return false;
+        }
+        for (unsigned i = 0; i < 3; ++i) {
+            if (engine->GetItem(i)->GetLabel() != fixtures->GetItem(2 * i)->GetLabel()) {
+                return false;
+            }
+        }
+        return true;
+    });
+    E2eClickGridRow(main, window, "member 2",
+                    [&editor] { return std::pair<CAreaGrid*, int>(editor()->GetMemberGrid(), 1); });
+    main.WaitFor("the click selects member 2",
+                 [] { return E2eMain()->GetRoot()->GetSelectionMember()->GetCount() == 1; });
+    E2eClickArea(main, window, [&editor] { return static_cast<CArea2*>(editor()->GetRemove()); });
+    main.WaitFor("Remove: group 3 holds two",
+                 [] { return CApp2::GetEngine()->GetGroupManager()->GetItem(edited)->GetCount() == 2; });
+    CPoint point;
+    main.WaitFor("the bar's row in the fixture grid", [&editor, &point] {
+        CAreaGrid* grid = editor()->GetFixtureGrid();
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        const int row = fixtures->IndexOf(fixtures->GetItem(bar, false));
+        const CRect rect = grid->GetRectAbsolute();
+        point = CPoint(rect.GetLeft() + grid->GetCellRect(0, row).GetWidth() / 2,
+                       rect.GetTop() + static_cast<int>(grid->GetCaptionHeight()) + 2 + row * grid->GetRowHeight() +
+                           grid->GetRowHeight() / 2 - grid->GetScroll());
+        return row >= 0 && point.GetY() < rect.GetBottom();
+    });
+    E2eDoubleClickAt(window, point);
+    main.WaitFor("a double click on the bar selects its eight parts", [] {
+        const CFixture* fixture = CApp2::GetEngine()->GetFixtureManager()->GetItem(bar);
+        const std::vector<CFixtureSub*> selected = CApp2::GetEngine()->GetSelectionFixture()->GetList();
+        if (selected.size() != 8) {
+            return false;
+        }
+        for (unsigned i = 0; i < 8; ++i) {
+            if (selected[i] != fixture->GetItem(i)) {
+                return false;
+            }
+        }
+        return true;
+    });
+    E2eKey(window, "Escape");
+    main.WaitFor("Escape shows the status view again, group tile 3 with two member tiles", [&editor] {
+        auto* tile = static_cast<CBlockGroup*>(E2eStatusTile(&E2eGroupGrid, edited));
+        return !editor()->GetVisible() && E2eStatusView()->GetVisible() && tile != nullptr &&
+               tile->GetMemberTiles().size() == 2;
+    });
+
+    // Left as found.
+    main.WaitFor("group 3 emptied", [] {
+        E2eMain()->GetRoot()->GetGroupManager()->GetItem(edited)->Clear();
+        return CApp2::GetEngine()->GetGroupManager()->GetItem(edited)->GetCount() == 0;
+    });
+    E2eKey(window, "F11");
+    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView()->GetVisible(); });
+    E2eKey(window, "ctrl+a");
+    main.WaitFor("Ctrl+A selects the five",
+                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 5; });
+    E2eKey(window, "Delete");
+    main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -3128,6 +3259,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksRecordLoad(main, window);
     E2eChecksStatus(main, window);
     E2eChecksPalette(main, window);
+    E2eChecksGroup(main, window);
     E2eChecksUniverse(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
@@ -3927,6 +4059,56 @@ void E2eShotsPalette(CE2eMainThread& main, const std::string& window, const std:
     main.WaitFor("the status view again", [] { return E2eStatusView()->GetVisible(); });
 }
 
+// The group editor on the status shots' group of four, with a member that
+// names nothing, then a selected member, then the rename dialog.
+void E2eShotsGroup(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                   const std::string& tag, const std::function<void()>& settle) {
+    const auto editor = [] {
+        return dynamic_cast<CWindowGroup*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowGroup::c_window));
+    };
+    E2eClickProgrammerButton(main, window, dpbEdit);
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(E2eStatusTile(&E2eGroupGrid, 0)); });
+    main.WaitFor("the group editor shows the group", [&editor] {
+        CWindowGroup* shown = editor();
+        return shown != nullptr && shown->GetVisible() && shown->GetGroup() != nullptr;
+    });
+    main.WaitFor("a member that names nothing", [&editor] {
+        CPrxGroup* group = editor()->GetGroup();
+        if (group->GetCount() == 4) {
+            group->Add(std::vector<std::string>{"Gone 1"});
+        }
+        return group->GetCount() == 5 && group->GetItem(4)->GetLabel() == "Gone 1";
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-group-editor.png"));
+    E2eClickGridRow(main, window, "member 2",
+                    [&editor] { return std::pair<CAreaGrid*, int>(editor()->GetMemberGrid(), 1); });
+    main.WaitFor("member 2 selected", [] { return E2eMain()->GetRoot()->GetSelectionMember()->GetCount() == 1; });
+    settle();
+    E2eShot(window, folder / (tag + "-group-selected.png"));
+    E2eClickProgrammerButton(main, window, dpbRename);
+    main.WaitFor("the engine asks to rename group 1", [] {
+        CPrxDashboardGrid* grid = E2eMain()->GetRoot()->GetDashboardGroup();
+        grid->SetDown(static_cast<TDashGridButton>(0), true);
+        grid->SetDown(static_cast<TDashGridButton>(0), false);
+        return true;
+    });
+    main.WaitFor("the rename dialog over the editor", [&editor] { return editor()->GetDialogRename() != nullptr; });
+    settle();
+    E2eShot(window, folder / (tag + "-group-rename.png"));
+    E2eKey(window, "Escape");
+    main.WaitFor("the rename dialog closed", [&editor] { return editor()->GetDialogRename() == nullptr; });
+    main.WaitFor("the member that names nothing removed", [&editor] {
+        CPrxGroup* group = editor()->GetGroup();
+        if (group->GetCount() == 5) {
+            group->Remove(std::vector<CPrxGroupMember*>{group->GetItem(4)});
+        }
+        return group->GetCount() == 4;
+    });
+    E2eKey(window, "Escape");
+    main.WaitFor("the status view again", [] { return E2eStatusView()->GetVisible(); });
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -3969,6 +4151,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsUniverse(main, window, folder, tag, settle);
     E2eShotsStatus(main, window, folder, tag, settle);
     E2eShotsPalette(main, window, folder, tag, settle);
+    E2eShotsGroup(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
