@@ -4072,12 +4072,26 @@ void E2eShotsGroup(CE2eMainThread& main, const std::string& window, const std::f
         CWindowGroup* shown = editor();
         return shown != nullptr && shown->GetVisible() && shown->GetGroup() != nullptr;
     });
-    main.WaitFor("a member that names nothing", [&editor] {
+    bool sent = false;
+    main.WaitFor("members, the last naming nothing", [&editor, &sent] {
         CPrxGroup* group = editor()->GetGroup();
-        if (group->GetCount() == 4) {
-            group->Add(std::vector<std::string>{"Gone 1"});
+        const unsigned count = group->GetCount();
+        if (count > 0 && group->GetItem(count - 1)->GetLabel() == "Gone 1") {
+            return true;
         }
-        return group->GetCount() == 5 && group->GetItem(4)->GetLabel() == "Gone 1";
+        if (sent) {
+            return false;
+        }
+        sent = true;
+        // The status shots' group, or the patch when that group is empty.
+        std::vector<std::string> labels;
+        CPrxFixtureManager* fixtures = E2eMain()->GetRoot()->GetFixtureManager();
+        for (unsigned i = 0; count == 0 && i < fixtures->GetCount(false); ++i) {
+            labels.push_back(fixtures->GetItem(i, false)->GetLabel());
+        }
+        labels.push_back("Gone 1");
+        group->Add(labels);
+        return false;
     });
     settle();
     E2eShot(window, folder / (tag + "-group-editor.png"));
@@ -4098,12 +4112,18 @@ void E2eShotsGroup(CE2eMainThread& main, const std::string& window, const std::f
     E2eShot(window, folder / (tag + "-group-rename.png"));
     E2eKey(window, "Escape");
     main.WaitFor("the rename dialog closed", [&editor] { return editor()->GetDialogRename() == nullptr; });
-    main.WaitFor("the member that names nothing removed", [&editor] {
+    sent = false;
+    main.WaitFor("the member that names nothing removed", [&editor, &sent] {
         CPrxGroup* group = editor()->GetGroup();
-        if (group->GetCount() == 5) {
-            group->Remove(std::vector<CPrxGroupMember*>{group->GetItem(4)});
+        const unsigned count = group->GetCount();
+        if (count == 0 || group->GetItem(count - 1)->GetLabel() != "Gone 1") {
+            return true;
         }
-        return group->GetCount() == 4;
+        if (!sent) {
+            sent = true;
+            group->Remove(std::vector<CPrxGroupMember*>{group->GetItem(count - 1)});
+        }
+        return false;
     });
     E2eKey(window, "Escape");
     main.WaitFor("the status view again", [] { return E2eStatusView()->GetVisible(); });
