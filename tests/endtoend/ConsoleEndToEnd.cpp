@@ -4093,11 +4093,19 @@ void E2eShotsGroup(CE2eMainThread& main, const std::string& window, const std::f
         group->Add(labels);
         return false;
     });
+    // The member that names nothing in view.
+    main.WaitFor("the last member in view", [&editor] {
+        editor()->GetMemberGrid()->Goto(editor()->GetGroup()->GetCount() - 1, true);
+        return true;
+    });
     settle();
     E2eShot(window, folder / (tag + "-group-editor.png"));
-    E2eClickGridRow(main, window, "member 2",
-                    [&editor] { return std::pair<CAreaGrid*, int>(editor()->GetMemberGrid(), 1); });
-    main.WaitFor("member 2 selected", [] { return E2eMain()->GetRoot()->GetSelectionMember()->GetCount() == 1; });
+    E2eClickGridRow(main, window, "the last member", [&editor] {
+        return std::pair<CAreaGrid*, int>(editor()->GetMemberGrid(),
+                                          static_cast<int>(editor()->GetGroup()->GetCount()) - 1);
+    });
+    main.WaitFor("the last member selected",
+                 [] { return E2eMain()->GetRoot()->GetSelectionMember()->GetCount() == 1; });
     settle();
     E2eShot(window, folder / (tag + "-group-selected.png"));
     E2eClickProgrammerButton(main, window, dpbRename);
