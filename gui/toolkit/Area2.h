@@ -257,7 +257,7 @@ public:
     // area at `offset`: the union of the visible invalid areas beneath it,
     // and of owners whose popup just opened (their darkening), each clipped
     // to its parents as the walk's views clip it. Empty when none is.
-    CRect GetInvalidatedRect(const CPoint& offset, const CRect& clip) const;
+    virtual CRect GetInvalidatedRect(const CPoint& offset, const CRect& clip) const;
     // With false the parent validates its subtree (one level up only);
     // with true, or at the root, this subtree is validated.
     void Validate(bool recursive);

@@ -190,6 +190,8 @@ public:
     // rows or the offset changed since, only those rows are rendered (kept
     // content moved for a scroll) and copied; otherwise the full paint.
     void PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) override;
+    // A grid that paints only its changed rows changes only their strips.
+    CRect GetInvalidatedRect(const CPoint& offset, const CRect& clip) const override;
     void OnMouseDown(const CPoint& point, TMouseButton button, bool& handled) override;
     void OnMouseMove(const CPoint& point) override;
     void OnMouseUp(const CPoint& point, bool& handled) override;

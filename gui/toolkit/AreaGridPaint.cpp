@@ -191,6 +191,31 @@ void CAreaGrid::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bo
     }
 }
 
+CRect CAreaGrid::GetInvalidatedRect(const CPoint& offset, const CRect& clip) const {
+    if (!m_invalid || !CanPaintChanged(false) || m_offset != m_content_offset) {
+        return CArea2::GetInvalidatedRect(offset, clip);
+    }
+    const CRect rect = GetRect() + offset;
+    const CRect shown = rect.Intersect(clip);
+    const CPoint origin = rect.GetTopLeft() + ContentOrigin();
+    const int contentHeight = m_content.GetHeight();
+    CRect changed;
+    // The rows PaintChanged walks.
+    unsigned row = m_offset > 0 ? static_cast<unsigned>((m_offset - 1) / m_row_height) : 0;
+    int y = static_cast<int>(row) * m_row_height - m_offset;
+    for (; row < m_rows && y < contentHeight; ++row, y += m_row_height) {
+        if (y + m_row_height >= 0 && m_refresh.test(row)) {
+            CRect strip;
+            strip.Init(origin.GetX(), origin.GetY() + y, m_content.GetWidth(), m_row_height);
+            changed = changed.Unite(strip.Intersect(shown));
+        }
+    }
+    for (const CArea2* child : m_children) {
+        changed = changed.Unite(child->GetInvalidatedRect(rect.GetTopLeft(), shown));
+    }
+    return changed;
+}
+
 void CAreaGrid::PaintChanged(CBaseImage& view) {
     const bool moved = m_offset != m_content_offset;
     int top = 0;

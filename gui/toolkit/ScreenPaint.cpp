@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -93,7 +94,12 @@ bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CAr
     // and over no cleared target, which would cost another.
     SDL_SetTextureBlendMode(screen.GetHandle(), SDL_BLENDMODE_NONE);
     const SDL_Rect part = changed.AsSDL_Rect();
-    const bool alone = !(changed == screen_rect) && ScreenPaintKeepsTarget(renderer, screen);
+    // SDL's software blitter copies a part of the picture at about half the
+    // speed of the whole (measured), so only a change of at most a quarter
+    // of the screen goes alone.
+    const int64_t part_area = int64_t{changed.GetWidth()} * changed.GetHeight();
+    const int64_t whole_area = int64_t{screen_rect.GetWidth()} * screen_rect.GetHeight();
+    const bool alone = part_area * 4 <= whole_area && ScreenPaintKeepsTarget(renderer, screen);
     SDL_RenderCopy(renderer, screen.GetHandle(), alone ? &part : nullptr, alone ? &part : nullptr);
     SDL_RenderPresent(renderer);
     return true;

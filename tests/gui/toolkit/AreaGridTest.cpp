@@ -471,6 +471,13 @@ TEST_F(AreaGrid, PartialRepaintEqualsFullRepaint) {
             grid.InvalidateRow(1);
             grid.InvalidateRow(4);
         });
+        // What the screen must take is the strips of rows 1 to 4 alone.
+        CRect whole;
+        whole.Init(0, 0, 800, 600);
+        const CRect strips = grids[0]->GetInvalidatedRect(CPoint(), whole);
+        EXPECT_EQ(strips.GetHeight(), 4 * grids[0]->GetRowHeight());
+        EXPECT_EQ(strips.GetWidth(), static_cast<int>(grids[0]->GetContentImage().GetWidth()));
+        EXPECT_GT(strips.GetTop(), grids[0]->GetTop());
         frame();
         EXPECT_EQ(owners[0].rendered, (std::vector<unsigned>{1, 4}));
         EXPECT_EQ(differing(), 0u);
