@@ -152,6 +152,21 @@ protected:
         m_engine->GetOscManager()->SetEnabled(true);
         CBaseUdpServer::i_servers_allowed = false;
     }
+    // Started, with the UDP text and OSC servers running and the Art-Net
+    // node sending to `port` on loopback.
+    void StartSendingArtNetTo(uint16_t port) {
+        Start();
+        ASSERT_TRUE(Loaded());
+        ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+        ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+        CArtNetManager& node = *m_engine->GetArtNetManager();
+        node.SetPort(FreeUdpPort());
+        node.SetDestinationPort(port);
+        CBaseUdpServer::i_servers_allowed = true;
+        node.SetEnabled(true);
+        CBaseUdpServer::i_servers_allowed = false;
+        ASSERT_TRUE(Running(node));
+    }
     bool WaitFor(size_t mark, const std::function<bool(const std::vector<CCmdItem>&)>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
@@ -318,17 +333,9 @@ TEST_F(ActionEndToEnd, UdpTextAndOscDriveTheDimmerOfAPlaybackOnArtNet) {
     ASSERT_TRUE(capture.Started());
     ASSERT_TRUE(capture.WaitCapturing());
 
-    Start();
-    ASSERT_TRUE(Loaded());
-    ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
-    ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+    StartSendingArtNetTo(receiver.Port());
+    ASSERT_FALSE(HasFatalFailure());
     CArtNetManager& node = *m_engine->GetArtNetManager();
-    node.SetPort(FreeUdpPort());
-    node.SetDestinationPort(receiver.Port());
-    CBaseUdpServer::i_servers_allowed = true;
-    node.SetEnabled(true);
-    CBaseUdpServer::i_servers_allowed = false;
-    ASSERT_TRUE(Running(node));
 
     // Every ArtDmx the node sends, so that the capture is stopped only once
     // it has listed them all.
@@ -409,17 +416,9 @@ TEST_F(ActionEndToEnd, UdpTextTogglesAUniversesArtNetAndOscSelectsAGroup) {
     ASSERT_TRUE(capture.Started());
     ASSERT_TRUE(capture.WaitCapturing());
 
-    Start();
-    ASSERT_TRUE(Loaded());
-    ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
-    ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+    StartSendingArtNetTo(receiver.Port());
+    ASSERT_FALSE(HasFatalFailure());
     CArtNetManager& node = *m_engine->GetArtNetManager();
-    node.SetPort(FreeUdpPort());
-    node.SetDestinationPort(receiver.Port());
-    CBaseUdpServer::i_servers_allowed = true;
-    node.SetEnabled(true);
-    CBaseUdpServer::i_servers_allowed = false;
-    ASSERT_TRUE(Running(node));
 
     size_t sent = 0;
     std::vector<unsigned char> data;
@@ -517,17 +516,7 @@ protected:
         m_capture = std::make_unique<CTestCapture>(m_file, m_receiver->Port());
         ASSERT_TRUE(m_capture->Started());
         ASSERT_TRUE(m_capture->WaitCapturing());
-        Start();
-        ASSERT_TRUE(Loaded());
-        ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
-        ASSERT_TRUE(Running(*m_engine->GetOscManager()));
-        CArtNetManager& node = *m_engine->GetArtNetManager();
-        node.SetPort(FreeUdpPort());
-        node.SetDestinationPort(m_receiver->Port());
-        CBaseUdpServer::i_servers_allowed = true;
-        node.SetEnabled(true);
-        CBaseUdpServer::i_servers_allowed = false;
-        ASSERT_TRUE(Running(node));
+        StartSendingArtNetTo(m_receiver->Port());
     }
     // Counts every ArtDmx, so that the capture stops only once it has them.
     bool ChannelReaches(uint8_t value) {
