@@ -2518,6 +2518,18 @@ void E2eDragFixtureTiles(CE2eMainThread& main, const std::string& window, unsign
     E2eRun(command + " mouseup 1");
 }
 
+// Every fixture removed through the patch view: F11, Ctrl+A (the `count`
+// patched are selected), Delete.
+void E2eUnpatchAll(CE2eMainThread& main, const std::string& window, unsigned count) {
+    E2eKey(window, "F11");
+    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView()->GetVisible(); });
+    E2eKey(window, "ctrl+a");
+    main.WaitFor("Ctrl+A selects all " + std::to_string(count),
+                 [count] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == count; });
+    E2eKey(window, "Delete");
+    main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
+}
+
 void E2eChecksStatus(CE2eMainThread& main, const std::string& window) {
     if (!E2ePatchTypes().empty()) {
         std::printf("status view checks skipped: the patch is not empty\n");
@@ -2658,13 +2670,7 @@ void E2eChecksStatus(CE2eMainThread& main, const std::string& window) {
     main.WaitFor("F2 again shows it", [] { return E2eStatusView()->GetFixtureGrid()->GetVisible(); });
 
     // Left as found: nothing patched, so nothing programmed.
-    E2eKey(window, "F11");
-    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView()->GetVisible(); });
-    E2eKey(window, "ctrl+a");
-    main.WaitFor("Ctrl+A selects the four",
-                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 4; });
-    E2eKey(window, "Delete");
-    main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
+    E2eUnpatchAll(main, window, 4);
 }
 
 // The cuelist window's Tasks column with the engine thread running: the
@@ -3061,13 +3067,7 @@ void E2eChecksPalette(CE2eMainThread& main, const std::string& window) {
         }
         return CApp2::GetEngine()->GetPaletteManager()->GetItem(1)->GetCount() == 0;
     });
-    E2eKey(window, "F11");
-    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView()->GetVisible(); });
-    E2eKey(window, "ctrl+a");
-    main.WaitFor("Ctrl+A selects the three",
-                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 3; });
-    E2eKey(window, "Delete");
-    main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
+    E2eUnpatchAll(main, window, 3);
 }
 
 // The group editor, reached by Edit and a group tile of the status view:
@@ -3187,13 +3187,7 @@ void E2eChecksGroup(CE2eMainThread& main, const std::string& window) {
         E2eMain()->GetRoot()->GetGroupManager()->GetItem(edited)->Clear();
         return CApp2::GetEngine()->GetGroupManager()->GetItem(edited)->GetCount() == 0;
     });
-    E2eKey(window, "F11");
-    main.WaitFor("F11 shows the patch view", [] { return E2ePatchView()->GetVisible(); });
-    E2eKey(window, "ctrl+a");
-    main.WaitFor("Ctrl+A selects the five",
-                 [] { return E2eMain()->GetRoot()->GetSelectionFixture()->GetCountFixture() == 5; });
-    E2eKey(window, "Delete");
-    main.WaitFor("the patch is empty again", [] { return E2ePatchTypes().empty(); });
+    E2eUnpatchAll(main, window, 5);
 }
 
 void E2eChecks(CE2eMainThread& main) {
