@@ -711,6 +711,10 @@ enum class TCmdCommand : int32_t {
     ccStart = 492,      // no log name
     ccStartPause = 493, // no log name
     ccSetSource = 506,  // no log name
+
+    // The MIDI manager's monitor counts.
+    ccGetCountMonitorIn = 6,  // no log name
+    ccGetCountMonitorOut = 7, // no log name
 };
 
 // Log names; "Unknown" for every number without one.

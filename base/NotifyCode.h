@@ -239,6 +239,9 @@ enum TNotifyCode : unsigned {
     ncSource = 16,
     ncPages = 52,
     ncConfirm = 167,
+
+    // The MIDI manager's receiving indicator.
+    ncMidiReceiving = 134,
 };
 
 // The code that reports a change of one fixture attribute.

@@ -1,8 +1,14 @@
 #include "engine/input/MidiDevice.h"
 
+#include "app/App.h"
+#include "base/Clock.h"
 #include "base/IpAddress.h"
+#include "engine/action/ActionManager.h"
+#include "engine/core/BeatSynthesiser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreCommand.h"
 #include "engine/device/CoreManager.h"
 #include "engine/input/MidiManager.h"
 
@@ -13,6 +19,27 @@ namespace {
 constexpr int c_input_buffer = 32;
 constexpr int c_output_buffer = 1;
 constexpr int c_output_latency = 0;
+
+constexpr TLogLevel c_log_midi_error = 1;
+constexpr TLogLevel c_log_midi_trigger = 3;
+
+constexpr unsigned char c_first_system = 0xF0;
+constexpr unsigned char c_quarter_frame = 0xF1;
+constexpr unsigned char c_clock = 0xF8;
+constexpr unsigned char c_first_real_time = 0xF8;
+
+bool IsStatus(unsigned char byte) {
+    return (byte & 0x80) != 0;
+}
+
+// Program change and channel pressure carry their one data byte as value.
+bool HasOneDataByte(unsigned type) {
+    return type == mtProgramChange || type == mtChannelPressure;
+}
+
+unsigned char EventByte(int32_t message, unsigned n) {
+    return static_cast<unsigned char>((static_cast<uint32_t>(message) >> (8 * n)) & 0xFF);
+}
 
 // The setters the mirror's set commands reach, so that a new name opens.
 struct SSetRow {
@@ -34,7 +61,10 @@ const CMidiDevice::SSide CMidiDevice::c_output = {&CMidiDevice::m_output_stream,
 
 CMidiDevice::CMidiDevice(CMidiManager* manager, CEngine* engine, unsigned slot)
     : CEnginePart(manager, TCmdRecepient::MidiDevice), m_engine(engine), m_manager(manager),
-      m_options(engine != nullptr ? engine->GetOptions() : nullptr), m_slot(slot) {
+      m_action_manager(engine != nullptr ? engine->GetActionManager() : nullptr),
+      m_beat(engine != nullptr ? engine->GetBeatSynthesiser() : nullptr),
+      m_options(engine != nullptr ? engine->GetOptions() : nullptr),
+      m_quarter_frame(engine != nullptr ? engine->GetTimecodeManager() : nullptr), m_slot(slot) {
     if (m_options == nullptr) {
         return;
     }
@@ -92,6 +122,162 @@ void CMidiDevice::SetMap(const std::string& name) {
 void CMidiDevice::Refresh() {
     m_input_device = Bind(GetInput());
     m_output_device = Bind(GetOutput());
+}
+
+void CMidiDevice::OnClock(float /*delta*/) {
+    if (m_input_stream == nullptr) {
+        return;
+    }
+    CMidiBackend& backend = m_manager->GetBackend();
+    if (backend.Poll(m_input_stream) != 1) {
+        return;
+    }
+    for (;;) {
+        const int count = backend.Read(m_input_stream, m_events, c_read_events);
+        if (count == CMidiBackend::c_buffer_overflow) {
+            CApp::Log("MidiDevice", backend.GetErrorText(count), c_log_midi_error);
+        }
+        if (count <= 0) {
+            return;
+        }
+        m_manager->SetReceiving();
+        for (int n = 0; n < count; ++n) {
+            Handle(m_events[n]);
+        }
+    }
+}
+
+void CMidiDevice::FeedIncommingMidi(const unsigned char* bytes, unsigned int count) {
+    if (count == 0) {
+        return;
+    }
+    m_manager->SetReceiving();
+    const unsigned char first = bytes[0];
+    if (first < c_first_system) {
+        for (unsigned n = 0; n < count; ++n) {
+            Parse(bytes[n]);
+        }
+    } else if (first == c_quarter_frame) {
+        for (unsigned n = 0; n < count; ++n) {
+            m_quarter_frame.Feed(bytes[n]);
+        }
+    } else if (first == c_clock) {
+        Pulse();
+    }
+}
+
+void CMidiDevice::SendMidi(const CMidiMessage& message) {
+    const CMidiAddress& address = message.GetAddress();
+    const auto status = static_cast<unsigned char>(((address.GetMessageType() << 4) | address.GetChannel()) & 0xFF);
+    const unsigned char index = address.GetIndex();
+    const unsigned char value = message.GetValueReal();
+    if (m_output_stream != nullptr) {
+        m_manager->AddToMonitorOut(message);
+        const auto word = static_cast<int32_t>(status | (index << 8) | (value << 16));
+        m_manager->GetBackend().WriteShort(m_output_stream, 0, word);
+    } else if (m_output_device != nullptr) {
+        m_manager->AddToMonitorOut(message);
+        CCoreCommand command;
+        command.type = dcSetMidiData;
+        const unsigned char data[] = {status, index, value};
+        command.SetData(data, sizeof data);
+        m_output_device->AddToOutgoingData(command);
+    }
+}
+
+void CMidiDevice::Handle(const CMidiBackend::SEvent& event) {
+    const unsigned char status = EventByte(event.message, 0);
+    // The middle pieces of a system exclusive message begin with a data
+    // byte; parsed, they would complete messages under running status.
+    if (!IsStatus(status)) {
+        return;
+    }
+    if (status < c_first_system) {
+        Parse(status);
+        Parse(EventByte(event.message, 1));
+        if (!HasOneDataByte(status >> 4)) {
+            Parse(EventByte(event.message, 2));
+        }
+    } else if (status == c_quarter_frame) {
+        m_quarter_frame.Feed(status);
+        m_quarter_frame.Feed(EventByte(event.message, 1));
+    } else if (status == c_clock) {
+        Pulse();
+    }
+}
+
+// Real-time bytes may fall anywhere, even inside a channel message, and
+// leave it as it was; other system bytes end running status.
+void CMidiDevice::Parse(unsigned char byte) {
+    if (byte >= c_first_real_time) {
+        return;
+    }
+    if (byte >= c_first_system) {
+        m_state = psIdle;
+        return;
+    }
+    if (IsStatus(byte)) {
+        m_running.SetMessageType(static_cast<TMidiMessageType>(byte >> 4));
+        m_running.SetChannel(byte & 0x0F);
+        Rearm();
+        return;
+    }
+    if (m_state == psIndex) {
+        m_running.SetIndex(byte);
+        m_state = psValue;
+    } else if (m_state == psValue) {
+        Complete(byte);
+        Rearm();
+    }
+}
+
+void CMidiDevice::Rearm() {
+    if (HasOneDataByte(m_running.GetMessageType())) {
+        m_running.SetIndex(0);
+        m_state = psValue;
+    } else {
+        m_state = psIndex;
+    }
+}
+
+void CMidiDevice::Complete(unsigned char value) {
+    if (CApp::i_clock != nullptr) {
+        m_message.SetTime(CApp::i_clock->GetTime());
+    }
+    m_message.SetAddress(m_running);
+    m_message.SetValueReal(value);
+    // Note Off travels as Note On at 0, so a key's two edges share one trigger.
+    if (m_running.GetMessageType() == mtNoteOff) {
+        CMidiAddress address = m_running;
+        address.SetMessageType(mtNoteOn);
+        m_message.SetAddress(address);
+        m_message.SetValueReal(0);
+    }
+    TriggerAction(m_message);
+    m_manager->AddToMonitorIn(m_message);
+}
+
+void CMidiDevice::TriggerAction(const CMidiMessage& message) {
+    CApp::Log("MidiDevice", "TriggerAction(" + message.GetAddress().GetLabelShort() + ")", c_log_midi_trigger);
+    if (m_action_manager == nullptr) {
+        return;
+    }
+    // The float for the actions, the raw 7-bit value beside it for tasks
+    // that pass MIDI on.
+    CArg value(static_cast<unsigned>(message.GetValueReal()));
+    value = static_cast<float>(message.GetValueUser()) / 255.0f;
+    m_trigger = message.GetAddress();
+    m_trigger.SetIdentifier(CArg(m_slot));
+    m_trigger.SetFlank(afChange);
+    m_action_manager->OnEvent(asMidi, m_trigger, value, 0);
+    m_trigger.SetFlank(message.GetValueReal() != 0 ? afDown : afUp);
+    m_action_manager->OnEvent(asMidi, m_trigger, value, 0);
+}
+
+void CMidiDevice::Pulse() {
+    if (m_beat != nullptr) {
+        m_beat->OnMidiClock();
+    }
 }
 
 void CMidiDevice::Choose(const SSide& side, const std::string& name) {

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "base/MidiMessage.h"
+#include "engine/action/ActionTrigger.h"
 #include "engine/input/BaseMidiDevice.h"
 #include "engine/input/MidiBackend.h"
+#include "engine/input/MidiQuarterFrame.h"
 
+#include <cstdint>
+
+class CActionManager;
+class CBeatSynthesiser;
 class CCore;
 class CEngine;
 class CMidiManager;
@@ -38,6 +45,18 @@ public:
     // the streams stay as they are.
     void Refresh();
 
+    // Drains the input stream in reads of c_read_events: each event by its
+    // own status byte to the parser, the time code assembler or the beat
+    // synthesiser. An overflow is logged and what was read is kept.
+    void OnClock(float delta);
+    // A block a network device received: by its first byte, every byte
+    // through the parser (running status carries across blocks), every byte
+    // to the time code assembler, or one clock pulse.
+    void FeedIncommingMidi(const unsigned char* bytes, unsigned int count);
+    // Through the output stream or device, entering the outgoing monitor
+    // first; with neither nothing happens.
+    void SendMidi(const CMidiMessage& message);
+
     unsigned GetSlot() const { return m_slot; }
     CMidiBackend::TStream GetInputStream() const { return m_input_stream; }
     CMidiBackend::TStream GetOutputStream() const { return m_output_stream; }
@@ -55,6 +74,19 @@ private:
     static const SSide c_input;
     static const SSide c_output;
 
+    static constexpr int c_read_events = 32;
+    // Where the parser is in a channel message.
+    enum TParserState : uint8_t { psIdle, psIndex, psValue };
+
+    void Handle(const CMidiBackend::SEvent& event);
+    void Parse(unsigned char byte);
+    // The state after a status byte or a completed message of the running type.
+    void Rearm();
+    void Complete(unsigned char value);
+    // Two events, Change then Down or Up, when an action manager is linked.
+    void TriggerAction(const CMidiMessage& message);
+    void Pulse();
+
     void Choose(const SSide& side, const std::string& name);
     void Close(const SSide& side);
     // The MIDI-capable device whose address the name is; nullptr for none.
@@ -64,7 +96,16 @@ private:
 
     CEngine* m_engine;
     CMidiManager* m_manager;
+    CActionManager* m_action_manager = nullptr;
+    CBeatSynthesiser* m_beat = nullptr;
     COptions* m_options;
+    CMidiQuarterFrame m_quarter_frame;
+    CMidiAddress m_running;
+    // Reused for every message, as are the trigger and the read buffer.
+    CMidiMessage m_message;
+    CActionTrigger m_trigger;
+    CMidiBackend::SEvent m_events[c_read_events];
+    TParserState m_state = psIdle;
     CMidiBackend::TStream m_input_stream = nullptr;
     CMidiBackend::TStream m_output_stream = nullptr;
     CCore* m_input_device = nullptr;

@@ -1,6 +1,10 @@
 #include "engine/input/MidiManager.h"
 
+#include "app/App.h"
 #include "base/ActionTypes.h"
+#include "base/Clock.h"
+#include "base/IpAddress.h"
+#include "base/MidiMessage.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
@@ -8,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -21,7 +26,21 @@ constexpr SCountRow c_count_rows[] = {
     {TCmdCommand::GetCountInput, [](const CMidiManager& m) { return static_cast<unsigned>(m.GetInputs().size()); }},
     {TCmdCommand::GetCountOutput, [](const CMidiManager& m) { return static_cast<unsigned>(m.GetOutputs().size()); }},
     {TCmdCommand::GetCountMap, [](const CMidiManager& m) { return m.GetCountMap(); }},
+    {TCmdCommand::ccGetCountMonitorIn, [](const CMidiManager& m) { return m.GetCountMonitorIn(); }},
+    {TCmdCommand::ccGetCountMonitorOut, [](const CMidiManager& m) { return m.GetCountMonitorOut(); }},
 };
+
+// The monitors the mirror reads, item by item.
+struct SMonitorRow {
+    TCmdCommand command;
+    CMidiMessage (CBaseMidiManager::*read)(unsigned n) const;
+};
+constexpr SMonitorRow c_monitor_rows[] = {
+    {TCmdCommand::ccGetMonitorIn, &CBaseMidiManager::GetItemMonitorIn},
+    {TCmdCommand::ccGetMonitorOut, &CBaseMidiManager::GetItemMonitorOut},
+};
+
+constexpr TLogLevel c_log_midi_sent = 3;
 
 // Where each recipient kind of the manager's family goes.
 struct SRouteRow {
@@ -74,7 +93,69 @@ void CMidiManager::ClearManagers() {
     m_core_manager = nullptr;
 }
 
-void CMidiManager::OnClock(float /*delta*/) {}
+void CMidiManager::OnClock(float delta) {
+    for (const std::unique_ptr<CMidiDevice>& slot : m_slots) {
+        slot->OnClock(delta);
+    }
+    if (m_receive_countdown <= 0.0f) {
+        return;
+    }
+    m_receive_countdown -= delta;
+    if (m_receive_countdown <= 0.0f) {
+        m_receiving = false;
+        Notify(ncMidiReceiving);
+    }
+}
+
+void CMidiManager::SetReceiving() {
+    m_receive_countdown = c_receive_time;
+    if (!m_receiving) {
+        m_receiving = true;
+        Notify(ncMidiReceiving);
+    }
+}
+
+void CMidiManager::SendMidi(unsigned port, const CMidiMessage& message) {
+    if (port >= m_slots.size()) {
+        return;
+    }
+    CMidiMessage stamped = message;
+    if (CApp::i_clock != nullptr) {
+        stamped.SetTime(CApp::i_clock->GetTime());
+    }
+    m_slots[port]->SendMidi(stamped);
+    char value[8];
+    std::snprintf(value, sizeof value, "0x%02X", static_cast<unsigned>(stamped.GetValueReal()));
+    CApp::Log("MidiManager", stamped.GetAddress().GetLabel() + " : " + value, c_log_midi_sent);
+}
+
+void CMidiManager::AddToMonitorIn(const CMidiMessage& message) {
+    AddToMonitor(m_monitor_in, message, TCmdCommand::ccMonitorIn, TCmdCommand::ccGetCountMonitorIn);
+}
+
+void CMidiManager::AddToMonitorOut(const CMidiMessage& message) {
+    AddToMonitor(m_monitor_out, message, TCmdCommand::ccMonitorOut, TCmdCommand::ccGetCountMonitorOut);
+}
+
+void CMidiManager::ClearMonitor() {
+    m_monitor_in.clear();
+    m_monitor_out.clear();
+    UpdateProxy(TCmdCommand::ccGetCountMonitorIn, CArg(0u));
+    UpdateProxy(TCmdCommand::ccGetCountMonitorOut, CArg(0u));
+}
+
+void CMidiManager::AddToMonitor(std::deque<CMidiMessage>& monitor, const CMidiMessage& message, TCmdCommand pushed,
+                                TCmdCommand counted) {
+    const std::size_t count = monitor.size();
+    monitor.push_front(message);
+    UpdateProxy(pushed, CArg(message));
+    if (monitor.size() > c_max_monitor) {
+        monitor.pop_back();
+    }
+    if (monitor.size() != count) {
+        UpdateProxy(counted, CArg(static_cast<unsigned>(monitor.size())));
+    }
+}
 
 void CMidiManager::Refresh() {
     DeleteSlots();
@@ -132,18 +213,43 @@ std::string CMidiManager::PortMidiTextToUTF8(const char* text) {
     return converted;
 }
 
-void CMidiManager::FeedIncommingRawMidi(CCore* /*device*/, const unsigned char* bytes, unsigned int count) {
-    // Only the latest calls: a long run must not grow without bound.
-    if (m_fed_raw.size() >= c_fed_raw_kept) {
-        m_fed_raw.erase(m_fed_raw.begin());
+void CMidiManager::FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count) {
+    if (device == nullptr || bytes == nullptr || count == 0) {
+        return;
     }
-    m_fed_raw.emplace_back(bytes, bytes + count);
+    const std::string address = device->GetIp().GetV4();
+    for (const std::unique_ptr<CMidiDevice>& slot : m_slots) {
+        if (slot->GetInput() == address) {
+            slot->FeedIncommingMidi(bytes, count);
+            return;
+        }
+    }
 }
 
 void CMidiManager::Process(const CCmdItem& item) {
     if (item.GetCommand() == TCmdCommand::Refresh) {
         Refresh();
         return;
+    }
+    if (item.GetCommand() == TCmdCommand::ccClearMonitor) {
+        ClearMonitor();
+        return;
+    }
+    if (item.GetCommand() == TCmdCommand::GetReceiving) {
+        CCmdItem reply(item);
+        reply.SetArgument1(CArg(GetReceiving()));
+        SendItem(reply);
+        return;
+    }
+    for (const SMonitorRow& row : c_monitor_rows) {
+        if (row.command == item.GetCommand()) {
+            // A negative index reads past the end: an empty message.
+            const int index = item.GetIndex();
+            CCmdItem reply(item);
+            reply.SetArgument1(CArg((this->*row.read)(index < 0 ? c_max_monitor : static_cast<unsigned>(index))));
+            SendItem(reply);
+            return;
+        }
     }
     for (const SCountRow& row : c_count_rows) {
         if (row.command == item.GetCommand()) {

@@ -16,6 +16,7 @@ class CCore;
 class CCoreManager;
 class CEngine;
 class CMidiDevice;
+class CMidiMessage;
 
 // Everything MIDI of the engine: the lists of the inputs and outputs (the
 // MIDI library's ports, then the network devices that carry MIDI) and the
@@ -38,7 +39,18 @@ public:
     void SetManagers();
     // Deletes the slots and drops both links.
     void ClearManagers();
+    // Polls every slot, then counts the receiving indicator down.
     void OnClock(float delta);
+    // Input arrived: the indicator stays on for c_receive_time from now.
+    void SetReceiving();
+    // Stamps a copy with the time of day, hands it to the slot `port` and
+    // logs it; a port past the slots is ignored.
+    void SendMidi(unsigned port, const CMidiMessage& message);
+    // Newest first, at most c_max_monitor; each push and count change is
+    // reported to the mirror.
+    void AddToMonitorIn(const CMidiMessage& message);
+    void AddToMonitorOut(const CMidiMessage& message);
+    void ClearMonitor();
     // Deletes the slots, restarts the library so that it lists its ports
     // anew, enumerates and adds two slots from the settings.
     void Refresh();
@@ -70,16 +82,19 @@ public:
     // Every event the action manager is offered; the maps' lists are not
     // built yet, so nothing takes it.
     void OnEvent(TActionSource /*source*/, CActionTrigger& /*trigger*/, const CArg& /*value*/) {}
+    // To the first slot whose input is the device's address; dropped when
+    // none is.
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
-    static constexpr std::size_t c_fed_raw_kept = 64;
-    // Stand-in: the latest raw MIDI fed, one entry per call, oldest first.
-    const std::vector<std::vector<unsigned char>>& GetFedRawMidi() const { return m_fed_raw; }
+
+    static constexpr float c_receive_time = 0.3f;
 
 private:
     void Process(const CCmdItem& item);
     void ProcessInput(const CCmdItem& item);
     void ProcessOutput(const CCmdItem& item);
     void ProcessSlot(const CCmdItem& item);
+    void AddToMonitor(std::deque<CMidiMessage>& monitor, const CMidiMessage& message, TCmdCommand pushed,
+                      TCmdCommand counted);
     void AnswerName(const std::vector<std::string>& names, const CCmdItem& item);
     // Ports of one direction, then the devices that serve it, into m_scratch;
     // replaces `names` and notifies `code` when they differ.
@@ -96,5 +111,5 @@ private:
     std::vector<std::string> m_outputs;
     std::vector<std::string> m_scratch;
     std::vector<std::unique_ptr<CMidiDevice>> m_slots;
-    std::vector<std::vector<unsigned char>> m_fed_raw;
+    float m_receive_countdown = 0.0f;
 };

@@ -3,6 +3,8 @@
 #include "engine/input/MidiBackend.h"
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,9 +31,23 @@ public:
         int latency = -1;
         TStream stream = nullptr;
     };
+    // One scripted read result of an input: an event, or an error the read
+    // returns in its place.
+    struct SScripted {
+        int32_t message = 0;
+        int error = 0;
+    };
+    // A word written to an output port.
+    struct SWritten {
+        int id = -1;
+        int32_t message = 0;
+        bool operator==(const SWritten&) const = default;
+    };
     // What was asked, in order: "initialise", "terminate", "open N", "close N".
     struct SRecord {
         std::vector<SPort> ports;
+        std::map<int, std::deque<SScripted>> scripted;
+        std::vector<SWritten> written;
         std::vector<SOpen> opens;
         std::vector<std::string> calls;
         std::vector<TStream> open_streams;
@@ -48,6 +64,23 @@ public:
     static void SetPorts(std::vector<SPort> ports) {
         std::lock_guard lock(Mutex());
         Record().ports = std::move(ports);
+    }
+    // Events the input port `id` delivers, the status in the low byte; kept
+    // across opens of that port.
+    static void Script(int id, const std::vector<int32_t>& messages) {
+        std::lock_guard lock(Mutex());
+        for (int32_t message : messages) {
+            Record().scripted[id].push_back({message, 0});
+        }
+    }
+    // The next read of port `id` after the events scripted so far fails so.
+    static void ScriptError(int id, int error) {
+        std::lock_guard lock(Mutex());
+        Record().scripted[id].push_back({0, error});
+    }
+    static std::vector<SWritten> Written() {
+        std::lock_guard lock(Mutex());
+        return Record().written;
     }
     static SRecord Snapshot() {
         std::lock_guard lock(Mutex());
@@ -113,9 +146,36 @@ public:
         Record().calls.push_back("close unknown");
         return c_bad_stream;
     }
-    int Poll(TStream /*stream*/) override { return 0; }
-    int Read(TStream /*stream*/, SEvent* /*events*/, int /*length*/) override { return 0; }
-    int WriteShort(TStream /*stream*/, int32_t /*when*/, int32_t /*message*/) override { return 0; }
+    int Poll(TStream stream) override {
+        std::lock_guard lock(Mutex());
+        const auto found = Record().scripted.find(IdOf(stream));
+        return found != Record().scripted.end() && !found->second.empty() ? 1 : 0;
+    }
+    // Events up to the next scripted error, which a read of its own returns.
+    int Read(TStream stream, SEvent* events, int length) override {
+        std::lock_guard lock(Mutex());
+        const auto found = Record().scripted.find(IdOf(stream));
+        if (found == Record().scripted.end()) {
+            return 0;
+        }
+        std::deque<SScripted>& queue = found->second;
+        if (!queue.empty() && queue.front().error != 0) {
+            const int error = queue.front().error;
+            queue.pop_front();
+            return error;
+        }
+        int count = 0;
+        while (count < length && !queue.empty() && queue.front().error == 0) {
+            events[count++] = {queue.front().message, 0};
+            queue.pop_front();
+        }
+        return count;
+    }
+    int WriteShort(TStream stream, int32_t /*when*/, int32_t message) override {
+        std::lock_guard lock(Mutex());
+        Record().written.push_back({IdOf(stream), message});
+        return 0;
+    }
     std::string GetErrorText(int error) override { return "fake error " + std::to_string(error); }
 
 private:

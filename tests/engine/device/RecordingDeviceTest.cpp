@@ -4,8 +4,10 @@
 #include "CoreTestSupport.h"
 #include "SimNetSettingsScope.h"
 #include "SimRecorder.h"
+#include "base/MidiMessage.h"
 #include "engine/device/Vennix1.h"
 #include "engine/device/Vennix2.h"
+#include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/TimecodeManager.h"
 #include "support/FakeMidiBackend.h"
@@ -444,10 +446,14 @@ TEST_F(Vennix2Sim, MidiIsForwarded) {
     ASSERT_TRUE(Drained());
     ASSERT_TRUE(m_recorder.PushMidi({0x90, 0x3C, 0x7F}));
     CMidiManager& midi = *m_engine.GetMidiManager();
-    ASSERT_TRUE(Until([&] { return !midi.GetFedRawMidi().empty(); }));
-    EXPECT_EQ(midi.GetFedRawMidi().back(), (std::vector<unsigned char>{0x90, 0x3C, 0x7F}));
+    midi.GetItem(0)->SetInput(m_device->GetIp().GetV4());
+    ASSERT_TRUE(Until([&] { return midi.GetCountMonitorIn() != 0; }));
+    const CMidiMessage note = midi.GetItemMonitorIn(0);
+    EXPECT_EQ(note.GetAddress().GetMessageType(), mtNoteOn);
+    EXPECT_EQ(note.GetAddress().GetIndex(), 0x3C);
+    EXPECT_EQ(note.GetValueReal(), 0x7F);
     m_device->ParseIncomingData(CoreTestCommand(dcGetMidiData));
-    EXPECT_EQ(midi.GetFedRawMidi().size(), 1u);
+    EXPECT_EQ(midi.GetCountMonitorIn(), 1u);
 }
 
 TEST_F(Vennix1Sim, TimecodeFrameInTenthsMidiLoggedClockFromIdentity) {
@@ -463,8 +469,10 @@ TEST_F(Vennix1Sim, TimecodeFrameInTenthsMidiLoggedClockFromIdentity) {
 
     CCoreManagerLog log;
     CApp::i_logger->SetLevel(3);
+    CMidiManager& midi = *m_engine.GetMidiManager();
+    midi.GetItem(0)->SetInput(m_device->GetIp().GetV4());
     ASSERT_TRUE(m_recorder.PushMidi({0x90, 0x3C, 0x7F}));
-    ASSERT_TRUE(Until([&] { return !m_engine.GetMidiManager()->GetFedRawMidi().empty(); }));
+    ASSERT_TRUE(Until([&] { return midi.GetCountMonitorIn() != 0; }));
     const std::vector<std::string> lines = log.Lines("Vennix");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ProcessIncomingMidi(3, 0x90, 0x3C, 0x7F)"), lines.end());
     EXPECT_EQ(CVennix1::MidiLogLine(CoreTestCommand(dcGetMidiData)), "ProcessIncomingMidi(0)");
