@@ -7,6 +7,7 @@
 #include "engine/core/Options.h"
 #include "engine/device/CoreManager.h"
 #include "engine/device/CoreNetSettings.h"
+#include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,8 @@
 // The MIDI manager's share of building and wiring an engine root, which
 // every engine test does: 16 ports, 16 devices that carry MIDI, two slots
 // opening ports. And the re-enumeration each change of the device list
-// asks for, when nothing changed.
+// asks for, when nothing changed. And input: one control change polled from
+// the fake port, and a device block of 1,000 control changes.
 
 namespace {
 
@@ -98,5 +100,45 @@ void MidiManagerBenchRefreshCoresUnchanged(benchmark::State& state) {
     engine->GetCoreManager()->Clear();
 }
 BENCHMARK(MidiManagerBenchRefreshCoresUnchanged)->Unit(benchmark::kMicrosecond);
+
+void MidiManagerBenchPollOneControlChange(benchmark::State& state) {
+    std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
+    CMidiManager& midi = *engine->GetMidiManager();
+    midi.Refresh();
+    engine->DrainToGui([](const CCmdMacro&) {});
+    const std::vector<int32_t> change = {0x6407B0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        CFakeMidiBackend::Script(14, change);
+        state.ResumeTiming();
+        midi.OnClock(0.025f);
+        state.PauseTiming();
+        engine->DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+    }
+    state.counters["monitor"] = static_cast<double>(midi.GetCountMonitorIn());
+    engine->GetCoreManager()->Clear();
+}
+BENCHMARK(MidiManagerBenchPollOneControlChange)->Unit(benchmark::kMicrosecond);
+
+void MidiManagerBenchBlockOfAThousandMessages(benchmark::State& state) {
+    std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
+    CMidiManager& midi = *engine->GetMidiManager();
+    midi.Refresh();
+    engine->DrainToGui([](const CCmdMacro&) {});
+    std::vector<unsigned char> block;
+    for (unsigned n = 0; n < 1000; ++n) {
+        block.insert(block.end(), {0xB0, static_cast<unsigned char>(n % 128), static_cast<unsigned char>(n % 100)});
+    }
+    CMidiDevice& slot = *midi.GetItem(0);
+    for (auto _ : state) {
+        slot.FeedIncommingMidi(block.data(), static_cast<unsigned>(block.size()));
+        state.PauseTiming();
+        engine->DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+    }
+    engine->GetCoreManager()->Clear();
+}
+BENCHMARK(MidiManagerBenchBlockOfAThousandMessages)->Unit(benchmark::kMicrosecond);
 
 } // namespace
