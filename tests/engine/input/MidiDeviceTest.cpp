@@ -1,11 +1,15 @@
 #include "engine/input/MidiDevice.h"
 #include "app/AppTestSupport.h"
 #include "app/Logger.h"
+#include "base/Device.h"
 #include "base/MidiMessage.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/BeatSynthesiser.h"
 #include "engine/core/Options.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreCommand.h"
+#include "engine/device/CoreManager.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/TimecodeManager.h"
 #include "support/FakeMidiBackend.h"
@@ -416,6 +420,40 @@ TEST_F(MidiInput, MonitorsKeepTheNewestTwentyAndReportEachPushAndCountChange) {
     EXPECT_EQ(cleared[1].GetCommand(), TCmdCommand::ccGetCountMonitorOut);
     EXPECT_EQ(cleared[0].GetArgument1().GetUnsigned() + cleared[1].GetArgument1().GetUnsigned(), 0u);
     EXPECT_EQ(Midi().GetCountMonitorIn() + Midi().GetCountMonitorOut(), 0u);
+}
+
+TEST_F(MidiInput, DeviceBlocksReachTheSlotNamingTheDeviceAndSendingQueuesTheThreeBytes) {
+    CCoreManager& devices = *m_engine->GetCoreManager();
+    devices.QueueFoundDevice(CDevice{CIpAddress("127.0.0.9:7000"), CVersion(1, 2, 3), "Vennix2"});
+    devices.QueueFoundDevice(CDevice{CIpAddress("127.0.0.7:7000"), CVersion(1, 2, 3), "Welkin"});
+    devices.OnClock(0.025f);
+    CCore* named = devices.GetItem(CIpAddress("127.0.0.9:7000"));
+    CCore* other = devices.GetItem(CIpAddress("127.0.0.7:7000"));
+    ASSERT_NE(named, nullptr);
+    ASSERT_NE(other, nullptr);
+    Slot(0).SetInput("127.0.0.09");
+    Slot(1).SetInput("127.0.0.9");
+    Slot(1).SetOutput("127.0.0.9");
+    ASSERT_EQ(Slot(1).GetOutputDevice(), named);
+
+    const TBytes note = {0x90, 0x3C, 0x40};
+    Midi().FeedIncommingRawMidi(other, note.data(), static_cast<unsigned>(note.size()));
+    EXPECT_TRUE(MonitorIn().empty());
+    Midi().FeedIncommingRawMidi(named, note.data(), static_cast<unsigned>(note.size()));
+    EXPECT_EQ(MonitorIn(), (std::vector<SMessage>{{9, 0, 60, 64}}));
+    EXPECT_EQ(MidiEvents().back().identifier.GetUnsigned(), 1u);
+
+    named->ClearOutgoingData();
+    Midi().SendMidi(1, Message(mtControlChange, 2, 7, 0x64));
+    EXPECT_EQ(Midi().GetCountMonitorOut(), 1u);
+    std::vector<TBytes> sent;
+    for (const CCoreCommand& command : named->GetOutgoingData()) {
+        if (command.type == dcSetMidiData) {
+            sent.emplace_back(command.data, command.data + command.length);
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<TBytes>{{0xB2, 0x07, 0x64}}));
+    devices.Clear();
 }
 
 } // namespace
