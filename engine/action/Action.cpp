@@ -127,7 +127,7 @@ void CAction::SetDefaultTrigger(TActionSource source) {
 
 int CAction::GetIndex() const {
     if (m_actionlist != nullptr) {
-        return m_actionlist->IndexOf(this);
+        return m_actionlist->PositionOf(*this);
     }
     return m_cue != nullptr ? 0 : -1;
 }
@@ -142,7 +142,7 @@ CActionManager* CAction::GetManager() const {
 bool CAction::Path(int& index, int& sub) const {
     if (m_actionlist != nullptr) {
         index = m_actionlist->GetIndex();
-        sub = m_actionlist->IndexOf(this);
+        sub = m_actionlist->PositionOf(*this);
         return true;
     }
     if (m_cue != nullptr) {
@@ -373,7 +373,7 @@ void CAction::LogExecution() const {
     }
     std::string message;
     if (m_actionlist != nullptr) {
-        message = "Executing Action \"" + GetLabel() + "\" (#" + std::to_string(m_actionlist->IndexOf(this) + 1) +
+        message = "Executing Action \"" + GetLabel() + "\" (#" + std::to_string(m_actionlist->PositionOf(*this) + 1) +
                   ") in actionlist \"" + m_actionlist->GetLabel() + "\"";
     } else if (m_cue != nullptr) {
         const CCuelist* cuelist = m_cue->GetCuelist();

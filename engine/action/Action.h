@@ -156,6 +156,9 @@ public:
     void Load(TiXmlNode* node, unsigned version);
 
 private:
+    // Keeps m_list_position.
+    friend class CActionlist;
+
     std::unique_lock<std::mutex> LockLists() const;
     void SetDefaultTrigger(TActionSource source);
     void Process(const CCmdItem& item);
@@ -170,6 +173,9 @@ private:
     CSelectionActionTask* TaskSelection() const;
 
     CActionlist* m_actionlist = nullptr;
+    // Where its list last placed it, so that every answer need not search
+    // the list; written by the list under its lock.
+    size_t m_list_position = 0;
     CCue* m_cue = nullptr;
     CEngine* m_engine = nullptr;
     std::vector<std::unique_ptr<CActionTask>> m_tasks;

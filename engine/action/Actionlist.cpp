@@ -65,9 +65,15 @@ void CActionlist::Receive(const CCmdItem& item) {
     if (recipient != TCmdRecepient::Action && recipient != TCmdRecepient::ActionTask) {
         return;
     }
-    if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(item.GetIndexSub())) : nullptr) {
+    const auto position = static_cast<size_t>(item.GetIndexSub());
+    if (CAction* action = item.GetIndexSub() >= 0 ? GetItem(static_cast<unsigned>(position)) : nullptr) {
+        const bool clocked = NeedsClock(action);
         action->Receive(item);
-        Reclock(action);
+        // A task may have removed the action: only the list's own pointer is
+        // compared with it. Most items leave its tasks as they were.
+        if (position < m_actions.size() && m_actions[position].get() == action && NeedsClock(action) != clocked) {
+            Reclock(action);
+        }
     }
 }
 
@@ -86,6 +92,20 @@ int CActionlist::IndexOf(const CAction* action) const {
     const auto found = std::find_if(m_actions.begin(), m_actions.end(),
                                     [action](const std::unique_ptr<CAction>& held) { return held.get() == action; });
     return found == m_actions.end() ? -1 : static_cast<int>(found - m_actions.begin());
+}
+
+int CActionlist::PositionOf(const CAction& action) const {
+    const size_t kept = action.m_list_position;
+    if (kept < m_actions.size() && m_actions[kept].get() == &action) {
+        return static_cast<int>(kept);
+    }
+    return IndexOf(&action);
+}
+
+void CActionlist::Renumber(size_t from) {
+    for (size_t i = from; i < m_actions.size(); ++i) {
+        m_actions[i]->m_list_position = i;
+    }
 }
 
 int CActionlist::GetIndex() const {
@@ -152,7 +172,7 @@ void CActionlist::RefreshClocked() {
 }
 
 void CActionlist::Reclock(const CAction* action) {
-    if (m_loading || IndexOf(action) < 0) {
+    if (m_loading || action == nullptr || PositionOf(*action) < 0) {
         return;
     }
     const bool held = std::find(m_clocked.begin(), m_clocked.end(), action) != m_clocked.end();
@@ -190,7 +210,7 @@ CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet)
         const auto lock = LockLists();
         const auto at =
             static_cast<unsigned>(position) < m_actions.size() ? m_actions.begin() + position : m_actions.end();
-        m_actions.insert(at, std::move(made));
+        Renumber(static_cast<size_t>(m_actions.insert(at, std::move(made)) - m_actions.begin()));
     }
     if (!quiet) {
         ActionsChanged();
@@ -218,6 +238,7 @@ void CActionlist::Sort() {
     std::sort(
         m_actions.begin(), m_actions.end(),
         [](const std::unique_ptr<CAction>& a, const std::unique_ptr<CAction>& b) { return SortLT(a.get(), b.get()); });
+    Renumber(0);
 }
 
 void CActionlist::Remove(const CAction* action) {
@@ -230,6 +251,7 @@ void CActionlist::Remove(const CAction* action) {
         const auto lock = LockLists();
         gone = std::move(m_actions[static_cast<unsigned>(index)]);
         m_actions.erase(m_actions.begin() + index);
+        Renumber(static_cast<size_t>(index));
     }
     std::erase(m_clocked, action);
     gone.reset();
@@ -245,6 +267,7 @@ void CActionlist::Move(const CAction* action, int direction) {
     {
         const auto lock = LockLists();
         std::swap(m_actions[static_cast<unsigned>(index)], m_actions[static_cast<unsigned>(other)]);
+        Renumber(static_cast<size_t>(std::min(index, other)));
     }
     RefreshClocked();
     ActionsChanged();

@@ -125,8 +125,11 @@ public:
     CAction* GetItem(unsigned index) const;
     // The first action whose label equals `label`, ignoring case; null when none.
     CAction* GetItem(const std::string& label) const;
-    // -1 when the action is not one of this list.
+    // -1 when the action is not one of this list; any address may be asked.
     int IndexOf(const CAction* action) const;
+    // The same for an action that exists, without a search while the
+    // position the list keeps with it holds.
+    int PositionOf(const CAction& action) const;
     // The position in the action manager, -1 without one.
     int GetIndex() const;
     CEngine* GetEngine() const { return m_engine; }
@@ -145,6 +148,8 @@ private:
     static bool NeedsClock(const CAction* action);
     // The actions NeedsClock picks, in list order.
     void RefreshClocked();
+    // Each action from `from` on keeps its position again; under the lock.
+    void Renumber(size_t from);
 
     CActionManager* m_manager;
     CEngine* m_engine;
