@@ -123,6 +123,7 @@
 #include "gui/toolkit/dialogs/DialogFile.h"
 #include "gui/toolkit/dialogs/DialogFloat.h"
 #include "gui/toolkit/dialogs/DialogString.h"
+#include "media/OrvelImageFiles.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCue.h"
@@ -2673,10 +2674,13 @@ void E2eChecksStatus(CE2eMainThread& main, const std::string& window) {
     E2eUnpatchAll(main, window, 4);
 }
 
+void E2eShot(const std::string& window, const std::filesystem::path& file);
+
 // The cuelist window's Tasks column with the engine thread running: the
 // E2E cuelist's cue, whose action has no task, reads "-"; two tasks added to
-// that action by items through the root make it read "2".
-void E2eChecksCueTasks(CE2eMainThread& main) {
+// that action by items through the root make it read "2", and the cell on
+// the screen changes with it.
+void E2eChecksCueTasks(CE2eMainThread& main, const std::string& window) {
     const auto tasks_text = [] {
         auto* shown =
             dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
@@ -2691,7 +2695,31 @@ void E2eChecksCueTasks(CE2eMainThread& main) {
         shown->OnGetCell(shown->GetGridCues(), CWindowCuelist::ccTasks, 0, text, colour, highlighted, icons, progress);
         return text;
     };
-    main.WaitFor("the cue's Tasks column reads - while its action has no task", [&] { return tasks_text() == "-"; });
+    CRect cell;
+    main.WaitFor("the cue's Tasks column reads - while its action has no task", [&] {
+        if (tasks_text() != "-") {
+            return false;
+        }
+        CAreaGrid* grid =
+            dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window))
+                ->GetGridCues();
+        const CRect area = grid->GetRectAbsolute();
+        const CRect column = grid->GetCellRect(CWindowCuelist::ccTasks, 0);
+        cell.Init(area.GetLeft() + CAreaGrid::c_frame_gutter + column.GetLeft(),
+                  area.GetTop() + static_cast<int>(grid->GetCaptionHeight()) + 2, static_cast<int>(column.GetWidth()),
+                  grid->GetRowHeight());
+        return true;
+    });
+    // The cell as the screen shows it: what a test of the cell's text alone
+    // misses is a row never painted again.
+    const std::filesystem::path shot = std::filesystem::path(std::getenv("HOME")) / "cue-tasks.png";
+    const auto painted = [&] {
+        E2eShot(window, shot);
+        COrvelImage image;
+        COrvelImageFiles::Load(image, shot);
+        return image.Crop(cell);
+    };
+    const COrvelImage before = painted();
     bool sent = false;
     main.WaitFor("two tasks added to the cue's action through the root make its Tasks column read 2", [&] {
         if (!sent) {
@@ -2713,6 +2741,14 @@ void E2eChecksCueTasks(CE2eMainThread& main) {
         }
         return tasks_text() == "2";
     });
+    // Answered after a frame: the change's own frame has been painted.
+    int frames = 0;
+    main.WaitFor("two frames more", [&frames] { return ++frames > 2; });
+    if (before.GetSize() == 0 || painted() == before) {
+        main.Fail("the cue's Tasks cell on the screen shows its new task count");
+    } else {
+        std::printf("ok     the cue's Tasks cell on the screen shows its new task count\n");
+    }
 }
 
 // The cuelist wizard and the palette picker with the engine thread running:
@@ -3257,7 +3293,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksUniverse(main, window);
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
-    E2eChecksCueTasks(main);
+    E2eChecksCueTasks(main, window);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
     E2eChecksPlaybackTile(main, window);

@@ -166,6 +166,7 @@ CWindowCuelist::CWindowCuelist(CArea2* parent, CProxyLantara* root)
     AddArea(m_chase, false);
     m_cues = std::make_unique<CSubjectList<CPrxCue>>();
     m_targets = std::make_unique<CSubjectList<CPrxCueTarget>>();
+    m_actions = std::make_unique<CSubjectList<CPrxAction>>();
     SetMode(vclmCues);
     UpdateObserverOptions(ncAll);
     if (CPrxCue* cue = FirstSelectedCue(); cue != nullptr && cue->GetIndex() >= 0) {
@@ -180,6 +181,7 @@ CWindowCuelist::CWindowCuelist(CArea2* parent, CProxyLantara* root)
 }
 
 CWindowCuelist::~CWindowCuelist() {
+    m_actions->Restart(this);
     m_cues->Restart(this);
     m_targets->Restart(this);
     Observe(nullptr);
@@ -325,6 +327,10 @@ void CWindowCuelist::UpdateControls() {
 void CWindowCuelist::RebuildCues() {
     m_cues->Restart(this);
     SubjectListBuildCue(this, m_cues.get(), m_cuelist);
+    m_actions->Restart(this);
+    for (const CPrxCue* cue : m_cues->GetSubjects()) {
+        m_actions->Visit(this, cue->GetAction());
+    }
     // The rows are painted in full after a rebuild, and a forgotten mirror's
     // address may come back as a new cue's.
     const std::vector<CPrxCue*> none;
@@ -392,6 +398,8 @@ void CWindowCuelist::UpdateObserver(CSubject* subject, unsigned code) {
         UpdateObserverTarget(target, code);
     } else if (CPrxCue* cue = WindowCuelistListed(*m_cues, subject); cue != nullptr) {
         UpdateObserverCue(cue, code);
+    } else if (CPrxAction* action = WindowCuelistListed(*m_actions, subject); action != nullptr) {
+        UpdateObserverAction(action, code);
     } else if (subject == static_cast<CSubject*>(m_selection_cuelist)) {
         UpdateObserverSelectionCueList(code);
     } else if (subject == static_cast<CSubject*>(m_selection_target)) {
@@ -454,6 +462,14 @@ void CWindowCuelist::UpdateObserverTarget(CPrxCueTarget* target, unsigned code) 
         if (const int index = target->GetIndex(); index >= 0) {
             m_grid_targets->InvalidateRow(static_cast<unsigned>(index));
         }
+    }
+}
+
+void CWindowCuelist::UpdateObserverAction(CPrxAction* action, unsigned code) {
+    if (code == ncRelease) {
+        m_actions->Remove(this, action);
+    } else if (code == ncList) {
+        InvalidateCueRow(action->GetCue());
     }
 }
 
@@ -1197,6 +1213,7 @@ void CWindowCuelist::OnVisible() {
         Observe(nullptr);
         UpdateObserver(nullptr, ncAll);
     }
+    m_actions->Restart(this);
     m_cues->Restart(this);
     m_targets->Restart(this);
     // A dialog left open edits nothing once the window is hidden.

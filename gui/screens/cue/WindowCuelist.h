@@ -18,6 +18,7 @@ class CDialogRename;
 class CDialogSelectFixture;
 class CDialogString;
 class CProxyLantara;
+class CPrxAction;
 class CPrxCue;
 class CPrxCueTarget;
 class CPrxCuelist;
@@ -89,6 +90,8 @@ public:
     void UpdateObserverCueList(unsigned code);
     void UpdateObserverCue(CPrxCue* cue, unsigned code);
     void UpdateObserverTarget(CPrxCueTarget* target, unsigned code);
+    // A listed cue's action: a new task count repaints the cue's row.
+    void UpdateObserverAction(CPrxAction* action, unsigned code);
     void UpdateObserverSelectionCueList(unsigned code);
     void UpdateObserverSelectionCue(unsigned code);
     void UpdateObserverSelectionTarget(unsigned code);
@@ -184,6 +187,9 @@ private:
     TViewCueListMode m_mode = vclmCues;
     std::unique_ptr<CSubjectList<CPrxCue>> m_cues;
     std::unique_ptr<CSubjectList<CPrxCueTarget>> m_targets;
+    // The listed cues' actions, whose task counts the Tasks column shows;
+    // a cue tells nothing of its action.
+    std::unique_ptr<CSubjectList<CPrxAction>> m_actions;
     // The selected cues and the cue index as the rows last showed them;
     // the addresses are compared only, the mirrors may be gone.
     std::vector<const CPrxCue*> m_highlighted_cues;

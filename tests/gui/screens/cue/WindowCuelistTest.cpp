@@ -3,6 +3,8 @@
 
 #include "gui/screens/ScreenTestSupport.h"
 
+#include "base/ActionTypes.h"
+#include "engine/action/Action.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueChange.h"
 #include "engine/cue/CueManager.h"
@@ -674,6 +676,33 @@ TEST_F(WindowCuelistTest, RunningCueShowsItsBarsAndRepaintsOnlyItsRow) {
         repainted_others += Cues()->IsRowToRefresh(row) ? 1 : 0;
     }
     EXPECT_EQ(repainted_others, 0);
+}
+
+// Tasks added to a shown cue's action repaint its Tasks cell, though the cue
+// itself reports nothing.
+TEST_F(WindowCuelistTest, TasksAddedToACuesActionRepaintItsTasksCell) {
+    Show();
+    Pump(2);
+    const auto painted = [this] {
+        const CRect area = Cues()->GetRectAbsolute();
+        const CRect cell = Cues()->GetCellRect(CWindowCuelist::ccTasks, 0);
+        return m_screen.Crop(
+            RectOf(area.GetLeft() + CAreaGrid::c_frame_gutter + cell.GetLeft(),
+                   area.GetTop() + static_cast<int>(Cues()->GetCaptionHeight()) + 2 + Cues()->GetRowHeight(),
+                   static_cast<int>(cell.GetWidth()), Cues()->GetRowHeight()));
+    };
+    const COrvelImage before = painted();
+    ASSERT_EQ(Cell(Cues(), CWindowCuelist::ccTasks, 1).text, "-");
+    for (const TActionTaskType type : {attPlaybackFader, attPlaybackButton}) {
+        m_list->GetItemCue(1)->GetAction()->Add(type);
+    }
+    Pump(3);
+    ASSERT_EQ(Cell(Cues(), CWindowCuelist::ccTasks, 1).text, "2");
+    const COrvelImage after = painted();
+    Cues()->Invalidate();
+    Repaint();
+    EXPECT_FALSE(after == before);
+    EXPECT_TRUE(after == painted()) << "the cell still shows what it showed before the tasks came";
 }
 
 // A change of selection, cue index or cuelist setting repaints the rows it
