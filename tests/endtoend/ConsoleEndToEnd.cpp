@@ -3349,6 +3349,16 @@ void E2eShotsCuelist(CE2eMainThread& main, const std::string& window, const std:
             cue->SetFadeOut(CTime(2.0));
             cue->SetLabel("Opening look");
             cuelist->Jump(1);
+            // The third cue's action runs two tasks: its Tasks cell reads 2.
+            CCmdMacro macro;
+            for (const TActionTaskType type : {attPlaybackFader, attPlaybackButton}) {
+                CCmdItem item(TCmdRecepient::CueAction, TCmdCommand::Add);
+                item.SetIndex(cuelist->GetIndex());
+                item.SetIndexSub(2);
+                item.SetArgument1(CArg(static_cast<unsigned>(type)));
+                macro.Add(item);
+            }
+            root->SendToEngine(macro);
             step = 3;
         }
         CWindowCuelist* shown = E2eCuelistWindow();
