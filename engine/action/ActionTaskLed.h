@@ -3,15 +3,27 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
+class CCoreManager;
 class CEngine;
 
-// Led: sets a device's indicator light. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Led: the brightness of one LED of a Quillon or a Dorrit, from parameter 2
+// ("Set") or the event. The device is looked up by the identifier's address
+// at every event; other device types are left alone. Engine thread.
 class CActionTaskLed : public CActionTask {
 public:
+    // Feature "Set", function "Set".
     CActionTaskLed(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
+    // LED parameter 1 - 1 gets Intensity of the value.
     void OnEvent(const CArg& value, unsigned depth) override;
+    void OnClock(float /*seconds*/) override {}
+    // An Unsigned LED, from 1, and a Percentage with "Set".
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+    // A play state as its LED shows it, an Unsigned out of 255, a Bool full
+    // or dark, anything else as its float.
+    static float Intensity(const CArg& value);
+
+private:
+    CCoreManager* m_devices;
 };

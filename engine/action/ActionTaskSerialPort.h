@@ -3,15 +3,22 @@
 #include "engine/action/ActionTask.h"
 
 class CAction;
+class CCoreManager;
 class CEngine;
 
-// Serial: sends a text through a device's serial port. Until its
-// family is built it does nothing on events and keeps the parameters as the
-// base made them.
+// Serial: one line of text, parameter 1, out of a Bramble's serial port (the
+// device appends CR LF). The device is looked up by the identifier's address
+// at every event; other device types are left alone. Engine thread.
 class CActionTaskSerialPort : public CActionTask {
 public:
+    // Feature "Send", function "Set".
     CActionTaskSerialPort(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     void OnEvent(const CArg& value, unsigned depth) override;
+    void OnClock(float /*seconds*/) override {}
+    // A String with "Set".
     void InitializeParameters(CArg& parameter1, CArg& parameter2) const override;
+
+private:
+    CCoreManager* m_devices;
 };
