@@ -229,3 +229,11 @@ enum TActionTaskFunction : uint32_t {
     atfuReset = 17,
     atfuNone = 18
 };
+
+// The ready-made actionlists the action manager builds in one step.
+enum TActionTemplate : uint32_t {
+    atGpiToDashboardPlaybackButton = 0,
+    atGpiPlaybackFaderWithDimmer = 1,
+    atDmxPlaybackFader = 2,
+    atTouchPlaybackFader = 3
+};

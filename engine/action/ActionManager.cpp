@@ -59,6 +59,9 @@ void CActionManager::Process(const CCmdItem& item) {
     case TCmdCommand::Add:
         Add(static_cast<TActionSource>(argument.GetUnsigned()), item.GetIndex(), false);
         break;
+    case TCmdCommand::ccAddTemplate:
+        Add(static_cast<TActionTemplate>(argument.GetUnsigned()), item.GetIndex(), false);
+        break;
     case TCmdCommand::Remove:
         if (argument.GetType() == arUnsigned) {
             Remove(GetItem(argument.GetUnsigned()));

@@ -126,6 +126,15 @@ public:
     // actionlist selection. Quiet sends no count. Null at the limit, and
     // then nothing changes or is sent.
     CActionlist* Add(TActionSource source = asUnknown, int position = -1, bool quiet = false);
+    // A ready-made list of that template before `position` as Add places
+    // it; then, unless quiet, the count (also at the limit, when the list is
+    // null). A template past the last does nothing and sends nothing.
+    CActionlist* Add(TActionTemplate value, int position, bool quiet);
+    // The template builders: null at the limit, and then nothing is made.
+    CActionlist* AddGpiToDashboardPlaybackButton(int position);
+    CActionlist* AddGpiPlaybackFaderWithDimmer(int position);
+    CActionlist* AddDmxPlaybackFader(int position);
+    CActionlist* AddTouchPlaybackFader(int position);
     // Null or a list not held changes nothing.
     void Remove(const CActionlist* actionlist);
     // The first list with that label, ignoring case.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/ActionTypes.h"
+
+#include <string>
+
 // The data the action manager shares with its GUI mirror.
 class CBaseActionManager {
 public:
@@ -10,4 +14,10 @@ public:
     CBaseActionManager() = default;
     CBaseActionManager(const CBaseActionManager&) = delete;
     CBaseActionManager& operator=(const CBaseActionManager&) = delete;
+
+    // The templates the editor offers, with their names and icons: an empty
+    // name and "unknown" past the last.
+    static unsigned GetCountTemplate();
+    static std::string TemplateToString(TActionTemplate value);
+    static std::string TemplateToIconName(TActionTemplate value);
 };
