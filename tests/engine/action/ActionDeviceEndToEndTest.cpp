@@ -1,0 +1,162 @@
+// The GPO task through the real engine thread: a UDP text from bash runs an
+// action whose pulse switches an output of a simulated Bramble, found by
+// discovery on loopback, on and about a second later off.
+
+#include "DeviceSimulator.h"
+#include "SimDiscovery.h"
+#include "TestSupport.h"
+#include "app/AppTestSupport.h"
+#include "app/Logger.h"
+#include "base/Time.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ShowEndToEndSupport.h"
+#include "engine/device/CoreManager.h"
+#include "engine/device/CoreNetSettings.h"
+#include "engine/device/CoreTestSupport.h"
+#include "engine/network/BaseUdpServer.h"
+#include "engine/network/NetTestSupport.h"
+#include "engine/network/UdpManager.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace action_device_end_to_end_test {
+
+// A UDP list whose text "pulse" pulses output 3 of the device for a second;
+// written by the engine's own code.
+std::string ShowText(const CIpAddress& device) {
+    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CAction* action = manager.Add(asUdp, -1, true)->Add();
+    CActionTrigger trigger(attString, afChange);
+    trigger.SetValue(CArg(std::string("pulse")));
+    action->SetTrigger(trigger);
+    CActionTask* task = action->Add(attGpo);
+    task->SetIdentifier(CArg(device));
+    task->SetFeature(atfePort);
+    task->SetFunction(atfuPulse);
+    task->SetParameter1(CArg(3u));
+    task->SetParameter2(CArg(CTime(1.0)));
+    TiXmlElement section("actions");
+    manager.Save(&section);
+    TiXmlPrinter printer;
+    section.Accept(&printer);
+    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
+           std::string(printer.CStr()) + "\n</show>\n";
+}
+
+class ActionDeviceEndToEnd : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
+        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_version = CVersion(1, 0, 0);
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
+        CApp::i_clock = std::make_unique<CClock>();
+        CApp::RefreshClock();
+        CApp::i_logger = std::make_unique<CLogger>(3);
+        m_udp_port = FreeUdpPort();
+        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
+            << FreeUdpPort() << "</osc_port></options></orvel>\n";
+        CCoreNetSettings& net = CCoreNetSettings::i_settings;
+        net.discovery_port = m_responder.GetPort();
+        net.discovery_destinations = {CIpAddress::c_local_host};
+        net.discovery_local_broadcasts = false;
+        CIpAddress unheard("127.0.0.1");
+        unheard.SetPort(9);
+        net.broadcast_address = unheard;
+        net.broadcast_port = 9;
+    }
+    void TearDown() override {
+        m_engine.reset();
+        CCoreNetSettings::i_settings = m_saved_net;
+        CApp::i_version = CVersion();
+        CAppEnvironment::TearDown();
+    }
+
+    bool WaitFor(const std::function<bool()>& done, int seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            m_engine->OnClockUi(0.04f);
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    CCoreNetSettings m_saved_net = CCoreNetSettings::i_settings;
+    CDeviceSimulator m_simulator;
+    CSimDiscovery m_responder{m_simulator};
+    uint16_t m_udp_port = 0;
+    CGuiRecorder m_gui;
+    std::unique_ptr<CEngine> m_engine;
+};
+
+TEST_F(ActionDeviceEndToEnd, AUdpTextPulsesABrambleOutputForASecond) {
+    if (std::system("command -v bash >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "bash is not installed";
+    }
+    CSimDevice* bramble = m_simulator.AddDevice(dtBramble2);
+    ASSERT_NE(bramble, nullptr);
+    std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText(bramble->GetAddress());
+
+    // Discovery and the UDP input are the only network threads let run.
+    CBaseUdpServer::i_servers_allowed = true;
+    m_engine = std::make_unique<CEngine>(0, nullptr);
+    m_engine->SetProxy(&m_gui);
+    ASSERT_TRUE(WaitFor([this] {
+        return std::any_of(m_gui.items.begin(), m_gui.items.end(),
+                           [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+    }));
+    m_engine->GetUdpManager()->SetEnabled(true);
+    for (unsigned i = 0; i < 2000 && m_engine->GetUdpManager()->GetState() != udpRunning; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    CBaseUdpServer::i_servers_allowed = false;
+    ASSERT_EQ(m_engine->GetUdpManager()->GetState(), udpRunning);
+
+    const std::string send = "bash -c 'printf pulse > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
+    ASSERT_TRUE(WaitFor([&] {
+        if (CoreTestReceivedOf(*bramble, dcGpoSetIndividual).empty()) {
+            EXPECT_EQ(std::system(send.c_str()), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return !CoreTestReceivedOf(*bramble, dcGpoSetIndividual).empty();
+    }));
+    const auto on = CoreTestReceivedOf(*bramble, dcGpoSetIndividual);
+    EXPECT_EQ(on.front().datagram.index1, 2);
+    ASSERT_FALSE(on.front().datagram.payload.empty());
+    EXPECT_EQ(on.front().datagram.payload[0], 1);
+    const auto switched_on = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitFor([&] {
+        for (const CSimReceived& received : CoreTestReceivedOf(*bramble, dcGpoSetIndividual)) {
+            if (!received.datagram.payload.empty() && received.datagram.payload[0] == 0) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - switched_on).count();
+    EXPECT_GT(seconds, 0.7);
+    EXPECT_LT(seconds, 5.0);
+}
+
+} // namespace action_device_end_to_end_test
