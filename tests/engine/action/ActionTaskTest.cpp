@@ -200,6 +200,10 @@ TEST_F(ActionTasks, CreateBuildsTheClassOfEveryTypeWithItsDefaults) {
         {attDashboardGroupGrid, arBool, arUnknown},
         {attDashboardFixtureGrid, arBool, arUnknown},
         {attDashboardPaletteGrid, arBool, arUnknown},
+        // The device tasks: a port or LED and its state or level, a line.
+        {attGpo, arUnsigned, arBool},
+        {attLed, arUnsigned, arPercentage},
+        {attSerial, arString, arUnknown},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CActionTask> task = m_action->Create(c.type);
@@ -235,7 +239,8 @@ TEST_F(ActionTasks, FeatureAndFunctionFallBackToWhatTheTypeOffers) {
     m_root.Clear();
     Command(TCmdCommand::ccSetFeature, CArg(static_cast<unsigned>(atfeToggle)));
     EXPECT_EQ(gpo->GetFeature(), atfePort);
-    EXPECT_EQ(Codes(), std::vector<unsigned>{ncFeature});
+    // "Port" takes parameters of other kinds than "Binary".
+    EXPECT_EQ(Codes(), (std::vector<unsigned>{ncFeature, ncParameter1, ncParameter2}));
     // Beyond the enumeration, and a function the feature does not offer.
     Command(TCmdCommand::ccSetFeature, CArg(1000u));
     EXPECT_EQ(gpo->GetFeature(), atfePort);
@@ -461,10 +466,10 @@ TEST_F(TaskXml, AttributesAndChildrenAsTheyAreRead) {
          R"(<argument type="Unsigned">9</argument></task>)",
          0, CArg(0u), atfePort, atfuSet, CArg(4u), CArg(std::string("b"))},
         {R"(<task type="GPO"><identifier><argument type="IpAddress">127.0.0.9:53</argument></identifier></task>)", 0,
-         ip, atfePort, atfuSet, CArg(), CArg()},
+         ip, atfePort, atfuSet, CArg(0u), CArg(false)},
         {R"(<task type="GPO" identifier="5"><identifier><argument type="IpAddress">127.0.0.9:53</argument>)"
          R"(</identifier></task>)",
-         0, CArg(5u), atfePort, atfuSet, CArg(), CArg()},
+         0, CArg(5u), atfePort, atfuSet, CArg(0u), CArg(false)},
     };
     for (const auto& c : cases) {
         CActionTask* task = Read(c.xml, c.loader);
