@@ -119,7 +119,7 @@ public:
     // Label, switch, pages and each action's label, touch type, colour and
     // confirmation; worked out afresh on every call, so any thread holding
     // the list lock may ask.
-    CDigest CalculateDigest() const;
+    CDigest CalculateDigest() const override;
     unsigned GetCount() const { return static_cast<unsigned>(m_actions.size()); }
     // Null beyond the count.
     CAction* GetItem(unsigned index) const;
