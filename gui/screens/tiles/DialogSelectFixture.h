@@ -2,6 +2,8 @@
 
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/dialogs/Dialog.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureSub.h"
 
 #include <memory>
 #include <string>
