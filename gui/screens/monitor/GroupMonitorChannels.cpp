@@ -74,26 +74,29 @@ void CGroupMonitorChannels::UpdateObserver(CSubject* subject, unsigned code) {
 void CGroupMonitorChannels::OnTimer(float delta) {
     (void)delta;
     for (unsigned c = 0; c < c_channels; ++c) {
-        CMonitorItem& record = m_records[c];
-        if (record.highlight > 0) {
-            record.highlight =
-                record.highlight > c_fade_step ? static_cast<uint8_t>(record.highlight - c_fade_step) : 0;
-        }
-        m_cells[c]->SetValue(record);
+        Fade(m_records[c]);
+        m_cells[c]->SetValue(m_records[c]);
     }
+}
+
+void CGroupMonitorChannels::Fade(CMonitorItem& record) {
+    record.highlight = record.highlight > c_fade_step ? static_cast<uint8_t>(record.highlight - c_fade_step) : 0;
 }
 
 void CGroupMonitorChannels::OnResize() {
     CAreaGroup::OnResize();
-    const CRect client = GetClientRect();
+    PlaceCells(m_cells, GetClientRect());
+}
+
+void CGroupMonitorChannels::PlaceCells(const std::vector<CControlMonitor*>& cells, const CRect& client) {
     const int width = client.GetWidth() / static_cast<int>(c_columns);
     const int height = client.GetHeight() / static_cast<int>(c_rows);
-    for (unsigned c = 0; c < c_channels; ++c) {
+    for (unsigned c = 0; c < cells.size(); ++c) {
         CRect rect;
         rect.Init(client.GetLeft() + static_cast<int>(c % c_columns) * width,
                   client.GetTop() + static_cast<int>(c / c_columns) * height, std::max(width - 2, 0),
                   std::max(height - 2, 0));
-        m_cells[c]->SetRect(rect);
+        cells[c]->SetRect(rect);
     }
 }
 

@@ -40,6 +40,12 @@ public:
     // The caption "Universe N" of the stored index.
     void UpdateControls();
 
+    // One tick of a record's light: down by 3, to 0 from 3 or less. The
+    // Art-Net grid shares it.
+    static void Fade(CMonitorItem& record);
+    // 32 x 16 cells in the client rectangle, sizes floored at 0.
+    static void PlaceCells(const std::vector<CControlMonitor*>& cells, const CRect& client);
+
     const CMonitorItem& GetRecord(unsigned channel) const { return m_records.at(channel); }
     CControlMonitor* GetCell(unsigned channel) const { return m_cells.at(channel); }
 

@@ -52,16 +52,19 @@ void CGroupMonitorUniverses::OnMouseDown(const CPoint& point, TMouseButton butto
 
 void CGroupMonitorUniverses::OnResize() {
     CAreaGroup::OnResize();
-    const CRect client = GetClientRect();
-    const unsigned rows = static_cast<unsigned>(m_items.size()) / c_columns;
+    PlaceItems(m_items, GetClientRect(), static_cast<unsigned>(m_items.size()) / c_columns);
+}
+
+void CGroupMonitorUniverses::PlaceItems(const std::vector<CGroupMonitorUniverseItem*>& items, const CRect& client,
+                                        unsigned rows) {
     const int column_width = client.GetWidth() / static_cast<int>(c_columns);
     const int row_height = client.GetHeight() / static_cast<int>(rows);
-    for (unsigned i = 0; i < m_items.size(); ++i) {
+    for (unsigned i = 0; i < items.size(); ++i) {
         CRect rect;
         rect.Init(client.GetLeft() + static_cast<int>(i % c_columns) * column_width,
                   client.GetTop() + static_cast<int>(i / c_columns) * row_height, std::max(column_width - 2, 0),
                   std::max(row_height - 2, 0));
-        m_items[i]->SetRect(rect);
+        items[i]->SetRect(rect);
     }
 }
 

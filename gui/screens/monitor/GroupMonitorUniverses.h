@@ -27,6 +27,10 @@ public:
         m_change_user = user;
         m_change = callback;
     }
+    // Two columns of `rows` rows in the client rectangle, numbered left to
+    // right, then down; sizes floored at 0. The Art-Net lists share it.
+    static void PlaceItems(const std::vector<CGroupMonitorUniverseItem*>& items, const CRect& client, unsigned rows);
+
     CGroupMonitorUniverseItem* GetItem(unsigned index) const { return m_items.at(index); }
     unsigned GetCount() const { return static_cast<unsigned>(m_items.size()); }
 

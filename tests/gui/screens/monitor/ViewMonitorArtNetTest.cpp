@@ -1,0 +1,159 @@
+#include "gui/screens/ScreenTestSupport.h"
+
+#include "base/NotifyCode.h"
+#include "engine/network/ArtNetManager.h"
+#include "engine/network/ArtNetTestSupport.h"
+#include "gui/screens/monitor/GroupMonitorArtNetChannels.h"
+#include "gui/screens/monitor/GroupMonitorArtNetUniverses.h"
+#include "gui/screens/monitor/GroupMonitorUniverseItem.h"
+#include "gui/screens/monitor/ViewMonitorArtNet.h"
+#include "gui/screens/tiles/ControlMonitor.h"
+#include "proxy/network/PrxArtNetManager.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ViewMonitorArtNetTest : public CScreenTest {
+protected:
+    static constexpr int c_width = 1200;
+    static constexpr int c_height = 700;
+
+    void SetUp() override {
+        CScreenTest::SetUp();
+        m_view = Place(new CViewMonitorArtNet(m_top.get(), m_root.get()), 0, 0, c_width, c_height);
+        m_view->SetVisible(false);
+        m_view->SetVisible(true);
+        Pump();
+    }
+    void TearDown() override {
+        m_top->RemoveArea(m_view);
+        CScreenTest::TearDown();
+    }
+    CPrxArtNetManager* Mirror() const { return m_root->GetArtNetManager(); }
+    CGroupMonitorArtNetChannels* Channels() const { return m_view->GetChannels(); }
+    const CMonitorItem& Shown(unsigned channel) const { return Channels()->GetCell(channel)->GetValue(); }
+    // One ArtDmx from another sender through the engine's node to the mirror.
+    void Arrive(uint8_t subUni, const TArtBytes& values) {
+        ArtFeed(*m_engine->GetArtNetManager(), ArtDmxGolden(++m_sequence, subUni, 0, 512, values), "10.0.0.9");
+        m_engine->GetArtNetManager()->OnClock(c_cycle);
+        Settle();
+    }
+    void Choose(CGroupMonitorArtNetUniverses* list, unsigned index) {
+        PressAt(Middle(list->GetItem(index)));
+        ReleaseAt(Middle(list->GetItem(index)));
+    }
+    unsigned LitCount() const {
+        unsigned lit = 0;
+        for (unsigned c = 0; c < CGroupMonitorArtNetChannels::c_channels; ++c) {
+            lit += Shown(c).highlight != 0 ? 1 : 0;
+        }
+        return lit;
+    }
+
+    CViewMonitorArtNet* m_view = nullptr;
+    uint8_t m_sequence = 0;
+};
+
+TEST_F(ViewMonitorArtNetTest, ListsAndLayout) {
+    EXPECT_EQ(m_view->GetUniverses()->GetLabel(), "Universes");
+    EXPECT_EQ(m_view->GetSubnets()->GetLabel(), "Subnets");
+    EXPECT_EQ(Channels()->GetLabel(), "Sub.Uni 0.0");
+    EXPECT_EQ(Channels()->GetRect(), RectOf(0, 0, c_width - 100, c_height));
+    EXPECT_EQ(m_view->GetUniverses()->GetRect(), RectOf(c_width - 100, 0, 100, c_height / 2));
+    EXPECT_EQ(m_view->GetSubnets()->GetRect(), RectOf(c_width - 100, c_height / 2, 100, c_height / 2));
+    for (CGroupMonitorArtNetUniverses* list : {m_view->GetUniverses(), m_view->GetSubnets()}) {
+        const CRect client = list->GetClientRect();
+        const int w = client.GetWidth() / 2;
+        const int h = client.GetHeight() / 8;
+        for (unsigned i = 0; i < 16; ++i) {
+            CGroupMonitorUniverseItem* item = list->GetItem(i);
+            char text[8];
+            std::snprintf(text, sizeof(text), "%02u", i);
+            EXPECT_EQ(item->GetText(), text);
+            EXPECT_EQ(item->GetSelected(), i == 0);
+            EXPECT_EQ(item->GetRect(), RectOf(client.GetLeft() + static_cast<int>(i % 2) * w,
+                                              client.GetTop() + static_cast<int>(i / 2) * h, w - 2, h - 2));
+        }
+    }
+    // No standard grid ever appears.
+    m_view->ShowInput(true);
+    m_view->ShowOutput(true);
+    EXPECT_EQ(m_view->GetInputGrid(), nullptr);
+    EXPECT_EQ(m_view->GetOutputGrid(), nullptr);
+}
+
+TEST_F(ViewMonitorArtNetTest, TheListsChooseTheSubUni) {
+    // The callback runs before the items are re-marked.
+    CGroupMonitorArtNetUniverses* universes = m_view->GetUniverses();
+    bool marked_at_call = true;
+    struct SSpy {
+        CViewMonitorArtNet* view;
+        bool* marked;
+    } spy{m_view, &marked_at_call};
+    universes->SetOnChange(&spy, [](void* user, CArea2* source) {
+        auto* s = static_cast<SSpy*>(user);
+        *s->marked = s->view->GetUniverses()->GetItem(2)->GetSelected();
+        s->view->OnChange(source);
+    });
+    Choose(m_view->GetSubnets(), 1);
+    Choose(universes, 2);
+    EXPECT_FALSE(marked_at_call);
+    EXPECT_TRUE(universes->GetItem(2)->GetSelected());
+    EXPECT_EQ(Mirror()->GetMonitorUniverse(), 18);
+    EXPECT_EQ(Channels()->GetLabel(), "Sub.Uni 1.2");
+    marked_at_call = true;
+    Choose(universes, 2);
+    EXPECT_TRUE(marked_at_call);
+    EXPECT_EQ(Mirror()->GetMonitorUniverse(), 18);
+}
+
+TEST_F(ViewMonitorArtNetTest, PacketsLightChangedLevelsAtTheNextTick) {
+    Mirror()->SetMonitorUniverse(0x12);
+    TArtBytes values(512);
+    for (unsigned i = 0; i < 512; ++i) {
+        values[i] = static_cast<unsigned char>(i % 256);
+    }
+    Arrive(0x12, values);
+    // Not before the tick.
+    EXPECT_EQ(Shown(5).value, 0);
+    EXPECT_EQ(Channels()->GetRecord(5).highlight, 255);
+    Channels()->Timer(c_cycle);
+    EXPECT_EQ(Shown(5).value, 5);
+    EXPECT_EQ(Shown(5).highlight, 252);
+    // Channels 0 and 256 kept their 0: unlit.
+    EXPECT_EQ(LitCount(), 510u);
+    for (int tick = 0; tick < 85; ++tick) {
+        Channels()->Timer(c_cycle);
+    }
+    EXPECT_EQ(LitCount(), 0u);
+    // Unchanged levels light nothing; another sub-uni changes nothing.
+    Arrive(0x12, values);
+    Arrive(0x13, TArtBytes(512, 200));
+    Channels()->Timer(c_cycle);
+    EXPECT_EQ(LitCount(), 0u);
+    EXPECT_EQ(Shown(300).value, 300 % 256);
+    // A new choice refills unlit with the sub-uni in every record.
+    Mirror()->SetMonitorUniverse(0x13);
+    for (unsigned c = 0; c < CGroupMonitorArtNetChannels::c_channels; ++c) {
+        ASSERT_EQ(Channels()->GetRecord(c).universe, 0x13) << c;
+        ASSERT_EQ(Channels()->GetRecord(c).highlight, 0) << c;
+        ASSERT_EQ(Shown(c).value, 200) << c;
+    }
+    // Hidden it observes nothing and keeps the last levels.
+    m_view->SetVisible(false);
+    EXPECT_FALSE(Channels()->IsSubject(Mirror()));
+    Arrive(0x13, TArtBytes(512, 7));
+    Channels()->Timer(c_cycle);
+    EXPECT_EQ(Shown(10).value, 200);
+    // A quiet tick repaints no cell.
+    m_view->SetVisible(true);
+    Repaint();
+    Channels()->Timer(c_cycle);
+    for (unsigned c = 0; c < CGroupMonitorArtNetChannels::c_channels; ++c) {
+        ASSERT_FALSE(Channels()->GetCell(c)->IsInvalid()) << c;
+    }
+}
+
+} // namespace
