@@ -3,6 +3,7 @@
 #include "base/NotifyCode.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/ArtNetTestSupport.h"
+#include "engine/network/NetTestSupport.h"
 #include "gui/screens/monitor/GroupMonitorArtNetChannels.h"
 #include "gui/screens/monitor/GroupMonitorArtNetUniverses.h"
 #include "gui/screens/monitor/GroupMonitorUniverseItem.h"
@@ -10,6 +11,8 @@
 #include "gui/screens/tiles/ControlMonitor.h"
 #include "proxy/network/PrxArtNetManager.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -154,6 +157,87 @@ TEST_F(ViewMonitorArtNetTest, PacketsLightChangedLevelsAtTheNextTick) {
     for (unsigned c = 0; c < CGroupMonitorArtNetChannels::c_channels; ++c) {
         ASSERT_FALSE(Channels()->GetCell(c)->IsInvalid()) << c;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A real sender on loopback: python3's socket to the engine's node.
+class ViewMonitorArtNetPeerTest : public ViewMonitorArtNetTest {
+protected:
+    void TearDown() override {
+        m_engine->GetArtNetManager()->SetEnabled(false);
+        CApp::i_list_ip_address = m_addresses;
+        ViewMonitorArtNetTest::TearDown();
+    }
+    // The kit's engine runs no server: this test starts the node's, on
+    // loopback inside the isolated network, and waits for it. On a free
+    // port, not 6454: the whole program, which other tests start at the
+    // same time, listens there and could take the datagrams.
+    bool StartNode() {
+        m_port = FreeUdpPort();
+        m_engine->GetArtNetManager()->SetPort(m_port);
+        m_addresses = CApp::i_list_ip_address;
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
+        m_engine->GetArtNetManager()->SetEnabled(true);
+        for (int i = 0; i < 200; ++i) {
+            if (m_engine->GetArtNetManager()->GetState() == udpRunning) {
+                return true;
+            }
+            SDL_Delay(10);
+        }
+        return false;
+    }
+    int Send(const char* subUni, int count) const {
+        const std::filesystem::path script =
+            std::filesystem::path(std::getenv("LANTARA_TEST_DATA")).parent_path() / "scripts" / "artdmx_send.py";
+        const std::string command = "python3 " + script.string() + " " + subUni + " " + std::to_string(count) +
+                                    " 127.0.0.1 " + std::to_string(m_port);
+        return std::system(command.c_str());
+    }
+    CServersOn m_on;
+    std::vector<CIpAddress> m_addresses;
+    uint16_t m_port = 0;
+
+    // Runs the node and the queues until the mirror's channel holds the
+    // level, at most two seconds.
+    bool WaitForLevel(unsigned short channel, unsigned char level) {
+        for (int i = 0; i < 200; ++i) {
+            m_engine->GetArtNetManager()->OnClock(c_cycle);
+            Settle();
+            if (Mirror()->GetMonitorChannel(channel) == level) {
+                return true;
+            }
+            SDL_Delay(10);
+        }
+        return false;
+    }
+};
+
+TEST_F(ViewMonitorArtNetPeerTest, APythonSenderLightsTheMonitoredSubUni) {
+    Choose(m_view->GetSubnets(), 1);
+    Choose(m_view->GetUniverses(), 2);
+    ASSERT_TRUE(StartNode());
+    ASSERT_EQ(Send("0x12", 3), 0);
+    ASSERT_TRUE(WaitForLevel(300, 300 % 256));
+    Channels()->Timer(c_cycle);
+    for (unsigned c = 0; c < CGroupMonitorArtNetChannels::c_channels; ++c) {
+        ASSERT_EQ(Shown(c).value, c % 256) << c;
+        ASSERT_EQ(Shown(c).highlight != 0, c % 256 != 0) << c;
+    }
+    for (int tick = 0; tick < 85; ++tick) {
+        Channels()->Timer(c_cycle);
+    }
+    ASSERT_EQ(Send("0x13", 1), 0);
+    // Whatever arrives for 1.3 stays out of the monitored records.
+    for (int i = 0; i < 20; ++i) {
+        m_engine->GetArtNetManager()->OnClock(c_cycle);
+        Settle();
+        SDL_Delay(5);
+    }
+    Channels()->Timer(c_cycle);
+    EXPECT_EQ(LitCount(), 0u);
 }
 
 } // namespace
