@@ -65,6 +65,10 @@
 #include "gui/screens/cue/WindowCue.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/cue/WindowCuelistManager.h"
+#include "gui/screens/monitor/GroupMonitorChannels.h"
+#include "gui/screens/monitor/GroupMonitorUniverseItem.h"
+#include "gui/screens/monitor/GroupMonitorUniverses.h"
+#include "gui/screens/monitor/WindowMonitorOutput.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
 #include "gui/screens/options/WindowOptionsFile.h"
@@ -3226,6 +3230,33 @@ void E2eChecksGroup(CE2eMainThread& main, const std::string& window) {
     E2eUnpatchAll(main, window, 5);
 }
 
+// F9 and F1 show the DMX output monitor on universe 1: item "01" chosen and
+// the 512 cells holding the levels the universe's mirror holds.
+void E2eChecksMonitorOutput(CE2eMainThread& main, const std::string& window) {
+    static CWindowMonitorOutput* monitor = nullptr;
+    monitor = nullptr;
+    E2eKey(window, "F9");
+    E2eKey(window, "F1");
+    main.WaitFor("F9 and F1 show the output monitor on universe 1", [] {
+        monitor = dynamic_cast<CWindowMonitorOutput*>(
+            E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowMonitorOutput::c_window));
+        return monitor != nullptr && monitor->GetVisible() && monitor->GetChannels()->GetLabel() == "Universe 1" &&
+               monitor->GetUniverses()->GetItem(0)->GetSelected();
+    });
+    main.WaitFor("its cells show the levels of universe 1's mirror", [] {
+        CPrxUniverse* universe = E2eMain()->GetRoot()->GetUniverseManager()->GetItem(0);
+        if (universe == nullptr || monitor->GetChannels()->GetUniverse() != universe) {
+            return false;
+        }
+        for (unsigned c = 0; c < CGroupMonitorChannels::c_channels; ++c) {
+            if (monitor->GetChannels()->GetRecord(c).value != universe->GetChannel(c)) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -3306,6 +3337,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksOptions(main, shown);
     E2eChecksActionTasks(main, shown);
     E2eChecksGenerator(main, shown);
+    E2eChecksMonitorOutput(main, shown);
 
     E2eHoldPower(main, shown);
 }
