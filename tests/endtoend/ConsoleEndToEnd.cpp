@@ -4209,6 +4209,46 @@ void E2eShotsGroup(CE2eMainThread& main, const std::string& window, const std::f
     main.WaitFor("the status view again", [] { return E2eStatusView()->GetVisible(); });
 }
 
+// The output monitor on universe 1 with fading, freshly lit and plain cells,
+// then on universe 5, which does not exist.
+void E2eShotsMonitor(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                     const std::string& tag, const std::function<void()>& settle) {
+    static CWindowMonitorOutput* monitor = nullptr;
+    E2eKey(window, "F9");
+    E2eKey(window, "F1");
+    main.WaitFor("the output monitor shown", [] {
+        monitor = dynamic_cast<CWindowMonitorOutput*>(
+            E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowMonitorOutput::c_window));
+        return monitor != nullptr && monitor->GetVisible() && monitor->GetChannels()->GetUniverse() != nullptr;
+    });
+    int frames = 0;
+    main.WaitFor("some levels fading, others just lit", [&frames] {
+        CPrxUniverse* universe = monitor->GetChannels()->GetUniverse();
+        if (universe == nullptr) {
+            return false;
+        }
+        if (frames == 0) {
+            for (unsigned c = 0; c < 12; ++c) {
+                universe->SetChannel(c, static_cast<unsigned char>(20 * c + 15));
+            }
+        }
+        if (frames == 40) {
+            for (unsigned c = 40; c < 52; ++c) {
+                universe->SetChannel(c, static_cast<unsigned char>(5 * c));
+            }
+        }
+        return ++frames > 41;
+    });
+    E2eShot(window, folder / (tag + "-monitor-output.png"));
+    monitor->GetUniverses()->SetSelected(4);
+    main.WaitFor("universe 5, which does not exist", [] {
+        return monitor->GetChannels()->GetLabel() == "Universe 5" && monitor->GetChannels()->GetUniverse() == nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-monitor-empty.png"));
+    monitor->GetUniverses()->SetSelected(0);
+}
+
 void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const std::string& tag) {
     main.WaitFor("status screen", [] {
         CAreaMain* root = E2eMain();
@@ -4252,6 +4292,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsStatus(main, window, folder, tag, settle);
     E2eShotsPalette(main, window, folder, tag, settle);
     E2eShotsGroup(main, window, folder, tag, settle);
+    E2eShotsMonitor(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;

@@ -1288,6 +1288,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 #include "GalleryCueWindows.h"
 #include "GalleryGenerator.h"
 #include "GalleryGroupPaletteTiles.h"
+#include "GalleryMonitors.h"
 #include "GalleryPersonality.h"
 #include "GalleryPlayback.h"
 #include "GalleryPlaybackGrid.h"
@@ -1401,7 +1402,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
                                                               {"tiles", GalleryTiles},
                                                               {"personality", GalleryPersonality},
                                                               {"group-palette-tiles", GalleryGroupPaletteTiles},
-                                                              {"generator", GalleryGenerator}};
+                                                              {"generator", GalleryGenerator},
+                                                              {"monitors", GalleryMonitors}};
     return pages;
 }
 

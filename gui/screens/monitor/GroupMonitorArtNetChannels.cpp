@@ -7,7 +7,7 @@
 #include "proxy/network/PrxArtNetManager.h"
 
 CGroupMonitorArtNetChannels::CGroupMonitorArtNetChannels(CArea2* parent, CProxyLantara* proxy)
-    : CAreaGroup(parent), m_manager(proxy->GetArtNetManager()) {
+    : CAreaGroup(parent), m_manager(proxy != nullptr ? proxy->GetArtNetManager() : nullptr) {
     m_cells.reserve(c_channels);
     for (unsigned c = 0; c < c_channels; ++c) {
         m_records[c].channel = c;

@@ -5,7 +5,7 @@
 #include "proxy/ProxyLantara.h"
 
 CGroupMonitorArtNetUniverses::CGroupMonitorArtNetUniverses(CArea2* parent, CProxyLantara* proxy)
-    : CAreaGroup(parent), m_manager(proxy->GetArtNetManager()) {
+    : CAreaGroup(parent), m_manager(proxy != nullptr ? proxy->GetArtNetManager() : nullptr) {
     (void)m_manager;
     for (unsigned i = 0; i < c_items; ++i) {
         auto* item = new CGroupMonitorArtNetUniverseItem(this, i);

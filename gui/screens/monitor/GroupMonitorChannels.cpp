@@ -9,7 +9,8 @@
 #include <string>
 
 CGroupMonitorChannels::CGroupMonitorChannels(CArea2* parent, CProxyLantara* proxy)
-    : CAreaGroup(parent), m_options(proxy->GetOptions()), m_manager(proxy->GetUniverseManager()) {
+    : CAreaGroup(parent), m_options(proxy != nullptr ? proxy->GetOptions() : nullptr),
+      m_manager(proxy != nullptr ? proxy->GetUniverseManager() : nullptr) {
     (void)m_options;
     m_cells.reserve(c_channels);
     for (unsigned c = 0; c < c_channels; ++c) {
@@ -29,7 +30,7 @@ void CGroupMonitorChannels::SetUniverseIndex(unsigned index) {
         m_index = index;
         UpdateControls();
     }
-    SetUniverse(m_manager->GetItem(m_index));
+    SetUniverse(Lookup());
 }
 
 void CGroupMonitorChannels::SetUniverse(CPrxUniverse* universe) {
@@ -103,11 +104,15 @@ void CGroupMonitorChannels::PlaceCells(const std::vector<CControlMonitor*>& cell
 void CGroupMonitorChannels::OnVisible() {
     CAreaGroup::OnVisible();
     if (GetVisible()) {
-        SetUniverse(m_manager->GetItem(m_index));
+        SetUniverse(Lookup());
     } else {
         Bind(nullptr);
     }
     UpdateControls();
+}
+
+CPrxUniverse* CGroupMonitorChannels::Lookup() const {
+    return m_manager != nullptr ? m_manager->GetItem(m_index) : nullptr;
 }
 
 void CGroupMonitorChannels::SetItems() {

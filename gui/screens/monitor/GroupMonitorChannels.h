@@ -60,6 +60,8 @@ private:
     // Every record from the current universe (0 without one), unlit.
     void SetItems();
     void Bind(CPrxUniverse* universe);
+    // The universe at the stored index; null without one or a manager.
+    CPrxUniverse* Lookup() const;
 
     CPrxOptions* m_options;
     CPrxUniverseManager* m_manager;

@@ -8,7 +8,8 @@
 #include <algorithm>
 
 CGroupMonitorUniverses::CGroupMonitorUniverses(CArea2* parent, CProxyLantara* proxy)
-    : CAreaGroup(parent), m_options(proxy->GetOptions()), m_manager(proxy->GetUniverseManager()) {
+    : CAreaGroup(parent), m_options(proxy != nullptr ? proxy->GetOptions() : nullptr),
+      m_manager(proxy != nullptr ? proxy->GetUniverseManager() : nullptr) {
     for (unsigned i = 0; i < static_cast<unsigned>(CBaseUniverseManager::c_max_universes); ++i) {
         auto* item = new CGroupMonitorUniverseItem(this, i);
         AddArea(item, false);
@@ -32,6 +33,9 @@ void CGroupMonitorUniverses::SetSelected(unsigned index) {
 
 void CGroupMonitorUniverses::UpdateObserver(CSubject* subject, unsigned code) {
     (void)code;
+    if (subject == nullptr) {
+        return;
+    }
     if (subject == m_manager) {
         MarkItems();
     } else if (subject == m_options) {
@@ -70,6 +74,10 @@ void CGroupMonitorUniverses::PlaceItems(const std::vector<CGroupMonitorUniverseI
 
 void CGroupMonitorUniverses::OnVisible() {
     CAreaGroup::OnVisible();
+    if (m_manager == nullptr || m_options == nullptr) {
+        SetLabel("Universes", false, false, false);
+        return;
+    }
     if (GetVisible()) {
         AddSubject(m_manager);
         AddSubject(m_options);

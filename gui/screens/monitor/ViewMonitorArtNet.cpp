@@ -8,7 +8,7 @@
 #include <algorithm>
 
 CViewMonitorArtNet::CViewMonitorArtNet(CArea2* parent, CProxyLantara* proxy)
-    : CViewMonitorItem(parent, proxy), m_manager(proxy->GetArtNetManager()),
+    : CViewMonitorItem(parent, proxy), m_manager(proxy != nullptr ? proxy->GetArtNetManager() : nullptr),
       m_channels(new CGroupMonitorArtNetChannels(this, proxy)),
       m_universes(new CGroupMonitorArtNetUniverses(this, proxy)),
       m_subnets(new CGroupMonitorArtNetUniverses(this, proxy)) {
@@ -24,7 +24,7 @@ CViewMonitorArtNet::CViewMonitorArtNet(CArea2* parent, CProxyLantara* proxy)
 CViewMonitorArtNet::~CViewMonitorArtNet() = default;
 
 void CViewMonitorArtNet::OnChange(CArea2* source) {
-    if (source != m_universes && source != m_subnets) {
+    if (m_manager == nullptr || (source != m_universes && source != m_subnets)) {
         return;
     }
     m_manager->SetMonitorUniverse(

@@ -7,8 +7,9 @@
 #include <algorithm>
 
 CWindowMonitorOutput::CWindowMonitorOutput(CArea2* parent, CProxyLantara* root)
-    : CArea2(parent, false), m_root(root), m_manager(root->GetUniverseManager()), m_options(root->GetOptions()),
-      m_channels(new CGroupMonitorChannels(this, root)), m_universes(new CGroupMonitorUniverses(this, root)) {
+    : CArea2(parent, false), m_root(root), m_manager(root != nullptr ? root->GetUniverseManager() : nullptr),
+      m_options(root != nullptr ? root->GetOptions() : nullptr), m_channels(new CGroupMonitorChannels(this, root)),
+      m_universes(new CGroupMonitorUniverses(this, root)) {
     m_class_name = "CWindowMonitorOutput";
     (void)m_manager;
     (void)m_options;

@@ -159,6 +159,17 @@ TEST_F(ViewMonitorArtNetTest, PacketsLightChangedLevelsAtTheNextTick) {
     }
 }
 
+// The console stands without a root proxy; so does this monitor.
+TEST_F(ViewMonitorArtNetTest, StandsWithoutARoot) {
+    auto* bare = Place(new CViewMonitorArtNet(m_top.get(), nullptr), 0, 0, 800, 400);
+    bare->SetVisible(false);
+    bare->SetVisible(true);
+    Choose(bare->GetSubnets(), 3);
+    bare->GetChannels()->Timer(c_cycle);
+    EXPECT_EQ(bare->GetSubnets()->GetSelected(), 3u);
+    m_top->RemoveArea(bare);
+}
+
 } // namespace
 
 namespace {
