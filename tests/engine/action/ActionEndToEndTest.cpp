@@ -592,6 +592,11 @@ TEST_F(ActionDashboardEndToEnd, OscMovesAStripAndTurnsTheFaderBanksPage) {
 
     // A second fader bank, then its page by OSC.
     Send({With(Command(TCmdRecepient::PlaybackManager, TCmdCommand::Add), CArg(static_cast<unsigned>(ptFader)))});
+    // The new bank reports a page change of its own; once a reply asked
+    // after it has come, the next page report is the OSC message's.
+    ASSERT_TRUE(Ask({Command(TCmdRecepient::DashboardBankFader, TCmdCommand::ccGetPage)},
+                    TCmdRecepient::DashboardBankFader, TCmdCommand::ccGetPage)
+                    .has_value());
     EXPECT_TRUE(SentAndSeen({"/page i 2"}, [](const CCmdItem& item) {
         return item.GetRecepient() == TCmdRecepient::DashboardBankFader && item.GetCommand() == TCmdCommand::Notify &&
                item.GetArgument1() == CArg(static_cast<unsigned>(ncPage));
