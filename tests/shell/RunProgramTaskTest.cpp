@@ -272,6 +272,9 @@ TEST_F(RunProgramEndToEnd, AUdpTextStartsTheProgramAndAnOscMessageSetsTheTempo) 
     ASSERT_TRUE(WaitFor([this] { return m_watch->loaded; }));
     ASSERT_TRUE(Running(*m_running->GetUdpManager()));
     ASSERT_TRUE(Running(*m_running->GetOscManager()));
+    // Another program may have taken the chosen ports meanwhile.
+    m_udp_port = m_running->GetUdpManager()->GetPort();
+    m_osc_port = m_running->GetOscManager()->GetPort();
 
     const std::string udp = "bash -c 'printf run > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
     ASSERT_EQ(std::system(udp.c_str()), 0);

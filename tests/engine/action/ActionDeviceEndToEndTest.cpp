@@ -132,6 +132,8 @@ TEST_F(ActionDeviceEndToEnd, AUdpTextPulsesABrambleOutputForASecond) {
     }
     CBaseUdpServer::i_servers_allowed = false;
     ASSERT_EQ(m_engine->GetUdpManager()->GetState(), udpRunning);
+    // Another program may have taken the chosen port meanwhile.
+    m_udp_port = m_engine->GetUdpManager()->GetPort();
 
     const std::string send = "bash -c 'printf pulse > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
     ASSERT_TRUE(WaitFor([&] {

@@ -157,8 +157,7 @@ protected:
     void StartSendingArtNetTo(uint16_t port) {
         Start();
         ASSERT_TRUE(Loaded());
-        ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
-        ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+        ASSERT_TRUE(ServersRunning());
         CArtNetManager& node = *m_engine->GetArtNetManager();
         node.SetPort(FreeUdpPort());
         node.SetDestinationPort(port);
@@ -178,6 +177,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
+    }
+    // Both servers running, and the ports they listen on taken for sending:
+    // a port the options name may have been taken by another program since
+    // it was chosen, and the server then listens on one of its own.
+    bool ServersRunning() {
+        if (!Running(*m_engine->GetUdpManager()) || !Running(*m_engine->GetOscManager())) {
+            return false;
+        }
+        m_udp_port = m_engine->GetUdpManager()->GetPort();
+        m_osc_port = m_engine->GetOscManager()->GetPort();
+        return true;
     }
     static bool Running(const CBaseUdpServer& server) {
         for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
@@ -294,8 +304,7 @@ TEST_F(ActionEndToEnd, UdpTextAndOscDriveAPlaybacksIntensity) {
         return std::any_of(items.begin(), items.end(),
                            [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
     }));
-    ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
-    ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+    ASSERT_TRUE(ServersRunning());
 
     EXPECT_EQ(LevelAfter(Udp("go")), 1.0f);
     const std::string osc = "oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " /fader f 0.5";
@@ -327,7 +336,7 @@ TEST_F(ActionEndToEnd, UdpTextAndOscDriveTheDimmerOfAPlaybackOnArtNet) {
     }
     BuildDimmerShow();
     ASSERT_FALSE(HasFatalFailure());
-    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    CTestUdpSocket receiver(0, false, INADDR_ANY);
     const std::string file = (CApp::GetPathApplicationData() / "artnet.pcapng").string();
     CTestCapture capture(file, receiver.Port());
     ASSERT_TRUE(capture.Started());
@@ -410,7 +419,7 @@ TEST_F(ActionEndToEnd, UdpTextTogglesAUniversesArtNetAndOscSelectsAGroup) {
     }
     BuildDimmerShow();
     ASSERT_FALSE(HasFatalFailure());
-    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    CTestUdpSocket receiver(0, false, INADDR_ANY);
     const std::string file = (CApp::GetPathApplicationData() / "toggle.pcapng").string();
     CTestCapture capture(file, receiver.Port());
     ASSERT_TRUE(capture.Started());
@@ -511,7 +520,7 @@ protected:
     void StartCaptured() {
         BuildDimmerShow();
         ASSERT_FALSE(HasFatalFailure());
-        m_receiver = std::make_unique<CTestUdpSocket>(FreeUdpPort(), false, INADDR_ANY);
+        m_receiver = std::make_unique<CTestUdpSocket>(0, false, INADDR_ANY);
         m_file = (CApp::GetPathApplicationData() / "artnet.pcapng").string();
         m_capture = std::make_unique<CTestCapture>(m_file, m_receiver->Port());
         ASSERT_TRUE(m_capture->Started());

@@ -157,6 +157,8 @@ TEST_F(ActionOutputEndToEnd, AnOscMessageAnswersWithOscUdpTextAndADmxChannel) {
     Enable(*m_engine->GetOscManager());
     ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
     ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+    // Another program may have taken the chosen port meanwhile.
+    m_osc_port = m_engine->GetOscManager()->GetPort();
     m_engine->Receive(
         MacroOf({With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
                  With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))}));

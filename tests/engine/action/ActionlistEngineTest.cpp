@@ -196,6 +196,8 @@ TEST_F(ActionlistEngineThread, ADatagramRunsTheActionUntilItsListIsSwitchedOff) 
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(m_engine->GetUdpManager()->GetState(), udpRunning);
+    // Another program may have taken the chosen port meanwhile.
+    m_port = m_engine->GetUdpManager()->GetPort();
 
     size_t mark = m_gui.items.size();
     Datagram("go");

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,9 +83,19 @@ private:
     uint16_t m_port = 0;
 };
 
-// A port that was free a moment ago.
+// A port that was free a moment ago, from below the range the system hands
+// to sockets that bind none: a port of that range is soon another test's,
+// and a server told to use it then falls back to one of its own.
 inline uint16_t FreeUdpPort() {
-    CTestUdpSocket probe;
+    static std::mt19937 pick(std::random_device{}());
+    std::uniform_int_distribution<int> ports(20000, 32767);
+    for (int tries = 0; tries < 200; ++tries) {
+        const CTestUdpSocket probe(static_cast<uint16_t>(ports(pick)), false, INADDR_ANY);
+        if (probe.Bound()) {
+            return probe.Port();
+        }
+    }
+    const CTestUdpSocket probe;
     return probe.Port();
 }
 
