@@ -4,17 +4,12 @@
 #include "app/Arg.h"
 #include "base/NotifyCode.h"
 #include "gui/screens/cue/AreaGridAttribute.h"
-#include "gui/screens/programmer/DialogFx.h"
-#include "gui/screens/programmer/DialogGobo.h"
-#include "gui/screens/programmer/DialogProgrammerColour.h"
 #include "gui/screens/tiles/DialogSelectAttribute.h"
 #include "gui/screens/tiles/DialogSelectPalette.h"
 #include "gui/toolkit/AreaButtonSoft.h"
 #include "gui/toolkit/AreaCallback.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/dialogs/DialogCoordinate.h"
-#include "gui/toolkit/dialogs/DialogFloat.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/SubjectList.h"
 #include "proxy/SubjectListBuilders.h"
@@ -36,6 +31,7 @@
 #include "proxy/programmer/PrxPaletteManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -59,10 +55,6 @@ template <class T> T* WindowCueListed(const CSubjectList<T>& list, const CSubjec
     return found == list.GetSubjects().end() ? nullptr : *found;
 }
 
-bool WindowCueIsGobo(TAttribute attribute) {
-    return attribute == atGobo1 || attribute == atGobo2 || attribute == atGobo3;
-}
-
 } // namespace
 
 CWindowCue::CWindowCue(CArea2* parent, CProxyLantara* root)
@@ -73,7 +65,8 @@ CWindowCue::CWindowCue(CArea2* parent, CProxyLantara* root)
       m_selection_fixture(root == nullptr ? nullptr : root->GetSelectionFixture()),
       m_selection_cue(root == nullptr ? nullptr : root->GetSelectionCue()),
       m_display(root == nullptr ? nullptr : root->GetDashboardDisplay()),
-      m_options(root == nullptr ? nullptr : root->GetOptions()) {
+      m_options(root == nullptr ? nullptr : root->GetOptions()),
+      m_values(this, root, m_options, {.intensity_fx_as_fx = true}) {
     m_class_name = "CWindowCue";
     SetColourBrush(CColour8(0, 0, 0, 255));
     m_grid = new CAreaGridAttribute(this, m_gobos, true);
@@ -378,38 +371,8 @@ void CWindowCue::SetValue(unsigned column, unsigned row) {
 
 void CWindowCue::EditAttribute(CPrxCueChange* change, TAttribute attribute, const CArg& value) {
     (void)change;
-    const TArgumentType type = value.GetType();
-    const std::string label = "set " + AttributeToString(attribute);
-    if (WindowCueIsGobo(attribute)) {
-        m_dialog_gobo = new CDialogGobo(this, m_root);
-        m_dialog_gobo->Set(value.GetString());
-        AddPopup(m_dialog_gobo, true);
-    } else if (type == arFloat && attribute == atIntensityFx) {
-        m_dialog_fx = new CDialogFx(this, m_options, atIntensityFx, {});
-        m_dialog_fx->Set(static_cast<CFx>(value));
-        AddPopup(m_dialog_fx, false);
-    } else if (type == arFloat) {
-        m_dialog_float = new CDialogFloat(this);
-        m_dialog_float->SetLabel(label);
-        m_dialog_float->SetMin(value.GetMin());
-        m_dialog_float->SetMax(value.GetMax());
-        m_dialog_float->SetValue(static_cast<float>(value));
-        AddPopup(m_dialog_float, false);
-    } else if (type == arColour) {
-        m_dialog_colour = new CDialogProgrammerColour(this, m_root);
-        m_dialog_colour->Set(value.GetColour(0));
-        AddPopup(m_dialog_colour, true);
-    } else if (type == arBool) {
+    if (!m_values.Open(attribute, value) && value.GetType() == arBool) {
         Set(m_attribute, CArg(!static_cast<bool>(value)));
-    } else if (type == arCoordinate) {
-        m_dialog_coordinate = new CDialogCoordinate(this);
-        m_dialog_coordinate->SetLabel(label);
-        m_dialog_coordinate->SetValue(static_cast<CCoordinate>(value));
-        AddPopup(m_dialog_coordinate, false);
-    } else if (type == arShape) {
-        m_dialog_fx = new CDialogFx(this, m_options, attribute, {});
-        m_dialog_fx->Set(static_cast<CFx>(value));
-        AddPopup(m_dialog_fx, false);
     }
 }
 
@@ -459,24 +422,8 @@ void CWindowCue::Set(TAttribute attribute, const CPrxPalette* palette) {
 // --- dialogs ---
 
 void CWindowCue::ApplyDialog(CArea2* popup) {
-    if (popup == m_dialog_float) {
-        Set(m_attribute, CArg(m_dialog_float->GetValue()));
-    } else if (popup == m_dialog_coordinate) {
-        Set(m_attribute, CArg(m_dialog_coordinate->GetValue()));
-    } else if (popup == m_dialog_fx) {
-        // An untouched picker writes nothing: its value, the first row's,
-        // would land on every selected row, and an FX on targets without one.
-        if (m_dialog_fx->GetEdited()) {
-            Set(m_attribute, CArg(m_dialog_fx->Get()));
-        }
-    } else if (popup == m_dialog_colour) {
-        if (m_dialog_colour->GetEdited()) {
-            Set(m_attribute, CArg(m_dialog_colour->Get()));
-        }
-    } else if (popup == m_dialog_gobo) {
-        if (m_dialog_gobo->GetEdited()) {
-            Set(m_attribute, CArg(m_dialog_gobo->Get()));
-        }
+    if (const std::optional<CArg> value = m_values.ValueOf(popup)) {
+        Set(m_attribute, *value);
     } else if (popup == m_dialog_insert) {
         if (const TAttribute attribute = m_dialog_insert->GetAttribute(); m_cue != nullptr && attribute != atParked) {
             m_cue->Add(attribute);
@@ -505,11 +452,7 @@ void CWindowCue::OnClose(CArea2* popup, TModalResult result) {
     forget(m_dialog_insert);
     forget(m_dialog_delete);
     forget(m_dialog_palette);
-    forget(m_dialog_float);
-    forget(m_dialog_coordinate);
-    forget(m_dialog_fx);
-    forget(m_dialog_colour);
-    forget(m_dialog_gobo);
+    m_values.Forget(popup);
 }
 
 // --- clipboard ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Attribute.h"
+#include "gui/screens/programmer/AttributeValueDialogs.h"
 #include "gui/toolkit/Area2.h"
 
 #include <memory>
@@ -125,11 +126,11 @@ public:
     CDialogSelectAttribute* GetDialogInsert() const { return m_dialog_insert; }
     CDialogSelectAttribute* GetDialogDelete() const { return m_dialog_delete; }
     CDialogSelectPalette* GetDialogPalette() const { return m_dialog_palette; }
-    CDialogFloat* GetDialogFloat() const { return m_dialog_float; }
-    CDialogCoordinate* GetDialogCoordinate() const { return m_dialog_coordinate; }
-    CDialogFx* GetDialogFx() const { return m_dialog_fx; }
-    CDialogProgrammerColour* GetDialogColour() const { return m_dialog_colour; }
-    CDialogGobo* GetDialogGobo() const { return m_dialog_gobo; }
+    CDialogFloat* GetDialogFloat() const { return m_values.GetDialogFloat(); }
+    CDialogCoordinate* GetDialogCoordinate() const { return m_values.GetDialogCoordinate(); }
+    CDialogFx* GetDialogFx() const { return m_values.GetDialogFx(); }
+    CDialogProgrammerColour* GetDialogColour() const { return m_values.GetDialogColour(); }
+    CDialogGobo* GetDialogGobo() const { return m_values.GetDialogGobo(); }
 
 private:
     CPrxCuelist* Cuelist() const;
@@ -163,11 +164,6 @@ private:
     CDialogSelectAttribute* m_dialog_insert = nullptr;
     CDialogSelectAttribute* m_dialog_delete = nullptr;
     CDialogSelectPalette* m_dialog_palette = nullptr;
-    CDialogFloat* m_dialog_float = nullptr;
-    CDialogCoordinate* m_dialog_coordinate = nullptr;
-    CDialogFx* m_dialog_fx = nullptr;
-    CDialogProgrammerColour* m_dialog_colour = nullptr;
-    CDialogGobo* m_dialog_gobo = nullptr;
 
     CAreaGridAttribute* m_grid = nullptr;
     CAreaButtonSoft* m_insert = nullptr;
@@ -177,4 +173,6 @@ private:
     CAreaButtonSoft* m_close = nullptr;
     CAreaButtonSoft* m_previous = nullptr;
     CAreaButtonSoft* m_next = nullptr;
+    // The value editors; after the root and options they open with.
+    CAttributeValueDialogs m_values;
 };

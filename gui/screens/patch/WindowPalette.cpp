@@ -6,9 +6,6 @@
 #include "engine/programmer/BasePalette.h"
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/cue/AreaGridAttribute.h"
-#include "gui/screens/programmer/DialogFx.h"
-#include "gui/screens/programmer/DialogGobo.h"
-#include "gui/screens/programmer/DialogProgrammerColour.h"
 #include "gui/screens/tiles/DialogSelectAttribute.h"
 #include "gui/screens/tiles/DialogSelectFixture.h"
 #include "gui/toolkit/AreaButtonSoft.h"
@@ -16,8 +13,6 @@
 #include "gui/toolkit/AreaCaptionBar.h"
 #include "gui/toolkit/GlyphManager.h"
 #include "gui/toolkit/ToolkitPages.h"
-#include "gui/toolkit/dialogs/DialogCoordinate.h"
-#include "gui/toolkit/dialogs/DialogFloat.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/SubjectList.h"
 #include "proxy/core/PrxOptions.h"
@@ -33,6 +28,7 @@
 #include "proxy/programmer/PrxSelectionPalette.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -56,10 +52,6 @@ template <class T> T* WindowPaletteListed(const CSubjectList<T>& list, const CSu
     return found == list.GetSubjects().end() ? nullptr : *found;
 }
 
-bool WindowPaletteIsGobo(TAttribute attribute) {
-    return attribute == atGobo1 || attribute == atGobo2 || attribute == atGobo3;
-}
-
 } // namespace
 
 CWindowPalette::CWindowPalette(CArea2* parent, CProxyLantara* root)
@@ -70,7 +62,8 @@ CWindowPalette::CWindowPalette(CArea2* parent, CProxyLantara* root)
       m_selection_fixture(root == nullptr ? nullptr : root->GetSelectionFixture()),
       m_selection_palette(root == nullptr ? nullptr : root->GetSelectionPalette()),
       m_gobos(root == nullptr ? nullptr : root->GetGoboManager()),
-      m_options(root == nullptr ? nullptr : root->GetOptions()) {
+      m_options(root == nullptr ? nullptr : root->GetOptions()),
+      m_values(this, root, m_options, {.fx_dialog = atShape}) {
     m_class_name = "CWindowPalette";
     SetColourBrush(CColour8(0, 0, 0, 255));
     m_caption = new CAreaCaptionBar(this, false);
@@ -382,37 +375,8 @@ void CWindowPalette::SetValue(unsigned column, unsigned row) {
 }
 
 void CWindowPalette::EditAttribute(CPrxPaletteChange* change, TAttribute attribute, const CArg& value) {
-    if (change == nullptr) {
-        return;
-    }
-    const TArgumentType type = value.GetType();
-    const std::string label = "set " + AttributeToString(attribute);
-    if (WindowPaletteIsGobo(attribute)) {
-        m_dialog_gobo = new CDialogGobo(this, m_root);
-        m_dialog_gobo->Set(value.GetString());
-        AddPopup(m_dialog_gobo, true);
-    } else if (type == arFloat) {
-        m_dialog_float = new CDialogFloat(this);
-        m_dialog_float->SetLabel(label);
-        m_dialog_float->SetMin(value.GetMin());
-        m_dialog_float->SetMax(value.GetMax());
-        m_dialog_float->SetValue(static_cast<float>(value));
-        AddPopup(m_dialog_float, false);
-    } else if (type == arColour) {
-        m_dialog_colour = new CDialogProgrammerColour(this, m_root);
-        m_dialog_colour->Set(value.GetColour(0));
-        AddPopup(m_dialog_colour, true);
-    } else if (type == arBool) {
+    if (change != nullptr && !m_values.Open(attribute, value) && value.GetType() == arBool) {
         change->SetArgument(CArg(!static_cast<bool>(value)));
-    } else if (type == arCoordinate) {
-        m_dialog_coordinate = new CDialogCoordinate(this);
-        m_dialog_coordinate->SetLabel(label);
-        m_dialog_coordinate->SetValue(static_cast<CCoordinate>(value));
-        AddPopup(m_dialog_coordinate, false);
-    } else if (type == arShape) {
-        m_dialog_fx = new CDialogFx(this, m_options, atShape, {});
-        m_dialog_fx->Set(static_cast<CFx>(value));
-        AddPopup(m_dialog_fx, false);
     }
 }
 
@@ -431,24 +395,8 @@ void CWindowPalette::Set(TAttribute attribute, const CArg& value) {
 // --- dialogs ---
 
 void CWindowPalette::ApplyDialog(CArea2* popup) {
-    if (popup == m_dialog_float) {
-        Set(m_attribute, CArg(m_dialog_float->GetValue()));
-    } else if (popup == m_dialog_coordinate) {
-        Set(m_attribute, CArg(m_dialog_coordinate->GetValue()));
-    } else if (popup == m_dialog_fx) {
-        // An untouched picker writes nothing: its value, the top row's,
-        // would land on every selected row.
-        if (m_dialog_fx->GetEdited()) {
-            Set(m_attribute, CArg(m_dialog_fx->Get()));
-        }
-    } else if (popup == m_dialog_colour) {
-        if (m_dialog_colour->GetEdited()) {
-            Set(m_attribute, CArg(m_dialog_colour->Get()));
-        }
-    } else if (popup == m_dialog_gobo) {
-        if (m_dialog_gobo->GetEdited()) {
-            Set(m_attribute, CArg(m_dialog_gobo->Get()));
-        }
+    if (const std::optional<CArg> value = m_values.ValueOf(popup)) {
+        Set(m_attribute, *value);
     } else if (popup == m_dialog_add) {
         // 60 is "nothing picked": added, it would be a junk change in every stream.
         if (const TAttribute attribute = m_dialog_add->GetAttribute(); m_palette != nullptr && attribute != atParked) {
@@ -481,11 +429,7 @@ void CWindowPalette::OnClose(CArea2* popup, TModalResult result) {
     forget(m_dialog_add);
     forget(m_dialog_delete);
     forget(m_dialog_fixture);
-    forget(m_dialog_float);
-    forget(m_dialog_coordinate);
-    forget(m_dialog_fx);
-    forget(m_dialog_colour);
-    forget(m_dialog_gobo);
+    m_values.Forget(popup);
     forget(m_dialog_rename);
 }
 

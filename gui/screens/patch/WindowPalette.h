@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Attribute.h"
+#include "gui/screens/programmer/AttributeValueDialogs.h"
 #include "gui/toolkit/Area2.h"
 
 #include <memory>
@@ -108,11 +109,11 @@ public:
     CDialogSelectAttribute* GetDialogAdd() const { return m_dialog_add; }
     CDialogSelectAttribute* GetDialogDelete() const { return m_dialog_delete; }
     CDialogSelectFixture* GetDialogFixture() const { return m_dialog_fixture; }
-    CDialogFloat* GetDialogFloat() const { return m_dialog_float; }
-    CDialogCoordinate* GetDialogCoordinate() const { return m_dialog_coordinate; }
-    CDialogFx* GetDialogFx() const { return m_dialog_fx; }
-    CDialogProgrammerColour* GetDialogColour() const { return m_dialog_colour; }
-    CDialogGobo* GetDialogGobo() const { return m_dialog_gobo; }
+    CDialogFloat* GetDialogFloat() const { return m_values.GetDialogFloat(); }
+    CDialogCoordinate* GetDialogCoordinate() const { return m_values.GetDialogCoordinate(); }
+    CDialogFx* GetDialogFx() const { return m_values.GetDialogFx(); }
+    CDialogProgrammerColour* GetDialogColour() const { return m_values.GetDialogColour(); }
+    CDialogGobo* GetDialogGobo() const { return m_values.GetDialogGobo(); }
     CDialogRename* GetDialogRename() const { return m_dialog_rename; }
 
 private:
@@ -149,11 +150,6 @@ private:
     CDialogSelectAttribute* m_dialog_add = nullptr;
     CDialogSelectAttribute* m_dialog_delete = nullptr;
     CDialogSelectFixture* m_dialog_fixture = nullptr;
-    CDialogFloat* m_dialog_float = nullptr;
-    CDialogCoordinate* m_dialog_coordinate = nullptr;
-    CDialogFx* m_dialog_fx = nullptr;
-    CDialogProgrammerColour* m_dialog_colour = nullptr;
-    CDialogGobo* m_dialog_gobo = nullptr;
     CDialogRename* m_dialog_rename = nullptr;
 
     CAreaCaptionBar* m_caption = nullptr;
@@ -164,4 +160,6 @@ private:
     CAreaButtonSoft* m_delete = nullptr;
     CAreaButtonSoft* m_change = nullptr;
     CAreaButtonSoft* m_close = nullptr;
+    // The value editors; after the root and options they open with.
+    CAttributeValueDialogs m_values;
 };
