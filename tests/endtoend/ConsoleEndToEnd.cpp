@@ -1089,12 +1089,13 @@ bool E2eFieldShows(const std::string& text) {
     return page != nullptr && page->GetVisible() && page->GetField()->GetText() == text;
 }
 
-// A click in the middle of a check box's square.
+// A click in the middle of a check box's square, once it takes clicks: a
+// dialog may enable its boxes only when the mirrors it reads have arrived.
 void E2eClickCheck(CE2eMainThread& main, const std::string& window, std::function<CAreaCheckbox*()> box) {
     CPoint point;
-    main.WaitFor("find a check box", [&point, &box] {
+    main.WaitFor("find an enabled check box", [&point, &box] {
         CAreaCheckbox* found = E2eMain() != nullptr ? box() : nullptr;
-        if (found == nullptr) {
+        if (found == nullptr || !found->GetEnabled()) {
             return false;
         }
         const CRect rect = found->GetRectAbsolute();

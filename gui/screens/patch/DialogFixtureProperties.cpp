@@ -113,7 +113,18 @@ void CDialogFixtureProperties::UpdateControls() {
     const CPrxFixture* first =
         m_fixtures == nullptr || m_selection == nullptr ? nullptr : m_selection->GetItemFixture(0);
     if (first != nullptr) {
+        bool shown[bxCount];
+        for (int i = 0; i < bxCount; ++i) {
+            shown[i] = m_boxes[i]->GetOn();
+        }
         Set(first);
+        for (int i = 0; i < bxCount; ++i) {
+            if (m_pending[i] && m_boxes[i]->GetOn() != shown[i]) {
+                m_boxes[i]->SetOn(shown[i]);
+            } else {
+                m_pending[i] = false;
+            }
+        }
         // A box that cannot apply shows off.
         for (int i = 0; i < bxCount; ++i) {
             if (!m_boxes[i]->GetEnabled()) {
@@ -142,6 +153,7 @@ void CDialogFixtureProperties::OnChange(CArea2* sender) {
     }
     const SBox& box = c_boxes[found - std::begin(m_boxes)];
     const bool on = (*found)->GetOn();
+    m_pending[found - std::begin(m_boxes)] = true;
     // The setters send only to fixtures whose flag differs.
     for (unsigned i = 0; i < m_selection->GetCountFixture(); ++i) {
         if (CPrxFixture* fixture = m_selection->GetItemFixture(i)) {
@@ -184,6 +196,7 @@ void CDialogFixtureProperties::UpdateObserverFixtureManager(unsigned code) {
 
 void CDialogFixtureProperties::UpdateObserverSelectionFixture(unsigned code) {
     (void)code;
+    std::fill(std::begin(m_pending), std::end(m_pending), false);
     UpdateControls();
 }
 

@@ -81,6 +81,9 @@ private:
     CPrxSelectionFixture* m_selection;
     CAreaCaptionBar* m_caption = nullptr;
     CAreaCheckbox* m_boxes[bxCount] = {nullptr, nullptr, nullptr, nullptr};
+    // Ticked, and the first fixture's mirror not yet reporting the tick: a
+    // report in between would show the flag as it was, and Ok apply that.
+    bool m_pending[bxCount] = {false, false, false, false};
     CAreaButtonSoft* m_ok = nullptr;
     CAreaButtonSoft* m_cancel = nullptr;
     CSubjectList<CPrxFixture> m_subjects;

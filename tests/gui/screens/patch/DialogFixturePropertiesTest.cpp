@@ -179,6 +179,29 @@ TEST_F(DialogFixturePropertiesTest, TickingSendsToEverySelectedFixtureThatDiffer
     }
 }
 
+// A report of the fixture between a tick and the mirror's news of it leaves
+// the tick shown, so that Ok applies it; after the news the box follows the
+// fixture again.
+TEST_F(DialogFixturePropertiesTest, ATickStaysUntilTheFixtureReportsIt) {
+    Select({m_pix});
+    Open();
+    Tick(m_dialog->GetVirtualDimmer());
+    ASSERT_TRUE(m_dialog->GetVirtualDimmer()->GetOn());
+    m_dialog->UpdateObserver(Mirror(m_pix), ncAll);
+    EXPECT_TRUE(m_dialog->GetVirtualDimmer()->GetOn());
+    EXPECT_EQ(m_dialog->Get(), "D");
+
+    m_engine->DrainToEngine([&](const CCmdMacro& macro) {
+        CCmdMacro copy(macro);
+        m_engine->HandleCommand(copy);
+    });
+    Settle();
+    ASSERT_TRUE(Mirror(m_pix)->GetVirtualDimmer());
+    m_pix->SetVirtualDimmer(false);
+    Report();
+    EXPECT_FALSE(m_dialog->GetVirtualDimmer()->GetOn());
+}
+
 TEST_F(DialogFixturePropertiesTest, EnterAndEscape) {
     for (const int key : {CArea2::c_key_return, CArea2::c_key_escape}) {
         Open();
