@@ -1,12 +1,15 @@
-// The GPO task through the real engine thread: a UDP text from bash runs an
-// action whose pulse switches an output of a simulated Bramble, found by
-// discovery on loopback, on and about a second later off.
+// The device tasks and templates through the real engine thread, with a
+// simulated Bramble found by discovery on loopback: a UDP text from bash runs
+// an action whose pulse switches an output on and about a second later off;
+// a GPI template given the device's address toggles playback 1.1 with a
+// press of the device's first input.
 
 #include "DeviceSimulator.h"
 #include "SimDiscovery.h"
 #include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "app/Logger.h"
+#include "base/NotifyCode.h"
 #include "base/Time.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
@@ -30,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -90,6 +94,74 @@ protected:
         CAppEnvironment::TearDown();
     }
 
+    // The engine on the show with the simulated Bramble; discovery and the
+    // UDP input are the only network threads let run.
+    void Start(CSimDevice* bramble) {
+        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary)
+            << ShowText(bramble->GetAddress());
+        CBaseUdpServer::i_servers_allowed = true;
+        m_engine = std::make_unique<CEngine>(0, nullptr);
+        m_engine->SetProxy(&m_gui);
+        ASSERT_TRUE(WaitFor([this] {
+            return std::any_of(m_gui.items.begin(), m_gui.items.end(),
+                               [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+        }));
+        m_engine->GetUdpManager()->SetEnabled(true);
+        for (unsigned i = 0; i < 2000 && m_engine->GetUdpManager()->GetState() != udpRunning; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        CBaseUdpServer::i_servers_allowed = false;
+        ASSERT_EQ(m_engine->GetUdpManager()->GetState(), udpRunning);
+        // Another program may have taken the chosen port meanwhile.
+        m_udp_port = m_engine->GetUdpManager()->GetPort();
+    }
+
+    // The last item of that recipient and command the engine sent since
+    // `mark` that passes `match`; none after the deadline.
+    std::optional<CCmdItem> Reported(size_t mark, TCmdRecepient recipient, TCmdCommand command,
+                                     const std::function<bool(const CCmdItem&)>& match = nullptr) {
+        std::optional<CCmdItem> found;
+        WaitFor([&] {
+            for (size_t i = mark; i < m_gui.items.size(); ++i) {
+                const CCmdItem& item = m_gui.items[i];
+                if (item.GetRecepient() == recipient && item.GetCommand() == command && (!match || match(item))) {
+                    found = item;
+                }
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+
+    // The state of the device's first input, as its property and as a
+    // report pushed to the device's link; once the engine has reported the
+    // new state, playback 1.1's intensity as the GUI's mirror asks for it
+    // after the playback's report of the change. None when a step failed.
+    std::optional<float> IntensityAfterFirstInput(CSimDevice& bramble, uint16_t state, bool changes) {
+        const CSimPayload inputs = CSimPayload::Gpi({state, 0, 0, 0, 0, 0, 0, 0});
+        bramble.SetProperty(dcGpiGetAll, 0, inputs);
+        size_t mark = m_gui.items.size();
+        if (!bramble.Push(CSimDatagram::Plain(dcGpiGetAll, 0, 0, 0, inputs.bytes))) {
+            return std::nullopt;
+        }
+        const auto input = Reported(mark, TCmdRecepient::Core, TCmdCommand::ccGetGpi, [state](const CCmdItem& item) {
+            return item.GetIndexSub() == 0 && item.GetArgument1() == CArg(static_cast<unsigned>(state));
+        });
+        if (!input) {
+            return std::nullopt;
+        }
+        if (changes && !Reported(mark, TCmdRecepient::PlaybackFader, TCmdCommand::Notify, [](const CCmdItem& item) {
+                return item.GetIndex() == 0 && item.GetIndexSub() == 0 &&
+                       item.GetArgument1() == CArg(static_cast<unsigned>(NotifyAttribute(atDimmer)));
+            })) {
+            return std::nullopt;
+        }
+        mark = m_gui.items.size();
+        m_engine->Receive(MacroOf({Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccGetIntensity, 0, 0)}));
+        const auto level = Reported(mark, TCmdRecepient::PlaybackFader, TCmdCommand::ccGetIntensity);
+        return level ? std::optional<float>(static_cast<float>(level->GetArgument1())) : std::nullopt;
+    }
+
     bool WaitFor(const std::function<bool()>& done, int seconds = 20) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
@@ -116,24 +188,8 @@ TEST_F(ActionDeviceEndToEnd, AUdpTextPulsesABrambleOutputForASecond) {
     }
     CSimDevice* bramble = m_simulator.AddDevice(dtBramble2);
     ASSERT_NE(bramble, nullptr);
-    std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText(bramble->GetAddress());
-
-    // Discovery and the UDP input are the only network threads let run.
-    CBaseUdpServer::i_servers_allowed = true;
-    m_engine = std::make_unique<CEngine>(0, nullptr);
-    m_engine->SetProxy(&m_gui);
-    ASSERT_TRUE(WaitFor([this] {
-        return std::any_of(m_gui.items.begin(), m_gui.items.end(),
-                           [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
-    }));
-    m_engine->GetUdpManager()->SetEnabled(true);
-    for (unsigned i = 0; i < 2000 && m_engine->GetUdpManager()->GetState() != udpRunning; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    CBaseUdpServer::i_servers_allowed = false;
-    ASSERT_EQ(m_engine->GetUdpManager()->GetState(), udpRunning);
-    // Another program may have taken the chosen port meanwhile.
-    m_udp_port = m_engine->GetUdpManager()->GetPort();
+    Start(bramble);
+    ASSERT_FALSE(HasFatalFailure());
 
     const std::string send = "bash -c 'printf pulse > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
     ASSERT_TRUE(WaitFor([&] {
@@ -159,6 +215,41 @@ TEST_F(ActionDeviceEndToEnd, AUdpTextPulsesABrambleOutputForASecond) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - switched_on).count();
     EXPECT_GT(seconds, 0.7);
     EXPECT_LT(seconds, 5.0);
+}
+
+// Template 1 added through the queue as the editor adds it, the new list
+// given the device's address as the editor gives it; a short press of the
+// device's first input then toggles playback 1.1 to full and back to 0.
+TEST_F(ActionDeviceEndToEnd, AGpiTemplateOnTheBrambleTogglesPlaybackOneOne) {
+    CSimDevice* bramble = m_simulator.AddDevice(dtBramble2);
+    ASSERT_NE(bramble, nullptr);
+    Start(bramble);
+    ASSERT_FALSE(HasFatalFailure());
+    // The device's link has asked for its inputs: pushed reports reach it.
+    ASSERT_TRUE(bramble->WaitFor(
+        [](const CSimReceived& received) {
+            return received.valid && !received.datagram.text && received.datagram.type == dcGpiGetAll;
+        },
+        std::chrono::seconds(20)));
+
+    size_t mark = m_gui.items.size();
+    m_engine->Receive(MacroOf({With(Command(TCmdRecepient::ActionManager, TCmdCommand::ccAddTemplate),
+                                    CArg(static_cast<unsigned>(atGpiPlaybackFaderWithDimmer)))}));
+    const auto count = Reported(mark, TCmdRecepient::ActionManager, TCmdCommand::GetCount);
+    ASSERT_TRUE(count.has_value());
+    ASSERT_EQ(count->GetArgument1().GetUnsigned(), 2u);
+    mark = m_gui.items.size();
+    m_engine->Receive(MacroOf(
+        {Command(TCmdRecepient::Actionlist, TCmdCommand::GetLabel, 1),
+         With(Command(TCmdRecepient::Actionlist, TCmdCommand::ccSetIdentifier, 1), CArg(bramble->GetAddress()))}));
+    const auto label = Reported(mark, TCmdRecepient::Actionlist, TCmdCommand::GetLabel);
+    ASSERT_TRUE(label.has_value());
+    EXPECT_EQ(label->GetArgument1().GetString(), "GPI 01");
+
+    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 1, false), 0.0f);
+    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 0, true), 1.0f);
+    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 1, false), 1.0f);
+    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 0, true), 0.0f);
 }
 
 } // namespace action_device_end_to_end_test
