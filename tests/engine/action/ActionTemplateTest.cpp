@@ -1,5 +1,7 @@
 // The ready-made actionlists, each action compared as one line of its label,
-// touch type, trigger and task.
+// touch type, trigger and task. The touch-panel server runs on loopback with
+// one panel registered, as the touch-panel template tells the panels of its
+// page.
 #include "engine/action/ActionManager.h"
 
 #include "app/CmdItem.h"
@@ -8,6 +10,8 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTrigger.h"
+#include "engine/network/NetTestSupport.h"
+#include "engine/network/TouchManager.h"
 #include "engine/programmer/SelectionAction.h"
 #include "engine/programmer/SelectionActionlist.h"
 
@@ -60,6 +64,18 @@ std::vector<std::string> Describe(const CActionlist& list) {
 
 class ActionTemplate : public testing::Test {
 protected:
+    void SetUp() override {
+        CTouchManager& touch = *m_engine.GetTouchManager();
+        touch.SetPort(FreeUdpPort());
+        touch.SetEnabled(true);
+        ASSERT_TRUE(WaitUntil([&touch] { return touch.GetState() == udpRunning; }, 20000));
+        // A request makes its sender a panel the server tells of changes.
+        m_panel.SendTo(touch.GetPort(), "touch getos");
+        std::vector<unsigned char> answer;
+        ASSERT_TRUE(m_panel.Receive(answer, 20000));
+    }
+    void TearDown() override { m_engine.GetTouchManager()->SetEnabled(false); }
+
     CActionManager& Actions() { return *m_engine.GetActionManager(); }
     // Command 598 through the manager's door; the counts it reported.
     std::vector<unsigned> AddTemplate(unsigned value) {
@@ -82,6 +98,9 @@ protected:
     CActionlist* Last() { return Actions().GetItem(Actions().GetCount() - 1); }
 
     CTestEngine m_engine;
+    // After the engine, which is built while servers are shut.
+    CServersOn m_on;
+    CTestUdpSocket m_panel;
 };
 
 TEST(ActionTemplateNames, NamesAndIconsByNumber) {
@@ -171,6 +190,10 @@ TEST_F(ActionTemplate, TouchPanelPageOfPlaybackFaders) {
     EXPECT_EQ(m_engine.GetSelectionActionlist()->GetItem(0), list);
     ASSERT_EQ(m_engine.GetSelectionAction()->GetCount(), 1u);
     EXPECT_EQ(m_engine.GetSelectionAction()->GetItem(0)->GetLabel(), "8");
+    // The panel hears of the page of the first touch-panel list.
+    std::vector<unsigned char> told;
+    ASSERT_TRUE(m_panel.Receive(told, 20000));
+    EXPECT_EQ(std::string(told.begin(), told.end()), "action_list_touch 0 count_page_label 1");
 }
 
 TEST_F(ActionTemplate, PastTheLastOrAtTheLimitNothingIsMade) {
