@@ -8,6 +8,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The widest port index the device's command field holds.
+constexpr unsigned c_gpo_port_field_max = 0xFFFF;
+
+} // namespace
+
 CActionTaskGpo::CActionTaskGpo(CAction* action, CEngine* engine, TCmdRecepient recipient)
     : CActionTask(action, engine, recipient, attGpo),
       m_devices(engine != nullptr ? engine->GetCoreManager() : nullptr) {
@@ -40,6 +47,10 @@ void CActionTaskGpo::OnEvent(const CArg& value, unsigned /*depth*/) {
 void CActionTaskGpo::OnPort(CBramble& device, const CArg& value) {
     // Ports count from 1; 0 wraps to a port no device has, as it always did.
     const unsigned port = m_parameter1.GetUnsigned() - 1u;
+    // A wider index would wrap onto a real output.
+    if (port > c_gpo_port_field_max && port != ~0u) {
+        return;
+    }
     const bool state = value.GetType() == arFloat ? static_cast<float>(value) >= 0.5f : static_cast<bool>(value);
     switch (GetFunction()) {
     case atfuSet:

@@ -21,6 +21,8 @@ public:
     CActionTaskGpo(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
     // "Port" switches parameter 1 - 1; "Pulse" also (re)starts its timer.
+    // An index beyond the device's 16-bit field does nothing; parameter 0
+    // still gives the device port 0xFFFF, which no output has.
     // "Binary" sets all outputs from parameter 1 or the event's text.
     void OnEvent(const CArg& value, unsigned depth) override;
     // Running pulse timers count down; one that runs out switches its port off.

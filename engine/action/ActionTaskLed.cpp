@@ -7,6 +7,8 @@
 #include "engine/device/Dorrit.h"
 #include "engine/device/Quillon.h"
 
+#include <cstdint>
+
 namespace {
 
 float PlayStateIntensity(unsigned state) {
@@ -49,7 +51,13 @@ void CActionTaskLed::OnEvent(const CArg& value, unsigned /*depth*/) {
     if (device == nullptr) {
         return;
     }
-    const auto led = static_cast<unsigned char>(m_parameter1.GetUnsigned() - 1u);
+    // The device's LED field is a byte: a wider index would wrap onto
+    // another LED.
+    const unsigned index = m_parameter1.GetUnsigned() - 1u;
+    if (index > UINT8_MAX) {
+        return;
+    }
+    const auto led = static_cast<unsigned char>(index);
     const float intensity = Intensity(GetFunction() == atfuSet ? m_parameter2 : value);
     if (device->GetCoreType() == dtQuillon) {
         if (auto* quillon = dynamic_cast<CQuillon*>(device)) {

@@ -14,7 +14,8 @@ public:
     // Feature "Set", function "Set".
     CActionTaskLed(CAction* action, CEngine* engine, TCmdRecepient recipient);
 
-    // LED parameter 1 - 1 gets Intensity of the value.
+    // LED parameter 1 - 1 gets Intensity of the value; an index beyond the
+    // device's byte (parameter 0 or above 256) does nothing.
     void OnEvent(const CArg& value, unsigned depth) override;
     void OnClock(float /*seconds*/) override {}
     // An Unsigned LED, from 1, and a Percentage with "Set".

@@ -187,6 +187,9 @@ TEST_F(DeviceTask, GpoPulseTimesAndPortsAtTheEdges) {
         // A negative time still ends the pulse at once.
         {2, CTime(-1.0), {{1, 1}}, {{1, 0}}},
         {4, CTime(30.0 * 24 * 3600), {{3, 1}}, {}},
+        {300, CTime(1.0), {{299, 1}}, {}},
+        // Beyond the device's 16-bit field a port would wrap onto output 1.
+        {65537, CTime(1.0), {}, {}},
     };
     for (const SCase& c : cases) {
         auto* task =
@@ -276,6 +279,27 @@ TEST_F(DeviceTask, LedIntensityFollowsTheValuesType) {
     }
 }
 
+TEST_F(DeviceTask, LedIndexOutsideItsByteLightsNoOtherLed) {
+    struct SCase {
+        unsigned parameter;
+        std::vector<uint16_t> indices;
+    };
+    // 0 gives no index the byte holds; 257 would wrap onto the first LED.
+    const SCase cases[] = {{0, {}}, {6, {5}}, {256, {255}}, {257, {}}, {300, {}}};
+    for (const SDevice* device : {&m_quillon, &m_dorrit}) {
+        for (const SCase& c : cases) {
+            CActionTask* task = Task(attLed, *device, atfeSet, atfuSet, CArg(c.parameter), CArg(0.5f));
+            task->OnEvent(CArg(), 1);
+            std::vector<uint16_t> indices;
+            for (const CSimReceived& received : Received(*device, dcGpoSetIndividual)) {
+                indices.push_back(received.datagram.index1);
+            }
+            EXPECT_EQ(indices, c.indices) << device->text << " parameter " << c.parameter;
+            m_action->Remove(task);
+        }
+    }
+}
+
 TEST_F(DeviceTask, GpoPulseOfADeviceThatWentIsForgottenByItsClock) {
     auto* task =
         dynamic_cast<CActionTaskGpo*>(Task(attGpo, m_devices[0], atfePort, atfuPulse, CArg(1u), CArg(CTime(1.0))));
@@ -314,6 +338,31 @@ TEST_F(DeviceTask, GpiRefreshFiresTheInputsAgainUpToTheNestingLimit) {
     EXPECT_GT(gpi, 0u);
     EXPECT_GT(deepest, 1u) << "the refresh of the action itself runs deeper";
     EXPECT_LE(deepest, CActionManager::c_max_event_nesting + 1);
+}
+
+// Each input once, with its present state; a type without inputs fires none.
+TEST_F(DeviceTask, GpiRefreshFiresEachInputOfItsDeviceOnce) {
+    const std::pair<const SDevice*, unsigned> cases[] = {{&m_devices[0], 8}, {&m_quillon, 6}, {&m_dorrit, 0}};
+    for (const auto& [device, inputs] : cases) {
+        const std::size_t before = Actions().GetEventTotal();
+        Task(attGpi, *device, atfeRefresh, atfuSet)->OnEvent(CArg(), 1);
+        std::vector<unsigned> fired;
+        const auto& events = Actions().GetEvents();
+        for (std::size_t i = events.size() - std::min(events.size(), Actions().GetEventTotal() - before);
+             i < events.size(); ++i) {
+            const CActionManager::SEvent& event = events[i];
+            if (event.source == asGpi && event.type == attChannel && event.flank == afChange) {
+                EXPECT_EQ(event.value, CArg(false)) << device->text;
+                EXPECT_EQ(event.depth, 1u) << device->text;
+                fired.push_back(event.trigger_value.GetUnsigned());
+            }
+        }
+        std::vector<unsigned> expected;
+        for (unsigned n = 1; n <= inputs; ++n) {
+            expected.push_back(n);
+        }
+        EXPECT_EQ(fired, expected) << device->text;
+    }
 }
 
 TEST(DeviceTaskParameters, TypesFollowFeatureAndFunction) {
