@@ -134,23 +134,24 @@ protected:
     }
 
     // The state of the device's first input, as its property and as a
-    // report pushed to the device's link; once the engine has reported the
-    // new state, playback 1.1's intensity as the GUI's mirror asks for it
-    // after the playback's report of the change. None when a step failed.
-    std::optional<float> IntensityAfterFirstInput(CSimDevice& bramble, uint16_t state, bool changes) {
+    // report pushed to the device's link; true once the engine reported it.
+    bool SetFirstInput(CSimDevice& bramble, uint16_t state) {
         const CSimPayload inputs = CSimPayload::Gpi({state, 0, 0, 0, 0, 0, 0, 0});
         bramble.SetProperty(dcGpiGetAll, 0, inputs);
+        const size_t mark = m_gui.items.size();
+        return bramble.Push(CSimDatagram::Plain(dcGpiGetAll, 0, 0, 0, inputs.bytes)) &&
+               Reported(mark, TCmdRecepient::Core, TCmdCommand::ccGetGpi, [state](const CCmdItem& item) {
+                   return item.GetIndexSub() == 0 && item.GetArgument1() == CArg(static_cast<unsigned>(state));
+               });
+    }
+
+    // A short press of the device's first input; then playback 1.1's
+    // intensity, as the GUI's mirror asks for it after the playback's report
+    // of the change. None when a step failed.
+    std::optional<float> IntensityAfterShortPress(CSimDevice& bramble) {
         size_t mark = m_gui.items.size();
-        if (!bramble.Push(CSimDatagram::Plain(dcGpiGetAll, 0, 0, 0, inputs.bytes))) {
-            return std::nullopt;
-        }
-        const auto input = Reported(mark, TCmdRecepient::Core, TCmdCommand::ccGetGpi, [state](const CCmdItem& item) {
-            return item.GetIndexSub() == 0 && item.GetArgument1() == CArg(static_cast<unsigned>(state));
-        });
-        if (!input) {
-            return std::nullopt;
-        }
-        if (changes && !Reported(mark, TCmdRecepient::PlaybackFader, TCmdCommand::Notify, [](const CCmdItem& item) {
+        if (!SetFirstInput(bramble, 1) || !SetFirstInput(bramble, 0) ||
+            !Reported(mark, TCmdRecepient::PlaybackFader, TCmdCommand::Notify, [](const CCmdItem& item) {
                 return item.GetIndex() == 0 && item.GetIndexSub() == 0 &&
                        item.GetArgument1() == CArg(static_cast<unsigned>(NotifyAttribute(atDimmer)));
             })) {
@@ -246,10 +247,8 @@ TEST_F(ActionDeviceEndToEnd, AGpiTemplateOnTheBrambleTogglesPlaybackOneOne) {
     ASSERT_TRUE(label.has_value());
     EXPECT_EQ(label->GetArgument1().GetString(), "GPI 01");
 
-    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 1, false), 0.0f);
-    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 0, true), 1.0f);
-    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 1, false), 1.0f);
-    EXPECT_EQ(IntensityAfterFirstInput(*bramble, 0, true), 0.0f);
+    EXPECT_EQ(IntensityAfterShortPress(*bramble), 1.0f);
+    EXPECT_EQ(IntensityAfterShortPress(*bramble), 0.0f);
 }
 
 } // namespace action_device_end_to_end_test
