@@ -6,15 +6,20 @@
 // transfer the device is in: none, firmware prepare, firmware upload or restore.
 // The same replies meet a firmware upload thread's queue of a prepare and
 // three chunks, as its transmit loop offers them. A Vennix3 is also put into
-// its own packet transfers by the same byte.
+// its own packet transfers by the same byte. GPI lists name the devices'
+// address, so that their GPI reports run actions: the two GPI templates on
+// the playbacks, and the device tasks on a Bramble of the engine's own at
+// that address, a GPI refresh of its inputs among them.
 
 #include "FuzzEngine.h"
 #include "app/CmdItem.h"
 #include "base/Base64.h"
+#include "base/Time.h"
 #include "engine/device/BaseUpgradeThread.h"
 #include "engine/device/Bramble.h"
 #include "engine/device/BrambleTester.h"
 #include "engine/device/Core.h"
+#include "engine/device/CoreManager.h"
 #include "engine/device/CoreNetSettings.h"
 #include "engine/device/CoreStorage.h"
 #include "engine/device/Dorrit.h"
@@ -57,6 +62,49 @@ public:
     ~CFuzzLinkedCore() override { StopLink(); }
 };
 
+// A device task of the engine's Bramble at the devices' address.
+void FuzzRepliesDeviceTask(CAction& action, TActionTaskType type, const CIpAddress& address, TActionTaskFeature feature,
+                           TActionTaskFunction function, const CArg& parameter1 = CArg(),
+                           const CArg& parameter2 = CArg()) {
+    CActionTask* task = action.Add(type, -1, true);
+    task->SetIdentifier(CArg(address));
+    task->SetFeature(feature);
+    task->SetFunction(function);
+    if (parameter1.GetType() != arUnknown) {
+        task->SetParameter1(parameter1);
+    }
+    if (parameter2.GetType() != arUnknown) {
+        task->SetParameter2(parameter2);
+    }
+}
+
+// The GPI lists; returns the engine's own Bramble.
+CCore* FuzzRepliesGpiLists(CEngine& engine, const CIpAddress& address) {
+    CActionManager& actions = *engine.GetActionManager();
+    auto bramble = std::make_unique<CBramble>(engine.GetCoreManager(), &actions, address, dtBramble2);
+    CCore* own = bramble.get();
+    engine.GetCoreManager()->Add(std::move(bramble));
+    for (TActionTemplate value : {atGpiToDashboardPlaybackButton, atGpiPlaybackFaderWithDimmer}) {
+        actions.Add(value, -1, true)->SetIdentifier(CArg(address));
+    }
+    CActionlist* list = actions.Add(asGpi, -1, true);
+    list->SetIdentifier(CArg(address));
+    CAction* action = list->Add(tstUnknown, -1, true);
+    // A press of input 2: the refresh raises the engine's Bramble's open
+    // inputs, which do not run the refresh again. A refresh that calls itself
+    // costs the fuzzer tenfold and is covered by the tests.
+    CActionTrigger trigger(attChannel, afDown);
+    trigger.SetValue(CArg(2u));
+    action->SetTrigger(trigger, true);
+    FuzzRepliesDeviceTask(*action, attGpo, address, atfePort, atfuPulse, CArg(3u), CArg(CTime(0.05)));
+    FuzzRepliesDeviceTask(*action, attGpo, address, atfePort, atfuControl, CArg(4u));
+    FuzzRepliesDeviceTask(*action, attGpo, address, atfeBinary, atfuControl);
+    FuzzRepliesDeviceTask(*action, attLed, address, atfeSet, atfuControl, CArg(1u));
+    FuzzRepliesDeviceTask(*action, attSerial, address, atfeSend, atfuSet, CArg(std::string("gpi")));
+    FuzzRepliesDeviceTask(*action, attGpi, address, atfeRefresh, atfuSet);
+    return own;
+}
+
 struct CFuzzRepliesWorld {
     CFuzzRepliesWorld() {
         FuzzPrepareProcess("device_replies");
@@ -90,6 +138,7 @@ struct CFuzzRepliesWorld {
         for (auto& device : devices) {
             device->SetManagers(engine.get());
         }
+        own_bramble = FuzzRepliesGpiLists(*engine, unheard);
         WriteFirmware();
     }
     // A small valid image for the upgrade states.
@@ -107,6 +156,8 @@ struct CFuzzRepliesWorld {
     CBaseUpgradeThread uploader{dtVennix3, CIpAddress("127.0.0.1:9")};
     std::unique_ptr<CFuzzEngine> engine;
     std::vector<std::unique_ptr<CCore>> devices;
+    // Owned by the engine's device manager.
+    CCore* own_bramble = nullptr;
 };
 
 CFuzzRepliesWorld& FuzzRepliesWorld() {
@@ -240,5 +291,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     core.OnClock(c_fuzz_replies_delta);
     core.ClearOutgoingData();
+    // The pulses count down; what the actions queued and reported is let go,
+    // so that no later input handles it again.
+    world.engine->GetActionManager()->OnClock(c_fuzz_replies_delta);
+    world.own_bramble->ClearOutgoingData();
+    world.engine->DrainToGui([](const CCmdMacro&) {});
     return 0;
 }

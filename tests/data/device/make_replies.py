@@ -33,6 +33,10 @@ def identity():
     return plain(205, bytes(body))
 
 
+def gpi(*values):
+    return plain(179, struct.pack(">%dH" % len(values), *values))
+
+
 def seed(device_class, datagrams):
     data = bytes([device_class])
     for datagram in datagrams:
@@ -49,6 +53,17 @@ SEEDS = {
     "master.bin": seed(0, [plain(219, bytes([127, 0, 0, 1, 0x10, 0x27])), plain(218, bytes(6))]),
     "set_label_echo.bin": seed(0, [plain(18, b"Ab\0"), plain(18, b"Ac\0")]),
     "notes_extended.bin": seed(0, [header(411, 0, 600, 190, 239) + bytes(ord("a") + i % 26 for i in range(600))]),
+    # GPI reports of devices whose address a GPI list names: short presses
+    # of inputs 1 and 2 (a toggle, the device tasks and a refresh), all eight
+    # at once, an analog level and a report cut short. 9 is the Bramble, 1
+    # the Quillon, 0 a Vennix2.
+    "gpi_lists_bramble.bin": seed(9, [gpi(1, 0, 0, 0, 0, 0, 0, 0), gpi(0, 0, 0, 0, 0, 0, 0, 0),
+                                      gpi(0, 1, 0, 0, 0, 0, 0, 0), gpi(0, 0, 0, 0, 0, 0, 0, 0),
+                                      gpi(1, 1, 1, 1, 1, 1, 1, 1), gpi(0x8000, 0, 0, 0, 0, 0, 0, 0xFFFF),
+                                      gpi(0, 0, 0, 0, 0, 0, 0, 0), plain(179, bytes([0, 1, 0]))]),
+    "gpi_lists_quillon.bin": seed(1, [gpi(0, 1, 0, 0, 0, 0), gpi(0, 0, 0, 0, 0, 0), gpi(1, 1, 1, 1, 1, 1),
+                                      gpi(0, 0, 0, 0, 0, 0)]),
+    "gpi_lists_vennix.bin": seed(0, [gpi(1, 1, 0, 0), gpi(0, 0, 0, 0), gpi(0, 1, 0, 1), gpi(0, 0, 0, 0)]),
 }
 
 
