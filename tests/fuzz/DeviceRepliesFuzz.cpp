@@ -263,7 +263,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CCore& core = *world.devices[data[0] % world.devices.size()];
     FuzzRepliesTransfer(core, data[0] / world.devices.size(), world.firmware);
     if (auto* vennix3 = dynamic_cast<CVennix3*>(&core)) {
-        FuzzRepliesVennix3(*vennix3, data[0] / world.devices.size() / 4, world.firmware.parent_path(), world.upload);
+        // Its own states abort the transfer the byte gave it, so they take
+        // the whole pick: a quarter of it, with this many classes, never
+        // reached the restore and firmware states.
+        FuzzRepliesVennix3(*vennix3, data[0] / world.devices.size(), world.firmware.parent_path(), world.upload);
     }
     FuzzRepliesQueue(core);
     if (!world.uploader.Prepare(world.upload.string())) {
