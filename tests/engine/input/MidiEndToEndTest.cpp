@@ -1,0 +1,318 @@
+// MIDI through the real engine thread: a note from the fake MIDI input moves
+// the grand master through the show's MIDI list, and tshark on lo sees the
+// dimmer of a playback follow it in the Art-Net output.
+
+#include "TestSupport.h"
+#include "app/AppTestSupport.h"
+#include "app/Logger.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
+#include "engine/core/ShowEndToEndSupport.h"
+#include "engine/dashboard/BaseDashboardMaster.h"
+#include "engine/network/ArtNetManager.h"
+#include "engine/network/NetTestSupport.h"
+#include "engine/network/TestCapture.h"
+#include "engine/network/UdpManager.h"
+#include "support/FakeMidiBackend.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace midi_end_to_end_test {
+
+constexpr unsigned char c_note = 60;
+
+void AddPlaybackTask(CAction* action, TActionTaskFeature feature, TActionTaskFunction function,
+                     const CArg& parameter = CArg()) {
+    CActionTask* task = action->Add(attPlaybackFader);
+    task->SetFeature(feature);
+    task->SetFunction(function);
+    if (parameter.GetType() != arUnknown) {
+        task->SetParameter1(parameter);
+    }
+}
+
+CMidiAddress NoteOn(unsigned char index) {
+    CMidiAddress address;
+    address.SetMessageType(mtNoteOn);
+    address.SetChannel(0);
+    address.SetIndex(index);
+    return address;
+}
+
+// The show's actions section: a UDP list whose "go" steps playback 1.1 on
+// full, and a MIDI list whose Note On 60 of channel 0 drives the grand
+// master with its value; written by the engine's own code.
+std::string ShowText() {
+    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CAction* go = manager.Add(asUdp, -1, true)->Add();
+    go->SetLabel("go");
+    CActionTrigger text(attString, afChange);
+    text.SetValue(CArg(std::string("go")));
+    go->SetTrigger(text);
+    AddPlaybackTask(go, atfeGoPlus, atfuSet);
+    CArg full(1.0f);
+    static_cast<void>(full.SetType(arPercentage));
+    AddPlaybackTask(go, atfeIntensity, atfuSet, full);
+    CAction* note = manager.Add(asMidi, -1, true)->Add();
+    CActionTrigger trigger(NoteOn(c_note));
+    trigger.SetFlank(afChange);
+    note->SetTrigger(trigger);
+    CActionTask* master = note->Add(attDashboardMaster);
+    master->SetFeature(atfeLevelPrimair);
+    master->SetFunction(atfuControl);
+    TiXmlElement section("actions");
+    manager.Save(&section);
+    TiXmlPrinter printer;
+    section.Accept(&printer);
+    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
+           std::string(printer.CStr()) + "\n</show>\n";
+}
+
+// Channel 1 of every ArtDmx for universe 0 in the capture, in order.
+std::vector<int> CapturedChannelOne(const std::string& file) {
+    std::vector<int> values;
+    for (std::string line : TestChildLines(TestChildRun(
+             {"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-T", "fields", "-e", "udp.payload"}))) {
+        line.erase(std::remove(line.begin(), line.end(), ':'), line.end());
+        // The header is 18 bytes.
+        if (line.size() >= 38) {
+            values.push_back(std::stoi(line.substr(36, 2), nullptr, 16));
+        }
+    }
+    return values;
+}
+
+int32_t Word(unsigned char status, unsigned char data1, unsigned char data2) {
+    return static_cast<int32_t>(status | (data1 << 8) | (data2 << 16));
+}
+
+// The real engine thread on a data folder whose settings open "Fake In" for
+// MIDI slot 0; the test is the GUI and scripts the port.
+class MidiEndToEnd : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        // The shipped fixture library, copied in at the first start.
+        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
+        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_version = CVersion(1, 0, 0);
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
+        CApp::i_clock = std::make_unique<CClock>();
+        CApp::RefreshClock();
+        CApp::i_logger = std::make_unique<CLogger>(3);
+        CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
+        CFakeMidiBackend::Reset({{.name = "Fake In", .input = true}});
+        m_udp_port = FreeUdpPort();
+        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
+            << FreeUdpPort() << "</osc_port><midi><device index=\"0\" input=\"Fake In\" output=\"\" map=\"\" />"
+            << "</midi></options></orvel>\n";
+        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText();
+    }
+    void TearDown() override {
+        m_engine.reset();
+        CFakeMidiBackend::Reset();
+        CApp::i_version = CVersion();
+        CAppEnvironment::TearDown();
+    }
+
+    bool WaitFor(size_t mark, const std::function<bool(const std::vector<CCmdItem>&)>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            m_engine->OnClockUi(0.04f);
+            const std::vector<CCmdItem> since(m_gui.items.begin() + static_cast<long>(mark), m_gui.items.end());
+            if (done(since)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    static bool Running(const CBaseUdpServer& server) {
+        for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return server.GetState() == udpRunning;
+    }
+    static void Enable(CBaseUdpServer& server) {
+        CBaseUdpServer::i_servers_allowed = true;
+        server.SetEnabled(true);
+        CBaseUdpServer::i_servers_allowed = false;
+    }
+    bool Loaded() {
+        return WaitFor(0, [](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(),
+                               [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+        });
+    }
+    void Send(const std::vector<CCmdItem>& items) { m_engine->Receive(MacroOf(items)); }
+    std::optional<CCmdItem> Ask(const std::vector<CCmdItem>& items, TCmdRecepient recipient, TCmdCommand command) {
+        const size_t mark = m_gui.items.size();
+        Send(items);
+        std::optional<CCmdItem> reply;
+        WaitFor(mark, [&](const std::vector<CCmdItem>& since) {
+            for (const CCmdItem& item : since) {
+                if (item.GetRecepient() == recipient && item.GetCommand() == command) {
+                    reply = item;
+                }
+            }
+            return reply.has_value();
+        });
+        return reply;
+    }
+
+    // A first run of the engine builds the dimmer half through the GUI's
+    // commands and saves it over the show: a dimmer at universe 0 channel
+    // 1, a one-cue cuelist holding it full on playback 1.1, and universe 0
+    // sent by Art-Net to 127.0.0.1.
+    void BuildDimmerShow() {
+        m_engine = std::make_unique<CEngine>(0, nullptr);
+        m_engine->SetProxy(&m_gui);
+        ASSERT_TRUE(Loaded());
+        const std::optional<CCmdItem> count = Ask({Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount)},
+                                                  TCmdRecepient::FixtureManager, TCmdCommand::GetCount);
+        ASSERT_TRUE(count.has_value());
+        const int fixture = static_cast<int>(count->GetArgument2().GetUnsigned());
+        Send({With(Command(TCmdRecepient::FixtureManager, TCmdCommand::Add),
+                   CArg("\"Generic\" \"Dimmer\" \"-\" \"-1\""), CArg(std::string()))});
+        Send({With(Command(TCmdRecepient::Fixture, TCmdCommand::SetLabel, fixture), CArg("House")),
+              With(Command(TCmdRecepient::Fixture, TCmdCommand::SetAddress, fixture), CArg(Address(0, 1)))});
+        Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Set), CArg("House")),
+              With(Command(TCmdRecepient::Programmer, TCmdCommand::SetValue), CArg(static_cast<unsigned>(atDimmer)),
+                   CArg(1.0f)),
+              With(Command(TCmdRecepient::CueManager, TCmdCommand::AddAndStore), CArg("House full")),
+              Command(TCmdRecepient::Programmer, TCmdCommand::Clear),
+              Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
+        Send({With(Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 0), CArg("House full")),
+              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
+              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))});
+        const fs::path show = CApp::GetPathApplicationData() / "show01.xml";
+        const fs::path copy = CApp::GetPathApplicationData() / "built.xml";
+        Send({With(Command(TCmdRecepient::FileManager, TCmdCommand::SaveAs), CArg(copy.string()))});
+        ASSERT_TRUE(WaitFor(m_gui.items.size(), [&copy](const std::vector<CCmdItem>&) { return fs::exists(copy); }));
+        m_engine.reset();
+        m_gui.items.clear();
+        fs::copy_file(copy, show, fs::copy_options::overwrite_existing);
+    }
+    // Counts every ArtDmx, so that the capture stops only once it has them;
+    // the GUI's side keeps taking the engine's reports meanwhile.
+    bool ChannelReaches(CTestUdpSocket& receiver, uint8_t value) {
+        std::vector<unsigned char> data;
+        for (int tries = 0; tries < 400 && receiver.Receive(data); ++tries) {
+            m_engine->OnClockUi(0.04f);
+            ++m_sent;
+            m_last = data.size() == 530 ? data[18] : -1;
+            if (m_last == value) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The port delivers the note; true once its monitor report is in.
+    bool Played(unsigned char value) {
+        const size_t mark = m_gui.items.size();
+        CFakeMidiBackend::Script(0, {Word(0x90, c_note, value)});
+        return WaitFor(mark, [value](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(), [value](const CCmdItem& item) {
+                return item.GetRecepient() == TCmdRecepient::MidiManager &&
+                       item.GetCommand() == TCmdCommand::ccMonitorIn &&
+                       static_cast<CMidiMessage>(item.GetArgument1()).GetValueReal() == value;
+            });
+        });
+    }
+
+    unsigned short m_udp_port = 0;
+    size_t m_sent = 0;
+    int m_last = -1;
+    CGuiRecorder m_gui;
+    std::unique_ptr<CEngine> m_engine;
+};
+
+// "go" puts the dimmer full; the note at 64 sets the grand master to
+// 128 / 255 and the channel follows, the note at 0 puts both to 0; the
+// GUI's monitor reports carry both messages in order.
+TEST_F(MidiEndToEnd, ANoteFromTheInputDrivesTheGrandMasterOnArtNet) {
+    if (std::system("command -v tshark >/dev/null 2>&1") != 0 || std::system("command -v bash >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tshark or bash is not installed";
+    }
+    BuildDimmerShow();
+    ASSERT_FALSE(HasFatalFailure());
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    const std::string file = (CApp::GetPathApplicationData() / "artnet.pcapng").string();
+    CTestCapture capture(file, receiver.Port());
+    ASSERT_TRUE(capture.Started());
+    ASSERT_TRUE(capture.WaitCapturing());
+
+    m_engine = std::make_unique<CEngine>(0, nullptr);
+    m_engine->SetProxy(&m_gui);
+    ASSERT_TRUE(Loaded());
+    Enable(*m_engine->GetUdpManager());
+    ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+    CArtNetManager& node = *m_engine->GetArtNetManager();
+    node.SetPort(FreeUdpPort());
+    node.SetDestinationPort(receiver.Port());
+    Enable(node);
+    ASSERT_TRUE(Running(node));
+
+    const size_t mark = m_gui.items.size();
+    const std::string go = "bash -c 'printf go > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
+    ASSERT_EQ(std::system(go.c_str()), 0);
+    ASSERT_TRUE(ChannelReaches(receiver, 255)) << m_last;
+    ASSERT_TRUE(Played(64));
+    const uint8_t half = Coarse(128.0f / 255.0f);
+    EXPECT_TRUE(ChannelReaches(receiver, half)) << m_last;
+    const std::optional<CCmdItem> level = Ask({With(Command(TCmdRecepient::DashboardMaster, TCmdCommand::GetLevel),
+                                                    CArg(static_cast<unsigned>(dmlIntensity)))},
+                                              TCmdRecepient::DashboardMaster, TCmdCommand::GetLevel);
+    ASSERT_TRUE(level.has_value());
+    EXPECT_FLOAT_EQ(static_cast<float>(level->GetArgument2()), 128.0f / 255.0f);
+    ASSERT_TRUE(Played(0));
+    EXPECT_TRUE(ChannelReaches(receiver, 0)) << m_last;
+
+    std::vector<unsigned> monitored;
+    for (size_t n = mark; n < m_gui.items.size(); ++n) {
+        const CCmdItem& item = m_gui.items[n];
+        if (item.GetRecepient() == TCmdRecepient::MidiManager && item.GetCommand() == TCmdCommand::ccMonitorIn) {
+            const CMidiMessage message = item.GetArgument1();
+            EXPECT_EQ(message.GetAddress().GetLabelShort(), NoteOn(c_note).GetLabelShort());
+            monitored.push_back(message.GetValueReal());
+        }
+    }
+    EXPECT_EQ(monitored, (std::vector<unsigned>{64, 0}));
+
+    node.SetEnabled(false);
+    std::vector<unsigned char> data;
+    while (receiver.Receive(data, 0)) {
+        ++m_sent;
+    }
+    capture.StopAfter(m_sent);
+    const std::vector<int> seen = CapturedChannelOne(file);
+    std::string levels;
+    for (int value : seen) {
+        levels += std::to_string(value) + " ";
+    }
+    auto at = seen.begin();
+    for (int value : {255, static_cast<int>(half), 0}) {
+        at = std::find(at, seen.end(), value);
+        ASSERT_NE(at, seen.end()) << value << " missing from " << levels;
+    }
+    EXPECT_EQ(seen.back(), 0) << levels;
+}
+
+} // namespace midi_end_to_end_test
