@@ -3,6 +3,10 @@
 #include "app/App.h"
 #include "base/Clock.h"
 #include "base/Device.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
 #include "engine/device/CoreManager.h"
@@ -20,7 +24,8 @@
 // every engine test does: 16 ports, 16 devices that carry MIDI, two slots
 // opening ports. And the re-enumeration each change of the device list
 // asks for, when nothing changed. And input: one control change polled from
-// the fake port, and a device block of 1,000 control changes.
+// the fake port, alone and through an action manager holding 10 MIDI lists
+// of 50 actions, and a device block of 1,000 control changes.
 
 namespace {
 
@@ -120,6 +125,49 @@ void MidiManagerBenchPollOneControlChange(benchmark::State& state) {
     engine->GetCoreManager()->Clear();
 }
 BENCHMARK(MidiManagerBenchPollOneControlChange)->Unit(benchmark::kMicrosecond);
+
+// 10 MIDI lists of 50 actions, each on a control change of its list's
+// channel and its own index, flank Change, driving the grand master; the
+// polled change (channel 0, index 7) matches one action.
+void AddTenMidiLists(CActionManager& actions) {
+    for (unsigned l = 0; l < 10; ++l) {
+        CActionlist* list = actions.Add(asMidi, -1, true);
+        for (unsigned a = 0; a < 50; ++a) {
+            CMidiAddress address;
+            address.SetMessageType(mtControlChange);
+            address.SetChannel(static_cast<int>(l));
+            address.SetIndex(static_cast<unsigned char>(a));
+            CActionTrigger trigger(address);
+            trigger.SetFlank(afChange);
+            CAction* action = list->Add(tstUnknown, -1, true);
+            action->SetTrigger(trigger);
+            CActionTask* task = action->Add(attDashboardMaster);
+            task->SetFeature(atfeLevelPrimair);
+            task->SetFunction(atfuControl);
+        }
+    }
+}
+
+void MidiManagerBenchPollOneControlChangeThroughTenLists(benchmark::State& state) {
+    std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
+    CMidiManager& midi = *engine->GetMidiManager();
+    midi.Refresh();
+    AddTenMidiLists(*engine->GetActionManager());
+    engine->DrainToGui([](const CCmdMacro&) {});
+    const std::vector<int32_t> change = {0x6407B0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        CFakeMidiBackend::Script(14, change);
+        state.ResumeTiming();
+        midi.OnClock(0.025f);
+        state.PauseTiming();
+        engine->DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+    }
+    state.counters["actions"] = 500;
+    engine->GetCoreManager()->Clear();
+}
+BENCHMARK(MidiManagerBenchPollOneControlChangeThroughTenLists)->Unit(benchmark::kMicrosecond);
 
 void MidiManagerBenchBlockOfAThousandMessages(benchmark::State& state) {
     std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
