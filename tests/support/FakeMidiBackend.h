@@ -2,6 +2,7 @@
 
 #include "engine/input/MidiBackend.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -77,6 +78,19 @@ public:
     static void ScriptError(int id, int error) {
         std::lock_guard lock(Mutex());
         Record().scripted[id].push_back({0, error});
+    }
+    // Drops the past from the record: the calls, the written words and the
+    // opens of streams since closed; the open streams stay known. For runs
+    // that keep one state across many inputs.
+    static void Forget() {
+        std::lock_guard lock(Mutex());
+        SRecord& record = Record();
+        record.calls.clear();
+        record.written.clear();
+        std::erase_if(record.opens, [&record](const SOpen& open) {
+            return std::find(record.open_streams.begin(), record.open_streams.end(), open.stream) ==
+                   record.open_streams.end();
+        });
     }
     static std::vector<SWritten> Written() {
         std::lock_guard lock(Mutex());
