@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "FakeMidiBackend.h"
 
 #include "app/App.h"
@@ -179,12 +180,17 @@ void MidiManagerBenchBlockOfAThousandMessages(benchmark::State& state) {
         block.insert(block.end(), {0xB0, static_cast<unsigned char>(n % 128), static_cast<unsigned char>(n % 100)});
     }
     CMidiDevice& slot = *midi.GetItem(0);
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t before = Allocations();
         slot.FeedIncommingMidi(block.data(), static_cast<unsigned>(block.size()));
+        allocations += Allocations() - before;
         state.PauseTiming();
         engine->DrainToGui([](const CCmdMacro&) {});
         state.ResumeTiming();
     }
+    // Per message; the reports to the mirror are the rest.
+    state.counters["allocations"] = static_cast<double>(allocations) / 1000.0 / static_cast<double>(state.iterations());
     engine->GetCoreManager()->Clear();
 }
 BENCHMARK(MidiManagerBenchBlockOfAThousandMessages)->Unit(benchmark::kMicrosecond);

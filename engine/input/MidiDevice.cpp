@@ -1,6 +1,7 @@
 #include "engine/input/MidiDevice.h"
 
 #include "app/App.h"
+#include "app/Logger.h"
 #include "base/Clock.h"
 #include "base/IpAddress.h"
 #include "engine/action/ActionManager.h"
@@ -258,7 +259,10 @@ void CMidiDevice::Complete(unsigned char value) {
 }
 
 void CMidiDevice::TriggerAction(const CMidiMessage& message) {
-    CApp::Log("MidiDevice", "TriggerAction(" + message.GetAddress().GetLabelShort() + ")", c_log_midi_trigger);
+    // Composed only when kept: a block of many messages allocates nothing per message.
+    if (CApp::i_logger && CApp::i_logger->GetLevel() >= c_log_midi_trigger) {
+        CApp::Log("MidiDevice", "TriggerAction(" + message.GetAddress().GetLabelShort() + ")", c_log_midi_trigger);
+    }
     if (m_action_manager == nullptr) {
         return;
     }

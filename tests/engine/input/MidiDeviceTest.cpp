@@ -207,6 +207,31 @@ TEST_F(MidiInput, ParsesDeviceBlocksIntoMessagesEachWithTwoEvents) {
     }
 }
 
+// A million data bytes after one status: half a million control changes in
+// one pass, each reported, and running status still holds afterwards.
+TEST_F(MidiInput, AMillionDataBytesUnderRunningStatusAreHalfAMillionMessages) {
+    CApp::i_logger->SetLevel(2);
+    constexpr unsigned c_data_bytes = 1000000;
+    TBytes block = {0xB0};
+    for (unsigned n = 0; n < c_data_bytes; ++n) {
+        block.push_back(static_cast<unsigned char>((n / 2 + n % 2) % 128));
+    }
+    Slot(0).FeedIncommingMidi(block.data(), static_cast<unsigned>(block.size()));
+    unsigned reported = 0;
+    m_engine->DrainToGui([&reported](const CCmdMacro& macro) {
+        for (unsigned n = 0; n < macro.GetCount(); ++n) {
+            reported += macro.GetItem(n).GetCommand() == TCmdCommand::ccMonitorIn ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(reported, c_data_bytes / 2);
+    const unsigned last = (c_data_bytes / 2 - 1) % 128;
+    ASSERT_EQ(Midi().GetCountMonitorIn(), 20u);
+    EXPECT_EQ(Of(Midi().GetItemMonitorIn(0)), (SMessage{11, 0, last, (last + 1) % 128}));
+    const TBytes more = {0x07, 0x20};
+    Slot(0).FeedIncommingMidi(more.data(), static_cast<unsigned>(more.size()));
+    EXPECT_EQ(Of(Midi().GetItemMonitorIn(0)), (SMessage{11, 0, 7, 32}));
+}
+
 TEST_F(MidiInput, ValuesAreTheUserValueOver255WithTheRawValueBeside) {
     struct SCase {
         unsigned char raw;
