@@ -32,6 +32,7 @@
 #include "engine/action/ActionTaskTimecode.h"
 #include "engine/action/ActionTaskUdp.h"
 #include "engine/action/ActionTaskUniverse.h"
+#include "engine/core/Engine.h"
 
 #include <iterator>
 
@@ -51,11 +52,17 @@ std::unique_ptr<CActionTask> MakeTyped(CAction* action, CEngine* engine, TCmdRec
     return std::make_unique<T>(action, engine, recipient, type);
 }
 
+// The MIDI task is handed the engine's MIDI manager.
+std::unique_ptr<CActionTask> MakeMidi(CAction* action, CEngine* engine, TCmdRecepient recipient, TActionTaskType) {
+    return std::make_unique<CActionTaskMidi>(action, engine, recipient,
+                                             engine != nullptr ? engine->GetMidiManager() : nullptr);
+}
+
 // One row per type, at its number.
 constexpr TMake c_makers[] = {
     Make<CActionTaskGpo>,                         // attGpo
     Make<CActionTaskDmx>,                         // attDmx
-    Make<CActionTaskMidi>,                        // attMidi
+    MakeMidi,                                     // attMidi
     Make<CActionTaskOsc>,                         // attOsc
     Make<CActionTaskUdp>,                         // attUdp
     Make<CActionTaskTimecode>,                    // attTimecode

@@ -459,8 +459,8 @@ void CDashboardPlayback::TriggerActionsState(TActionSource source) {
         return;
     }
     const int index = GetIndex();
-    RaiseEvent(source, attState, CArg(static_cast<unsigned>(index >= 0 ? index : 0)),
-               CArg(static_cast<unsigned>(m_state)));
+    // As a play state, so that pad and LED tasks read it as one.
+    RaiseEvent(source, attState, CArg(static_cast<unsigned>(index >= 0 ? index : 0)), CArg(m_state));
 }
 
 void CDashboardPlayback::TriggerActionsRelative() {

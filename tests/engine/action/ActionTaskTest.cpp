@@ -204,6 +204,8 @@ TEST_F(ActionTasks, CreateBuildsTheClassOfEveryTypeWithItsDefaults) {
         {attGpo, arUnsigned, arBool},
         {attLed, arUnsigned, arPercentage},
         {attSerial, arString, arUnknown},
+        // The MIDI task's message and data value.
+        {attMidi, arMidiAddress, arUnsigned},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CActionTask> task = m_action->Create(c.type);
@@ -443,6 +445,11 @@ protected:
 
 TEST_F(TaskXml, AttributesAndChildrenAsTheyAreRead) {
     const CArg ip{CIpAddress("127.0.0.9:53")};
+    // A MIDI "Set" without arguments: the default address and data value 0.
+    const CArg address{CMidiAddress()};
+    CArg value(0u);
+    value.SetMin(0.0f);
+    value.SetMax(126.0f);
     const struct {
         const char* xml;
         unsigned loader;
@@ -452,11 +459,11 @@ TEST_F(TaskXml, AttributesAndChildrenAsTheyAreRead) {
         CArg parameter1;
         CArg parameter2;
     } cases[] = {
-        {R"(<task type="MIDI" identifier="12"/>)", 0, CArg(18u), atfeSend, atfuSet, CArg(), CArg()},
-        {R"(<task type="MIDI" identifier="0x1F"/>)", 0, CArg(31u), atfeSend, atfuSet, CArg(), CArg()},
-        {R"(<task type="MIDI" identifier="zz"/>)", 0, CArg(0u), atfeSend, atfuSet, CArg(), CArg()},
-        {R"(<task type="MIDI" identifier="zz"/>)", 3, CArg(3u), atfeSend, atfuSet, CArg(), CArg()},
-        {R"(<task type="MIDI"/>)", 3, CArg(3u), atfeSend, atfuSet, CArg(), CArg()},
+        {R"(<task type="MIDI" identifier="12"/>)", 0, CArg(18u), atfeSend, atfuSet, address, value},
+        {R"(<task type="MIDI" identifier="0x1F"/>)", 0, CArg(31u), atfeSend, atfuSet, address, value},
+        {R"(<task type="MIDI" identifier="zz"/>)", 0, CArg(0u), atfeSend, atfuSet, address, value},
+        {R"(<task type="MIDI" identifier="zz"/>)", 3, CArg(3u), atfeSend, atfuSet, address, value},
+        {R"(<task type="MIDI"/>)", 3, CArg(3u), atfeSend, atfuSet, address, value},
         // Feature first, so that the function is one it offers.
         {R"(<task type="OSC" function="Control" feature="Send Message Float"/>)", 0, CArg(0u), atfeSendMessageFloat,
          atfuControl, CArg(std::string()), CArg()},
@@ -489,7 +496,7 @@ TEST_F(TaskXml, WritesTheIdentifierByItsKind) {
     EXPECT_STREQ(zero.Attribute("type"), "MIDI");
     EXPECT_STREQ(zero.Attribute("feature"), "Send");
     EXPECT_STREQ(zero.Attribute("function"), "Set");
-    EXPECT_EQ(zero.FirstChildElement(), nullptr);
+    EXPECT_EQ(zero.FirstChildElement("identifier"), nullptr);
     midi->SetIdentifier(CArg(31u));
     EXPECT_STREQ(Saved(midi).Attribute("identifier"), "0x1F");
     EXPECT_FALSE(midi->GetModified());
