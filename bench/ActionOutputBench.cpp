@@ -1,13 +1,20 @@
 // Output tasks: one DMX task event, the clock of 512 DMX tasks that do not
-// bump, and one OSC and one UDP task's datagram to a loopback socket.
+// bump, one OSC and one UDP task's datagram to a loopback socket, and MIDI
+// tasks writing to a scripted port: a control change, a Launchpad pad's
+// colour, and a strip's state change answered by 8 pads.
 
+#include "FakeMidiBackend.h"
+#include "base/Colour16.h"
 #include "base/DmxAddress.h"
 #include "bench/BenchDrivenServer.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTaskDmx.h"
+#include "engine/action/ActionTaskMidi.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+#include "engine/input/MidiManager.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/UdpManager.h"
 #include "engine/network/UniverseManager.h"
@@ -17,6 +24,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,5 +149,91 @@ void BM_UdpTaskText(benchmark::State& state) {
     SendToLoopback(state, attUdp, atfeSendMessageUnsigned, "level ");
 }
 BENCHMARK(BM_UdpTaskText)->Unit(benchmark::kMicrosecond);
+
+// An engine whose MIDI slot 0 opened the fake's output port.
+std::unique_ptr<COutputBenchEngine> MidiBenchEngine() {
+    CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
+    CFakeMidiBackend::Reset({{.name = "Bench Out", .output = true}});
+    auto engine = std::make_unique<COutputBenchEngine>();
+    CBaseMidiDevice names;
+    names.SetOutput("Bench Out");
+    engine->GetOptions()->SetMidiDevice(0, names);
+    engine->GetMidiManager()->Refresh();
+    return engine;
+}
+
+CMidiAddress MidiAddress(TMidiMessageType type, unsigned char index) {
+    CMidiAddress address;
+    address.SetMessageType(type);
+    address.SetIndex(index);
+    return address;
+}
+
+// Every 64 events the mirror's queue and the fake's record of written words
+// are emptied, outside the timing.
+void MidiEvents(benchmark::State& state, COutputBenchEngine& engine, const std::function<void(unsigned)>& event) {
+    unsigned n = 0;
+    for (auto _ : state) {
+        event(n);
+        if (++n % 64 == 0) {
+            state.PauseTiming();
+            engine.DrainToGui([](const CCmdMacro&) {});
+            CFakeMidiBackend::Forget();
+            state.ResumeTiming();
+        }
+    }
+    engine.DrainToGui([](const CCmdMacro&) {});
+    CFakeMidiBackend::Forget();
+}
+
+void BM_MidiTaskControlChange(benchmark::State& state) {
+    std::unique_ptr<COutputBenchEngine> engine = MidiBenchEngine();
+    CAction* action = engine->GetActionManager()->Add(asMidi, -1, true)->Add(tstUnknown, -1, true);
+    CActionTask* task = OutputTask(action, attMidi, atfeSend, atfuControl, CArg(MidiAddress(mtControlChange, 7)));
+    const CArg low(0.25f);
+    const CArg high(0.75f);
+    MidiEvents(state, *engine, [&](unsigned n) { task->OnEvent(n % 2 == 0 ? high : low, 1); });
+    if (engine->GetMidiManager()->GetCountMonitorOut() == 0) {
+        state.SkipWithError("nothing was sent");
+    }
+}
+BENCHMARK(BM_MidiTaskControlChange)->Unit(benchmark::kMicrosecond);
+
+void BM_MidiTaskLaunchpadPad(benchmark::State& state) {
+    std::unique_ptr<COutputBenchEngine> engine = MidiBenchEngine();
+    CAction* action = engine->GetActionManager()->Add(asMidi, -1, true)->Add(tstUnknown, -1, true);
+    CActionTask* task = OutputTask(action, attMidi, atfeSend, atfuControlLaunchpad, CArg(MidiAddress(mtNoteOn, 36)));
+    // The last row of the table and a colour outside it: the longest lookups.
+    const CArg playing(psPlaying);
+    CArg other;
+    other = CColour16(CColour8(1, 2, 3, 255));
+    MidiEvents(state, *engine, [&](unsigned n) { task->OnEvent(n % 2 == 0 ? playing : other, 1); });
+}
+BENCHMARK(BM_MidiTaskLaunchpadPad)->Unit(benchmark::kMicrosecond);
+
+// Strip 1's state event, as the strip raises it, runs one action of 8 pad
+// tasks in a list of the fader strips' events.
+void BM_StripStateAnsweredByEightPads(benchmark::State& state) {
+    std::unique_ptr<COutputBenchEngine> engine = MidiBenchEngine();
+    CActionManager& actions = *engine->GetActionManager();
+    CAction* action = actions.Add(asDashboardPlaybackFader, -1, true)->Add(tstUnknown, -1, true);
+    CActionTrigger on_state(attState, afChange);
+    on_state.SetValue(CArg(0u));
+    action->SetTrigger(on_state);
+    for (unsigned char pad = 0; pad < 8; ++pad) {
+        OutputTask(action, attMidi, atfeSend, atfuControlLaunchpad, CArg(MidiAddress(mtNoteOn, pad)));
+    }
+    CActionTrigger event(attState, afChange);
+    event.SetValue(CArg(0u));
+    const CArg playing(psPlaying);
+    const CArg stopped(psStopped);
+    MidiEvents(state, *engine, [&](unsigned n) {
+        actions.OnEvent(asDashboardPlaybackFader, event, n % 2 == 0 ? playing : stopped, 0);
+    });
+    if (engine->GetMidiManager()->GetCountMonitorOut() == 0) {
+        state.SkipWithError("nothing was sent");
+    }
+}
+BENCHMARK(BM_StripStateAnsweredByEightPads)->Unit(benchmark::kMicrosecond);
 
 } // namespace
