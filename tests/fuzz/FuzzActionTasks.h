@@ -7,6 +7,7 @@
 
 #include "base/DmxAddress.h"
 #include "base/IpAddress.h"
+#include "base/MidiAddress.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
@@ -48,6 +49,13 @@ inline void FuzzAddTaskActions(CActionManager* manager, CActionlist* list, const
     channel.address = 5;
     FuzzTask(output, attDmx, atfeSetValue, atfuControl, CArg(channel));
     FuzzTask(output, attDmx, atfeBump, atfuControl, CArg(channel));
+    // MIDI to slot 0, which opens no port here.
+    CMidiAddress volume;
+    volume.SetMessageType(mtControlChange);
+    volume.SetIndex(7);
+    for (TActionTaskFunction function : {atfuControl, atfuControlLaunchpad, atfuControlApc40, atfuControlOhmRgb}) {
+        FuzzTask(output, attMidi, atfeSend, function, CArg(volume));
+    }
 
     CAction* engine = FuzzAction(list, prefix + "engine");
     FuzzTask(engine, attTempo, atfeTempo, atfuControl);

@@ -88,7 +88,8 @@ CMidiAddress Address(TMidiMessageType type, int channel, unsigned char index) {
     return address;
 }
 
-// One list whose actions take the seeds' messages and move the grand master.
+// One list whose actions take the seeds' messages, move the grand master and
+// answer with MIDI through slot 1, which opens no output.
 void AddMidiList(CActionManager& actions) {
     CActionlist* list = actions.Add(asMidi, -1, true);
     const CMidiAddress addresses[] = {Address(mtNoteOn, 0, 60), Address(mtControlChange, 0, 7),
@@ -101,6 +102,10 @@ void AddMidiList(CActionManager& actions) {
         CActionTask* task = action->Add(attDashboardMaster);
         task->SetFeature(atfeLevelPrimair);
         task->SetFunction(atfuControl);
+        CActionTask* answer = action->Add(attMidi);
+        answer->SetFunction(atfuControl);
+        answer->SetParameter1(CArg(address));
+        answer->SetIdentifier(CArg(1u));
     }
 }
 
