@@ -194,6 +194,14 @@ TActionTriggerGpi CBaseActionTrigger::StringToGpio(const std::string& text) {
     return static_cast<TActionTriggerGpi>(IndexOf(c_strings_gpi, text));
 }
 
+uint32_t CBaseActionTrigger::MidiKeyOf(const CArg& value) {
+    if (value.GetType() != arMidiAddress) {
+        return 0;
+    }
+    const CMidiAddress address = value;
+    return 0x10000u | (static_cast<uint32_t>(address.GetMessageType()) << 8) | address.GetIndex();
+}
+
 bool CBaseActionTrigger::operator>=(const CBaseActionTrigger& stored) const {
     const bool timecode_on_tc = m_type == attTimecodeTime && stored.m_type == attTC;
     if ((m_type != stored.m_type && !timecode_on_tc) || m_flank != stored.m_flank) {
@@ -373,6 +381,10 @@ void CActionTrigger::ForceType(TActionTriggerType& type) const {
 }
 
 bool CActionTrigger::Match(const CActionTrigger& event) {
+    if (GetMidiKey() != event.GetMidiKey() && GetMidiKey() != 0 && event.GetMidiKey() != 0 &&
+        GetType() != attReceiving) {
+        return false;
+    }
     if (GetFlank() != afChange && GetFlank() != event.GetFlank()) {
         return false;
     }

@@ -165,10 +165,14 @@ public:
     // Without a copy, for the matching of every event.
     const CArg& ReadValue() const { return m_value; }
     CArg GetIdentifier() const { return m_identifier; }
+    // The message type and index of a MIDI address value, 0 for any other
+    // value: two addresses whose keys differ never match, whatever their
+    // channels, so that matching can pass over them cheaply.
+    uint32_t GetMidiKey() const { return m_midi_key; }
 
     virtual void SetType(TActionTriggerType type) { m_type = type; }
     virtual void SetFlank(TActionFlank flank) { m_flank = flank; }
-    virtual void SetValue(const CArg& value) { m_value = value; }
+    virtual void SetValue(const CArg& value) { StoreValue(value); }
     virtual void SetIdentifier(const CArg& identifier) { m_identifier = identifier; }
 
     // Type, flank and value; the identifier is not compared.
@@ -204,11 +208,17 @@ protected:
     // For the engine's trigger: stores without its rules.
     void StoreType(TActionTriggerType type) { m_type = type; }
     void StoreFlank(TActionFlank flank) { m_flank = flank; }
-    void StoreValue(const CArg& value) { m_value = value; }
+    void StoreValue(const CArg& value) {
+        m_value = value;
+        m_midi_key = MidiKeyOf(m_value);
+    }
 
 private:
+    static uint32_t MidiKeyOf(const CArg& value);
+
     TActionTriggerType m_type = attUnsigned;
     TActionFlank m_flank = afDown;
     CArg m_value;
+    uint32_t m_midi_key = 0;
     CArg m_identifier{0u};
 };

@@ -68,6 +68,8 @@ TEST(ActionTriggerMatch, TakesTheEventsItStandsFor) {
     const CMidiAddress any_channel = Midi(-1, 5);
     const CMidiAddress channel_3 = Midi(3, 5);
     const CMidiAddress index_6 = Midi(3, 6);
+    CMidiAddress control_5 = channel_3;
+    control_5.SetMessageType(mtControlChange);
     struct SCase {
         const char* name;
         CActionTrigger stored;
@@ -92,6 +94,12 @@ TEST(ActionTriggerMatch, TakesTheEventsItStandsFor) {
          Trigger(attMessage, afDown, CArg(any_channel)), true},
         {"another index", Trigger(attMessage, afDown, CArg(channel_3)), Trigger(attMessage, afDown, CArg(index_6)),
          false},
+        {"another message type", Trigger(attMessage, afDown, CArg(channel_3)),
+         Trigger(attMessage, afDown, CArg(control_5)), false},
+        {"receiving takes any address", Trigger(attReceiving, afDown, CArg(channel_3)),
+         Trigger(attReceiving, afDown, CArg(index_6)), true},
+        {"an address stored, a number offered", Trigger(attMessage, afDown, CArg(channel_3)),
+         Trigger(attMessage, afDown, CArg(5u)), false},
         {"date wildcards", Trigger(attDateAndTime, afDown, CArg(wildcards)),
          Trigger(attDateAndTime, afDown, CArg(moment)), true},
         {"sunrise any value", Trigger(attSunrise, afDown, CArg(1u)), Trigger(attSunrise, afDown, CArg(9.0f)), true},
