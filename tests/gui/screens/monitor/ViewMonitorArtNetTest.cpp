@@ -1,8 +1,10 @@
 #include "gui/screens/ScreenTestSupport.h"
 
 #include "base/NotifyCode.h"
+#include "base/Tvar.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/ArtNetTestSupport.h"
+#include "engine/network/InteropSupport.h"
 #include "engine/network/NetTestSupport.h"
 #include "gui/screens/monitor/GroupMonitorArtNetChannels.h"
 #include "gui/screens/monitor/GroupMonitorArtNetUniverses.h"
@@ -91,24 +93,27 @@ TEST_F(ViewMonitorArtNetTest, TheListsChooseTheSubUni) {
     // The callback runs before the items are re-marked.
     CGroupMonitorArtNetUniverses* universes = m_view->GetUniverses();
     bool marked_at_call = true;
+    int calls = 0;
     struct SSpy {
         CViewMonitorArtNet* view;
         bool* marked;
-    } spy{m_view, &marked_at_call};
+        int* calls;
+    } spy{m_view, &marked_at_call, &calls};
     universes->SetOnChange(&spy, [](void* user, CArea2* source) {
         auto* s = static_cast<SSpy*>(user);
         *s->marked = s->view->GetUniverses()->GetItem(2)->GetSelected();
+        ++*s->calls;
         s->view->OnChange(source);
     });
     Choose(m_view->GetSubnets(), 1);
     Choose(universes, 2);
     EXPECT_FALSE(marked_at_call);
+    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(universes->GetItem(2)->GetSelected());
     EXPECT_EQ(Mirror()->GetMonitorUniverse(), 18);
     EXPECT_EQ(Channels()->GetLabel(), "Sub.Uni 1.2");
-    marked_at_call = true;
     Choose(universes, 2);
-    EXPECT_TRUE(marked_at_call);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(Mirror()->GetMonitorUniverse(), 18);
 }
 
@@ -184,10 +189,10 @@ protected:
     }
     // The kit's engine runs no server: this test starts the node's, on
     // loopback inside the isolated network, and waits for it. On a free
-    // port, not 6454: the whole program, which other tests start at the
-    // same time, listens there and could take the datagrams.
-    bool StartNode() {
-        m_port = FreeUdpPort();
+    // port by default, not 6454: the whole program, which other tests start
+    // at the same time, listens there and could take the datagrams.
+    bool StartNode(uint16_t port = FreeUdpPort()) {
+        m_port = port;
         m_engine->GetArtNetManager()->SetPort(m_port);
         m_addresses = CApp::i_list_ip_address;
         CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
@@ -212,9 +217,9 @@ protected:
     uint16_t m_port = 0;
 
     // Runs the node and the queues until the mirror's channel holds the
-    // level, at most two seconds.
-    bool WaitForLevel(unsigned short channel, unsigned char level) {
-        for (int i = 0; i < 200; ++i) {
+    // level, at most `tries` hundredths of a second.
+    bool WaitForLevel(unsigned short channel, unsigned char level, int tries = 200) {
+        for (int i = 0; i < tries; ++i) {
             m_engine->GetArtNetManager()->OnClock(c_cycle);
             Settle();
             if (Mirror()->GetMonitorChannel(channel) == level) {
@@ -249,6 +254,48 @@ TEST_F(ViewMonitorArtNetPeerTest, APythonSenderLightsTheMonitoredSubUni) {
     }
     Channels()->Timer(c_cycle);
     EXPECT_EQ(LitCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The monitor's side of scripts/interop: olad, patched to send Art-Net
+// 0:1:2, shares 6454 with the node (both ask for address reuse) and
+// broadcasts the levels LANTARA_INTEROP_LEVELS that the script sets with
+// ola_set_dmx, for at most LANTARA_INTEROP_WAIT seconds (10 when unset).
+// Run alone, it skips.
+class ViewMonitorArtNetInterop : public ViewMonitorArtNetPeerTest {
+protected:
+    void SetUp() override {
+        ViewMonitorArtNetPeerTest::SetUp();
+        if (InteropSetting("LANTARA_INTEROP") != "1") {
+            GTEST_SKIP() << "run by scripts/interop against olad";
+        }
+        m_levels = InteropLevels(InteropSetting("LANTARA_INTEROP_LEVELS"));
+        ASSERT_FALSE(m_levels.empty()) << "LANTARA_INTEROP_LEVELS must be a list like 11,22,33";
+        const std::string wait = InteropSetting("LANTARA_INTEROP_WAIT");
+        ASSERT_TRUE(wait.empty() || tvar::ReadUnsignedLimited(wait.c_str(), 600, m_seconds));
+    }
+    std::vector<unsigned char> m_levels;
+    uint32_t m_seconds = 10;
+};
+
+TEST_F(ViewMonitorArtNetInterop, ShowsOladsLevelsInSubUniOneTwo) {
+    Choose(m_view->GetSubnets(), 1);
+    Choose(m_view->GetUniverses(), 2);
+    ASSERT_EQ(Mirror()->GetMonitorUniverse(), 0x12);
+    ASSERT_TRUE(StartNode(CBaseArtNetManager::c_default_port));
+    ASSERT_EQ(m_engine->GetArtNetManager()->GetPort(), CBaseArtNetManager::c_default_port)
+        << "the port could not be shared";
+    const unsigned short last = static_cast<unsigned short>(m_levels.size() - 1);
+    ASSERT_TRUE(WaitForLevel(last, m_levels[last], static_cast<int>(m_seconds) * 100));
+    Channels()->Timer(c_cycle);
+    for (unsigned c = 0; c < m_levels.size(); ++c) {
+        EXPECT_EQ(Shown(c).value, m_levels[c]) << c;
+        EXPECT_NE(Shown(c).highlight, 0) << c;
+        EXPECT_EQ(Channels()->GetRecord(c).universe, 0x12) << c;
+    }
 }
 
 } // namespace
