@@ -164,6 +164,39 @@ TEST_F(ViewMonitorArtNetTest, PacketsLightChangedLevelsAtTheNextTick) {
     }
 }
 
+// Within one frame: 1,000 packets for other sub-unis, one of them longer
+// than a universe, and datagrams for the monitored one cut inside the
+// header or the length field. None reaches the monitored records.
+TEST_F(ViewMonitorArtNetTest, ForeignAndBrokenPacketsLeaveTheRecords) {
+    Mirror()->SetMonitorUniverse(0x12);
+    Arrive(0x12, TArtBytes(512, 40));
+    for (int tick = 0; tick < 90; ++tick) {
+        Channels()->Timer(c_cycle);
+    }
+    ASSERT_EQ(LitCount(), 0u);
+    CArtNetManager& node = *m_engine->GetArtNetManager();
+    for (unsigned i = 0; i < 1000; ++i) {
+        const auto subUni = static_cast<uint8_t>(i % 255 >= 0x12 ? i % 255 + 1 : i % 255);
+        const bool oversized = i == 500;
+        ArtFeed(node,
+                ArtDmxGolden(++m_sequence, subUni, 0, oversized ? 1500 : 512,
+                             TArtBytes(oversized ? 1500 : 512, static_cast<unsigned char>(i))),
+                "10.0.0.9");
+    }
+    const TArtBytes whole = ArtDmxGolden(++m_sequence, 0x12, 0, 512, TArtBytes(512, 99));
+    for (const size_t cut : {size_t{0}, size_t{9}, size_t{15}, size_t{17}}) {
+        ArtFeed(node, TArtBytes(whole.begin(), whole.begin() + static_cast<long>(cut)), "10.0.0.9");
+    }
+    node.OnClock(c_cycle);
+    Settle();
+    Channels()->Timer(c_cycle);
+    EXPECT_EQ(LitCount(), 0u);
+    for (unsigned c = 0; c < CGroupMonitorArtNetChannels::c_channels; ++c) {
+        ASSERT_EQ(Shown(c).value, 40) << c;
+        ASSERT_EQ(Channels()->GetRecord(c).universe, 0x12) << c;
+    }
+}
+
 // The console stands without a root proxy; so does this monitor.
 TEST_F(ViewMonitorArtNetTest, StandsWithoutARoot) {
     auto* bare = Place(new CViewMonitorArtNet(m_top.get(), nullptr), 0, 0, 800, 400);
