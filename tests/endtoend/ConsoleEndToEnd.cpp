@@ -34,6 +34,8 @@
 #include "engine/device/CoreTypes.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/network/BaseArtNetManager.h"
+#include "engine/network/TestCapture.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -101,6 +103,7 @@
 #include "gui/screens/tiles/BlockGroup.h"
 #include "gui/screens/tiles/BlockPalette.h"
 #include "gui/screens/tiles/BlockPaletteAttribute.h"
+#include "gui/screens/tiles/ControlMonitor.h"
 #include "gui/screens/tiles/DialogQuery.h"
 #include "gui/screens/tiles/DialogQueryLoad.h"
 #include "gui/screens/tiles/DialogSelectAttribute.h"
@@ -3258,6 +3261,182 @@ void E2eChecksMonitorOutput(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+// The channel values of the last ArtDmx for sub-uni 0 that tshark decodes
+// from the capture; empty without one.
+std::vector<int> E2eLastArtDmxOfSubUniZero(const std::filesystem::path& capture) {
+    const std::filesystem::path fields = capture.string() + ".txt";
+    if (E2eRun("tshark -r '" + capture.string() +
+               "' -Y 'artnet.output.universe == 0' -T fields -e dmx_chan.data_filter 2> /dev/null > '" +
+               fields.string() + "'") != 0) {
+        return {};
+    }
+    std::ifstream in(fields);
+    std::string line;
+    std::string last;
+    while (std::getline(in, line)) {
+        if (!line.empty()) {
+            last = line;
+        }
+    }
+    std::vector<int> values;
+    for (size_t i = 0; i + 1 < last.size(); i += 2) {
+        values.push_back(std::stoi(last.substr(i, 2), nullptr, 16));
+    }
+    return values;
+}
+
+// A show of three dimmers on universe 1, which sends Art-Net to 127.0.0.1
+// at sub-uni 0, loaded from the file page; tshark captures on lo while the
+// programmer mirror gives the dimmers three levels with F9 and F1 showing
+// the output monitor: its channels 1 to 3 light and are plain again within
+// 4 s, and its 512 cells hold the values of the last ArtDmx decoded. The
+// grand master is put back and a new show left behind.
+void E2eChecksMonitorShow(CE2eMainThread& main, const std::string& window) {
+    const char* data = std::getenv("LANTARA_TEST_DATA");
+    const std::filesystem::path saved = E2eLastSaved();
+    if (data == nullptr || saved.empty()) {
+        main.Fail("the test show and the show folder are known");
+        return;
+    }
+    const std::filesystem::path show = saved.parent_path() / "monitor_dimmers.xml";
+    std::error_code error;
+    std::filesystem::copy_file(std::filesystem::path(data) / "shows" / "monitor_dimmers.xml", show,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        main.Fail("the test show copied into the show folder");
+        return;
+    }
+    const auto file_page = [&main, &window] {
+        E2eKey(window, "F12");
+        main.WaitFor("F12 lights Options",
+                     [] { return E2eMain()->GetRoot()->GetDashboardDisplay()->GetOn(ddbOptions); });
+        E2eKey(window, "F3");
+        return main.WaitFor("F3 shows the file page",
+                            [] { return E2eFilePage() != nullptr && E2eFilePage()->GetVisible(); });
+    };
+    if (!file_page()) {
+        return;
+    }
+    E2eOpenShow(main, window, show, 3);
+    if (!main.WaitFor("universe 1 of the show sends Art-Net to 127.0.0.1 at sub-uni 0", [] {
+            const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);
+            return universe != nullptr && universe->GetArtNetEnabled() &&
+                   universe->GetArtNetIp().GetV4() == "127.0.0.1" && universe->GetArtNetSubUni() == 0 &&
+                   E2eMain()->GetRoot()->GetFixtureManager()->GetCount(false) == 3;
+        })) {
+        return;
+    }
+
+    static CWindowMonitorOutput* monitor = nullptr;
+    monitor = nullptr;
+    E2eKey(window, "F9");
+    E2eKey(window, "F1");
+    if (!main.WaitFor("F9 and F1 show the output monitor on \"Universe 1\", item 01 selected", [] {
+            monitor = dynamic_cast<CWindowMonitorOutput*>(
+                E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowMonitorOutput::c_window));
+            return monitor != nullptr && monitor->GetVisible() && monitor->GetChannels()->GetLabel() == "Universe 1" &&
+                   monitor->GetUniverses()->GetItem(0)->GetSelected() &&
+                   monitor->GetChannels()->GetUniverse() == E2eMain()->GetRoot()->GetUniverseManager()->GetItem(0);
+        })) {
+        return;
+    }
+
+    const std::filesystem::path capture = std::filesystem::path(std::getenv("HOME")) / "monitor-artnet.pcapng";
+    CTestCapture tshark(capture.string(), CBaseArtNetManager::c_default_port);
+    if (!tshark.Started() || !tshark.WaitCapturing()) {
+        main.Fail("tshark captures UDP port 6454 on lo");
+        return;
+    }
+
+    float master = -1.0f;
+    int frames = 0;
+    main.WaitFor("the engine's grand master at full", [&master, &frames] {
+        CPrxDashboardMaster* shown = E2eMain()->GetRoot()->GetDashboardMaster();
+        if (master < 0.0f) {
+            master = shown->GetLevel(dmlIntensity);
+        }
+        if (frames++ % 25 == 0) {
+            shown->SetLevel(dmlIntensity, 1.0f);
+        }
+        return CApp2::GetEngine()->GetDashboardMaster()->GetLevel(dmlIntensity) == 1.0f;
+    });
+    static constexpr float c_levels[] = {1.0f, 0.5f, 0.2f};
+    frames = 0;
+    main.WaitFor("each dimmer at its level through the programmer mirror: channels 1 to 3 of universe 1 follow",
+                 [&frames] {
+                     const CUniverse* universe = CApp2::GetEngine()->GetUniverseManager()->GetItem(0);
+                     bool reached = universe != nullptr;
+                     for (unsigned c = 0; reached && c < 3; ++c) {
+                         reached = std::abs(universe->GetChannel(c) - c_levels[c] * 255.0f) <= 1.0f;
+                     }
+                     if (!reached && frames++ % 25 == 0) {
+                         CProxyLantara* root = E2eMain()->GetRoot();
+                         for (unsigned f = 0; f < 3; ++f) {
+                             CPrxFixture* fixture = root->GetFixtureManager()->GetItem(f, false);
+                             if (fixture != nullptr) {
+                                 root->GetSelectionFixture()->Set(std::vector<CPrxFixture*>{fixture});
+                                 root->GetDashboardProgrammer()->SetAttribute(atDimmer, CArg(c_levels[f]));
+                             }
+                         }
+                     }
+                     return reached;
+                 });
+    const auto cell = [](unsigned channel) { return monitor->GetChannels()->GetCell(channel)->GetValue(); };
+    main.WaitFor("the monitor's cells 1 to 3 lit with the levels", [&cell] {
+        const CPrxUniverse* universe = E2eMain()->GetRoot()->GetUniverseManager()->GetItem(0);
+        bool lit = universe != nullptr;
+        for (unsigned c = 0; lit && c < 3; ++c) {
+            lit = cell(c).highlight != 0 && cell(c).value == universe->GetChannel(c) && cell(c).value != 0;
+        }
+        return lit;
+    });
+    // 85 ticks of the GUI frame, 3.4 s at its 25 frames a second: the
+    // sanitized build on a loaded machine runs at half that, so the bound is
+    // counted in frames and the time only shown.
+    frames = 0;
+    const auto lit = std::chrono::steady_clock::now();
+    main.WaitFor("cells 1 to 3 back to their plain colour", [&cell, &frames] {
+        ++frames;
+        return cell(0).highlight == 0 && cell(1).highlight == 0 && cell(2).highlight == 0;
+    });
+    const auto faded = std::chrono::duration<double>(std::chrono::steady_clock::now() - lit).count();
+    std::printf("plain again after %d frames, %.1f s\n", frames, faded);
+    if (frames > 86) {
+        main.Fail("the light fades out within 85 frames of the last level report");
+    }
+
+    // A second of frames after the levels settled.
+    tshark.StopAfter(40);
+    const std::vector<int> sent = E2eLastArtDmxOfSubUniZero(capture);
+    if (E2eRun("! tshark -r '" + capture.string() + "' -Y _ws.malformed 2> /dev/null | grep -q .") != 0) {
+        main.Fail("tshark decodes no malformed packet");
+    }
+    main.WaitFor("the 512 cells show exactly the channel values of the last ArtDmx for sub-uni 0", [&sent, &cell] {
+        if (sent.size() < 3 || sent.size() > CGroupMonitorChannels::c_channels) {
+            return false;
+        }
+        for (unsigned c = 0; c < CGroupMonitorChannels::c_channels; ++c) {
+            if (cell(c).value != (c < sent.size() ? sent[c] : 0)) {
+                return false;
+            }
+        }
+        return sent[0] != sent[1] && sent[1] != sent[2] && sent[0] != sent[2];
+    });
+    std::printf("last ArtDmx for sub-uni 0: %zu channels, 1 to 3 at %d %d %d\n", sent.size(),
+                sent.size() >= 3 ? sent[0] : -1, sent.size() >= 3 ? sent[1] : -1, sent.size() >= 3 ? sent[2] : -1);
+
+    frames = 0;
+    main.WaitFor("the grand master back", [&master, &frames] {
+        if (frames++ % 25 == 0) {
+            E2eMain()->GetRoot()->GetDashboardMaster()->SetLevel(dmlIntensity, master);
+        }
+        return std::abs(CApp2::GetEngine()->GetDashboardMaster()->GetLevel(dmlIntensity) - master) < 0.001f;
+    });
+    if (file_page()) {
+        E2eNewShow(main, window);
+    }
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -3339,6 +3518,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksActionTasks(main, shown);
     E2eChecksGenerator(main, shown);
     E2eChecksMonitorOutput(main, shown);
+    E2eChecksMonitorShow(main, shown);
 
     E2eHoldPower(main, shown);
 }
