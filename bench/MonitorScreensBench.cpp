@@ -20,6 +20,7 @@
 namespace {
 
 constexpr unsigned c_bench_channels = 512;
+const CColour8 c_display_grey(48, 48, 48, 255);
 
 class CMonitorBenchEngine : public CEngine {
 public:
@@ -41,6 +42,10 @@ struct SMonitorBenchShow : SMonitorBenchHome {
         engine.GetUniverseManager()->Add(false);
         BenchSettle(engine, root);
         page.SetVisible(true);
+        // The console's display is opaque grey beneath its windows, which
+        // take its brush when made; a see-through page would blend every
+        // pixel of the frames the console skips.
+        page.SetColourBrush(c_display_grey);
         output = new CWindowMonitorOutput(&page, &root);
         page.AddArea(output, false);
         CRect rect;

@@ -55,7 +55,9 @@ void CAreaGroup::OnResize() {
 }
 
 void CAreaGroup::OnPaint(CTexture& target) {
-    target.Blend(CPoint(0, c_group_frame_top), m_frame);
+    // Most of the frame is see-through over the opaque brush: those pixels
+    // end at BlendAround's first test, which a plain Blend would interpolate.
+    target.BlendAround(CPoint(0, c_group_frame_top), m_frame, CRect());
     if (m_label_shown) {
         unsigned w = 0;
         unsigned h = 0;
