@@ -3289,7 +3289,7 @@ std::vector<int> E2eLastArtDmxOfSubUniZero(const std::filesystem::path& capture)
 // at sub-uni 0, loaded from the file page; tshark captures on lo while the
 // programmer mirror gives the dimmers three levels with F9 and F1 showing
 // the output monitor: its channels 1 to 3 light and are plain again within
-// 4 s, and its 512 cells hold the values of the last ArtDmx decoded. The
+// 85 frames, and its 512 cells hold the values of the last ArtDmx decoded. The
 // grand master is put back and a new show left behind.
 void E2eChecksMonitorShow(CE2eMainThread& main, const std::string& window) {
     const char* data = std::getenv("LANTARA_TEST_DATA");
