@@ -57,6 +57,8 @@ inline std::string GalleryTilesFile() {
     models += "<model label=\"Profile\" class=\"Conventional\">" + GalleryTilesPart("Iris", 0) +
               GalleryTilesPart("Focus", 1) + GalleryTilesPart("Zoom", 2) + "</model>";
     models += GalleryTilesCells("Bar", "Led", 8, 8, true);
+    // Past 15 cells a bar's cells are one area.
+    models += GalleryTilesCells("Strip", "Led", 0, 24, true);
     models += GalleryTilesCells("Pack", "Dimmer", 0, 13, false);
     models += GalleryTilesCells("Matrix", "Panel", 8, 64, true);
     models += GalleryTilesCells("Tile", "Panel", 4, 12, true);
@@ -113,7 +115,7 @@ inline std::function<void()> GalleryTiles(CArea2& root) {
                               {"Spot", ""},
                               {"Profile", ""},
                               {"Bar", ""},
-                              {"Bar", ""},
+                              {"Strip", ""},
                               {"Pack", "Dimmer pack stage right"},
                               {"Matrix", ""},
                               {"Tile", ""},
@@ -158,7 +160,7 @@ inline std::function<void()> GalleryTiles(CArea2& root) {
     programmer->GetOrAdd(fixtures[8])->Add(atZoom, CArg(0.7f));
     for (const size_t bar : {9u, 10u}) {
         for (unsigned c = 0; fixtures[bar] != nullptr && c < fixtures[bar]->GetCount(); ++c) {
-            const float t = static_cast<float>(c) / 7.0f;
+            const float t = static_cast<float>(c) / static_cast<float>(fixtures[bar]->GetCount() - 1);
             programmer->GetOrAdd(fixtures[bar]->GetItem(c))
                 ->Add(atColourRgb, bar == 9 ? colour(1.0f - t, t, 0.2f) : colour(0.2f, t, 1.0f - t));
         }
@@ -178,6 +180,10 @@ inline std::function<void()> GalleryTiles(CArea2& root) {
     if (fixtures[9] != nullptr) {
         selected.push_back(fixtures[9]->GetItem(2));
         selected.push_back(fixtures[9]->GetItem(3));
+    }
+    if (fixtures[10] != nullptr) {
+        selected.push_back(fixtures[10]->GetItem(5));
+        selected.push_back(fixtures[10]->GetItem(6));
     }
     if (fixtures[11] != nullptr) {
         selected.push_back(fixtures[11]->GetItem(0));

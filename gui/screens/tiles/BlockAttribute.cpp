@@ -26,6 +26,10 @@ unsigned AttributeShare(unsigned length, float share) {
 
 } // namespace
 
+const CColour8 CBlockAttribute::c_outline = c_attribute_outline;
+const CColour8 CBlockAttribute::c_brush = c_attribute_brush;
+const CColour8 CBlockAttribute::c_pen = c_attribute_pen;
+
 CBlockAttribute::CBlockAttribute(CArea2* parent, CProxyLantara* proxy, TAttribute attribute)
     : CArea2(parent, false, c_size, c_size), m_gobos(proxy != nullptr ? proxy->GetGoboManager() : nullptr),
       m_attribute(attribute) {
@@ -157,22 +161,33 @@ void CBlockAttribute::DrawValue(COrvelImage& picture) const {
                   picture, m_gobos);
 }
 
+bool CBlockAttribute::CombinedLook(const CPrxFixtureSub& sub, const CColour8& pen, CColour16& colour, float& level) {
+    colour = CColour16(pen);
+    if (sub.SupportsAttribute(atColourRgb)) {
+        colour = sub.GetAttribute(atColourRgb).GetColour(0);
+    } else if (sub.SupportsAttribute(atColourCmy)) {
+        colour = sub.GetAttribute(atColourCmy).GetColour(0);
+    }
+    level = 1.0f;
+    if (!sub.SupportsAttribute(atDimmer)) {
+        return false;
+    }
+    level = static_cast<float>(sub.GetAttribute(atDimmer));
+    return true;
+}
+
+void CBlockAttribute::DrawCombinedLook(COrvelImage& picture, const CColour16& colour, float level, bool percentage) {
+    CColour16 mixed = colour;
+    mixed *= c_attribute_mix_share;
+    mixed += CColour16(CColour8(255, 255, 255, 255).Dim(c_attribute_white_share));
+    DrawGraph(picture, level, mixed, percentage);
+}
+
 void CBlockAttribute::DrawCombined(COrvelImage& picture) const {
-    CColour16 colour(m_colour_pen);
-    if (m_sub->SupportsAttribute(atColourRgb)) {
-        colour = m_sub->GetAttribute(atColourRgb).GetColour(0);
-    } else if (m_sub->SupportsAttribute(atColourCmy)) {
-        colour = m_sub->GetAttribute(atColourCmy).GetColour(0);
-    }
+    CColour16 colour;
     float level = 1.0f;
-    bool percentage = false;
-    if (m_sub->SupportsAttribute(atDimmer)) {
-        level = static_cast<float>(m_sub->GetAttribute(atDimmer));
-        percentage = m_width >= c_percentage_min_width && m_height >= c_percentage_min_height;
-    }
-    colour *= c_attribute_mix_share;
-    colour += CColour16(CColour8(255, 255, 255, 255).Dim(c_attribute_white_share));
-    DrawGraph(picture, level, colour, percentage);
+    const bool dimmer = CombinedLook(*m_sub, m_colour_pen, colour, level);
+    DrawCombinedLook(picture, colour, level, ShowsPercentage(dimmer, m_width, m_height));
 }
 
 void CBlockAttribute::OnResize() {

@@ -2,6 +2,7 @@
 
 #include "app/Arg.h"
 #include "base/Attribute.h"
+#include "base/Colour16.h"
 #include "gui/toolkit/Area2.h"
 
 class CProxyLantara;
@@ -19,6 +20,11 @@ public:
     // Narrower or lower tiles show no percentage on their bar.
     static constexpr unsigned c_percentage_min_width = 20;
     static constexpr unsigned c_percentage_min_height = 30;
+    // The outline of a selected tile, and the brush beneath the value.
+    static const CColour8 c_outline;
+    static const CColour8 c_brush;
+    // The colour of a combined tile whose part has none.
+    static const CColour8 c_pen;
 
     CBlockAttribute(CArea2* parent, CProxyLantara* proxy, TAttribute attribute);
     ~CBlockAttribute() override;
@@ -27,6 +33,17 @@ public:
     static bool IsCombined(TAttribute attribute);
     // The attributes whose value picture stays wide in the normal layout.
     static bool IsWide(TAttribute attribute);
+    // What a combined tile of the part shows: its colour (`pen` without one)
+    // and dimmer level; true when the part has a dimmer, whose level a
+    // large enough tile writes as a percentage.
+    static bool CombinedLook(const CPrxFixtureSub& sub, const CColour8& pen, CColour16& colour, float& level);
+    // That look as a combined tile's value picture, the level written on it
+    // when asked.
+    static void DrawCombinedLook(COrvelImage& picture, const CColour16& colour, float level, bool percentage);
+    // Whether a combined tile of that size writes a dimmer's level.
+    static bool ShowsPercentage(bool dimmer, unsigned width, unsigned height) {
+        return dimmer && width >= c_percentage_min_width && height >= c_percentage_min_height;
+    }
 
     TAttribute GetAttribute() const { return m_attribute; }
     CPrxFixtureSub* GetFixtureSub() const { return m_sub; }

@@ -2,6 +2,7 @@
 
 #include "base/NotifyCode.h"
 #include "gui/screens/tiles/BlockAttribute.h"
+#include "gui/screens/tiles/BlockFixtureBar.h"
 #include "gui/screens/tiles/BlockFixturePanel.h"
 #include "gui/screens/tiles/BlockFixtureSub.h"
 #include "gui/toolkit/Texture.h"
@@ -25,6 +26,10 @@ constexpr int c_fixture_label_top = 3;
 
 bool FixtureIsPartTile(const CArea2* area) {
     return area != nullptr && area->GetMyClassName() == "CBlockFixtureSub";
+}
+
+bool FixtureIsBar(const CArea2* area) {
+    return area != nullptr && area->GetMyClassName() == "CBlockFixtureBar";
 }
 
 } // namespace
@@ -86,6 +91,8 @@ void CBlockFixture::UpdateAreas() {
         changed = RemoveChildren();
     } else if (GetClass() == fcPanel && m_fixture->GetCount() > c_panel_picture_above) {
         changed = UpdateAreasPanel();
+    } else if (IsBar()) {
+        changed = UpdateAreasBar();
     } else if (m_fixture->GetCount() > 0) {
         changed = UpdateAreasWithSubs();
     } else {
@@ -105,6 +112,26 @@ bool CBlockFixture::UpdateAreasPanel() {
     auto* panel = new CBlockFixturePanel(this);
     AddArea(panel, false);
     panel->SetFixture(m_fixture);
+    return true;
+}
+
+bool CBlockFixture::IsBar() const {
+    if (m_fixture == nullptr || m_fixture->GetCount() <= c_panel_picture_above) {
+        return false;
+    }
+    const CPrxFixtureSub* first = m_fixture->GetItem(0);
+    return first != nullptr && first->GetPersonality().GetClass() == fcPixel;
+}
+
+bool CBlockFixture::UpdateAreasBar() {
+    if (m_children.size() == 1 && FixtureIsBar(m_children.front()) && m_attributes.empty()) {
+        static_cast<CBlockFixtureBar*>(m_children.front())->SetFixture(m_fixture);
+        return false;
+    }
+    RemoveChildren();
+    auto* bar = new CBlockFixtureBar(this, m_selection);
+    AddArea(bar, false);
+    bar->SetFixture(m_fixture);
     return true;
 }
 
@@ -171,6 +198,10 @@ void CBlockFixture::OnResize() {
     SetFontSize(m_height > c_font_large_above ? c_font_large : c_font_small);
     LoadFrame();
     if (m_fixture == nullptr || m_children.empty()) {
+        return;
+    }
+    if (m_children.size() == 1 && FixtureIsBar(m_children.front())) {
+        m_children.front()->SetRect(GetClientRect());
         return;
     }
     switch (GetClass()) {
@@ -291,8 +322,7 @@ void CBlockFixture::OnMouseDblClick(const CPoint& point, TMouseButton /*button*/
     if (!m_enabled || m_selection == nullptr) {
         return;
     }
-    CArea2* under = GetArea(point, false);
-    if (under != this && FixtureIsPartTile(under)) {
+    if (IsPartUnder(point)) {
         return;
     }
     if (m_fixture != nullptr) {
@@ -300,6 +330,17 @@ void CBlockFixture::OnMouseDblClick(const CPoint& point, TMouseButton /*button*/
     } else {
         m_selection->Clear();
     }
+}
+
+bool CBlockFixture::IsPartUnder(const CPoint& point) {
+    CArea2* under = GetArea(point, false);
+    if (under == this) {
+        return false;
+    }
+    if (FixtureIsBar(under)) {
+        return static_cast<const CBlockFixtureBar*>(under)->GetPartAt(point - under->GetTopLeft()) != nullptr;
+    }
+    return FixtureIsPartTile(under);
 }
 
 void CBlockFixture::OnVisible() {

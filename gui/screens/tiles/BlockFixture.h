@@ -11,14 +11,15 @@ class CPrxSelectionFixture;
 
 // The tile of the fixture grid: the patched fixture at its absolute index
 // with its class icon and label, and inside either one tile per part, one
-// attribute tile per shown attribute of a fixture without parts, or one
-// picture of a large pixel panel. Presses and releases are the fixture
+// attribute tile per shown attribute of a fixture without parts, one
+// picture of a large pixel panel, or the cells of a long bar in one area. Presses and releases are the fixture
 // view's; the tile handles only the double click. A hidden tile holds no
 // children and observes nothing. GUI thread only.
 class CBlockFixture : public CBlock {
 public:
     static constexpr unsigned c_max_dimmers_on_one_row = 12;
-    // Panels with more parts show as one picture.
+    // Panels with more parts show as one picture, bars with more as one
+    // area of cells.
     static constexpr unsigned c_panel_picture_above = 15;
 
     CBlockFixture(CArea2* parent, CProxyLantara* proxy, unsigned int button);
@@ -38,6 +39,7 @@ public:
     bool UpdateAreasWithSubs();
     bool UpdateAreasWithoutSubs();
     bool UpdateAreasPanel();
+    bool UpdateAreasBar();
     void OnResizeDimmer();
     void OnResizeGeneric();
     void OnResizePanel();
@@ -56,6 +58,10 @@ public:
 
 private:
     TFixtureClass GetClass() const;
+    // Many parts of one colour tile each (the parts of a Led fixture).
+    bool IsBar() const;
+    // Whether a part's tile or cell stands under the point of the tile.
+    bool IsPartUnder(const CPoint& point);
     // Removes every child; true when there was one.
     bool RemoveChildren();
 

@@ -11,12 +11,12 @@
 #include "proxy/personality/PrxPersModel.h"
 
 const CColour8 CBlockFixtureSub::c_selected(64, 64, 255, 255);
+const CColour8 CBlockFixtureSub::c_brush_unselected(10, 10, 10, 255);
 
 namespace {
 
 const CColour8 c_sub_pen_unselected(127, 127, 127, 255);
 const CColour8 c_sub_font_selected(255, 255, 255, 255);
-const CColour8 c_sub_brush_unselected(10, 10, 10, 255);
 constexpr unsigned c_sub_width = 40;
 constexpr unsigned c_sub_height = 40;
 // Attributes a part may have, in number order.
@@ -33,7 +33,7 @@ CBlockFixtureSub::CBlockFixtureSub(CArea2* parent, CProxyLantara* proxy)
     : CArea2(parent, false, c_sub_width, c_sub_height), m_proxy(proxy),
       m_selection(proxy != nullptr ? proxy->GetSelectionFixture() : nullptr) {
     m_class_name = "CBlockFixtureSub";
-    m_colour_brush = c_sub_brush_unselected;
+    m_colour_brush = c_brush_unselected;
     UpdateColours(false);
 }
 
@@ -228,7 +228,7 @@ void CBlockFixtureSub::OnVisible() {
 
 void CBlockFixtureSub::ApplySelection() {
     const bool selected = m_selection->IsSelected(m_sub);
-    SetColourBrush(selected ? c_selected : c_sub_brush_unselected);
+    SetColourBrush(selected ? c_selected : c_brush_unselected);
     if (IsSingle()) {
         if (m_attributes.size() == 1) {
             m_attributes.front()->SetSelected(selected);

@@ -18,6 +18,7 @@ class CPrxSelectionFixture;
 class CBlockFixtureSub : public CArea2 {
 public:
     static const CColour8 c_selected;
+    static const CColour8 c_brush_unselected;
 
     explicit CBlockFixtureSub(CArea2* parent, CProxyLantara* proxy);
     ~CBlockFixtureSub() override;

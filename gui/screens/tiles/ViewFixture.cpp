@@ -1,6 +1,7 @@
 #include "gui/screens/tiles/ViewFixture.h"
 
 #include "gui/screens/tiles/BlockFixture.h"
+#include "gui/screens/tiles/BlockFixtureBar.h"
 #include "gui/screens/tiles/BlockFixtureSub.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/dashboard/PrxDashboardGrid.h"
@@ -18,10 +19,22 @@ bool ViewFixtureIsPartTile(const CArea2* area) {
     return area != nullptr && area->GetMyClassName() == "CBlockFixtureSub";
 }
 
-// The part tile of the tile under a point of the view, or null.
-CBlockFixtureSub* ViewFixturePartUnder(CArea2* tile, const CPoint& point) {
-    CArea2* under = tile->GetArea(point - tile->GetTopLeft(), false);
-    return under != tile && ViewFixtureIsPartTile(under) ? static_cast<CBlockFixtureSub*>(under) : nullptr;
+CBlockFixtureBar* ViewFixtureBarOf(CArea2* child) {
+    return child != nullptr && child->GetMyClassName() == "CBlockFixtureBar" ? static_cast<CBlockFixtureBar*>(child)
+                                                                             : nullptr;
+}
+
+// The part whose tile or bar cell is under a point of the view, or null.
+CPrxFixtureSub* ViewFixturePartUnder(CArea2* tile, const CPoint& point) {
+    const CPoint inside = point - tile->GetTopLeft();
+    CArea2* under = tile->GetArea(inside, false);
+    if (under == tile) {
+        return nullptr;
+    }
+    if (CBlockFixtureBar* bar = ViewFixtureBarOf(under)) {
+        return bar->GetPartAt(inside - bar->GetTopLeft());
+    }
+    return ViewFixtureIsPartTile(under) ? static_cast<CBlockFixtureSub*>(under)->GetFixtureSub() : nullptr;
 }
 
 } // namespace
@@ -107,6 +120,10 @@ void CViewFixture::SetSelected(int tile, int part, bool selected) {
     }
 }
 
+bool CViewFixture::IsPartSelected(const CPrxFixtureSub* part) const {
+    return m_selection != nullptr && part != nullptr && m_selection->IsSelected(part);
+}
+
 void CViewFixture::SetPart(CPrxFixtureSub* part, bool selected) const {
     if (part == nullptr || m_selection == nullptr) {
         return;
@@ -137,8 +154,11 @@ void CViewFixture::RememberSelection() {
             CArea2* child = tile->GetItemArea(c);
             if (ViewFixtureIsPartTile(child)) {
                 auto* part = static_cast<CBlockFixtureSub*>(child);
-                part->SetPreviousSelection(m_selection != nullptr && part->GetFixtureSub() != nullptr &&
-                                           m_selection->IsSelected(part->GetFixtureSub()));
+                part->SetPreviousSelection(IsPartSelected(part->GetFixtureSub()));
+            } else if (CBlockFixtureBar* bar = ViewFixtureBarOf(child)) {
+                for (unsigned cell = 0; cell < bar->GetCellCount(); ++cell) {
+                    bar->SetPreviousSelection(cell, IsPartSelected(bar->GetCellPart(cell)));
+                }
             }
         }
     }
@@ -154,10 +174,10 @@ void CViewFixture::OnMouseDown(const CPoint& point, TMouseButton /*button*/, boo
     RememberSelection();
     m_drag_rect.Init(point.GetX(), point.GetY(), 1, 1);
     m_moved = false;
-    const CBlockFixtureSub* part = ViewFixturePartUnder(under, point);
+    const CPrxFixtureSub* part = ViewFixturePartUnder(under, point);
     if (part != nullptr) {
         m_drag_parts = true;
-        m_drag_selects = !(m_selection != nullptr && m_selection->IsSelected(part->GetFixtureSub()));
+        m_drag_selects = !IsPartSelected(part);
     } else {
         m_drag_fixtures = true;
         m_drag_selects = !IsSelected(tile);
@@ -212,15 +232,24 @@ void CViewFixture::MouseMoveDragSubFixtures(const CPoint& point) {
         const CPoint offset = tile->GetTopLeft();
         for (unsigned c = 0; c < tile->GetCountArea(); ++c) {
             CArea2* child = tile->GetItemArea(c);
-            if (!ViewFixtureIsPartTile(child)) {
-                continue;
+            if (ViewFixtureIsPartTile(child)) {
+                auto* part = static_cast<CBlockFixtureSub*>(child);
+                CRect rect = part->GetRect();
+                rect.Move(offset);
+                SetPart(part->GetFixtureSub(),
+                        rect.HasOverlap(m_drag_rect) ? m_drag_selects : part->GetPreviousSelection());
+            } else if (CBlockFixtureBar* bar = ViewFixtureBarOf(child)) {
+                DragOverBar(*bar, offset + bar->GetTopLeft());
             }
-            auto* part = static_cast<CBlockFixtureSub*>(child);
-            CRect rect = part->GetRect();
-            rect.Move(offset);
-            SetPart(part->GetFixtureSub(),
-                    rect.HasOverlap(m_drag_rect) ? m_drag_selects : part->GetPreviousSelection());
         }
+    }
+}
+
+void CViewFixture::DragOverBar(CBlockFixtureBar& bar, const CPoint& offset) {
+    for (unsigned cell = 0; cell < bar.GetCellCount(); ++cell) {
+        CRect rect = bar.GetCellRect(cell);
+        rect.Move(offset);
+        SetPart(bar.GetCellPart(cell), rect.HasOverlap(m_drag_rect) ? m_drag_selects : bar.GetPreviousSelection(cell));
     }
 }
 
@@ -247,9 +276,9 @@ void CViewFixture::OnMouseClick(const CPoint& point, TMouseButton /*button*/, bo
         m_selection->Clear();
         return;
     }
-    const CBlockFixtureSub* part = ViewFixturePartUnder(under, point);
-    if (part != nullptr && part->GetFixtureSub() != nullptr) {
-        m_selection->Toggle(part->GetFixtureSub());
+    CPrxFixtureSub* part = ViewFixturePartUnder(under, point);
+    if (part != nullptr) {
+        m_selection->Toggle(part);
     } else {
         m_selection->Toggle(fixture);
     }

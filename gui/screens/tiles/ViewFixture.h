@@ -4,6 +4,7 @@
 #include "gui/screens/tiles/WindowGrid.h"
 
 class CBlockFixture;
+class CBlockFixtureBar;
 class CPrxFixture;
 class CPrxFixtureManager;
 class CPrxFixtureSub;
@@ -56,6 +57,9 @@ private:
     // The drag rectangle from the press point to the point, both inside.
     void StretchDrag(const CPoint& point);
     void SetPart(CPrxFixtureSub* part, bool selected) const;
+    bool IsPartSelected(const CPrxFixtureSub* part) const;
+    // The part drag over a bar's cells, the bar at `offset` in the view.
+    void DragOverBar(CBlockFixtureBar& bar, const CPoint& offset);
     // The tile's previous selection, and its part tiles'.
     void RememberSelection();
 

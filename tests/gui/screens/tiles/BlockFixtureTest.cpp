@@ -1,5 +1,7 @@
 #include "TilesTestSupport.h"
 
+#include "gui/screens/tiles/BlockFixtureBar.h"
+
 namespace tiles_test {
 namespace {
 
@@ -254,6 +256,65 @@ TEST_F(BlockFixtureTest, PanelPictureFollowsThePartColours) {
     panel->UpdatePixel(1000, CColour8(0, 255, 0, 255));
     EXPECT_FALSE(panel->IsInvalid());
     EXPECT_TRUE(panel->GetPicture() == expected);
+}
+
+// The cells of a bar, one area for all, look as its part tiles did: cells
+// wider than their gaps, cells of no width between gaps, and more cells
+// than pixels; some selected.
+TEST_F(BlockFixtureTest, ABarsCellsLookAsItsPartTilesDid) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CFixture* engine = m_fixtures.back();
+    for (unsigned c = 0; c < 20; ++c) {
+        const float share = static_cast<float>(c) / 19.0f;
+        m_engine->GetProgrammer()->GetOrAdd(engine->GetItem(c))->Add(atColourRgb, Rgb(share, 1.0f - share, 0.5f));
+    }
+    m_engine->GetProgrammer()->Notify(ncList);
+    Carry();
+    Select({engine->GetItem(3), engine->GetItem(4), engine->GetItem(19)});
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{117, 92}, {117, 40}, {60, 70}, {20, 40}};
+    for (const auto& size : sizes) {
+        CBlockFixture* bar = Tile(63, size.width, size.height);
+        bar->SetFixture(mirror);
+        ASSERT_EQ(bar->GetCountArea(), 1u);
+        EXPECT_EQ(bar->GetItemArea(0)->GetMyClassName(), "CBlockFixtureBar");
+        // The same fixture as part tiles, as every bar showed before.
+        auto* tiles = Place(new CBlockFixture(m_top.get(), m_root.get(), 62), 300, 10, size.width, size.height);
+        tiles->SetFixture(mirror);
+        tiles->UpdateAreasWithSubs();
+        tiles->OnResize();
+        ASSERT_EQ(ChildrenOf<CBlockFixtureSub>(tiles, "CBlockFixtureSub").size(), 20u);
+        EXPECT_TRUE(Shown(bar) == Shown(tiles)) << size.width << " x " << size.height;
+        m_top->RemoveArea(bar);
+        m_top->RemoveArea(tiles);
+    }
+}
+
+// A bar repaints when a cell's look changed, not for the same values again.
+TEST_F(BlockFixtureTest, ABarRepaintsOnlyForAChangedCell) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CFixture* engine = m_fixtures.back();
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    ASSERT_EQ(bar->GetCellCount(), 20u);
+    Repaint();
+    for (const unsigned code :
+         {NotifyAttribute(atColourRgb), NotifyAttribute(atDimmer), static_cast<unsigned>(ncLabel)}) {
+        bar->UpdateObserver(mirror->GetItem(7), code);
+    }
+    EXPECT_FALSE(bar->IsInvalid());
+    Program(engine->GetItem(7), atColourRgb, Rgb(1.0f, 0.0f, 0.0f));
+    const CRect cell = bar->GetCellRect(7);
+    const CPoint middle(cell.GetLeft() + cell.GetWidth() / 2, cell.GetTop() + cell.GetHeight() / 2);
+    const CColour8 red = bar->GetPicture().GetPixel(middle);
+    EXPECT_EQ(red, Shown(tile).GetPixel(bar->GetTopLeft() + middle));
+    EXPECT_GT(red.GetRed(), red.GetGreen());
+    EXPECT_EQ(bar->GetPartAt(CPoint(cell.GetLeft(), cell.GetTop())), mirror->GetItem(7));
+    EXPECT_EQ(bar->GetPartAt(CPoint(cell.GetRight(), cell.GetTop())), nullptr);
 }
 
 TEST_F(BlockFixtureTest, TinyTilesAndUnknownClassDoNotFail) {

@@ -82,6 +82,7 @@ inline std::string TileModels() {
     });
     // Nothing the class is told by.
     models += R"(<model label="Odd">)" + ControlPart("Focus", 0) + "</model>";
+    models += CellModel("Bar20", "Led", 0, 20, [](unsigned i) { return RgbPart(1 + 3 * i); });
     return models;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/SelectionFixture.h"
+#include "gui/screens/tiles/BlockFixtureBar.h"
 #include "gui/screens/tiles/BlockGroup.h"
 #include "gui/screens/tiles/BlockPalette.h"
 #include "gui/screens/tiles/DialogQuery.h"
@@ -429,6 +430,61 @@ TEST_F(ViewFixtureTest, AClickOnAPartTogglesItAndADoubleClickOnTheHeaderTogglesE
     Pump(2);
     EXPECT_TRUE(EngineSelected(4, 0));
     EXPECT_TRUE(EngineSelected(4, 2));
+}
+
+// A bar's cells, one area for all, take clicks and part drags as its part
+// tiles did; a gap between cells is the fixture's.
+TEST_F(ViewFixtureTest, ABarsCellsTakeClicksAndPartDragsAsPartTiles) {
+    Patch("Bar20");
+    Pump(3);
+    CBlock* tile = m_view->GetTiles()[TileOf(4)];
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    ASSERT_EQ(tile->GetItemArea(0)->GetMyClassName(), "CBlockFixtureBar");
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    ASSERT_EQ(bar->GetCellCount(), 20u);
+    const CPoint origin = bar->GetRectAbsolute().GetTopLeft();
+    const auto at = [&](unsigned cell) {
+        const CRect rect = bar->GetCellRect(cell);
+        return origin + CPoint(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    };
+    const auto parts = [&]() {
+        std::vector<unsigned> selected;
+        for (unsigned c = 0; c < 20; ++c) {
+            if (EngineSelected(4, c)) {
+                selected.push_back(c);
+            }
+        }
+        return selected;
+    };
+    ASSERT_GT(bar->GetCellRect(5).GetWidth(), 1);
+    Click(at(5));
+    EXPECT_EQ(parts(), (std::vector<unsigned>{5}));
+    EXPECT_FALSE(EngineSelected(4));
+    Click(at(5));
+    EXPECT_EQ(parts(), (std::vector<unsigned>{}));
+    Click(CPoint(origin.GetX() + bar->GetCellRect(5).GetRight(), at(5).GetY()));
+    EXPECT_TRUE(EngineSelected(4));
+
+    PressAt(at(2));
+    m_top->MouseMove(0, at(6));
+    Pump(2);
+    EXPECT_EQ(parts(), (std::vector<unsigned>{2, 3, 4, 5, 6}));
+    // Back: the cells the drag left are as before the press.
+    m_top->MouseMove(0, at(3));
+    ReleaseAt(at(3));
+    Pump(2);
+    EXPECT_EQ(parts(), (std::vector<unsigned>{2, 3}));
+    // The tile shows the selection in the cells.
+    EXPECT_EQ(bar->GetPicture().GetPixel(CPoint(bar->GetCellRect(2).GetLeft(), bar->GetCellRect(2).GetBottom() - 1)),
+              CBlockFixtureSub::c_selected);
+    EXPECT_EQ(bar->GetPicture().GetPixel(CPoint(bar->GetCellRect(4).GetLeft(), bar->GetCellRect(4).GetBottom() - 1)),
+              CBlockFixtureSub::c_brush_unselected);
+
+    // A double click on a cell is the cell's, not the fixture's.
+    bool handled = false;
+    m_top->MouseDblClick(0, at(10), mbLeft, handled);
+    Pump(2);
+    EXPECT_EQ(parts(), (std::vector<unsigned>{2, 3}));
 }
 
 TEST_F(ViewFixtureTest, AQuestionFlagOnlyHidesTheTiles) {

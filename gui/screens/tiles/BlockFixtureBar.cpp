@@ -1,0 +1,228 @@
+#include "gui/screens/tiles/BlockFixtureBar.h"
+
+#include "base/NotifyCode.h"
+#include "gui/screens/tiles/BlockAttribute.h"
+#include "gui/screens/tiles/BlockFixtureSub.h"
+#include "gui/toolkit/Texture.h"
+#include "proxy/fixture/PrxFixture.h"
+#include "proxy/fixture/PrxFixtureSub.h"
+#include "proxy/fixture/PrxSelectionFixture.h"
+
+namespace {
+
+constexpr unsigned c_bar_width = 100;
+constexpr unsigned c_bar_height = 40;
+// The part tiles stood one pixel apart.
+constexpr unsigned c_bar_gap = 1;
+const CColour8 c_bar_value_start(0, 0, 0, 255);
+// Never shown: the gaps show the tile beneath.
+const CColour8 c_bar_gap_colour(0, 0, 0, 0);
+
+bool BarShowsPart(unsigned code) {
+    return code == NotifyAttribute(atDimmer) || code == NotifyAttribute(atColourRgb) ||
+           code == NotifyAttribute(atColourCmy) || code == ncPersonality || code == ncVirtualDimmer;
+}
+
+} // namespace
+
+CBlockFixtureBar::CBlockFixtureBar(CArea2* parent, CPrxSelectionFixture* selection)
+    : CArea2(parent, true, c_bar_width, c_bar_height), m_selection(selection),
+      m_parts(std::make_unique<CSubjectList<CPrxFixtureSub>>()) {
+    m_class_name = "CBlockFixtureBar";
+}
+
+CBlockFixtureBar::~CBlockFixtureBar() = default;
+
+void CBlockFixtureBar::SetFixture(CPrxFixture* fixture) {
+    m_fixture = fixture;
+    TakeParts();
+}
+
+void CBlockFixtureBar::TakeParts() {
+    m_parts->Restart(this);
+    m_cell_of.clear();
+    m_cells.clear();
+    if (m_selection != nullptr && m_visible && !IsSubject(m_selection)) {
+        AddSubject(m_selection);
+    }
+    if (m_fixture != nullptr && m_visible) {
+        CPrxFixture::SubjectListBuild(this, m_parts.get(), m_fixture);
+        m_cells.resize(m_fixture->GetCount());
+        for (unsigned i = 0; i < m_cells.size(); ++i) {
+            m_cells[i].part = m_fixture->GetItem(i);
+            if (m_cells[i].part != nullptr && m_parts->IsListed(m_cells[i].part)) {
+                m_cell_of.try_emplace(m_cells[i].part, i);
+                TakeLook(m_cells[i]);
+            }
+        }
+    }
+    TakeSelection();
+    Layout();
+}
+
+void CBlockFixtureBar::Layout() {
+    std::vector<CRect*> rects;
+    rects.reserve(m_cells.size());
+    for (SCell& cell : m_cells) {
+        rects.push_back(&cell.rect);
+    }
+    ArrangeControls(rects, CRect(static_cast<int>(m_width), static_cast<int>(m_height)), c_bar_gap, 1);
+    m_all_stale = true;
+    m_stale.clear();
+    Invalidate();
+}
+
+void CBlockFixtureBar::TakeSelection() {
+    for (unsigned i = 0; i < m_cells.size(); ++i) {
+        SCell& cell = m_cells[i];
+        const bool selected = m_selection != nullptr && cell.part != nullptr && m_selection->IsSelected(cell.part);
+        if (selected != cell.selected) {
+            cell.selected = selected;
+            m_stale.push_back(i);
+            Invalidate();
+        }
+    }
+}
+
+bool CBlockFixtureBar::TakeLook(SCell& cell) const {
+    if (cell.part == nullptr) {
+        return false;
+    }
+    CColour16 colour;
+    float level = 1.0f;
+    const bool dimmer = CBlockAttribute::CombinedLook(*cell.part, CBlockAttribute::c_pen, colour, level);
+    if (colour == cell.colour && level == cell.level && dimmer == cell.dimmer) {
+        return false;
+    }
+    cell.colour = colour;
+    cell.level = level;
+    cell.dimmer = dimmer;
+    return true;
+}
+
+CRect CBlockFixtureBar::GetCellRect(unsigned cell) const {
+    return cell < m_cells.size() ? m_cells[cell].rect : CRect();
+}
+
+CPrxFixtureSub* CBlockFixtureBar::GetCellPart(unsigned cell) const {
+    return cell < m_cells.size() ? m_cells[cell].part : nullptr;
+}
+
+CPrxFixtureSub* CBlockFixtureBar::GetPartAt(const CPoint& point) const {
+    for (const SCell& cell : m_cells) {
+        if (cell.rect.Contains(point)) {
+            return cell.part;
+        }
+    }
+    return nullptr;
+}
+
+bool CBlockFixtureBar::GetPreviousSelection(unsigned cell) const {
+    return cell < m_cells.size() && m_cells[cell].previous;
+}
+
+void CBlockFixtureBar::SetPreviousSelection(unsigned cell, bool previous) {
+    if (cell < m_cells.size()) {
+        m_cells[cell].previous = previous;
+    }
+}
+
+void CBlockFixtureBar::UpdatePart(unsigned cell, unsigned code) {
+    if (code == ncRelease) {
+        m_parts->Remove(this, m_cells[cell].part);
+        m_cell_of.erase(m_cells[cell].part);
+        m_cells[cell].part = nullptr;
+        return;
+    }
+    if (BarShowsPart(code) && TakeLook(m_cells[cell])) {
+        m_stale.push_back(cell);
+        Invalidate();
+    }
+}
+
+void CBlockFixtureBar::UpdateObserver(CSubject* subject, unsigned code) {
+    if (subject == nullptr) {
+        return;
+    }
+    if (subject == static_cast<CSubject*>(m_selection)) {
+        if (code == ncList) {
+            TakeSelection();
+        }
+        return;
+    }
+    // Looked up as a subject: only a listed part is taken as one.
+    const auto found = m_cell_of.find(subject);
+    if (found != m_cell_of.end()) {
+        UpdatePart(found->second, code);
+    }
+}
+
+void CBlockFixtureBar::DrawCell(const SCell& cell) {
+    const int w = cell.rect.GetWidth();
+    const int h = cell.rect.GetHeight();
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    // As the part tile: its brush, under its colour tile one row shorter.
+    m_picture.FillRect(cell.selected ? CBlockFixtureSub::c_selected : CBlockFixtureSub::c_brush_unselected, cell.rect);
+    if (h < 2 || cell.part == nullptr) {
+        return;
+    }
+    const auto width = static_cast<unsigned>(w);
+    const auto height = static_cast<unsigned>(h - 1);
+    COrvelImage value(width, height, c_bar_value_start);
+    CBlockAttribute::DrawCombinedLook(value, cell.colour, cell.level,
+                                      CBlockAttribute::ShowsPercentage(cell.dimmer, width, height));
+    // The part tile's brush reached its colour tile too.
+    COrvelImage tile(width, height, cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush);
+    tile.Blend(CPoint(), value);
+    if (cell.selected) {
+        tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
+    }
+    m_picture.Draw(cell.rect.GetTopLeft(), tile, false);
+}
+
+void CBlockFixtureBar::Redraw() {
+    if (m_all_stale) {
+        m_all_stale = false;
+        m_stale.clear();
+        m_picture.Resize(static_cast<unsigned short>(m_width), static_cast<unsigned short>(m_height), false);
+        m_picture.Fill(c_bar_gap_colour, false);
+        for (const SCell& cell : m_cells) {
+            DrawCell(cell);
+        }
+        return;
+    }
+    for (const unsigned cell : m_stale) {
+        if (cell < m_cells.size()) {
+            DrawCell(m_cells[cell]);
+        }
+    }
+    m_stale.clear();
+}
+
+const COrvelImage& CBlockFixtureBar::GetPicture() {
+    Redraw();
+    return m_picture;
+}
+
+void CBlockFixtureBar::OnPaint(CTexture& target) {
+    Redraw();
+    // Cell by cell: the gaps keep the tile's pixels as they are.
+    for (const SCell& cell : m_cells) {
+        if (!cell.rect.IsEmpty()) {
+            target.Draw(CPoint(), m_picture, cell.rect);
+        }
+    }
+}
+
+void CBlockFixtureBar::OnResize() {
+    Layout();
+}
+
+void CBlockFixtureBar::OnVisible() {
+    if (m_selection != nullptr && !m_visible) {
+        RemoveSubject(m_selection);
+    }
+    TakeParts();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "base/Colour16.h"
+#include "gui/toolkit/Area2.h"
+#include "proxy/SubjectList.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CPrxFixture;
+class CPrxFixtureSub;
+class CPrxSelectionFixture;
+
+// The cells of a bar inside its fixture tile, painted as one picture: every
+// cell stands where the part's tile would stand and looks as that tile with
+// its one colour tile would, blue while the part is selected. A bar has up
+// to hundreds of cells whose colours change every frame; as areas with
+// colour tiles each would be observed, walked and painted on its own. The
+// gaps are transparent, so the tile shows there as between its part tiles.
+// The fixture view asks the bar for the part under a point. GUI thread only.
+class CBlockFixtureBar : public CArea2 {
+public:
+    // Null selection: no cell shows as selected.
+    CBlockFixtureBar(CArea2* parent, CPrxSelectionFixture* selection);
+    ~CBlockFixtureBar() override;
+
+    // Observes a different fixture and its parts, and lays out the cells
+    // again; the same fixture takes its parts anew.
+    void SetFixture(CPrxFixture* fixture);
+    CPrxFixture* GetFixture() const { return m_fixture; }
+
+    unsigned GetCellCount() const { return static_cast<unsigned>(m_cells.size()); }
+    // In the bar's own coordinates; an empty rectangle past the cells.
+    CRect GetCellRect(unsigned cell) const;
+    CPrxFixtureSub* GetCellPart(unsigned cell) const;
+    // The part whose cell holds the point (own coordinates), or null in a
+    // gap and outside.
+    CPrxFixtureSub* GetPartAt(const CPoint& point) const;
+    // Read and written only by the fixture view's drag selection; cells
+    // past the count read false and keep nothing.
+    bool GetPreviousSelection(unsigned cell) const;
+    void SetPreviousSelection(unsigned cell, bool previous);
+    // The picture as the next paint shows it.
+    const COrvelImage& GetPicture();
+
+    void UpdateObserver(CSubject* subject, unsigned code) override;
+    void OnPaint(CTexture& target) override;
+    void OnResize() override;
+    void OnVisible() override;
+
+private:
+    struct SCell {
+        CPrxFixtureSub* part = nullptr;
+        CRect rect;
+        CColour16 colour;
+        float level = 1.0f;
+        bool dimmer = false;
+        bool selected = false;
+        bool previous = false;
+    };
+
+    // The fixture's parts observed and one cell each, all to be drawn.
+    void TakeParts();
+    void Layout();
+    void TakeSelection();
+    // A part's shown values into its cell; true when they changed.
+    bool TakeLook(SCell& cell) const;
+    void UpdatePart(unsigned cell, unsigned code);
+    void Redraw();
+    void DrawCell(const SCell& cell);
+
+    COrvelImage m_picture;
+    CPrxFixture* m_fixture = nullptr;
+    CPrxSelectionFixture* m_selection;
+    std::unique_ptr<CSubjectList<CPrxFixtureSub>> m_parts;
+    // Each observed part's cell: a frame brings a colour code from every
+    // part, which a search for it would make quadratic in the parts.
+    std::unordered_map<const CSubject*, unsigned> m_cell_of;
+    std::vector<SCell> m_cells;
+    // Cells whose look changed since the picture was drawn; all of them
+    // after a layout.
+    std::vector<unsigned> m_stale;
+    bool m_all_stale = true;
+};
