@@ -244,15 +244,22 @@ void CArtNetManager::OnTimer() {
     if (m_output == nullptr) {
         return;
     }
+    bool sent = false;
     for (unsigned short p = 0; p < c_positions; ++p) {
         if (PrepareDataPacket(p)) {
             SendPacket(m_output);
+            sent = true;
         }
     }
     ++m_sequence;
+    // With no universe to send the thread sleeps until OnClock sees one.
+    SetTimerIdle(!sent);
 }
 
 void CArtNetManager::OnClock(float /*delta*/) {
+    if (GetTimerIdle() && m_universes != nullptr && m_universes->HasOutput(true)) {
+        WakeIdleTimer();
+    }
     const uint64_t now = m_ticks();
     std::lock_guard<std::mutex> lock(m_input_lock);
     if (m_fps_pending) {

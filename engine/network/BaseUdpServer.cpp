@@ -335,6 +335,12 @@ void CBaseUdpServer::Wake() const {
     }
 }
 
+void CBaseUdpServer::WakeIdleTimer() const {
+    if (m_timer_idle.exchange(false)) {
+        Wake();
+    }
+}
+
 void CBaseUdpServer::ReceiveWaiting() {
     for (unsigned n = 0; n < c_max_packets_per_wake && !m_stop.load(); ++n) {
         sockaddr_in from{};
@@ -360,7 +366,11 @@ void CBaseUdpServer::ReceiveWaiting() {
 
 void CBaseUdpServer::RunOnce(uint64_t& nextTimer) {
     const uint64_t now = UdpServerTicks();
-    const int wait = nextTimer > now ? static_cast<int>(nextTimer - now) : 0;
+    int wait = nextTimer > now ? static_cast<int>(nextTimer - now) : 0;
+    // Without a wake-up a sleep could not end on a stop.
+    if (m_timer_idle.load() && m_wake >= 0) {
+        wait = -1;
+    }
     pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wake, POLLIN, 0}};
     const int ready = ::poll(fds, m_wake >= 0 ? 2 : 1, wait);
     if (ready > 0 && (fds[1].revents & POLLIN) != 0) {

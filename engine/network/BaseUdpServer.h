@@ -83,6 +83,11 @@ public:
 
     static int ThreadHandler(void* server);
 
+    // Any thread: ends the sleep of a server whose timer had nothing to do
+    // (SetTimerIdle), so that the timer runs again.
+    void WakeIdleTimer() const;
+    bool GetTimerIdle() const { return m_timer_idle.load(); }
+
 protected:
     // Hooks, on the server thread.
     virtual void HandleIncomming(UDPpacket* /*packet*/) {}
@@ -97,6 +102,11 @@ protected:
     // The options' bind address becomes the bind address when they force
     // one; nothing without options.
     void TakeForcedBindAddress(const COptions* options);
+
+    // Server thread, from OnTimer: true when the timer found nothing to do;
+    // the thread then sleeps past it until a datagram, a stop or
+    // WakeIdleTimer.
+    void SetTimerIdle(bool idle) { m_timer_idle = idle; }
 
     // Asks for SO_REUSEADDR on the next opening.
     void SetReuseAddress(bool reuse) { m_reuse_address = reuse; }
@@ -141,6 +151,7 @@ private:
     // Wakes the wait when the stop flag or the port changes.
     int m_wake = -1;
     std::atomic<TUdpState> m_state{udpClosed};
+    mutable std::atomic<bool> m_timer_idle{false};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
     // Set by the owner's thread while the server thread waits on it.

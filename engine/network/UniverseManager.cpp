@@ -117,6 +117,15 @@ bool CUniverseManager::GetOutput(unsigned index, CUniverseOutput& out) const {
     return true;
 }
 
+bool CUniverseManager::HasOutput(bool artnet) const {
+    for (const CUniverse* universe : m_universes) {
+        if (artnet ? universe->GetArtNetEnabled() : universe->GetsAcnEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CUniverseManager::Refresh() {
     for (CUniverse* universe : m_universes) {
         universe->Refresh();

@@ -45,6 +45,8 @@ public:
     // Any thread: a copy of the position's published record; false, with
     // nothing copied, beyond the last position or where none was published.
     bool GetOutput(unsigned index, CUniverseOutput& out) const;
+    // Whether a universe has Art-Net (true) or sACN (false) switched on.
+    bool HasOutput(bool artnet) const;
     // Every universe hands its whole buffer to its device at the next clock.
     void Refresh();
     // Replaces the list by the section's "universe" elements (at most 70);

@@ -63,7 +63,11 @@ void CsAcnManager::SetManagers() {
     SetEnabled(true);
 }
 
-void CsAcnManager::OnClock(float /*delta*/) {}
+void CsAcnManager::OnClock(float /*delta*/) {
+    if (GetTimerIdle() && m_universes != nullptr && m_universes->HasOutput(false)) {
+        WakeIdleTimer();
+    }
+}
 
 void CsAcnManager::SetPriority(unsigned char priority) {
     priority = std::min(priority, c_max_priority);
@@ -153,10 +157,12 @@ void CsAcnManager::OnTimer() {
         return;
     }
     unsigned char* data = m_packet->data;
+    bool sent = false;
     for (unsigned p = 0; p < c_positions; ++p) {
         if (!m_universes->GetOutput(p, m_output) || !m_output.sacn_enabled) {
             continue;
         }
+        sent = true;
         const uint16_t universe = m_output.sacn_universe;
         // 239.255.H.L, kept in network order as the packet wants it.
         const unsigned char group[4] = {239, 255, static_cast<unsigned char>(universe >> 8),
@@ -168,4 +174,6 @@ void CsAcnManager::OnTimer() {
         std::memcpy(data + kSacnValues, m_output.channels, CUniverseOutput::c_channels);
         SendPacket(m_packet);
     }
+    // With no universe to send the thread sleeps until OnClock sees one.
+    SetTimerIdle(!sent);
 }

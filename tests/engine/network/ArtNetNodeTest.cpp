@@ -147,6 +147,22 @@ TEST_F(ArtNetNode, EnabledUniversesGoOutOncePerPassWithOneSequence) {
     EXPECT_TRUE(wrapped);
 }
 
+// With no universe to send the node's thread sleeps; switching one on wakes
+// it at the next clock.
+TEST_F(ArtNetNode, WithNothingToSendItSleepsUntilAUniverseIsSwitchedOn) {
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    CUniverse* universe = AddArtNet("127.0.0.1", 0x01, false, 10);
+    Start(FreeUdpPort(), receiver.Port());
+    ASSERT_TRUE(WaitUntil([this] { return Node().GetTimerIdle(); }));
+    universe->SetArtNetEnabled(true);
+    Universes().OnClock(0.025f);
+    Node().OnClock(0.025f);
+    TArtBytes data;
+    ASSERT_TRUE(receiver.Receive(data));
+    EXPECT_EQ(data[14], 0x01);
+    EXPECT_FALSE(Node().GetTimerIdle());
+}
+
 // Its own output that comes back to its port is no input, while another
 // program that shares the port on the same address, as olad does, is heard.
 TEST_F(ArtNetNode, ItsOwnBroadcastIsNoInputButASharerOfItsPortIs) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,8 @@ public:
     }
 
     std::thread::id hook_thread;
+    // What each timer reports: true, that it found nothing to do.
+    std::atomic<bool> idle{false};
     UDPpacket last{};
     std::string last_data;
 
@@ -78,6 +81,7 @@ protected:
         std::lock_guard<std::mutex> lock(m_lock);
         m_events.emplace_back("T");
         m_timers.push_back(Clock::now());
+        SetTimerIdle(idle.load());
     }
     void OnCloseSocket() override {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -262,6 +266,28 @@ TEST_F(UdpServer, TimerKeepsItsPeriodWhileDatagramsArrive) {
     for (size_t i = 1; i < timers.size(); ++i) {
         EXPECT_GE(timers[i] - timers[0], std::chrono::milliseconds(25 * (i - 1))) << i;
     }
+}
+
+// A timer that found nothing to do sleeps until it is woken, and a stop
+// still ends the sleep at once.
+TEST_F(UdpServer, AnIdleTimerSleepsUntilWokenAndStopsAtOnce) {
+    CRecordingServer server(FreeUdpPort(), 200);
+    server.idle = true;
+    ASSERT_TRUE(StartRunning(server));
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('T') == 1; }));
+    // 40 periods of 5 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(server.Count('T'), 1u);
+    EXPECT_TRUE(server.GetTimerIdle());
+    server.idle = false;
+    server.WakeIdleTimer();
+    EXPECT_FALSE(server.GetTimerIdle());
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('T') >= 10; }));
+    server.idle = true;
+    ASSERT_TRUE(WaitUntil([&] { return server.GetTimerIdle(); }));
+    const auto asked = Clock::now();
+    server.SetEnabled(false);
+    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(1000));
 }
 
 TEST_F(UdpServer, NewPortReopensTheSocketThere) {
