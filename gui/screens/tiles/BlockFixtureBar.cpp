@@ -150,6 +150,9 @@ void CBlockFixtureBar::UpdateObserver(CSubject* subject, unsigned code) {
         }
         return;
     }
+    if (code != ncRelease && !BarShowsPart(code)) {
+        return;
+    }
     // Looked up as a subject: only a listed part is taken as one.
     const auto found = m_cell_of.find(subject);
     if (found != m_cell_of.end()) {
@@ -168,18 +171,21 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
     if (h < 2 || cell.part == nullptr) {
         return;
     }
-    const auto width = static_cast<unsigned>(w);
-    const auto height = static_cast<unsigned>(h - 1);
-    COrvelImage value(width, height, c_bar_value_start);
-    CBlockAttribute::DrawCombinedLook(value, cell.colour, cell.level,
+    const auto width = static_cast<unsigned short>(w);
+    const auto height = static_cast<unsigned short>(h - 1);
+    // Kept between cells: a frame redraws every cell of a running chase.
+    m_value.Resize(width, height, true);
+    m_value.Fill(c_bar_value_start, false);
+    CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level,
                                       CBlockAttribute::ShowsPercentage(cell.dimmer, width, height));
     // The part tile's brush reached its colour tile too.
-    COrvelImage tile(width, height, cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush);
-    tile.Blend(CPoint(), value);
+    m_tile.Resize(width, height, true);
+    m_tile.Fill(cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush, false);
+    m_tile.Blend(CPoint(), m_value);
     if (cell.selected) {
-        tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
+        m_tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
     }
-    m_picture.Draw(cell.rect.GetTopLeft(), tile, false);
+    m_picture.Draw(cell.rect.GetTopLeft(), m_tile, false);
 }
 
 void CBlockFixtureBar::Redraw() {

@@ -71,6 +71,9 @@ private:
     void DrawCell(const SCell& cell);
 
     COrvelImage m_picture;
+    // One cell's value picture and colour tile.
+    COrvelImage m_value;
+    COrvelImage m_tile;
     CPrxFixture* m_fixture = nullptr;
     CPrxSelectionFixture* m_selection;
     std::unique_ptr<CSubjectList<CPrxFixtureSub>> m_parts;
