@@ -170,7 +170,7 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
         m_midi->OnEvent(source, trigger, value);
     }
     // The remote's built-in actionlists see every offered event here, and
-    // only here; skipped ones are only counted (SkipEvents).
+    // only here.
     if (COscRemote* remote =
             m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr)) {
         remote->OnEvent(source, trigger, value);
@@ -181,7 +181,9 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
 }
 
 bool CActionManager::TakesEvents(TActionSource source) const {
-    return GetCount(source) > 0;
+    const COscRemote* remote =
+        m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr);
+    return GetCount(source) > 0 || (remote != nullptr && remote->TakesEvents(source));
 }
 
 void CActionManager::SkipEvents(TActionSource source, size_t count) {

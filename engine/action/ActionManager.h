@@ -57,11 +57,12 @@ public:
     // Offers one input event to the actionlists of that source in list
     // order, then to the MIDI manager and the OSC remote; records it.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value, unsigned depth);
-    // Whether a list of that source listens: while none does, a source may
+    // Whether a list of that source listens, the OSC remote's included:
+    // while none does, a source may
     // count events as offered (SkipEvents) instead of raising them.
     bool TakesEvents(TActionSource source) const;
     // Counts `count` events of that source as offered, recording none, and
-    // has the OSC remote count them too: a source about to offer more events
+    // tells the OSC remote: a source about to offer more events
     // in a row than the record holds skips those that the later ones would
     // push out of it anyway. This holds only while nothing but the record
     // and the counts takes an event: a source must offer every event once

@@ -1,21 +1,313 @@
 #include "engine/input/OscRemote.h"
 
-COscRemote::COscRemote(CEngine* /*engine*/) {}
+#include "engine/action/Action.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/ActionTrigger.h"
+#include "engine/action/Actionlist.h"
+#include "engine/core/Engine.h"
+#include "engine/cue/BasePlaybackBank.h"
+#include "engine/dashboard/BaseDashboardProgrammer.h"
+#include "engine/dashboard/DashboardProgrammer.h"
 
-COscRemote::~COscRemote() = default;
+#include "app/Arg.h"
 
-void COscRemote::SetManagers() {}
+#include <algorithm>
+#include <cctype>
 
-void COscRemote::ClearManagers() {}
+namespace {
 
-void COscRemote::OnClock(float /*delta*/) {}
+constexpr int64_t c_none = -1;
+// Grid buttons: the 64 blocks of the page shown, then the 8 page buttons.
+constexpr unsigned c_grid_buttons = 72;
+constexpr unsigned c_programmer_pages = 8;
+constexpr unsigned c_digit_keys = 10;
 
-void COscRemote::OnEvent(TActionSource source, CActionTrigger& /*trigger*/, const CArg& /*value*/) {
-    ++m_event_total;
-    m_event_total_osc += source == asOsc ? 1 : 0;
+// An address row of a generated list: the prefix the 1-based number
+// follows, and the feature.
+struct SNumbered {
+    const char* prefix;
+    TActionTaskFeature feature;
+};
+
+// A fixed address and its feature.
+struct SFixed {
+    const char* address;
+    TActionTaskFeature feature;
+};
+
+std::string Numbered(const char* prefix, unsigned number) {
+    return prefix + std::to_string(number);
 }
 
-void COscRemote::SkipEvents(TActionSource source, size_t count) {
-    m_event_total += count;
-    m_event_total_osc += source == asOsc ? count : 0;
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+COscRemote::COscRemote(CEngine* engine) : m_engine(engine) {}
+
+COscRemote::~COscRemote() {
+    ClearManagers();
+}
+
+CActionlist* COscRemote::GetItem(unsigned index) const {
+    return index < m_lists.size() ? m_lists[index].get() : nullptr;
+}
+
+void COscRemote::SetManagers() {
+    m_manager = m_engine != nullptr ? m_engine->GetActionManager() : nullptr;
+    LoadIncomingPlaybackFader();
+    LoadIncomingPlaybackButton();
+    LoadIncomingBankFader();
+    LoadIncomingBankButton();
+    LoadIncomingSelection();
+    LoadIncomingTempo();
+    LoadIncomingMaster();
+    LoadIncomingProgrammer();
+    LoadIncomingCommandLine();
+    LoadIncomingGroup();
+    LoadIncomingFixture();
+    LoadIncomingPalette();
+}
+
+void COscRemote::ClearManagers() {
+    m_manager = nullptr;
+    while (!m_lists.empty()) {
+        m_lists.pop_back();
+    }
+    m_sources = 0;
+}
+
+void COscRemote::OnClock(float delta) {
+    for (const auto& list : m_lists) {
+        list->OnClock(delta);
+    }
+}
+
+void COscRemote::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
+    if (!TakesEvents(source)) {
+        return;
+    }
+    // By position: a list stays in place while its actions run.
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        if (m_lists[i]->GetSource() == source) {
+            m_lists[i]->OnEvent(trigger, value, 0);
+        }
+    }
+}
+
+bool COscRemote::TakesEvents(TActionSource source) const {
+    return source < 64 && (m_sources >> source & 1u) != 0;
+}
+
+CActionlist& COscRemote::NewList(TActionSource source, const std::string& label) {
+    m_lists.push_back(std::make_unique<CActionlist>(nullptr, m_engine, source));
+    if (source < 64) {
+        m_sources |= uint64_t{1} << source;
+    }
+    CActionlist& list = *m_lists.back();
+    list.SetLabel(label);
+    return list;
+}
+
+void COscRemote::AddIncoming(CActionlist& list, CActionTrigger& trigger, const SIncoming& row) {
+    CAction* action = list.Add(tstUnknown, -1, true);
+    if (action == nullptr) {
+        return;
+    }
+    trigger.SetValue(CArg(row.address));
+    action->SetTrigger(trigger, true);
+    CActionTask* task = action->Add(row.type, 1, false);
+    if (task == nullptr) {
+        return;
+    }
+    if (row.identifier != c_none) {
+        task->SetIdentifier(CArg(static_cast<unsigned>(row.identifier)));
+    }
+    task->SetFeature(row.feature);
+    task->SetFunction(row.function);
+    if (row.parameter != c_none) {
+        task->SetParameter1(CArg(static_cast<unsigned>(row.parameter)));
+    }
+}
+
+CAction* COscRemote::AddOscAction(CActionlist* list, const std::string& address, TActionTaskType type,
+                                  TActionTaskFeature feature) {
+    CAction* action = list != nullptr ? list->Add(tstUnknown, -1, true) : nullptr;
+    if (action == nullptr) {
+        return nullptr;
+    }
+    CActionTrigger trigger;
+    trigger.SetType(attString);
+    trigger.SetFlank(afChange);
+    trigger.SetValue(CArg(address));
+    action->SetTrigger(trigger, true);
+    if (CActionTask* task = action->Add(type, 1, false)) {
+        task->SetFeature(feature);
+        task->SetFunction(atfuControl);
+    }
+    return action;
+}
+
+void COscRemote::LoadIncoming(const std::string& label, const std::vector<SIncoming>& rows) {
+    CActionlist& list = NewList(asOsc, label);
+    CActionTrigger trigger;
+    trigger.SetType(attString);
+    trigger.SetFlank(afChange);
+    for (const SIncoming& row : rows) {
+        AddIncoming(list, trigger, row);
+    }
+}
+
+namespace {
+
+// For each strip, all its rows: the identifier is the strip.
+std::vector<COscRemote::SIncoming> StripRows(TActionTaskType type, std::initializer_list<SNumbered> rows) {
+    std::vector<COscRemote::SIncoming> made;
+    for (unsigned n = 1; n <= CBasePlaybackBank::c_number_of_playbacks; ++n) {
+        for (const SNumbered& row : rows) {
+            made.push_back({Numbered(row.prefix, n), type, row.feature, atfuControl, n - 1, c_none});
+        }
+    }
+    return made;
+}
+
+std::vector<COscRemote::SIncoming> FixedRows(TActionTaskType type, std::initializer_list<SFixed> rows) {
+    std::vector<COscRemote::SIncoming> made;
+    for (const SFixed& row : rows) {
+        made.push_back({row.address, type, row.feature, atfuControl, c_none, c_none});
+    }
+    return made;
+}
+
+std::vector<COscRemote::SIncoming> GridRows(const char* prefix, TActionTaskType type) {
+    std::vector<COscRemote::SIncoming> made;
+    for (unsigned b = 1; b <= c_grid_buttons; ++b) {
+        made.push_back({Numbered(prefix, b), type, atfeButtonPrimair, atfuControl, b - 1, c_none});
+    }
+    return made;
+}
+
+} // namespace
+
+void COscRemote::LoadIncomingPlaybackFader() {
+    LoadIncoming("incoming",
+                 StripRows(attDashboardPlaybackFader, {
+                                                          {"/playback-fader/button-primair", atfeButtonPrimair},
+                                                          {"/playback-fader/button-secundair", atfeButtonSecundair},
+                                                          {"/playback-fader/button-tertiair", atfeButtonTertiair},
+                                                          {"/playback-fader/level-primair", atfeLevelPrimair},
+                                                          {"/playback-fader/level-secundair", atfeLevelSecundair},
+                                                          {"/playback-fader/level-tertiair", atfeLevelTertiair},
+                                                          {"/playback-fader/level-quadruple", atfeLevelQuadruple},
+                                                      }));
+}
+
+void COscRemote::LoadIncomingPlaybackButton() {
+    LoadIncoming("incoming playback button",
+                 StripRows(attDashboardPlaybackButton, {
+                                                           {"/playback-button/button-secundair", atfeButtonSecundair},
+                                                           {"/playback-button/button-tertiair", atfeButtonTertiair},
+                                                           {"/playback-button/level-secundair", atfeLevelSecundair},
+                                                           {"/playback-button/level-tertiair", atfeLevelTertiair},
+                                                       }));
+}
+
+void COscRemote::LoadIncomingBankFader() {
+    LoadIncoming("incoming", FixedRows(attDashboardBankFader, {
+                                                                  {"/playback-fader/bank-down", atfePageDown},
+                                                                  {"/playback-fader/bank-up", atfePageUp},
+                                                              }));
+}
+
+void COscRemote::LoadIncomingBankButton() {
+    LoadIncoming("incoming bank button",
+                 FixedRows(attDashboardBankButton, {
+                                                       {"/playback-button/bank-down", atfePageDown},
+                                                       {"/playback-button/bank-up", atfePageUp},
+                                                   }));
+}
+
+void COscRemote::LoadIncomingSelection() {
+    LoadIncoming("incoming", FixedRows(attDashboardSelection, {
+                                                                  {"/playback-fader/previous", atfeButtonPrimair},
+                                                                  {"/playback-fader/next", atfeButtonSecundair},
+                                                                  {"/playback-fader/all", atfeButtonTertiair},
+                                                                  {"/playback-fader/none", atfeButtonQuadruple},
+                                                              }));
+}
+
+void COscRemote::LoadIncomingTempo() {
+    LoadIncoming("incoming tempo", FixedRows(attDashboardTempo, {
+                                                                    {"/playback-fader/tap", atfeButtonPrimair},
+                                                                    {"/playback-fader/break", atfeButtonSecundair},
+                                                                }));
+}
+
+void COscRemote::LoadIncomingMaster() {
+    LoadIncoming("incoming master", FixedRows(attDashboardMaster, {
+                                                                      {"/dashboard/master/intensity", atfeLevelPrimair},
+                                                                      {"/dashboard/master/blackout", atfeButtonPrimair},
+                                                                  }));
+}
+
+void COscRemote::LoadIncomingProgrammer() {
+    std::vector<SIncoming> rows = FixedRows(attDashboardProgrammer, {
+                                                                        {"/playback-fader/release", atfeRelease},
+                                                                        {"/playback-fader/record", atfeRecord},
+                                                                        {"/programmer/release", atfeRelease},
+                                                                        {"/programmer/record", atfeRecord},
+                                                                        {"/programmer/highlight", atfeHighlight},
+                                                                        {"/programmer/dump", atfeDump},
+                                                                        {"/programmer/rename", atfeRename},
+                                                                        {"/programmer/load", atfeLoad},
+                                                                        {"/programmer/shift", atfeShift},
+                                                                        {"/programmer/blind", atfeBlind},
+                                                                        {"/programmer/knockout", atfeKnockout},
+                                                                        {"/programmer/clear", atfeClear},
+                                                                    });
+    // Any message selects the row's page.
+    for (unsigned p = 0; p < c_programmer_pages; ++p) {
+        const std::string name = CBaseDashboardProgrammer::ProgrammerPageToString(static_cast<TProgrammerPage>(p));
+        rows.push_back({"/programmer/" + Lower(name), attDashboardProgrammer, atfePage, atfuSet, c_none, p});
+    }
+    // The task adds the programmer's wheel offset to the parameter.
+    for (unsigned w = 1; w <= CDashboardProgrammer::c_wheels; ++w) {
+        rows.push_back(
+            {Numbered("/programmer/wheel", w), attDashboardProgrammer, atfeWheel, atfuControl, c_none, w - 1});
+    }
+    LoadIncoming("incoming programmer", rows);
+}
+
+void COscRemote::LoadIncomingCommandLine() {
+    static constexpr SFixed c_keys[] = {
+        {"/playback-button/back", atfeBack},     {"/playback-button/all", atfeAll},
+        {"/playback-button/minus", atfeMinus},   {"/playback-button/plus", atfePlus},
+        {"/playback-button/thru", atfeThru},     {"/playback-button/full", atfeFull},
+        {"/playback-button/at", atfeAt},         {"/playback-button/enter", atfeEnter},
+        {"/playback-button/period", atfePeriod},
+    };
+    CActionlist& list = NewList(asOsc, "incoming command line");
+    for (unsigned k = 0; k < c_digit_keys; ++k) {
+        AddOscAction(&list, Numbered("/playback-button/", k), attDashboardCommand,
+                     static_cast<TActionTaskFeature>(atfeKey0 + k));
+    }
+    for (const SFixed& key : c_keys) {
+        AddOscAction(&list, key.address, attDashboardCommand, key.feature);
+    }
+}
+
+void COscRemote::LoadIncomingGroup() {
+    LoadIncoming("incoming groups", GridRows("/groups/button", attDashboardGroupGrid));
+}
+
+void COscRemote::LoadIncomingFixture() {
+    LoadIncoming("incoming fixtures", GridRows("/fixtures/button", attDashboardFixtureGrid));
+}
+
+void COscRemote::LoadIncomingPalette() {
+    LoadIncoming("incoming palettes", GridRows("/palettes/button", attDashboardPaletteGrid));
 }

@@ -1,34 +1,95 @@
 #pragma once
 
+#include "base/ActionTypes.h"
 #include "engine/action/BaseActionlist.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+class CAction;
+class CActionManager;
 class CActionTrigger;
+class CActionlist;
 class CArg;
 class CEngine;
 
-// The built-in OSC remote.
+// The built-in OSC remote: a fixed OSC vocabulary for the control surface,
+// held as actionlists of its own. They have no manager, so they are no part
+// of the show: never saved, mirrored, counted or edited, and no setting
+// switches them off. The engine root builds them when it wires its managers
+// (before its thread starts) and deletes them when it unwires; the action
+// manager hands the remote every event it delivers. Engine thread otherwise.
 class COscRemote {
 public:
+    // The engine root is kept, not owned; no lists yet.
     explicit COscRemote(CEngine* engine);
+    // Deletes the lists still held, the last first.
     ~COscRemote();
     COscRemote(const COscRemote&) = delete;
     COscRemote& operator=(const COscRemote&) = delete;
 
+    // Takes the action manager and builds the lists, in their fixed order.
     void SetManagers();
+    // Drops the manager, then deletes the lists, the last first.
     void ClearManagers();
+    // Engine thread: every list's clock, in order.
     void OnClock(float delta);
-    // Hands an event to the remote's built-in actionlists of that source;
-    // the remote has none yet, so it only counts what it is offered.
+    // Engine thread: the event to every list of its source, in order, at
+    // depth 0 whatever depth it arrived with.
     void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
-    // Counts `count` events of that source as offered.
-    void SkipEvents(TActionSource source, size_t count);
-    // Events offered since the start, and those of the OSC source.
-    size_t GetEventTotal() const { return m_event_total; }
-    size_t GetEventTotalOsc() const { return m_event_total_osc; }
+    // No list of the remote has a source whose events are skipped.
+    void SkipEvents(TActionSource /*source*/, size_t /*count*/) {}
+    // Whether a list of the remote takes events of that source.
+    bool TakesEvents(TActionSource source) const;
+
+    // An incoming action on `address` whose one task has that type and
+    // feature and works on the message's value; null when the list refuses
+    // another action.
+    static CAction* AddOscAction(CActionlist* list, const std::string& address, TActionTaskType type,
+                                 TActionTaskFeature feature);
+
+    // One incoming action as the builders describe it: its address and its
+    // task; the identifier and parameter 1 are set when at least 0.
+    struct SIncoming {
+        std::string address;
+        TActionTaskType type;
+        TActionTaskFeature feature;
+        TActionTaskFunction function;
+        int64_t identifier;
+        int64_t parameter;
+    };
+
+    unsigned GetCount() const { return static_cast<unsigned>(m_lists.size()); }
+    // Null beyond the count.
+    CActionlist* GetItem(unsigned index) const;
 
 private:
-    size_t m_event_total = 0;
-    size_t m_event_total_osc = 0;
+    // A new list of that source and label, appended before it is filled.
+    CActionlist& NewList(TActionSource source, const std::string& label);
+    // Refused rows are skipped.
+    static void AddIncoming(CActionlist& list, CActionTrigger& trigger, const SIncoming& row);
+    // A list of source OSC holding the rows in order.
+    void LoadIncoming(const std::string& label, const std::vector<SIncoming>& rows);
+
+    void LoadIncomingPlaybackFader();
+    void LoadIncomingPlaybackButton();
+    void LoadIncomingBankFader();
+    void LoadIncomingBankButton();
+    void LoadIncomingSelection();
+    void LoadIncomingTempo();
+    void LoadIncomingMaster();
+    void LoadIncomingProgrammer();
+    void LoadIncomingCommandLine();
+    void LoadIncomingGroup();
+    void LoadIncomingFixture();
+    void LoadIncomingPalette();
+
+    CEngine* m_engine;
+    CActionManager* m_manager = nullptr;
+    std::vector<std::unique_ptr<CActionlist>> m_lists;
+    // Bit n: a list of source n is held.
+    uint64_t m_sources = 0;
 };

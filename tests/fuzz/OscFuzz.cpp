@@ -1,7 +1,8 @@
 // Hands arbitrary bytes as one datagram to the OSC server, then runs its clock
 // step, which reports, raises the action event and forwards every decoded
-// value encoded anew, on an engine without its thread. No socket is opened,
-// so nothing goes out.
+// value encoded anew, on an engine without its thread. The engine root builds
+// the OSC remote, so every message also runs through its actions and the
+// dashboards their tasks drive. No socket is opened, so nothing goes out.
 
 #include "engine/action/ActionManager.h"
 #include "engine/core/Engine.h"
@@ -54,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     osc->OnClock(0.025f);
     // The clock step has handled the whole queue and the mirror's queue is
     // emptied here, so nothing of this input is handled again. What stays
-    // is bounded and read by no later input: the event record and the OSC
-    // remote's counts.
+    // is bounded and read by no later input: the event record and the
+    // dashboards' state.
     g_osc_engine->DrainToGui([](const CCmdMacro&) {});
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTestSupport.h"
-#include "engine/input/OscRemote.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetTestSupport.h"
 #include "engine/network/UniverseTestSupport.h"
@@ -192,14 +191,13 @@ TEST_F(ArtNetInput, AFrameChangingEveryChannelKeepsTheLatestEventsInOrder) {
 
 // One step over several universes raises more events than the record
 // keeps: the record ends as if every event had been offered, with the last
-// ones in order across the universes, and the action manager and the OSC
-// remote count them all.
+// ones in order across the universes, and the action manager counts them
+// all.
 TEST_F(ArtNetInput, AStepOverSeveralUniversesRecordsItsLastEventsAndCountsThemAll) {
     ArtFeed(Node(), ArtDmxGolden(1, 9, 0, 512, ArtLevels(512)));
     ArtFeed(Node(), ArtDmxGolden(1, 2, 0, 512, ArtLevels(512)));
     Clock();
     TakeEvents();
-    const size_t remote_before = m_engine.GetOscRemote()->GetEventTotal();
 
     i_now += CArtNetManager::c_silence_ms;
     TArtBytes fading = ArtLevels(512);
@@ -231,7 +229,6 @@ TEST_F(ArtNetInput, AStepOverSeveralUniversesRecordsItsLastEventsAndCountsThemAl
     ASSERT_GT(offered.size(), CActionManager::c_events_recorded);
 
     EXPECT_EQ(Actions().GetEventTotal() - m_events_before, offered.size());
-    EXPECT_EQ(m_engine.GetOscRemote()->GetEventTotal() - remote_before, offered.size());
     const std::vector<SArtEvent> recorded = TakeEvents();
     ASSERT_EQ(recorded.size(), CActionManager::c_events_recorded);
     EXPECT_EQ(recorded,

@@ -1,5 +1,7 @@
 #include "engine/network/OscManager.h"
 
+#include "engine/dashboard/CommandLine.h"
+
 #include "base/Colour8.h"
 #include "base/Coordinate.h"
 #include "base/MidiAddress.h"
@@ -93,12 +95,10 @@ std::vector<SOscDecodeCase> OscDecodeCases() {
 // Each case of the table through `deliver`, which hands the datagram to the
 // server and runs its clock step; it returns the reports the case caused and
 // how many events were raised after the case's (a trailing marker's).
-template <class TDeliver>
-void OscCheckDecoding(CActionManager& actions, COscRemote& remote, uint16_t sender_port, TDeliver deliver) {
+template <class TDeliver> void OscCheckDecoding(CActionManager& actions, uint16_t sender_port, TDeliver deliver) {
     for (const SOscDecodeCase& c : OscDecodeCases()) {
         SCOPED_TRACE(c.name);
         const size_t events = actions.GetEventTotal();
-        const size_t remote_events = remote.GetEventTotalOsc();
         size_t after = 0;
         const std::vector<CCmdItem> reports = deliver(c.datagram, after);
         if (c.value.GetType() == arUnknown) {
@@ -107,8 +107,6 @@ void OscCheckDecoding(CActionManager& actions, COscRemote& remote, uint16_t send
             continue;
         }
         ASSERT_EQ(actions.GetEventTotal(), events + 1 + after);
-        // Through the action manager only: once.
-        EXPECT_EQ(remote.GetEventTotalOsc(), remote_events + 1 + after);
         const CActionManager::SEvent& event = actions.GetEvents()[actions.GetEvents().size() - 1 - after];
         EXPECT_EQ(event.source, asOsc);
         EXPECT_EQ(event.type, attString);
@@ -134,8 +132,8 @@ void OscCheckDecoding(CActionManager& actions, COscRemote& remote, uint16_t send
     }
 }
 
-TEST_F(OscServer, EachMessageRaisesOneEventReportAndRemoteCallOrNothing) {
-    OscCheckDecoding(Actions(), Remote(), 5000, [this](const std::string& datagram, size_t& after) {
+TEST_F(OscServer, EachMessageRaisesOneEventAndReportOrNothing) {
+    OscCheckDecoding(Actions(), 5000, [this](const std::string& datagram, size_t& after) {
         after = 0;
         Feed(Osc(), datagram);
         Osc().OnClock(0.025f);
@@ -150,7 +148,7 @@ TEST_F(OscServer, TheDecodingTableFromASocket) {
     OscReports();
     CTestUdpSocket sender;
     const std::string marker = OscMessage("/marker", "T");
-    OscCheckDecoding(Actions(), Remote(), sender.Port(), [&](const std::string& datagram, size_t& after) {
+    OscCheckDecoding(Actions(), sender.Port(), [&](const std::string& datagram, size_t& after) {
         after = 1;
         sender.SendTo(Osc().GetPort(), datagram);
         sender.SendTo(Osc().GetPort(), marker);
@@ -168,6 +166,17 @@ TEST_F(OscServer, TheDecodingTableFromASocket) {
         }
         return reports;
     });
+}
+
+// The action manager hands the message to the remote, and only it: a keypad
+// digit types once.
+TEST_F(OscServer, AMessageRunsARemoteActionOnce) {
+    CCommandLine& line = *m_engine.GetCommandLine();
+    const std::string before = line.GetItem(0);
+    Feed(Osc(), OscMessage("/playback-button/5", "T"));
+    Feed(Osc(), OscMessage("/playback-button/5", "F"));
+    Osc().OnClock(0.025f);
+    EXPECT_EQ(line.GetItem(0), before + "5");
 }
 
 TEST_F(OscServer, ABundleQueuesItsMessagesInOrderWithOneSender) {

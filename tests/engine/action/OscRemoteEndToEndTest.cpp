@@ -1,0 +1,272 @@
+#include "TestSupport.h"
+#include "app/AppTestSupport.h"
+#include "app/Logger.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ShowEndToEndSupport.h"
+#include "engine/network/ArtNetManager.h"
+#include "engine/network/NetTestSupport.h"
+#include "engine/network/OscManager.h"
+#include "engine/network/TestCapture.h"
+#include "engine/network/UdpManager.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace osc_remote_end_to_end_test {
+
+// The show's actions section: a UDP list whose "go" steps playback 1.1 on and
+// sets it full; nothing of OSC, which the built-in remote answers.
+std::string ShowText() {
+    CActionManager manager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CAction* go = manager.Add(asUdp, -1, true)->Add();
+    CActionTrigger trigger(attString, afChange);
+    trigger.SetValue(CArg(std::string("go")));
+    go->SetTrigger(trigger);
+    CArg full(1.0f);
+    static_cast<void>(full.SetType(arPercentage));
+    for (const auto& [feature, parameter] : {std::pair{atfeGoPlus, CArg()}, std::pair{atfeIntensity, full}}) {
+        CActionTask* task = go->Add(attPlaybackFader);
+        task->SetFeature(feature);
+        task->SetFunction(atfuSet);
+        if (parameter.GetType() != arUnknown) {
+            task->SetParameter1(parameter);
+        }
+    }
+    TiXmlElement section("actions");
+    manager.Save(&section);
+    TiXmlPrinter printer;
+    section.Accept(&printer);
+    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
+           std::string(printer.CStr()) + "\n</show>\n";
+}
+
+// Channel 1 of every ArtDmx for universe 0 in the capture, in order.
+std::vector<int> CapturedChannelOne(const std::string& file) {
+    std::vector<int> values;
+    for (std::string line : TestChildLines(TestChildRun(
+             {"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-T", "fields", "-e", "udp.payload"}))) {
+        line.erase(std::remove(line.begin(), line.end(), ':'), line.end());
+        // The header is 18 bytes.
+        if (line.size() >= 38) {
+            values.push_back(std::stoi(line.substr(36, 2), nullptr, 16));
+        }
+    }
+    return values;
+}
+
+// The real engine thread on a data folder with that show and the UDP text
+// and OSC servers on free loopback ports; the test is the GUI.
+class OscRemoteEndToEnd : public CAppEnvironment {
+protected:
+    void SetUp() override {
+        CAppEnvironment::SetUp();
+        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
+        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
+        CApp::i_version = CVersion(1, 0, 0);
+        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
+        CApp::i_clock = std::make_unique<CClock>();
+        CApp::RefreshClock();
+        CApp::i_logger = std::make_unique<CLogger>(3);
+        {
+            const CTestUdpSocket udp;
+            const CTestUdpSocket osc;
+            m_udp_port = udp.Port();
+            m_osc_port = osc.Port();
+        }
+        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
+            << m_osc_port << "</osc_port></options></orvel>\n";
+        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText();
+    }
+    void TearDown() override {
+        m_engine.reset();
+        CApp::i_version = CVersion();
+        CAppEnvironment::TearDown();
+    }
+
+    bool WaitFor(size_t mark, const std::function<bool(const std::vector<CCmdItem>&)>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            m_engine->OnClockUi(0.04f);
+            const std::vector<CCmdItem> since(m_gui.items.begin() + static_cast<long>(mark), m_gui.items.end());
+            if (done(since)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    bool Loaded() {
+        return WaitFor(0, [](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(),
+                               [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
+        });
+    }
+    static bool Running(const CBaseUdpServer& server) {
+        for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return server.GetState() == udpRunning;
+    }
+    void Send(const std::vector<CCmdItem>& items) { m_engine->Receive(MacroOf(items)); }
+
+    // A first run through the GUI's commands, saved over the show file: a
+    // dimmer at universe 0 channel 1, a one-cue cuelist holding it full on
+    // playback 1.1, and universe 0 sent by Art-Net to 127.0.0.1.
+    void BuildDimmerShow() {
+        m_engine = std::make_unique<CEngine>(0, nullptr);
+        m_engine->SetProxy(&m_gui);
+        ASSERT_TRUE(Loaded());
+        size_t mark = m_gui.items.size();
+        Send({Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount)});
+        int fixture = -1;
+        ASSERT_TRUE(WaitFor(mark, [&fixture](const std::vector<CCmdItem>& items) {
+            for (const CCmdItem& item : items) {
+                if (item.GetRecepient() == TCmdRecepient::FixtureManager &&
+                    item.GetCommand() == TCmdCommand::GetCount) {
+                    // The matrix layers come first in the GUI's numbering.
+                    fixture = static_cast<int>(item.GetArgument2().GetUnsigned());
+                }
+            }
+            return fixture >= 0;
+        }));
+        Send({With(Command(TCmdRecepient::FixtureManager, TCmdCommand::Add),
+                   CArg("\"Generic\" \"Dimmer\" \"-\" \"-1\""), CArg(std::string()))});
+        Send({With(Command(TCmdRecepient::Fixture, TCmdCommand::SetLabel, fixture), CArg("House")),
+              With(Command(TCmdRecepient::Fixture, TCmdCommand::SetAddress, fixture), CArg(Address(0, 1)))});
+        Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Set), CArg("House")),
+              With(Command(TCmdRecepient::Programmer, TCmdCommand::SetValue), CArg(static_cast<unsigned>(atDimmer)),
+                   CArg(1.0f)),
+              With(Command(TCmdRecepient::CueManager, TCmdCommand::AddAndStore), CArg("House full")),
+              Command(TCmdRecepient::Programmer, TCmdCommand::Clear),
+              Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
+        Send({With(Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 0), CArg("House full")),
+              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
+              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))});
+        const fs::path show = CApp::GetPathApplicationData() / "show01.xml";
+        const fs::path copy = CApp::GetPathApplicationData() / "built.xml";
+        mark = m_gui.items.size();
+        Send({With(Command(TCmdRecepient::FileManager, TCmdCommand::SaveAs), CArg(copy.string()))});
+        ASSERT_TRUE(WaitFor(mark, [&copy](const std::vector<CCmdItem>&) { return fs::exists(copy); }));
+        m_engine.reset();
+        m_gui.items.clear();
+        fs::copy_file(copy, show, fs::copy_options::overwrite_existing);
+    }
+    // Started on the built show, the servers running and the Art-Net node
+    // sending to `port` on loopback.
+    void StartSendingArtNetTo(uint16_t port) {
+        m_engine = std::make_unique<CEngine>(0, nullptr);
+        m_engine->SetProxy(&m_gui);
+        CBaseUdpServer::i_servers_allowed = true;
+        m_engine->GetUdpManager()->SetEnabled(true);
+        m_engine->GetOscManager()->SetEnabled(true);
+        CBaseUdpServer::i_servers_allowed = false;
+        ASSERT_TRUE(Loaded());
+        ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+        ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+        CArtNetManager& node = *m_engine->GetArtNetManager();
+        node.SetPort(FreeUdpPort());
+        node.SetDestinationPort(port);
+        CBaseUdpServer::i_servers_allowed = true;
+        node.SetEnabled(true);
+        CBaseUdpServer::i_servers_allowed = false;
+        ASSERT_TRUE(Running(node));
+    }
+    std::string Udp(const std::string& text) const {
+        return "bash -c 'printf " + text + " > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
+    }
+    std::string Osc(const std::string& message) const {
+        return "oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " " + message;
+    }
+
+    unsigned short m_udp_port = 0;
+    unsigned short m_osc_port = 0;
+    CGuiRecorder m_gui;
+    std::unique_ptr<CEngine> m_engine;
+};
+
+// oscsend reaches the grand master and fader strip 1 through the built-in
+// address set: tshark on lo sees channel 1 of the Art-Net output follow.
+TEST_F(OscRemoteEndToEnd, TheGrandMasterAndAFaderStripDriveTheDimmerOnArtNet) {
+    if (std::system("command -v oscsend >/dev/null 2>&1") != 0 ||
+        std::system("command -v tshark >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "oscsend or tshark is not installed";
+    }
+    BuildDimmerShow();
+    ASSERT_FALSE(HasFatalFailure());
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    const std::string file = (CApp::GetPathApplicationData() / "remote.pcapng").string();
+    CTestCapture capture(file, receiver.Port());
+    ASSERT_TRUE(capture.Started());
+    ASSERT_TRUE(capture.WaitCapturing());
+    StartSendingArtNetTo(receiver.Port());
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Every ArtDmx the node sends is counted, so that the capture stops only
+    // once it has listed them all. The test's GUI takes the engine's reports
+    // meanwhile.
+    size_t sent = 0;
+    const auto channel_reaches = [&](uint8_t value) {
+        std::vector<unsigned char> data;
+        for (int tries = 0; tries < 400 && receiver.Receive(data); ++tries) {
+            ++sent;
+            m_engine->OnClockUi(0.04f);
+            if (data.size() == 530 && data[18] == value) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const struct {
+        std::string command;
+        uint8_t channel;
+    } steps[] = {
+        {Udp("go"), 255},
+        {Osc("/dashboard/master/intensity f 0.5"), Coarse(0.5f)},
+        {Osc("/dashboard/master/intensity f 1"), 255},
+        {Osc("/playback-fader/level-primair1 f 0"), 0},
+        {Osc("/playback-fader/level-primair1 f 1"), 255},
+    };
+    std::vector<int> expected;
+    for (const auto& step : steps) {
+        EXPECT_EQ(std::system(step.command.c_str()), 0) << step.command;
+        EXPECT_TRUE(channel_reaches(step.channel)) << step.command;
+        expected.push_back(step.channel);
+    }
+    m_engine->GetArtNetManager()->SetEnabled(false);
+    std::vector<unsigned char> data;
+    while (receiver.Receive(data, 0)) {
+        ++sent;
+    }
+    capture.StopAfter(sent);
+
+    const std::vector<int> seen = CapturedChannelOne(file);
+    std::string levels;
+    for (int value : seen) {
+        levels += std::to_string(value) + " ";
+    }
+    auto at = seen.begin();
+    for (int value : expected) {
+        at = std::find(at, seen.end(), value);
+        ASSERT_NE(at, seen.end()) << value << " missing from " << levels;
+    }
+    EXPECT_EQ(seen.back(), expected.back()) << levels;
+}
+
+} // namespace osc_remote_end_to_end_test

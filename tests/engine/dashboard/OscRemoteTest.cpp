@@ -1,0 +1,465 @@
+#include "engine/input/OscRemote.h"
+
+#include "engine/action/Action.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
+#include "engine/dashboard/DashboardBankTestSupport.h"
+#include "engine/dashboard/DashboardCommand.h"
+#include "engine/dashboard/DashboardMaster.h"
+#include "engine/dashboard/DashboardProgWheel.h"
+#include "engine/dashboard/DashboardSelection.h"
+#include "engine/dashboard/DashboardTempo.h"
+#include "engine/network/OscTestSupport.h"
+#include "engine/programmer/SelectionAction.h"
+#include "engine/programmer/SelectionActionTask.h"
+#include "engine/programmer/SelectionActionlist.h"
+
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace osc_remote_test {
+
+constexpr float c_nan = std::numeric_limits<float>::quiet_NaN();
+
+// One remote action as the address set describes it.
+struct SRow {
+    std::string address;
+    TActionTaskType type;
+    TActionTaskFeature feature;
+    TActionTaskFunction function;
+    CArg identifier;
+    CArg parameter;
+};
+
+// The incoming address set from its families, list by list in row order.
+// A strip task keeps the strip index it is given as the strip's number text.
+std::vector<std::vector<SRow>> AddressSet() {
+    std::vector<std::vector<SRow>> lists(12);
+    const auto add = [](std::vector<SRow>& list, const std::string& address, TActionTaskType type,
+                        TActionTaskFeature feature, CArg identifier = CArg(), CArg parameter = CArg(),
+                        TActionTaskFunction function = atfuControl) {
+        list.push_back({address, type, feature, function, identifier, parameter});
+    };
+    for (unsigned n = 1; n <= 8; ++n) {
+        const std::string number = std::to_string(n);
+        for (const auto& [name, feature] : {std::pair{"button-primair", atfeButtonPrimair},
+                                            {"button-secundair", atfeButtonSecundair},
+                                            {"button-tertiair", atfeButtonTertiair},
+                                            {"level-primair", atfeLevelPrimair},
+                                            {"level-secundair", atfeLevelSecundair},
+                                            {"level-tertiair", atfeLevelTertiair},
+                                            {"level-quadruple", atfeLevelQuadruple}}) {
+            add(lists[0], std::string("/playback-fader/") + name + number, attDashboardPlaybackFader, feature,
+                CArg(number));
+        }
+        for (const auto& [name, feature] : {std::pair{"button-secundair", atfeButtonSecundair},
+                                            {"button-tertiair", atfeButtonTertiair},
+                                            {"level-secundair", atfeLevelSecundair},
+                                            {"level-tertiair", atfeLevelTertiair}}) {
+            add(lists[1], std::string("/playback-button/") + name + number, attDashboardPlaybackButton, feature,
+                CArg(number));
+        }
+    }
+    for (const char* bank : {"/playback-fader/", "/playback-button/"}) {
+        const TActionTaskType type = lists[2].empty() ? attDashboardBankFader : attDashboardBankButton;
+        std::vector<SRow>& list = lists[2].empty() ? lists[2] : lists[3];
+        add(list, std::string(bank) + "bank-down", type, atfePageDown);
+        add(list, std::string(bank) + "bank-up", type, atfePageUp);
+    }
+    for (const auto& [name, feature] : {std::pair{"previous", atfeButtonPrimair},
+                                        {"next", atfeButtonSecundair},
+                                        {"all", atfeButtonTertiair},
+                                        {"none", atfeButtonQuadruple}}) {
+        add(lists[4], std::string("/playback-fader/") + name, attDashboardSelection, feature);
+    }
+    add(lists[5], "/playback-fader/tap", attDashboardTempo, atfeButtonPrimair);
+    add(lists[5], "/playback-fader/break", attDashboardTempo, atfeButtonSecundair);
+    add(lists[6], "/dashboard/master/intensity", attDashboardMaster, atfeLevelPrimair);
+    add(lists[6], "/dashboard/master/blackout", attDashboardMaster, atfeButtonPrimair);
+    for (const auto& [address, feature] : {std::pair{"/playback-fader/release", atfeRelease},
+                                           {"/playback-fader/record", atfeRecord},
+                                           {"/programmer/release", atfeRelease},
+                                           {"/programmer/record", atfeRecord},
+                                           {"/programmer/highlight", atfeHighlight},
+                                           {"/programmer/dump", atfeDump},
+                                           {"/programmer/rename", atfeRename},
+                                           {"/programmer/load", atfeLoad},
+                                           {"/programmer/shift", atfeShift},
+                                           {"/programmer/blind", atfeBlind},
+                                           {"/programmer/knockout", atfeKnockout},
+                                           {"/programmer/clear", atfeClear}}) {
+        add(lists[7], address, attDashboardProgrammer, feature);
+    }
+    const char* pages[] = {"beam", "position", "colourmix", "colourfix", "gobo", "custom", "misc", "frame"};
+    for (unsigned p = 0; p < 8; ++p) {
+        add(lists[7], std::string("/programmer/") + pages[p], attDashboardProgrammer, atfePage, CArg(), CArg(p),
+            atfuSet);
+    }
+    for (unsigned w = 1; w <= 14; ++w) {
+        add(lists[7], "/programmer/wheel" + std::to_string(w), attDashboardProgrammer, atfeWheel, CArg(), CArg(w - 1));
+    }
+    for (unsigned k = 0; k < 10; ++k) {
+        add(lists[8], "/playback-button/" + std::to_string(k), attDashboardCommand,
+            static_cast<TActionTaskFeature>(atfeKey0 + k));
+    }
+    for (const auto& [name, feature] : {std::pair{"back", atfeBack},
+                                        {"all", atfeAll},
+                                        {"minus", atfeMinus},
+                                        {"plus", atfePlus},
+                                        {"thru", atfeThru},
+                                        {"full", atfeFull},
+                                        {"at", atfeAt},
+                                        {"enter", atfeEnter},
+                                        {"period", atfePeriod}}) {
+        add(lists[8], std::string("/playback-button/") + name, attDashboardCommand, feature);
+    }
+    const std::pair<const char*, TActionTaskType> grids[] = {{"/groups/button", attDashboardGroupGrid},
+                                                             {"/fixtures/button", attDashboardFixtureGrid},
+                                                             {"/palettes/button", attDashboardPaletteGrid}};
+    for (unsigned g = 0; g < 3; ++g) {
+        for (unsigned b = 1; b <= 72; ++b) {
+            add(lists[9 + g], grids[g].first + std::to_string(b), grids[g].second, atfeButtonPrimair, CArg(b - 1));
+        }
+    }
+    return lists;
+}
+
+// The dashboards of the bank test's engine, three banks of each kind, and
+// OSC messages handed to the OSC server as its receive thread would.
+class OscRemote : public DashboardBankTest {
+protected:
+    void SetUp() override {
+        DashboardBankTest::SetUp();
+        Banks(ptFader, 3);
+        Banks(ptButton, 3);
+        Reports();
+    }
+    COscRemote& Remote() { return *m_engine->GetOscRemote(); }
+    COscManager& Osc() { return *m_engine->GetOscManager(); }
+    CDashboardMaster& Master() { return *m_engine->GetDashboardMaster(); }
+    CDashboardPlayback& Strip(CDashboardBank& bank, unsigned n) { return *bank.GetItem(n - 1); }
+    // The line being typed: the command line's last.
+    std::string Line() { return CommandLine().GetItem(CommandLine().GetCount() - 1); }
+
+    // Queued, then handled by one clock step of the server.
+    void Send(const std::string& datagram) {
+        Queue(datagram);
+        Osc().OnClock(0.025f);
+    }
+    void Queue(const std::string& datagram) {
+        Osc().HandleIncommingOsc(reinterpret_cast<const unsigned char*>(datagram.data()),
+                                 static_cast<unsigned>(datagram.size()), CIpAddress("127.0.0.1:5000"));
+    }
+    static std::string True(const std::string& address) { return OscMessage(address, "T"); }
+    static std::string False(const std::string& address) { return OscMessage(address, "F"); }
+    static std::string Float(const std::string& address, float value) {
+        return OscMessage(address, "f", OscFloat(value));
+    }
+    static std::string Int(const std::string& address, uint32_t value) {
+        return OscMessage(address, "i", OscInt(value));
+    }
+    // The events a message raised besides its own.
+    std::vector<CActionManager::SEvent> EventsAfter(const std::string& datagram) {
+        std::vector<CActionManager::SEvent> events = EventsOf([&] { Send(datagram); });
+        if (!events.empty() && events.front().source == asOsc) {
+            events.erase(events.begin());
+        }
+        return events;
+    }
+};
+
+TEST_F(OscRemote, HoldsTheAddressSetInRowOrder) {
+    const std::vector<std::vector<SRow>> lists = AddressSet();
+    const char* labels[] = {"incoming",
+                            "incoming playback button",
+                            "incoming",
+                            "incoming bank button",
+                            "incoming",
+                            "incoming tempo",
+                            "incoming master",
+                            "incoming programmer",
+                            "incoming command line",
+                            "incoming groups",
+                            "incoming fixtures",
+                            "incoming palettes"};
+    const unsigned counts[] = {56, 32, 2, 2, 4, 2, 2, 34, 19, 72, 72, 72};
+    ASSERT_EQ(Remote().GetCount(), 12u);
+    std::map<std::string, unsigned> seen;
+    unsigned total = 0;
+    for (unsigned l = 0; l < 12; ++l) {
+        const CActionlist& list = *Remote().GetItem(l);
+        EXPECT_EQ(list.GetSource(), asOsc) << l;
+        EXPECT_EQ(list.GetLabel(), labels[l]) << l;
+        EXPECT_EQ(list.GetManager(), nullptr) << l;
+        EXPECT_EQ(list.GetIndex(), -1) << l;
+        ASSERT_EQ(list.GetCount(), counts[l]) << l;
+        ASSERT_EQ(lists[l].size(), counts[l]) << l;
+        total += list.GetCount();
+        for (unsigned a = 0; a < list.GetCount(); ++a) {
+            const SRow& row = lists[l][a];
+            SCOPED_TRACE(row.address);
+            const CAction& action = *list.GetItem(a);
+            EXPECT_EQ(action.GetType(), tstUnknown);
+            const CActionTrigger& trigger = action.GetTrigger();
+            EXPECT_EQ(trigger.GetType(), attString);
+            EXPECT_EQ(trigger.GetFlank(), afChange);
+            EXPECT_TRUE(trigger.GetIdentifier() == CArg(0u));
+            EXPECT_EQ(trigger.GetValue().GetString(), row.address);
+            ++seen[trigger.GetValue().GetString()];
+            ASSERT_EQ(action.GetCount(), 1u);
+            const CActionTask& task = *action.GetItem(0u);
+            EXPECT_EQ(task.GetType(), row.type);
+            EXPECT_EQ(task.GetFeature(), row.feature);
+            EXPECT_EQ(task.GetFunction(), row.function);
+            if (row.identifier.GetType() != arUnknown) {
+                EXPECT_TRUE(task.GetIdentifier() == row.identifier) << task.GetIdentifier().SaveToString();
+            }
+            if (row.parameter.GetType() != arUnknown) {
+                EXPECT_TRUE(task.GetParameter1() == row.parameter) << task.GetParameter1().SaveToString();
+            }
+        }
+    }
+    EXPECT_EQ(total, 369u);
+    for (const auto& [address, times] : seen) {
+        EXPECT_EQ(times, 1u) << address;
+    }
+    for (const char* outside :
+         {"/playback-fader/button-primair0", "/playback-fader/level-primair9", "/playback-button/level-tertiair9",
+          "/programmer/wheel0", "/programmer/wheel15", "/groups/button0", "/fixtures/button73", "/palettes/button73"}) {
+        EXPECT_EQ(seen.count(outside), 0u) << outside;
+    }
+}
+
+// The lists are no part of the show: nothing of them is counted, saved,
+// selected or mirrored, even while their actions run.
+TEST_F(OscRemote, StaysOutsideTheShow) {
+    EXPECT_EQ(Actions().GetCount(), 0u);
+    EXPECT_TRUE(Actions().TakesEvents(asOsc));
+    EXPECT_FALSE(Actions().TakesEvents(asArtNet));
+    Send(True("/groups/button1"));
+    Send(False("/groups/button1"));
+    Send(Float("/dashboard/master/intensity", 0.5f));
+    for (const CCmdItem& item : Reports()) {
+        const TCmdRecepient recipient = item.GetRecepient();
+        EXPECT_TRUE(recipient != TCmdRecepient::ActionManager && recipient != TCmdRecepient::Actionlist &&
+                    recipient != TCmdRecepient::Action && recipient != TCmdRecepient::ActionTask &&
+                    recipient != TCmdRecepient::SelectionActionlist && recipient != TCmdRecepient::SelectionAction &&
+                    recipient != TCmdRecepient::SelectionActionTask)
+            << static_cast<int>(recipient) << " " << static_cast<int>(item.GetCommand());
+    }
+    EXPECT_EQ(m_engine->GetSelectionActionlist()->GetCount(), 0u);
+    EXPECT_EQ(m_engine->GetSelectionAction()->GetCount(), 0u);
+    EXPECT_EQ(m_engine->GetSelectionActionTask()->GetCount(), 0u);
+    TiXmlElement section("actions");
+    Actions().Save(&section);
+    EXPECT_EQ(section.FirstChild(), nullptr);
+    EXPECT_EQ(Actions().GetCount(), 0u);
+}
+
+// Each row: the messages, in order, then what must hold.
+struct SEffect {
+    const char* name;
+    std::vector<std::string> messages;
+    std::function<bool()> holds;
+};
+
+TEST_F(OscRemote, MessagesDriveTheControlSurface) {
+    CDashboardProgrammer& programmer = Dashboard();
+    CDashboardSelection& selection = *m_engine->GetDashboardSelection();
+    CDashboardTempo& tempo = *m_engine->GetDashboardTempo();
+    CDashboardCommand& keypad = *m_engine->GetDashboardCommand();
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    const std::string typed = Line();
+    const SEffect effects[] = {
+        {"primary button pressed",
+         {True("/playback-fader/button-primair3")},
+         [&] { return Strip(FaderBank(), 3).GetDown(dpbPrimair); }},
+        {"released by false",
+         {False("/playback-fader/button-primair3")},
+         [&] { return !Strip(FaderBank(), 3).GetDown(dpbPrimair); }},
+        {"released by an integer",
+         {True("/playback-fader/button-primair3"), Int("/playback-fader/button-primair3", 1)},
+         [&] { return !Strip(FaderBank(), 3).GetDown(dpbPrimair); }},
+        {"released by a string",
+         {True("/playback-fader/button-primair3"), OscMessage("/playback-fader/button-primair3", "s", OscPadded("on"))},
+         [&] { return !Strip(FaderBank(), 3).GetDown(dpbPrimair); }},
+        {"intensity",
+         {Float("/playback-fader/level-primair1", 0.5f)},
+         [&] { return near(Strip(FaderBank(), 1).GetLevel(dplIntensity), 0.5f); }},
+        {"not a number is no level",
+         {Float("/playback-fader/level-primair1", c_nan)},
+         [&] { return near(Strip(FaderBank(), 1).GetLevel(dplIntensity), 0.5f); }},
+        {"FX rate",
+         {Float("/playback-fader/level-quadruple8", 0.75f)},
+         [&] { return near(Strip(FaderBank(), 8).GetLevel(dplFxRate), 0.5f); }},
+        {"button bank speed",
+         {Float("/playback-button/level-secundair2", 0.25f)},
+         [&] { return near(Strip(ButtonBank(), 2).GetLevel(dplSpeed), 0.25f); }},
+        {"next page",
+         {True("/playback-fader/bank-up"), False("/playback-fader/bank-up")},
+         [&] { return FaderBank().GetPage() == 1; }},
+        {"both bank buttons",
+         {True("/playback-fader/bank-up"), False("/playback-fader/bank-up"), True("/playback-fader/bank-up"),
+          True("/playback-fader/bank-down"), False("/playback-fader/bank-down"), False("/playback-fader/bank-up")},
+         [&] { return FaderBank().GetPage() == 0; }},
+        {"release from the fader prefix",
+         {True("/playback-fader/release")},
+         [&] { return programmer.GetDown(dpbRelease); }},
+        {"release let go", {False("/playback-fader/release")}, [&] { return !programmer.GetDown(dpbRelease); }},
+        {"release from the programmer prefix",
+         {True("/programmer/release")},
+         [&] { return programmer.GetDown(dpbRelease); }},
+        {"page by any argument",
+         {False("/programmer/release"), False("/programmer/colourmix")},
+         [&] { return programmer.GetPage() == ppColourmix; }},
+        {"keypad digit",
+         {True("/playback-button/5"), False("/playback-button/5")},
+         [&] { return Line() == typed + "5"; }},
+        {"keypad all", {True("/playback-button/all")}, [&] { return keypad.GetDown(dcbAll); }},
+        {"selection all",
+         {False("/playback-button/all"), True("/playback-fader/all")},
+         [&] { return selection.GetDown(TDashSelectionButton(2)) && !keypad.GetDown(dcbAll); }},
+        {"tap",
+         {False("/playback-fader/all"), True("/playback-fader/tap")},
+         [&] { return tempo.GetDown(TDashTempoButton(0)); }},
+        {"grand master from an integer",
+         {Int("/dashboard/master/intensity", 128)},
+         [&] { return near(Master().GetLevel(dmlIntensity), 128 / 255.0f); }},
+        {"grand master from a float",
+         {Float("/dashboard/master/intensity", 0.25f)},
+         [&] { return near(Master().GetLevel(dmlIntensity), 0.25f); }},
+        {"grand master ignores not a number",
+         {Float("/dashboard/master/intensity", c_nan)},
+         [&] { return near(Master().GetLevel(dmlIntensity), 0.25f); }},
+        {"blackout on",
+         {True("/dashboard/master/blackout"), False("/dashboard/master/blackout")},
+         [&] { return Master().GetOn(dmbBlackout); }},
+        {"blackout off",
+         {True("/dashboard/master/blackout"), False("/dashboard/master/blackout")},
+         [&] { return !Master().GetOn(dmbBlackout); }},
+        {"fixture page 8",
+         {True("/fixtures/button72"), False("/fixtures/button72")},
+         [&] { return FixtureGrid().GetPage() == 7; }},
+        {"fixture page 1",
+         {True("/fixtures/button65"), False("/fixtures/button65")},
+         [&] { return FixtureGrid().GetPage() == 0; }},
+        {"group block", {True("/groups/button1")}, [&] { return GroupGrid().GetDown(TDashGridButton(0)); }},
+    };
+    for (const SEffect& effect : effects) {
+        for (const std::string& message : effect.messages) {
+            Send(message);
+        }
+        EXPECT_TRUE(effect.holds()) << effect.name;
+    }
+}
+
+TEST_F(OscRemote, AddressesOutsideTheSetRunNothing) {
+    for (const std::string& address :
+         {std::string("/Playback-fader/level-primair1"), std::string("/playback-fader/level-primair9"),
+          std::string("/groups/button01"), std::string("/playback-fader/level-primair1 "),
+          "/programmer/clear" + std::string(2000, 'x')}) {
+        EXPECT_TRUE(EventsAfter(Float(address, 0.75f)).empty()) << address.substr(0, 40);
+        EXPECT_TRUE(EventsAfter(True(address)).empty()) << address.substr(0, 40);
+    }
+    // Nothing but a blob: the server drops it.
+    EXPECT_TRUE(EventsOf([&] { Send(OscMessage("/groups/button1", "b", OscInt(1) + "xxxx")); }).empty());
+    EXPECT_FALSE(GroupGrid().GetDown(TDashGridButton(0)));
+}
+
+TEST_F(OscRemote, AWheelAddressCountsFromTheWheelOffset) {
+    CFixture* mover = AddMover(0, 20);
+    Selection().Set(std::vector<CFixtureSub*>{mover});
+    Dashboard().SetPage(ppBeam);
+    Dashboard().OnClock(0.0f);
+    // Of the page's wheels the mover has the first and the tenth.
+    Dashboard().IncrementWheelOffset(4, 4);
+    ASSERT_EQ(Dashboard().GetWheelOffset(), 4);
+    ASSERT_GT(Dashboard().GetCount(), 9u);
+    // What the tenth wheel set to 0.3 gives the programmer.
+    const TAttribute attribute = Dashboard().GetItem(9)->GetAttribute();
+    const CArg before = Programmer().GetValue(attribute);
+    Dashboard().GetItem(9)->Set(CArg(0.3f));
+    const CArg tenth = Programmer().GetValue(attribute);
+    ASSERT_FALSE(tenth == before);
+    Programmer().Clear();
+    Dashboard().OnClock(0.0f);
+    ASSERT_TRUE(Programmer().GetValue(attribute) == before);
+    Send(Float("/programmer/wheel6", 0.3f));
+    EXPECT_TRUE(Programmer().GetValue(attribute) == tenth) << Programmer().GetValue(attribute).SaveToString();
+    // Past the last wheel: nothing.
+    Send(Float("/programmer/wheel14", 0.7f));
+    EXPECT_TRUE(Programmer().GetValue(attribute) == tenth);
+}
+
+// Once each: the digit types once; a user list of the same address runs
+// first; without forward addresses messages still act.
+TEST_F(OscRemote, AMessageRunsEachMatchingActionOnceAfterTheUsersLists) {
+    m_engine->GetOptions()->SetForwardOsc(true);
+    while (m_engine->GetOptions()->GetCountForwardOsc() > 0) {
+        m_engine->GetOptions()->RemoveForwardOsc(0);
+    }
+    const std::string typed = Line();
+    Send(True("/playback-button/7"));
+    Send(False("/playback-button/7"));
+    EXPECT_EQ(Line(), typed + "7");
+
+    CAction* user = Actions().Add(asOsc, -1, true)->Add();
+    CActionTrigger trigger(attString, afChange);
+    trigger.SetValue(CArg(std::string("/programmer/clear")));
+    user->SetTrigger(trigger);
+    CActionTask* task = user->Add(attDashboardMaster);
+    task->SetFeature(atfeLevelPrimair);
+    task->SetFunction(atfuControl);
+    const std::vector<CActionManager::SEvent> events = EventsAfter(Float("/programmer/clear", 0.75f));
+    const std::vector<CActionManager::SEvent> master = From(events, asDashboardMaster);
+    const std::vector<CActionManager::SEvent> clear = From(events, asDashboardProgrammer);
+    ASSERT_FALSE(master.empty());
+    ASSERT_FALSE(clear.empty());
+    EXPECT_NEAR(Master().GetLevel(dmlIntensity), 0.75f, 1e-4f);
+    EXPECT_TRUE(Dashboard().GetDown(dpbClear));
+    const auto first = [&](TActionSource source) {
+        return std::find_if(events.begin(), events.end(),
+                            [source](const CActionManager::SEvent& event) { return event.source == source; }) -
+               events.begin();
+    };
+    EXPECT_LT(first(asDashboardMaster), first(asDashboardProgrammer));
+}
+
+// The server's bound holds against a flood; what comes after acts again.
+TEST_F(OscRemote, ABurstBeyondTheQueueIsDroppedAndLaterMessagesAct) {
+    const size_t dropped = Osc().GetCountDropped();
+    const std::string level = Float("/playback-fader/level-primair2", 0.25f);
+    for (unsigned i = 0; i < 100000; ++i) {
+        Queue(level);
+    }
+    EXPECT_EQ(Osc().GetCountDropped() - dropped, 100000u - COscManager::c_max_queued);
+    Osc().OnClock(0.025f);
+    EXPECT_NEAR(Strip(FaderBank(), 2).GetLevel(dplIntensity), 0.25f, 1e-4f);
+    Send(Float("/playback-fader/level-primair2", 0.75f));
+    EXPECT_NEAR(Strip(FaderBank(), 2).GetLevel(dplIntensity), 0.75f, 1e-4f);
+}
+
+// Cleared once by the engine root's unwiring, then deleted with nothing
+// left; a remote built anew holds the same lists.
+TEST_F(OscRemote, ClearingDeletesTheListsAndBuildingAgainRestoresThem) {
+    COscRemote remote(m_engine.get());
+    EXPECT_FALSE(remote.TakesEvents(asOsc));
+    remote.SetManagers();
+    EXPECT_EQ(remote.GetCount(), 12u);
+    EXPECT_TRUE(remote.TakesEvents(asOsc));
+    remote.ClearManagers();
+    EXPECT_EQ(remote.GetCount(), 0u);
+    EXPECT_FALSE(remote.TakesEvents(asOsc));
+    remote.SetManagers();
+    EXPECT_EQ(remote.GetItem(11)->GetCount(), 72u);
+    EXPECT_EQ(remote.GetItem(12), nullptr);
+}
+
+} // namespace osc_remote_test
