@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Helpers for the program's containers.
 namespace tman {
@@ -57,14 +59,45 @@ std::string CreateUniqueLabel(const T* container, const std::string& label, cons
             }
         }
     }
-    for (unsigned n = 1;; ++n) {
-        char digits[16];
-        std::snprintf(digits, sizeof(digits), "%02u", n);
-        const std::string candidate = base + digits;
-        if (!used(candidate)) {
-            return candidate;
+    // One pass marks the numbers taken: a list that gains item after item
+    // would otherwise compare every label once per number tried. Among
+    // count + 1 numbers one is free.
+    const auto digits = [](unsigned n) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%02u", n);
+        return std::string(text);
+    };
+    const unsigned count = container->GetCount();
+    std::vector<bool> taken(count + 2, false);
+    for (unsigned i = 0; i < count; ++i) {
+        const auto* item = container->GetItem(i);
+        if (item == nullptr) {
+            continue;
+        }
+        const std::string& held = item->GetLabel();
+        if (held.size() <= base.size() || held.size() > base.size() + 10 ||
+            !tvar::EqualsIC(std::string_view(held).substr(0, base.size()), base)) {
+            continue;
+        }
+        // The digits "%02u" makes: two for 1 to 9, else no leading zero.
+        const std::string_view rest = std::string_view(held).substr(base.size());
+        if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }) || rest.size() < 2 ||
+            (rest[0] == '0' && (rest.size() != 2 || rest[1] == '0'))) {
+            continue;
+        }
+        unsigned long long n = 0;
+        for (const char c : rest) {
+            n = n * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (n < taken.size()) {
+            taken[static_cast<size_t>(n)] = true;
         }
     }
+    unsigned n = 1;
+    while (taken[n]) {
+        ++n;
+    }
+    return base + digits(n);
 }
 
 } // namespace tman
