@@ -1,5 +1,6 @@
 // The OSC remote: one OSC message through the action manager with the
-// remote's 369 actions and 10 user OSC lists of 50 actions, and the builders
+// remote's incoming actions and 10 user OSC lists of 50 actions, a fader bank
+// page change with its feedback to one forward address, and the builders
 // every engine root runs as it wires its managers.
 
 #include "BenchShow.h"
@@ -8,7 +9,22 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Options.h"
+#include "engine/cue/CueManager.h"
+#include "engine/cue/Cuelist.h"
+#include "engine/cue/Playback.h"
+#include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardBank.h"
 #include "engine/input/OscRemote.h"
+#include "engine/network/OscManager.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +59,83 @@ void BM_OscMessageThroughTheRemoteAndTenUserLists(benchmark::State& state) {
         static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OscMessageThroughTheRemoteAndTenUserLists)->Unit(benchmark::kMicrosecond);
+
+// The datagrams waiting at `fd`.
+unsigned Drain(int fd) {
+    char buffer[4096];
+    unsigned count = 0;
+    while (::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        ++count;
+    }
+    return count;
+}
+
+// Two fader banks whose playbacks run cuelists at levels that differ from
+// page to page; the OSC server runs and forwards to a loopback socket.
+void BM_FaderBankPageWithFeedback(benchmark::State& state) {
+    SBenchShow show("");
+    CEngine& engine = show.engine;
+    CPlaybackManager& playbacks = *engine.GetPlaybackManager();
+    playbacks.Clear();
+    playbacks.Add(ptFader, -1, false);
+    for (unsigned n = 0; n < 16; ++n) {
+        CCuelist* list = engine.GetCueManager()->Add("List " + std::to_string(n), -1, true);
+        list->AddCue(0, false, true);
+        CPlayback* playback = playbacks.GetItemPlayback(ptFader, n);
+        playback->Assign(list);
+        playback->SetIntensity(n < 8 ? 0.25f : 0.75f);
+    }
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof local;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size);
+    int buffer = 1 << 22;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    COptions& options = *engine.GetOptions();
+    options.AddForwardOsc();
+    options.SetOutputIpOsc(options.GetCountForwardOsc() - 1,
+                           CIpAddress("127.0.0.1:" + std::to_string(ntohs(local.sin_port))));
+    COscManager& osc = *engine.GetOscManager();
+    CBaseUdpServer::i_servers_allowed = true;
+    {
+        // A port free a moment ago.
+        const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof any;
+        ::bind(probe, reinterpret_cast<sockaddr*>(&any), sizeof any);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&any), &length);
+        ::close(probe);
+        osc.SetPort(ntohs(any.sin_port));
+    }
+    osc.SetEnabled(true);
+    for (int i = 0; i < 400 && osc.GetState() != udpRunning; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    CBaseUdpServer::i_servers_allowed = false;
+    CDashboardBank& bank = *engine.GetDashboardBankFader();
+    bank.SetPage(0);
+    show.DrainGui();
+    Drain(fd);
+    unsigned page = 0;
+    unsigned datagrams = 0;
+    for (auto _ : state) {
+        page = 1 - page;
+        bank.SetPage(page);
+        state.PauseTiming();
+        show.DrainGui();
+        datagrams += Drain(fd);
+        state.ResumeTiming();
+    }
+    state.counters["datagrams"] = static_cast<double>(datagrams) / static_cast<double>(state.iterations());
+    osc.SetEnabled(false);
+    ::close(fd);
+}
+BENCHMARK(BM_FaderBankPageWithFeedback)->Unit(benchmark::kMicrosecond);
 
 void BM_RemoteBuilders(benchmark::State& state) {
     SBenchShow show("");

@@ -71,6 +71,18 @@ void COscRemote::SetManagers() {
     LoadIncomingGroup();
     LoadIncomingFixture();
     LoadIncomingPalette();
+    LoadOutgoingBankFader();
+    LoadOutgoingBankButton();
+    LoadOutgoingPlaybackFader();
+    LoadOutgoingPlaybackButton();
+    LoadOutgoingSelection();
+    LoadOutgoingTempo();
+    LoadOutgoingMaster();
+    LoadOutgoingProgrammer();
+    LoadOutgoingCommandLine();
+    LoadOutgoingGroup();
+    LoadOutgoingFixture();
+    LoadOutgoingPalette();
 }
 
 void COscRemote::ClearManagers() {
@@ -310,4 +322,202 @@ void COscRemote::LoadIncomingFixture() {
 
 void COscRemote::LoadIncomingPalette() {
     LoadIncoming("incoming palettes", GridRows("/palettes/button", attDashboardPaletteGrid));
+}
+
+void COscRemote::LoadOutgoing(TActionSource source, const std::string& label, const std::vector<SOutgoing>& rows) {
+    CActionlist& list = NewList(source, label);
+    CActionTrigger trigger;
+    trigger.SetFlank(afChange);
+    for (const SOutgoing& row : rows) {
+        trigger.SetType(row.type);
+        if (row.index != c_none) {
+            trigger.SetValue(CArg(static_cast<unsigned>(row.index)));
+        }
+        CAction* action = list.Add(tstUnknown, -1, true);
+        if (action == nullptr) {
+            continue;
+        }
+        action->SetTrigger(trigger, true);
+        // Position 1 puts every task after the second before the others: the
+        // last two addresses go in the other way round, so that the action
+        // holds them, and sends them, in the row's order.
+        std::vector<std::string> order = row.addresses;
+        if (order.size() > 2) {
+            std::reverse(order.begin() + 1, order.end());
+        }
+        for (const std::string& address : order) {
+            if (CActionTask* task = action->Add(attOsc, 1, false)) {
+                task->SetFeature(row.feature);
+                task->SetFunction(atfuControl);
+                task->SetParameter1(CArg(address));
+            }
+        }
+    }
+}
+
+namespace {
+
+// An address row of an outgoing list: the event type, the address (the
+// number follows when generated) and the feature.
+struct SSent {
+    TActionTriggerType type;
+    const char* address;
+    TActionTaskFeature feature;
+};
+
+std::vector<COscRemote::SOutgoing> SentRows(std::initializer_list<SSent> rows) {
+    std::vector<COscRemote::SOutgoing> made;
+    for (const SSent& row : rows) {
+        made.push_back({row.type, c_none, row.feature, {row.address}});
+    }
+    return made;
+}
+
+// For each index, all the rows: the event's value is the index, the address
+// ends in its number, with `suffix` after it.
+std::vector<COscRemote::SOutgoing> IndexedRows(unsigned count, std::initializer_list<SSent> rows,
+                                               const char* suffix = "") {
+    std::vector<COscRemote::SOutgoing> made;
+    for (unsigned n = 1; n <= count; ++n) {
+        for (const SSent& row : rows) {
+            made.push_back({row.type, n - 1, row.feature, {Numbered(row.address, n) + suffix}});
+        }
+    }
+    return made;
+}
+
+std::vector<COscRemote::SOutgoing> BankRows(const std::string& prefix) {
+    return {
+        {attPageDown, c_none, atfeSendMessageFloat, {prefix + "bank-down"}},
+        {attPageUp, c_none, atfeSendMessageFloat, {prefix + "bank-up"}},
+        {attPage, c_none, atfeSendMessageString, {prefix + "bank"}},
+    };
+}
+
+std::vector<COscRemote::SOutgoing> GridSentRows(const std::string& prefix) {
+    const std::string button = prefix + "button";
+    const std::string label = prefix + "label";
+    return IndexedRows(c_grid_buttons, {{attButtonPrimair, button.c_str(), atfeSendMessageFloat},
+                                        {attWheelLabel, label.c_str(), atfeSendMessageString}});
+}
+
+} // namespace
+
+void COscRemote::LoadOutgoingBankFader() {
+    LoadOutgoing(asDashboardBankFader, "outgoing bank fader", BankRows("/playback-fader/"));
+}
+
+void COscRemote::LoadOutgoingBankButton() {
+    LoadOutgoing(asDashboardBankButton, "outgoing bank button", BankRows("/playback-button/"));
+}
+
+void COscRemote::LoadOutgoingPlaybackFader() {
+    // The quadruple button and the FX rate send nothing.
+    LoadOutgoing(asDashboardPlaybackFader, "outgoing",
+                 IndexedRows(CBasePlaybackBank::c_number_of_playbacks,
+                             {{attButtonPrimair, "/playback-fader/button-primair", atfeSendMessageFloat},
+                              {attButtonSecundair, "/playback-fader/button-secundair", atfeSendMessageFloat},
+                              {attButtonTertiair, "/playback-fader/button-tertiair", atfeSendMessageFloat},
+                              {attLevelPrimair, "/playback-fader/level-primair", atfeSendMessageFloat},
+                              {attLevelSecundair, "/playback-fader/level-secundair", atfeSendMessageFloat},
+                              {attLevelTertiair, "/playback-fader/level-tertiair", atfeSendMessageFloat}}));
+}
+
+void COscRemote::LoadOutgoingPlaybackButton() {
+    LoadOutgoing(asDashboardPlaybackButton, "outgoing playback button",
+                 IndexedRows(CBasePlaybackBank::c_number_of_playbacks,
+                             {{attButtonSecundair, "/playback-button/button-secundair", atfeSendMessageFloat},
+                              {attButtonTertiair, "/playback-button/button-tertiair", atfeSendMessageFloat},
+                              {attLevelSecundair, "/playback-button/level-secundair", atfeSendMessageFloat},
+                              {attLevelTertiair, "/playback-button/level-tertiair", atfeSendMessageFloat}}));
+}
+
+void COscRemote::LoadOutgoingSelection() {
+    LoadOutgoing(asDashboardSelection, "outgoing selection",
+                 SentRows({{attButtonPrimair, "/playback-fader/previous", atfeSendMessageFloat},
+                           {attButtonSecundair, "/playback-fader/next", atfeSendMessageFloat},
+                           {attButtonTertiair, "/playback-fader/all", atfeSendMessageFloat},
+                           {attButtonQuadruple, "/playback-fader/none", atfeSendMessageFloat}}));
+}
+
+void COscRemote::LoadOutgoingTempo() {
+    LoadOutgoing(asDashboardTempo, "outgoing tempo",
+                 SentRows({{attTap, "/playback-fader/tap", atfeSendMessageFloat},
+                           {attBreak, "/playback-fader/break", atfeSendMessageFloat},
+                           {attBreakOn, "/playback-fader/break-on", atfeSendMessageFloat},
+                           {attBpm, "/playback-fader/bpm", atfeSendMessageString}}));
+}
+
+void COscRemote::LoadOutgoingMaster() {
+    LoadOutgoing(asDashboardMaster, "outgoing master",
+                 SentRows({{attLevelPrimair, "/dashboard/master/intensity", atfeSendMessageFloat},
+                           {attButtonPrimair, "/dashboard/master/blackout", atfeSendMessageBool}}));
+}
+
+void COscRemote::LoadOutgoingProgrammer() {
+    const auto three = [](TActionTriggerType type, const std::string& name) {
+        return SOutgoing{type,
+                         c_none,
+                         atfeSendMessageFloat,
+                         {"/programmer/" + name, "/playback-button/" + name, "/playback-fader/" + name}};
+    };
+    std::vector<SOutgoing> rows = {
+        three(attRelease, "release"),
+        three(attReleaseOn, "release-on"),
+        three(attRecord, "record"),
+        three(attRecordOn, "record-on"),
+    };
+    // The page states, named after their event types.
+    for (unsigned type = attBeamOn; type <= attFrameOn; ++type) {
+        const auto page = static_cast<TActionTriggerType>(type);
+        rows.push_back(
+            {page, c_none, atfeSendMessageString, {"/programmer/" + Lower(CBaseActionTrigger::TypeToString(page))}});
+    }
+    for (const SOutgoing& row : SentRows({{attDump, "/programmer/dump", atfeSendMessageFloat},
+                                          {attDumpOn, "/programmer/dump-on", atfeSendMessageFloat},
+                                          {attBlind, "/programmer/blind", atfeSendMessageFloat},
+                                          {attBlindOn, "/programmer/blind-on", atfeSendMessageFloat},
+                                          {attHighlight, "/programmer/highlight", atfeSendMessageFloat},
+                                          {attHighlightOn, "/programmer/highlight-on", atfeSendMessageFloat},
+                                          {attLoad, "/programmer/load", atfeSendMessageFloat},
+                                          {attLoadOn, "/programmer/load-on", atfeSendMessageFloat},
+                                          {attRename, "/programmer/rename", atfeSendMessageFloat},
+                                          {attRenameOn, "/programmer/rename-on", atfeSendMessageFloat},
+                                          {attEdit, "/programmer/edit", atfeSendMessageFloat},
+                                          {attEditOn, "/programmer/edit-on", atfeSendMessageFloat},
+                                          {attShift, "/programmer/shift", atfeSendMessageFloat},
+                                          {attShiftOn, "/programmer/shift-on", atfeSendMessageFloat},
+                                          {attKnockout, "/programmer/knockout", atfeSendMessageFloat},
+                                          {attKnockoutOn, "/programmer/knockout-on", atfeSendMessageFloat},
+                                          {attClear, "/programmer/clear", atfeSendMessageFloat},
+                                          {attClearOn, "/programmer/clear-on", atfeSendMessageFloat}})) {
+        rows.push_back(row);
+    }
+    // A wheel's events carry its place among the wheels, not counted from
+    // the wheel offset.
+    const unsigned wheels = CDashboardProgrammer::c_wheels;
+    for (const auto& made :
+         {IndexedRows(wheels, {{attWheelLabel, "/programmer/wheel", atfeSendMessageString}}, "_label"),
+          IndexedRows(wheels, {{attWheelActive, "/programmer/wheel", atfeSendMessageFloat}}, "_active"),
+          IndexedRows(wheels, {{attWheelValue, "/programmer/wheel", atfeSendMessageFloat}})}) {
+        rows.insert(rows.end(), made.begin(), made.end());
+    }
+    LoadOutgoing(asDashboardProgrammer, "outgoing programmer", rows);
+}
+
+void COscRemote::LoadOutgoingCommandLine() {
+    LoadOutgoing(asDashboardCommandLine, "outgoing command line",
+                 SentRows({{attCommandLine, "/playback-button/commandline", atfeSendMessageString}}));
+}
+
+void COscRemote::LoadOutgoingGroup() {
+    LoadOutgoing(asDashboardGroup, "outgoing groups", GridSentRows("/groups/"));
+}
+
+void COscRemote::LoadOutgoingFixture() {
+    LoadOutgoing(asDashboardFixture, "outgoing fixtures", GridSentRows("/fixtures/"));
+}
+
+void COscRemote::LoadOutgoingPalette() {
+    LoadOutgoing(asDashboardPalette, "outgoing palettes", GridSentRows("/palettes/"));
 }

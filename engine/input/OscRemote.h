@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ActionTypes.h"
+#include "engine/action/BaseActionTrigger.h"
 #include "engine/action/BaseActionlist.h"
 
 #include <cstddef>
@@ -62,6 +63,15 @@ public:
         int64_t parameter;
     };
 
+    // One outgoing action: the event's type, and its index when at least 0;
+    // the addresses are sent in this order.
+    struct SOutgoing {
+        TActionTriggerType type;
+        int64_t index;
+        TActionTaskFeature feature;
+        std::vector<std::string> addresses;
+    };
+
     unsigned GetCount() const { return static_cast<unsigned>(m_lists.size()); }
     // Null beyond the count.
     CActionlist* GetItem(unsigned index) const;
@@ -73,6 +83,10 @@ private:
     static void AddIncoming(CActionlist& list, CActionTrigger& trigger, const SIncoming& row);
     // A list of source OSC holding the rows in order.
     void LoadIncoming(const std::string& label, const std::vector<SIncoming>& rows);
+    // A list of that dashboard source holding one action per row; each
+    // address is an OSC task that sends the event's value to the forward
+    // list.
+    void LoadOutgoing(TActionSource source, const std::string& label, const std::vector<SOutgoing>& rows);
 
     void LoadIncomingPlaybackFader();
     void LoadIncomingPlaybackButton();
@@ -86,6 +100,18 @@ private:
     void LoadIncomingGroup();
     void LoadIncomingFixture();
     void LoadIncomingPalette();
+    void LoadOutgoingBankFader();
+    void LoadOutgoingBankButton();
+    void LoadOutgoingPlaybackFader();
+    void LoadOutgoingPlaybackButton();
+    void LoadOutgoingSelection();
+    void LoadOutgoingTempo();
+    void LoadOutgoingMaster();
+    void LoadOutgoingProgrammer();
+    void LoadOutgoingCommandLine();
+    void LoadOutgoingGroup();
+    void LoadOutgoingFixture();
+    void LoadOutgoingPalette();
 
     CEngine* m_engine;
     CActionManager* m_manager = nullptr;

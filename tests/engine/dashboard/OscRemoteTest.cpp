@@ -9,6 +9,7 @@
 #include "engine/dashboard/DashboardProgWheel.h"
 #include "engine/dashboard/DashboardSelection.h"
 #include "engine/dashboard/DashboardTempo.h"
+#include "engine/network/NetTestSupport.h"
 #include "engine/network/OscTestSupport.h"
 #include "engine/programmer/SelectionAction.h"
 #include "engine/programmer/SelectionActionTask.h"
@@ -22,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace osc_remote_test {
@@ -190,7 +192,7 @@ TEST_F(OscRemote, HoldsTheAddressSetInRowOrder) {
                             "incoming fixtures",
                             "incoming palettes"};
     const unsigned counts[] = {56, 32, 2, 2, 4, 2, 2, 34, 19, 72, 72, 72};
-    ASSERT_EQ(Remote().GetCount(), 12u);
+    ASSERT_EQ(Remote().GetCount(), 24u);
     std::map<std::string, unsigned> seen;
     unsigned total = 0;
     for (unsigned l = 0; l < 12; ++l) {
@@ -452,14 +454,316 @@ TEST_F(OscRemote, ClearingDeletesTheListsAndBuildingAgainRestoresThem) {
     COscRemote remote(m_engine.get());
     EXPECT_FALSE(remote.TakesEvents(asOsc));
     remote.SetManagers();
-    EXPECT_EQ(remote.GetCount(), 12u);
+    EXPECT_EQ(remote.GetCount(), 24u);
     EXPECT_TRUE(remote.TakesEvents(asOsc));
     remote.ClearManagers();
     EXPECT_EQ(remote.GetCount(), 0u);
     EXPECT_FALSE(remote.TakesEvents(asOsc));
     remote.SetManagers();
     EXPECT_EQ(remote.GetItem(11)->GetCount(), 72u);
-    EXPECT_EQ(remote.GetItem(12), nullptr);
+    EXPECT_EQ(remote.GetItem(24), nullptr);
+}
+
+// One outgoing action as the feedback set describes it.
+struct SSentRow {
+    TActionTriggerType type;
+    CArg value;
+    TActionTaskFeature feature;
+    std::vector<std::string> addresses;
+};
+
+// The outgoing lists from their families, in row order.
+std::vector<std::vector<SSentRow>> FeedbackSet() {
+    std::vector<std::vector<SSentRow>> lists(12);
+    const TActionTaskFeature f = atfeSendMessageFloat;
+    const TActionTaskFeature s = atfeSendMessageString;
+    for (unsigned b = 0; b < 2; ++b) {
+        const std::string prefix = b == 0 ? "/playback-fader/" : "/playback-button/";
+        lists[b] = {{attPageDown, CArg(), f, {prefix + "bank-down"}},
+                    {attPageUp, CArg(), f, {prefix + "bank-up"}},
+                    {attPage, CArg(), s, {prefix + "bank"}}};
+    }
+    for (unsigned n = 1; n <= 8; ++n) {
+        const std::string number = std::to_string(n);
+        for (const auto& [type, name] : {std::pair{attButtonPrimair, "button-primair"},
+                                         {attButtonSecundair, "button-secundair"},
+                                         {attButtonTertiair, "button-tertiair"},
+                                         {attLevelPrimair, "level-primair"},
+                                         {attLevelSecundair, "level-secundair"},
+                                         {attLevelTertiair, "level-tertiair"}}) {
+            lists[2].push_back({type, CArg(n - 1), f, {std::string("/playback-fader/") + name + number}});
+        }
+        for (const auto& [type, name] : {std::pair{attButtonSecundair, "button-secundair"},
+                                         {attButtonTertiair, "button-tertiair"},
+                                         {attLevelSecundair, "level-secundair"},
+                                         {attLevelTertiair, "level-tertiair"}}) {
+            lists[3].push_back({type, CArg(n - 1), f, {std::string("/playback-button/") + name + number}});
+        }
+    }
+    lists[4] = {{attButtonPrimair, CArg(), f, {"/playback-fader/previous"}},
+                {attButtonSecundair, CArg(), f, {"/playback-fader/next"}},
+                {attButtonTertiair, CArg(), f, {"/playback-fader/all"}},
+                {attButtonQuadruple, CArg(), f, {"/playback-fader/none"}}};
+    lists[5] = {{attTap, CArg(), f, {"/playback-fader/tap"}},
+                {attBreak, CArg(), f, {"/playback-fader/break"}},
+                {attBreakOn, CArg(), f, {"/playback-fader/break-on"}},
+                {attBpm, CArg(), s, {"/playback-fader/bpm"}}};
+    lists[6] = {{attLevelPrimair, CArg(), f, {"/dashboard/master/intensity"}},
+                {attButtonPrimair, CArg(), atfeSendMessageBool, {"/dashboard/master/blackout"}}};
+    for (const auto& [type, name] : {std::pair{attRelease, "release"},
+                                     {attReleaseOn, "release-on"},
+                                     {attRecord, "record"},
+                                     {attRecordOn, "record-on"}}) {
+        lists[7].push_back({type,
+                            CArg(),
+                            f,
+                            {std::string("/programmer/") + name, std::string("/playback-button/") + name,
+                             std::string("/playback-fader/") + name}});
+    }
+    const char* pages[] = {"beam", "position", "colourmix", "colourfix", "gobo", "custom", "misc", "frame"};
+    for (unsigned p = 0; p < 8; ++p) {
+        lists[7].push_back({static_cast<TActionTriggerType>(attBeamOn + p),
+                            CArg(),
+                            s,
+                            {std::string("/programmer/") + pages[p] + "-on"}});
+    }
+    for (const auto& [held, on, name] : {std::tuple{attDump, attDumpOn, "dump"},
+                                         {attBlind, attBlindOn, "blind"},
+                                         {attHighlight, attHighlightOn, "highlight"},
+                                         {attLoad, attLoadOn, "load"},
+                                         {attRename, attRenameOn, "rename"},
+                                         {attEdit, attEditOn, "edit"},
+                                         {attShift, attShiftOn, "shift"},
+                                         {attKnockout, attKnockoutOn, "knockout"},
+                                         {attClear, attClearOn, "clear"}}) {
+        lists[7].push_back({held, CArg(), f, {std::string("/programmer/") + name}});
+        lists[7].push_back({on, CArg(), f, {std::string("/programmer/") + name + "-on"}});
+    }
+    for (const auto& [type, suffix, feature] :
+         {std::tuple{attWheelLabel, "_label", s}, {attWheelActive, "_active", f}, {attWheelValue, "", f}}) {
+        for (unsigned w = 1; w <= 14; ++w) {
+            lists[7].push_back({type, CArg(w - 1), feature, {"/programmer/wheel" + std::to_string(w) + suffix}});
+        }
+    }
+    lists[8] = {{attCommandLine, CArg(), s, {"/playback-button/commandline"}}};
+    const char* grids[] = {"/groups/", "/fixtures/", "/palettes/"};
+    for (unsigned g = 0; g < 3; ++g) {
+        for (unsigned b = 1; b <= 72; ++b) {
+            const std::string number = std::to_string(b);
+            lists[9 + g].push_back({attButtonPrimair, CArg(b - 1), f, {grids[g] + std::string("button") + number}});
+            lists[9 + g].push_back({attWheelLabel, CArg(b - 1), s, {grids[g] + std::string("label") + number}});
+        }
+    }
+    return lists;
+}
+
+TEST_F(OscRemote, HoldsTheFeedbackSetInRowOrder) {
+    const std::vector<std::vector<SSentRow>> lists = FeedbackSet();
+    const TActionSource sources[] = {asDashboardBankFader,      asDashboardBankButton, asDashboardPlaybackFader,
+                                     asDashboardPlaybackButton, asDashboardSelection,  asDashboardTempo,
+                                     asDashboardMaster,         asDashboardProgrammer, asDashboardCommandLine,
+                                     asDashboardGroup,          asDashboardFixture,    asDashboardPalette};
+    const char* labels[] = {"outgoing bank fader",      "outgoing bank button", "outgoing",
+                            "outgoing playback button", "outgoing selection",   "outgoing tempo",
+                            "outgoing master",          "outgoing programmer",  "outgoing command line",
+                            "outgoing groups",          "outgoing fixtures",    "outgoing palettes"};
+    const unsigned counts[] = {3, 3, 48, 32, 4, 4, 2, 72, 1, 144, 144, 144};
+    ASSERT_EQ(Remote().GetCount(), 24u);
+    unsigned actions = 0;
+    unsigned tasks = 0;
+    for (unsigned l = 0; l < 24; ++l) {
+        actions += Remote().GetItem(l)->GetCount();
+        for (unsigned a = 0; a < Remote().GetItem(l)->GetCount(); ++a) {
+            tasks += Remote().GetItem(l)->GetItem(a)->GetCount();
+        }
+    }
+    EXPECT_EQ(actions, 970u);
+    EXPECT_EQ(tasks, 978u);
+    std::map<std::string, unsigned> seen;
+    for (unsigned l = 0; l < 12; ++l) {
+        const CActionlist& list = *Remote().GetItem(12 + l);
+        EXPECT_EQ(list.GetSource(), sources[l]) << l;
+        EXPECT_EQ(list.GetLabel(), labels[l]) << l;
+        ASSERT_EQ(list.GetCount(), counts[l]) << l;
+        ASSERT_EQ(lists[l].size(), counts[l]) << l;
+        for (unsigned a = 0; a < list.GetCount(); ++a) {
+            const SSentRow& row = lists[l][a];
+            SCOPED_TRACE(row.addresses[0]);
+            const CAction& action = *list.GetItem(a);
+            EXPECT_EQ(action.GetType(), tstUnknown);
+            const CActionTrigger& trigger = action.GetTrigger();
+            EXPECT_EQ(trigger.GetType(), row.type);
+            EXPECT_EQ(trigger.GetFlank(), afChange);
+            EXPECT_TRUE(trigger.GetIdentifier() == CArg(0u));
+            EXPECT_TRUE(trigger.GetValue() == row.value) << trigger.GetValue().SaveToString();
+            ASSERT_EQ(action.GetCount(), row.addresses.size());
+            for (unsigned t = 0; t < action.GetCount(); ++t) {
+                const CActionTask& task = *action.GetItem(t);
+                EXPECT_EQ(task.GetType(), attOsc);
+                EXPECT_EQ(task.GetFeature(), row.feature);
+                EXPECT_EQ(task.GetFunction(), atfuControl);
+                EXPECT_EQ(task.GetParameter1().GetString(), row.addresses[t]);
+                EXPECT_TRUE(task.GetIdentifier() == CArg(CIpAddress())) << task.GetIdentifier().SaveToString();
+                ++seen[row.addresses[t]];
+            }
+        }
+    }
+    for (const auto& [address, times] : seen) {
+        EXPECT_EQ(times, 1u) << address;
+    }
+    EXPECT_TRUE(Actions().TakesEvents(asDashboardProgrammer));
+    EXPECT_FALSE(Actions().TakesEvents(asDashboardPlaybackFaderGrid));
+}
+
+// The OSC server running on a free port with a test socket on the forward
+// list; a marker message sent after each change ends what it caused.
+class OscFeedback : public OscRemote {
+protected:
+    void SetUp() override {
+        OscRemote::SetUp();
+        CBaseUdpServer::i_servers_allowed = true;
+        Osc().SetPort(FreeUdpPort());
+        Osc().SetEnabled(true);
+        ASSERT_TRUE(WaitUntil([this] { return Osc().GetState() == udpRunning; }, 20000));
+        Forwards({&m_controller});
+        m_engine->GetOptions()->SetForwardOsc(false);
+    }
+    void TearDown() override {
+        Osc().SetEnabled(false);
+        CBaseUdpServer::i_servers_allowed = false;
+        OscRemote::TearDown();
+    }
+    void Forwards(const std::vector<const CTestUdpSocket*>& sockets) {
+        COptions& options = *m_engine->GetOptions();
+        while (options.GetCountForwardOsc() > 0) {
+            options.RemoveForwardOsc(0);
+        }
+        for (const CTestUdpSocket* socket : sockets) {
+            options.AddForwardOsc();
+            options.SetOutputIpOsc(options.GetCountForwardOsc() - 1,
+                                   CIpAddress("127.0.0.1:" + std::to_string(socket->Port())));
+        }
+    }
+    // The datagrams `socket` received before the marker.
+    std::vector<std::string> Received(const CTestUdpSocket& socket) {
+        Osc().Transmit(CIpAddress("127.0.0.1:" + std::to_string(socket.Port())), "/marker", CArg(1.0f));
+        std::vector<std::string> datagrams;
+        std::vector<unsigned char> data;
+        while (socket.Receive(data, 20000)) {
+            const std::string text(data.begin(), data.end());
+            if (text == Float("/marker", 1.0f)) {
+                break;
+            }
+            datagrams.push_back(text);
+        }
+        return datagrams;
+    }
+    static std::string Text(const std::string& address, const std::string& text) {
+        return OscMessage(address, "s", OscPadded(text));
+    }
+
+    CTestUdpSocket m_controller;
+};
+
+// What a change sends, in order; with `leading`, what it sends first.
+struct SFeedback {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> sent;
+    bool leading = false;
+};
+
+TEST_F(OscFeedback, ChangesSendTheirStateToTheForwardList) {
+    CCommandLine& line = CommandLine();
+    const SFeedback rows[] = {
+        {"strip button pressed and released",
+         [&] {
+             Send(True("/playback-fader/button-primair2"));
+             Send(False("/playback-fader/button-primair2"));
+         },
+         {Float("/playback-fader/button-primair2", 1.0f), Float("/playback-fader/button-primair2", 0.0f)}},
+        {"strip level comes back",
+         [&] { Send(Float("/playback-fader/level-primair2", 0.5f)); },
+         {Float("/playback-fader/level-primair2", 0.5f)}},
+        {"blackout on",
+         [&] {
+             Send(True("/dashboard/master/blackout"));
+             Send(False("/dashboard/master/blackout"));
+         },
+         {True("/dashboard/master/blackout")}},
+        {"blackout off",
+         [&] {
+             Send(True("/dashboard/master/blackout"));
+             Send(False("/dashboard/master/blackout"));
+         },
+         {False("/dashboard/master/blackout")}},
+        {"grand master",
+         [&] { Master().SetLevel(dmlIntensity, 0.25f); },
+         {Float("/dashboard/master/intensity", 0.25f)}},
+        // The new page's wheels follow with their labels.
+        {"programmer page",
+         [&] { Send(True("/programmer/colourmix")); },
+         {False("/programmer/beam-on"), True("/programmer/colourmix-on"), Text("/programmer/wheel1_label", "Red")},
+         true},
+        {"release pressed and let go",
+         [&] {
+             Send(True("/programmer/release"));
+             Send(False("/programmer/release"));
+         },
+         {Float("/programmer/release", 1.0f), Float("/playback-button/release", 1.0f),
+          Float("/playback-fader/release", 1.0f), Float("/programmer/release", 0.0f),
+          Float("/playback-button/release", 0.0f), Float("/playback-fader/release", 0.0f),
+          Float("/programmer/release-on", 1.0f), Float("/playback-button/release-on", 1.0f),
+          Float("/playback-fader/release-on", 1.0f)}},
+        {"tap held",
+         [&] { Send(True("/playback-fader/tap")); },
+         {Text("/playback-fader/bpm", "120"), Float("/playback-fader/tap", 1.0f)}},
+        {"the keypad's 1",
+         [&] {
+             Send(True("/playback-button/1"));
+             Send(False("/playback-button/1"));
+         },
+         {}},
+        {"the FX rate and the button bank's quadruple button send nothing",
+         [&] {
+             Send(Float("/playback-fader/level-quadruple1", 0.75f));
+             ButtonBank().GetItem(0)->SetDown(dpbQuadruple, true);
+             ButtonBank().GetItem(0)->SetDown(dpbQuadruple, false);
+         },
+         {}},
+    };
+    for (const SFeedback& row : rows) {
+        Received(m_controller);
+        row.change();
+        std::vector<std::string> expected = row.sent;
+        if (expected.empty() && std::string(row.name) == "the keypad's 1") {
+            expected.push_back(Text("/playback-button/commandline", line.GetItem(line.GetCount() - 1)));
+        }
+        std::vector<std::string> sent = Received(m_controller);
+        if (row.leading && sent.size() > expected.size()) {
+            sent.resize(expected.size());
+        }
+        EXPECT_EQ(sent, expected) << row.name;
+    }
+}
+
+TEST_F(OscFeedback, EveryForwardAddressGetsEachMessageAndNoneGetsNothing) {
+    CTestUdpSocket second;
+    Forwards({&m_controller, &second});
+    Send(Float("/playback-fader/level-primair3", 0.25f));
+    const std::vector<std::string> expected = {Float("/playback-fader/level-primair3", 0.25f)};
+    EXPECT_EQ(Received(m_controller), expected);
+    EXPECT_EQ(Received(second), expected);
+    Forwards({});
+    Send(Float("/playback-fader/level-primair3", 0.75f));
+    EXPECT_NEAR(Strip(FaderBank(), 3).GetLevel(dplIntensity), 0.75f, 1e-4f);
+    EXPECT_TRUE(Received(m_controller).empty());
+    // A source without an outgoing list passes.
+    CActionTrigger event(attButtonPrimair, afDown);
+    event.SetValue(CArg(0u));
+    Actions().OnEvent(asDashboardPlaybackFaderGrid, event, CArg(true), 0);
+    Forwards({&m_controller});
+    EXPECT_TRUE(Received(m_controller).empty());
 }
 
 } // namespace osc_remote_test
