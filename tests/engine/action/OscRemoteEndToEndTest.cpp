@@ -11,6 +11,7 @@
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/TestCapture.h"
+#include "engine/network/TestChild.h"
 #include "engine/network/UdpManager.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,58 @@ TEST_F(OscRemoteEndToEnd, TheGrandMasterAndAFaderStripDriveTheDimmerOnArtNet) {
         ASSERT_NE(at, seen.end()) << value << " missing from " << levels;
     }
     EXPECT_EQ(seen.back(), expected.back()) << levels;
+}
+
+// With the forwarding switch off only the remote's feedback reaches the
+// forward list, where oscdump listens: the grand master and blackout set by
+// oscsend come back as their states.
+TEST_F(OscRemoteEndToEnd, FeedbackOfTheGrandMasterAndBlackoutReachesOscdump) {
+    for (const char* tool : {"oscsend", "oscdump"}) {
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) {
+            GTEST_SKIP() << tool << " is not installed";
+        }
+    }
+    const uint16_t dump_port = FreeUdpPort();
+    std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>" << m_osc_port
+        << "</osc_port><forward_osc forward=\"false\"><address>127.0.0.1:" << dump_port
+        << "</address></forward_osc></options></orvel>\n";
+    CTestChild dump({"oscdump", "-L", std::to_string(dump_port)});
+    ASSERT_TRUE(dump.Started());
+    m_engine = std::make_unique<CEngine>(0, nullptr);
+    m_engine->SetProxy(&m_gui);
+    CBaseUdpServer::i_servers_allowed = true;
+    m_engine->GetOscManager()->SetEnabled(true);
+    CBaseUdpServer::i_servers_allowed = false;
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Running(*m_engine->GetOscManager()));
+
+    // The text oscdump prints for each message, without its time tag.
+    std::string printed;
+    const auto prints = [&](const std::string& wanted) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (printed.find(wanted) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            m_engine->OnClockUi(0.04f);
+            printed += dump.Read(50);
+        }
+        return printed.find(wanted) != std::string::npos;
+    };
+    const struct {
+        std::string message;
+        std::string printed;
+    } steps[] = {
+        {"/dashboard/master/intensity f 0.25", "/dashboard/master/intensity f 0.250000"},
+        {"/dashboard/master/blackout T", "/dashboard/master/blackout T #T"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(std::system(Osc(step.message).c_str()), 0) << step.message;
+        EXPECT_TRUE(prints(step.printed)) << step.message << " printed " << printed;
+    }
+    // What the remote does not answer is not forwarded either.
+    EXPECT_EQ(std::system(Osc("/not/answered f 0.5").c_str()), 0);
+    EXPECT_EQ(std::system(Osc("/dashboard/master/intensity f 0.5").c_str()), 0);
+    EXPECT_TRUE(prints("/dashboard/master/intensity f 0.500000")) << printed;
+    EXPECT_EQ(printed.find("/not/answered"), std::string::npos) << printed;
 }
 
 } // namespace osc_remote_end_to_end_test
