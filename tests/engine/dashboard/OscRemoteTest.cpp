@@ -19,10 +19,12 @@
 
 #include <tinyxml.h>
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -764,6 +766,45 @@ TEST_F(OscFeedback, EveryForwardAddressGetsEachMessageAndNoneGetsNothing) {
     Actions().OnEvent(asDashboardPlaybackFaderGrid, event, CArg(true), 0);
     Forwards({&m_controller});
     EXPECT_TRUE(Received(m_controller).empty());
+}
+
+// The server's own port on the forward list: feedback comes back as input,
+// at most one round per clock step, and ends once nothing changes any more.
+TEST_F(OscFeedback, FeedbackToTheOwnPortSettles) {
+    COptions& options = *m_engine->GetOptions();
+    options.AddForwardOsc();
+    options.SetOutputIpOsc(options.GetCountForwardOsc() - 1,
+                           CIpAddress("127.0.0.1:" + std::to_string(Osc().GetPort())));
+    const auto osc_events = [&] {
+        const std::vector<CActionManager::SEvent>& events = Actions().GetEvents();
+        return std::count_if(events.begin(), events.end(),
+                             [](const CActionManager::SEvent& event) { return event.source == asOsc; });
+    };
+    CTestUdpSocket sender;
+    sender.SendTo(Osc().GetPort(), Float("/playback-fader/level-primair4", 0.5f));
+    sender.SendTo(Osc().GetPort(), True("/playback-fader/button-primair4"));
+    // The two messages, then their two echoes, which change nothing.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Osc().OnClock(0.025f);
+            return osc_events() >= 4;
+        },
+        20000));
+    const size_t before = Actions().GetEventTotal();
+    // Time for any further echo to arrive; none may.
+    for (unsigned cycle = 0; cycle < 120; ++cycle) {
+        Osc().OnClock(0.025f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(osc_events(), 4);
+    EXPECT_EQ(Actions().GetEventTotal(), before);
+    EXPECT_NEAR(Strip(FaderBank(), 4).GetLevel(dplIntensity), 0.5f, 1e-4f);
+    EXPECT_TRUE(Strip(FaderBank(), 4).GetDown(dpbPrimair));
+    // Without the entry the controller alone gets the next change.
+    Forwards({&m_controller});
+    Received(m_controller);
+    Send(Float("/playback-fader/level-primair4", 0.25f));
+    EXPECT_EQ(Received(m_controller), std::vector<std::string>{Float("/playback-fader/level-primair4", 0.25f)});
 }
 
 } // namespace osc_remote_test
