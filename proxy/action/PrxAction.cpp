@@ -4,8 +4,10 @@
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/action/PrxActionlist.h"
+#include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/cue/PrxCue.h"
 
+#include <algorithm>
 #include <memory>
 
 // The action's fields go through the base's setters, the trigger's through
@@ -23,7 +25,7 @@ struct SPrxActionRows {
         if (action.GetColour() == colour) {
             return false;
         }
-        action.SetColour(colour);
+        action.CBaseAction::SetColour(colour);
         return true;
     }
     static bool Type(CPrxAction& action, const CArg& value) {
@@ -39,7 +41,7 @@ struct SPrxActionRows {
         if (action.GetLearn() == learn) {
             return false;
         }
-        action.SetLearn(learn);
+        action.CBaseAction::SetLearn(learn);
         return true;
     }
     static bool Activity(CPrxAction& action, const CArg& value) {
@@ -55,7 +57,7 @@ struct SPrxActionRows {
         if (action.GetConfirm() == confirm) {
             return false;
         }
-        action.SetConfirm(confirm);
+        action.CBaseAction::SetConfirm(confirm);
         return true;
     }
     static bool TriggerType(CPrxAction& action, const CArg& value) {
@@ -230,19 +232,163 @@ void CPrxAction::Resize(const CCmdItem& item) {
     }
 }
 
-void CPrxAction::SetLabel(const std::string& label) {
-    if (label == GetLabel() || (m_cue == nullptr && m_actionlist == nullptr)) {
+CCmdItem CPrxAction::Where(TCmdCommand command, int task) const {
+    CCmdItem item(TCmdRecepient::Action, command);
+    InitializeCommand(item);
+    if (task >= 0) {
+        item.SetIndexSubSub(task);
+    }
+    return item;
+}
+
+void CPrxAction::SendSet(TCmdCommand command, const CArg& value, const CArg& old) const {
+    if (!HasOwner() || PrxActionSame(value, old)) {
         return;
     }
-    CCmdItem item(TCmdRecepient::Action, TCmdCommand::SetLabel);
-    InitializeCommand(item);
-    CCmdItem undo = item;
-    item.SetArgument1(CArg(label));
-    undo.SetArgument1(CArg(GetLabel()));
+    CCmdMacro macro;
+    PrxActionSet(Where(command), command, value, old, macro);
+    Send(macro);
+}
+
+void CPrxAction::SetLabel(const std::string& label) {
+    SendSet(TCmdCommand::SetLabel, CArg(label), CArg(GetLabel()));
+}
+
+void CPrxAction::SetColour(const CColour8& colour) {
+    SendSet(TCmdCommand::SetColour, CArg(colour), CArg(GetColour()));
+}
+
+void CPrxAction::SetConfirm(bool confirm) {
+    SendSet(TCmdCommand::ccSetConfirm, CArg(confirm), CArg(GetConfirm()));
+}
+
+void CPrxAction::SetLearn(bool learn) {
+    SendSet(TCmdCommand::ccSetLearn, CArg(learn), CArg(GetLearn()));
+}
+
+void CPrxAction::SetTriggerType(TActionTriggerType type) {
+    SendSet(TCmdCommand::ccSetTriggerType, CArg(static_cast<unsigned>(type)),
+            CArg(static_cast<unsigned>(m_trigger.GetType())));
+}
+
+void CPrxAction::SetTriggerFlank(TActionFlank flank) {
+    SendSet(TCmdCommand::ccSetFlank, CArg(static_cast<unsigned>(flank)),
+            CArg(static_cast<unsigned>(m_trigger.GetFlank())));
+}
+
+void CPrxAction::SetTriggerValue(const CArg& value) {
+    SendSet(TCmdCommand::SetValue, value, m_trigger.ReadValue());
+}
+
+void CPrxAction::SetTrigger(const CBaseActionTrigger& trigger) {
+    SetTriggerFlank(trigger.GetFlank());
+}
+
+void CPrxAction::Add(TActionTaskType type, int position) {
+    if (!HasOwner() || GetCount() >= c_max_tasks) {
+        return;
+    }
+    CCmdItem item = Where(TCmdCommand::Add, position);
+    item.SetArgument1(CArg(static_cast<unsigned>(type)));
+    CCmdItem undo = Where(TCmdCommand::Remove, position);
+    undo.SetArgument1(CArg(PrxActionLanding(position, GetCount())));
     CCmdMacro macro;
     macro.Add(item);
-    macro.AddUndo(undo);
+    macro.AddUndo(std::move(undo));
     Send(macro);
+}
+
+void CPrxAction::Add(const CPrxClipboard* clipboard, unsigned position) {
+    if (!HasOwner() || clipboard == nullptr) {
+        return;
+    }
+    const unsigned at = std::min(position, GetCount());
+    const CCmdItem where = Where(TCmdCommand::Add);
+    const unsigned index = static_cast<unsigned>(where.GetIndex());
+    const unsigned sub = static_cast<unsigned>(where.GetIndexSub());
+    CCmdMacro macro;
+    unsigned pasted = 0;
+    for (unsigned i = 0; i < clipboard->GetCount() && GetCount() + pasted < c_max_tasks; ++i) {
+        const CPrxClip clip = clipboard->GetItem(i);
+        if (clip.GetType() != ctActionTask) {
+            continue;
+        }
+        const unsigned landing = at + pasted++;
+        CCmdItem item = Where(TCmdCommand::Add, static_cast<int>(landing));
+        item.SetArgument1(CArg(static_cast<unsigned>(clip.GetActionTask().GetType())));
+        macro.Add(item);
+        clip.GetActionTask().SetCommands(macro, GetTaskRecipient(), index, sub, landing);
+        CCmdItem undo = Where(TCmdCommand::Remove, static_cast<int>(landing));
+        undo.SetArgument1(CArg(at));
+        macro.AddUndo(std::move(undo));
+    }
+    Send(macro);
+}
+
+void CPrxAction::AddRestore(CCmdMacro& macro, unsigned position) const {
+    const CPrxActionTask* task = GetItem(position);
+    PrxActionUndo(Where(TCmdCommand::Add, static_cast<int>(position)), TCmdCommand::Add,
+                  CArg(static_cast<unsigned>(task->GetType())), macro);
+    task->AddUndos(macro);
+}
+
+void CPrxAction::Remove(const std::vector<CPrxActionTask*>& tasks) {
+    const std::vector<unsigned> positions = PrxActionPositions(*this, tasks);
+    if (!HasOwner() || positions.empty()) {
+        return;
+    }
+    CCmdMacro macro;
+    macro.ReserveUndo(positions.size() * 7);
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+        CCmdItem item = Where(TCmdCommand::Remove, static_cast<int>(*it));
+        item.SetArgument1(CArg(*it));
+        macro.Add(item);
+    }
+    for (const unsigned position : positions) {
+        AddRestore(macro, position);
+    }
+    Send(macro);
+}
+
+void CPrxAction::Clear() {
+    if (!HasOwner()) {
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(Where(TCmdCommand::Clear));
+    macro.ReserveUndo(GetCount() * 7);
+    for (unsigned t = 0; t < GetCount(); ++t) {
+        AddRestore(macro, t);
+    }
+    Send(macro);
+}
+
+void CPrxAction::Move(const CPrxActionTask* task, int offset) {
+    const int position = task != nullptr ? IndexOf(task) : -1;
+    if (!HasOwner() || position < 0) {
+        return;
+    }
+    CCmdItem item = Where(TCmdCommand::Move, position);
+    item.SetArgument1(CArg(static_cast<float>(offset)));
+    CCmdItem undo = Where(TCmdCommand::Move, position + offset);
+    undo.SetArgument1(CArg(static_cast<float>(-offset)));
+    CCmdMacro macro;
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+    Send(macro);
+}
+
+void CPrxAction::AddUndos(CCmdMacro& macro) const {
+    const CCmdItem where = Where(TCmdCommand::Notify);
+    PrxActionUndo(where, TCmdCommand::SetColour, CArg(GetColour()), macro);
+    PrxActionUndo(where, TCmdCommand::SetLabel, CArg(GetLabel()), macro);
+    PrxActionUndo(where, TCmdCommand::ccSetFlank, CArg(static_cast<unsigned>(m_trigger.GetFlank())), macro);
+    PrxActionUndo(where, TCmdCommand::ccSetTriggerType, CArg(static_cast<unsigned>(m_trigger.GetType())), macro);
+    PrxActionUndo(where, TCmdCommand::SetValue, m_trigger.ReadValue(), macro);
+    for (const CPrxActionTask* task : m_tasks) {
+        PrxActionUndo(where, TCmdCommand::Add, CArg(static_cast<unsigned>(task->GetType())), macro);
+        task->AddUndos(macro);
+    }
 }
 
 void CPrxAction::Execute(float value) const {

@@ -9,10 +9,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class CCmdMacro;
 class CObserver;
 class CPrxActionlist;
+class CPrxClipboard;
 class CPrxCue;
 template <class T> class CSubjectList;
 
@@ -58,11 +60,45 @@ public:
     // `IndexSubSub`; anything else, or a task past the end, is dropped.
     void Receive(const CCmdItem& item);
 
-    // Asks for a relabel (command 16, the mirrored label as undo); nothing
-    // when unchanged or without an owner.
+    // Ask the engine for a new value, the mirrored one as undo; nothing
+    // when the value is the mirrored one (a value of another type differs)
+    // or without an owner.
     void SetLabel(const std::string& label);
+    void SetColour(const CColour8& colour);
+    void SetConfirm(bool confirm);
+    void SetLearn(bool learn);
+    void SetTriggerType(TActionTriggerType type);
+    void SetTriggerFlank(TActionFlank flank);
+    void SetTriggerValue(const CArg& value);
+    // The flank of `trigger` alone; its type and value are not sent.
+    void SetTrigger(const CBaseActionTrigger& trigger);
     // Runs the action with `value` (command 516); not recorded for undo.
     void Execute(float value) const;
+
+    // Asks for a task of that type at `position`, undone by removing the
+    // place it lands on (`position` inside the list, else the end). Nothing
+    // while the action holds c_max_tasks mirrors: the engine refuses it,
+    // and the undo would remove a task that was there.
+    void Add(TActionTaskType type, int position);
+    // Pastes the clipboard's task snapshots at `position` (past the end:
+    // appended), each added and given its settings, undone by removing
+    // `position` once per snapshot. Items of other kinds are skipped and
+    // take no place; snapshots beyond c_max_tasks are left out.
+    void Add(const CPrxClipboard* clipboard, unsigned position);
+    // Removes the tasks, the highest position first, undone by re-adding
+    // them from the lowest up with their settings; null mirrors and other
+    // actions' tasks are skipped, each task counts once.
+    void Remove(const std::vector<CPrxActionTask*>& tasks);
+    // Removes every task, undone by re-adding each in order.
+    void Clear();
+    // Moves the task by `offset` places, undone by the move back; nothing
+    // for a null task or another action's.
+    void Move(const CPrxActionTask* task, int offset);
+    // Appends the undo items that give a show action re-added at this
+    // action's position its settings and tasks: colour, label, flank,
+    // trigger type and value (the type resets the value), then each task
+    // appended with its settings. The re-add carries the touch-panel type.
+    void AddUndos(CCmdMacro& macro) const;
 
     // Every task of `action`, the observer attached once to each; a null
     // action or observer leaves the list empty.
@@ -76,6 +112,14 @@ private:
     void Process(const CCmdItem& item);
     void Resize(const CCmdItem& item);
     TCmdRecepient GetTaskRecipient() const;
+    bool HasOwner() const { return m_actionlist != nullptr || m_cue != nullptr; }
+    // One macro of `command` with `value` and its undo with `old`.
+    void SendSet(TCmdCommand command, const CArg& value, const CArg& old) const;
+    // The action's own path with `command`, the task at `task` when it is
+    // not negative.
+    CCmdItem Where(TCmdCommand command, int task = -1) const;
+    // Appends the re-add of the task at `position` and its settings.
+    void AddRestore(CCmdMacro& macro, unsigned position) const;
 
     COwningList<CPrxActionTask> m_tasks;
     CPrxActionlist* m_actionlist = nullptr;

@@ -118,6 +118,83 @@ void CPrxActionManager::Send(const CCmdMacro& macro) const {
     }
 }
 
+void CPrxActionManager::Add(TActionSource source, int position) {
+    if (GetCount() >= c_max_actionlists) {
+        return;
+    }
+    CCmdItem item(TCmdRecepient::ActionManager, TCmdCommand::Add);
+    item.SetIndex(position);
+    CCmdItem undo(item);
+    item.SetArgument1(CArg(static_cast<unsigned>(source)));
+    undo.SetCommand(TCmdCommand::Remove);
+    undo.SetArgument1(CArg(PrxActionLanding(position, GetCount())));
+    CCmdMacro macro;
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+    Send(macro);
+}
+
+void CPrxActionManager::Add(TActionTemplate tmpl, int position) {
+    CCmdItem item(TCmdRecepient::ActionManager, TCmdCommand::ccAddTemplate);
+    item.SetIndex(position);
+    item.SetArgument1(CArg(static_cast<unsigned>(tmpl)));
+    CCmdMacro macro;
+    macro.Add(item);
+    Send(macro);
+}
+
+void CPrxActionManager::AddRestore(CCmdMacro& macro, unsigned position) const {
+    const CPrxActionlist* actionlist = m_actionlists[position];
+    CCmdItem add(TCmdRecepient::ActionManager, TCmdCommand::Add);
+    add.SetIndex(static_cast<int>(position));
+    add.SetArgument1(CArg(static_cast<unsigned>(actionlist->GetSource())));
+    macro.AddUndo(std::move(add));
+    actionlist->AddUndos(macro);
+}
+
+void CPrxActionManager::Remove(const std::vector<CPrxActionlist*>& actionlists) {
+    const std::vector<unsigned> positions = PrxActionPositions(*this, actionlists);
+    if (positions.empty()) {
+        return;
+    }
+    CCmdMacro macro;
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+        CCmdItem item(TCmdRecepient::ActionManager, TCmdCommand::Remove);
+        item.SetArgument1(CArg(m_actionlists[*it]->GetLabel()));
+        macro.Add(item);
+    }
+    for (const unsigned position : positions) {
+        AddRestore(macro, position);
+    }
+    Send(macro);
+}
+
+void CPrxActionManager::Clear() {
+    CCmdMacro macro;
+    macro.Add(CCmdItem(TCmdRecepient::ActionManager, TCmdCommand::Clear));
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        AddRestore(macro, i);
+    }
+    Send(macro);
+}
+
+void CPrxActionManager::Move(const CPrxActionlist* actionlist, int offset) {
+    const int position = actionlist != nullptr ? IndexOf(actionlist) : -1;
+    if (position < 0) {
+        return;
+    }
+    CCmdItem item(TCmdRecepient::ActionManager, TCmdCommand::Move);
+    item.SetIndex(position);
+    item.SetArgument1(CArg(static_cast<float>(offset)));
+    CCmdItem undo(item);
+    undo.SetIndex(position + offset);
+    undo.SetArgument1(CArg(static_cast<float>(-offset)));
+    CCmdMacro macro;
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+    Send(macro);
+}
+
 void CPrxActionManager::SubjectListBuild(CObserver* observer, CSubjectList<CPrxActionlist>* list) const {
     if (list == nullptr) {
         return;

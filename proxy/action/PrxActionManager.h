@@ -7,6 +7,7 @@
 #include "proxy/action/PrxActionlist.h"
 
 #include <string>
+#include <vector>
 
 class CCmdMacro;
 class CObserver;
@@ -43,6 +44,24 @@ public:
     // To the engine through the root; nothing without one or without items.
     void Send(const CCmdMacro& macro) const;
 
+    // Asks for a list of that source at `position`, undone by removing the
+    // place it lands on (`position` inside the list, else the end). Nothing
+    // while the manager holds c_max_actionlists mirrors: the engine refuses
+    // it, and the undo would remove a list that was there.
+    void Add(TActionSource source, int position);
+    // Asks for the lists of a ready-made template; not recorded for undo.
+    void Add(TActionTemplate tmpl, int position);
+    // Removes the lists, each named by its label, undone by re-adding them
+    // from the lowest old position up with their settings and actions;
+    // null mirrors and strangers are skipped, each list counts once.
+    void Remove(const std::vector<CPrxActionlist*>& actionlists);
+    // Removes every list, undone by re-adding each in order; with no lists
+    // a lone Clear that is not recorded.
+    void Clear();
+    // Moves the list by `offset` places, undone by the move back; nothing
+    // for a null list or a stranger.
+    void Move(const CPrxActionlist* actionlist, int offset);
+
     // A screen's lists: every actionlist; every action of every actionlist;
     // every task of every action of every actionlist.
     void SubjectListBuild(CObserver* observer, CSubjectList<CPrxActionlist>* list) const;
@@ -52,6 +71,8 @@ public:
 private:
     void Process(const CCmdItem& item);
     void Resize(const CCmdItem& item);
+    // Appends the re-add of the list at `position` with its settings.
+    void AddRestore(CCmdMacro& macro, unsigned position) const;
 
     COwningList<CPrxActionlist> m_actionlists;
     CProxy* m_root;

@@ -6,9 +6,12 @@
 #include "base/NotifyCode.h"
 #include "base/Tvar.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What the action mirrors share in reading the engine: each kind keeps one
 // table of rows, a change code and the get it asks for, in the order that
@@ -96,4 +99,57 @@ template <class T> bool PrxActionStore(T& field, const T& taken) {
 // Labels of actionlists and actions are looked up letter case aside.
 inline bool PrxActionSameLabel(const std::string& a, const std::string& b) {
     return a.size() == b.size() && tvar::ToUpperAscii(a) == tvar::ToUpperAscii(b);
+}
+
+// A setter's comparison: a value of another type is another value, as the
+// replies are stored.
+inline bool PrxActionSame(const CArg& a, const CArg& b) {
+    return a == b && a.GetType() == b.GetType();
+}
+
+// Appends to `macro` `command` with `value` on the path of `where`, undone
+// by the same command with `old`.
+inline void PrxActionSet(const CCmdItem& where, TCmdCommand command, const CArg& value, const CArg& old,
+                         CCmdMacro& macro) {
+    CCmdItem item(where);
+    item.ClearArguments();
+    item.SetCommand(command);
+    CCmdItem undo(item);
+    item.SetArgument1(value);
+    undo.SetArgument1(old);
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+}
+
+// Appends the undo item `command` with `value` on the path of `where`.
+inline void PrxActionUndo(const CCmdItem& where, TCmdCommand command, const CArg& value, CCmdMacro& macro) {
+    CCmdItem undo(where);
+    undo.ClearArguments();
+    undo.SetCommand(command);
+    undo.SetArgument1(value);
+    macro.AddUndo(std::move(undo));
+}
+
+// The positions of the mirrors that `IndexOf` finds, each once, lowest
+// first: a removal in click order would otherwise take the wrong objects
+// once the first is gone. Null mirrors and strangers are left out.
+template <class TList, class TChild>
+std::vector<unsigned> PrxActionPositions(const TList& list, const std::vector<TChild*>& children) {
+    std::vector<unsigned> positions;
+    positions.reserve(children.size());
+    for (const TChild* child : children) {
+        const int index = child != nullptr ? list.IndexOf(child) : -1;
+        if (index >= 0) {
+            positions.push_back(static_cast<unsigned>(index));
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return positions;
+}
+
+// Where an insert at `position` lands among `count` children: there when
+// it lies inside, otherwise at the end.
+inline unsigned PrxActionLanding(int position, unsigned count) {
+    return position >= 0 && static_cast<unsigned>(position) < count ? static_cast<unsigned>(position) : count;
 }

@@ -1,5 +1,6 @@
 #include "proxy/action/PrxActionTask.h"
 
+#include "app/CmdMacro.h"
 #include "base/DmxAddress.h"
 #include "base/IpAddress.h"
 #include "base/MidiAddress.h"
@@ -94,6 +95,48 @@ void CPrxActionTask::Execute(float value) const {
     CCmdMacro macro;
     macro.Add(item);
     Send(macro);
+}
+
+void CPrxActionTask::SendSet(TCmdCommand command, const CArg& value, const CArg& old) const {
+    if (m_action == nullptr || PrxActionSame(value, old)) {
+        return;
+    }
+    CCmdItem where(m_recipient, command);
+    InitializeCommand(where);
+    CCmdMacro macro;
+    PrxActionSet(where, command, value, old, macro);
+    Send(macro);
+}
+
+void CPrxActionTask::SetIdentifier(const CArg& identifier) {
+    SendSet(TCmdCommand::ccSetIdentifier, identifier, m_identifier);
+}
+
+void CPrxActionTask::SetParameter1(const CArg& parameter) {
+    SendSet(TCmdCommand::ccSetParameter1, parameter, m_parameter1);
+}
+
+void CPrxActionTask::SetParameter2(const CArg& parameter) {
+    SendSet(TCmdCommand::ccSetParameter2, parameter, m_parameter2);
+}
+
+void CPrxActionTask::SetFeature(TActionTaskFeature feature) {
+    SendSet(TCmdCommand::ccSetFeature, CArg(static_cast<unsigned>(feature)), CArg(static_cast<unsigned>(m_feature)));
+}
+
+void CPrxActionTask::SetFunction(TActionTaskFunction function) {
+    SendSet(TCmdCommand::SetFunction, CArg(static_cast<unsigned>(function)), CArg(static_cast<unsigned>(m_function)));
+}
+
+void CPrxActionTask::AddUndos(CCmdMacro& macro) const {
+    CCmdItem where(m_recipient, TCmdCommand::Notify);
+    InitializeCommand(where);
+    PrxActionUndo(where, TCmdCommand::ccSetType, CArg(static_cast<unsigned>(m_type)), macro);
+    PrxActionUndo(where, TCmdCommand::ccSetIdentifier, m_identifier, macro);
+    PrxActionUndo(where, TCmdCommand::ccSetFeature, CArg(static_cast<unsigned>(m_feature)), macro);
+    PrxActionUndo(where, TCmdCommand::SetFunction, CArg(static_cast<unsigned>(m_function)), macro);
+    PrxActionUndo(where, TCmdCommand::ccSetParameter1, m_parameter1, macro);
+    PrxActionUndo(where, TCmdCommand::ccSetParameter2, m_parameter2, macro);
 }
 
 bool CPrxActionTask::GetValidIdentifier() const {

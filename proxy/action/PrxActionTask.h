@@ -38,6 +38,21 @@ public:
     // Runs this one task with `value` (command 516); not recorded for undo.
     void Execute(float value) const;
 
+    // Ask the engine for a new value, the mirrored one as undo; nothing when
+    // the value is the mirrored one (a value of another type differs) or
+    // without an action. The engine may set up the parameters a new feature
+    // needs; the undo restores the feature alone.
+    void SetIdentifier(const CArg& identifier);
+    void SetParameter1(const CArg& parameter);
+    void SetParameter2(const CArg& parameter);
+    void SetFeature(TActionTaskFeature feature);
+    void SetFunction(TActionTaskFunction function);
+    // Appends the undo items that give a task re-added at this task's
+    // position its settings: type (241, which the engine ignores: the
+    // re-add carries it), identifier, feature, function and both
+    // parameters.
+    void AddUndos(CCmdMacro& macro) const;
+
     // Whether the identifier and the first parameter suit the type, feature
     // and function; the task grid marks the cells that do not.
     bool GetValidIdentifier() const;
@@ -45,6 +60,9 @@ public:
 
 private:
     friend struct SPrxActionTaskRows;
+
+    // One macro of `command` with `value` and its undo with `old`.
+    void SendSet(TCmdCommand command, const CArg& value, const CArg& old) const;
 
     CPrxAction* m_action;
     TCmdRecepient m_recipient;

@@ -7,6 +7,7 @@
 #include "proxy/SubjectList.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxActionRows.h"
+#include "proxy/clipboard/PrxClipboard.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ struct SPrxActionlistRows {
         if (list.GetEnabled() == enabled) {
             return false;
         }
-        list.SetEnabled(enabled);
+        list.CBaseActionlist::SetEnabled(enabled);
         return true;
     }
     static bool Source(CPrxActionlist& list, const CArg& value) {
@@ -214,19 +215,165 @@ void CPrxActionlist::TakePage(const CCmdItem& item) {
     }
 }
 
-void CPrxActionlist::SetLabel(const std::string& label) {
-    if (m_manager == nullptr || label == GetLabel()) {
+CCmdItem CPrxActionlist::Where(TCmdCommand command, int action) const {
+    CCmdItem item(TCmdRecepient::Actionlist, command);
+    item.SetIndex(GetIndex());
+    if (action >= 0) {
+        item.SetIndexSub(action);
+    }
+    return item;
+}
+
+void CPrxActionlist::SendSet(const CCmdItem& where, const CArg& value, const CArg& old) const {
+    if (m_manager == nullptr || PrxActionSame(value, old)) {
         return;
     }
-    CCmdItem item(TCmdRecepient::Actionlist, TCmdCommand::SetLabel);
-    item.SetIndex(GetIndex());
-    CCmdItem undo = item;
+    CCmdMacro macro;
+    PrxActionSet(where, where.GetCommand(), value, old, macro);
+    Send(macro);
+}
+
+void CPrxActionlist::SetLabel(const std::string& label) {
+    SendSet(Where(TCmdCommand::SetLabel), CArg(label), CArg(GetLabel()));
+}
+
+void CPrxActionlist::SetEnabled(bool enabled) {
+    SendSet(Where(TCmdCommand::ccSetEnabled), CArg(enabled), CArg(GetEnabled()));
+}
+
+void CPrxActionlist::SetIdentifier(const CArg& identifier) {
+    SendSet(Where(TCmdCommand::ccSetIdentifier), identifier, m_identifier);
+}
+
+void CPrxActionlist::AddPage(const std::string& label) {
+    if (m_manager == nullptr) {
+        return;
+    }
+    CCmdItem item = Where(TCmdCommand::ccAddPage);
     item.SetArgument1(CArg(label));
-    undo.SetArgument1(CArg(GetLabel()));
+    CCmdItem undo = Where(TCmdCommand::ccRemovePage);
+    undo.SetArgument1(CArg(GetCountPages()));
     CCmdMacro macro;
     macro.Add(item);
-    macro.AddUndo(undo);
-    m_manager->Send(macro);
+    macro.AddUndo(std::move(undo));
+    Send(macro);
+}
+
+void CPrxActionlist::RemovePage(unsigned page) {
+    if (m_manager == nullptr || page >= GetCountPages()) {
+        return;
+    }
+    CCmdItem item = Where(TCmdCommand::ccRemovePage);
+    item.SetArgument1(CArg(page));
+    CCmdItem undo = Where(TCmdCommand::ccAddPage, static_cast<int>(page));
+    undo.SetArgument1(CArg(GetPage(page)));
+    CCmdMacro macro;
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+    Send(macro);
+}
+
+void CPrxActionlist::SetPage(unsigned page, const std::string& label) {
+    if (page < GetCountPages()) {
+        SendSet(Where(TCmdCommand::ccSetPage, static_cast<int>(page)), CArg(label), CArg(GetPage(page)));
+    }
+}
+
+void CPrxActionlist::Add(TActionTouchScreenType type, int position) {
+    if (m_manager == nullptr) {
+        return;
+    }
+    CCmdItem item = Where(TCmdCommand::Add, position);
+    item.SetArgument1(CArg(static_cast<unsigned>(type)));
+    CCmdItem undo = Where(TCmdCommand::Remove);
+    undo.SetArgument1(CArg(PrxActionLanding(position, GetCount())));
+    CCmdMacro macro;
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+    Send(macro);
+}
+
+void CPrxActionlist::Add(const CPrxClipboard* clipboard, int position) {
+    const int index = GetIndex();
+    if (m_manager == nullptr || clipboard == nullptr || index < 0) {
+        return;
+    }
+    const unsigned at = PrxActionLanding(position, GetCount());
+    CCmdMacro macro;
+    unsigned pasted = 0;
+    for (unsigned i = 0; i < clipboard->GetCount(); ++i) {
+        const CPrxClip clip = clipboard->GetItem(i);
+        if (clip.GetType() != ctAction) {
+            continue;
+        }
+        const unsigned landing = at + pasted++;
+        CCmdItem item = Where(TCmdCommand::Add, static_cast<int>(landing));
+        item.SetArgument1(CArg(static_cast<unsigned>(clip.GetAction().GetType())));
+        macro.Add(item);
+        clip.GetAction().SetCommands(macro, static_cast<unsigned>(index), landing);
+        PrxActionUndo(Where(TCmdCommand::Remove), TCmdCommand::Remove, CArg(at), macro);
+    }
+    Send(macro);
+}
+
+void CPrxActionlist::AddRestore(CCmdMacro& macro, const CPrxAction& action, int position) const {
+    PrxActionUndo(Where(TCmdCommand::Add, position), TCmdCommand::Add, CArg(static_cast<unsigned>(action.GetType())),
+                  macro);
+    action.AddUndos(macro);
+}
+
+void CPrxActionlist::Remove(const std::vector<CPrxAction*>& actions) {
+    const std::vector<unsigned> positions = PrxActionPositions(*this, actions);
+    if (m_manager == nullptr || positions.empty()) {
+        return;
+    }
+    CCmdMacro macro;
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+        CCmdItem item = Where(TCmdCommand::Remove);
+        item.SetArgument1(CArg(*it));
+        macro.Add(item);
+    }
+    for (const unsigned position : positions) {
+        AddRestore(macro, *m_actions[position], static_cast<int>(position));
+    }
+    Send(macro);
+}
+
+void CPrxActionlist::Clear() {
+    if (m_manager == nullptr) {
+        return;
+    }
+    CCmdMacro macro;
+    macro.Add(Where(TCmdCommand::Clear));
+    for (unsigned k = 0; k < GetCount(); ++k) {
+        AddRestore(macro, *m_actions[k], static_cast<int>(k));
+    }
+    Send(macro);
+}
+
+void CPrxActionlist::Move(const CPrxAction* action, int offset) {
+    const int position = action != nullptr ? IndexOf(action) : -1;
+    if (m_manager == nullptr || position < 0) {
+        return;
+    }
+    CCmdItem item = Where(TCmdCommand::Move, position);
+    item.SetArgument1(CArg(static_cast<float>(offset)));
+    CCmdItem undo = Where(TCmdCommand::Move, position + offset);
+    undo.SetArgument1(CArg(static_cast<float>(-offset)));
+    CCmdMacro macro;
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+    Send(macro);
+}
+
+void CPrxActionlist::AddUndos(CCmdMacro& macro) const {
+    const CCmdItem where = Where(TCmdCommand::Notify);
+    PrxActionUndo(where, TCmdCommand::SetLabel, CArg(GetLabel()), macro);
+    PrxActionUndo(where, TCmdCommand::ccSetIdentifier, m_identifier, macro);
+    PrxActionUndo(where, TCmdCommand::ccSetEnabled, CArg(GetEnabled()), macro);
+    for (const CPrxAction* action : m_actions) {
+        AddRestore(macro, *action, -1);
+    }
 }
 
 void CPrxActionlist::SubjectListBuild(const CPrxActionlist* actionlist, CObserver* observer,

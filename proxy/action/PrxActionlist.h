@@ -13,6 +13,7 @@
 class CCmdMacro;
 class CObserver;
 class CPrxActionManager;
+class CPrxClipboard;
 template <class T> class CSubjectList;
 
 // The GUI-side mirror of one actionlist: its source, label, enabled and
@@ -51,9 +52,44 @@ public:
     // anything else, or an action past the end, is dropped.
     void Receive(const CCmdItem& item);
 
-    // Asks the engine to relabel it (recipient 129, command 16, the
-    // mirrored label as undo); nothing when unchanged or without a manager.
+    // Ask the engine for a new value, the mirrored one as undo; nothing
+    // when the value is the mirrored one (a value of another type differs)
+    // or without a manager.
     void SetLabel(const std::string& label);
+    void SetEnabled(bool enabled);
+    void SetIdentifier(const CArg& identifier);
+    // Appends a page, undone by removing the page it becomes.
+    void AddPage(const std::string& label);
+    // Removes a page, undone by appending its label again (the engine
+    // appends pages); nothing for a page beyond the list.
+    void RemovePage(unsigned page);
+    // Relabels a page, the old label as undo; nothing for a page beyond the
+    // list or an unchanged label.
+    void SetPage(unsigned page, const std::string& label);
+
+    // Asks for an action of that touch-panel type at `position`, undone by
+    // removing the place it lands on (`position` inside the list, else the
+    // end). Always sent: the engine takes actions past c_max_actions.
+    void Add(TActionTouchScreenType type, int position);
+    // Pastes the clipboard's action snapshots at `position` (-1 or past the
+    // end: appended), each added and given its settings and tasks, undone
+    // by removing `position` once per snapshot. Items of other kinds are
+    // skipped and take no place.
+    void Add(const CPrxClipboard* clipboard, int position);
+    // Removes the actions, the highest position first, undone by re-adding
+    // them from the lowest up with their settings and tasks; null mirrors
+    // and other lists' actions are skipped, each action counts once.
+    void Remove(const std::vector<CPrxAction*>& actions);
+    // Removes every action, undone by re-adding each in order.
+    void Clear();
+    // Moves the action by `offset` places, undone by the move back; nothing
+    // for a null action or another list's.
+    void Move(const CPrxAction* action, int offset);
+    // Appends the undo items that give a list re-added at this list's
+    // position its label, identifier, enabled flag and actions (each
+    // appended with its settings). The re-add carries the source; pages
+    // and activity are not restored.
+    void AddUndos(CCmdMacro& macro) const;
 
     // Every action of `actionlist`, the observer attached once to each; a
     // null list or observer leaves the list empty.
@@ -66,6 +102,14 @@ private:
     void Resize(const CCmdItem& item);
     void ResizePages(const CCmdItem& item, CCmdMacro& requests);
     void TakePage(const CCmdItem& item);
+    // The list's own path with `command`, the action at `action` when it is
+    // not negative.
+    CCmdItem Where(TCmdCommand command, int action = -1) const;
+    // One macro of `command` with `value` and its undo with `old`.
+    void SendSet(const CCmdItem& where, const CArg& value, const CArg& old) const;
+    // Appends the re-add of the action at `position` (or appended, for -1)
+    // with its settings and tasks.
+    void AddRestore(CCmdMacro& macro, const CPrxAction& action, int position) const;
 
     COwningList<CPrxAction> m_actions;
     CPrxActionManager* m_manager;

@@ -178,3 +178,15 @@ CPrxClip& CPrxClip::operator=(const CPrxPersSlot& slot) {
     m_slot = slot;
     return *this;
 }
+
+CPrxClip& CPrxClip::operator=(const CPrxClipAction& action) {
+    m_type = ctAction;
+    m_action = action;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxClipActionTask& task) {
+    m_type = ctActionTask;
+    m_action_task = task;
+    return *this;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "proxy/clipboard/PrxClipAction.h"
+#include "proxy/clipboard/PrxClipActionTask.h"
 #include "proxy/clipboard/PrxClipCue.h"
 #include "proxy/clipboard/PrxClipCueChange.h"
 #include "proxy/clipboard/PrxClipCueList.h"
@@ -124,6 +126,9 @@ public:
     CPrxClip& operator=(const CPrxPersWheel& wheel);
     CPrxClip& operator=(const CPrxPersRange& range);
     CPrxClip& operator=(const CPrxPersSlot& slot);
+    // An action snapshot (kind 16) and a task snapshot (kind 17).
+    CPrxClip& operator=(const CPrxClipAction& action);
+    CPrxClip& operator=(const CPrxClipActionTask& task);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipUniverse GetUniverse() const { return m_universe; }
@@ -151,6 +156,8 @@ public:
     CPrxClipWheel GetWheel() const { return m_wheel; }
     CPrxClipRange GetRange() const { return m_range; }
     CPrxClipSlot GetSlot() const { return m_slot; }
+    const CPrxClipAction& GetAction() const { return m_action; }
+    const CPrxClipActionTask& GetActionTask() const { return m_action_task; }
 
 private:
     TClipboardType m_type = ctNone;
@@ -179,4 +186,6 @@ private:
     CPrxClipWheel m_wheel;
     CPrxClipRange m_range;
     CPrxClipSlot m_slot;
+    CPrxClipAction m_action;
+    CPrxClipActionTask m_action_task;
 };
