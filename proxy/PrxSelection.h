@@ -102,7 +102,8 @@ public:
     //    A count of another type is dropped and counted.
     //  - 186 "ccGetIndex": the position (level 0) gets the mirror Resolve
     //    finds for the reply, told 0 when it differs. A reply naming no
-    //    mirror leaves the entry as it was.
+    //    mirror leaves the entry as it was, or turns it null where
+    //    ForgetsUnresolved says so.
     bool TakeOwn(const CCmdItem& item) {
         if (item.GetRecepient() != m_recipient) {
             return true;
@@ -190,6 +191,10 @@ protected:
     // The mirror at that position of its collection; null when there is
     // none, and by default.
     virtual T* ItemAt(unsigned /*index*/) const { return nullptr; }
+    // Whether a reply naming no mirror turns its entry null rather than
+    // leaving it: for objects whose address names several lists, where a
+    // stale entry would stand for another object.
+    virtual bool ForgetsUnresolved() const { return false; }
 
 private:
     void Resize(const CCmdItem& item, CCmdMacro& questions) {
@@ -220,12 +225,12 @@ private:
         }
         T* found = Resolve(item);
         T*& entry = m_items[static_cast<size_t>(position)];
-        if (found == nullptr || found == entry) {
+        if ((found == nullptr && !ForgetsUnresolved()) || found == entry) {
             return;
         }
         m_watch.Replace(entry, found);
         CSubject*& list = m_item_lists[static_cast<size_t>(position)];
-        CSubject* const found_list = ListOf(found);
+        CSubject* const found_list = found != nullptr ? ListOf(found) : nullptr;
         m_lists.Replace(list, found_list);
         list = found_list;
         entry = found;

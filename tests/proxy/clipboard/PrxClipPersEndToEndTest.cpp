@@ -10,7 +10,9 @@
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/fixture/PrxGobo.h"
 #include "proxy/personality/PrxPersChange.h"
+#include "proxy/personality/PrxPersRange.h"
 #include "proxy/personality/PrxPersSlot.h"
+#include "proxy/personality/PrxPersSlotColour.h"
 #include "proxy/personality/PrxPersSub.h"
 #include "proxy/personality/PrxPersWheel.h"
 
