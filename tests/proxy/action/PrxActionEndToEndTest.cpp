@@ -2,6 +2,8 @@
 // actionlists, actions and tasks, and a cue's action, is mirrored field for
 // field, and the engine's later changes reach the mirrors.
 
+#include "app/AppTestSupport.h"
+#include "base/Clock.h"
 #include "base/IpAddress.h"
 #include "base/Timecode.h"
 #include "engine/TestEngine.h"
@@ -10,6 +12,7 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/action/Actionlist.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
@@ -21,7 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace prx_action_end_to_end_test {
@@ -60,6 +67,62 @@ template <class TManager> std::vector<std::string> ShowLines(const TManager& man
         }
     }
     return lines;
+}
+
+// Carries both queues until `done` holds or its bound passes; whether it
+// holds then.
+using TSettle = std::function<bool(const std::function<bool()>& done)>;
+
+// An OSC list made through the manager mirror, three actions of two tasks
+// each with triggers and parameters set through the mirrors; removing
+// actions 2 and 0 (click order) and undoing brings the engine's list back
+// as it was, and the mirrors show it. `engine` is null where the engine's
+// objects belong to its own thread: the mirrors stand for them then.
+void EditAndUndo(CProxy& root, CPrxActionManager& mirror, const CActionManager* engine, const TSettle& settle) {
+    const unsigned at = mirror.GetCount();
+    mirror.Add(asOsc, -1);
+    ASSERT_TRUE(settle([&] { return mirror.GetCount() == at + 1; }));
+    CPrxActionlist& list = *mirror.GetItem(at);
+    for (int a = 0; a < 3; ++a) {
+        list.Add(tstUnknown, -1);
+    }
+    ASSERT_TRUE(settle([&] { return list.GetCount() == 3; }));
+    for (unsigned a = 0; a < 3; ++a) {
+        list.GetItem(a)->Add(attOsc, -1);
+        list.GetItem(a)->Add(attUdp, 0);
+        list.GetItem(a)->SetLabel("Action " + std::to_string(a));
+        list.GetItem(a)->SetTriggerType(attString);
+    }
+    ASSERT_TRUE(settle([&] {
+        for (unsigned a = 0; a < 3; ++a) {
+            if (list.GetItem(a)->GetCount() != 2 || list.GetItem(a)->GetTriggerType() != attString) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    for (unsigned a = 0; a < 3; ++a) {
+        CPrxAction& action = *list.GetItem(a);
+        action.SetTriggerValue(CArg("/go/" + std::to_string(a)));
+        action.SetTriggerFlank(a == 1 ? afUp : afChange);
+        action.GetItem(1)->SetParameter1(CArg("/task/" + std::to_string(a)));
+        action.GetItem(0)->SetIdentifier(CArg(CIpAddress("10.0.0." + std::to_string(a + 1))));
+    }
+    ASSERT_TRUE(settle([&] { return list.GetItem(2)->GetItem(0)->GetIdentifier() == CArg(CIpAddress("10.0.0.3")); }));
+    const std::vector<std::string> before = ShowLines(mirror);
+    if (engine != nullptr) {
+        ASSERT_EQ(ShowLines(*engine), before);
+    }
+
+    list.Remove({list.GetItem(2), list.GetItem(0)});
+    ASSERT_TRUE(settle([&] { return list.GetCount() == 1; }));
+    EXPECT_EQ(list.GetItem(0)->GetLabel(), "Action 1");
+    root.Undo();
+    ASSERT_TRUE(settle([&] { return list.GetCount() == 3 && list.GetItem(2)->GetCount() == 2; }));
+    if (engine != nullptr) {
+        EXPECT_EQ(ShowLines(*engine), before);
+    }
+    EXPECT_EQ(ShowLines(mirror), before);
 }
 
 class PrxActionEndToEnd : public testing::Test {
@@ -147,6 +210,47 @@ TEST_F(PrxActionEndToEnd, TheShowIsMirroredFieldForFieldAndFollowsTheEngine) {
     EXPECT_EQ(Mirror().GetItem(1u)->GetLabel(), "Renamed");
     EXPECT_EQ(Mirror().GetItem(1u)->GetItem(0)->GetTriggerValue(), CArg("/other"));
     EXPECT_EQ(ShowLines(Mirror()), ShowLines(Engine()));
+}
+
+TEST_F(PrxActionEndToEnd, RemovedActionsComeBackByUndoInOrderWithTheirTasks) {
+    EditAndUndo(m_root, Mirror(), &Engine(), [this](const std::function<bool()>& done) {
+        Settle();
+        return done();
+    });
+}
+
+// The same with the engine thread running: the GUI pumps its frames,
+// bounded in time, until the mirrors show what each step waits for.
+using PrxActionEngineThread = CAppEnvironment;
+
+TEST_F(PrxActionEngineThread, RemovedActionsComeBackByUndoInOrderWithTheirTasks) {
+    CApp::i_clock = std::make_unique<CClock>();
+    CApp::RefreshClock();
+    auto engine = std::make_unique<CEngine>(0, nullptr);
+    {
+        CProxyLantara root(engine.get());
+        engine->SetProxy(&root);
+        const auto frame = [&] {
+            engine->OnClockUi(0.04f);
+            root.OnClock(0.04f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        };
+        // Until `done`, and then frames enough that every reply of what
+        // was sent is in.
+        const TSettle settle = [&](const std::function<bool()>& done) {
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!done() && std::chrono::steady_clock::now() < give_up) {
+                frame();
+            }
+            for (int i = 0; i < 50; ++i) {
+                frame();
+            }
+            return done();
+        };
+        EditAndUndo(root, *root.GetActionManager(), nullptr, settle);
+        engine->SetProxy(nullptr);
+        engine.reset();
+    }
 }
 
 } // namespace prx_action_end_to_end_test
