@@ -1,7 +1,9 @@
 // The action mirrors against a real engine root without its thread: a show
 // of 128 actionlists, 16 of them with 512 actions of two tasks, mirrored from
 // nothing (the manager's count reply, then every request and reply through
-// the root), and one activity report of an action with its reply.
+// the root), and one activity report of an action with its reply. Editing:
+// the removal of an action's 256 tasks with its undo macro, a paste of 64
+// action snapshots of four tasks, and 512 answers of the action selection.
 
 #include "BenchItem.h"
 
@@ -9,17 +11,21 @@
 #include "base/ActionTypes.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/action/PrxAction.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/action/PrxActionlist.h"
+#include "proxy/action/PrxSelectionAction.h"
+#include "proxy/clipboard/PrxClipboard.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -143,5 +149,103 @@ void BM_ActionMirrorActivityReport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ActionMirrorActivityReport);
+
+// The show's second list (empty until then) gets one action of
+// c_max_tasks tasks, and the whole show is mirrored; what the edits send is
+// dropped unhandled.
+struct SActionBenchEdit {
+    explicit SActionBenchEdit(SActionBenchShow& show) : show(show) {
+        CAction* action = show.engine->GetActionManager()->GetItem(1u)->Add(tstUnknown, -1);
+        for (unsigned t = 0; t < CBaseAction::c_max_tasks; ++t) {
+            if (CActionTask* task = action->Add(attOsc, -1)) {
+                task->SetParameter1(CArg("/bench"));
+            }
+        }
+        show.ToMirrors(BenchItem(TCmdRecepient::ActionManager, TCmdCommand::GetCount, {}, CArg(c_action_bench_lists)));
+        show.Settle();
+    }
+    CPrxActionlist& List() const { return *show.root->GetActionManager()->GetItem(1u); }
+    void Drop() {
+        show.engine->DrainToEngine([](const CCmdMacro&) {});
+    }
+
+    SActionBenchShow& show;
+};
+
+SActionBenchEdit& ActionBenchEdit() {
+    static auto* edit = new SActionBenchEdit(ActionBenchShow());
+    return *edit;
+}
+
+// Removing every task of an action, in click order last to first, with the
+// undo macro that re-adds each with its settings.
+void BM_ActionEditRemoveTasks(benchmark::State& state) {
+    SActionBenchEdit& edit = ActionBenchEdit();
+    if (edit.List().GetCount() == 0) {
+        state.SkipWithError("no action mirrored");
+        return;
+    }
+    CPrxAction& action = *edit.List().GetItem(0);
+    std::vector<CPrxActionTask*> tasks;
+    for (unsigned t = action.GetCount(); t-- > 0;) {
+        tasks.push_back(action.GetItem(t));
+    }
+    for (auto _ : state) {
+        action.Remove(tasks);
+        state.PauseTiming();
+        edit.Drop();
+        state.ResumeTiming();
+    }
+    state.counters["tasks"] = static_cast<double>(tasks.size());
+}
+BENCHMARK(BM_ActionEditRemoveTasks)->Unit(benchmark::kMillisecond);
+
+// Pasting 64 action snapshots of four tasks each at the front of a list.
+void BM_ActionEditPasteActions(benchmark::State& state) {
+    SActionBenchEdit& edit = ActionBenchEdit();
+    CPrxClipboard clipboard;
+    if (edit.List().GetCount() == 0) {
+        state.SkipWithError("no action mirrored");
+        return;
+    }
+    const CPrxAction& source = *edit.List().GetItem(0);
+    std::vector<CPrxClipActionTask> tasks;
+    for (unsigned t = 0; t < 4; ++t) {
+        tasks.emplace_back(*source.GetItem(t));
+    }
+    CPrxClip clip;
+    clip = CPrxClipAction(source, source.GetTrigger(), tasks);
+    for (unsigned a = 0; a < 64; ++a) {
+        clipboard.Add(clip);
+    }
+    for (auto _ : state) {
+        edit.List().Add(&clipboard, 0);
+        state.PauseTiming();
+        edit.Drop();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ActionEditPasteActions)->Unit(benchmark::kMillisecond);
+
+// 512 answers of the action selection, each naming another action of a full
+// list than the run before, resolved and stored.
+void BM_ActionEditSelectionAnswers(benchmark::State& state) {
+    SActionBenchShow& show = ActionBenchEdit().show;
+    CPrxSelectionAction& selection = *show.root->GetSelectionAction();
+    const auto count = static_cast<int>(c_action_bench_actions);
+    CCmdMacro answers[2];
+    for (int i = 0; i < count; ++i) {
+        answers[0].Add(BenchItem(TCmdRecepient::SelectionAction, TCmdCommand::ccGetIndex, {i, 0, 0, i}));
+        answers[1].Add(BenchItem(TCmdRecepient::SelectionAction, TCmdCommand::ccGetIndex, {i, 0, 0, count - 1 - i}));
+    }
+    show.ToMirrors(BenchItem(TCmdRecepient::SelectionAction, TCmdCommand::GetCount, {}, CArg(c_action_bench_actions)));
+    show.engine->DrainToEngine([](const CCmdMacro&) {});
+    unsigned run = 0;
+    for (auto _ : state) {
+        show.root->SendToProxy(answers[run++ % 2]);
+    }
+    state.counters["resolved"] = selection.GetItem(1) != nullptr ? 1.0 : 0.0;
+}
+BENCHMARK(BM_ActionEditSelectionAnswers)->Unit(benchmark::kMillisecond);
 
 } // namespace
