@@ -329,7 +329,7 @@ CActionlist* CActionManager::Add(TActionSource source, int position, bool quiet)
         const auto lock = LockLists();
         const auto at = static_cast<unsigned>(position) < m_actionlists.size() ? m_actionlists.begin() + position
                                                                                : m_actionlists.end();
-        m_actionlists.insert(at, std::move(made));
+        Renumber(static_cast<size_t>(m_actionlists.insert(at, std::move(made)) - m_actionlists.begin()));
     }
     RefreshReferences();
     m_modified = true;
@@ -352,6 +352,7 @@ void CActionManager::Remove(const CActionlist* actionlist) {
         const auto lock = LockLists();
         gone = std::move(m_actionlists[static_cast<unsigned>(index)]);
         m_actionlists.erase(m_actionlists.begin() + index);
+        Renumber(static_cast<size_t>(index));
     }
     gone.reset();
     m_modified = true;
@@ -371,6 +372,7 @@ void CActionManager::Move(const CActionlist* actionlist, int direction) {
     {
         const auto lock = LockLists();
         std::swap(m_actionlists[static_cast<unsigned>(index)], m_actionlists[static_cast<unsigned>(other)]);
+        Renumber(static_cast<size_t>(std::min(index, other)));
     }
     m_modified = true;
     ReportCount();
@@ -463,7 +465,18 @@ CActionlist* CActionManager::GetItem(const std::string& label) const {
     return nullptr;
 }
 
+void CActionManager::Renumber(size_t from) {
+    for (size_t i = from; i < m_actionlists.size(); ++i) {
+        m_actionlists[i]->m_manager_position = i;
+    }
+}
+
 int CActionManager::IndexOf(const CActionlist* actionlist) const {
+    // Every answer of a list, action or task names its list's position.
+    const size_t kept = actionlist != nullptr ? actionlist->m_manager_position : m_actionlists.size();
+    if (kept < m_actionlists.size() && m_actionlists[kept].get() == actionlist) {
+        return static_cast<int>(kept);
+    }
     const auto found =
         std::find_if(m_actionlists.begin(), m_actionlists.end(),
                      [actionlist](const std::unique_ptr<CActionlist>& held) { return held.get() == actionlist; });

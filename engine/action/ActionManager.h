@@ -184,6 +184,8 @@ public:
     std::unique_lock<std::mutex> LockLists() const { return std::unique_lock<std::mutex>(m_lists_lock); }
 
 private:
+    // Each list from `from` on keeps its position again; under the lock.
+    void Renumber(size_t from);
     void Process(const CCmdItem& item);
     void Notify(unsigned code);
     void ReportCount();

@@ -151,8 +151,14 @@ private:
     // Each action from `from` on keeps its position again; under the lock.
     void Renumber(size_t from);
 
+    // Keeps m_manager_position.
+    friend class CActionManager;
+
     CActionManager* m_manager;
     CEngine* m_engine;
+    // Its position in the manager, as the manager last placed it: a check
+    // instead of a search.
+    size_t m_manager_position = 0;
     std::vector<std::unique_ptr<CAction>> m_actions;
     // Not owned; a subset of m_actions in the same order.
     std::vector<CAction*> m_clocked;
