@@ -52,6 +52,7 @@
 #include "engine/programmer/Programmer.h"
 #include "engine/programmer/ProgrammerChange.h"
 #include "engine/programmer/ProgrammerStream.h"
+#include "engine/programmer/SelectionAction.h"
 #include "engine/programmer/SelectionFixture.h"
 #include "gui/screens/console/AreaClipboard.h"
 #include "gui/screens/console/AreaCommandLine.h"
@@ -132,6 +133,7 @@
 #include "gui/toolkit/dialogs/DialogString.h"
 #include "media/OrvelImageFiles.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/action/PrxSelectionAction.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueManager.h"
@@ -3437,6 +3439,55 @@ void E2eChecksMonitorShow(CE2eMainThread& main, const std::string& window) {
     }
 }
 
+// The cuelist window's Change on a cue's Tasks cell with the engine thread
+// running: the E2E cuelist's first cue picked in its Tasks cell, Change
+// pressed; the engine's action selection then holds that cue's action, and
+// its mirror shows it.
+void E2eChecksCueActionSelected(CE2eMainThread& main, const std::string& window) {
+    const auto shown = [] {
+        return dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+    };
+    CRect cell;
+    main.WaitFor("find the first cue's Tasks cell", [&] {
+        CWindowCuelist* window_cuelist = shown();
+        if (window_cuelist == nullptr || window_cuelist->GetGridCues()->GetRows() < 1) {
+            return false;
+        }
+        CAreaGrid* grid = window_cuelist->GetGridCues();
+        const CRect area = grid->GetRectAbsolute();
+        const CRect column = grid->GetCellRect(CWindowCuelist::ccTasks, 0);
+        cell.Init(area.GetLeft() + CAreaGrid::c_frame_gutter + column.GetLeft(),
+                  area.GetTop() + static_cast<int>(grid->GetCaptionHeight()) + 2, static_cast<int>(column.GetWidth()),
+                  grid->GetRowHeight());
+        return true;
+    });
+    E2eClickAt(window, cell.GetLeft() + cell.GetWidth() / 2, cell.GetTop() + cell.GetHeight() / 2);
+    main.WaitFor("the picked Tasks cell of the selected cue enables Change", [&] {
+        CWindowCuelist* window_cuelist = shown();
+        return window_cuelist != nullptr &&
+               window_cuelist->GetGridCues()->GetSelectionRect().GetLeft() == CWindowCuelist::ccTasks &&
+               E2eMain()->GetRoot()->GetSelectionCue()->GetCount() == 1 && window_cuelist->GetChange()->GetEnabled();
+    });
+    E2eClickArea(main, window, [shown] {
+        CWindowCuelist* window_cuelist = shown();
+        return window_cuelist == nullptr ? nullptr : static_cast<CArea2*>(window_cuelist->GetChange());
+    });
+    main.WaitFor("Change on the Tasks cell selects the cue's action in the engine and its mirror", [] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        const CPrxCuelist* cuelist = root->GetCueManager()->GetItem(std::string("E2E"));
+        CEngine* engine = CApp2::GetEngine();
+        if (cuelist == nullptr || cuelist->GetCountCue() < 1 || engine == nullptr ||
+            engine->GetSelectionAction() == nullptr) {
+            return false;
+        }
+        const std::vector<CAction*>& selected = engine->GetSelectionAction()->GetList();
+        return root->GetSelectionAction()->GetList() == std::vector<CPrxAction*>{cuelist->GetItemCue(0)->GetAction()} &&
+               selected.size() == 1 && selected.front()->GetCue() != nullptr &&
+               selected.front()->GetCue()->GetCuelist()->GetLabel() == "E2E" &&
+               selected.front()->GetCue()->GetIndex() == 0;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -3505,6 +3556,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksBanks(main, window);
     E2eChecksCuelist(main, window);
     E2eChecksCueTasks(main, window);
+    E2eChecksCueActionSelected(main, window);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
     E2eChecksPlaybackTile(main, window);

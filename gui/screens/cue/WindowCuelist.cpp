@@ -21,6 +21,7 @@
 #include "proxy/SubjectList.h"
 #include "proxy/SubjectListBuilders.h"
 #include "proxy/action/PrxAction.h"
+#include "proxy/action/PrxSelectionAction.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/core/PrxOptions.h"
@@ -702,9 +703,11 @@ void CWindowCuelist::OnButtonChange() {
         break;
     }
     case ccTasks:
-        // The action selection mirror cannot name a cue's action yet, so
-        // only the action window opens.
-        if (FirstSelectedCue() != nullptr && m_display != nullptr) {
+        // The action window shows the selected action: the cue's, first.
+        if (CPrxCue* first = FirstSelectedCue(); first != nullptr && m_display != nullptr) {
+            if (m_selection_action != nullptr) {
+                m_selection_action->Set(first->GetAction());
+            }
             m_display->AddWindow(ddwAction);
         }
         break;

@@ -277,9 +277,12 @@ TEST_F(AreaCleaner, ActionSelectionsAreClearedAndRemovedInTheEngine) {
          [this] { m_proxy->GetSelectionAction()->Notify(ncAll); },
          {Item(R::SelectionActionTask, C::Clear)}},
         {"task selection changed", [this] { m_proxy->GetSelectionActionTask()->Notify(ncList); }, {}},
-        {"task released", [&task] { task.reset(); }, {Item(R::SelectionActionTask, C::Remove, -1)}},
-        {"action released", [&action] { action.reset(); }, {Item(R::SelectionAction, C::Remove, -1)}},
-        {"actionlist released", [&actionlist] { actionlist.reset(); }, {Item(R::SelectionActionlist, C::Remove, -1)}},
+        // A released mirror is outside every list, so its Remove names
+        // nothing the engine knows and sends nothing: the engine lets go of
+        // its own objects, and the selection mirrors null their entries.
+        {"task released", [&task] { task.reset(); }, {}},
+        {"action released", [&action] { action.reset(); }, {}},
+        {"actionlist released", [&actionlist] { actionlist.reset(); }, {}},
     };
     for (const SRow& row : rows) {
         row.cause();

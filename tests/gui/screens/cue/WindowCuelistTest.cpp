@@ -12,6 +12,7 @@
 #include "engine/cue/CueTarget.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/dashboard/DashboardDisplay.h"
+#include "engine/programmer/SelectionAction.h"
 #include "gui/screens/console/DialogRename.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/tiles/DialogSelectFixture.h"
@@ -25,6 +26,7 @@
 #include "gui/toolkit/AreaRadio.h"
 #include "gui/toolkit/dialogs/DialogDuration.h"
 #include "gui/toolkit/dialogs/DialogString.h"
+#include "proxy/action/PrxSelectionAction.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/cue/PrxCueManager.h"
@@ -357,6 +359,19 @@ TEST_F(WindowCuelistTest, ChangeFollowsTheRectangleTable) {
         EXPECT_EQ(m_window->GetChange()->GetEnabled(), test.enabled)
             << "left " << test.left << " width " << test.width << " chase " << test.chase;
     }
+}
+
+// Change on a cue's Tasks cell selects that cue's action, which the action
+// window then shows.
+TEST_F(WindowCuelistTest, ChangeOnTheTasksCellSelectsTheCuesAction) {
+    Show();
+    SelectCues({3});
+    Rect(Cues(), CWindowCuelist::ccTasks, 3, 1, 1);
+    ASSERT_TRUE(m_window->GetChange()->GetEnabled());
+    Click(m_window->GetChange());
+    Settle();
+    EXPECT_EQ(m_engine->GetSelectionAction()->GetList(), std::vector<CAction*>{m_list->GetItemCue(3)->GetAction()});
+    EXPECT_EQ(m_root->GetSelectionAction()->GetList(), std::vector<CPrxAction*>{CueMirror(3)->GetAction()});
 }
 
 TEST_F(WindowCuelistTest, TimeDialogOverThreeColumnsSetsEveryTimeOfEveryRow) {
