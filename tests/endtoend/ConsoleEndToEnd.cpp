@@ -3615,8 +3615,10 @@ void E2eRoadNewShow(CE2eMainThread& main, SE2eRoad& road) {
         const CDashboardMaster* master = CApp2::GetEngine()->GetDashboardMaster();
         return master->GetLevel(dmlIntensity) == 1.0f && !master->GetOn(dmbBlackout);
     });
+    // F2: the Patch section shows the tab it showed last.
     E2eKey(road.window, "F11");
-    main.WaitFor("road 1: F11 shows the patch view with no rows", [] {
+    E2eKey(road.window, "F2");
+    main.WaitFor("road 1: F11, F2 show the patch view with no rows", [] {
         CViewPatch* view = E2ePatchView();
         return view != nullptr && view->GetVisible() && view->GetGrid()->GetRows() == 0;
     });
@@ -3762,7 +3764,8 @@ bool E2eRoadColour(CColour8& colour) {
 
 // Step 6: DIMM to full, then a swatch through Pick on the Colour Mix page.
 void E2eRoadProgram(CE2eMainThread& main, SE2eRoad& road) {
-    main.WaitFor("road 6: the panel's DIMM fader is enabled", [] {
+    E2eClickArea(main, road.window, [] { return static_cast<CArea2*>(E2eProgrammerPanel()->GetPageButton(ppBeam)); });
+    main.WaitFor("road 6: the Beam page shows the panel's DIMM fader enabled", [] {
         CAreaViewProgrammer* panel = E2eProgrammerPanel();
         return panel != nullptr && panel->GetFader(atDimmer)->GetVisible() && panel->GetFader(atDimmer)->GetEnabled();
     });
@@ -3833,6 +3836,18 @@ void E2eRoadProgram(CE2eMainThread& main, SE2eRoad& road) {
 
 // Step 7: Record, then strip 1's arrow.
 void E2eRoadRecord(CE2eMainThread& main, SE2eRoad& road) {
+    bool down = true;
+    main.WaitFor("road 7: fader 1's level", [&down] {
+        down = E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0)->GetLevel(dplIntensity) == 0.0f;
+        return true;
+    });
+    // Whatever the checks before left it at, fader 1 starts at 0.
+    if (!down) {
+        E2eDragFader(main, road.window, &E2eStripFader, false);
+        main.WaitFor("road 7: fader 1 dragged to 0", [] {
+            return E2eMain()->GetRoot()->GetDashboardBankFader()->GetItem(0)->GetLevel(dplIntensity) == 0.0f;
+        });
+    }
     E2eClickProgrammerButton(main, road.window, dpbRecord);
     E2eClickArea(main, road.window, &E2eStripArrow);
     int held = 0;
