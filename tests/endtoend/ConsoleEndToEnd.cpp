@@ -3875,10 +3875,12 @@ void E2eRoadRecord(CE2eMainThread& main, SE2eRoad& road) {
 // Step 8: "clear" on the command line.
 void E2eRoadClear(CE2eMainThread& main, SE2eRoad& road) {
     E2eRun("timeout 60 xdotool type --window " + road.window + " clear");
-    main.WaitFor("road 8: clear shows on the command line's bottom row", [] {
+    // Nothing typed before (the address dialog's digits) shares its line.
+    main.WaitFor("road 8: clear, and only clear, shows on the command line's bottom row", [] {
         CAreaCommandLine* line = E2eMain()->GetMidSection()->GetCommandLine();
         const unsigned rows = line->GetCountRow();
-        return rows > 0 && E2eLabelHas(line->GetRow(rows - 1), "clear");
+        return rows > 0 && E2eLabelHas(line->GetRow(rows - 1), "clear") &&
+               line->GetRow(rows - 1)->GetLabel().find_first_of("0123456789") == std::string::npos;
     });
     E2eKey(road.window, "Return");
     std::string seen;

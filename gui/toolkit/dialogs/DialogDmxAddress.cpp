@@ -141,6 +141,12 @@ void CDialogDmxAddress::OnKeyDown(int key, bool& handled) {
     handled = true;
 }
 
+void CDialogDmxAddress::OnTextInput(std::string text, bool& handled) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        handled = true;
+    }
+}
+
 void CDialogDmxAddress::OnKeyUp(int key, bool& handled) {
     handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }

@@ -4,6 +4,7 @@
 #include "gui/toolkit/Area2.h"
 
 #include <cstdint>
+#include <string>
 
 class CAreaButtonSoft;
 class CAreaCaptionBar;
@@ -49,6 +50,9 @@ public:
 
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;
+    // A digit's text is taken with its key, so that it never reaches the
+    // command line behind the dialog.
+    void OnTextInput(std::string text, bool& handled) override;
     void OnResize() override;
 
 private:

@@ -60,6 +60,24 @@ TEST_F(DialogDmxTest, DmxTypedAddresses) {
     }
 }
 
+// A typed digit arrives as a key and as its text: the dialog takes both, so
+// that the text never reaches the command line behind it.
+TEST_F(DialogDmxTest, DmxTypedDigitsKeepTheirText) {
+    CValueDialogOwner* owner = MakeOwner();
+    auto* dialog = Open(owner, new CDialogDmxAddress(owner, true));
+    for (const char digit : std::string("128")) {
+        bool down = false;
+        bool text = false;
+        owner->KeyDown(digit, down);
+        owner->TextInput(std::string(1, digit), text);
+        EXPECT_TRUE(down) << digit;
+        EXPECT_TRUE(text) << digit;
+        bool up = false;
+        owner->KeyUp(digit, up);
+    }
+    EXPECT_EQ(ReadOnOk(owner, dialog).address, 128);
+}
+
 TEST_F(DialogDmxTest, DmxEndsSwitchesAndUniverse) {
     CValueDialogOwner* owner = MakeOwner();
     auto* dialog = Open(owner, new CDialogDmxAddress(owner, true));
