@@ -4041,9 +4041,20 @@ void E2eChecksOperatorRoad(CE2eMainThread& main, const std::string& window) {
     }
     E2eRoadSteps(main, road);
     if (capture != nullptr) {
-        // A second of output after the last step reaches the capture.
-        int frames = 0;
-        main.WaitFor("road: a second of output after step 10", [&frames] { return ++frames > 40; });
+        // tshark lags behind on a busy machine, and what it has not taken
+        // when it stops misses the file: it runs until the file holds an
+        // ArtDmx from after step 10, for at most about a minute.
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            const auto packets = E2eCapturedArtDmx(file);
+            if (std::any_of(packets.begin(), packets.end(), [&road](const auto& packet) {
+                    return packet.first >= road.seen[2] && packet.second.size() >= 110 && packet.second[100] == 0 &&
+                           packet.second[105] == 0;
+                })) {
+                break;
+            }
+            int frames = 0;
+            main.WaitFor("road: tshark takes the output after step 10", [&frames] { return ++frames > 20; });
+        }
         capture->StopAfter(1);
         E2eRoadWire(main, road, file);
     }
