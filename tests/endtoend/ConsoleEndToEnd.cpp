@@ -3495,6 +3495,16 @@ void E2eChecksCueActionSelected(CE2eMainThread& main, const std::string& window)
                selected.front()->GetCue()->GetCuelist()->GetLabel() == "E2E" &&
                selected.front()->GetCue()->GetIndex() == 0;
     });
+    // Left as found: the action window would otherwise stay on the stack it
+    // opened on, over what later checks expect there.
+    bool closed = false;
+    main.WaitFor("the action window closed", [&closed] {
+        if (!closed) {
+            E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+            closed = true;
+        }
+        return E2eMain()->GetRoot()->GetDashboardDisplay()->GetWindow() != ddwAction;
+    });
 }
 
 // The operator's first show, driven only through the window: a new show,
