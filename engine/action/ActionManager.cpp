@@ -183,7 +183,9 @@ void CActionManager::OnEvent(TActionSource source, CActionTrigger& trigger, cons
 bool CActionManager::TakesEvents(TActionSource source) const {
     const COscRemote* remote =
         m_remote != nullptr ? m_remote : (m_engine != nullptr ? m_engine->GetOscRemote() : nullptr);
-    return GetCount(source) > 0 || (remote != nullptr && remote->TakesEvents(source));
+    // The remote's and the MIDI maps' lists take events after the show's own.
+    return GetCount(source) > 0 || (remote != nullptr && remote->TakesEvents(source)) ||
+           (m_midi != nullptr && m_midi->TakesEvents(source));
 }
 
 void CActionManager::SkipEvents(TActionSource source, size_t count) {

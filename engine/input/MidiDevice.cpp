@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/IpAddress.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionlistMidi.h"
 #include "engine/core/BeatSynthesiser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Options.h"
@@ -12,6 +13,9 @@
 #include "engine/device/CoreCommand.h"
 #include "engine/device/CoreManager.h"
 #include "engine/input/MidiManager.h"
+#include "engine/input/MidiMap.h"
+
+#include <tinyxml.h>
 
 namespace {
 
@@ -77,6 +81,7 @@ CMidiDevice::CMidiDevice(CMidiManager* manager, CEngine* engine, unsigned slot)
 }
 
 CMidiDevice::~CMidiDevice() {
+    ClearMidimap();
     Close(c_input);
     Close(c_output);
 }
@@ -118,6 +123,70 @@ void CMidiDevice::SetMap(const std::string& name) {
     CBaseMidiDevice::SetMap(name);
     Store();
     Notify(ncMidiMaps);
+    if (const CMidiMap* map = m_manager->GetItemMap(name)) {
+        map->CreateActions(this);
+    }
+}
+
+CActionlist* CMidiDevice::AddMidimap(TActionSource source) {
+    if (source >= asUnknown) {
+        return nullptr;
+    }
+    std::unique_ptr<CActionlist> list;
+    if (source == asMidi) {
+        list = std::make_unique<CActionlistMidi>(m_engine, nullptr);
+    } else {
+        list = std::make_unique<CActionlist>(nullptr, m_engine, source);
+    }
+    m_sources |= uint64_t{1} << source;
+    m_midimaps.push_back(std::move(list));
+    return m_midimaps.back().get();
+}
+
+CActionlist* CMidiDevice::AddMidimap(TiXmlNode* element) {
+    const TiXmlElement* list_element = element != nullptr ? element->ToElement() : nullptr;
+    if (list_element == nullptr) {
+        return nullptr;
+    }
+    // The source table has unnamed places, which an empty name would find.
+    const char* source_text = list_element->Attribute("source");
+    const TActionSource source =
+        source_text != nullptr && *source_text != '\0' ? CBaseActionlist::StringToSource(source_text) : asUnknown;
+    CActionlist* list = AddMidimap(source);
+    if (list == nullptr) {
+        return nullptr;
+    }
+    list->Load(element, m_slot);
+    if (source == asMidi) {
+        list->SetIdentifier(CArg(m_slot));
+    }
+    return list;
+}
+
+void CMidiDevice::ClearMidimap() {
+    m_midimaps.clear();
+    m_sources = 0;
+}
+
+void CMidiDevice::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
+    if (!TakesEvents(source)) {
+        return;
+    }
+    // A task may choose another map for this slot: walk by index.
+    for (size_t n = 0; n < m_midimaps.size(); ++n) {
+        CActionlist* list = m_midimaps[n].get();
+        if (list->GetSource() == source) {
+            list->OnEvent(trigger, value, 0);
+        }
+    }
+}
+
+bool CMidiDevice::TakesEvents(TActionSource source) const {
+    return source < asUnknown && (m_sources & (uint64_t{1} << source)) != 0;
+}
+
+CActionlist* CMidiDevice::GetItemMidimap(unsigned n) const {
+    return n < m_midimaps.size() ? m_midimaps[n].get() : nullptr;
 }
 
 void CMidiDevice::Refresh() {
@@ -125,7 +194,14 @@ void CMidiDevice::Refresh() {
     m_output_device = Bind(GetOutput());
 }
 
-void CMidiDevice::OnClock(float /*delta*/) {
+void CMidiDevice::OnClock(float delta) {
+    Poll();
+    for (size_t n = 0; n < m_midimaps.size(); ++n) {
+        m_midimaps[n]->OnClock(delta);
+    }
+}
+
+void CMidiDevice::Poll() {
     if (m_input_stream == nullptr) {
         return;
     }

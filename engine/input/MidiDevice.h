@@ -8,13 +8,17 @@
 #include "engine/input/MidiQuarterFrame.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class CActionlist;
 class CActionManager;
 class CBeatSynthesiser;
 class CCore;
 class CEngine;
 class CMidiManager;
 class COptions;
+class TiXmlNode;
 
 // One MIDI device slot of the MIDI manager: the names stored for it in the
 // settings, the local ports it opened for them, or the network devices that
@@ -38,7 +42,8 @@ public:
     // name again does nothing.
     void SetInput(const std::string& name) override;
     void SetOutput(const std::string& name) override;
-    // Stored and written; applying the map comes with the map library.
+    // Stored and written; a name the library lists replaces the slot's
+    // actionlists by that map's, another keeps them.
     void SetMap(const std::string& name) override;
 
     // Binds the devices anew from the names after the device list changed;
@@ -47,7 +52,8 @@ public:
 
     // Drains the input stream in reads of c_read_events: each event by its
     // own status byte to the parser, the time code assembler or the beat
-    // synthesiser. An overflow is logged and what was read is kept.
+    // synthesiser. An overflow is logged and what was read is kept. Then
+    // the clock step of the map's lists.
     void OnClock(float delta);
     // A block a network device received: by its first byte, every byte
     // through the parser (running status carries across blocks), every byte
@@ -56,6 +62,23 @@ public:
     // Through the output stream or device, entering the outgoing monitor
     // first; with neither nothing happens.
     void SendMidi(const CMidiMessage& message);
+
+    // The map's actionlists, owned by the slot and outside the show: no
+    // action manager sees them. A MIDI list reacts only to this slot's
+    // messages; every task without an identifier of its own sends back
+    // through this slot. Null for a source no list has.
+    CActionlist* AddMidimap(TActionSource source);
+    // One "actionlist" element of a map file; one without a known "source"
+    // is skipped (null).
+    CActionlist* AddMidimap(TiXmlNode* element);
+    void ClearMidimap();
+    // Offers an event at depth 0 to every list of that source, in order.
+    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
+    // Whether a list of that source is held.
+    bool TakesEvents(TActionSource source) const;
+    unsigned GetCountMidimap() const { return static_cast<unsigned>(m_midimaps.size()); }
+    // Null past the end.
+    CActionlist* GetItemMidimap(unsigned n) const;
 
     unsigned GetSlot() const { return m_slot; }
     CMidiBackend::TStream GetInputStream() const { return m_input_stream; }
@@ -78,6 +101,8 @@ private:
     // Where the parser is in a channel message.
     enum TParserState : uint8_t { psIdle, psIndex, psValue };
 
+    // Drains the input stream.
+    void Poll();
     void Handle(const CMidiBackend::SEvent& event);
     void Parse(unsigned char byte);
     // The state after a status byte or a completed message of the running type.
@@ -111,6 +136,10 @@ private:
     CCore* m_input_device = nullptr;
     CCore* m_output_device = nullptr;
     unsigned m_slot;
+    std::vector<std::unique_ptr<CActionlist>> m_midimaps;
+    // A bit per source the lists listen to, so that an event of another
+    // source costs no walk.
+    uint64_t m_sources = 0;
     // Off while the stored names are applied: each setter would write the
     // names set so far over the others, and a start would mark the
     // settings changed.

@@ -5,10 +5,19 @@
 #include "base/Clock.h"
 #include "base/IpAddress.h"
 #include "base/MidiMessage.h"
+#include "base/Tvar.h"
+#include "base/XmlDepthScan.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Core.h"
 #include "engine/device/CoreManager.h"
 #include "engine/input/MidiDevice.h"
+#include "engine/input/MidiMap.h"
+#include "engine/personality/PersXml.h"
+
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
@@ -48,6 +57,44 @@ struct SRouteRow {
     void (CMidiManager::*process)(const CCmdItem& item);
 };
 
+namespace fs = std::filesystem;
+
+const char* const c_midi_source = "MidiManager";
+
+fs::path MapFolder() {
+    const fs::path data = CApp::GetPathApplicationData();
+    return data.empty() ? fs::path() : data / "Midimaps";
+}
+
+fs::path MapSource() {
+    const fs::path shared = CApp::GetPathResourcesShared();
+    return shared.empty() ? fs::path() : shared / "midimaps";
+}
+
+// The lists of the generic map: one action per control change index of a
+// channel, each with one Control task.
+struct SGenericRow {
+    const char* label;
+    unsigned channel;
+    unsigned first;
+    unsigned count;
+    TActionTaskType type;
+    // The four "misc" rows keep the task's own identifier.
+    bool indexed;
+    TActionTaskFeature feature;
+};
+constexpr SGenericRow c_generic_rows[] = {
+    {"control fader level pri", 0, 0, 64, attPlaybackFader, true, atfeIntensity},
+    {"control fader level sec", 1, 0, 64, attPlaybackFader, true, atfeSpeed},
+    {"control fader level ter", 3, 0, 64, attPlaybackFader, true, atfeAttack},
+    {"control fader button pri", 5, 0, 64, attDashboardPlaybackButtonGrid, true, atfeButtonPrimair},
+    {"control fader button sec", 6, 0, 64, attDashboardPlaybackButtonGrid, true, atfeButtonSecundair},
+    {"misc", 15, 0, 1, attDashboardMaster, false, atfeLevelPrimair},
+    {nullptr, 15, 1, 1, attDashboardMaster, false, atfeButtonPrimair},
+    {nullptr, 15, 2, 1, attDashboardTempo, false, atfeButtonPrimair},
+    {nullptr, 15, 3, 1, attDashboardTempo, false, atfeButtonSecundair},
+};
+
 bool SameLettersAside(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
@@ -57,11 +104,175 @@ bool SameLettersAside(const std::string& a, const std::string& b) {
 } // namespace
 
 CMidiManager::CMidiManager(CEngine* engine)
-    : CEnginePart(engine, TCmdRecepient::MidiManager), m_engine(engine), m_backend(CMidiBackend::Create()) {}
+    : CEnginePart(engine, TCmdRecepient::MidiManager), m_engine(engine), m_backend(CMidiBackend::Create()),
+      m_map_folder(MapFolder()), m_map_source(MapSource()), m_version_file(m_map_folder) {
+    // Without a data folder there is nowhere to copy to.
+    if (!m_map_folder.empty() && m_version_file.OutOfDate()) {
+        CopyMapsToUserDirectory();
+    }
+    LoadMidiMaps();
+}
 
 CMidiManager::~CMidiManager() {
     DeleteSlots();
+    DeleteMaps();
     m_backend->Terminate();
+}
+
+void CMidiManager::DeleteMaps() {
+    // Each map is deleted while still listed, so that its last report names
+    // its place.
+    while (!m_maps.empty()) {
+        m_maps.back().get_deleter()(m_maps.back().get());
+        static_cast<void>(m_maps.back().release());
+        m_maps.pop_back();
+    }
+}
+
+void CMidiManager::CopyMapsToUserDirectory() {
+    if (m_map_folder.empty()) {
+        return;
+    }
+    const fs::path factory = m_map_folder / "Factory";
+    EnsureDataFolder(m_map_folder, c_midi_source);
+    std::error_code error;
+    fs::remove_all(factory, error);
+    if (error) {
+        CApp::Log(c_midi_source, "Failed to delete directory: " + factory.string(), 1);
+    }
+    const bool made = EnsureDataFolder(factory, c_midi_source);
+    EnsureDataFolder(m_map_folder / "User", c_midi_source);
+    CopyShippedFiles(m_map_source, factory, made, m_version_file, c_midi_source);
+}
+
+void CMidiManager::LoadMidiMaps() {
+    CApp::Log(c_midi_source, "Loading maps from \"" + m_map_folder.string() + "\"", 1);
+    DeleteMaps();
+    auto none = std::make_unique<CMidiMap>(this, m_map_folder / "None", false);
+    none->SetLabel("None");
+    m_maps.push_back(std::move(none));
+    bool listed = false;
+    if (!m_map_folder.empty()) {
+        for (const auto& [sub, user] : {std::pair{"User", true}, std::pair{"Factory", false}}) {
+            for (const fs::path& file : tvar::GetSortedFilenames(m_map_folder / sub, "*.xml")) {
+                listed = true;
+                LoadFile(file, user);
+            }
+        }
+    }
+    std::stable_sort(m_maps.begin() + 1, m_maps.end(),
+                     [](const std::unique_ptr<CMidiMap>& a, const std::unique_ptr<CMidiMap>& b) { return *a < *b; });
+    if (listed) {
+        Notify(ncMidiMaps);
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%u maps loaded", static_cast<unsigned>(m_maps.size() - 1));
+    CApp::Log(c_midi_source, text, 1);
+}
+
+void CMidiManager::LoadFile(const fs::path& file, bool user) {
+    TiXmlDocument document;
+    if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
+        CApp::Log(c_midi_source, "Error loading file \"" + file.string() + "\", error = \"" + reason + "\"", 1);
+        return;
+    }
+    TiXmlElement* show = document.FirstChildElement("show");
+    if (show == nullptr) {
+        return;
+    }
+    for (TiXmlElement* maps = show->FirstChildElement("midimaps"); maps != nullptr;
+         maps = maps->NextSiblingElement("midimaps")) {
+        for (TiXmlElement* element = maps->FirstChildElement("midimap"); element != nullptr;
+             element = element->NextSiblingElement("midimap")) {
+            auto map = std::make_unique<CMidiMap>(this, file, user);
+            map->Load(element);
+            m_maps.push_back(std::move(map));
+        }
+    }
+}
+
+CMidiMap* CMidiManager::GetItemMap(unsigned n) const {
+    return n < m_maps.size() ? m_maps[n].get() : nullptr;
+}
+
+CMidiMap* CMidiManager::GetItemMap(const std::string& name) const {
+    for (const std::unique_ptr<CMidiMap>& map : m_maps) {
+        if (map->GetLabel() == name) {
+            return map.get();
+        }
+    }
+    return nullptr;
+}
+
+int CMidiManager::IndexOf(const CMidiMap* map) const {
+    for (size_t n = 0; n < m_maps.size(); ++n) {
+        if (m_maps[n].get() == map) {
+            return static_cast<int>(n);
+        }
+    }
+    return -1;
+}
+
+void CMidiManager::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
+    for (size_t n = 0; n < m_slots.size(); ++n) {
+        m_slots[n]->OnEvent(source, trigger, value);
+    }
+}
+
+bool CMidiManager::TakesEvents(TActionSource source) const {
+    return std::any_of(m_slots.begin(), m_slots.end(),
+                       [source](const std::unique_ptr<CMidiDevice>& slot) { return slot->TakesEvents(source); });
+}
+
+bool CMidiManager::GenerateGenericMapping() {
+    if (m_action_manager == nullptr) {
+        return false;
+    }
+    std::vector<std::unique_ptr<CActionlist>> lists;
+    for (const SGenericRow& row : c_generic_rows) {
+        if (row.label != nullptr) {
+            lists.push_back(std::make_unique<CActionlist>(nullptr, m_engine, asMidi));
+            lists.back()->SetLabel(row.label);
+        }
+        for (unsigned index = row.first; index < row.first + row.count; ++index) {
+            CAction* action = lists.back()->Add(tstUnknown, -1, true);
+            CMidiAddress address;
+            address.SetMessageType(mtControlChange);
+            address.SetChannel(static_cast<unsigned char>(row.channel));
+            address.SetIndex(static_cast<unsigned char>(index));
+            CActionTrigger trigger;
+            trigger = address;
+            trigger.SetFlank(afChange);
+            action->SetTrigger(trigger, true);
+            CActionTask* task = action->Add(row.type, -1, true);
+            task->SetFunction(atfuControl);
+            task->SetFeature(row.feature);
+            if (row.indexed) {
+                task->SetIdentifier(CArg(index));
+            }
+        }
+    }
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    auto* show = new TiXmlElement("show");
+    document.LinkEndChild(show);
+    show->SetAttribute("application", CApp::ApplicationToString());
+    const CVersion version = CApp::GetVersion();
+    char text[48];
+    std::snprintf(text, sizeof text, "%u.%u.%u", version.GetMajor(), version.GetMinor(), version.GetBuild());
+    show->SetAttribute("version", text);
+    show->SetAttribute("revision", 1);
+    auto* maps = new TiXmlElement("midimaps");
+    show->LinkEndChild(maps);
+    auto* map = new TiXmlElement("midimap");
+    maps->LinkEndChild(map);
+    map->SetAttribute("label", "Generic");
+    for (const std::unique_ptr<CActionlist>& list : lists) {
+        auto* element = new TiXmlElement("actionlist");
+        map->LinkEndChild(element);
+        list->Save(element);
+    }
+    return WriteXmlFile(document, "generic.xml");
 }
 
 void CMidiManager::Receive(const CCmdItem& item) {
@@ -70,6 +281,7 @@ void CMidiManager::Receive(const CCmdItem& item) {
         {TCmdRecepient::MidiDevice, &CMidiManager::ProcessSlot},
         {TCmdRecepient::MidiInput, &CMidiManager::ProcessInput},
         {TCmdRecepient::MidiOutput, &CMidiManager::ProcessOutput},
+        {TCmdRecepient::MidiMap, &CMidiManager::ProcessMap},
     };
     for (const SRouteRow& route : c_routes) {
         if (route.recipient == item.GetRecepient()) {
@@ -273,6 +485,13 @@ void CMidiManager::ProcessSlot(const CCmdItem& item) {
     const int index = item.GetIndex();
     if (index >= 0 && static_cast<unsigned>(index) < m_slots.size()) {
         m_slots[static_cast<unsigned>(index)]->Receive(item);
+    }
+}
+
+void CMidiManager::ProcessMap(const CCmdItem& item) {
+    const int index = item.GetIndex();
+    if (index >= 0 && static_cast<unsigned>(index) < m_maps.size()) {
+        m_maps[static_cast<unsigned>(index)]->Receive(item);
     }
 }
 

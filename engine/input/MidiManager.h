@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/EnginePart.h"
+#include "app/VersionFile.h"
 #include "base/ActionTypes.h"
 #include "engine/input/BaseMidiManager.h"
 #include "engine/input/MidiBackend.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ class CCore;
 class CCoreManager;
 class CEngine;
 class CMidiDevice;
+class CMidiMap;
 class CMidiMessage;
 
 // Everything MIDI of the engine: the lists of the inputs and outputs (the
@@ -25,15 +28,18 @@ class CMidiMessage;
 class CMidiManager : public CEnginePart, public CBaseMidiManager {
 public:
     // Takes its backend from CMidiBackend::Create; the library is not used
-    // before SetManagers.
+    // before SetManagers. Refills "Factory" of the map folder from the
+    // shipped maps when the folder is older than the program, then builds
+    // the map library.
     explicit CMidiManager(CEngine* engine);
-    // Deletes the slots, then shuts the library down.
+    // Deletes the slots and the maps, then shuts the library down.
     ~CMidiManager() override;
     CMidiManager(const CMidiManager&) = delete;
     CMidiManager& operator=(const CMidiManager&) = delete;
 
     // 67 to the manager's own commands, 68 to the slot at the index, 69 and
-    // 70 to the input and output lists; an index outside its list is ignored.
+    // 70 to the input and output lists, 71 to the map at the index; an index
+    // outside its list is ignored.
     void Receive(const CCmdItem& item) override;
     // Links the action and device managers, then rebuilds ports and slots.
     void SetManagers();
@@ -73,15 +79,39 @@ public:
     CMidiDevice* GetItem(unsigned slot) const;
     const std::vector<std::string>& GetInputs() const { return m_inputs; }
     const std::vector<std::string>& GetOutputs() const { return m_outputs; }
-    // The maps the library holds: "None" alone until maps are loaded.
-    unsigned GetCountMap() const { return 1; }
+    // The maps the library holds, "None" first.
+    unsigned GetCountMap() const { return static_cast<unsigned>(m_maps.size()); }
+    // Null past the end.
+    CMidiMap* GetItemMap(unsigned n) const;
+    // The first map whose display label is `name` byte for byte; null for none.
+    CMidiMap* GetItemMap(const std::string& name) const;
+    // The map's place in the library; -1 when not listed.
+    int IndexOf(const CMidiMap* map) const;
+    // "Midimaps" under the application-data folder; empty without one.
+    const std::filesystem::path& GetMapFolder() const { return m_map_folder; }
+
+    // Empties "Factory" and copies the shipped maps into it; "User" is made
+    // when missing. The version is recorded only after a complete copy.
+    void CopyMapsToUserDirectory();
+    // The library anew: "None", the maps of "User", then of "Factory",
+    // sorted; 122 when any file was listed.
+    void LoadMidiMaps();
+    // Every "midimap" of the file's "show" / "midimaps" as one more entry; a
+    // file that does not load is logged and adds nothing.
+    void LoadFile(const std::filesystem::path& file, bool user);
+    // Writes the map "Generic" as "generic.xml" in the working folder, in
+    // one piece; nothing without an action manager. False when nothing was
+    // written.
+    bool GenerateGenericMapping();
 
     // A port name of the library, Latin-1, as UTF-8; nullptr gives "".
     static std::string PortMidiTextToUTF8(const char* text);
 
-    // Every event the action manager is offered; the maps' lists are not
-    // built yet, so nothing takes it.
-    void OnEvent(TActionSource /*source*/, CActionTrigger& /*trigger*/, const CArg& /*value*/) {}
+    // Every event the action manager is offered, after the show's lists: to
+    // each slot's map lists of that source.
+    void OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value);
+    // Whether a slot's map holds a list of that source.
+    bool TakesEvents(TActionSource source) const;
     // To the first slot whose input is the device's address; dropped when
     // none is.
     void FeedIncommingRawMidi(CCore* device, const unsigned char* bytes, unsigned int count);
@@ -93,6 +123,8 @@ private:
     void ProcessInput(const CCmdItem& item);
     void ProcessOutput(const CCmdItem& item);
     void ProcessSlot(const CCmdItem& item);
+    void ProcessMap(const CCmdItem& item);
+    void DeleteMaps();
     void AddToMonitor(std::deque<CMidiMessage>& monitor, const CMidiMessage& message, TCmdCommand pushed,
                       TCmdCommand counted);
     void AnswerName(const std::vector<std::string>& names, const CCmdItem& item);
@@ -111,5 +143,9 @@ private:
     std::vector<std::string> m_outputs;
     std::vector<std::string> m_scratch;
     std::vector<std::unique_ptr<CMidiDevice>> m_slots;
+    std::vector<std::unique_ptr<CMidiMap>> m_maps;
+    std::filesystem::path m_map_folder;
+    std::filesystem::path m_map_source;
+    CVersionFile m_version_file;
     float m_receive_countdown = 0.0f;
 };

@@ -375,12 +375,17 @@ TEST_F(MidiInput, TheIndicatorGoesOnOnceAndOffInTheTwelfthCycleFromTheOneThatRec
 TEST_F(MidiInput, SendingStampsLogsAndWritesThroughTheSlotsOutputAfterItsMonitor) {
     const CMidiMessage change = Message(mtControlChange, 0, 7, 0x64);
     const std::string line = "Channel 0 - Message 11 - Index 7 : 0x64";
+    // The map library's start lines come first.
+    const auto sent = [this, before = Log("MidiManager").size()] {
+        const std::vector<std::string> all = Log("MidiManager");
+        return std::vector<std::string>(all.begin() + static_cast<long>(before), all.end());
+    };
     Midi().SendMidi(0, change);
     EXPECT_EQ(CFakeMidiBackend::Written(), (std::vector<CFakeMidiBackend::SWritten>{{1, 0x6407B0}}));
     ASSERT_EQ(Midi().GetCountMonitorOut(), 1u);
     EXPECT_EQ(Midi().GetItemMonitorOut(0), change);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"48", "7"}));
-    EXPECT_EQ(Log("MidiManager"), std::vector<std::string>{line});
+    EXPECT_EQ(sent(), std::vector<std::string>{line});
 
     // A slot without output still logs; ports past the slots do nothing.
     for (unsigned port : {1u, 2u, 5u}) {
@@ -389,7 +394,7 @@ TEST_F(MidiInput, SendingStampsLogsAndWritesThroughTheSlotsOutputAfterItsMonitor
     EXPECT_EQ(CFakeMidiBackend::Written().size(), 1u);
     EXPECT_EQ(Midi().GetCountMonitorOut(), 1u);
     EXPECT_TRUE(Reports().empty());
-    EXPECT_EQ(Log("MidiManager"), (std::vector<std::string>{line, line}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{line, line}));
 }
 
 TEST_F(MidiInput, MonitorsKeepTheNewestTwentyAndReportEachPushAndCountChange) {
