@@ -1,4 +1,5 @@
 #include "engine/input/MidiMap.h"
+#include "TestSupport.h"
 #include "app/AppTestSupport.h"
 #include "app/Logger.h"
 #include "app/VersionFile.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -412,6 +414,121 @@ TEST_F(MidiMapLibrary, TheMapsListsAnswerTheirSlotsMessagesAndTheShowsEvents) {
     strip->SetLevel(dplIntensity, 1.0f);
     ASSERT_EQ(CFakeMidiBackend::Written().size(), 2u);
     EXPECT_EQ(CFakeMidiBackend::Written()[1].message, 0x7F09B0);
+}
+
+// The generic map's lists as the table gives them.
+struct SGenericList {
+    const char* label;
+    unsigned channel;
+    unsigned count;
+};
+
+// The row of one generic action: its task's type, identifier and feature.
+struct SGenericAction {
+    TActionTaskType type;
+    bool indexed;
+    TActionTaskFeature feature;
+};
+
+SGenericAction GenericAction(unsigned list, unsigned index) {
+    static constexpr SGenericAction c_lists[] = {{attPlaybackFader, true, atfeIntensity},
+                                                 {attPlaybackFader, true, atfeSpeed},
+                                                 {attPlaybackFader, true, atfeAttack},
+                                                 {attDashboardPlaybackButtonGrid, true, atfeButtonPrimair},
+                                                 {attDashboardPlaybackButtonGrid, true, atfeButtonSecundair}};
+    static constexpr SGenericAction c_misc[] = {{attDashboardMaster, false, atfeLevelPrimair},
+                                                {attDashboardMaster, false, atfeButtonPrimair},
+                                                {attDashboardTempo, false, atfeButtonPrimair},
+                                                {attDashboardTempo, false, atfeButtonSecundair}};
+    return list < 5 ? c_lists[list] : c_misc[index];
+}
+
+class MidiMapGeneric : public MidiMapLibrary {
+protected:
+    void SetUp() override {
+        MidiMapLibrary::SetUp();
+        CApp::i_application = apLantaraPro;
+        m_working = fs::current_path();
+        fs::create_directories(m_home / "work");
+        fs::current_path(m_home / "work");
+    }
+    void TearDown() override {
+        fs::current_path(m_working);
+        CApp::i_application = apUnknown;
+        MidiMapLibrary::TearDown();
+    }
+    static fs::path Committed() {
+        return fs::path(TestDataPath("x")).parent_path().parent_path().parent_path() / "resources" / "midimaps" /
+               "generic.xml";
+    }
+
+    fs::path m_working;
+};
+
+TEST_F(MidiMapGeneric, WritesTheCommittedFileAndLeavesTheShowsListsAlone) {
+    Place({});
+    Start();
+    CActionManager& actions = *m_engine->GetActionManager();
+    CActionlist* own = actions.Add(asUdp, -1, true);
+    own->SetLabel("own");
+    actions.SetModified(false);
+    ASSERT_TRUE(Midi().GenerateGenericMapping());
+    EXPECT_EQ(actions.GetCount(), 1u);
+    EXPECT_EQ(actions.GetItem(0u)->GetLabel(), "own");
+    EXPECT_FALSE(actions.GetModified());
+
+    const std::string written = ReadTextFile(m_home / "work" / "generic.xml");
+    EXPECT_EQ(written, ReadTextFile(Committed()));
+    EXPECT_EQ(std::system(("xmllint --noout '" + Committed().string() + "'").c_str()), 0);
+
+    // Without an action manager nothing is written.
+    fs::remove(m_home / "work" / "generic.xml");
+    CMidiManager alone(nullptr);
+    EXPECT_FALSE(alone.GenerateGenericMapping());
+    EXPECT_FALSE(fs::exists(m_home / "work" / "generic.xml"));
+}
+
+TEST_F(MidiMapGeneric, TheShippedFileLoadsAsTheFactoryMapGeneric) {
+    Write(Shipped() / "generic.xml", ReadTextFile(Committed()));
+    Start("Generic");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"None", "Generic"}));
+    const std::vector<SGenericList> lists = {{"control fader level pri", 0, 64},  {"control fader level sec", 1, 64},
+                                             {"control fader level ter", 3, 64},  {"control fader button pri", 5, 64},
+                                             {"control fader button sec", 6, 64}, {"misc", 15, 4}};
+    ASSERT_EQ(Slot(0).GetCountMidimap(), lists.size());
+    for (unsigned n = 0; n < lists.size(); ++n) {
+        SCOPED_TRACE(lists[n].label);
+        const CActionlist* list = Slot(0).GetItemMidimap(n);
+        EXPECT_EQ(list->GetLabel(), lists[n].label);
+        EXPECT_EQ(list->GetSource(), asMidi);
+        ASSERT_EQ(list->GetCount(), lists[n].count);
+        for (unsigned index = 0; index < list->GetCount(); ++index) {
+            const CAction* action = list->GetItem(index);
+            EXPECT_EQ(action->GetType(), tstUnknown);
+            const CActionTrigger& trigger = action->GetTrigger();
+            EXPECT_EQ(trigger.GetType(), attMessage);
+            EXPECT_EQ(trigger.GetFlank(), afChange);
+            const CMidiAddress address = trigger.GetValue();
+            EXPECT_EQ(address.GetMessageType(), mtControlChange);
+            EXPECT_EQ(address.GetChannel(), lists[n].channel);
+            EXPECT_EQ(address.GetIndex(), index);
+            ASSERT_EQ(action->GetCount(), 1u);
+            const CActionTask* task = action->GetItem(0u);
+            const SGenericAction row = GenericAction(n, index);
+            EXPECT_EQ(task->GetType(), row.type);
+            EXPECT_EQ(task->GetFunction(), atfuControl);
+            // The button grid task offers only the secondary button.
+            EXPECT_EQ(task->GetFeature(),
+                      row.type == attDashboardPlaybackButtonGrid ? atfeButtonSecundair : row.feature);
+            // A playback fader task names its playback by bank and strip.
+            if (row.type == attPlaybackFader) {
+                EXPECT_EQ(task->GetIdentifier(),
+                          CArg(std::to_string(index / 8 + 1) + "." + std::to_string(index % 8 + 1)));
+            } else if (row.indexed) {
+                EXPECT_EQ(task->GetIdentifier(), CArg(index));
+            }
+        }
+    }
 }
 
 } // namespace
