@@ -225,16 +225,36 @@ protected:
         return false;
     }
     // The port delivers the note; true once its monitor report is in.
-    bool Played(unsigned char value) {
+    bool Played(unsigned char value) { return Played(0x90, c_note, value); }
+    bool Played(unsigned char status, unsigned char index, unsigned char value) {
         const size_t mark = m_gui.items.size();
-        CFakeMidiBackend::Script(0, {Word(0x90, c_note, value)});
-        return WaitFor(mark, [value](const std::vector<CCmdItem>& items) {
-            return std::any_of(items.begin(), items.end(), [value](const CCmdItem& item) {
-                return item.GetRecepient() == TCmdRecepient::MidiManager &&
-                       item.GetCommand() == TCmdCommand::ccMonitorIn &&
-                       static_cast<CMidiMessage>(item.GetArgument1()).GetValueReal() == value;
+        CFakeMidiBackend::Script(0, {Word(status, index, value)});
+        return WaitFor(mark, [status, index, value](const std::vector<CCmdItem>& items) {
+            return std::any_of(items.begin(), items.end(), [status, index, value](const CCmdItem& item) {
+                if (item.GetRecepient() != TCmdRecepient::MidiManager ||
+                    item.GetCommand() != TCmdCommand::ccMonitorIn) {
+                    return false;
+                }
+                const CMidiMessage message = item.GetArgument1();
+                const CMidiAddress& address = message.GetAddress();
+                return message.GetValueReal() == value && address.GetIndex() == index &&
+                       address.GetMessageType() == static_cast<unsigned>(status >> 4) &&
+                       address.GetChannel() == (status & 0x0F);
             });
         });
+    }
+    // The Art-Net node sends to the receiver from here on.
+    void StartOutput(CTestUdpSocket& receiver) {
+        m_engine = std::make_unique<CEngine>(0, nullptr);
+        m_engine->SetProxy(&m_gui);
+        ASSERT_TRUE(Loaded());
+        Enable(*m_engine->GetUdpManager());
+        ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
+        CArtNetManager& node = *m_engine->GetArtNetManager();
+        node.SetPort(FreeUdpPort());
+        node.SetDestinationPort(receiver.Port());
+        Enable(node);
+        ASSERT_TRUE(Running(node));
     }
 
     unsigned short m_udp_port = 0;
@@ -309,6 +329,69 @@ TEST_F(MidiEndToEnd, ANoteFromTheInputDrivesTheGrandMasterOnArtNet) {
     }
     auto at = seen.begin();
     for (int value : {255, static_cast<int>(half), 0}) {
+        at = std::find(at, seen.end(), value);
+        ASSERT_NE(at, seen.end()) << value << " missing from " << levels;
+    }
+    EXPECT_EQ(seen.back(), 0) << levels;
+}
+
+// The settings give slot 0 the shipped map Generic, copied into the data
+// folder at the first start: its control changes on channel 0 drive the
+// intensity of playback 1.1 and control change 0 of channel 15 the grand
+// master.
+TEST_F(MidiEndToEnd, TheGenericMapsControlChangesDrivePlaybackAndGrandMasterOnArtNet) {
+    if (std::system("command -v tshark >/dev/null 2>&1") != 0 || std::system("command -v bash >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tshark or bash is not installed";
+    }
+    BuildDimmerShow();
+    ASSERT_FALSE(HasFatalFailure());
+    std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
+        << FreeUdpPort() << "</osc_port><midi><device index=\"0\" input=\"Fake In\" output=\"\" map=\"Generic\" />"
+        << "</midi></options></orvel>\n";
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    const std::string file = (CApp::GetPathApplicationData() / "artnet.pcapng").string();
+    CTestCapture capture(file, receiver.Port());
+    ASSERT_TRUE(capture.Started());
+    ASSERT_TRUE(capture.WaitCapturing());
+    StartOutput(receiver);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::string go = "bash -c 'printf go > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
+    ASSERT_EQ(std::system(go.c_str()), 0);
+    ASSERT_TRUE(ChannelReaches(receiver, 255)) << m_last;
+    const uint8_t half = Coarse(128.0f / 255.0f);
+    struct SStep {
+        unsigned char status;
+        unsigned char value;
+        uint8_t channel;
+    };
+    const SStep steps[] = {{0xB0, 0x00, 0}, {0xB0, 0x40, half}, {0xB0, 0x7F, 255}, {0xBF, 0x00, 0}};
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(static_cast<unsigned>(step.status));
+        SCOPED_TRACE(static_cast<unsigned>(step.value));
+        ASSERT_TRUE(Played(step.status, 0, step.value));
+        EXPECT_TRUE(ChannelReaches(receiver, step.channel)) << m_last;
+    }
+    const std::optional<CCmdItem> level = Ask({With(Command(TCmdRecepient::DashboardMaster, TCmdCommand::GetLevel),
+                                                    CArg(static_cast<unsigned>(dmlIntensity)))},
+                                              TCmdRecepient::DashboardMaster, TCmdCommand::GetLevel);
+    ASSERT_TRUE(level.has_value());
+    EXPECT_FLOAT_EQ(static_cast<float>(level->GetArgument2()), 0.0f);
+
+    m_engine->GetArtNetManager()->SetEnabled(false);
+    std::vector<unsigned char> data;
+    while (receiver.Receive(data, 0)) {
+        ++m_sent;
+    }
+    capture.StopAfter(m_sent);
+    const std::vector<int> seen = CapturedChannelOne(file);
+    std::string levels;
+    for (int value : seen) {
+        levels += std::to_string(value) + " ";
+    }
+    auto at = seen.begin();
+    for (int value : {255, 0, static_cast<int>(half), 255, 0}) {
         at = std::find(at, seen.end(), value);
         ASSERT_NE(at, seen.end()) << value << " missing from " << levels;
     }
