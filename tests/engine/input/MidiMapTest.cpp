@@ -3,6 +3,7 @@
 #include "app/AppTestSupport.h"
 #include "app/Logger.h"
 #include "app/VersionFile.h"
+#include "base/XmlDepthScan.h"
 #include "engine/TestEngine.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -190,6 +193,8 @@ protected:
 
     fs::path m_program;
     fs::path m_log;
+    // Names made for generated files.
+    std::deque<std::string> m_names;
     std::unique_ptr<CTestEngine> m_engine;
 };
 
@@ -204,7 +209,7 @@ struct SLibraryCase {
 
 TEST_F(MidiMapLibrary, LoadsSortsAndLogsTheMapsOfBothFolders) {
     const std::string good = MapText(Midimaps(Midimap("Good")));
-    const std::vector<SLibraryCase> cases = {
+    std::vector<SLibraryCase> cases = {
         {"both folders empty", {}, {"None"}, {}, 0},
         {"a user map before the factory map of its label",
          {{"Factory", "mixer.xml", MapText(Midimaps(Midimap("Mixer")))},
@@ -235,6 +240,39 @@ TEST_F(MidiMapLibrary, LoadsSortsAndLogsTheMapsOfBothFolders) {
          {"Error loading file \"" + (Folder() / "Factory" / "broken.xml").string() + "\", error = \""},
          1},
     };
+    // Nested past the depth limit: turned away before the reader recurses.
+    std::string deep;
+    for (unsigned n = 0; n < CXmlDepthScan::c_max_nesting + 10; ++n) {
+        deep += "<a>";
+    }
+    cases.push_back({"nested too deep",
+                     {{"User", "deep.xml", MapText(Midimaps(Midimap("Deep", deep)))}, {"Factory", "good.xml", good}},
+                     {"None", "Good"},
+                     {"Error loading file \"" + (Folder() / "User" / "deep.xml").string() + "\", error = \""},
+                     1});
+    const std::string quoted = "a \"quoted\" " + std::string(10000, 'x');
+    cases.push_back(
+        {"a long label holding quotes",
+         {{"Factory", "long.xml",
+           MapText(Midimaps("<midimap label=\"a &quot;quoted&quot; " + std::string(10000, 'x') + "\" />"))}},
+         {"None", quoted},
+         {},
+         1});
+    SLibraryCase many{"500 files", {}, {"None"}, {}, 500};
+    for (unsigned n = 0; n < 500; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "m%03u", n);
+        many.files.push_back({"User", "", MapText(Midimaps(Midimap(name)))});
+        many.labels.push_back(std::string("[USER]") + name);
+    }
+    cases.push_back(many);
+    for (SLibraryCase& test : cases) {
+        for (unsigned n = 0; n < test.files.size(); ++n) {
+            if (test.files[n].name[0] == '\0') {
+                test.files[n].name = m_names.emplace_back("m" + std::to_string(n) + ".xml").c_str();
+            }
+        }
+    }
     for (const SLibraryCase& test : cases) {
         SCOPED_TRACE(test.name);
         fs::remove_all(Folder());
