@@ -68,7 +68,8 @@ bench: deps
 FUZZ_TARGETS ?= show_loader command_line gif image_streams dn_link artnet device_datagram udp_text touch \
 	firmware_descriptor zip_package track_converter device_replies matrix_import osc \
 	discovery_reply firmware_file gobo_library_text edit_field value_dialogs address_dialogs personality_text \
-	location_text action_xml personality_search midi_port_names audio_spectrum universe_dialogs midi_bytes
+	location_text action_xml personality_search midi_port_names audio_spectrum universe_dialogs midi_bytes \
+	midi_map
 FUZZ_SEEDS_show_loader := tests/data/shows
 FUZZ_SEEDS_command_line := tests/data/commandlines
 FUZZ_SEEDS_gif := tests/data/gif
@@ -96,6 +97,7 @@ FUZZ_SEEDS_action_xml := tests/data/fuzz/action_xml
 FUZZ_SEEDS_personality_search := tests/data/fuzz/personality_search
 FUZZ_SEEDS_midi_port_names := tests/data/fuzz/midi_port_names
 FUZZ_SEEDS_midi_bytes := tests/data/fuzz/midi_bytes
+FUZZ_SEEDS_midi_map := tests/data/fuzz/midi_map
 FUZZ_SEEDS_audio_spectrum := tests/data/fuzz/audio_spectrum
 FUZZ_SEEDS_universe_dialogs := tests/data/fuzz/universe_dialogs
 

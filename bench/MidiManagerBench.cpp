@@ -14,8 +14,10 @@
 #include "engine/device/CoreNetSettings.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
+#include "shell/PlatformLinux.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -26,7 +28,9 @@
 // opening ports. And the re-enumeration each change of the device list
 // asks for, when nothing changed. And input: one control change polled from
 // the fake port, alone and through an action manager holding 10 MIDI lists
-// of 50 actions, and a device block of 1,000 control changes.
+// of 50 actions, and a device block of 1,000 control changes. And the map
+// library: built from the shipped maps, the map Generic given to slot 0,
+// and one control change polled through its 324 actions.
 
 namespace {
 
@@ -194,5 +198,107 @@ void MidiManagerBenchBlockOfAThousandMessages(benchmark::State& state) {
     engine->GetCoreManager()->Clear();
 }
 BENCHMARK(MidiManagerBenchBlockOfAThousandMessages)->Unit(benchmark::kMicrosecond);
+
+// A data folder of its own whose "Factory" holds the shipped maps, read from
+// the resources of the worktree the benchmark runs in.
+class CMidiMapBenchFolder {
+public:
+    CMidiMapBenchFolder() : m_home(std::filesystem::temp_directory_path() / "lantara-bench-midimaps") {
+        namespace fs = std::filesystem;
+        fs::remove_all(m_home);
+        fs::create_directories(m_home);
+        m_before = std::move(CApp::i_platform);
+        const fs::path resources = fs::current_path() / "resources";
+        CApp::i_platform =
+            std::make_unique<CPlatformLinux>((resources / "LantaraPro").string(), apLantaraPro, m_home.string());
+        const fs::path factory = CApp::GetPathApplicationData() / "Midimaps" / "Factory";
+        fs::create_directories(factory);
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(resources / "midimaps", error)) {
+            fs::copy_file(entry.path(), factory / entry.path().filename(), error);
+            ++m_shipped;
+        }
+    }
+    ~CMidiMapBenchFolder() {
+        CApp::i_platform = std::move(m_before);
+        std::filesystem::remove_all(m_home);
+    }
+    CMidiMapBenchFolder(const CMidiMapBenchFolder&) = delete;
+    CMidiMapBenchFolder& operator=(const CMidiMapBenchFolder&) = delete;
+    unsigned GetShipped() const { return m_shipped; }
+
+private:
+    std::filesystem::path m_home;
+    std::unique_ptr<CPlatform> m_before;
+    unsigned m_shipped = 0;
+};
+
+void MidiManagerBenchBuildMapLibrary(benchmark::State& state) {
+    CMidiMapBenchFolder folder;
+    if (folder.GetShipped() == 0) {
+        state.SkipWithError("run from the worktree's top: no resources/midimaps");
+        return;
+    }
+    std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
+    CMidiManager& midi = *engine->GetMidiManager();
+    for (auto _ : state) {
+        midi.LoadMidiMaps();
+        state.PauseTiming();
+        engine->DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+    }
+    state.counters["maps"] = static_cast<double>(midi.GetCountMap() - 1);
+    engine->GetCoreManager()->Clear();
+}
+BENCHMARK(MidiManagerBenchBuildMapLibrary)->Unit(benchmark::kMicrosecond);
+
+void MidiManagerBenchSetMapGeneric(benchmark::State& state) {
+    CMidiMapBenchFolder folder;
+    std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
+    CMidiManager& midi = *engine->GetMidiManager();
+    midi.Refresh();
+    CMidiDevice& slot = *midi.GetItem(0);
+    for (auto _ : state) {
+        slot.SetMap("Generic");
+        state.PauseTiming();
+        slot.SetMap("None");
+        engine->DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+    }
+    slot.SetMap("Generic");
+    unsigned actions = 0;
+    for (unsigned n = 0; n < slot.GetCountMidimap(); ++n) {
+        actions += slot.GetItemMidimap(n)->GetCount();
+    }
+    state.counters["actions"] = actions;
+    if (actions == 0) {
+        state.SkipWithError("the map Generic was not found");
+    }
+    engine->GetCoreManager()->Clear();
+}
+BENCHMARK(MidiManagerBenchSetMapGeneric)->Unit(benchmark::kMillisecond);
+
+void MidiManagerBenchPollOneControlChangeThroughGeneric(benchmark::State& state) {
+    CMidiMapBenchFolder folder;
+    std::unique_ptr<CMidiBenchEngine> engine = MidiBenchEngine();
+    CMidiManager& midi = *engine->GetMidiManager();
+    midi.Refresh();
+    midi.GetItem(0)->SetMap("Generic");
+    engine->DrainToGui([](const CCmdMacro&) {});
+    // Playback fader 1.1 to half, through the map's first list.
+    const std::vector<int32_t> change = {0x4000B0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        CFakeMidiBackend::Script(14, change);
+        state.ResumeTiming();
+        midi.OnClock(0.025f);
+        state.PauseTiming();
+        engine->DrainToGui([](const CCmdMacro&) {});
+        state.ResumeTiming();
+    }
+    state.counters["lists"] = midi.GetItem(0)->GetCountMidimap();
+    engine->GetCoreManager()->Clear();
+}
+BENCHMARK(MidiManagerBenchPollOneControlChangeThroughGeneric)->Unit(benchmark::kMicrosecond);
 
 } // namespace
