@@ -827,7 +827,13 @@ void E2eClickGridRow(CE2eMainThread& main, const std::string& window, const std:
         grid->PointToCell(local, column, hit);
         const CRect rect = grid->GetRectAbsolute();
         point = CPoint(rect.GetLeft() + local.GetX(), rect.GetTop() + local.GetY());
-        return hit == row && local.GetY() < static_cast<int>(rect.GetHeight());
+        if (hit == row && local.GetY() < static_cast<int>(rect.GetHeight())) {
+            return true;
+        }
+        // Scrolled into view, as the operator would, and looked at again
+        // after the next frame.
+        grid->Goto(static_cast<unsigned>(row), true);
+        return false;
     });
     E2eClickAt(window, point.GetX(), point.GetY());
 }
