@@ -3670,7 +3670,15 @@ void E2eRoadPatch(CE2eMainThread& main, SE2eRoad& road) {
     E2eRoadShot(road, "road-patch");
 }
 
-// Step 4: Art-Net on universe 1 to 127.0.0.1, sub-net/universe 0.
+// Where step 4 sends universe 1's Art-Net: 127.0.0.1, or the address
+// LANTARA_E2E_ROAD_IP names (scripts/interop's broadcast, which olad and the
+// program, both on port 6454, receive).
+std::string E2eRoadIp() {
+    const char* ip = std::getenv("LANTARA_E2E_ROAD_IP");
+    return ip != nullptr && *ip != '\0' ? std::string(ip) : std::string("127.0.0.1");
+}
+
+// Step 4: Art-Net on universe 1 to the road's address, sub-net/universe 0.
 void E2eRoadArtNet(CE2eMainThread& main, SE2eRoad& road) {
     E2eKey(road.window, "F1");
     main.WaitFor("road 4: F1 shows the universe window",
@@ -3692,11 +3700,12 @@ void E2eRoadArtNet(CE2eMainThread& main, SE2eRoad& road) {
                  [&dialog] { return dialog() == nullptr ? nullptr : static_cast<CArea2*>(dialog()->GetField()); });
     E2eKey(road.window, "End");
     E2eRun("timeout 60 xdotool key --window " + road.window + " --repeat 20 BackSpace");
-    E2eRun("timeout 60 xdotool type --window " + road.window + " 127.0.0.1");
+    const std::string ip = E2eRoadIp();
+    E2eRun("timeout 60 xdotool type --window " + road.window + " " + ip);
     unsigned sub_uni = 0;
-    main.WaitFor("road 4: Enabled and 127.0.0.1 in the field", [&sub_uni, &dialog] {
+    main.WaitFor("road 4: Enabled and " + ip + " in the field", [&sub_uni, &dialog, &ip] {
         sub_uni = dialog() == nullptr ? 0 : dialog()->GetSubUni();
-        return dialog() != nullptr && dialog()->GetArtNetEnabled() && dialog()->GetIp().GetV4() == "127.0.0.1";
+        return dialog() != nullptr && dialog()->GetArtNetEnabled() && dialog()->GetIp().GetV4() == ip;
     });
     // A new show's universe 1 starts at 0; anything else is stepped down.
     for (; sub_uni >= 10; sub_uni -= 10) {
@@ -3712,10 +3721,10 @@ void E2eRoadArtNet(CE2eMainThread& main, SE2eRoad& road) {
     main.WaitFor("road 4: the counter reads sub-net/universe 0",
                  [&dialog] { return dialog() != nullptr && dialog()->GetSubUni() == 0; });
     E2eKey(road.window, "Return");
-    main.WaitFor("road 4: Enter: the engine's universe 1 sends Art-Net to 127.0.0.1 on universe 0", [] {
+    main.WaitFor("road 4: Enter: the engine's universe 1 sends Art-Net to " + ip + " on universe 0", [&ip] {
         const CUniverse* universe = E2eEngineUniverse(0);
         return E2eUniverseWindow()->GetDialogArtNet() == nullptr && universe->GetArtNetEnabled() &&
-               universe->GetArtNetIp().GetV4() == "127.0.0.1" && universe->GetArtNetSubUni() == 0;
+               universe->GetArtNetIp().GetV4() == ip && universe->GetArtNetSubUni() == 0;
     });
     E2eRoadShot(road, "road-universe");
 }
@@ -3918,6 +3927,23 @@ void E2eRoadClear(CE2eMainThread& main, SE2eRoad& road) {
     std::printf("road 8: channels 101 to 110: %s\n", seen.c_str());
 }
 
+// A peer's look at the output once step 9's fade has run: the command
+// LANTARA_E2E_ROAD_PLAYED names (scripts/interop's olad fetch) gets the ten
+// bytes as its last argument, comma separated; its failure fails the step.
+void E2eRoadPlayed(CE2eMainThread& main, const std::vector<unsigned char>& bytes) {
+    const char* command = std::getenv("LANTARA_E2E_ROAD_PLAYED");
+    if (command == nullptr || *command == '\0') {
+        return;
+    }
+    std::string text = E2eBytesText(bytes);
+    std::replace(text.begin(), text.end(), ' ', ',');
+    if (std::system((std::string(command) + " " + text).c_str()) != 0) {
+        main.Fail("road 9: the peer sees channels 101 to 110 at " + text);
+    } else {
+        std::printf("ok     road 9: the peer sees channels 101 to 110 at %s\n", text.c_str());
+    }
+}
+
 // Steps 9 and 10: fader 1 up and Go, then the fader down.
 void E2eRoadPlay(CE2eMainThread& main, SE2eRoad& road) {
     E2eDragFader(main, road.window, &E2eStripFader, true);
@@ -3945,6 +3971,7 @@ void E2eRoadPlay(CE2eMainThread& main, SE2eRoad& road) {
     road.seen[1] = E2eWallClock();
     E2eRoadShot(road, "road-playing");
     std::printf("road 9: channels 101 to 110: %s\n", seen.c_str());
+    E2eRoadPlayed(main, road.bytes[1]);
     E2eDragFader(main, road.window, &E2eStripFader, false);
     if (!main.WaitFor("road 10: fader 1 dragged to 0: 101 and 106 fall to 0 while the cue keeps playing", [&] {
             road.bytes[2] = E2eRoadBytes();
@@ -3963,13 +3990,14 @@ void E2eRoadPlay(CE2eMainThread& main, SE2eRoad& road) {
     std::printf("road 10: channels 101 to 110: %s\n", seen.c_str());
 }
 
-// The captured ArtDmx of universe 0 to 127.0.0.1:6454: each packet's time
-// and its channels.
+// The captured ArtDmx of universe 0 to the road's address, port 6454: each
+// packet's time and its channels.
 std::vector<std::pair<double, std::vector<unsigned char>>> E2eCapturedArtDmx(const std::string& file) {
     std::vector<std::pair<double, std::vector<unsigned char>>> packets;
-    const std::string text = TestChildRun({"tshark", "-r", file, "-Y",
-                                           "artnet.output.universe == 0 && ip.dst == 127.0.0.1 && udp.dstport == 6454",
-                                           "-T", "fields", "-e", "frame.time_epoch", "-e", "dmx_chan.data_filter"});
+    const std::string text =
+        TestChildRun({"tshark", "-r", file, "-Y",
+                      "artnet.output.universe == 0 && ip.dst == " + E2eRoadIp() + " && udp.dstport == 6454", "-T",
+                      "fields", "-e", "frame.time_epoch", "-e", "dmx_chan.data_filter"});
     for (const std::string& line : TestChildLines(text)) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos) {
@@ -4127,7 +4155,7 @@ bool E2eRoadShowSaved(const std::filesystem::path& data) {
                       cue->NextSiblingElement("cue") == nullptr && streams == 2 &&
                       E2eXmlAttribute(playback, "index") == "0" && playback->GetText() != nullptr &&
                       playback->GetText() == E2eXmlAttribute(cuelist, "label") &&
-                      E2eXmlAttribute(universe, "artnet") == "true" && E2eXmlAttribute(universe, "ip") == "127.0.0.1" &&
+                      E2eXmlAttribute(universe, "artnet") == "true" && E2eXmlAttribute(universe, "ip") == E2eRoadIp() &&
                       E2eXmlAttribute(universe, "sub") == "0";
     std::printf("%s the show saved at shutdown (%s) holds the road's fixtures, cuelist, fader playback 1 and "
                 "Art-Net\n",
