@@ -3681,11 +3681,16 @@ std::string E2eRoadIp() {
 // Step 4: Art-Net on universe 1 to the road's address, sub-net/universe 0.
 void E2eRoadArtNet(CE2eMainThread& main, SE2eRoad& road) {
     E2eKey(road.window, "F1");
-    main.WaitFor("road 4: F1 shows the universe window",
-                 [] { return E2eUniverseWindow() != nullptr && E2eUniverseWindow()->GetVisible(); });
+    // The steps below reach into the dialog: without it the road stops here.
+    if (!main.WaitFor("road 4: F1 shows the universe window",
+                      [] { return E2eUniverseWindow() != nullptr && E2eUniverseWindow()->GetVisible(); })) {
+        return;
+    }
     E2eDoubleClickUniverseCell(main, road.window, CWindowUniverse::ccArtNet, 0);
-    main.WaitFor("road 4: a double click on universe 1's Art-Net cell opens the Art-Net dialog",
-                 [] { return E2eUniverseWindow()->GetDialogArtNet() != nullptr; });
+    if (!main.WaitFor("road 4: a double click on universe 1's Art-Net cell opens the Art-Net dialog",
+                      [] { return E2eUniverseWindow()->GetDialogArtNet() != nullptr; })) {
+        return;
+    }
     const auto dialog = [] { return E2eUniverseWindow()->GetDialogArtNet(); };
     bool enabled = true;
     main.WaitFor("road 4: the dialog's state", [&enabled, &dialog] {
