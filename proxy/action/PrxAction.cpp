@@ -368,14 +368,7 @@ void CPrxAction::Move(const CPrxActionTask* task, int offset) {
     if (!HasOwner() || position < 0) {
         return;
     }
-    CCmdItem item = Where(TCmdCommand::Move, position);
-    item.SetArgument1(CArg(static_cast<float>(offset)));
-    CCmdItem undo = Where(TCmdCommand::Move, position + offset);
-    undo.SetArgument1(CArg(static_cast<float>(-offset)));
-    CCmdMacro macro;
-    macro.Add(item);
-    macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(PrxActionMove(Where(TCmdCommand::Move, position), Where(TCmdCommand::Move, position + offset), offset));
 }
 
 void CPrxAction::AddUndos(CCmdMacro& macro) const {

@@ -185,14 +185,9 @@ void CPrxActionManager::Move(const CPrxActionlist* actionlist, int offset) {
     }
     CCmdItem item(TCmdRecepient::ActionManager, TCmdCommand::Move);
     item.SetIndex(position);
-    item.SetArgument1(CArg(static_cast<float>(offset)));
     CCmdItem undo(item);
     undo.SetIndex(position + offset);
-    undo.SetArgument1(CArg(static_cast<float>(-offset)));
-    CCmdMacro macro;
-    macro.Add(item);
-    macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(PrxActionMove(item, undo, offset));
 }
 
 void CPrxActionManager::SubjectListBuild(CObserver* observer, CSubjectList<CPrxActionlist>* list) const {

@@ -130,6 +130,17 @@ inline void PrxActionUndo(const CCmdItem& where, TCmdCommand command, const CArg
     macro.AddUndo(std::move(undo));
 }
 
+// A move by `offset` of what `item` names, undone by the move back from
+// where `undo` names; both are the owner's paths of the command Move.
+inline CCmdMacro PrxActionMove(CCmdItem item, CCmdItem undo, int offset) {
+    item.SetArgument1(CArg(static_cast<float>(offset)));
+    undo.SetArgument1(CArg(static_cast<float>(-offset)));
+    CCmdMacro macro;
+    macro.Add(item);
+    macro.AddUndo(std::move(undo));
+    return macro;
+}
+
 // The positions of the mirrors that `IndexOf` finds, each once, lowest
 // first: a removal in click order would otherwise take the wrong objects
 // once the first is gone. Null mirrors and strangers are left out.

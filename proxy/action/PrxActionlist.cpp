@@ -356,14 +356,7 @@ void CPrxActionlist::Move(const CPrxAction* action, int offset) {
     if (m_manager == nullptr || position < 0) {
         return;
     }
-    CCmdItem item = Where(TCmdCommand::Move, position);
-    item.SetArgument1(CArg(static_cast<float>(offset)));
-    CCmdItem undo = Where(TCmdCommand::Move, position + offset);
-    undo.SetArgument1(CArg(static_cast<float>(-offset)));
-    CCmdMacro macro;
-    macro.Add(item);
-    macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(PrxActionMove(Where(TCmdCommand::Move, position), Where(TCmdCommand::Move, position + offset), offset));
 }
 
 void CPrxActionlist::AddUndos(CCmdMacro& macro) const {
