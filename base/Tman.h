@@ -33,6 +33,54 @@ template <class T, class TItem> bool IsLabelUsed(const T& container, const std::
     return false;
 }
 
+// The labels `count` new items would take one after the other, each
+// "base" and the lowest number free: "base01", "base02", ...
+template <class T>
+std::vector<std::string> CreateUniqueLabels(const T* container, const std::string& base, unsigned count) {
+    // One pass marks the numbers taken: a list that gains item after item
+    // would otherwise compare every label once per number tried. Among
+    // count + items numbers the wanted ones are free.
+    const auto digits = [](unsigned n) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%02u", n);
+        return std::string(text);
+    };
+    const unsigned items = container->GetCount();
+    std::vector<bool> taken(static_cast<size_t>(items) + count + 1, false);
+    for (unsigned i = 0; i < items; ++i) {
+        const auto* item = container->GetItem(i);
+        if (item == nullptr) {
+            continue;
+        }
+        const std::string& held = item->GetLabel();
+        if (held.size() <= base.size() || held.size() > base.size() + 10 ||
+            !tvar::EqualsIC(std::string_view(held).substr(0, base.size()), base)) {
+            continue;
+        }
+        // The digits "%02u" makes: two for 1 to 9, else no leading zero.
+        const std::string_view rest = std::string_view(held).substr(base.size());
+        if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }) || rest.size() < 2 ||
+            (rest[0] == '0' && (rest.size() != 2 || rest[1] == '0'))) {
+            continue;
+        }
+        unsigned long long n = 0;
+        for (const char c : rest) {
+            n = n * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (n < taken.size()) {
+            taken[static_cast<size_t>(n)] = true;
+        }
+    }
+    std::vector<std::string> labels;
+    labels.reserve(count);
+    for (unsigned n = 1; labels.size() < count; ++n) {
+        if (!taken[n]) {
+            labels.push_back(base + digits(n));
+        }
+    }
+    return labels;
+}
+
 // A label no item of `container` carries, ignoring case. A copy of `label`
 // becomes "label - Copy", then "label - Copy (2)", (3), ...; a new item
 // (empty `label`) takes "base01", "base02", ... Empty without a container.
@@ -59,45 +107,7 @@ std::string CreateUniqueLabel(const T* container, const std::string& label, cons
             }
         }
     }
-    // One pass marks the numbers taken: a list that gains item after item
-    // would otherwise compare every label once per number tried. Among
-    // count + 1 numbers one is free.
-    const auto digits = [](unsigned n) {
-        char text[16];
-        std::snprintf(text, sizeof(text), "%02u", n);
-        return std::string(text);
-    };
-    const unsigned count = container->GetCount();
-    std::vector<bool> taken(count + 2, false);
-    for (unsigned i = 0; i < count; ++i) {
-        const auto* item = container->GetItem(i);
-        if (item == nullptr) {
-            continue;
-        }
-        const std::string& held = item->GetLabel();
-        if (held.size() <= base.size() || held.size() > base.size() + 10 ||
-            !tvar::EqualsIC(std::string_view(held).substr(0, base.size()), base)) {
-            continue;
-        }
-        // The digits "%02u" makes: two for 1 to 9, else no leading zero.
-        const std::string_view rest = std::string_view(held).substr(base.size());
-        if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }) || rest.size() < 2 ||
-            (rest[0] == '0' && (rest.size() != 2 || rest[1] == '0'))) {
-            continue;
-        }
-        unsigned long long n = 0;
-        for (const char c : rest) {
-            n = n * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (n < taken.size()) {
-            taken[static_cast<size_t>(n)] = true;
-        }
-    }
-    unsigned n = 1;
-    while (taken[n]) {
-        ++n;
-    }
-    return base + digits(n);
+    return CreateUniqueLabels(container, base, 1).front();
 }
 
 } // namespace tman

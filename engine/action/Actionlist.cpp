@@ -172,12 +172,25 @@ void CActionlist::RefreshClocked() {
 }
 
 void CActionlist::Reclock(const CAction* action) {
-    if (m_loading || action == nullptr || PositionOf(*action) < 0) {
+    if (m_loading || action == nullptr) {
         return;
     }
-    const bool held = std::find(m_clocked.begin(), m_clocked.end(), action) != m_clocked.end();
-    if (held != NeedsClock(action)) {
-        RefreshClocked();
+    const int position = PositionOf(*action);
+    if (position < 0) {
+        return;
+    }
+    // The clocked actions keep list order, so their positions are sorted: a
+    // search and one insert or erase instead of a pass over every action.
+    const auto at = std::lower_bound(m_clocked.begin(), m_clocked.end(), position,
+                                     [this](const CAction* held, int p) { return PositionOf(*held) < p; });
+    const bool held = at != m_clocked.end() && *at == action;
+    if (held == NeedsClock(action)) {
+        return;
+    }
+    if (held) {
+        m_clocked.erase(at);
+    } else {
+        m_clocked.insert(at, m_actions[static_cast<size_t>(position)].get());
     }
 }
 
@@ -215,6 +228,38 @@ CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet)
     if (!quiet) {
         ActionsChanged();
     }
+    Added(action);
+    return action;
+}
+
+std::vector<CAction*> CActionlist::Append(unsigned count, TActionTouchScreenType type, bool quiet) {
+    std::vector<CAction*> made;
+    if (count == 0) {
+        return made;
+    }
+    made.reserve(count);
+    const std::vector<std::string> labels = tman::CreateUniqueLabels(this, LabelBase(type), count);
+    {
+        const auto lock = LockLists();
+        const size_t from = m_actions.size();
+        m_actions.reserve(from + count);
+        for (const std::string& label : labels) {
+            auto action = std::make_unique<CAction>(this);
+            action->CBaseAction::SetLabel(label);
+            action->CBaseAction::SetType(type);
+            made.push_back(action.get());
+            m_actions.push_back(std::move(action));
+        }
+        Renumber(from);
+    }
+    if (!quiet) {
+        ActionsChanged();
+    }
+    Added(made.back());
+    return made;
+}
+
+void CActionlist::Added(CAction* last) {
     if (!m_loading) {
         Sort();
         RefreshClocked();
@@ -224,10 +269,9 @@ CAction* CActionlist::Add(TActionTouchScreenType type, int position, bool quiet)
     }
     if (m_manager != nullptr && m_engine != nullptr) {
         if (CSelectionAction* selection = m_engine->GetSelectionAction()) {
-            selection->Set(action);
+            selection->Set(last);
         }
     }
-    return action;
 }
 
 void CActionlist::Sort() {

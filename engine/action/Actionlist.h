@@ -68,6 +68,9 @@ public:
     // is kept sorted by trigger value, except while Load reads it. Quiet
     // neither reports nor marks the list modified. Never null.
     CAction* Add(TActionTouchScreenType type = tstUnknown, int position = -1, bool quiet = false);
+    // `count` new actions at the end, labelled, sorted, reported and
+    // selected as that many Adds would leave them, in one pass over the list.
+    std::vector<CAction*> Append(unsigned count, TActionTouchScreenType type = tstUnknown, bool quiet = false);
     // Null or an action of another list changes nothing.
     void Remove(const CAction* action);
     // -1 or +1; nothing at the ends or for other directions.
@@ -148,6 +151,8 @@ private:
     static bool NeedsClock(const CAction* action);
     // The actions NeedsClock picks, in list order.
     void RefreshClocked();
+    // Sort, clock list, references and selection after actions came in.
+    void Added(CAction* last);
     // Each action from `from` on keeps its position again; under the lock.
     void Renumber(size_t from);
 

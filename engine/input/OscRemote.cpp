@@ -125,11 +125,7 @@ CActionlist& COscRemote::NewList(TActionSource source, const std::string& label)
     return list;
 }
 
-void COscRemote::AddIncoming(CActionlist& list, CActionTrigger& trigger, const SIncoming& row) {
-    CAction* action = list.Add(tstUnknown, -1, true);
-    if (action == nullptr) {
-        return;
-    }
+void COscRemote::AddIncoming(CAction* action, CActionTrigger& trigger, const SIncoming& row) {
     trigger.SetValue(CArg(row.address));
     action->SetTrigger(trigger, true);
     CActionTask* task = action->Add(row.type, 1, false);
@@ -169,8 +165,10 @@ void COscRemote::LoadIncoming(const std::string& label, const std::vector<SIncom
     CActionTrigger trigger;
     trigger.SetType(attString);
     trigger.SetFlank(afChange);
-    for (const SIncoming& row : rows) {
-        AddIncoming(list, trigger, row);
+    // In one go: adding one by one would go over the list's labels each time.
+    const std::vector<CAction*> actions = list.Append(static_cast<unsigned>(rows.size()), tstUnknown, true);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        AddIncoming(actions[i], trigger, rows[i]);
     }
 }
 
@@ -328,14 +326,13 @@ void COscRemote::LoadOutgoing(TActionSource source, const std::string& label, co
     CActionlist& list = NewList(source, label);
     CActionTrigger trigger;
     trigger.SetFlank(afChange);
-    for (const SOutgoing& row : rows) {
+    const std::vector<CAction*> actions = list.Append(static_cast<unsigned>(rows.size()), tstUnknown, true);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SOutgoing& row = rows[i];
+        CAction* action = actions[i];
         trigger.SetType(row.type);
         if (row.index != c_none) {
             trigger.SetValue(CArg(static_cast<unsigned>(row.index)));
-        }
-        CAction* action = list.Add(tstUnknown, -1, true);
-        if (action == nullptr) {
-            continue;
         }
         action->SetTrigger(trigger, true);
         // Position 1 puts every task after the second before the others: the

@@ -79,8 +79,8 @@ public:
 private:
     // A new list of that source and label, appended before it is filled.
     CActionlist& NewList(TActionSource source, const std::string& label);
-    // Refused rows are skipped.
-    static void AddIncoming(CActionlist& list, CActionTrigger& trigger, const SIncoming& row);
+    // Fills a new action with the row; a refused task leaves it without.
+    static void AddIncoming(CAction* action, CActionTrigger& trigger, const SIncoming& row);
     // A list of source OSC holding the rows in order.
     void LoadIncoming(const std::string& label, const std::vector<SIncoming>& rows);
     // A list of that dashboard source holding one action per row; each

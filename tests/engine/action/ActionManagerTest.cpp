@@ -418,6 +418,34 @@ TEST_F(ActionManager, AnIdleListClocksAnActionOnceItGainsATask) {
     EXPECT_EQ(task->m_clocks, 1u);
 }
 
+// Actions appended in one go take the labels and clock places that as many
+// Adds would give them, whatever order they then gain tasks in.
+TEST_F(ActionManager, AppendedActionsTakeTheFreeLabelsAndClockOnceEach) {
+    CActionlist* list = m_manager.Add(asUdp);
+    for (int i = 0; i < 3; ++i) {
+        list->Add();
+    }
+    list->Remove(list->GetItem(1u));
+    EXPECT_TRUE(list->Append(0).empty());
+    const std::vector<CAction*> made = list->Append(3);
+    std::vector<std::string> labels;
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        labels.push_back(list->GetItem(i)->GetLabel());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Action01", "Action03", "Action02", "Action04", "Action05"}));
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[2], list->GetItem(4u));
+
+    std::vector<CTestTask*> tasks;
+    for (const unsigned index : {4u, 0u, 2u, 4u, 3u}) {
+        tasks.push_back(AddTestTask(list->GetItem(index)));
+    }
+    m_manager.OnClock(0.025f);
+    for (const CTestTask* task : tasks) {
+        EXPECT_EQ(task->m_clocks, 1u);
+    }
+}
+
 // A task keeps only the label of a list or an action that is deleted, so
 // that nothing points at freed memory (ASan).
 TEST_F(ActionManager, TasksLetGoOfListsAndActionsAboutToBeDeleted) {
