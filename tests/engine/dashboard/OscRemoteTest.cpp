@@ -673,6 +673,8 @@ struct SFeedback {
     std::function<void()> change;
     std::vector<std::string> sent;
     bool leading = false;
+    // When set, what is sent as it stands once the change is made.
+    std::function<std::vector<std::string>()> now = nullptr;
 };
 
 TEST_F(OscFeedback, ChangesSendTheirStateToTheForwardList) {
@@ -726,6 +728,40 @@ TEST_F(OscFeedback, ChangesSendTheirStateToTheForwardList) {
              Send(False("/playback-button/1"));
          },
          {}},
+        {"the keypad's At",
+         [&] {
+             Send(True("/playback-button/at"));
+             Send(False("/playback-button/at"));
+         },
+         {},
+         false,
+         [&] { return std::vector<std::string>{Text("/playback-button/commandline", Line())}; }},
+        {"the command line cleared to an empty text", [&] { line.Clear(); }, {}},
+        {"wheel labelled",
+         [&] { Dashboard().GetItem(0)->SetLabel("Dimmer"); },
+         {Text("/programmer/wheel1_label", "Dimmer")}},
+        {"wheel without label", [&] { Dashboard().GetItem(0)->SetLabel(""); }, {Text("/programmer/wheel1_label", " ")}},
+        {"fixture labelled",
+         [&] { FixtureGrid().SetLabel(TDashGridButton(4), "Wash five"); },
+         {Text("/fixtures/label5", "Wash five")}},
+        {"fixture label cleared",
+         [&] { FixtureGrid().SetLabel(TDashGridButton(4), ""); },
+         {Text("/fixtures/label5", " ")}},
+        {"swap and a held page button send nothing",
+         [&] {
+             Dashboard().SetDown(dpbSwap, true);
+             Dashboard().SetDown(dpbSwap, false);
+             const auto page =
+                 static_cast<TDashProgButton>(static_cast<int>(dpbPageBeam) + static_cast<int>(Dashboard().GetPage()));
+             Dashboard().SetDown(page, true);
+             for (int i = 0; i < 80; ++i) {
+                 Dashboard().OnClock(0.025f);
+             }
+             Dashboard().SetDown(page, false);
+             Dashboard().SetDown(dpbSwap, true);
+             Dashboard().SetDown(dpbSwap, false);
+         },
+         {}},
         {"the FX rate and the button bank's quadruple button send nothing",
          [&] {
              Send(Float("/playback-fader/level-quadruple1", 0.75f));
@@ -737,7 +773,7 @@ TEST_F(OscFeedback, ChangesSendTheirStateToTheForwardList) {
     for (const SFeedback& row : rows) {
         Received(m_controller);
         row.change();
-        std::vector<std::string> expected = row.sent;
+        std::vector<std::string> expected = row.now ? row.now() : row.sent;
         if (expected.empty() && std::string(row.name) == "the keypad's 1") {
             expected.push_back(Text("/playback-button/commandline", line.GetItem(line.GetCount() - 1)));
         }
@@ -747,6 +783,47 @@ TEST_F(OscFeedback, ChangesSendTheirStateToTheForwardList) {
         }
         EXPECT_EQ(sent, expected) << row.name;
     }
+}
+
+// A page change sends the new page, then every strip as it stood, then each
+// level the new page's playbacks hold otherwise.
+TEST_F(OscFeedback, AFaderBankPageSendsThePageTheStripsThenWhatDiffers) {
+    Send(Float("/playback-fader/level-primair2", 0.5f));
+    Send(True("/playback-fader/button-secundair3"));
+    Playbacks().GetItemPlayback(ptFader, 16)->SetIntensity(0.75f);
+    Received(m_controller);
+    std::vector<std::string> expected = {Text("/playback-fader/bank", "3")};
+    const std::pair<const char*, TDashPlaybackButton> buttons[] = {
+        {"button-primair", dpbPrimair}, {"button-secundair", dpbSecundair}, {"button-tertiair", dpbTertiair}};
+    const std::pair<const char*, TDashPlaybackLevel> levels[] = {
+        {"level-primair", dplIntensity}, {"level-secundair", dplSpeed}, {"level-tertiair", dplAttack}};
+    for (unsigned n = 1; n <= 8; ++n) {
+        for (const auto& [name, button] : buttons) {
+            expected.push_back(Float("/playback-fader/" + std::string(name) + std::to_string(n),
+                                     Strip(FaderBank(), n).GetDown(button) ? 1.0f : 0.0f));
+        }
+        for (const auto& [name, level] : levels) {
+            expected.push_back(Float("/playback-fader/" + std::string(name) + std::to_string(n),
+                                     Strip(FaderBank(), n).GetLevel(level)));
+        }
+    }
+    ASSERT_EQ(expected[8], Float("/playback-fader/button-secundair2", 0.0f));
+    ASSERT_EQ(expected[10], Float("/playback-fader/level-primair2", 0.5f));
+    ASSERT_EQ(expected[14], Float("/playback-fader/button-secundair3", 1.0f));
+    expected.push_back(Float("/playback-fader/level-primair1", 0.75f));
+    expected.push_back(Float("/playback-fader/level-primair2", 0.0f));
+    FaderBank().SetPage(2);
+    EXPECT_EQ(Received(m_controller), expected);
+}
+
+// A long label goes out whole while its message fits a datagram, else not
+// at all, never cut.
+TEST_F(OscFeedback, ALongLabelIsSentWholeOrNotAtAll) {
+    const std::string fits(2000, 'x');
+    FixtureGrid().SetLabel(TDashGridButton(4), fits);
+    EXPECT_EQ(Received(m_controller), std::vector<std::string>{Text("/fixtures/label5", fits)});
+    FixtureGrid().SetLabel(TDashGridButton(4), std::string(2040, 'y'));
+    EXPECT_TRUE(Received(m_controller).empty());
 }
 
 TEST_F(OscFeedback, EveryForwardAddressGetsEachMessageAndNoneGetsNothing) {
