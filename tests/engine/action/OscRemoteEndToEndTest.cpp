@@ -7,6 +7,7 @@
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ShowEndToEndSupport.h"
+#include "engine/cue/BasePlayback.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/NetTestSupport.h"
 #include "engine/network/OscManager.h"
@@ -315,6 +316,24 @@ TEST_F(OscRemoteEndToEnd, FeedbackOfTheGrandMasterAndBlackoutReachesOscdump) {
         EXPECT_EQ(std::system(Osc(step.message).c_str()), 0) << step.message;
         EXPECT_TRUE(prints(step.printed)) << step.message << " printed " << printed;
     }
+    // A second fader bank to page to; the count's reply shows it is there.
+    size_t mark = m_gui.items.size();
+    Send({With(Command(TCmdRecepient::PlaybackManager, TCmdCommand::Add), CArg(static_cast<unsigned>(ptFader))),
+          With(Command(TCmdRecepient::PlaybackManager, TCmdCommand::GetCount), CArg(static_cast<unsigned>(ptFader)))});
+    ASSERT_TRUE(WaitFor(mark, [](const std::vector<CCmdItem>& items) {
+        return std::any_of(items.begin(), items.end(), [](const CCmdItem& item) {
+            return item.GetRecepient() == TCmdRecepient::PlaybackManager &&
+                   item.GetCommand() == TCmdCommand::GetCount && item.GetArgument2().GetUnsigned() == 2u;
+        });
+    }));
+    // The bank pages on the press, before the press itself is raised.
+    EXPECT_EQ(std::system(Osc("/playback-fader/bank-up T").c_str()), 0);
+    EXPECT_TRUE(prints("/playback-fader/bank-up f 1.000000")) << printed;
+    const size_t page = printed.find("/playback-fader/bank s \"2\"");
+    const size_t strip = printed.find("/playback-fader/level-primair8 f", page);
+    const size_t press = printed.find("/playback-fader/bank-up f 1.000000");
+    EXPECT_NE(page, std::string::npos) << printed;
+    EXPECT_TRUE(page < strip && strip < press) << printed;
     // What the remote does not answer is not forwarded either.
     EXPECT_EQ(std::system(Osc("/not/answered f 0.5").c_str()), 0);
     EXPECT_EQ(std::system(Osc("/dashboard/master/intensity f 0.5").c_str()), 0);
