@@ -83,12 +83,14 @@ private:
     uint16_t m_port = 0;
 };
 
-// A port that was free a moment ago, from below the range the system hands
-// to sockets that bind none: a port of that range is soon another test's,
-// and a server told to use it then falls back to one of its own.
+// A port that was free a moment ago, from above the range the system hands
+// to sockets that bind none (32768-60999): a port of that range is soon
+// another test's, and a server told to use it then falls back to one of its
+// own. No capture dissector claims a port up there, so tshark reads the
+// datagrams by the protocol the test names rather than by the port.
 inline uint16_t FreeUdpPort() {
     static std::mt19937 pick(std::random_device{}());
-    std::uniform_int_distribution<int> ports(20000, 32767);
+    std::uniform_int_distribution<int> ports(61000, 65535);
     for (int tries = 0; tries < 200; ++tries) {
         const CTestUdpSocket probe(static_cast<uint16_t>(ports(pick)), false, INADDR_ANY);
         if (probe.Bound()) {
