@@ -16,6 +16,7 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineEndToEnd.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/device/CoreManager.h"
 #include "engine/device/CoreNetSettings.h"
@@ -55,53 +56,24 @@ std::string ShowText(const CIpAddress& device) {
     task->SetFunction(atfuPulse);
     task->SetParameter1(CArg(3u));
     task->SetParameter2(CArg(CTime(1.0)));
-    TiXmlElement section("actions");
-    manager.Save(&section);
-    TiXmlPrinter printer;
-    section.Accept(&printer);
-    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
-           std::string(printer.CStr()) + "\n</show>\n";
+    return ShowWithActions(manager);
 }
 
-class ActionDeviceEndToEnd : public CAppEnvironment {
+class ActionDeviceEndToEnd : public CEngineEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
-        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_version = CVersion(1, 0, 0);
-        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        CApp::i_logger = std::make_unique<CLogger>(3);
+        CEngineEndToEnd::SetUp();
         m_udp_port = FreeUdpPort();
-        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
-            << FreeUdpPort() << "</osc_port></options></orvel>\n";
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_port = m_responder.GetPort();
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        CIpAddress unheard("127.0.0.1");
-        unheard.SetPort(9);
-        net.broadcast_address = unheard;
-        net.broadcast_port = 9;
-    }
-    void TearDown() override {
-        m_engine.reset();
-        CCoreNetSettings::i_settings = m_saved_net;
-        CApp::i_version = CVersion();
-        CAppEnvironment::TearDown();
+        WriteOptions(m_udp_port, FreeUdpPort());
+        PointDiscoveryAt(m_responder.GetPort());
     }
 
     // The engine on the show with the simulated Bramble; discovery and the
     // UDP input are the only network threads let run.
     void Start(CSimDevice* bramble) {
-        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary)
-            << ShowText(bramble->GetAddress());
+        WriteShow(ShowText(bramble->GetAddress()));
         CBaseUdpServer::i_servers_allowed = true;
-        m_engine = std::make_unique<CEngine>(0, nullptr);
-        m_engine->SetProxy(&m_gui);
+        StartEngine();
         ASSERT_TRUE(WaitFor([this] {
             return std::any_of(m_gui.items.begin(), m_gui.items.end(),
                                [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
@@ -163,24 +135,9 @@ protected:
         return level ? std::optional<float>(static_cast<float>(level->GetArgument1())) : std::nullopt;
     }
 
-    bool WaitFor(const std::function<bool()>& done, int seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            m_engine->OnClockUi(0.04f);
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    CCoreNetSettings m_saved_net = CCoreNetSettings::i_settings;
     CDeviceSimulator m_simulator;
     CSimDiscovery m_responder{m_simulator};
     uint16_t m_udp_port = 0;
-    CGuiRecorder m_gui;
-    std::unique_ptr<CEngine> m_engine;
 };
 
 TEST_F(ActionDeviceEndToEnd, AUdpTextPulsesABrambleOutputForASecond) {

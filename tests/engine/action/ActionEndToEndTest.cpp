@@ -6,6 +6,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
+#include "engine/core/EngineEndToEnd.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/cue/Playback.h"
 #include "engine/network/ArtNetManager.h"
@@ -105,48 +106,27 @@ std::string ShowText() {
     AddShowObjectTask(AddAction(udp, "artnet", afChange), attUniverse, atfeArtNetEnabled, atfuToggle);
     AddShowObjectTask(AddAction(osc, "/select", afChange), attGroup, atfeSelect, atfuControl);
     AddDashboardActions(manager, osc);
-    TiXmlElement section("actions");
-    manager.Save(&section);
-    TiXmlPrinter printer;
-    section.Accept(&printer);
-    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
-           std::string(printer.CStr()) + "\n</show>\n";
+    return ShowWithActions(manager);
 }
 
 // The real engine thread on a data folder with that show and the UDP text
 // and OSC servers on free loopback ports; the test is the GUI.
-class ActionEndToEnd : public CAppEnvironment {
+class ActionEndToEnd : public CEngineEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        // The shipped fixture library, copied in at the first start.
-        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
-        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_version = CVersion(1, 0, 0);
-        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        CApp::i_logger = std::make_unique<CLogger>(3);
+        CEngineEndToEnd::SetUp();
         {
             const CTestUdpSocket udp;
             const CTestUdpSocket osc;
             m_udp_port = udp.Port();
             m_osc_port = osc.Port();
         }
-        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
-            << m_osc_port << "</osc_port></options></orvel>\n";
-        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText();
-    }
-    void TearDown() override {
-        m_engine.reset();
-        CApp::i_version = CVersion();
-        CAppEnvironment::TearDown();
+        WriteOptions(m_udp_port, m_osc_port);
+        WriteShow(ShowText());
     }
 
     void Start() {
-        m_engine = std::make_unique<CEngine>(0, nullptr);
-        m_engine->SetProxy(&m_gui);
+        StartEngine();
         CBaseUdpServer::i_servers_allowed = true;
         m_engine->GetUdpManager()->SetEnabled(true);
         m_engine->GetOscManager()->SetEnabled(true);
@@ -166,18 +146,6 @@ protected:
         CBaseUdpServer::i_servers_allowed = false;
         ASSERT_TRUE(Running(node));
     }
-    bool WaitFor(size_t mark, const std::function<bool(const std::vector<CCmdItem>&)>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            m_engine->OnClockUi(0.04f);
-            const std::vector<CCmdItem> since(m_gui.items.begin() + static_cast<long>(mark), m_gui.items.end());
-            if (done(since)) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
     // Both servers running, and the ports they listen on taken for sending:
     // a port the options name may have been taken by another program since
     // it was chosen, and the server then listens on one of its own.
@@ -188,12 +156,6 @@ protected:
         m_udp_port = m_engine->GetUdpManager()->GetPort();
         m_osc_port = m_engine->GetOscManager()->GetPort();
         return true;
-    }
-    static bool Running(const CBaseUdpServer& server) {
-        for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return server.GetState() == udpRunning;
     }
     // Sends from outside the program and waits for playback 1.1's intensity
     // report, then asks the level; nothing when neither comes.
@@ -224,73 +186,13 @@ protected:
         });
         return level;
     }
-    bool Loaded() {
-        return WaitFor(0, [](const std::vector<CCmdItem>& items) {
-            return std::any_of(items.begin(), items.end(),
-                               [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
-        });
-    }
-    void Send(const std::vector<CCmdItem>& items) { m_engine->Receive(MacroOf(items)); }
-    // The engine's last reply of that recipient and command to the items.
-    std::optional<CCmdItem> Ask(const std::vector<CCmdItem>& items, TCmdRecepient recipient, TCmdCommand command) {
-        const size_t mark = m_gui.items.size();
-        Send(items);
-        std::optional<CCmdItem> reply;
-        WaitFor(mark, [&](const std::vector<CCmdItem>& since) {
-            for (const CCmdItem& item : since) {
-                if (item.GetRecepient() == recipient && item.GetCommand() == command) {
-                    reply = item;
-                }
-            }
-            return reply.has_value();
-        });
-        return reply;
-    }
 
-    // The dimmer half of the show, made by a first run of the engine through
-    // the GUI's commands and saved by it over the show file: a dimmer at
-    // universe 0 channel 1, a one-cue cuelist holding it full on playback
-    // 1.1, and universe 0 sent by Art-Net to 127.0.0.1.
-    void BuildDimmerShow() {
-        m_engine = std::make_unique<CEngine>(0, nullptr);
-        m_engine->SetProxy(&m_gui);
-        ASSERT_TRUE(Loaded());
-        const std::optional<CCmdItem> count = Ask({Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount)},
-                                                  TCmdRecepient::FixtureManager, TCmdCommand::GetCount);
-        ASSERT_TRUE(count.has_value());
-        // The matrix layers come first in the GUI's numbering.
-        const int fixture = static_cast<int>(count->GetArgument2().GetUnsigned());
-        Send({With(Command(TCmdRecepient::FixtureManager, TCmdCommand::Add),
-                   CArg("\"Generic\" \"Dimmer\" \"-\" \"-1\""), CArg(std::string()))});
-        Send({With(Command(TCmdRecepient::Fixture, TCmdCommand::SetLabel, fixture), CArg("House")),
-              With(Command(TCmdRecepient::Fixture, TCmdCommand::SetAddress, fixture), CArg(Address(0, 1)))});
-        Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Set), CArg("House")),
-              With(Command(TCmdRecepient::Programmer, TCmdCommand::SetValue), CArg(static_cast<unsigned>(atDimmer)),
-                   CArg(1.0f)),
-              With(Command(TCmdRecepient::CueManager, TCmdCommand::AddAndStore), CArg("House full")),
-              Command(TCmdRecepient::Programmer, TCmdCommand::Clear),
-              Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
-        Send({With(Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 0), CArg("House full")),
-              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
-              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))});
-        const fs::path show = CApp::GetPathApplicationData() / "show01.xml";
-        const fs::path copy = CApp::GetPathApplicationData() / "built.xml";
-        Send({With(Command(TCmdRecepient::FileManager, TCmdCommand::SaveAs), CArg(copy.string()))});
-        // Written through a temporary file, so whole once it is there; it
-        // then replaces the show the next start loads.
-        ASSERT_TRUE(WaitFor(m_gui.items.size(), [&copy](const std::vector<CCmdItem>&) { return fs::exists(copy); }));
-        m_engine.reset();
-        m_gui.items.clear();
-        fs::copy_file(copy, show, fs::copy_options::overwrite_existing);
-    }
     std::string Udp(const std::string& text) const {
         return "bash -c 'printf " + text + " > /dev/udp/127.0.0.1/" + std::to_string(m_udp_port) + "'";
     }
 
     unsigned short m_udp_port = 0;
     unsigned short m_osc_port = 0;
-    CGuiRecorder m_gui;
-    std::unique_ptr<CEngine> m_engine;
 };
 
 // A datagram from bash and a message from oscsend drive playback 1.1
@@ -310,21 +212,6 @@ TEST_F(ActionEndToEnd, UdpTextAndOscDriveAPlaybacksIntensity) {
     const std::string osc = "oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " /fader f 0.5";
     EXPECT_EQ(LevelAfter(osc), 0.5f);
     EXPECT_EQ(LevelAfter(Udp("fader=51")), 0.2f);
-}
-
-// Channel 1 of every ArtDmx for universe 0 in the capture, in order, as
-// tshark decodes the packets.
-std::vector<int> CapturedChannelOne(const std::string& file) {
-    std::vector<int> values;
-    for (std::string line : TestChildLines(TestChildRun(
-             {"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-T", "fields", "-e", "udp.payload"}))) {
-        line.erase(std::remove(line.begin(), line.end(), ':'), line.end());
-        // The header is 18 bytes.
-        if (line.size() >= 38) {
-            values.push_back(std::stoi(line.substr(36, 2), nullptr, 16));
-        }
-    }
-    return values;
 }
 
 // The same datagrams drive the dimmer through the playback: tshark on lo

@@ -12,6 +12,7 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineEndToEnd.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/device/CoreNetSettings.h"
 #include "engine/device/CoreTestSupport.h"
@@ -69,63 +70,31 @@ std::string ShowText() {
     AddMidiTask(cc, atfuControl, Address(mtControlChange, 7), 0);
     AddMidiTask(cc, atfuControl, Address(mtControlChange, 7), 1);
     AddMidiTask(AddAction(osc, "/pad"), atfuControlLaunchpad, Address(mtNoteOn, 0), 0);
-    TiXmlElement section("actions");
-    manager.Save(&section);
-    TiXmlPrinter printer;
-    section.Accept(&printer);
-    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
-           std::string(printer.CStr()) + "\n</show>\n";
+    return ShowWithActions(manager);
 }
 
-class ActionMidiEndToEnd : public CAppEnvironment {
+class ActionMidiEndToEnd : public CEngineEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
-        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_version = CVersion(1, 0, 0);
-        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        CApp::i_logger = std::make_unique<CLogger>(3);
+        CEngineEndToEnd::SetUp();
         CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
         CFakeMidiBackend::Reset({{.name = "Fake Out", .output = true}});
         m_osc_port = FreeUdpPort();
-        CCoreNetSettings& net = CCoreNetSettings::i_settings;
-        net.discovery_port = m_responder.GetPort();
-        net.discovery_destinations = {CIpAddress::c_local_host};
-        net.discovery_local_broadcasts = false;
-        CIpAddress unheard("127.0.0.1");
-        unheard.SetPort(9);
-        net.broadcast_address = unheard;
-        net.broadcast_port = 9;
+        PointDiscoveryAt(m_responder.GetPort());
     }
     void TearDown() override {
         m_engine.reset();
         CFakeMidiBackend::Reset();
-        CCoreNetSettings::i_settings = m_saved_net;
-        CApp::i_version = CVersion();
-        CAppEnvironment::TearDown();
+        CEngineEndToEnd::TearDown();
     }
 
     // Slot 0 writes to "Fake Out", slot 1 sends to the device at `device`.
     void WriteSettings(const std::string& device) {
-        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << FreeUdpPort() << "</udp_port><osc_port>"
-            << m_osc_port << "</osc_port><midi><device index=\"0\" input=\"\" output=\"Fake Out\" map=\"\" />"
-            << "<device index=\"1\" input=\"\" output=\"" << device << "\" map=\"\" /></midi></options></orvel>\n";
-        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText();
-    }
-    bool WaitFor(const std::function<bool()>& done, int seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            m_engine->OnClockUi(0.04f);
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        WriteOptions(FreeUdpPort(), m_osc_port,
+                     "<midi><device index=\"0\" input=\"\" output=\"Fake Out\" map=\"\" /><device index=\"1\" "
+                     "input=\"\" output=\"" +
+                         device + "\" map=\"\" /></midi>");
+        WriteShow(ShowText());
     }
     std::string Osc(const std::string& message) const {
         return "oscsend 127.0.0.1 " + std::to_string(m_osc_port) + " " + message;
@@ -152,12 +121,9 @@ protected:
         return messages;
     }
 
-    CCoreNetSettings m_saved_net = CCoreNetSettings::i_settings;
     CDeviceSimulator m_simulator;
     CSimDiscovery m_responder{m_simulator};
     uint16_t m_osc_port = 0;
-    CGuiRecorder m_gui;
-    std::unique_ptr<CEngine> m_engine;
 };
 
 TEST_F(ActionMidiEndToEnd, OscMessagesSendMidiToThePortAndToTheDevice) {
@@ -170,8 +136,7 @@ TEST_F(ActionMidiEndToEnd, OscMessagesSendMidiToThePortAndToTheDevice) {
 
     // Discovery and the OSC input are the only network threads let run.
     CBaseUdpServer::i_servers_allowed = true;
-    m_engine = std::make_unique<CEngine>(0, nullptr);
-    m_engine->SetProxy(&m_gui);
+    StartEngine();
     ASSERT_TRUE(WaitFor([this] {
         return std::any_of(m_gui.items.begin(), m_gui.items.end(),
                            [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });

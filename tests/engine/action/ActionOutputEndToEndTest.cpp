@@ -9,6 +9,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
+#include "engine/core/EngineEndToEnd.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/NetTestSupport.h"
@@ -57,64 +58,20 @@ std::string ShowText(uint16_t osc, uint16_t udp) {
     add(attUdp, atfeSendMessageUnsigned, CArg(std::string("level ")),
         CArg(CIpAddress("127.0.0.1:" + std::to_string(udp))));
     add(attDmx, atfeSetValue, CArg(Address(0, 5)), CArg());
-    TiXmlElement section("actions");
-    manager.Save(&section);
-    TiXmlPrinter printer;
-    section.Accept(&printer);
-    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
-           std::string(printer.CStr()) + "\n</show>\n";
+    return ShowWithActions(manager);
 }
 
-class ActionOutputEndToEnd : public CAppEnvironment {
+class ActionOutputEndToEnd : public CEngineEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
-        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_version = CVersion(1, 0, 0);
-        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        CApp::i_logger = std::make_unique<CLogger>(3);
+        CEngineEndToEnd::SetUp();
         m_osc_port = FreeUdpPort();
         m_oscdump_port = FreeUdpPort();
-        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << FreeUdpPort() << "</udp_port><osc_port>"
-            << m_osc_port << "</osc_port></options></orvel>\n";
-    }
-    void TearDown() override {
-        m_engine.reset();
-        CApp::i_version = CVersion();
-        CAppEnvironment::TearDown();
-    }
-
-    bool WaitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            m_engine->OnClockUi(0.04f);
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-    static bool Running(const CBaseUdpServer& server) {
-        for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return server.GetState() == udpRunning;
-    }
-    static void Enable(CBaseUdpServer& server) {
-        CBaseUdpServer::i_servers_allowed = true;
-        server.SetEnabled(true);
-        CBaseUdpServer::i_servers_allowed = false;
+        WriteOptions(FreeUdpPort(), m_osc_port);
     }
 
     uint16_t m_osc_port = 0;
     uint16_t m_oscdump_port = 0;
-    CGuiRecorder m_gui;
-    std::unique_ptr<CEngine> m_engine;
 };
 
 // The payloads of the datagrams to `port` in the capture, as hex text.
@@ -147,8 +104,7 @@ TEST_F(ActionOutputEndToEnd, AnOscMessageAnswersWithOscUdpTextAndADmxChannel) {
     CTestChild oscdump({"oscdump", "-L", std::to_string(m_oscdump_port)});
     ASSERT_TRUE(oscdump.Started());
 
-    m_engine = std::make_unique<CEngine>(0, nullptr);
-    m_engine->SetProxy(&m_gui);
+    StartEngine();
     ASSERT_TRUE(WaitFor([this] {
         return std::any_of(m_gui.items.begin(), m_gui.items.end(),
                            [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });

@@ -6,6 +6,7 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineEndToEnd.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/cue/BasePlayback.h"
 #include "engine/network/ArtNetManager.h"
@@ -50,131 +51,29 @@ std::string ShowText() {
             task->SetParameter1(parameter);
         }
     }
-    TiXmlElement section("actions");
-    manager.Save(&section);
-    TiXmlPrinter printer;
-    section.Accept(&printer);
-    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
-           std::string(printer.CStr()) + "\n</show>\n";
-}
-
-// Channel 1 of every ArtDmx for universe 0 in the capture, in order.
-std::vector<int> CapturedChannelOne(const std::string& file) {
-    std::vector<int> values;
-    for (std::string line : TestChildLines(TestChildRun(
-             {"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-T", "fields", "-e", "udp.payload"}))) {
-        line.erase(std::remove(line.begin(), line.end(), ':'), line.end());
-        // The header is 18 bytes.
-        if (line.size() >= 38) {
-            values.push_back(std::stoi(line.substr(36, 2), nullptr, 16));
-        }
-    }
-    return values;
+    return ShowWithActions(manager);
 }
 
 // The real engine thread on a data folder with that show and the UDP text
 // and OSC servers on free loopback ports; the test is the GUI.
-class OscRemoteEndToEnd : public CAppEnvironment {
+class OscRemoteEndToEnd : public CEngineEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
-        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_version = CVersion(1, 0, 0);
-        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        CApp::i_logger = std::make_unique<CLogger>(3);
+        CEngineEndToEnd::SetUp();
         {
             const CTestUdpSocket udp;
             const CTestUdpSocket osc;
             m_udp_port = udp.Port();
             m_osc_port = osc.Port();
         }
-        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
-            << m_osc_port << "</osc_port></options></orvel>\n";
-        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText();
-    }
-    void TearDown() override {
-        m_engine.reset();
-        CApp::i_version = CVersion();
-        CAppEnvironment::TearDown();
+        WriteOptions(m_udp_port, m_osc_port);
+        WriteShow(ShowText());
     }
 
-    bool WaitFor(size_t mark, const std::function<bool(const std::vector<CCmdItem>&)>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            m_engine->OnClockUi(0.04f);
-            const std::vector<CCmdItem> since(m_gui.items.begin() + static_cast<long>(mark), m_gui.items.end());
-            if (done(since)) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-    bool Loaded() {
-        return WaitFor(0, [](const std::vector<CCmdItem>& items) {
-            return std::any_of(items.begin(), items.end(),
-                               [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
-        });
-    }
-    static bool Running(const CBaseUdpServer& server) {
-        for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return server.GetState() == udpRunning;
-    }
-    void Send(const std::vector<CCmdItem>& items) { m_engine->Receive(MacroOf(items)); }
-
-    // A first run through the GUI's commands, saved over the show file: a
-    // dimmer at universe 0 channel 1, a one-cue cuelist holding it full on
-    // playback 1.1, and universe 0 sent by Art-Net to 127.0.0.1.
-    void BuildDimmerShow() {
-        m_engine = std::make_unique<CEngine>(0, nullptr);
-        m_engine->SetProxy(&m_gui);
-        ASSERT_TRUE(Loaded());
-        size_t mark = m_gui.items.size();
-        Send({Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount)});
-        int fixture = -1;
-        ASSERT_TRUE(WaitFor(mark, [&fixture](const std::vector<CCmdItem>& items) {
-            for (const CCmdItem& item : items) {
-                if (item.GetRecepient() == TCmdRecepient::FixtureManager &&
-                    item.GetCommand() == TCmdCommand::GetCount) {
-                    // The matrix layers come first in the GUI's numbering.
-                    fixture = static_cast<int>(item.GetArgument2().GetUnsigned());
-                }
-            }
-            return fixture >= 0;
-        }));
-        Send({With(Command(TCmdRecepient::FixtureManager, TCmdCommand::Add),
-                   CArg("\"Generic\" \"Dimmer\" \"-\" \"-1\""), CArg(std::string()))});
-        Send({With(Command(TCmdRecepient::Fixture, TCmdCommand::SetLabel, fixture), CArg("House")),
-              With(Command(TCmdRecepient::Fixture, TCmdCommand::SetAddress, fixture), CArg(Address(0, 1)))});
-        Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Set), CArg("House")),
-              With(Command(TCmdRecepient::Programmer, TCmdCommand::SetValue), CArg(static_cast<unsigned>(atDimmer)),
-                   CArg(1.0f)),
-              With(Command(TCmdRecepient::CueManager, TCmdCommand::AddAndStore), CArg("House full")),
-              Command(TCmdRecepient::Programmer, TCmdCommand::Clear),
-              Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
-        Send({With(Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 0), CArg("House full")),
-              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
-              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))});
-        const fs::path show = CApp::GetPathApplicationData() / "show01.xml";
-        const fs::path copy = CApp::GetPathApplicationData() / "built.xml";
-        mark = m_gui.items.size();
-        Send({With(Command(TCmdRecepient::FileManager, TCmdCommand::SaveAs), CArg(copy.string()))});
-        ASSERT_TRUE(WaitFor(mark, [&copy](const std::vector<CCmdItem>&) { return fs::exists(copy); }));
-        m_engine.reset();
-        m_gui.items.clear();
-        fs::copy_file(copy, show, fs::copy_options::overwrite_existing);
-    }
     // Started on the built show, the servers running and the Art-Net node
     // sending to `port` on loopback.
     void StartSendingArtNetTo(uint16_t port) {
-        m_engine = std::make_unique<CEngine>(0, nullptr);
-        m_engine->SetProxy(&m_gui);
+        StartEngine();
         CBaseUdpServer::i_servers_allowed = true;
         m_engine->GetUdpManager()->SetEnabled(true);
         m_engine->GetOscManager()->SetEnabled(true);
@@ -199,8 +98,6 @@ protected:
 
     unsigned short m_udp_port = 0;
     unsigned short m_osc_port = 0;
-    CGuiRecorder m_gui;
-    std::unique_ptr<CEngine> m_engine;
 };
 
 // oscsend reaches the grand master and fader strip 1 through the built-in
@@ -287,8 +184,7 @@ TEST_F(OscRemoteEndToEnd, FeedbackOfTheGrandMasterAndBlackoutReachesOscdump) {
         << "</address></forward_osc></options></orvel>\n";
     CTestChild dump({"oscdump", "-L", std::to_string(dump_port)});
     ASSERT_TRUE(dump.Started());
-    m_engine = std::make_unique<CEngine>(0, nullptr);
-    m_engine->SetProxy(&m_gui);
+    StartEngine();
     CBaseUdpServer::i_servers_allowed = true;
     m_engine->GetOscManager()->SetEnabled(true);
     CBaseUdpServer::i_servers_allowed = false;

@@ -9,6 +9,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
+#include "engine/core/EngineEndToEnd.h"
 #include "engine/core/ShowEndToEndSupport.h"
 #include "engine/dashboard/BaseDashboardMaster.h"
 #include "engine/network/ArtNetManager.h"
@@ -76,26 +77,7 @@ std::string ShowText() {
     CActionTask* master = note->Add(attDashboardMaster);
     master->SetFeature(atfeLevelPrimair);
     master->SetFunction(atfuControl);
-    TiXmlElement section("actions");
-    manager.Save(&section);
-    TiXmlPrinter printer;
-    section.Accept(&printer);
-    return "<?xml version=\"1.0\" ?>\n<show application=\"LantaraPro\" version=\"1.0.0\">\n" +
-           std::string(printer.CStr()) + "\n</show>\n";
-}
-
-// Channel 1 of every ArtDmx for universe 0 in the capture, in order.
-std::vector<int> CapturedChannelOne(const std::string& file) {
-    std::vector<int> values;
-    for (std::string line : TestChildLines(TestChildRun(
-             {"tshark", "-r", file, "-Y", "artnet.output.universe == 0", "-T", "fields", "-e", "udp.payload"}))) {
-        line.erase(std::remove(line.begin(), line.end(), ':'), line.end());
-        // The header is 18 bytes.
-        if (line.size() >= 38) {
-            values.push_back(std::stoi(line.substr(36, 2), nullptr, 16));
-        }
-    }
-    return values;
+    return ShowWithActions(manager);
 }
 
 int32_t Word(unsigned char status, unsigned char data1, unsigned char data2) {
@@ -104,112 +86,23 @@ int32_t Word(unsigned char status, unsigned char data1, unsigned char data2) {
 
 // The real engine thread on a data folder whose settings open "Fake In" for
 // MIDI slot 0; the test is the GUI and scripts the port.
-class MidiEndToEnd : public CAppEnvironment {
+class MidiEndToEnd : public CEngineEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        // The shipped fixture library, copied in at the first start.
-        const fs::path repository = fs::path(TestDataPath("personalities")).parent_path().parent_path().parent_path();
-        m_platform->DeterminePaths(m_home.string(), (repository / "resources" / "LantaraPro").string(), "LantaraPro");
-        CApp::i_version = CVersion(1, 0, 0);
-        CApp::i_list_ip_address = {CIpAddress("127.0.0.1")};
-        CApp::i_clock = std::make_unique<CClock>();
-        CApp::RefreshClock();
-        CApp::i_logger = std::make_unique<CLogger>(3);
+        CEngineEndToEnd::SetUp();
         CMidiBackend::SetFactory(&CFakeMidiBackend::Create);
         CFakeMidiBackend::Reset({{.name = "Fake In", .input = true}});
         m_udp_port = FreeUdpPort();
-        std::ofstream(CApp::GetPathApplicationData() / "options.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" ?>\n<orvel><options><udp_port>" << m_udp_port << "</udp_port><osc_port>"
-            << FreeUdpPort() << "</osc_port><midi><device index=\"0\" input=\"Fake In\" output=\"\" map=\"\" />"
-            << "</midi></options></orvel>\n";
-        std::ofstream(CApp::GetPathApplicationData() / "show01.xml", std::ios::binary) << ShowText();
+        WriteOptions(m_udp_port, FreeUdpPort(),
+                     "<midi><device index=\"0\" input=\"Fake In\" output=\"\" map=\"\" /></midi>");
+        WriteShow(ShowText());
     }
     void TearDown() override {
         m_engine.reset();
         CFakeMidiBackend::Reset();
-        CApp::i_version = CVersion();
-        CAppEnvironment::TearDown();
+        CEngineEndToEnd::TearDown();
     }
 
-    bool WaitFor(size_t mark, const std::function<bool(const std::vector<CCmdItem>&)>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            m_engine->OnClockUi(0.04f);
-            const std::vector<CCmdItem> since(m_gui.items.begin() + static_cast<long>(mark), m_gui.items.end());
-            if (done(since)) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-    static bool Running(const CBaseUdpServer& server) {
-        for (unsigned i = 0; i < 2000 && server.GetState() != udpRunning; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return server.GetState() == udpRunning;
-    }
-    static void Enable(CBaseUdpServer& server) {
-        CBaseUdpServer::i_servers_allowed = true;
-        server.SetEnabled(true);
-        CBaseUdpServer::i_servers_allowed = false;
-    }
-    bool Loaded() {
-        return WaitFor(0, [](const std::vector<CCmdItem>& items) {
-            return std::any_of(items.begin(), items.end(),
-                               [](const CCmdItem& item) { return item.GetCommand() == TCmdCommand::ccBeepSuccess; });
-        });
-    }
-    void Send(const std::vector<CCmdItem>& items) { m_engine->Receive(MacroOf(items)); }
-    std::optional<CCmdItem> Ask(const std::vector<CCmdItem>& items, TCmdRecepient recipient, TCmdCommand command) {
-        const size_t mark = m_gui.items.size();
-        Send(items);
-        std::optional<CCmdItem> reply;
-        WaitFor(mark, [&](const std::vector<CCmdItem>& since) {
-            for (const CCmdItem& item : since) {
-                if (item.GetRecepient() == recipient && item.GetCommand() == command) {
-                    reply = item;
-                }
-            }
-            return reply.has_value();
-        });
-        return reply;
-    }
-
-    // A first run of the engine builds the dimmer half through the GUI's
-    // commands and saves it over the show: a dimmer at universe 0 channel
-    // 1, a one-cue cuelist holding it full on playback 1.1, and universe 0
-    // sent by Art-Net to 127.0.0.1.
-    void BuildDimmerShow() {
-        m_engine = std::make_unique<CEngine>(0, nullptr);
-        m_engine->SetProxy(&m_gui);
-        ASSERT_TRUE(Loaded());
-        const std::optional<CCmdItem> count = Ask({Command(TCmdRecepient::FixtureManager, TCmdCommand::GetCount)},
-                                                  TCmdRecepient::FixtureManager, TCmdCommand::GetCount);
-        ASSERT_TRUE(count.has_value());
-        const int fixture = static_cast<int>(count->GetArgument2().GetUnsigned());
-        Send({With(Command(TCmdRecepient::FixtureManager, TCmdCommand::Add),
-                   CArg("\"Generic\" \"Dimmer\" \"-\" \"-1\""), CArg(std::string()))});
-        Send({With(Command(TCmdRecepient::Fixture, TCmdCommand::SetLabel, fixture), CArg("House")),
-              With(Command(TCmdRecepient::Fixture, TCmdCommand::SetAddress, fixture), CArg(Address(0, 1)))});
-        Send({With(Command(TCmdRecepient::SelectionFixture, TCmdCommand::Set), CArg("House")),
-              With(Command(TCmdRecepient::Programmer, TCmdCommand::SetValue), CArg(static_cast<unsigned>(atDimmer)),
-                   CArg(1.0f)),
-              With(Command(TCmdRecepient::CueManager, TCmdCommand::AddAndStore), CArg("House full")),
-              Command(TCmdRecepient::Programmer, TCmdCommand::Clear),
-              Command(TCmdRecepient::SelectionFixture, TCmdCommand::Clear)});
-        Send({With(Command(TCmdRecepient::PlaybackFader, TCmdCommand::ccAssign, 0, 0), CArg("House full")),
-              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetIp, 0), CArg(CIpAddress("127.0.0.1"))),
-              With(Command(TCmdRecepient::Universe, TCmdCommand::ccSetEnableArtNet, 0), CArg(true))});
-        const fs::path show = CApp::GetPathApplicationData() / "show01.xml";
-        const fs::path copy = CApp::GetPathApplicationData() / "built.xml";
-        Send({With(Command(TCmdRecepient::FileManager, TCmdCommand::SaveAs), CArg(copy.string()))});
-        ASSERT_TRUE(WaitFor(m_gui.items.size(), [&copy](const std::vector<CCmdItem>&) { return fs::exists(copy); }));
-        m_engine.reset();
-        m_gui.items.clear();
-        fs::copy_file(copy, show, fs::copy_options::overwrite_existing);
-    }
     // Counts every ArtDmx, so that the capture stops only once it has them;
     // the GUI's side keeps taking the engine's reports meanwhile.
     bool ChannelReaches(CTestUdpSocket& receiver, uint8_t value) {
@@ -245,8 +138,7 @@ protected:
     }
     // The Art-Net node sends to the receiver from here on.
     void StartOutput(CTestUdpSocket& receiver) {
-        m_engine = std::make_unique<CEngine>(0, nullptr);
-        m_engine->SetProxy(&m_gui);
+        StartEngine();
         ASSERT_TRUE(Loaded());
         Enable(*m_engine->GetUdpManager());
         ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
@@ -260,8 +152,6 @@ protected:
     unsigned short m_udp_port = 0;
     size_t m_sent = 0;
     int m_last = -1;
-    CGuiRecorder m_gui;
-    std::unique_ptr<CEngine> m_engine;
 };
 
 // "go" puts the dimmer full; the note at 64 sets the grand master to
@@ -279,8 +169,7 @@ TEST_F(MidiEndToEnd, ANoteFromTheInputDrivesTheGrandMasterOnArtNet) {
     ASSERT_TRUE(capture.Started());
     ASSERT_TRUE(capture.WaitCapturing());
 
-    m_engine = std::make_unique<CEngine>(0, nullptr);
-    m_engine->SetProxy(&m_gui);
+    StartEngine();
     ASSERT_TRUE(Loaded());
     Enable(*m_engine->GetUdpManager());
     ASSERT_TRUE(Running(*m_engine->GetUdpManager()));
