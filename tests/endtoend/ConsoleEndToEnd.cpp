@@ -5371,5 +5371,12 @@ int main(int argc, char** argv) {
         main.Fail("the road's show is saved on the way out");
     }
     std::printf("%d failed\n", main.GetFailures());
+    // A failed run's home is kept to look into.
+    if (main.GetFailures() == 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(pattern, ignored);
+    } else {
+        std::printf("home kept: %s\n", pattern.c_str());
+    }
     return main.GetFailures() == 0 ? 0 : 1;
 }
