@@ -5094,12 +5094,10 @@ void E2eShotsGroup(CE2eMainThread& main, const std::string& window, const std::f
                  [] { return E2eMain()->GetRoot()->GetSelectionMember()->GetCount() == 1; });
     settle();
     E2eShot(window, folder / (tag + "-group-selected.png"));
-    E2eClickProgrammerButton(main, window, dpbRename);
-    main.WaitFor("the engine asks to rename group 1", [] {
-        CPrxDashboardGrid* grid = E2eMain()->GetRoot()->GetDashboardGroup();
-        grid->SetDown(static_cast<TDashGridButton>(0), true);
-        grid->SetDown(static_cast<TDashGridButton>(0), false);
-        return true;
+    // Over the group editor Rename names the shown group at once and is
+    // never lit.
+    E2eClickArea(main, window, [] {
+        return static_cast<CArea2*>(E2eMain()->GetMidSection()->GetProgrammerButtons()->GetButton(dpbRename));
     });
     main.WaitFor("the rename dialog over the editor", [&editor] { return editor()->GetDialogRename() != nullptr; });
     settle();
