@@ -33,6 +33,13 @@ struct SOscCell {
 
 class WindowOptionsCommOscTest : public CScreenTest {
 protected:
+    static void SetUpTestSuite() {
+        CScreenTest::SetUpTestSuite();
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
+                                            "glyphs");
+        }
+    }
     void SetUp() override {
         CScreenTest::SetUp();
         m_addresses = CApp::i_list_ip_address;
@@ -393,6 +400,19 @@ TEST_F(WindowOptionsCommOscTest, ListsAreFullWidthWithRoomEnoughElseHalfOfIt) {
         EXPECT_EQ(m_page->GetChangeButton(P::poOsc)->GetLeft(),
                   m_page->GetPortField(P::poOsc)->GetLeft() +
                       static_cast<int>(m_page->GetPortField(P::poOsc)->GetWidth()) + 4);
+    }
+}
+
+TEST_F(WindowOptionsCommOscTest, PlusAndMinusShowTheShippedGlyphsWithoutLabels) {
+    Show();
+    for (const P::TList list : {P::liOsc, P::liUdp}) {
+        const COrvelImage& plus = m_page->GetPlusButton(list)->GetIcon();
+        const COrvelImage& minus = m_page->GetMinusButton(list)->GetIcon();
+        EXPECT_GT(plus.GetWidth(), 0u);
+        EXPECT_GT(minus.GetWidth(), 0u);
+        EXPECT_EQ(plus.GetWidth(), minus.GetWidth());
+        EXPECT_FALSE(plus == minus);
+        EXPECT_TRUE(m_page->GetPlusButton(list)->GetLabel().empty());
     }
 }
 
