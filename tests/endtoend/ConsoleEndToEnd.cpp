@@ -34,8 +34,11 @@
 #include "engine/device/CoreTypes.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/input/TimecodeManager.h"
 #include "engine/network/BaseArtNetManager.h"
+#include "engine/network/OscManager.h"
 #include "engine/network/TestCapture.h"
+#include "engine/network/UdpManager.h"
 #include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -72,8 +75,12 @@
 #include "gui/screens/monitor/GroupMonitorUniverseItem.h"
 #include "gui/screens/monitor/GroupMonitorUniverses.h"
 #include "gui/screens/monitor/WindowMonitorOutput.h"
+#include "gui/screens/options/GroupTimecodeSource.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
+#include "gui/screens/options/WindowOptionsComm.h"
+#include "gui/screens/options/WindowOptionsCommOsc.h"
+#include "gui/screens/options/WindowOptionsCommTimecode.h"
 #include "gui/screens/options/WindowOptionsFile.h"
 #include "gui/screens/patch/DialogArtNet.h"
 #include "gui/screens/patch/DialogConnection.h"
@@ -131,7 +138,9 @@
 #include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/dialogs/DialogFile.h"
 #include "gui/toolkit/dialogs/DialogFloat.h"
+#include "gui/toolkit/dialogs/DialogIp.h"
 #include "gui/toolkit/dialogs/DialogNotification.h"
+#include "gui/toolkit/dialogs/DialogNumber.h"
 #include "gui/toolkit/dialogs/DialogString.h"
 #include "media/OrvelImageFiles.h"
 #include "proxy/ProxyLantara.h"
@@ -162,6 +171,9 @@
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
+#include "proxy/input/PrxTimecodeManager.h"
+#include "proxy/network/PrxOscManager.h"
+#include "proxy/network/PrxUdpManager.h"
 #include "proxy/network/PrxUniverse.h"
 #include "proxy/network/PrxUniverseManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
@@ -4168,6 +4180,141 @@ bool E2eRoadShowSaved(const std::filesystem::path& data) {
     return held;
 }
 
+// F12, F2: the communication options. The OSC server moved to 9000 through
+// the port dialog; an OSC and a UDP forward entry added, edited and switched
+// on, with oscdump and a python3 socket receiving what the servers pass on;
+// the timecode source chosen.
+void E2eChecksOptionsComm(CE2eMainThread& main, const std::string& window) {
+    using W = CWindowOptionsComm;
+    using P = CWindowOptionsCommOsc;
+    static const auto comm = [] { return dynamic_cast<W*>(E2eMain()->GetDisplay()->GetScreenOfWindow(W::c_window)); };
+    static const auto page = [] { return comm()->GetOscPage(); };
+    E2eKey(window, "F12");
+    main.WaitFor("F12 lights Options", [] { return E2eMain()->GetRoot()->GetDashboardDisplay()->GetOn(ddbOptions); });
+    E2eKey(window, "F2");
+    main.WaitFor("F2 shows the communication options with the MIDI page",
+                 [] { return comm() != nullptr && comm()->GetVisible() && comm()->GetPage(W::pgMidi)->GetVisible(); });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(comm()->GetButton(W::pgOsc)); });
+    main.WaitFor("OSC & UDP shows the page with both servers' ports", [] {
+        return page()->GetVisible() && !comm()->GetPage(W::pgMidi)->GetVisible() &&
+               page()->GetPortField(P::poOsc)->GetText() ==
+                   std::to_string(CApp2::GetEngine()->GetOscManager()->GetPort()) &&
+               page()->GetPortField(P::poUdp)->GetText() ==
+                   std::to_string(CApp2::GetEngine()->GetUdpManager()->GetPort());
+    });
+
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(page()->GetChangeButton(P::poOsc)); });
+    main.WaitFor("Change beside the OSC port opens the number dialog", [] {
+        return page()->GetPortDialog(P::poOsc) != nullptr && page()->GetPortDialog(P::poOsc)->GetVisible();
+    });
+    E2eRun("timeout 60 xdotool type --window " + window + " 9000");
+    E2eKey(window, "Return");
+    main.WaitFor("9000 and Return: the engine's OSC server listens on 9000 and the field reads 9000", [] {
+        return CApp2::GetEngine()->GetOscManager()->GetPort() == 9000 && page()->GetPortDialog(P::poOsc) == nullptr &&
+               page()->GetPortField(P::poOsc)->GetText() == "9000";
+    });
+    // Sent again now and then: the server may still be reopening its socket.
+    int frames = 0;
+    main.WaitFor("an oscsend to 9000 shows in the OSC monitor's In list", [&frames] {
+        if (frames++ % 40 == 0) {
+            E2eRun("(timeout 10 oscsend 127.0.0.1 9000 /e2e/port i 1 > /dev/null 2>&1 &)");
+        }
+        CPrxOscManager* osc = E2eMain()->GetRoot()->GetOscManager();
+        return osc->GetCountMonitorIn() > 0 && osc->GetItemMonitorIn(0).GetUri() == "/e2e/port";
+    });
+
+    const std::filesystem::path home = std::getenv("HOME");
+    const struct {
+        P::TList list;
+        const char* entry;
+        const char* what;
+    } forwards[] = {{P::liOsc, "127.0.0.1:9001", "OSC"}, {P::liUdp, "127.0.0.1:7001", "UDP"}};
+    for (const auto& forward : forwards) {
+        const P::TList list = forward.list;
+        const std::string what = forward.what;
+        E2eClickArea(main, window, [list] { return static_cast<CArea2*>(page()->GetPlusButton(list)); });
+        main.WaitFor("plus beside the " + what + " list adds the engine's 0.0.0.0:0", [list] {
+            COptions* options = CApp2::GetEngine()->GetOptions();
+            const unsigned count = list == P::liOsc ? options->GetCountForwardOsc() : options->GetCountForwardUdp();
+            return count == 1 && page()->GetList(list)->GetRows() == 1;
+        });
+        CPoint row;
+        main.WaitFor("find the " + what + " list's entry", [&row, list] {
+            CAreaGrid* grid = page()->GetList(list);
+            const CRect rect = grid->GetRectAbsolute();
+            row = CPoint(rect.GetLeft() + static_cast<int>(rect.GetWidth()) / 2,
+                         rect.GetTop() + static_cast<int>(grid->GetCaptionHeight()) + 2 + grid->GetRowHeight() / 2);
+            return grid->GetVisible();
+        });
+        E2eDoubleClickAt(window, row);
+        main.WaitFor("a double click on the entry opens its IP dialog", [list] {
+            return page()->GetIpDialog(list) != nullptr && page()->GetIpDialog(list)->GetVisible() &&
+                   page()->GetSelected(list) == 0;
+        });
+        E2eRun("timeout 60 xdotool type --window " + window + " " + forward.entry);
+        main.WaitFor("the typed address enables OK",
+                     [list] { return page()->GetIpDialog(list)->GetOkButton()->GetEnabled(); });
+        E2eKey(window, "Return");
+        const std::string entry = forward.entry;
+        main.WaitFor("Return stores " + entry + " in the engine's " + what + " list", [list, entry] {
+            COptions* options = CApp2::GetEngine()->GetOptions();
+            const CIpAddress stored = list == P::liOsc ? options->GetForwardOsc(0u) : options->GetForwardUdp(0u);
+            std::string text;
+            CColour8 colour;
+            bool selected = false;
+            std::vector<COrvelImage> icons;
+            page()->OnGetCell(page()->GetList(list), 0, 0, text, colour, selected, icons);
+            return stored.GetString() == entry && page()->GetIpDialog(list) == nullptr && text == entry;
+        });
+        E2eClickCheck(main, window, [list] { return page()->GetForwardBox(list); });
+        main.WaitFor("Forward ticked turns the engine's " + what + " forwarding on", [list] {
+            COptions* options = CApp2::GetEngine()->GetOptions();
+            return (list == P::liOsc ? options->GetForwardOsc() : options->GetForwardUdp()) &&
+                   page()->GetForwardBox(list)->GetOn();
+        });
+    }
+
+    const std::string dump = (home / "comm-oscdump.txt").string();
+    E2eRun("(timeout 60 oscdump -L 9001 > '" + dump + "' 2>&1 &)");
+    frames = 0;
+    main.WaitFor("oscdump on 9001 prints the message sent to 9000, and the OSC monitor lists it as sent",
+                 [&frames, &dump] {
+                     if (frames++ % 40 == 0) {
+                         E2eRun("(timeout 10 oscsend 127.0.0.1 9000 /e2e/forward i 7 > /dev/null 2>&1 &)");
+                     }
+                     std::ifstream in(dump);
+                     const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                     CPrxOscManager* osc = E2eMain()->GetRoot()->GetOscManager();
+                     return printed.find("/e2e/forward i 7") != std::string::npos && osc->GetCountMonitorOut() > 0 &&
+                            osc->GetItemMonitorOut(0).GetUri() == "/e2e/forward";
+                 });
+    const std::string received = (home / "comm-udp.txt").string();
+    E2eRun("(timeout 60 python3 -c \"import socket,sys\ns=socket.socket(socket.AF_INET,socket.SOCK_DGRAM)\n"
+           "s.bind(('127.0.0.1',7001))\nwhile True:\n    d=s.recv(256)\n    f=open(sys.argv[1],'ab')\n"
+           "    f.write(d+b'\\n')\n    f.close()\n\" '" +
+           received + "' > /dev/null 2>&1 &)");
+    frames = 0;
+    main.WaitFor("a python3 socket on 7001 receives the text bash sent to 7000", [&frames, &received] {
+        if (frames++ % 40 == 0) {
+            E2eRun("bash -c 'printf e2e-udp > /dev/udp/127.0.0.1/7000'");
+        }
+        std::ifstream in(received);
+        const std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return got.find("e2e-udp") != std::string::npos;
+    });
+
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(comm()->GetButton(W::pgTimecode)); });
+    main.WaitFor("Timecode shows the timecode page alone",
+                 [] { return comm()->GetTimecodePage()->GetVisible() && !page()->GetVisible(); });
+    E2eClickArea(main, window,
+                 [] { return static_cast<CArea2*>(comm()->GetTimecodePage()->GetGroup()->GetButton(2)); });
+    main.WaitFor("MTC: the engine's timecode manager reports source 2 and the button stays lit", [] {
+        return CApp2::GetEngine()->GetTimecodeManager()->GetSource() == tsMtc &&
+               E2eMain()->GetRoot()->GetTimecodeManager()->GetSource() == tsMtc &&
+               comm()->GetTimecodePage()->GetGroup()->GetButton(2)->GetOn();
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -4252,6 +4399,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksMonitorOutput(main, shown);
     E2eChecksMonitorShow(main, shown);
     E2eChecksOperatorRoad(main, shown);
+    E2eChecksOptionsComm(main, shown);
 
     E2eHoldPower(main, shown);
 }

@@ -86,7 +86,6 @@ CAreaGrid* CommOscGrid(CWindowOptionsCommOsc* page, bool editable) {
 CAreaEditField* CommOscField(CWindowOptionsCommOsc* page) {
     auto* field = new CAreaEditField(page, false, true);
     field->SetLabelWidth(CWindowOptionsCommOsc::c_label_width);
-    field->SetWidth(CWindowOptionsCommOsc::c_field_width);
     page->AddArea(field, false);
     return field;
 }

@@ -31,7 +31,6 @@ class CWindowOptionsCommOsc : public CArea2 {
 public:
     static constexpr unsigned c_gap = 4;
     static constexpr unsigned c_label_width = 120;
-    static constexpr unsigned c_field_width = 300;
     static constexpr unsigned c_local_height = 200;
     static constexpr unsigned c_list_width = 300;
     // More room than this beside the caption bar and the plus buttons gives
