@@ -340,6 +340,44 @@ TEST_F(WindowOptionsCommOscTest, AnEntryRemovedWhileItsDialogIsOpenIsLeftToTheEn
     EXPECT_EQ(m_page->GetList(P::liOsc)->GetRows(), 0u);
 }
 
+TEST_F(WindowOptionsCommOscTest, TextTheDialogsRefuseSendsNothingOnReturn) {
+    Entries({"10.0.0.5:9000"}, {});
+    Show();
+    Click(m_page->GetChangeButton(P::poOsc));
+    CDialogNumber* number = m_page->GetPortDialog(P::poOsc);
+    ASSERT_NE(number, nullptr);
+    number->GetEditField()->SetText("90a0", false, true);
+    number->UpdateControls();
+    EXPECT_FALSE(number->GetOkButton()->GetEnabled());
+    KeyDown(CAreaEditField::c_key_return);
+    KeyUp(CAreaEditField::c_key_return);
+    Pump(2);
+    EXPECT_TRUE(SentOf(TCmdCommand::ccSetPort).empty());
+    EXPECT_EQ(m_page->GetPortField(P::poOsc)->GetText(), "8000");
+    KeyDown(27);
+    KeyUp(27);
+    Pump();
+    EXPECT_EQ(m_page->GetPortDialog(P::poOsc), nullptr);
+    for (const char* text : {"0.1.2.3:9000", "10.0.0.5"}) {
+        SCOPED_TRACE(text);
+        DoubleClickRow(P::liOsc, 0);
+        CDialogIp* dialog = m_page->GetIpDialog(P::liOsc);
+        ASSERT_NE(dialog, nullptr);
+        dialog->GetField()->SetText(text, false, true);
+        dialog->UpdateControls();
+        EXPECT_FALSE(dialog->GetOkButton()->GetEnabled());
+        KeyDown(CAreaEditField::c_key_return);
+        KeyUp(CAreaEditField::c_key_return);
+        Pump(2);
+        EXPECT_TRUE(SentOf(TCmdCommand::ccSetOutputIpOsc).empty());
+        EXPECT_EQ(Cell(m_page->GetList(P::liOsc), 0).text, "10.0.0.5:9000");
+        KeyDown(27);
+        KeyUp(27);
+        Pump();
+        EXPECT_EQ(m_page->GetIpDialog(P::liOsc), nullptr);
+    }
+}
+
 TEST_F(WindowOptionsCommOscTest, ForwardIsSentOnlyWhenItChangesAndFollowsTheSettings) {
     Show();
     for (const P::TList list : {P::liOsc, P::liUdp}) {
