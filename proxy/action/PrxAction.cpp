@@ -313,11 +313,12 @@ void CPrxAction::Add(const CPrxClipboard* clipboard, unsigned position) {
         if (clip.GetType() != ctActionTask) {
             continue;
         }
+        const CPrxClipActionTask task = clip.GetActionTask();
         const unsigned landing = at + pasted++;
         CCmdItem item = Where(TCmdCommand::Add, static_cast<int>(landing));
-        item.SetArgument1(CArg(static_cast<unsigned>(clip.GetActionTask().GetType())));
+        item.SetArgument1(CArg(static_cast<unsigned>(task.GetType())));
         macro.Add(item);
-        clip.GetActionTask().SetCommands(macro, GetTaskRecipient(), index, sub, landing);
+        task.SetCommands(macro, GetTaskRecipient(), index, sub, landing);
         CCmdItem undo = Where(TCmdCommand::Remove, static_cast<int>(landing));
         undo.SetArgument1(CArg(at));
         macro.AddUndo(std::move(undo));

@@ -306,11 +306,12 @@ void CPrxActionlist::Add(const CPrxClipboard* clipboard, int position) {
         if (clip.GetType() != ctAction) {
             continue;
         }
+        const CPrxClipAction action = clip.GetAction();
         const unsigned landing = at + pasted++;
         CCmdItem item = Where(TCmdCommand::Add, static_cast<int>(landing));
-        item.SetArgument1(CArg(static_cast<unsigned>(clip.GetAction().GetType())));
+        item.SetArgument1(CArg(static_cast<unsigned>(action.GetType())));
         macro.Add(item);
-        clip.GetAction().SetCommands(macro, static_cast<unsigned>(index), landing);
+        action.SetCommands(macro, static_cast<unsigned>(index), landing);
         PrxActionUndo(Where(TCmdCommand::Remove), TCmdCommand::Remove, CArg(at), macro);
     }
     Send(macro);

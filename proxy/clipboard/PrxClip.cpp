@@ -1,5 +1,6 @@
 #include "proxy/clipboard/PrxClip.h"
 
+#include "proxy/action/PrxAction.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueChange.h"
 #include "proxy/cue/PrxCuelist.h"
@@ -186,6 +187,18 @@ CPrxClip& CPrxClip::operator=(const CPrxClipAction& action) {
 }
 
 CPrxClip& CPrxClip::operator=(const CPrxClipActionTask& task) {
+    m_type = ctActionTask;
+    m_action_task = task;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxAction& action) {
+    m_type = ctAction;
+    m_action = action;
+    return *this;
+}
+
+CPrxClip& CPrxClip::operator=(const CPrxActionTask& task) {
     m_type = ctActionTask;
     m_action_task = task;
     return *this;

@@ -29,6 +29,8 @@
 #include <cstdint>
 #include <string>
 
+class CPrxAction;
+class CPrxActionTask;
 class CPrxCue;
 class CPrxCueChange;
 class CPrxCuelist;
@@ -129,6 +131,9 @@ public:
     // An action snapshot (kind 16) and a task snapshot (kind 17).
     CPrxClip& operator=(const CPrxClipAction& action);
     CPrxClip& operator=(const CPrxClipActionTask& task);
+    // A show or cue action with its tasks (kind 16), a task (kind 17).
+    CPrxClip& operator=(const CPrxAction& action);
+    CPrxClip& operator=(const CPrxActionTask& task);
 
     TClipboardType GetType() const { return m_type; }
     CPrxClipUniverse GetUniverse() const { return m_universe; }
@@ -156,8 +161,8 @@ public:
     CPrxClipWheel GetWheel() const { return m_wheel; }
     CPrxClipRange GetRange() const { return m_range; }
     CPrxClipSlot GetSlot() const { return m_slot; }
-    const CPrxClipAction& GetAction() const { return m_action; }
-    const CPrxClipActionTask& GetActionTask() const { return m_action_task; }
+    CPrxClipAction GetAction() const { return m_action; }
+    CPrxClipActionTask GetActionTask() const { return m_action_task; }
 
 private:
     TClipboardType m_type = ctNone;

@@ -1,6 +1,12 @@
 #include "proxy/clipboard/PrxClipActionTask.h"
 
 #include "app/CmdMacro.h"
+#include "proxy/action/PrxActionTask.h"
+
+CPrxClipActionTask& CPrxClipActionTask::operator=(const CPrxActionTask& task) {
+    CBaseActionTask::operator=(task);
+    return *this;
+}
 
 void CPrxClipActionTask::SetCommands(CCmdMacro& macro, TCmdRecepient recipient, unsigned index, unsigned sub,
                                      unsigned task) const {

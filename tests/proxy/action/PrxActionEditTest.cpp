@@ -467,7 +467,7 @@ TEST_F(PrxActionEdit, SnapshotsCommandTheirSettingsAndTasks) {
                   KitItem(R::Action, C::ccSetTriggerType, {1, 4}, CArg(31u)),
                   KitItem(R::Action, C::ccSetFlank, {1, 4}, CArg(2u)),
                   KitItem(R::Action, C::SetValue, {1, 4}, CArg(3u)),
-                  KitItem(R::Action, C::Add, {1, 4, 0}, CArg(3u)),
+                  KitItem(R::Action, C::Add, {1, 4}, CArg(3u)),
                   KitItem(R::ActionTask, C::ccSetIdentifier, {1, 4, 0}, CArg(0u)),
                   KitItem(R::ActionTask, C::ccSetFeature, {1, 4, 0}, CArg(1u)),
                   KitItem(R::ActionTask, C::SetFunction, {1, 4, 0}, CArg(0u)),
