@@ -8,6 +8,10 @@
 #include "app/AppTestSupport.h"
 #include "base/Clock.h"
 #include "engine/TestEngine.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
 #include "engine/cue/Cue.h"
 #include "engine/cue/CueManager.h"
 #include "engine/cue/CueStream.h"
@@ -31,6 +35,7 @@
 #include "proxy/MirrorPump.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/action/PrxActionManager.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/cue/PrxCue.h"
@@ -69,6 +74,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace prx_clipboard_end_to_end_test {
@@ -269,6 +275,9 @@ TEST_F(PrxClipboardEndToEnd, EachKindFillsItsOwnMemberOnly) {
     page->SetLabel("Page A");
     page->Add(patConfetti, false)->SetLabel("Sparks");
     m_engine->GetMatrix()->AddLayer()->SetLabel("Wall");
+    CAction* go = m_engine->GetActionManager()->Add(asOsc)->Add(tstButton);
+    go->SetLabel("Go");
+    go->Add(attOsc)->SetParameter1(CArg("/go"));
     Run();
 
     CPrxCuelist* cuelist_mirror = m_root->GetCueManager()->GetItem(0u);
@@ -305,6 +314,11 @@ TEST_F(PrxClipboardEndToEnd, EachKindFillsItsOwnMemberOnly) {
     }
     ASSERT_NE(slotted, nullptr);
     ASSERT_GT(beam->GetItemWheel(0)->GetCountRange(), 0u);
+    const CPrxActionManager& actions = *m_root->GetActionManager();
+    ASSERT_GT(actions.GetCount(), 0u);
+    ASSERT_EQ(actions.GetItem(actions.GetCount() - 1)->GetCount(), 1u);
+    const CPrxAction* go_mirror = actions.GetItem(actions.GetCount() - 1)->GetItem(0);
+    ASSERT_EQ(go_mirror->GetCount(), 1u);
 
     const struct {
         TClipboardType kind;
@@ -373,6 +387,16 @@ TEST_F(PrxClipboardEndToEnd, EachKindFillsItsOwnMemberOnly) {
          [](const CPrxClip& c) {
              return std::to_string(c.GetSlot().GetColours().size()) + "|" + std::to_string(c.GetSlot().GetCountRange());
          }},
+        {ctAction, [&](CPrxClip& c) { c = *go_mirror; },
+         [](const CPrxClip& c) {
+             return c.GetAction().GetLabel() + "|" + std::to_string(c.GetAction().GetType()) + "|" +
+                    std::to_string(c.GetAction().GetCount());
+         }},
+        {ctActionTask, [&](CPrxClip& c) { c = *go_mirror->GetItem(0); },
+         [](const CPrxClip& c) {
+             return std::to_string(c.GetActionTask().GetType()) + "|" +
+                    c.GetActionTask().GetParameter1().SaveToString();
+         }},
     };
 
     const CPrxClip fresh;
@@ -400,6 +424,22 @@ TEST_F(PrxClipboardEndToEnd, EachKindFillsItsOwnMemberOnly) {
         for (size_t other = 0; other < std::size(kinds); ++other) {
             EXPECT_EQ(kinds[other].held(item), other <= k ? copied[other] : defaults[other])
                 << "after kind " << kinds[k].kind << ", member of kind " << kinds[other].kind;
+        }
+    }
+    // The action snapshots fill the same members as their mirrors, and the
+    // getters hand out copies.
+    static_assert(std::is_same_v<decltype(item.GetAction()), CPrxClipAction>);
+    static_assert(std::is_same_v<decltype(item.GetActionTask()), CPrxClipActionTask>);
+    CPrxClipAction action;
+    action = *go_mirror;
+    CPrxClip snapshots;
+    snapshots = action;
+    EXPECT_EQ(snapshots.GetType(), ctAction);
+    snapshots = action.GetItem(0);
+    EXPECT_EQ(snapshots.GetType(), ctActionTask);
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        if (kinds[k].kind == ctAction || kinds[k].kind == ctActionTask) {
+            EXPECT_EQ(kinds[k].held(snapshots), copied[k]) << "kind " << kinds[k].kind;
         }
     }
     // Filled from a universe, then from a text: 24, and the universe stays.
