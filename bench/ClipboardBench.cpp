@@ -1,8 +1,10 @@
 #include "BenchItem.h"
 
 #include "app/CmdMacro.h"
+#include "base/IpAddress.h"
 #include "engine/core/Engine.h"
 #include "proxy/ProxyLantara.h"
+#include "proxy/action/PrxActionManager.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/fixture/PrxFixture.h"
@@ -236,5 +238,71 @@ void BM_ClipboardModelCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClipboardModelCopy)->Unit(benchmark::kMillisecond);
+
+// A full action, 256 OSC tasks each with a text parameter and an address
+// for identifier, mirrored from replies by hand: its snapshot from the
+// mirror and the macro that pastes it into an actionlist. The root has no
+// engine.
+struct SClipBenchAction {
+    SClipBenchAction() : root(nullptr) {
+        CPrxActionManager* actions = root.GetActionManager();
+        actions->Receive(BenchItem(R::ActionManager, C::GetCount, {}, CArg(1u)));
+        actions->Receive(BenchItem(R::Actionlist, C::GetCount, {0}, CArg(1u)));
+        actions->Receive(BenchItem(R::Action, C::GetLabel, {0, 0}, CArg("Go")));
+        actions->Receive(BenchItem(R::Action, C::GetCount, {0, 0}, CArg(CBaseAction::c_max_tasks)));
+        for (int t = 0; t < static_cast<int>(CBaseAction::c_max_tasks); ++t) {
+            actions->Receive(BenchItem(R::ActionTask, C::ccGetType, {0, 0, t}, CArg(static_cast<unsigned>(attOsc))));
+            actions->Receive(
+                BenchItem(R::ActionTask, C::ccGetParameter1, {0, 0, t}, CArg("/bench/" + std::to_string(t))));
+            actions->Receive(BenchItem(R::ActionTask, C::ccGetIdentifier, {0, 0, t}, CArg(CIpAddress("10.0.0.9"))));
+        }
+        action = actions->GetItem(0u) != nullptr ? actions->GetItem(0u)->GetItem(0) : nullptr;
+    }
+    // Whether the mirror holds the full action.
+    bool Full() const {
+        return action != nullptr && action->GetCount() == CBaseAction::c_max_tasks &&
+               action->GetItem(CBaseAction::c_max_tasks - 1)->GetType() == attOsc;
+    }
+
+    CProxyLantara root;
+    CPrxAction* action = nullptr;
+};
+
+// The copy from the mirror: a fresh task list each time, as a copy into a
+// clipboard item takes it.
+void BM_ClipboardCopyAction256(benchmark::State& state) {
+    SClipBenchAction bench;
+    if (!bench.Full()) {
+        state.SkipWithError("the action mirror is not full");
+        return;
+    }
+    for (auto _ : state) {
+        CPrxClipAction snapshot;
+        snapshot = *bench.action;
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+BENCHMARK(BM_ClipboardCopyAction256)->Unit(benchmark::kMillisecond);
+
+// The snapshot's items appended to a macro: six settings, then an add and
+// five settings per task.
+void BM_ClipboardPasteAction256(benchmark::State& state) {
+    SClipBenchAction bench;
+    CPrxClipAction snapshot;
+    if (bench.Full()) {
+        snapshot = *bench.action;
+    }
+    unsigned items = 0;
+    for (auto _ : state) {
+        CCmdMacro macro;
+        snapshot.SetCommands(macro, 0, 1);
+        items = macro.GetCount();
+        benchmark::DoNotOptimize(macro);
+    }
+    if (items != 6 + 6 * CBaseAction::c_max_tasks) {
+        state.SkipWithError("the paste did not append every task");
+    }
+}
+BENCHMARK(BM_ClipboardPasteAction256)->Unit(benchmark::kMillisecond);
 
 } // namespace
