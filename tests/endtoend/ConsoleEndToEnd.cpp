@@ -195,6 +195,7 @@
 #include "SimDiscovery.h"
 #include "engine/network/TestCapture.h"
 
+#include <SDL.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -1046,6 +1047,21 @@ CWindowOptionsFile* E2eFilePage() {
                : nullptr;
 }
 
+// Focus given to the window and taken in by the program before the next
+// click: SDL drops a button press that it reads within 10 ms of the window's
+// focus event, and under load both can come in one batch of events.
+void E2eFocus(CE2eMainThread& main, const std::string& window) {
+    E2eRun("timeout 60 xdotool windowfocus --sync " + window);
+    int frames = 0;
+    main.WaitFor("the window has the keyboard focus", [&frames] {
+        if (CApp2::i_window == nullptr || SDL_GetKeyboardFocus() != CApp2::i_window) {
+            frames = 0;
+            return false;
+        }
+        return ++frames > 2;
+    });
+}
+
 // The window's size as xdotool reports it; 0 x 0 when it cannot tell.
 CPoint E2eWindowSize(const std::string& window) {
     const std::string command = "timeout 10 xdotool getwindowgeometry " + window + " 2> /dev/null";
@@ -1200,7 +1216,7 @@ void E2eChecksGeneral(CE2eMainThread& main, std::string& window) {
                    E2eMain()->GetWidth() == static_cast<unsigned>(wanted.GetX()) &&
                    E2eMain()->GetHeight() == static_cast<unsigned>(wanted.GetY());
         });
-        E2eRun("timeout 60 xdotool windowfocus --sync " + window);
+        E2eFocus(main, window);
     }
 }
 
@@ -1412,7 +1428,7 @@ std::string E2eConsoleWindow(CE2eMainThread& main) {
         main.Fail("the window appears");
         return window;
     }
-    E2eRun("timeout 60 xdotool windowfocus --sync " + window);
+    E2eFocus(main, window);
     return window;
 }
 
@@ -5331,7 +5347,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
         main.Fail("the window appears");
         return;
     }
-    E2eRun("timeout 60 xdotool windowfocus --sync " + window + " || true");
+    E2eFocus(main, window);
     auto settle = [&main] {
         // Two frames after the state: painted and shown.
         int frames = 0;
