@@ -231,8 +231,8 @@ enum TNotifyCode : unsigned {
     ncParameter1 = 194,
     ncParameter2 = 195,
 
-    // The audio input's device.
-    ncAudioDevice = 1202,
+    // The audio input's device; the audio options page listens for it.
+    ncAudioDevice = 242,
 
     // An actionlist's or the timecode manager's source; an actionlist's page
     // labels; an action's confirmation.

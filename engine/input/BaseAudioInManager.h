@@ -28,7 +28,8 @@ public:
     }
 
     // The device-list count (each end keeps its list its own way), the
-    // switch and the device, which travels as a float.
+    // switch and the device, which travels as a float. A code no row names
+    // asks for all three.
     static const CMirrorTable<CBaseAudioInManager>& MirrorTable() {
         using B = CBaseAudioInManager;
         static constexpr SMirrorField<B> c_fields[] = {
@@ -42,7 +43,7 @@ public:
                         MirrorStoreChanged(state.m_device, device);
              }},
         };
-        static constexpr CMirrorTable<B> c_table(c_fields);
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
         return c_table;
     }
 

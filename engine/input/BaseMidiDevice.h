@@ -21,7 +21,8 @@ public:
     bool operator!=(const CBaseMidiDevice& other) const { return !(*this == other); }
 
     // The three names as the slot's mirror keeps them; a set goes through
-    // the slot's own setter, which opens and binds.
+    // the slot's own setter, which opens and binds. A code no row names
+    // asks for all three.
     static const CMirrorTable<CBaseMidiDevice>& MirrorTable() {
         using B = CBaseMidiDevice;
         using C = TCmdCommand;
@@ -30,7 +31,7 @@ public:
             MirrorMember<&B::m_output>(ncMidiOutputs, C::GetOutput, C::SetOutput),
             MirrorMember<&B::m_map>(ncMidiMaps, C::GetMap, C::SetMap),
         };
-        static constexpr CMirrorTable<B> c_table(c_fields);
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
         return c_table;
     }
 

@@ -27,7 +27,9 @@ public:
     }
 
     // The counts of the slots, ports and maps, which each end keeps in
-    // lists of its own.
+    // lists of its own, the receiving indicator, and the monitor sizes,
+    // which the engine reports unasked whenever they change, so that only a
+    // general refresh asks for them. A code no row names asks for all.
     static const CMirrorTable<CBaseMidiManager>& MirrorTable() {
         using B = CBaseMidiManager;
         static constexpr SMirrorField<B> c_fields[] = {
@@ -35,8 +37,11 @@ public:
             MirrorCountRow<B>(ncMidiInputs, TCmdCommand::GetCountInput),
             MirrorCountRow<B>(ncMidiOutputs, TCmdCommand::GetCountOutput),
             MirrorCountRow<B>(ncMidiMaps, TCmdCommand::GetCountMap),
+            MirrorMember<&B::m_receiving>(ncMidiReceiving, TCmdCommand::GetReceiving),
+            MirrorCountRow<B>(ncAll, TCmdCommand::ccGetCountMonitorIn),
+            MirrorCountRow<B>(ncAll, TCmdCommand::ccGetCountMonitorOut),
         };
-        static constexpr CMirrorTable<B> c_table(c_fields);
+        static constexpr CMirrorTable<B> c_table(c_fields, CMirrorTable<B>::TUnknownCode::AsksEverything);
         return c_table;
     }
 

@@ -3,10 +3,8 @@
 
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
-#include "proxy/device/PrxAudioInManager.h"
 #include "proxy/device/PrxBackupManager.h"
 #include "proxy/device/PrxFirmwareManager.h"
-#include "proxy/device/PrxMidiManager.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +26,6 @@ TEST(PrxKeepsNothing, EveryItemOfItsKindsIsCountedAndAsksNothing) {
     const SCase cases[] = {
         {R::FirmwareManager, R::Firmware, [&] { return root.GetFirmwareManager(); }},
         {R::BackupManager, R::Backup, [&] { return root.GetBackupManager(); }},
-        {R::MidiManager, R::MidiMap, [&] { return root.GetMidiManager(); }},
-        {R::AudioInManager, R::AudioInManager, [&] { return root.GetAudioInManager(); }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.manager));
