@@ -12,6 +12,7 @@
 #include "engine/input/MidiManager.h"
 #include "engine/input/MidiMap.h"
 #include "proxy/MirrorPump.h"
+#include "proxy/MirrorTableCheck.h"
 #include "proxy/MirrorTestSupport.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/device/PrxAudioInManager.h"
@@ -202,6 +203,35 @@ TEST_F(PrxMidiEndToEnd, TheMirrorsFollowTheEngineOverTheFakeLibraries) {
     EXPECT_EQ(MidiMirror().GetCountMonitorIn(), 0u);
     EXPECT_EQ(MidiMirror().GetCountMonitorOut(), 0u);
     EXPECT_FALSE(m_root->CanUndo() && m_root->CanRedo());
+}
+
+// Every row both ends share is asked for by its code, answered once by the
+// engine with its kind, and held by the mirror as the engine holds it.
+TEST_F(PrxMidiEndToEnd, EveryRowIsAnsweredAndAgrees) {
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    Midi().SetReceiving();
+    Audio().SetDevice(1);
+    Midi().GetItem(1)->SetOutput("Fake Out 2");
+    m_pump->Run();
+    const CCmdItem manager(TCmdRecepient::MidiManager, C::Notify);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseMidiManager::MirrorTable(), manager,
+                          static_cast<const CBaseMidiManager&>(Midi()),
+                          static_cast<const CBaseMidiManager&>(MidiMirror()));
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBaseMidiManager::MirrorTable(), manager);
+    CCmdItem slot(TCmdRecepient::MidiDevice, C::Notify);
+    slot.SetIndex(1);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseMidiDevice::MirrorTable(), slot,
+                          static_cast<const CBaseMidiDevice&>(*Midi().GetItem(1)),
+                          static_cast<const CBaseMidiDevice&>(*MidiMirror().GetItemDevice(1u)));
+    EXPECT_EQ(MidiMirror().GetItemDevice(1u)->GetOutput(), "Fake Out 2");
+    const CCmdItem audio(TCmdRecepient::AudioInManager, C::Notify);
+    ExpectMirrorRowsAgree(*m_engine, *m_root, CBaseAudioInManager::MirrorTable(), audio,
+                          static_cast<const CBaseAudioInManager&>(Audio()),
+                          static_cast<const CBaseAudioInManager&>(AudioMirror()));
+    ExpectMirrorOwnRowsAnswered(*m_engine, *m_root, CBaseAudioInManager::MirrorTable(), audio);
+    EXPECT_EQ(AudioMirror().GetDevice(), 1);
+    EXPECT_TRUE(MidiMirror().GetReceiving());
 }
 
 // The computer's own libraries; CI has no sound hardware.
