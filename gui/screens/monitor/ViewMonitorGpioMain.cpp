@@ -1,8 +1,21 @@
 #include "gui/screens/monitor/ViewMonitorGpioMain.h"
 
-CViewMonitorGpioMain::CViewMonitorGpioMain(CArea2* parent, CProxyLantara* root)
-    : CAreaPlaceholder(parent, "CViewMonitorGpioMain", 100, 100), m_root(root) {
-    SetCaption("CViewMonitorGpioMain " + std::to_string(c_window));
+#include "gui/screens/monitor/ViewMonitorGpio.h"
+#include "gui/toolkit/AreaButtonSoft.h"
+
+CViewMonitorGpioMain::CViewMonitorGpioMain(CArea2* parent, CProxyLantara* root) : CViewMonitor(parent, root) {
+    m_class_name = "CViewMonitorGpioMain";
+    m_buttons[c_index_inputs]->SetEnabled(true);
+    m_buttons[c_index_outputs]->SetEnabled(true);
+    SetActiveMonitor(c_index_gpio);
 }
 
 CViewMonitorGpioMain::~CViewMonitorGpioMain() = default;
+
+void CViewMonitorGpioMain::CreateMonitor() {
+    if (m_gpio != nullptr) {
+        return;
+    }
+    m_gpio = new CViewMonitorGpio(this, m_proxy);
+    SetMonitor(m_gpio);
+}

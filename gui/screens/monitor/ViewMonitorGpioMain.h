@@ -1,22 +1,26 @@
 #pragma once
 
-#include "gui/screens/AreaPlaceholder.h"
+#include "gui/screens/monitor/ViewMonitor.h"
 
-class CProxyLantara;
+class CViewMonitorGpio;
 
-// The GPIO inputs and outputs. Until its screen is built it shows its name and window number
-// (30); the console display creates it once and only shows, hides and places
-// it. GUI thread only.
-class CViewMonitorGpioMain : public CAreaPlaceholder {
+// The GPIO monitor page (window 30): the GPIO monitor alone, with only
+// "Inputs" and "Outputs" in its column. The console display creates it once
+// and shows, hides and places it. GUI thread only.
+class CViewMonitorGpioMain : public CViewMonitor {
 public:
     static constexpr unsigned c_window = 30;
+    static constexpr unsigned c_index_gpio = 0;
 
     CViewMonitorGpioMain(CArea2* parent, CProxyLantara* root);
     ~CViewMonitorGpioMain() override;
 
-    CProxyLantara* GetRoot() const { return m_root; }
+    CViewMonitorGpio* GetGpio() const { return m_gpio; }
+
+    // Builds the monitor once, from the constructor.
+    void CreateMonitor() override;
 
 private:
-    // Not owned; kept for the screen to come.
-    CProxyLantara* m_root;
+    // Owned through the area tree.
+    CViewMonitorGpio* m_gpio = nullptr;
 };

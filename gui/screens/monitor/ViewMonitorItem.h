@@ -58,6 +58,11 @@ public:
 
 protected:
     CProxyLantara* m_proxy;
+    // Children, owned through the area tree; null while the side is hidden.
+    // A monitor with grids of its own keeps the grids null and uses the
+    // bars.
+    CAreaCaptionBar* m_input_bar = nullptr;
+    CAreaCaptionBar* m_output_bar = nullptr;
 
 private:
     // A grid with the three callbacks.
@@ -67,9 +72,6 @@ private:
     void RemoveSide(CAreaGrid*& grid, CAreaCaptionBar*& bar);
     void LayOutSide(CAreaCaptionBar* bar, CAreaGrid* grid, const CRect& bar_rect, const CRect& grid_rect);
 
-    // Children, owned through the area tree; null while the side is hidden.
     CAreaGrid* m_input_grid = nullptr;
     CAreaGrid* m_output_grid = nullptr;
-    CAreaCaptionBar* m_input_bar = nullptr;
-    CAreaCaptionBar* m_output_bar = nullptr;
 };
