@@ -11,6 +11,8 @@
 #include "gui/toolkit/AreaGrid.h"
 #include "proxy/device/PrxCoreManager.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +23,19 @@ struct SShown {
     std::string text;
     CColour8 colour;
     size_t images = 0;
+    unsigned glyph_width = 0;
 };
 
 class ViewMonitorGpioTest : public CScreenTest {
 protected:
+    // The device glyphs are the shipped ones.
+    static void SetUpTestSuite() {
+        CScreenTest::SetUpTestSuite();
+        if (CToolkitPages::i_glyph_man.GetItem("device") == nullptr) {
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
+                                            "glyphs");
+        }
+    }
     static const CColour8& Unset() {
         static const CColour8 colour(1, 2, 3, 4);
         return colour;
@@ -63,6 +74,7 @@ protected:
         std::vector<COrvelImage> images;
         monitor->OnGetCell(grid, column, row, shown.text, shown.colour, selected, images);
         shown.images = images.size();
+        shown.glyph_width = images.empty() ? 0u : images[0].GetWidth();
         return shown;
     }
     static std::string Caption(CViewMonitorGpio* monitor, CAreaGrid* grid, unsigned column) {
@@ -113,6 +125,8 @@ TEST_F(ViewMonitorGpioTest, PortCellsByDevice) {
         const SShown device = Cell(monitor, r.grid, 0, r.row);
         EXPECT_EQ(device.text, r.address);
         EXPECT_EQ(device.images, 1u);
+        // The page "device" holds a glyph for every icon name.
+        EXPECT_GT(device.glyph_width, 0u);
         for (unsigned c = 1; c <= 8; ++c) {
             SCOPED_TRACE(c);
             const SShown port = Cell(monitor, r.grid, c, r.row);
