@@ -30,12 +30,15 @@
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardGroup.h"
 #include "engine/dashboard/DashboardMaster.h"
+#include "engine/device/CoreCommand.h"
 #include "engine/device/CoreNetSettings.h"
 #include "engine/device/CoreTypes.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/input/TimecodeManager.h"
+#include "engine/network/ArtNetManager.h"
 #include "engine/network/BaseArtNetManager.h"
+#include "engine/network/BaseOscManager.h"
 #include "engine/network/OscManager.h"
 #include "engine/network/TestCapture.h"
 #include "engine/network/UdpManager.h"
@@ -71,9 +74,20 @@
 #include "gui/screens/cue/WindowCue.h"
 #include "gui/screens/cue/WindowCuelist.h"
 #include "gui/screens/cue/WindowCuelistManager.h"
+#include "gui/screens/monitor/GroupMonitorArtNetChannels.h"
+#include "gui/screens/monitor/GroupMonitorArtNetUniverses.h"
 #include "gui/screens/monitor/GroupMonitorChannels.h"
 #include "gui/screens/monitor/GroupMonitorUniverseItem.h"
 #include "gui/screens/monitor/GroupMonitorUniverses.h"
+#include "gui/screens/monitor/ViewMonitorArtNet.h"
+#include "gui/screens/monitor/ViewMonitorGpio.h"
+#include "gui/screens/monitor/ViewMonitorGpioMain.h"
+#include "gui/screens/monitor/ViewMonitorMidi.h"
+#include "gui/screens/monitor/ViewMonitorNetwork.h"
+#include "gui/screens/monitor/ViewMonitorOsc.h"
+#include "gui/screens/monitor/ViewMonitorRs232.h"
+#include "gui/screens/monitor/ViewMonitorSerial.h"
+#include "gui/screens/monitor/ViewMonitorUdp.h"
 #include "gui/screens/monitor/WindowMonitorOutput.h"
 #include "gui/screens/options/GroupTimecodeSource.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
@@ -172,6 +186,7 @@
 #include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
 #include "proxy/input/PrxTimecodeManager.h"
+#include "proxy/network/PrxArtNetManager.h"
 #include "proxy/network/PrxOscManager.h"
 #include "proxy/network/PrxUdpManager.h"
 #include "proxy/network/PrxUniverse.h"
@@ -192,6 +207,9 @@
 #include "shell/AreaMain.h"
 
 #include "DeviceSimulator.h"
+#include "SimDatagram.h"
+#include "SimDevice.h"
+#include "SimDeviceTypes.h"
 #include "SimDiscovery.h"
 #include "engine/network/TestCapture.h"
 
@@ -4331,6 +4349,170 @@ void E2eChecksOptionsComm(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+template <class TPage> TPage* E2eMonitorPage() {
+    return dynamic_cast<TPage*>(E2eMain()->GetDisplay()->GetScreenOfWindow(TPage::c_window));
+}
+
+// The text of a monitor's cell as its grid would paint it.
+std::string E2eMonitorCell(CViewMonitorItem* monitor, CAreaGrid* grid, unsigned column, unsigned row,
+                           CColour8* colour = nullptr) {
+    std::string text;
+    CColour8 shown = grid != nullptr ? grid->GetColourFont() : CColour8();
+    bool selected = false;
+    std::vector<COrvelImage> images;
+    if (monitor != nullptr && grid != nullptr) {
+        monitor->OnGetCell(grid, column, row, text, shown, selected, images);
+    }
+    if (colour != nullptr) {
+        *colour = shown;
+    }
+    return text;
+}
+
+// F9 and F4, F2, F3: the monitor pages against real peers. oscsend and
+// bash's /dev/udp send to the default OSC and UDP ports, the python3 sender
+// Art-Net to sub-uni 0x12; the device simulator adds a Trellis and a
+// Bramble2 beside the universe check's Vennix2 and sets the Bramble2's
+// input 3 and pushes a serial line.
+void E2eChecksMonitorPages(CE2eMainThread& main, const std::string& window) {
+    E2eKey(window, "F9");
+    E2eKey(window, "F4");
+    main.WaitFor("F9 and F4 show the network page with the OSC monitor", [] {
+        CViewMonitorNetwork* page = E2eMonitorPage<CViewMonitorNetwork>();
+        return page != nullptr && page->GetVisible() && page->GetOsc() != nullptr &&
+               page->GetOsc()->GetSideGrid(true) != nullptr && page->GetOsc()->GetSideGrid(false) != nullptr;
+    });
+    E2eRun("timeout 30 oscsend 127.0.0.1 " + std::to_string(CBaseOscManager::c_default_port) +
+           " /lantara/fader/1 f 0.75");
+    main.WaitFor("oscsend gives one OSC In row: its sender, address, type Float and 0.75", [] {
+        CViewMonitorOsc* osc = E2eMonitorPage<CViewMonitorNetwork>()->GetOsc();
+        CAreaGrid* in = osc->GetSideGrid(true);
+        return in->GetRows() == 1 && E2eMonitorCell(osc, in, 1, 0).rfind("127.0.0.1:", 0) == 0 &&
+               E2eMonitorCell(osc, in, 1, 0) != "127.0.0.1:0" && E2eMonitorCell(osc, in, 2, 0) == "/lantara/fader/1" &&
+               E2eMonitorCell(osc, in, 3, 0) == "Float" && E2eMonitorCell(osc, in, 4, 0) == CArg(0.75f).SaveToString();
+    });
+
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitorNetwork::c_index_udp); });
+    main.WaitFor("UDP shows the UDP monitor", [] {
+        CViewMonitorUdp* udp = E2eMonitorPage<CViewMonitorNetwork>()->GetUdp();
+        return udp != nullptr && udp->GetInputGrid() != nullptr && udp->GetVisible();
+    });
+    E2eRun("bash -c 'printf \"GO 1\\n\" > /dev/udp/127.0.0.1/" + std::to_string(CBaseUdpManager::c_default_port) + "'");
+    main.WaitFor("bash's /dev/udp gives one UDP In row from 127.0.0.1 with GO 1", [] {
+        CViewMonitorUdp* udp = E2eMonitorPage<CViewMonitorNetwork>()->GetUdp();
+        CAreaGrid* in = udp->GetInputGrid();
+        return in->GetRows() == 1 && E2eMonitorCell(udp, in, 1, 0).rfind("127.0.0.1:", 0) == 0 &&
+               E2eMonitorCell(udp, in, 2, 0) == "GO 1";
+    });
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitor::c_index_clear); });
+    main.WaitFor("Clear empties the engine's UDP monitor and the grid", [] {
+        CViewMonitorUdp* udp = E2eMonitorPage<CViewMonitorNetwork>()->GetUdp();
+        return CApp2::GetEngine()->GetUdpManager()->GetCountMonitorIn() == 0 &&
+               E2eMain()->GetRoot()->GetUdpManager()->GetCountMonitorIn() == 0 && udp->GetInputGrid()->GetRows() == 0;
+    });
+
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitorNetwork::c_index_artnet); });
+    main.WaitFor("Art-Net shows the Art-Net monitor", [] {
+        CViewMonitorArtNet* artnet = E2eMonitorPage<CViewMonitorNetwork>()->GetArtNet();
+        return artnet != nullptr && artnet->GetVisible();
+    });
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetArtNet()->GetSubnets()->GetItem(1); });
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetArtNet()->GetUniverses()->GetItem(2); });
+    main.WaitFor("sub-net 1 and universe 2 monitor sub-uni 0x12",
+                 [] { return E2eMain()->GetRoot()->GetArtNetManager()->GetMonitorUniverse() == 0x12; });
+    const std::filesystem::path sender =
+        std::filesystem::path(std::getenv("LANTARA_TEST_DATA")).parent_path() / "scripts" / "artdmx_send.py";
+    if (E2eRun("timeout 30 python3 '" + sender.string() + "' 0x12 3 127.0.0.1") != 0) {
+        main.Fail("the python3 Art-Net sender runs");
+    }
+    main.WaitFor("the Art-Net cells show the levels the engine holds for 0x12, the sender's, lit where changed", [] {
+        CGroupMonitorArtNetChannels* channels = E2eMonitorPage<CViewMonitorNetwork>()->GetArtNet()->GetChannels();
+        const CArtNetManager* engine = CApp2::GetEngine()->GetArtNetManager();
+        for (unsigned c = 0; c < CGroupMonitorArtNetChannels::c_channels; ++c) {
+            const CMonitorItem& shown = channels->GetCell(c)->GetValue();
+            if (engine->GetChannel(0x12, static_cast<unsigned short>(c)) != c % 256 || shown.value != c % 256) {
+                return false;
+            }
+        }
+        return channels->GetCell(5)->GetValue().highlight != 0;
+    });
+    E2eKey(window, "F2");
+    E2eKey(window, "F4");
+    main.WaitFor("shown again with Art-Net: Inputs, Outputs and Clear are gone from the column", [] {
+        CViewMonitorNetwork* page = E2eMonitorPage<CViewMonitorNetwork>();
+        return page->GetVisible() && page->GetButton(CViewMonitorNetwork::c_index_artnet)->GetVisible() &&
+               !page->GetButton(CViewMonitor::c_index_inputs)->GetVisible() &&
+               !page->GetButton(CViewMonitor::c_index_outputs)->GetVisible() &&
+               !page->GetButton(CViewMonitor::c_index_clear)->GetVisible();
+    });
+
+    E2eKey(window, "F2");
+    main.WaitFor("F2 shows the GPIO page", [] {
+        CViewMonitorGpioMain* page = E2eMonitorPage<CViewMonitorGpioMain>();
+        return page != nullptr && page->GetVisible() && page->GetGpio() != nullptr;
+    });
+    CSimDevice* bramble = nullptr;
+    if (g_e2e_simulator == nullptr || g_e2e_simulator->AddDevice(dtTrellis, "127.0.0.22") == nullptr ||
+        (bramble = g_e2e_simulator->AddDevice(dtBramble2, "127.0.0.23")) == nullptr) {
+        main.Fail("the device simulator answers on 127.0.0.22 and 127.0.0.23");
+        return;
+    }
+    const auto bramble_row = [] {
+        const std::vector<CPrxCore*>& rows = E2eMonitorPage<CViewMonitorGpioMain>()->GetGpio()->GetRowsOf(true);
+        for (unsigned r = 0; r < rows.size(); ++r) {
+            if (rows[r]->GetIp().GetV4() == "127.0.0.23") {
+                return static_cast<int>(r);
+            }
+        }
+        return -1;
+    };
+    main.WaitFor("the GPIO monitor lists the Bramble2 and the Vennix2 with their inputs", [&bramble_row] {
+        CViewMonitorGpio* gpio = E2eMonitorPage<CViewMonitorGpioMain>()->GetGpio();
+        return bramble_row() >= 0 && gpio->GetInputGrid()->GetRows() == gpio->GetRowsOf(true).size() &&
+               gpio->GetRowsOf(true).size() >= 2;
+    });
+    const CSimPayload inputs = CSimPayload::Gpi({0, 0, 1, 0, 0, 0, 0, 0});
+    bramble->SetProperty(dcGpiGetAll, 0, inputs);
+    bramble->Push(CSimDatagram::Plain(dcGpiGetAll, 0, 0, 0, inputs.bytes));
+    main.WaitFor("the simulator sets the Bramble2's input 3: On in green in column 3 of its row", [&bramble_row] {
+        CViewMonitorGpio* gpio = E2eMonitorPage<CViewMonitorGpioMain>()->GetGpio();
+        const int row = bramble_row();
+        if (row < 0) {
+            return false;
+        }
+        CColour8 colour;
+        const bool on = E2eMonitorCell(gpio, gpio->GetInputGrid(), 3, static_cast<unsigned>(row), &colour) == "On" &&
+                        colour == CColour8(0, 255, 0, 255);
+        return on && E2eMonitorCell(gpio, gpio->GetInputGrid(), 2, static_cast<unsigned>(row)) == "Off";
+    });
+
+    E2eKey(window, "F3");
+    main.WaitFor("F3 shows the serial page: the MIDI monitor's captions and no rows", [] {
+        CViewMonitorSerial* page = E2eMonitorPage<CViewMonitorSerial>();
+        if (page == nullptr || !page->GetVisible() || page->GetMidi() == nullptr) {
+            return false;
+        }
+        CAreaGrid* in = page->GetMidi()->GetInputGrid();
+        return in != nullptr && in->GetRows() == 0 && in->GetCaption(0) == "TIME";
+    });
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorSerial>()->GetButton(CViewMonitorSerial::c_index_rs232); });
+    main.WaitFor("RS-232 shows the RS-232 monitor",
+                 [] { return E2eMonitorPage<CViewMonitorSerial>()->GetRs232() != nullptr; });
+    CSimDeviceTypes::PushSerial(*bramble, {'L', 'I', 'N', 'E', ' ', '1', 13, 10});
+    main.WaitFor("a serial line the Bramble2 pushes is an RS-232 In row with its address", [] {
+        CViewMonitorRs232* rs232 = E2eMonitorPage<CViewMonitorSerial>()->GetRs232();
+        CAreaGrid* in = rs232->GetInputGrid();
+        return in->GetRows() >= 1 && E2eMonitorCell(rs232, in, 0, 0) == "127.0.0.23" &&
+               E2eMonitorCell(rs232, in, 1, 0) == "LINE 1";
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -4416,6 +4598,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksMonitorShow(main, shown);
     E2eChecksOperatorRoad(main, shown);
     E2eChecksOptionsComm(main, shown);
+    E2eChecksMonitorPages(main, shown);
 
     E2eHoldPower(main, shown);
 }

@@ -1,0 +1,116 @@
+#include "BenchScreenSetup.h"
+#include "BenchSoftwareScreen.h"
+#include "base/NotifyCode.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Core.h"
+#include "engine/device/CoreManager.h"
+#include "gui/screens/monitor/ViewMonitorGpio.h"
+#include "gui/screens/monitor/ViewMonitorOsc.h"
+#include "gui/toolkit/Area2.h"
+#include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/ToolkitPages.h"
+#include "proxy/ProxyLantara.h"
+#include "proxy/device/PrxCoreManager.h"
+#include "proxy/network/PrxOscManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+// The GPIO and OSC monitors at 1920 x 1080 over the real root proxy, its
+// mirrors filled from an engine root without its thread.
+namespace {
+
+constexpr unsigned c_bench_devices = 200;
+constexpr unsigned c_bench_messages = 100;
+const CColour8 c_display_grey(48, 48, 48, 255);
+
+class CMonitorPagesEngine : public CEngine {
+public:
+    CMonitorPagesEngine() = default;
+};
+
+// The home comes before the engine root that reads it.
+struct SMonitorPagesHome {
+    SMonitorPagesHome() {
+        BenchScreenResources();
+        BenchScreenHome("lantara-monitor-pages-bench");
+        BenchLoopbackNetwork();
+    }
+};
+
+struct SMonitorPagesShow : SMonitorPagesHome {
+    SMonitorPagesShow() : root(&engine), page(nullptr, false, 1920u, 1080u) {
+        engine.SetProxy(&root);
+        BenchSettle(engine, root);
+        page.SetVisible(true);
+        page.SetColourBrush(c_display_grey);
+    }
+    ~SMonitorPagesShow() {
+        page.ClearAreas();
+        engine.SetProxy(nullptr);
+    }
+    SMonitorPagesShow(const SMonitorPagesShow&) = delete;
+    SMonitorPagesShow& operator=(const SMonitorPagesShow&) = delete;
+
+    template <class TMonitor> TMonitor* Show() {
+        auto* monitor = new TMonitor(&page, &root);
+        page.AddArea(monitor, false);
+        CRect rect;
+        rect.Init(0, 0, 1820, 1080);
+        monitor->SetRect(rect);
+        monitor->ShowInput(true);
+        monitor->ShowOutput(true);
+        return monitor;
+    }
+
+    CMonitorPagesEngine engine;
+    CProxyLantara root;
+    CArea2 page;
+};
+
+// Budget 5 ms: 200 Bramble2 mirrors, both grids repainted on the software
+// path (the rows are listed once per recount, not scanned per cell).
+void BM_MonitorGpioPaint200Devices(benchmark::State& state) {
+    SMonitorPagesShow show;
+    for (unsigned i = 0; i < c_bench_devices; ++i) {
+        const std::string address = "10.0." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250) + ":5000";
+        show.engine.GetCoreManager()->Add(
+            CCoreManager::CreateDevice("Bramble2", show.engine.GetCoreManager(), nullptr, CIpAddress(address)));
+    }
+    show.engine.GetCoreManager()->Notify(ncList);
+    BenchSettle(show.engine, show.root);
+    auto* gpio = show.Show<CViewMonitorGpio>();
+    CBenchSoftwareScreen screen(1920, 1080);
+    screen.Repaint(show.page);
+    for (auto _ : state) {
+        gpio->GetInputGrid()->Invalidate();
+        gpio->GetOutputGrid()->Invalidate();
+        screen.Repaint(show.page);
+    }
+    state.counters["rows"] = static_cast<double>(gpio->GetInputGrid()->GetRows());
+}
+BENCHMARK(BM_MonitorGpioPaint200Devices)->Unit(benchmark::kMillisecond);
+
+// Budget 3 ms: 100 OSC messages reaching the mirror in one frame, each
+// noted by the monitor, then one repaint.
+void BM_MonitorOsc100MessagesOneFrame(benchmark::State& state) {
+    SMonitorPagesShow show;
+    auto* osc = show.Show<CViewMonitorOsc>();
+    CPrxOscManager* manager = show.root.GetOscManager();
+    CBenchSoftwareScreen screen(1920, 1080);
+    screen.Repaint(show.page);
+    const CIpAddress sender("127.0.0.1:50123");
+    unsigned n = 0;
+    for (auto _ : state) {
+        for (unsigned i = 0; i < c_bench_messages; ++i) {
+            manager->AddItemMonitorIn(CTime(static_cast<double>(++n)), sender, "/lantara/fader/1", 0,
+                                      CArg(static_cast<float>(n % 100) / 100.0f));
+        }
+        screen.Repaint(show.page);
+    }
+    state.counters["rows"] = static_cast<double>(osc->GetSideGrid(true)->GetRows());
+}
+BENCHMARK(BM_MonitorOsc100MessagesOneFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
