@@ -2,8 +2,7 @@
 #include "BenchSoftwareScreen.h"
 #include "base/NotifyCode.h"
 #include "engine/core/Engine.h"
-#include "engine/device/Core.h"
-#include "engine/device/CoreManager.h"
+#include "engine/device/CoreTypes.h"
 #include "gui/screens/monitor/ViewMonitorGpio.h"
 #include "gui/screens/monitor/ViewMonitorOsc.h"
 #include "gui/toolkit/Area2.h"
@@ -16,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 // The GPIO and OSC monitors at 1920 x 1080 over the real root proxy, its
 // mirrors filled from an engine root without its thread.
@@ -73,13 +73,25 @@ struct SMonitorPagesShow : SMonitorPagesHome {
 // path (the rows are listed once per recount, not scanned per cell).
 void BM_MonitorGpioPaint200Devices(benchmark::State& state) {
     SMonitorPagesShow show;
+    // The mirrors as the engine's reports fill them, without device objects
+    // and their threads behind them; what they ask stays queued.
+    CPrxCoreManager& cores = *show.root.GetCoreManager();
+    CCmdItem count(TCmdRecepient::CoreManager, TCmdCommand::GetCount);
+    count.SetArgument1(CArg(c_bench_devices));
+    cores.Receive(count);
     for (unsigned i = 0; i < c_bench_devices; ++i) {
-        const std::string address = "10.0." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250) + ":5000";
-        show.engine.GetCoreManager()->Add(
-            CCoreManager::CreateDevice("Bramble2", show.engine.GetCoreManager(), nullptr, CIpAddress(address)));
+        const std::string address = "10.0." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
+        const std::pair<TCmdCommand, CArg> reports[] = {
+            {TCmdCommand::ccGetCoreType, CArg(static_cast<unsigned>(dtBramble2))},
+            {TCmdCommand::ccGetIp, CArg(CIpAddress(address))},
+        };
+        for (const auto& [command, value] : reports) {
+            CCmdItem report(TCmdRecepient::Core, command);
+            report.SetIndex(static_cast<int>(i));
+            report.SetArgument1(value);
+            cores.Receive(report);
+        }
     }
-    show.engine.GetCoreManager()->Notify(ncList);
-    BenchSettle(show.engine, show.root);
     auto* gpio = show.Show<CViewMonitorGpio>();
     CBenchSoftwareScreen screen(1920, 1080);
     screen.Repaint(show.page);

@@ -5508,6 +5508,99 @@ void E2eShotsMonitor(CE2eMainThread& main, const std::string& window, const std:
     monitor->GetUniverses()->SetSelected(0);
 }
 
+// The monitor pages: OSC and UDP rows from oscsend and bash's /dev/udp,
+// the serial page, the GPIO page with device mirrors reported by hand (no
+// simulator here) and "On" cells, and the Art-Net monitor chosen.
+void E2eShotsMonitorPages(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                          const std::string& tag, const std::function<void()>& settle) {
+    E2eKey(window, "F9");
+    E2eKey(window, "F4");
+    main.WaitFor("the network page", [] {
+        CViewMonitorNetwork* page = E2eMonitorPage<CViewMonitorNetwork>();
+        return page != nullptr && page->GetVisible() && page->GetOsc() != nullptr;
+    });
+    const std::string osc = std::to_string(CBaseOscManager::c_default_port);
+    E2eRun("timeout 30 oscsend 127.0.0.1 " + osc + " /lantara/fader/1 f 0.75");
+    E2eRun("timeout 30 oscsend 127.0.0.1 " + osc + " /lantara/button/3 i 1");
+    E2eRun("timeout 30 oscsend 127.0.0.1 " + osc + " /lantara/label s Hello");
+    main.WaitFor("three OSC rows", [] { return E2eMain()->GetRoot()->GetOscManager()->GetCountMonitorIn() >= 3; });
+    settle();
+    E2eShot(window, folder / (tag + "-monitor-osc.png"));
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitorNetwork::c_index_udp); });
+    main.WaitFor("the UDP monitor", [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetUdp() != nullptr; });
+    const std::string udp = std::to_string(CBaseUdpManager::c_default_port);
+    for (const char* text : {"GO 1", "GO 2", "RELEASE"}) {
+        E2eRun("bash -c 'printf \"" + std::string(text) + "\\n\" > /dev/udp/127.0.0.1/" + udp + "'");
+    }
+    main.WaitFor("three UDP rows", [] { return E2eMain()->GetRoot()->GetUdpManager()->GetCountMonitorIn() >= 3; });
+    settle();
+    E2eShot(window, folder / (tag + "-monitor-udp.png"));
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitorNetwork::c_index_artnet); });
+    main.WaitFor("the Art-Net monitor", [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetArtNet() != nullptr; });
+    settle();
+    E2eShot(window, folder / (tag + "-monitor-artnet.png"));
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitorNetwork::c_index_osc); });
+
+    E2eKey(window, "F3");
+    main.WaitFor("the serial page", [] {
+        CViewMonitorSerial* page = E2eMonitorPage<CViewMonitorSerial>();
+        return page != nullptr && page->GetVisible() && page->GetMidi() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-monitor-midi.png"));
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorSerial>()->GetButton(CViewMonitorSerial::c_index_rs232); });
+    main.WaitFor("the RS-232 monitor with two lines", [] {
+        CPrxCoreManager* cores = E2eMain()->GetRoot()->GetCoreManager();
+        if (cores->GetCountRS232MonitorIn() == 0) {
+            cores->AddItemRS232MonitorIn(CIpAddress("127.0.0.23"), CArg(std::string("TEMP 21.5")));
+            cores->AddItemRS232MonitorIn(CIpAddress("127.0.0.23"), CArg(std::string("DOOR OPEN")));
+            cores->AddItemRS232MonitorOut(CIpAddress("127.0.0.23"), CArg(std::string("PING")));
+        }
+        return E2eMonitorPage<CViewMonitorSerial>()->GetRs232() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-monitor-rs232.png"));
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorSerial>()->GetButton(CViewMonitorSerial::c_index_midi); });
+
+    E2eKey(window, "F2");
+    main.WaitFor("the GPIO page with a Trellis, a Vennix2 and a Bramble2, inputs and outputs on", [] {
+        CPrxCoreManager& cores = *E2eMain()->GetRoot()->GetCoreManager();
+        CCmdItem count(TCmdRecepient::CoreManager, TCmdCommand::GetCount);
+        count.SetArgument1(CArg(3u));
+        cores.Receive(count);
+        const TCoreType types[] = {dtTrellis, dtVennix2, dtBramble2};
+        for (int i = 0; i < 3; ++i) {
+            const std::pair<TCmdCommand, CArg> reports[] = {
+                {TCmdCommand::ccGetCoreType, CArg(static_cast<unsigned>(types[i]))},
+                {TCmdCommand::ccGetIp, CArg(CIpAddress("127.0.0." + std::to_string(21 + i)))},
+                {TCmdCommand::ccGetGpo, CArg(0x29u)},
+            };
+            for (const auto& [command, value] : reports) {
+                CCmdItem report(TCmdRecepient::Core, command);
+                report.SetIndex(i);
+                report.SetArgument1(value);
+                cores.Receive(report);
+            }
+            for (int gpi = 0; gpi < 8; ++gpi) {
+                CCmdItem report(TCmdRecepient::Core, TCmdCommand::ccGetGpi);
+                report.SetIndex(i);
+                report.SetIndexSub(gpi);
+                report.SetArgument1(CArg(gpi == 2 || gpi == 5 ? 1u : 0u));
+                cores.Receive(report);
+            }
+        }
+        CViewMonitorGpioMain* page = E2eMonitorPage<CViewMonitorGpioMain>();
+        return page != nullptr && page->GetVisible() && page->GetGpio()->GetInputGrid()->GetRows() == 2;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-monitor-gpio.png"));
+}
+
 // The operator's road, a shot at each of its states.
 void E2eShotsRoad(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
                   const std::string& tag, const std::function<void()>& settle) {
@@ -5564,6 +5657,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsPalette(main, window, folder, tag, settle);
     E2eShotsGroup(main, window, folder, tag, settle);
     E2eShotsMonitor(main, window, folder, tag, settle);
+    E2eShotsMonitorPages(main, window, folder, tag, settle);
     E2eShotsRoad(main, window, folder, tag, settle);
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);

@@ -52,10 +52,10 @@ void CViewMonitorMessages::UpdateObserver(CSubject* subject, unsigned code) {
     if (code != ncMonitorIn && code != ncMonitorOut) {
         return;
     }
-    CAreaGrid* grid = GetSideGrid(code == ncMonitorIn);
-    if (grid != nullptr) {
-        grid->Invalidate();
-        UpdateControls();
+    // Only the side whose list changed: the other one keeps its pixels.
+    const bool input = code == ncMonitorIn;
+    if (CAreaGrid* grid = GetSideGrid(input)) {
+        grid->SetRows(GetCount(input));
     }
 }
 

@@ -41,7 +41,7 @@ public:
     // Shown, follows the manager and catches up; hidden, lets it go.
     void OnVisible() override;
     // The manager's 0 recounts; 273 and 274 repaint and recount their
-    // shown side only; its release drops it.
+    // side only, when it is shown; its release drops it.
     void UpdateObserver(CSubject* subject, unsigned code) override;
     void OnResize() override;
 

@@ -271,6 +271,20 @@ TEST_F(ViewMonitorMessagesTest, OnlyTheShownSideFollowsItsList) {
     EXPECT_EQ(out->GetRows(), 2u);
 }
 
+TEST_F(ViewMonitorMessagesTest, AMessageRepaintsItsSideAlone) {
+    auto* udp = Monitor<CViewMonitorUdp>();
+    auto* osc = Monitor<CViewMonitorOsc>();
+    Repaint();
+    ASSERT_FALSE(udp->GetOutputGrid()->IsInvalid());
+    ASSERT_FALSE(osc->GetSideGrid(false)->IsInvalid());
+    UdpIn("IN");
+    OscIn("/in");
+    EXPECT_TRUE(udp->GetInputGrid()->IsInvalid());
+    EXPECT_TRUE(osc->GetSideGrid(true)->IsInvalid());
+    EXPECT_FALSE(udp->GetOutputGrid()->IsInvalid());
+    EXPECT_FALSE(osc->GetSideGrid(false)->IsInvalid());
+}
+
 TEST_F(ViewMonitorMessagesTest, HiddenMonitorsChangeNothingUntilShown) {
     auto* udp = Monitor<CViewMonitorUdp>();
     auto* osc = Monitor<CViewMonitorOsc>();
