@@ -17,12 +17,16 @@
 #include <string>
 #include <utility>
 
-// The GPIO and OSC monitors at 1920 x 1080 over the real root proxy, its
-// mirrors filled from an engine root without its thread.
+// The GPIO and OSC monitors at the size the 1920 x 1080 console's display
+// gives its screens, beside their page's button column, over the real root
+// proxy, its mirrors filled from an engine root without its thread.
 namespace {
 
 constexpr unsigned c_bench_devices = 200;
 constexpr unsigned c_bench_messages = 100;
+// The display's screen area is 1796 x 690; the button column takes 100.
+constexpr int c_monitor_width = 1696;
+constexpr int c_monitor_height = 690;
 const CColour8 c_display_grey(48, 48, 48, 255);
 
 class CMonitorPagesEngine : public CEngine {
@@ -57,7 +61,7 @@ struct SMonitorPagesShow : SMonitorPagesHome {
         auto* monitor = new TMonitor(&page, &root);
         page.AddArea(monitor, false);
         CRect rect;
-        rect.Init(0, 0, 1820, 1080);
+        rect.Init(0, 0, c_monitor_width, c_monitor_height);
         monitor->SetRect(rect);
         monitor->ShowInput(true);
         monitor->ShowOutput(true);

@@ -55,7 +55,17 @@ void CViewMonitorMessages::UpdateObserver(CSubject* subject, unsigned code) {
     // Only the side whose list changed: the other one keeps its pixels.
     const bool input = code == ncMonitorIn;
     if (CAreaGrid* grid = GetSideGrid(input)) {
-        grid->SetRows(GetCount(input));
+        SetRows(grid, GetCount(input));
+    }
+}
+
+void CViewMonitorMessages::SetRows(CAreaGrid* grid, unsigned count) {
+    // A full list keeps its count while its rows move down: a repaint does,
+    // without the grid rebuilding its scrollbar for every message.
+    if (grid->GetRows() == count) {
+        grid->Invalidate();
+    } else {
+        grid->SetRows(count);
     }
 }
 
@@ -111,7 +121,7 @@ void CViewMonitorMessages::SetWidths(CAreaGrid* grid) const {
 void CViewMonitorMessages::UpdateControls() {
     for (const bool input : {true, false}) {
         if (CAreaGrid* grid = GetSideGrid(input)) {
-            grid->SetRows(GetCount(input));
+            SetRows(grid, GetCount(input));
         }
     }
 }

@@ -63,6 +63,8 @@ protected:
     void SetUpSide(CAreaGrid* grid, CAreaCaptionBar* bar, bool input);
     // The table's widths on an existing grid; negative rests are 0.
     void SetWidths(CAreaGrid* grid) const;
+    // The count, and a repaint whatever it was.
+    static void SetRows(CAreaGrid* grid, unsigned count);
 
     // Not owned; null once released.
     CSubject* m_manager;
