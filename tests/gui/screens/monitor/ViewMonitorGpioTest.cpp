@@ -201,6 +201,21 @@ TEST_F(ViewMonitorGpioTest, DevicesComingAndGoing) {
     Pump();
 }
 
+TEST_F(ViewMonitorGpioTest, ATypeChangeRecounts) {
+    AddDevice("Bramble2", "10.0.0.23:5000");
+    CViewMonitorGpio* monitor = Monitor();
+    ASSERT_EQ(monitor->GetOutputGrid()->GetRows(), 1u);
+    // The mirror told a new type, as a device's own report would; the
+    // Vennix2 has inputs and no outputs.
+    CCmdItem report(TCmdRecepient::Core, TCmdCommand::ccGetCoreType);
+    report.SetIndex(0);
+    report.SetArgument1(CArg(static_cast<unsigned>(dtVennix2)));
+    m_root->GetCoreManager()->Receive(report);
+    EXPECT_EQ(monitor->GetInputGrid()->GetRows(), 1u);
+    EXPECT_EQ(monitor->GetOutputGrid()->GetRows(), 0u);
+    EXPECT_EQ(Cell(monitor, monitor->GetInputGrid(), 5, 0).text, "");
+}
+
 TEST_F(ViewMonitorGpioTest, HiddenMonitorKeepsFollowingItsDevices) {
     CCore* bramble = AddDevice("Bramble2", "10.0.0.23:5000");
     CViewMonitorGpio* monitor = Monitor();
