@@ -71,10 +71,10 @@ struct SActionBenchShow {
             auto end = std::chrono::steady_clock::now();
             mirror_time += end - start;
             start = end;
-            engine->DrainToEngine([&](const CCmdMacro& macro) {
+            // In place, as the engine thread handles its queue's slots.
+            engine->DrainToEngine([&](CCmdMacro& macro) {
                 carried = true;
-                CCmdMacro copy(macro);
-                engine->HandleCommand(copy);
+                engine->HandleCommand(macro);
             });
             engine_time += std::chrono::steady_clock::now() - start;
         }

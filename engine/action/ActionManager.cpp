@@ -437,11 +437,23 @@ void CActionManager::RefreshReferences() {
     if (m_loading) {
         return;
     }
-    for (const auto& list : m_actionlists) {
-        list->RefreshReferences();
+    // Only a parameter naming an action or list has anything to find.
+    for (CActionTask* task : m_referring) {
+        task->RefreshReferences();
     }
     if (m_cues != nullptr) {
         m_cues->RefreshActionReferences();
+    }
+}
+
+void CActionManager::KeepReferences(CActionTask* task) {
+    m_referring.push_back(task);
+}
+
+void CActionManager::ForgetReferences(const CActionTask* task) {
+    const auto found = std::find(m_referring.begin(), m_referring.end(), task);
+    if (found != m_referring.end()) {
+        m_referring.erase(found);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CActionTask;
 class CActionTrigger;
 class CArg;
 class CBeatSynthesiser;
@@ -152,6 +153,10 @@ public:
     // Every list's references, then those of the cues' actions; waits while
     // Load reads.
     void RefreshReferences();
+    // The tasks of the lists whose parameters name an action or actionlist
+    // enter and leave here, so that a refresh visits only them.
+    void KeepReferences(CActionTask* task);
+    void ForgetReferences(const CActionTask* task);
     // Every list's actions drop their pointers to what is about to go;
     // nothing while Clear deletes every list.
     void Dereference(const CActionlist* actionlist);
@@ -197,6 +202,8 @@ private:
     COscRemote* m_remote = nullptr;
     CCueManager* m_cues = nullptr;
     CSelectionActionlist* m_selection_actionlist = nullptr;
+    // Declared before the lists, whose tasks leave it as they go.
+    std::vector<CActionTask*> m_referring;
     std::vector<std::unique_ptr<CActionlist>> m_actionlists;
     // The record as a ring of 2 * c_events_kept slots, made once: event n
     // fills slot n % size by assignment, so that an event (a fading Art-Net

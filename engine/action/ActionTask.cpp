@@ -1,5 +1,7 @@
 #include "engine/action/ActionTask.h"
 #include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/Actionlist.h"
 #include "engine/action/ArgReferences.h"
 #include "engine/core/Engine.h"
 #include "engine/programmer/SelectionActionTask.h"
@@ -41,15 +43,22 @@ CActionTask::~CActionTask() {
     if (m_identifier != none) {
         CActionTask::SetIdentifier(none);
     }
+    if (HoldsReferences()) {
+        if (CActionManager* manager = ListManager()) {
+            manager->ForgetReferences(this);
+        }
+    }
     Notify(ncRelease);
 }
 
 CActionTask& CActionTask::operator=(const CActionTask& other) {
     if (this != &other) {
+        const bool held = HoldsReferences();
         m_feature = other.m_feature;
         m_function = other.m_function;
         m_parameter1 = other.m_parameter1;
         m_parameter2 = other.m_parameter2;
+        RecountReferences(held);
         GetAllowedFunctions(m_type, m_feature, m_functions);
         SetModified(true);
     }
@@ -61,6 +70,15 @@ int CActionTask::GetIndex() const {
 }
 
 void CActionTask::Notify(unsigned code) {
+    // A list without a manager has no parent: the report would end there,
+    // having marked the digests on its way.
+    if (CActionlist* list = m_action != nullptr ? m_action->GetActionlist() : nullptr;
+        list != nullptr && list->GetManager() == nullptr) {
+        InvalidateDigest();
+        m_action->InvalidateDigest();
+        list->InvalidateDigest();
+        return;
+    }
     int index = -1;
     int sub = -1;
     if (m_action == nullptr || !m_action->Path(index, sub)) {
@@ -114,7 +132,9 @@ void CActionTask::SetupParameters() {
 
 void CActionTask::SetParameter1(const CArg& parameter) {
     if (parameter != m_parameter1) {
+        const bool held = HoldsReferences();
         m_parameter1 = parameter;
+        RecountReferences(held);
         SetModified(true);
         Notify(ncParameter1);
     }
@@ -122,7 +142,9 @@ void CActionTask::SetParameter1(const CArg& parameter) {
 
 void CActionTask::SetParameter2(const CArg& parameter) {
     if (parameter != m_parameter2) {
+        const bool held = HoldsReferences();
         m_parameter2 = parameter;
+        RecountReferences(held);
         SetModified(true);
         Notify(ncParameter2);
     }
@@ -159,6 +181,29 @@ void CActionTask::RefreshReferences() {
     const CActionManager* manager = m_action != nullptr ? m_action->GetManager() : nullptr;
     argreferences::RefreshReferences(m_parameter1, manager);
     argreferences::RefreshReferences(m_parameter2, manager);
+}
+
+bool CActionTask::HoldsReferences() const {
+    const auto names = [](const CArg& arg) { return arg.GetType() == arAction || arg.GetType() == arActionlist; };
+    return names(m_parameter1) || names(m_parameter2);
+}
+
+void CActionTask::RecountReferences(bool held_before) {
+    const bool held = HoldsReferences();
+    CActionManager* manager = held != held_before ? ListManager() : nullptr;
+    if (manager == nullptr) {
+        return;
+    }
+    if (held) {
+        manager->KeepReferences(this);
+    } else {
+        manager->ForgetReferences(this);
+    }
+}
+
+CActionManager* CActionTask::ListManager() const {
+    const CActionlist* list = m_action != nullptr ? m_action->GetActionlist() : nullptr;
+    return list != nullptr ? list->GetManager() : nullptr;
 }
 
 void CActionTask::Answer(const CCmdItem& item, const CArg& value) {

@@ -81,6 +81,14 @@ protected:
 
 private:
     void Answer(const CCmdItem& item, const CArg& value);
+    // Whether a parameter names an action or actionlist.
+    bool HoldsReferences() const;
+    // After a parameter changed: enters or leaves the manager's list of
+    // tasks whose references a refresh finds again.
+    void RecountReferences(bool held_before);
+    // The manager of its action's list, fixed for the task's life; null for
+    // a cue's action and a list without a manager.
+    CActionManager* ListManager() const;
 
     CAction* m_action;
     CEngine* m_engine;

@@ -681,4 +681,44 @@ TEST(ActionManagerEngine, ASchedulerActionFiresOnceInItsSecond) {
     EXPECT_EQ(runs, 1u);
 }
 
+// Tasks naming a list or an action by label find it once it exists, whether
+// the reference came by a setter or by a copy; a task whose parameters no
+// longer name anything, and a task deleted, are left out of later searches.
+TEST_F(ActionManager, TasksFindTheListsAndActionsTheyNameOnceTheyExist) {
+    CActionlist* show = m_manager.Add(asUdp);
+    CTestTask* named = AddTestTask(show->Add());
+    CArg action_reference(arAction);
+    action_reference.LoadFromString("Later - Go");
+    CArg list_reference(arActionlist);
+    list_reference.LoadFromString("later");
+    named->SetParameter1(action_reference);
+    named->SetParameter2(list_reference);
+    CTestTask* copied = AddTestTask(show->Add());
+    *copied = *named;
+    CTestTask* gone = AddTestTask(show->Add());
+    *gone = *named;
+    EXPECT_EQ(named->GetParameter2().GetActionlist(), nullptr);
+
+    CActionlist* later = m_manager.Add(asUdp);
+    later->SetLabel("Later");
+    CAction* go = later->Add();
+    go->SetLabel("Go");
+    later->Add();
+    for (const CTestTask* task : {named, copied, gone}) {
+        EXPECT_EQ(task->GetParameter2().GetActionlist(), later);
+        EXPECT_EQ(task->GetParameter1().GetAction(), go);
+    }
+
+    show->Remove(gone->GetAction());
+    named->SetParameter1(CArg(std::string("Later - Go")));
+    named->SetParameter2(CArg(1u));
+    m_manager.Remove(later);
+    CActionlist* again = m_manager.Add(asUdp);
+    again->SetLabel("Later");
+    EXPECT_EQ(copied->GetParameter2().GetActionlist(), again);
+    EXPECT_EQ(named->GetParameter1(), CArg(std::string("Later - Go")));
+    EXPECT_EQ(named->GetParameter1().GetActionlist(), nullptr);
+    EXPECT_EQ(named->GetParameter2(), CArg(1u));
+}
+
 } // namespace action_manager_test
