@@ -154,6 +154,13 @@ bool CAction::Path(int& index, int& sub) const {
 }
 
 void CAction::Notify(unsigned code) {
+    // A list without a manager has no parent: the report would end there,
+    // having marked the digests on its way.
+    if (m_actionlist != nullptr && m_actionlist->GetManager() == nullptr) {
+        InvalidateDigest();
+        m_actionlist->InvalidateDigest();
+        return;
+    }
     int index = -1;
     int sub = -1;
     if (!Path(index, sub)) {
@@ -587,10 +594,10 @@ void CAction::OnClock(float delta) {
             m_running.swap(m_queued);
             m_has_queued = false;
         }
-        while (!m_running.empty()) {
-            Execute(m_running.front(), 0);
-            m_running.pop_front();
+        for (const CArg& value : m_running) {
+            Execute(value, 0);
         }
+        m_running.clear();
     }
     for (size_t i = 0; i < m_tasks.size(); ++i) {
         m_tasks[i]->OnClock(delta);

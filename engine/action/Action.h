@@ -191,8 +191,10 @@ private:
     // Guards the kept values only; the engine thread swaps them out and
     // runs them without it, so a task may touch the lists meanwhile.
     mutable std::mutex m_queue_lock;
-    std::deque<CArg> m_queued;
-    std::deque<CArg> m_running;
+    // Vectors, not deques: an action that never queues makes nothing, and
+    // the remote and map builders make thousands.
+    std::vector<CArg> m_queued;
+    std::vector<CArg> m_running;
     // Spares the engine thread the lock while nothing is kept.
     std::atomic<bool> m_has_queued{false};
 };
