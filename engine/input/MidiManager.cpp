@@ -6,7 +6,6 @@
 #include "base/IpAddress.h"
 #include "base/MidiMessage.h"
 #include "base/Tvar.h"
-#include "base/XmlDepthScan.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
@@ -172,7 +171,7 @@ void CMidiManager::LoadMidiMaps() {
 
 void CMidiManager::LoadFile(const fs::path& file, bool user) {
     TiXmlDocument document;
-    if (std::string reason; !CXmlDepthScan::LoadDocument(file, document, reason)) {
+    if (std::string reason; !CMidiMap::LoadDocument(file, document, reason)) {
         CApp::Log(c_midi_source, "Error loading file \"" + file.string() + "\", error = \"" + reason + "\"", 1);
         return;
     }

@@ -60,6 +60,19 @@ int CMidiMap::GetIndex() const {
     return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
 }
 
+bool CMidiMap::LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > c_max_file_bytes) {
+        reason = "File larger than " + std::to_string(c_max_file_bytes >> 20) + " MB";
+        return false;
+    }
+    // No row and column kept for each node: nobody reads them, and keeping
+    // them is the reader's largest cost on a map file.
+    document.SetTabSize(0);
+    return CXmlDepthScan::LoadDocument(file, document, reason);
+}
+
 void CMidiMap::CreateActions(CMidiDevice* slot) const {
     if (slot == nullptr) {
         return;
@@ -70,7 +83,7 @@ void CMidiMap::CreateActions(CMidiDevice* slot) const {
         return;
     }
     TiXmlDocument document;
-    if (std::string reason; !CXmlDepthScan::LoadDocument(m_path, document, reason)) {
+    if (std::string reason; !LoadDocument(m_path, document, reason)) {
         return;
     }
     TiXmlElement* show = document.FirstChildElement("show");

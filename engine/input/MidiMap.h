@@ -2,11 +2,13 @@
 
 #include "app/EnginePart.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 class CMidiDevice;
 class CMidiManager;
+class TiXmlDocument;
 class TiXmlNode;
 
 // One map of the MIDI map library: a label and the file it was found in.
@@ -17,6 +19,14 @@ class CMidiMap : public CEnginePart {
 public:
     // The marker before the label of a map from the user's own folder.
     static constexpr const char* c_user_prefix = "[USER]";
+    // Largest map file read (the shipped Generic map has 120 KB): the
+    // library is read at every start, and the reader takes seconds and
+    // gigabytes for a file of tens of megabytes.
+    static constexpr std::uintmax_t c_max_file_bytes = 16u << 20;
+
+    // Reads a map file through the depth check, turning away one larger
+    // than c_max_file_bytes; on failure `reason` tells why.
+    static bool LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason);
 
     CMidiMap(CMidiManager* manager, const std::filesystem::path& path, bool user);
     // Tells the mirror the map is gone (6).

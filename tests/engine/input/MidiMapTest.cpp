@@ -13,11 +13,19 @@
 #include "engine/dashboard/DashboardPlayback.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
+#include "engine/programmer/SelectionAction.h"
+#include "engine/programmer/SelectionActionTask.h"
+#include "engine/programmer/SelectionActionlist.h"
 #include "support/FakeMidiBackend.h"
 
 #include <tinyxml.h>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -567,6 +575,165 @@ TEST_F(MidiMapGeneric, TheShippedFileLoadsAsTheFactoryMapGeneric) {
             }
         }
     }
+}
+
+// A list of source Art-Net whose channel 1 sends control change 11, with
+// no slot named.
+std::string ArtNetList() {
+    CActionlist art(nullptr, nullptr, asArtNet);
+    art.SetLabel("channels");
+    CAction* channel = art.Add(tstUnknown, -1, true);
+    CActionTask* send = channel->Add(attMidi, -1, true);
+    send->SetFunction(atfuControl);
+    send->SetParameter1(CArg(Address(mtControlChange, 0, 11)));
+    return ListText(art);
+}
+
+// The slot's lists are no part of the show: nothing of them is counted,
+// saved, selected or mirrored, even while their actions run and tick.
+TEST_F(MidiMapLibrary, TheSlotsListsStayOutsideTheShow) {
+    Place({{"User", "pad.xml", MapText(Midimaps(Midimap("Pad", FeedbackLists())))}});
+    Start("[USER]Pad");
+    ASSERT_EQ(Slot(0).GetCountMidimap(), 2u);
+    CActionManager& actions = *m_engine->GetActionManager();
+    CActionTrigger note;
+    note = Address(mtNoteOn, 0, 60);
+    note.SetFlank(afChange);
+    note.SetIdentifier(CArg(0u));
+    actions.OnEvent(asMidi, note, CArg(1.0f), 0);
+    m_engine->GetDashboardBankFader()->GetItem(0)->SetLevel(dplIntensity, 0.5f);
+    Slot(0).OnClock(1.0f);
+    ASSERT_EQ(CFakeMidiBackend::Written().size(), 2u);
+    m_engine->DrainToGui([](const CCmdMacro& macro) {
+        for (unsigned n = 0; n < macro.GetCount(); ++n) {
+            const TCmdRecepient recipient = macro.GetItem(n).GetRecepient();
+            EXPECT_TRUE(recipient != TCmdRecepient::ActionManager && recipient != TCmdRecepient::Actionlist &&
+                        recipient != TCmdRecepient::Action && recipient != TCmdRecepient::ActionTask &&
+                        recipient != TCmdRecepient::SelectionActionlist &&
+                        recipient != TCmdRecepient::SelectionAction && recipient != TCmdRecepient::SelectionActionTask)
+                << static_cast<int>(recipient) << " " << static_cast<int>(macro.GetItem(n).GetCommand());
+        }
+    });
+    EXPECT_EQ(actions.GetCount(), 0u);
+    EXPECT_EQ(m_engine->GetSelectionActionlist()->GetCount(), 0u);
+    EXPECT_EQ(m_engine->GetSelectionAction()->GetCount(), 0u);
+    EXPECT_EQ(m_engine->GetSelectionActionTask()->GetCount(), 0u);
+    TiXmlElement section("actions");
+    actions.Save(&section);
+    EXPECT_EQ(section.FirstChild(), nullptr);
+}
+
+// The slot's clock reaches its lists: the pulse of an action that ran ends.
+TEST_F(MidiMapLibrary, TheSlotsClockEndsItsListsActivity) {
+    Place({{"User", "pad.xml", MapText(Midimaps(Midimap("Pad", FeedbackLists())))}});
+    Start("[USER]Pad");
+    CActionlist& notes = *Slot(0).GetItemMidimap(0);
+    CActionTrigger note;
+    note = Address(mtNoteOn, 0, 60);
+    note.SetFlank(afChange);
+    note.SetIdentifier(CArg(0u));
+    m_engine->GetActionManager()->OnEvent(asMidi, note, CArg(1.0f), 0);
+    ASSERT_TRUE(notes.GetActivity());
+    ASSERT_TRUE(notes.GetItem(0u)->GetActivity());
+    for (unsigned n = 0; n < 3; ++n) {
+        Slot(0).OnClock(CActionlist::c_activity_pulse);
+    }
+    EXPECT_FALSE(notes.GetActivity());
+    EXPECT_FALSE(notes.GetItem(0u)->GetActivity());
+}
+
+// A map list of source Art-Net makes the action manager take Art-Net
+// events, and a channel's event runs its action.
+TEST_F(MidiMapLibrary, AMapListOfArtNetTakesTheChannelEvents) {
+    Place({{"User", "art.xml", MapText(Midimaps(Midimap("Art", ArtNetList())))}});
+    Start();
+    CActionManager& actions = *m_engine->GetActionManager();
+    EXPECT_FALSE(actions.TakesEvents(asArtNet));
+    Slot(0).SetMap("[USER]Art");
+    ASSERT_EQ(Slot(0).GetCountMidimap(), 1u);
+    EXPECT_EQ(Slot(0).GetItemMidimap(0)->GetSource(), asArtNet);
+    EXPECT_TRUE(actions.TakesEvents(asArtNet));
+
+    CActionTrigger channel;
+    channel.SetType(attChannel);
+    channel.SetIdentifier(Slot(0).GetItemMidimap(0)->GetIdentifier());
+    channel.SetFlank(afChange);
+    channel.SetValue(CArg(2u));
+    actions.OnEvent(asArtNet, channel, CArg(1.0f), 0);
+    EXPECT_TRUE(CFakeMidiBackend::Written().empty());
+    channel.SetValue(CArg(1u));
+    actions.OnEvent(asArtNet, channel, CArg(1.0f), 0);
+    ASSERT_EQ(CFakeMidiBackend::Written().size(), 1u);
+    EXPECT_EQ(CFakeMidiBackend::Written()[0].message, 0x7F0BB0);
+}
+
+// Marks a file or folder immutable or not; false where the file system or
+// the process's rights do not allow it.
+bool SetImmutable(const fs::path& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+// An out-of-date "Factory" that can be neither emptied nor refilled: both
+// failures are logged, the library reads what the folder holds, and the
+// copy is tried again at the next start.
+TEST_F(MidiMapLibrary, AFactoryFolderThatCannotBeRemovedIsLoggedAndReadAsItIs) {
+    Write(Shipped() / "new.xml", MapText(Midimaps(Midimap("Shipped"))));
+    Write(Folder() / "Factory" / "old.xml", MapText(Midimaps(Midimap("Old"))));
+    fs::create_directories(Folder() / "User");
+    const fs::path factory = Folder() / "Factory";
+    if (!SetImmutable(factory, true)) {
+        GTEST_SKIP() << "no immutable folders here";
+    }
+    struct SRelease {
+        fs::path path;
+        ~SRelease() { SetImmutable(path, false); }
+    } release{factory};
+    Start();
+    const std::vector<std::string> lines = Log();
+    const auto logged = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(logged("Failed to delete directory: " + factory.string()));
+    EXPECT_TRUE(logged("Failed to copy file: " + (Shipped() / "new.xml").string()));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"None", "Old"}));
+    EXPECT_TRUE(CVersionFile(Folder()).OutOfDate());
+}
+
+// A map file of 50 MB is turned away with a logged error before it is
+// read; the other files still load, and a slot choosing a map of it gets
+// no lists.
+TEST_F(MidiMapLibrary, AFiftyMegabyteMapFileIsLoggedAndSkipped) {
+    const std::string list = "<actionlist source=\"OSC\" label=\"x\"/>";
+    std::string lists;
+    lists.reserve(50u << 20);
+    while (lists.size() < (50u << 20)) {
+        lists += list;
+    }
+    Place({{"User", "huge.xml", MapText(Midimaps(Midimap("Huge", lists)))},
+           {"User", "small.xml", MapText(Midimaps(Midimap("Small")))}});
+    Start();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"None", "[USER]Small"}));
+    const std::vector<std::string> lines = Log();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Error loading file \"" + (Folder() / "User" / "huge.xml").string() +
+                            "\", error = \"File larger than 16 MB\""),
+              lines.end());
+
+    // A map listed before its file grew is read as no map at all.
+    Place({{"User", "huge.xml", MapText(Midimaps(Midimap("Huge")))}});
+    Start();
+    Write(Folder() / "User" / "huge.xml", MapText(Midimaps(Midimap("Huge", lists))));
+    Slot(0).SetMap("[USER]Huge");
+    EXPECT_EQ(Slot(0).GetCountMidimap(), 0u);
 }
 
 } // namespace
