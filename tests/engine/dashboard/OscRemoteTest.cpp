@@ -1,5 +1,7 @@
 #include "engine/input/OscRemote.h"
 
+#include "app/App.h"
+#include "app/Logger.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/Actionlist.h"
@@ -20,6 +22,7 @@
 #include <tinyxml.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -882,6 +885,31 @@ TEST_F(OscFeedback, FeedbackToTheOwnPortSettles) {
     Received(m_controller);
     Send(Float("/playback-fader/level-primair4", 0.25f));
     EXPECT_EQ(Received(m_controller), std::vector<std::string>{Float("/playback-fader/level-primair4", 0.25f)});
+}
+
+// A flood's drops reach the log once, with their count, at the server's
+// next clock; a clock with nothing new dropped logs nothing.
+TEST_F(OscRemote, ABurstsDropsAreLoggedWithTheirCount) {
+    CApp::i_logger = std::make_unique<CLogger>(3);
+    CApp::i_logger->Open();
+    const std::string level = Float("/playback-fader/level-primair2", 0.25f);
+    for (unsigned i = 0; i < 100000; ++i) {
+        Queue(level);
+    }
+    Osc().OnClock(0.025f);
+    Osc().OnClock(0.025f);
+    CApp::i_logger->Save();
+    std::ifstream in(CApp::i_logger->GetFolder() / CApp::i_logger->GetFileName());
+    std::vector<std::string> drops;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto at = line.find("[OscManager] Dropped"); at != std::string::npos) {
+            drops.push_back(line.substr(at));
+        }
+    }
+    CApp::i_logger.reset();
+    EXPECT_EQ(drops,
+              std::vector<std::string>{"[OscManager] Dropped " + std::to_string(100000u - COscManager::c_max_queued) +
+                                       " messages: queue full"});
 }
 
 } // namespace osc_remote_test
