@@ -46,14 +46,9 @@ void CBlockFixtureBar::TakeParts() {
         AddSubject(m_selection);
     }
     if (m_fixture != nullptr && m_visible) {
-        CPrxFixture::SubjectListBuild(this, m_parts.get(), m_fixture);
         m_cells.resize(m_fixture->GetCount());
         for (unsigned i = 0; i < m_cells.size(); ++i) {
             m_cells[i].part = m_fixture->GetItem(i);
-            if (m_cells[i].part != nullptr && m_parts->IsListed(m_cells[i].part)) {
-                m_cell_of.try_emplace(m_cells[i].part, i);
-                TakeLook(m_cells[i]);
-            }
         }
     }
     TakeSelection();
@@ -67,9 +62,28 @@ void CBlockFixtureBar::Layout() {
         rects.push_back(&cell.rect);
     }
     ArrangeControls(rects, CRect(static_cast<int>(m_width), static_cast<int>(m_height)), c_bar_gap, 1);
+    ObserveShownParts();
     m_all_stale = true;
     m_stale.clear();
     Invalidate();
+}
+
+void CBlockFixtureBar::ObserveShownParts() {
+    m_parts->Restart(this);
+    m_cell_of.clear();
+    // A bar of 170 cells in a narrow tile shows a fraction of them: the
+    // others' values are left to the mirror to hold back.
+    for (unsigned i = 0; i < m_cells.size(); ++i) {
+        SCell& cell = m_cells[i];
+        if (cell.part == nullptr || cell.rect.IsEmpty()) {
+            continue;
+        }
+        m_parts->Visit(this, cell.part);
+        if (m_parts->IsListed(cell.part)) {
+            m_cell_of.try_emplace(cell.part, i);
+            TakeLook(cell);
+        }
+    }
 }
 
 void CBlockFixtureBar::TakeSelection() {

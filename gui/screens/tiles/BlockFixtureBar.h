@@ -63,6 +63,8 @@ private:
     // The fixture's parts observed and one cell each, all to be drawn.
     void TakeParts();
     void Layout();
+    // Only the parts of cells with room on screen are observed.
+    void ObserveShownParts();
     void TakeSelection();
     // A part's shown values into its cell; true when they changed.
     bool TakeLook(SCell& cell) const;

@@ -317,6 +317,50 @@ TEST_F(BlockFixtureTest, ABarRepaintsOnlyForAChangedCell) {
     EXPECT_EQ(bar->GetPartAt(CPoint(cell.GetRight(), cell.GetTop())), nullptr);
 }
 
+// A bar observes only the parts whose cells have room: in a narrow tile most
+// of a long bar's cells have no width, and their values are left held in
+// the mirror. Widened, it observes them all and shows what they took meanwhile.
+TEST_F(BlockFixtureTest, ABarObservesOnlyTheCellsItShows) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CFixture* engine = m_fixtures.back();
+    CBlockFixture* tile = Tile(63, 16, 40);
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    ASSERT_EQ(bar->GetCellCount(), 20u);
+    const auto observed = [&] {
+        unsigned shown = 0;
+        for (unsigned c = 0; c < 20; ++c) {
+            const bool room = !bar->GetCellRect(c).IsEmpty();
+            shown += room ? 1u : 0u;
+            EXPECT_EQ(mirror->GetItem(c)->HasListeners(), room) << "cell " << c;
+        }
+        return shown;
+    };
+    const unsigned narrow = observed();
+    EXPECT_GT(narrow, 0u);
+    EXPECT_LT(narrow, 20u);
+    unsigned hidden = 0;
+    while (hidden < 20 && !bar->GetCellRect(hidden).IsEmpty()) {
+        ++hidden;
+    }
+    // Two, so that the engine packs them into one report.
+    ASSERT_LT(hidden + 1, 20u);
+    ASSERT_TRUE(bar->GetCellRect(hidden + 1).IsEmpty());
+    for (const unsigned c : {hidden, hidden + 1}) {
+        m_engine->GetProgrammer()->GetOrAdd(engine->GetItem(c))->Add(atColourRgb, Rgb(1.0f, 0.0f, 0.0f));
+    }
+    m_engine->GetProgrammer()->Notify(ncList);
+    Carry();
+    EXPECT_GT(mirror->GetHeldBytes(), 0u) << "the hidden cells' values are held";
+
+    tile->SetRect(RectOf(10, 10, 117, 92));
+    EXPECT_EQ(observed(), 20u);
+    const CRect cell = bar->GetCellRect(hidden);
+    const CColour8 red = bar->GetPicture().GetPixel(CPoint(cell.GetLeft() + cell.GetWidth() / 2, cell.GetTop() + 2));
+    EXPECT_GT(red.GetRed(), red.GetGreen());
+}
+
 TEST_F(BlockFixtureTest, TinyTilesAndUnknownClassDoNotFail) {
     CPrxFixture* odd = Patch("Odd");
     CPrxFixture* dim13 = Patch("Dim13");
