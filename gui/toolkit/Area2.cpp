@@ -10,6 +10,7 @@
 
 unsigned CArea2::i_dispatch_depth = 0;
 std::vector<CArea2*> CArea2::i_graveyard;
+uint64_t CArea2::i_timer_generation = 1;
 const CArea2* CArea2::i_key_heard = nullptr;
 
 namespace {
@@ -89,6 +90,7 @@ void CArea2::DeleteArea(CArea2* area) {
     if (area == nullptr) {
         return;
     }
+    WakeTimers();
     if (i_dispatch_depth == 0) {
         delete area;
         return;
@@ -141,6 +143,7 @@ void CArea2::AddArea(CArea2* child, bool hidden) {
         return;
     }
     m_children.push_back(child);
+    WakeTimers();
     child->SetVisible(hidden ? false : m_visible);
     child->OnResize();
 }
@@ -186,6 +189,7 @@ void CArea2::SetItemArea(unsigned index, CArea2* area) {
         CArea2* old = m_children[index];
         RemoveFinger(old);
         m_children[index] = area;
+        WakeTimers();
         // Deleted once even when it also sat at another place.
         if (std::find(m_children.begin(), m_children.end(), old) == m_children.end()) {
             DeleteArea(old);
@@ -502,6 +506,7 @@ void CArea2::AddPopup(CArea2* popup, bool fullSize) {
         }
     }
     m_popup = popup;
+    WakeTimers();
     m_popup_full_size = fullSize;
     m_popup_opened = true;
     DrawPopupWindow();
@@ -529,9 +534,17 @@ void CArea2::ClosePopup() {
 // --- clock and exit ---
 
 void CArea2::Timer(float delta) {
+    TimerWalk(delta);
+}
+
+bool CArea2::TimerWalk(float delta) {
+    if (m_timer_quiet == i_timer_generation) {
+        return true;
+    }
+    const uint64_t generation = i_timer_generation;
     CDispatchScope scope;
     if (CArea2* popup = m_popup; popup != nullptr) {
-        popup->Timer(delta);
+        popup->TimerWalk(delta);
         if (m_popup == popup && popup->m_modal_result != mrOpen) {
             m_popup = nullptr;
             OnClose(popup, popup->m_modal_result);
@@ -541,14 +554,21 @@ void CArea2::Timer(float delta) {
         }
     }
     if (m_doomed) {
-        return;
+        return false;
     }
+    m_timer_idle = false;
     OnTimer(delta);
+    bool quiet = m_timer_idle && m_popup == nullptr;
     for (unsigned i = 0; i < m_children.size() && !m_doomed;) {
         CArea2* child = m_children[i];
-        child->Timer(delta);
+        quiet = child->TimerWalk(delta) && quiet;
         i = IndexAfterCall(child, i);
     }
+    // A subtree that changed while it was walked is walked again.
+    if (quiet && generation == i_timer_generation) {
+        m_timer_quiet = generation;
+    }
+    return quiet;
 }
 
 unsigned CArea2::IndexAfterCall(const CArea2* child, unsigned index) const {
@@ -596,7 +616,9 @@ void CArea2::OnGesture(const CPoint& /*point*/, bool& /*handled*/) {}
 void CArea2::OnKeyDown(int /*key*/, bool& /*handled*/) {}
 void CArea2::OnKeyUp(int /*key*/, bool& /*handled*/) {}
 void CArea2::OnTextInput(std::string /*text*/, bool& /*handled*/) {}
-void CArea2::OnTimer(float /*delta*/) {}
+void CArea2::OnTimer(float /*delta*/) {
+    TimerIdle();
+}
 void CArea2::OnResize() {}
 bool CArea2::OnPaintOverlay(CPoint& /*point*/, COrvelImage& /*image*/) const {
     return false;

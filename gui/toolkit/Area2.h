@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "base/Rect.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,8 +57,13 @@ public:
     // when it is visible or forced; with a resizable window the popup too.
     virtual void Resize(bool force);
     // Once per frame from the shell: closes a popup that set its result,
-    // then OnTimer, then every child, hidden ones included.
+    // then OnTimer, then every child, hidden ones included. A subtree whose
+    // areas all said TimerIdle, and that holds no popup, is passed by until
+    // the tree changes or WakeTimers.
     virtual void Timer(float delta);
+    // Every area's OnTimer is called again from the next frame; the tree's
+    // changes call it too.
+    static void WakeTimers() { ++i_timer_generation; }
     // Deletes the popup; with children also clears fingers and focus,
     // deletes every distinct child and invalidates.
     virtual void ClearAreas();
@@ -146,6 +152,8 @@ public:
     virtual void OnKeyDown(int key, bool& handled);
     virtual void OnKeyUp(int key, bool& handled);
     virtual void OnTextInput(std::string text, bool& handled);
+    // The base has nothing to do and says TimerIdle; an override that
+    // works does not call it.
     virtual void OnTimer(float delta);
     // Lays out the children for the area's size.
     virtual void OnResize();
@@ -428,6 +436,9 @@ protected:
     // Software path: whether the walk is beneath an open popup, where an
     // area that paints must paint whole so that it can be darkened once.
     static bool PaintingUnderPopup() { return i_dimmers != nullptr; }
+    // From OnTimer: nothing to do this frame, nor in any frame until the
+    // area calls WakeTimers; an idle GUI then walks next to nothing.
+    void TimerIdle() { m_timer_idle = true; }
 
 private:
     // Counts the dispatches in progress; the outermost frees the areas that
@@ -441,6 +452,8 @@ private:
     };
     static unsigned i_dispatch_depth;
     static std::vector<CArea2*> i_graveyard;
+    // Counts the tree's changes and WakeTimers calls, from 1.
+    static uint64_t i_timer_generation;
     // Software path: an owner whose popup lies over the part of the tree
     // being walked, and the next one further out.
     struct SDimmer {
@@ -497,8 +510,15 @@ private:
     // Stores a colour when it differs and hands it to every child.
     void SetColourDown(CColour8 CArea2::*field, void (CArea2::*setter)(const CColour8&), const CColour8& colour);
 
+    // Timer for one area; true when the subtree had nothing to do.
+    bool TimerWalk(float delta);
+
     // Left the tree during an event and waits there to be freed.
     bool m_doomed = false;
+    // The last OnTimer called TimerIdle.
+    bool m_timer_idle = false;
+    // The generation in which the subtree was found idle; 0 for none.
+    uint64_t m_timer_quiet = 0;
     // Software path: the popup has not been painted since it opened, so the
     // owner's screen is darkened once and the popup paints whole over it.
     bool m_popup_opened = false;

@@ -65,6 +65,7 @@ void CAreaButton::SetOn(bool on) {
 void CAreaButton::SetDown(bool down) {
     if (down != m_down) {
         m_down = down;
+        WakeTimers();
         OnResize();
         Invalidate();
     }
@@ -158,6 +159,7 @@ void CAreaButton::OnMouseDown(const CPoint& point, TMouseButton button, bool& ha
         m_held_time = 0.0f;
         m_repeat_accumulator = 0.0f;
         m_down = true;
+        WakeTimers();
         OnResize();
         Invalidate();
         PlaySound();
@@ -191,6 +193,9 @@ void CAreaButton::OnMouseUp(const CPoint& point, bool& handled) {
 
 void CAreaButton::OnMouseHoover(const CPoint& point) {
     (void)point;
+    if (!m_hoover) {
+        WakeTimers();
+    }
     m_hoover = true;
 }
 
@@ -203,6 +208,10 @@ void CAreaButton::OnTimer(float delta) {
         RepeatStep(delta);
     }
     HooverStep(delta);
+    // A press or a hover wakes the timers again.
+    if (!m_down && !m_hoover) {
+        TimerIdle();
+    }
 }
 
 void CAreaButton::RepeatStep(float delta) {

@@ -259,8 +259,7 @@ void CWindowCuelistManager::UpdateObserverOptions(unsigned code) {
     m_grid->Invalidate();
 }
 
-void CWindowCuelistManager::OnTimer(float delta) {
-    CWindow::OnTimer(delta);
+void CWindowCuelistManager::OnTimer(float /*delta*/) {
     if (m_targets_stale && GetVisible()) {
         RebuildTargets();
     }

@@ -143,7 +143,6 @@ void CDialogSAcn::StepHeld(float& hold, int sign, float delta) {
 }
 
 void CDialogSAcn::OnTimer(float delta) {
-    CDialog::OnTimer(delta);
     if (m_hold_up >= 0.0f) {
         StepHeld(m_hold_up, 1, delta);
     } else if (m_hold_down >= 0.0f) {

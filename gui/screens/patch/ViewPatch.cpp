@@ -257,8 +257,7 @@ void CViewPatch::UpdateObserverSelectionFixture(unsigned code) {
     m_grid->Invalidate();
 }
 
-void CViewPatch::OnTimer(float delta) {
-    CArea2::OnTimer(delta);
+void CViewPatch::OnTimer(float /*delta*/) {
     if (m_controls_stale && GetVisible()) {
         m_controls_stale = false;
         UpdateControls();

@@ -397,6 +397,54 @@ TEST_F(Area2, TimerReachesHiddenAreasAndExitAsksEveryChild) {
     (void)b;
 }
 
+// A subtree whose areas all had nothing to do, and that holds no popup, is
+// passed by until the tree changes or the timers are woken.
+TEST_F(Area2, TimerPassesIdleSubtreesByUntilTheTreeChanges) {
+    auto* a = Child("a");
+    auto* b = Child("b");
+    auto* g = new CRecArea(a, m_log, "g");
+    g->Place(0, 0);
+    a->idle = true;
+    g->idle = true;
+    const SLog all = {"root OnTimer", "a OnTimer", "g OnTimer", "b OnTimer"};
+    const SLog busy = {"root OnTimer", "b OnTimer"};
+    const auto frame = [this] {
+        Take();
+        m_root->Timer(0.04f);
+        return Take();
+    };
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), busy);
+    EXPECT_EQ(frame(), busy);
+
+    CArea2::WakeTimers();
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), busy);
+
+    // A child that works keeps its parent walked; its idle sibling is
+    // passed by on its own.
+    auto* h = new CRecArea(a, m_log, "h");
+    h->Place(0, 0);
+    EXPECT_EQ(frame(), (SLog{"root OnTimer", "a OnTimer", "g OnTimer", "h OnTimer", "b OnTimer"}));
+    EXPECT_EQ(frame(), (SLog{"root OnTimer", "a OnTimer", "h OnTimer", "b OnTimer"}));
+    a->RemoveArea(h);
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), busy);
+
+    // A popup keeps its owner walked, so that its result closes it.
+    auto* popup = new CRecArea(g, m_log, "popup", 50, 50);
+    popup->idle = true;
+    g->AddPopup(popup, false);
+    EXPECT_EQ(frame(), (SLog{"root OnTimer", "a OnTimer", "popup OnTimer", "g OnTimer", "b OnTimer"}));
+    EXPECT_EQ(frame(), (SLog{"root OnTimer", "a OnTimer", "g OnTimer", "b OnTimer"}));
+    popup->SetModalResult(mrOk);
+    EXPECT_EQ(frame(), (SLog{"root OnTimer", "a OnTimer", "g OnClose popup 1", "g OnTimer", "b OnTimer", "popup ~"}));
+    EXPECT_EQ(g->GetPopup(), nullptr);
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), busy);
+    (void)b;
+}
+
 // Placement of a popup over its owner.
 TEST_F(Area2, PopupsArePlacedOverTheirOwner) {
     auto* owner = Child("owner", 0, 0, 300, 250);

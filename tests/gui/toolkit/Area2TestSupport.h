@@ -66,7 +66,12 @@ public:
     void OnKeyDown(int, bool& handled) override { Hook("OnKeyDown", handled); }
     void OnKeyUp(int, bool& handled) override { Hook("OnKeyUp", handled); }
     void OnTextInput(std::string text, bool& handled) override { Hook("OnTextInput " + text, handled); }
-    void OnTimer(float) override { Hook("OnTimer"); }
+    void OnTimer(float) override {
+        Hook("OnTimer");
+        if (idle) {
+            TimerIdle();
+        }
+    }
     void OnResize() override { Hook("OnResize"); }
     void OnVisible() override { Hook("OnVisible"); }
     void OnBlur(const CPoint& p) override { Hook("OnBlur", p); }
@@ -81,6 +86,8 @@ public:
     // Run after the hook of that name was logged.
     std::map<std::string, std::function<void()>> actions;
     TPointerType drag_answer = ptNoDrop;
+    // OnTimer says it has nothing to do.
+    bool idle = false;
 
 private:
     void Write(const std::string& text) { m_log.push_back(m_name + " " + text); }

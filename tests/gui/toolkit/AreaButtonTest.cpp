@@ -208,6 +208,31 @@ TEST_F(AreaButton, KeyboardClicksActAsTheMouse) {
     }
 }
 
+// A button at rest asks for no timer, so an idle tree passes it by; a press,
+// by the mouse or a key, has it timed again for its long press.
+TEST_F(AreaButton, AButtonLeftIdleLongPressesWhenHeldLater) {
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "key");
+        CAreaButton* button = Button();
+        SWidgetCalls calls;
+        BindAll(*button, calls);
+        Hold(1.0f);
+        if (mouse) {
+            Down(1);
+        } else {
+            button->ClickDown();
+        }
+        Hold(0.6f);
+        if (mouse) {
+            Up(1);
+        } else {
+            button->ClickUp();
+        }
+        EXPECT_EQ(calls.Take(), (std::vector<std::string>{"down", "long", "up"}));
+        m_root->RemoveArea(button);
+    }
+}
+
 TEST_F(AreaButton, OwnerStatesNeitherCallBackNorRepaintWhenUnchanged) {
     CAreaButton* button = Button();
     SWidgetCalls calls;
