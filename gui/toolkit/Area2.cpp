@@ -415,6 +415,7 @@ void CArea2::SetVisible(bool visible) {
 void CArea2::SetEnabled(bool enabled) {
     if (enabled != m_enabled) {
         m_enabled = enabled;
+        WakeTimers();
         Invalidate();
     }
     for (CArea2* child : m_children) {

@@ -406,6 +406,7 @@ void CArea2::SetFocus(CArea2* area) {
         m_focus->Invalidate();
     }
     m_focus = area;
+    WakeTimers();
 }
 
 void CArea2::SetFocus() {

@@ -394,7 +394,9 @@ void CAreaEditField::OnKeyUp(int key, bool& handled) {
 // --- time ---
 
 void CAreaEditField::OnTimer(float delta) {
+    // Focus and enabling wake the timers again.
     if (!m_enabled || !HasFocus()) {
+        TimerIdle();
         return;
     }
     if (m_blink_time > c_blink_period) {

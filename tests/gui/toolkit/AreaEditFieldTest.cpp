@@ -447,6 +447,29 @@ TEST_F(EditField, RangeAndDigitLimit) {
 
 // --- time ---
 
+// A field without the focus, or disabled, asks for no timer, so an idle tree
+// passes it by; the focus or enabling has its caret blink again.
+TEST_F(EditField, TheCaretBlinksAgainOnceFocusedOrEnabledAfterIdleFrames) {
+    CAreaEditField* field = Field();
+    // Caret changes over a second of frames through the tree.
+    const auto blinks = [&] {
+        int changes = 0;
+        for (int i = 0; i < 25; ++i) {
+            const bool before = field->GetCaretVisible();
+            m_root->Timer(0.04f);
+            changes += field->GetCaretVisible() != before ? 1 : 0;
+        }
+        return changes;
+    };
+    EXPECT_EQ(blinks(), 0) << "no focus";
+    field->SetFocus();
+    EXPECT_GT(blinks(), 0) << "focused";
+    field->SetEnabled(false);
+    EXPECT_EQ(blinks(), 0) << "disabled";
+    field->SetEnabled(true);
+    EXPECT_GT(blinks(), 0) << "enabled again";
+}
+
 TEST_F(EditField, HoldingBackspaceEmptiesOncePerHold) {
     CAreaEditField* field = Field();
     CCounter changes;
