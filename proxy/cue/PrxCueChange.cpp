@@ -24,6 +24,30 @@ void CPrxCueChange::Send(const CCmdMacro& macro) const {
     }
 }
 
+const CMirrorTable<CPrxCueChange>& CPrxCueChange::MirrorTable() {
+    using C = TCmdCommand;
+    // The base's rows keep their stores; only the times are this mirror's.
+    static constexpr auto c_base = [](size_t row) -> const SMirrorField<CBaseCueChange>& {
+        return CBaseCueChange::MirrorTable().GetFields()[row];
+    };
+    static constexpr SMirrorField<CPrxCueChange> c_fields[] = {
+        {{ncAttributeBase, C::GetAttribute, SMirrorRow::c_no_set, arUnsigned},
+         [](const CPrxCueChange& state) { return c_base(0).read(state); },
+         [](CPrxCueChange& state, const CArg& value) { return c_base(0).store(state, value); }},
+        {{ncArgument, C::GetArgument, C::ccSetArgument, arUnknown},
+         [](const CPrxCueChange& state) { return c_base(1).read(state); }},
+        {{ncPaletteIndex, C::ccGetPaletteIndex, C::ccSetPaletteIndex, arFloat},
+         [](const CPrxCueChange& state) { return c_base(2).read(state); },
+         [](CPrxCueChange& state, const CArg& value) { return c_base(2).store(state, value); }},
+        MirrorMember<&CPrxCueChange::m_delay>(ncDelay, C::GetDelay, C::SetDelay),
+        MirrorMember<&CPrxCueChange::m_fade_in>(ncFadeIn, C::GetFadeIn, C::SetFadeIn),
+        MirrorMember<&CPrxCueChange::m_fade_out>(ncFadeOut, C::GetFadeOut, C::SetFadeOut),
+    };
+    static constexpr CMirrorTable<CPrxCueChange> c_table(c_fields,
+                                                         CMirrorTable<CPrxCueChange>::TUnknownCode::AsksEverything);
+    return c_table;
+}
+
 bool CPrxCueChange::TakeOwn(const CCmdItem& item, CCmdMacro& requests) {
     if (item.GetRecepient() != c_recipient || PrxCueTakeReport(*this, item, requests)) {
         return true;

@@ -2,20 +2,22 @@
 
 #include "app/CmdItem.h"
 #include "app/Subject.h"
+#include "base/Time.h"
 #include "engine/cue/BaseCueChange.h"
 #include "proxy/PrxMirrored.h"
 
 class CCmdMacro;
 class CPrxCueStream;
 
-// The GUI-side mirror of one change of a cue stream: its attribute, value
-// and palette reference. It changes only when the engine reports; its edits
+// The GUI-side mirror of one change of a cue stream: its attribute, value,
+// palette reference and its own delay and fades. It changes only when the engine reports; its edits
 // send one item through the stream and are not undoable. GUI thread only.
 class CPrxCueChange : public CSubject, public CBaseCueChange, public CPrxMirroredGathered<CPrxCueChange> {
 public:
     static constexpr TCmdRecepient c_recipient = TCmdRecepient::CueChange;
 
-    // Attribute 60, an empty value and no palette until the engine replies.
+    // Attribute 60, an empty value, no palette and zero times until the
+    // engine replies.
     explicit CPrxCueChange(CPrxCueStream* stream);
     CPrxCueChange(const CPrxCueChange&) = delete;
     CPrxCueChange& operator=(const CPrxCueChange&) = delete;
@@ -24,14 +26,24 @@ public:
     // The position in the stream; -1 without one.
     int GetIndex() const;
 
+    // The change's own times as the engine keeps them; the running cue
+    // follows its cue's.
+    const CTime& GetDelay() const { return m_delay; }
+    const CTime& GetFadeIn() const { return m_fade_in; }
+    const CTime& GetFadeOut() const { return m_fade_out; }
+
+    // The base's rows, then the own delay, fade in and fade out: code 0
+    // asks for all six, codes 54, 26 and 27 for one time each.
+    static const CMirrorTable<CPrxCueChange>& MirrorTable();
+
     // Recipient 51 with the stream's three indices and its own position.
     void InitializeCommand(CCmdItem& item) const;
     // Through the stream; nothing without one.
     void Send(const CCmdMacro& macro) const;
 
     // Receive (CPrxMirroredGathered): change reports ask for what their
-    // code names (56 the value, 78 the palette, 4 and 6 nothing, any other
-    // all three); replies are stored and told when they differ; a differing
+    // code names (56 the value, 78 the palette, 54, 26 and 27 a time, 4 and
+    // 6 nothing, any other all six); replies are stored and told when they differ; a differing
     // digest asks for all three. The requests are sent at once, or gathered
     // by the second form. Replies of another kind are counted and dropped.
     // Its reports, digests and value, which comes in its attribute's kind;
@@ -52,4 +64,7 @@ public:
 
 private:
     CPrxCueStream* m_stream;
+    CTime m_delay;
+    CTime m_fade_in;
+    CTime m_fade_out;
 };
