@@ -854,6 +854,9 @@ void CCuelist::Process(const CCmdItem& item) {
         SetRepeat(static_cast<TClRepeat>(argument.GetUnsigned()));
     } else if (command == TCmdCommand::ccSetPrecedence) {
         SetPrecedence(static_cast<TPrecedence>(argument.GetUnsigned()));
+    } else if (command == TCmdCommand::ccSetTempoDivider && argument.GetUnsigned() < tdUnknown) {
+        // A pasted cuelist brings its divider, which show files do not keep.
+        SetTempoDivider(static_cast<TTempoDivider>(argument.GetUnsigned()));
     }
 }
 

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "app/CmdMacro.h"
 #include "engine/cue/BaseCue.h"
+#include "proxy/clipboard/PrxClipAction.h"
 #include "proxy/clipboard/PrxClipCueStream.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+class CCmdMacro;
 class CPrxCue;
 
-// A copied cue: its timing, condition, link, label and streams. Plain
-// values; the clipboard fills them when it copies.
+// A copied cue: its timing, condition, link, label, streams and action.
+// Number and state stay the defaults: a pasted cue is numbered where it
+// lands. Plain values; the clipboard fills them when it copies.
 class CPrxClipCue final : public CBaseCue {
 public:
     CPrxClipCue() = default;
-    // A snapshot of the mirror as it stands: label, number, condition,
-    // times, link and every stream with its changes.
+    // A snapshot of the mirror as it stands: label, condition, times, link,
+    // every stream with its changes and the action with its tasks.
     explicit CPrxClipCue(const CPrxCue& cue);
 
     void SetLabel(const std::string& label) { m_label = label; }
@@ -29,50 +32,31 @@ public:
         m_fade_out = fade_out;
     }
     void AddStream(CPrxClipCueStream stream) { m_streams.push_back(std::move(stream)); }
+    void SetAction(CPrxClipAction action) { m_action = std::move(action); }
 
     unsigned GetCount() const { return static_cast<unsigned>(m_streams.size()); }
     // Null beyond the count.
     const CPrxClipCueStream* GetItem(unsigned index) const {
         return index < m_streams.size() ? &m_streams[index] : nullptr;
     }
+    const CPrxClipAction& GetAction() const { return m_action; }
 
-    // The items that give the cue at `cue` of the cuelist at `cuelist` this
-    // copy's condition, times, link and label; no undo items. The values
-    // travel apart, by the streams' target labels.
-    void SetCommands(CCmdMacro& macro, unsigned cuelist, unsigned cue) const {
-        CCmdItem item(TCmdRecepient::Cue);
-        item.SetIndex(static_cast<int>(cuelist));
-        item.SetIndexSub(static_cast<int>(cue));
-        const auto add = [&macro, &item](TCmdCommand command, const CArg& value) {
-            item.SetCommand(command);
-            item.SetArgument1(value);
-            macro.Add(item);
-        };
-        add(TCmdCommand::SetCondition, CArg(m_condition));
-        add(TCmdCommand::SetWait, CArg(m_wait));
-        add(TCmdCommand::SetDelay, CArg(m_delay));
-        add(TCmdCommand::SetFadeIn, CArg(m_fade_in));
-        add(TCmdCommand::SetFadeOut, CArg(m_fade_out));
-        add(TCmdCommand::ccSetLink, CArg(m_link));
-        add(TCmdCommand::SetLabel, CArg(m_label));
-    }
+    // The items that fill the existing, empty cue at (cuelist, cue): its
+    // condition, times, link and label, the action's tasks, then each
+    // stream at the destination `streams` gives for it (its own position
+    // beyond the map, so an empty map keeps every position); no undo items.
+    void SetCommands(CCmdMacro& macro, unsigned cuelist, unsigned cue, std::span<const unsigned> streams = {}) const;
 
     // The values of the copy into the cue at `cue`: one item per change,
-    // put into the stream of the target with the stream's label.
-    void SetChanges(CCmdMacro& macro, int cuelist, int cue) const {
-        CCmdItem item(TCmdRecepient::Cue, TCmdCommand::ccAddChange);
-        item.SetIndex(cuelist);
-        item.SetIndexSub(cue);
-        for (const CPrxClipCueStream& stream : m_streams) {
-            item.SetArgument1(CArg(stream.GetLabel()));
-            for (unsigned i = 0; i < stream.GetCount(); ++i) {
-                item.SetIndexSubSub(static_cast<int>(stream.GetItem(i)->GetAttribute()));
-                item.SetArgument2(stream.GetItem(i)->GetArgument());
-                macro.Add(item);
-            }
-        }
-    }
+    // put into the stream of the target with the stream's label, which the
+    // engine adds when the cuelist has none.
+    void SetChanges(CCmdMacro& macro, int cuelist, int cue) const;
 
 private:
+    // The action's tasks, each added to the cue's action and given its
+    // settings.
+    void SetCommandsAction(CCmdMacro& macro, unsigned cuelist, unsigned cue) const;
+
     std::vector<CPrxClipCueStream> m_streams;
+    CPrxClipAction m_action;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/CmdMacro.h"
 #include "engine/cue/BaseCuelist.h"
 #include "proxy/clipboard/PrxClipCue.h"
 
@@ -8,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+class CCmdMacro;
 class CPrxCuelist;
 
 // A copied cuelist: its settings, target labels and cues. Plain values; the
@@ -16,14 +16,15 @@ class CPrxClipCueList : public CBaseCuelist {
 public:
     CPrxClipCueList() : CBaseCuelist(std::string()) {}
     explicit CPrxClipCueList(const std::string& label) : CBaseCuelist(label) {}
-    // A snapshot of the mirror as it stands: label, settings, target labels
-    // and every cue with its streams and changes.
+    // A snapshot of the mirror as it stands: label, settings with the tempo
+    // divider, target labels and every cue with its streams and action.
     explicit CPrxClipCueList(const CPrxCuelist& cuelist);
 
     void SetRepeat(TClRepeat repeat) { m_repeat = repeat; }
     void SetPrecedence(TPrecedence precedence) { m_precedence = precedence; }
     void SetChase(bool chase) { m_chase = chase; }
     void SetReleaseTime(const CTime& time) { m_release_time = time; }
+    void SetTempoDivider(TTempoDivider divider) { m_tempo_divider = divider; }
     void AddTarget(const std::string& label) { m_targets.push_back(label); }
     void AddCue(CPrxClipCue cue) { m_cues.push_back(std::move(cue)); }
 
@@ -31,30 +32,12 @@ public:
     const std::vector<CPrxClipCue>& GetCues() const { return m_cues; }
 
     // The items that give the new, empty cuelist at `index` this copy's
-    // settings, targets and cues; no undo items. The label stays the one
-    // the engine gave when it added the cuelist.
-    void SetCommands(CCmdMacro& macro, unsigned index) const {
-        CCmdItem item(TCmdRecepient::CueList);
-        item.SetIndex(static_cast<int>(index));
-        const auto add = [&macro, &item](TCmdCommand command, const CArg& value) {
-            item.SetCommand(command);
-            item.SetArgument1(value);
-            macro.Add(item);
-        };
-        add(TCmdCommand::ccSetRepeat, CArg(static_cast<unsigned>(m_repeat)));
-        add(TCmdCommand::ccSetPrecedence, CArg(static_cast<unsigned>(m_precedence)));
-        add(TCmdCommand::ccSetChase, CArg(m_chase));
-        add(TCmdCommand::ccSetReleaseTime, CArg(m_release_time));
-        for (const std::string& target : m_targets) {
-            add(TCmdCommand::AddTarget, CArg(target));
-        }
-        for (unsigned cue = 0; cue < m_cues.size(); ++cue) {
-            // Appended: the cue lands at `cue` of the empty list.
-            add(TCmdCommand::Add, CArg(false));
-            m_cues[cue].SetChanges(macro, static_cast<int>(index), static_cast<int>(cue));
-            m_cues[cue].SetCommands(macro, index, cue);
-        }
-    }
+    // release time, repeat, precedence, chase and tempo divider, its
+    // targets, then each cue appended and filled with its streams at their
+    // own positions, which the targets gave the cue; no undo items. The
+    // label stays the one the engine gave when it added the cuelist, and
+    // the engine numbers the cues.
+    void SetCommands(CCmdMacro& macro, unsigned index) const;
 
 private:
     std::vector<std::string> m_targets;

@@ -1,5 +1,6 @@
 #include "proxy/cue/PrxCuelist.h"
 
+#include "base/Tvar.h"
 #include "proxy/clipboard/PrxClipCue.h"
 #include "proxy/cue/PrxCueManager.h"
 #include "proxy/cue/PrxCueTree.h"
@@ -244,11 +245,38 @@ void CPrxCuelist::AddCue(const CPrxClipCue& snapshot, int position) {
         macro.Add(item);
     }
     snapshot.SetChanges(macro, GetIndex(), static_cast<int>(landing));
-    snapshot.SetCommands(macro, static_cast<unsigned>(GetIndex()), landing);
+    snapshot.SetCommands(macro, static_cast<unsigned>(GetIndex()), landing, StreamMap(snapshot));
     item.SetCommand(TCmdCommand::Remove);
     item.SetArgument1(CArg(landing));
     macro.AddUndo(item);
     Send(macro);
+}
+
+std::vector<unsigned> CPrxCuelist::StreamMap(const CPrxClipCue& snapshot) const {
+    std::vector<unsigned> map;
+    map.reserve(snapshot.GetCount());
+    // Labels the paste adds, in the order their AddTarget items come.
+    std::vector<std::string_view> added;
+    for (unsigned i = 0; i < snapshot.GetCount(); ++i) {
+        const std::string& label = snapshot.GetItem(i)->GetLabel();
+        map.push_back(LabelPosition(label, added));
+    }
+    return map;
+}
+
+unsigned CPrxCuelist::LabelPosition(std::string_view label, std::vector<std::string_view>& added) const {
+    for (unsigned t = 0; t < m_targets.GetCount(); ++t) {
+        if (tvar::EqualsIC(m_targets[t]->GetLabel(), label)) {
+            return t;
+        }
+    }
+    for (unsigned k = 0; k < added.size(); ++k) {
+        if (tvar::EqualsIC(added[k], label)) {
+            return m_targets.GetCount() + k;
+        }
+    }
+    added.push_back(label);
+    return m_targets.GetCount() + static_cast<unsigned>(added.size() - 1);
 }
 
 void CPrxCuelist::Remove(const std::vector<CPrxCue*>& cues) {

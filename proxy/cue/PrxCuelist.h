@@ -11,6 +11,7 @@
 #include "proxy/cue/PrxCueTarget.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCmdMacro;
@@ -75,7 +76,9 @@ public:
     // An empty cue at the position; undone by removing it.
     void InsertCue(unsigned position);
     // A copied cue at the position (negative or past the end: after the
-    // last) with its targets, values and settings; undone by removing it.
+    // last) with its targets, values, times, palettes, action and settings;
+    // each stream goes to the target of its label (without regard to case),
+    // one this cuelist lacks being added. Undone by removing the cue.
     void AddCue(const CPrxClipCue& snapshot, int position);
     // Removes the cues, highest position first; undo brings them back,
     // lowest first, with their contents. Duplicates and strangers drop.
@@ -102,6 +105,12 @@ private:
     void SendSet(TCmdCommand command, const CArg& value, const CArg& current) const;
     // One item to the cuelist, not undoable.
     void SendCommand(TCmdCommand command, const CArg& value, int sub = -1) const;
+    // Where each stream of the snapshot lands: the position of the target
+    // of its label, or the one its AddTarget gives it.
+    std::vector<unsigned> StreamMap(const CPrxClipCue& snapshot) const;
+    // The target of that label, else its place among the labels `added`
+    // after the targets, where it joins them when new.
+    unsigned LabelPosition(std::string_view label, std::vector<std::string_view>& added) const;
     // Every cue made anew at its position with its contents.
     void AddCueUndos(CCmdMacro& macro) const;
     // A new cue at the position, recorded when `store`; undone by removing

@@ -375,11 +375,13 @@ TEST_F(PrxCueEndToEnd, PastedCuesAndCuelistsLandAndGo) {
     list.AddCue(cue);
     Mirror().Add(0, std::vector<CPrxClipCueList>{list});
     Settle();
-    // The engine appends what is added at 0.
+    // The engine appends what is added at 0. A cuelist's cues fill their
+    // streams by position, which its own targets give them: the cue's one
+    // stream is Spot 4's.
     EXPECT_EQ(EngineListLabels(), (std::vector<std::string>{"Show", "Other", "Third", "Verse"}));
     EXPECT_EQ(ListLines(*Engine().GetItem(3u)),
-              (std::vector<std::string>{"Verse r3 p1 c0 t00-00-00-00", "target Spot 4", "target Spot 2",
-                                        "Pasted w00-00-01-00 d00-00-00-50 i00-00-02-00 o00-00-03-00 c1 | | 9=0.7500"}));
+              (std::vector<std::string>{"Verse r3 p1 c0 t00-00-00-00", "target Spot 4",
+                                        "Pasted w00-00-01-00 d00-00-00-50 i00-00-02-00 o00-00-03-00 c1 | 9=0.7500"}));
     ExpectInStep();
     m_root.Undo();
     Settle();

@@ -162,8 +162,11 @@ TEST_F(PrxCueMirror, ChangeReportsAskByCode) {
         {ncPaletteIndex, {C::ccGetPaletteIndex}},
         {ncModified, {}},
         {ncRelease, {}},
-        {ncAll, {C::GetAttribute, C::GetArgument, C::ccGetPaletteIndex}},
-        {ncLabel, {C::GetAttribute, C::GetArgument, C::ccGetPaletteIndex}},
+        {ncDelay, {C::GetDelay}},
+        {ncFadeIn, {C::GetFadeIn}},
+        {ncFadeOut, {C::GetFadeOut}},
+        {ncAll, {C::GetAttribute, C::GetArgument, C::ccGetPaletteIndex, C::GetDelay, C::GetFadeIn, C::GetFadeOut}},
+        {ncLabel, {C::GetAttribute, C::GetArgument, C::ccGetPaletteIndex, C::GetDelay, C::GetFadeIn, C::GetFadeOut}},
     };
     for (const auto& c : cases) {
         Feed(KitReport(R::CueChange, {0, 0, 0, 0}, c.code));
@@ -557,12 +560,17 @@ TEST_F(PrxCueMirror, CuelistPastesACue) {
     const std::vector<CCmdMacro> macros = Macros();
     ASSERT_EQ(macros.size(), 1u);
     const std::vector<std::string> items = Texts(ItemsOf(macros[0]));
-    ASSERT_EQ(items.size(), 10u);
+    ASSERT_EQ(items.size(), 16u);
     EXPECT_EQ(items[0], ItemText(Item(R::CueList, C::Add, {0, 5}, CArg(false))));
     EXPECT_EQ(items[1], ItemText(Item(R::CueList, C::AddTarget, {0, 5}, CArg("Spot 3"))));
     EXPECT_EQ(items[2], ItemText(Item(R::Cue, C::ccAddChange, {0, 5, atDimmer}, CArg("Spot 3"), CArg(1.0f))));
     EXPECT_EQ(items[3], ItemText(Item(R::Cue, C::SetCondition, {0, 5}, CArg(ccWait))));
     EXPECT_EQ(items[9], ItemText(Item(R::Cue, C::SetLabel, {0, 5}, CArg("P"))));
+    // Spot 3 is new: its stream is the one its target adds after the two.
+    EXPECT_EQ(items[10], ItemText(Item(R::CueStream, C::SetLabel, {0, 5, 2}, CArg("Spot 3"))));
+    EXPECT_EQ(items[11],
+              ItemText(Item(R::CueStream, C::Add, {0, 5, 2}, CArg(static_cast<unsigned>(atDimmer)), CArg(1.0f))));
+    EXPECT_EQ(items[15], ItemText(Item(R::CueChange, C::ccSetPaletteIndex, {0, 5, 2, 0}, CArg(-1.0f))));
     EXPECT_EQ(Texts(UndoItemsOf(macros[0])), Texts({Item(R::CueList, C::Remove, {0, 5}, CArg(5u))}));
     List()->AddCue(copy, 2);
     EXPECT_EQ(Texts(UndoItemsOf(Macros().at(0))), Texts({Item(R::CueList, C::Remove, {0, 2}, CArg(2u))}));
@@ -748,14 +756,15 @@ TEST_F(PrxCueMirror, ManagerPastesAtTheLandingPlace) {
     const std::vector<CCmdMacro> macros = Macros();
     ASSERT_EQ(macros.size(), 1u);
     const std::vector<std::string> items = Texts(ItemsOf(macros[0]));
-    ASSERT_EQ(items.size(), 20u);
+    ASSERT_EQ(items.size(), 27u);
     EXPECT_EQ(items[0], ItemText(Item(R::CueManager, C::Add, {2}, CArg("Verse"))));
-    EXPECT_EQ(items[1], ItemText(Item(R::CueList, C::ccSetRepeat, {2}, CArg(3u))));
-    EXPECT_EQ(items[5], ItemText(Item(R::CueList, C::AddTarget, {2}, CArg("Spot 1"))));
-    EXPECT_EQ(items[6], ItemText(Item(R::CueList, C::Add, {2}, CArg(false))));
-    EXPECT_EQ(items[7], ItemText(Item(R::Cue, C::ccAddChange, {2, 0, atDimmer}, CArg("Spot 1"), CArg(1.0f))));
+    EXPECT_EQ(items[2], ItemText(Item(R::CueList, C::ccSetRepeat, {2}, CArg(3u))));
+    EXPECT_EQ(items[6], ItemText(Item(R::CueList, C::AddTarget, {2}, CArg("Spot 1"))));
+    EXPECT_EQ(items[7], ItemText(Item(R::CueList, C::Add, {2}, CArg(false))));
     EXPECT_EQ(items[14], ItemText(Item(R::Cue, C::SetLabel, {2, 0}, CArg("One"))));
-    EXPECT_EQ(items[15], ItemText(Item(R::CueManager, C::Add, {3}, CArg("Chorus"))));
+    EXPECT_EQ(items[16],
+              ItemText(Item(R::CueStream, C::Add, {2, 0, 0}, CArg(static_cast<unsigned>(atDimmer)), CArg(1.0f))));
+    EXPECT_EQ(items[21], ItemText(Item(R::CueManager, C::Add, {3}, CArg("Chorus"))));
     EXPECT_EQ(Texts(UndoItemsOf(macros[0])),
               Texts({Item(R::CueManager, C::Remove, {3}, CArg(3u)), Item(R::CueManager, C::Remove, {2}, CArg(2u))}));
 }
@@ -787,6 +796,34 @@ TEST_F(PrxCueMirror, ManagerRemovesAndClears) {
     undo = Texts(UndoItemsOf(macros[0]));
     EXPECT_EQ(undo.front(), ItemText(Item(R::CueManager, C::Add, {0})));
     EXPECT_EQ(undo[1], ItemText(Item(R::CueList, C::SetLabel, {0}, CArg("A"))));
+}
+
+// The change's own times: a reply that differs is stored and told with its
+// code, an equal one or one of another kind is not.
+TEST_F(PrxCueMirror, ChangeTimesStoreAndTell) {
+    Build();
+    Changes(0, 0, {{atDimmer, 1.0f}});
+    CPrxCueChange* change = Stream(0, 0)->GetItem(0);
+    m_observer.AddSubject(change);
+    const struct {
+        C get;
+        unsigned code;
+        const CTime& (CPrxCueChange::*read)() const;
+    } times[] = {
+        {C::GetDelay, ncDelay, &CPrxCueChange::GetDelay},
+        {C::GetFadeIn, ncFadeIn, &CPrxCueChange::GetFadeIn},
+        {C::GetFadeOut, ncFadeOut, &CPrxCueChange::GetFadeOut},
+    };
+    for (const auto& t : times) {
+        EXPECT_EQ((change->*t.read)(), CTime()) << t.code;
+        Feed(Item(R::CueChange, t.get, {0, 0, 0, 0}, CArg(CTime(1.5))));
+        Feed(Item(R::CueChange, t.get, {0, 0, 0, 0}, CArg(CTime(1.5))));
+        Feed(Item(R::CueChange, t.get, {0, 0, 0, 0}, CArg(1.5f)));
+        EXPECT_EQ((change->*t.read)(), CTime(1.5)) << t.code;
+        EXPECT_EQ(m_observer.TakeCodes(), std::vector<unsigned>{t.code});
+    }
+    EXPECT_EQ(change->GetCounters().wrong_kind, 3u);
+    EXPECT_TRUE(Sent().empty());
 }
 
 } // namespace prx_cue_mirror_test
