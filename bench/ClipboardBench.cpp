@@ -3,10 +3,12 @@
 #include "app/CmdMacro.h"
 #include "base/IpAddress.h"
 #include "engine/core/Engine.h"
+#include "proxy/Proxy.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/clipboard/PrxClip.h"
 #include "proxy/clipboard/PrxClipboard.h"
+#include "proxy/cue/PrxCueManager.h"
 #include "proxy/fixture/PrxFixture.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/personality/PrxPersManager.h"
@@ -304,5 +306,100 @@ void BM_ClipboardPasteAction256(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClipboardPasteAction256)->Unit(benchmark::kMillisecond);
+
+// A cuelist mirror of 100 cues over 24 targets with 4 changes per stream
+// (9,600 changes, each with its times and a palette on every fourth), filled
+// as the engine's replies fill it: its snapshot as the cuelist manager
+// window copies it, the macro that pastes it as a new cuelist, and one of
+// its cues pasted with AddCue, stream map included.
+constexpr unsigned c_clip_bench_list_cues = 100;
+constexpr unsigned c_clip_bench_list_targets = 24;
+constexpr unsigned c_clip_bench_list_changes = 4;
+
+struct SClipBenchCuelist {
+    SClipBenchCuelist() : root(&engine), manager(&root) {
+        manager.Receive(BenchItem(R::CueManager, C::GetCount, {}, CArg(1u)));
+        manager.Receive(BenchItem(R::CueList, C::GetCount, {0}, CArg(c_clip_bench_list_cues)));
+        manager.Receive(BenchItem(R::CueList, C::GetCountTarget, {0}, CArg(c_clip_bench_list_targets)));
+        for (int t = 0; t < static_cast<int>(c_clip_bench_list_targets); ++t) {
+            manager.Receive(BenchItem(R::CueTarget, C::GetLabel, {0, t}, CArg("Spot " + std::to_string(t + 1))));
+        }
+        for (int q = 0; q < static_cast<int>(c_clip_bench_list_cues); ++q) {
+            manager.Receive(BenchItem(R::Cue, C::GetCount, {0, q}, CArg(c_clip_bench_list_targets)));
+            for (int s = 0; s < static_cast<int>(c_clip_bench_list_targets); ++s) {
+                manager.Receive(BenchItem(R::CueStream, C::GetCount, {0, q, s}, CArg(c_clip_bench_list_changes)));
+                for (int c = 0; c < static_cast<int>(c_clip_bench_list_changes); ++c) {
+                    const std::initializer_list<int> path{0, q, s, c};
+                    manager.Receive(BenchItem(R::CueChange, C::GetAttribute, path, CArg(static_cast<unsigned>(c))));
+                    manager.Receive(
+                        BenchItem(R::CueChange, C::GetArgument, path, CArg(static_cast<float>(q) / 100.0f)));
+                    manager.Receive(BenchItem(R::CueChange, C::GetFadeIn, path, CArg(CTime(1.5))));
+                    if (c == 0) {
+                        manager.Receive(BenchItem(R::CueChange, C::ccGetPaletteIndex, path, CArg(3.0f)));
+                    }
+                }
+            }
+            engine.Drop();
+        }
+        engine.Drop();
+    }
+    CPrxCuelist* Cuelist() const { return manager.GetItem(0u); }
+
+    CClipBenchEngine engine;
+    CProxy root;
+    CPrxCueManager manager;
+};
+
+SClipBenchCuelist& ClipBenchCuelist() {
+    static auto* show = new SClipBenchCuelist();
+    return *show;
+}
+
+void BM_ClipboardCuelistSnapshot9600(benchmark::State& state) {
+    SClipBenchCuelist& show = ClipBenchCuelist();
+    CPrxClip item;
+    for (auto _ : state) {
+        item = *show.Cuelist();
+        benchmark::DoNotOptimize(item);
+    }
+    if (item.GetCueList().GetCues().size() != c_clip_bench_list_cues) {
+        state.SkipWithError("the snapshot lacks cues");
+    }
+}
+BENCHMARK(BM_ClipboardCuelistSnapshot9600)->Unit(benchmark::kMillisecond);
+
+void BM_ClipboardCuelistPaste9600(benchmark::State& state) {
+    SClipBenchCuelist& show = ClipBenchCuelist();
+    const CPrxClipCueList snapshot(*show.Cuelist());
+    unsigned items = 0;
+    for (auto _ : state) {
+        CCmdMacro macro;
+        snapshot.SetCommands(macro, 1);
+        items = macro.GetCount();
+        benchmark::DoNotOptimize(macro);
+    }
+    // Settings, targets, then per cue its add, 7 settings, and per stream
+    // its label and 5 items a change.
+    constexpr unsigned c_expected =
+        5 + c_clip_bench_list_targets +
+        c_clip_bench_list_cues * (8 + c_clip_bench_list_targets * (1 + 5 * c_clip_bench_list_changes));
+    if (items != c_expected) {
+        state.SkipWithError("the paste lacks items");
+    }
+}
+BENCHMARK(BM_ClipboardCuelistPaste9600)->Unit(benchmark::kMillisecond);
+
+void BM_ClipboardCuePasteWithMap(benchmark::State& state) {
+    SClipBenchCuelist& show = ClipBenchCuelist();
+    const CPrxClipCue snapshot(*show.Cuelist()->GetItemCue(50));
+    for (auto _ : state) {
+        show.Cuelist()->AddCue(snapshot, -1);
+        state.PauseTiming();
+        show.engine.Drop();
+        show.root.ClearUndoAndRedo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClipboardCuePasteWithMap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
