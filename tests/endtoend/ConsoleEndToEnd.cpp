@@ -159,6 +159,8 @@
 #include "media/OrvelImageFiles.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/action/PrxSelectionAction.h"
+#include "proxy/clipboard/PrxClip.h"
+#include "proxy/clipboard/PrxClipboard.h"
 #include "proxy/core/PrxOptions.h"
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueManager.h"
@@ -4513,6 +4515,188 @@ void E2eChecksMonitorPages(CE2eMainThread& main, const std::string& window) {
     });
 }
 
+// Copying a cue in the cuelist window with the engine thread running: a
+// cuelist whose cue 1 has change times of its own, a palette reference and
+// a cue-action task, shown in display window 7; cue 1 selected, Copy on the
+// clipboard panel lights Paste, Paste gives the engine's cuelist a cue 2
+// whose saved element is cue 1's but for its number; Cut of cue 2 removes
+// it and Paste brings it back. `shot`, when given, is called with the
+// window after the first paste.
+CWindowCuelist* E2eCueCopyWindow() {
+    return dynamic_cast<CWindowCuelist*>(E2eMain()->GetDisplay()->GetScreenOfWindow(CWindowCuelist::c_window));
+}
+
+// The mirror of cue `index` of "Cue Copy" once it holds what the engine's
+// does: two changes, the first with its own fade out, and one task.
+bool E2eCueCopyMirrored(unsigned index) {
+    const CPrxCuelist* mirror = E2eMain()->GetRoot()->GetCueManager()->GetItem(std::string("Cue Copy"));
+    const CPrxCue* cue = mirror != nullptr ? mirror->GetItemCue(index) : nullptr;
+    const CPrxCueStream* stream = cue != nullptr && cue->GetCount() == 1 ? cue->GetItem(0) : nullptr;
+    return stream != nullptr && stream->GetCount() == 2 && stream->GetItem(0)->GetFadeOut() == CTime(2.5) &&
+           stream->GetItem(1)->GetPaletteIndex() == 1 && cue->GetAction()->GetCount() == 1;
+}
+
+CCuelist* E2eCueCopyList() {
+    CEngine* engine = CApp2::GetEngine();
+    return engine == nullptr ? nullptr : engine->GetCueManager()->GetItem(std::string("Cue Copy"));
+}
+
+// The cue elements of the cuelist "Cue Copy" in a saved show, numbers left
+// out; empty when the file cannot be read yet.
+std::vector<std::string> E2eCueCopySaved(const std::filesystem::path& file) {
+    std::vector<std::string> cues;
+    TiXmlDocument document;
+    if (!document.LoadFile(file.string().c_str()) || document.RootElement() == nullptr) {
+        return cues;
+    }
+    std::function<const TiXmlElement*(const TiXmlElement*)> find = [&find](const TiXmlElement* element) {
+        for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            const char* label = child->Attribute("label");
+            if (child->ValueStr() == "cuelist" && label != nullptr && std::string(label) == "Cue Copy") {
+                return child;
+            }
+            if (const TiXmlElement* found = find(child)) {
+                return found;
+            }
+        }
+        return static_cast<const TiXmlElement*>(nullptr);
+    };
+    const TiXmlElement* cuelist = find(document.RootElement());
+    const TiXmlElement* list = cuelist != nullptr ? cuelist->FirstChildElement("cues") : nullptr;
+    for (const TiXmlElement* cue = list != nullptr ? list->FirstChildElement("cue") : nullptr; cue != nullptr;
+         cue = cue->NextSiblingElement("cue")) {
+        TiXmlElement copy(*cue);
+        copy.RemoveAttribute("number");
+        TiXmlPrinter printer;
+        copy.Accept(&printer);
+        cues.push_back(printer.CStr());
+    }
+    return cues;
+}
+
+void E2eChecksCueCopy(CE2eMainThread& main, const std::string& window,
+                      const std::function<void()>& shot = std::function<void()>()) {
+    int step = 0;
+    main.WaitFor("a cuelist whose cue 1 has change times, a palette and a cue-action task", [&step] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxCuelist* mirror = root->GetCueManager()->GetItem(std::string("Cue Copy"));
+        if (step == 0) {
+            root->GetCueManager()->Add(-1, "Cue Copy");
+            step = 1;
+        } else if (step == 1 && mirror != nullptr) {
+            const int list = mirror->GetIndex();
+            CCmdMacro macro;
+            const auto add = [&macro](TCmdRecepient recipient, TCmdCommand command, std::initializer_list<int> path,
+                                      const CArg& first, const CArg& second = CArg()) {
+                CCmdItem item(recipient, command);
+                unsigned level = 0;
+                for (int index : path) {
+                    item.SetIndex(level++, index);
+                }
+                item.SetArgument1(first);
+                item.SetArgument2(second);
+                macro.Add(item);
+            };
+            add(TCmdRecepient::CueList, TCmdCommand::AddTarget, {list}, CArg(std::string("Copy Spot")));
+            add(TCmdRecepient::CueList, TCmdCommand::Add, {list, -1}, CArg(false));
+            add(TCmdRecepient::CueStream, TCmdCommand::Add, {list, 0, 0}, CArg(static_cast<unsigned>(atDimmer)),
+                CArg(0.5f));
+            add(TCmdRecepient::CueChange, TCmdCommand::SetDelay, {list, 0, 0, 0}, CArg(CTime(0.5)));
+            add(TCmdRecepient::CueChange, TCmdCommand::SetFadeIn, {list, 0, 0, 0}, CArg(CTime(1.5)));
+            add(TCmdRecepient::CueChange, TCmdCommand::SetFadeOut, {list, 0, 0, 0}, CArg(CTime(2.5)));
+            add(TCmdRecepient::CueStream, TCmdCommand::Add, {list, 0, 0}, CArg(static_cast<unsigned>(atZoom)),
+                CArg(0.25f));
+            add(TCmdRecepient::CueChange, TCmdCommand::ccSetPaletteIndex, {list, 0, 0, 1}, CArg(1.0f));
+            add(TCmdRecepient::CueAction, TCmdCommand::Add, {list, 0}, CArg(static_cast<unsigned>(attTempo)));
+            root->SendToEngine(macro);
+            root->GetSelectionCuelist()->Set(mirror);
+            root->GetDashboardDisplay()->AddWindow(ddwCuelist);
+            step = 2;
+        }
+        // Copied from the mirrors: they must hold what the engine holds.
+        CWindowCuelist* shown = E2eCueCopyWindow();
+        return step == 2 && E2eCueCopyMirrored(0) && shown != nullptr && shown->GetVisible() &&
+               shown->GetCuelist() == mirror && shown->GetGridCues()->GetRows() == 1;
+    });
+    const auto cue_row = [](int row) {
+        return [row] {
+            CWindowCuelist* shown = E2eCueCopyWindow();
+            return std::pair<CAreaGrid*, int>(shown == nullptr ? nullptr : shown->GetGridCues(), row);
+        };
+    };
+    const auto selected = [](int row) {
+        const CPrxSelectionCue* selection = E2eMain()->GetRoot()->GetSelectionCue();
+        const std::vector<CPrxCue*> cues = selection->GetList();
+        return cues.size() == 1 && cues.front() != nullptr && cues.front()->GetIndex() == row;
+    };
+    const auto key = [](CAreaClipboard::TClipboardKey which) {
+        return [which] { return static_cast<CArea2*>(E2eMain()->GetClipboard()->GetKey(which)); };
+    };
+    // The panel lights Paste while the clipboard holds anything.
+    const auto paste_lit = [] { return g_clipboard->GetCount() > 0; };
+    main.WaitFor("the clipboard emptied, Paste dark", [&paste_lit] {
+        g_clipboard->Clear();
+        return !paste_lit();
+    });
+    E2eClickGridRow(main, window, "cue 1 of Cue Copy", cue_row(0));
+    main.WaitFor("a click on cue 1 selects it", [&selected] { return selected(0); });
+    E2eClickArea(main, window, key(CAreaClipboard::ckCopy));
+    main.WaitFor("Copy on the clipboard panel puts cue 1 on the clipboard and lights Paste",
+                 [&paste_lit] { return paste_lit() && g_clipboard->GetCount() == 1 && g_clipboard->Contains(ctCue); });
+    E2eClickArea(main, window, key(CAreaClipboard::ckPaste));
+    main.WaitFor("Paste gives the engine's cuelist a cue 2, shown as a row", [] {
+        const CCuelist* cuelist = E2eCueCopyList();
+        CWindowCuelist* shown = E2eCueCopyWindow();
+        return cuelist != nullptr && cuelist->GetCountCue() == 2 && shown != nullptr &&
+               shown->GetGridCues()->GetRows() == 2 && E2eCueCopyMirrored(1);
+    });
+    if (shot) {
+        shot();
+    }
+    const std::filesystem::path home = std::getenv("HOME");
+    const auto same_as_cue_1 = [&main, &home](const std::string& name, const std::string& what) {
+        const std::filesystem::path file = home / name;
+        main.WaitFor("the show saved as " + name, [&file] {
+            E2eMain()->GetRoot()->GetFileManager()->SaveAs(file);
+            return true;
+        });
+        std::vector<std::string> cues;
+        main.WaitFor(what, [&] {
+            cues = E2eCueCopySaved(file);
+            return cues.size() == 2 && cues[0] == cues[1] && cues[0].find("palette=\"1\"") != std::string::npos &&
+                   cues[0].find("<action") != std::string::npos;
+        });
+        // The own times are no part of the show file.
+        main.WaitFor("cue 2's change has cue 1's own times", [] {
+            const CCuelist* cuelist = E2eCueCopyList();
+            const CCueChange* change = cuelist->GetItemCue(1)->GetItem(0u)->GetItem(0u);
+            return change != nullptr && change->GetOwnDelay() == CTime(0.5) && change->GetOwnFadeIn() == CTime(1.5) &&
+                   change->GetOwnFadeOut() == CTime(2.5);
+        });
+    };
+    same_as_cue_1("e2ecuecopy1.xml", "the saved cue 2 equals cue 1 but for its number");
+    E2eClickGridRow(main, window, "cue 2 of Cue Copy", cue_row(1));
+    main.WaitFor("a click on cue 2 selects it", [&selected] { return selected(1); });
+    E2eClickArea(main, window, key(CAreaClipboard::ckCut));
+    main.WaitFor("Cut of cue 2 removes it from the engine's cuelist", [] {
+        const CCuelist* cuelist = E2eCueCopyList();
+        CWindowCuelist* shown = E2eCueCopyWindow();
+        return cuelist != nullptr && cuelist->GetCountCue() == 1 && shown != nullptr &&
+               shown->GetGridCues()->GetRows() == 1 && g_clipboard->Contains(ctCue);
+    });
+    E2eClickArea(main, window, key(CAreaClipboard::ckPaste));
+    main.WaitFor("Paste brings cue 2 back", [] {
+        const CCuelist* cuelist = E2eCueCopyList();
+        return cuelist != nullptr && cuelist->GetCountCue() == 2;
+    });
+    same_as_cue_1("e2ecuecopy2.xml", "the cue pasted back equals cue 1 but for its number");
+    main.WaitFor("the cuelist window closed", [] {
+        E2eMain()->GetRoot()->GetDashboardDisplay()->Close();
+        return true;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -4582,6 +4766,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksCuelist(main, window);
     E2eChecksCueTasks(main, window);
     E2eChecksCueActionSelected(main, window);
+    E2eChecksCueCopy(main, window);
     E2eChecksDump(main);
     E2eChecksPlayback(main, window);
     E2eChecksPlaybackTile(main, window);
@@ -5647,6 +5832,10 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     }
     E2eShotsOptions(main, window, folder, tag, settle);
     E2eShotsCuelist(main, window, folder, tag, settle);
+    E2eChecksCueCopy(main, window, [&] {
+        settle();
+        E2eShot(window, folder / (tag + "-cuecopy.png"));
+    });
     E2eShotsPlaybackDialogs(main, window, folder, tag, settle);
     E2eShotsPlaybackTile(main, window, folder, tag, settle);
     E2eShotsQuestions(main, window, folder, tag, settle);
