@@ -4614,8 +4614,13 @@ void E2eChecksCueCopy(CE2eMainThread& main, const std::string& window,
             root->GetDashboardDisplay()->AddWindow(ddwCuelist);
             step = 2;
         }
-        // Copied from the mirrors: they must hold what the engine holds.
+        // Copied from the mirrors: they must hold what the engine holds. The
+        // window may still show the targets of a cuelist before.
         CWindowCuelist* shown = E2eCueCopyWindow();
+        if (step == 2 && shown != nullptr && shown->GetMode() != vclmCues) {
+            bool handled = false;
+            shown->OnKeyDown(CWindowCuelist::c_key_tab, handled);
+        }
         return step == 2 && E2eCueCopyMirrored(0) && shown != nullptr && shown->GetVisible() &&
                shown->GetCuelist() == mirror && shown->GetGridCues()->GetRows() == 1;
     });
@@ -4670,7 +4675,9 @@ void E2eChecksCueCopy(CE2eMainThread& main, const std::string& window,
         // The own times are no part of the show file.
         main.WaitFor("cue 2's change has cue 1's own times", [] {
             const CCuelist* cuelist = E2eCueCopyList();
-            const CCueChange* change = cuelist->GetItemCue(1)->GetItem(0u)->GetItem(0u);
+            const CCue* cue = cuelist != nullptr ? cuelist->GetItemCue(1) : nullptr;
+            const CCueStream* stream = cue != nullptr ? cue->GetItem(0u) : nullptr;
+            const CCueChange* change = stream != nullptr ? stream->GetItem(0u) : nullptr;
             return change != nullptr && change->GetOwnDelay() == CTime(0.5) && change->GetOwnFadeIn() == CTime(1.5) &&
                    change->GetOwnFadeOut() == CTime(2.5);
         });

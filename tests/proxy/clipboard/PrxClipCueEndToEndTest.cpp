@@ -206,7 +206,9 @@ TEST_F(PrxClipCueEndToEnd, ACopiedCuelistPastesAsTheOriginalSaves) {
     Mirrors().Add(-1, {copy});
     Run();
     ASSERT_EQ(Cues().GetCount(), 3u);
-    Cues().GetItem(1u)->GetItemCue(0)->GetItem(0u)->GetItem(0u)->SetArgument(CArg(0.0f));
+    CCueStream* first = Cues().GetItem(1u)->GetItemCue(0)->GetItem(0u);
+    ASSERT_EQ(first->GetCount(), 1u);
+    first->GetItem(0u)->SetArgument(CArg(0.0f));
     Cues().GetItem(1u)->GetItemCue(1)->SetLabel("Changed");
     EXPECT_EQ(Canonical(*Cues().GetItem(2u)), saved);
     EXPECT_EQ(OwnTimes(*Cues().GetItem(2u)), times);
