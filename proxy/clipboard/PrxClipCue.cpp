@@ -6,19 +6,6 @@
 #include "proxy/cue/PrxCue.h"
 #include "proxy/cue/PrxCueStream.h"
 
-namespace {
-
-CPrxClipAction CopyAction(const CPrxAction& action) {
-    std::vector<CPrxClipActionTask> tasks;
-    tasks.reserve(action.GetCount());
-    for (unsigned t = 0; t < action.GetCount(); ++t) {
-        tasks.emplace_back(*action.GetItem(t));
-    }
-    return CPrxClipAction(action, action.GetTrigger(), std::move(tasks));
-}
-
-} // namespace
-
 CPrxClipCue::CPrxClipCue(const CPrxCue& cue) {
     m_label = cue.GetLabel();
     m_link = cue.GetLink();
@@ -28,7 +15,7 @@ CPrxClipCue::CPrxClipCue(const CPrxCue& cue) {
     for (unsigned i = 0; i < cue.GetCount(); ++i) {
         m_streams.emplace_back(*cue.GetItem(i));
     }
-    m_action = CopyAction(*cue.GetAction());
+    m_action = *cue.GetAction();
 }
 
 void CPrxClipCue::SetCommands(CCmdMacro& macro, unsigned cuelist, unsigned cue,
@@ -50,22 +37,9 @@ void CPrxClipCue::SetCommands(CCmdMacro& macro, unsigned cuelist, unsigned cue,
         item.SetArgument1(setting.value);
         macro.Add(item);
     }
-    SetCommandsAction(macro, cuelist, cue);
+    m_action.SetCommandsCue(macro, cuelist, cue);
     for (unsigned i = 0; i < m_streams.size(); ++i) {
         m_streams[i].SetCommands(macro, cuelist, cue, i < streams.size() ? streams[i] : i);
-    }
-}
-
-void CPrxClipCue::SetCommandsAction(CCmdMacro& macro, unsigned cuelist, unsigned cue) const {
-    CCmdItem item(TCmdRecepient::CueAction, TCmdCommand::Add);
-    item.SetIndex(static_cast<int>(cuelist));
-    item.SetIndexSub(static_cast<int>(cue));
-    for (unsigned t = 0; t < m_action.GetCount(); ++t) {
-        const CPrxClipActionTask* task = m_action.GetItem(t);
-        item.SetIndexSubSub(static_cast<int>(t));
-        item.SetArgument1(CArg(static_cast<unsigned>(task->GetType())));
-        macro.Add(item);
-        task->SetCommands(macro, TCmdRecepient::CueActionTask, cuelist, cue, t);
     }
 }
 

@@ -53,10 +53,6 @@ public:
     void SetChanges(CCmdMacro& macro, int cuelist, int cue) const;
 
 private:
-    // The action's tasks, each added to the cue's action and given its
-    // settings.
-    void SetCommandsAction(CCmdMacro& macro, unsigned cuelist, unsigned cue) const;
-
     std::vector<CPrxClipCueStream> m_streams;
     CPrxClipAction m_action;
 };

@@ -238,8 +238,8 @@ TEST_F(PrxClipCueEndToEnd, ACueActionTravelsWithItsCue) {
     clip = *Mirrors().GetItem(0u)->GetItemCue(0);
     const CPrxClipAction& action = clip.GetCue().GetAction();
     ASSERT_EQ(action.GetCount(), 2u);
-    EXPECT_EQ(action.GetItem(0)->GetType(), attTempo);
-    EXPECT_EQ(action.GetItem(1)->GetParameter2(), CArg(0.25f));
+    EXPECT_EQ(action.GetItem(0).GetType(), attTempo);
+    EXPECT_EQ(action.GetItem(1).GetParameter2(), CArg(0.25f));
     Mirrors().GetItem(0u)->AddCue(clip.GetCue(), -1);
     Run();
     ASSERT_EQ(show->GetCountCue(), 4u);

@@ -89,7 +89,7 @@ std::vector<CCmdItem> CueSettingItems(int l, int c) {
 }
 
 std::vector<CCmdItem> TaskItems(int l, int c, int t, const CPrxClipActionTask& task) {
-    std::vector<CCmdItem> items{Item(R::CueAction, C::Add, {l, c, t}, CArg(static_cast<unsigned>(task.GetType())))};
+    std::vector<CCmdItem> items{Item(R::CueAction, C::Add, {l, c}, CArg(static_cast<unsigned>(task.GetType())))};
     CCmdMacro macro;
     task.SetCommands(macro, R::CueActionTask, static_cast<unsigned>(l), static_cast<unsigned>(c),
                      static_cast<unsigned>(t));
@@ -144,7 +144,7 @@ TEST(PrxClipCue, PastesGiveTheirItemsInOrder) {
          [](CCmdMacro& m) { CPrxClipCueStream("Spot 2").SetCommands(m, 1, 2, 3); },
          {Item(R::CueStream, C::SetLabel, {1, 2, 3}, CArg("Spot 2"))}},
         {"a cue with its action's tasks", [&](CCmdMacro& m) { with_action.SetCommands(m, 1, 2); },
-         Join({CueSettingItems(1, 2), TaskItems(1, 2, 0, *tasks.GetItem(0)), TaskItems(1, 2, 1, *tasks.GetItem(1))})},
+         Join({CueSettingItems(1, 2), TaskItems(1, 2, 0, tasks.GetItem(0)), TaskItems(1, 2, 1, tasks.GetItem(1))})},
         {"a cue's streams at their own positions", [&](CCmdMacro& m) { with_streams.SetCommands(m, 1, 2); },
          Join({CueSettingItems(1, 2),
                TwoChangeItems(1, 2, 0, "Spot 1"),
