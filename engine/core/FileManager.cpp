@@ -47,8 +47,9 @@ constexpr int c_stages_per_child = 3;
 constexpr int c_read_children = (c_last_read_stage - c_first_read_stage) / c_stages_per_child + 1;
 constexpr int c_end_stage = 37;
 constexpr int c_early_end_stage = 40;
-// Longest a cycle spends reading cuelists: the cycle's budget is 25 ms.
-constexpr std::chrono::milliseconds c_slice_budget{15};
+
+// Longest a cycle spends deleting the old show: the cycle's budget is 25 ms.
+constexpr std::chrono::milliseconds c_delete_budget{15};
 constexpr std::chrono::seconds c_history_age{604800};
 
 void Trace(const char* step) {
@@ -194,6 +195,8 @@ bool CFileManager::InFilter(char letter) const {
     return m_active_filter.find(letter) != std::string::npos;
 }
 
+std::chrono::steady_clock::duration CFileManager::i_slice_budget = std::chrono::milliseconds{15};
+
 void CFileManager::LoadCycle() {
     if (m_stage < 0) {
         return;
@@ -210,7 +213,7 @@ void CFileManager::LoadCycle() {
     }
     // A section read in slices holds its stage until its last slice.
     if (m_slice_child != nullptr) {
-        if (ReadCuelistSlice()) {
+        if (ReadSlice()) {
             ++m_stage;
         }
         return;
@@ -219,7 +222,7 @@ void CFileManager::LoadCycle() {
                          (m_stage - c_first_read_stage) % c_stages_per_child == 0;
     // The old fixtures hold their channels and labels until deleted: all go
     // before the first section is read, over as many cycles as they take.
-    if (!reading && !DeleteDetached(c_slice_budget) && m_stage < c_first_read_stage) {
+    if (!reading && !DeleteDetached(c_delete_budget) && m_stage < c_first_read_stage) {
         return;
     }
     if (reading) {
@@ -236,7 +239,7 @@ void CFileManager::LoadCycle() {
         if (m_engine != nullptr) {
             m_engine->EndBulkRemoval();
         }
-        if (m_slice_child != nullptr && !ReadCuelistSlice()) {
+        if (m_slice_child != nullptr && !ReadSlice()) {
             return;
         }
     }
@@ -397,17 +400,25 @@ void CFileManager::ForgetClearing() {
     }
 }
 
-bool CFileManager::ReadCuelistSlice() {
-    const bool left = time_budget::RunWithin(c_slice_budget, [this] {
-        m_cues->LoadCuelist(m_slice_child);
-        m_slice_any = true;
+bool CFileManager::ReadSlice() {
+    const bool left = time_budget::RunWithin(i_slice_budget, [this] {
+        if (m_slice_fixtures) {
+            m_slice_any = m_fixtures->LoadFixture(m_slice_child) || m_slice_any;
+        } else {
+            m_cues->LoadCuelist(m_slice_child);
+            m_slice_any = true;
+        }
         m_slice_child = m_slice_child->NextSibling();
         return m_slice_child != nullptr;
     });
     if (left) {
         return false;
     }
-    m_cues->EndLoad(m_slice_any);
+    if (m_slice_fixtures) {
+        m_fixtures->EndLoad(m_slice_any);
+    } else {
+        m_cues->EndLoad(m_slice_any);
+    }
     return true;
 }
 
@@ -419,8 +430,15 @@ void CFileManager::ReadSection(TiXmlNode* node) {
     const std::string name = node->Value();
     if (name == "fixtures" && InFilter('f') && m_fixtures != nullptr) {
         std::fputs("Loading fixtures...\n", stdout);
+        // Read a slice per cycle too: a pixel show's patch takes longer
+        // than a cycle.
         Trace("file load FixtureManager");
-        m_fixtures->Load(node);
+        m_slice_child = node->FirstChild();
+        m_slice_fixtures = true;
+        m_slice_any = false;
+        if (m_slice_child == nullptr) {
+            m_fixtures->EndLoad(false);
+        }
     } else if (name == "groups" && InFilter('g') && m_groups != nullptr) {
         Trace("file load GroupManager");
         m_groups->Load(node);
@@ -434,6 +452,7 @@ void CFileManager::ReadSection(TiXmlNode* node) {
         // Read a slice per cycle: the largest section of a show.
         Trace("file load CueManager");
         m_slice_child = node->FirstChild();
+        m_slice_fixtures = false;
         m_slice_any = false;
         if (m_slice_child == nullptr) {
             m_cues->EndLoad(false);

@@ -35,6 +35,9 @@ class CFileManager : public CEnginePart, public CBaseFileManager {
 public:
     // Seconds of armed engine time from a save to its timed history copy.
     static constexpr float c_backup_timer = 900.0f;
+    // Longest a cycle spends reading a section read in slices, the patch
+    // or the cuelists: the cycle's budget is 25 ms. Tests shorten it.
+    static std::chrono::steady_clock::duration i_slice_budget;
 
     CFileManager(CEngine* engine, COptions* options, CFileBrowser* browser, CProgrammer* programmer);
     ~CFileManager() override;
@@ -180,9 +183,9 @@ private:
     void RememberLoaded();
     void EndLoad();
     void ReadSection(TiXmlNode* node);
-    // One slice of the cuelist section, up to the slice budget; true when
-    // the section has been read to its end.
-    bool ReadCuelistSlice();
+    // One slice of the section read in slices (cuelists or fixtures), up to
+    // the slice budget; true when the section has been read to its end.
+    bool ReadSlice();
     // Deletes what a clear detached, within the budget (zero: all): the
     // fixtures first, then the cuelists. True when no fixture is left.
     bool DeleteDetached(std::chrono::steady_clock::duration budget);
@@ -224,8 +227,10 @@ private:
     std::unique_ptr<TiXmlDocument> m_document;
     std::future<SParsed> m_parsing;
     std::future<void> m_disposal;
-    // The next cuelist element of a section read in slices; null when none is.
+    // The next element of a section read in slices, a cuelist or a fixture;
+    // null when none is.
     TiXmlNode* m_slice_child = nullptr;
+    bool m_slice_fixtures = false;
     bool m_slice_any = false;
     // Cuelists of the old show wait to be deleted over the empty stages.
     bool m_deleting_detached = false;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -337,6 +338,37 @@ TEST_F(ShowRoundTrip, ANewShowDuringALoadStopsTheLoad) {
         EXPECT_NE(item.GetCommand(), TCmdCommand::ccBeepFailure);
         EXPECT_NE(item.GetCommand(), TCmdCommand::ccBeepSuccess);
     }
+}
+
+// A patch read one fixture a cycle, as a budget spent after each one makes
+// it: the fixtures arrive one by one, the sections after wait for the last,
+// and the show reads back to the same document.
+TEST_F(ShowRoundTrip, APatchReadInSlicesReadsBackToTheSameDocument) {
+    BuildShow();
+    ASSERT_TRUE(m_files->Save());
+    const std::string first = ReadTextFile(m_target);
+    m_files->New();
+    const auto budget = CFileManager::i_slice_budget;
+    CFileManager::i_slice_budget = std::chrono::nanoseconds{1};
+    m_files->Load(m_target, false);
+    std::vector<unsigned> counts;
+    for (unsigned cycle = 0; m_files->IsLoading() && cycle < 100; ++cycle) {
+        m_files->WaitForDocument();
+        m_files->OnClock(0.025f);
+        Reports();
+        const unsigned count = Fixtures().GetCountPatched();
+        if (count > 0 && (counts.empty() || counts.back() != count)) {
+            counts.push_back(count);
+        }
+    }
+    CFileManager::i_slice_budget = budget;
+    ASSERT_FALSE(m_files->IsLoading());
+    EXPECT_EQ(counts, (std::vector<unsigned>{1u, 2u}));
+    ASSERT_NE(Groups().GetItem("All"), nullptr);
+    EXPECT_EQ(Groups().GetItem("All")->GetCount(), 4u);
+    EXPECT_FALSE(AnyModified());
+    ASSERT_TRUE(m_files->Save());
+    EXPECT_EQ(ReadTextFile(m_target), first);
 }
 
 } // namespace
