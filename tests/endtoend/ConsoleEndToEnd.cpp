@@ -4384,8 +4384,19 @@ void E2eChecksMonitorPages(CE2eMainThread& main, const std::string& window) {
         return page != nullptr && page->GetVisible() && page->GetOsc() != nullptr &&
                page->GetOsc()->GetSideGrid(true) != nullptr && page->GetOsc()->GetSideGrid(false) != nullptr;
     });
-    E2eRun("timeout 30 oscsend 127.0.0.1 " + std::to_string(CBaseOscManager::c_default_port) +
-           " /lantara/fader/1 f 0.75");
+    // Earlier checks left rows and may have moved the servers off their
+    // default ports.
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitor::c_index_clear); });
+    unsigned osc_port = 0;
+    unsigned udp_port = 0;
+    main.WaitFor("Clear empties the OSC monitor's lists", [&osc_port, &udp_port] {
+        CViewMonitorOsc* osc = E2eMonitorPage<CViewMonitorNetwork>()->GetOsc();
+        osc_port = CApp2::GetEngine()->GetOscManager()->GetPort();
+        udp_port = CApp2::GetEngine()->GetUdpManager()->GetPort();
+        return osc->GetSideGrid(true)->GetRows() == 0 && osc->GetSideGrid(false)->GetRows() == 0;
+    });
+    E2eRun("timeout 30 oscsend 127.0.0.1 " + std::to_string(osc_port) + " /lantara/fader/1 f 0.75");
     main.WaitFor("oscsend gives one OSC In row: its sender, address, type Float and 0.75", [] {
         CViewMonitorOsc* osc = E2eMonitorPage<CViewMonitorNetwork>()->GetOsc();
         CAreaGrid* in = osc->GetSideGrid(true);
@@ -4400,7 +4411,13 @@ void E2eChecksMonitorPages(CE2eMainThread& main, const std::string& window) {
         CViewMonitorUdp* udp = E2eMonitorPage<CViewMonitorNetwork>()->GetUdp();
         return udp != nullptr && udp->GetInputGrid() != nullptr && udp->GetVisible();
     });
-    E2eRun("bash -c 'printf \"GO 1\\n\" > /dev/udp/127.0.0.1/" + std::to_string(CBaseUdpManager::c_default_port) + "'");
+    E2eClickArea(main, window,
+                 [] { return E2eMonitorPage<CViewMonitorNetwork>()->GetButton(CViewMonitor::c_index_clear); });
+    main.WaitFor("Clear empties the UDP monitor left by earlier checks", [] {
+        return CApp2::GetEngine()->GetUdpManager()->GetCountMonitorIn() == 0 &&
+               E2eMonitorPage<CViewMonitorNetwork>()->GetUdp()->GetInputGrid()->GetRows() == 0;
+    });
+    E2eRun("bash -c 'printf \"GO 1\\n\" > /dev/udp/127.0.0.1/" + std::to_string(udp_port) + "'");
     main.WaitFor("bash's /dev/udp gives one UDP In row from 127.0.0.1 with GO 1", [] {
         CViewMonitorUdp* udp = E2eMonitorPage<CViewMonitorNetwork>()->GetUdp();
         CAreaGrid* in = udp->GetInputGrid();
