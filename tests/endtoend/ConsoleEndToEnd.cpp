@@ -27,9 +27,11 @@
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/Playback.h"
 #include "engine/cue/PlaybackManager.h"
+#include "engine/dashboard/DashboardBank.h"
 #include "engine/dashboard/DashboardFixture.h"
 #include "engine/dashboard/DashboardGroup.h"
 #include "engine/dashboard/DashboardMaster.h"
+#include "engine/dashboard/DashboardPlayback.h"
 #include "engine/device/CoreCommand.h"
 #include "engine/device/CoreNetSettings.h"
 #include "engine/device/CoreTypes.h"
@@ -4721,6 +4723,66 @@ void E2eChecksCueCopy(CE2eMainThread& main, const std::string& window,
     });
 }
 
+// The built-in OSC remote from outside: with two fader banks in the show,
+// oscsend to the engine's OSC port moves fader 1 of the fader bank and
+// pages the bank. `shot`, when given, takes the console after each step.
+void E2eChecksOscRemoteConsole(CE2eMainThread& main, const std::function<void(const std::string&)>& shot = {}) {
+    // Each request waits for the engine's answer to the one before, so that
+    // a slow reply never turns into a second bank or a second page.
+    int added = -1;
+    int pressed = -1;
+    main.WaitFor("the show holds two fader banks and the fader bank shows its first page", [&added, &pressed] {
+        CProxyLantara* root = E2eMain()->GetRoot();
+        CPrxPlaybackManager* banks = root->GetPlaybackManager();
+        CPrxDashboardBank* bank = root->GetDashboardBankFader();
+        const int count = static_cast<int>(banks->GetCount(ptFader));
+        const int page = static_cast<int>(bank->GetPage());
+        if (count < 2 && added != count) {
+            banks->Add(ptFader);
+            added = count;
+        } else if (count >= 2 && page != 0 && pressed != page) {
+            bank->SetDown(dbbUp, true);
+            bank->SetDown(dbbUp, false);
+            pressed = page;
+        }
+        return count >= 2 && page == 0 && CApp2::GetEngine()->GetDashboardBankFader()->GetPage() == 0 &&
+               E2eMain()->GetBankFader()->GetDisplay()->GetLabel()->GetLabel().rfind("1:", 0) == 0;
+    });
+    if (shot) {
+        shot("banks");
+    }
+    const std::string send = "timeout 10 oscsend 127.0.0.1 " +
+                             std::to_string(CApp2::GetEngine()->GetOscManager()->GetPort()) + " /playback-fader/";
+    // The same level sent again now and then changes nothing once it holds.
+    int frames = 0;
+    main.WaitFor(
+        "oscsend level-primair1 f 0.5: fader 1 of the fader bank and the engine's strip 1 hold 0.5", [&frames, &send] {
+            if (frames++ % 40 == 0) {
+                E2eRun("(" + send + "level-primair1 f 0.5 > /dev/null 2>&1 &)");
+            }
+            const auto half = [](float level) { return std::fabs(level - 0.5f) < 1e-4f; };
+            CAreaPlaybackFader* fader = E2eMain()->GetBankFader()->GetFader(0);
+            return fader != nullptr && fader->GetPlayback() != nullptr &&
+                   half(fader->GetPlayback()->GetLevel(dplIntensity)) && half(fader->GetFader()->GetLevelPaint()) &&
+                   half(CApp2::GetEngine()->GetDashboardBankFader()->GetItem(0)->GetLevel(dplIntensity));
+        });
+    if (shot) {
+        shot("level");
+    }
+    // Sent once, in order: a second press would page on.
+    E2eRun("(sh -c '" + send + "bank-up T && " + send + "bank-up F' > /dev/null 2>&1 &)");
+    main.WaitFor("oscsend bank-up T, then F: the display strip shows page 2 and the bank button is let go", [] {
+        CAreaBankFader* faders = E2eMain()->GetBankFader();
+        CDashboardBank* engine = CApp2::GetEngine()->GetDashboardBankFader();
+        return E2eMain()->GetRoot()->GetDashboardBankFader()->GetPage() == 1 && engine->GetPage() == 1 &&
+               !engine->GetDown(dbbUp) && faders->GetDisplay()->GetLabel()->GetLabel().rfind("2:", 0) == 0 &&
+               !faders->GetBankUp()->GetDown();
+    });
+    if (shot) {
+        shot("page");
+    }
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -4808,6 +4870,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksOperatorRoad(main, shown);
     E2eChecksOptionsComm(main, shown);
     E2eChecksMonitorPages(main, shown);
+    E2eChecksOscRemoteConsole(main);
 
     E2eHoldPower(main, shown);
 }
@@ -5872,6 +5935,10 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
     E2eShotsMonitor(main, window, folder, tag, settle);
     E2eShotsMonitorPages(main, window, folder, tag, settle);
     E2eShotsRoad(main, window, folder, tag, settle);
+    E2eChecksOscRemoteConsole(main, [&](const std::string& name) {
+        settle();
+        E2eShot(window, folder / (tag + "-osc-" + name + ".png"));
+    });
     main.WaitFor("power held", [] {
         E2eMain()->GetRoot()->GetDashboardDisplay()->SetDown(ddbPower, true);
         return true;
