@@ -173,13 +173,10 @@ void CPrxAction::Receive(const CCmdItem& item) {
 void CPrxAction::Process(const CCmdItem& item) {
     switch (item.GetCommand()) {
     case TCmdCommand::Notify: {
-        const unsigned code = PrxActionCode(item);
-        if (code != ncModified && code != ncRelease) {
-            CCmdMacro requests;
-            PrxActionAsk<CPrxAction>(SPrxActionRows::c_rows, code, item, requests);
-            if (requests.GetCount() != 0) {
-                Send(requests);
-            }
+        CCmdMacro requests;
+        Ask(item, requests);
+        if (requests.GetCount() != 0) {
+            Send(requests);
         }
         return;
     }
@@ -189,6 +186,13 @@ void CPrxAction::Process(const CCmdItem& item) {
     default:
         PrxActionTake<CPrxAction>(SPrxActionRows::c_rows, *this, item);
         return;
+    }
+}
+
+void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {
+    const unsigned code = PrxActionCode(report);
+    if (code != ncModified && code != ncRelease) {
+        PrxActionAsk<CPrxAction>(SPrxActionRows::c_rows, code, report, requests);
     }
 }
 
@@ -209,9 +213,13 @@ void CPrxAction::Resize(const CCmdItem& item) {
     CCmdItem report(GetTaskRecipient(), TCmdCommand::Notify);
     InitializeCommand(report);
     report.SetRecepient(GetTaskRecipient());
+    CCmdMacro asked;
     for (unsigned i = 0; i < count; ++i) {
         report.SetIndexSubSub(static_cast<int>(i));
-        m_tasks[i]->Receive(report);
+        m_tasks[i]->Ask(report, asked);
+    }
+    if (asked.GetCount() != 0) {
+        Send(asked);
     }
     if (changed) {
         Notify(ncList);

@@ -59,6 +59,9 @@ public:
     // 130 and 147 to the action itself, 131 and 148 to the task at
     // `IndexSubSub`; anything else, or a task past the end, is dropped.
     void Receive(const CCmdItem& item);
+    // Adds what the change report `report` asks for (4 and 6 nothing), so
+    // that the actionlist's count reply asks for all its actions at once.
+    void Ask(const CCmdItem& report, CCmdMacro& requests) const;
 
     // Ask the engine for a new value, the mirrored one as undo; nothing
     // when the value is the mirrored one (a value of another type differs)

@@ -73,13 +73,17 @@ void CPrxActionTask::Send(const CCmdMacro& macro) const {
     }
 }
 
+void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {
+    const unsigned code = PrxActionCode(report);
+    if (code != ncModified && code != ncRelease) {
+        PrxActionAsk<CPrxActionTask>(SPrxActionTaskRows::c_rows, code, report, requests);
+    }
+}
+
 void CPrxActionTask::Receive(const CCmdItem& item) {
     CCmdMacro requests;
     if (item.GetCommand() == TCmdCommand::Notify) {
-        const unsigned code = PrxActionCode(item);
-        if (code != ncModified && code != ncRelease) {
-            PrxActionAsk<CPrxActionTask>(SPrxActionTaskRows::c_rows, code, item, requests);
-        }
+        Ask(item, requests);
     } else {
         PrxActionTake<CPrxActionTask>(SPrxActionTaskRows::c_rows, *this, item);
     }

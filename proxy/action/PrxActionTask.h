@@ -34,6 +34,9 @@ public:
     // reply is converted to its field's type, stored and its code told when
     // it changed. Anything else, a digest included, is ignored.
     void Receive(const CCmdItem& item);
+    // Adds what the change report `report` asks for (4 and 6 nothing), so
+    // that the action's count reply asks for all its tasks at once.
+    void Ask(const CCmdItem& report, CCmdMacro& requests) const;
 
     // Runs this one task with `value` (command 516); not recorded for undo.
     void Execute(float value) const;

@@ -178,9 +178,13 @@ void CPrxActionlist::Resize(const CCmdItem& item) {
     }
     CCmdItem report(TCmdRecepient::Action, TCmdCommand::Notify);
     report.SetIndex(GetIndex());
+    CCmdMacro asked;
     for (unsigned i = 0; i < count; ++i) {
         report.SetIndexSub(static_cast<int>(i));
-        m_actions[i]->Receive(report);
+        m_actions[i]->Ask(report, asked);
+    }
+    if (asked.GetCount() != 0) {
+        Send(asked);
     }
     if (changed) {
         Notify(ncList);
