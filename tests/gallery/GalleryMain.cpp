@@ -1288,6 +1288,7 @@ std::function<void()> GalleryConsole(CArea2& root) {
 #include "GalleryCueWindows.h"
 #include "GalleryGenerator.h"
 #include "GalleryGroupPaletteTiles.h"
+#include "GalleryMidiAudio.h"
 #include "GalleryMonitors.h"
 #include "GalleryPersonality.h"
 #include "GalleryPlayback.h"
@@ -1403,7 +1404,8 @@ const std::map<std::string, TGalleryPage>& GalleryPages() {
                                                               {"personality", GalleryPersonality},
                                                               {"group-palette-tiles", GalleryGroupPaletteTiles},
                                                               {"generator", GalleryGenerator},
-                                                              {"monitors", GalleryMonitors}};
+                                                              {"monitors", GalleryMonitors},
+                                                              {"midi-audio", GalleryMidiAudio}};
     return pages;
 }
 

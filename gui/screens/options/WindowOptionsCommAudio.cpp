@@ -132,12 +132,16 @@ void CWindowOptionsCommAudio::OnResize() {
     rect.Init(width - list_width, gap, list_width, std::max(0, height - gap));
     m_devices->SetRect(rect);
     const int left = m_caption->GetLeft() + static_cast<int>(m_caption->GetWidth()) + gap;
-    const int box_width = static_cast<int>(m_input->GetWidth());
+    const int box_width = std::clamp(m_devices->GetLeft() - gap - left, 0, static_cast<int>(c_box_width));
     rect.Init(left, gap, box_width, static_cast<int>(m_input->GetHeight()));
     m_input->SetRect(rect);
     rect.Init(left, gap + static_cast<int>(m_input->GetHeight()) + gap, box_width,
               static_cast<int>(m_output->GetHeight()));
     m_output->SetRect(rect);
+    // Shrinking measures the width a label has when it is set.
+    for (CAreaCheckbox* box : {m_input, m_output}) {
+        box->SetLabel(box->GetLabel(), false, false, true);
+    }
 }
 
 void CWindowOptionsCommAudio::OnVisible() {

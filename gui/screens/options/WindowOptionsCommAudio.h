@@ -21,6 +21,9 @@ class CPrxOptions;
 class CWindowOptionsCommAudio : public CArea2 {
 public:
     static constexpr unsigned c_gap = 4;
+    // The boxes' width where the room beside the list allows it: their own
+    // default would shrink the labels past reading.
+    static constexpr unsigned c_box_width = 300;
 
     CWindowOptionsCommAudio(CArea2* parent, CProxyLantara* root);
     ~CWindowOptionsCommAudio() override;
