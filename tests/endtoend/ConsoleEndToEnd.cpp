@@ -37,6 +37,9 @@
 #include "engine/device/CoreTypes.h"
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
+#include "engine/input/AudioInManager.h"
+#include "engine/input/MidiDevice.h"
+#include "engine/input/MidiManager.h"
 #include "engine/input/TimecodeManager.h"
 #include "engine/network/ArtNetManager.h"
 #include "engine/network/BaseArtNetManager.h"
@@ -93,8 +96,11 @@
 #include "gui/screens/monitor/WindowMonitorOutput.h"
 #include "gui/screens/options/GroupTimecodeSource.h"
 #include "gui/screens/options/ViewOptionsGeneral.h"
+#include "gui/screens/options/ViewOptionsMidiDevice.h"
 #include "gui/screens/options/WindowOptionsAbout.h"
 #include "gui/screens/options/WindowOptionsComm.h"
+#include "gui/screens/options/WindowOptionsCommAudio.h"
+#include "gui/screens/options/WindowOptionsCommMidi.h"
 #include "gui/screens/options/WindowOptionsCommOsc.h"
 #include "gui/screens/options/WindowOptionsCommTimecode.h"
 #include "gui/screens/options/WindowOptionsFile.h"
@@ -181,10 +187,12 @@
 #include "proxy/dashboard/PrxDashboardPlayback.h"
 #include "proxy/dashboard/PrxDashboardProgWheel.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
+#include "proxy/device/PrxAudioInManager.h"
 #include "proxy/device/PrxCore.h"
 #include "proxy/device/PrxCoreManager.h"
 #include "proxy/device/PrxDumper.h"
 #include "proxy/device/PrxFileManager.h"
+#include "proxy/device/PrxMidiManager.h"
 #include "proxy/fixture/PrxFixture.h"
 #include "proxy/fixture/PrxFixtureManager.h"
 #include "proxy/fixture/PrxFixtureSub.h"
@@ -4783,6 +4791,83 @@ void E2eChecksOscRemoteConsole(CE2eMainThread& main, const std::function<void(co
     }
 }
 
+// The MIDI page with no MIDI port behind it: both views list the map
+// library, a map is assigned, "Refresh" makes the slots again; then the
+// audio page's two switches, the second also the general page's.
+void E2eChecksOptionsMidiAudio(CE2eMainThread& main, const std::string& window) {
+    using W = CWindowOptionsComm;
+    using V = CViewOptionsMidiDevice;
+    static const auto comm = [] { return dynamic_cast<W*>(E2eMain()->GetDisplay()->GetScreenOfWindow(W::c_window)); };
+    static const auto view = [](unsigned slot) { return comm()->GetMidiPage()->GetView(slot); };
+    static const auto text = [](unsigned slot, V::TList list, unsigned row) {
+        std::string shown;
+        CColour8 colour;
+        bool selected = false;
+        std::vector<COrvelImage> icons;
+        view(slot)->OnGetCell(view(slot)->GetList(list), 0, row, shown, colour, selected, icons);
+        return std::make_pair(shown, selected);
+    };
+    E2eKey(window, "F12");
+    main.WaitFor("F12 lights Options", [] { return E2eMain()->GetRoot()->GetDashboardDisplay()->GetOn(ddbOptions); });
+    E2eKey(window, "F2");
+    main.WaitFor("F2 shows the communication options", [] { return comm() != nullptr && comm()->GetVisible(); });
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(comm()->GetButton(W::pgMidi)); });
+    main.WaitFor("MIDI shows both views with the engine's ports and the maps None and Generic", [] {
+        CMidiManager* engine = CApp2::GetEngine()->GetMidiManager();
+        for (unsigned slot = 0; slot < 2; ++slot) {
+            if (!view(slot)->GetVisible() || view(slot)->GetDevice() == nullptr ||
+                view(slot)->GetList(V::liInput)->GetRows() != engine->GetInputs().size() ||
+                view(slot)->GetList(V::liOutput)->GetRows() != engine->GetOutputs().size() ||
+                view(slot)->GetList(V::liMap)->GetRows() < 2 || text(slot, V::liMap, 0).first != "None" ||
+                text(slot, V::liMap, 1).first != "Generic") {
+                return false;
+            }
+        }
+        return true;
+    });
+    E2eClickGridRow(main, window, "Generic in the maps of MIDI 1",
+                    [] { return std::make_pair(view(0)->GetList(V::liMap), 1); });
+    main.WaitFor("the engine's slot 0 holds the map Generic and its row is marked", [] {
+        return CApp2::GetEngine()->GetMidiManager()->GetItem(0)->GetMap() == "Generic" && text(0, V::liMap, 1).second &&
+               !text(0, V::liMap, 0).second;
+    });
+    // Only compared: a slot made again is a new object.
+    const CMidiDevice* const slots[] = {CApp2::GetEngine()->GetMidiManager()->GetItem(0),
+                                        CApp2::GetEngine()->GetMidiManager()->GetItem(1)};
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(comm()->GetMidiPage()->GetRefreshButton()); });
+    main.WaitFor("Refresh: the engine makes both slots again and the mirrors answer with their names", [&slots] {
+        CMidiManager* engine = CApp2::GetEngine()->GetMidiManager();
+        if (engine->GetCountDevice() != 2 || engine->GetItem(0) == slots[0] || engine->GetItem(1) == slots[1]) {
+            return false;
+        }
+        CPrxMidiManager* mirror = E2eMain()->GetRoot()->GetMidiManager();
+        return mirror->GetCountDevice() == 2 && view(0)->GetDevice() == mirror->GetItemDevice(0) &&
+               mirror->GetItemDevice(0)->GetMap() == engine->GetItem(0)->GetMap() &&
+               text(0, V::liMap, 0).first == "None";
+    });
+
+    E2eClickArea(main, window, [] { return static_cast<CArea2*>(comm()->GetButton(W::pgAudio)); });
+    main.WaitFor("Audio shows the audio page", [] { return comm()->GetAudioPage()->GetVisible(); });
+    const bool input = CApp2::GetEngine()->GetAudioInManager()->GetEnabled();
+    E2eClickCheck(main, window, [] { return comm()->GetAudioPage()->GetInputBox(); });
+    main.WaitFor("Enable Audio Input switches the engine's audio input", [input] {
+        return CApp2::GetEngine()->GetAudioInManager()->GetEnabled() != input &&
+               E2eMain()->GetRoot()->GetAudioInManager()->GetEnabled() != input &&
+               comm()->GetAudioPage()->GetInputBox()->GetOn() != input;
+    });
+    const bool output = CApp2::GetEngine()->GetOptions()->GetAudioOutEnabled();
+    E2eClickCheck(main, window, [] { return comm()->GetAudioPage()->GetOutputBox(); });
+    main.WaitFor("Enable Audio Output flips the engine's option", [output] {
+        return CApp2::GetEngine()->GetOptions()->GetAudioOutEnabled() != output &&
+               comm()->GetAudioPage()->GetOutputBox()->GetOn() != output;
+    });
+    E2eKey(window, "F1");
+    main.WaitFor("F1: the general page's Enable sounds shows the same state", [output] {
+        CViewOptionsGeneral* general = E2eGeneralView();
+        return general != nullptr && general->GetVisible() && general->GetSounds()->GetOn() != output;
+    });
+}
+
 void E2eChecks(CE2eMainThread& main) {
     E2eChecksFirstStartBanks(main);
     const std::string window = E2eConsoleWindow(main);
@@ -4869,6 +4954,7 @@ void E2eChecks(CE2eMainThread& main) {
     E2eChecksMonitorShow(main, shown);
     E2eChecksOperatorRoad(main, shown);
     E2eChecksOptionsComm(main, shown);
+    E2eChecksOptionsMidiAudio(main, shown);
     E2eChecksMonitorPages(main, shown);
     E2eChecksOscRemoteConsole(main);
 
@@ -5009,6 +5095,30 @@ void E2eShotsOptions(CE2eMainThread& main, const std::string& window, const std:
     });
     settle();
     E2eShot(window, folder / (tag + "-options-about.png"));
+}
+
+// The communication options' MIDI page and audio page, over the ports and
+// devices this machine has (none on a machine without MIDI and sound).
+void E2eShotsOptionsMidiAudio(CE2eMainThread& main, const std::string& window, const std::filesystem::path& folder,
+                              const std::string& tag, const std::function<void()>& settle) {
+    using W = CWindowOptionsComm;
+    static const auto comm = [] { return dynamic_cast<W*>(E2eMain()->GetDisplay()->GetScreenOfWindow(W::c_window)); };
+    E2eKey(window, "F2");
+    main.WaitFor("MIDI page", [] {
+        if (comm() == nullptr || !comm()->GetVisible()) {
+            return false;
+        }
+        comm()->OnChange(comm()->GetButton(W::pgMidi));
+        return comm()->GetMidiPage()->GetVisible() && comm()->GetMidiPage()->GetView(0)->GetDevice() != nullptr;
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-options-midi.png"));
+    main.WaitFor("audio page", [] {
+        comm()->OnChange(comm()->GetButton(W::pgAudio));
+        return comm()->GetAudioPage()->GetVisible();
+    });
+    settle();
+    E2eShot(window, folder / (tag + "-options-audio.png"));
 }
 
 // The playback window's dialogs: the assignment dialog over two cuelists,
@@ -5918,6 +6028,7 @@ void E2eShots(CE2eMainThread& main, const std::filesystem::path& folder, const s
         E2eShot(window, folder / (tag + "-" + section.name + ".png"));
     }
     E2eShotsOptions(main, window, folder, tag, settle);
+    E2eShotsOptionsMidiAudio(main, window, folder, tag, settle);
     E2eShotsCuelist(main, window, folder, tag, settle);
     E2eChecksCueCopy(main, window, [&] {
         settle();
