@@ -1,5 +1,7 @@
 #include "gui/screens/monitor/ViewMonitorMidi.h"
 
+#include "base/NotifyCode.h"
+#include "gui/toolkit/AreaGrid.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/device/PrxMidiManager.h"
 
@@ -33,31 +35,34 @@ CPrxMidiManager* CViewMonitorMidi::Manager() const {
 }
 
 void CViewMonitorMidi::FlushHistory() {
-    ClearMonitor();
+    if (CPrxMidiManager* manager = Manager()) {
+        manager->ClearMonitor();
+    }
 }
 
-unsigned CViewMonitorMidi::GetCountMonitor(bool input) const {
-    (void)input;
-    return 0;
+void CViewMonitorMidi::UpdateObserver(CSubject* subject, unsigned code) {
+    if (subject == nullptr || subject != m_manager || (code != ncMonitorInRow && code != ncMonitorOutRow)) {
+        CViewMonitorMessages::UpdateObserver(subject, code);
+        return;
+    }
+    if (CAreaGrid* grid = GetSideGrid(code == ncMonitorInRow)) {
+        grid->Invalidate();
+    }
 }
-
-CMidiMessage CViewMonitorMidi::GetItemMonitor(bool input, unsigned row) const {
-    (void)input;
-    (void)row;
-    return CMidiMessage();
-}
-
-void CViewMonitorMidi::ClearMonitor() {}
 
 unsigned CViewMonitorMidi::GetCount(bool input) const {
-    return Manager() != nullptr ? GetCountMonitor(input) : 0;
+    const CPrxMidiManager* manager = Manager();
+    if (manager == nullptr) {
+        return 0;
+    }
+    return input ? manager->GetCountMonitorIn() : manager->GetCountMonitorOut();
 }
 
 std::string CViewMonitorMidi::GetText(bool input, unsigned column, unsigned row) const {
     if (row >= GetCount(input)) {
         return {};
     }
-    const CMidiMessage message = GetItemMonitor(input, row);
+    const CMidiMessage message = input ? Manager()->GetItemMonitorIn(row) : Manager()->GetItemMonitorOut(row);
     using TText = std::string (*)(const CMidiMessage&);
     static constexpr TText c_texts[] = {
         [](const CMidiMessage& m) { return m.GetTime().GetLabel24(true, true, false); },

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/MidiMessage.h"
 #include "gui/screens/monitor/ViewMonitorMessages.h"
 
 class CPrxMidiManager;
@@ -13,17 +12,16 @@ public:
     CViewMonitorMidi(CArea2* parent, CProxyLantara* proxy);
     ~CViewMonitorMidi() override;
 
+    // Asks the engine to empty both lists; they empty when it reports.
     void FlushHistory() override;
+    // The mirror's 271 and 272 (an entry learnt again) repaint their side
+    // too; the rest as every message monitor.
+    void UpdateObserver(CSubject* subject, unsigned code) override;
 
 protected:
-    // Where the lists come from. The MIDI manager mirror keeps no lists
-    // yet: until it does, both are empty and clearing sends nothing.
-    virtual unsigned GetCountMonitor(bool input) const;
-    // An empty message beyond the list.
-    virtual CMidiMessage GetItemMonitor(bool input, unsigned row) const;
-    virtual void ClearMonitor();
-
+    // The MIDI manager mirror's lists, newest first.
     unsigned GetCount(bool input) const override;
     std::string GetText(bool input, unsigned column, unsigned row) const override;
+    // Null once the mirror is released.
     CPrxMidiManager* Manager() const;
 };

@@ -1,5 +1,6 @@
 // The MIDI, OSC, UDP and RS-232 monitors against the real mirrors: columns,
-// cells, the lists' refreshes while shown and hidden, and clearing.
+// cells (the MIDI monitor's in a file of its own), the lists' refreshes
+// while shown and hidden, and clearing.
 
 #include "gui/screens/ScreenTestSupport.h"
 
@@ -16,32 +17,12 @@
 #include "proxy/network/PrxOscManager.h"
 #include "proxy/network/PrxUdpManager.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace view_monitor_messages_test {
-
-// The MIDI monitor with lists of the test's making, in place of the MIDI
-// manager mirror's.
-class CTestMidiMonitor : public CViewMonitorMidi {
-public:
-    using CViewMonitorMidi::CViewMonitorMidi;
-
-    std::deque<CMidiMessage> m_in;
-    std::deque<CMidiMessage> m_out;
-    int m_clears = 0;
-
-protected:
-    unsigned GetCountMonitor(bool input) const override { return static_cast<unsigned>((input ? m_in : m_out).size()); }
-    CMidiMessage GetItemMonitor(bool input, unsigned row) const override {
-        const auto& list = input ? m_in : m_out;
-        return row < list.size() ? list[row] : CMidiMessage();
-    }
-    void ClearMonitor() override { ++m_clears; }
-};
 
 class ViewMonitorMessagesTest : public CScreenTest {
 protected:
@@ -205,39 +186,6 @@ TEST_F(ViewMonitorMessagesTest, CellsOfEachMonitor) {
     Cores().AddItemRS232MonitorIn(CIpAddress("10.0.0.5:5000"), CArg(std::string("LINE 1")));
     EXPECT_EQ(Cell(rs232, rs232->GetInputGrid(), 0, 0), "10.0.0.5");
     EXPECT_EQ(Cell(rs232, rs232->GetInputGrid(), 1, 0), "LINE 1");
-
-    auto* midi = Monitor<CTestMidiMonitor>();
-    const struct {
-        int channel;
-        const char* shown;
-    } channels[] = {{0, "1"}, {15, "16"}};
-    for (const auto& c : channels) {
-        CMidiMessage message(CTime(3723.0));
-        CMidiAddress address;
-        address.SetMessageType(mtNoteOn);
-        address.SetChannel(c.channel);
-        address.SetIndex(60);
-        message.SetAddress(address);
-        message.SetValueReal(100);
-        midi->m_in.push_front(message);
-        midi->UpdateObserver(midi->GetManager(), ncMonitorIn);
-        EXPECT_EQ(midi->GetInputGrid()->GetRows(), midi->m_in.size());
-        EXPECT_EQ(Cell(midi, midi->GetInputGrid(), 0, 0), "01:02:03");
-        EXPECT_EQ(Cell(midi, midi->GetInputGrid(), 1, 0), c.shown);
-        EXPECT_EQ(Cell(midi, midi->GetInputGrid(), 2, 0), "Note On - Index 60");
-        EXPECT_EQ(Cell(midi, midi->GetInputGrid(), 3, 0), "100");
-    }
-    midi->FlushHistory();
-    EXPECT_EQ(midi->m_clears, 1);
-}
-
-TEST_F(ViewMonitorMessagesTest, TheMidiMirrorKeepsNoListsYet) {
-    auto* midi = Monitor<CViewMonitorMidi>();
-    EXPECT_EQ(midi->GetManager(), static_cast<CSubject*>(m_root->GetMidiManager()));
-    EXPECT_EQ(midi->GetInputGrid()->GetRows(), 0u);
-    EXPECT_EQ(Caption(midi, midi->GetInputGrid(), 0), "TIME");
-    midi->FlushHistory();
-    EXPECT_TRUE(SentOf(TCmdCommand::ccClearMonitor).empty());
 }
 
 TEST_F(ViewMonitorMessagesTest, ATwentyFirstMessageKeepsTwentyRowsNewestFirst) {
