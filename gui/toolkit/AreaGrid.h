@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CAreaScrollbar;
@@ -273,6 +274,18 @@ private:
     // becomes the one the text ended with.
     void RenderFitted(CBaseImage& target, const std::string& text, unsigned maxWidth, unsigned& size,
                       const CColour8& colour, const CPoint& anchor) const;
+    // A text fitted and rendered once: the same text, width, size and colour
+    // in the grid's font give the same pixels, so "On" in a hundred cells is
+    // laid out once. A full paint drops what was not used since the one
+    // before.
+    struct SFittedText {
+        unsigned size = 0; // the size the text ended with
+        COrvelImage image;
+        unsigned used = 0; // the full paint that last took it
+    };
+    const SFittedText& FittedText(const std::string& text, unsigned maxWidth, unsigned size,
+                                  const CColour8& colour) const;
+    void DropUnusedTexts();
     void PaintFrame();
     void PaintRefreshIndicator();
     // Whether this paint may render only what changed.
@@ -294,6 +307,11 @@ private:
     unsigned LastColumn() const { return m_columns - 1; }
     // Widths before the column, for custom widths.
     int CustomLeft(unsigned column) const;
+
+    mutable std::unordered_map<std::string, SFittedText> m_fitted;
+    mutable std::string m_fitted_font;
+    mutable unsigned m_fitted_style = 0;
+    unsigned m_fitted_paint = 0;
 
     void* m_user_get_cell = nullptr;
     TOnGetCell m_on_get_cell = nullptr;

@@ -26,6 +26,8 @@ constexpr float c_grid_second_line = 0.7f;
 // The frame is painted only for widths in this open range.
 constexpr unsigned c_grid_frame_min_width = 60;
 constexpr unsigned c_grid_frame_max_width = 2560;
+// Fitted texts a grid keeps at most.
+constexpr std::size_t c_grid_fitted_max = 256;
 
 unsigned short GridSide(int side) {
     return static_cast<unsigned short>(std::clamp(side, 0, COrvelImage::c_image_max_size));
@@ -55,6 +57,7 @@ void CAreaGrid::PaintFrame() {
 }
 
 void CAreaGrid::OnPaint(CTexture& target) {
+    DropUnusedTexts();
     if (m_dimmable) {
         target.Fill(m_colour_brush, false);
     }
@@ -339,9 +342,46 @@ void CAreaGrid::PaintCaption(CTexture& target) {
 
 void CAreaGrid::RenderFitted(CBaseImage& target, const std::string& text, unsigned maxWidth, unsigned& size,
                              const CColour8& colour, const CPoint& anchor) const {
-    std::string shown = text;
-    ShrinkText(maxWidth, size, shown);
-    RenderTextToImage(target, shown, colour, size, anchor, 0, 2);
+    const SFittedText& fitted = FittedText(text, maxWidth, size, colour);
+    size = fitted.size;
+    if (target.GetWidth() == 0 || target.GetHeight() == 0) {
+        return;
+    }
+    CPoint point = anchor;
+    AlignmentForImageRender(0, 2, point, fitted.image);
+    target.BlendText(point, fitted.image);
+}
+
+const CAreaGrid::SFittedText& CAreaGrid::FittedText(const std::string& text, unsigned maxWidth, unsigned size,
+                                                    const CColour8& colour) const {
+    if (m_fitted_font != m_font_name || m_fitted_style != m_font_style) {
+        m_fitted.clear();
+        m_fitted_font = m_font_name;
+        m_fitted_style = m_font_style;
+    }
+    // A texts-only grid of many distinct texts between two full paints
+    // starts afresh rather than grow.
+    if (m_fitted.size() >= c_grid_fitted_max) {
+        m_fitted.clear();
+    }
+    const unsigned numbers[] = {maxWidth, size, colour.GetUnsigned()};
+    std::string key = text;
+    key.append(reinterpret_cast<const char*>(numbers), sizeof(numbers));
+    auto [at, added] = m_fitted.try_emplace(std::move(key));
+    SFittedText& fitted = at->second;
+    fitted.used = m_fitted_paint;
+    if (added) {
+        std::string shown = text;
+        fitted.size = size;
+        ShrinkText(maxWidth, fitted.size, shown);
+        CreateText(fitted.image, shown, colour, fitted.size);
+    }
+    return fitted;
+}
+
+void CAreaGrid::DropUnusedTexts() {
+    std::erase_if(m_fitted, [this](const auto& entry) { return entry.second.used != m_fitted_paint; });
+    ++m_fitted_paint;
 }
 
 void CAreaGrid::PaintRow(unsigned row, int y) {

@@ -911,4 +911,75 @@ TEST_F(AreaGrid, EventsThroughTheTree) {
     EXPECT_NE(screen.GetPixel(390u, 100u), CColour8());
 }
 
+// Texts a grid lays out once and reuses paint as each cell laid out alone
+// would: the same text in columns of other widths is fitted to each, a text
+// in another colour is rendered in it, and a change of size or style between
+// paints takes effect.
+struct SCellTexts {
+    static void GetCell(void*, CArea2*, unsigned column, unsigned row, std::string& text, CColour8& colour, bool&,
+                        std::vector<COrvelImage>&) {
+        static const char* const texts[] = {"On", "Off", "On", "10.0.0.123 Bramble2 front"};
+        text = texts[(column + row) % 4];
+        if (row % 2 == 1) {
+            colour = CColour8(0, 255, 0, 255);
+        }
+    }
+};
+
+TEST_F(AreaGrid, TextsLaidOutOncePaintAsEachAlone) {
+    const unsigned widths[] = {120, 30, 120, 60};
+    const auto dress = [](CAreaGrid& grid, unsigned size, unsigned style) {
+        grid.SetColourBrush(CColour8(10, 20, 30, 255));
+        grid.SetColourFont(CColour8(250, 250, 250, 255));
+        grid.SetFontSize(size);
+        grid.SetFontStyle(style);
+        grid.SetAutoWidth(false);
+    };
+    CAreaGrid* grid = Grid(false, 4, 330, 300);
+    grid->SetColumns(4);
+    grid->SetOnGetCell(nullptr, &SCellTexts::GetCell);
+    for (unsigned c = 0; c < 4; ++c) {
+        grid->SetCustomWidth(c, widths[c]);
+    }
+    const struct {
+        unsigned size;
+        unsigned style;
+    } looks[] = {{grid->GetFontSize(), 0}, {grid->GetFontSize() + 6, 0}, {grid->GetFontSize() + 6, 1}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(std::to_string(look.size) + " " + std::to_string(look.style));
+        dress(*grid, look.size, look.style);
+        grid->Invalidate();
+        const COrvelImage content = Content(*grid);
+        for (unsigned row = 0; row < 4; ++row) {
+            for (unsigned column = 0; column < 4; ++column) {
+                SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
+                // The cell alone: a grid of its width, its one row being
+                // the cell's.
+                auto* alone = new CAreaGrid(m_root.get(), false, false);
+                alone->SetWidthAndHeight(widths[column], 300, false);
+                Place(alone, 0, 0);
+                alone->SetRows(1);
+                alone->SetColumns(1);
+                dress(*alone, look.size, look.style);
+                alone->SetCustomWidth(0, widths[column]);
+                static unsigned s_column = 0;
+                static unsigned s_row = 0;
+                s_column = column;
+                s_row = row;
+                alone->SetOnGetCell(nullptr, [](void*, CArea2* area, unsigned, unsigned, std::string& text,
+                                                CColour8& colour, bool& selected, std::vector<COrvelImage>& icons) {
+                    SCellTexts::GetCell(nullptr, area, s_column, s_row, text, colour, selected, icons);
+                });
+                const CRect cell = grid->GetCellRect(column, static_cast<int>(row));
+                const int height = grid->GetRowHeight() - 1;
+                const COrvelImage expected = Content(*alone).Crop(MakeRect(0, 0, cell.GetWidth(), height));
+                const int top = static_cast<int>(row) * grid->GetRowHeight();
+                const COrvelImage painted = content.Crop(MakeRect(cell.GetLeft(), top, cell.GetWidth(), height));
+                EXPECT_TRUE(painted == expected);
+                m_root->RemoveArea(alone);
+            }
+        }
+    }
+}
+
 } // namespace area_grid_test
