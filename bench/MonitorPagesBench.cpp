@@ -7,6 +7,7 @@
 #include "gui/screens/monitor/ViewMonitorOsc.h"
 #include "gui/toolkit/Area2.h"
 #include "gui/toolkit/AreaGrid.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "gui/toolkit/ToolkitPages.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/device/PrxCoreManager.h"
@@ -97,6 +98,13 @@ void BM_MonitorGpioPaint200Devices(benchmark::State& state) {
         }
     }
     auto* gpio = show.Show<CViewMonitorGpio>();
+    // Without the fonts no cell text is laid out, and the figure would
+    // leave out most of a real paint.
+    const CAreaGrid* grid = gpio->GetInputGrid();
+    if (CToolkitHost::Get().Font(grid->GetFontName(), grid->GetFontSize(), 0) == nullptr) {
+        state.SkipWithError("no fonts: set LANTARA_TEST_FONTS to the build's fonts folder");
+        return;
+    }
     CBenchSoftwareScreen screen(1920, 1080);
     screen.Repaint(show.page);
     for (auto _ : state) {
