@@ -14,11 +14,14 @@
 #include "gui/toolkit/AreaEditField.h"
 #include "gui/toolkit/AreaGrid.h"
 #include "gui/toolkit/AreaLabel.h"
+#include "gui/toolkit/ToolkitPages.h"
 #include "gui/toolkit/dialogs/DialogString.h"
 #include "proxy/core/PrxAstronomicClock.h"
 #include "proxy/core/PrxOptions.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace view_options_general_test {
@@ -36,6 +39,15 @@ struct SGeneralCell {
 
 class ViewOptionsGeneralTest : public CScreenTest {
 protected:
+    // The language flags' glyph page, which the program loads at its start;
+    // the suite must not rely on another suite having loaded it.
+    static void SetUpTestSuite() {
+        CScreenTest::SetUpTestSuite();
+        if (CToolkitPages::i_glyph_man.GetCount() == 0) {
+            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
+                                            "glyphs");
+        }
+    }
     void SetUp() override {
         CScreenTest::SetUp();
         m_monitor = {CApp::i_monitor_width, CApp::i_monitor_height};
