@@ -100,9 +100,9 @@ TEST_F(ViewMonitorGpioTest, NoDevicesGiveCaptionsAndNoRows) {
 }
 
 TEST_F(ViewMonitorGpioTest, PortCellsByDevice) {
-    CCore* bramble = AddDevice("Bramble2", "10.0.0.23:5000");
-    AddDevice("Vennix2", "10.0.0.22:5000");
-    AddDevice("Trellis", "10.0.0.21:5000");
+    CCore* bramble = AddDevice("Bramble2", "127.0.0.23:5000");
+    AddDevice("Vennix2", "127.0.0.22:5000");
+    AddDevice("Trellis", "127.0.0.21:5000");
     SetInput(bramble, 2, true);
     CViewMonitorGpio* monitor = Monitor();
     CAreaGrid* in = monitor->GetInputGrid();
@@ -116,9 +116,9 @@ TEST_F(ViewMonitorGpioTest, PortCellsByDevice) {
         const char* address;
         std::vector<std::string> ports;
     } rows[] = {
-        {in, 0, "10.0.0.22", {"Off", "Off", "Off", "Off", "", "", "", ""}},
-        {in, 1, "10.0.0.23", {"Off", "Off", "On", "Off", "Off", "Off", "Off", "Off"}},
-        {out, 0, "10.0.0.23", {"Off", "Off", "Off", "Off", "Off", "Off", "Off", "Off"}},
+        {in, 0, "127.0.0.22", {"Off", "Off", "Off", "Off", "", "", "", ""}},
+        {in, 1, "127.0.0.23", {"Off", "Off", "On", "Off", "Off", "Off", "Off", "Off"}},
+        {out, 0, "127.0.0.23", {"Off", "Off", "Off", "Off", "Off", "Off", "Off", "Off"}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.address);
@@ -164,7 +164,7 @@ TEST_F(ViewMonitorGpioTest, CaptionsAndWidthsByGridWidth) {
 }
 
 TEST_F(ViewMonitorGpioTest, ReportsRepaintTheirSideOnly) {
-    CCore* bramble = AddDevice("Bramble2", "10.0.0.23:5000");
+    CCore* bramble = AddDevice("Bramble2", "127.0.0.23:5000");
     CViewMonitorGpio* monitor = Monitor();
     CAreaGrid* in = monitor->GetInputGrid();
     CAreaGrid* out = monitor->GetOutputGrid();
@@ -187,10 +187,10 @@ TEST_F(ViewMonitorGpioTest, ReportsRepaintTheirSideOnly) {
 
 TEST_F(ViewMonitorGpioTest, DevicesComingAndGoing) {
     CViewMonitorGpio* monitor = Monitor();
-    AddDevice("Bramble2", "10.0.0.23:5000");
+    AddDevice("Bramble2", "127.0.0.23:5000");
     EXPECT_EQ(monitor->GetInputGrid()->GetRows(), 1u);
     EXPECT_EQ(monitor->GetSubjectList().GetCount(), 1u);
-    AddDevice("Vennix2", "10.0.0.22:5000");
+    AddDevice("Vennix2", "127.0.0.22:5000");
     EXPECT_EQ(monitor->GetInputGrid()->GetRows(), 2u);
     EXPECT_EQ(monitor->GetOutputGrid()->GetRows(), 1u);
     m_engine->GetCoreManager()->Clear();
@@ -202,7 +202,7 @@ TEST_F(ViewMonitorGpioTest, DevicesComingAndGoing) {
 }
 
 TEST_F(ViewMonitorGpioTest, ATypeChangeRecounts) {
-    AddDevice("Bramble2", "10.0.0.23:5000");
+    AddDevice("Bramble2", "127.0.0.23:5000");
     CViewMonitorGpio* monitor = Monitor();
     ASSERT_EQ(monitor->GetOutputGrid()->GetRows(), 1u);
     // The mirror told a new type, as a device's own report would; the
@@ -217,12 +217,12 @@ TEST_F(ViewMonitorGpioTest, ATypeChangeRecounts) {
 }
 
 TEST_F(ViewMonitorGpioTest, HiddenMonitorKeepsFollowingItsDevices) {
-    CCore* bramble = AddDevice("Bramble2", "10.0.0.23:5000");
+    CCore* bramble = AddDevice("Bramble2", "127.0.0.23:5000");
     CViewMonitorGpio* monitor = Monitor();
     monitor->SetVisible(false);
     SetInput(bramble, 4, true);
     EXPECT_EQ(Cell(monitor, monitor->GetInputGrid(), 5, 0).text, "On");
-    AddDevice("Vennix2", "10.0.0.22:5000");
+    AddDevice("Vennix2", "127.0.0.22:5000");
     EXPECT_EQ(monitor->GetInputGrid()->GetRows(), 1u);
     monitor->SetVisible(true);
     EXPECT_EQ(monitor->GetInputGrid()->GetRows(), 2u);
@@ -230,7 +230,7 @@ TEST_F(ViewMonitorGpioTest, HiddenMonitorKeepsFollowingItsDevices) {
 }
 
 TEST_F(ViewMonitorGpioTest, AReleasedDeviceMirrorLeavesTheRows) {
-    AddDevice("Bramble2", "10.0.0.23:5000");
+    AddDevice("Bramble2", "127.0.0.23:5000");
     CViewMonitorGpio* monitor = Monitor();
     monitor->SetVisible(false);
     // Hidden, the monitor hears only the device mirror's own release.
