@@ -499,15 +499,21 @@ TEST_F(AudioInManager, GuiMacrosSwitchTheInputThroughTheEngineThread) {
     const CFakeAudioBackend::SRecord record = CFakeAudioBackend::Snapshot();
     ASSERT_EQ(record.opens.size(), 1u);
     EXPECT_EQ(record.opens[0].parameters.device, 0);
-    EXPECT_TRUE(until([&] { return replies.size() >= 3; }));
+    // The engine's notices come among the replies, so the wait is for the
+    // three replies themselves.
     std::vector<std::string> reported;
-    for (const CCmdItem& reply : replies) {
-        if (reply.GetCommand() == TCmdCommand::ccGetAudioDevice) {
-            reported.push_back("device " + std::to_string(static_cast<float>(reply.GetArgument1())));
-        } else if (reply.GetCommand() == TCmdCommand::ccGetEnabled) {
-            reported.push_back(static_cast<bool>(reply.GetArgument1()) ? "on" : "off");
+    const auto read = [&] {
+        reported.clear();
+        for (const CCmdItem& reply : replies) {
+            if (reply.GetCommand() == TCmdCommand::ccGetAudioDevice) {
+                reported.push_back("device " + std::to_string(static_cast<float>(reply.GetArgument1())));
+            } else if (reply.GetCommand() == TCmdCommand::ccGetEnabled) {
+                reported.push_back(static_cast<bool>(reply.GetArgument1()) ? "on" : "off");
+            }
         }
-    }
+        return reported.size() >= 3;
+    };
+    EXPECT_TRUE(until(read));
     EXPECT_EQ(reported, (std::vector<std::string>{"device 0.000000", "on", "off"}));
     engine.reset();
     std::ifstream in(CApp::GetPathApplicationData() / "options.xml");
