@@ -49,7 +49,7 @@ TEST(TcpConnection, UnreachablePeersLeaveItUnconnectedAndIdle) {
             // Nothing listens there afterwards either.
             EXPECT_FALSE(CTestTcp::ConnectTo(port).Valid());
         }
-        EXPECT_EQ(CountThreadsNamed("CTcpConnection"), before);
+        EXPECT_TRUE(ThreadsNamedComeTo("CTcpConnection", before));
         EXPECT_EQ(closes.load(), 0);
     }
 }

@@ -82,7 +82,7 @@ TEST(TcpSocket, DestructionEndsTheThreadAndTheListener) {
         CTcpSocket listener(port);
         EXPECT_EQ(CountThreadsNamed("CTcpSocket"), before + 1);
     }
-    EXPECT_EQ(CountThreadsNamed("CTcpSocket"), before);
+    EXPECT_TRUE(ThreadsNamedComeTo("CTcpSocket", before));
     EXPECT_FALSE(CTestTcp::ConnectTo(port).Valid());
 }
 

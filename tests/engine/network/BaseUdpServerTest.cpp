@@ -387,12 +387,12 @@ TEST_F(UdpServer, EnablingTwiceStartsOneThreadAndStoppingNeverHangs) {
         server.SetEnabled(false);
         EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(1000));
         EXPECT_FALSE(server.GetEnabled());
-        EXPECT_EQ(CountServerThreads(), 0);
+        EXPECT_TRUE(ThreadsNamedComeTo("CBaseUdpServer", 0));
         server.SetEnabled(true);
         ASSERT_TRUE(WaitUntil([&] { return server.GetState() == udpRunning; }));
     }
     // Destroyed while running.
-    EXPECT_EQ(CountServerThreads(), 0);
+    EXPECT_TRUE(ThreadsNamedComeTo("CBaseUdpServer", 0));
 }
 
 TEST(UdpServerSwitch, ServersStayShutWhileSwitchedOff) {

@@ -129,6 +129,13 @@ inline int CountThreadsNamed(const std::string& wanted) {
     return count;
 }
 
+// True once `count` threads of that name are left: the kernel takes a
+// thread out of the process's task list shortly after its join returned, so
+// a count read at once after a join can still see it.
+inline bool ThreadsNamedComeTo(const std::string& wanted, int count) {
+    return WaitUntil([&] { return CountThreadsNamed(wanted) == count; });
+}
+
 // Threads of this process that carry the server thread's name.
 inline int CountServerThreads() {
     return CountThreadsNamed("CBaseUdpServer");
