@@ -128,7 +128,8 @@ void BM_MonitorOsc100MessagesOneFrame(benchmark::State& state) {
     unsigned n = 0;
     for (auto _ : state) {
         for (unsigned i = 0; i < c_bench_messages; ++i) {
-            manager->AddItemMonitorIn(CTime(static_cast<double>(++n)), sender, "/lantara/fader/1", 0,
+            ++n;
+            manager->AddItemMonitorIn(CTime(static_cast<double>(n)), sender, "/lantara/fader/1", 0,
                                       CArg(static_cast<float>(n % 100) / 100.0f));
         }
         screen.Repaint(show.page);

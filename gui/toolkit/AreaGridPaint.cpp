@@ -475,13 +475,23 @@ void CAreaGrid::PaintCellIcons(CBaseImage& image, const std::vector<COrvelImage>
     if (icons.empty() || side <= 0) {
         return;
     }
-    COrvelImage square(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
+    // An icon already of the cell's height (a screen's kept glyph) goes on
+    // as it is: stretched into a square of its own size it stays the same.
+    COrvelImage square;
     int x = 5;
     for (const COrvelImage& icon : icons) {
-        square.Fill(CColour8(0, 0, 0, 0), false);
-        square.StretchDraw(icon, true);
+        const COrvelImage* shown = &icon;
+        if (icon.GetWidth() != side || icon.GetHeight() != side) {
+            if (square.GetWidth() == 0) {
+                square = COrvelImage(static_cast<unsigned>(side), static_cast<unsigned>(side), CColour8(0, 0, 0, 0));
+            } else {
+                square.Fill(CColour8(0, 0, 0, 0), false);
+            }
+            square.StretchDraw(icon, true);
+            shown = &square;
+        }
         const int at = m_icons_right ? GetCellRect(0, 0).GetWidth() - side : x;
-        image.Blend(CPoint(at, 0), square);
+        image.Blend(CPoint(at, 0), *shown);
         x += side + 1;
     }
 }

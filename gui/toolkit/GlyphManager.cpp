@@ -23,6 +23,7 @@ void CGlyphManager::Load() {
 
 void CGlyphManager::Load(const fs::path& folder) {
     m_folder = folder;
+    ++m_generation;
     CApp::Log("GlyphManager", "Loading from \"" + folder.string() + "\"", 1);
     LoadGlyphPages(folder, m_owned, m_pages);
     PrintLog();
@@ -33,6 +34,7 @@ void CGlyphManager::PrintLog() const {
 }
 
 void CGlyphManager::Clear() {
+    ++m_generation;
     m_pages.clear();
     m_owned.clear();
 }
@@ -86,6 +88,7 @@ void CGlyphManager::GetZebra(COrvelImage& image) {
 }
 
 void CGlyphManager::FlushBuffer() {
+    ++m_generation;
     m_frame_cache.clear();
     m_frame_count = 0;
     m_fill_cache.clear();

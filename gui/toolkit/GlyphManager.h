@@ -53,6 +53,9 @@ public:
     // Files of the page; 0 for an unknown page.
     unsigned GetCount(const std::string& page) const;
     const std::filesystem::path& GetPath() const { return m_folder; }
+    // Moves on with every load, clear and flush: an image made from a page
+    // and kept is stale once it differs from the one the image was made at.
+    unsigned GetGeneration() const { return m_generation; }
 
     // A copy of the variant nearest in width to twice the size; empty when
     // none. An unknown page is logged.
@@ -112,4 +115,5 @@ private:
     unsigned m_frame_count = 0;
     std::vector<CGlyphFrame> m_fill_cache;
     std::vector<COrvelImage> m_zebra_cache;
+    unsigned m_generation = 0;
 };

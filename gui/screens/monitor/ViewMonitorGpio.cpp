@@ -167,6 +167,29 @@ void CViewMonitorGpio::SetRows() {
     }
 }
 
+const COrvelImage& CViewMonitorGpio::DeviceGlyph(SGlyphCache& cache, const std::string& name, unsigned height) {
+    const unsigned generation = CToolkitPages::i_glyph_man.GetGeneration();
+    if (cache.height != height || cache.generation != generation) {
+        cache.glyphs.clear();
+        cache.height = height;
+        cache.generation = generation;
+    }
+    for (const auto& [known, glyph] : cache.glyphs) {
+        if (known == name) {
+            return glyph;
+        }
+    }
+    // The grid would stretch the page's variant to a square of the cell's
+    // height; made here once, the same pixels.
+    const COrvelImage variant = CToolkitPages::i_glyph_man.Get(c_glyph_page, name, height);
+    COrvelImage shrunk(height, height, CColour8(0, 0, 0, 0));
+    if (variant.GetWidth() > 0 && variant.GetHeight() > 0) {
+        shrunk.StretchDraw(variant, true);
+    }
+    cache.glyphs.emplace_back(name, std::move(shrunk));
+    return cache.glyphs.back().second;
+}
+
 void CViewMonitorGpio::OnGetCaption(CArea2* grid, unsigned column, std::string& text) {
     if (grid == nullptr || (grid != GetInputGrid() && grid != GetOutputGrid()) || column >= c_columns) {
         return;
@@ -195,7 +218,7 @@ void CViewMonitorGpio::OnGetCell(CArea2* grid, unsigned column, unsigned row, st
         text = core->GetIp().GetV4();
         const CAreaGrid* own = input ? GetInputGrid() : GetOutputGrid();
         const auto height = static_cast<unsigned>(own->GetCellRect(0, static_cast<int>(row)).GetHeight());
-        images.push_back(CToolkitPages::i_glyph_man.Get(c_glyph_page, core->GetIconName(), height));
+        images.push_back(DeviceGlyph(input ? m_input_glyphs : m_output_glyphs, core->GetIconName(), height));
         return;
     }
     const unsigned ports = input ? core->GetNumberOfGpi() : core->GetNumberOfGpo();

@@ -5,6 +5,8 @@
 #include "proxy/device/PrxCore.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CPrxCoreManager;
@@ -52,6 +54,16 @@ public:
                    std::vector<COrvelImage>& images) override;
 
 private:
+    // One grid's device glyphs at its cells' height, shrunk once instead of
+    // at every cell painted; made again when the height or the glyph pages
+    // change.
+    struct SGlyphCache {
+        unsigned height = 0;
+        unsigned generation = 0;
+        std::vector<std::pair<std::string, COrvelImage>> glyphs;
+    };
+    static const COrvelImage& DeviceGlyph(SGlyphCache& cache, const std::string& name, unsigned height);
+
     void SetUpSide(CAreaGrid* grid, CAreaCaptionBar* bar, const char* caption);
     void SetWidths(CAreaGrid* grid) const;
     void SetRows();
@@ -63,4 +75,6 @@ private:
     // Rebuilt with every recount, so that a cell never scans the devices.
     std::vector<CPrxCore*> m_inputs;
     std::vector<CPrxCore*> m_outputs;
+    SGlyphCache m_input_glyphs;
+    SGlyphCache m_output_glyphs;
 };

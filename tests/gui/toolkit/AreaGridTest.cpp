@@ -590,6 +590,34 @@ TEST_F(AreaGrid, IconsAreSquaresOfTheCellHeight) {
     expectSquare(Extent(right, CColour8(0, 0, 255, 255)), 150 - 44);
 }
 
+// An icon handed at the cell's height, as a screen that keeps its shrunk
+// glyphs hands it, paints the pixels of the larger icon it was shrunk from;
+// beside an icon of another size too, on both kinds of grid.
+TEST_F(AreaGrid, AnIconAtTheCellHeightPaintsAsTheIconItWasShrunkFrom) {
+    // Colour and alpha vary across the picture, so that every pixel of the
+    // stretch counts.
+    COrvelImage large(64, 64, CColour8(0, 0, 0, 0));
+    for (unsigned y = 0; y < 64; ++y) {
+        for (unsigned x = 0; x < 64; ++x) {
+            large.SetPixel(x, y, CColour8(4 * x, 4 * y, 255 - 2 * x, (x * y) % 256));
+        }
+    }
+    COrvelImage shrunk(44, 44, CColour8(0, 0, 0, 0));
+    shrunk.StretchDraw(large, true);
+    const COrvelImage other(10, 10, CColour8(0, 0, 255, 128));
+    for (bool framed : {false, true}) {
+        SCOPED_TRACE(framed ? "framed" : "plain");
+        CAreaGrid* grid = Grid(framed);
+        grid->SetColumns(2);
+        m_owner.icons = {large, other};
+        const COrvelImage stretched = Content(*grid);
+        m_owner.icons = {shrunk, other};
+        grid->Invalidate();
+        EXPECT_TRUE(Content(*grid) == stretched);
+        m_root->RemoveArea(grid);
+    }
+}
+
 TEST_F(AreaGrid, SecondLineSplitsTheCell) {
     CAreaGrid* grid = Grid(false, 10, 300, 450);
     grid->SetRowHeight(90);

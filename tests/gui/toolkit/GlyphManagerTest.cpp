@@ -42,6 +42,30 @@ TEST(GlyphManager, EverySubFolderIsAPage) {
     EXPECT_EQ(empty.GetCount(), 0u);
 }
 
+// Every change of the pages, a load of no folder included, moves the
+// generation on; lookups leave it.
+TEST(GlyphManager, LoadsClearsAndFlushesMoveTheGenerationOn) {
+    const fs::path glyphs = fs::path(std::getenv("HOME")) / "generation";
+    fs::create_directories(glyphs / "display");
+    CGlyphManager manager;
+    const struct {
+        const char* what;
+        void (*step)(CGlyphManager&, const fs::path&);
+        bool moves;
+    } steps[] = {
+        {"load", [](CGlyphManager& m, const fs::path& g) { m.Load(g); }, true},
+        {"lookup", [](CGlyphManager& m, const fs::path&) { (void)m.Get("display", "none", 16); }, false},
+        {"flush", [](CGlyphManager& m, const fs::path&) { m.FlushBuffer(); }, true},
+        {"clear", [](CGlyphManager& m, const fs::path&) { m.Clear(); }, true},
+        {"load of a missing folder", [](CGlyphManager& m, const fs::path& g) { m.Load(g / "missing"); }, true},
+    };
+    for (const auto& s : steps) {
+        const unsigned before = manager.GetGeneration();
+        s.step(manager, glyphs);
+        EXPECT_EQ(manager.GetGeneration() != before, s.moves) << s.what;
+    }
+}
+
 TEST_F(GlyphManagerTest, FileNamesMakeGlyphsDecodedAtFirstUse) {
     const fs::path page = Glyphs() / "icons";
     Save(page / "a-b-64.png", 64, 1, kGlyphWhite);

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,12 @@ protected:
     static void SetUpTestSuite() {
         CScreenTest::SetUpTestSuite();
         if (CToolkitPages::i_glyph_man.GetItem("device") == nullptr) {
-            CToolkitPages::i_glyph_man.Load(std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() /
-                                            "glyphs");
+            CToolkitPages::i_glyph_man.Load(ShippedGlyphs());
         }
+    }
+    // Where every screen test of this program reads its glyphs.
+    static std::filesystem::path ShippedGlyphs() {
+        return std::filesystem::path(std::getenv("LANTARA_TEST_FONTS")).parent_path() / "glyphs";
     }
     static const CColour8& Unset() {
         static const CColour8 colour(1, 2, 3, 4);
@@ -135,6 +139,52 @@ TEST_F(ViewMonitorGpioTest, PortCellsByDevice) {
         }
     }
     EXPECT_EQ(Cell(monitor, in, 1, 2).text, "");
+}
+
+// The device glyph is the page's variant stretched to a square of the
+// cell's height, as the grid would stretch it; a new row height, or the
+// glyph pages cleared and loaded again, give it afresh.
+TEST_F(ViewMonitorGpioTest, TheDeviceGlyphFollowsTheRowHeightAndTheGlyphPages) {
+    CCore* bramble = AddDevice("Bramble2", "127.0.0.23:5000");
+    CViewMonitorGpio* monitor = Monitor();
+    CAreaGrid* in = monitor->GetInputGrid();
+    const auto glyph = [&] {
+        std::string text;
+        CColour8 colour;
+        bool selected = false;
+        std::vector<COrvelImage> images;
+        monitor->OnGetCell(in, 0, 0, text, colour, selected, images);
+        return images.size() == 1 ? images[0] : COrvelImage();
+    };
+    const auto expected = [&](unsigned height) {
+        COrvelImage square(height, height, CColour8(0, 0, 0, 0));
+        const COrvelImage variant = CToolkitPages::i_glyph_man.Get("device", bramble->GetIconName(), height);
+        if (variant.GetWidth() > 0) {
+            square.StretchDraw(variant, true);
+        }
+        return square;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        unsigned height;
+        bool drawn;
+    } steps[] = {
+        {"first", [] {}, 44, true},
+        {"again", [] {}, 44, true},
+        {"row height 30", [&] { in->SetRowHeight(30); }, 29, true},
+        {"pages cleared", [] { CToolkitPages::i_glyph_man.Clear(); }, 29, false},
+        {"pages loaded", [] { CToolkitPages::i_glyph_man.Load(ShippedGlyphs()); }, 29, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const COrvelImage shown = glyph();
+        ASSERT_EQ(shown.GetWidth(), step.height);
+        ASSERT_EQ(shown.GetHeight(), step.height);
+        EXPECT_TRUE(shown == expected(step.height));
+        EXPECT_EQ(shown == COrvelImage(step.height, step.height, CColour8(0, 0, 0, 0)), !step.drawn);
+    }
 }
 
 TEST_F(ViewMonitorGpioTest, CaptionsAndWidthsByGridWidth) {
