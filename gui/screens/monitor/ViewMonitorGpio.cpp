@@ -97,17 +97,9 @@ void CViewMonitorGpio::OnResize() {
 
 void CViewMonitorGpio::OnVisible() {
     CViewMonitorItem::OnVisible();
-    if (m_manager == nullptr) {
-        return;
+    if (FollowWhileShown(m_manager)) {
+        UpdateObserverCoreManager(ncAll);
     }
-    if (!GetVisible()) {
-        RemoveSubject(m_manager);
-        return;
-    }
-    if (!IsSubject(m_manager)) {
-        AddSubject(m_manager);
-    }
-    UpdateObserverCoreManager(ncAll);
 }
 
 void CViewMonitorGpio::OnAddInputArea() {

@@ -89,6 +89,20 @@ void CViewMonitorItem::ShowOutput(bool show) {
 
 void CViewMonitorItem::FlushHistory() {}
 
+bool CViewMonitorItem::FollowWhileShown(CSubject* subject) {
+    if (subject == nullptr) {
+        return false;
+    }
+    if (!GetVisible()) {
+        RemoveSubject(subject);
+        return false;
+    }
+    if (!IsSubject(subject)) {
+        AddSubject(subject);
+    }
+    return true;
+}
+
 int CViewMonitorItem::GetOrientation() const {
     return 1;
 }

@@ -8,6 +8,7 @@
 class CAreaCaptionBar;
 class CAreaGrid;
 class CProxyLantara;
+class CSubject;
 
 // The base of every monitor: an input and an output side, each a grid with
 // a caption bar beside it, side by side (orientation 1) or stacked (0),
@@ -57,6 +58,10 @@ public:
     static void WrapperRectChanged(void* user, CArea2* grid);
 
 protected:
+    // Follows the subject while the monitor is shown and lets it go while
+    // hidden; true when shown, for the caller to catch up. Null: false.
+    bool FollowWhileShown(CSubject* subject);
+
     CProxyLantara* m_proxy;
     // Children, owned through the area tree; null while the side is hidden.
     // A monitor with grids of its own keeps the grids null and uses the

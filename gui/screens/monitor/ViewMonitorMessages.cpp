@@ -22,17 +22,9 @@ CAreaGrid* CViewMonitorMessages::GetSideGrid(bool input) const {
 
 void CViewMonitorMessages::OnVisible() {
     CViewMonitorItem::OnVisible();
-    if (m_manager == nullptr) {
-        return;
+    if (FollowWhileShown(m_manager)) {
+        UpdateControls();
     }
-    if (!GetVisible()) {
-        RemoveSubject(m_manager);
-        return;
-    }
-    if (!IsSubject(m_manager)) {
-        AddSubject(m_manager);
-    }
-    UpdateControls();
 }
 
 void CViewMonitorMessages::UpdateObserver(CSubject* subject, unsigned code) {
