@@ -2,11 +2,8 @@
 // actionlists, actions and tasks, and a cue's action, is mirrored field for
 // field, and the engine's later changes reach the mirrors.
 
-#include "app/AppTestSupport.h"
-#include "base/Clock.h"
 #include "base/IpAddress.h"
 #include "base/Timecode.h"
-#include "engine/TestEngine.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
@@ -18,17 +15,15 @@
 #include "engine/cue/CueManager.h"
 #include "engine/cue/Cuelist.h"
 #include "proxy/MirrorTestSupport.h"
+#include "proxy/ProxyEndToEnd.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/cue/PrxCueManager.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace prx_action_end_to_end_test {
@@ -125,16 +120,19 @@ void EditAndUndo(CProxy& root, CPrxActionManager& mirror, const CActionManager* 
     EXPECT_EQ(ShowLines(mirror), before);
 }
 
-class PrxActionEndToEnd : public testing::Test {
+class PrxActionEndToEnd : public CProxyEndToEnd {
 protected:
-    PrxActionEndToEnd() : m_root(&m_engine) {
-        m_engine.GetFileManager()->WaitForDocument();
+    void SetUp() override {
+        CProxyEndToEnd::SetUp();
+        MakeEngine();
+        StartMirror();
+        m_engine->GetFileManager()->WaitForDocument();
         Settle();
     }
 
-    void Settle() { SettleMirrors(m_engine, m_root, 400); }
-    CActionManager& Engine() const { return *m_engine.GetActionManager(); }
-    CPrxActionManager& Mirror() const { return *m_root.GetActionManager(); }
+    void Settle() { SettleMirrors(*m_engine, *m_root, 400); }
+    CActionManager& Engine() const { return *m_engine->GetActionManager(); }
+    CPrxActionManager& Mirror() const { return *m_root->GetActionManager(); }
 
     static void Trigger(CAction* action, TActionTriggerType type, TActionFlank flank, const CArg& value) {
         CActionTrigger trigger(type, flank);
@@ -174,16 +172,13 @@ protected:
         Trigger(scheduler->Add(tstUnknown), attTC, afDown, CArg(CTimecode(CTime(60.0))));
         scheduler->GetItem(1)->Add(attUdp);
 
-        CCuelist* cuelist = m_engine.GetCueManager()->Add("Show", -1, false);
+        CCuelist* cuelist = m_engine->GetCueManager()->Add("Show", -1, false);
         cuelist->AddCue(0, false, false);
         CAction* cue_action = cuelist->AddCue(1, false, false)->GetAction();
         cue_action->SetLabel("Cue action");
         cue_action->Add(attOsc);
         cue_action->Add(attUdp);
     }
-
-    CTestEngine m_engine;
-    CProxyLantara m_root;
 };
 
 TEST_F(PrxActionEndToEnd, TheShowIsMirroredFieldForFieldAndFollowsTheEngine) {
@@ -193,11 +188,11 @@ TEST_F(PrxActionEndToEnd, TheShowIsMirroredFieldForFieldAndFollowsTheEngine) {
     EXPECT_EQ(ShowLines(Mirror()), ShowLines(Engine()));
     EXPECT_EQ(Mirror().GetItem(0u)->GetItem(0)->GetCount(), 10u);
 
-    CPrxCue* cue = m_root.GetCueManager()->GetItem(0u)->GetItemCue(1);
+    CPrxCue* cue = m_root->GetCueManager()->GetItem(0u)->GetItemCue(1);
     std::vector<std::string> mirrored;
     std::vector<std::string> engine;
     ActionLines(*cue->GetAction(), mirrored);
-    ActionLines(*m_engine.GetCueManager()->GetItem(0u)->GetItemCue(1)->GetAction(), engine);
+    ActionLines(*m_engine->GetCueManager()->GetItem(0u)->GetItemCue(1)->GetAction(), engine);
     EXPECT_EQ(mirrored, engine);
     EXPECT_EQ(cue->GetAction()->GetCount(), 2u);
 
@@ -213,7 +208,7 @@ TEST_F(PrxActionEndToEnd, TheShowIsMirroredFieldForFieldAndFollowsTheEngine) {
 }
 
 TEST_F(PrxActionEndToEnd, RemovedActionsComeBackByUndoInOrderWithTheirTasks) {
-    EditAndUndo(m_root, Mirror(), &Engine(), [this](const std::function<bool()>& done) {
+    EditAndUndo(*m_root, Mirror(), &Engine(), [this](const std::function<bool()>& done) {
         Settle();
         return done();
     });
@@ -221,36 +216,13 @@ TEST_F(PrxActionEndToEnd, RemovedActionsComeBackByUndoInOrderWithTheirTasks) {
 
 // The same with the engine thread running: the GUI pumps its frames,
 // bounded in time, until the mirrors show what each step waits for.
-using PrxActionEngineThread = CAppEnvironment;
+using PrxActionEngineThread = CProxyEndToEnd;
 
 TEST_F(PrxActionEngineThread, RemovedActionsComeBackByUndoInOrderWithTheirTasks) {
-    CApp::i_clock = std::make_unique<CClock>();
-    CApp::RefreshClock();
-    auto engine = std::make_unique<CEngine>(0, nullptr);
-    {
-        CProxyLantara root(engine.get());
-        engine->SetProxy(&root);
-        const auto frame = [&] {
-            engine->OnClockUi(0.04f);
-            root.OnClock(0.04f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        };
-        // Until `done`, and then frames enough that every reply of what
-        // was sent is in.
-        const TSettle settle = [&](const std::function<bool()>& done) {
-            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!done() && std::chrono::steady_clock::now() < give_up) {
-                frame();
-            }
-            for (int i = 0; i < 50; ++i) {
-                frame();
-            }
-            return done();
-        };
-        EditAndUndo(root, *root.GetActionManager(), nullptr, settle);
-        engine->SetProxy(nullptr);
-        engine.reset();
-    }
+    CProxyLantara& root = StartEngineThread();
+    EditAndUndo(root, *root.GetActionManager(), nullptr,
+                [this](const std::function<bool()>& done) { return PumpFrames(done); });
+    StopEngineThread();
 }
 
 } // namespace prx_action_end_to_end_test

@@ -4,18 +4,15 @@
 // pasted through the actionlist and action mirrors, compared in the show
 // file's form and undone.
 
-#include "app/AppTestSupport.h"
-#include "base/Clock.h"
 #include "base/IpAddress.h"
-#include "engine/TestEngine.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
-#include "proxy/MirrorPump.h"
 #include "proxy/MirrorTestSupport.h"
+#include "proxy/ProxyEndToEnd.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/clipboard/PrxClip.h"
@@ -26,12 +23,9 @@
 
 #include <tinyxml.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace prx_clip_action_end_to_end_test {
@@ -219,16 +213,14 @@ TEST(PrxClipAction, PastesAppendTheirItemsInOrder) {
 // tasks of different types whose identifiers and parameters are of several
 // argument types (the OSC task's identifier names no device there is), an
 // empty action and an action of one task; mirrored through the pump.
-class PrxClipActionEndToEnd : public CAppEnvironment {
+class PrxClipActionEndToEnd : public CProxyEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        m_engine = std::make_unique<CTestEngine>();
-        m_root = std::make_unique<CProxyLantara>(m_engine.get());
-        m_engine->SetProxy(m_root.get());
-        m_engine->StartUp();
-        m_pump = std::make_unique<CMirrorPump>(*m_engine, *m_root);
-        m_pump->Run();
+        CProxyEndToEnd::SetUp();
+        MakeEngine();
+        StartMirror();
+        StartPump();
+        Run();
 
         m_at = Engine().GetCount();
         m_list = Engine().Add(asOsc);
@@ -262,17 +254,6 @@ protected:
         ASSERT_EQ(List().GetCount(), 3u);
         ASSERT_EQ(List().GetItem(0)->GetCount(), 3u);
     }
-    void TearDown() override {
-        if (m_engine != nullptr) {
-            m_engine->SetProxy(nullptr);
-        }
-        m_pump.reset();
-        m_root.reset();
-        m_engine.reset();
-        CAppEnvironment::TearDown();
-    }
-
-    void Run() { m_pump->Run(); }
     CActionManager& Engine() const { return *m_engine->GetActionManager(); }
     CPrxActionManager& Mirror() const { return *m_root->GetActionManager(); }
     CPrxActionlist& List() const { return *Mirror().GetItem(m_at); }
@@ -281,9 +262,6 @@ protected:
         return *List().GetItem(static_cast<unsigned>(m_list->IndexOf(action)));
     }
 
-    std::unique_ptr<CTestEngine> m_engine;
-    std::unique_ptr<CProxyLantara> m_root;
-    std::unique_ptr<CMirrorPump> m_pump;
     unsigned m_at = 0;
     CActionlist* m_list = nullptr;
     CAction* m_go = nullptr;
@@ -391,7 +369,7 @@ TEST_F(PrxClipActionEndToEnd, TasksPastedIntoAFullActionChangeNothing) {
 // The actionlist paste with the engine thread running: the list is built
 // through the mirrors, and the show file the engine saves on request is
 // read for the comparison, since the engine's objects are its thread's.
-using PrxClipActionEngineThread = CAppEnvironment;
+using PrxClipActionEngineThread = CProxyEndToEnd;
 
 // The "action" elements of the list at `at` in the show file.
 std::vector<std::string> SavedActions(const fs::path& file, unsigned at) {
@@ -420,29 +398,9 @@ std::vector<std::string> SavedActions(const fs::path& file, unsigned at) {
 }
 
 TEST_F(PrxClipActionEngineThread, APastedActionSavesAsTheOriginalAndOneUndoRemovesIt) {
-    CApp::i_clock = std::make_unique<CClock>();
-    CApp::RefreshClock();
-    auto engine = std::make_unique<CEngine>(0, nullptr);
+    CProxyLantara& root = StartEngineThread();
     {
-        CProxyLantara root(engine.get());
-        engine->SetProxy(&root);
-        const auto frame = [&] {
-            engine->OnClockUi(0.04f);
-            root.OnClock(0.04f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        };
-        // Until `done`, and then frames enough that every reply of what was
-        // sent is in.
-        const auto settle = [&](const std::function<bool()>& done) {
-            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!done() && std::chrono::steady_clock::now() < give_up) {
-                frame();
-            }
-            for (int i = 0; i < 50; ++i) {
-                frame();
-            }
-            return done();
-        };
+        const auto settle = [this](const std::function<bool()>& done) { return PumpFrames(done); };
         CPrxActionManager& mirror = *root.GetActionManager();
         const unsigned at = mirror.GetCount();
         mirror.Add(asOsc, -1);
@@ -488,8 +446,7 @@ TEST_F(PrxClipActionEngineThread, APastedActionSavesAsTheOriginalAndOneUndoRemov
         root.Undo();
         ASSERT_TRUE(settle([&] { return list.GetCount() == 1 && list.GetItem(0)->GetCount() == 3; }));
         EXPECT_EQ(ActionText(*list.GetItem(0)), original);
-        engine->SetProxy(nullptr);
-        engine.reset();
+        StopEngineThread();
     }
 }
 

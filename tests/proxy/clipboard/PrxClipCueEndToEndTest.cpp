@@ -4,8 +4,6 @@
 // own fixture's stream, and a change pasted cell by cell takes its value or
 // palette.
 
-#include "app/AppTestSupport.h"
-#include "engine/TestEngine.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionTask.h"
 #include "engine/cue/Cue.h"
@@ -14,7 +12,7 @@
 #include "engine/cue/CueStream.h"
 #include "engine/cue/Cuelist.h"
 #include "engine/cue/PlaybackManager.h"
-#include "proxy/MirrorPump.h"
+#include "proxy/ProxyEndToEnd.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/action/PrxAction.h"
 #include "proxy/clipboard/PrxClip.h"
@@ -28,18 +26,11 @@
 #include <gtest/gtest.h>
 
 #include <tinyxml.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace prx_clip_cue_end_to_end_test {
-
-namespace fs = std::filesystem;
 
 // Target labels with quotes, blanks and bytes beyond ASCII.
 const std::string c_spot = "Spot \"1\"";
@@ -51,20 +42,7 @@ std::string Canonical(CCuelist& cuelist) {
     TiXmlElement element("cuelist");
     cuelist.Save(&element);
     element.RemoveAttribute("label");
-    TiXmlPrinter printer;
-    element.Accept(&printer);
-    const fs::path file = fs::temp_directory_path() / ("lantara-clip-cue-" + std::to_string(::getpid()) + ".xml");
-    std::ofstream(file) << printer.CStr();
-    std::string canonical;
-    if (FILE* pipe = ::popen(("xmllint --c14n " + file.string()).c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            canonical.append(buffer, n);
-        }
-        EXPECT_EQ(::pclose(pipe), 0) << "xmllint";
-    }
-    fs::remove(file);
-    return canonical;
+    return CanonicalXml(element);
 }
 
 // Every change's own times and palette, stream by stream, which the show
@@ -93,29 +71,17 @@ void SetOwnTimes(CCueChange* change, double delay, double in, double out) {
     change->SetFadeOut(CTime(out));
 }
 
-class PrxClipCueEndToEnd : public CAppEnvironment {
+class PrxClipCueEndToEnd : public CProxyEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
-        m_engine = std::make_unique<CTestEngine>();
-        m_root = std::make_unique<CProxyLantara>(m_engine.get());
-        m_engine->SetProxy(m_root.get());
-        m_engine->StartUp();
-        m_pump = std::make_unique<CMirrorPump>(*m_engine, *m_root);
+        CProxyEndToEnd::SetUp();
+        MakeEngine();
+        StartMirror();
+        StartPump();
         m_engine->GetPlaybackManager()->Clear();
         Run();
     }
-    void TearDown() override {
-        if (m_engine != nullptr) {
-            m_engine->SetProxy(nullptr);
-        }
-        m_pump.reset();
-        m_root.reset();
-        m_engine.reset();
-        CAppEnvironment::TearDown();
-    }
 
-    void Run() { m_pump->Run(); }
     CCueManager& Cues() const { return *m_engine->GetCueManager(); }
     CPrxCueManager& Mirrors() const { return *m_root->GetCueManager(); }
 
@@ -167,10 +133,6 @@ protected:
         clipboard.Add(clip);
         return clipboard.GetItem(0).GetCueList();
     }
-
-    std::unique_ptr<CTestEngine> m_engine;
-    std::unique_ptr<CProxyLantara> m_root;
-    std::unique_ptr<CMirrorPump> m_pump;
 };
 
 TEST_F(PrxClipCueEndToEnd, ACopiedCuelistPastesAsTheOriginalSaves) {

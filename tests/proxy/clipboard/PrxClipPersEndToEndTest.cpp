@@ -4,7 +4,6 @@
 // engine's saved elements of copy and source compared canonicalised.
 
 #include "../personality/PersLibraryEndToEnd.h"
-#include "base/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/personality/PersModel.h"
 #include "proxy/clipboard/PrxClip.h"
@@ -19,13 +18,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace prx_clip_pers_end_to_end_test {
 
@@ -37,20 +32,7 @@ std::string Canonical(TiXmlElement element, bool with_log) {
     if (!with_log) {
         element.RemoveChild(element.FirstChildElement("changelogs"));
     }
-    TiXmlPrinter printer;
-    element.Accept(&printer);
-    const fs::path file = fs::temp_directory_path() / ("lantara-clip-" + std::to_string(::getpid()) + ".xml");
-    std::ofstream(file) << printer.CStr();
-    std::string canonical;
-    if (FILE* pipe = ::popen(("xmllint --c14n " + file.string()).c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            canonical.append(buffer, n);
-        }
-        EXPECT_EQ(::pclose(pipe), 0) << "xmllint";
-    }
-    fs::remove(file);
-    return canonical;
+    return CanonicalXml(element);
 }
 
 // The engine's element of the model, as its writer saves it.
@@ -278,30 +260,10 @@ TEST_F(PrxClipPersEndToEnd, APastedModelSavesAsItsSourceWithTheEngineThreadRunni
     CPrxClipModel reference;
     reference = *m_beam;
     const std::vector<std::string> complete = paste(reference);
-    m_engine->SetProxy(nullptr);
-    m_root.reset();
-    m_engine.reset();
-    CApp::i_clock = std::make_unique<CClock>();
-    CApp::RefreshClock();
-    auto engine = std::make_unique<CEngine>(0, nullptr);
+    ReleaseEngine();
+    CProxyLantara& root = StartEngineThread();
     {
-        CProxyLantara root(engine.get());
-        engine->SetProxy(&root);
-        // Until `done`, then two seconds more of frames for the replies.
-        auto pump_until = [&](const std::function<bool()>& done) {
-            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!done() && std::chrono::steady_clock::now() < give_up) {
-                engine->OnClockUi(c_frame);
-                root.OnClock(c_frame);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            for (int i = 0; i < 50; ++i) {
-                engine->OnClockUi(c_frame);
-                root.OnClock(c_frame);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            return done();
-        };
+        const auto pump_until = [this](const std::function<bool()>& done) { return PumpFrames(done); };
         CPrxPersManager* library = root.GetPersonalityManager();
         auto acme = [&] { return library->GetItemFactory("Acme"); };
         ASSERT_TRUE(pump_until([&] { return acme() != nullptr; }));
@@ -320,8 +282,7 @@ TEST_F(PrxClipPersEndToEnd, APastedModelSavesAsItsSourceWithTheEngineThreadRunni
         ASSERT_TRUE(pump_until([&] { return library->GetItem("Mine", true)->GetCount() == 1; }));
         library->GetItem("Mine", true)->Save();
         ASSERT_TRUE(pump_until([&] { return fs::exists(user / "Mine.xml"); }));
-        engine->SetProxy(nullptr);
-        engine.reset();
+        StopEngineThread();
     }
     TiXmlDocument document((user / "Mine.xml").string());
     ASSERT_TRUE(document.LoadFile());

@@ -5,9 +5,6 @@
 // through the group manager mirror.
 
 #include "TestSupport.h"
-#include "app/AppTestSupport.h"
-#include "base/Clock.h"
-#include "engine/TestEngine.h"
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/ActionTask.h"
@@ -32,8 +29,8 @@
 #include "engine/programmer/Group.h"
 #include "engine/programmer/GroupManager.h"
 #include "engine/programmer/Programmer.h"
-#include "proxy/MirrorPump.h"
 #include "proxy/MirrorTestSupport.h"
+#include "proxy/ProxyEndToEnd.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/action/PrxActionManager.h"
 #include "proxy/clipboard/PrxClip.h"
@@ -67,13 +64,10 @@
 #include <SDL.h>
 #include <tinyxml.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -165,39 +159,29 @@ void PasteUniverses(const CPrxClipboard& clipboard, CPrxUniverseManager& mirrors
     mirrors.Add(snapshots);
 }
 
-class PrxClipboardEndToEnd : public CAppEnvironment {
+class PrxClipboardEndToEnd : public CProxyEndToEnd {
 protected:
     void SetUp() override {
-        CAppEnvironment::SetUp();
+        CProxyEndToEnd::SetUp();
         CPrxPersManufacturer::i_poll_time = 0.0f;
         CPrxPersModel::i_poll_time = 0.0f;
-        m_engine = std::make_unique<CTestEngine>();
+        MakeEngine();
         const fs::path library = m_engine->GetPersonalityManager()->GetPath();
         ASSERT_FALSE(library.empty());
         fs::create_directories(library / "Factory");
         fs::create_directories(library / "User");
         std::ofstream(library / "Factory" / "Tessera.xml") << c_factory_file;
         fs::copy_file(TestDataPath("personalities/Acme.xml"), library / "User" / "Acme.xml");
-        m_root = std::make_unique<CProxyLantara>(m_engine.get());
-        m_engine->SetProxy(m_root.get());
-        m_engine->StartUp();
-        m_pump = std::make_unique<CMirrorPump>(*m_engine, *m_root);
+        StartMirror();
+        StartPump();
         m_engine->GetPlaybackManager()->Clear();
         Run();
     }
     void TearDown() override {
-        if (m_engine != nullptr) {
-            m_engine->SetProxy(nullptr);
-        }
-        m_pump.reset();
-        m_root.reset();
-        m_engine.reset();
+        CProxyEndToEnd::TearDown();
         CPrxPersManufacturer::i_poll_time = 0.0f;
         CPrxPersModel::i_poll_time = 0.0f;
-        CAppEnvironment::TearDown();
     }
-
-    void Run() { m_pump->Run(); }
 
     // The model of that manufacturer, loaded on both sides.
     CPrxPersonality Model(const std::string& manufacturer, const std::string& model) {
@@ -244,9 +228,6 @@ protected:
     CPrxPlaybackManager& PlaybackMirrors() const { return *m_root->GetPlaybackManager(); }
     CPlaybackManager& Playbacks() const { return *m_engine->GetPlaybackManager(); }
 
-    std::unique_ptr<CTestEngine> m_engine;
-    std::unique_ptr<CProxyLantara> m_root;
-    std::unique_ptr<CMirrorPump> m_pump;
     CRecordingObserver m_observer;
 };
 
@@ -744,32 +725,13 @@ TEST_F(PrxClipboardEndToEnd, GroupSnapshotsPasteThroughTheManager) {
 // The universe round trip with the engine thread running: the GUI pumps
 // its frames, bounded in time. The data folder is a new one, so that the
 // engine's start loads no show that could replace the universes made.
-using PrxClipboardEngineThread = CAppEnvironment;
+using PrxClipboardEngineThread = CProxyEndToEnd;
 
 TEST_F(PrxClipboardEngineThread, CutUniversesPasteBackAsTheyWere) {
-    CApp::i_clock = std::make_unique<CClock>();
-    CApp::RefreshClock();
-    auto engine = std::make_unique<CEngine>(0, nullptr);
+    CProxyLantara& root = StartEngineThread();
     {
-        CProxyLantara root(engine.get());
-        engine->SetProxy(&root);
         CPrxUniverseManager& mirrors = *root.GetUniverseManager();
-        // Until `done`, and then two seconds more of frames, so that every
-        // reply of what was sent is in.
-        auto pump_until = [&](const std::function<bool()>& done) {
-            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!done() && std::chrono::steady_clock::now() < give_up) {
-                engine->OnClockUi(0.04f);
-                root.OnClock(0.04f);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            for (int i = 0; i < 50; ++i) {
-                engine->OnClockUi(0.04f);
-                root.OnClock(0.04f);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            return done();
-        };
+        const auto pump_until = [this](const std::function<bool()>& done) { return PumpFrames(done, 10); };
         // One universe tells that the engine routes commands; whatever the
         // new show has besides stays in front of three more.
         mirrors.Add();
@@ -798,8 +760,7 @@ TEST_F(PrxClipboardEngineThread, CutUniversesPasteBackAsTheyWere) {
             EXPECT_EQ(Settings(*mirrors.GetItem(u)), before[u - first]) << u;
         }
         observer.RemoveAllSubjects();
-        engine->SetProxy(nullptr);
-        engine.reset();
+        StopEngineThread();
     }
 }
 

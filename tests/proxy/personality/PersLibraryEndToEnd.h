@@ -1,14 +1,13 @@
 // A real engine root with the shipped factory personalities and the Acme
-// test file, and the GUI's root mirror bound to it, pumped by hand: the
-// shared set-up of the personality library's end-to-end tests.
+// test file, and the GUI's root mirror bound to it (StartMirror), pumped by
+// hand: the shared set-up of the personality library's end-to-end tests.
 #pragma once
 
 #include "TestSupport.h"
-#include "app/AppTestSupport.h"
-#include "engine/TestEngine.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
 #include "proxy/MirrorTestSupport.h"
+#include "proxy/ProxyEndToEnd.h"
 #include "proxy/ProxyLantara.h"
 #include "proxy/personality/PrxPersManager.h"
 #include "proxy/personality/PrxPersManufacturer.h"
@@ -18,15 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
-class CPersLibraryEndToEnd : public CAppEnvironment {
+class CPersLibraryEndToEnd : public CProxyEndToEnd {
 protected:
-    static constexpr float c_frame = 0.04f;
-
     void SetUp() override {
-        CAppEnvironment::SetUp();
+        CProxyEndToEnd::SetUp();
         if (m_shipped_gobos) {
             // The program's own resources, so that both sides read the
             // shipped gobo libraries.
@@ -37,7 +33,7 @@ protected:
         }
         BeforeEngine();
         ResetClocks();
-        m_engine = std::make_unique<CTestEngine>();
+        MakeEngine();
         const std::filesystem::path library = m_engine->GetPersonalityManager()->GetPath();
         ASSERT_FALSE(library.empty());
         std::filesystem::create_directories(library / "Factory");
@@ -49,25 +45,14 @@ protected:
         std::filesystem::copy_file(TestDataPath("personalities/Acme.xml"), library / "Factory" / "Acme.xml");
     }
     void TearDown() override {
-        if (m_engine != nullptr) {
-            m_engine->SetProxy(nullptr);
-        }
-        m_root.reset();
-        m_engine.reset();
+        CProxyEndToEnd::TearDown();
         ResetClocks();
-        CAppEnvironment::TearDown();
     }
     // For paths and versions the engine reads when it is made.
     virtual void BeforeEngine() {}
     static void ResetClocks() {
         CPrxPersManufacturer::i_poll_time = 0.0f;
         CPrxPersModel::i_poll_time = 0.0f;
-    }
-
-    // The mirror root bound to the engine, then both sides settled.
-    void StartMirror() {
-        m_root = std::make_unique<CProxyLantara>(m_engine.get());
-        m_engine->SetProxy(m_root.get());
     }
 
     // One round each way and one GUI frame; true when anything moved.
@@ -122,8 +107,6 @@ protected:
 
     // Set before SetUp: the shipped gobo libraries on both sides.
     bool m_shipped_gobos = false;
-    std::unique_ptr<CTestEngine> m_engine;
-    std::unique_ptr<CProxyLantara> m_root;
     std::vector<CCmdItem> m_to_engine;
     std::vector<CCmdItem> m_to_gui;
     // For each item of m_to_gui, how many items had gone to the engine
