@@ -73,6 +73,12 @@ protected:
         m_engine->StartUp();
         m_pump = std::make_unique<CMirrorPump>(*m_engine, *m_root);
     }
+    // The three at once, for a test that puts nothing there first.
+    void StartPumped() {
+        MakeEngine();
+        StartMirror();
+        StartPump();
+    }
     void Run() { m_pump->Run(); }
     // Unbound, then the pump, the mirror and the engine go, in that order.
     void ReleaseEngine() {

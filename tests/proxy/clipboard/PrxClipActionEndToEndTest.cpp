@@ -217,9 +217,7 @@ class PrxClipActionEndToEnd : public CProxyEndToEnd {
 protected:
     void SetUp() override {
         CProxyEndToEnd::SetUp();
-        MakeEngine();
-        StartMirror();
-        StartPump();
+        StartPumped();
         Run();
 
         m_at = Engine().GetCount();

@@ -75,9 +75,7 @@ class PrxClipCueEndToEnd : public CProxyEndToEnd {
 protected:
     void SetUp() override {
         CProxyEndToEnd::SetUp();
-        MakeEngine();
-        StartMirror();
-        StartPump();
+        StartPumped();
         m_engine->GetPlaybackManager()->Clear();
         Run();
     }
