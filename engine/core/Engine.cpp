@@ -576,7 +576,24 @@ void CEngine::Receive(const CCmdMacro& macro) {
 }
 
 void CEngine::GetCommands() {
-    DrainToEngine([this](CCmdMacro& macro) {
+    // An edit between two slices of a save would leave a file that mixes two
+    // states of the show.
+    const auto building = [this] { return m_FileManager != nullptr && m_FileManager->IsBuilding(); };
+    size_t handled = 0;
+    while (handled < m_held.size() && !building()) {
+        m_macros.fetch_add(1, std::memory_order_relaxed);
+        HandleCommand(m_held[handled++]);
+    }
+    m_held.erase(m_held.begin(), m_held.begin() + static_cast<std::ptrdiff_t>(handled));
+    if (!m_held.empty() || building()) {
+        return;
+    }
+    // A macro may start such a save: those after it wait too.
+    DrainToEngine([this, &building](CCmdMacro& macro) {
+        if (!m_held.empty() || building()) {
+            m_held.push_back(macro);
+            return;
+        }
         m_macros.fetch_add(1, std::memory_order_relaxed);
         HandleCommand(macro);
     });

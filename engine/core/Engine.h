@@ -114,7 +114,8 @@ public:
     // Queues a copy for the engine; any thread.
     void Receive(const CCmdMacro& macro);
     // Engine thread, first thing of a cycle: routes every macro queued since
-    // the last call.
+    // the last call. While the file manager builds a save's document over
+    // several cycles they wait, in order, for its end.
     void GetCommands();
     // Routes each item by its recipient kind to the part that owns the kind.
     void HandleCommand(CCmdMacro& macro);
@@ -424,6 +425,8 @@ private:
     // GUI-to-engine macros handled so far; logged by the GUI thread while the
     // engine thread may still count.
     std::atomic<uint32_t> m_macros{0};
+    // Macros drained while a save's document was being built, oldest first.
+    std::vector<CCmdMacro> m_held;
 
     // Set once by the GUI thread when the shutdown begins.
     std::atomic<bool> m_stop{false};

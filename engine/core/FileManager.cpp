@@ -125,6 +125,9 @@ void CFileManager::SetManagers() {
 }
 
 void CFileManager::ClearManagers() {
+    // Its managers are going: a document still being built is let go.
+    m_build.reset();
+    m_job = SWriteJob();
     m_fixtures = nullptr;
     m_playbacks = nullptr;
     m_universes = nullptr;
@@ -142,6 +145,10 @@ void CFileManager::ClearManagers() {
 void CFileManager::StartLoading(const std::filesystem::path& file, bool silent) {
     if (IsLoading()) {
         return;
+    }
+    // The load empties the sections that a save in progress still reads.
+    if (IsBuilding()) {
+        ContinueBuild(std::chrono::steady_clock::duration::zero());
     }
     m_silent = silent;
     if (!silent) {
@@ -571,6 +578,11 @@ void CFileManager::OnClock(float delta) {
             SetProgress(LoadShare());
         }
     }
+    // One slice a cycle: none when one was built since the last clock.
+    if (IsBuilding() && !m_sliced_off_clock) {
+        ContinueBuild(i_slice_budget);
+    }
+    m_sliced_off_clock = false;
     if (m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         FinishSave(m_writing.get());
     }
@@ -623,16 +635,50 @@ bool CFileManager::StartSave(TSaveKind kind, const std::filesystem::path& target
             m_history_armed = true;
             return false;
         }
-        job.document = BuildDocument();
+        // A large show's document takes longer than a cycle: it is built a
+        // slice per cycle, this one first.
+        m_build = std::make_unique<CShowBuilder>(Sections());
     } else if (!backupPrevious) {
         return false;
     }
     m_write_kind = kind;
     m_write_target = target;
+    m_job = std::move(job);
+    if (IsBuilding()) {
+        ContinueBuild(i_slice_budget);
+        m_sliced_off_clock = true;
+    } else {
+        StartWrite();
+    }
+    return !read_only;
+}
+
+CShowBuilder::SManagers CFileManager::Sections() const {
+    return {.universes = m_universes,
+            .fixtures = m_fixtures,
+            .groups = m_groups,
+            .cues = m_cues,
+            .palettes = m_palettes,
+            .patterns = m_patterns,
+            .matrix = m_matrix,
+            .playbacks = m_playbacks,
+            .actions = m_actions};
+}
+
+void CFileManager::ContinueBuild(std::chrono::steady_clock::duration budget) {
+    if (m_build == nullptr || !m_build->Build(budget)) {
+        return;
+    }
+    m_job.document = m_build->Take();
+    m_build.reset();
+    StartWrite();
+}
+
+void CFileManager::StartWrite() {
     // The copy into the history, the temporary file, its flush to the disk
     // and the rename run on the writer thread; the engine cycles on.
-    m_writing = std::async(std::launch::async, &CFileManager::Write, std::move(job));
-    return !read_only;
+    m_writing = std::async(std::launch::async, &CFileManager::Write, std::move(m_job));
+    m_job = SWriteJob();
 }
 
 CFileManager::SWritten CFileManager::Write(SWriteJob job) {
@@ -669,6 +715,9 @@ CFileManager::SWritten CFileManager::Write(SWriteJob job) {
 }
 
 void CFileManager::WaitForSave() {
+    if (IsBuilding()) {
+        ContinueBuild(std::chrono::steady_clock::duration::zero());
+    }
     if (m_writing.valid()) {
         FinishSave(m_writing.get());
     }
@@ -771,72 +820,9 @@ bool CFileManager::WriteTemporaryXML(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<TiXmlDocument> CFileManager::BuildDocument() {
-    auto document = std::make_unique<TiXmlDocument>();
-    document->LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
-    auto* show = new TiXmlElement("show");
-    document->LinkEndChild(show);
-    show->SetAttribute("application", CApp::ApplicationToString().c_str());
-    const CVersion version = CApp::GetVersion();
-    char text[48];
-    std::snprintf(text, sizeof(text), "%u.%u.%u", version.GetMajor(), version.GetMinor(), version.GetBuild());
-    show->SetAttribute("version", text);
-
-    auto universes = std::make_unique<TiXmlElement>("universes");
-    auto fixtures = std::make_unique<TiXmlElement>("fixtures");
-    auto groups = std::make_unique<TiXmlElement>("groups");
-    auto cuelists = std::make_unique<TiXmlElement>("cuelists");
-    auto palettes = std::make_unique<TiXmlElement>("palettes");
-    auto patterns = std::make_unique<TiXmlElement>("patterns");
-    auto matrix = std::make_unique<TiXmlElement>("matrix");
-    auto playbacks = std::make_unique<TiXmlElement>("playbacks");
-    auto actions = std::make_unique<TiXmlElement>("actions");
-    if (m_universes != nullptr) {
-        Trace("file save UniverseManager");
-        m_universes->Save(universes.get());
-    }
-    if (m_fixtures != nullptr) {
-        Trace("file save FixtureManager");
-        m_fixtures->Save(fixtures.get());
-    }
-    if (m_groups != nullptr) {
-        Trace("file save GroupManager");
-        m_groups->Save(groups.get());
-    }
-    if (m_cues != nullptr) {
-        Trace("file save CueManager");
-        m_cues->Save(cuelists.get());
-    }
-    if (m_palettes != nullptr) {
-        Trace("file save PaletteManager");
-        m_palettes->Save(palettes.get());
-    }
-    if (m_patterns != nullptr) {
-        Trace("file save PatternManager");
-        m_patterns->Save(patterns.get());
-    }
-    if (m_matrix != nullptr) {
-        Trace("file save Matrix");
-        m_matrix->Save(matrix.get());
-    }
-    if (m_playbacks != nullptr) {
-        Trace("file save PlaybackManager");
-        m_playbacks->Save(playbacks.get());
-    }
-    if (m_actions != nullptr) {
-        Trace("file save ActionManager");
-        m_actions->Save(actions.get());
-    }
-    show->LinkEndChild(universes.release());
-    show->LinkEndChild(fixtures.release());
-    show->LinkEndChild(matrix.release());
-    show->LinkEndChild(palettes.release());
-    show->LinkEndChild(cuelists.release());
-    show->LinkEndChild(new TiXmlElement("stacklists"));
-    show->LinkEndChild(playbacks.release());
-    show->LinkEndChild(actions.release());
-    show->LinkEndChild(patterns.release());
-    show->LinkEndChild(groups.release());
-    return document;
+    CShowBuilder builder(Sections());
+    builder.Build(std::chrono::steady_clock::duration::zero());
+    return builder.Take();
 }
 
 // Every step is checked, so that a full disk never passes for a save.
@@ -892,7 +878,14 @@ void CFileManager::SaveIfModified() {
     // A load holds the show half read for many cycles, and the current file
     // is the one being read: saving now would write the half over it. The
     // flags are left for the first automatic save after the load.
-    if (IsLoading() || !AnyModified()) {
+    if (IsLoading()) {
+        return;
+    }
+    // What changed after the capture of its section is saved after it.
+    if (IsBuilding()) {
+        ContinueBuild(std::chrono::steady_clock::duration::zero());
+    }
+    if (!AnyModified()) {
         return;
     }
     StartSave(svSave, GetFilename(), true);
@@ -901,6 +894,10 @@ void CFileManager::SaveIfModified() {
 void CFileManager::New() {
     if (m_browser == nullptr || m_options == nullptr) {
         return;
+    }
+    // The old show goes to its file before it is emptied.
+    if (IsBuilding()) {
+        ContinueBuild(std::chrono::steady_clock::duration::zero());
     }
     // A load still running would read its remaining sections into the new
     // show and the next save would write that mix under the new name: it

@@ -2,6 +2,7 @@
 
 #include "app/EnginePart.h"
 #include "engine/core/BaseFileManager.h"
+#include "engine/core/ShowBuilder.h"
 
 #include <chrono>
 #include <cstdint>
@@ -36,7 +37,8 @@ public:
     // Seconds of armed engine time from a save to its timed history copy.
     static constexpr float c_backup_timer = 900.0f;
     // Longest a cycle spends reading a section read in slices, the patch
-    // or the cuelists: the cycle's budget is 25 ms. Tests shorten it.
+    // or the cuelists, or building the document of a save: the cycle's
+    // budget is 25 ms. Tests shorten it.
     static std::chrono::steady_clock::duration i_slice_budget;
 
     CFileManager(CEngine* engine, COptions* options, CFileBrowser* browser, CProgrammer* programmer);
@@ -69,21 +71,28 @@ public:
     // file then stays.
     bool Save();
     // Copies the file into the history and saves when any section changed;
-    // the file is written on the writer thread (see WaitForSave). Nothing
-    // while a load runs.
+    // the document is built a slice per cycle (see IsBuilding), then the file
+    // is written on the writer thread (see WaitForSave). Nothing while a
+    // load runs.
     void SaveIfModified();
     // An empty show under a fresh name, written at once.
     void New();
-    // Written on the writer thread; the file becomes the current one, and
-    // the sounds play, when the write has landed.
+    // Built as SaveIfModified builds, written on the writer thread; the file
+    // becomes the current one, and the sounds play, when the write has landed.
     void SaveAs(const std::filesystem::path& file);
-    // Until the save in flight has landed, then its results are applied (as
-    // the first cycle after it would); nothing when none is in flight.
+    // Until the save in flight has landed (its document built at once), then
+    // its results are applied (as the first cycle after it would); nothing
+    // when none is in flight.
     void WaitForSave();
-    bool IsSaving() const { return m_writing.valid(); }
+    bool IsSaving() const { return IsBuilding() || m_writing.valid(); }
+    // While the document of a save is built over cycles; the engine holds
+    // the GUI's commands meanwhile, so that the file is the show of one
+    // moment. Engine thread.
+    bool IsBuilding() const { return m_build != nullptr; }
     // Writes the whole show document; false when the file could not be written.
     bool WriteTemporaryXML(const std::filesystem::path& file);
-    // The whole show document; each section's modified flags are cleared.
+    // The whole show document, built at once; each section's modified flags
+    // are cleared.
     std::unique_ptr<TiXmlDocument> BuildDocument();
     // Prints the document to the file and flushes it to the disk; false and
     // the reason when any step failed.
@@ -143,7 +152,14 @@ private:
         std::filesystem::file_time_type written{};
     };
     // False when nothing is written (read-only target, or no file name).
+    // The first slice of the document is built at once.
     bool StartSave(TSaveKind kind, const std::filesystem::path& target, bool backupPrevious);
+    CShowBuilder::SManagers Sections() const;
+    // A slice of the document in progress within `budget` (zero: the rest);
+    // the write starts once it is complete.
+    void ContinueBuild(std::chrono::steady_clock::duration budget);
+    // The job waiting for its document goes to the writer thread.
+    void StartWrite();
     static SWritten Write(SWriteJob job);
     // Where the timed copy of the current file goes; empty when there is no
     // file to copy.
@@ -247,6 +263,11 @@ private:
     uintmax_t m_known_size = 0;
     std::filesystem::file_time_type m_known_written{};
     bool m_known_read_only = false;
+    // The save whose document is being built, and its job; a slice was built
+    // outside the clock since its last call, so the clock skips one.
+    std::unique_ptr<CShowBuilder> m_build;
+    SWriteJob m_job;
+    bool m_sliced_off_clock = false;
     // The save in flight on the writer thread.
     std::future<SWritten> m_writing;
     TSaveKind m_write_kind = svSave;

@@ -784,14 +784,22 @@ void CCueManager::Save(TiXmlElement* section) {
     if (section == nullptr) {
         return;
     }
-    for (CCuelist* cuelist : m_cuelists) {
-        auto* element = new TiXmlElement("cuelist");
-        section->LinkEndChild(element);
-        cuelist->Save(element);
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        SaveCuelist(i, section);
     }
     if (GetModified()) {
         SetModified(false);
     }
+}
+
+void CCueManager::SaveCuelist(unsigned index, TiXmlElement* section) const {
+    CCuelist* cuelist = GetItem(index);
+    if (section == nullptr || cuelist == nullptr) {
+        return;
+    }
+    auto* element = new TiXmlElement("cuelist");
+    section->LinkEndChild(element);
+    cuelist->Save(element);
 }
 
 void CCueManager::Clear() {

@@ -98,6 +98,9 @@ public:
     void LoadCuelist(TiXmlNode* element);
     void EndLoad(bool any);
     void Save(TiXmlElement* section);
+    // Save in slices: the element of one cuelist, added to the section as
+    // Save adds each.
+    void SaveCuelist(unsigned index, TiXmlElement* section) const;
     void Clear();
     // For a clear of the patch that is followed by a clear of the cuelists:
     // every regular cuelist forgets its subs in one pass, and releasing a

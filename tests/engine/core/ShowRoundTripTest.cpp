@@ -23,6 +23,8 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -369,6 +371,153 @@ TEST_F(ShowRoundTrip, APatchReadInSlicesReadsBackToTheSameDocument) {
     EXPECT_FALSE(AnyModified());
     ASSERT_TRUE(m_files->Save());
     EXPECT_EQ(ReadTextFile(m_target), first);
+}
+
+// One step of a save's document per slice, as a budget spent after each
+// one makes it: sections and cuelists arrive a cycle apart.
+class SaveInSlices : public ShowRoundTrip {
+protected:
+    void SetUp() override {
+        ShowRoundTrip::SetUp();
+        m_budget = CFileManager::i_slice_budget;
+        CFileManager::i_slice_budget = std::chrono::nanoseconds{1};
+        g_captured.clear();
+        CEngine::i_trace = &RecordCapture;
+    }
+    void TearDown() override {
+        CEngine::i_trace = nullptr;
+        CFileManager::i_slice_budget = m_budget;
+        ShowRoundTrip::TearDown();
+    }
+
+    static void RecordCapture(const char* step) {
+        if (std::string(step).rfind("file save ", 0) == 0) {
+            g_captured.emplace_back(step + 10);
+        }
+    }
+
+    // Clocks the manager until `section` has begun (null: until the
+    // document is complete); how many cycles that took.
+    unsigned ClockUntil(const char* section) {
+        unsigned cycles = 0;
+        auto reached = [&] {
+            return section == nullptr ? !m_files->IsBuilding()
+                                      : std::find(g_captured.begin(), g_captured.end(), section) != g_captured.end();
+        };
+        while (!reached() && cycles < 100) {
+            m_files->OnClock(0.025f);
+            Reports();
+            ++cycles;
+        }
+        EXPECT_TRUE(reached()) << (section != nullptr ? section : "the end");
+        return cycles;
+    }
+
+    static std::vector<std::string> CuelistLabels(const std::string& file) {
+        std::vector<std::string> labels;
+        const std::string key = "<cuelist label=\"";
+        for (size_t at = file.find(key); at != std::string::npos; at = file.find(key, at + 1)) {
+            const size_t start = at + key.size();
+            labels.push_back(file.substr(start, file.find('"', start) - start));
+        }
+        return labels;
+    }
+
+    static inline std::vector<std::string> g_captured;
+    std::chrono::steady_clock::duration m_budget{};
+};
+
+TEST_F(SaveInSlices, WritesTheSameFileAsASaveBuiltAtOnce) {
+    BuildShow();
+    CFileManager::i_slice_budget = m_budget;
+    ASSERT_TRUE(m_files->Save());
+    const std::string whole = ReadTextFile(m_target);
+    CFileManager::i_slice_budget = std::chrono::nanoseconds{1};
+    g_captured.clear();
+
+    Cues().SetModified(true);
+    m_files->SaveIfModified();
+    EXPECT_TRUE(m_files->IsBuilding());
+    EXPECT_TRUE(m_files->IsSaving());
+    // Universes, two fixtures, groups, two cuelists and five whole sections;
+    // the cycle right after the first slice builds none.
+    EXPECT_EQ(ClockUntil(nullptr), 11u);
+    m_files->WaitForSave();
+    EXPECT_FALSE(m_files->IsSaving());
+    EXPECT_EQ(g_captured, (std::vector<std::string>{"UniverseManager", "FixtureManager", "GroupManager", "CueManager",
+                                                    "PaletteManager", "PatternManager", "Matrix", "PlaybackManager",
+                                                    "ActionManager"}));
+    EXPECT_EQ(ReadTextFile(m_target), whole);
+    EXPECT_FALSE(AnyModified());
+}
+
+// A change the engine makes itself between two slices: a list half captured
+// is captured again whole, a section already captured stays as it was in
+// the file and is marked for the next save.
+TEST_F(SaveInSlices, AShowChangedBetweenSlicesIsWrittenWholeOrMarkedForTheNextSave) {
+    BuildShow();
+    ASSERT_TRUE(m_files->Save());
+    g_captured.clear();
+    Cues().SetModified(true);
+    m_files->SaveIfModified();
+    ClockUntil("CueManager");
+    ASSERT_TRUE(m_files->IsBuilding());
+    Groups().GetItem("All")->SetLabel("Everything");
+    // Ahead of the cuelist already captured, which would come again.
+    Cues().Move(Cues().GetItem("Chase"), -1);
+    ClockUntil(nullptr);
+    m_files->WaitForSave();
+    const std::string written = ReadTextFile(m_target);
+    EXPECT_EQ(CuelistLabels(written), (std::vector<std::string>{"Chase", "Intro"}));
+    EXPECT_NE(written.find("label=\"All\""), std::string::npos);
+    EXPECT_EQ(written.find("label=\"Everything\""), std::string::npos);
+    EXPECT_TRUE(Groups().GetModified());
+    EXPECT_FALSE(Cues().GetModified());
+
+    m_files->SaveIfModified();
+    m_files->WaitForSave();
+    EXPECT_NE(ReadTextFile(m_target).find("label=\"Everything\""), std::string::npos);
+    EXPECT_FALSE(AnyModified());
+}
+
+// Through the engine's queue: what the GUI sends after a Save As waits
+// until the document is complete, then goes through in order.
+TEST_F(SaveInSlices, TheGuisCommandsWaitForTheDocument) {
+    BuildShow();
+    const fs::path copy = CApp::GetPathApplicationData() / "copy.xml";
+    CFakeTime time;
+    CSchedular schedular = time.Make();
+    float save_timer = 0.0f;
+    auto send = [this](const CCmdItem& item) {
+        CCmdMacro macro;
+        macro.Add(item);
+        m_engine->Receive(macro);
+    };
+    CCmdItem save(TCmdRecepient::FileManager, TCmdCommand::SaveAs);
+    save.SetArgument1(CArg(copy.string()));
+    send(save);
+    for (const char* label : {"First", "Second"}) {
+        CCmdItem rename(TCmdRecepient::CueList, TCmdCommand::SetLabel);
+        rename.SetIndex(1);
+        rename.SetArgument1(CArg(std::string(label)));
+        send(rename);
+    }
+    CFileManager& files = *m_engine->GetFileManager();
+    unsigned cycles = 0;
+    do {
+        m_engine->Cycle(schedular, save_timer);
+        Reports();
+        EXPECT_EQ(Cues().GetItem(1u)->GetLabel(), "Chase") << cycles;
+        ++cycles;
+    } while (files.IsBuilding() && cycles < 100);
+    EXPECT_GT(cycles, 5u);
+    // The next cycle hands the held commands on.
+    m_engine->Cycle(schedular, save_timer);
+    EXPECT_EQ(Cues().GetItem(1u)->GetLabel(), "Second");
+    files.WaitForSave();
+    EXPECT_EQ(CuelistLabels(ReadTextFile(copy)), (std::vector<std::string>{"Intro", "Chase"}));
+    EXPECT_EQ(m_engine->GetOptions()->GetLastSaved(), copy);
+    EXPECT_TRUE(Cues().GetModified());
 }
 
 } // namespace
