@@ -619,8 +619,8 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     // that only plays is not, so a save here writes edits made before the run
     // (the built show has never been saved; the programmer and the faders at
     // full are set once in Run). Its cycles are counted apart, as the writer
-    // thread shares the pinned core and the document is built in one cycle;
-    // so is the cycle that writes the settings.
+    // thread shares the pinned core and the document is built a slice a
+    // cycle; so is the cycle that writes the settings.
     const CFileManager& files = *show.Engine().GetFileManager();
     unsigned saves = 0;
     unsigned saving_cycles = 0;

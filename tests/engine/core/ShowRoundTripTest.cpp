@@ -398,14 +398,15 @@ protected:
 
     // Clocks the manager until `section` has begun (null: until the
     // document is complete); how many cycles that took.
-    unsigned ClockUntil(const char* section) {
+    unsigned ClockUntil(const char* section) { return ClockUntil(*m_files, section); }
+    unsigned ClockUntil(CFileManager& files, const char* section) {
         unsigned cycles = 0;
         auto reached = [&] {
-            return section == nullptr ? !m_files->IsBuilding()
+            return section == nullptr ? !files.IsBuilding()
                                       : std::find(g_captured.begin(), g_captured.end(), section) != g_captured.end();
         };
         while (!reached() && cycles < 100) {
-            m_files->OnClock(0.025f);
+            files.OnClock(0.025f);
             Reports();
             ++cycles;
         }
@@ -478,6 +479,44 @@ TEST_F(SaveInSlices, AShowChangedBetweenSlicesIsWrittenWholeOrMarkedForTheNextSa
     m_files->WaitForSave();
     EXPECT_NE(ReadTextFile(m_target).find("label=\"Everything\""), std::string::npos);
     EXPECT_FALSE(AnyModified());
+}
+
+// A new show asked for while the document is half built: the old show is
+// written whole to its own file before it is emptied.
+TEST_F(SaveInSlices, ANewShowDuringTheBuildWritesTheOldShowFirst) {
+    BuildShow();
+    CFileManager::i_slice_budget = m_budget;
+    ASSERT_TRUE(m_files->Save());
+    const std::string whole = ReadTextFile(m_target);
+    CFileManager::i_slice_budget = std::chrono::nanoseconds{1};
+    g_captured.clear();
+    Cues().SetModified(true);
+    m_files->SaveIfModified();
+    ClockUntil("CueManager");
+    ASSERT_TRUE(m_files->IsBuilding());
+    m_browser->SetPath(CApp::GetPathApplicationData());
+    m_files->New();
+    EXPECT_FALSE(m_files->IsSaving());
+    EXPECT_NE(m_engine->GetOptions()->GetLastSaved(), m_target);
+    EXPECT_EQ(ReadTextFile(m_target), whole);
+    EXPECT_EQ(Cues().GetCount(), 0u);
+}
+
+// The program quits while the document is half built: the engine's last
+// save completes it, then writes what changed after its section was taken.
+TEST_F(SaveInSlices, AQuitDuringTheBuildLosesNothing) {
+    BuildShow();
+    CFileManager& files = *m_engine->GetFileManager();
+    files.SaveIfModified();
+    ClockUntil(files, "CueManager");
+    ASSERT_TRUE(files.IsBuilding());
+    Groups().GetItem("All")->SetLabel("Everything");
+    m_engine->ShutDown();
+    EXPECT_FALSE(files.IsSaving());
+    const std::string written = ReadTextFile(m_target);
+    EXPECT_EQ(CuelistLabels(written), (std::vector<std::string>{"Intro", "Chase"}));
+    EXPECT_NE(written.find("label=\"Everything\""), std::string::npos);
+    EXPECT_NE(written.find("label=\"Spot left\""), std::string::npos);
 }
 
 // Through the engine's queue: what the GUI sends after a Save As waits
