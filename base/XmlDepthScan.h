@@ -33,6 +33,27 @@ public:
     // have failed on the whole text; only element texts are shorter.
     static bool ShortenWithinDepth(std::string& text, unsigned limit);
 
+    // What a caller may have cut from a text before the reader reads it.
+    // The reader then fails where and as it would have failed on the whole
+    // text, and builds the same elements with the same attributes (down to
+    // the outline level, when there is one).
+    struct SCuts {
+        // Runs of plain blanks the reader skips between two nodes (before a
+        // '<'): the nodes and their texts stay the same; only the rows and
+        // columns the reader notes differ.
+        bool blanks = false;
+        // Long runs of plain text inside elements, as ShortenWithinDepth.
+        bool texts = false;
+        // The content of elements at this level (the root is at 1), where
+        // all of it is of a plain form the reader reads without fault: ASCII
+        // names, attributes name="value" with plain values and names of
+        // their own, plain texts and blanks, end tags that close the element
+        // open. Other content stays whole. 0 keeps all content.
+        unsigned outline = 0;
+    };
+    // As WithinDepth; when within, also makes the cuts.
+    static bool CutWithinDepth(std::string& text, unsigned limit, const SCuts& cuts);
+
     // Deepest nesting any of our files is read with.
     static constexpr unsigned c_max_nesting = 1000;
 
@@ -47,4 +68,9 @@ public:
     // shortened, which spares its character-by-character copy of them.
     static bool LoadElements(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
                              unsigned limit = c_max_nesting);
+    // LoadDocument with the cuts made first (CutWithinDepth), for callers
+    // that need no more of a file than the cuts leave: on an indented file
+    // the reader spends most of its time on the blanks otherwise.
+    static bool LoadCut(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
+                        const SCuts& cuts, unsigned limit = c_max_nesting);
 };

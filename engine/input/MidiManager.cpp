@@ -171,7 +171,7 @@ void CMidiManager::LoadMidiMaps() {
 
 void CMidiManager::LoadFile(const fs::path& file, bool user) {
     TiXmlDocument document;
-    if (std::string reason; !CMidiMap::LoadDocument(file, document, reason)) {
+    if (std::string reason; !CMidiMap::LoadLabels(file, document, reason)) {
         CApp::Log(c_midi_source, "Error loading file \"" + file.string() + "\", error = \"" + reason + "\"", 1);
         return;
     }

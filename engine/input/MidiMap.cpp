@@ -60,17 +60,34 @@ int CMidiMap::GetIndex() const {
     return m_manager != nullptr ? m_manager->IndexOf(this) : -1;
 }
 
-bool CMidiMap::LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason) {
+namespace {
+
+// Where a map file's "midimap" elements lie: "show", "midimaps", "midimap".
+constexpr unsigned c_map_level = 3;
+
+bool LoadMapFile(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason,
+                 const CXmlDepthScan::SCuts& cuts) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > c_max_file_bytes) {
-        reason = "File larger than " + std::to_string(c_max_file_bytes >> 20) + " MB";
+    if (!error && size > CMidiMap::c_max_file_bytes) {
+        reason = "File larger than " + std::to_string(CMidiMap::c_max_file_bytes >> 20) + " MB";
         return false;
     }
     // No row and column kept for each node: nobody reads them, and keeping
     // them is the reader's largest cost on a map file.
     document.SetTabSize(0);
-    return CXmlDepthScan::LoadDocument(file, document, reason);
+    return CXmlDepthScan::LoadCut(file, document, reason, cuts);
+}
+
+} // namespace
+
+bool CMidiMap::LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason) {
+    return LoadMapFile(file, document, reason, CXmlDepthScan::SCuts{.blanks = true});
+}
+
+bool CMidiMap::LoadLabels(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason) {
+    return LoadMapFile(file, document, reason,
+                       CXmlDepthScan::SCuts{.blanks = true, .texts = true, .outline = c_map_level});
 }
 
 void CMidiMap::CreateActions(CMidiDevice* slot) const {

@@ -25,8 +25,13 @@ public:
     static constexpr std::uintmax_t c_max_file_bytes = 16u << 20;
 
     // Reads a map file through the depth check, turning away one larger
-    // than c_max_file_bytes; on failure `reason` tells why.
+    // than c_max_file_bytes; on failure `reason` tells why. The indentation
+    // between tags does not reach the reader.
     static bool LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason);
+    // LoadDocument for the library, which reads the "midimap" elements'
+    // labels only: below them element texts are shortened and attribute
+    // values empty. Loads and fails as LoadDocument does.
+    static bool LoadLabels(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason);
 
     CMidiMap(CMidiManager* manager, const std::filesystem::path& path, bool user);
     // Tells the mirror the map is gone (6).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,46 @@ TEST_P(XmlDepthScan, AgreesWithTheReader) {
     }
 }
 
+// Each cut a caller may ask for; the outline levels reach into the cases'
+// second and third levels.
+struct SCutMode {
+    const char* what;
+    CXmlDepthScan::SCuts cuts;
+};
+const SCutMode c_cut_modes[] = {
+    {"blanks", {.blanks = true}},
+    {"blanks and texts", {.blanks = true, .texts = true}},
+    {"outline 1", {.outline = 1}},
+    {"all, outline 2", {.blanks = true, .texts = true, .outline = 2}},
+    {"blanks, outline 3", {.blanks = true, .outline = 3}},
+};
+
+TEST_P(XmlDepthScan, CutTextsReadAsTheWholeText) {
+    const SDepthCase& c = GetParam();
+    const std::string text = Prepared(c.text);
+    TiXmlDocument document;
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    for (const SCutMode& mode : c_cut_modes) {
+        SCOPED_TRACE(mode.what);
+        std::string cut = text;
+        EXPECT_EQ(CXmlDepthScan::CutWithinDepth(cut, c.limit, mode.cuts), c.within) << c.what;
+        if (!c.within) {
+            EXPECT_EQ(cut, text) << c.what;
+            continue;
+        }
+        TiXmlDocument read;
+        read.Parse(cut.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        EXPECT_EQ(read.Error(), document.Error()) << c.what;
+        EXPECT_STREQ(read.ErrorDesc(), document.ErrorDesc()) << c.what;
+        const unsigned deepest = mode.cuts.outline > 0 ? mode.cuts.outline : UINT_MAX;
+        if (!document.Error()) {
+            EXPECT_EQ(ReaderShape(read, deepest, !mode.cuts.texts), ReaderShape(document, deepest, !mode.cuts.texts))
+                << c.what;
+        }
+        EXPECT_LE(cut.size(), text.size()) << c.what;
+    }
+}
+
 const std::string c_utf8 = "<?xml version=\"1.0\" ?>";
 // Longer than any run the shortening leaves, with white space inside.
 const std::string c_long_text = "QUJD RA==\n" + std::string(40, 'Z') + "\tend";
@@ -120,7 +161,28 @@ INSTANTIATE_TEST_SUITE_P(
         SDepthCase{"a long text before a wrong end tag", "<a>" + c_long_text + "</b><c/>", 1, true},
         SDepthCase{"a long text to the end", "<a><b/>" + c_long_text, 2, true},
         SDepthCase{"a long text after the root", "<a/>" + c_long_text + "<b/>", 1, true},
-        SDepthCase{"a long text too deep", Nested(4, c_long_text), 3, false}));
+        SDepthCase{"a long text too deep", Nested(4, c_long_text), 3, false},
+        // Blanks the reader skips, and the ones it keeps before a text.
+        SDepthCase{"indented elements", "<a>\n  <b x=\"1\">\n\t<c/>\r\n  </b>\n  text\n</a>\n", 3, true},
+        SDepthCase{"blanks before texts and tags", "<a> <b/> t <c/>\t</a>  ", 2, true},
+        SDepthCase{"blanks before a lead byte", c_utf8 + "<a>\n <b/>\n \xef\xbb\xbf<c/>\n \xc3\xa9 <d/></a>", 2, true},
+        SDepthCase{"blanks to the end", "<a>\n <b>\n  ", 2, true},
+        // Content the outline leaves out, and content it must keep.
+        SDepthCase{"a plain outline", "<r>\n <m l=\"1\">\n  <x a=\"1\" b='2'>t</x>\n  <y/>\n </m>\n <m/>\n</r>", 3,
+                   true},
+        SDepthCase{"references in the content", "<r><m><x a=\"&amp;\">&lt;</x></m></r>", 3, true},
+        SDepthCase{"an attribute named twice in the content", "<r><m><x a=\"1\" a=\"2\"/></m></r>", 3, true},
+        SDepthCase{"an end tag that closes another element", "<r><m><x><y></x></y></m></r>", 4, true},
+        SDepthCase{"an end tag longer than the open name", "<r><m><x></xy></m></r>", 3, true},
+        SDepthCase{"an end tag with blanks", "<r><m><x></x \n></m></r>", 3, true},
+        SDepthCase{"content to the end", "<r><m><x a=\"1\"><y/>", 4, true},
+        SDepthCase{"a wrong end tag of the outline element", "<r><m><x/></mm></r>", 3, true},
+        SDepthCase{"comments and CDATA in the content", "<r><m><!-- c --><x/><![CDATA[<y>]]></m></r>", 3, true},
+        SDepthCase{"other letters in the content", c_utf8 + "<r><m><x \xc3\xa9=\"1\"/><\xc3\xa9/></m></r>", 3, true},
+        SDepthCase{"blanks around the equals sign", "<r><m><x a = \"1\"/></m></r>", 3, true},
+        SDepthCase{"an unquoted value", "<r><m><x a=1/></m></r>", 3, true},
+        SDepthCase{"a value cut short", "<r><m><x a=\"1", 3, true},
+        SDepthCase{"a self-closing tag cut short", "<r><m><x /", 3, true}));
 
 struct SLoadCase {
     const char* what;

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,9 @@ inline unsigned ReaderDepth(const TiXmlDocument& document) {
 // What the reader kept of a text, element texts left out: node kinds,
 // element names and attributes, comments and declarations, in document order
 // and with their depths, walked without recursion. Equal shapes mean that a
-// caller reading elements and attributes finds the same.
-inline std::string ReaderShape(const TiXmlDocument& document) {
+// caller reading elements and attributes finds the same. Nodes deeper than
+// `deepest` are left out; with `texts` the element texts are shown too.
+inline std::string ReaderShape(const TiXmlDocument& document, unsigned deepest = UINT_MAX, bool texts = false) {
     std::string shape;
     std::vector<std::pair<const TiXmlNode*, unsigned>> open;
     for (const TiXmlNode* node = document.LastChild(); node != nullptr; node = node->PreviousSibling()) {
@@ -42,6 +44,9 @@ inline std::string ReaderShape(const TiXmlDocument& document) {
     while (!open.empty()) {
         const auto [node, depth] = open.back();
         open.pop_back();
+        if (depth > deepest) {
+            continue;
+        }
         shape += std::to_string(depth) + ":" + std::to_string(node->Type());
         if (const TiXmlElement* element = node->ToElement()) {
             shape += "<" + std::string(element->Value());
@@ -51,7 +56,7 @@ inline std::string ReaderShape(const TiXmlDocument& document) {
         } else if (const TiXmlDeclaration* declaration = node->ToDeclaration()) {
             shape +=
                 std::string(declaration->Version()) + "|" + declaration->Encoding() + "|" + declaration->Standalone();
-        } else if (node->ToText() == nullptr) {
+        } else if (node->ToText() == nullptr || texts) {
             shape += node->Value();
         }
         shape += "\n";

@@ -1,8 +1,10 @@
 // A MIDI map file from outside: the input is the only map file of the
-// user's map folder. The library is built anew from it, every map it lists
-// is given to slot 0, whose ports are the fake's, and one note and one
-// control change are fed to the slot so that the map's lists run.
+// user's map folder. The library is built anew from it and must list the
+// labels the whole text holds, every map it lists is given to slot 0, whose
+// ports are the fake's, and one note and one control change are fed to the
+// slot so that the map's lists run.
 
+#include "base/XmlDepthScan.h"
 #include "engine/input/MidiDevice.h"
 #include "engine/input/MidiManager.h"
 #include "engine/input/MidiMap.h"
@@ -10,14 +12,52 @@
 #include "tests/fuzz/FuzzEngine.h"
 #include "tests/support/FakeMidiBackend.h"
 
+#include <tinyxml.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 CFuzzEngine* g_map_engine = nullptr;
 std::filesystem::path g_map_file;
+
+// The labels of the file's maps as the reader finds them in the whole text:
+// the library reads the file cut to its outline and must find the same.
+std::vector<std::string> WholeLabels() {
+    std::vector<std::string> labels;
+    TiXmlDocument document;
+    std::string reason;
+    if (std::filesystem::file_size(g_map_file) > CMidiMap::c_max_file_bytes ||
+        !CXmlDepthScan::LoadDocument(g_map_file, document, reason)) {
+        return labels;
+    }
+    const TiXmlElement* show = document.FirstChildElement("show");
+    for (const TiXmlElement* maps = show != nullptr ? show->FirstChildElement("midimaps") : nullptr; maps != nullptr;
+         maps = maps->NextSiblingElement("midimaps")) {
+        for (const TiXmlElement* map = maps->FirstChildElement("midimap"); map != nullptr;
+             map = map->NextSiblingElement("midimap")) {
+            const char* label = map->Attribute("label");
+            labels.emplace_back(label != nullptr ? label : "");
+        }
+    }
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
+std::vector<std::string> LibraryLabels(const CMidiManager& midi) {
+    std::vector<std::string> labels;
+    for (unsigned n = 1; n < midi.GetCountMap(); ++n) {
+        labels.push_back(midi.GetItemMap(n)->GetFileLabel());
+    }
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
 
 } // namespace
 
@@ -43,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CMidiManager& midi = *g_map_engine->GetMidiManager();
     midi.LoadMidiMaps();
+    if (WholeLabels() != LibraryLabels(midi)) {
+        std::abort();
+    }
     CMidiDevice& slot = *midi.GetItem(0);
     for (unsigned n = 1; n < midi.GetCountMap(); ++n) {
         midi.GetItemMap(n)->CreateActions(&slot);

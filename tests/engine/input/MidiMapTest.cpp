@@ -248,6 +248,30 @@ TEST_F(MidiMapLibrary, LoadsSortsAndLogsTheMapsOfBothFolders) {
          {"Error loading file \"" + (Folder() / "Factory" / "broken.xml").string() + "\", error = \""},
          1},
     };
+    // The library leaves out the plain content of each map, so a fault
+    // deep in its lists must still count, in the reader's own words.
+    const std::string list = "<actionlist source=\"MIDI\">\n  <action label=\"A\">";
+    SLibraryCase deep_faults{"faults deep in a map's lists", {{"Factory", "good.xml", good}}, {"None", "Good"}, {}, 1};
+    for (const std::string& fault :
+         {list + "<trigger type=\"1\" type=\"2\"/></action></actionlist>", list + "</actionlist></action>",
+          list + "</actionlist>", list + "<task></tasks></action></actionlist>", list}) {
+        const std::string text = MapText(Midimaps(Midimap("Fault", fault)));
+        const char* name = m_names.emplace_back("fault" + std::to_string(deep_faults.files.size()) + ".xml").c_str();
+        deep_faults.files.push_back({"User", name, text});
+        TiXmlDocument whole;
+        whole.Parse(text.c_str());
+        deep_faults.lines.push_back("Error loading file \"" + (Folder() / "User" / name).string() + "\", error = \"" +
+                                    whole.ErrorDesc() + "\"");
+    }
+    cases.push_back(deep_faults);
+    // Lists the library cannot leave out unread load as well.
+    cases.push_back({"lists with references, comments and other letters",
+                     {{"Factory", "odd.xml",
+                       MapText(Midimaps(Midimap("Odd", "<actionlist label=\"a &amp; b\"><!-- c --><action "
+                                                       "label = \"\xc3\xa9\">\xc3\xa9</action></actionlist>")))}},
+                     {"None", "Odd"},
+                     {},
+                     1});
     // Nested past the depth limit: turned away before the reader recurses.
     std::string deep;
     for (unsigned n = 0; n < CXmlDepthScan::c_max_nesting + 10; ++n) {
