@@ -29,8 +29,9 @@ public:
     // between tags does not reach the reader.
     static bool LoadDocument(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason);
     // LoadDocument for the library, which reads the "midimap" elements'
-    // labels only: below them element texts are shortened and attribute
-    // values empty. Loads and fails as LoadDocument does.
+    // labels only: their content does not reach the reader where it is of
+    // the plain form the reader reads without fault (SCuts::outline), as the
+    // shipped maps are. Loads and fails as LoadDocument does.
     static bool LoadLabels(const std::filesystem::path& file, TiXmlDocument& document, std::string& reason);
 
     CMidiMap(CMidiManager* manager, const std::filesystem::path& path, bool user);
