@@ -19,6 +19,11 @@ public:
     CCmdMacro() = default;
 
     void Add(const CCmdItem& item) { m_items.Add(item); }
+    // Takes the item's values over instead of copying them.
+    void Add(CCmdItem&& item) { m_items.Add(std::move(item)); }
+    // Room for `more` items beyond those held, so that a mirror's wave of
+    // requests is written once into one block.
+    void Reserve(size_t more) { m_items.Reserve(more); }
     // Undo items run in the order in which they are added.
     void AddUndo(const CCmdItem& item) { m_undo_items.push_back(item); }
     // Takes the item's values over instead of copying them.
@@ -128,6 +133,23 @@ private:
                 m_has_first = true;
             } else {
                 m_more.push_back(item);
+            }
+        }
+        void Add(CCmdItem&& item) {
+            if (m_has_first) {
+                m_more.push_back(std::move(item));
+            } else if (m_first && SameTypes(*m_first, item)) {
+                *m_first = std::move(item);
+                m_has_first = true;
+            } else {
+                m_first.emplace(std::move(item));
+                m_has_first = true;
+            }
+        }
+        void Reserve(size_t more) {
+            const size_t wanted = m_more.size() + (m_has_first || more == 0 ? more : more - 1);
+            if (wanted > m_more.capacity()) {
+                m_more.reserve(std::max(wanted, 2 * m_more.capacity()));
             }
         }
         void Reset() {

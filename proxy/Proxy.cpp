@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 
 #include <cstdio>
+#include <utility>
 
 CProxy::CProxy(CEngine* engine) : m_engine(engine) {}
 
@@ -18,10 +19,22 @@ void CProxy::SendToProxy(const CCmdMacro& /*macro*/) {}
 void CProxy::OnClock(float /*delta*/) {}
 
 void CProxy::SendToEngine(const CCmdMacro& macro) {
+    if (PrepareSend(macro)) {
+        m_engine->Receive(macro);
+    }
+}
+
+void CProxy::SendToEngine(CCmdMacro&& macro) {
+    if (PrepareSend(macro)) {
+        m_engine->Receive(std::move(macro));
+    }
+}
+
+bool CProxy::PrepareSend(const CCmdMacro& macro) {
     // Undo items alone would change nothing forward, and undoing them would
     // change the show behind the operator's back.
     if (m_engine == nullptr || macro.GetCount() == 0) {
-        return;
+        return false;
     }
     SendGatheredNow();
     if (macro.GetUndoable()) {
@@ -32,7 +45,7 @@ void CProxy::SendToEngine(const CCmdMacro& macro) {
         m_redo.clear();
         Notify(ncAll);
     }
-    m_engine->Receive(macro);
+    return true;
 }
 
 void CProxy::EndGathering() {

@@ -47,6 +47,9 @@ public:
     // front of the undo list, and empties the redo list; observers hear of it
     // before the engine gets it. A macro without items is dropped whole.
     void SendToEngine(const CCmdMacro& macro);
+    // The same, the macro's items taken over instead of copied into the
+    // engine's queue (an undoable one is still kept as a copy).
+    void SendToEngine(CCmdMacro&& macro);
     // Sends the newest kept macro's undo items, in the order they were added,
     // and moves it to the redo list.
     void Undo();
@@ -74,6 +77,9 @@ protected:
     uint64_t m_macros_received = 0;
 
 private:
+    // What both sends do before the engine gets the macro: false when it is
+    // not sent; an undoable one is kept and the redo list emptied.
+    bool PrepareSend(const CCmdMacro& macro);
     void SendGatheredNow();
     // Undo and redo: the newest macro of one list goes to the front of the
     // other with items and undo items exchanged, and is sent.

@@ -521,6 +521,19 @@ void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
     side.Next().Assign(macro, side.stock);
 }
 
+void CEngine::Append(SQueue& queue, CCmdMacro&& macro) {
+    SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr;
+    std::unique_lock<std::mutex> lock(m_queue_lock, std::defer_lock);
+    if (staging == nullptr) {
+        lock.lock();
+    }
+    SQueueSide& side = staging != nullptr ? *staging : queue.sides[queue.fill_first ? 0 : 1];
+    CCmdMacro& slot = side.Next();
+    // The picture the slot kept stays for later reports.
+    slot.Release(side.stock);
+    slot = std::move(macro);
+}
+
 void CEngine::Append(SQueue& queue, const CCmdItem& item) {
     // A drained slot is empty already.
     if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
@@ -573,6 +586,10 @@ void CEngine::SendSingle(const CCmdItem& item) {
 
 void CEngine::Receive(const CCmdMacro& macro) {
     Append(m_to_engine, macro);
+}
+
+void CEngine::Receive(CCmdMacro&& macro) {
+    Append(m_to_engine, std::move(macro));
 }
 
 void CEngine::GetCommands() {

@@ -113,6 +113,8 @@ public:
 
     // Queues a copy for the engine; any thread.
     void Receive(const CCmdMacro& macro);
+    // Queues the macro itself, its items taken over; any thread.
+    void Receive(CCmdMacro&& macro);
     // Engine thread, first thing of a cycle: routes every macro queued since
     // the last call. While the file manager builds a save's document over
     // several cycles they wait, in order, for its end.
@@ -344,6 +346,9 @@ private:
     };
 
     void Append(SQueue& queue, const CCmdMacro& macro);
+    // The macro moved into the slot: a mirror's wave of requests is queued
+    // without a copy of each item.
+    void Append(SQueue& queue, CCmdMacro&& macro);
     // A macro of that one item.
     void Append(SQueue& queue, const CCmdItem& item);
     // The list the engine thread fills during a cycle, for the GUI; null on

@@ -8,7 +8,9 @@
 #include "proxy/cue/PrxCue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 // The action's fields go through the base's setters, the trigger's through
 // its own, which only store.
@@ -143,11 +145,11 @@ void CPrxAction::InitializeCommand(CCmdItem& item) const {
     item.SetIndexSub(GetIndex());
 }
 
-void CPrxAction::Send(const CCmdMacro& macro) const {
+void CPrxAction::Send(CCmdMacro macro) const {
     if (m_actionlist != nullptr) {
-        m_actionlist->Send(macro);
+        m_actionlist->Send(std::move(macro));
     } else if (m_cue != nullptr) {
-        m_cue->Send(macro);
+        m_cue->Send(std::move(macro));
     }
 }
 
@@ -176,7 +178,7 @@ void CPrxAction::Process(const CCmdItem& item) {
         CCmdMacro requests;
         Ask(item, requests);
         if (requests.GetCount() != 0) {
-            Send(requests);
+            Send(std::move(requests));
         }
         return;
     }
@@ -187,6 +189,10 @@ void CPrxAction::Process(const CCmdItem& item) {
         PrxActionTake<CPrxAction>(SPrxActionRows::c_rows, *this, item);
         return;
     }
+}
+
+unsigned CPrxAction::AskedForAll() {
+    return static_cast<unsigned>(std::size(SPrxActionRows::c_rows));
 }
 
 void CPrxAction::Ask(const CCmdItem& report, CCmdMacro& requests) const {
@@ -210,16 +216,25 @@ void CPrxAction::Resize(const CCmdItem& item) {
     while (m_tasks.GetCount() < count) {
         m_tasks.Add(std::make_unique<CPrxActionTask>(this, GetTaskRecipient()));
     }
+    // A list's action takes the reply's path, by which it was reached, rather
+    // than looking its position up again: a show's mirror asks for every
+    // action's count at once.
     CCmdItem report(GetTaskRecipient(), TCmdCommand::Notify);
-    InitializeCommand(report);
-    report.SetRecepient(GetTaskRecipient());
+    if (m_cue != nullptr) {
+        InitializeCommand(report);
+        report.SetRecepient(GetTaskRecipient());
+    } else {
+        report.SetIndex(item.GetIndex());
+        report.SetIndexSub(item.GetIndexSub());
+    }
     CCmdMacro asked;
+    asked.Reserve(static_cast<size_t>(count) * CPrxActionTask::AskedForAll());
     for (unsigned i = 0; i < count; ++i) {
         report.SetIndexSubSub(static_cast<int>(i));
         m_tasks[i]->Ask(report, asked);
     }
     if (asked.GetCount() != 0) {
-        Send(asked);
+        Send(std::move(asked));
     }
     if (changed) {
         Notify(ncList);
@@ -236,7 +251,7 @@ void CPrxAction::Resize(const CCmdItem& item) {
                 requests.Add(own);
             }
         }
-        Send(requests);
+        Send(std::move(requests));
     }
 }
 
@@ -255,7 +270,7 @@ void CPrxAction::SendSet(TCmdCommand command, const CArg& value, const CArg& old
     }
     CCmdMacro macro;
     PrxActionSet(Where(command), command, value, old, macro);
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxAction::SetLabel(const std::string& label) {
@@ -303,7 +318,7 @@ void CPrxAction::Add(TActionTaskType type, int position) {
     CCmdMacro macro;
     macro.Add(item);
     macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxAction::Add(const CPrxClipboard* clipboard, unsigned position) {
@@ -331,7 +346,7 @@ void CPrxAction::Add(const CPrxClipboard* clipboard, unsigned position) {
         undo.SetArgument1(CArg(at));
         macro.AddUndo(std::move(undo));
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxAction::AddRestore(CCmdMacro& macro, unsigned position) const {
@@ -356,7 +371,7 @@ void CPrxAction::Remove(const std::vector<CPrxActionTask*>& tasks) {
     for (const unsigned position : positions) {
         AddRestore(macro, position);
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxAction::Clear() {
@@ -369,7 +384,7 @@ void CPrxAction::Clear() {
     for (unsigned t = 0; t < GetCount(); ++t) {
         AddRestore(macro, t);
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxAction::Move(const CPrxActionTask* task, int offset) {
@@ -399,7 +414,7 @@ void CPrxAction::Execute(float value) const {
     item.SetArgument1(CArg(value));
     CCmdMacro macro;
     macro.Add(item);
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxAction::SubjectListBuild(const CPrxAction* action, CObserver* observer, CSubjectList<CPrxActionTask>* list) {

@@ -54,7 +54,7 @@ public:
     // Its recipient (130 or 147) and its owner's path.
     void InitializeCommand(CCmdItem& item) const;
     // Through its actionlist or cue; nothing without one.
-    void Send(const CCmdMacro& macro) const;
+    void Send(CCmdMacro macro) const;
 
     // 130 and 147 to the action itself, 131 and 148 to the task at
     // `IndexSubSub`; anything else, or a task past the end, is dropped.
@@ -62,6 +62,8 @@ public:
     // Adds what the change report `report` asks for (4 and 6 nothing), so
     // that the actionlist's count reply asks for all its actions at once.
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;
+    // The requests a code of no row adds: what a new mirror asks for.
+    static unsigned AskedForAll();
 
     // Ask the engine for a new value, the mirrored one as undo; nothing
     // when the value is the mirrored one (a value of another type differs)

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 CPrxActionManager::CPrxActionManager(CProxy* root) : m_root(root) {}
 
@@ -52,7 +53,7 @@ void CPrxActionManager::Process(const CCmdItem& item) {
             request.SetCommand(TCmdCommand::GetCount);
             CCmdMacro requests;
             requests.Add(request);
-            Send(requests);
+            Send(std::move(requests));
         }
         return;
     }
@@ -112,9 +113,9 @@ void CPrxActionManager::RemoveDirect(const CPrxActionlist* actionlist) {
     Notify(ncList);
 }
 
-void CPrxActionManager::Send(const CCmdMacro& macro) const {
+void CPrxActionManager::Send(CCmdMacro macro) const {
     if (m_root != nullptr && macro.GetCount() != 0) {
-        m_root->SendToEngine(macro);
+        m_root->SendToEngine(std::move(macro));
     }
 }
 
@@ -131,7 +132,7 @@ void CPrxActionManager::Add(TActionSource source, int position) {
     CCmdMacro macro;
     macro.Add(item);
     macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionManager::Add(TActionTemplate tmpl, int position) {
@@ -140,7 +141,7 @@ void CPrxActionManager::Add(TActionTemplate tmpl, int position) {
     item.SetArgument1(CArg(static_cast<unsigned>(tmpl)));
     CCmdMacro macro;
     macro.Add(item);
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionManager::AddRestore(CCmdMacro& macro, unsigned position) const {
@@ -166,7 +167,7 @@ void CPrxActionManager::Remove(const std::vector<CPrxActionlist*>& actionlists) 
     for (const unsigned position : positions) {
         AddRestore(macro, position);
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionManager::Clear() {
@@ -175,7 +176,7 @@ void CPrxActionManager::Clear() {
     for (unsigned i = 0; i < GetCount(); ++i) {
         AddRestore(macro, i);
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionManager::Move(const CPrxActionlist* actionlist, int offset) {

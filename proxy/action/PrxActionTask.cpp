@@ -13,6 +13,9 @@
 #include "proxy/action/PrxActionRows.h"
 #include "proxy/dashboard/PrxDashboardProgrammer.h"
 
+#include <iterator>
+#include <utility>
+
 // The fields live in the shared base, so the rows are the task's own.
 struct SPrxActionTaskRows {
     template <class T> static bool StoreNumber(T& field, const CArg& value) {
@@ -67,10 +70,14 @@ void CPrxActionTask::InitializeCommand(CCmdItem& item) const {
     item.SetIndexSubSub(GetIndex());
 }
 
-void CPrxActionTask::Send(const CCmdMacro& macro) const {
+void CPrxActionTask::Send(CCmdMacro macro) const {
     if (m_action != nullptr) {
-        m_action->Send(macro);
+        m_action->Send(std::move(macro));
     }
+}
+
+unsigned CPrxActionTask::AskedForAll() {
+    return static_cast<unsigned>(std::size(SPrxActionTaskRows::c_rows));
 }
 
 void CPrxActionTask::Ask(const CCmdItem& report, CCmdMacro& requests) const {
@@ -88,7 +95,7 @@ void CPrxActionTask::Receive(const CCmdItem& item) {
         PrxActionTake<CPrxActionTask>(SPrxActionTaskRows::c_rows, *this, item);
     }
     if (requests.GetCount() != 0) {
-        Send(requests);
+        Send(std::move(requests));
     }
 }
 
@@ -98,7 +105,7 @@ void CPrxActionTask::Execute(float value) const {
     item.SetArgument1(CArg(value));
     CCmdMacro macro;
     macro.Add(item);
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionTask::SendSet(TCmdCommand command, const CArg& value, const CArg& old) const {
@@ -109,7 +116,7 @@ void CPrxActionTask::SendSet(TCmdCommand command, const CArg& value, const CArg&
     InitializeCommand(where);
     CCmdMacro macro;
     PrxActionSet(where, command, value, old, macro);
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionTask::SetIdentifier(const CArg& identifier) {

@@ -28,7 +28,7 @@ public:
     // Its recipient with its action's path and its own position.
     void InitializeCommand(CCmdItem& item) const;
     // Through the action; nothing without one.
-    void Send(const CCmdMacro& macro) const;
+    void Send(CCmdMacro macro) const;
 
     // A change report asks for what its code names (4 and 6 nothing); a
     // reply is converted to its field's type, stored and its code told when
@@ -37,6 +37,8 @@ public:
     // Adds what the change report `report` asks for (4 and 6 nothing), so
     // that the action's count reply asks for all its tasks at once.
     void Ask(const CCmdItem& report, CCmdMacro& requests) const;
+    // The requests a code of no row adds: what a new mirror asks for.
+    static unsigned AskedForAll();
 
     // Runs this one task with `value` (command 516); not recorded for undo.
     void Execute(float value) const;

@@ -10,6 +10,7 @@
 #include "proxy/clipboard/PrxClipboard.h"
 
 #include <memory>
+#include <utility>
 
 // The label and the enabled flag go through the base's setters; source,
 // activity and identifier only a mirror or a copy changes.
@@ -112,9 +113,9 @@ bool CPrxActionlist::GetValidIdentifier() const {
     }
 }
 
-void CPrxActionlist::Send(const CCmdMacro& macro) const {
+void CPrxActionlist::Send(CCmdMacro macro) const {
     if (m_manager != nullptr) {
-        m_manager->Send(macro);
+        m_manager->Send(std::move(macro));
     }
 }
 
@@ -162,7 +163,7 @@ void CPrxActionlist::Process(const CCmdItem& item) {
         break;
     }
     if (requests.GetCount() != 0) {
-        Send(requests);
+        Send(std::move(requests));
     }
 }
 
@@ -179,12 +180,13 @@ void CPrxActionlist::Resize(const CCmdItem& item) {
     CCmdItem report(TCmdRecepient::Action, TCmdCommand::Notify);
     report.SetIndex(GetIndex());
     CCmdMacro asked;
+    asked.Reserve(static_cast<size_t>(count) * CPrxAction::AskedForAll());
     for (unsigned i = 0; i < count; ++i) {
         report.SetIndexSub(static_cast<int>(i));
         m_actions[i]->Ask(report, asked);
     }
     if (asked.GetCount() != 0) {
-        Send(asked);
+        Send(std::move(asked));
     }
     if (changed) {
         Notify(ncList);
@@ -234,7 +236,7 @@ void CPrxActionlist::SendSet(const CCmdItem& where, const CArg& value, const CAr
     }
     CCmdMacro macro;
     PrxActionSet(where, where.GetCommand(), value, old, macro);
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionlist::SetLabel(const std::string& label) {
@@ -260,7 +262,7 @@ void CPrxActionlist::AddPage(const std::string& label) {
     CCmdMacro macro;
     macro.Add(item);
     macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionlist::RemovePage(unsigned page) {
@@ -274,7 +276,7 @@ void CPrxActionlist::RemovePage(unsigned page) {
     CCmdMacro macro;
     macro.Add(item);
     macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionlist::SetPage(unsigned page, const std::string& label) {
@@ -294,7 +296,7 @@ void CPrxActionlist::Add(TActionTouchScreenType type, int position) {
     CCmdMacro macro;
     macro.Add(item);
     macro.AddUndo(std::move(undo));
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionlist::Add(const CPrxClipboard* clipboard, int position) {
@@ -318,7 +320,7 @@ void CPrxActionlist::Add(const CPrxClipboard* clipboard, int position) {
         action.SetCommands(macro, static_cast<unsigned>(index), landing);
         PrxActionUndo(Where(TCmdCommand::Remove), TCmdCommand::Remove, CArg(at), macro);
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionlist::AddRestore(CCmdMacro& macro, const CPrxAction& action, int position) const {
@@ -341,7 +343,7 @@ void CPrxActionlist::Remove(const std::vector<CPrxAction*>& actions) {
     for (const unsigned position : positions) {
         AddRestore(macro, *m_actions[position], static_cast<int>(position));
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionlist::Clear() {
@@ -353,7 +355,7 @@ void CPrxActionlist::Clear() {
     for (unsigned k = 0; k < GetCount(); ++k) {
         AddRestore(macro, *m_actions[k], static_cast<int>(k));
     }
-    Send(macro);
+    Send(std::move(macro));
 }
 
 void CPrxActionlist::Move(const CPrxAction* action, int offset) {

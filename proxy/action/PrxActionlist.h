@@ -47,7 +47,7 @@ public:
     bool GetValidIdentifier() const;
 
     // Through the manager; nothing without one.
-    void Send(const CCmdMacro& macro) const;
+    void Send(CCmdMacro macro) const;
     // 129 to the list itself; 130 to 132 to the action at `IndexSub`;
     // anything else, or an action past the end, is dropped.
     void Receive(const CCmdItem& item);

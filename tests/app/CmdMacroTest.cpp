@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cmd_macro_test {
@@ -33,6 +34,38 @@ TEST(CmdMacro, CountsItemsOnlyAndGivesFreshItemsBeyondTheEnd) {
     macro.AddUndo(Item(TCmdCommand::SetLabel, 9));
     EXPECT_EQ(macro.GetCount(), 2u);
     EXPECT_TRUE(macro.GetUndoable());
+}
+
+// Items handed over read back as copies would, in a fresh macro, behind a
+// reserve and in a reset one whose kept first item had other values.
+TEST(CmdMacro, ItemsTakenOverReadBackAsAdded) {
+    const auto labelled = [](int index, const char* label) {
+        CCmdItem item = Item(TCmdCommand::SetLabel, index);
+        item.SetArgument1(CArg(label));
+        return item;
+    };
+    CCmdItem numbered = Item(TCmdCommand::GetCount, 3);
+    numbered.SetArgument1(CArg(7u));
+    const std::vector<CCmdItem> items = {labelled(1, "first"), numbered, labelled(2, "second")};
+
+    CCmdMacro macro;
+    macro.Add(labelled(9, "kept"));
+    macro.Reset();
+    macro.Reserve(items.size());
+    for (CCmdItem item : items) {
+        macro.Add(std::move(item));
+    }
+    ASSERT_EQ(macro.GetCount(), 3u);
+    for (unsigned i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(macro.GetItem(i).Marshal(), items[i].Marshal()) << i;
+    }
+
+    // A number taken into a kept text item leaves no text behind.
+    macro.Reset();
+    CCmdItem number = numbered;
+    macro.Add(std::move(number));
+    EXPECT_EQ(macro.GetItem(0).Marshal(), numbered.Marshal());
+    EXPECT_EQ(macro.GetItem(0).GetArgument1().GetString(), "");
 }
 
 TEST(CmdMacro, SwapExchangesTheListsInTheirOwnOrder) {

@@ -121,18 +121,29 @@ TEST(ProxyRootSend, RecordsOnlyUndoableMacrosWithItems) {
         // Nobody in the engine takes it, but that is the engine's business.
         {"unknown recipient", true, {stray}, {}, Events({stray}, false), true, true, Events({Restore(1)}, true)},
     };
-    for (const SProxySendCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CRootTimeline line(c.engine);
-        line.SendUndoable(1);
-        line.SendUndoable(2);
-        line.root.Undo();
-        line.engine.TakeItems();
+    // A macro handed over is taken over, a named one copied: both send alike.
+    for (const bool moved : {true, false}) {
+        for (const SProxySendCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (moved ? ", moved" : ", copied"));
+            CRootTimeline line(c.engine);
+            line.SendUndoable(1);
+            line.SendUndoable(2);
+            line.root.Undo();
+            line.engine.TakeItems();
 
-        EXPECT_EQ(line.EventsOf([&] { line.root.SendToEngine(KitMacro(c.items, c.undo_items)); }), c.events);
-        EXPECT_EQ(line.root.CanUndo(), c.can_undo);
-        EXPECT_EQ(line.root.CanRedo(), c.can_redo);
-        EXPECT_EQ(line.EventsOf([&] { line.root.Undo(); }), c.next_undo);
+            const CCmdMacro named = KitMacro(c.items, c.undo_items);
+            EXPECT_EQ(line.EventsOf([&] {
+                if (moved) {
+                    line.root.SendToEngine(KitMacro(c.items, c.undo_items));
+                } else {
+                    line.root.SendToEngine(named);
+                }
+            }),
+                      c.events);
+            EXPECT_EQ(line.root.CanUndo(), c.can_undo);
+            EXPECT_EQ(line.root.CanRedo(), c.can_redo);
+            EXPECT_EQ(line.EventsOf([&] { line.root.Undo(); }), c.next_undo);
+        }
     }
 }
 
