@@ -1,5 +1,7 @@
 #include "engine/action/Action.h"
+
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionReply.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTaskFactory.h"
 #include "engine/action/Actionlist.h"
@@ -633,13 +635,7 @@ void CAction::ExecuteFromGui(const CArg& value) {
 }
 
 void CAction::Process(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    CCmdMacro replies;
-    const auto answer = [&reply, &replies](const CArg& value) {
-        reply.SetArgument1(value);
-        replies.Add(reply);
-    };
+    const auto answer = [this, &item](const CArg& value) { ActionReply(*this, item, value); };
     const CArg& argument = item.GetArgument1();
     const int position = item.GetIndexSubSub();
     switch (item.GetCommand()) {
@@ -740,7 +736,6 @@ void CAction::Process(const CCmdItem& item) {
     default:
         break;
     }
-    SendReplies(replies);
 }
 
 void CAction::Save(TiXmlElement* element) {

@@ -1,4 +1,6 @@
 #include "engine/action/ActionManager.h"
+
+#include "engine/action/ActionReply.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
@@ -44,14 +46,10 @@ void CActionManager::Receive(const CCmdItem& item) {
 }
 
 void CActionManager::Process(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    CCmdMacro replies;
     const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        reply.SetArgument1(CArg(GetCount()));
-        replies.Add(reply);
+        ActionReply(*this, item, CArg(GetCount()));
         break;
     case TCmdCommand::Clear:
         Clear();
@@ -77,7 +75,6 @@ void CActionManager::Process(const CCmdItem& item) {
     default:
         break;
     }
-    SendReplies(replies);
 }
 
 void CActionManager::Notify(unsigned code) {

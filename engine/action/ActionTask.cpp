@@ -1,6 +1,8 @@
 #include "engine/action/ActionTask.h"
+
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionReply.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/ArgReferences.h"
 #include "engine/core/Engine.h"
@@ -207,12 +209,7 @@ CActionManager* CActionTask::ListManager() const {
 }
 
 void CActionTask::Answer(const CCmdItem& item, const CArg& value) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    reply.SetArgument1(value);
-    CCmdMacro replies;
-    replies.Add(reply);
-    Send(replies);
+    ActionReply(*this, item, value);
 }
 
 void CActionTask::Receive(const CCmdItem& item) {

@@ -1,5 +1,7 @@
 #include "engine/action/Actionlist.h"
+
 #include "engine/action/ActionManager.h"
+#include "engine/action/ActionReply.h"
 #include "engine/core/Engine.h"
 #include "engine/network/TouchManager.h"
 #include "engine/programmer/SelectionAction.h"
@@ -614,13 +616,7 @@ CActionlist& CActionlist::operator=(const CActionlist& other) {
 }
 
 void CActionlist::Process(const CCmdItem& item) {
-    CCmdItem reply(item);
-    reply.ClearArguments();
-    CCmdMacro replies;
-    const auto answer = [&reply, &replies](const CArg& value) {
-        reply.SetArgument1(value);
-        replies.Add(reply);
-    };
+    const auto answer = [this, &item](const CArg& value) { ActionReply(*this, item, value); };
     const CArg& argument = item.GetArgument1();
     const int sub = item.GetIndexSub();
     const auto page = [sub]() { return sub >= 0 ? static_cast<unsigned>(sub) : ~0u; };
@@ -688,7 +684,6 @@ void CActionlist::Process(const CCmdItem& item) {
     default:
         break;
     }
-    SendReplies(replies);
 }
 
 CDigest CActionlist::CalculateDigest() const {
