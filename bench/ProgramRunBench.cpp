@@ -12,7 +12,9 @@
 // Own flags: --seconds=N measures for N seconds (30), --warm-up=N after N
 // seconds (5); --universes=N builds the show on N universes (64; 16 has
 // budgets of its own); --sacn switches sACN on for every universe as well and
-// counts its frames too. The show's own memory is the resident size with the
+// counts its frames too; --options-view opens the options view at the show's
+// start (an actionlist of the system), a screen that shows no fixture, in
+// place of the status view's fixture tiles. The show's own memory is the resident size with the
 // show less the one without. Exits 1 when the program cannot be measured (no
 // start, no clean exit); missed budgets are printed, not failed.
 
@@ -20,11 +22,16 @@
 
 #include "app/App.h"
 #include "app/CmdMacro.h"
+#include "base/ActionTypes.h"
 #include "base/Clock.h"
 #include "base/Colour16.h"
 #include "base/Colour8.h"
 #include "base/DmxAddress.h"
 #include "base/Time.h"
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/ActionTask.h"
+#include "engine/action/Actionlist.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileManager.h"
 #include "engine/core/Schedular.h"
@@ -96,6 +103,7 @@ unsigned g_universes = c_run_max_universes;
 int g_seconds = 30;
 int g_warm_up = 5;
 bool g_sacn = false;
+bool g_options_view = false;
 
 class CRunEngine : public CEngine {
 public:
@@ -229,6 +237,9 @@ public:
         playback->SetIntensity(1.0f);
         // Started when the show has loaded.
         playback->SetBackground(true);
+        if (g_options_view && !AddOptionsViewAtStart()) {
+            return false;
+        }
         Cycle();
 
         const fs::path file = RunDataFolder(m_home) / "show01.xml";
@@ -245,6 +256,21 @@ public:
     }
 
 private:
+    // The show's start presses the display's options button, as a system
+    // actionlist's start-up action does.
+    bool AddOptionsViewAtStart() {
+        CActionlist* list = m_engine->GetActionManager()->Add(asSystem, -1, true);
+        CAction* action = list != nullptr ? list->Add(tstUnknown, -1, true) : nullptr;
+        CActionTask* task = action != nullptr ? action->Add(attDashboardMenu, -1, true) : nullptr;
+        if (task == nullptr || action->GetTrigger().GetType() != attStartup) {
+            return false;
+        }
+        task->SetFeature(atfeOptions);
+        task->SetFunction(atfuSet);
+        task->SetParameter1(CArg(true));
+        return true;
+    }
+
     void Cycle() {
         m_engine->Cycle(m_schedular, m_save_timer);
         m_engine->DrainToGui([](const CCmdMacro&) {});
@@ -521,8 +547,10 @@ int main(int argc, char** argv) {
             g_universes = static_cast<unsigned>(count);
         } else if (flag == "--sacn") {
             g_sacn = true;
+        } else if (flag == "--options-view") {
+            g_options_view = true;
         } else {
-            std::printf("usage: %s [--seconds=N] [--warm-up=N] [--universes=N] [--sacn]\n", argv[0]);
+            std::printf("usage: %s [--seconds=N] [--warm-up=N] [--universes=N] [--sacn] [--options-view]\n", argv[0]);
             return 1;
         }
     }
