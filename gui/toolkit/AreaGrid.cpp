@@ -289,10 +289,18 @@ int CAreaGrid::Snap(int offset) const {
 
 void CAreaGrid::CalculateScrollSnap(int offset) {
     m_target = Snap(offset);
+    WakeWhenMoving();
+}
+
+void CAreaGrid::WakeWhenMoving() {
+    if (m_target != m_offset) {
+        WakeTimers();
+    }
 }
 
 void CAreaGrid::MoveOffset(int offset) {
     m_offset = std::max(offset, c_min_offset);
+    WakeWhenMoving();
     // The rows stay as they are, only their place moves: the kept content
     // is moved at the next paint.
     CArea2::Invalidate();
@@ -311,6 +319,7 @@ void CAreaGrid::Goto(unsigned row, bool now) {
     if (now) {
         MoveOffset(m_target);
     } else {
+        WakeWhenMoving();
         UpdateControls();
     }
 }
@@ -363,11 +372,13 @@ void CAreaGrid::ScrollbarChanged(void* user, CArea2* sender) {
 
 void CAreaGrid::OnTimer(float delta) {
     (void)delta;
-    if (m_pressed) {
+    const int d = m_target - m_offset;
+    // Every new target or offset wakes the timers again.
+    if (d == 0) {
+        TimerIdle();
         return;
     }
-    const int d = m_target - m_offset;
-    if (d == 0) {
+    if (m_pressed) {
         return;
     }
     if (d == 1 || d == -1) {

@@ -229,6 +229,9 @@ protected:
     // A new offset: stored (not below -500), repainted (by moving the kept
     // content where it is kept), shown on the bar.
     void MoveOffset(int offset);
+    // The frame timer eases the offset towards the target: it is woken for
+    // that whenever the two differ.
+    void WakeWhenMoving();
     void Notify(TOnNotify callback, void* user);
 
     std::vector<unsigned> m_custom_widths;

@@ -85,6 +85,7 @@ void CAreaGrid::OnMouseMove(const CPoint& point) {
 void CAreaGrid::DragTo(const CPoint& point) {
     const int dy = m_last_pointer.GetY() - point.GetY();
     m_target = Snap(m_offset + dy);
+    WakeWhenMoving();
     m_last_pointer = point;
     MoveOffset(m_offset + dy);
 }
@@ -144,6 +145,7 @@ void CAreaGrid::OnMouseWheel(const CPoint& point, int delta, bool& handled) {
         down = negativeDown ? delta < 0 : delta >= 0;
     }
     m_target = Snap(down ? m_offset + m_row_height : m_offset - m_row_height);
+    WakeWhenMoving();
     UpdateControls();
 }
 

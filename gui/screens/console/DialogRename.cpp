@@ -626,7 +626,9 @@ void CDialogRename::OnKeyUp(int key, bool& handled) {
     handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
-void CDialogRename::OnTimer(float /*delta*/) {}
+void CDialogRename::OnTimer(float /*delta*/) {
+    TimerIdle();
+}
 
 void CDialogRename::OnResize() {
     if (m_message == nullptr) {

@@ -185,7 +185,7 @@ void CWindowCuelistManager::UpdateObserverCueListManager(unsigned code) {
         return;
     }
     RebuildCuelists();
-    m_targets_stale = true;
+    MarkTargetsStale();
     UpdateControls();
     m_grid->Invalidate();
 }
@@ -206,11 +206,11 @@ void CWindowCuelistManager::UpdateObserverCueList(CPrxCuelist* cuelist, unsigned
     switch (code) {
     case ncAll:
         UpdateControls();
-        m_targets_stale = true;
+        MarkTargetsStale();
         repaint_row();
         break;
     case ncTarget:
-        m_targets_stale = true;
+        MarkTargetsStale();
         repaint_row();
         break;
     case ncLoop:
@@ -263,6 +263,15 @@ void CWindowCuelistManager::OnTimer(float /*delta*/) {
     if (m_targets_stale && GetVisible()) {
         RebuildTargets();
     }
+    // Staleness wakes the timers again.
+    if (!m_targets_stale) {
+        TimerIdle();
+    }
+}
+
+void CWindowCuelistManager::MarkTargetsStale() {
+    m_targets_stale = true;
+    WakeTimers();
 }
 
 // --- handlers ---

@@ -111,6 +111,8 @@ private:
     int Landing() const;
     void RebuildCuelists();
     void RebuildTargets();
+    // The targets are rebuilt from the next frame the window is shown.
+    void MarkTargetsStale();
     void GotoFirstSelected();
     void Copy(bool cut);
     void Paste();

@@ -55,9 +55,15 @@ void CGroupMonitorArtNetChannels::UpdateObserver(CSubject* subject, unsigned cod
 
 void CGroupMonitorArtNetChannels::OnTimer(float delta) {
     (void)delta;
+    bool lit = false;
     for (unsigned c = 0; c < c_channels; ++c) {
         CGroupMonitorChannels::Fade(m_records[c]);
         m_cells[c]->SetValue(m_records[c]);
+        lit = lit || m_records[c].highlight != 0;
+    }
+    // A changed channel lights up and wakes the timers again.
+    if (!lit) {
+        TimerIdle();
     }
 }
 
@@ -95,6 +101,7 @@ void CGroupMonitorArtNetChannels::TakePacket() {
         if (level != m_records[c].value) {
             m_records[c].value = level;
             m_records[c].highlight = CGroupMonitorChannels::c_lit;
+            WakeTimers();
         }
     }
 }

@@ -70,13 +70,20 @@ void CGroupMonitorChannels::UpdateObserver(CSubject* subject, unsigned code) {
     m_records[channel].value = m_universe->GetChannel(channel);
     m_records[channel].highlight = c_lit;
     m_cells[channel]->SetValue(m_records[channel]);
+    WakeTimers();
 }
 
 void CGroupMonitorChannels::OnTimer(float delta) {
     (void)delta;
+    bool lit = false;
     for (unsigned c = 0; c < c_channels; ++c) {
         Fade(m_records[c]);
         m_cells[c]->SetValue(m_records[c]);
+        lit = lit || m_records[c].highlight != 0;
+    }
+    // A changed channel lights up and wakes the timers again.
+    if (!lit) {
+        TimerIdle();
     }
 }
 

@@ -147,6 +147,7 @@ void CWindowOptionsFile::OnClose(CArea2* popup, TModalResult result) {
         if (ok) {
             m_pending_path = m_dialog_save_as->Get();
             m_save_pending = true;
+            WakeTimers();
         }
         m_dialog_save_as = nullptr;
     }
@@ -155,6 +156,7 @@ void CWindowOptionsFile::OnClose(CArea2* popup, TModalResult result) {
 void CWindowOptionsFile::OnTimer(float delta) {
     (void)delta;
     if (!m_save_pending) {
+        TimerIdle();
         return;
     }
     m_save_pending = false;

@@ -655,11 +655,14 @@ void CDialogPersonality::OnTextInput(std::string text, bool& handled) {
     }
     m_search += text;
     m_search_pending = true;
+    WakeTimers();
     UpdateControls();
 }
 
 void CDialogPersonality::OnTimer(float delta) {
+    // A typed letter wakes the timers again.
     if (m_search.empty()) {
+        TimerIdle();
         return;
     }
     m_search_age += delta;

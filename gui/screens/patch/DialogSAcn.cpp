@@ -83,6 +83,7 @@ void CDialogSAcn::OnChange(CArea2* sender) {
 
 void CDialogSAcn::TypeDigit(unsigned digit) {
     m_digit_time_left = c_digit_time;
+    WakeTimers();
     uint64_t value = digit;
     if (m_digits == 0) {
         m_digits = 1;
@@ -107,6 +108,7 @@ void CDialogSAcn::OnKeyDown(int key, bool& handled) {
         float& hold = key == SDLK_UP ? m_hold_up : m_hold_down;
         if (hold < 0.0f) {
             hold = c_hold_start;
+            WakeTimers();
             handled = true;
         }
     }
@@ -153,6 +155,10 @@ void CDialogSAcn::OnTimer(float delta) {
         if (m_digit_time_left <= 0.0f) {
             m_digits = 0;
         }
+    }
+    // A held arrow key or a typed digit wakes the timers again.
+    if (m_hold_up < 0.0f && m_hold_down < 0.0f && !(m_digit_time_left > 0.0f)) {
+        TimerIdle();
     }
 }
 

@@ -254,6 +254,7 @@ void CViewPatch::UpdateObserverSelectionFixture(unsigned code) {
     // A select all of 512 fixtures tells each entry: the buttons follow
     // once a frame.
     m_controls_stale = true;
+    WakeTimers();
     m_grid->Invalidate();
 }
 
@@ -261,6 +262,10 @@ void CViewPatch::OnTimer(float /*delta*/) {
     if (m_controls_stale && GetVisible()) {
         m_controls_stale = false;
         UpdateControls();
+    }
+    // A selection change wakes the timers again.
+    if (!m_controls_stale) {
+        TimerIdle();
     }
 }
 

@@ -118,6 +118,9 @@ void CBlockPlayback::SetMode(TBlockPlaybackMode mode) {
     } else if (mode != bpmLevels) {
         m_time_left = c_level_time;
     }
+    if (m_time_left > 0.0f) {
+        WakeTimers();
+    }
 }
 
 std::string CBlockPlayback::StateText() const {
@@ -367,7 +370,9 @@ void CBlockPlayback::OnMouseWheel(const CPoint& point, int delta, bool& handled)
 }
 
 void CBlockPlayback::OnTimer(float delta) {
+    // A mode with a time of its own wakes the timers again.
     if (!(m_time_left > 0.0f)) {
+        TimerIdle();
         return;
     }
     m_time_left -= delta;

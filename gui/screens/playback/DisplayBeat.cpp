@@ -197,8 +197,9 @@ void CDisplayBeat::OnMouseWheel(const CPoint& point, int delta, bool& handled) {
     ChangeByOperator(static_cast<unsigned>(clamped));
 }
 
-void CDisplayBeat::OnTimer(float delta) {
-    (void)delta;
+void CDisplayBeat::OnTimer(float /*delta*/) {
+    // The beat's dots follow the tempo mirror's notices, not the frames.
+    TimerIdle();
 }
 
 void CDisplayBeat::OnVisible() {

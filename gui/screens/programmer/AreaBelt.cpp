@@ -445,6 +445,7 @@ bool CAreaBelt::SetScrollTarget(int target) {
         return false;
     }
     m_target = clamped;
+    WakeTimers();
     return true;
 }
 
@@ -461,6 +462,9 @@ void CAreaBelt::ScrollIndexIntoView() {
     const int64_t top = target - m_pitch + window;
     if (y > top) {
         m_target = static_cast<int>(std::clamp<int64_t>(m_target + (y - top), 0, limit));
+    }
+    if (m_target != m_offset) {
+        WakeTimers();
     }
 }
 
@@ -584,7 +588,9 @@ void CAreaBelt::OnMouseWheel(const CPoint& point, int delta, bool& handled) {
 
 void CAreaBelt::OnTimer(float delta) {
     (void)delta;
+    // A new target wakes the timers again.
     if (m_offset == m_target) {
+        TimerIdle();
         return;
     }
     // Half the remaining distance, rounded up, so the last pixel is covered.

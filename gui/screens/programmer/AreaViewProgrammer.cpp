@@ -378,6 +378,10 @@ void CAreaViewProgrammer::OnTimer(float /*delta*/) {
         m_selection_changed = false;
         UpdateValues();
     }
+    // A selection change wakes the timers again.
+    if (!m_selection_changed) {
+        TimerIdle();
+    }
 }
 
 void CAreaViewProgrammer::Attach() {
@@ -427,7 +431,10 @@ void CAreaViewProgrammer::UpdateObserver(CSubject* subject, unsigned code) {
     } else if (subject == m_patterns) {
         UpdateObserverPatternManager(code);
     } else if (subject == m_selection) {
-        m_selection_changed = m_selection_changed || code == ncAll || code == ncList;
+        if (code == ncAll || code == ncList) {
+            m_selection_changed = true;
+            WakeTimers();
+        }
     } else if (auto* wheel = dynamic_cast<CPrxDashboardProgWheel*>(subject);
                wheel != nullptr && m_wheels->IsListed(wheel)) {
         UpdateObserverWheel(wheel, code);

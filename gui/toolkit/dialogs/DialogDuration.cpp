@@ -84,7 +84,9 @@ void CDialogDuration::OnKeyUp(int key, bool& handled) {
     handled = ClickForKey(key, m_ok, m_cancel) || handled;
 }
 
-void CDialogDuration::OnTimer(float) {}
+void CDialogDuration::OnTimer(float /*delta*/) {
+    TimerIdle();
+}
 
 void CDialogDuration::OnResize() {
     if (m_clear == nullptr) {

@@ -145,6 +145,7 @@ void CDialogFloat::TypeDigit(int digit) {
     m_fader->SetLevel(static_cast<float>(std::strtoll(m_typed.c_str(), nullptr, 10)) / 100.0f);
     m_digits = m_digits >= 2 ? 0 : m_digits + 1;
     m_timeout = c_entry_timeout;
+    WakeTimers();
 }
 
 void CDialogFloat::OnKeyDown(int key, bool& handled) {
@@ -172,7 +173,10 @@ void CDialogFloat::OnKeyUp(int key, bool& handled) {
 }
 
 void CDialogFloat::OnTimer(float delta) {
-    if (m_timeout > 0.0f) {
+    // A typed digit wakes the timers again.
+    if (!(m_timeout > 0.0f)) {
+        TimerIdle();
+    } else {
         m_timeout -= delta;
         if (m_timeout <= 0.0f) {
             m_digits = 0;

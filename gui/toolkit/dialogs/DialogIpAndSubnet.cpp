@@ -168,7 +168,9 @@ void CDialogIpAndSubnet::OnKeyUp(int key, bool& handled) {
     handled = true;
 }
 
-void CDialogIpAndSubnet::OnTimer(float) {}
+void CDialogIpAndSubnet::OnTimer(float /*delta*/) {
+    TimerIdle();
+}
 
 void CDialogIpAndSubnet::OnVisible() {
     m_radio->SetVisible(m_visible && m_dhcp_offered);

@@ -155,8 +155,8 @@ void CDialogNumber::OnKeyUp(int key, bool& handled) {
     }
 }
 
-void CDialogNumber::OnTimer(float delta) {
-    (void)delta;
+void CDialogNumber::OnTimer(float /*delta*/) {
+    TimerIdle();
 }
 
 void CDialogNumber::OnVisible() {

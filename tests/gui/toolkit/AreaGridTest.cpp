@@ -268,6 +268,60 @@ TEST_F(AreaGrid, EasingClosesTheGap) {
     EXPECT_EQ(grid->GetScroll(), 25);
 }
 
+// Counts the frames in which the frame timer walked it, that is in which
+// something beneath it had work; it has none of its own.
+class CTimedParent : public CArea2 {
+public:
+    explicit CTimedParent(CArea2* parent) : CArea2(parent, false, 400u, 400u) {}
+    void OnTimer(float /*delta*/) override {
+        ++walks;
+        TimerIdle();
+    }
+    int walks = 0;
+};
+
+// A grid at rest leaves the frame timer idle; a new target, by Goto, the
+// wheel or a drag, has it ease there through the tree again.
+TEST_F(AreaGrid, AGridAtRestIsPassedByUntilItHasATargetAgain) {
+    auto* parent = new CTimedParent(m_root.get());
+    Place(parent, 0, 0);
+    auto* grid = new CAreaGrid(parent, false, false);
+    grid->SetWidthAndHeight(300, 300, false);
+    parent->AddArea(grid, false);
+    grid->SetRows(40);
+    grid->SetOnGetCell(&m_owner, &SGridOwner::GetCell);
+    const auto frames = [&](int count) {
+        const int before = parent->walks;
+        for (int i = 0; i < count; ++i) {
+            m_root->Timer(0.04f);
+        }
+        return parent->walks - before;
+    };
+    frames(2);
+    EXPECT_EQ(frames(5), 0) << "at rest";
+    grid->Goto(20, false);
+    EXPECT_GT(frames(30), 0) << "easing";
+    EXPECT_EQ(grid->GetScroll(), grid->GetScrollTarget());
+    EXPECT_GT(grid->GetScroll(), 0);
+    EXPECT_EQ(frames(5), 0) << "arrived";
+    CApp::i_operating_system = osLinux;
+    const int target = grid->GetScrollTarget();
+    bool handled = false;
+    grid->OnMouseWheel(CPoint(5, 5), 1, handled);
+    EXPECT_NE(grid->GetScrollTarget(), target);
+    frames(30);
+    EXPECT_EQ(grid->GetScroll(), grid->GetScrollTarget()) << "after the wheel";
+    // Pressed, it waits; the release lets it ease on.
+    grid->SetScroll(grid->GetScrollTarget() + 30);
+    Press(*grid, CPoint(5, 5));
+    frames(5);
+    EXPECT_NE(grid->GetScroll(), grid->GetScrollTarget());
+    Release(*grid);
+    frames(30);
+    EXPECT_EQ(grid->GetScroll(), grid->GetScrollTarget()) << "after the release";
+    EXPECT_EQ(frames(5), 0);
+}
+
 TEST_F(AreaGrid, WheelMovesOneRow) {
     CApp::i_operating_system = osLinux;
     CAreaGrid* framed = Grid(true);
