@@ -14,7 +14,6 @@ constexpr unsigned c_bar_width = 100;
 constexpr unsigned c_bar_height = 40;
 // The part tiles stood one pixel apart.
 constexpr unsigned c_bar_gap = 1;
-const CColour8 c_bar_value_start(0, 0, 0, 255);
 // Never shown: the gaps show the tile beneath.
 const CColour8 c_bar_gap_colour(0, 0, 0, 0);
 
@@ -180,16 +179,22 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
     if (w <= 0 || h <= 0) {
         return;
     }
-    // As the part tile: its brush, under its colour tile one row shorter.
-    m_picture.FillRect(cell.selected ? CBlockFixtureSub::c_selected : CBlockFixtureSub::c_brush_unselected, cell.rect);
+    // As the part tile: its brush, under its colour tile one row shorter;
+    // the tile covers all of it but the bottom row.
+    const CColour8& brush = cell.selected ? CBlockFixtureSub::c_selected : CBlockFixtureSub::c_brush_unselected;
     if (h < 2 || cell.part == nullptr) {
+        m_picture.FillRect(brush, cell.rect);
         return;
     }
+    CRect bottom;
+    bottom.Init(cell.rect.GetLeft(), cell.rect.GetTop() + h - 1, w, 1);
+    m_picture.FillRect(brush, bottom);
     const auto width = static_cast<unsigned short>(w);
     const auto height = static_cast<unsigned short>(h - 1);
     // Kept between cells: a frame redraws every cell of a running chase.
+    // The graph's zebra covers the whole value picture, so it needs no fill
+    // of its own first.
     m_value.Resize(width, height, true);
-    m_value.Fill(c_bar_value_start, false);
     CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level,
                                       CBlockAttribute::ShowsPercentage(cell.dimmer, width, height));
     // The part tile's brush reached its colour tile too.
