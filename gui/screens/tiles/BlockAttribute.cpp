@@ -162,18 +162,25 @@ void CBlockAttribute::DrawValue(COrvelImage& picture) const {
 }
 
 bool CBlockAttribute::CombinedLook(const CPrxFixtureSub& sub, const CColour8& pen, CColour16& colour, float& level) {
-    colour = CColour16(pen);
+    return CombinedLook(sub, CombinedSource(sub), pen, colour, level);
+}
+
+CBlockAttribute::SCombinedSource CBlockAttribute::CombinedSource(const CPrxFixtureSub& sub) {
+    SCombinedSource source;
     if (sub.SupportsAttribute(atColourRgb)) {
-        colour = sub.GetAttribute(atColourRgb).GetColour(0);
+        source.colour = atColourRgb;
     } else if (sub.SupportsAttribute(atColourCmy)) {
-        colour = sub.GetAttribute(atColourCmy).GetColour(0);
+        source.colour = atColourCmy;
     }
-    level = 1.0f;
-    if (!sub.SupportsAttribute(atDimmer)) {
-        return false;
-    }
-    level = static_cast<float>(sub.GetAttribute(atDimmer));
-    return true;
+    source.dimmer = sub.SupportsAttribute(atDimmer);
+    return source;
+}
+
+bool CBlockAttribute::CombinedLook(const CPrxFixtureSub& sub, const SCombinedSource& source, const CColour8& pen,
+                                   CColour16& colour, float& level) {
+    colour = source.colour != atParked ? sub.GetAttribute(source.colour).GetColour(0) : CColour16(pen);
+    level = source.dimmer ? static_cast<float>(sub.GetAttribute(atDimmer)) : 1.0f;
+    return source.dimmer;
 }
 
 void CBlockAttribute::DrawCombinedLook(COrvelImage& picture, const CColour16& colour, float level, bool percentage) {

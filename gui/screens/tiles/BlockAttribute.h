@@ -37,6 +37,17 @@ public:
     // and dimmer level; true when the part has a dimmer, whose level a
     // large enough tile writes as a percentage.
     static bool CombinedLook(const CPrxFixtureSub& sub, const CColour8& pen, CColour16& colour, float& level);
+    // What of the part makes that look: the colour attribute (60 for the
+    // pen) and whether a dimmer gives the level. It changes only with the
+    // part's personality or virtual dimmer (32, 33), so a tile told every
+    // frame keeps it.
+    struct SCombinedSource {
+        TAttribute colour = atParked;
+        bool dimmer = false;
+    };
+    static SCombinedSource CombinedSource(const CPrxFixtureSub& sub);
+    static bool CombinedLook(const CPrxFixtureSub& sub, const SCombinedSource& source, const CColour8& pen,
+                             CColour16& colour, float& level);
     // That look as a combined tile's value picture, the level written on it
     // when asked.
     static void DrawCombinedLook(COrvelImage& picture, const CColour16& colour, float level, bool percentage);

@@ -74,12 +74,14 @@ void CBlockFixtureBar::ObserveShownParts() {
     // others' values are left to the mirror to hold back.
     for (unsigned i = 0; i < m_cells.size(); ++i) {
         SCell& cell = m_cells[i];
+        cell.observed = false;
         if (cell.part == nullptr || cell.rect.IsEmpty()) {
             continue;
         }
         m_parts->Visit(this, cell.part);
         if (m_parts->IsListed(cell.part)) {
-            m_cell_of.try_emplace(cell.part, i);
+            cell.observed = m_cell_of.try_emplace(cell.part, i).second;
+            cell.source = CBlockAttribute::CombinedSource(*cell.part);
             TakeLook(cell);
         }
     }
@@ -103,7 +105,7 @@ bool CBlockFixtureBar::TakeLook(SCell& cell) const {
     }
     CColour16 colour;
     float level = 1.0f;
-    const bool dimmer = CBlockAttribute::CombinedLook(*cell.part, CBlockAttribute::c_pen, colour, level);
+    const bool dimmer = CBlockAttribute::CombinedLook(*cell.part, cell.source, CBlockAttribute::c_pen, colour, level);
     if (colour == cell.colour && level == cell.level && dimmer == cell.dimmer) {
         return false;
     }
@@ -145,7 +147,11 @@ void CBlockFixtureBar::UpdatePart(unsigned cell, unsigned code) {
         m_parts->Remove(this, m_cells[cell].part);
         m_cell_of.erase(m_cells[cell].part);
         m_cells[cell].part = nullptr;
+        m_cells[cell].observed = false;
         return;
+    }
+    if (code == ncPersonality || code == ncVirtualDimmer) {
+        m_cells[cell].source = CBlockAttribute::CombinedSource(*m_cells[cell].part);
     }
     if (BarShowsPart(code) && TakeLook(m_cells[cell])) {
         m_stale.push_back(cell);
@@ -166,11 +172,25 @@ void CBlockFixtureBar::UpdateObserver(CSubject* subject, unsigned code) {
     if (code != ncRelease && !BarShowsPart(code)) {
         return;
     }
-    // Looked up as a subject: only a listed part is taken as one.
-    const auto found = m_cell_of.find(subject);
-    if (found != m_cell_of.end()) {
-        UpdatePart(found->second, code);
+    const int cell = CellOf(subject);
+    if (cell >= 0) {
+        UpdatePart(static_cast<unsigned>(cell), code);
     }
+}
+
+int CBlockFixtureBar::CellOf(const CSubject* subject) {
+    // Each part stands in one cell, and only listed parts tell the bar.
+    int cell = -1;
+    if (m_next_told < m_cells.size() && m_cells[m_next_told].observed &&
+        static_cast<const CSubject*>(m_cells[m_next_told].part) == subject) {
+        cell = static_cast<int>(m_next_told);
+    } else if (const auto found = m_cell_of.find(subject); found != m_cell_of.end()) {
+        cell = static_cast<int>(found->second);
+    }
+    if (cell >= 0) {
+        m_next_told = static_cast<unsigned>(cell) + 1;
+    }
+    return cell;
 }
 
 void CBlockFixtureBar::DrawCell(const SCell& cell) {

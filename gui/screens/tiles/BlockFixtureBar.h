@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Colour16.h"
+#include "gui/screens/tiles/BlockAttribute.h"
 #include "gui/toolkit/Area2.h"
 #include "proxy/SubjectList.h"
 
@@ -58,6 +59,9 @@ private:
         bool dimmer = false;
         bool selected = false;
         bool previous = false;
+        // The bar observes the part and finds it in this cell.
+        bool observed = false;
+        CBlockAttribute::SCombinedSource source;
     };
 
     // The fixture's parts observed and one cell each, all to be drawn.
@@ -69,6 +73,8 @@ private:
     // A part's shown values into its cell; true when they changed.
     bool TakeLook(SCell& cell) const;
     void UpdatePart(unsigned cell, unsigned code);
+    // The cell of an observed part; -1 for any other subject.
+    int CellOf(const CSubject* subject);
     void Redraw();
     void DrawCell(const SCell& cell);
 
@@ -82,6 +88,10 @@ private:
     // Each observed part's cell: a frame brings a colour code from every
     // part, which a search for it would make quadratic in the parts.
     std::unordered_map<const CSubject*, unsigned> m_cell_of;
+    // The cell after the one told last: the fixture mirror tells its cells
+    // in their order, so this is nearly always the next one told, found
+    // without the lookup.
+    unsigned m_next_told = 0;
     std::vector<SCell> m_cells;
     // Cells whose look changed since the picture was drawn; all of them
     // after a layout.

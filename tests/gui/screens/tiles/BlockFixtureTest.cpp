@@ -292,6 +292,40 @@ TEST_F(BlockFixtureTest, ABarsCellsLookAsItsPartTilesDid) {
     }
 }
 
+// A bar keeps what makes each cell's look until the personality or the
+// virtual dimmer changes: switched on, the dimmer's level shows, as on a bar
+// made afresh.
+TEST_F(BlockFixtureTest, ABarsCellsTakeTheVirtualDimmerWhenItIsSwitched) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CFixture* engine = m_fixtures.back();
+    for (unsigned c = 0; c < 20; ++c) {
+        m_engine->GetProgrammer()->GetOrAdd(engine->GetItem(c))->Add(atColourRgb, Rgb(0.0f, 1.0f, 0.5f));
+    }
+    m_engine->GetProgrammer()->Notify(ncList);
+    Carry();
+    CBlockFixture* tile = Tile(63, 117, 92);
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    const CRect cell = bar->GetCellRect(5);
+    const CPoint top(cell.GetLeft() + cell.GetWidth() / 2, cell.GetTop());
+    const CColour8 before = bar->GetPicture().GetPixel(top);
+
+    engine->SetVirtualDimmer(true, false);
+    Carry();
+    ASSERT_TRUE(mirror->GetItem(5)->SupportsAttribute(atDimmer));
+    for (unsigned c = 0; c < 20; ++c) {
+        m_engine->GetProgrammer()->GetOrAdd(engine->GetItem(c))->Add(atDimmer, CArg(0.25f));
+    }
+    m_engine->GetProgrammer()->Notify(ncList);
+    Carry();
+    EXPECT_NE(bar->GetPicture().GetPixel(top), before) << "the upper rows are dimmed";
+    CBlockFixture* fresh = Tile(62, 117, 92);
+    fresh->SetFixture(mirror);
+    ASSERT_EQ(fresh->GetCountArea(), 1u);
+    EXPECT_TRUE(bar->GetPicture() == static_cast<CBlockFixtureBar*>(fresh->GetItemArea(0))->GetPicture());
+}
+
 // A bar repaints when a cell's look changed, not for the same values again.
 TEST_F(BlockFixtureTest, ABarRepaintsOnlyForAChangedCell) {
     CPrxFixture* mirror = Patch("Bar20");
