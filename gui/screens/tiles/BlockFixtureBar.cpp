@@ -209,18 +209,30 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
     CRect bottom;
     bottom.Init(cell.rect.GetLeft(), cell.rect.GetTop() + h - 1, w, 1);
     m_picture.FillRect(brush, bottom);
-    const auto width = static_cast<unsigned short>(w);
     const auto height = static_cast<unsigned short>(h - 1);
+    const bool percentage = CBlockAttribute::ShowsPercentage(cell.dimmer, static_cast<unsigned>(w), height);
+    // Without the outline and the written level every row of the colour
+    // tile is one colour (the graph's zebra, colour and dimming go by whole
+    // rows), so it is drawn one pixel wide and each row filled across.
+    const bool rows_only = !cell.selected && !percentage;
+    const auto width = static_cast<unsigned short>(rows_only ? 1 : w);
     // Kept between cells: a frame redraws every cell of a running chase.
     // The graph's zebra covers the whole value picture, so it needs no fill
     // of its own first.
     m_value.Resize(width, height, true);
-    CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level,
-                                      CBlockAttribute::ShowsPercentage(cell.dimmer, width, height));
+    CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level, percentage);
     // The part tile's brush reached its colour tile too.
     m_tile.Resize(width, height, true);
     m_tile.Fill(cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush, false);
     m_tile.Blend(CPoint(), m_value);
+    if (rows_only) {
+        CRect row;
+        for (unsigned y = 0; y < height; ++y) {
+            row.Init(cell.rect.GetLeft(), cell.rect.GetTop() + static_cast<int>(y), w, 1);
+            m_picture.FillRect(m_tile.GetPixel(CPoint(0, static_cast<int>(y))), row);
+        }
+        return;
+    }
     if (cell.selected) {
         m_tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
     }
