@@ -8,6 +8,8 @@
 #include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned c_bar_width = 100;
@@ -226,17 +228,24 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
     m_tile.Fill(cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush, false);
     m_tile.Blend(CPoint(), m_value);
     if (rows_only) {
-        CRect row;
-        for (unsigned y = 0; y < height; ++y) {
-            row.Init(cell.rect.GetLeft(), cell.rect.GetTop() + static_cast<int>(y), w, 1);
-            m_picture.FillRect(m_tile.GetPixel(CPoint(0, static_cast<int>(y))), row);
-        }
+        FillRows(cell.rect, m_tile.GetData(), height);
         return;
     }
     if (cell.selected) {
         m_tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
     }
     m_picture.Draw(cell.rect.GetTopLeft(), m_tile, false);
+}
+
+void CBlockFixtureBar::FillRows(const CRect& rect, const CColour8* colours, unsigned rows) {
+    // Cells lie inside the picture; clipped all the same.
+    const int left = std::max(rect.GetLeft(), 0);
+    const int right = std::min(rect.GetLeft() + rect.GetWidth(), static_cast<int>(m_picture.GetWidth()));
+    const int bottom = std::min(rect.GetTop() + static_cast<int>(rows), static_cast<int>(m_picture.GetHeight()));
+    for (int y = std::max(rect.GetTop(), 0); y < bottom && left < right; ++y) {
+        CColour8* row = m_picture.GetPixelRow(static_cast<unsigned>(y));
+        std::fill(row + left, row + right, colours[y - rect.GetTop()]);
+    }
 }
 
 void CBlockFixtureBar::Redraw() {

@@ -77,6 +77,8 @@ private:
     int CellOf(const CSubject* subject);
     void Redraw();
     void DrawCell(const SCell& cell);
+    // Fills the rows of `rect` from its top, each across with its colour.
+    void FillRows(const CRect& rect, const CColour8* colours, unsigned rows);
 
     COrvelImage m_picture;
     // One cell's value picture and colour tile.
