@@ -1,7 +1,8 @@
 // The OSC remote: one OSC message through the action manager with the
 // remote's incoming actions and 10 user OSC lists of 50 actions, a fader bank
 // page change with its feedback to one forward address, and the builders
-// every engine root runs as it wires its managers.
+// every engine root runs as it wires its managers, and the remote's clock
+// step in a cycle with no OSC traffic.
 
 #include "BenchShow.h"
 #include "bench/AllocationCount.h"
@@ -136,6 +137,24 @@ void BM_FaderBankPageWithFeedback(benchmark::State& state) {
     ::close(fd);
 }
 BENCHMARK(BM_FaderBankPageWithFeedback)->Unit(benchmark::kMicrosecond);
+
+// The engine root's remote after one message: its pulse is over before the
+// timing starts, so each step is an idle cycle's.
+void BM_RemoteIdleClock(benchmark::State& state) {
+    SBenchShow show("");
+    COscRemote& remote = *show.engine.GetOscRemote();
+    CActionTrigger event(attString, afChange);
+    event.SetValue(CArg(std::string("/dashboard/master/intensity")));
+    remote.OnEvent(asOsc, event, CArg(1.0f));
+    for (unsigned i = 0; i < 100; ++i) {
+        remote.OnClock(0.025f);
+    }
+    show.DrainGui();
+    for (auto _ : state) {
+        remote.OnClock(0.025f);
+    }
+}
+BENCHMARK(BM_RemoteIdleClock)->Unit(benchmark::kMicrosecond);
 
 void BM_RemoteBuilders(benchmark::State& state) {
     SBenchShow show("");

@@ -91,12 +91,29 @@ void COscRemote::ClearManagers() {
         m_lists.pop_back();
     }
     m_sources = 0;
+    m_awake.clear();
 }
 
+// A list whose pulse ended clocks every action once more (see
+// CActionlist::OnClock), so it stays awake for the second unlit clock.
 void COscRemote::OnClock(float delta) {
-    for (const auto& list : m_lists) {
-        list->OnClock(delta);
+    constexpr unsigned c_quiet_clocks = 2;
+    for (SAwake& awake : m_awake) {
+        CActionlist& list = *m_lists[awake.list];
+        list.OnClock(delta);
+        awake.quiet = list.GetActivity() ? 0 : awake.quiet + 1;
     }
+    std::erase_if(m_awake, [](const SAwake& awake) { return awake.quiet >= c_quiet_clocks; });
+}
+
+void COscRemote::Wake(size_t list) {
+    for (SAwake& awake : m_awake) {
+        if (awake.list == list) {
+            awake.quiet = 0;
+            return;
+        }
+    }
+    m_awake.push_back({list, 0});
 }
 
 void COscRemote::OnEvent(TActionSource source, CActionTrigger& trigger, const CArg& value) {
@@ -107,6 +124,7 @@ void COscRemote::OnEvent(TActionSource source, CActionTrigger& trigger, const CA
     for (size_t i = 0; i < m_lists.size(); ++i) {
         if (m_lists[i]->GetSource() == source) {
             m_lists[i]->OnEvent(trigger, value, 0);
+            Wake(i);
         }
     }
 }
@@ -117,6 +135,7 @@ bool COscRemote::TakesEvents(TActionSource source) const {
 
 CActionlist& COscRemote::NewList(TActionSource source, const std::string& label) {
     m_lists.push_back(std::make_unique<CActionlist>(nullptr, m_engine, source));
+    m_awake.reserve(m_lists.size());
     if (source < 64) {
         m_sources |= uint64_t{1} << source;
     }

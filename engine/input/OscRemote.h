@@ -36,7 +36,10 @@ public:
     void SetManagers();
     // Drops the manager, then deletes the lists, the last first.
     void ClearManagers();
-    // Engine thread: every list's clock, in order.
+    // Engine thread: the clock of each list an event reached, until its
+    // pulse and the one cycle after it are over. The remote's tasks
+    // (dashboard, playback and OSC) have no clock of their own, so an
+    // unlit list has nothing to clock.
     void OnClock(float delta);
     // Engine thread: the event to every list of its source, in order, at
     // depth 0 whatever depth it arrived with.
@@ -118,4 +121,15 @@ private:
     std::vector<std::unique_ptr<CActionlist>> m_lists;
     // Bit n: a list of source n is held.
     uint64_t m_sources = 0;
+
+    // A list an event reached, by position, and the clocks in a row that
+    // found it unlit afterwards.
+    struct SAwake {
+        size_t list;
+        unsigned quiet;
+    };
+    // Marks the list at that position awake again.
+    void Wake(size_t list);
+    // At most one entry per list, reserved for all, so an event never allocates.
+    std::vector<SAwake> m_awake;
 };

@@ -887,6 +887,45 @@ TEST_F(OscFeedback, FeedbackToTheOwnPortSettles) {
     EXPECT_EQ(Received(m_controller), std::vector<std::string>{Float("/playback-fader/level-primair4", 0.25f)});
 }
 
+// A message lights its list and action for the pulse; both go dark after
+// it, a list no message reached stays dark, and a later message lights
+// the list again and its pulse ends as the first did.
+TEST_F(OscRemote, AMessagesPulseEndsAfterItsTime) {
+    const std::string address = "/playback-fader/level-primair2";
+    CActionlist& faders = *Remote().GetItem(0);
+    CAction* action = nullptr;
+    for (unsigned i = 0; i < faders.GetCount() && action == nullptr; ++i) {
+        if (faders.GetItem(i)->GetTrigger().GetValue().GetString() == address) {
+            action = faders.GetItem(i);
+        }
+    }
+    ASSERT_NE(action, nullptr);
+    CActionlist& tempo = *Remote().GetItem(5);
+    constexpr float c_cycle = 0.025f;
+    const auto cycles = static_cast<unsigned>(CActionlist::c_activity_pulse / c_cycle);
+    for (unsigned round = 0; round < 2; ++round) {
+        Send(Float(address, 0.25f + 0.5f * static_cast<float>(round)));
+        EXPECT_TRUE(faders.GetActivity()) << round;
+        EXPECT_TRUE(action->GetActivity()) << round;
+        for (unsigned c = 0; c + 2 < cycles; ++c) {
+            Remote().OnClock(c_cycle);
+        }
+        EXPECT_TRUE(faders.GetActivity()) << round;
+        EXPECT_TRUE(action->GetActivity()) << round;
+        for (unsigned c = 0; c < 4; ++c) {
+            Remote().OnClock(c_cycle);
+        }
+        EXPECT_FALSE(faders.GetActivity()) << round;
+        EXPECT_FALSE(action->GetActivity()) << round;
+        EXPECT_FALSE(tempo.GetActivity()) << round;
+        // Long after, nothing lights by itself.
+        for (unsigned c = 0; c < cycles; ++c) {
+            Remote().OnClock(c_cycle);
+        }
+        EXPECT_FALSE(faders.GetActivity()) << round;
+    }
+}
+
 // A flood's drops reach the log once, with their count, at the server's
 // next clock; a clock with nothing new dropped logs nothing.
 TEST_F(OscRemote, ABurstsDropsAreLoggedWithTheirCount) {
