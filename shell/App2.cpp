@@ -319,10 +319,15 @@ void CApp2::Frame() {
     if (i_area != nullptr && !i_suspended) {
         i_area->Timer(delta);
         App2Step("timer");
-        // The keyboard lies over the tree but is not part of it.
-        if (i_area->GetInvalidatedRecursive() || (i_keyboard != nullptr && i_keyboard->GetInvalidatedRecursive())) {
-            Repaint();
-            App2Step("repaint");
+        // The keyboard lies over the tree but is not part of it. Nothing
+        // changed since a frame that found nothing to paint: no walk.
+        if (const uint64_t generation = CArea2::GetPaintGeneration(); generation != m_painted_generation) {
+            if (i_area->GetInvalidatedRecursive() || (i_keyboard != nullptr && i_keyboard->GetInvalidatedRecursive())) {
+                Repaint();
+                App2Step("repaint");
+            } else {
+                m_painted_generation = generation;
+            }
         }
     }
     i_repaint_screen = false;

@@ -334,4 +334,6 @@ private:
     CPoint m_last_mouse;
     // Set by the quit handling of PollEvents; ends the frame loop.
     bool m_quit = false;
+    // The areas' paint count at the last frame that found nothing to paint.
+    uint64_t m_painted_generation = 0;
 };

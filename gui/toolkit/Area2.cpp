@@ -11,6 +11,7 @@
 unsigned CArea2::i_dispatch_depth = 0;
 std::vector<CArea2*> CArea2::i_graveyard;
 uint64_t CArea2::i_timer_generation = 1;
+uint64_t CArea2::i_paint_generation = 1;
 const CArea2* CArea2::i_key_heard = nullptr;
 
 namespace {
@@ -397,18 +398,19 @@ void CArea2::SetFontStyle(unsigned style) {
 void CArea2::SetVisible(bool visible) {
     if (visible != m_visible) {
         m_visible = visible;
+        ++i_paint_generation;
         Resize(false);
         if (!visible && m_parent != nullptr) {
             m_parent->Invalidate();
         }
         for (CArea2* child : m_children) {
-            child->SetVisible(m_visible);
+            child->SetVisible(m_visible && ShowsChild(child));
         }
         OnVisible();
         return;
     }
     for (CArea2* child : m_children) {
-        child->SetVisible(visible);
+        child->SetVisible(visible && ShowsChild(child));
     }
 }
 
@@ -431,6 +433,7 @@ void CArea2::DragStart() {
 
 void CArea2::Invalidate() {
     m_invalid = true;
+    ++i_paint_generation;
     if (CToolkitHost::Get().Resizable()) {
         InvalidatePopupBackwardsRecursively();
     }
@@ -625,6 +628,9 @@ bool CArea2::OnPaintOverlay(CPoint& /*point*/, COrvelImage& /*image*/) const {
     return false;
 }
 void CArea2::OnVisible() {}
+bool CArea2::ShowsChild(const CArea2* /*child*/) const {
+    return true;
+}
 void CArea2::OnBlur(const CPoint& /*point*/) {}
 void CArea2::OnClose(CArea2* /*popup*/, TModalResult /*result*/) {}
 void CArea2::OnUserEvent(int /*code*/, bool& /*handled*/) {}

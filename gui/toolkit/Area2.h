@@ -63,7 +63,14 @@ public:
     virtual void Timer(float delta);
     // Every area's OnTimer is called again from the next frame; the tree's
     // changes call it too.
-    static void WakeTimers() { ++i_timer_generation; }
+    static void WakeTimers() {
+        ++i_timer_generation;
+        ++i_paint_generation;
+    }
+    // Counts what may leave a shown area to paint: invalidations, changes of
+    // visibility and of the tree. While it stays where a frame found nothing
+    // to paint, nothing is to paint, and the frame need not walk the tree.
+    static uint64_t GetPaintGeneration() { return i_paint_generation; }
     // Deletes the popup; with children also clears fingers and focus,
     // deletes every distinct child and invalidates.
     virtual void ClearAreas();
@@ -161,6 +168,10 @@ public:
     virtual bool OnPaintOverlay(CPoint& point, COrvelImage& image) const;
     // After the visibility changed.
     virtual void OnVisible();
+    // Whether showing this area shows that child too; the base says yes. An
+    // area that shows one child of several says no for the others, which
+    // then are never laid out and never build their pictures while hidden.
+    virtual bool ShowsChild(const CArea2* child) const;
     // The focused area lost the focus by a press outside it.
     virtual void OnBlur(const CPoint& point);
     // This area's popup is closing with that result; it is deleted afterwards.
@@ -454,6 +465,7 @@ private:
     static std::vector<CArea2*> i_graveyard;
     // Counts the tree's changes and WakeTimers calls, from 1.
     static uint64_t i_timer_generation;
+    static uint64_t i_paint_generation;
     // Software path: an owner whose popup lies over the part of the tree
     // being walked, and the next one further out.
     struct SDimmer {

@@ -298,11 +298,12 @@ TEST_F(AreaDisplay, NothingShowsBeforeTheEnginesFirstReportAndARebuildShowsAtOnc
     EXPECT_TRUE(Shown(display).empty());
     m_top->RemoveArea(display);
 
-    // Adding the display shows every screen; UpdateResolution picks one.
+    // Adding the display shows the current window's screen alone: the
+    // others are not laid out for nothing. UpdateResolution keeps it.
     Proxy()->AddWindow(ddwMatrixView);
     Sent();
     CAreaMain main(nullptr, 1920, 1080, m_root.get());
-    EXPECT_EQ(Shown(main.GetDisplay()).size(), CAreaDisplay::c_screens);
+    EXPECT_EQ(Shown(main.GetDisplay()), std::vector<unsigned>({18}));
     main.UpdateResolution();
     EXPECT_EQ(Shown(main.GetDisplay()), std::vector<unsigned>({18}));
 }

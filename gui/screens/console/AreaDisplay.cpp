@@ -270,6 +270,15 @@ void CAreaDisplay::UpdateTab(unsigned index) {
     FitLabels();
 }
 
+bool CAreaDisplay::ShowsChild(const CArea2* child) const {
+    for (const SScreen& screen : m_screens) {
+        if (screen.area == child) {
+            return m_display == nullptr || screen.window == m_display->GetWindow();
+        }
+    }
+    return true;
+}
+
 void CAreaDisplay::ShowCurrentScreen() {
     const unsigned window = m_display->GetWindow();
     const bool shown = GetVisible();

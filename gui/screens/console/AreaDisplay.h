@@ -69,6 +69,8 @@ public:
     void OnKeyDown(int key, bool& handled) override;
     void OnKeyUp(int key, bool& handled) override;
     void OnResize() override;
+    // Of the screens only the one of the current window.
+    bool ShowsChild(const CArea2* child) const override;
     // Forgets the dialog that closed or that another popup replaced.
     void OnClose(CArea2* dialog, TModalResult result) override;
 

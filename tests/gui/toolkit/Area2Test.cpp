@@ -1,5 +1,7 @@
 #include "Area2TestSupport.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace area2_test {
@@ -270,6 +272,67 @@ TEST_F(Area2, ColoursEnabledAndVisibleReachEveryChild) {
     EXPECT_EQ(g->GetColourFont(), m_root->GetColourFont());
     EXPECT_TRUE(g->GetEnabled());
     EXPECT_TRUE(g->GetVisible());
+}
+
+// Whatever may leave a shown area to paint counts; what cannot, does not.
+// A frame that found nothing to paint needs no walk while the count stays.
+TEST_F(Area2, ThePaintCountFollowsWhatMayLeaveAnAreaToPaint) {
+    auto* c = Child("c");
+    auto* g = new CRecArea(c, m_log, "g");
+    g->Place(0, 0);
+    m_root->Validate(true);
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool counts;
+    } cases[] = {
+        {"invalidate", [g] { g->Invalidate(); }, true},
+        {"validate", [this] { m_root->Validate(true); }, false},
+        {"hide", [g] { g->SetVisible(false); }, true},
+        {"hide again", [g] { g->SetVisible(false); }, false},
+        {"show", [g] { g->SetVisible(true); }, true},
+        {"add a child", [this] { (new CRecArea(m_root.get(), m_log, "n"))->Place(0, 0); }, true},
+        {"wake the timers", [] { CArea2::WakeTimers(); }, true},
+        {"a timer step", [this] { m_root->Timer(0.04f); }, false},
+        {"ask", [this] { static_cast<void>(m_root->GetInvalidatedRecursive()); }, false},
+    };
+    for (const auto& row : cases) {
+        const uint64_t before = CArea2::GetPaintGeneration();
+        row.step();
+        EXPECT_EQ(CArea2::GetPaintGeneration() != before, row.counts) << row.what;
+    }
+}
+
+// An area that shows one child of several keeps the others hidden whenever
+// it is shown, and they are not laid out.
+TEST_F(Area2, ShowingAnAreaShowsOnlyTheChildrenItShows) {
+    class CPicker : public CRecArea {
+    public:
+        using CRecArea::CRecArea;
+        bool ShowsChild(const CArea2* child) const override { return child == shown; }
+        const CArea2* shown = nullptr;
+    };
+    auto* picker = new CPicker(m_root.get(), m_log, "picker");
+    picker->SetVisible(false);
+    m_root->AddArea(picker, true);
+    auto* a = new CRecArea(picker, m_log, "a");
+    auto* b = new CRecArea(picker, m_log, "b");
+    picker->AddArea(a, true);
+    picker->AddArea(b, true);
+    picker->shown = b;
+    Take();
+    picker->SetVisible(true);
+    EXPECT_FALSE(a->GetVisible());
+    EXPECT_TRUE(b->GetVisible());
+    const SLog log = Take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a OnResize"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b OnResize"), 1);
+    // Shown once more, the hidden one stays hidden.
+    picker->SetVisible(true);
+    EXPECT_FALSE(a->GetVisible());
+    m_root->SetVisible(true);
+    EXPECT_FALSE(a->GetVisible());
+    EXPECT_TRUE(b->GetVisible());
 }
 
 TEST_F(Area2, FontsAreFetchedByNameSizeAndStyle) {
