@@ -13,6 +13,11 @@
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 #include <tinyxml.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +49,19 @@ int CCoreManager::ThreadHandler(void* manager) {
 
 void CCoreManager::StopDiscovery() {
     m_stop = true;
+    if (const uint16_t port = m_wake_port.load(); port != 0) {
+        const int wake = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (wake >= 0) {
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            to.sin_port = htons(port);
+            const char byte = 0;
+            [[maybe_unused]] const ssize_t sent =
+                ::sendto(wake, &byte, sizeof byte, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            ::close(wake);
+        }
+    }
     if (m_thread != nullptr) {
         SDL_WaitThread(m_thread, nullptr);
         m_thread = nullptr;
@@ -66,10 +84,16 @@ void CCoreManager::Execute() {
         }
         return;
     }
+    // Before the stop flag is read: a stop either finds the port or is seen
+    // by the loop before its first wait.
+    if (const IPaddress* own = SDLNet_UDP_GetPeerAddress(socket, -1); own != nullptr) {
+        m_wake_port = SDLNet_Read16(&own->port);
+    }
     bool swept = false;
     CTime last;
+    unsigned wait = 0;
     while (!m_stop) {
-        if (SDLNet_CheckSockets(set, c_reply_wait_ms) > 0 && SDLNet_UDP_Recv(socket, packet) > 0) {
+        if (SDLNet_CheckSockets(set, wait) > 0 && SDLNet_UDP_Recv(socket, packet) > 0) {
             CIpAddress sender;
             sender.SetIp(SDLNet_Read32(&packet->address.host));
             sender.SetPort(SDLNet_Read16(&packet->address.port));
@@ -83,7 +107,9 @@ void CCoreManager::Execute() {
             last = now.GetTime();
             swept = true;
         }
+        wait = clock ? SweepWaitMs(last, now.GetTime()) : static_cast<unsigned>(c_sweep_period_ms);
     }
+    m_wake_port = 0;
     SDLNet_UDP_DelSocket(set, socket);
     SDLNet_FreeSocketSet(set);
     SDLNet_FreePacket(packet);

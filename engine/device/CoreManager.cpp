@@ -427,6 +427,11 @@ bool CCoreManager::IsSweepDue(const CTime& last, const CTime& now) {
     return CoreManagerElapsedMs(last, now) > c_sweep_period_ms;
 }
 
+unsigned CCoreManager::SweepWaitMs(const CTime& last, const CTime& now) {
+    const int64_t left = c_sweep_period_ms + 1 - CoreManagerElapsedMs(last, now);
+    return static_cast<unsigned>(std::clamp<int64_t>(left, 1, c_sweep_period_ms + 1));
+}
+
 // --- Recording pass-through --------------------------------------------------
 
 bool CCoreManager::StoreSupportedType(TCoreType type) {

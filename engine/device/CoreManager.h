@@ -43,9 +43,9 @@ public:
     static constexpr float i_timeout = 20.0f;
     // Largest identify reply read whole.
     static constexpr unsigned c_reply_size = 2048;
-    // Milliseconds between two identify sweeps, and the longest wait for a reply.
+    // Milliseconds between two identify sweeps; between them the thread
+    // sleeps until a reply, the next sweep or a stop.
     static constexpr int64_t c_sweep_period_ms = 3000;
-    static constexpr unsigned c_reply_wait_ms = 50;
     static constexpr const char* c_identify = "orvel_identify";
     static constexpr const char* c_suspects_file = "suspects.txt";
 
@@ -146,6 +146,9 @@ public:
     // Whether a sweep is due: more than 3 seconds of the process clock since
     // the last one, midnight included.
     static bool IsSweepDue(const CTime& last, const CTime& now);
+    // Milliseconds to wait from `now` until the sweep after the one at
+    // `last` is due: 1 to c_sweep_period_ms + 1.
+    static unsigned SweepWaitMs(const CTime& last, const CTime& now);
 
     // Reads one reply; true when it names a device of a known type with a
     // usable address and port. The device is not queued.
@@ -236,4 +239,7 @@ private:
     uint16_t m_discovery_port = 0;
     SDL_Thread* m_thread = nullptr;
     std::atomic<bool> m_stop{false};
+    // The discovery socket's own port once it is open, else 0: a stop sends
+    // it one datagram on loopback to end the thread's wait.
+    std::atomic<uint16_t> m_wake_port{0};
 };

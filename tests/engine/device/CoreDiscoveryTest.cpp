@@ -126,6 +126,34 @@ TEST(CoreDiscovery, SweepsAreDueEveryThreeSecondsAcrossMidnight) {
     EXPECT_TRUE(CCoreManager::IsSweepDue(CTime(23, 59, 59), CTime(0, 0, 3)));
 }
 
+// The thread sleeps until just past the period, never less than a
+// millisecond nor longer than the period when the sweep is late.
+TEST(CoreDiscovery, TheWaitEndsWhenTheNextSweepIsDue) {
+    const struct {
+        CTime last;
+        CTime now;
+        unsigned wait;
+    } cases[] = {
+        {CTime(12, 0, 0), CTime(12, 0, 0), 3001},  {CTime(12, 0, 0), CTime(12 * 3600 + 1.0), 2001},
+        {CTime(12, 0, 0), CTime(12, 0, 3), 1},     {CTime(12, 0, 0), CTime(12, 0, 10), 1},
+        {CTime(23, 59, 59), CTime(0, 0, 1), 1001},
+    };
+    const auto after = [](const CTime& time, unsigned ms) {
+        CTime lapse;
+        lapse.SetSecond(static_cast<TMinute>(ms / 1000));
+        lapse.SetMiliseconds(static_cast<unsigned short>(ms % 1000));
+        return time + lapse;
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CCoreManager::SweepWaitMs(c.last, c.now), c.wait) << c.last.GetString() << " " << c.now.GetString();
+        // At the end of the wait the sweep is due, a millisecond before not yet.
+        if (c.wait > 1) {
+            EXPECT_FALSE(CCoreManager::IsSweepDue(c.last, after(c.now, c.wait - 1))) << c.now.GetString();
+            EXPECT_TRUE(CCoreManager::IsSweepDue(c.last, after(c.now, c.wait))) << c.now.GetString();
+        }
+    }
+}
+
 // The device network settings as the program has them, for the test's lifetime.
 class CCoreDiscoverySettings {
 public:
