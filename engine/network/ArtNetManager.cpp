@@ -200,6 +200,7 @@ void CArtNetManager::HandleDmxDataPacket(UDPpacket* packet) {
     std::memcpy(received.input.channels, data + kArtDmxData, count);
     ++received.count;
     received.tick = tick;
+    ++m_received_total;
 }
 
 void CArtNetManager::HandleTimeCodePacket(UDPpacket* packet) {
@@ -271,6 +272,10 @@ void CArtNetManager::OnClock(float /*delta*/) {
     // While no list listens, only the last events of the clock are
     // recorded; those before are counted alone, as if offered.
     m_skip = 0;
+    if (m_received_total == m_seen_total && m_active.none()) {
+        return;
+    }
+    m_seen_total = m_received_total;
     if (m_actions != nullptr && !m_actions->TakesEvents(asArtNet)) {
         const size_t events = CountEvents(now);
         if (events > CActionManager::c_events_recorded) {

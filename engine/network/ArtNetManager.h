@@ -133,6 +133,8 @@ private:
     // Guards the received table and the pending frame rate.
     std::mutex m_input_lock;
     SReceived m_received[c_input_universes];
+    // DMX frames taken into the table, of all universes.
+    uint64_t m_received_total = 0;
     bool m_fps_pending = false;
     TTimecodeFps m_pending_fps = tf24;
 
@@ -140,6 +142,9 @@ private:
     uint32_t m_seen_count[c_input_universes] = {};
     uint64_t m_seen_tick[c_input_universes] = {};
     std::bitset<c_input_universes> m_active;
+    // m_received_total as the last step took it: with no universe receiving
+    // and no frame since, a step has nothing to look at.
+    uint64_t m_seen_total = 0;
     // Events of this clock still to be skipped: a fading input offers tens
     // of thousands a cycle, of which the action manager's record keeps the
     // last few hundred.
