@@ -330,6 +330,9 @@ void CApp2::Frame() {
             }
         }
     }
+    if (i_audio_man != nullptr) {
+        i_audio_man->OnClock(delta);
+    }
     i_repaint_screen = false;
     m_pacer->Post();
     App2Step("pacer post");

@@ -259,6 +259,40 @@ TEST_F(AudioOutManager, WithoutAnOutputItPrintsWhyAndStaysSilent) {
     EXPECT_NE(player.GetItem(0u)->GetData(), nullptr);
 }
 
+// The output stays open while a sound plays and for the silence after it,
+// then closes with the audio subsystem; a sound opens it again and plays.
+TEST_F(AudioOutManager, TheOutputClosesAfterSilenceAndASoundOpensItAgain) {
+    WriteTone(Audio() / "tick.wav", 880);
+    CAudioOutManager player(true);
+    player.Load();
+    Mix_Chunk* tick = player.GetItem(0u)->GetData();
+    ASSERT_NE(tick, nullptr);
+    for (unsigned round = 0; round < 2; ++round) {
+        player.Play("tick");
+        EXPECT_TRUE(player.GetOpen()) << round;
+        EXPECT_EQ(BusyChunks(), std::vector<Mix_Chunk*>{tick}) << round;
+        // Playing, however long the frame: open.
+        player.OnClock(2.0f * CAudioOutManager::c_close_after);
+        EXPECT_TRUE(player.GetOpen()) << round;
+        Mix_HaltChannel(-1);
+        player.OnClock(CAudioOutManager::c_close_after / 2.0f);
+        EXPECT_TRUE(player.GetOpen()) << round;
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << round;
+        player.OnClock(CAudioOutManager::c_close_after / 2.0f);
+        EXPECT_FALSE(player.GetOpen()) << round;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << round;
+        // Closed, nothing plays and a clock changes nothing.
+        player.OnClock(1.0f);
+        EXPECT_EQ(BusyChunks(), std::vector<Mix_Chunk*>{}) << round;
+        // The sounds are kept while closed.
+        EXPECT_EQ(player.GetItem(0u)->GetData(), tick) << round;
+    }
+    // Switched off, a sound does not open it.
+    player.SetEnabled(false);
+    player.Play("tick");
+    EXPECT_FALSE(player.GetOpen());
+}
+
 TEST_F(AudioOutManager, TheShippedSoundsAllDecode) {
     UseProgramFolder(fs::path(TestDataPath("../../resources")));
     CAudioOutManager player(true);
