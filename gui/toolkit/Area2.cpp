@@ -146,7 +146,9 @@ void CArea2::AddArea(CArea2* child, bool hidden) {
     m_children.push_back(child);
     WakeTimers();
     child->SetVisible(hidden ? false : m_visible);
-    child->OnResize();
+    if (child->m_visible) {
+        child->OnResize();
+    }
 }
 
 void CArea2::RemoveArea(CArea2* child) {

@@ -183,7 +183,8 @@ public:
     // --- children ---
 
     // Appends the child (duplicates too), shows or hides it with this area
-    // and lays it out. Null is ignored.
+    // and lays it out when shown; a hidden child is laid out once it is
+    // shown, so that it builds no pictures before. Null is ignored.
     void AddArea(CArea2* child, bool hidden);
     // Clears fingers and focus, takes every occurrence out of the list and
     // deletes the child, also when it was no child.

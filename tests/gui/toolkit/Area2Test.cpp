@@ -65,13 +65,15 @@ TEST_F(Area2, ChildrenAreAddedRemovedAndDeletedOnce) {
              EXPECT_TRUE(c->GetVisible());
          },
          {"c OnResize", "c OnVisible", "c OnResize"}},
-        {"add hidden",
+        {"add hidden: laid out only once shown",
          [](Area2& t) {
              auto* c = new CRecArea(t.m_root.get(), t.m_log, "c");
              t.m_root->AddArea(c, true);
              EXPECT_FALSE(c->GetVisible());
+             EXPECT_TRUE(t.m_log.empty());
+             c->SetVisible(true);
          },
-         {"c OnResize"}},
+         {"c OnResize", "c OnVisible"}},
         {"a null child changes nothing",
          [](Area2& t) {
              t.m_root->AddArea(nullptr, false);
