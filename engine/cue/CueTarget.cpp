@@ -12,14 +12,9 @@
 CCueTarget::CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepient recipient,
                        const CFixtureManager* fixtures)
     : CEnginePart(cuelist, TCmdRecepient::CueTarget), CBaseCueTarget(label), m_cuelist(cuelist),
-      m_report_recipient(recipient), m_fixtures(fixtures) {
-    MarkDirty();
-}
+      m_report_recipient(recipient), m_fixtures(fixtures) {}
 
 CCueTarget::~CCueTarget() {
-    if (m_queued && m_cuelist != nullptr) {
-        m_cuelist->Dequeue(this);
-    }
     m_values.clear();
     if (m_fixture_sub != nullptr) {
         m_fixture_sub->ClearPipe(this, atParked);
@@ -62,7 +57,7 @@ void CCueTarget::Refresh(bool silent) {
         }
         if (m_fixture_sub != nullptr) {
             // The stored values reach the new fixture at the next output.
-            MarkDirty();
+            m_dirty = true;
         }
         return;
     }
@@ -89,16 +84,8 @@ std::vector<CCueValue>::iterator CCueTarget::FindValue(TAttribute attribute) {
     return m_values.end();
 }
 
-void CCueTarget::MarkDirty() {
-    m_dirty = true;
-    if (!m_queued && m_cuelist != nullptr) {
-        m_queued = true;
-        m_cuelist->Queue(this);
-    }
-}
-
 CPipeValue& CCueTarget::Store(TAttribute attribute) {
-    MarkDirty();
+    m_dirty = true;
     const auto found = FindValue(attribute);
     if (found != m_values.end()) {
         return found->value;
@@ -360,7 +347,7 @@ void CCueTarget::Receive(const CCmdItem& item) {
             MarkModified();
         }
         Refresh(false);
-        MarkDirty();
+        m_dirty = true;
         break;
     }
     default:

@@ -73,9 +73,7 @@ public:
     void DoOutput(TAttribute attribute, const CPipeValue& value, float level, float fxRate);
     // The stored values go out again at the next output, such as after the
     // cuelist's precedence changed.
-    void Invalidate() { MarkDirty(); }
-    // The cuelist took this target from its queue of targets to output.
-    void Dequeue() { m_queued = false; }
+    void Invalidate() { m_dirty = true; }
     void PrioritizePipe();
     // Drops every value and this target's pipe entries.
     void Stop();
@@ -88,9 +86,6 @@ public:
 
 private:
     void MarkModified();
-    // Dirty, and in the cuelist's queue: an output visits only the targets
-    // that something was stored in.
-    void MarkDirty();
     // The attribute's stored value, added when there is none; the next
     // output sends it.
     CPipeValue& Store(TAttribute attribute);
@@ -106,7 +101,6 @@ private:
     std::vector<CCueValue> m_values;
     TCmdRecepient m_report_recipient;
     bool m_dirty = true;
-    bool m_queued = false;
     const CFixtureManager* m_fixtures;
     float m_last_level = 0.0f;
     float m_last_fx_rate = 0.0f;

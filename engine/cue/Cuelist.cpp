@@ -474,7 +474,6 @@ void CCuelist::Renumber(const CCueNumber& first) {
 CCueTarget* CCuelist::AddTarget(const std::string& label, bool quiet) {
     const TCmdRecepient recipient =
         GetRecipient() == TCmdRecepient::CueList ? TCmdRecepient::CueTarget : TCmdRecepient::CueTargetGlobal;
-    m_output_queue.reserve(m_targets.size() + 1);
     CCueTarget* target = m_targets.Add(std::make_unique<CCueTarget>(this, label, recipient, m_fixtures));
     m_target_attributes_known = false;
     target->Refresh(false);
@@ -1195,33 +1194,9 @@ void CCuelist::RefreshOutput() {
 }
 
 void CCuelist::DoOutputTargets(float level, float fxRate) {
-    // A target out of the queue is clean and was last sent this level and
-    // rate, so it would skip its output: at show scale most targets hold
-    // still while a cue fades others.
-    if (m_output_all || level != m_output_level || fxRate != m_output_fx_rate) {
-        for (CCueTarget* target : m_output_queue) {
-            target->Dequeue();
-        }
-        m_output_queue.clear();
-        for (CCueTarget* target : m_targets) {
-            target->RefreshOutput(atParked, level, fxRate);
-        }
-        m_output_all = false;
-        m_output_level = level;
-        m_output_fx_rate = fxRate;
-        return;
-    }
-    // By index: a target that an output queues again goes at the end.
-    for (size_t i = 0; i < m_output_queue.size(); ++i) {
-        CCueTarget* target = m_output_queue[i];
-        target->Dequeue();
+    for (CCueTarget* target : m_targets) {
         target->RefreshOutput(atParked, level, fxRate);
     }
-    m_output_queue.clear();
-}
-
-void CCuelist::Dequeue(const CCueTarget* target) {
-    std::erase(m_output_queue, target);
 }
 
 void CCuelist::RefreshCueTimings() {

@@ -164,14 +164,7 @@ public:
     void KillActiveChange(const CCueTarget* target, TAttribute attribute, const CCue* cue);
     // The current cue stores its values in the targets again.
     void RefreshOutput();
-    // Every target when the level or the FX rate changed, else only those
-    // queued since the last output.
     void DoOutputTargets(float level, float fxRate);
-    // A target that a value was stored in; each is queued once until the
-    // next output takes it.
-    void Queue(CCueTarget* target) { m_output_queue.push_back(target); }
-    // A queued target that goes.
-    void Dequeue(const CCueTarget* target);
     void RefreshCueTimings();
 
     void Notify(unsigned code);
@@ -200,13 +193,6 @@ private:
     // Cues of m_cues, and the release cue, that are running.
     std::vector<CCue*> m_active;
     COwningList<CCueTarget, olgNamed> m_targets;
-    // Room for every target is made as they are added: queuing in the cycle
-    // never allocates.
-    std::vector<CCueTarget*> m_output_queue;
-    // What the last output sent every target with; a first output sends all.
-    bool m_output_all = true;
-    float m_output_level = 0.0f;
-    float m_output_fx_rate = 0.0f;
     mutable std::vector<TAttribute> m_attributes;
     mutable bool m_attributes_known = true;
     std::vector<TPlaybackType> m_playback_types;

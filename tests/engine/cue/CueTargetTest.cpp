@@ -209,36 +209,6 @@ TEST_F(CueTargetTest, AnUnchangedOutputSendsNothing) {
     EXPECT_FLOAT_EQ(Entry(target, atDimmer), 0.3f);
 }
 
-TEST_F(CueTargetTest, TheCuelistOutputsWhatWasStoredSinceItsLastOutput) {
-    CFixture* second = AddWash(0, 20);
-    CCueTarget* first_target = Output({{atDimmer, CArg(0.8f)}}, 1.0f);
-    Set(m_cue, second, atDimmer, CArg(0.6f));
-    m_cue->RefreshOutput();
-    CCueTarget* second_target = m_list->GetItemTarget(second);
-    m_list->DoOutputTargets(1.0f, 0.0f);
-    ASSERT_FLOAT_EQ(Entry(second_target, atDimmer), 0.6f);
-    // Taken away behind both targets' backs: only the one stored in since
-    // goes out again, until the level changes.
-    m_wash->ClearPipe(first_target, atDimmer);
-    second->ClearPipe(second_target, atDimmer);
-    second_target->SetValue(atDimmer, CArg(0.5f));
-    m_list->DoOutputTargets(1.0f, 0.0f);
-    EXPECT_EQ(Entry(first_target, atDimmer), -1.0f);
-    EXPECT_FLOAT_EQ(Entry(second_target, atDimmer), 0.5f);
-    m_list->DoOutputTargets(0.9f, 0.0f);
-    EXPECT_FLOAT_EQ(Entry(first_target, atDimmer), 0.8f);
-
-    // A target added since goes out at the same level; one that goes while
-    // queued is forgotten.
-    CFixture* third = AddWash(0, 30);
-    CCueTarget* third_target = m_list->AddTarget(third, true);
-    third_target->SetValue(atDimmer, CArg(1.0f));
-    second_target->SetValue(atDimmer, CArg(0.2f));
-    m_list->Remove(second_target);
-    m_list->DoOutputTargets(0.9f, 0.0f);
-    EXPECT_FLOAT_EQ(Entry(third_target, atDimmer), 1.0f);
-}
-
 TEST_F(CueTargetTest, AnUnpatchedLabelWaitsForItsFixture) {
     CCueTarget* target = m_list->AddTarget("Later", true);
     EXPECT_EQ(target->GetFixtureSub(), nullptr);
