@@ -723,14 +723,14 @@ template <class T> T CArg::Read(TValueKind kind) const {
         return T();
     }
     std::array<unsigned char, sizeof(T)> bytes;
-    std::memcpy(bytes.data(), m_value, sizeof(T));
+    std::memcpy(bytes.data(), m_value.bytes, sizeof(T));
     return std::bit_cast<T>(bytes);
 }
 
 template <class T> void CArg::Store(TValueKind kind, const T& value) {
     static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= c_value_size);
-    std::memset(m_value, 0, sizeof m_value);
-    std::memcpy(m_value, &value, sizeof(T));
+    m_value = SValue{};
+    std::memcpy(m_value.bytes, &value, sizeof(T));
     m_kind = kind;
 }
 
@@ -777,7 +777,7 @@ const std::filesystem::path& CArg::GetPath() const {
 }
 
 void CArg::ClearValue() {
-    std::memset(m_value, 0, sizeof m_value);
+    m_value = SValue{};
     m_kind = vkNone;
 }
 
@@ -955,56 +955,67 @@ CArg::CArg(CAction* action) : m_type(arAction) {
     }
 }
 
-CArg::CArg(const CArg& other) {
-    CopyFrom(other);
+CArg::SValue CArg::CopiedValue(const CArg& other) {
+    if (SType::Copied(other.m_type) & SType::cpNumbers) {
+        return other.m_value;
+    }
+    return SValue{};
+}
+
+CArg::CArg(const CArg& other) : m_type(other.m_type), m_value(CopiedValue(other)) {
+    const uint8_t copied = SType::Copied(m_type);
+    if (copied & SType::cpNumbers) {
+        TakeNumbers(other);
+    }
+    AssignHeld(other, copied);
 }
 
 CArg& CArg::operator=(const CArg& other) {
     if (this != &other) {
-        CopyFrom(other);
+        AssignFrom(other);
     }
     return *this;
 }
 
-CArg::CArg(CArg&& other) noexcept {
-    MoveFrom(other);
+CArg::CArg(CArg&& other) noexcept : m_type(other.m_type), m_value(CopiedValue(other)) {
+    const uint8_t copied = SType::Copied(m_type);
+    if (copied & SType::cpNumbers) {
+        TakeNumbers(other);
+    }
+    AssignHeld(std::move(other), copied);
 }
 
 CArg& CArg::operator=(CArg&& other) noexcept {
     if (this != &other) {
-        MoveFrom(other);
+        AssignFrom(std::move(other));
     }
     return *this;
 }
 
-void CArg::MoveFrom(CArg& other) noexcept {
-    AssignFrom(std::move(other));
+void CArg::TakeNumbers(const CArg& other) {
+    m_number = other.m_number;
+    m_min = other.m_min;
+    m_max = other.m_max;
+    m_default = other.m_default;
+    m_kind = other.m_kind;
 }
 
-void CArg::CopyFrom(const CArg& other) {
-    AssignFrom(other);
+template <class A> void CArg::AssignFrom(A&& other) {
+    m_type = other.m_type;
+    const uint8_t copied = SType::Copied(m_type);
+    if (copied & SType::cpNumbers) {
+        TakeNumbers(other);
+        m_value = other.m_value;
+    }
+    AssignHeld(std::forward<A>(other), copied);
 }
 
 // Images can be megabytes: only the members the type uses are taken over;
 // from an rvalue the texts are moved.
-template <class A> void CArg::AssignFrom(A&& other) {
-    m_type = other.m_type;
-    const uint8_t copied = SType::Copied(m_type);
-    const auto copy_numbers = [this, &other] {
-        m_number = other.m_number;
-        m_min = other.m_min;
-        m_max = other.m_max;
-        m_default = other.m_default;
-        m_kind = other.m_kind;
-        std::memcpy(m_value, other.m_value, sizeof m_value);
-    };
+template <class A> void CArg::AssignHeld(A&& other, uint8_t copied) {
     // Most types hold nothing else: one test for them.
     if (copied == SType::cpNumbers) {
-        copy_numbers();
         return;
-    }
-    if (copied & SType::cpNumbers) {
-        copy_numbers();
     }
     if (copied & SType::cpImage) {
         // A copy fills the pixels held when they have the room: a value
@@ -1202,7 +1213,8 @@ CColour16 CArg::GetColour(unsigned int index) const {
     }
     // Read on every colour refresh: only the slot asked for is copied.
     std::array<unsigned char, sizeof(CColour16)> bytes;
-    std::memcpy(bytes.data(), m_value + offsetof(SType::SColours, slot) + index * sizeof(CColour16), sizeof(CColour16));
+    std::memcpy(bytes.data(), m_value.bytes + offsetof(SType::SColours, slot) + index * sizeof(CColour16),
+                sizeof(CColour16));
     return std::bit_cast<CColour16>(bytes);
 }
 

@@ -321,14 +321,15 @@ private:
     // something other than its empty value.
     bool HoldsRare(uint8_t copied) const;
     template <class A> void AssignRare(A&& other, uint8_t copied);
+    // The image and the block's members in `copied`.
+    template <class A> void AssignHeld(A&& other, uint8_t copied);
 
     template <class T> T Read(TValueKind kind) const;
     template <class T> void Store(TValueKind kind, const T& value);
     void ClearValue();
     void SetUnsigned(unsigned int value);
-    void CopyFrom(const CArg& other);
-    void MoveFrom(CArg& other) noexcept;
     template <class A> void AssignFrom(A&& other);
+    void TakeNumbers(const CArg& other);
 
     TArgumentType m_type = arUnknown;
     float m_number = 0.0f;
@@ -339,5 +340,12 @@ private:
     std::unique_ptr<SRare> m_rare;
     COrvelImage m_image;
     // Holds the object representation of m_kind's type, zero behind it.
-    alignas(8) unsigned char m_value[c_value_size] = {};
+    struct SValue {
+        alignas(8) unsigned char bytes[c_value_size];
+    };
+    // What a copy of `other` holds: its store when its type copies the
+    // numbers, else zero. A copy starts from it instead of zero-filling
+    // first: each queued item copies two values.
+    static SValue CopiedValue(const CArg& other);
+    SValue m_value{};
 };
