@@ -47,36 +47,6 @@ bool InScreenSizeTable(TScreenSize size) {
     return size >= 0 && size < c_screen_size_count;
 }
 
-// The allocator of a program that frees and refills the same memory 40 times
-// a second: what a cycle or a mirror's wave frees stays in the heap for the
-// next, instead of going back to the system and being faulted in afresh.
-// Memory still goes back where a burst ends: the engine's queues and a
-// disposed show trim it explicitly, which these bounds do not limit.
-void SetAllocatorOptions() {
-#if defined(__GLIBC__)
-    // No fast bins: a show's document or a cleared show frees millions of
-    // small blocks, which fast bins keep unmerged until a trim merges them
-    // into the top of their arena; the top of a worker thread's arena is
-    // given back only by a later free, so the parse's arena kept tens of
-    // megabytes resident for good. Merged as they are freed, its heaps go
-    // back with the document. The thread caches still serve small blocks.
-    mallopt(M_MXFAST, 0);
-    // A free gives the top of the heap back only beyond this: a whole
-    // show's mirror frees and makes again tens of megabytes of requests and
-    // replies per wave. Larger bounds kept more of a loaded show resident
-    // for no fewer faults.
-    constexpr int trim_threshold = 32 << 20;
-    // Setting the bound above ends glibc's own raising of the mapping bound,
-    // which would leave every block beyond 128 kB (a wave's list of
-    // requests, a block of queue slots) mapped afresh at each use. Blocks of
-    // up to 4 MB stay in the heap; pictures and documents beyond are still
-    // mapped and go back as soon as they are freed.
-    constexpr int mmap_threshold = 4 << 20;
-    mallopt(M_TRIM_THRESHOLD, trim_threshold);
-    mallopt(M_MMAP_THRESHOLD, mmap_threshold);
-#endif
-}
-
 } // namespace
 
 TApplication CApp::i_application = apUnknown;
@@ -103,7 +73,15 @@ void CApp::PrepareProcess() {
     static std::once_flag prepared;
     std::call_once(prepared, [] {
         TiXmlBase::SetCondenseWhiteSpace(false);
-        SetAllocatorOptions();
+#if defined(__GLIBC__)
+        // No fast bins: a show's document or a cleared show frees millions of
+        // small blocks, which fast bins keep unmerged until a trim merges them
+        // into the top of their arena; the top of a worker thread's arena is
+        // given back only by a later free, so the parse's arena kept tens of
+        // megabytes resident for good. Merged as they are freed, its heaps go
+        // back with the document. The thread caches still serve small blocks.
+        mallopt(M_MXFAST, 0);
+#endif
     });
 }
 

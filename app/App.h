@@ -112,9 +112,8 @@ public:
 
     // The process-wide settings of the libraries, made once by every start
     // (program, tests, benchmarks, fuzzing) before any other thread runs:
-    // XML text keeps its white space, as show paths need, and the allocator
-    // keeps freed memory for reuse rather than giving it back at each free.
-    // Nothing changes them afterwards, so readers on any thread agree.
+    // XML text keeps its white space, as show paths need. Nothing changes
+    // them afterwards, so readers on any thread agree.
     static void PrepareProcess();
 
     // Builds nothing; the destructor still tears the environment down.
