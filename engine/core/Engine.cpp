@@ -511,38 +511,32 @@ CEngine::SQueueSide* CEngine::Staging() {
     return m_staging_thread.load(std::memory_order_relaxed) == std::this_thread::get_id() ? &m_staging : nullptr;
 }
 
-void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
+// The engine thread's staged list needs no lock; every other fill takes it.
+template <class TFill> void CEngine::Fill(SQueue& queue, TFill&& fill) {
     if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
-        staging->Next().Assign(macro, staging->stock);
+        fill(*staging);
         return;
     }
     std::lock_guard<std::mutex> lock(m_queue_lock);
-    SQueueSide& side = queue.sides[queue.fill_first ? 0 : 1];
-    side.Next().Assign(macro, side.stock);
+    fill(queue.sides[queue.fill_first ? 0 : 1]);
+}
+
+void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
+    Fill(queue, [&macro](SQueueSide& side) { side.Next().Assign(macro, side.stock); });
 }
 
 void CEngine::Append(SQueue& queue, CCmdMacro&& macro) {
-    SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr;
-    std::unique_lock<std::mutex> lock(m_queue_lock, std::defer_lock);
-    if (staging == nullptr) {
-        lock.lock();
-    }
-    SQueueSide& side = staging != nullptr ? *staging : queue.sides[queue.fill_first ? 0 : 1];
-    CCmdMacro& slot = side.Next();
-    // The picture the slot kept stays for later reports.
-    slot.Release(side.stock);
-    slot = std::move(macro);
+    Fill(queue, [&macro](SQueueSide& side) {
+        CCmdMacro& slot = side.Next();
+        // The picture the slot kept stays for later reports.
+        slot.Release(side.stock);
+        slot = std::move(macro);
+    });
 }
 
 void CEngine::Append(SQueue& queue, const CCmdItem& item) {
     // A drained slot is empty already.
-    if (SQueueSide* staging = &queue == &m_to_gui ? Staging() : nullptr) {
-        staging->Next().Add(item, staging->stock);
-        return;
-    }
-    std::lock_guard<std::mutex> lock(m_queue_lock);
-    SQueueSide& side = queue.sides[queue.fill_first ? 0 : 1];
-    side.Next().Add(item, side.stock);
+    Fill(queue, [&item](SQueueSide& side) { side.Next().Add(item, side.stock); });
 }
 
 void CEngine::FlushStaging() {
@@ -608,7 +602,7 @@ void CEngine::GetCommands() {
     // A macro may start such a save: those after it wait too.
     DrainToEngine([this, &building](CCmdMacro& macro) {
         if (!m_held.empty() || building()) {
-            m_held.push_back(macro);
+            m_held.push_back(std::move(macro));
             return;
         }
         m_macros.fetch_add(1, std::memory_order_relaxed);

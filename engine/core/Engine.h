@@ -351,6 +351,9 @@ private:
     void Append(SQueue& queue, CCmdMacro&& macro);
     // A macro of that one item.
     void Append(SQueue& queue, const CCmdItem& item);
+    // Hands `fill` the side the calling thread fills: its staged list on the
+    // engine thread, the queue's filling side under the lock otherwise.
+    template <class TFill> void Fill(SQueue& queue, TFill&& fill);
     // The list the engine thread fills during a cycle, for the GUI; null on
     // any other thread and outside a cycle, where reports go straight into
     // the queue under its lock.
