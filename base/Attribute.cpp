@@ -170,31 +170,6 @@ template <std::size_t N> bool FindAlias(const CAlias (&aliases)[N], const std::s
     return false;
 }
 
-// 2^63: the first scaled level that no longer fits a signed 64-bit integer.
-constexpr float c_int64_limit = 9223372036854775808.0f;
-
-// A non-negative level times 65535, truncated. NaN counts as 0; +inf and
-// products too large for 64 bits count as 1.0, so no conversion overflows.
-// Truncating the single-precision product directly gives the same integer as
-// widening it to double first.
-int64_t ScaleLevel(float value) {
-    const float scaled = value * 65535.0f;
-    if (scaled < c_int64_limit) {
-        return static_cast<int64_t>(scaled);
-    }
-    return std::isnan(scaled) ? 0 : 65535;
-}
-
-// b / 255 for every byte, exactly as the division gives it: no division on the
-// per-channel path.
-constexpr auto c_byte_fractions = [] {
-    std::array<float, 256> fractions{};
-    for (int b = 0; b < 256; ++b) {
-        fractions[b] = static_cast<float>(b) / 255.0f;
-    }
-    return fractions;
-}();
-
 } // namespace
 
 std::string AttributeToString(TAttribute attribute) {
@@ -388,15 +363,7 @@ void FloatTo16Bit(float value, unsigned char& msb, unsigned char& lsb) {
         lsb = 0;
         return;
     }
-    const int64_t scaled = ScaleLevel(value);
+    const int64_t scaled = attribute_detail::ScaleLevel(value);
     msb = static_cast<unsigned char>(scaled >> 8);
     lsb = static_cast<unsigned char>(scaled);
-}
-
-unsigned char FloatToByte(float value, bool msb, unsigned char min, unsigned char max) {
-    const int64_t scaled = ScaleLevel(std::fabs(value));
-    const unsigned char byte = static_cast<unsigned char>(msb ? scaled >> 8 : scaled);
-    const int span = static_cast<int>(max) - static_cast<int>(min);
-    const float mapped = c_byte_fractions[byte] * static_cast<float>(span) + static_cast<float>(min);
-    return static_cast<unsigned char>(static_cast<int>(mapped));
 }

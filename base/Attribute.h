@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 // Attributes by which fixtures, programmer, cue and palette values are keyed.
@@ -179,6 +182,43 @@ unsigned FixtureClassSelectableCount();
 // A 0..1 level as the two DMX bytes of a 16-bit channel. Values above 1 are
 // not limited: the bytes are the low 16 bits of the scaled value.
 void FloatTo16Bit(float value, unsigned char& msb, unsigned char& lsb);
+
+namespace attribute_detail {
+
+// 2^63: the first scaled level that no longer fits a signed 64-bit integer.
+inline constexpr float c_int64_limit = 9223372036854775808.0f;
+
+// A non-negative level times 65535, truncated. NaN counts as 0; +inf and
+// products too large for 64 bits count as 1.0, so no conversion overflows.
+// Truncating the single-precision product directly gives the same integer as
+// widening it to double first.
+inline int64_t ScaleLevel(float value) {
+    const float scaled = value * 65535.0f;
+    if (scaled < c_int64_limit) {
+        return static_cast<int64_t>(scaled);
+    }
+    return std::isnan(scaled) ? 0 : 65535;
+}
+
+// b / 255 for every byte, exactly as the division gives it: no division on the
+// per-channel path.
+inline constexpr auto c_byte_fractions = [] {
+    std::array<float, 256> fractions{};
+    for (int b = 0; b < 256; ++b) {
+        fractions[b] = static_cast<float>(b) / 255.0f;
+    }
+    return fractions;
+}();
+
+} // namespace attribute_detail
+
 // One byte (coarse or fine) of the level |value|, mapped into min..max; a
-// range with max below min maps downward.
-unsigned char FloatToByte(float value, bool msb, unsigned char min, unsigned char max);
+// range with max below min maps downward. Inline: every byte a unit writes
+// passes here.
+inline unsigned char FloatToByte(float value, bool msb, unsigned char min, unsigned char max) {
+    const int64_t scaled = attribute_detail::ScaleLevel(std::fabs(value));
+    const unsigned char byte = static_cast<unsigned char>(msb ? scaled >> 8 : scaled);
+    const int span = static_cast<int>(max) - static_cast<int>(min);
+    const float mapped = attribute_detail::c_byte_fractions[byte] * static_cast<float>(span) + static_cast<float>(min);
+    return static_cast<unsigned char>(static_cast<int>(mapped));
+}

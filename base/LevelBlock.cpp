@@ -2,20 +2,6 @@
 
 #include <cstring>
 
-void CLevelBlock::Set(unsigned channel, unsigned char level) {
-    if (channel >= c_channels) {
-        return;
-    }
-    m_levels[channel] = level;
-    Mark(channel);
-}
-
-void CLevelBlock::Mark(unsigned channel) {
-    if (channel < c_channels) {
-        m_marks[channel / 64] |= uint64_t{1} << (channel % 64);
-    }
-}
-
 bool CLevelBlock::IsMarked(unsigned channel) const {
     return channel < c_channels && (m_marks[channel / 64] >> (channel % 64) & 1u) != 0;
 }

@@ -18,8 +18,18 @@ public:
     CLevelBlock() = default;
 
     // Stores the level and marks the channel; 512 and above are ignored.
-    void Set(unsigned channel, unsigned char level);
-    void Mark(unsigned channel);
+    // Inline, as Mark: every DMX byte of a cycle passes here.
+    void Set(unsigned channel, unsigned char level) {
+        if (channel < c_channels) {
+            m_levels[channel] = level;
+            m_marks[channel / 64] |= uint64_t{1} << (channel % 64);
+        }
+    }
+    void Mark(unsigned channel) {
+        if (channel < c_channels) {
+            m_marks[channel / 64] |= uint64_t{1} << (channel % 64);
+        }
+    }
     bool IsMarked(unsigned channel) const;
     bool AnyMarked() const;
     void ClearMarks();

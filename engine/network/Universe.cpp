@@ -49,14 +49,6 @@ void CUniverse::Notify(unsigned code) {
     NotifyUpwards(item);
 }
 
-void CUniverse::SetChannel(unsigned i, unsigned char value) {
-    if (i >= c_channels || m_block.GetLevel(i) == value) {
-        return;
-    }
-    m_block.Set(i, value);
-    m_refresh = true;
-}
-
 void CUniverse::PublishLevels() {
     if (!m_block.AnyMarked()) {
         return;
@@ -66,6 +58,7 @@ void CUniverse::PublishLevels() {
         std::memcpy(m_published, m_block.GetLevels(), c_channels);
         m_dirty = true;
     }
+    m_output_changed = true;
     m_block.Write(m_level.EditBytes(CLevelBlock::c_size));
     m_block.ClearMarks();
     m_level_item.SetIndex(GetIndex());
@@ -256,6 +249,7 @@ void CUniverse::Clear() {
         m_dirty = true;
     }
     m_refresh = true;
+    m_output_changed = true;
     std::memset(m_occupied, 0, c_channels);
     Notify(ncAll);
 }

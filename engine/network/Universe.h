@@ -37,8 +37,14 @@ public:
 
     // Engine thread. Position 0..511; anything else is ignored. A changed
     // level is stored and marked, nothing more: the cycle's changes are
-    // reported and published together by OnClock.
-    void SetChannel(unsigned i, unsigned char value);
+    // reported and published together by OnClock. Inline: every DMX byte
+    // of a cycle comes here.
+    void SetChannel(unsigned i, unsigned char value) {
+        if (i < c_channels && m_block.GetLevels()[i] != value) {
+            m_block.Set(i, value);
+            m_refresh = true;
+        }
+    }
     unsigned char GetChannel(unsigned i) const { return m_block.GetLevel(i); }
     // Engine thread only, the levels' one writer: no lock needed.
     const unsigned char* GetLevels() const { return m_block.GetLevels(); }
@@ -57,6 +63,14 @@ public:
     // bytes in argument 2) and one publication for the senders; then the
     // buffer to the linked device.
     void OnClock(float delta);
+    // Engine thread: the levels changed since the universe manager last
+    // took them for its output record (a new universe counts as changed);
+    // the call clears the flag.
+    bool TakeOutputChanged() {
+        const bool changed = m_output_changed;
+        m_output_changed = false;
+        return changed;
+    }
 
     // Device link.
     void SetConnection(const CConnection& connection, bool silent);
@@ -108,6 +122,7 @@ private:
     unsigned char m_published[c_channels] = {};
     bool m_dirty = false;
     bool m_refresh = true;
+    bool m_output_changed = true;
     // Reused for every level report, so that its byte block keeps its pixels.
     CCmdItem m_level_item;
     CArg m_level;

@@ -4,6 +4,7 @@
 #include "base/DmxAddress.h"
 #include "engine/core/Engine.h"
 #include "engine/network/Universe.h"
+#include "engine/network/UniverseListener.h"
 
 #include <tinyxml.h>
 
@@ -19,6 +20,7 @@ CUniverseManager::CUniverseManager(CEngine* engine)
 CUniverseManager::~CUniverseManager() {
     Notify(ncRelease);
     DeleteAll();
+    m_listener = nullptr;
 }
 
 void CUniverseManager::Receive(const CCmdItem& item) {
@@ -42,6 +44,7 @@ void CUniverseManager::Process(const CCmdItem& item) {
         const int at = item.GetIndex();
         if (Add(false) != nullptr && at >= 0 && static_cast<unsigned>(at) + 1 < GetCount()) {
             m_universes.Move(GetCount() - 1, static_cast<size_t>(at));
+            ListChanged();
         }
         break;
     }
@@ -89,9 +92,10 @@ void CUniverseManager::OnClock(float delta) {
     std::lock_guard<std::mutex> lock(m_output_lock);
     for (unsigned p = 0; p < m_output.size(); ++p) {
         CUniverseOutput& out = m_output[p];
-        const CUniverse* universe = GetItem(p);
+        CUniverse* universe = GetItem(p);
         out.present = universe != nullptr;
         if (universe == nullptr) {
+            m_output_source[p] = nullptr;
             continue;
         }
         out.artnet_enabled = universe->GetArtNetEnabled();
@@ -99,9 +103,13 @@ void CUniverseManager::OnClock(float delta) {
         out.artnet_sub_uni = universe->GetArtNetSubUni();
         out.sacn_enabled = universe->GetsAcnEnabled();
         out.sacn_universe = static_cast<uint16_t>(universe->GetsAcnUniverse());
-        // This thread is the levels' only writer, so the universe's own lock
-        // is not needed (and no second lock is taken inside this one).
-        std::memcpy(out.channels, universe->GetLevels(), CUniverseOutput::c_channels);
+        // Copied only when changed: a large show's universes mostly hold
+        // still. This thread is the levels' only writer, so the universe's
+        // own lock is not needed (and no second lock is taken inside this one).
+        if (universe->TakeOutputChanged() || m_output_source[p] != universe) {
+            std::memcpy(out.channels, universe->GetLevels(), CUniverseOutput::c_channels);
+            m_output_source[p] = universe;
+        }
     }
 }
 
@@ -182,6 +190,13 @@ void CUniverseManager::DeleteAll() {
     // carries its number. The senders read only the published records, so
     // no sender can hold a universe being deleted.
     m_universes.ClearReverse();
+    ListChanged();
+}
+
+void CUniverseManager::ListChanged() {
+    if (m_listener != nullptr) {
+        m_listener->OnUniversesChanged(*this);
+    }
 }
 
 bool CUniverseManager::GetModified() const {
@@ -255,6 +270,7 @@ void CUniverseManager::Remove(const CUniverse* universe) {
         return;
     }
     m_universes.Remove(universe);
+    ListChanged();
     m_modified = true;
     UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     UpdateValidSubnet();
@@ -276,6 +292,7 @@ void CUniverseManager::Move(const CUniverse* universe, int steps) {
         moved = true;
     }
     if (moved) {
+        ListChanged();
         m_modified = true;
         UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     }
@@ -286,6 +303,7 @@ CUniverse* CUniverseManager::Add(bool loading) {
         return nullptr;
     }
     CUniverse* universe = m_universes.Add(std::make_unique<CUniverse>(this, m_fixtures, m_devices));
+    ListChanged();
     UpdateProxy(TCmdCommand::GetCount, CArg(GetCount()));
     UpdateValidSubnet();
     if (!loading) {

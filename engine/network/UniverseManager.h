@@ -18,6 +18,7 @@ class CCoreManager;
 class CDmxAddress;
 class CFixtureManager;
 class CUniverse;
+class CUniverseListener;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -40,8 +41,12 @@ public:
     void Notify(unsigned code);
     void SetManagers();
     // Each universe hands its changed levels to its device; then every
-    // position's output record is published for the senders.
+    // position's output record is published for the senders, its levels
+    // copied only where they changed or another universe took the position.
     void OnClock(float delta);
+    // The one listener told of every change of the list, or null; it is told
+    // once more when the manager goes.
+    void SetListener(CUniverseListener* listener) { m_listener = listener; }
     // Any thread: a copy of the position's published record; false, with
     // nothing copied, beyond the last position or where none was published.
     bool GetOutput(unsigned index, CUniverseOutput& out) const;
@@ -113,6 +118,8 @@ private:
     CFixtureManager* m_fixtures = nullptr;
     CCoreManager* m_devices = nullptr;
     void DeleteAll();
+    // The list's order or length changed: the listener hears of it.
+    void ListChanged();
 
     // Owned; the position is the universe's number.
     COwningList<CUniverse, olgNamed> m_universes;
@@ -122,4 +129,7 @@ private:
     // Guards the output table only; nothing else is done while it is held.
     mutable std::mutex m_output_lock;
     std::array<CUniverseOutput, c_max_universes> m_output;
+    // Engine thread: the universe whose levels each record holds.
+    std::array<const CUniverse*, c_max_universes> m_output_source{};
+    CUniverseListener* m_listener = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +171,92 @@ TEST_F(UniverseCommands, OutputRecordsFollowTheListAtTheNextClock) {
     ASSERT_TRUE(Universes().GetOutput(1, out));
     EXPECT_EQ(out.sacn_universe, 102u);
     EXPECT_FALSE(Universes().GetOutput(2, out));
+}
+
+// Records are copied only where levels changed, yet after every kind of
+// change each position's record holds the levels of the universe there now.
+TEST_F(UniverseCommands, OutputRecordsMatchTheUniversesAfterEveryChange) {
+    AddUniverses(3);
+    struct SStep {
+        const char* name;
+        std::function<void()> change;
+    };
+    const SStep steps[] = {
+        {"levels everywhere",
+         [&] {
+             for (unsigned u = 0; u < 3; ++u) {
+                 for (unsigned i = 0; i < 512; ++i) {
+                     Universes().GetItem(u)->SetChannel(i, static_cast<unsigned char>(u * 60 + i % 11 + 1));
+                 }
+             }
+         }},
+        {"nothing", [] {}},
+        {"one channel", [&] { Universes().GetItem(2u)->SetChannel(300, 7); }},
+        {"a universe cleared", [&] { Universes().GetItem(0u)->Clear(); }},
+        {"moved to the end", [&] { Universes().Move(Universes().GetItem(0u), 2); }},
+        {"the middle removed", [&] { Universes().Remove(Universes().GetItem(1u)); }},
+        {"one added behind", [&] { Universes().Add(false); }},
+        {"one added in front", [&] { Command(TCmdCommand::Add, CArg(0u), 0); }},
+        {"the front one written", [&] { Universes().GetItem(0u)->SetChannel(0, 99); }},
+    };
+    CUniverseOutput out;
+    for (const SStep& step : steps) {
+        step.change();
+        Universes().OnClock(0.025f);
+        const unsigned count = Universes().GetCount();
+        for (unsigned p = 0; p < count; ++p) {
+            ASSERT_TRUE(Universes().GetOutput(p, out)) << step.name << " " << p;
+            EXPECT_EQ(std::memcmp(out.channels, Universes().GetItem(p)->GetLevels(), sizeof out.channels), 0)
+                << step.name << " " << p;
+        }
+        EXPECT_FALSE(Universes().GetOutput(count, out)) << step.name;
+    }
+}
+
+// The patch keeps universes by position to spare every byte a search: after
+// any change of the list a fixture's bytes land in the universe now at its
+// position, or nowhere.
+TEST_F(UniverseCommands, AFixtureWritesIntoTheUniverseNowAtItsPosition) {
+    struct SCase {
+        const char* name;
+        std::function<void()> change;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"nothing", [] {}, "universe02"},
+        {"the first removed", [&] { Universes().Remove("universe01"); }, "universe03"},
+        {"moved on", [&] { Universes().Move(Universes().GetItem(1u), 1); }, "universe03"},
+        {"added in front", [&] { Command(TCmdCommand::Add, CArg(0u), 0); }, "universe01"},
+        {"all but one removed",
+         [&] {
+             Universes().Remove("universe02");
+             Universes().Remove("universe03");
+         },
+         nullptr},
+        {"cleared and filled again",
+         [&] {
+             Universes().Clear();
+             Universes().AddDefaults();
+         },
+         "universe02"},
+    };
+    for (const SCase& c : cases) {
+        Fixtures().Clear();
+        Universes().Clear();
+        AddUniverses(3);
+        CFixture* fixture = Patch(1, 10, 2);
+        ASSERT_NE(fixture, nullptr) << c.name;
+        fixture->SetChannel(0, 5);
+        c.change();
+        fixture->SetChannel(1, 200);
+        fixture->SetChannel(CDmxRange(rtRed, 0, 0, 255), 1.0f);
+        for (unsigned u = 0; u < Universes().GetCount(); ++u) {
+            const CUniverse* universe = Universes().GetItem(u);
+            const bool target = c.expected != nullptr && universe->GetLabel() == c.expected;
+            EXPECT_EQ(universe->GetChannel(10) == 200, target) << c.name << " " << universe->GetLabel();
+            EXPECT_EQ(universe->GetChannel(9) == 255, target) << c.name << " " << universe->GetLabel();
+        }
+    }
 }
 
 TEST_F(UniverseCommands, ReaderNeverSeesATornRecord) {
