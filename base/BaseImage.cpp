@@ -1,5 +1,6 @@
 #include "base/BaseImage.h"
 
+#include "base/BlendPixel.h"
 #include "base/OrvelImage.h"
 
 #include <algorithm>
@@ -12,24 +13,9 @@
 
 namespace {
 
-// Alpha compositing: a less opaque source tints the destination and leaves
-// its alpha; otherwise the source's share of both alphas decides.
-void BaseImageBlendPixel(CColour8& d, const CColour8& s) {
-    const unsigned source_alpha = s.GetAlpha();
-    const unsigned destination_alpha = d.GetAlpha();
-    if (source_alpha < destination_alpha) {
-        d = d.InterpolateKeepAlpha(s, s.GetFloatAlpha());
-    } else if (destination_alpha == 0 || source_alpha == 255) {
-        d = s;
-    } else {
-        const float share = static_cast<float>(source_alpha) / static_cast<float>(source_alpha + destination_alpha);
-        d = d.Interpolate(s, share);
-    }
-}
-
 // Text keeps the background's alpha so that a caption never punches a hole
 // into an opaque widget.
-void BaseImageBlendTextPixel(CColour8& d, const CColour8& s) {
+inline void BaseImageBlendTextPixel(CColour8& d, const CColour8& s) {
     if (d.GetAlpha() == 0 || s.GetAlpha() == 255) {
         d = s;
     } else {
@@ -252,7 +238,7 @@ void CBaseImage::Draw(const CPoint& p, const CBaseImage& other, const CRect& are
 }
 
 void CBaseImage::Blend(const CPoint& p, const CBaseImage& other) {
-    ComposeRows(p, other, BaseImageBlendPixel);
+    ComposeRows(p, other, [](CColour8& d, const CColour8& s) { BlendPixel(d, s); });
 }
 
 void CBaseImage::BlendAround(const CPoint& p, const CBaseImage& other, const CRect& hole) {
@@ -260,7 +246,7 @@ void CBaseImage::BlendAround(const CPoint& p, const CBaseImage& other, const CRe
     // that is not: those pixels end at the first test.
     const auto rule = [](CColour8& d, const CColour8& s) {
         if (s.GetAlpha() != 0 || d.GetAlpha() == 0) {
-            BaseImageBlendPixel(d, s);
+            BlendPixel(d, s);
         }
     };
     const auto clamp = [](int64_t v, unsigned high) { return static_cast<unsigned>(std::clamp<int64_t>(v, 0, high)); };
@@ -281,7 +267,7 @@ void CBaseImage::BlendAround(const CPoint& p, const CBaseImage& other, const CRe
 }
 
 void CBaseImage::BlendText(const CPoint& p, const CBaseImage& text) {
-    ComposeRows(p, text, BaseImageBlendTextPixel);
+    ComposeRows(p, text, [](CColour8& d, const CColour8& s) { BaseImageBlendTextPixel(d, s); });
 }
 
 void CBaseImage::Mix(const CPoint& p, const CBaseImage& other) {

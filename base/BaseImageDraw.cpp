@@ -189,9 +189,15 @@ void CBaseImage::FillRect(const CColour8& colour, const CRect& area) {
     if (x0 >= x1) {
         return;
     }
+    // A copy, as in Fill: through the reference every store would reload it.
+    const CColour8 fill = colour;
     for (int64_t y = BaseImageMax(area.GetTop(), 0); y < y1; ++y) {
+        if (CColour8* row = GetPixelRow(static_cast<unsigned>(y)); row != nullptr) {
+            std::fill(row + x0, row + x1, fill);
+            continue;
+        }
         ForRowPixels(static_cast<unsigned>(y), static_cast<unsigned>(x0), static_cast<unsigned>(x1),
-                     [&colour](CColour8& c, unsigned) { c = colour; });
+                     [fill](CColour8& c, unsigned) { c = fill; });
     }
 }
 

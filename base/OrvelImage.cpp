@@ -217,7 +217,10 @@ void COrvelImage::Fill(const CColour8& colour, bool keepAlpha) {
     // The choice outside the loop keeps the per-pixel work to one store,
     // and a plain fill to the library's.
     if (!keepAlpha) {
-        std::fill(m_pixels, end, colour);
+        // A copy: the colour could be one of these pixels, so through the
+        // reference every store would reload it and keep the loop scalar.
+        const CColour8 fill = colour;
+        std::fill(m_pixels, end, fill);
         return;
     }
     CColour8* p = m_pixels;
