@@ -186,7 +186,9 @@ bool CBlockAttribute::CombinedLook(const CPrxFixtureSub& sub, const SCombinedSou
 void CBlockAttribute::DrawCombinedLook(COrvelImage& picture, const CColour16& colour, float level, bool percentage) {
     CColour16 mixed = colour;
     mixed *= c_attribute_mix_share;
-    mixed += CColour16(CColour8(255, 255, 255, 255).Dim(c_attribute_white_share));
+    // The same white every time: made once.
+    static const CColour16 white(CColour8(255, 255, 255, 255).Dim(c_attribute_white_share));
+    mixed += white;
     DrawGraph(picture, level, mixed, percentage);
 }
 

@@ -1,9 +1,13 @@
 #include "gui/screens/tiles/BlockFixtureBar.h"
 
+#include "base/BlendPixel.h"
 #include "base/NotifyCode.h"
 #include "gui/screens/tiles/BlockAttribute.h"
 #include "gui/screens/tiles/BlockFixtureSub.h"
+#include "gui/toolkit/PaintCover.h"
 #include "gui/toolkit/Texture.h"
+#include "gui/toolkit/TextureAdapter.h"
+#include "gui/toolkit/ToolkitHost.h"
 #include "proxy/fixture/PrxFixture.h"
 #include "proxy/fixture/PrxFixtureSub.h"
 #include "proxy/fixture/PrxSelectionFixture.h"
@@ -63,6 +67,21 @@ void CBlockFixtureBar::Layout() {
         rects.push_back(&cell.rect);
     }
     ArrangeControls(rects, CRect(static_cast<int>(m_width), static_cast<int>(m_height)), c_bar_gap, 1);
+    // Each row's runs in the order of the cells.
+    m_spans.clear();
+    m_row_start.assign(m_height + 1, 0);
+    for (unsigned y = 0; y < m_height; ++y) {
+        m_row_start[y] = static_cast<unsigned>(m_spans.size());
+        for (const SCell& cell : m_cells) {
+            const CRect& r = cell.rect;
+            const int x0 = std::max(r.GetLeft(), 0);
+            const int x1 = std::min(r.GetLeft() + r.GetWidth(), static_cast<int>(m_width));
+            if (x0 < x1 && static_cast<int>(y) >= r.GetTop() && static_cast<int>(y) < r.GetTop() + r.GetHeight()) {
+                m_spans.push_back(SSpan{static_cast<unsigned>(x0), static_cast<unsigned>(x1)});
+            }
+        }
+    }
+    m_row_start[m_height] = static_cast<unsigned>(m_spans.size());
     ObserveShownParts();
     m_all_stale = true;
     m_stale.clear();
@@ -95,8 +114,7 @@ void CBlockFixtureBar::TakeSelection() {
         const bool selected = m_selection != nullptr && cell.part != nullptr && m_selection->IsSelected(cell.part);
         if (selected != cell.selected) {
             cell.selected = selected;
-            m_stale.push_back(i);
-            Invalidate();
+            MarkStale(i);
         }
     }
 }
@@ -156,9 +174,23 @@ void CBlockFixtureBar::UpdatePart(unsigned cell, unsigned code) {
         m_cells[cell].source = CBlockAttribute::CombinedSource(*m_cells[cell].part);
     }
     if (BarShowsPart(code) && TakeLook(m_cells[cell])) {
-        m_stale.push_back(cell);
-        Invalidate();
+        MarkStale(cell);
     }
+}
+
+void CBlockFixtureBar::MarkStale(unsigned cell) {
+    if (!m_cells[cell].stale) {
+        m_cells[cell].stale = true;
+        m_stale.push_back(cell);
+    }
+    const bool whole = m_invalid && !m_cells_only;
+    CArea2::Invalidate();
+    m_cells_only = !whole;
+}
+
+void CBlockFixtureBar::Invalidate() {
+    m_cells_only = false;
+    CArea2::Invalidate();
 }
 
 void CBlockFixtureBar::UpdateObserver(CSubject* subject, unsigned code) {
@@ -224,13 +256,25 @@ void CBlockFixtureBar::DrawCell(const SCell& cell) {
     m_value.Resize(width, height, true);
     CBlockAttribute::DrawCombinedLook(m_value, cell.colour, cell.level, percentage);
     // The part tile's brush reached its colour tile too.
+    if (rows_only) {
+        // The column blended pixel by pixel as the tile's Blend would, with
+        // no tile to fill and walk.
+        const CColour8* value = m_value.GetData();
+        const bool whole = value != nullptr && m_value.GetWidth() == 1 && m_value.GetHeight() == height;
+        m_column.resize(height);
+        for (unsigned i = 0; i < height; ++i) {
+            CColour8 pixel = CBlockAttribute::c_brush;
+            if (whole) {
+                BlendPixel(pixel, value[i]);
+            }
+            m_column[i] = pixel;
+        }
+        FillRows(cell.rect, m_column.data(), height);
+        return;
+    }
     m_tile.Resize(width, height, true);
     m_tile.Fill(cell.selected ? CBlockFixtureSub::c_selected : CBlockAttribute::c_brush, false);
     m_tile.Blend(CPoint(), m_value);
-    if (rows_only) {
-        FillRows(cell.rect, m_tile.GetData(), height);
-        return;
-    }
     if (cell.selected) {
         m_tile.Rectangle(CBlockAttribute::c_outline, CRect(w, h - 1));
     }
@@ -242,10 +286,138 @@ void CBlockFixtureBar::FillRows(const CRect& rect, const CColour8* colours, unsi
     const int left = std::max(rect.GetLeft(), 0);
     const int right = std::min(rect.GetLeft() + rect.GetWidth(), static_cast<int>(m_picture.GetWidth()));
     const int bottom = std::min(rect.GetTop() + static_cast<int>(rows), static_cast<int>(m_picture.GetHeight()));
+    // The picture's rows lie back to back.
+    CColour8* const pixels = m_picture.GetPixelRow(0);
+    const size_t width = m_picture.GetWidth();
     for (int y = std::max(rect.GetTop(), 0); y < bottom && left < right; ++y) {
-        CColour8* row = m_picture.GetPixelRow(static_cast<unsigned>(y));
-        std::fill(row + left, row + right, colours[y - rect.GetTop()]);
+        CColour8* row = pixels + static_cast<size_t>(y) * width;
+        // A copy: through the reference into the colours every store would
+        // reload it.
+        const CColour8 colour = colours[y - rect.GetTop()];
+        std::fill(row + left, row + right, colour);
     }
+}
+
+void CBlockFixtureBar::CopyCell(CBaseImage& target, const CRect& rect) const {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    const auto by_rows = [this, &target, &rect]() {
+        const int left = rect.GetLeft();
+        const int right = left + rect.GetWidth();
+        const int bottom = rect.GetTop() + rect.GetHeight();
+        if (left < 0 || rect.GetTop() < 0 || right > m_picture.GetWidth() || bottom > m_picture.GetHeight()) {
+            return false;
+        }
+        for (int y = rect.GetTop(); y < bottom; ++y) {
+            CColour8* to = target.GetPixelRow(static_cast<unsigned>(y));
+            if (to == nullptr) {
+                return false;
+            }
+            const CColour8* from = m_picture.GetData() + static_cast<size_t>(y) * m_picture.GetWidth();
+            std::copy(from + left, from + right, to + left);
+        }
+        return true;
+    };
+    // A cell past the picture, or a target without whole rows: the copy
+    // that clips and fills what the picture lacks.
+    if (!by_rows()) {
+        target.Draw(CPoint(), m_picture, rect);
+    }
+}
+
+void CBlockFixtureBar::CopyCells(CBaseImage& target) const {
+    // One pass over the rows with every cell's run in each; the runs lie
+    // inside the bar, which the picture fills.
+    const auto by_rows = [this, &target]() {
+        if (m_picture.GetWidth() != m_width || m_picture.GetHeight() != m_height ||
+            m_row_start.size() != m_height + 1) {
+            return false;
+        }
+        for (unsigned y = 0; y < m_height; ++y) {
+            CColour8* to = target.GetPixelRow(y);
+            if (to == nullptr) {
+                return false;
+            }
+            const CColour8* from = m_picture.GetData() + static_cast<size_t>(y) * m_width;
+            for (unsigned k = m_row_start[y]; k < m_row_start[y + 1]; ++k) {
+                std::copy(from + m_spans[k].x0, from + m_spans[k].x1, to + m_spans[k].x0);
+            }
+        }
+        return true;
+    };
+    if (by_rows()) {
+        return;
+    }
+    for (const SCell& cell : m_cells) {
+        if (!cell.rect.IsEmpty()) {
+            target.Draw(CPoint(), m_picture, cell.rect);
+        }
+    }
+}
+
+void CBlockFixtureBar::PaintStaleCells(CBaseImage& target) {
+    // With most cells changed (a running chase changes all), one pass over
+    // the rows beats a pass over each cell's; the cells that did not change
+    // copy what the target shows already.
+    if (m_stale.size() * 2 >= m_cells.size()) {
+        Redraw();
+        CopyCells(target);
+        return;
+    }
+    for (const unsigned cell : m_stale) {
+        if (cell < m_cells.size()) {
+            m_cells[cell].stale = false;
+            DrawCell(m_cells[cell]);
+            CopyCell(target, m_cells[cell].rect);
+        }
+    }
+    m_stale.clear();
+}
+
+bool CBlockFixtureBar::PaintsCellsOnly(bool force) const {
+    return m_visible && !force && m_invalid && m_cells_only && m_shown && !m_all_stale && !m_background_invalid &&
+           m_popup == nullptr && !PaintingUnderPopup() && !CToolkitHost::Get().Resizable();
+}
+
+void CBlockFixtureBar::PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) {
+    const CRect rect = GetRect() + offset;
+    // Wholly under an area painted later in this walk, nothing painted now
+    // would show, and the target no longer shows the bar's last paint.
+    const bool covered = m_visible && (m_invalid || force) && CPaintCover::Covers(rect);
+    if (!PaintsCellsOnly(force)) {
+        const bool painting = m_visible && (m_invalid || force);
+        CArea2::PaintRecursive(target, offset, force);
+        m_cells_only = false;
+        if (painting) {
+            m_shown = !covered;
+        }
+        return;
+    }
+    m_invalid = false;
+    m_cells_only = false;
+    if (covered) {
+        // The changed cells are drawn by the next whole paint.
+        m_shown = false;
+        return;
+    }
+    CTextureAdapter view(rect, target);
+    PaintStaleCells(view);
+}
+
+CRect CBlockFixtureBar::GetInvalidatedRect(const CPoint& offset, const CRect& clip) const {
+    if (!PaintsCellsOnly(false)) {
+        return CArea2::GetInvalidatedRect(offset, clip);
+    }
+    const CRect rect = GetRect() + offset;
+    const CRect shown = rect.Intersect(clip);
+    CRect changed;
+    for (const unsigned cell : m_stale) {
+        if (cell < m_cells.size()) {
+            changed = changed.Unite((m_cells[cell].rect + rect.GetTopLeft()).Intersect(shown));
+        }
+    }
+    return changed;
 }
 
 void CBlockFixtureBar::Redraw() {
@@ -254,13 +426,15 @@ void CBlockFixtureBar::Redraw() {
         m_stale.clear();
         m_picture.Resize(static_cast<unsigned short>(m_width), static_cast<unsigned short>(m_height), false);
         m_picture.Fill(c_bar_gap_colour, false);
-        for (const SCell& cell : m_cells) {
+        for (SCell& cell : m_cells) {
+            cell.stale = false;
             DrawCell(cell);
         }
         return;
     }
     for (const unsigned cell : m_stale) {
         if (cell < m_cells.size()) {
+            m_cells[cell].stale = false;
             DrawCell(m_cells[cell]);
         }
     }
@@ -275,11 +449,29 @@ const COrvelImage& CBlockFixtureBar::GetPicture() {
 void CBlockFixtureBar::OnPaint(CTexture& target) {
     Redraw();
     // Cell by cell: the gaps keep the tile's pixels as they are.
-    for (const SCell& cell : m_cells) {
-        if (!cell.rect.IsEmpty()) {
-            target.Draw(CPoint(), m_picture, cell.rect);
+    CopyCells(target);
+}
+
+void CBlockFixtureBar::OnRenderCopy(SDL_Renderer* renderer, const CRect& rect) {
+    // A running chase changes cells every frame: they go into the texture
+    // kept from the last paint instead of a new one of the whole bar.
+    if (m_invalid && m_cells_only && !m_all_stale && m_texture != nullptr && m_texture->GetHandle() != nullptr &&
+        m_texture->GetWidth() == m_width && m_texture->GetHeight() == m_height) {
+        CRect changed;
+        for (const unsigned cell : m_stale) {
+            changed = changed.Unite(cell < m_cells.size() ? m_cells[cell].rect : CRect());
+        }
+        if (changed.IsEmpty() || m_texture->Lock(changed) == 0) {
+            if (!changed.IsEmpty()) {
+                CTextureAdapter view(*m_texture);
+                PaintStaleCells(view);
+                m_texture->Unlock();
+            }
+            m_invalid = false;
+            m_cells_only = false;
         }
     }
+    CArea2::OnRenderCopy(renderer, rect);
 }
 
 void CBlockFixtureBar::OnResize() {

@@ -46,7 +46,14 @@ public:
     const COrvelImage& GetPicture();
 
     void UpdateObserver(CSubject* subject, unsigned code) override;
+    // Any other reason to paint paints the whole bar; changed cells alone
+    // repaint just those cells over what the target still shows, on both
+    // paint paths.
+    void Invalidate() override;
+    void PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) override;
+    CRect GetInvalidatedRect(const CPoint& offset, const CRect& clip) const override;
     void OnPaint(CTexture& target) override;
+    void OnRenderCopy(SDL_Renderer* renderer, const CRect& rect) override;
     void OnResize() override;
     void OnVisible() override;
 
@@ -61,7 +68,14 @@ private:
         bool previous = false;
         // The bar observes the part and finds it in this cell.
         bool observed = false;
+        // Listed in m_stale.
+        bool stale = false;
         CBlockAttribute::SCombinedSource source;
+    };
+    // The pixels x0 .. x1 - 1 of one picture row that a cell covers.
+    struct SSpan {
+        unsigned x0 = 0;
+        unsigned x1 = 0;
     };
 
     // The fixture's parts observed and one cell each, all to be drawn.
@@ -73,12 +87,25 @@ private:
     // A part's shown values into its cell; true when they changed.
     bool TakeLook(SCell& cell) const;
     void UpdatePart(unsigned cell, unsigned code);
+    // The cell's look changed: redrawn at the next paint, which may be of
+    // the changed cells alone.
+    void MarkStale(unsigned cell);
+    // Whether this paint may draw the changed cells alone: the target still
+    // shows the last paint, and nothing but cells asked for this one.
+    bool PaintsCellsOnly(bool force) const;
+    // The changed cells into the picture and into the target (of the bar's
+    // size), which keeps every other pixel.
+    void PaintStaleCells(CBaseImage& target);
     // The cell of an observed part; -1 for any other subject.
     int CellOf(const CSubject* subject);
     void Redraw();
     void DrawCell(const SCell& cell);
     // Fills the rows of `rect` from its top, each across with its colour.
     void FillRows(const CRect& rect, const CColour8* colours, unsigned rows);
+    // The picture's pixels of the cell, or of every cell, into the target
+    // (of the bar's size); the gaps keep the target's pixels.
+    void CopyCell(CBaseImage& target, const CRect& rect) const;
+    void CopyCells(CBaseImage& target) const;
 
     COrvelImage m_picture;
     // One cell's value picture and colour tile.
@@ -99,4 +126,15 @@ private:
     // after a layout.
     std::vector<unsigned> m_stale;
     bool m_all_stale = true;
+    // Row by row, the runs the cells cover: row y's are m_spans from
+    // m_row_start[y] to m_row_start[y + 1]. Made with the layout.
+    std::vector<SSpan> m_spans;
+    std::vector<unsigned> m_row_start;
+    // One column of a cell's colour tile, kept between cells.
+    std::vector<CColour8> m_column;
+    // Invalid for changed cells alone (MarkStale), not by anyone else.
+    bool m_cells_only = false;
+    // The software path's target shows the bar as last painted; false until
+    // a whole paint, and after a walk that painted over it.
+    bool m_shown = false;
 };

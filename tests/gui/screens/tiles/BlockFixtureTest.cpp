@@ -1,6 +1,11 @@
 #include "TilesTestSupport.h"
 
 #include "gui/screens/tiles/BlockFixtureBar.h"
+#include "gui/toolkit/Texture.h"
+
+#include <SDL.h>
+
+#include <memory>
 
 namespace tiles_test {
 namespace {
@@ -349,6 +354,107 @@ TEST_F(BlockFixtureTest, ABarRepaintsOnlyForAChangedCell) {
     EXPECT_GT(red.GetRed(), red.GetGreen());
     EXPECT_EQ(bar->GetPartAt(CPoint(cell.GetLeft(), cell.GetTop())), mirror->GetItem(7));
     EXPECT_EQ(bar->GetPartAt(CPoint(cell.GetRight(), cell.GetTop())), nullptr);
+}
+
+// Changed cells alone repaint over what the screen keeps: a gap and an
+// unchanged cell keep marks put on the screen, the invalidated rectangle is
+// the changed cells', and the result is what a whole paint gives. One
+// changed cell, and all of them (a chase).
+TEST_F(BlockFixtureTest, ABarRepaintsItsChangedCellsAloneAsAWholePaintWould) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    ASSERT_EQ(bar->GetCellCount(), 20u);
+    const CPoint origin = bar->GetRectAbsolute().GetTopLeft();
+    CRect screen;
+    screen.Init(0, 0, m_screen.GetWidth(), m_screen.GetHeight());
+    const CColour8 mark(1, 2, 3, 255);
+    const struct {
+        const char* name;
+        std::vector<unsigned> changed;
+        // The unchanged cell marked; 20: none.
+        unsigned kept;
+    } cases[] = {{"one cell", {7}, 2}, {"every cell", {}, 20}};
+    float step = 0.1f;
+    for (const auto& c : cases) {
+        std::vector<unsigned> changed = c.changed;
+        for (unsigned n = 0; changed.empty() && n < 20; ++n) {
+            changed.push_back(n);
+        }
+        Repaint();
+        const CRect first = bar->GetCellRect(changed.front());
+        const CPoint gap = origin + CPoint(first.GetLeft() + first.GetWidth(), first.GetTop());
+        ASSERT_EQ(bar->GetPartAt(gap - origin), nullptr) << c.name;
+        std::vector<CPoint> marked{gap};
+        if (c.kept < 20) {
+            const CRect kept = bar->GetCellRect(c.kept);
+            marked.push_back(origin + CPoint(kept.GetLeft() + kept.GetWidth() / 2, kept.GetTop() + 1));
+        }
+        std::vector<CColour8> before;
+        for (const CPoint& point : marked) {
+            before.push_back(m_screen.GetPixel(point));
+            m_screen.SetPixel(point, mark);
+        }
+        step += 0.2f;
+        CRect expected;
+        // Into the mirror as the engine's reports bring them, without the
+        // repaint a carried frame makes.
+        for (const unsigned n : changed) {
+            mirror->GetItem(n)->SetAttribute(atColourRgb, Rgb(step, 1.0f - step, 0.5f));
+            expected = expected.Unite(bar->GetCellRect(n) + origin);
+        }
+        EXPECT_TRUE(bar->GetInvalidatedRect(origin - bar->GetTopLeft(), screen) == expected) << c.name;
+        Repaint();
+        for (const CPoint& point : marked) {
+            EXPECT_EQ(m_screen.GetPixel(point), mark) << c.name;
+        }
+        for (size_t i = 0; i < marked.size(); ++i) {
+            m_screen.SetPixel(marked[i], before[i]);
+        }
+        const COrvelImage cells = m_screen.Crop(bar->GetRectAbsolute());
+        bar->Invalidate();
+        EXPECT_TRUE(Shown(bar) == cells) << c.name;
+    }
+}
+
+// On the hardware path changed cells go into the texture the bar keeps: no
+// new texture, and the picture a whole paint gives.
+TEST_F(BlockFixtureTest, ABarUpdatesItsTextureForChangedCells) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    const int width = static_cast<int>(bar->GetWidth());
+    const int height = static_cast<int>(bar->GetHeight());
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> owned_surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888), SDL_FreeSurface);
+    SDL_Surface* surface = owned_surface.get();
+    ASSERT_NE(surface, nullptr);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> owned_renderer(SDL_CreateSoftwareRenderer(surface),
+                                                                                SDL_DestroyRenderer);
+    SDL_Renderer* renderer = owned_renderer.get();
+    ASSERT_NE(renderer, nullptr);
+    const auto render = [&]() {
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
+        bar->RenderCopyRecursive(renderer, CPoint() - bar->GetTopLeft());
+        SDL_RenderFlush(renderer);
+        const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
+        return std::vector<uint32_t>(pixels, pixels + static_cast<size_t>(surface->pitch / 4) * height);
+    };
+    bar->Invalidate();
+    render();
+    const unsigned long made = CTexture::GetCreatedCount();
+    mirror->GetItem(7)->SetAttribute(atColourRgb, Rgb(1.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(bar->IsInvalid());
+    const std::vector<uint32_t> cells = render();
+    EXPECT_EQ(CTexture::GetCreatedCount(), made);
+    EXPECT_FALSE(bar->IsInvalid());
+    bar->Invalidate();
+    EXPECT_TRUE(render() == cells);
+    EXPECT_EQ(CTexture::GetCreatedCount(), made + 1);
 }
 
 // A bar observes only the parts whose cells have room: in a narrow tile most
