@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,16 +45,58 @@ void ScreenPaintCopyRows(const CTexture& screen, COrvelImage& cache, const CRect
     }
 }
 
-// What this repaint changes, within the screen; the whole screen when the
-// walk would change nothing, so that a repaint asked for always shows.
-CRect ScreenPaintChanged(const CTexture& screen, const CArea2& root, const CArea2* keyboard) {
+// More changed rectangles than this are copied as the one rectangle round
+// them: each costs a copy and a blit call of its own.
+constexpr size_t c_screen_paint_most_parts = 256;
+
+// The rectangles that the walk of `area` will change, within the clip: an
+// invalid area (or one with a popup) tells its own; the others leave it to
+// their children, so that areas changing far apart (the status view's
+// fixture tiles) stay apart instead of making one rectangle over the
+// screen. Each area is visited once.
+void ScreenPaintCollect(const CArea2& area, const CPoint& offset, const CRect& clip, std::vector<CRect>& parts) {
+    if (!area.GetVisible()) {
+        return;
+    }
+    const CRect rect = area.GetRect() + offset;
+    const CRect shown = rect.Intersect(clip);
+    if (shown.IsEmpty()) {
+        return;
+    }
+    if (area.IsInvalid() || area.GetPopup() != nullptr) {
+        if (const CRect changed = area.GetInvalidatedRect(offset, clip); !changed.IsEmpty()) {
+            parts.push_back(changed);
+        }
+        return;
+    }
+    for (unsigned i = 0; i < area.GetCountArea(); ++i) {
+        ScreenPaintCollect(*area.GetItemArea(i), rect.GetTopLeft(), shown, parts);
+    }
+}
+
+// What this repaint changes, within the screen: the parts, and the one
+// rectangle round them; the whole screen when the walk would change nothing,
+// so that a repaint asked for always shows.
+CRect ScreenPaintChanged(const CTexture& screen, const CArea2& root, const CArea2* keyboard,
+                         std::vector<CRect>& parts) {
     CRect whole;
     whole.Init(0, 0, screen.GetWidth(), screen.GetHeight());
-    CRect changed = root.GetInvalidatedRect(CPoint(), whole);
+    parts.clear();
+    ScreenPaintCollect(root, CPoint(), whole, parts);
     if (keyboard != nullptr) {
-        changed = changed.Unite(keyboard->GetInvalidatedRect(CPoint(), whole));
+        ScreenPaintCollect(*keyboard, CPoint(), whole, parts);
     }
-    return changed.IsEmpty() ? whole : changed;
+    CRect changed;
+    for (const CRect& part : parts) {
+        changed = changed.Unite(part);
+    }
+    if (changed.IsEmpty()) {
+        changed = whole;
+    }
+    if (parts.empty() || parts.size() > c_screen_paint_most_parts) {
+        parts.assign(1, changed);
+    }
+    return changed;
 }
 
 // SDL's own software renderer draws into the window's surface, which keeps
@@ -73,8 +116,9 @@ bool ScreenPaintKeepsTarget(SDL_Renderer* renderer, const CTexture& screen) {
 bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CArea2& root, CArea2* keyboard,
                                    COrvelImage& cache) {
     // Only the changed part is uploaded; the rest of the texture keeps what
-    // it showed.
-    const CRect changed = ScreenPaintChanged(screen, root, keyboard);
+    // it showed. Kept between frames: no allocation in a steady frame.
+    static std::vector<CRect> parts;
+    const CRect changed = ScreenPaintChanged(screen, root, keyboard, parts);
     if (screen.Lock(changed) != 0) {
         CApp::Log("ScreenPaint", std::string("Screen texture not locked, repaint skipped: ") + SDL_GetError(), 1);
         return false;
@@ -87,20 +131,30 @@ bool CScreenPaint::RepaintSoftware(SDL_Renderer* renderer, CTexture& screen, CAr
     if (keyboard != nullptr) {
         keyboard->PaintRecursive(view, CPoint(), false);
     }
-    ScreenPaintCopyRows(screen, cache, changed);
+    for (const CRect& part : parts) {
+        ScreenPaintCopyRows(screen, cache, part);
+    }
     screen.Unlock();
     // The picture is the whole window, with nothing beneath it to show
     // through: copied, not blended, which would cost a pass over every pixel,
     // and over no cleared target, which would cost another.
     SDL_SetTextureBlendMode(screen.GetHandle(), SDL_BLENDMODE_NONE);
-    const SDL_Rect part = changed.AsSDL_Rect();
     // SDL's software blitter copies a part of the picture at about half the
-    // speed of the whole (measured), so only a change of at most a quarter
-    // of the screen goes alone.
-    const int64_t part_area = int64_t{changed.GetWidth()} * changed.GetHeight();
+    // speed of the whole (measured), so only changes of at most a quarter of
+    // the screen go alone.
+    int64_t part_area = 0;
+    for (const CRect& part : parts) {
+        part_area += int64_t{part.GetWidth()} * part.GetHeight();
+    }
     const int64_t whole_area = int64_t{screen_rect.GetWidth()} * screen_rect.GetHeight();
-    const bool alone = part_area * 4 <= whole_area && ScreenPaintKeepsTarget(renderer, screen);
-    SDL_RenderCopy(renderer, screen.GetHandle(), alone ? &part : nullptr, alone ? &part : nullptr);
+    if (part_area * 4 <= whole_area && ScreenPaintKeepsTarget(renderer, screen)) {
+        for (const CRect& part : parts) {
+            const SDL_Rect area = part.AsSDL_Rect();
+            SDL_RenderCopy(renderer, screen.GetHandle(), &area, &area);
+        }
+    } else {
+        SDL_RenderCopy(renderer, screen.GetHandle(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
     return true;
 }

@@ -349,6 +349,29 @@ TEST_F(Area2Paint, APartialRepaintShowsTheWholePictureInTheWindow) {
     EXPECT_EQ(Surface(30, 30), c_area2_paint_grey);
 }
 
+// Areas changing far apart are copied into the cache and the window each on
+// its own: what lies between them is not copied again.
+TEST_F(Area2Paint, ChangesFarApartAreCopiedApart) {
+    auto* left = new CPaintArea(m_root.get(), 2, 3, 10, 8, c_area2_paint_grey);
+    auto* right = new CPaintArea(m_root.get(), 40, 20, 20, 20, c_area2_paint_blue);
+    ASSERT_TRUE(Software());
+    // Between the two, inside the rectangle round both.
+    m_cache.SetPixel(30u, 10u, c_area2_paint_yellow);
+    SDL_Rect between{30, 10, 1, 1};
+    SDL_FillRect(m_surface, &between, SDL_MapRGBA(m_surface->format, 255, 255, 0, 255));
+    for (CPaintArea* area : {left, right}) {
+        area->SetColourBrush(c_area2_paint_red);
+        area->Invalidate();
+    }
+    ASSERT_TRUE(Software());
+    EXPECT_EQ(Screen(30, 10), c_area2_paint_yellow);
+    EXPECT_EQ(Surface(30, 10), c_area2_paint_yellow);
+    for (const CPoint& inside : {CPoint(5, 8), CPoint(11, 10), CPoint(45, 30), CPoint(59, 39)}) {
+        EXPECT_EQ(Screen(inside.GetX(), inside.GetY()), c_area2_paint_red) << inside.GetX() << "," << inside.GetY();
+        EXPECT_EQ(Surface(inside.GetX(), inside.GetY()), c_area2_paint_red) << inside.GetX() << "," << inside.GetY();
+    }
+}
+
 TEST_F(Area2Paint, SoftwareRepaintNeedsALockAndFollowsThePitch) {
     CTexture none;
     EXPECT_FALSE(CScreenPaint::RepaintSoftware(m_renderer, none, *m_root, nullptr, m_cache));
