@@ -68,6 +68,17 @@ std::string TilesBenchPanel() {
     return model + "</model>";
 }
 
+// A bar of 170 colour cells on three channels each, a universe's worth.
+constexpr unsigned c_tiles_bench_bar_cells = 170;
+
+std::string TilesBenchBar() {
+    std::string model = "<model label=\"Bar\" class=\"Led\">";
+    for (unsigned i = 0; i < c_tiles_bench_bar_cells; ++i) {
+        model += "<sub>" + TilesBenchRgb(3 * i) + "</sub>";
+    }
+    return model + "</model>";
+}
+
 class CTilesBenchEngine : public CEngine {
 public:
     CTilesBenchEngine() = default;
@@ -88,7 +99,7 @@ struct STilesBenchPage : STilesBenchHome {
         std::filesystem::create_directories(library->GetPath() / "User");
         std::ofstream(library->GetPath() / "User" / "Tiles.xml")
             << "<?xml version=\"1.0\"?><personalities><manufacturer label=\"Tiles\" revision=\"1\">" +
-                   TilesBenchStrip() + TilesBenchPanel() + "</manufacturer></personalities>";
+                   TilesBenchStrip() + TilesBenchPanel() + TilesBenchBar() + "</manufacturer></personalities>";
         CPersManufacturer* maker = library->Add("Tiles", true, true);
         maker->LoadBlocking();
         engine.SetProxy(&root);
@@ -205,5 +216,29 @@ void BM_TilesPanelFrame(benchmark::State& state) {
     state.counters["parts"] = static_cast<double>(page.parts.size());
 }
 BENCHMARK(BM_TilesPanelFrame)->Unit(benchmark::kMillisecond);
+
+// 64 bars of 170 cells: the colour of every cell changes. With the
+// argument 1 only the repaint is timed, not the mirrors taking the values.
+void BM_TilesBarFrame(benchmark::State& state) {
+    STilesBenchPage page("Bar");
+    if (!page.Ready("CBlockFixtureBar", 1) || page.parts.size() != 64 * c_tiles_bench_bar_cells) {
+        state.SkipWithError("the bars are not shown");
+        return;
+    }
+    const bool paint_only = state.range(0) == 1;
+    unsigned step = 0;
+    for (auto _ : state) {
+        if (paint_only) {
+            state.PauseTiming();
+        }
+        page.Frame(++step, false);
+        if (paint_only) {
+            state.ResumeTiming();
+        }
+        page.Paint();
+    }
+    state.counters["parts"] = static_cast<double>(page.parts.size());
+}
+BENCHMARK(BM_TilesBarFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
