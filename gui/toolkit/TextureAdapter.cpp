@@ -37,10 +37,14 @@ CColour8* CTextureAdapter::At(unsigned int x, unsigned int y) const {
 }
 
 const CColour8* CTextureAdapter::GetPixelRow(unsigned int y) const {
-    if (m_left < 0 || int64_t{m_left} + m_width > m_buffer_width) {
+    // At(0, y) for a row wholly inside the buffer, its tests in one go: the
+    // image routines ask for every row they touch.
+    const int64_t by = int64_t{m_top} + y;
+    if (m_pixels == nullptr || m_width == 0 || y >= m_height || m_left < 0 ||
+        int64_t{m_left} + m_width > m_buffer_width || by < 0 || by >= m_buffer_height) {
         return nullptr;
     }
-    return At(0, y);
+    return m_pixels + static_cast<size_t>(by) * m_stride + static_cast<size_t>(m_left);
 }
 
 CColour8* CTextureAdapter::GetPixelRow(unsigned int y) {

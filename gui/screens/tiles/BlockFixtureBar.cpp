@@ -315,7 +315,10 @@ void CBlockFixtureBar::CopyCell(CBaseImage& target, const CRect& rect) const {
                 return false;
             }
             const CColour8* from = m_picture.GetData() + static_cast<size_t>(y) * m_picture.GetWidth();
-            std::copy(from + left, from + right, to + left);
+            // A few pixels a run: a loop, not a call to the library's copy.
+            for (int x = left; x < right; ++x) {
+                to[x] = from[x];
+            }
         }
         return true;
     };
@@ -341,7 +344,9 @@ void CBlockFixtureBar::CopyCells(CBaseImage& target) const {
             }
             const CColour8* from = m_picture.GetData() + static_cast<size_t>(y) * m_width;
             for (unsigned k = m_row_start[y]; k < m_row_start[y + 1]; ++k) {
-                std::copy(from + m_spans[k].x0, from + m_spans[k].x1, to + m_spans[k].x0);
+                for (unsigned x = m_spans[k].x0; x < m_spans[k].x1; ++x) {
+                    to[x] = from[x];
+                }
             }
         }
         return true;
