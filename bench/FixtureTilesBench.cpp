@@ -152,9 +152,10 @@ struct STilesBenchPage : STilesBenchHome {
     STilesBenchPage(const STilesBenchPage&) = delete;
     STilesBenchPage& operator=(const STilesBenchPage&) = delete;
 
-    // Every part's values of the step, as their replies bring them.
-    void Frame(unsigned step, bool dimmer) {
-        for (size_t i = 0; i < parts.size(); ++i) {
+    // Every part's values of the step, as their replies bring them; with a
+    // stride every stride-th part's, a different third of them each step for 3.
+    void Frame(unsigned step, bool dimmer, unsigned stride = 1) {
+        for (size_t i = step % stride; i < parts.size(); i += stride) {
             const auto v = static_cast<unsigned char>(step * 7 + i);
             parts[i]->SetAttribute(atColourRgb, CArg(CColour16(v, static_cast<unsigned char>(255 - v),
                                                                static_cast<unsigned char>(v * 3), 255)));
@@ -217,8 +218,9 @@ void BM_TilesPanelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TilesPanelFrame)->Unit(benchmark::kMillisecond);
 
-// 64 bars of 170 cells: the colour of every cell changes. With the
-// argument 1 only the repaint is timed, not the mirrors taking the values.
+// 64 bars of 170 cells: the colour of every cell changes, or with the second
+// argument 3 a third of them. With the first argument 1 only the repaint is
+// timed, not the mirrors taking the values.
 void BM_TilesBarFrame(benchmark::State& state) {
     STilesBenchPage page("Bar");
     if (!page.Ready("CBlockFixtureBar", 1) || page.parts.size() != 64 * c_tiles_bench_bar_cells) {
@@ -226,12 +228,13 @@ void BM_TilesBarFrame(benchmark::State& state) {
         return;
     }
     const bool paint_only = state.range(0) == 1;
+    const auto stride = static_cast<unsigned>(state.range(1));
     unsigned step = 0;
     for (auto _ : state) {
         if (paint_only) {
             state.PauseTiming();
         }
-        page.Frame(++step, false);
+        page.Frame(++step, false, stride);
         if (paint_only) {
             state.ResumeTiming();
         }
@@ -239,6 +242,6 @@ void BM_TilesBarFrame(benchmark::State& state) {
     }
     state.counters["parts"] = static_cast<double>(page.parts.size());
 }
-BENCHMARK(BM_TilesBarFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TilesBarFrame)->Args({0, 1})->Args({1, 1})->Args({1, 3})->Unit(benchmark::kMillisecond);
 
 } // namespace
