@@ -298,7 +298,7 @@ void CBlockFixtureBar::FillRows(const CRect& rect, const CColour8* colours, unsi
     }
 }
 
-void CBlockFixtureBar::CopyCell(CBaseImage& target, const CRect& rect) const {
+void CBlockFixtureBar::CopyCell(CTextureAdapter& target, const CRect& rect) const {
     if (rect.IsEmpty()) {
         return;
     }
@@ -309,11 +309,15 @@ void CBlockFixtureBar::CopyCell(CBaseImage& target, const CRect& rect) const {
         if (left < 0 || rect.GetTop() < 0 || right > m_picture.GetWidth() || bottom > m_picture.GetHeight()) {
             return false;
         }
+        // A view's rows lie its stride apart, and it gives the rows between
+        // two it gives: two asked for, not one a row.
+        CColour8* const first = target.GetPixelRow(static_cast<unsigned>(rect.GetTop()));
+        if (first == nullptr || target.GetPixelRow(static_cast<unsigned>(bottom - 1)) == nullptr) {
+            return false;
+        }
+        const auto stride = static_cast<size_t>(target.GetRectangle().GetWidth());
         for (int y = rect.GetTop(); y < bottom; ++y) {
-            CColour8* to = target.GetPixelRow(static_cast<unsigned>(y));
-            if (to == nullptr) {
-                return false;
-            }
+            CColour8* to = first + static_cast<size_t>(y - rect.GetTop()) * stride;
             const CColour8* from = m_picture.GetData() + static_cast<size_t>(y) * m_picture.GetWidth();
             // A few pixels a run: a loop, not a call to the library's copy.
             for (int x = left; x < right; ++x) {
@@ -361,7 +365,7 @@ void CBlockFixtureBar::CopyCells(CBaseImage& target) const {
     }
 }
 
-void CBlockFixtureBar::PaintStaleCells(CBaseImage& target) {
+void CBlockFixtureBar::PaintStaleCells(CTextureAdapter& target) {
     // With most cells changed (a running chase changes all), one pass over
     // the rows beats a pass over each cell's; the cells that did not change
     // copy what the target shows already.

@@ -95,7 +95,7 @@ private:
     bool PaintsCellsOnly(bool force) const;
     // The changed cells into the picture and into the target (of the bar's
     // size), which keeps every other pixel.
-    void PaintStaleCells(CBaseImage& target);
+    void PaintStaleCells(CTextureAdapter& target);
     // The cell of an observed part; -1 for any other subject.
     int CellOf(const CSubject* subject);
     void Redraw();
@@ -104,7 +104,7 @@ private:
     void FillRows(const CRect& rect, const CColour8* colours, unsigned rows);
     // The picture's pixels of the cell, or of every cell, into the target
     // (of the bar's size); the gaps keep the target's pixels.
-    void CopyCell(CBaseImage& target, const CRect& rect) const;
+    void CopyCell(CTextureAdapter& target, const CRect& rect) const;
     void CopyCells(CBaseImage& target) const;
 
     COrvelImage m_picture;
