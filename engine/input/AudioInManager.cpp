@@ -115,8 +115,15 @@ void CAudioInManager::SetManagers() {
 void CAudioInManager::OnClock(float /*delta*/) {
     {
         std::lock_guard lock(m_block_mutex);
+        // No block since the spectrum was made from the last one (always so
+        // without input): it would come out the same.
+        if (!m_block_fresh && m_spectrum_current) {
+            return;
+        }
         std::copy(m_block.begin(), m_block.end(), m_samples.begin());
+        m_block_fresh = false;
     }
+    m_spectrum_current = true;
     if (m_plan == nullptr) {
         m_spectrum.fill(0.0f);
         return;
@@ -204,6 +211,7 @@ int CAudioInManager::Callback(const void* input, unsigned long frames, void* use
     for (unsigned long frame = 0; frame < taken; ++frame) {
         self.m_block[frame] = samples[frame * c_channels];
     }
+    self.m_block_fresh = true;
     return CAudioBackend::c_continue;
 }
 
@@ -216,6 +224,7 @@ void CAudioInManager::MarkSettingsModified() {
 void CAudioInManager::SetSpectrumBin(unsigned entry, float value) {
     if (entry < c_spectrum_bins) {
         m_spectrum[entry] = value;
+        m_spectrum_current = false;
     }
 }
 

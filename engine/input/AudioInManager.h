@@ -89,9 +89,14 @@ private:
     // Written by the callback, copied out by OnClock.
     std::mutex m_block_mutex;
     std::array<float, c_block_frames> m_block{};
+    // The callback wrote a block that OnClock has not taken yet.
+    bool m_block_fresh = false;
     // The transform's plan, made once, its input and output.
     kiss_fftr_cfg m_plan = nullptr;
     std::array<kiss_fft_scalar, c_block_frames> m_samples{};
     std::array<kiss_fft_cpx, c_block_frames / 2 + 1> m_bins{};
     std::array<float, c_spectrum_entries> m_spectrum{};
+    // Engine thread: the spectrum is the transform of the last block taken,
+    // not set by hand since.
+    bool m_spectrum_current = false;
 };

@@ -375,6 +375,19 @@ TEST_F(AudioInManager, CosineLightsBinFourAndSineNothing) {
     EXPECT_NEAR(Audio().GetSpectrumEntries()[6], 32.0f, 0.001f);
 }
 
+// A cycle without a new block keeps the spectrum, unless it was set by
+// hand since: then the cycle makes it from the last block again.
+TEST_F(AudioInManager, ASpectrumSetByHandGivesWayToTheNextCycle) {
+    Start({});
+    const std::vector<float> cosine = AudioStereo(true);
+    CAudioInManager::Callback(cosine.data(), c_audio_frames, &Audio());
+    Audio().OnClock(0.025f);
+    Audio().SetSpectrumBin(6, 0.5f);
+    EXPECT_FLOAT_EQ(Audio().GetSpectrumEntries()[6], 0.5f);
+    Audio().OnClock(0.025f);
+    EXPECT_NEAR(Audio().GetSpectrumEntries()[6], 32.0f, 0.001f);
+}
+
 TEST_F(AudioInManager, CallbackTakesAtMostOneBlockOfLeftSamples) {
     Start({});
     const std::vector<float> zeros(2 * 4096, 0.0f);
