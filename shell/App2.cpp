@@ -26,6 +26,7 @@
 #include <SDL_net.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -33,6 +34,7 @@
 CAudioOutManager* CApp2::i_audio_man = nullptr;
 std::atomic<bool> CApp2::i_restart_screen_resolution{false};
 std::atomic<bool> CApp2::i_suspended{false};
+CFrameWaiter CApp2::i_frame_waiter;
 CEngine* CApp2::i_engine = nullptr;
 CProxyLantara* CApp2::i_proxy = nullptr;
 CFontManager CApp2::i_font_man;
@@ -64,8 +66,13 @@ std::string App2ProgramName(int argc, char** argv) {
     return CApp::ProgramName(argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "");
 }
 
-// Runs on whichever thread queues an event.
+// Runs on whichever thread queues an event, just before it is queued; it
+// also wakes a resting frame loop. The marker every poll of the queue
+// pushes for itself is no event.
 int App2EventFilter(void* /*user*/, SDL_Event* event) {
+    if (event->type != SDL_POLLSENTINEL) {
+        CApp2::WakeFrame(true);
+    }
     return CApp2::EventFilter(*event);
 }
 
@@ -106,7 +113,7 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
     App2Step("addresses");
     PrintLogInfo();
     App2Step("log info");
-    m_pacer = std::make_unique<CSchedular2>(c_app2_frame_rate);
+    m_pacer = std::make_unique<CSchedular2>(c_app2_frame_rate, [this](uint32_t ms) { return RestFrame(ms); });
     App2Step("pacer");
     GetDisplayMode();
     App2Step("display mode");
@@ -140,6 +147,9 @@ void CApp2::Init(int argc, char** argv, const std::string& device) {
         return;
     }
     App2Step("window");
+    // A window system brings input that no filter sees until it is read.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_rests = driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
     m_proxy = std::make_unique<CProxyLantara>(m_engine.get());
     i_proxy = m_proxy.get();
     m_engine->SetProxy(m_proxy.get());
@@ -295,27 +305,35 @@ void CApp2::Frame() {
     }
     m_pacer->Pre();
     App2Step("pacer pre");
+    m_wake_mark = i_frame_waiter.GetWakes();
+    const uint64_t events = i_frame_waiter.GetEventWakes();
+    m_events_woke = events != m_event_mark;
+    m_event_mark = events;
     if (i_restart_screen_resolution.exchange(false)) {
         RestartWindow();
     }
     App2Step("restart check");
     const float delta = m_pacer->GetDelta();
+    // The areas had nothing to do while the loop rested; these clocks count time.
+    const float clock_delta = delta + static_cast<float>(m_rested_ms) / 1000.0f;
+    m_rested_ms = 0;
     if (m_engine != nullptr) {
         m_engine->OnClockUi(delta);
     }
     App2Step("engine clock");
     if (m_proxy != nullptr) {
-        m_proxy->OnClock(delta);
+        m_proxy->OnClock(clock_delta);
     }
     App2Step("proxy clock");
     if (i_logger) {
-        i_logger->OnClock(delta);
+        i_logger->OnClock(clock_delta);
     }
     App2Step("logger clock");
     PollEvents();
     App2Step("events");
     ApplyResize();
     App2Step("resize");
+    bool repainted = false;
     if (i_area != nullptr && !i_suspended) {
         i_area->Timer(delta);
         App2Step("timer");
@@ -324,6 +342,7 @@ void CApp2::Frame() {
         if (const uint64_t generation = CArea2::GetPaintGeneration(); generation != m_painted_generation) {
             if (i_area->GetInvalidatedRecursive() || (i_keyboard != nullptr && i_keyboard->GetInvalidatedRecursive())) {
                 Repaint();
+                repainted = true;
                 App2Step("repaint");
             } else {
                 m_painted_generation = generation;
@@ -331,11 +350,29 @@ void CApp2::Frame() {
         }
     }
     if (i_audio_man != nullptr) {
-        i_audio_man->OnClock(delta);
+        i_audio_man->OnClock(clock_delta);
     }
     i_repaint_screen = false;
-    m_pacer->Post();
+    if (MayRest(repainted)) {
+        m_rested_ms += m_pacer->Rest();
+    } else {
+        m_pacer->Post();
+    }
     App2Step("pacer post");
+}
+
+// A frame that painted rests only after the next one, which finds nothing
+// left: what the paint did may want one more frame.
+bool CApp2::MayRest(bool repainted) const {
+    if (!m_rests || m_quit || repainted || m_events_woke || i_area == nullptr || i_restart_screen_resolution ||
+        i_resize_screen_resolution) {
+        return false;
+    }
+    return i_suspended || i_area->GetTimersQuiet();
+}
+
+uint32_t CApp2::RestFrame(uint32_t ms) {
+    return i_frame_waiter.WaitPast(m_wake_mark, ms);
 }
 
 // Everything made for the old window goes with it: its textures belong to

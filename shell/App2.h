@@ -6,6 +6,7 @@
 #include "base/Rect.h"
 #include "base/Time.h"
 #include "engine/device/CoreTypes.h"
+#include "shell/FrameWaiter.h"
 
 #include <atomic>
 #include <cstdint>
@@ -123,7 +124,13 @@ public:
     // Set from the engine thread; the frame loop rebuilds the window when it
     // finds it set.
     static std::atomic<bool> i_restart_screen_resolution;
-    static void RestartScreenResolution() { i_restart_screen_resolution = true; }
+    static void RestartScreenResolution() {
+        i_restart_screen_resolution = true;
+        WakeFrame();
+    }
+    // Any thread: an idle frame loop wakes for work that came from outside
+    // it (the engine's reports, a pushed event, a flag set for it).
+    static void WakeFrame(bool event = false) { i_frame_waiter.Wake(event); }
     // A new window size for the frame loop to apply after its event dispatch.
     static void RestartScreenResolution(unsigned width, unsigned height);
     static bool i_resize_screen_resolution;
@@ -319,6 +326,13 @@ private:
     void Repaint();
     // The screen image and its texture at the window size.
     void MakeScreen();
+    // Whether the loop may rest after this frame: the driver brings no input
+    // of its own, and the frame left nothing to do that the next would.
+    bool MayRest(bool repainted) const;
+    // The rest of the pacer: until a wake-up after the frame's start.
+    uint32_t RestFrame(uint32_t ms);
+
+    static CFrameWaiter i_frame_waiter;
 
     std::unique_ptr<CSchedular2> m_pacer;
     std::unique_ptr<CEngine, SEngineDelete> m_engine;
@@ -336,4 +350,16 @@ private:
     bool m_quit = false;
     // The areas' paint count at the last frame that found nothing to paint.
     uint64_t m_painted_generation = 0;
+    // The driver's events all arrive through the queue (no window system
+    // reads input meanwhile), so a wake-up by the event filter sees each one.
+    bool m_rests = false;
+    // The wake-ups counted when the frame started; a later one ends the rest.
+    uint64_t m_wake_mark = 0;
+    // The event wake-ups counted at the last frame's start; a frame that
+    // finds more does not rest, so that the next finds the events queued.
+    uint64_t m_event_mark = 0;
+    bool m_events_woke = false;
+    // Milliseconds the loop rested since the last frame: the clocks of the
+    // logger, sounds and mirrors are owed them.
+    uint32_t m_rested_ms = 0;
 };

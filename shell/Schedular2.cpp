@@ -21,12 +21,15 @@ int32_t Schedular2Cut(double value) {
 
 } // namespace
 
-CSchedular2::CSchedular2(float rate)
-    : CSchedular2(
-          rate, [](CClock& reading) { reading.FetchLocalTime(); }, [](uint32_t ms) { SDL_Delay(ms); }) {}
+CSchedular2::CSchedular2(float rate) : CSchedular2(rate, TRest()) {}
 
-CSchedular2::CSchedular2(float rate, TRead read, TSleep sleep)
-    : m_read(std::move(read)), m_sleep(std::move(sleep)),
+CSchedular2::CSchedular2(float rate, TRest rest)
+    : CSchedular2(
+          rate, [](CClock& reading) { reading.FetchLocalTime(); }, [](uint32_t ms) { SDL_Delay(ms); },
+          std::move(rest)) {}
+
+CSchedular2::CSchedular2(float rate, TRead read, TSleep sleep, TRest rest)
+    : m_read(std::move(read)), m_sleep(std::move(sleep)), m_rest(std::move(rest)),
       // A rate that is no number or not above 0 leaves the loop unpaced.
       m_period(rate > 0.0f && std::isfinite(1000.0f / rate) ? 1000.0f / rate : 0.0f), m_debt(0) {
     m_read(m_frame_end);
@@ -64,4 +67,22 @@ void CSchedular2::Post() {
     if (m_debt > c_max_debt) {
         m_debt = 0;
     }
+}
+
+uint32_t CSchedular2::Rest() {
+    if (!m_rest) {
+        Post();
+        return 0;
+    }
+    m_read(m_frame_end);
+    const int64_t spare =
+        Schedular2Cut(m_period - static_cast<double>(m_frame_end.GetMilisecondsLapsed(m_frame_start)));
+    const int64_t slept = m_rest(c_max_rest);
+    // Woken early: the frames keep their rate.
+    if (slept < spare) {
+        m_sleep(static_cast<uint32_t>(spare - slept));
+    }
+    m_read(m_frame_end);
+    m_requested_sleep = 0;
+    return static_cast<uint32_t>(std::max<int64_t>(0, slept - std::max<int64_t>(0, spare)));
 }

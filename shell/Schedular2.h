@@ -18,19 +18,32 @@ public:
     // Takes the current local time into the reading.
     using TRead = std::function<void(CClock& reading)>;
     using TSleep = std::function<void(uint32_t miliseconds)>;
+    // Sleeps up to the given milliseconds or until woken; what it slept.
+    using TRest = std::function<uint32_t(uint32_t miliseconds)>;
 
     static constexpr int32_t c_max_sleep = 100;
     static constexpr int32_t c_max_debt = 5000;
+    // The longest rest: what only the clock brings (a quit signal under a
+    // driver without input, the logger's hourly write) waits no longer.
+    static constexpr uint32_t c_max_rest = 250;
 
     // `rate` frames per second, on the local wall clock and SDL_Delay.
     explicit CSchedular2(float rate);
+    // With a rest, Rest() may sleep past the frame's period.
+    CSchedular2(float rate, TRest rest);
     // Tests only: a clock and a sleep of their own.
-    CSchedular2(float rate, TRead read, TSleep sleep);
+    CSchedular2(float rate, TRead read, TSleep sleep, TRest rest = nullptr);
     CSchedular2(const CSchedular2&) = delete;
     CSchedular2& operator=(const CSchedular2&) = delete;
 
     void Pre();
     void Post();
+    // In place of Post() for a frame that left nothing to do: sleeps through
+    // the rest up to c_max_rest, and at least what is left of the period.
+    // A rest is no frame's time: the next Pre() owes nothing for it. The
+    // milliseconds the next frame starts later than the period would have
+    // it; without a rest this is Post() and gives 0.
+    uint32_t Rest();
     // The period in seconds: the delta of every frame, whatever time really passed.
     float GetDelta() const { return m_period / 1000.0f; }
 
@@ -42,6 +55,7 @@ public:
 private:
     TRead m_read;
     TSleep m_sleep;
+    TRest m_rest;
     // Milliseconds a frame should last.
     float m_period;
     CClock m_frame_start;

@@ -16,3 +16,7 @@ void CShellEngineHost::SetAudioOutEnabled(bool enabled) {
         sounds->SetEnabled(enabled);
     }
 }
+
+void CShellEngineHost::WakeGui() {
+    CApp2::WakeFrame();
+}

@@ -12,4 +12,6 @@ public:
     void RestartScreen() override;
     // Engine thread.
     void SetAudioOutEnabled(bool enabled) override;
+    // Any thread.
+    void WakeGui() override;
 };

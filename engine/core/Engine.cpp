@@ -517,8 +517,13 @@ template <class TFill> void CEngine::Fill(SQueue& queue, TFill&& fill) {
         fill(*staging);
         return;
     }
-    std::lock_guard<std::mutex> lock(m_queue_lock);
-    fill(queue.sides[queue.fill_first ? 0 : 1]);
+    {
+        std::lock_guard<std::mutex> lock(m_queue_lock);
+        fill(queue.sides[queue.fill_first ? 0 : 1]);
+    }
+    if (&queue == &m_to_gui) {
+        CEngineHost::Get().WakeGui();
+    }
 }
 
 void CEngine::Append(SQueue& queue, const CCmdMacro& macro) {
@@ -545,6 +550,12 @@ void CEngine::FlushStaging() {
     if (m_staging.used == 0) {
         return;
     }
+    HandOverStaging();
+    // Once the lock is free: the woken GUI drains under it.
+    CEngineHost::Get().WakeGui();
+}
+
+void CEngine::HandOverStaging() {
     std::lock_guard<std::mutex> lock(m_queue_lock);
     SQueueSide& side = m_to_gui.sides[m_to_gui.fill_first ? 0 : 1];
     if (side.used == 0) {

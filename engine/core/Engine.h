@@ -359,8 +359,10 @@ private:
     // the queue under its lock.
     SQueueSide* Staging();
     // End of a cycle: the cycle's reports join the GUI queue under one lock,
-    // after whatever other threads queued meanwhile.
+    // after whatever other threads queued meanwhile, and the GUI is woken.
     void FlushStaging();
+    // The moving itself, under the queue lock.
+    void HandOverStaging();
 
     // True when the side drained let blocks go.
     template <class THandler> bool Drain(SQueue& queue, THandler& handle) {

@@ -14,6 +14,9 @@ public:
     virtual void RestartScreen() {}
     // Engine thread: the settings' sounds switch reaches the sound output.
     virtual void SetAudioOutEnabled(bool /*enabled*/) {}
+    // Any thread: reports for the GUI were queued; a GUI that waits for
+    // work wakes.
+    virtual void WakeGui() {}
 
     // The installed host, or one that does nothing; never null.
     static CEngineHost& Get();

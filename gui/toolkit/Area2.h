@@ -61,6 +61,9 @@ public:
     // areas all said TimerIdle, and that holds no popup, is passed by until
     // the tree changes or WakeTimers.
     virtual void Timer(float delta);
+    // The last Timer found the whole subtree idle and nothing changed since:
+    // the next frame's Timer would call no OnTimer.
+    bool GetTimersQuiet() const { return m_timer_quiet == i_timer_generation; }
     // Every area's OnTimer is called again from the next frame; the tree's
     // changes call it too.
     static void WakeTimers() {

@@ -146,4 +146,59 @@ TEST(Schedular2, NoSleepExceedsOneHundredMilliseconds) {
     EXPECT_FLOAT_EQ(pacer.GetDelta(), 0.2f);
 }
 
+// A rest stands in for Post(): it sleeps at least what the period leaves
+// and is no frame's time, so that the next frame owes nothing for it.
+TEST(Schedular2, ARestKeepsThePeriodAndOwesNothing) {
+    struct SRestCase {
+        const char* name;
+        // The frame's work, what the rest sleeps before it is woken (or
+        // times out), whether the pacer has a rest at all.
+        uint32_t work;
+        uint32_t woken_after;
+        bool rests;
+        // What the pacer's own sleep made up (-1 for none) and what the
+        // next frame starts later than the period.
+        int sleep;
+        uint32_t owed;
+    };
+    const std::vector<SRestCase> cases = {
+        {"a rest to its end", 10, CSchedular2::c_max_rest, true, -1, CSchedular2::c_max_rest - 30},
+        {"woken within the period: the period is slept out", 10, 5, true, 25, 0},
+        {"woken as the period ends", 10, 30, true, -1, 0},
+        {"an over-running frame rests what it is given", 50, 20, true, -1, 20},
+        {"without a rest it is Post()", 10, 0, false, 30, 0},
+    };
+    for (const SRestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPacerClock clock;
+        uint32_t asked = 0;
+        CSchedular2::TRest rest;
+        if (c.rests) {
+            rest = [&clock, &c, &asked](uint32_t ms) {
+                asked = ms;
+                clock.m_now += c.woken_after;
+                return c.woken_after;
+            };
+        }
+        CSchedular2 pacer(
+            25.0f, [&clock](CClock& reading) { clock.Read(reading); },
+            [&clock](uint32_t ms) {
+                clock.m_slept = static_cast<int>(ms);
+                clock.m_now += ms;
+            },
+            rest);
+        pacer.Pre();
+        clock.m_now += c.work;
+        EXPECT_EQ(pacer.Rest(), c.owed);
+        EXPECT_EQ(clock.m_slept, c.sleep);
+        EXPECT_EQ(asked, c.rests ? CSchedular2::c_max_rest : 0u);
+        // The next frame is paced as after a plain sleep: no debt.
+        pacer.Pre();
+        clock.m_now += 10;
+        pacer.Post();
+        EXPECT_EQ(pacer.GetDebt(), 0);
+        EXPECT_EQ(pacer.GetRequestedSleep(), 30);
+    }
+}
+
 } // namespace
