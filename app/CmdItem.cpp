@@ -3,6 +3,9 @@
 #include "base/NumberText.h"
 #include "base/Tvar.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -34,6 +37,13 @@ private:
     bool m_done = false;
 };
 
+// Assigned rather than made for each use: a fresh value's copy takes its
+// numbers alone.
+const CArg& FreshArgument() {
+    static const CArg fresh;
+    return fresh;
+}
+
 } // namespace
 
 void CCmdItem::Initialise() {
@@ -43,8 +53,21 @@ void CCmdItem::Initialise() {
 }
 
 void CCmdItem::ClearArguments() {
-    m_argument1 = CArg();
-    m_argument2 = CArg();
+    // Made afresh: an assigned value would keep the text, references and
+    // picture that its new type does not show, and hand them to its readers.
+    for (CArg* argument : {&m_argument1, &m_argument2}) {
+        std::destroy_at(argument);
+        std::construct_at(argument);
+    }
+}
+
+void CCmdItem::SetAnswer(const CCmdItem& request, const CArg& answer) {
+    m_recepient = request.m_recepient;
+    m_command = request.m_command;
+    std::copy(std::begin(request.m_index), std::end(request.m_index), std::begin(m_index));
+    m_argument1 = answer;
+    m_argument2 = FreshArgument();
+    m_return_address = request.m_return_address;
 }
 
 std::string CCmdItem::Marshal() const {

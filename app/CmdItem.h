@@ -56,6 +56,11 @@ public:
     void SetArgument2(const CArg& argument) { m_argument2 = argument; }
     // Both arguments back to default values; the address stays.
     void ClearArguments();
+    // Becomes the answer to `request`: its recipient, command, path and
+    // return address, `answer` as the first value and a fresh second one.
+    // Assigned over an item whose values have the types of the answer's,
+    // it is that answer built afresh.
+    void SetAnswer(const CCmdItem& request, const CArg& answer);
 
     // Carried along only; nothing reads it.
     CIpAddress GetReturnAddress() const { return m_return_address; }

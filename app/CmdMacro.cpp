@@ -1,13 +1,138 @@
 #include "app/CmdMacro.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 const unsigned CCmdMacro::CStock::c_items = 256;
 const unsigned CCmdMacro::CStock::c_pixels = 256 * 1024;
 
 static_assert(std::is_nothrow_move_constructible_v<CCmdItem>);
+
+// Blocks of released large item lists, for the next Reserve of as many
+// items. Kept and taken on whichever thread ends and begins a wave (the
+// engine's drain lets a wave of requests go, the GUI makes the next), so
+// guarded by a lock that only large lists take.
+class CCmdMacro::CSpares {
+public:
+    bool Take(size_t wanted, std::vector<CCmdItem>& into) {
+        if (m_count.load(std::memory_order_relaxed) == 0) {
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        // The smallest block that holds the items, so that larger ones stay
+        // for larger lists.
+        size_t best = m_blocks.size();
+        for (size_t i = 0; i < m_blocks.size(); ++i) {
+            const size_t room = m_blocks[i].capacity();
+            if (room >= wanted && (best == m_blocks.size() || room < m_blocks[best].capacity())) {
+                best = i;
+            }
+        }
+        if (best == m_blocks.size()) {
+            return false;
+        }
+        into.swap(m_blocks[best]);
+        m_items -= into.capacity();
+        m_blocks[best].swap(m_blocks.back());
+        m_blocks.pop_back();
+        Touched();
+        return true;
+    }
+    // Takes an empty list's block over, or leaves it to be freed by the
+    // caller when the bounds are reached.
+    void Keep(std::vector<CCmdItem>& list) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_blocks.size() >= c_spare_lists || (m_items + list.capacity()) * sizeof(CCmdItem) > c_spare_bytes) {
+            return;
+        }
+        m_items += list.capacity();
+        m_blocks.emplace_back().swap(list);
+        Touched();
+    }
+    bool DropIdle(std::chrono::steady_clock::duration idle) {
+        if (m_count.load(std::memory_order_relaxed) == 0) {
+            return false;
+        }
+        std::vector<std::vector<CCmdItem>> dropped;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (std::chrono::steady_clock::now() - m_last_use < idle) {
+                return false;
+            }
+            dropped.swap(m_blocks);
+            m_items = 0;
+            Touched();
+        }
+        // Freed outside the lock.
+        return !dropped.empty();
+    }
+    unsigned GetCount() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return static_cast<unsigned>(m_blocks.size());
+    }
+    size_t GetItems() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_items;
+    }
+
+private:
+    void Touched() {
+        m_last_use = std::chrono::steady_clock::now();
+        m_count.store(m_blocks.size(), std::memory_order_relaxed);
+    }
+
+    std::mutex m_lock;
+    std::vector<std::vector<CCmdItem>> m_blocks;
+    // Their capacities added up.
+    size_t m_items = 0;
+    std::chrono::steady_clock::time_point m_last_use;
+    // The blocks' count, read without the lock to skip it when none are kept.
+    std::atomic<size_t> m_count{0};
+};
+
+CCmdMacro::CSpares& CCmdMacro::Spares() {
+    // Never destroyed: a list may be released by a thread still running
+    // while statics go.
+    static auto* spares = new CSpares();
+    return *spares;
+}
+
+bool CCmdMacro::CItemList::TakeSpare(size_t wanted) {
+    return wanted >= c_spare_items && Spares().Take(wanted, m_more);
+}
+
+void CCmdMacro::CItemList::ReleaseStorage() {
+    m_has_first = false;
+    m_first.reset();
+    m_more.clear();
+    if (m_more.capacity() >= c_spare_items) {
+        Spares().Keep(m_more);
+    }
+    // Whatever was not kept is freed.
+    std::vector<CCmdItem>().swap(m_more);
+}
+
+void CCmdMacro::ReleaseStorage() {
+    m_items.ReleaseStorage();
+    std::vector<CCmdItem>().swap(m_undo_items);
+}
+
+bool CCmdMacro::DropIdleSpares(std::chrono::steady_clock::duration idle) {
+    return Spares().DropIdle(idle);
+}
+
+unsigned CCmdMacro::GetSpareCount() {
+    return Spares().GetCount();
+}
+
+size_t CCmdMacro::GetSpareItems() {
+    return Spares().GetItems();
+}
 
 void CCmdMacro::Assign(const CCmdMacro& other, CStock& stock) {
     if (this == &other) {
@@ -45,6 +170,17 @@ void CCmdMacro::CItemList::Add(const CCmdItem& item, CStock& stock) {
         }
     }
     Add(item);
+}
+
+void CCmdMacro::CItemList::AddAnswer(const CCmdItem& request, const CArg& answer, CStock& stock) {
+    if (!m_has_first && m_first && SShape::Of(*m_first) == SShape::Of(answer)) {
+        m_first->SetAnswer(request, answer);
+        m_has_first = true;
+        return;
+    }
+    CCmdItem reply;
+    reply.SetAnswer(request, answer);
+    Add(reply, stock);
 }
 
 void CCmdMacro::CStock::Swap(CStock& other) noexcept {

@@ -3,6 +3,7 @@
 #include "app/CmdItem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,8 +22,15 @@ public:
     void Add(const CCmdItem& item) { m_items.Add(item); }
     // Takes the item's values over instead of copying them.
     void Add(CCmdItem&& item) { m_items.Add(std::move(item)); }
+    // Adds the answer to `request` (CCmdItem::SetAnswer).
+    void AddAnswer(const CCmdItem& request, const CArg& answer) {
+        CCmdItem reply;
+        reply.SetAnswer(request, answer);
+        Add(std::move(reply));
+    }
     // Room for `more` items beyond those held, so that a mirror's wave of
-    // requests is written once into one block.
+    // requests is written once into one block. A large empty list takes a
+    // block that a wave before let go (ReleaseStorage) when one holds it.
     void Reserve(size_t more) { m_items.Reserve(more); }
     // Undo items run in the order in which they are added.
     void AddUndo(const CCmdItem& item) { m_undo_items.push_back(item); }
@@ -67,6 +75,11 @@ public:
         m_undo_items.clear();
     }
     void Add(const CCmdItem& item, CStock& stock) { m_items.Add(item, stock); }
+    // As Add of the answer to `request`, written over the kept first item
+    // when that is of the answer's shape instead of being built first.
+    void AddAnswer(const CCmdItem& request, const CArg& answer, CStock& stock) {
+        m_items.AddAnswer(request, answer, stock);
+    }
     // Empties the macro as Reset does and hands the picture of its kept
     // first item to the stock as well: a slot left beyond a queue's shorter
     // fill would keep it from every report until the fill grows again.
@@ -74,6 +87,27 @@ public:
         m_items.Release(stock);
         m_undo_items.clear();
     }
+    // Blocks of at least that many items (about 72 kB) are kept when
+    // released.
+    static constexpr size_t c_spare_items = 256;
+    // Kept at most: the blocks of the largest wave of a show's mirror (16
+    // lists of 512 actions ask for 23 MB of requests at once).
+    static constexpr size_t c_spare_lists = 64;
+    static constexpr size_t c_spare_bytes = size_t{32} << 20;
+    // Becomes a fresh macro, except that the block of a large item list is
+    // kept for a later Reserve of as many items on any thread: a mirror's
+    // wave of requests is let go by the engine and made again by the next
+    // wave, and a block freed and made again is given back to the system
+    // and faulted in afresh page by page.
+    void ReleaseStorage();
+    // Frees the blocks kept when none was kept or taken for `idle`, so that
+    // a burst's blocks do not stay for the program's life; true when it
+    // freed any. Any thread.
+    static bool DropIdleSpares(std::chrono::steady_clock::duration idle);
+    // The blocks kept, and their items in all.
+    static unsigned GetSpareCount();
+    static size_t GetSpareItems();
+
     // Becomes a copy of `other`, its items added as Add does.
     void Assign(const CCmdMacro& other, CStock& stock);
 
@@ -148,10 +182,14 @@ private:
         }
         void Reserve(size_t more) {
             const size_t wanted = m_more.size() + (m_has_first || more == 0 ? more : more - 1);
-            if (wanted > m_more.capacity()) {
+            if (wanted > m_more.capacity() && !(m_more.empty() && TakeSpare(wanted))) {
                 m_more.reserve(std::max(wanted, 2 * m_more.capacity()));
             }
         }
+        // A kept block of at least `wanted` items replaces the empty list's.
+        bool TakeSpare(size_t wanted);
+        // The list is emptied; its block is kept when large.
+        void ReleaseStorage();
         void Reset() {
             m_has_first = false;
             m_more.clear();
@@ -163,6 +201,7 @@ private:
         void Reset(CStock& stock);
         void Release(CStock& stock);
         void Add(const CCmdItem& item, CStock& stock);
+        void AddAnswer(const CCmdItem& request, const CArg& answer, CStock& stock);
         unsigned GetCount() const { return m_has_first ? 1 + static_cast<unsigned>(m_more.size()) : 0; }
         const CCmdItem& operator[](unsigned index) const { return index == 0 ? *m_first : m_more[index - 1]; }
         // Exchanges the content with a plain list, each keeping its order.
@@ -185,6 +224,9 @@ private:
         bool m_has_first = false;
         std::vector<CCmdItem> m_more;
     };
+
+    class CSpares;
+    static CSpares& Spares();
 
     // A picture of more pixels is large: a slot does not keep it.
     static constexpr unsigned c_kept_pixels = 1024;
@@ -212,6 +254,11 @@ private:
         uint16_t width2 = 0;
         uint16_t height2 = 0;
 
+        // An answer's: its value and a fresh one.
+        static SShape Of(const CArg& answer) {
+            const COrvelImage& image = answer.GetImage();
+            return {answer.GetType(), arUnknown, image.GetWidth(), image.GetHeight(), 0, 0};
+        }
         static SShape Of(const CCmdItem& item) {
             const COrvelImage& image1 = item.GetArgument1().GetImage();
             const COrvelImage& image2 = item.GetArgument2().GetImage();

@@ -18,6 +18,16 @@ void CEnginePart::SendSingle(const CCmdItem& item) {
     Send(macro);
 }
 
+void CEnginePart::SendAnswer(const CCmdItem& request, const CArg& answer) {
+    if (m_parent) {
+        m_parent->SendAnswer(request, answer);
+        return;
+    }
+    CCmdMacro macro;
+    macro.AddAnswer(request, answer);
+    Send(macro);
+}
+
 void CEnginePart::NotifyUpwards(const CCmdItem& item) {
     InvalidateDigest();
     if (m_parent) {

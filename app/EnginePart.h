@@ -19,6 +19,12 @@ public:
     // A report of one item, copied once into the engine's queue: parts pass
     // it up, the root without a parent sends it as a macro of its own.
     virtual void SendSingle(const CCmdItem& item);
+    // Answers a get command as a macro of its own: the request's recipient,
+    // path, command and return address with the answer alone. Parts pass it
+    // up; the root without a parent builds the macro and sends it, while the
+    // engine's root writes the answer straight into a queue slot, as a
+    // mirrored show asks for every field at once.
+    virtual void SendAnswer(const CCmdItem& request, const CArg& answer);
     // Marks this part stale, then passes the item on unchanged.
     virtual void NotifyUpwards(const CCmdItem& item);
     // Marks this part and its ancestors stale, stopping at the first that

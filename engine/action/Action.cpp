@@ -1,7 +1,6 @@
 #include "engine/action/Action.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionReply.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTaskFactory.h"
 #include "engine/action/Actionlist.h"
@@ -635,7 +634,7 @@ void CAction::ExecuteFromGui(const CArg& value) {
 }
 
 void CAction::Process(const CCmdItem& item) {
-    const auto answer = [this, &item](const CArg& value) { ActionReply(*this, item, value); };
+    const auto answer = [this, &item](const CArg& value) { SendAnswer(item, value); };
     const CArg& argument = item.GetArgument1();
     const int position = item.GetIndexSubSub();
     switch (item.GetCommand()) {

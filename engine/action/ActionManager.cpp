@@ -1,6 +1,5 @@
 #include "engine/action/ActionManager.h"
 
-#include "engine/action/ActionReply.h"
 #include "engine/action/ActionTask.h"
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
@@ -49,7 +48,7 @@ void CActionManager::Process(const CCmdItem& item) {
     const CArg& argument = item.GetArgument1();
     switch (item.GetCommand()) {
     case TCmdCommand::GetCount:
-        ActionReply(*this, item, CArg(GetCount()));
+        SendAnswer(item, CArg(GetCount()));
         break;
     case TCmdCommand::Clear:
         Clear();

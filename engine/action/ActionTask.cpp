@@ -2,7 +2,6 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionReply.h"
 #include "engine/action/Actionlist.h"
 #include "engine/action/ArgReferences.h"
 #include "engine/core/Engine.h"
@@ -209,7 +208,7 @@ CActionManager* CActionTask::ListManager() const {
 }
 
 void CActionTask::Answer(const CCmdItem& item, const CArg& value) {
-    ActionReply(*this, item, value);
+    SendAnswer(item, value);
 }
 
 void CActionTask::Receive(const CCmdItem& item) {

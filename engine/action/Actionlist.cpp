@@ -1,7 +1,6 @@
 #include "engine/action/Actionlist.h"
 
 #include "engine/action/ActionManager.h"
-#include "engine/action/ActionReply.h"
 #include "engine/core/Engine.h"
 #include "engine/network/TouchManager.h"
 #include "engine/programmer/SelectionAction.h"
@@ -616,7 +615,7 @@ CActionlist& CActionlist::operator=(const CActionlist& other) {
 }
 
 void CActionlist::Process(const CCmdItem& item) {
-    const auto answer = [this, &item](const CArg& value) { ActionReply(*this, item, value); };
+    const auto answer = [this, &item](const CArg& value) { SendAnswer(item, value); };
     const CArg& argument = item.GetArgument1();
     const int sub = item.GetIndexSub();
     const auto page = [sub]() { return sub >= 0 ? static_cast<unsigned>(sub) : ~0u; };

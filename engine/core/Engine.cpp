@@ -589,6 +589,11 @@ void CEngine::SendSingle(const CCmdItem& item) {
     Append(m_to_gui, item);
 }
 
+void CEngine::SendAnswer(const CCmdItem& request, const CArg& answer) {
+    // A drained slot is empty already.
+    Fill(m_to_gui, [&](SQueueSide& side) { side.Next().AddAnswer(request, answer, side.stock); });
+}
+
 void CEngine::Receive(const CCmdMacro& macro) {
     Append(m_to_engine, macro);
 }

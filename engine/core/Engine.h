@@ -4,6 +4,7 @@
 #include "base/DateAndTime.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -103,6 +104,8 @@ public:
     // Queues a copy for the GUI; any thread.
     void Send(const CCmdMacro& macro) override;
     void SendSingle(const CCmdItem& item) override;
+    // Writes the answer into the next slot of the GUI queue; any thread.
+    void SendAnswer(const CCmdItem& request, const CArg& answer) override;
     // Queues the item for the GUI, then lets the other managers react to a
     // change notification. Nothing is marked.
     void NotifyUpwards(const CCmdItem& item) override;
@@ -249,10 +252,12 @@ public:
     // One consumer each: hand every macro queued before the call to
     // `handle`, oldest first. Macros queued meanwhile wait for the next call.
     template <class THandler> void DrainToEngine(THandler&& handle) { Drain(m_to_engine, handle); }
-    // GUI thread. Once a drain has let blocks go, the freed memory goes back
-    // to the system (ReturnFreedMemory).
+    // GUI thread. Once a drain has let blocks go, or the blocks of request
+    // waves kept for the next have gone unused for a while, the freed memory
+    // goes back to the system (ReturnFreedMemory).
     template <class THandler> void DrainToGui(THandler&& handle) {
-        if (Drain(m_to_gui, handle)) {
+        const bool trimmed = Drain(m_to_gui, handle);
+        if (CCmdMacro::DropIdleSpares(c_spares_idle) || trimmed) {
             ReturnFreedMemory();
         }
     }
@@ -309,7 +314,12 @@ private:
     // A drained slot that carried more items lets their storage go: a
     // vector cleared keeps its capacity, and every slot that once carried a
     // mirror's wave of requests (tens of thousands of items) kept megabytes.
+    // A large block goes to the macros' spares, where the next wave of as
+    // many requests finds it (CCmdMacro::ReleaseStorage).
     static constexpr unsigned c_slot_items_kept = 64;
+    // The spares unused for as long as the queues keep a burst's blocks are
+    // freed.
+    static constexpr std::chrono::seconds c_spares_idle{2};
     struct SQueueSide {
         SQueueSide() = default;
         // A side whose stock serves that many lists.
@@ -380,7 +390,7 @@ private:
             CCmdMacro& slot = side.Slot(i);
             handle(slot);
             if (slot.GetCount() > c_slot_items_kept) {
-                slot = CCmdMacro();
+                slot.ReleaseStorage();
             } else {
                 slot.Reset(side.stock);
             }

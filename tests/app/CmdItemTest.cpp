@@ -71,6 +71,13 @@ TEST(CmdItem, InitialiseAndClearArgumentsEachResetTheirOwnFields) {
     cleared.ClearArguments();
     EXPECT_EQ(cleared.GetArgument1().GetType(), arUnknown);
     EXPECT_EQ(cleared.GetArgument2().GetType(), arUnknown);
+    // Nothing of the old values stays behind the new type, as it would in
+    // an assigned value.
+    EXPECT_EQ(cleared.GetArgument1().GetString(), "");
+    CCmdItem pictured = item;
+    pictured.SetArgument2(CArg(COrvelImage(3, 2, CColour8(1, 2, 3, 255))));
+    pictured.ClearArguments();
+    EXPECT_EQ(pictured.GetArgument2().GetImage().GetSize(), 0u);
     EXPECT_EQ(cleared.GetIndex(), 2);
     EXPECT_EQ(cleared.GetRecepient(), TCmdRecepient::Cue);
     EXPECT_EQ(cleared.GetReturnAddress(), CIpAddress("10.0.0.9:6000"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -96,6 +97,54 @@ TEST(CmdMacro, SwapExchangesTheListsInTheirOwnOrder) {
     plain.Swap();
     EXPECT_EQ(plain.GetCount(), 0u);
     EXPECT_TRUE(plain.GetUndoable());
+}
+
+// A released wave's block serves the next wave of as many requests; small
+// lists, blocks beyond the bounds and idle blocks are freed.
+TEST(CmdMacro, ReleasedLargeBlocksServeTheNextWaveWithinBounds) {
+    // Whatever other tests left.
+    CCmdMacro::DropIdleSpares(std::chrono::seconds(0));
+    const auto wave = [](size_t items) {
+        CCmdMacro macro;
+        macro.Reserve(items);
+        for (size_t i = 0; i < items; ++i) {
+            macro.Add(Item(TCmdCommand::GetLabel, static_cast<int>(i)));
+        }
+        return macro;
+    };
+    const size_t large = CCmdMacro::c_spare_items + 1;
+    struct SCase {
+        size_t items;
+        unsigned kept;
+    };
+    // The bytes bound holds one of the last size, not two.
+    const size_t huge = CCmdMacro::c_spare_bytes / sizeof(CCmdItem) * 2 / 3;
+    for (const SCase& c : {SCase{CCmdMacro::c_spare_items / 2, 0}, SCase{large, 2}, SCase{huge, 1}}) {
+        CCmdMacro first = wave(c.items);
+        CCmdMacro second = wave(c.items);
+        first.ReleaseStorage();
+        second.ReleaseStorage();
+        EXPECT_EQ(first.GetCount(), 0u);
+        EXPECT_EQ(CCmdMacro::GetSpareCount(), c.kept) << c.items;
+        EXPECT_TRUE(CCmdMacro::DropIdleSpares(std::chrono::seconds(0)) == (c.kept != 0)) << c.items;
+        EXPECT_EQ(CCmdMacro::GetSpareCount(), 0u);
+    }
+
+    // The smallest block that holds the wave is taken, and read back as
+    // added; a block kept is not freed while in use.
+    CCmdMacro bigger = wave(2 * large);
+    CCmdMacro smaller = wave(large);
+    bigger.ReleaseStorage();
+    smaller.ReleaseStorage();
+    EXPECT_EQ(CCmdMacro::GetSpareItems(), 3 * large - 2);
+    EXPECT_FALSE(CCmdMacro::DropIdleSpares(std::chrono::hours(1)));
+    CCmdMacro next = wave(large);
+    EXPECT_EQ(CCmdMacro::GetSpareCount(), 1u);
+    EXPECT_EQ(CCmdMacro::GetSpareItems(), 2 * large - 1);
+    ASSERT_EQ(next.GetCount(), large);
+    EXPECT_EQ(next.GetItem(static_cast<unsigned>(large - 1)).GetIndex(), static_cast<int>(large - 1));
+    EXPECT_TRUE(CCmdMacro::DropIdleSpares(std::chrono::seconds(0)));
+    EXPECT_FALSE(CCmdMacro::DropIdleSpares(std::chrono::seconds(0)));
 }
 
 // ---------------------------------------------------------------- reused slots and the stock
@@ -205,6 +254,54 @@ TEST(CmdMacroStock, ItemsOfEveryKindTakingTurnsOnSlotsReadBackAsAdded) {
     slots[0].Add(kinds[2](2), stock);
     ASSERT_EQ(slots[0].GetCount(), 2u);
     ExpectSameItem(slots[0].GetItem(1), kinds[2](2), "second item");
+}
+
+// An answer written into a slot reads back as one built fresh from the
+// request's path and address and the answer, whatever the slot carried
+// before: every kind answers every other kind's request in turn.
+TEST(CmdMacroStock, AnswersWrittenIntoSlotsReadBackAsBuiltFresh) {
+    const auto& kinds = Kinds();
+    CCmdMacro slot;
+    CCmdMacro::CStock stock;
+    for (unsigned round = 0; round < 3 * kinds.size() * kinds.size(); ++round) {
+        const unsigned before = round % kinds.size();
+        const unsigned kind = (round / kinds.size()) % kinds.size();
+        slot.Add(kinds[before](round), stock);
+        slot.Reset(stock);
+        CCmdItem request = kinds[(kind + 1) % kinds.size()](round + 1);
+        request.SetIndexSubSubSubSubSubSub(static_cast<int>(round));
+        request.SetReturnAddress(CIpAddress("127.0.0.1:6454"));
+        const CArg answer = kinds[kind](round + 2).GetArgument1();
+        // Built fresh: a copy of the request cleared would keep the members
+        // its values' types do not show.
+        CCmdItem wanted(request.GetRecepient(), request.GetCommand());
+        const int levels[CCmdItem::c_index_levels] = {request.GetIndex(),
+                                                      request.GetIndexSub(),
+                                                      request.GetIndexSubSub(),
+                                                      request.GetIndexSubSubSub(),
+                                                      request.GetIndexSubSubSubSub(),
+                                                      request.GetIndexSubSubSubSubSub(),
+                                                      request.GetIndexSubSubSubSubSubSub()};
+        for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
+            wanted.SetIndex(level, levels[level]);
+        }
+        wanted.SetReturnAddress(request.GetReturnAddress());
+        wanted.SetArgument1(answer);
+        slot.AddAnswer(request, answer, stock);
+        ASSERT_EQ(slot.GetCount(), 1u);
+        const std::string where = "round " + std::to_string(round) + " kind " + std::to_string(kind);
+        ExpectSameItem(slot.GetItem(0), wanted, where);
+        EXPECT_EQ(slot.GetItem(0).GetReturnAddress(), wanted.GetReturnAddress()) << where;
+        slot.Reset(stock);
+    }
+    // Without a stock, as a macro of its own.
+    CCmdMacro own;
+    const CCmdItem request = kinds[4](7);
+    own.AddAnswer(request, CArg(3u));
+    ASSERT_EQ(own.GetCount(), 1u);
+    EXPECT_EQ(own.GetItem(0).GetArgument1().GetUnsigned(), 3u);
+    EXPECT_EQ(own.GetItem(0).GetArgument2().GetType(), arUnknown);
+    EXPECT_EQ(own.GetItem(0).GetRecepient(), request.GetRecepient());
 }
 
 unsigned g_cmd_macro_pictures = 0;

@@ -115,6 +115,48 @@ TEST_F(EnginePartTree, RepliesTravelUpWithoutMarkingAnything) {
     EXPECT_EQ(macros[0].GetCount(), 2u);
 }
 
+// Answers of every value kind, one after another in reused slots: each
+// reaches the GUI as a macro of its own, the request's path and address with
+// the answer alone, and nothing is marked.
+TEST_F(EnginePartTree, AnswersReachTheRootAsMacrosOfTheirOwn) {
+    const std::vector<CArg> answers{CArg("Intro"), CArg(3u),
+                                    CArg(0.5f),    CArg(CColour8(1, 2, 3, 255)),
+                                    CArg(),        CArg(COrvelImage(4, 2, CColour8(9, 9, 9, 255))),
+                                    CArg("Outro")};
+    for (int round = 0; round < 2; ++round) {
+        MakeAllFresh();
+        std::vector<CCmdItem> requests;
+        for (unsigned a = 0; a < answers.size(); ++a) {
+            CCmdItem request(TCmdRecepient::Cue, TCmdCommand::GetLabel);
+            for (unsigned level = 0; level < CCmdItem::c_index_levels; ++level) {
+                request.SetIndex(level, static_cast<int>(a + level));
+            }
+            request.SetArgument1(CArg("asked"));
+            request.SetArgument2(CArg(7u));
+            request.SetReturnAddress(CIpAddress("127.0.0.1:99"));
+            leaf.SendAnswer(request, answers[a]);
+            requests.push_back(request);
+        }
+        for (CCountingPart* part : {&manager, &child, &leaf}) {
+            EXPECT_EQ(part->invalidations, 0);
+        }
+        const std::vector<CCmdMacro> macros = TakeToGui(root);
+        ASSERT_EQ(macros.size(), answers.size());
+        for (unsigned a = 0; a < answers.size(); ++a) {
+            ASSERT_EQ(macros[a].GetCount(), 1u) << a;
+            EXPECT_FALSE(macros[a].GetUndoable());
+            CCmdItem wanted(requests[a]);
+            wanted.ClearArguments();
+            wanted.SetArgument1(answers[a]);
+            const CCmdItem& got = macros[a].GetItem(0);
+            EXPECT_EQ(got.Marshal(), wanted.Marshal()) << round << " " << a;
+            EXPECT_EQ(got.GetReturnAddress(), wanted.GetReturnAddress()) << a;
+            EXPECT_TRUE(got.GetArgument1().GetImage() == answers[a].GetImage()) << a;
+            EXPECT_EQ(got.GetArgument2().GetType(), arUnknown) << a;
+        }
+    }
+}
+
 TEST_F(EnginePartTree, GetDigestCalculatesOnceUntilTheNextChange) {
     EXPECT_EQ(leaf.GetDigest().GetString(), c_empty_message_sha1);
     leaf.GetDigest();
