@@ -25,6 +25,7 @@
 #include "engine/fixture/Fixture.h"
 #include "engine/fixture/FixtureManager.h"
 #include "engine/network/BaseUdpServer.h"
+#include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 #include "engine/personality/PersManager.h"
 #include "engine/personality/PersManufacturer.h"
@@ -392,6 +393,17 @@ public:
         m_mirrors = std::make_unique<CProxyLantara>(m_engine.get());
         m_engine->SetProxy(m_mirrors.get());
     }
+    // Folds every universe's levels into `digest` (FNV-1a): two builds that
+    // output the same bytes in every cycle end with the same digest.
+    void AddOutputDigest(uint64_t& digest) const {
+        const CUniverseManager& universes = *m_engine->GetUniverseManager();
+        for (unsigned u = 0; u < universes.GetCount(); ++u) {
+            const unsigned char* levels = universes.GetItem(u)->GetLevels();
+            for (unsigned i = 0; i < 512; ++i) {
+                digest = (digest ^ levels[i]) * 0x100000001b3ULL;
+            }
+        }
+    }
     // How long the last drain took the mirrors.
     double MirrorSeconds() const { return m_mirror_seconds; }
     // The processor time and the allocations of the last cycle.
@@ -628,9 +640,11 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
     unsigned saving_allocating = 0;
     std::vector<double> quiet_times;
     quiet_times.reserve(c_steady);
+    uint64_t digest = 0xcbf29ce484222325ULL;
     for (auto _ : state) {
         const bool was_saving = files.IsSaving();
         const double t = show.Cycle();
+        show.AddOutputDigest(digest);
         if (g_trace_slow > 0.0) {
             ReportSlowCycle(t);
         }
@@ -667,6 +681,8 @@ void SteadyCycles(benchmark::State& state, CScaleShow& show, const char* name) {
                 name, saves, saving_cycles, static_cast<unsigned long long>(saving_allocations), saving_allocating,
                 quiet.median * 1e3, quiet.p99 * 1e3, quiet_times.size(),
                 static_cast<unsigned long long>(allocations - saving_allocations), allocating - saving_allocating);
+    std::printf("ShowScale cycle %s: output digest %016llx over %zu cycles\n", name,
+                static_cast<unsigned long long>(digest), times.size());
     std::printf("ShowScale cycle %s: median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s, "
                 "max %.3f ms over %zu cycles; processor time median %.3f ms, p99 %.3f ms; %llu allocations in %u "
                 "cycles; load average %s\n",
