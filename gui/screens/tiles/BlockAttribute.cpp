@@ -178,8 +178,14 @@ CBlockAttribute::SCombinedSource CBlockAttribute::CombinedSource(const CPrxFixtu
 
 bool CBlockAttribute::CombinedLook(const CPrxFixtureSub& sub, const SCombinedSource& source, const CColour8& pen,
                                    CColour16& colour, float& level) {
-    colour = source.colour != atParked ? sub.GetAttribute(source.colour).GetColour(0) : CColour16(pen);
-    level = source.dimmer ? static_cast<float>(sub.GetAttribute(atDimmer)) : 1.0f;
+    // Read in place: a bar takes the looks of thousands of cells a frame.
+    const auto read = [&sub](TAttribute attribute, auto&& take) {
+        const CArg* reported = sub.FindAttribute(attribute);
+        return reported != nullptr ? take(*reported) : take(sub.GetAttribute(attribute));
+    };
+    colour = source.colour != atParked ? read(source.colour, [](const CArg& value) { return value.GetColour(0); })
+                                       : CColour16(pen);
+    level = source.dimmer ? read(atDimmer, [](const CArg& value) { return static_cast<float>(value); }) : 1.0f;
     return source.dimmer;
 }
 

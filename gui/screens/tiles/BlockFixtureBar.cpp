@@ -178,6 +178,23 @@ void CBlockFixtureBar::UpdatePart(unsigned cell, unsigned code) {
     }
 }
 
+void CBlockFixtureBar::UpdateCells(CPrxFixture* fixture, std::span<const int> cells) {
+    if (fixture != m_fixture) {
+        return;
+    }
+    // Cell n shows part n; cells it does not observe take their looks when
+    // laid out.
+    for (const int at : cells) {
+        if (at < 0 || static_cast<size_t>(at) >= m_cells.size()) {
+            continue;
+        }
+        SCell& cell = m_cells[static_cast<size_t>(at)];
+        if (cell.observed && TakeLook(cell)) {
+            MarkStale(static_cast<unsigned>(at));
+        }
+    }
+}
+
 void CBlockFixtureBar::MarkStale(unsigned cell) {
     if (!m_cells[cell].stale) {
         m_cells[cell].stale = true;

@@ -4,6 +4,7 @@
 #include "gui/screens/tiles/BlockAttribute.h"
 #include "gui/toolkit/Area2.h"
 #include "proxy/SubjectList.h"
+#include "proxy/fixture/PrxCellsReader.h"
 
 #include <memory>
 #include <unordered_map>
@@ -19,8 +20,10 @@ class CPrxSelectionFixture;
 // to hundreds of cells whose colours change every frame; as areas with
 // colour tiles each would be observed, walked and painted on its own. The
 // gaps are transparent, so the tile shows there as between its part tiles.
-// The fixture view asks the bar for the part under a point. GUI thread only.
-class CBlockFixtureBar : public CArea2 {
+// The fixture view asks the bar for the part under a point. It reads its
+// fixture's packed reports as one notice each (CPrxCellsReader). GUI thread
+// only.
+class CBlockFixtureBar : public CArea2, public CPrxCellsReader {
 public:
     // Null selection: no cell shows as selected.
     CBlockFixtureBar(CArea2* parent, CPrxSelectionFixture* selection);
@@ -52,6 +55,9 @@ public:
     void Invalidate() override;
     void PaintRecursive(CTextureAdapter& target, const CPoint& offset, bool force) override;
     CRect GetInvalidatedRect(const CPoint& offset, const CRect& clip) const override;
+    // The cells a packed report stored: their looks are taken again, and
+    // those that changed are redrawn.
+    void UpdateCells(CPrxFixture* fixture, std::span<const int> cells) override;
     void OnPaint(CTexture& target) override;
     void OnRenderCopy(SDL_Renderer* renderer, const CRect& rect) override;
     void OnResize() override;

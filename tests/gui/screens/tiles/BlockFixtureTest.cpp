@@ -457,6 +457,43 @@ TEST_F(BlockFixtureTest, ABarUpdatesItsTextureForChangedCells) {
     EXPECT_EQ(CTexture::GetCreatedCount(), made + 1);
 }
 
+// A packed report reaches a bar as one notice: it takes again the looks of
+// the cells named and redraws those that changed, and it passes over the
+// fixture itself, positions it has no cell for and other fixtures.
+TEST_F(BlockFixtureTest, ABarTakesAPackedReportAsOneNotice) {
+    CPrxFixture* mirror = Patch("Bar20");
+    CPrxFixture* other = Patch("Bar20");
+    CFixture* engine = m_fixtures[m_fixtures.size() - 2];
+    CBlockFixture* tile = Tile();
+    tile->SetFixture(mirror);
+    ASSERT_EQ(tile->GetCountArea(), 1u);
+    auto* bar = static_cast<CBlockFixtureBar*>(tile->GetItemArea(0));
+    EXPECT_EQ(mirror->GetReaderCount(), 1u);
+    EXPECT_EQ(other->GetReaderCount(), 0u);
+    Repaint();
+    const std::vector<int> all{-1, 0, 7, 19, 20, 1000};
+    bar->UpdateCells(mirror, all);
+    bar->UpdateCells(other, all);
+    EXPECT_FALSE(bar->IsInvalid()) << "no look changed";
+
+    for (const unsigned c : {3u, 9u, 12u}) {
+        m_engine->GetProgrammer()->GetOrAdd(engine->GetItem(c))->Add(atColourRgb, Rgb(1.0f, 0.0f, 0.0f));
+    }
+    m_engine->GetProgrammer()->Notify(ncList);
+    Carry();
+    CBlockFixture* fresh = Tile(62);
+    fresh->SetFixture(mirror);
+    ASSERT_EQ(fresh->GetCountArea(), 1u);
+    EXPECT_EQ(mirror->GetReaderCount(), 2u);
+    EXPECT_TRUE(bar->GetPicture() == static_cast<CBlockFixtureBar*>(fresh->GetItemArea(0))->GetPicture());
+    const CRect cell = bar->GetCellRect(9);
+    const CColour8 red = bar->GetPicture().GetPixel(CPoint(cell.GetLeft() + cell.GetWidth() / 2, cell.GetTop() + 2));
+    EXPECT_GT(red.GetRed(), red.GetGreen());
+    m_top->RemoveArea(fresh);
+    m_top->RemoveArea(tile);
+    EXPECT_EQ(mirror->GetReaderCount(), 0u);
+}
+
 // A bar observes only the parts whose cells have room: in a narrow tile most
 // of a long bar's cells have no width, and their values are left held in
 // the mirror. Widened, it observes them all and shows what they took meanwhile.
