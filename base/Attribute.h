@@ -212,13 +212,23 @@ inline constexpr auto c_byte_fractions = [] {
 
 } // namespace attribute_detail
 
-// One byte (coarse or fine) of the level |value|, mapped into min..max; a
-// range with max below min maps downward. Inline: every byte a unit writes
+// One byte of a 16-bit level mapped into min..max; a range with max below
+// min maps downward. Inline, as the two below: every byte a unit writes
 // passes here.
-inline unsigned char FloatToByte(float value, bool msb, unsigned char min, unsigned char max) {
-    const int64_t scaled = attribute_detail::ScaleLevel(std::fabs(value));
-    const unsigned char byte = static_cast<unsigned char>(msb ? scaled >> 8 : scaled);
+inline unsigned char MapLevelByte(unsigned char byte, unsigned char min, unsigned char max) {
     const int span = static_cast<int>(max) - static_cast<int>(min);
     const float mapped = attribute_detail::c_byte_fractions[byte] * static_cast<float>(span) + static_cast<float>(min);
     return static_cast<unsigned char>(static_cast<int>(mapped));
+}
+
+// One byte (coarse or fine) of the level |value|, mapped into min..max.
+inline unsigned char FloatToByte(float value, bool msb, unsigned char min, unsigned char max) {
+    const int64_t scaled = attribute_detail::ScaleLevel(std::fabs(value));
+    return MapLevelByte(static_cast<unsigned char>(msb ? scaled >> 8 : scaled), min, max);
+}
+
+// The 16 bits FloatToByte takes its bytes from, for a level already limited
+// to -1..1 and not NaN, which needs none of its checks.
+inline unsigned LimitedLevelTo16Bit(float value) {
+    return static_cast<unsigned>(std::fabs(value) * 65535.0f);
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace attribute_test {
 
@@ -332,6 +334,27 @@ TEST(FloatToByte, EveryByteMapsOntoTheFullRange) {
         const float value = static_cast<float>(b * 256 + 128) / 65535.0f;
         EXPECT_EQ(FloatToByte(value, true, 0, 255), b) << b;
         EXPECT_EQ(FloatToByte(value, true, 255, 0), 255 - b) << b;
+    }
+}
+
+// A level limited to -1..1 gives the channel setters the same two bytes
+// that FloatToByte gives, on both sides of every byte boundary.
+TEST(FloatToByte, LimitedLevelsGiveTheSameBytes) {
+    std::vector<float> values = {-1.0f, -0.5f, -0.0f, 0.0f, 1e-9f, 0.999999f, 1.0f};
+    for (int b = 0; b < 256; b += 15) {
+        const float edge = static_cast<float>(b * 256) / 65535.0f;
+        values.insert(values.end(), {std::nextafter(edge, 0.0f), edge, std::nextafter(edge, 1.0f), -edge});
+    }
+    for (const float value : values) {
+        const unsigned level = LimitedLevelTo16Bit(value);
+        for (const auto& [min, max] : {std::pair<int, int>{0, 255}, {200, 100}, {17, 18}}) {
+            const auto lo = static_cast<unsigned char>(min);
+            const auto hi = static_cast<unsigned char>(max);
+            EXPECT_EQ(MapLevelByte(static_cast<unsigned char>(level >> 8), lo, hi), FloatToByte(value, true, lo, hi))
+                << value;
+            EXPECT_EQ(MapLevelByte(static_cast<unsigned char>(level), lo, hi), FloatToByte(value, false, lo, hi))
+                << value;
+        }
     }
 }
 
