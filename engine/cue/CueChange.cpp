@@ -29,6 +29,7 @@ CCueChange::CCueChange(CCueStream* stream, TAttribute attribute, TCmdRecepient r
 
 void CCueChange::SetAttribute(TAttribute attribute) {
     m_attribute = attribute;
+    ForgetFade();
     PrepareStartValue();
 }
 
@@ -119,11 +120,13 @@ void CCueChange::SetFadeOut(const CTime& time) {
 void CCueChange::SetArgument(const CArg& value) {
     if (value != m_argument) {
         m_argument = value;
+        ForgetFade();
         Notify(ncArgument);
         MarkModified();
     }
     if (m_palette_index != -1) {
         m_palette_index = -1;
+        ForgetFade();
         Notify(ncPaletteIndex);
         MarkModified();
     }
@@ -132,6 +135,7 @@ void CCueChange::SetArgument(const CArg& value) {
 void CCueChange::SetPaletteIndex(int index) {
     if (index != m_palette_index) {
         m_palette_index = index;
+        ForgetFade();
         Notify(ncPaletteIndex);
         MarkModified();
     }
@@ -174,6 +178,7 @@ CArg CCueChange::GetTargetValue() const {
 
 void CCueChange::Reset() {
     m_first_run = true;
+    ForgetFade();
     m_killed = false;
 }
 
@@ -205,6 +210,7 @@ void CCueChange::AcquireStartValue(const CCueTarget* target) {
     if (target == nullptr) {
         return;
     }
+    ForgetFade();
     if (IsMixedColour()) {
         // A target without a value leaves the start as it was.
         target->AcquireStartColour(m_attribute, m_start_colour);
@@ -261,6 +267,21 @@ TCueState CCueChange::Run(double time, CCueTarget* target, float /*level*/) {
     return Run(SCueTiming::Make(time, GetDelay(), GetFadeIn(), GetFadeOut()), target);
 }
 
+void CCueChange::PlanFade() {
+    const CCue* cue = m_stream->GetCue();
+    m_outputs = cue != nullptr && cue->GetCuelist() != nullptr;
+    m_rising = true;
+    if (!DoFade()) {
+        m_fade = TFade::Jump;
+    } else if (IsMixedColour() && m_palette_index == -1) {
+        m_fade = TFade::Colour;
+        m_goal_colour = m_argument.GetColour(0);
+    } else {
+        m_fade = TFade::Value;
+        m_rising = IsMixedColour() || GetStartValue() < m_argument || m_attribute == atPosition;
+    }
+}
+
 TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
     if (m_killed) {
         return csFinished;
@@ -268,65 +289,74 @@ TCueState CCueChange::Run(const SCueTiming& timing, CCueTarget* target) {
     if (timing.waiting || m_stream == nullptr || target == nullptr) {
         return csRunning;
     }
+    if (m_first_run) {
+        const CCue* cue = m_stream->GetCue();
+        CCuelist* cuelist = cue != nullptr ? cue->GetCuelist() : nullptr;
+        if (cuelist != nullptr) {
+            cuelist->KillActiveChange(target, m_attribute, cue);
+        }
+        m_first_run = false;
+    }
+    if (m_fade == TFade::Unknown) {
+        PlanFade();
+    }
+    if (m_fade != TFade::Jump && (m_rising ? timing.fading_in : timing.fading_out)) {
+        const float r = m_rising ? timing.in : timing.out;
+        if (!m_outputs) {
+            return csRunning;
+        }
+        // A pixel show's changes are nearly all mixing colours: the blend
+        // goes into the target as a colour, without a value built or read.
+        if (m_fade == TFade::Colour) {
+            target->SetColour(m_attribute, m_start_colour.Interpolate(m_goal_colour, r));
+        } else {
+            FadeValue(*target, r);
+        }
+        return csRunning;
+    }
+    if (m_outputs) {
+        if (m_palette_index != -1) {
+            target->SetValue(m_attribute, GetTargetValue());
+        } else {
+            target->SetValue(m_attribute, m_argument);
+        }
+    }
+    return timing.faded_in ? csFinished : csRunning;
+}
+
+void CCueChange::FadeValue(CCueTarget& target, float r) const {
     // Without a palette the change's own value is used where it is.
     std::optional<CArg> from_palette;
     if (m_palette_index != -1) {
         from_palette = GetTargetValue();
     }
     const CArg& target_value = from_palette ? *from_palette : m_argument;
-    const CCue* cue = m_stream->GetCue();
-    CCuelist* cuelist = cue != nullptr ? cue->GetCuelist() : nullptr;
-    if (m_first_run) {
-        if (cuelist != nullptr) {
-            cuelist->KillActiveChange(target, m_attribute, cue);
-        }
-        m_first_run = false;
+    if (IsMixedColour()) {
+        target.SetColour(m_attribute, m_start_colour.Interpolate(target_value.GetColour(0), r));
+        return;
     }
-    if (DoFade()) {
-        const bool colour = IsMixedColour();
-        const bool rising = colour || GetStartValue() < m_argument || m_attribute == atPosition;
-        if (rising ? timing.fading_in : timing.fading_out) {
-            const float r = rising ? timing.in : timing.out;
-            // A pixel show's changes are nearly all mixing colours: the
-            // blend goes into the target as a colour, without a value
-            // built and copied on the way.
-            if (colour) {
-                if (cuelist != nullptr) {
-                    target->SetColour(m_attribute, m_start_colour.Interpolate(target_value.GetColour(0), r));
-                }
-            } else if (target_value.GetType() == arFloat || target_value.GetType() == arCoordinate) {
-                // Levels and positions blend as they are, as CArg's own
-                // arithmetic would.
-                if (cuelist != nullptr) {
-                    BlendInto(*target, target_value, r);
-                }
-            } else {
-                CArg value = GetStartValue();
-                value.SetType(target_value.GetType());
-                if (target_value.GetType() == arShape) {
-                    // Shape, speed and phase jump; the rest of the FX fades.
-                    CFx fx = value;
-                    const CFx goal = target_value;
-                    fx.SetShape(goal.GetShape());
-                    fx.SetSpeed(goal.GetSpeed());
-                    fx.SetPhase(goal.GetPhase());
-                    value = CArg(fx);
-                }
-                CArg step(target_value);
-                step -= value;
-                step *= r;
-                value += step;
-                if (cuelist != nullptr) {
-                    target->SetValue(m_attribute, value);
-                }
-            }
-            return csRunning;
-        }
+    if (target_value.GetType() == arFloat || target_value.GetType() == arCoordinate) {
+        // Levels and positions blend as they are, as CArg's own arithmetic
+        // would.
+        BlendInto(target, target_value, r);
+        return;
     }
-    if (cuelist != nullptr) {
-        target->SetValue(m_attribute, target_value);
+    CArg value = GetStartValue();
+    value.SetType(target_value.GetType());
+    if (target_value.GetType() == arShape) {
+        // Shape, speed and phase jump; the rest of the FX fades.
+        CFx fx = value;
+        const CFx goal = target_value;
+        fx.SetShape(goal.GetShape());
+        fx.SetSpeed(goal.GetSpeed());
+        fx.SetPhase(goal.GetPhase());
+        value = CArg(fx);
     }
-    return timing.faded_in ? csFinished : csRunning;
+    CArg step(target_value);
+    step -= value;
+    step *= r;
+    value += step;
+    target.SetValue(m_attribute, value);
 }
 
 void CCueChange::BlendInto(CCueTarget& target, const CArg& goal, float r) const {
@@ -352,6 +382,7 @@ void CCueChange::Load(TiXmlNode* node) {
     if (element == nullptr) {
         return;
     }
+    ForgetFade();
     if (const char* name = element->Attribute("attribute")) {
         SetAttribute(StringToAttribute(name));
     }

@@ -6,6 +6,7 @@
 #include "base/Time.h"
 #include "engine/cue/BaseCueChange.h"
 
+#include <cstdint>
 #include <memory>
 
 class CCueStream;
@@ -66,7 +67,10 @@ public:
     void SetArgument(const CArg& value);
     void SetPaletteIndex(int index);
     // Without reports or flags: for changes the proxies do not mirror.
-    void StoreArgument(const CArg& value) { m_argument = value; }
+    void StoreArgument(const CArg& value) {
+        m_argument = value;
+        ForgetFade();
+    }
     // The loader may leave attribute 60 and set the real one later.
     void SetAttribute(TAttribute attribute);
     void ConvertPaletteToReal();
@@ -74,6 +78,7 @@ public:
     // The own value, or the referenced palette's value when it resolves.
     CArg GetTargetValue() const;
 
+    // Ready to start again: the next run is the first.
     void Reset();
     void Kill();
     bool GetKilled() const { return m_killed; }
@@ -117,6 +122,25 @@ private:
     // The blend at r of a Float or Coordinate fade from the start value to
     // `goal`, stored typed in the target.
     void BlendInto(CCueTarget& target, const CArg& goal, float r) const;
+    // How the change fades, worked out from its attribute, value and start
+    // when it first runs after any of them changed, so that each cycle of a
+    // fade does only the blend.
+    enum class TFade : uint8_t {
+        // Not worked out since the inputs last changed.
+        Unknown,
+        // Stores the goal at once.
+        Jump,
+        // A mixing colour from m_start_colour to m_goal_colour.
+        Colour,
+        // Any other fade, by the goal's type: levels and positions typed,
+        // the rest through CArg's arithmetic. A palette's value is looked
+        // up every cycle, as the palette may change meanwhile.
+        Value,
+    };
+    void PlanFade();
+    void ForgetFade() { m_fade = TFade::Unknown; }
+    // One cycle of a fade in the Value plan at r.
+    void FadeValue(CCueTarget& target, float r) const;
     // The palette stream's change for this change's fixture; the palette's
     // first stream serves when it has none for the fixture.
     const CPaletteChange* ResolvePalette(int index, bool fallBack) const;
@@ -130,6 +154,13 @@ private:
     // inline; any other attribute's whole value is kept in m_start_value.
     std::unique_ptr<CArg> m_start_value;
     CColour16 m_start_colour;
+    // The goal of a Colour plan, read once from the value.
+    CColour16 m_goal_colour;
+    TFade m_fade = TFade::Unknown;
+    // A Colour or Value plan fades with the cue's fade in (rising) or its
+    // fade out; either stores only when the cue has a cuelist.
+    bool m_rising = true;
+    bool m_outputs = false;
     bool m_modified = true;
     bool m_first_run = true;
     bool m_killed = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -125,6 +126,68 @@ TEST_F(CueChangeTest, ColourBlendsEveryChannel) {
     // Colours fade in whichever way they go.
     EXPECT_EQ(change->Run(2.0, Target(), 1.0f), 3);
     EXPECT_EQ(Stored(atColourCmy).GetColour(0), white);
+}
+
+// A change edited while it fades goes on towards its new value, palette or
+// start, in the direction they give.
+TEST_F(CueChangeTest, AnEditDuringTheFadeTakesEffectAtTheNextRun) {
+    const CColour16 black(CColour8(0, 0, 0, 255));
+    const CColour16 white(CColour8(255, 255, 255, 255));
+    const CColour16 red(CColour8(255, 0, 0, 255));
+    m_engine->GetPaletteManager()
+        ->GetItem(6)
+        ->Add(m_wash->GetLabel(), -1, true)
+        ->Add(atColourCmy, true)
+        ->SetArgument(CArg(red));
+    struct SCase {
+        const char* name;
+        TAttribute attribute;
+        CArg start;
+        CArg value;
+        std::function<void(CCueChange&)> edit;
+        // The dimmer, or the colour's red and green, at 1.5 s of a fade in
+        // of 4 s and a fade out of 2 s.
+        float first;
+        float second;
+    };
+    const SCase cases[] = {
+        // Rising at 0.375, then falling at 0.75.
+        {"a value that turns the fade down", atDimmer, CArg(0.5f), CArg(1.0f),
+         [](CCueChange& change) { change.SetArgument(CArg(0.0f)); }, 0.125f, 0.0f},
+        {"a start that turns the fade down", atDimmer, CArg(0.0f), CArg(0.5f),
+         [this](CCueChange& change) {
+             m_wash->SendPipe(this, atDimmer, CArg(1.0f), CArg(1.0f), prLtp);
+             change.AcquireStartValue(Target());
+         },
+         0.625f, 0.0f},
+        {"another colour", atColourCmy, CArg(black), CArg(white),
+         [&red](CCueChange& change) { change.SetArgument(CArg(red)); }, 0.375f, 0.0f},
+        {"a palette", atColourCmy, CArg(black), CArg(white), [](CCueChange& change) { change.SetPaletteIndex(6); },
+         0.375f, 0.0f},
+        {"a value without its palette", atColourCmy, CArg(black), CArg(white),
+         [&white](CCueChange& change) {
+             change.SetPaletteIndex(6);
+             change.SetArgument(CArg(white));
+         },
+         0.375f, 0.375f},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_list = AddCuelist(c.name);
+        m_cue = m_list->AddCue(0, false, true);
+        Times(m_cue, 0.0, 4.0, 2.0);
+        CCueChange* change = Make(c.attribute, c.start, c.value);
+        EXPECT_EQ(change->Run(1.0, Target(), 1.0f), 2);
+        c.edit(*change);
+        EXPECT_EQ(change->Run(1.5, Target(), 1.0f), 2);
+        const CArg stored = Stored(c.attribute);
+        if (c.attribute == atDimmer) {
+            EXPECT_NEAR(static_cast<float>(stored), c.first, 1e-5);
+        } else {
+            EXPECT_NEAR(stored.GetColour(0).GetFloatRed(), c.first, 0.01f);
+            EXPECT_NEAR(stored.GetColour(0).GetFloatGreen(), c.second, 0.01f);
+        }
+    }
 }
 
 TEST_F(CueChangeTest, FxShapeSpeedAndPhaseJump) {
