@@ -57,7 +57,7 @@ void CCueTarget::Refresh(bool silent) {
         }
         if (m_fixture_sub != nullptr) {
             // The stored values reach the new fixture at the next output.
-            m_dirty = true;
+            MarkChanged();
         }
         return;
     }
@@ -84,29 +84,12 @@ std::vector<CCueValue>::iterator CCueTarget::FindValue(TAttribute attribute) {
     return m_values.end();
 }
 
-CPipeValue& CCueTarget::Store(TAttribute attribute) {
-    m_dirty = true;
-    const auto found = FindValue(attribute);
-    if (found != m_values.end()) {
-        return found->value;
-    }
+CPipeValue& CCueTarget::AddValue(TAttribute attribute) {
     return m_values.emplace_back(CCueValue{attribute, CPipeValue()}).value;
 }
 
 void CCueTarget::SetValue(TAttribute attribute, const CArg& value) {
     Store(attribute).Set(value);
-}
-
-void CCueTarget::SetColour(TAttribute attribute, const CColour16& colour) {
-    Store(attribute).Set(colour);
-}
-
-void CCueTarget::SetLevel(TAttribute attribute, float level) {
-    Store(attribute).Set(level);
-}
-
-void CCueTarget::SetPosition(TAttribute attribute, const CCoordinate& position) {
-    Store(attribute).Set(position);
 }
 
 void CCueTarget::AcquireStartValue(TAttribute attribute, CArg& value) const {
@@ -128,18 +111,48 @@ void CCueTarget::AcquireStartColour(TAttribute attribute, CColour16& colour) con
     }
 }
 
+SCueOutput SCueOutput::Of(CCuelist* cuelist, float level, float fxRate) {
+    SCueOutput output;
+    if (cuelist != nullptr) {
+        output.precedence = cuelist->GetPrecedence();
+        output.level_attribute = cuelist->GetLevelAttribute();
+    }
+    output.level = level;
+    output.fx_rate = fxRate;
+    return output;
+}
+
 void CCueTarget::RefreshOutput(TAttribute attribute, float level, float fxRate) {
     if (!m_dirty && level == m_last_level && fxRate == m_last_fx_rate) {
         return;
     }
+    const SCueOutput output = SCueOutput::Of(m_cuelist, level, fxRate);
+    // Output at a level of its own, or of one attribute: the cuelist's next
+    // output cannot rely on this target's state and visits all of them.
+    if (m_cuelist != nullptr) {
+        m_cuelist->OutputAllTargets();
+    }
+    if (attribute == atParked) {
+        OutputAll(output);
+        return;
+    }
     for (const CCueValue& entry : m_values) {
-        if (attribute == atParked || entry.attribute == attribute) {
-            DoOutput(entry.attribute, entry.value, level, fxRate);
+        if (entry.attribute == attribute) {
+            DoOutput(entry.attribute, entry.value, output);
         }
     }
     m_dirty = false;
     m_last_level = level;
     m_last_fx_rate = fxRate;
+}
+
+void CCueTarget::OutputAll(const SCueOutput& output) {
+    for (const CCueValue& entry : m_values) {
+        DoOutput(entry.attribute, entry.value, output);
+    }
+    m_dirty = false;
+    m_last_level = output.level;
+    m_last_fx_rate = output.fx_rate;
 }
 
 namespace {
@@ -198,22 +211,25 @@ bool CCueTarget::Switches(TAttribute attribute, float level) const {
 }
 
 void CCueTarget::DoOutput(TAttribute attribute, const CPipeValue& value, float level, float fxRate) {
+    DoOutput(attribute, value, SCueOutput::Of(m_cuelist, level, fxRate));
+}
+
+void CCueTarget::DoOutput(TAttribute attribute, const CPipeValue& value, const SCueOutput& output) {
     if (m_fixture_sub == nullptr) {
         return;
     }
     if (value.GetKind() == CPipeValue::pkArg) {
-        DoOutputArg(attribute, value.GetArg(), level, fxRate);
+        DoOutputArg(attribute, value.GetArg(), output);
         return;
     }
     // A pixel show's values are colours, levels and positions: they go into
     // the pipes as they are stored, or dimmed on the stack.
-    const TPrecedence precedence = m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp;
-    const TAttribute level_attribute = m_cuelist != nullptr ? m_cuelist->GetLevelAttribute() : atParked;
-    if (IsSwitchedWheel(attribute) || !CueTargetScaled(attribute, level_attribute)) {
+    const float level = output.level;
+    if (IsSwitchedWheel(attribute) || !CueTargetScaled(attribute, output.level_attribute)) {
         if (Switches(attribute, level)) {
             m_fixture_sub->ClearPipe(this, attribute);
         } else {
-            m_fixture_sub->SendPipe(this, attribute, value, value, precedence);
+            m_fixture_sub->SendPipe(this, attribute, value, value, output.precedence);
         }
         return;
     }
@@ -224,24 +240,29 @@ void CCueTarget::DoOutput(TAttribute attribute, const CPipeValue& value, float l
     if (attribute == atColourCmy) {
         const CColour16 white(CColour8(255, 255, 255, 255));
         m_fixture_sub->SendPipe(this, attribute, CPipeValue(value.GetFirstColour().Interpolate(white, 1.0f - level)),
-                                value, precedence);
+                                value, output.precedence);
         return;
     }
-    m_fixture_sub->SendPipe(this, attribute, CueTargetDimmed(value, level), value, precedence);
+    // A full level leaves every typed value as it is.
+    if (level == 1.0f) {
+        m_fixture_sub->SendPipe(this, attribute, value, value, output.precedence);
+        return;
+    }
+    m_fixture_sub->SendPipe(this, attribute, CueTargetDimmed(value, level), value, output.precedence);
 }
 
-void CCueTarget::DoOutputArg(TAttribute attribute, const CArg& value, float level, float fxRate) {
+void CCueTarget::DoOutputArg(TAttribute attribute, const CArg& value, const SCueOutput& output) {
     // Only a value that the FX rate or the level changes is copied; the
     // others go into the pipe as they are stored.
     std::optional<CArg> sped;
     if (value.GetType() == arShape) {
         CFx fx = value;
-        fx.SetSpeed(fx.GetSpeed() + fxRate);
+        fx.SetSpeed(fx.GetSpeed() + output.fx_rate);
         sped.emplace(fx);
     }
     const CArg& v = sped ? *sped : value;
-    const TPrecedence precedence = m_cuelist != nullptr ? m_cuelist->GetPrecedence() : prLtp;
-    const TAttribute level_attribute = m_cuelist != nullptr ? m_cuelist->GetLevelAttribute() : atParked;
+    const float level = output.level;
+    const TPrecedence precedence = output.precedence;
     if (IsSwitchedWheel(attribute)) {
         if (Switches(attribute, level)) {
             m_fixture_sub->ClearPipe(this, attribute);
@@ -250,7 +271,7 @@ void CCueTarget::DoOutputArg(TAttribute attribute, const CArg& value, float leve
         }
         return;
     }
-    if (!CueTargetScaled(attribute, level_attribute)) {
+    if (!CueTargetScaled(attribute, output.level_attribute)) {
         m_fixture_sub->SendPipe(this, attribute, v, value, precedence);
         return;
     }
@@ -347,7 +368,7 @@ void CCueTarget::Receive(const CCmdItem& item) {
             MarkModified();
         }
         Refresh(false);
-        m_dirty = true;
+        MarkChanged();
         break;
     }
     default:

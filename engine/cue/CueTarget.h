@@ -3,7 +3,9 @@
 #include "app/Arg.h"
 #include "app/EnginePart.h"
 #include "base/Attribute.h"
+#include "base/CueTypes.h"
 #include "engine/cue/BaseCueTarget.h"
+#include "engine/cue/Cuelist.h"
 #include "engine/fixture/PipeValue.h"
 
 #include <string>
@@ -20,6 +22,19 @@ class TiXmlNode;
 struct CCueValue {
     TAttribute attribute;
     CPipeValue value;
+};
+
+// What the outputs of all targets of a cuelist share in one cycle, read from
+// the cuelist once for all of them.
+struct SCueOutput {
+    TPrecedence precedence = prLtp;
+    // The attribute the level dims.
+    TAttribute level_attribute = atParked;
+    float level = 0.0f;
+    float fx_rate = 0.0f;
+
+    // A null cuelist outputs as LTP and dims nothing.
+    static SCueOutput Of(CCuelist* cuelist, float level, float fxRate);
 };
 
 // The fixture sub that a cuelist drives, found by its label. Running changes
@@ -58,9 +73,9 @@ public:
     void SetValue(TAttribute attribute, const CArg& value);
     // A fading colour, level or position, stored as SetValue stores the CArg
     // that holds it, without one.
-    void SetColour(TAttribute attribute, const CColour16& colour);
-    void SetLevel(TAttribute attribute, float level);
-    void SetPosition(TAttribute attribute, const CCoordinate& position);
+    void SetColour(TAttribute attribute, const CColour16& colour) { Store(attribute).Set(colour); }
+    void SetLevel(TAttribute attribute, float level) { Store(attribute).Set(level); }
+    void SetPosition(TAttribute attribute, const CCoordinate& position) { Store(attribute).Set(position); }
     // The fixture's current value in the sense of the cuelist's precedence;
     // unchanged without a fixture sub.
     void AcquireStartValue(TAttribute attribute, CArg& value) const;
@@ -70,10 +85,18 @@ public:
     // 60: every stored value. Skipped when nothing was stored and level and
     // FX rate are unchanged since the last output.
     void RefreshOutput(TAttribute attribute, float level, float fxRate);
+    // The cuelist's walk over its targets, every stored value: most targets
+    // of a large list have nothing to send in a cycle.
+    void RefreshOutput(const SCueOutput& output) {
+        if (m_dirty || output.level != m_last_level || output.fx_rate != m_last_fx_rate) {
+            OutputAll(output);
+        }
+    }
     void DoOutput(TAttribute attribute, const CPipeValue& value, float level, float fxRate);
+    void DoOutput(TAttribute attribute, const CPipeValue& value, const SCueOutput& output);
     // The stored values go out again at the next output, such as after the
     // cuelist's precedence changed.
-    void Invalidate() { m_dirty = true; }
+    void Invalidate() { MarkChanged(); }
     void PrioritizePipe();
     // Drops every value and this target's pipe entries.
     void Stop();
@@ -86,11 +109,32 @@ public:
 
 private:
     void MarkModified();
+    // The stored values go out at the next output; the cuelist learns of a
+    // target that turns so.
+    void MarkChanged() {
+        if (!m_dirty) {
+            m_dirty = true;
+            if (m_cuelist != nullptr) {
+                m_cuelist->ListChangedTarget(this);
+            }
+        }
+    }
     // The attribute's stored value, added when there is none; the next
-    // output sends it.
-    CPipeValue& Store(TAttribute attribute);
+    // output sends it. Every fading cell stores once a cycle, into a target
+    // that holds one value or a few.
+    CPipeValue& Store(TAttribute attribute) {
+        MarkChanged();
+        for (CCueValue& entry : m_values) {
+            if (entry.attribute == attribute) {
+                return entry.value;
+            }
+        }
+        return AddValue(attribute);
+    }
+    CPipeValue& AddValue(TAttribute attribute);
+    void OutputAll(const SCueOutput& output);
     // A value of the generic kind, an FX sped up by the rate on its way.
-    void DoOutputArg(TAttribute attribute, const CArg& value, float level, float fxRate);
+    void DoOutputArg(TAttribute attribute, const CArg& value, const SCueOutput& output);
     // A switched wheel that the level turns off: its entry is cleared
     // instead of sent.
     bool Switches(TAttribute attribute, float level) const;

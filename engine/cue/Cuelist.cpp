@@ -46,6 +46,7 @@ CCuelist::~CCuelist() {
     m_active.clear();
     m_pending_start = nullptr;
     m_cues.ClearReverse();
+    ForgetChangedTargets();
     m_targets.ClearReverse();
     m_release_cue.reset();
     if (m_engine != nullptr) {
@@ -70,10 +71,6 @@ CCue* CCuelist::GetItemCue(unsigned index) const {
 
 int CCuelist::IndexOf(const CCue* cue) const {
     return m_cues.IndexOf(cue);
-}
-
-CCueTarget* CCuelist::GetItemTarget(unsigned index) const {
-    return m_targets.GetItem(index);
 }
 
 CCueTarget* CCuelist::GetItemTarget(const std::string& label) const {
@@ -476,6 +473,11 @@ CCueTarget* CCuelist::AddTarget(const std::string& label, bool quiet) {
         GetRecipient() == TCmdRecepient::CueList ? TCmdRecepient::CueTarget : TCmdRecepient::CueTargetGlobal;
     CCueTarget* target = m_targets.Add(std::make_unique<CCueTarget>(this, label, recipient, m_fixtures));
     m_target_attributes_known = false;
+    // A new target is changed without being listed.
+    m_output_all = true;
+    if (m_changed_targets.size() < m_targets.size()) {
+        m_changed_targets.resize(std::max<size_t>(m_targets.size(), 2 * m_changed_targets.size()));
+    }
     target->Refresh(false);
     if (!quiet) {
         Notify(ncTarget);
@@ -492,6 +494,7 @@ CCueTarget* CCuelist::AddTarget(const CFixtureSub* sub, bool quiet) {
 }
 
 void CCuelist::RemoveTargetAt(size_t position) {
+    ForgetChangedTargets();
     // Out of the list before it goes, so that its release names no index.
     m_targets.Take(position).reset();
     for (CCue* cue : m_cues) {
@@ -517,6 +520,7 @@ void CCuelist::ClearTargets() {
     if (m_targets.empty()) {
         return;
     }
+    ForgetChangedTargets();
     m_targets.ClearReverse();
     for (CCue* cue : m_cues) {
         cue->Clear(false);
@@ -1194,9 +1198,20 @@ void CCuelist::RefreshOutput() {
 }
 
 void CCuelist::DoOutputTargets(float level, float fxRate) {
-    for (CCueTarget* target : m_targets) {
-        target->RefreshOutput(atParked, level, fxRate);
+    const SCueOutput output = SCueOutput::Of(this, level, fxRate);
+    if (m_output_all || level != m_output_level || fxRate != m_output_fx_rate) {
+        m_output_all = false;
+        m_output_level = level;
+        m_output_fx_rate = fxRate;
+        for (CCueTarget* target : m_targets) {
+            target->RefreshOutput(output);
+        }
+    } else {
+        for (size_t i = 0; i < m_changed_count; ++i) {
+            m_changed_targets[i]->RefreshOutput(output);
+        }
     }
+    m_changed_count = 0;
 }
 
 void CCuelist::RefreshCueTimings() {

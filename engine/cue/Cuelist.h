@@ -47,7 +47,8 @@ public:
     CCue* GetItemCue(unsigned index) const;
     int IndexOf(const CCue* cue) const;
     unsigned GetCountTarget() const { return m_targets.GetCount(); }
-    CCueTarget* GetItemTarget(unsigned index) const;
+    // Each running stream asks for its target every cycle.
+    CCueTarget* GetItemTarget(unsigned index) const { return m_targets.GetItem(index); }
     // Ignoring letter case.
     CCueTarget* GetItemTarget(const std::string& label) const;
     CCueTarget* GetItemTarget(const CFixtureSub* sub) const;
@@ -164,7 +165,20 @@ public:
     void KillActiveChange(const CCueTarget* target, TAttribute attribute, const CCue* cue);
     // The current cue stores its values in the targets again.
     void RefreshOutput();
+    // Sends what changed in the targets, or everything at a new level or FX
+    // rate.
     void DoOutputTargets(float level, float fxRate);
+    // A target has values to send at the next output (it was clean).
+    void ListChangedTarget(CCueTarget* target) {
+        if (m_changed_count < m_changed_targets.size()) {
+            m_changed_targets[m_changed_count++] = target;
+        } else {
+            m_output_all = true;
+        }
+    }
+    // The next output visits every target, as after one was added, removed
+    // or output on its own.
+    void OutputAllTargets() { m_output_all = true; }
     void RefreshCueTimings();
 
     void Notify(unsigned code);
@@ -176,6 +190,11 @@ private:
     bool IsActive(const CCue* cue) const;
     void RunActiveCues(double delta, float level);
     void RemoveTargetAt(size_t position);
+    // Before a target goes: the next output visits the rest.
+    void ForgetChangedTargets() {
+        m_changed_count = 0;
+        m_output_all = true;
+    }
     void RemoveDuplicateTargets();
     void Renumber(const CCueNumber& first);
     std::string FreeLabel(const std::string& label) const;
@@ -208,6 +227,16 @@ private:
     TAttribute m_level_attribute = atParked;
     std::unique_ptr<CCue> m_release_cue;
     CCue* m_pending_start = nullptr;
+    // The first m_changed_count are the targets that turned changed since
+    // the last output, so that an output at an unchanged level and FX rate
+    // visits only them; while m_output_all is clear every target was output
+    // at these two. Room for every target is kept, a full list falling back
+    // to visiting all.
+    std::vector<CCueTarget*> m_changed_targets;
+    size_t m_changed_count = 0;
+    float m_output_level = 0.0f;
+    float m_output_fx_rate = 0.0f;
+    bool m_output_all = true;
     // Per target, a bit per attribute that any cue sets in its stream: a
     // starting first cue asks for every attribute of every target.
     mutable std::vector<uint64_t> m_target_attributes;

@@ -944,6 +944,52 @@ TEST_F(Cuelists, TheLevelAttributeIsTheFirstOfItsOrder) {
     }
 }
 
+// An output at an unchanged level sends only the targets that changed; a
+// new level, a target output on its own or a removed target send the rest
+// as well. Each step runs one cycle at its level after its action.
+TEST_F(Cuelists, AnOutputSendsWhatChangedAndEverythingAtANewLevel) {
+    CFixture* second = AddWash(0, 7);
+    CCue* cue = m_list->AddCue(0, false, true);
+    Times(cue, 0.0, 0.0, 0.0);
+    Set(cue, m_wash, atDimmer, CArg(0.8f));
+    Set(cue, second, atDimmer, CArg(0.8f));
+    CCueTarget* target = m_list->GetItemTarget(m_wash);
+    struct SStep {
+        const char* name;
+        std::function<void()> action;
+        float level;
+        unsigned byte;
+    };
+    const SStep steps[] = {
+        {"the cue stores", [] {}, 1.0f, 204},
+        {"a new level with nothing stored", [] {}, 0.5f, 102},
+        {"an output of the target's own", [&] { target->RefreshOutput(atParked, 0.25f, 0.0f); }, 0.5f, 102},
+        {"an invalidated target whose entry went",
+         [&] {
+             m_wash->ClearPipe(target, atParked);
+             target->Invalidate();
+         },
+         0.5f, 102},
+        {"a changed target removed",
+         [&] {
+             CCueTarget* gone = m_list->GetItemTarget(second);
+             gone->Invalidate();
+             m_list->Remove(gone);
+         },
+         0.5f, 102},
+        {"a fade of the level back", [] {}, 0.75f, 153},
+        {"the end of that fade", [] {}, 1.0f, 204},
+    };
+    m_list->GoForward();
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.action();
+        m_list->SetHasRunThisCycle(false);
+        m_list->Run(0.025, 0.5f, false, step.level, 0.0f);
+        EXPECT_EQ(Channel(0, 1), step.byte);
+    }
+}
+
 TEST_F(Cuelists, ASharedCuelistRunsOncePerCycle) {
     AddCues("H");
     Times(m_list->GetItemCue(0), 0.0, 10.0, 10.0);
