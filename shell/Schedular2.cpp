@@ -75,14 +75,22 @@ uint32_t CSchedular2::Rest() {
         return 0;
     }
     m_read(m_frame_end);
-    const int64_t spare =
-        Schedular2Cut(m_period - static_cast<double>(m_frame_end.GetMilisecondsLapsed(m_frame_start)));
-    const int64_t slept = m_rest(c_max_rest);
+    const int64_t spare = std::max<int64_t>(
+        0, Schedular2Cut(m_period - static_cast<double>(m_frame_end.GetMilisecondsLapsed(m_frame_start))));
+    // While wake-ups keep coming within the period (a show that reports
+    // every cycle) the period is slept first, so that a frame wakes once.
+    int64_t slept = 0;
+    if (m_woken_early && spare > 0) {
+        m_sleep(static_cast<uint32_t>(spare));
+        slept = spare;
+    }
+    slept += m_rest(static_cast<uint32_t>(std::max<int64_t>(0, c_max_rest - slept)));
+    m_woken_early = slept <= spare;
     // Woken early: the frames keep their rate.
     if (slept < spare) {
         m_sleep(static_cast<uint32_t>(spare - slept));
     }
     m_read(m_frame_end);
     m_requested_sleep = 0;
-    return static_cast<uint32_t>(std::max<int64_t>(0, slept - std::max<int64_t>(0, spare)));
+    return static_cast<uint32_t>(std::max<int64_t>(0, slept - spare));
 }

@@ -39,7 +39,9 @@ public:
     void Pre();
     void Post();
     // In place of Post() for a frame that left nothing to do: sleeps through
-    // the rest up to c_max_rest, and at least what is left of the period.
+    // the rest up to c_max_rest in all, and at least what is left of the
+    // period; after a rest that was woken within its period, that part is
+    // slept before the rest.
     // A rest is no frame's time: the next Pre() owes nothing for it. The
     // milliseconds the next frame starts later than the period would have
     // it; without a rest this is Post() and gives 0.
@@ -56,6 +58,8 @@ private:
     TRead m_read;
     TSleep m_sleep;
     TRest m_rest;
+    // The last rest ended by the end of its frame's period.
+    bool m_woken_early = false;
     // Milliseconds a frame should last.
     float m_period;
     CClock m_frame_start;

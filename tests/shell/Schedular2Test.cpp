@@ -201,4 +201,47 @@ TEST(Schedular2, ARestKeepsThePeriodAndOwesNothing) {
     }
 }
 
+// Wake-ups that keep coming within the period (a playing show's reports)
+// would wake a frame twice, in its rest and after the period's sleep; once
+// they do, the period is slept first and the rest finds the wake-up waiting.
+TEST(Schedular2, RestsWokenEarlySleepThePeriodFirst) {
+    CPacerClock clock;
+    std::vector<uint32_t> asked;
+    std::vector<int> slept;
+    // Each rest is woken after `wake` ms of its own waiting, 0 when the
+    // wake-up is there before it waits.
+    uint32_t wake = 5;
+    CSchedular2 pacer(
+        25.0f, [&clock](CClock& reading) { clock.Read(reading); },
+        [&clock, &slept](uint32_t ms) {
+            slept.push_back(static_cast<int>(ms));
+            clock.m_now += ms;
+        },
+        [&clock, &asked, &wake](uint32_t ms) {
+            asked.push_back(ms);
+            clock.m_now += wake;
+            return wake;
+        });
+    pacer.Pre();
+    clock.m_now += 10;
+    EXPECT_EQ(pacer.Rest(), 0u);
+    wake = 0;
+    pacer.Pre();
+    clock.m_now += 10;
+    EXPECT_EQ(pacer.Rest(), 0u);
+    // Quiet again: a rest to its end, after the period's sleep.
+    wake = CSchedular2::c_max_rest - 30;
+    pacer.Pre();
+    clock.m_now += 10;
+    EXPECT_EQ(pacer.Rest(), CSchedular2::c_max_rest - 30);
+    // And the next rest waits first again, here to its end.
+    wake = CSchedular2::c_max_rest;
+    pacer.Pre();
+    clock.m_now += 10;
+    EXPECT_EQ(pacer.Rest(), CSchedular2::c_max_rest - 30);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{CSchedular2::c_max_rest, CSchedular2::c_max_rest - 30,
+                                            CSchedular2::c_max_rest - 30, CSchedular2::c_max_rest}));
+    EXPECT_EQ(slept, (std::vector<int>{25, 30, 30}));
+}
+
 } // namespace
