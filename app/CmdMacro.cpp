@@ -54,16 +54,15 @@ public:
         m_blocks.emplace_back().swap(list);
         Touched();
     }
-    bool DropIdle(std::chrono::steady_clock::duration idle) {
-        if (m_count.load(std::memory_order_relaxed) == 0) {
+    bool DropIdle(unsigned drains) {
+        // Asked once per frame: the lock is taken only to drop.
+        if (m_count.load(std::memory_order_relaxed) == 0 ||
+            m_idle_drains.fetch_add(1, std::memory_order_relaxed) + 1 < drains) {
             return false;
         }
         std::vector<std::vector<CCmdItem>> dropped;
         {
             std::lock_guard<std::mutex> lock(m_lock);
-            if (std::chrono::steady_clock::now() - m_last_use < idle) {
-                return false;
-            }
             dropped.swap(m_blocks);
             m_items = 0;
             Touched();
@@ -82,7 +81,7 @@ public:
 
 private:
     void Touched() {
-        m_last_use = std::chrono::steady_clock::now();
+        m_idle_drains.store(0, std::memory_order_relaxed);
         m_count.store(m_blocks.size(), std::memory_order_relaxed);
     }
 
@@ -90,7 +89,8 @@ private:
     std::vector<std::vector<CCmdItem>> m_blocks;
     // Their capacities added up.
     size_t m_items = 0;
-    std::chrono::steady_clock::time_point m_last_use;
+    // Drains counted since a block was last kept or taken.
+    std::atomic<unsigned> m_idle_drains{0};
     // The blocks' count, read without the lock to skip it when none are kept.
     std::atomic<size_t> m_count{0};
 };
@@ -122,8 +122,8 @@ void CCmdMacro::ReleaseStorage() {
     std::vector<CCmdItem>().swap(m_undo_items);
 }
 
-bool CCmdMacro::DropIdleSpares(std::chrono::steady_clock::duration idle) {
-    return Spares().DropIdle(idle);
+bool CCmdMacro::DropIdleSpares(unsigned drains) {
+    return Spares().DropIdle(drains);
 }
 
 unsigned CCmdMacro::GetSpareCount() {

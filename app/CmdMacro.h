@@ -3,7 +3,6 @@
 #include "app/CmdItem.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -100,10 +99,11 @@ public:
     // wave, and a block freed and made again is given back to the system
     // and faulted in afresh page by page.
     void ReleaseStorage();
-    // Frees the blocks kept when none was kept or taken for `idle`, so that
-    // a burst's blocks do not stay for the program's life; true when it
-    // freed any. Any thread.
-    static bool DropIdleSpares(std::chrono::steady_clock::duration idle);
+    // Counts a drain of a queue; frees the blocks kept once that many
+    // drains in a row saw none kept or taken, so that a burst's blocks do
+    // not stay for the program's life; true when it freed any. One thread
+    // counts; any thread keeps and takes.
+    static bool DropIdleSpares(unsigned drains);
     // The blocks kept, and their items in all.
     static unsigned GetSpareCount();
     static size_t GetSpareItems();

@@ -4,7 +4,6 @@
 #include "base/DateAndTime.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -319,7 +318,7 @@ private:
     static constexpr unsigned c_slot_items_kept = 64;
     // The spares unused for as long as the queues keep a burst's blocks are
     // freed.
-    static constexpr std::chrono::seconds c_spares_idle{2};
+    static constexpr unsigned c_spares_idle = c_quiet_drains;
     struct SQueueSide {
         SQueueSide() = default;
         // A side whose stock serves that many lists.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -103,7 +102,7 @@ TEST(CmdMacro, SwapExchangesTheListsInTheirOwnOrder) {
 // lists, blocks beyond the bounds and idle blocks are freed.
 TEST(CmdMacro, ReleasedLargeBlocksServeTheNextWaveWithinBounds) {
     // Whatever other tests left.
-    CCmdMacro::DropIdleSpares(std::chrono::seconds(0));
+    CCmdMacro::DropIdleSpares(0);
     const auto wave = [](size_t items) {
         CCmdMacro macro;
         macro.Reserve(items);
@@ -126,7 +125,7 @@ TEST(CmdMacro, ReleasedLargeBlocksServeTheNextWaveWithinBounds) {
         second.ReleaseStorage();
         EXPECT_EQ(first.GetCount(), 0u);
         EXPECT_EQ(CCmdMacro::GetSpareCount(), c.kept) << c.items;
-        EXPECT_TRUE(CCmdMacro::DropIdleSpares(std::chrono::seconds(0)) == (c.kept != 0)) << c.items;
+        EXPECT_TRUE(CCmdMacro::DropIdleSpares(0) == (c.kept != 0)) << c.items;
         EXPECT_EQ(CCmdMacro::GetSpareCount(), 0u);
     }
 
@@ -137,14 +136,22 @@ TEST(CmdMacro, ReleasedLargeBlocksServeTheNextWaveWithinBounds) {
     bigger.ReleaseStorage();
     smaller.ReleaseStorage();
     EXPECT_EQ(CCmdMacro::GetSpareItems(), 3 * large - 2);
-    EXPECT_FALSE(CCmdMacro::DropIdleSpares(std::chrono::hours(1)));
+    // Idle drains are counted from the last block kept or taken.
+    EXPECT_FALSE(CCmdMacro::DropIdleSpares(2));
+    CCmdMacro kept = wave(large);
+    kept.ReleaseStorage();
+    EXPECT_FALSE(CCmdMacro::DropIdleSpares(2));
+    EXPECT_EQ(CCmdMacro::GetSpareCount(), 2u);
     CCmdMacro next = wave(large);
     EXPECT_EQ(CCmdMacro::GetSpareCount(), 1u);
     EXPECT_EQ(CCmdMacro::GetSpareItems(), 2 * large - 1);
     ASSERT_EQ(next.GetCount(), large);
     EXPECT_EQ(next.GetItem(static_cast<unsigned>(large - 1)).GetIndex(), static_cast<int>(large - 1));
-    EXPECT_TRUE(CCmdMacro::DropIdleSpares(std::chrono::seconds(0)));
-    EXPECT_FALSE(CCmdMacro::DropIdleSpares(std::chrono::seconds(0)));
+    // The second drain in a row without use frees the block left.
+    EXPECT_FALSE(CCmdMacro::DropIdleSpares(2));
+    EXPECT_TRUE(CCmdMacro::DropIdleSpares(2));
+    EXPECT_EQ(CCmdMacro::GetSpareCount(), 0u);
+    EXPECT_FALSE(CCmdMacro::DropIdleSpares(0));
 }
 
 // ---------------------------------------------------------------- reused slots and the stock
