@@ -41,10 +41,14 @@ std::string TilesBenchRgb(unsigned channel) {
            "\">0,255</range></part>";
 }
 
-// A strip of 16 cells of a dimmer and a colour each.
+// A strip of cells of a dimmer and a colour each, as many as still show as
+// part tiles: a longer strip is drawn as one bar.
+constexpr unsigned c_tiles_bench_strip_cells = CBlockFixture::c_panel_picture_above;
+
 std::string TilesBenchStrip() {
-    std::string model = "<model label=\"Strip\" class=\"Led\" matrix_width=\"16\">";
-    for (unsigned i = 0; i < 16; ++i) {
+    const std::string cells = std::to_string(c_tiles_bench_strip_cells);
+    std::string model = "<model label=\"Strip\" class=\"Led\" matrix_width=\"" + cells + "\">";
+    for (unsigned i = 0; i < c_tiles_bench_strip_cells; ++i) {
         model += "<sub><part attribute=\"Dimmer\"><range function=\"Control\" offset=\"" + std::to_string(4 * i) +
                  "\">0,255</range></part>" + TilesBenchRgb(4 * i + 1) + "</sub>";
     }
@@ -186,10 +190,11 @@ struct STilesBenchPage : STilesBenchHome {
     std::vector<CPrxFixtureSub*> parts;
 };
 
-// 64 strips of 16 parts: the dimmer and the colour of every part change.
+// 64 strips of part tiles: the dimmer and the colour of every part change.
 void BM_TilesStripFrame(benchmark::State& state) {
     STilesBenchPage page("Strip");
-    if (!page.Ready("CBlockFixtureSub", 16) || page.parts.size() != 64 * 16) {
+    if (!page.Ready("CBlockFixtureSub", c_tiles_bench_strip_cells) ||
+        page.parts.size() != 64 * c_tiles_bench_strip_cells) {
         state.SkipWithError("the strips are not shown");
         return;
     }

@@ -21,16 +21,20 @@
 
 // The fixture grid of the status view at its 1920 x 1080 size over the real
 // root proxy, its mirrors filled from an engine root without its thread:
-// two pages of 64 strips of 16 parts each.
+// two pages of 64 strips of part tiles each.
 namespace {
 
 constexpr unsigned c_status_bench_fixtures = 128;
 constexpr int c_status_bench_width = 638;
 constexpr int c_status_bench_height = 880;
 
+// As many parts as still show as part tiles: a longer strip is drawn as one bar.
+constexpr unsigned c_status_bench_strip_parts = CBlockFixture::c_panel_picture_above;
+
 std::string StatusBenchStrip() {
-    std::string model = "<model label=\"Strip\" class=\"Led\" matrix_width=\"16\">";
-    for (unsigned i = 0; i < 16; ++i) {
+    const std::string parts = std::to_string(c_status_bench_strip_parts);
+    std::string model = "<model label=\"Strip\" class=\"Led\" matrix_width=\"" + parts + "\">";
+    for (unsigned i = 0; i < c_status_bench_strip_parts; ++i) {
         const auto at = [i](unsigned k) { return std::to_string(4 * i + k); };
         model += "<sub><part attribute=\"Dimmer\"><range function=\"Control\" offset=\"" + at(0) +
                  "\">0,255</range></part><part attribute=\"Colour RGB\"><range function=\"Red\" offset=\"" + at(1) +
@@ -110,11 +114,11 @@ struct SStatusBenchGrid : SStatusBenchHome {
         CTextureAdapter view_screen(screen);
         top.PaintRecursive(view_screen, CPoint(), false);
     }
-    // Every tile of the page shows a strip of 16 part tiles.
+    // Every tile of the page shows a strip of part tiles.
     bool Ready() const {
         for (const CBlock* tile : view->GetTiles()) {
             const auto* fixture = static_cast<const CBlockFixture*>(tile);
-            if (fixture->GetFixture() == nullptr || fixture->GetCountArea() != 16) {
+            if (fixture->GetFixture() == nullptr || fixture->GetCountArea() != c_status_bench_strip_parts) {
                 return false;
             }
         }
@@ -151,7 +155,7 @@ BENCHMARK(BM_StatusFixturePageChange)->Unit(benchmark::kMillisecond);
 
 // A part drag from the first strip's first part: each move alternately
 // covers every tile and only the press point, which sends an add or remove
-// for each of the 64 x 16 parts the search reaches. Only the GUI side is
+// for each of the 64 strips' parts the search reaches. Only the GUI side is
 // timed: the move and the macro queued; the engine takes it untimed.
 void BM_StatusPartDragMove(benchmark::State& state) {
     SStatusBenchGrid grid;
