@@ -18,17 +18,27 @@
 
 CCueStream::CCueStream(CCue* cue, TCmdRecepient recipient) : CEnginePart(cue, recipient), m_cue(cue) {}
 
-CCueStream::CCueStream(CCue* cue, TCmdRecepient recipient, CFixtureSub* sub)
-    : CEnginePart(cue, recipient), m_cue(cue), m_fixture_sub(sub) {}
+CCueStream::CCueStream(CCue* cue, TCmdRecepient recipient, CFixtureSub* sub) : CEnginePart(cue, recipient), m_cue(cue) {
+    if (sub != nullptr) {
+        Rare().fixture_sub = sub;
+    }
+}
 
 CCueStream::~CCueStream() {
     Notify(ncRelease);
     m_running = 0;
     m_changes.ClearReverse();
-    if (m_tracked != nullptr) {
-        m_tracked->running.Clear();
-        m_tracked->spare.Clear();
+    if (m_rare != nullptr) {
+        m_rare->running.Clear();
+        m_rare->spare.Clear();
     }
+}
+
+CCueStream::SRare& CCueStream::Rare() {
+    if (m_rare == nullptr) {
+        m_rare = std::make_unique<SRare>();
+    }
+    return *m_rare;
 }
 
 CCuelist* CCueStream::GetCueList() const {
@@ -56,8 +66,8 @@ CTime CCueStream::GetFadeOut() const {
 }
 
 CFixtureSub* CCueStream::GetFixtureSub() const {
-    if (m_fixture_sub != nullptr) {
-        return m_fixture_sub;
+    if (m_rare != nullptr && m_rare->fixture_sub != nullptr) {
+        return m_rare->fixture_sub;
     }
     const CCuelist* cuelist = GetCueList();
     const CCueTarget* target =
@@ -114,7 +124,7 @@ std::vector<TAttribute> CCueStream::GetAttributes() const {
 }
 
 CCueChange* CCueStream::GetItemTracked(unsigned index) const {
-    return m_tracked != nullptr ? m_tracked->running.GetItem(index) : nullptr;
+    return m_rare != nullptr ? m_rare->running.GetItem(index) : nullptr;
 }
 
 TCmdRecepient CCueStream::GetChangeRecipient() const {
@@ -232,7 +242,7 @@ void CCueStream::RefreshAttributes() {
 std::unique_ptr<CCueChange> CCueStream::MakeTracked(TAttribute attribute, const CArg& value) {
     // A tracked change never takes a start value, so one that ran before is
     // as new once reset; only a value of the same type is assigned exactly.
-    COwningList<CCueChange>& spare = m_tracked->spare;
+    COwningList<CCueChange>& spare = m_rare->spare;
     for (size_t i = spare.size(); i-- > 0;) {
         if (spare[i]->GetAttribute() == attribute && spare[i]->GetArgument().GetType() == value.GetType()) {
             std::unique_ptr<CCueChange> change = spare.Take(i);
@@ -262,10 +272,7 @@ void CCueStream::ResetTrackedChanges() {
         }
         CArg value;
         GetDefault(fixture_class, attribute, value);
-        if (m_tracked == nullptr) {
-            m_tracked = std::make_unique<STracked>();
-        }
-        m_tracked->running.Add(MakeTracked(attribute, value));
+        Rare().running.Add(MakeTracked(attribute, value));
     }
 }
 
@@ -297,15 +304,15 @@ TCueState CCueStream::Run(const SCueTiming& timing, CCueTarget* target) {
             --m_running;
         }
     }
-    const size_t tracked = m_tracked != nullptr ? m_tracked->running.size() : 0;
+    const size_t tracked = m_rare != nullptr ? m_rare->running.size() : 0;
     for (size_t i = tracked; i-- > 0;) {
-        if (m_tracked->running[i]->Run(timing, target) == csFinished) {
+        if (m_rare->running[i]->Run(timing, target) == csFinished) {
             // Kept for the next run; a spare list never outgrows the
             // attributes, one change each.
-            m_tracked->spare.Add(m_tracked->running.Take(i));
+            m_rare->spare.Add(m_rare->running.Take(i));
         }
     }
-    if (m_running == 0 && (m_tracked == nullptr || m_tracked->running.empty())) {
+    if (m_running == 0 && (m_rare == nullptr || m_rare->running.empty())) {
         m_entered = false;
         return csFinished;
     }

@@ -70,7 +70,7 @@ public:
             }
         }
     }
-    unsigned GetCountTracked() const { return m_tracked != nullptr ? m_tracked->running.GetCount() : 0; }
+    unsigned GetCountTracked() const { return m_rare != nullptr ? m_rare->running.GetCount() : 0; }
     CCueChange* GetItemTracked(unsigned index) const;
 
     // The existing change of the attribute, or a new one.
@@ -110,23 +110,12 @@ private:
     bool ListsAttribute(size_t position) const;
     TAttribute AttributeAt(size_t position) const;
 
-    CCue* m_cue;
-    COwningList<CCueChange, olgNamed> m_changes;
-    // The tracked changes of the current run, and those of earlier runs kept
-    // for the next: a looping first cue then tracks without allocating.
-    struct STracked {
-        COwningList<CCueChange> running;
-        COwningList<CCueChange> spare;
-    };
-    // A tracked change of an earlier run for the attribute, its value of the
-    // same type, ready to run again; else a new one.
-    std::unique_ptr<CCueChange> MakeTracked(TAttribute attribute, const CArg& value);
-
-    // Made on the first tracked change and kept; most streams never track
-    // anything.
-    std::unique_ptr<STracked> m_tracked;
-    CFixtureSub* m_fixture_sub = nullptr;
+    // First: it fills the tail of the engine part's layout, as the counts
+    // and flags below fill the change list's; a show holds hundreds of
+    // thousands of streams.
     int m_index = -1;
+    CCue* m_cue;
+    [[no_unique_address]] COwningList<CCueChange, olgNamed> m_changes;
     // How many changes of m_changes carry the running mark (the changes
     // hold it: a list of them per stream cost more than the changes).
     uint16_t m_running = 0;
@@ -134,6 +123,21 @@ private:
     // Set by the run that loads the changes; cleared when the stream is done
     // or reset.
     bool m_entered = false;
+    // What few streams hold: the tracked changes of the current run, and
+    // those of earlier runs kept for the next (a looping first cue then
+    // tracks without allocating), and a fixture sub of the stream's own.
+    struct SRare {
+        COwningList<CCueChange> running;
+        COwningList<CCueChange> spare;
+        CFixtureSub* fixture_sub = nullptr;
+    };
+    // A tracked change of an earlier run for the attribute, its value of the
+    // same type, ready to run again; else a new one.
+    std::unique_ptr<CCueChange> MakeTracked(TAttribute attribute, const CArg& value);
+    SRare& Rare();
+
+    // Made on the first tracked change or with an own fixture sub, and kept.
+    std::unique_ptr<SRare> m_rare;
 };
 
 bool SortLT(const CCueChange* a, const CCueChange* b);

@@ -11,8 +11,8 @@
 
 CCueTarget::CCueTarget(CCuelist* cuelist, const std::string& label, TCmdRecepient recipient,
                        const CFixtureManager* fixtures)
-    : CEnginePart(cuelist, TCmdRecepient::CueTarget), CBaseCueTarget(label), m_cuelist(cuelist),
-      m_report_recipient(recipient), m_fixtures(fixtures) {}
+    : CEnginePart(cuelist, TCmdRecepient::CueTarget), CBaseCueTarget(label), m_cuelist(cuelist), m_fixtures(fixtures),
+      m_report_recipient(recipient) {}
 
 CCueTarget::~CCueTarget() {
     m_values.clear();

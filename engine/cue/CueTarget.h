@@ -139,13 +139,15 @@ private:
     // instead of sent.
     bool Switches(TAttribute attribute, float level) const;
 
-    bool m_modified = true;
+    // Largest first, the small ones packed at the end: a large show holds
+    // thousands of targets.
     CCuelist* m_cuelist;
     CFixtureSub* m_fixture_sub = nullptr;
     std::vector<CCueValue> m_values;
-    TCmdRecepient m_report_recipient;
-    bool m_dirty = true;
     const CFixtureManager* m_fixtures;
+    TCmdRecepient m_report_recipient;
     float m_last_level = 0.0f;
     float m_last_fx_rate = 0.0f;
+    bool m_modified = true;
+    bool m_dirty = true;
 };

@@ -4,7 +4,31 @@
 #include "proxy/cue/PrxCueStream.h"
 #include "proxy/cue/PrxCueTree.h"
 
+const CPrxCueChange::STimes CPrxCueChange::c_zero_times{};
+const CPrxCueChange::STimes CPrxCueChange::c_default_times{CTime(1.0), CTime(1.0), CTime(1.0)};
+
 CPrxCueChange::CPrxCueChange(CPrxCueStream* stream) : CBaseCueChange(atParked), m_stream(stream) {}
+
+void CPrxCueChange::SFreeOwnTimes::operator()(const STimes* times) const {
+    if (times != &c_zero_times && times != &c_default_times) {
+        delete times;
+    }
+}
+
+bool CPrxCueChange::StoreTime(CPrxCueChange& state, CTime STimes::*field, const CArg& value) {
+    STimes times = *state.m_times;
+    if (!MirrorStoreChanged(times.*field, SMirrorValue<CTime>::From(value))) {
+        return false;
+    }
+    if (times == c_default_times) {
+        state.m_times.reset(&c_default_times);
+    } else if (times == c_zero_times) {
+        state.m_times.reset(&c_zero_times);
+    } else {
+        state.m_times.reset(new STimes(times));
+    }
+    return true;
+}
 
 int CPrxCueChange::GetIndex() const {
     return m_stream != nullptr ? m_stream->IndexOf(this) : -1;
@@ -39,9 +63,15 @@ const CMirrorTable<CPrxCueChange>& CPrxCueChange::MirrorTable() {
         {{ncPaletteIndex, C::ccGetPaletteIndex, C::ccSetPaletteIndex, arFloat},
          [](const CPrxCueChange& state) { return c_base(2).read(state); },
          [](CPrxCueChange& state, const CArg& value) { return c_base(2).store(state, value); }},
-        MirrorMember<&CPrxCueChange::m_delay>(ncDelay, C::GetDelay, C::SetDelay),
-        MirrorMember<&CPrxCueChange::m_fade_in>(ncFadeIn, C::GetFadeIn, C::SetFadeIn),
-        MirrorMember<&CPrxCueChange::m_fade_out>(ncFadeOut, C::GetFadeOut, C::SetFadeOut),
+        {{ncDelay, C::GetDelay, C::SetDelay, SMirrorValue<CTime>::Kind()},
+         [](const CPrxCueChange& state) { return SMirrorValue<CTime>::To(state.GetDelay()); },
+         [](CPrxCueChange& state, const CArg& value) { return StoreTime(state, &STimes::delay, value); }},
+        {{ncFadeIn, C::GetFadeIn, C::SetFadeIn, SMirrorValue<CTime>::Kind()},
+         [](const CPrxCueChange& state) { return SMirrorValue<CTime>::To(state.GetFadeIn()); },
+         [](CPrxCueChange& state, const CArg& value) { return StoreTime(state, &STimes::fade_in, value); }},
+        {{ncFadeOut, C::GetFadeOut, C::SetFadeOut, SMirrorValue<CTime>::Kind()},
+         [](const CPrxCueChange& state) { return SMirrorValue<CTime>::To(state.GetFadeOut()); },
+         [](CPrxCueChange& state, const CArg& value) { return StoreTime(state, &STimes::fade_out, value); }},
     };
     static constexpr CMirrorTable<CPrxCueChange> c_table(c_fields,
                                                          CMirrorTable<CPrxCueChange>::TUnknownCode::AsksEverything);

@@ -6,6 +6,8 @@
 #include "engine/cue/BaseCueChange.h"
 #include "proxy/PrxMirrored.h"
 
+#include <memory>
+
 class CCmdMacro;
 class CPrxCueStream;
 
@@ -28,9 +30,9 @@ public:
 
     // The change's own times as the engine keeps them; the running cue
     // follows its cue's.
-    const CTime& GetDelay() const { return m_delay; }
-    const CTime& GetFadeIn() const { return m_fade_in; }
-    const CTime& GetFadeOut() const { return m_fade_out; }
+    const CTime& GetDelay() const { return m_times->delay; }
+    const CTime& GetFadeIn() const { return m_times->fade_in; }
+    const CTime& GetFadeOut() const { return m_times->fade_out; }
 
     // The base's rows, then the own delay, fade in and fade out: code 0
     // asks for all six, codes 54, 26 and 27 for one time each.
@@ -63,8 +65,25 @@ public:
     CDigest CalculateDigest() const override;
 
 private:
+    struct STimes {
+        CTime delay;
+        CTime fade_in;
+        CTime fade_out;
+        bool operator==(const STimes&) const = default;
+    };
+    // Frees only a block of the change's own, never a shared one.
+    struct SFreeOwnTimes {
+        void operator()(const STimes* times) const;
+    };
+    using TTimes = std::unique_ptr<const STimes, SFreeOwnTimes>;
+    // Stores one time; a row of the table.
+    static bool StoreTime(CPrxCueChange& state, CTime STimes::*field, const CArg& value);
+    // The times before the engine replies, and the engine's defaults, which
+    // nearly every change keeps: shared instead of held by each of the
+    // hundreds of thousands of changes of a large show.
+    static const STimes c_zero_times;
+    static const STimes c_default_times;
+
     CPrxCueStream* m_stream;
-    CTime m_delay;
-    CTime m_fade_in;
-    CTime m_fade_out;
+    TTimes m_times{&c_zero_times};
 };

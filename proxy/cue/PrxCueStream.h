@@ -102,7 +102,9 @@ private:
     // Whether the change at the position brings an attribute of the list.
     bool ListsAttribute(size_t position) const;
 
-    COwningList<CPrxCueChange> m_changes;
+    // The hint below fills the tail of the list's layout: a large show holds
+    // hundreds of thousands of streams.
+    [[no_unique_address]] COwningList<CPrxCueChange> m_changes;
     // Where GetIndex last found this stream: every item to or from the
     // engine names it, and a search of a cue of thousands of streams per
     // item made mirroring a large cue quadratic.

@@ -826,4 +826,32 @@ TEST_F(PrxCueMirror, ChangeTimesStoreAndTell) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// The times held in common by most changes and those of a change's own: each
+// time keeps its value while the others move to and from the engine's one
+// second and zero.
+TEST_F(PrxCueMirror, ChangeTimesKeepEachOthersValues) {
+    Build();
+    Changes(0, 0, {{atDimmer, 1.0f}, {atIris, 0.5f}});
+    CPrxCueChange* change = Stream(0, 0)->GetItem(0);
+    const CPrxCueChange* other = Stream(0, 0)->GetItem(1);
+    const struct {
+        C get;
+        double seconds;
+        double delay;
+        double fadeIn;
+        double fadeOut;
+    } steps[] = {
+        {C::GetDelay, 1.0, 1.0, 0.0, 0.0},  {C::GetFadeIn, 1.0, 1.0, 1.0, 0.0},  {C::GetFadeOut, 1.0, 1.0, 1.0, 1.0},
+        {C::GetFadeIn, 2.5, 1.0, 2.5, 1.0}, {C::GetFadeIn, 1.0, 1.0, 1.0, 1.0},  {C::GetDelay, 0.0, 0.0, 1.0, 1.0},
+        {C::GetFadeIn, 0.0, 0.0, 0.0, 1.0}, {C::GetFadeOut, 0.0, 0.0, 0.0, 0.0}, {C::GetFadeOut, 3.0, 0.0, 0.0, 3.0},
+    };
+    for (const auto& step : steps) {
+        Feed(Item(R::CueChange, step.get, {0, 0, 0, 0}, CArg(CTime(step.seconds))));
+        EXPECT_EQ(change->GetDelay(), CTime(step.delay)) << step.seconds;
+        EXPECT_EQ(change->GetFadeIn(), CTime(step.fadeIn)) << step.seconds;
+        EXPECT_EQ(change->GetFadeOut(), CTime(step.fadeOut)) << step.seconds;
+        EXPECT_EQ(other->GetFadeIn(), CTime());
+    }
+}
+
 } // namespace prx_cue_mirror_test
