@@ -5,6 +5,7 @@
 #include "base/CueTypes.h"
 #include "base/OwningList.h"
 #include "base/Time.h"
+#include "engine/cue/SmallOwningList.h"
 
 #include <cstdint>
 #include <memory>
@@ -115,7 +116,7 @@ private:
     // thousands of streams.
     int m_index = -1;
     CCue* m_cue;
-    [[no_unique_address]] COwningList<CCueChange, olgNamed> m_changes;
+    [[no_unique_address]] CSmallOwningList<CCueChange, olgNamed> m_changes;
     // How many changes of m_changes carry the running mark (the changes
     // hold it: a list of them per stream cost more than the changes).
     uint16_t m_running = 0;

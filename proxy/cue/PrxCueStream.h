@@ -3,7 +3,7 @@
 #include "app/CmdItem.h"
 #include "app/Subject.h"
 #include "base/Attribute.h"
-#include "base/OwningList.h"
+#include "engine/cue/SmallOwningList.h"
 #include "proxy/PrxMirrored.h"
 #include "proxy/cue/PrxCueChange.h"
 
@@ -104,7 +104,7 @@ private:
 
     // The hint below fills the tail of the list's layout: a large show holds
     // hundreds of thousands of streams.
-    [[no_unique_address]] COwningList<CPrxCueChange> m_changes;
+    [[no_unique_address]] CSmallOwningList<CPrxCueChange> m_changes;
     // Where GetIndex last found this stream: every item to or from the
     // engine names it, and a search of a cue of thousands of streams per
     // item made mirroring a large cue quadratic.
