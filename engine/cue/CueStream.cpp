@@ -296,9 +296,11 @@ TCueState CCueStream::Run(const SCueTiming& timing, CCueTarget* target) {
         }
         result = csStarted;
     }
-    // Last first, as the changes were always run.
-    for (size_t i = m_changes.size(); i-- > 0 && m_running > 0;) {
-        CCueChange* change = m_changes[i];
+    // Last first, as the changes were always run. Running a change never
+    // adds or removes one, so the list is read once.
+    const auto first = m_changes.begin();
+    for (auto at = m_changes.end(); at != first && m_running > 0;) {
+        CCueChange* change = *--at;
         if (change->GetRunning() && change->Run(timing, target) == csFinished) {
             change->SetRunning(false);
             --m_running;
