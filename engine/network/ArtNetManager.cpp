@@ -7,6 +7,7 @@
 #include "engine/action/ActionTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TimecodeManager.h"
+#include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 
 #include <SDL_endian.h>
@@ -118,21 +119,6 @@ unsigned CArtNetManager::InitPacket(UDPpacket* packet, unsigned short opcode, un
     return row->length;
 }
 
-void CArtNetManager::AfterInitialize() {
-    if (GetState() != udpRunning || m_output != nullptr) {
-        return;
-    }
-    m_output = SDLNet_AllocPacket(c_max_packet_size);
-    InitPacket(m_output, c_opcode_output, m_destination_port.load());
-}
-
-void CArtNetManager::OnCloseSocket() {
-    if (m_output != nullptr) {
-        SDLNet_FreePacket(m_output);
-        m_output = nullptr;
-    }
-}
-
 void CArtNetManager::HandleIncomming(UDPpacket* packet) {
     if (packet == nullptr || packet->len < static_cast<int>(c_length_poll)) {
         return;
@@ -224,42 +210,65 @@ void CArtNetManager::HandleTimeCodePacket(UDPpacket* packet) {
     m_fps_pending = true;
 }
 
-bool CArtNetManager::PrepareDataPacket(unsigned short index) {
-    if (m_output == nullptr || m_universes == nullptr || !m_universes->GetOutput(index, m_output_record) ||
-        !m_output_record.artnet_enabled) {
-        return false;
+unsigned CArtNetManager::BuildFrames() {
+    m_frames.Begin();
+    if (m_universes != nullptr && GetState() == udpRunning) {
+        const uint16_t port = SDL_Swap16(m_destination_port.load());
+        const unsigned count = m_universes->GetCount();
+        for (unsigned p = 0; p < count; ++p) {
+            const CUniverse* universe = m_universes->GetItem(p);
+            if (!universe->GetArtNetEnabled()) {
+                continue;
+            }
+            CFrameHandOver::SFrame& frame = m_frames.Add();
+            frame.host = SDL_SwapBE32(universe->GetArtNetIp().GetIp());
+            frame.port = port;
+            frame.position = static_cast<uint16_t>(p);
+            frame.length = static_cast<uint16_t>(c_length_output);
+            unsigned char* data = frame.data;
+            std::memcpy(data, c_artnet_id, c_artnet_id_size);
+            ByteWriteLe16(data + kArtOpcode, c_opcode_output);
+            ByteWriteBe16(data + kArtVersion, c_protocol_version);
+            // The server thread numbers the pass.
+            data[kArtDmxSequence] = 0;
+            data[kArtDmxPhysical] = 0;
+            data[kArtDmxSubUni] = universe->GetArtNetSubUni();
+            data[kArtDmxNet] = 0;
+            ByteWriteBe16(data + kArtDmxLength, CUniverse::c_channels);
+            std::memcpy(data + kArtDmxData, universe->GetLevels(), CUniverse::c_channels);
+        }
     }
-    unsigned char* data = m_output->data;
-    m_output->address.host = SDL_SwapBE32(m_output_record.artnet_destination.GetIp());
-    m_output->address.port = SDL_Swap16(m_destination_port.load());
-    data[kArtDmxSequence] = m_sequence;
-    data[kArtDmxPhysical] = 0;
-    data[kArtDmxSubUni] = m_output_record.artnet_sub_uni;
-    data[kArtDmxNet] = 0;
-    ByteWriteBe16(data + kArtDmxLength, CUniverseOutput::c_channels);
-    std::memcpy(data + kArtDmxData, m_output_record.channels, CUniverseOutput::c_channels);
-    return true;
+    const unsigned built = static_cast<unsigned>(m_frames.Count());
+    if (m_frames.Publish()) {
+        RequestTimer();
+    }
+    return built;
 }
 
 void CArtNetManager::OnTimer() {
-    if (m_output == nullptr) {
-        return;
+    // A pass without a new set repeats the last one: the cycle stalled.
+    m_frames.Take();
+    const std::span<CFrameHandOver::SFrame> frames = m_frames.Sending();
+    for (CFrameHandOver::SFrame& frame : frames) {
+        frame.data[kArtDmxSequence] = m_sequence;
     }
-    bool sent = false;
-    for (unsigned short p = 0; p < c_positions; ++p) {
-        if (PrepareDataPacket(p)) {
-            SendPacket(m_output);
-            sent = true;
-        }
-    }
+    SendFrames(frames);
     ++m_sequence;
-    // With no universe to send the thread sleeps until OnClock sees one.
-    SetTimerIdle(!sent);
+    // With no universe to send the thread sleeps until a cycle builds one.
+    SetTimerIdle(frames.empty());
+}
+
+void CArtNetManager::OnCloseSocket() {
+    m_frames.DropSending();
 }
 
 void CArtNetManager::OnClock(float /*delta*/) {
-    if (GetTimerIdle() && m_universes != nullptr && m_universes->HasOutput(true)) {
-        WakeIdleTimer();
+    BuildFrames();
+    // Nothing received and no universe receiving: no lock and no clock.
+    if (!m_fps_pending.load(std::memory_order_relaxed) &&
+        m_received_total.load(std::memory_order_relaxed) == m_seen_total && m_active.none()) {
+        m_skip = 0;
+        return;
     }
     const uint64_t now = m_ticks();
     std::lock_guard<std::mutex> lock(m_input_lock);

@@ -6,7 +6,7 @@
 #include "engine/network/BaseArtNetManager.h"
 #include "engine/network/BaseUdpServer.h"
 #include "engine/network/BaseUniverseManager.h"
-#include "engine/network/UniverseOutput.h"
+#include "engine/network/FrameHandOver.h"
 
 #include <atomic>
 #include <bitset>
@@ -21,9 +21,13 @@ class CUniverseManager;
 
 // The engine's Art-Net node. On its server thread it answers ArtPoll, keeps
 // incoming ArtDmx in a table of 256 input universes, hands ArtTimeCode to the
-// timecode manager and, 40 times a second, sends one ArtDmx per universe of
-// the show with Art-Net switched on. On the engine thread (OnClock) it turns
-// newly received data into monitor items and action events.
+// timecode manager and sends the ArtDmx frames the engine thread built. On
+// the engine thread (OnClock) it builds one ArtDmx per universe of the show
+// with Art-Net switched on from the cycle's levels, hands them to the server
+// thread to go out together, and turns newly received data into monitor
+// items and action events. The frames follow the engine cycle (40 a second),
+// so that each carries a new cycle's levels; when the cycle stalls the
+// server thread repeats the last ones at its own rate.
 class CArtNetManager : public CBaseUdpServer, public CBaseArtNetManager, public CEnginePart {
 public:
     // The packet ID: the text and its terminating zero.
@@ -65,9 +69,14 @@ public:
     // Takes the universe, timecode and action managers and the forced bind
     // address of the options, then starts the server.
     void SetManagers();
-    // Engine thread: new input data becomes monitor items and action events;
-    // a received frame rate reaches the timecode manager.
+    // Engine thread, after the universe manager's clock: the cycle's frames
+    // go to the server thread; new input data becomes monitor items and
+    // action events; a received frame rate reaches the timecode manager.
     void OnClock(float delta);
+    // Engine thread: builds the cycle's ArtDmx frames, one per universe with
+    // Art-Net on in list order, and hands them over; none while the server
+    // does not run. The number built.
+    unsigned BuildFrames();
 
     // Where ArtDmx and poll replies go; set before the server runs.
     void SetDestinationPort(uint16_t port) { m_destination_port = port; }
@@ -79,10 +88,6 @@ public:
     // bytes, ID, opcode and (but for OpPollReply) the protocol version. The
     // length; 0 for another opcode, no packet or one too small.
     static unsigned InitPacket(UDPpacket* packet, unsigned short opcode, unsigned short port);
-    // Fills the ArtDmx template for one universe position as a send pass
-    // does, without sending; false without template, universe or output.
-    bool PrepareDataPacket(unsigned short index);
-
     // Server thread. Public so that a datagram can be handed in directly.
     void HandleIncomming(UDPpacket* packet) override;
     void HandlePollPacket(UDPpacket* packet);
@@ -90,9 +95,8 @@ public:
     void HandleTimeCodePacket(UDPpacket* packet);
 
 protected:
-    void OnCloseSocket() override;
     void OnTimer() override;
-    void AfterInitialize() override;
+    void OnCloseSocket() override;
 
 private:
     // One received record and what tells new data from old: a counter that
@@ -121,21 +125,21 @@ private:
     CUniverseManager* m_universes = nullptr;
     CTimecodeManager* m_timecode = nullptr;
     CActionManager* m_actions = nullptr;
-    // The ArtDmx template; server thread only.
-    UDPpacket* m_output = nullptr;
+    // The cycle's ArtDmx frames, from the engine thread to the server's.
+    CFrameHandOver m_frames;
+    // Server thread: one number per send pass, shared by its frames.
     uint8_t m_sequence = 0;
     uint16_t m_oem = c_oem_code;
     std::atomic<uint16_t> m_destination_port{c_default_port};
     TTicks m_ticks;
-    // Reused by every pass.
-    CUniverseOutput m_output_record;
 
     // Guards the received table and the pending frame rate.
     std::mutex m_input_lock;
     SReceived m_received[c_input_universes];
-    // DMX frames taken into the table, of all universes.
-    uint64_t m_received_total = 0;
-    bool m_fps_pending = false;
+    // DMX frames taken into the table, of all universes; written under the
+    // lock, read without it by a clock that looks whether anything came.
+    std::atomic<uint64_t> m_received_total{0};
+    std::atomic<bool> m_fps_pending{false};
     TTimecodeFps m_pending_fps = tf24;
 
     // Engine thread: what the last step took of each record.

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <linux/filter.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -254,6 +255,38 @@ bool CBaseUdpServer::OpenSendSocket() {
     return true;
 }
 
+void CBaseUdpServer::FilterOwnDatagrams() {
+    if (m_send_socket < 0 || m_socket < 0) {
+        return;
+    }
+    // Jump offsets are one byte: a host with more addresses leaves the rest
+    // to IsOwnDatagram.
+    constexpr size_t kMostAddresses = 32;
+    std::vector<uint32_t> addresses = UdpServerInterfaceAddresses();
+    addresses.resize(std::min(addresses.size(), kMostAddresses));
+    const auto n = static_cast<unsigned char>(addresses.size());
+    // A UDP socket's filter sees the UDP header at offset 0.
+    const unsigned char accept = 5 + n;
+    const unsigned char drop = 6 + n;
+    std::vector<sock_filter> code = {
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ntohs(m_send_port.load()), 0, static_cast<unsigned char>(accept - 2)),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<uint32_t>(SKF_NET_OFF + 12)),
+        // 127.0.0.0/8.
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x7F000000u, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, 0x7FFFFFFFu, 0, static_cast<unsigned char>(drop - 5)),
+    };
+    for (unsigned char i = 0; i < n; ++i) {
+        code.push_back(
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ntohl(addresses[i]), static_cast<unsigned char>(drop - 6 - i), 0));
+    }
+    code.push_back(BPF_STMT(BPF_RET | BPF_K, 0xFFFFFFFFu));
+    code.push_back(BPF_STMT(BPF_RET | BPF_K, 0));
+    const sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
+    // Without the filter the thread drops them itself.
+    setsockopt(m_socket, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program);
+}
+
 bool CBaseUdpServer::OpenWithFallback() {
     const unsigned short wanted = m_port.load();
     m_socket = OpenSocket(wanted);
@@ -280,6 +313,9 @@ void CBaseUdpServer::Initialize() {
         const std::string text = GetIpToBindTo();
         uint32_t address = 0;
         const bool opened = OpenWithFallback() && OpenSendSocket();
+        if (opened) {
+            FilterOwnDatagrams();
+        }
         if (!opened || !UdpServerResolve(text, address)) {
             ReleaseSocket();
             SetState(udpFailed);
@@ -341,6 +377,63 @@ void CBaseUdpServer::WakeIdleTimer() const {
     }
 }
 
+void CBaseUdpServer::RequestTimer() const {
+    m_timer_requested = true;
+    m_timer_idle = false;
+    Wake();
+}
+
+void CBaseUdpServer::TakeRequest(uint64_t& nextTimer, uint64_t now) {
+    if (!m_timer_requested.load(std::memory_order_relaxed) || !m_timer_requested.exchange(false)) {
+        return;
+    }
+    const unsigned period = m_update_period;
+    const uint64_t earliest = m_last_timer != 0 ? m_last_timer + period - period / 8 : now;
+    nextTimer = std::max(now, earliest);
+    m_request_due = true;
+}
+
+unsigned CBaseUdpServer::SendFrames(std::span<const CFrameHandOver::SFrame> frames) const {
+    const int socket = m_send_socket >= 0 ? m_send_socket : m_socket;
+    if (socket < 0) {
+        return 0;
+    }
+    // A show's frames go in a handful of calls; the arrays live on the stack.
+    constexpr size_t kChunk = 32;
+    sockaddr_in to[kChunk];
+    iovec parts[kChunk];
+    mmsghdr messages[kChunk];
+    unsigned sent = 0;
+    size_t next = 0;
+    while (next < frames.size()) {
+        const size_t count = std::min(kChunk, frames.size() - next);
+        for (size_t i = 0; i < count; ++i) {
+            const CFrameHandOver::SFrame& frame = frames[next + i];
+            to[i] = sockaddr_in{};
+            to[i].sin_family = AF_INET;
+            to[i].sin_addr.s_addr = frame.host;
+            to[i].sin_port = frame.port;
+            parts[i].iov_base = const_cast<unsigned char*>(frame.data);
+            parts[i].iov_len = frame.length;
+            messages[i] = mmsghdr{};
+            messages[i].msg_hdr.msg_name = &to[i];
+            messages[i].msg_hdr.msg_namelen = sizeof to[i];
+            messages[i].msg_hdr.msg_iov = &parts[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int done = ::sendmmsg(socket, messages, static_cast<unsigned>(count), MSG_NOSIGNAL);
+        // The call stops at the first frame that fails: that one is lost, as
+        // a single send would lose it, and the rest go on.
+        if (done <= 0) {
+            ++next;
+            continue;
+        }
+        sent += static_cast<unsigned>(done);
+        next += static_cast<size_t>(done);
+    }
+    return sent;
+}
+
 void CBaseUdpServer::ReceiveWaiting() {
     for (unsigned n = 0; n < c_max_packets_per_wake && !m_stop.load(); ++n) {
         sockaddr_in from{};
@@ -366,9 +459,10 @@ void CBaseUdpServer::ReceiveWaiting() {
 
 void CBaseUdpServer::RunOnce(uint64_t& nextTimer) {
     const uint64_t now = UdpServerTicks();
+    TakeRequest(nextTimer, now);
     int wait = nextTimer > now ? static_cast<int>(nextTimer - now) : 0;
     // Without a wake-up a sleep could not end on a stop.
-    if (m_timer_idle.load() && m_wake >= 0) {
+    if (m_timer_idle.load() && !m_request_due && m_wake >= 0) {
         wait = -1;
     }
     pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wake, POLLIN, 0}};
@@ -380,14 +474,23 @@ void CBaseUdpServer::RunOnce(uint64_t& nextTimer) {
     if (ready > 0 && (fds[0].revents & POLLIN) != 0) {
         ReceiveWaiting();
     }
-    if (m_state.load() == udpRunning && UdpServerTicks() >= nextTimer) {
+    const uint64_t due = UdpServerTicks();
+    TakeRequest(nextTimer, due);
+    if (m_state.load() == udpRunning && due >= nextTimer) {
+        const bool requested = m_request_due;
+        m_request_due = false;
+        m_last_timer = due;
         OnTimer();
         // Counted from the time it was due, not from now: the send and the
         // millisecond ticks would otherwise stretch every period and a 40 Hz
         // sender would send about 37 frames a second. A server that fell more
         // than a period behind starts afresh instead of sending a burst.
         const uint64_t after = UdpServerTicks();
-        nextTimer += m_update_period;
+        if (requested) {
+            nextTimer = due + uint64_t{c_request_grace_periods} * m_update_period;
+        } else {
+            nextTimer += m_update_period;
+        }
         if (nextTimer <= after) {
             nextTimer = after + m_update_period;
         }
@@ -399,6 +502,8 @@ void CBaseUdpServer::Execute() {
         m_state = udpOpening;
     }
     uint64_t nextTimer = 0;
+    m_request_due = false;
+    m_last_timer = 0;
     while (!m_stop.load()) {
         switch (m_state.load()) {
         case udpOpening:

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/network/FrameHandOver.h"
+
 #include <SDL_net.h>
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +35,10 @@ public:
     // At most this many datagrams per wake-up, so that a flood holds back
     // neither the timer nor a stop.
     static constexpr unsigned c_max_packets_per_wake = 100;
+    // After a requested run the timer runs on its own only this many periods
+    // later: a requester that keeps its pace is never doubled, one that
+    // stalls is stood in for.
+    static constexpr unsigned c_request_grace_periods = 2;
 
     // False keeps every server from opening: tests that build engine roots in
     // many places switch it off and turn it on around the servers they start.
@@ -70,6 +77,10 @@ public:
     // socket when the server has one of its own; the number of destinations
     // reached (0 or 1).
     int SendPacket(UDPpacket* packet) const;
+    // Server thread: sends the frames, in order, with as few system calls as
+    // the system allows; a frame that cannot be sent is skipped as SendPacket
+    // would fail it. The number sent.
+    unsigned SendFrames(std::span<const CFrameHandOver::SFrame> frames) const;
     // The port the server's datagrams leave from, in host order: the send
     // socket's while it is open, otherwise the receiving port.
     unsigned short GetSendPort() const;
@@ -87,12 +98,18 @@ public:
     // (SetTimerIdle), so that the timer runs again.
     void WakeIdleTimer() const;
     bool GetTimerIdle() const { return m_timer_idle.load(); }
+    // Any thread: the timer runs as soon as the server thread wakes, though
+    // not closer than seven eighths of a period to its last run, so that a
+    // burst of requests never sends faster than the update rate allows; the
+    // newest request's work is what the run sees.
+    void RequestTimer() const;
 
 protected:
     // Hooks, on the server thread.
     virtual void HandleIncomming(UDPpacket* /*packet*/) {}
     virtual void OnCloseSocket() {}
-    virtual void OnTimer() {}
+    // A server without timer work sleeps until a datagram comes.
+    virtual void OnTimer() { SetTimerIdle(true); }
     virtual void AfterInitialize() {}
 
     void Initialize();
@@ -125,6 +142,11 @@ private:
     bool OpenWithFallback();
     // True without the wish for one; false when it could not be opened.
     bool OpenSendSocket();
+    // With a send socket: the kernel drops what comes back from it (its
+    // port, from loopback or an address the interfaces have now) before it
+    // wakes the thread. What passes is still checked by IsOwnDatagram, so
+    // that an address the host gains later counts too.
+    void FilterOwnDatagrams();
     // Loopback and the interfaces' addresses; these are read again, at most
     // once a second, for an address not among them, so that one the host
     // gained while the server runs counts too.
@@ -134,6 +156,8 @@ private:
     // is gone.
     void ReceiveWaiting();
     void RunOnce(uint64_t& nextTimer);
+    // Brings the timer forward for a request made since the last look.
+    void TakeRequest(uint64_t& nextTimer, uint64_t now);
     void Wake() const;
 
     std::atomic<unsigned short> m_port{0};
@@ -152,6 +176,10 @@ private:
     int m_wake = -1;
     std::atomic<TUdpState> m_state{udpClosed};
     mutable std::atomic<bool> m_timer_idle{false};
+    mutable std::atomic<bool> m_timer_requested{false};
+    // Server thread: the next run answers a request; the tick of the last run.
+    bool m_request_due = false;
+    uint64_t m_last_timer = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
     // Set by the owner's thread while the server thread waits on it.

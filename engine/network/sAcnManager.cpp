@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "engine/core/Engine.h"
+#include "engine/network/Universe.h"
 #include "engine/network/UniverseManager.h"
 
 #include <algorithm>
@@ -64,15 +65,13 @@ void CsAcnManager::SetManagers() {
 }
 
 void CsAcnManager::OnClock(float /*delta*/) {
-    if (GetTimerIdle() && m_universes != nullptr && m_universes->HasOutput(false)) {
-        WakeIdleTimer();
-    }
+    BuildFrames();
 }
 
 void CsAcnManager::SetPriority(unsigned char priority) {
     priority = std::min(priority, c_max_priority);
     if (priority != m_priority.exchange(priority)) {
-        SetPacketPriority();
+        m_header_stale = true;
     }
 }
 
@@ -84,7 +83,7 @@ void CsAcnManager::SetSourceName(const std::string& name) {
         }
         m_source_name = name;
     }
-    SetPacketSourceName();
+    m_header_stale = true;
 }
 
 std::string CsAcnManager::GetSourceName() const {
@@ -98,82 +97,75 @@ uint16_t CsAcnManager::GetFlagsAndLength(unsigned char flags, unsigned short len
 
 void CsAcnManager::HandleIncomming(UDPpacket* /*packet*/) {}
 
-void CsAcnManager::AfterInitialize() {
-    if (GetState() != udpRunning || m_packet != nullptr) {
-        return;
-    }
-    m_packet = SDLNet_AllocPacket(c_max_packet_size);
-    if (m_packet != nullptr) {
-        FillTemplate();
-    }
-}
-
-void CsAcnManager::OnCloseSocket() {
-    if (m_packet != nullptr) {
-        SDLNet_FreePacket(m_packet);
-        m_packet = nullptr;
-    }
-}
-
-void CsAcnManager::FillTemplate() {
-    unsigned char* data = m_packet->data;
-    std::memset(data, 0, c_max_packet_size);
-    m_packet->len = c_max_packet_size;
-    m_packet->address.port = static_cast<Uint16>(SDL_Swap16(m_destination_port.load()));
+void CsAcnManager::FillHeader() {
+    unsigned char* data = m_header;
+    constexpr unsigned length = c_max_packet_size;
+    std::memset(data, 0, sizeof m_header);
     SacnWrite16(data, 0x0010);
     std::memcpy(data + 4, c_packet_ident, std::strlen(c_packet_ident));
-    SacnWrite16(data + kSacnRootFlags, GetFlagsAndLength(kSacnFlags, c_max_packet_size - kSacnRootFlags));
+    SacnWrite16(data + kSacnRootFlags, GetFlagsAndLength(kSacnFlags, length - kSacnRootFlags));
     SacnWrite32(data + kSacnRootVector, c_root_vector);
-    SacnWrite16(data + kSacnFramingFlags, GetFlagsAndLength(kSacnFlags, c_max_packet_size - kSacnFramingFlags));
+    SacnWrite16(data + kSacnFramingFlags, GetFlagsAndLength(kSacnFlags, length - kSacnFramingFlags));
     SacnWrite32(data + kSacnFramingVector, c_framing_vector);
-    SetPacketSourceName();
-    SetPacketPriority();
-    SacnWrite16(data + kSacnDmpFlags, GetFlagsAndLength(kSacnFlags, c_max_packet_size - kSacnDmpFlags));
+    const std::string name = GetSourceName();
+    // The last byte stays 0: the field is a terminated text.
+    std::memcpy(data + kSacnSourceName, name.data(), std::min<size_t>(name.size(), kSacnSourceNameSize - 1));
+    data[kSacnPriority] = m_priority.load();
+    SacnWrite16(data + kSacnDmpFlags, GetFlagsAndLength(kSacnFlags, length - kSacnDmpFlags));
     data[kSacnDmpVector] = kSacnSetProperty;
     data[kSacnAddressType] = kSacnAddressAndDataType;
     SacnWrite16(data + kSacnIncrement, 1);
     SacnWrite16(data + kSacnValueCount, CUniverseOutput::c_channels + 1);
 }
 
-void CsAcnManager::SetPacketPriority() {
-    if (m_packet != nullptr) {
-        m_packet->data[kSacnPriority] = m_priority.load();
+unsigned CsAcnManager::BuildFrames() {
+    m_frames.Begin();
+    if (m_universes != nullptr && GetState() == udpRunning) {
+        if (m_header_stale.load(std::memory_order_relaxed) && m_header_stale.exchange(false)) {
+            FillHeader();
+        }
+        const uint16_t port = SDL_Swap16(m_destination_port.load());
+        const unsigned count = std::min(m_universes->GetCount(), c_positions);
+        for (unsigned p = 0; p < count; ++p) {
+            const CUniverse* universe = m_universes->GetItem(p);
+            if (!universe->GetsAcnEnabled()) {
+                continue;
+            }
+            const auto number = static_cast<uint16_t>(universe->GetsAcnUniverse());
+            CFrameHandOver::SFrame& frame = m_frames.Add();
+            // 239.255.H.L, kept in network order as the packet wants it.
+            const unsigned char group[4] = {239, 255, static_cast<unsigned char>(number >> 8),
+                                            static_cast<unsigned char>(number & 0xFFu)};
+            std::memcpy(&frame.host, group, sizeof group);
+            frame.port = port;
+            frame.position = static_cast<uint16_t>(p);
+            frame.length = c_max_packet_size;
+            unsigned char* data = frame.data;
+            std::memcpy(data, m_header, sizeof m_header);
+            std::memcpy(data + kSacnCid, m_cids[p], sizeof m_cids[p]);
+            SacnWrite16(data + kSacnUniverse, number);
+            std::memcpy(data + kSacnValues, universe->GetLevels(), CUniverseOutput::c_channels);
+        }
     }
-}
-
-void CsAcnManager::SetPacketSourceName() {
-    if (m_packet == nullptr) {
-        return;
+    const unsigned built = static_cast<unsigned>(m_frames.Count());
+    if (m_frames.Publish()) {
+        RequestTimer();
     }
-    const std::string name = GetSourceName();
-    unsigned char* field = m_packet->data + kSacnSourceName;
-    std::memset(field, 0, kSacnSourceNameSize);
-    // The last byte stays 0: the field is a terminated text.
-    std::memcpy(field, name.data(), std::min<size_t>(name.size(), kSacnSourceNameSize - 1));
+    return built;
 }
 
 void CsAcnManager::OnTimer() {
-    if (m_packet == nullptr || m_universes == nullptr) {
-        return;
+    // A pass without a new set repeats the last one: the cycle stalled.
+    m_frames.Take();
+    const std::span<CFrameHandOver::SFrame> frames = m_frames.Sending();
+    for (CFrameHandOver::SFrame& frame : frames) {
+        frame.data[kSacnSequence] = m_sequence[frame.position]++;
     }
-    unsigned char* data = m_packet->data;
-    bool sent = false;
-    for (unsigned p = 0; p < c_positions; ++p) {
-        if (!m_universes->GetOutput(p, m_output) || !m_output.sacn_enabled) {
-            continue;
-        }
-        sent = true;
-        const uint16_t universe = m_output.sacn_universe;
-        // 239.255.H.L, kept in network order as the packet wants it.
-        const unsigned char group[4] = {239, 255, static_cast<unsigned char>(universe >> 8),
-                                        static_cast<unsigned char>(universe & 0xFFu)};
-        std::memcpy(&m_packet->address.host, group, sizeof group);
-        data[kSacnSequence] = m_sequence[p]++;
-        SacnWrite16(data + kSacnUniverse, universe);
-        std::memcpy(data + kSacnCid, m_cids[p], sizeof m_cids[p]);
-        std::memcpy(data + kSacnValues, m_output.channels, CUniverseOutput::c_channels);
-        SendPacket(m_packet);
-    }
-    // With no universe to send the thread sleeps until OnClock sees one.
-    SetTimerIdle(!sent);
+    SendFrames(frames);
+    // With no universe to send the thread sleeps until a cycle builds one.
+    SetTimerIdle(frames.empty());
+}
+
+void CsAcnManager::OnCloseSocket() {
+    m_frames.DropSending();
 }

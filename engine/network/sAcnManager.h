@@ -4,6 +4,7 @@
 #include "engine/network/BaseUdpServer.h"
 #include "engine/network/BaseUniverseManager.h"
 #include "engine/network/BasesAcnManager.h"
+#include "engine/network/FrameHandOver.h"
 #include "engine/network/UniverseOutput.h"
 
 #include <atomic>
@@ -15,8 +16,10 @@ class CEngine;
 class CUniverseManager;
 
 // Sends every universe with sACN switched on as an E1.31 data packet to its
-// multicast address 239.255.H.L, 40 times a second, on its server thread.
-// Received datagrams are dropped.
+// multicast address 239.255.H.L. The engine thread builds each cycle's
+// packets from the cycle's levels (OnClock) and the server thread sends them
+// together; when the cycle stalls it repeats the last ones at its own rate
+// of 40 a second. Received datagrams are dropped.
 class CsAcnManager : public CBaseUdpServer, public CBasesAcnManager, public CEnginePart {
 public:
     static constexpr const char* c_packet_ident = "ASC-E1.17";
@@ -37,9 +40,14 @@ public:
     void Receive(const CCmdItem& item) override;
     // Takes the universe manager and starts the server.
     void SetManagers();
+    // Engine thread, after the universe manager's clock: BuildFrames.
     void OnClock(float delta);
+    // Engine thread: builds the cycle's data packets, one per universe with
+    // sACN on in list order, and hands them over; none while the server does
+    // not run. The number built.
+    unsigned BuildFrames();
 
-    // Cut to 200; written into the template when there is one.
+    // Any thread; cut to 200. Packets built from the next clock on carry it.
     void SetPriority(unsigned char priority);
     unsigned char GetPriority() const { return m_priority.load(); }
     void SetSourceName(const std::string& name);
@@ -54,28 +62,27 @@ public:
 
 protected:
     void HandleIncomming(UDPpacket* packet) override;
-    void OnCloseSocket() override;
     void OnTimer() override;
-    void AfterInitialize() override;
-
-    void SetPacketPriority();
-    void SetPacketSourceName();
+    void OnCloseSocket() override;
 
 private:
-    void FillTemplate();
+    // The bytes every packet shares, up to the levels; engine thread.
+    void FillHeader();
 
     CEngine* m_engine;
     CUniverseManager* m_universes = nullptr;
-    UDPpacket* m_packet = nullptr;
     std::atomic<uint8_t> m_priority{c_default_priority};
     mutable std::mutex m_name_lock;
     std::string m_source_name;
     std::atomic<uint16_t> m_destination_port{c_default_port};
+    // Set when the priority or the name changed: the next clock refills the
+    // header.
+    std::atomic<bool> m_header_stale{true};
+    unsigned char m_header[c_max_packet_size - CUniverseOutput::c_channels] = {};
     unsigned char m_cids[c_positions][16] = {};
-    // Per position, so that each stream (one identifier each) counts on its
-    // own and survives restarts of the server: receivers drop packets up to
-    // 20 numbers behind the last of the same identifier.
+    CFrameHandOver m_frames;
+    // Server thread. Per position, so that each stream (one identifier each)
+    // counts on its own and survives restarts of the server: receivers drop
+    // packets up to 20 numbers behind the last of the same identifier.
     uint8_t m_sequence[c_positions] = {};
-    // Reused by every pass.
-    CUniverseOutput m_output;
 };

@@ -87,6 +87,7 @@ TEST_F(ArtNetCapture, TsharkDecodesArtDmxAndThePollReplyAsSent) {
     node.SetDestinationPort(receiver.Port());
     node.SetEnabled(true);
     ASSERT_TRUE(WaitUntil([&node] { return node.GetState() == udpRunning; }));
+    node.OnClock(0.025f);
     // The reply goes to the poller's address at the destination port: the
     // receiver polls, so that it gets the reply too.
     const TArtBytes poll = ArtPollGolden();

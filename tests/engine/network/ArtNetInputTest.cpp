@@ -428,12 +428,12 @@ TEST_F(ArtNetInput, APollWithoutSocketAnswersNothing) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
-// Without the template that the running server allocates nothing is built.
-TEST_F(ArtNetInput, NoTemplateNoOutput) {
+// While the server does not run, a cycle builds no frames for it.
+TEST_F(ArtNetInput, NoServerNoOutput) {
     CUniverse* universe = Universes().Add(false);
     universe->SetArtNetEnabled(true);
     Universes().OnClock(0.025f);
-    EXPECT_FALSE(Node().PrepareDataPacket(0));
+    EXPECT_EQ(Node().BuildFrames(), 0u);
 }
 
 } // namespace artnet_input_test

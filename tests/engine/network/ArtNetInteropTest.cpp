@@ -61,7 +61,11 @@ TEST_F(ArtNetInterop, SendsTheLevels) {
     }
     Universes().OnClock(0.025f);
     Start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Twenty cycles' steps, as the engine makes them.
+    for (int n = 0; n < 20; ++n) {
+        Node().OnClock(0.025f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
 }
 
 // Waits, for at most LANTARA_INTEROP_WAIT seconds (10 when unset), until the

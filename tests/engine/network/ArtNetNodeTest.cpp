@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ protected:
         Universes().OnClock(0.025f);
         Node().SetEnabled(true);
         ASSERT_TRUE(WaitUntil([this] { return Node().GetState() == udpRunning; }));
+        // The cycle's step that hands the frames to the running server.
+        Node().OnClock(0.025f);
     }
 
     CUniverse* AddArtNet(const char* destination, unsigned char subUni, bool enabled, unsigned char level) {
@@ -145,6 +148,46 @@ TEST_F(ArtNetNode, EnabledUniversesGoOutOncePerPassWithOneSequence) {
         last = data[12];
     }
     EXPECT_TRUE(wrapped);
+}
+
+// Each cycle's step sends the cycle's levels once, not sooner than the rate
+// allows after the frame before; when the steps stop, the last levels are
+// repeated at the node's own rate.
+TEST_F(ArtNetNode, FramesFollowTheCyclesAndStandInWhenTheyStop) {
+    CTestUdpSocket receiver(FreeUdpPort(), false, INADDR_ANY);
+    CUniverse* universe = AddArtNet("127.0.0.1", 0x01, true, 0);
+    // Four passes a second: each step below comes well inside the stand-in
+    // of two periods after the frame before.
+    Node().SetUpdateRate(4);
+    Start(FreeUdpPort(), receiver.Port());
+    TArtBytes data;
+    unsigned sequence = 0;
+    for (unsigned char cycle = 1; cycle <= 4; ++cycle) {
+        for (unsigned i = 0; i < 512; ++i) {
+            universe->SetChannel(i, cycle);
+        }
+        Universes().OnClock(0.025f);
+        Node().OnClock(0.025f);
+        // The step of the start may still go out first, as may nothing else.
+        do {
+            ASSERT_TRUE(receiver.Receive(data)) << int{cycle};
+        } while (data[18] == cycle - 1);
+        EXPECT_EQ(data[18], cycle);
+        EXPECT_EQ(data[18 + 511], cycle);
+        if (cycle > 1) {
+            EXPECT_EQ(data[12], (sequence + 1) % 256);
+        }
+        sequence = data[12];
+    }
+    const auto last = std::chrono::steady_clock::now();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        ASSERT_TRUE(receiver.Receive(data));
+        EXPECT_EQ(data[18], 4);
+        EXPECT_EQ(data[12], (sequence + 1) % 256);
+        sequence = data[12];
+    }
+    // Two periods, then one.
+    EXPECT_GE(std::chrono::steady_clock::now() - last, std::chrono::milliseconds(600));
 }
 
 // With no universe to send the node's thread sleeps; switching one on wakes

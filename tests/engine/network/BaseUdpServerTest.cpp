@@ -290,6 +290,71 @@ TEST_F(UdpServer, AnIdleTimerSleepsUntilWokenAndStopsAtOnce) {
     EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(1000));
 }
 
+// A request wakes even an idle timer at once, and requests that come faster
+// than the rate are served together, never closer than seven eighths of a
+// period after the run before.
+TEST_F(UdpServer, RequestsRunTheTimerButNeverFasterThanTheRate) {
+    CRecordingServer server(FreeUdpPort(), 10);
+    server.idle = true;
+    ASSERT_TRUE(StartRunning(server));
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('T') == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return server.GetTimerIdle(); }));
+    server.RequestTimer();
+    EXPECT_FALSE(server.GetTimerIdle());
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('T') == 2; }));
+    server.RequestTimer();
+    server.RequestTimer();
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('T') == 3; }));
+    // 300 ms are three periods: an idle timer runs only when asked.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(server.Count('T'), 3u);
+    const auto timers = server.Timers();
+    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(87));
+}
+
+// After a requested run the timer runs on its own only two periods later,
+// then once a period, so that a requester on the same rate is never doubled
+// and one that stops is stood in for.
+TEST_F(UdpServer, AfterARequestTheTimerStandsInTwoPeriodsLater) {
+    CRecordingServer server(FreeUdpPort(), 20);
+    server.idle = true;
+    ASSERT_TRUE(StartRunning(server));
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('T') == 1 && server.GetTimerIdle(); }));
+    server.idle = false;
+    server.RequestTimer();
+    ASSERT_TRUE(WaitUntil([&] { return server.Count('T') >= 4; }));
+    const auto timers = server.Timers();
+    EXPECT_GE(timers[2] - timers[1], std::chrono::milliseconds(100));
+    EXPECT_GE(timers[3] - timers[2], std::chrono::milliseconds(45));
+}
+
+// Frames go out in order in as many calls as needed; one the system refuses
+// (port 0) is lost alone.
+TEST_F(UdpServer, FramesGoOutInOrderAndARefusedOneIsSkipped) {
+    CRecordingServer server(FreeUdpPort());
+    ASSERT_TRUE(StartRunning(server));
+    CTestUdpSocket receiver;
+    std::vector<CFrameHandOver::SFrame> frames(40);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i].host = htonl(INADDR_LOOPBACK);
+        frames[i].port = htons(i == 5 || i == 33 ? 0 : receiver.Port());
+        frames[i].length = static_cast<uint16_t>(1 + i);
+        frames[i].data[0] = static_cast<unsigned char>(i);
+    }
+    EXPECT_EQ(server.SendFrames(frames), 38u);
+    std::vector<unsigned char> data;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (i == 5 || i == 33) {
+            continue;
+        }
+        ASSERT_TRUE(receiver.Receive(data)) << i;
+        EXPECT_EQ(data.size(), 1 + i);
+        EXPECT_EQ(data[0], i);
+    }
+    EXPECT_FALSE(receiver.Receive(data, 50));
+    EXPECT_EQ(server.SendFrames({}), 0u);
+}
+
 TEST_F(UdpServer, NewPortReopensTheSocketThere) {
     const uint16_t first = FreeUdpPort();
     CRecordingServer server(first, 1);

@@ -54,6 +54,8 @@ TEST_F(SacnCapture, TsharkDecodesTheSendersPacketsAsSent) {
     sender.SetDestinationPort(receiver.Port());
     sender.SetSourceName("Capture Test");
     sender.SetEnabled(true);
+    ASSERT_TRUE(WaitUntil([&sender] { return sender.GetState() == udpRunning; }));
+    sender.OnClock(0.025f);
     std::vector<unsigned char> data;
     std::string group;
     for (int n = 0; n < 6; ++n) {

@@ -68,11 +68,14 @@ protected:
         return true;
     }
 
-    // Runs the sender for about `passes` passes of its 40 a second.
+    // Runs the sender for `passes` cycles' steps of 40 a second.
     void Send(unsigned passes) {
         Sender().SetEnabled(true);
         ASSERT_TRUE(WaitUntil([this] { return Sender().GetState() == udpRunning; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(25 * passes));
+        for (unsigned n = 0; n < passes; ++n) {
+            Sender().OnClock(0.025f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
         Sender().SetEnabled(false);
     }
 

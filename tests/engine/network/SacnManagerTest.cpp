@@ -42,6 +42,8 @@ protected:
         Universes().OnClock(0.025f);
         Sender().SetEnabled(true);
         ASSERT_TRUE(WaitUntil([this] { return Sender().GetState() == udpRunning; }));
+        // The cycle's step that hands the packets to the running server.
+        Sender().OnClock(0.025f);
     }
 
     struct SPacket {
@@ -113,7 +115,7 @@ TEST_F(SacnSender, PriorityIsCutTo200AndSequencesSurviveARestart) {
 
     Sender().SetEnabled(false);
     m_receiver.Drain();
-    Sender().SetEnabled(true);
+    Start();
     packets = Take(1);
     ASSERT_EQ(packets.size(), 1u);
     const uint8_t after = packets[0].data[111];
@@ -125,6 +127,7 @@ TEST_F(SacnSender, NothingIsSentWithoutAnEnabledUniverse) {
     Start();
     AddSacn(1, false, 0);
     Universes().OnClock(0.025f);
+    Sender().OnClock(0.025f);
     std::vector<unsigned char> data;
     std::string group;
     EXPECT_FALSE(m_receiver.Receive(data, group, 200));
