@@ -41,7 +41,7 @@ public:
     // `handle`, oldest first. Items queued meanwhile wait for the next call.
     template <class F> void Drain(F&& handle) {
         // Spares an idle clock step the lock.
-        if (!m_has_items.exchange(false)) {
+        if (!m_has_items.load(std::memory_order_relaxed) || !m_has_items.exchange(false)) {
             return;
         }
         unsigned drained;

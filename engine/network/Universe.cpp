@@ -145,6 +145,7 @@ void CUniverse::SetArtNetEnabled(bool enabled) {
         return;
     }
     m_artnet_enabled = enabled;
+    m_output_changed = true;
     UpdateProxy(GetIndex(), TCmdCommand::ccGetEnableArtNet, CArg(m_artnet_enabled));
     m_modified = true;
 }
@@ -154,6 +155,7 @@ void CUniverse::SetArtNetSubUni(unsigned char sub) {
         return;
     }
     m_artnet_sub_uni = sub;
+    m_output_changed = true;
     UpdateProxy(GetIndex(), TCmdCommand::ccGetSubnet, CArg(static_cast<unsigned>(m_artnet_sub_uni)));
     m_modified = true;
     if (m_manager != nullptr) {
@@ -166,6 +168,7 @@ void CUniverse::SetsAcnEnabled(bool enabled) {
         return;
     }
     m_sacn_enabled = enabled;
+    m_output_changed = true;
     UpdateProxy(GetIndex(), TCmdCommand::ccGetEnabled, CArg(m_sacn_enabled));
     m_modified = true;
 }
@@ -175,6 +178,7 @@ void CUniverse::SetsAcnUniverse(unsigned universe) {
         return;
     }
     m_sacn_universe = universe;
+    m_output_changed = true;
     UpdateProxy(GetIndex(), TCmdCommand::ccGetsAcnUniverse, CArg(m_sacn_universe));
     m_modified = true;
 }
@@ -192,6 +196,7 @@ void CUniverse::SetArtNetIP(const CIpAddress& address) {
         return;
     }
     m_artnet_ip = address;
+    m_output_changed = true;
     Notify(ncArtNetIp);
     m_modified = true;
 }
@@ -346,6 +351,7 @@ void CUniverse::Load(TiXmlNode* node) {
     if (element == nullptr) {
         return;
     }
+    m_output_changed = true;
     if (const char* text = element->Attribute("label")) {
         m_label = text;
     }

@@ -63,9 +63,9 @@ public:
     // bytes in argument 2) and one publication for the senders; then the
     // buffer to the linked device.
     void OnClock(float delta);
-    // Engine thread: the levels changed since the universe manager last
-    // took them for its output record (a new universe counts as changed);
-    // the call clears the flag.
+    // Engine thread: the levels or the output settings changed since the
+    // universe manager last took them for its output record (a new universe
+    // counts as changed); the call clears the flag.
     bool TakeOutputChanged() {
         const bool changed = m_output_changed;
         m_output_changed = false;

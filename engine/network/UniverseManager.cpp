@@ -9,6 +9,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,27 +90,42 @@ void CUniverseManager::OnClock(float delta) {
     for (CUniverse* universe : m_universes) {
         universe->OnClock(delta);
     }
-    std::lock_guard<std::mutex> lock(m_output_lock);
-    for (unsigned p = 0; p < m_output.size(); ++p) {
-        CUniverseOutput& out = m_output[p];
+    // Only positions whose universe changed or moved are published; a
+    // clock where none did takes no lock.
+    const unsigned count = std::min<unsigned>(GetCount(), static_cast<unsigned>(m_output.size()));
+    std::bitset<c_max_universes> changed;
+    for (unsigned p = 0; p < count; ++p) {
         CUniverse* universe = GetItem(p);
-        out.present = universe != nullptr;
-        if (universe == nullptr) {
-            m_output_source[p] = nullptr;
+        if (universe->TakeOutputChanged() || m_output_source[p] != universe) {
+            changed.set(p);
+        }
+    }
+    if (changed.none() && count == m_output_count) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_output_lock);
+    // Positions behind the list are cleared once, when it shrinks.
+    for (unsigned p = count; p < m_output_count; ++p) {
+        m_output[p].present = false;
+        m_output_source[p] = nullptr;
+    }
+    m_output_count = count;
+    for (unsigned p = 0; p < count; ++p) {
+        if (!changed.test(p)) {
             continue;
         }
+        CUniverseOutput& out = m_output[p];
+        const CUniverse* universe = GetItem(p);
+        out.present = true;
         out.artnet_enabled = universe->GetArtNetEnabled();
         out.artnet_destination = universe->GetArtNetIp();
         out.artnet_sub_uni = universe->GetArtNetSubUni();
         out.sacn_enabled = universe->GetsAcnEnabled();
         out.sacn_universe = static_cast<uint16_t>(universe->GetsAcnUniverse());
-        // Copied only when changed: a large show's universes mostly hold
-        // still. This thread is the levels' only writer, so the universe's
-        // own lock is not needed (and no second lock is taken inside this one).
-        if (universe->TakeOutputChanged() || m_output_source[p] != universe) {
-            std::memcpy(out.channels, universe->GetLevels(), CUniverseOutput::c_channels);
-            m_output_source[p] = universe;
-        }
+        // This thread is the levels' only writer, so the universe's own lock
+        // is not needed (and no second lock is taken inside this one).
+        std::memcpy(out.channels, universe->GetLevels(), CUniverseOutput::c_channels);
+        m_output_source[p] = universe;
     }
 }
 
@@ -123,15 +139,6 @@ bool CUniverseManager::GetOutput(unsigned index, CUniverseOutput& out) const {
     }
     out = m_output[index];
     return true;
-}
-
-bool CUniverseManager::HasOutput(bool artnet) const {
-    for (const CUniverse* universe : m_universes) {
-        if (artnet ? universe->GetArtNetEnabled() : universe->GetsAcnEnabled()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void CUniverseManager::Refresh() {

@@ -50,8 +50,6 @@ public:
     // Any thread: a copy of the position's published record; false, with
     // nothing copied, beyond the last position or where none was published.
     bool GetOutput(unsigned index, CUniverseOutput& out) const;
-    // Whether a universe has Art-Net (true) or sACN (false) switched on.
-    bool HasOutput(bool artnet) const;
     // Every universe hands its whole buffer to its device at the next clock.
     void Refresh();
     // Replaces the list by the section's "universe" elements (at most 70);
@@ -129,7 +127,9 @@ private:
     // Guards the output table only; nothing else is done while it is held.
     mutable std::mutex m_output_lock;
     std::array<CUniverseOutput, c_max_universes> m_output;
-    // Engine thread: the universe whose levels each record holds.
+    // Engine thread: the universe whose levels each record holds, and how
+    // many records the last clock published (those behind stay absent).
     std::array<const CUniverse*, c_max_universes> m_output_source{};
+    unsigned m_output_count = 0;
     CUniverseListener* m_listener = nullptr;
 };

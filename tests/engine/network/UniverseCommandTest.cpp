@@ -173,8 +173,9 @@ TEST_F(UniverseCommands, OutputRecordsFollowTheListAtTheNextClock) {
     EXPECT_FALSE(Universes().GetOutput(2, out));
 }
 
-// Records are copied only where levels changed, yet after every kind of
-// change each position's record holds the levels of the universe there now.
+// Records are copied only where levels or settings changed, yet after every
+// kind of change each position's record holds the levels and the settings of
+// the universe there now.
 TEST_F(UniverseCommands, OutputRecordsMatchTheUniversesAfterEveryChange) {
     AddUniverses(3);
     struct SStep {
@@ -198,6 +199,11 @@ TEST_F(UniverseCommands, OutputRecordsMatchTheUniversesAfterEveryChange) {
         {"one added behind", [&] { Universes().Add(false); }},
         {"one added in front", [&] { Command(TCmdCommand::Add, CArg(0u), 0); }},
         {"the front one written", [&] { Universes().GetItem(0u)->SetChannel(0, 99); }},
+        {"Art-Net on", [&] { Universes().GetItem(1u)->SetArtNetEnabled(true); }},
+        {"a sub-universe", [&] { Universes().GetItem(1u)->SetArtNetSubUni(0x31); }},
+        {"a destination", [&] { Universes().GetItem(2u)->SetArtNetIP(CIpAddress("2.0.0.9")); }},
+        {"sACN on", [&] { Universes().GetItem(0u)->SetsAcnEnabled(true); }},
+        {"an sACN universe", [&] { Universes().GetItem(0u)->SetsAcnUniverse(77); }},
     };
     CUniverseOutput out;
     for (const SStep& step : steps) {
@@ -206,8 +212,13 @@ TEST_F(UniverseCommands, OutputRecordsMatchTheUniversesAfterEveryChange) {
         const unsigned count = Universes().GetCount();
         for (unsigned p = 0; p < count; ++p) {
             ASSERT_TRUE(Universes().GetOutput(p, out)) << step.name << " " << p;
-            EXPECT_EQ(std::memcmp(out.channels, Universes().GetItem(p)->GetLevels(), sizeof out.channels), 0)
-                << step.name << " " << p;
+            const CUniverse& universe = *Universes().GetItem(p);
+            EXPECT_EQ(std::memcmp(out.channels, universe.GetLevels(), sizeof out.channels), 0) << step.name << " " << p;
+            EXPECT_EQ(out.artnet_enabled, universe.GetArtNetEnabled()) << step.name << " " << p;
+            EXPECT_EQ(out.artnet_sub_uni, universe.GetArtNetSubUni()) << step.name << " " << p;
+            EXPECT_EQ(out.artnet_destination, universe.GetArtNetIp()) << step.name << " " << p;
+            EXPECT_EQ(out.sacn_enabled, universe.GetsAcnEnabled()) << step.name << " " << p;
+            EXPECT_EQ(out.sacn_universe, universe.GetsAcnUniverse()) << step.name << " " << p;
         }
         EXPECT_FALSE(Universes().GetOutput(count, out)) << step.name;
     }
