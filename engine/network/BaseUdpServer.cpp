@@ -218,6 +218,10 @@ int CBaseUdpServer::OpenSocket(unsigned short port) const {
     if (m_reuse_address) {
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     }
+    if (m_own_groups_only) {
+        const int off = 0;
+        setsockopt(fd, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+    }
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_ANY);

@@ -127,6 +127,11 @@ protected:
 
     // Asks for SO_REUSEADDR on the next opening.
     void SetReuseAddress(bool reuse) { m_reuse_address = reuse; }
+    // Asks, for the next opening, that the socket hear only the multicast
+    // groups it joined itself rather than every group any socket of the
+    // host joined: a sender that drops what it receives is then not woken
+    // by its own packets coming back to a receiver on the same host.
+    void SetOwnGroupsOnly(bool own) { m_own_groups_only = own; }
     // Asks for a send socket of its own on the next opening, on a port the
     // system chooses: what the server sends and hears back from its own
     // port is then dropped before HandleIncomming, while another program
@@ -185,5 +190,6 @@ private:
     // Set by the owner's thread while the server thread waits on it.
     std::atomic<unsigned short> m_update_period{1000};
     bool m_reuse_address = false;
+    bool m_own_groups_only = false;
     bool m_own_send_socket = false;
 };

@@ -47,6 +47,9 @@ CsAcnManager::CsAcnManager(CEngine* engine)
     : CEnginePart(engine, TCmdRecepient::sAcnManager), m_engine(engine), m_source_name(CApp::ApplicationToString()) {
     SetPort(c_default_port);
     SetUpdateRate(c_update_rate);
+    // What it receives is dropped anyway; its own packets, which a receiver
+    // on this host joined the groups for, need not wake it.
+    SetOwnGroupsOnly(true);
     for (auto& cid : m_cids) {
         MakeCid(reinterpret_cast<char*>(cid));
     }
