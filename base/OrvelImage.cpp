@@ -107,11 +107,6 @@ COrvelImage& COrvelImage::operator=(COrvelImage&& other) noexcept {
     return *this;
 }
 
-COrvelImage::~COrvelImage() {
-    std::free(m_pixels);
-    m_pixels = nullptr;
-}
-
 bool COrvelImage::operator==(const COrvelImage& other) const {
     if (m_width != other.m_width || m_height != other.m_height) {
         return false;

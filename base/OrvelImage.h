@@ -2,6 +2,7 @@
 
 #include "base/BaseImage.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <queue>
 #include <string>
@@ -38,7 +39,14 @@ public:
     // The pixels change hands; the other image is left 0 by 0.
     COrvelImage(COrvelImage&& other) noexcept;
     COrvelImage& operator=(COrvelImage&& other) noexcept;
-    ~COrvelImage() override;
+    // Inline: the values that own an image are destroyed by the hundred
+    // thousand when a mirror's wave of requests is drained, most without
+    // pixels.
+    ~COrvelImage() override {
+        if (m_pixels != nullptr) {
+            std::free(m_pixels);
+        }
+    }
 
     bool operator==(const COrvelImage& other) const;
     bool operator!=(const COrvelImage& other) const { return !(*this == other); }
